@@ -1,0 +1,58 @@
+# The two commands of the README:
+#   make test   install what is needed, configure, build, run every test
+#   make run    install what is needed, build, start the program from build/dist
+# Further targets: build, bench, fuzz, dist, clean.
+
+BUILD      ?= build
+FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD?= build-bench
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: deps configure build test fuzz run bench dist clean
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@if [ ! -f $(BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null; \
+	fi
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+dist: build
+
+# Fuzz targets need clang; they are built in a tree of their own and run for a
+# short fixed time each.
+fuzz: deps
+	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZELVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null; \
+	fi
+	@if cmake --build $(FUZZ_BUILD) --target help | grep -q '^fuzzers:'; then \
+	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers && \
+	  cd $(FUZZ_BUILD) && ctest -L '^fuzz$$' -j $(JOBS) --output-on-failure; \
+	else echo "fuzz: no fuzz targets"; fi
+
+test: build
+	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
+	@$(MAKE) --no-print-directory fuzz
+
+run: build
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/dist/newZelvo $(ARGS); \
+	else \
+	  echo "No display: starting newZelvo under xvfb-run."; \
+	  xvfb-run -a $(BUILD)/dist/newZelvo $(ARGS); \
+	fi
+
+bench: deps
+	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null; \
+	fi
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@cmake --build $(BENCH_BUILD) --target run_benchmarks
+
+clean:
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
