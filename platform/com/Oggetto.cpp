@@ -55,7 +55,7 @@ void DispatchObject::set(const QString& name, const vb::Variant& value, const Ar
 }
 
 void checkArgs(const Args& args, size_t min, size_t max) {
-    if (args.size() < min || args.size() > max) throw vb::Errore(450);
+    if (args.size() < min || args.size() > max) throw vb::Errore(vb::err::NumeroArgomentiErrato);
 }
 
 const vb::Variant& arg(const Args& args, size_t i) {

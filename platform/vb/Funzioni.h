@@ -156,7 +156,8 @@ int weekday(const Variant& date, int firstDayOfWeek = 1);
 //   100; other characters, "quoted" texts and \-escaped characters are written
 //   as they stand, also between digit places ("00/00/0000" on 15052024 gives
 //   "15/05/2024"); up to three sections "positive;negative;zero". Rounding is
-//   half away from zero on the decimal value (15 significant digits).
+//   half away from zero on the decimal value (15 significant digits); a
+//   negative number that rounds to zero is written without its sign.
 // - Date patterns (any of d, m, y, h, n, s, case ignored): d dd ddd dddd
 //   ddddd, m mm mmm mmmm, yy yyyy (y alone: day of the year), h hh, n nn,
 //   s ss; m or mm right after h/hh or right before s/ss means minutes; "/" and

@@ -131,11 +131,11 @@ void name(const QString& from, const QString& to) {
     if (dst.isEmpty() || !QFileInfo(QFileInfo(dst).absolutePath()).isDir()) raise(vb::err::PercorsoNonTrovato, to);
     if (QFileInfo::exists(dst)) {
         // The same entry found under another case: a change of the name's case.
-        if (!sameFile(src, dst) || fileName(to).isEmpty()) raise(58, to);
+        if (!sameFile(src, dst) || fileName(to).isEmpty()) raise(vb::err::FileGiaEsistente, to);
         dst = QFileInfo(dst).absolutePath() + QLatin1Char('/') + fileName(to);
     }
     if (std::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0)
-        raise(errno == EXDEV ? 74 : vb::err::AccessoPercorso, to);
+        raise(errno == EXDEV ? vb::err::RinominaAltraUnita : vb::err::AccessoPercorso, to);
 }
 
 void kill(const QString& pattern) {
