@@ -44,7 +44,8 @@ int inStr(int start, const QString& s1, const QString& s2, CompareMode mode = Co
 
 // InStrRev(s, find[, start[, compare]]): the position of the last s2 that
 // lies wholly within the first start characters (start -1: the whole text),
-// or 0. An empty find gives start (the length for -1); start past the end gives 0.
+// or 0. An empty find gives start (the length for -1); start past the end
+// gives 0; start 0 or below -1 raises 5.
 int inStrRev(const QString& s, const QString& find, int start = -1, CompareMode mode = CompareMode::binary);
 
 // Replace(expr, find, with[, start[, count[, compare]]]): as the language
@@ -66,7 +67,8 @@ int strComp(const QString& a, const QString& b, CompareMode mode = CompareMode::
 
 // Split(expr[, delimiter[, limit[, compare]]]): an empty expr gives an empty
 // list; an empty delimiter gives the whole expr as the only piece; limit > 0
-// keeps at most that many pieces, the last holding the rest. Empty pieces stay.
+// keeps at most that many pieces, the last holding the rest; limit 0 gives an
+// empty list and limit < -1 raises 5. Empty pieces stay.
 QStringList split(const QString& expr, const QString& delimiter = QStringLiteral(" "), int limit = -1,
                   CompareMode mode = CompareMode::binary);
 QString join(const QStringList& pieces, const QString& delimiter = QStringLiteral(" "));

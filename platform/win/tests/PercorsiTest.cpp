@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <ostream>
@@ -62,7 +63,7 @@ TEST_F(Paths, WindowsPathsOfLocalOnes) {
     EXPECT_EQ(win::windowsPath("relative/name.txt"), "relative\\name.txt");
     EXPECT_EQ(win::resolvePath(win::windowsPath(drive.path() + "/SPEDIX/Dati")), drive.path() + "/SPEDIX/Dati");
     // A sibling whose name only begins like the drive's folder is not on the drive.
-    EXPECT_EQ(win::windowsPath(drive.path() + "x/a").left(2) == "E:", false);
+    EXPECT_NE(win::windowsPath(drive.path() + "x/a").left(2), "E:");
 }
 
 TEST(ProgramFolder, DefaultsToTheExecutablesFolderAndIsSettable) {
@@ -73,6 +74,10 @@ TEST(ProgramFolder, DefaultsToTheExecutablesFolderAndIsSettable) {
         EXPECT_EQ(win::programFolder(), folder.path());
         EXPECT_TRUE(QDir(folder.path("LIB/FORM50")).exists());
         EXPECT_TRUE(QDir(folder.path("EsitiValidazione")).exists());
+        folder.copyFromInstall();
+        EXPECT_TRUE(QFile::exists(folder.path("LIB/installazione.ini")));
+        EXPECT_FALSE(QFile::exists(folder.path("CMakeLists.txt")));
+        EXPECT_FALSE(QFile::exists(folder.path("LIB/FORM50/.gitkeep")));
     }
     EXPECT_EQ(win::programFolder(), before);
 }
