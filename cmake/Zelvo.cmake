@@ -65,7 +65,10 @@ function(zelvo_test name)
   if(ARG_PCH_QT)
     zelvo_qt_pch(${name})
   endif()
+  # Parameterised cases are named by their index: printed values may hold
+  # addresses, blanks, line breaks or ";" that make unstable or broken names.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}"

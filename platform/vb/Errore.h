@@ -45,7 +45,9 @@ constexpr long TipoNonCorrispondente = 13;
 constexpr long NomeFileNonValido = 52;
 constexpr long FileNonTrovato = 53;
 constexpr long FileGiaAperto = 55;
+constexpr long FileGiaEsistente = 58;
 constexpr long AutorizzazioneNegata = 70;
+constexpr long RinominaAltraUnita = 74;  // rename across devices
 constexpr long AccessoPercorso = 75;
 constexpr long PercorsoNonTrovato = 76;
 constexpr long OggettoNonImpostato = 91;
@@ -54,6 +56,7 @@ constexpr long ElementoMatriceControlli = 340;
 constexpr long ValoreProprietaNonValido = 380;
 constexpr long ComponenteNonCrea = 429;
 constexpr long MetodoNonSupportato = 438;
+constexpr long NumeroArgomentiErrato = 450;
 constexpr long DialogoAnnullato = 32755;
 }  // namespace err
 

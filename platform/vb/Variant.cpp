@@ -179,6 +179,13 @@ bool textToNumber(const QString& text, double* out) {
     return true;
 }
 
+bool textToDateSerial(const QString& text, double* serial) {
+    double s = 0.0;
+    if (!parseDateText(text, s)) return false;
+    if (serial) *serial = s;
+    return true;
+}
+
 Currency Currency::fromDouble(double v) {
     double s = roundEven(v * 10000.0);
     if (std::isnan(s) || s < -9.2233720368547758e18 || s >= 9.2233720368547758e18) overflow();

@@ -149,6 +149,11 @@ QString typeName(const Variant& v);
 // the coercion of CDbl and IsNumeric, not the prefix reading of Val.
 bool textToNumber(const QString& text, double* out);
 
+// A date or time typed with the Italian settings, as CDate and IsDate read it
+// ("dd/mm/yyyy" also with "-" or ".", "yyyy-mm-dd", an optional time, a time
+// alone). False when the text is no date; a number is not a date here.
+bool textToDateSerial(const QString& text, double* serial);
+
 // Serial numbers of dates: days since 30/12/1899, time as the fraction.
 double dateToSerial(const QDateTime& dt);
 double dateToSerial(const QDate& d);

@@ -1,0 +1,236 @@
+#include "platform/win/File.h"
+
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/Percorsi.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace win {
+
+namespace {
+
+[[noreturn]] void raise(long number, const QString& path) {
+    throw vb::Errore(number, QString(), path);
+}
+
+// The folder part and the last name of a pattern, split at its last separator.
+void splitPattern(const QString& pattern, QString& folder, QString& last) {
+    qsizetype sep = -1;
+    for (qsizetype i = pattern.size() - 1; i >= 0; --i) {
+        if (pattern.at(i) == QLatin1Char('\\') || pattern.at(i) == QLatin1Char('/')) {
+            sep = i;
+            break;
+        }
+    }
+    if (sep < 0 && pattern.size() >= 2 && pattern.at(1) == QLatin1Char(':')) sep = 1;  // "C:*.txt"
+    folder = sep < 0 ? QString() : pattern.left(sep + 1);
+    last = pattern.mid(sep + 1);
+}
+
+QString resolvedFolder(const QString& folder) {
+    return folder.isEmpty() ? programFolder() : resolvePath(folder);
+}
+
+// "*" and "?" against a name, without regard to case.
+bool wildcardMatch(const QString& pattern, const QString& name) {
+    qsizetype p = 0, n = 0, star = -1, mark = 0;
+    auto same = [](QChar a, QChar b) { return a.toCaseFolded() == b.toCaseFolded(); };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern.at(p) == QLatin1Char('?') || same(pattern.at(p), name.at(n)))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern.at(p) == QLatin1Char('*')) {
+            star = p++;
+            mark = n;
+        } else if (star >= 0) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern.at(p) == QLatin1Char('*')) ++p;
+    return p == pattern.size();
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+enum class CopyResult { ok, missingSource, exists, missingFolder, notWritable, failed };
+
+CopyResult copyResolved(const QString& from, const QString& to, bool failIfExists) {
+    QFileInfo src(from), dst(to);
+    if (from.isEmpty() || !src.isFile()) return CopyResult::missingSource;
+    if (to.isEmpty() || !QFileInfo(dst.absolutePath()).isDir()) return CopyResult::missingFolder;
+    if (dst.exists()) {
+        if (failIfExists || dst.isDir()) return CopyResult::exists;
+        if (!dst.isWritable() || sameFile(from, to)) return CopyResult::notWritable;
+    }
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return CopyResult::failed;
+    // The copy goes to a temporary file that replaces the target at the end,
+    // so a failed copy leaves an existing target as it was.
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) return CopyResult::notWritable;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) return CopyResult::failed;
+    }
+    if (in.error() != QFileDevice::NoError || !out.commit()) return CopyResult::failed;
+    QFile::setPermissions(to, src.permissions());
+    return CopyResult::ok;
+}
+
+}  // namespace
+
+bool fileExists(const QString& path) {
+    const QString p = resolvePath(path);
+    return !p.isEmpty() && QFileInfo(p).isFile();
+}
+
+bool folderExists(const QString& path) {
+    const QString p = resolvePath(path);
+    return !p.isEmpty() && QFileInfo(p).isDir();
+}
+
+bool copyFile(const QString& from, const QString& to, bool failIfExists) {
+    return copyResolved(resolvePath(from), resolvePath(to), failIfExists) == CopyResult::ok;
+}
+
+void fileCopy(const QString& from, const QString& to) {
+    switch (copyResolved(resolvePath(from), resolvePath(to), false)) {
+    case CopyResult::ok:
+        return;
+    case CopyResult::missingSource:
+        raise(vb::err::FileNonTrovato, from);
+    case CopyResult::missingFolder:
+        raise(vb::err::PercorsoNonTrovato, to);
+    case CopyResult::notWritable:
+        raise(vb::err::AutorizzazioneNegata, to);
+    default:
+        raise(vb::err::AccessoPercorso, to);
+    }
+}
+
+void name(const QString& from, const QString& to) {
+    const QString src = resolvePath(from);
+    QString dst = resolvePath(to);
+    if (src.isEmpty() || !QFileInfo::exists(src)) raise(vb::err::FileNonTrovato, from);
+    if (dst.isEmpty() || !QFileInfo(QFileInfo(dst).absolutePath()).isDir()) raise(vb::err::PercorsoNonTrovato, to);
+    if (QFileInfo::exists(dst)) {
+        // The same entry found under another case: a change of the name's case.
+        if (!sameFile(src, dst) || fileName(to).isEmpty()) raise(vb::err::FileGiaEsistente, to);
+        dst = QFileInfo(dst).absolutePath() + QLatin1Char('/') + fileName(to);
+    }
+    if (std::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0)
+        raise(errno == EXDEV ? vb::err::RinominaAltraUnita : vb::err::AccessoPercorso, to);
+}
+
+void kill(const QString& pattern) {
+    QString folder, last;
+    splitPattern(pattern, folder, last);
+    const QStringList names = dir(pattern, DirEntries::files);
+    if (names.isEmpty()) raise(vb::err::FileNonTrovato, pattern);
+    const QString base = resolvedFolder(folder);
+    for (const QString& n : names)
+        if (!QFile::remove(base + QLatin1Char('/') + n)) raise(vb::err::AutorizzazioneNegata, n);
+}
+
+void mkDir(const QString& path) {
+    const QString p = resolvePath(path);
+    if (p.isEmpty()) raise(vb::err::PercorsoNonTrovato, path);
+    if (QFileInfo::exists(p)) raise(vb::err::AccessoPercorso, path);
+    if (!QFileInfo(QFileInfo(p).absolutePath()).isDir()) raise(vb::err::PercorsoNonTrovato, path);
+    if (!QDir().mkdir(p)) raise(vb::err::AccessoPercorso, path);
+}
+
+void rmDir(const QString& path) {
+    const QString p = resolvePath(path);
+    if (p.isEmpty() || !QFileInfo(p).isDir()) raise(vb::err::PercorsoNonTrovato, path);
+    if (!QDir().rmdir(p)) raise(vb::err::AccessoPercorso, path);
+}
+
+qint64 fileLen(const QString& path) {
+    const QString p = resolvePath(path);
+    QFileInfo fi(p);
+    if (p.isEmpty() || !fi.isFile()) raise(vb::err::FileNonTrovato, path);
+    return fi.size();
+}
+
+qint64 folderSize(const QString& path) {
+    const QString p = resolvePath(path);
+    if (p.isEmpty() || !QFileInfo(p).isDir()) raise(vb::err::PercorsoNonTrovato, path);
+    qint64 total = 0;
+    QDirIterator it(p, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+QStringList dir(const QString& pattern, DirEntries entries) {
+    QString folder, last;
+    splitPattern(pattern, folder, last);
+    if (last.isEmpty() || last == QLatin1String("*.*")) last = QStringLiteral("*");
+    const QString base = resolvedFolder(folder);
+    if (base.isEmpty() || !QFileInfo(base).isDir()) return {};
+    QDir::Filters filters = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    if (entries != DirEntries::folders) filters |= QDir::Files;
+    if (entries != DirEntries::files) filters |= QDir::Dirs;
+    const bool hidden = last.startsWith(QLatin1Char('.'));
+    QStringList out;
+    for (const QString& n : QDir(base).entryList(filters, QDir::Unsorted)) {
+        if (n.startsWith(QLatin1Char('.')) && !hidden) continue;
+        if (wildcardMatch(last, n)) out << n;
+    }
+    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+        int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return out;
+}
+
+bool fileInUse(const QString& path) {
+    const QString p = resolvePath(path);
+    if (p.isEmpty() || !QFileInfo(p).isFile()) return true;
+    {
+        QFile f(p);
+        if (!f.open(QIODevice::ReadOnly)) return true;
+    }
+    // Linux has no exclusive opens: a file counts as in use when any process
+    // we can see holds a descriptor on it.
+    const QString target = QFileInfo(p).canonicalFilePath();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        if (!pid.front().isDigit()) continue;
+        const QString fdDir = QStringLiteral("/proc/") + pid + QStringLiteral("/fd");
+        for (const QString& fd : QDir(fdDir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            if (QFileInfo(fdDir + QLatin1Char('/') + fd).symLinkTarget() == target) return true;
+        }
+    }
+    return false;
+}
+
+QString decodeText(const QByteArray& bytes) {
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(view);
+    if (!utf8.hasError()) return text;
+    return vb::fromWindows1252(bytes);
+}
+
+}  // namespace win

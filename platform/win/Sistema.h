@@ -1,0 +1,50 @@
+#pragma once
+// Facts of the machine and of the program: the computer's name, one running
+// instance, the program's version and the regional settings.
+
+#include <QString>
+
+namespace win {
+
+// The computer's name as Windows gives it: the host name up to its first
+// ".", in upper case, at most 15 characters.
+QString computerName();
+
+// One running instance: the first InstanceLock of a name on this machine (for
+// this user) holds it until it is destroyed or its process ends, however it
+// ends; later ones, in this or another process, do not.
+class InstanceLock {
+public:
+    explicit InstanceLock(const QString& name);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    bool acquired() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// The program's own version, the same for every deliverable of the build:
+// 6, 95, 9 reads "06.95.09" where the program writes two digits per number.
+struct ProgramVersion {
+    int major;
+    int minor;
+    int revision;
+    QString comments;  // the version's comment text (may be empty)
+};
+ProgramVersion programVersion();
+
+// The regional settings the program works with (the Italian ones that the vb
+// conversions use), by the Windows locale item codes.
+enum class LocaleItem {
+    decimalSeparator = 14,   // ","
+    thousandSeparator = 15,  // "."
+    dateSeparator = 29,      // "/"
+    timeSeparator = 30,      // ":"
+    shortDate = 31,          // "dd/MM/yyyy"
+};
+QString localeInfo(LocaleItem item);
+
+}  // namespace win
