@@ -9,7 +9,6 @@
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
 
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -19,6 +18,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,7 +37,6 @@ struct Fixture {
                          "<RECORD_CODA><DENOMINAZIONE_IMPRESA>SOCIET\xc0 DI PROVA</DENOMINAZIONE_IMPRESA>"
                          "<MODELLO_BASE>S5</MODELLO_BASE></RECORD_CODA><RECORD_DATI NATGIU=\"SR\">";
         const char* codes = "1234567ACEFOQRSTZ";
-        std::vector<std::string> triples;
         for (int m = 0; out.size() < 10 * 1024 * 1024; ++m) {
             const char codx = codes[m % 17];
             out += "<MODELLO codx=\"" + QByteArray(1, codx) + "\" n=\"" + QByteArray::number(m) + "\">";
@@ -50,7 +49,6 @@ struct Fixture {
                 out += "</RIQUADRO>";
             }
             out += "</MODELLO>";
-            if (m < 17) triples.push_back(std::string(1, codx));
         }
         out += "</RECORD_DATI></FILEZELVO_U3T>";
         QFile f(path);
