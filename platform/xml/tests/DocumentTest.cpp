@@ -65,7 +65,7 @@ TEST(Document, BuiltDocumentSavesExactBytes) {
     Document d;
     d.appendChild(d.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"ISO-8859-1\""));
     Node root = d.appendChild(d.createElement("dataroot"));
-    root.setAttribute("xmlns:od", "urn:schemas-microsoft-com:officedata");
+    root.setAttribute("xmlns:od", "urn:esempio:od");
     root.setAttribute("generated", "2024-03-01T09:05:00");
     Node row = root.appendChild(d.createElement("ANAGRAFICA_IMPRESE"));
     Node name = row.appendChild(d.createElement("denominazione1"));
@@ -75,7 +75,7 @@ TEST(Document, BuiltDocumentSavesExactBytes) {
     d.save(s.path("out.xml"));
     EXPECT_EQ(s.read("out.xml"),
               QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
-                         "<dataroot xmlns:od=\"urn:schemas-microsoft-com:officedata\" generated=\"2024-03-01T09:05:00\">"
+                         "<dataroot xmlns:od=\"urn:esempio:od\" generated=\"2024-03-01T09:05:00\">"
                          "<ANAGRAFICA_IMPRESE nota=\"a&lt;b &amp; &quot;c&quot; &#339;\">"
                          "<denominazione1> Societ\xe0 \"A&amp;B\" &lt;&#339;&gt; </denominazione1><vuoto/>"
                          "</ANAGRAFICA_IMPRESE></dataroot>"));
