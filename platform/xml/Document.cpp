@@ -1,0 +1,395 @@
+#include "platform/xml/Internal.h"
+
+#include "platform/vb/Errore.h"
+
+#include <libxml/schemasInternals.h>
+#include <libxml/xmlsave.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <climits>
+
+namespace xml {
+
+using detail::Access;
+using detail::DocData;
+using detail::ErrorCapture;
+using detail::qs;
+using detail::xc;
+
+namespace {
+
+[[noreturn]] void fail(const QString& description) { throw vb::Errore(err::OperazioneNonValida, description); }
+
+bool isBlank(const xmlChar* s) {
+    if (!s) return true;
+    for (; *s; ++s)
+        if (*s != ' ' && *s != '\t' && *s != '\n' && *s != '\r') return false;
+    return true;
+}
+
+// xml:space of e, or the inherited value when e does not set it.
+bool preserveSpace(xmlNodePtr e, bool inherited) {
+    for (xmlAttrPtr a = e->properties; a; a = a->next) {
+        if (a->ns && xmlStrEqual(a->ns->href, XML_XML_NAMESPACE) && xmlStrEqual(a->name, xc("space"))) {
+            const xmlChar* v = a->children ? a->children->content : nullptr;
+            if (xmlStrEqual(v, xc("preserve"))) return true;
+            if (xmlStrEqual(v, xc("default"))) return false;
+        }
+    }
+    return inherited;
+}
+
+// Drops the blank text nodes that sit between elements (indentation).
+void stripBlanks(xmlNodePtr parent, bool preserve) {
+    bool hasElement = false;
+    for (xmlNodePtr c = parent->children; c && !hasElement; c = c->next) hasElement = c->type == XML_ELEMENT_NODE;
+    if (!hasElement) return;
+    for (xmlNodePtr c = parent->children; c;) {
+        xmlNodePtr next = c->next;
+        if (c->type == XML_TEXT_NODE) {
+            if (!preserve && isBlank(c->content)) {
+                xmlUnlinkNode(c);
+                xmlFreeNode(c);
+            }
+        } else if (c->type == XML_ELEMENT_NODE) {
+            stripBlanks(c, preserveSpace(c, preserve));
+        }
+        c = next;
+    }
+}
+
+// The encoding named in a declaration's data (empty when none).
+QString declaredEncoding(const QString& data) {
+    static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+    const auto m = re.match(data);
+    return m.hasMatch() ? m.captured(2) : QString();
+}
+
+// The encoding that the head of a text declares (loadXML).
+QString encodingOfText(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\x{FEFF}?<\\?xml\\s[^>]*?encoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+    const auto m = re.match(QStringView(text).left(400));
+    return m.hasMatch() ? m.captured(2) : QString();
+}
+
+// Puts the declaration that the parsed text carried in front of the tree,
+// as the processing instruction "xml".
+void addDeclarationNode(xmlDocPtr doc, const QString& encoding) {
+    if (doc->standalone == -1) return;  // no declaration in the text
+    QString data = QStringLiteral("version=\"%1\"").arg(doc->version ? qs(doc->version) : QStringLiteral("1.0"));
+    if (!encoding.isEmpty()) data += QStringLiteral(" encoding=\"%1\"").arg(encoding);
+    if (doc->standalone >= 0) data += doc->standalone ? QStringLiteral(" standalone=\"yes\"") : QStringLiteral(" standalone=\"no\"");
+    const QByteArray d = data.toUtf8();
+    xmlNodePtr pi = xmlNewDocPI(doc, xc("xml"), xc(d));
+    xmlNodePtr first = doc->children;
+    pi->parent = reinterpret_cast<xmlNodePtr>(doc);
+    pi->next = first;
+    if (first)
+        first->prev = pi;
+    else
+        doc->last = pi;
+    doc->children = pi;
+}
+
+xmlNodePtr declarationOf(xmlDocPtr doc) {
+    xmlNodePtr first = doc->children;
+    return first && first->type == XML_PI_NODE && xmlStrEqual(first->name, xc("xml")) ? first : nullptr;
+}
+
+// Validates doc against the collection; fills error and returns false when
+// it is not valid.
+bool validate(xmlDocPtr doc, const detail::SchemaData& schemas, ParseError& error) {
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    const QString ns = root && root->ns ? qs(root->ns->href) : QString();
+    const detail::SchemaEntry* entry = nullptr;
+    for (const auto& e : schemas.entries)
+        if (e.namespaceUri == ns) entry = &e;
+    if (!entry) {
+        error = {err::DocumentoNonValido,
+                 QStringLiteral("Nessuno schema per lo spazio dei nomi \"%1\" dell'elemento radice.").arg(ns),
+                 root ? static_cast<long>(xmlGetLineNo(root)) : 0};
+        return false;
+    }
+    ErrorCapture capture;
+    xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(entry->schema);
+    xmlSchemaSetValidStructuredErrors(v, &ErrorCapture::structured, &capture);
+    const int r = xmlSchemaValidateDoc(v, doc);
+    xmlSchemaFreeValidCtxt(v);
+    if (r == 0) return true;
+    error = {err::DocumentoNonValido,
+             capture.message().isEmpty() ? QStringLiteral("Il documento non è conforme allo schema.") : capture.message(),
+             capture.line()};
+    return false;
+}
+
+// Installs a freshly parsed tree (or an empty one) in the document.
+void installTree(DocData& d, xmlDocPtr fresh, bool nodesHeld) {
+    if (d.xpath) {
+        xmlXPathFreeContext(d.xpath);
+        d.xpath = nullptr;
+    }
+    detail::Tree old = std::move(d.current);
+    d.current = detail::Tree{};
+    d.current.doc = fresh ? fresh : xmlNewDoc(xc("1.0"));
+    if (nodesHeld)
+        d.retired.push_back(std::move(old));
+    else
+        old.release();
+}
+
+int readFromFile(void* context, char* buffer, int len) {
+    const qint64 n = static_cast<QFile*>(context)->read(buffer, len);
+    return n < 0 ? -1 : static_cast<int>(n);
+}
+
+// Parses with read(), then adds the declaration node, drops blanks and
+// validates. Returns the tree or nullptr with error filled.
+template <class Read>
+xmlDocPtr parse(Read read, const QString& textForEncoding, bool fromText, const detail::SchemaData* schemas,
+                ParseError& error) {
+    xmlDocPtr doc;
+    {
+        ErrorCapture capture;
+        xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+        doc = ctxt ? read(ctxt) : nullptr;
+        if (ctxt) xmlFreeParserCtxt(ctxt);
+        if (!doc) {
+            const bool empty = capture.code() == XML_ERR_DOCUMENT_EMPTY;
+            error = {empty ? err::NessunElementoRadice : err::DocumentoMalformato,
+                     capture.message().isEmpty() ? QStringLiteral("Il documento non può essere letto.") : capture.message(),
+                     capture.line()};
+            if (empty && capture.message().isEmpty()) error.reason = QStringLiteral("Il documento non ha un elemento radice.");
+            return nullptr;
+        }
+    }
+    addDeclarationNode(doc, fromText ? encodingOfText(textForEncoding) : qs(doc->encoding));
+    if (xmlNodePtr root = xmlDocGetRootElement(doc)) stripBlanks(root, preserveSpace(root, false));
+    if (schemas && !schemas->entries.empty() && !validate(doc, *schemas, error)) {
+        xmlFreeDoc(doc);
+        return nullptr;
+    }
+    error = {};
+    return doc;
+}
+
+// ---- Serialisation -----------------------------------------------------------
+
+int appendBytes(void* context, const char* buffer, int len) {
+    static_cast<QByteArray*>(context)->append(buffer, len);
+    return len;
+}
+
+// While it lives the tree's encoding is the one being written, so that
+// libxml2 leaves non-ASCII attribute text to the encoder.
+class EncodingScope {
+public:
+    EncodingScope(xmlDocPtr doc, const QByteArray& encoding) : doc_(doc), saved_(doc->encoding) {
+        doc_->encoding = xmlStrdup(xc(encoding));
+    }
+    ~EncodingScope() {
+        xmlFree(const_cast<xmlChar*>(doc_->encoding));
+        doc_->encoding = saved_;
+    }
+
+private:
+    xmlDocPtr doc_;
+    const xmlChar* saved_;
+};
+
+}  // namespace
+
+QByteArray detail::Access::serialise(const Node& node, bool forSave) {
+    xmlNodePtr n = node.ptr();
+    const bool whole = n->type == XML_DOCUMENT_NODE;
+    xmlDocPtr doc = whole ? reinterpret_cast<xmlDocPtr>(n) : n->doc;
+    xmlNodePtr decl = whole ? declarationOf(doc) : nullptr;
+    QByteArray encoding = "UTF-8";
+    QByteArray out;
+    if (decl && forSave) {
+        const QString e = declaredEncoding(qs(decl->content));
+        if (!e.isEmpty()) encoding = e.toLatin1();
+        xmlCharEncodingHandlerPtr h = xmlFindCharEncodingHandler(encoding.constData());
+        if (!h) fail(QStringLiteral("La codifica \"%1\" della dichiarazione non può essere scritta.").arg(e));
+        xmlCharEncCloseFunc(h);
+    } else if (decl) {
+        // A string carries no encoding: the declaration is written without it.
+        static const QRegularExpression re(QStringLiteral("\\s+encoding\\s*=\\s*([\"'])[^\"']*\\1"));
+        out = "<?xml " + qs(decl->content).remove(re).toUtf8() + "?>";
+    }
+    EncodingScope scope(doc, encoding);
+    xmlSaveCtxtPtr s = xmlSaveToIO(appendBytes, nullptr, &out, encoding.constData(), XML_SAVE_AS_XML);
+    if (!s) fail(QStringLiteral("Impossibile serializzare il documento."));
+    if (whole) {
+        for (xmlNodePtr c = doc->children; c; c = c->next)
+            if (c != decl || forSave) xmlSaveTree(s, c);
+    } else {
+        xmlSaveTree(s, n);
+    }
+    xmlSaveClose(s);
+    return out;
+}
+
+bool detail::Access::loadBytes(Document& document, const QByteArray& bytes, const QString& url, bool fromText) {
+    auto& d = *document.d_;
+    const bool held = document.d_.use_count() > 1;
+    if (bytes.size() > INT_MAX) {
+        installTree(d, nullptr, held);
+        d.parseError = {err::DocumentoMalformato, QStringLiteral("Il documento è troppo grande."), 0};
+        return false;
+    }
+    const QByteArray u = url.toUtf8();
+    const QString text = fromText ? QString::fromUtf8(bytes.left(400)) : QString();
+    xmlDocPtr doc = parse(
+        [&](xmlParserCtxtPtr ctxt) {
+            return xmlCtxtReadMemory(ctxt, bytes.constData(), static_cast<int>(bytes.size()),
+                                     u.isEmpty() ? nullptr : u.constData(), fromText ? "UTF-8" : nullptr,
+                                     detail::kParseOptions | (fromText ? XML_PARSE_IGNORE_ENC : 0));
+        },
+        text, fromText, d.schemas.get(), d.parseError);
+    installTree(d, doc, held);
+    return doc != nullptr;
+}
+
+// ---- Document ----------------------------------------------------------------
+
+Document::Document() : Node(std::make_shared<DocData>(), nullptr) {}
+
+bool Document::load(const QString& path) {
+    auto& d = *d_;
+    const bool held = d_.use_count() > 1;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        installTree(d, nullptr, held);
+        d.parseError = {err::OggettoNonTrovato,
+                        QStringLiteral("Impossibile trovare o leggere il file \"%1\".").arg(path), 0};
+        return false;
+    }
+    const QByteArray url = detail::fileUrl(path);
+    xmlDocPtr doc = parse(
+        [&](xmlParserCtxtPtr ctxt) {
+            return xmlCtxtReadIO(ctxt, readFromFile, nullptr, &file, url.constData(), nullptr, detail::kParseOptions);
+        },
+        QString(), false, d.schemas.get(), d.parseError);
+    installTree(d, doc, held);
+    return doc != nullptr;
+}
+
+bool Document::loadXML(const QString& text) { return Access::loadBytes(*this, text.toUtf8(), QString(), true); }
+
+const ParseError& Document::parseError() const { return d_->parseError; }
+
+void Document::setSchemas(const SchemaCollection& schemas) { d_->schemas = schemas.d_; }
+
+void Document::setSelectionNamespaces(const QString& declarations) {
+    static const QRegularExpression item(
+        QStringLiteral("\\G\\s*xmlns(?::([A-Za-z_][A-Za-z0-9_.\\-]*))?\\s*=\\s*([\"'])([^\"']*)\\2"));
+    std::vector<std::pair<QByteArray, QByteArray>> parsed;
+    qsizetype at = 0;
+    while (at < declarations.size()) {
+        const auto m = item.match(declarations, at);
+        if (!m.hasMatch()) {
+            if (declarations.mid(at).trimmed().isEmpty()) break;
+            fail(QStringLiteral("Dichiarazione di spazi dei nomi non valida: %1").arg(declarations));
+        }
+        // A default namespace has no use in XPath 1.0 and is ignored.
+        if (!m.captured(1).isEmpty()) parsed.emplace_back(m.captured(1).toUtf8(), m.captured(3).toUtf8());
+        at = m.capturedEnd();
+    }
+    d_->selectionNamespaces = std::move(parsed);
+    if (d_->xpath) d_->registerNamespaces(d_->xpath);
+}
+
+void Document::save(const QString& path) const {
+    const QByteArray bytes = Access::serialise(*this, true);
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        throw vb::Errore(vb::err::PercorsoNonTrovato,
+                         QStringLiteral("Impossibile salvare \"%1\": la cartella non esiste.").arg(path));
+    if (info.isDir())
+        throw vb::Errore(vb::err::AccessoPercorso, QStringLiteral("Impossibile salvare \"%1\": è una cartella.").arg(path));
+    if (info.exists() && !info.isWritable())
+        throw vb::Errore(vb::err::AutorizzazioneNegata,
+                         QStringLiteral("Impossibile salvare \"%1\": il file è di sola lettura.").arg(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw vb::Errore(file.error() == QFileDevice::PermissionsError ? vb::err::AutorizzazioneNegata : vb::err::AccessoPercorso,
+                         QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw vb::Errore(vb::err::AccessoPercorso, QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
+}
+
+Node Document::createElement(const QString& name) {
+    const QByteArray q = name.toUtf8();
+    if (q.isEmpty() || xmlValidateName(xc(q), 0) != 0)
+        fail(QStringLiteral("\"%1\" non è un nome di elemento valido.").arg(name));
+    xmlNodePtr n = xmlNewDocNode(d_->current.doc, nullptr, xc(q), nullptr);
+    d_->detached(n);
+    return Access::wrap(d_, n);
+}
+
+Node Document::createTextNode(const QString& text) {
+    xmlNodePtr n = xmlNewDocText(d_->current.doc, xc(text.toUtf8()));
+    d_->detached(n);
+    return Access::wrap(d_, n);
+}
+
+Node Document::createProcessingInstruction(const QString& target, const QString& data) {
+    const QByteArray t = target.toUtf8();
+    if (t.isEmpty() || xmlValidateName(xc(t), 0) != 0)
+        fail(QStringLiteral("\"%1\" non è un nome di istruzione di elaborazione valido.").arg(target));
+    xmlNodePtr n = xmlNewDocPI(d_->current.doc, xc(t), xc(data.toUtf8()));
+    d_->detached(n);
+    return Access::wrap(d_, n);
+}
+
+Node Document::documentElement() const { return Access::wrap(d_, xmlDocGetRootElement(d_->current.doc)); }
+
+// ---- SchemaCollection ----------------------------------------------------------
+
+SchemaCollection::SchemaCollection() : d_(std::make_shared<detail::SchemaData>()) { detail::initLibraries(); }
+
+bool SchemaCollection::isEmpty() const { return d_->entries.empty(); }
+
+void SchemaCollection::add(const QString& namespaceUri, const QString& xsdPath) {
+    QByteArray bytes;
+    if (!detail::readFile(xsdPath, &bytes))
+        throw vb::Errore(err::OggettoNonTrovato, QStringLiteral("Impossibile trovare lo schema \"%1\".").arg(xsdPath));
+    ErrorCapture capture;
+    xmlDocPtr source = detail::readSafely(bytes, xsdPath);
+    if (!source)
+        fail(QStringLiteral("Lo schema \"%1\" non è un documento XML ben formato: %2 (riga %3)")
+                 .arg(xsdPath, capture.message())
+                 .arg(capture.line()));
+    xmlSchemaParserCtxtPtr pc = xmlSchemaNewDocParserCtxt(source);
+    xmlSchemaSetParserStructuredErrors(pc, &ErrorCapture::structured, &capture);
+    xmlSchemaPtr schema = xmlSchemaParse(pc);
+    xmlSchemaFreeParserCtxt(pc);
+    if (!schema) {
+        xmlFreeDoc(source);
+        fail(QStringLiteral("Lo schema \"%1\" non è valido: %2").arg(xsdPath, capture.message()));
+    }
+    const QString target = qs(schema->targetNamespace);
+    if (target != namespaceUri) {
+        xmlSchemaFree(schema);
+        xmlFreeDoc(source);
+        fail(QStringLiteral("Lo schema \"%1\" è per lo spazio dei nomi \"%2\", non per \"%3\".")
+                 .arg(xsdPath, target, namespaceUri));
+    }
+    for (auto& e : d_->entries) {
+        if (e.namespaceUri == namespaceUri) {
+            xmlSchemaFree(e.schema);
+            xmlFreeDoc(e.source);
+            e.source = source;
+            e.schema = schema;
+            return;
+        }
+    }
+    d_->entries.push_back({namespaceUri, source, schema});
+}
+
+}  // namespace xml

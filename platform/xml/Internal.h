@@ -1,0 +1,125 @@
+#pragma once
+// Internals shared by the sources of platform/xml; not part of its interface.
+
+#include "platform/xml/Document.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+#include <libxml/xpath.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace xml::detail {
+
+// Sets up libxml2 and libxslt once per process: no network for external
+// resources, the safe loader and security preferences of the XSLT processor.
+void initLibraries();
+
+// The parser options of every document this layer reads.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+
+inline const xmlChar* xc(const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); }
+inline QString qs(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
+// A libxml2 string handed over to us, freed after conversion.
+QString takeString(xmlChar* s);
+
+// Collects the first error that libxml2 or libxslt report on this thread
+// while it lives, and keeps them off stderr.
+class ErrorCapture {
+public:
+    ErrorCapture();
+    ~ErrorCapture();
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+    bool hasError() const { return has_; }
+    int code() const { return code_; }
+    int line() const { return line_; }
+    // The reason without trailing line breaks ("" when none was reported).
+    const QString& message() const { return message_; }
+
+    static void structured(void* ctx, xmlErrorPtr e);
+    void addText(const QString& text);
+
+private:
+    bool has_ = false;
+    bool structuredSeen_ = false;
+    int code_ = 0;
+    int line_ = 0;
+    QString message_;
+    QString generic_;
+    xmlStructuredErrorFunc prevStructured_;
+    void* prevStructuredCtx_;
+    xmlGenericErrorFunc prevGeneric_;
+    void* prevGenericCtx_;
+    ErrorCapture* prevCurrent_;
+};
+
+// One libxml2 tree and the nodes detached from it (created, removed or
+// replaced), which are freed with the tree.
+struct Tree {
+    xmlDocPtr doc = nullptr;
+    std::vector<xmlNodePtr> detached;
+    void release();
+};
+
+struct SchemaEntry {
+    QString namespaceUri;
+    xmlDocPtr source = nullptr;
+    xmlSchemaPtr schema = nullptr;
+};
+
+struct SchemaData {
+    std::vector<SchemaEntry> entries;
+    ~SchemaData();
+};
+
+struct DocData {
+    Tree current;
+    // Trees replaced by a later load while nodes of them were still held.
+    std::vector<Tree> retired;
+    ParseError parseError;
+    std::shared_ptr<SchemaData> schemas;
+    std::vector<std::pair<QByteArray, QByteArray>> selectionNamespaces;
+    xmlXPathContextPtr xpath = nullptr;  // for the current tree
+
+    DocData();
+    ~DocData();
+    DocData(const DocData&) = delete;
+    DocData& operator=(const DocData&) = delete;
+
+    // Remembers a node that has just been detached from (or created in) one
+    // of this document's trees.
+    void detached(xmlNodePtr n);
+    // The XPath context for a node's tree, with the selection namespaces.
+    xmlXPathContextPtr contextFor(xmlDocPtr doc, xmlXPathContextPtr* temporary);
+    void registerNamespaces(xmlXPathContextPtr ctx) const;
+};
+
+struct Access {
+    static Node wrap(const std::shared_ptr<DocData>& d, xmlNodePtr n) { return n ? Node(d, n) : Node(); }
+    static xmlNodePtr node(const Node& n) { return n.ptr(); }
+    static const std::shared_ptr<DocData>& data(const Node& n) { return n.d_; }
+    // Parses bytes into the document (replacing its tree). fromText: the bytes
+    // are UTF-8 whatever the declaration says (loadXML).
+    static bool loadBytes(Document& doc, const QByteArray& bytes, const QString& url, bool fromText);
+    // The serialised node as UTF-8 bytes or in the declared encoding.
+    static QByteArray serialise(const Node& n, bool forSave);
+};
+
+// Parses a buffer read from path with the safe options (plus extraOptions);
+// nullptr on failure, the reason going to the thread's ErrorCapture. Used for
+// schemas and style sheets.
+xmlDocPtr readSafely(const QByteArray& bytes, const QString& path, int extraOptions = 0);
+// The file's bytes, or false when it does not exist or cannot be read.
+bool readFile(const QString& path, QByteArray* bytes);
+// "file:///..." for a local path, as the base of relative references.
+QByteArray fileUrl(const QString& path);
+
+}  // namespace xml::detail

@@ -1,0 +1,483 @@
+#include "platform/xml/Internal.h"
+
+#include "platform/vb/Errore.h"
+
+#include <libxml/xpathInternals.h>
+
+namespace xml {
+
+using detail::Access;
+using detail::qs;
+using detail::xc;
+
+namespace {
+
+[[noreturn]] void fail(const QString& description) { throw vb::Errore(err::OperazioneNonValida, description); }
+
+bool isElementLike(xmlNodePtr n) {
+    return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE || n->type == XML_HTML_DOCUMENT_NODE ||
+           n->type == XML_DOCUMENT_FRAG_NODE;
+}
+
+bool isDocument(xmlNodePtr n) { return n->type == XML_DOCUMENT_NODE || n->type == XML_HTML_DOCUMENT_NODE; }
+
+bool isDeclaration(xmlNodePtr n) { return n->type == XML_PI_NODE && xmlStrEqual(n->name, xc("xml")); }
+
+xmlDocPtr docOf(xmlNodePtr n) { return isDocument(n) ? reinterpret_cast<xmlDocPtr>(n) : n->doc; }
+
+// "prefix:local" of an element or attribute equals qname (UTF-8).
+bool qnameEquals(xmlNodePtr n, const QByteArray& qname) {
+    const xmlChar* prefix = n->ns ? n->ns->prefix : nullptr;
+    if (!prefix) return xmlStrEqual(n->name, xc(qname));
+    const int pl = xmlStrlen(prefix);
+    return qname.size() > pl && qname.at(pl) == ':' && xmlStrncmp(prefix, xc(qname), pl) == 0 &&
+           xmlStrEqual(n->name, xc(qname) + pl + 1);
+}
+
+QString qualifiedName(xmlNodePtr n) {
+    if (n->ns && n->ns->prefix) return qs(n->ns->prefix) + QLatin1Char(':') + qs(n->name);
+    return qs(n->name);
+}
+
+xmlAttrPtr findAttribute(xmlNodePtr e, const QByteArray& qname) {
+    for (xmlAttrPtr a = e->properties; a; a = a->next)
+        if (qnameEquals(reinterpret_cast<xmlNodePtr>(a), qname)) return a;
+    return nullptr;
+}
+
+QString attributeValue(xmlAttrPtr a) {
+    xmlNodePtr c = a->children;
+    if (!c) return QString(QLatin1String(""));
+    if (c->type == XML_TEXT_NODE && !c->next) return qs(c->content);
+    return detail::takeString(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a)));
+}
+
+// The value as one raw text child (markup characters stay data).
+void setAttributeValue(xmlAttrPtr a, const QByteArray& value) {
+    if (a->children) xmlFreeNodeList(a->children);
+    a->children = a->last = nullptr;
+    xmlNodePtr t = xmlNewDocText(a->doc, xc(value));
+    t->parent = reinterpret_cast<xmlNodePtr>(a);
+    a->children = a->last = t;
+}
+
+// Links n under parent before ref (at the end when ref is null), never
+// merging text nodes as the libxml2 helpers would.
+void linkBefore(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref) {
+    n->parent = parent;
+    if (!ref) {
+        n->prev = parent->last;
+        n->next = nullptr;
+        if (parent->last)
+            parent->last->next = n;
+        else
+            parent->children = n;
+        parent->last = n;
+    } else {
+        n->next = ref;
+        n->prev = ref->prev;
+        if (ref->prev)
+            ref->prev->next = n;
+        else
+            parent->children = n;
+        ref->prev = n;
+    }
+}
+
+QString describe(xmlNodePtr n) { return QStringLiteral("\"%1\"").arg(Access::wrap(nullptr, n).nodeName()); }
+
+// Checks that putting child under parent before ref (replacing ref when
+// replace is set) keeps a well-formed tree; raises otherwise.
+void checkInsert(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr ref, bool replace) {
+    if (!isElementLike(parent) || parent->type == XML_DOCUMENT_FRAG_NODE)
+        fail(QStringLiteral("Il nodo %1 non può avere nodi figli.").arg(describe(parent)));
+    switch (child->type) {
+    case XML_ELEMENT_NODE:
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_ENTITY_REF_NODE:
+    case XML_PI_NODE:
+    case XML_COMMENT_NODE:
+        break;
+    default:
+        fail(QStringLiteral("Un nodo %1 non può essere inserito come figlio.").arg(describe(child)));
+    }
+    for (xmlNodePtr p = parent; p; p = p->parent)
+        if (p == child) fail(QStringLiteral("Un nodo non può essere inserito sotto sé stesso o i propri discendenti."));
+    if (ref && ref->parent != parent)
+        fail(QStringLiteral("Il nodo di riferimento non è figlio del nodo %1.").arg(describe(parent)));
+    if (!isDocument(parent)) {
+        if (isDeclaration(child))
+            fail(QStringLiteral("La dichiarazione XML può stare soltanto all'inizio del documento."));
+        return;
+    }
+    if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE || child->type == XML_ENTITY_REF_NODE)
+        fail(QStringLiteral("Il documento non può contenere testo fuori dall'elemento radice."));
+    // The document's children as they would be after the change.
+    std::vector<xmlNodePtr> after;
+    for (xmlNodePtr c = parent->children; c; c = c->next) {
+        if (c == child) continue;
+        if (c == ref) after.push_back(child);
+        if (!(replace && c == ref)) after.push_back(c);
+    }
+    if (!ref) after.push_back(child);
+    int elements = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (after[i]->type == XML_ELEMENT_NODE && ++elements > 1)
+            fail(QStringLiteral("Il documento può avere un solo elemento radice."));
+        if (isDeclaration(after[i]) && i > 0)
+            fail(QStringLiteral("La dichiarazione XML può stare soltanto all'inizio del documento."));
+    }
+}
+
+// The node to link: child itself (unlinked from where it is) or, for a node
+// of another tree, a copy made in parent's tree.
+xmlNodePtr prepareChild(xmlNodePtr parent, xmlNodePtr child) {
+    xmlDocPtr target = docOf(parent);
+    if (child->doc != target) {
+        xmlNodePtr copy = xmlDocCopyNode(child, target, 1);
+        if (!copy) fail(QStringLiteral("Impossibile copiare il nodo nel documento."));
+        return copy;
+    }
+    if (child->parent) xmlUnlinkNode(child);
+    return child;
+}
+
+}  // namespace
+
+// ---- Identity ----------------------------------------------------------------
+
+_xmlNode* Node::ptr() const {
+    if (n_) return n_;
+    return d_ ? reinterpret_cast<xmlNodePtr>(d_->current.doc) : nullptr;
+}
+
+_xmlNode* Node::checked() const {
+    if (!d_ && !n_) throw vb::Errore(vb::err::OggettoNonImpostato);
+    return ptr();
+}
+
+QString Node::nodeName() const {
+    xmlNodePtr n = checked();
+    switch (n->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+        return qualifiedName(n);
+    case XML_TEXT_NODE:
+        return QStringLiteral("#text");
+    case XML_CDATA_SECTION_NODE:
+        return QStringLiteral("#cdata-section");
+    case XML_COMMENT_NODE:
+        return QStringLiteral("#comment");
+    case XML_DOCUMENT_NODE:
+    case XML_HTML_DOCUMENT_NODE:
+        return QStringLiteral("#document");
+    case XML_DOCUMENT_FRAG_NODE:
+        return QStringLiteral("#document-fragment");
+    default:
+        return qs(n->name);
+    }
+}
+
+NodeType Node::nodeType() const {
+    xmlNodePtr n = checked();
+    switch (n->type) {
+    case XML_DTD_NODE:
+        return NODE_DOCUMENT_TYPE;
+    case XML_HTML_DOCUMENT_NODE:
+        return NODE_DOCUMENT;
+    default:
+        return n->type <= XML_DOCUMENT_FRAG_NODE && n->type != XML_ENTITY_NODE ? static_cast<NodeType>(n->type)
+                                                                              : NODE_INVALID;
+    }
+}
+
+// ---- Text ------------------------------------------------------------------
+
+QString Node::text() const {
+    xmlNodePtr n = checked();
+    switch (n->type) {
+    case XML_ATTRIBUTE_NODE:
+        return attributeValue(reinterpret_cast<xmlAttrPtr>(n));
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+        return n->content ? qs(n->content) : QString(QLatin1String(""));
+    case XML_ELEMENT_NODE:
+    case XML_DOCUMENT_NODE:
+    case XML_HTML_DOCUMENT_NODE:
+    case XML_DOCUMENT_FRAG_NODE:
+    case XML_ENTITY_REF_NODE: {
+        QString t = detail::takeString(xmlNodeGetContent(n));
+        return t.isNull() ? QString(QLatin1String("")) : t;
+    }
+    default:
+        return QString(QLatin1String(""));
+    }
+}
+
+void Node::setText(const QString& value) {
+    xmlNodePtr n = checked();
+    const QByteArray v = value.toUtf8();
+    switch (n->type) {
+    case XML_ATTRIBUTE_NODE:
+        setAttributeValue(reinterpret_cast<xmlAttrPtr>(n), v);
+        return;
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+        xmlNodeSetContent(n, xc(v));
+        return;
+    case XML_ELEMENT_NODE: {
+        for (xmlNodePtr c = n->children; c;) {
+            xmlNodePtr next = c->next;
+            xmlUnlinkNode(c);
+            d_->detached(c);
+            c = next;
+        }
+        if (!v.isEmpty()) linkBefore(n, xmlNewDocText(n->doc, xc(v)), nullptr);
+        return;
+    }
+    default:
+        fail(QStringLiteral("Il testo del nodo %1 non può essere impostato.").arg(describe(n)));
+    }
+}
+
+// ---- Attributes ----------------------------------------------------------------
+
+QString Node::getAttribute(const QString& name) const {
+    xmlNodePtr n = checked();
+    if (n->type != XML_ELEMENT_NODE) return QString();
+    const QByteArray q = name.toUtf8();
+    if (xmlAttrPtr a = findAttribute(n, q)) return attributeValue(a);
+    // Namespace declarations of a loaded document.
+    if (q == "xmlns" || q.startsWith("xmlns:")) {
+        const QByteArray prefix = q.size() > 6 ? q.mid(6) : QByteArray();
+        for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next)
+            if (prefix.isEmpty() ? !ns->prefix : xmlStrEqual(ns->prefix, xc(prefix))) return qs(ns->href);
+    }
+    return QString();
+}
+
+void Node::setAttribute(const QString& name, const QString& value) {
+    xmlNodePtr n = checked();
+    if (n->type != XML_ELEMENT_NODE) fail(QStringLiteral("Solo un elemento ha attributi (nodo %1).").arg(describe(n)));
+    const QByteArray q = name.toUtf8();
+    const QByteArray v = value.toUtf8();
+    if (xmlAttrPtr a = findAttribute(n, q)) {
+        setAttributeValue(a, v);
+        return;
+    }
+    if (xmlValidateName(xc(q), 0) != 0) fail(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
+    xmlNewProp(n, xc(q), xc(v));  // raw value, appended after the others
+}
+
+void Node::setAttribute(const QString& name, const vb::Variant& value) {
+    if (value.isBoolean()) {
+        setAttribute(name, value.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
+        return;
+    }
+    setAttribute(name, value.toString());
+}
+
+void Node::removeAttribute(const QString& name) {
+    xmlNodePtr n = checked();
+    if (n->type != XML_ELEMENT_NODE) return;
+    if (xmlAttrPtr a = findAttribute(n, name.toUtf8())) {
+        xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(a));
+        d_->detached(reinterpret_cast<xmlNodePtr>(a));
+    }
+}
+
+NodeList Node::attributes() const {
+    xmlNodePtr n = checked();
+    NodeList out;
+    if (n->type != XML_ELEMENT_NODE) return out;
+    for (xmlAttrPtr a = n->properties; a; a = a->next) out.append(Node(d_, reinterpret_cast<xmlNodePtr>(a)));
+    return out;
+}
+
+// ---- Navigation ------------------------------------------------------------
+
+NodeList Node::childNodes() const {
+    xmlNodePtr n = checked();
+    NodeList out;
+    if (!isElementLike(n)) return out;
+    for (xmlNodePtr c = n->children; c; c = c->next) out.append(Node(d_, c));
+    return out;
+}
+
+Node Node::firstChild() const {
+    xmlNodePtr n = checked();
+    return isElementLike(n) ? Access::wrap(d_, n->children) : Node();
+}
+
+Node Node::lastChild() const {
+    xmlNodePtr n = checked();
+    return isElementLike(n) ? Access::wrap(d_, n->last) : Node();
+}
+
+Node Node::nextSibling() const {
+    xmlNodePtr n = checked();
+    return n->type == XML_ATTRIBUTE_NODE || isDocument(n) ? Node() : Access::wrap(d_, n->next);
+}
+
+Node Node::previousSibling() const {
+    xmlNodePtr n = checked();
+    return n->type == XML_ATTRIBUTE_NODE || isDocument(n) ? Node() : Access::wrap(d_, n->prev);
+}
+
+Node Node::parentNode() const {
+    xmlNodePtr n = checked();
+    return n->type == XML_ATTRIBUTE_NODE || isDocument(n) ? Node() : Access::wrap(d_, n->parent);
+}
+
+bool Node::hasChildNodes() const {
+    xmlNodePtr n = checked();
+    return isElementLike(n) && n->children;
+}
+
+// ---- Tree changes ------------------------------------------------------------
+
+Node Node::appendChild(const Node& newChild) { return insertBefore(newChild, Node()); }
+
+Node Node::insertBefore(const Node& newChild, const Node& refChild) {
+    xmlNodePtr parent = checked();
+    xmlNodePtr child = newChild.checked();
+    xmlNodePtr ref = refChild.isNull() ? nullptr : refChild.ptr();
+    if (child == ref) return newChild;
+    checkInsert(parent, child, ref, false);
+    xmlNodePtr linked = prepareChild(parent, child);
+    linkBefore(parent, linked, ref);
+    return linked == child ? newChild : Node(d_, linked);
+}
+
+Node Node::removeChild(const Node& oldChild) {
+    xmlNodePtr parent = checked();
+    xmlNodePtr child = oldChild.checked();
+    if (child->parent != parent || child->type == XML_ATTRIBUTE_NODE)
+        fail(QStringLiteral("Il nodo da rimuovere non è figlio del nodo %1.").arg(describe(parent)));
+    xmlUnlinkNode(child);
+    d_->detached(child);
+    return oldChild;
+}
+
+Node Node::replaceChild(const Node& newChild, const Node& oldChild) {
+    xmlNodePtr parent = checked();
+    xmlNodePtr child = newChild.checked();
+    xmlNodePtr old = oldChild.checked();
+    if (old->parent != parent || old->type == XML_ATTRIBUTE_NODE)
+        fail(QStringLiteral("Il nodo da sostituire non è figlio del nodo %1.").arg(describe(parent)));
+    if (child == old) return oldChild;
+    checkInsert(parent, child, old, true);
+    xmlNodePtr linked = prepareChild(parent, child);
+    linkBefore(parent, linked, old);
+    xmlUnlinkNode(old);
+    d_->detached(old);
+    return oldChild;
+}
+
+Node Node::cloneNode(bool deep) const {
+    xmlNodePtr n = checked();
+    if (isDocument(n) || n->type == XML_DTD_NODE)
+        fail(QStringLiteral("Il nodo %1 non può essere copiato.").arg(describe(n)));
+    xmlNodePtr copy = xmlDocCopyNode(n, n->doc, deep ? 1 : 2);
+    if (!copy) fail(QStringLiteral("Impossibile copiare il nodo %1.").arg(describe(n)));
+    d_->detached(copy);
+    return Node(d_, copy);
+}
+
+// ---- Selection ---------------------------------------------------------------
+
+namespace {
+
+// Evaluates expression with n as context; the result is a node-set.
+xmlXPathObjectPtr evaluate(detail::DocData& d, xmlNodePtr n, const QString& expression) {
+    xmlDocPtr doc = docOf(n);
+    xmlXPathContextPtr temporary = nullptr;
+    xmlXPathContextPtr ctx = d.contextFor(doc, &temporary);
+    ctx->doc = doc;
+    ctx->node = n;
+    const QByteArray e = expression.toUtf8();
+    xmlXPathObjectPtr r;
+    QString reason;
+    {
+        detail::ErrorCapture capture;
+        r = xmlXPathEvalExpression(xc(e), ctx);
+        reason = capture.message();
+    }
+    if (temporary) xmlXPathFreeContext(temporary);
+    if (!r)
+        fail(QStringLiteral("Espressione XPath non valida: %1%2")
+                 .arg(expression, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
+    if (r->type != XPATH_NODESET) {
+        xmlXPathFreeObject(r);
+        fail(QStringLiteral("L'espressione XPath non restituisce nodi: %1").arg(expression));
+    }
+    return r;
+}
+
+bool selectable(xmlNodePtr n) { return n->type != XML_NAMESPACE_DECL; }
+
+}  // namespace
+
+NodeList Node::selectNodes(const QString& expression) const {
+    xmlNodePtr n = checked();
+    xmlXPathObjectPtr r = evaluate(*d_, n, expression);
+    NodeList out;
+    if (xmlNodeSetPtr set = r->nodesetval) {
+        if (set->nodeNr > 1) xmlXPathNodeSetSort(set);
+        out.reserve(set->nodeNr);
+        for (int i = 0; i < set->nodeNr; ++i)
+            if (selectable(set->nodeTab[i])) out.append(Node(d_, set->nodeTab[i]));
+    }
+    xmlXPathFreeObject(r);
+    return out;
+}
+
+Node Node::selectSingleNode(const QString& expression) const {
+    xmlNodePtr n = checked();
+    xmlXPathObjectPtr r = evaluate(*d_, n, expression);
+    xmlNodePtr best = nullptr;
+    if (xmlNodeSetPtr set = r->nodesetval) {
+        for (int i = 0; i < set->nodeNr; ++i) {
+            xmlNodePtr c = set->nodeTab[i];
+            if (selectable(c) && (!best || xmlXPathCmpNodes(c, best) == 1)) best = c;
+        }
+    }
+    xmlXPathFreeObject(r);
+    return Access::wrap(d_, best);
+}
+
+NodeList Node::getElementsByTagName(const QString& name) const {
+    xmlNodePtr root = checked();
+    NodeList out;
+    if (!isElementLike(root)) return out;
+    const QByteArray q = name.toUtf8();
+    const bool all = q == "*";
+    xmlNodePtr cur = root->children;
+    while (cur) {
+        if (cur->type == XML_ELEMENT_NODE) {
+            if (all || qnameEquals(cur, q)) out.append(Node(d_, cur));
+            if (cur->children) {
+                cur = cur->children;
+                continue;
+            }
+        }
+        while (cur != root && !cur->next) cur = cur->parent;
+        if (cur == root) break;
+        cur = cur->next;
+    }
+    return out;
+}
+
+QString Node::xml() const {
+    xmlNodePtr n = checked();
+    QString text = QString::fromUtf8(Access::serialise(*this, false));
+    if (n->type == XML_ATTRIBUTE_NODE && text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+    return text;
+}
+
+}  // namespace xml

@@ -1,0 +1,214 @@
+#include "platform/xml/Internal.h"
+
+#include <libxml/xmlIO.h>
+#include <libxml/xpathInternals.h>
+#include <libxslt/documents.h>
+#include <libxslt/security.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltutils.h>
+
+#include <QFile>
+#include <QStringList>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <algorithm>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace xml::detail {
+
+namespace {
+
+thread_local ErrorCapture* tCurrent = nullptr;
+
+// Messages that come without structure (libxslt, a few of libxml2).
+void genericMessage(void*, const char* format, ...) {
+    if (!tCurrent) return;
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    tCurrent->addText(QString::fromUtf8(buffer));
+}
+
+xsltDocLoaderFunc gOriginalLoader = nullptr;
+
+// Documents that the XSLT processor loads (imports, includes, document())
+// are read with the same safe options as every other document.
+xmlDocPtr safeStyleLoader(const xmlChar* uri, xmlDictPtr dict, int options, void* ctxt, xsltLoadType type) {
+    options &= ~(XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID);
+    options |= XML_PARSE_NONET;
+    return gOriginalLoader(uri, dict, options, ctxt, type);
+}
+
+}  // namespace
+
+void initLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        // Whatever asks for an external resource gets no network.
+        xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+        xsltInit();
+        gOriginalLoader = xsltDocDefaultLoader;
+        xsltSetLoaderFunc(safeStyleLoader);
+        xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
+        xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
+        xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
+        xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
+        xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
+        xsltSetDefaultSecurityPrefs(prefs);
+        xsltSetGenericErrorFunc(nullptr, genericMessage);
+    });
+}
+
+QString takeString(xmlChar* s) {
+    QString r = qs(s);
+    if (s) xmlFree(s);
+    return r;
+}
+
+// ---- ErrorCapture ----------------------------------------------------------
+
+ErrorCapture::ErrorCapture()
+    : prevStructured_(xmlStructuredError),
+      prevStructuredCtx_(xmlStructuredErrorContext),
+      prevGeneric_(xmlGenericError),
+      prevGenericCtx_(xmlGenericErrorContext),
+      prevCurrent_(tCurrent) {
+    tCurrent = this;
+    xmlSetStructuredErrorFunc(this, &ErrorCapture::structured);
+    xmlSetGenericErrorFunc(this, genericMessage);
+}
+
+ErrorCapture::~ErrorCapture() {
+    xmlSetStructuredErrorFunc(prevStructuredCtx_, prevStructured_);
+    xmlSetGenericErrorFunc(prevGenericCtx_, prevGeneric_);
+    tCurrent = prevCurrent_;
+}
+
+void ErrorCapture::structured(void* ctx, xmlErrorPtr e) {
+    auto* self = tCurrent ? tCurrent : static_cast<ErrorCapture*>(ctx);
+    if (!self || !e || e->level < XML_ERR_ERROR || self->structuredSeen_) return;
+    self->structuredSeen_ = true;
+    self->has_ = true;
+    self->code_ = e->code;
+    self->line_ = e->line;
+    self->message_ = QString::fromUtf8(e->message ? e->message : "").trimmed();
+}
+
+// Unstructured messages come in pieces; all of them make the reason, unless
+// a structured error came first.
+void ErrorCapture::addText(const QString& text) {
+    if (structuredSeen_) return;
+    generic_ += text;
+    has_ = true;
+    QStringList lines;
+    for (const QString& l : generic_.split(QLatin1Char('\n'))) {
+        const QString t = l.trimmed();
+        if (!t.isEmpty() && !lines.contains(t)) lines << t;
+    }
+    message_ = lines.join(QLatin1String(" - "));
+}
+
+// ---- Trees and documents ---------------------------------------------------
+
+void Tree::release() {
+    if (!doc) return;
+    std::sort(detached.begin(), detached.end());
+    detached.erase(std::unique(detached.begin(), detached.end()), detached.end());
+    // Only detached roots are freed here; the others are inside them or back
+    // in the tree. All roots are found before any is freed.
+    std::vector<xmlNodePtr> roots;
+    for (xmlNodePtr n : detached)
+        if (!n->parent) roots.push_back(n);
+    for (xmlNodePtr n : roots) {
+        if (n->type == XML_ATTRIBUTE_NODE)
+            xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
+        else
+            xmlFreeNode(n);
+    }
+    detached.clear();
+    xmlFreeDoc(doc);
+    doc = nullptr;
+}
+
+SchemaData::~SchemaData() {
+    for (auto& e : entries) {
+        xmlSchemaFree(e.schema);
+        xmlFreeDoc(e.source);
+    }
+}
+
+DocData::DocData() {
+    initLibraries();
+    current.doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+}
+
+DocData::~DocData() {
+    if (xpath) xmlXPathFreeContext(xpath);
+    current.release();
+    for (auto& t : retired) t.release();
+}
+
+void DocData::detached(xmlNodePtr n) {
+    if (n->doc == current.doc) {
+        current.detached.push_back(n);
+        return;
+    }
+    for (auto& t : retired)
+        if (t.doc == n->doc) {
+            t.detached.push_back(n);
+            return;
+        }
+}
+
+void DocData::registerNamespaces(xmlXPathContextPtr ctx) const {
+    xmlXPathRegisteredNsCleanup(ctx);
+    for (const auto& [prefix, uri] : selectionNamespaces) xmlXPathRegisterNs(ctx, xc(prefix), xc(uri));
+}
+
+xmlXPathContextPtr DocData::contextFor(xmlDocPtr doc, xmlXPathContextPtr* temporary) {
+    *temporary = nullptr;
+    if (doc == current.doc) {
+        if (!xpath) {
+            xpath = xmlXPathNewContext(doc);
+            registerNamespaces(xpath);
+        }
+        return xpath;
+    }
+    *temporary = xmlXPathNewContext(doc);
+    registerNamespaces(*temporary);
+    return *temporary;
+}
+
+// ---- Files -----------------------------------------------------------------
+
+bool readFile(const QString& path, QByteArray* bytes) {
+    if (!QFileInfo(path).isFile()) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    *bytes = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+QByteArray fileUrl(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+}
+
+xmlDocPtr readSafely(const QByteArray& bytes, const QString& path, int extraOptions) {
+    if (bytes.size() > INT_MAX) return nullptr;
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) return nullptr;
+    const QByteArray url = fileUrl(path);
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), static_cast<int>(bytes.size()), url.constData(),
+                                      nullptr, kParseOptions | extraOptions);
+    xmlFreeParserCtxt(ctxt);
+    return doc;
+}
+
+}  // namespace xml::detail

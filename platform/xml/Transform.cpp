@@ -1,0 +1,117 @@
+#include "platform/xml/Transform.h"
+
+#include "platform/vb/Errore.h"
+#include "platform/xml/Internal.h"
+
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+namespace xml {
+
+using detail::Access;
+using detail::ErrorCapture;
+
+namespace {
+
+[[noreturn]] void fail(const QString& description) { throw vb::Errore(err::OperazioneNonValida, description); }
+
+int appendBytes(void* context, const char* buffer, int len) {
+    static_cast<QByteArray*>(context)->append(buffer, len);
+    return len;
+}
+
+struct StyleSheet {
+    xsltStylesheetPtr p = nullptr;
+    ~StyleSheet() {
+        if (p) xsltFreeStylesheet(p);
+    }
+};
+
+// The declaration node is the serialiser's business, not the style sheet's:
+// it is out of the tree while the transform runs.
+class DeclarationAside {
+public:
+    explicit DeclarationAside(xmlDocPtr doc) : doc_(doc) {
+        xmlNodePtr first = doc->children;
+        if (first && first->type == XML_PI_NODE && xmlStrEqual(first->name, detail::xc("xml"))) {
+            decl_ = first;
+            xmlUnlinkNode(decl_);
+        }
+    }
+    ~DeclarationAside() {
+        if (!decl_) return;
+        xmlNodePtr first = doc_->children;
+        decl_->parent = reinterpret_cast<xmlNodePtr>(doc_);
+        decl_->prev = nullptr;
+        decl_->next = first;
+        if (first)
+            first->prev = decl_;
+        else
+            doc_->last = decl_;
+        doc_->children = decl_;
+    }
+
+private:
+    xmlDocPtr doc_;
+    xmlNodePtr decl_ = nullptr;
+};
+
+}  // namespace
+
+QString transformToHtml(const Document& doc, const QString& styleSheetPath) {
+    detail::initLibraries();
+    QByteArray bytes;
+    if (!detail::readFile(styleSheetPath, &bytes))
+        throw vb::Errore(err::OggettoNonTrovato,
+                         QStringLiteral("Impossibile trovare il foglio di stile \"%1\".").arg(styleSheetPath));
+    ErrorCapture capture;
+    StyleSheet style;
+    {
+        xmlDocPtr source = detail::readSafely(bytes, styleSheetPath, XML_PARSE_NOCDATA);
+        if (!source)
+            fail(QStringLiteral("Il foglio di stile \"%1\" non è un documento XML ben formato: %2 (riga %3)")
+                     .arg(styleSheetPath, capture.message())
+                     .arg(capture.line()));
+        style.p = xsltParseStylesheetDoc(source);
+        if (!style.p) {
+            xmlFreeDoc(source);
+            fail(QStringLiteral("Il foglio di stile \"%1\" non è valido: %2").arg(styleSheetPath, capture.message()));
+        }
+    }
+    xmlDocPtr input = reinterpret_cast<xmlDocPtr>(Access::node(doc));
+    xmlDocPtr result = nullptr;
+    bool failed;
+    {
+        DeclarationAside aside(input);
+        xsltTransformContextPtr ctxt = xsltNewTransformContext(style.p, input);
+        if (!ctxt) fail(QStringLiteral("Impossibile avviare la trasformazione."));
+        xsltSetCtxtSecurityPrefs(xsltGetDefaultSecurityPrefs(), ctxt);
+        result = xsltApplyStylesheetUser(style.p, input, nullptr, nullptr, nullptr, ctxt);
+        failed = !result || ctxt->state != XSLT_STATE_OK;
+        xsltFreeTransformContext(ctxt);
+    }
+    if (failed) {
+        if (result) xmlFreeDoc(result);
+        fail(QStringLiteral("La trasformazione con \"%1\" non è riuscita: %2")
+                 .arg(styleSheetPath, capture.message().isEmpty() ? QStringLiteral("errore sconosciuto") : capture.message()));
+    }
+    QByteArray out;
+    xmlOutputBufferPtr buffer = xmlOutputBufferCreateIO(appendBytes, nullptr, &out, xmlFindCharEncodingHandler("UTF-8"));
+    xsltSaveResultTo(buffer, result, style.p);
+    xmlOutputBufferClose(buffer);
+    xmlFreeDoc(result);
+    return QString::fromUtf8(out);
+}
+
+QString transformToHtml(const QString& xmlPath, const QString& styleSheetPath) {
+    Document doc;
+    if (!doc.load(xmlPath)) {
+        const ParseError& e = doc.parseError();
+        throw vb::Errore(e.errorCode, e.line > 0 ? QStringLiteral("%1 (riga %2)").arg(e.reason).arg(e.line) : e.reason);
+    }
+    return transformToHtml(doc, styleSheetPath);
+}
+
+}  // namespace xml

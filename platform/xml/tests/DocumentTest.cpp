@@ -1,0 +1,434 @@
+#include "TestFiles.h"
+
+#include "platform/xml/Document.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using xml::Document;
+using xml::Node;
+using xml::NodeList;
+using xmltest::errorOf;
+using xmltest::Scratch;
+
+namespace {
+
+QStringList names(const NodeList& nodes) {
+    QStringList out;
+    for (const Node& n : nodes) out << n.nodeName();
+    return out;
+}
+
+Document parsed(const QString& text) {
+    Document d;
+    EXPECT_TRUE(d.loadXML(text)) << d.parseError().reason.toStdString();
+    return d;
+}
+
+// ---- Encodings -------------------------------------------------------------
+
+struct RoundTrip {
+    const char* label;
+    QByteArray file;       // bytes on disk
+    QString rootText;      // text of the root once loaded
+};
+
+class EncodingRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+// A file loads with its declared encoding and saves back byte for byte.
+TEST_P(EncodingRoundTrip, LoadsAndSavesTheSameBytes) {
+    Scratch s;
+    Document d;
+    ASSERT_TRUE(d.load(s.write("in.xml", GetParam().file))) << d.parseError().reason.toStdString();
+    EXPECT_EQ(d.documentElement().text(), GetParam().rootText);
+    d.save(s.path("out.xml"));
+    EXPECT_EQ(s.read("out.xml"), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, EncodingRoundTrip,
+    testing::Values(
+        RoundTrip{"latin1", QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"\xe0\">perch\xe9 &#339;uvre</a>"),
+                  QStringLiteral("perché œuvre")},
+        RoundTrip{"utf8", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"\xc3\xa0\">perch\xc3\xa9 \xc5\x93uvre \xe2\x82\xac</a>"),
+                  QStringLiteral("perché œuvre €")},
+        RoundTrip{"noDeclaration", QByteArray("<a>\xc3\xa8</a>"), QStringLiteral("è")},
+        RoundTrip{"standalone", QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?><a/>"),
+                  QString()}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The declaration of a built document decides the encoding; characters that
+// ISO-8859-1 cannot hold become numeric references, in text and attributes.
+TEST(Document, BuiltDocumentSavesExactBytes) {
+    Scratch s;
+    Document d;
+    d.appendChild(d.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"ISO-8859-1\""));
+    Node root = d.appendChild(d.createElement("dataroot"));
+    root.setAttribute("xmlns:od", "urn:esempio:od");
+    root.setAttribute("generated", "2024-03-01T09:05:00");
+    Node row = root.appendChild(d.createElement("ANAGRAFICA_IMPRESE"));
+    Node name = row.appendChild(d.createElement("denominazione1"));
+    name.appendChild(d.createTextNode(QStringLiteral(" Società \"A&B\" <œ> ")));
+    row.appendChild(d.createElement("vuoto"));
+    row.setAttribute("nota", QStringLiteral("a<b & \"c\" œ"));
+    d.save(s.path("out.xml"));
+    EXPECT_EQ(s.read("out.xml"),
+              QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                         "<dataroot xmlns:od=\"urn:esempio:od\" generated=\"2024-03-01T09:05:00\">"
+                         "<ANAGRAFICA_IMPRESE nota=\"a&lt;b &amp; &quot;c&quot; &#339;\">"
+                         "<denominazione1> Societ\xe0 \"A&amp;B\" &lt;&#339;&gt; </denominazione1><vuoto/>"
+                         "</ANAGRAFICA_IMPRESE></dataroot>"));
+    // Read back, the text is what was written.
+    Document back;
+    ASSERT_TRUE(back.load(s.path("out.xml")));
+    EXPECT_EQ(back.selectSingleNode("//denominazione1").text(), QStringLiteral(" Società \"A&B\" <œ> "));
+    EXPECT_EQ(back.selectSingleNode("//ANAGRAFICA_IMPRESE").getAttribute("nota"), QStringLiteral("a<b & \"c\" œ"));
+}
+
+// Without a declaration a document is saved as UTF-8 with none.
+TEST(Document, NoDeclarationSavesUtf8) {
+    Scratch s;
+    Document d;
+    d.appendChild(d.createElement("a")).setText(QStringLiteral("œ"));
+    d.save(s.path("out.xml"));
+    EXPECT_EQ(s.read("out.xml"), QByteArray("<a>\xc5\x93</a>"));
+}
+
+// xml() is the same text as a string; its declaration names no encoding.
+TEST(Document, XmlTextOmitsTheEncoding) {
+    Document d = parsed(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a x=\"é\"><b>œ</b></a>"));
+    EXPECT_EQ(d.xml(), QStringLiteral("<?xml version=\"1.0\"?><a x=\"é\"><b>œ</b></a>"));
+    EXPECT_EQ(d.documentElement().firstChild().xml(), QStringLiteral("<b>œ</b>"));
+    // loadXML takes the text as it is, whatever encoding it declares, and
+    // keeps the declaration for a later save.
+    Scratch s;
+    d.save(s.path("out.xml"));
+    EXPECT_EQ(s.read("out.xml"), QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a x=\"\xe9\"><b>&#339;</b></a>"));
+}
+
+// The declaration is the document's first child, a processing instruction.
+TEST(Document, DeclarationIsTheFirstChild) {
+    Document d = parsed(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><!-- c --><pratica/>"));
+    const NodeList kids = d.childNodes();
+    ASSERT_EQ(kids.size(), 3);
+    EXPECT_EQ(kids[0].nodeType(), xml::NODE_PROCESSING_INSTRUCTION);
+    EXPECT_EQ(kids[0].nodeName(), "xml");
+    EXPECT_EQ(kids[0].text(), "version=\"1.0\" encoding=\"ISO-8859-1\"");
+    EXPECT_EQ(kids[1].nodeType(), xml::NODE_COMMENT);
+    EXPECT_EQ(d.lastChild(), d.documentElement());
+    EXPECT_EQ(d.documentElement().parentNode(), Node(d));
+}
+
+// ---- Parse errors ------------------------------------------------------------
+
+struct BadInput {
+    const char* label;
+    QString text;
+    long code;
+    long line;
+};
+
+class ParseErrors : public testing::TestWithParam<BadInput> {};
+
+TEST_P(ParseErrors, GiveCodeReasonAndLine) {
+    Document d = parsed(QStringLiteral("<old/>"));
+    EXPECT_FALSE(d.loadXML(GetParam().text));
+    EXPECT_EQ(d.parseError().errorCode, GetParam().code);
+    EXPECT_EQ(d.parseError().line, GetParam().line);
+    EXPECT_FALSE(d.parseError().reason.trimmed().isEmpty());
+    EXPECT_FALSE(d.parseError().reason.endsWith('\n'));
+    // A failed load leaves an empty document.
+    EXPECT_TRUE(d.documentElement().isNull());
+    EXPECT_FALSE(d.hasChildNodes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, ParseErrors,
+    testing::Values(BadInput{"empty", QString(), xml::err::NessunElementoRadice, 1},
+                    BadInput{"notXml", QStringLiteral("Service unavailable"), xml::err::NessunElementoRadice, 1},
+                    BadInput{"tagMismatch", QStringLiteral("<a>\n<b>\n</a>"), xml::err::DocumentoMalformato, 3},
+                    BadInput{"twoRoots", QStringLiteral("<a/>\n\n\n<b/>"), xml::err::DocumentoMalformato, 4},
+                    BadInput{"badEntity", QStringLiteral("<a>\n&x;</a>"), xml::err::DocumentoMalformato, 2}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Document, MissingFileGivesObjectNotFound) {
+    Scratch s;
+    Document d;
+    EXPECT_FALSE(d.load(s.path("missing.xml")));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::OggettoNonTrovato);
+    EXPECT_EQ(d.parseError().errorCode, -2146697210L);
+    EXPECT_TRUE(d.parseError().reason.contains("missing.xml"));
+    EXPECT_FALSE(d.load(s.path("")));  // a folder is no file
+    EXPECT_EQ(d.parseError().errorCode, xml::err::OggettoNonTrovato);
+    // A later good load clears the error.
+    EXPECT_TRUE(d.load(s.write("ok.xml", "<a/>")));
+    EXPECT_EQ(d.parseError().errorCode, 0);
+}
+
+TEST(Document, NoRootCodeIsTheOneCallersCompare) {
+    EXPECT_EQ(xml::err::NessunElementoRadice, -1072896680L);  // 0xC00CE558
+}
+
+// ---- Blanks --------------------------------------------------------------------
+
+// The indentation of a hand-written file does not show as nodes; blanks that
+// are content stay.
+TEST(Document, IndentationIsNotKept) {
+    Document d = parsed(QStringLiteral("<r>\n  <MODELLO codx=\"1\">\n    <c>  a  </c>\n    <c> </c>\n  </MODELLO>\n"
+                                       "  <MODELLO codx=\"5\"/>\n  <p xml:space=\"preserve\"> <q/> </p>\n</r>"));
+    const Node first = d.documentElement().firstChild();
+    EXPECT_EQ(first.nodeName(), "MODELLO");
+    EXPECT_TRUE(first.previousSibling().isNull());
+    EXPECT_EQ(first.nextSibling().getAttribute("codx"), "5");
+    EXPECT_EQ(names(first.childNodes()), QStringList({"c", "c"}));
+    EXPECT_EQ(first.firstChild().text(), "  a  ");
+    EXPECT_EQ(first.lastChild().text(), " ");
+    EXPECT_EQ(d.selectSingleNode("r/p").childNodes().size(), 3);
+}
+
+// ---- Text ----------------------------------------------------------------------
+
+TEST(Document, TextConcatenatesDescendants) {
+    Document d = parsed(QStringLiteral("<r><a>uno<b>due<![CDATA[<tre>]]></b><!--no--><?pi no?>quattro</a></r>"));
+    Node a = d.selectSingleNode("r/a");
+    EXPECT_EQ(a.text(), "unodue<tre>quattro");
+    EXPECT_EQ(d.text(), "unodue<tre>quattro");
+    Node b = a.selectSingleNode("b");
+    a.setText(QStringLiteral("<nuovo> & testo"));
+    EXPECT_EQ(a.childNodes().size(), 1);
+    EXPECT_EQ(a.xml(), QStringLiteral("<a>&lt;nuovo&gt; &amp; testo</a>"));
+    // The replaced child is detached but still usable.
+    EXPECT_TRUE(b.parentNode().isNull());
+    EXPECT_EQ(b.text(), "due<tre>");
+    a.setText(QString());
+    EXPECT_FALSE(a.hasChildNodes());
+    EXPECT_EQ(a.xml(), "<a/>");
+}
+
+// ---- Attributes ----------------------------------------------------------------
+
+TEST(Document, AttributesKeepTheirOrder) {
+    Document d = parsed(QStringLiteral("<campo z=\"20\" nome=\"x\" valido=\"1\" vuoto=\"\"/>"));
+    Node c = d.documentElement();
+    EXPECT_EQ(names(c.attributes()), QStringList({"z", "nome", "valido", "vuoto"}));
+    EXPECT_EQ(c.attributes()[0].text(), "20");
+    EXPECT_EQ(c.attributes()[0].nodeType(), xml::NODE_ATTRIBUTE);
+    EXPECT_TRUE(c.attributes()[0].parentNode().isNull());
+    EXPECT_EQ(c.getAttribute("vuoto"), "");
+    EXPECT_FALSE(c.getAttribute("vuoto").isNull());
+    EXPECT_TRUE(c.getAttribute("assente").isNull());
+    // Overwriting keeps the place; new ones go last.
+    c.setAttribute("valido", vb::Variant(false));
+    c.setAttribute("errore", "VE");
+    c.setAttribute("dipendenza", QStringLiteral("Il campo è obbligatorio"));
+    EXPECT_EQ(c.xml(), QStringLiteral("<campo z=\"20\" nome=\"x\" valido=\"0\" vuoto=\"\" errore=\"VE\" "
+                                      "dipendenza=\"Il campo è obbligatorio\"/>"));
+    c.removeAttribute("nome");
+    c.removeAttribute("assente");
+    EXPECT_EQ(names(c.attributes()), QStringList({"z", "valido", "vuoto", "errore", "dipendenza"}));
+    // An attribute node sets its value in place.
+    c.attributes()[0].setText("30");
+    EXPECT_EQ(c.getAttribute("z"), "30");
+}
+
+TEST(Document, VariantValuesAsText) {
+    Document d = parsed(QStringLiteral("<a/>"));
+    Node a = d.documentElement();
+    a.setAttribute("f", vb::Variant(false));
+    a.setAttribute("t", vb::Variant(true));
+    a.setAttribute("n", vb::Variant(12));
+    a.setAttribute("x", vb::Variant(1.5));
+    a.setAttribute("e", vb::Variant());
+    EXPECT_EQ(a.xml(), QStringLiteral("<a f=\"0\" t=\"-1\" n=\"12\" x=\"1,5\" e=\"\"/>"));
+    EXPECT_EQ(errorOf([&] { a.setAttribute("z", vb::Variant::null()); }), 94);
+}
+
+TEST(Document, NamespaceDeclarationsReadAsAttributes) {
+    Document d = parsed(QStringLiteral("<dataroot xmlns:od=\"urn:x\" generated=\"g\"/>"));
+    Node r = d.documentElement();
+    EXPECT_EQ(r.getAttribute("xmlns:od"), "urn:x");
+    EXPECT_EQ(names(r.attributes()), QStringList({"generated"}));
+}
+
+// ---- Tree changes ----------------------------------------------------------------
+
+// Removing nodes while walking a child list removes every one of them.
+TEST(Document, RemovalDuringIteration) {
+    Document d = parsed(QStringLiteral("<r>a<x/><!--c-->b<?p?><y/>c</r>"));
+    Node r = d.documentElement();
+    for (const Node& n : r.childNodes())
+        if (n.nodeType() != xml::NODE_ELEMENT) r.removeChild(n);
+    EXPECT_EQ(r.xml(), "<r><x/><y/></r>");
+    for (const Node& n : d.getElementsByTagName("*")) n.parentNode().removeChild(n);
+    EXPECT_TRUE(d.documentElement().isNull());
+}
+
+// The viewer's round: a style-sheet instruction goes in before the root,
+// then comes out again, leaving the file as it was.
+TEST(Document, StyleSheetInstructionInAndOut) {
+    Scratch s;
+    const QByteArray original = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><pratica id=\"3\"><modulo/></pratica>";
+    const QString file = s.write("r.xml", original);
+    Document d;
+    ASSERT_TRUE(d.load(file));
+    Node pi = d.createProcessingInstruction("xml-stylesheet", "type=\"text/xsl\" href=\"../lib/tutto.xsl\"");
+    d.insertBefore(pi, d.lastChild());
+    d.save(file);
+    EXPECT_EQ(s.read("r.xml"), QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                                          "<?xml-stylesheet type=\"text/xsl\" href=\"../lib/tutto.xsl\"?>"
+                                          "<pratica id=\"3\"><modulo/></pratica>"));
+    d.removeChild(pi);
+    d.save(file);
+    EXPECT_EQ(s.read("r.xml"), original);
+}
+
+TEST(Document, MoveReplaceAndClone) {
+    Document d = parsed(QStringLiteral("<r><a><k/></a><b/><c/></r>"));
+    Node r = d.documentElement();
+    Node a = r.firstChild(), b = a.nextSibling(), c = r.lastChild();
+    r.insertBefore(c, a);  // moves
+    EXPECT_EQ(names(r.childNodes()), QStringList({"c", "a", "b"}));
+    Node copy = a.cloneNode(true);
+    Node shallow = a.cloneNode(false);
+    EXPECT_TRUE(copy.parentNode().isNull());
+    EXPECT_EQ(copy.xml(), "<a><k/></a>");
+    EXPECT_EQ(shallow.xml(), "<a/>");
+    EXPECT_EQ(r.replaceChild(copy, b), b);
+    EXPECT_EQ(r.xml(), "<r><c/><a><k/></a><a><k/></a></r>");
+    EXPECT_TRUE(b.parentNode().isNull());
+    b.appendChild(d.createTextNode("x"));
+    b.appendChild(d.createTextNode("y"));  // text nodes stay apart
+    EXPECT_EQ(b.childNodes().size(), 2);
+    // A node of another document is copied in.
+    Document other = parsed(QStringLiteral("<o><p q=\"1\"/></o>"));
+    Node p = other.documentElement().firstChild();
+    Node inserted = r.appendChild(p);
+    EXPECT_NE(inserted, p);
+    EXPECT_EQ(p.parentNode(), other.documentElement());
+    EXPECT_EQ(inserted.parentNode(), r);
+    EXPECT_EQ(r.lastChild().getAttribute("q"), "1");
+}
+
+struct BadChange {
+    const char* label;
+    std::function<void(Document&)> change;
+};
+
+class TreeErrors : public testing::TestWithParam<BadChange> {};
+
+TEST_P(TreeErrors, AreRaised) {
+    Document d = parsed(QStringLiteral("<?xml version=\"1.0\"?><r><a><b/></a></r>"));
+    const QString before = d.xml();
+    EXPECT_EQ(errorOf([&] { GetParam().change(d); }), xml::err::OperazioneNonValida);
+    EXPECT_EQ(d.xml(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, TreeErrors,
+    testing::Values(
+        BadChange{"secondRoot", [](Document& d) { d.appendChild(d.createElement("s")); }},
+        BadChange{"textAtTop", [](Document& d) { d.appendChild(d.createTextNode("t")); }},
+        BadChange{"declarationLast",
+                  [](Document& d) { d.appendChild(d.createProcessingInstruction("xml", "version=\"1.0\"")); }},
+        BadChange{"declarationInElement",
+                  [](Document& d) {
+                      d.documentElement().appendChild(d.createProcessingInstruction("xml", "version=\"1.0\""));
+                  }},
+        BadChange{"beforeDeclaration",
+                  [](Document& d) { d.insertBefore(d.createProcessingInstruction("p", ""), d.firstChild()); }},
+        BadChange{"underItself",
+                  [](Document& d) {
+                      Node a = d.documentElement().firstChild();
+                      a.firstChild().appendChild(a);
+                  }},
+        BadChange{"refNotAChild",
+                  [](Document& d) {
+                      Node b = d.selectSingleNode("//b");
+                      d.documentElement().insertBefore(d.createElement("x"), b);
+                  }},
+        BadChange{"removeNotAChild",
+                  [](Document& d) { d.documentElement().removeChild(d.selectSingleNode("//b")); }},
+        BadChange{"attributeAsChild",
+                  [](Document& d) {
+                      d.documentElement().setAttribute("k", "v");
+                      Node attr = d.documentElement().attributes()[0];
+                      d.documentElement().removeAttribute("k");
+                      d.documentElement().appendChild(attr);
+                  }},
+        BadChange{"badElementName", [](Document& d) { d.createElement("due parole"); }},
+        BadChange{"childOfText", [](Document& d) { d.createTextNode("t").appendChild(d.createElement("x")); }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Document, NullNodeRaises91) {
+    Node n;
+    EXPECT_TRUE(n.isNull());
+    EXPECT_EQ(errorOf([&] { (void)n.nodeName(); }), 91);
+    EXPECT_EQ(errorOf([&] { (void)n.selectNodes("*"); }), 91);
+}
+
+// ---- Handles -----------------------------------------------------------------------
+
+// A node keeps its tree alive after the document object has gone, and a
+// new load does not invalidate nodes of the previous tree.
+TEST(Document, HandlesOutliveTheDocumentAndReloads) {
+    Node kept = [] {
+        Document d;
+        d.loadXML(QStringLiteral("<r><a>uno</a></r>"));
+        Node a = d.selectSingleNode("r/a");
+        d.documentElement().removeChild(a);
+        return a;
+    }();
+    EXPECT_EQ(kept.text(), "uno");
+    Document d = parsed(QStringLiteral("<first><x>1</x></first>"));
+    Document alias = d;  // an object reference: sees the reload
+    Node x = d.selectSingleNode("first/x");
+    ASSERT_TRUE(d.loadXML(QStringLiteral("<second/>")));
+    EXPECT_EQ(alias.documentElement().nodeName(), "second");
+    EXPECT_EQ(x.text(), "1");
+    EXPECT_EQ(x.parentNode().nodeName(), "first");
+    EXPECT_EQ(x.selectSingleNode("..").nodeName(), "first");
+    // Nodes of the old tree are copied when they go into the new one.
+    Node in = d.documentElement().appendChild(x);
+    EXPECT_EQ(d.xml(), "<second><x>1</x></second>");
+    EXPECT_NE(in, x);
+}
+
+// ---- Lookup by name -----------------------------------------------------------------
+
+TEST(Document, ElementsByTagNameInDocumentOrder) {
+    Document d = parsed(QStringLiteral("<r><plugin n=\"1\"><plugin n=\"2\"/></plugin><x><plugin n=\"3\"/></x></r>"));
+    QStringList order;
+    for (const Node& n : d.getElementsByTagName("plugin")) order << n.getAttribute("n");
+    EXPECT_EQ(order, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(d.documentElement().firstChild().getElementsByTagName("plugin").size(), 1);
+    EXPECT_EQ(names(d.getElementsByTagName("*")), QStringList({"r", "plugin", "plugin", "x", "plugin"}));
+    EXPECT_TRUE(d.getElementsByTagName("Plugin").isEmpty());
+}
+
+// ---- Saving --------------------------------------------------------------------------
+
+TEST(Document, SaveErrors) {
+    Scratch s;
+    Document d = parsed(QStringLiteral("<a/>"));
+    EXPECT_EQ(errorOf([&] { d.save(s.path("missing/out.xml")); }), vb::err::PercorsoNonTrovato);
+    EXPECT_TRUE(xmltest::descriptionOf([&] { d.save(s.path("missing/out.xml")); }).contains("missing"));
+    EXPECT_EQ(errorOf([&] { d.save(s.path("")); }), vb::err::AccessoPercorso);
+
+    Document odd = parsed(QStringLiteral("<?xml version=\"1.0\" encoding=\"x-nessuna\"?><a/>"));
+    EXPECT_EQ(odd.parseError().errorCode, 0);
+    EXPECT_EQ(errorOf([&] { odd.save(s.path("odd.xml")); }), xml::err::OperazioneNonValida);
+}
+
+// A read-only file is not replaced.
+TEST(Document, SaveKeepsAReadOnlyFile) {
+    Scratch s;
+    const QString locked = s.write("locked.xml", "<old/>");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    if (QFileInfo(locked).isWritable()) GTEST_SKIP() << "permissions do not bind this user";
+    Document d = parsed(QStringLiteral("<a/>"));
+    EXPECT_EQ(errorOf([&] { d.save(locked); }), vb::err::AutorizzazioneNegata);
+    EXPECT_EQ(s.read("locked.xml"), "<old/>");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "TestFiles.h"
+
+#include "platform/xml/Document.h"
+
+#include <gtest/gtest.h>
+
+using xml::Document;
+using xml::SchemaCollection;
+using xmltest::errorOf;
+using xmltest::Scratch;
+
+namespace {
+
+// A request-file schema with no target namespace.
+const char* kSchema = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="richiesta">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:element name="importazione" minOccurs="0" maxOccurs="unbounded">
+          <xs:complexType>
+            <xs:sequence>
+              <xs:element name="codiceZelvo" type="xs:string" minOccurs="0"/>
+              <xs:element name="sovrascrittura" type="xs:boolean" minOccurs="0"/>
+            </xs:sequence>
+            <xs:attribute name="id" type="xs:string" use="required"/>
+          </xs:complexType>
+        </xs:element>
+      </xs:sequence>
+      <xs:attribute name="software" type="xs:string" use="required"/>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
+class Schemas : public testing::Test {
+protected:
+    void SetUp() override { schemas.add("", scratch.write("richiesta.xsd", kSchema)); }
+    Scratch scratch;
+    SchemaCollection schemas;
+};
+
+TEST_F(Schemas, ValidDocumentLoads) {
+    Document d;
+    d.setSchemas(schemas);
+    const QString file = scratch.write("ok.xml",
+                                       "<?xml version=\"1.0\"?>\n<richiesta software=\"x\">\n"
+                                       "  <importazione id=\"1\"><codiceZelvo>A</codiceZelvo>"
+                                       "<sovrascrittura>true</sovrascrittura></importazione>\n</richiesta>");
+    ASSERT_TRUE(d.load(file)) << d.parseError().reason.toStdString();
+    EXPECT_EQ(d.parseError().errorCode, 0);
+    EXPECT_EQ(d.selectSingleNode("richiesta/importazione/codiceZelvo").text(), "A");
+}
+
+struct Invalid {
+    const char* label;
+    const char* text;
+    long line;
+    const char* inReason;
+};
+
+class SchemaRejects : public Schemas, public testing::WithParamInterface<Invalid> {};
+
+TEST_P(SchemaRejects, WithReasonAndLine) {
+    Document d;
+    d.setSchemas(schemas);
+    EXPECT_FALSE(d.load(scratch.write("bad.xml", GetParam().text)));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::DocumentoNonValido);
+    EXPECT_EQ(d.parseError().line, GetParam().line);
+    EXPECT_TRUE(d.parseError().reason.contains(QString::fromUtf8(GetParam().inReason)))
+        << d.parseError().reason.toStdString();
+    EXPECT_TRUE(d.documentElement().isNull());
+    // The same file loads without schemas.
+    d.setSchemas(SchemaCollection());
+    EXPECT_TRUE(d.load(scratch.path("bad.xml")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, SchemaRejects,
+    testing::Values(Invalid{"unknownElement", "<richiesta software=\"x\">\n\n<stampa id=\"1\"/></richiesta>", 3, "stampa"},
+                    Invalid{"missingAttribute", "<richiesta>\n<importazione id=\"1\"/></richiesta>", 1, "software"},
+                    Invalid{"wrongType",
+                            "<richiesta software=\"x\"><importazione id=\"1\">\n"
+                            "<sovrascrittura>forse</sovrascrittura></importazione></richiesta>",
+                            2, "forse"},
+                    Invalid{"otherRoot", "<risposta/>", 1, "risposta"},
+                    Invalid{"rootInNamespace", "<richiesta xmlns=\"urn:altro\" software=\"x\"/>", 1, "urn:altro"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A well-formedness error is reported as such, not as a schema error.
+TEST_F(Schemas, MalformedStaysMalformed) {
+    Document d;
+    d.setSchemas(schemas);
+    EXPECT_FALSE(d.loadXML("<richiesta software=\"x\">"));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::DocumentoMalformato);
+    EXPECT_FALSE(d.loadXML(QString()));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::NessunElementoRadice);
+}
+
+TEST_F(Schemas, TextIsValidatedToo) {
+    Document d;
+    d.setSchemas(schemas);
+    EXPECT_TRUE(d.loadXML("<richiesta software=\"x\"/>"));
+    EXPECT_FALSE(d.loadXML("<richiesta/>"));
+}
+
+TEST(SchemaCollection, AddErrors) {
+    Scratch s;
+    SchemaCollection c;
+    EXPECT_EQ(errorOf([&] { c.add("", s.path("assente.xsd")); }), xml::err::OggettoNonTrovato);
+    EXPECT_EQ(xml::err::OggettoNonTrovato, -2146697210L);  // 0x800C0006
+    EXPECT_EQ(errorOf([&] { c.add("", s.write("rotto.xsd", "<xs:schema")); }), xml::err::OperazioneNonValida);
+    EXPECT_EQ(errorOf([&] {
+                  c.add("", s.write("nonschema.xsd",
+                                    "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element/></xs:schema>"));
+              }),
+              xml::err::OperazioneNonValida);
+    const QString withTarget = s.write(
+        "ns.xsd",
+        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:a\"><xs:element name=\"a\"/></xs:schema>");
+    EXPECT_TRUE(xmltest::descriptionOf([&] { c.add("", withTarget); }).contains("urn:a"));
+    EXPECT_TRUE(c.isEmpty());
+    c.add("urn:a", withTarget);
+    EXPECT_FALSE(c.isEmpty());
+    Document d;
+    d.setSchemas(c);
+    EXPECT_TRUE(d.loadXML("<a xmlns=\"urn:a\"/>"));
+    EXPECT_FALSE(d.loadXML("<a/>"));
+}
+
+}  // namespace
