@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "converters/Decimale.h"
 
@@ -46,6 +47,7 @@ constexpr std::array<TagCoda, 9> tagCoda{{
     {"<UIR >", &ValoriCoda::userId},
 }};
 constexpr std::size_t scostamentoValore = 7;
+constexpr std::size_t bloccoIO = 1 << 20;
 
 // Tail fields: offset, width, alignment.
 struct CampoCoda {
@@ -57,24 +59,60 @@ void poni(char* coda, CampoCoda c, const std::string& v) {
     std::memcpy(coda + c.inizio + (c.destra ? c.larghezza - n : 0), v.data(), n);
 }
 
-// Reads one line (any length, LF kept) into riga; false at the end.
+// Reads lines of any length (LF kept) from large blocks of the file. A line
+// stays valid until the next call.
 class LettoreRighe {
 public:
-    explicit LettoreRighe(std::FILE* f) : f_(f) {}
-    ~LettoreRighe() { std::free(buf_); }
-    LettoreRighe(const LettoreRighe&) = delete;
-    LettoreRighe& operator=(const LettoreRighe&) = delete;
+    explicit LettoreRighe(std::FILE* f) : f_(f), buf_(bloccoIO) {}
     bool leggi(std::string_view& riga) {
-        ssize_t n = ::getline(&buf_, &cap_, f_);
-        if (n < 0) return false;
-        riga = std::string_view(buf_, std::size_t(n));
-        return true;
+        for (;;) {
+            const char* inizio = buf_.data() + pos_;
+            if (const void* lf = std::memchr(inizio, '\n', fine_ - pos_)) {
+                std::size_t n = std::size_t(static_cast<const char*>(lf) - inizio) + 1;
+                riga = std::string_view(inizio, n);
+                pos_ += n;
+                return true;
+            }
+            if (finito_) {
+                if (pos_ == fine_) return false;
+                riga = std::string_view(inizio, fine_ - pos_);
+                pos_ = fine_;
+                return true;
+            }
+            // Keep the partial line at the front and read more after it.
+            std::size_t resto = fine_ - pos_;
+            std::memmove(buf_.data(), inizio, resto);
+            pos_ = 0;
+            fine_ = resto;
+            if (fine_ == buf_.size()) buf_.resize(buf_.size() * 2);
+            std::size_t n = std::fread(buf_.data() + fine_, 1, buf_.size() - fine_, f_);
+            finito_ = n == 0;
+            fine_ += n;
+        }
     }
 
 private:
     std::FILE* f_;
-    char* buf_ = nullptr;
-    std::size_t cap_ = 0;
+    std::vector<char> buf_;
+    std::size_t pos_ = 0, fine_ = 0;
+    bool finito_ = false;
+};
+
+// Collects the bytes written in large blocks.
+class ScrittoreBlocchi {
+public:
+    explicit ScrittoreBlocchi(std::FILE* f) : f_(f) { buf_.reserve(bloccoIO + lgtRecord * 2); }
+    std::string& buffer() { return buf_; }
+    bool svuotaSePieno() { return buf_.size() < bloccoIO || svuota(); }
+    bool svuota() {
+        bool ok = std::fwrite(buf_.data(), 1, buf_.size(), f_) == buf_.size();
+        buf_.clear();
+        return ok;
+    }
+
+private:
+    std::FILE* f_;
+    std::string buf_;
 };
 
 }  // namespace
@@ -91,7 +129,11 @@ bool WriteRec(std::string_view riga, RecordU3T& rec) {
 
 std::string bytesRecord(const RecordU3T& rec) {
     std::string b;
-    b.reserve(6 + rec.testo.size() + 1);
+    accodaRecord(rec, b);
+    return b;
+}
+
+void accodaRecord(const RecordU3T& rec, std::string& b) {
     b.push_back(rec.modulo);
     b.push_back(char(rec.riquadro));
     b.push_back(char(rec.campo & 0xFF));
@@ -100,7 +142,6 @@ std::string bytesRecord(const RecordU3T& rec) {
     b.push_back('\0');
     b.append(rec.testo);
     b.push_back('|');
-    return b;
 }
 
 void leggiRigaCoda(std::string_view riga, ValoriCoda& valori) {
@@ -148,11 +189,13 @@ bool leggiRigaProvincia(std::string_view riga, char provincia[2]) {
 }
 
 Esito converti(std::FILE* in, std::FILE* out) {
+    ScrittoreBlocchi scrittore(out);
+    std::string& b = scrittore.buffer();
     char testata[inizioDati];
     std::memset(testata, ' ', lgtTestata);
     scriviLE32(testata + 80, 0);
     scriviLE32(testata + 84, std::uint32_t(lgtCoda));
-    if (std::fwrite(testata, 1, sizeof testata, out) != sizeof testata) return Esito::ErroreScrittura;
+    b.append(testata, sizeof testata);
     std::uint64_t contatore = 8;   // bytes after the header record
 
     LettoreRighe lettore(in);
@@ -166,25 +209,20 @@ Esito converti(std::FILE* in, std::FILE* out) {
     for (; letta && !riga.empty() && riga[0] != '<' && riga[0] != '!'; letta = lettore.leggi(riga)) {
         if (!WriteRec(riga, rec)) continue;
         if (rec.apreModulo() && valori.SequenzaModuli.size() < maxModuli) valori.SequenzaModuli.push_back(rec.modulo);
-        std::string b = bytesRecord(rec);
-        contatore += b.size();
+        contatore += 6 + rec.testo.size() + 1;
         if (contatore + lgtTestata + lgtCoda > maxDimensione) return Esito::TroppiRecord;
-        if (std::fwrite(b.data(), 1, b.size(), out) != b.size()) return Esito::ErroreScrittura;
+        accodaRecord(rec, b);
+        if (!scrittore.svuotaSePieno()) return Esito::ErroreScrittura;
     }
     // From the first tagged line on, every line is read for its tail tags.
     for (; letta; letta = lettore.leggi(riga)) leggiRigaCoda(riga, valori);
 
     char coda[lgtCoda];
     WriteTailRec(coda, valori);
-    if (std::fwrite(coda, 1, lgtCoda, out) != lgtCoda) return Esito::ErroreScrittura;
-
+    b.append(coda, lgtCoda);
     std::uint64_t dimensione = contatore + lgtTestata + lgtCoda;
-    if (dimensione % lgtRecord != 0) {
-        char blanks[lgtRecord];
-        std::memset(blanks, ' ', sizeof blanks);
-        std::size_t n = lgtRecord - dimensione % lgtRecord;
-        if (std::fwrite(blanks, 1, n, out) != n) return Esito::ErroreScrittura;
-    }
+    if (dimensione % lgtRecord != 0) b.append(lgtRecord - dimensione % lgtRecord, ' ');
+    if (!scrittore.svuota()) return Esito::ErroreScrittura;
 
     long NumRec = numRec(dimensione);
     if (NumRec < 0) return Esito::TroppiRecord;

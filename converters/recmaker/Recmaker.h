@@ -45,6 +45,7 @@ bool WriteRec(std::string_view riga, RecordU3T& rec);
 
 // The record's bytes: 6-byte head, text, "|".
 std::string bytesRecord(const RecordU3T& rec);
+void accodaRecord(const RecordU3T& rec, std::string& bytes);
 
 // The values that fill the tail record.
 struct ValoriCoda {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <vector>
+#include <string_view>
+
+#include <sys/stat.h>
 
 #include <expat.h>
 
@@ -14,12 +16,10 @@ namespace tagflat {
 
 namespace {
 
-constexpr std::size_t bloccoScrittura = 1 << 16;
-
 // Tail elements in fg_coda order, with the tag that opens their line.
 struct ElementoCoda {
     const char* nome;
-    const char* tag;
+    std::string_view tag;
 };
 constexpr std::array<ElementoCoda, 11> elementiCoda{{
     {"CF_IMPRESA", "<CFSC> "},
@@ -65,16 +65,6 @@ std::string primoAttributo(const char** atts, std::size_t larghezza) {
 }
 
 }  // namespace
-
-void Uscita::scrivi(const char* p, std::size_t n) {
-    buf_.append(p, n);
-    if (file_ && buf_.size() >= bloccoScrittura) svuota();
-}
-
-void Uscita::scrivi(char c) {
-    buf_.push_back(c);
-    if (file_ && buf_.size() >= bloccoScrittura) svuota();
-}
 
 bool Uscita::svuota() {
     if (!file_) return !errore_;
@@ -126,7 +116,7 @@ void charhndl(void* userData, const char* s, int len) {
     std::size_t n = len > 0 ? std::size_t(len) : 0;
     if (st.fg_coda >= 0) {
         if (!st.fg[st.fg_coda]) {
-            st.out.scrivi(elementiCoda[st.fg_coda].tag, std::strlen(elementiCoda[st.fg_coda].tag));
+            st.out.scrivi(elementiCoda[st.fg_coda].tag.data(), elementiCoda[st.fg_coda].tag.size());
             st.fg[st.fg_coda] = true;
         }
         if (st.fg_coda == codaModelloBase) {
@@ -212,10 +202,16 @@ int esegui(int argc, char** argv, std::FILE* err) {
         std::fprintf(err, "Couldn't open input file %s\n", fileXML);
         return -1;
     }
-    // One read of up to the buffer size; one byte more tells a larger file.
-    std::vector<char> Buff(dimensioneBuff + 1);
-    std::size_t letti = std::fread(Buff.data(), 1, Buff.size(), in.get());
-    bool erroreLettura = std::ferror(in.get()) != 0;
+    // One read of up to the buffer size; one byte more tells a larger file. The
+    // buffer is as large as the file when its size is known.
+    struct stat st;
+    std::size_t capacita = dimensioneBuff + 1;
+    if (fstat(fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode) && std::uint64_t(st.st_size) < capacita)
+        capacita = std::size_t(st.st_size) + 1;
+    auto Buff = std::make_unique_for_overwrite<char[]>(capacita);
+    std::size_t letti = std::fread(Buff.get(), 1, capacita, in.get());
+    // A file that grew after its size was taken is not read in part.
+    bool erroreLettura = std::ferror(in.get()) != 0 || (letti == capacita && capacita <= dimensioneBuff);
     in.reset();
     if (erroreLettura) {
         std::fprintf(err, "Couldn't read input file %s\n", fileXML);
@@ -233,7 +229,7 @@ int esegui(int argc, char** argv, std::FILE* err) {
         return -1;
     }
     Uscita uscita(out.get());
-    EsitoParse esito = analizza(parser.get(), Buff.data(), letti, uscita);
+    EsitoParse esito = analizza(parser.get(), Buff.get(), letti, uscita);
     bool scritto = uscita.svuota();
     scritto = std::fclose(out.release()) == 0 && scritto;
     if (!esito.ok) {

@@ -28,15 +28,22 @@ constexpr std::size_t dimensioneBuff = 10000000;
 class Uscita {
 public:
     explicit Uscita(std::FILE* file = nullptr) : file_(file) {}
-    void scrivi(const char* p, std::size_t n);
+    void scrivi(const char* p, std::size_t n) {
+        buf_.append(p, n);
+        if (file_ && buf_.size() >= blocco) svuota();
+    }
     void scrivi(const std::string& s) { scrivi(s.data(), s.size()); }
-    void scrivi(char c);
+    void scrivi(char c) {
+        buf_.push_back(c);
+        if (file_ && buf_.size() >= blocco) svuota();
+    }
     // Writes what is pending to the file; false when a write failed (now or
     // before). Without a file it does nothing.
     bool svuota();
     const std::string& testo() const { return buf_; }
 
 private:
+    static constexpr std::size_t blocco = 1 << 18;
     std::FILE* file_;
     std::string buf_;
     bool errore_ = false;
