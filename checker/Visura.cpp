@@ -59,8 +59,8 @@ struct Intervallo {
     bool contiene(int c) const { return c >= da && c <= a; }
 };
 
-// Rules match a form among `moduli` and a panel among `riquadri` (0 entries:
-// any panel); some hold only for the FORM50 set.
+// Rules match a form among `moduli` and a panel among `riquadri` (-1: any
+// panel); some hold only for the FORM50 set.
 struct Ambito {
     const char* moduli;
     std::array<int, 2> riquadri;
@@ -68,7 +68,7 @@ struct Ambito {
     bool vale(char f, int p, Versione v) const {
         if (soloForm50 && v != Versione::Form50) return false;
         if (f == 0 || !std::strchr(moduli, f)) return false;
-        return riquadri[0] == 0 || p == riquadri[0] || p == riquadri[1];
+        return riquadri[0] < 0 || p == riquadri[0] || p == riquadri[1];
     }
 };
 
@@ -82,7 +82,7 @@ struct RegolaPrimo {
 // In order; a later rule that matches overrides an earlier one. The first rule
 // gives form S's other panels; 1 and 6 follow it.
 constexpr RegolaPrimo regolePrimo[] = {
-    {{"S", {0, 0}, false}, Primo::X, {}},
+    {{"S", {-1, -1}, false}, Primo::X, {}},
     {{"S", {1, 1}, false}, Primo::YFuoriAltrimentiX, {110, 150}},
     {{"S", {6, 6}, false}, Primo::Nessuno, {}},
     {{"Q", {1, 1}, false}, Primo::X, {}},
