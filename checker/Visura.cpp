@@ -442,7 +442,8 @@ void Rendering::finisci(const VoceChiave& e) {
 // lines that come before it.
 void Rendering::passoCampo(const VoceChiave& e) {
     if (riga_ >= modello_.size()) return;
-    const char segnaposto[] = {'[', e.lettera, ']', '\0'};
+    const char lettere[] = {'[', e.lettera, ']'};
+    const std::string_view segnaposto(lettere, 3);
     const std::size_t S = col_;
     bool scritto = false;
     std::size_t pos;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "converters/Decimale.h"
 
 namespace recmaker {
@@ -257,7 +259,8 @@ int esegui(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (std::fclose(u3t.release()) != 0 && esito == Esito::Ok) esito = Esito::ErroreScrittura;
     if (esito == Esito::Ok) return 0;
     // A U3T file that could not be completed is not left for the caller to find.
-    std::remove(file_T);
+    struct stat st;
+    if (stat(file_T, &st) == 0 && S_ISREG(st.st_mode)) std::remove(file_T);
     if (esito == Esito::TroppiRecord)
         std::fprintf(err, "Il file %s supererebbe i %ld record ammessi\n", file_T, maxNumRec);
     else

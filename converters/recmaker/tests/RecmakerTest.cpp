@@ -155,6 +155,16 @@ TEST(Recmaker, SizeAlreadyAMultipleOf80GetsNoPadding) {
     EXPECT_EQ(file.substr(21, 6), "000005");
 }
 
+TEST(Recmaker, OutputThatCannotBeWrittenIsAnError) {
+    std::string testo = "4 000 0001 000000\n" + righeCoda;
+    char piccolo[200];
+    std::FILE* in = fmemopen(testo.data(), testo.size(), "rb");
+    std::FILE* out = fmemopen(piccolo, sizeof piccolo, "wb");
+    EXPECT_EQ(recmaker::converti(in, out), recmaker::Esito::ErroreScrittura);
+    std::fclose(in);
+    std::fclose(out);
+}
+
 TEST(Recmaker, NumRecHasSixDigits) {
     struct {
         std::uint64_t dimensione;

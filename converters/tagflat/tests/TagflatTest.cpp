@@ -137,6 +137,17 @@ TEST(Tagflat, DocumentCutShortIsAnError) {
     EXPECT_EQ(uscita.testo(), "!PROV! RM\n4 001 0010 A\n");
 }
 
+TEST(Tagflat, FailedWriteIsReported) {
+    char piccolo[100];
+    std::FILE* f = fmemopen(piccolo, sizeof piccolo, "wb");
+    tagflat::Uscita uscita(f);
+    uscita.scrivi(std::string(1000, 'x'));
+    // As the program checks it: the last block written, then the file closed.
+    bool scritto = uscita.svuota();
+    scritto = std::fclose(f) == 0 && scritto;
+    EXPECT_FALSE(scritto);
+}
+
 // ---- The program ------------------------------------------------------------
 
 class TagflatProgramma : public testing::Test {
