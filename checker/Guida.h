@@ -14,6 +14,15 @@
 //     0 form, 2-4 panel, 6-9 group key, 11 frame "B", 13- text (at most 79)
 // A panel's lines follow each other; the files list a form's panels in the
 // order of the U3T file, as they are read forward only.
+//
+// Writing guide files: a template group's placeholders stand on one line (lines
+// without placeholders may come before and after it), because the column reached
+// on a line is where the search for the next placeholder starts, also on the
+// lines below. A new group starts at column 0. Several records of one field use
+// kind M or S (the same line serves each record) or T (each row restarts the
+// group), so that a separator group ("AX.."/"AY..") shown between them starts at
+// column 0 too. Reserved groups: "AA01" opens a panel, "ZZ01" closes it, the
+// group key with "T" as second character is a table's or repeated field's title.
 #pragma once
 
 #include <cstddef>
