@@ -63,7 +63,8 @@ void leave(Form* f) {
         }
     }
     a.top = nullptr;
-    if (f->onDeactivate) f->onDeactivate();
+    // An unloaded window gets no Deactivate.
+    if (f->loaded() && f->onDeactivate) f->onDeactivate();
 }
 }  // namespace
 
@@ -431,7 +432,7 @@ void MdiForm::childGone(Form* f) {
         return;
     }
     activeChild_ = nullptr;
-    if (f->onDeactivate) f->onDeactivate();
+    if (f->loaded() && f->onDeactivate) f->onDeactivate();
 }
 
 void MdiForm::closeEvent(QCloseEvent* e) {

@@ -8,7 +8,9 @@
 //   during Load is not shown.
 // - show(vbModeless) shows it (inside the main window when mdiChild() is set
 //   and an MdiForm exists) and makes it the active window, which raises
-//   Activate (and Deactivate on the window that was active). show(vbModal)
+//   Activate (and Deactivate on the window that was active; a window being
+//   unloaded gets none, and the window active before it is activated again).
+//   show(vbModal)
 //   returns when the window is hidden or unloaded; how it waits is the dialog
 //   service's affair (Dialogs.h): an event loop in the program, the test's
 //   driver in tests. A window hidden while modal can be shown again modeless.
