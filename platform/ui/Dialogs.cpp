@@ -208,7 +208,7 @@ void ScriptedDialogService::popupMenu(Menu& menu) {
     const auto step = next(Step::Popup, QStringLiteral("pop-up menu ") + menu.name());
     if (!step || step->text.isEmpty()) return;
     Menu* item = menu.find(step->text);
-    if (!item || !item->click()) {
+    if (!item || !item->click(&menu)) {
         const QString m = QStringLiteral("pop-up menu ") + menu.name() + QStringLiteral(" offers no item ") + step->text;
         if (onFailure_)
             onFailure_(m);

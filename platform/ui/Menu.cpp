@@ -89,8 +89,8 @@ void Menu::setShortcut(const QKeySequence& keys) {
     refresh();
 }
 
-bool Menu::canBeChosen() const {
-    for (const Menu* m = this; m; m = m->parentMenu())
+bool Menu::canBeChosen(const Menu* popup) const {
+    for (const Menu* m = this; m && m != popup; m = m->parentMenu())
         if (!m->visible_ || !m->enabled_) return false;
     return true;
 }
@@ -100,8 +100,8 @@ void Menu::refresh() {
     for (Menu* m : items()) m->refresh();
 }
 
-bool Menu::click() {
-    if (!canBeChosen() || action_->isSeparator()) return false;
+bool Menu::click(const Menu* popup) {
+    if (!canBeChosen(popup) || action_->isSeparator()) return false;
     if (onClick) onClick();
     return true;
 }

@@ -51,9 +51,12 @@ public:
     Menu* find(const QString& name, int index = -1) const;
 
     // The user's click: raises Click when the item can be chosen (it and the
-    // items above it visible and enabled); returns whether it could.
-    bool click();
-    bool canBeChosen() const;
+    // items above it visible and enabled); returns whether it could. For an
+    // item of a pop-up menu, popup is that menu: its own visibility (pop-up
+    // menus are usually hidden from the menu bar) and what lies above it do
+    // not count.
+    bool click(const Menu* popup = nullptr);
+    bool canBeChosen(const Menu* popup = nullptr) const;
 
     QAction* action() const { return action_; }
     // The item's submenu (nullptr until it has sub-items).
