@@ -92,9 +92,9 @@ void DBCombo::fill() {
         setCurrentIndex(-1);
         if (lineEdit()) lineEdit()->clear();
     }
-    lastText_.clear();
     unmatched_.clear();
     if (!keep.isEmpty()) setBoundText(keep);
+    textShownChanged(true);
 }
 
 QString DBCombo::boundText() const {
