@@ -83,7 +83,11 @@ void Control::applyColors() {
     QPalette p = w->palette();
     if (back_ != defaultBack_) {
         p.setColor(backRole(), toQColor(back_));
-        if (backRole() == QPalette::Window) w->setAutoFillBackground(true);
+        if (backRole() == QPalette::Window) {
+            // Filled with the widget's background role (Button for check and option buttons).
+            p.setColor(w->backgroundRole(), toQColor(back_));
+            w->setAutoFillBackground(true);
+        }
     }
     if (fore_ != defaultFore_) {
         const QColor c = toQColor(fore_);

@@ -11,12 +11,20 @@ namespace ui {
 namespace {
 constexpr int kDataRole = Qt::UserRole;
 
-// Where text goes in an alphabetical list, without regard to case.
+// Where text goes in an alphabetical list, without regard to case (after
+// the items equal to it); a binary search, as code lists run to thousands.
 template <class TextAt>
 int sortedPosition(int count, const QString& text, TextAt textAt) {
-    int i = 0;
-    while (i < count && QString::compare(textAt(i), text, Qt::CaseInsensitive) <= 0) ++i;
-    return i;
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (QString::compare(textAt(mid), text, Qt::CaseInsensitive) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
 }
 }  // namespace
 
