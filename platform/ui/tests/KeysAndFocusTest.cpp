@@ -60,7 +60,9 @@ TEST_P(KeyFilters, DropReplaceOrPassTheKey) {
     else
         uitest::type(w.txt->editor(), c.keys.typed);
     EXPECT_EQ(w.txt->text().toStdString(), c.after.toStdString());
-    if (!c.log.isEmpty()) EXPECT_EQ(w.log.join(QLatin1Char(' ')).toStdString(), c.log.join(QLatin1Char(' ')).toStdString());
+    if (!c.log.isEmpty()) {
+        EXPECT_EQ(w.log.join(QLatin1Char(' ')).toStdString(), c.log.join(QLatin1Char(' ')).toStdString());
+    }
 }
 
 void digitsOnly(KeyWindow& w) {

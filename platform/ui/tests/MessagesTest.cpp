@@ -93,7 +93,7 @@ struct FilterCase {
     QStringList qt;
 };
 
-void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.filter; }
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << (*c.filter ? c.filter : "(no filter)"); }
 
 class DialogFilters : public ::testing::TestWithParam<FilterCase> {};
 
