@@ -432,6 +432,37 @@ TEST_F(ControlLook, ColoursFontsAndToolTipsKeepWhatWasSet) {
     EXPECT_EQ(errorOf([&] { chk.setValue(3); }), 380);
 }
 
+TEST_F(ControlLook, LabelsAsLinksAndButtonsClickedByCode) {
+    Frame fra(nullptr, QStringLiteral("Note"));
+    auto* lblNote = new Label(&fra, QStringLiteral("Importa Note"));
+    lblNote->setToolTipText(QStringLiteral("Click per importare una nota"));
+    lblNote->move(20, 30);
+    lblNote->setAutoSize(true);
+    auto* cmd = new CommandButton(&fra, QStringLiteral("&Salva"));
+    cmd->move(20, 80);
+    fra.resize(300, 150);
+    QStringList clicks;
+    fra.onClick = [&] { clicks << QStringLiteral("fra"); };
+    lblNote->onClick = [&] { clicks << QStringLiteral("lblNote"); };
+    cmd->onClick = [&] { clicks << QStringLiteral("cmd"); };
+    uitest::showActive(&fra);
+    QTest::mouseClick(lblNote, Qt::LeftButton);
+    QTest::mouseClick(&fra, Qt::LeftButton, Qt::NoModifier, QPoint(250, 120));
+    QTest::mouseClick(lblNote, Qt::RightButton);
+    cmd->setValue(true);
+    cmd->setValue(false);
+    EXPECT_EQ(clicks.join(QLatin1Char(' ')).toStdString(), "lblNote fra cmd") << "the label's click stays the label's";
+    EXPECT_EQ(lblNote->toolTipText().toStdString(), "Click per importare una nota");
+}
+
+TEST_F(ControlLook, WindowsFontsFallBackToFamiliesTheMachineHas) {
+    const QFontInfo tahoma(ui::font(QStringLiteral("Tahoma"), 8));
+    const QFontInfo courier(ui::font(QStringLiteral("Courier New"), 8));
+    EXPECT_FALSE(tahoma.family().isEmpty());
+    EXPECT_TRUE(courier.fixedPitch()) << courier.family().toStdString();
+    EXPECT_EQ(ui::font(QStringLiteral("Tahoma"), 8).family().toStdString(), "Tahoma");
+}
+
 TEST_F(ControlLook, TheClipboardsText) {
     clipboard::setText(QStringLiteral("nota copiata"));
     EXPECT_EQ(clipboard::getText().toStdString(), "nota copiata");
