@@ -59,7 +59,7 @@ void installFontSubstitutes() {
                               QStringLiteral("Monospace")};
     const QStringList serif = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
                                QStringLiteral("Serif")};
-    for (const char* name : {"Tahoma", "MS Sans Serif", "Microsoft Sans Serif", "Arial", "Verdana", "Segoe UI"})
+    for (const char* name : {"Tahoma", "MS Sans Serif", "Arial", "Verdana"})
         QFont::insertSubstitutions(QString::fromLatin1(name), sans);
     for (const char* name : {"Courier New", "Courier", "Lucida Console"})
         QFont::insertSubstitutions(QString::fromLatin1(name), mono);
