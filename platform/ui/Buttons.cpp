@@ -1,0 +1,64 @@
+#include "platform/ui/Buttons.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Look.h"
+#include "platform/vb/Errore.h"
+
+namespace ui {
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption)
+    : QCheckBox(caption, parent), Control(this, vbButtonFace, vbButtonText) {
+    setTristate(true);
+}
+
+int CheckBox::value() const {
+    switch (checkState()) {
+    case Qt::Checked: return vbChecked;
+    case Qt::PartiallyChecked: return vbGrayed;
+    default: return vbUnchecked;
+    }
+}
+
+void CheckBox::setValue(int v) {
+    if (v < vbUnchecked || v > vbGrayed) throw vb::Errore(vb::err::ValoreProprietaNonValido);
+    if (v == value()) return;
+    setCheckState(v == vbChecked ? Qt::Checked : v == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    if (onClick) onClick();
+}
+
+void CheckBox::nextCheckState() { setValue(value() == vbUnchecked ? vbChecked : vbUnchecked); }
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption)
+    : QRadioButton(caption, parent), Control(this, vbButtonFace, vbButtonText) {
+    setAutoExclusive(false);
+}
+
+void OptionButton::setValue(bool on) {
+    if (on == value()) return;
+    setChecked(on);
+    if (!on) return;
+    // The others of the group give way.
+    const QObject* root = container() ? container()->object() : static_cast<const QObject*>(form());
+    if (!root) root = parent();
+    for (Control* c : controlsIn(root, false))
+        if (auto* o = dynamic_cast<OptionButton*>(c); o && o != this && o->isChecked()) o->setChecked(false);
+    if (onClick) onClick();
+}
+
+void OptionButton::nextCheckState() {
+    if (!value()) setValue(true);
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption)
+    : QPushButton(caption, parent), Control(this, vbButtonFace, vbButtonText) {
+    setAutoDefault(false);
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick) onClick();
+    });
+}
+
+void CommandButton::setValue(bool on) {
+    if (on && onClick) onClick();
+}
+
+}  // namespace ui

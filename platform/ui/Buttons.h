@@ -1,0 +1,79 @@
+#pragma once
+// CheckBox, OptionButton and CommandButton.
+//
+// - CheckBox value 0 (unchecked), 1 (checked), 2 (greyed); Click fires when
+//   the value changes, by the user's click or by code. Other values raise 380.
+// - OptionButton value true/false; options are grouped by their container
+//   (Frame, PictureBox, SSTab or the window): choosing one clears the others
+//   of its group. A group may have none chosen: setting the chosen one to
+//   false leaves the group empty. Click fires when an option becomes chosen,
+//   by the user or by code, never when it is cleared.
+// - CommandButton: Click on the user's click; setValue(true) performs the
+//   click from code. The caption's "&" marks the access key.
+// Default colours: button face on button text.
+
+#include "platform/ui/Control.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+constexpr int vbUnchecked = 0;
+constexpr int vbChecked = 1;
+constexpr int vbGrayed = 2;
+
+class CheckBox : public QCheckBox, public Control {
+public:
+    explicit CheckBox(QWidget* parent = nullptr, const QString& caption = QString());
+    QString typeName() const override { return QStringLiteral("CheckBox"); }
+    vb::Variant defaultValue() const override { return vb::Variant::integer(value()); }
+
+    int value() const;
+    void setValue(int value);
+    QString caption() const { return QCheckBox::text(); }
+    void setCaption(const QString& c) { QCheckBox::setText(c); }
+
+protected:
+    QPalette::ColorRole backRole() const override { return QPalette::Window; }
+    QPalette::ColorRole foreRole() const override { return QPalette::WindowText; }
+    int keyState() const override { return value(); }
+    void nextCheckState() override;
+};
+
+class OptionButton : public QRadioButton, public Control {
+public:
+    explicit OptionButton(QWidget* parent = nullptr, const QString& caption = QString());
+    QString typeName() const override { return QStringLiteral("OptionButton"); }
+    vb::Variant defaultValue() const override { return vb::Variant(value()); }
+
+    bool value() const { return isChecked(); }
+    void setValue(bool on);
+    QString caption() const { return QRadioButton::text(); }
+    void setCaption(const QString& c) { QRadioButton::setText(c); }
+
+protected:
+    QPalette::ColorRole backRole() const override { return QPalette::Window; }
+    QPalette::ColorRole foreRole() const override { return QPalette::WindowText; }
+    int keyState() const override { return value() ? 1 : 0; }
+    void nextCheckState() override;
+};
+
+class CommandButton : public QPushButton, public Control {
+public:
+    explicit CommandButton(QWidget* parent = nullptr, const QString& caption = QString());
+    QString typeName() const override { return QStringLiteral("CommandButton"); }
+    vb::Variant defaultValue() const override { return vb::Variant(false); }
+
+    QString caption() const { return QPushButton::text(); }
+    void setCaption(const QString& c) { QPushButton::setText(c); }
+    // true performs the button's click.
+    void setValue(bool on);
+
+protected:
+    QPalette::ColorRole backRole() const override { return QPalette::Button; }
+    QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
+};
+
+}  // namespace ui

@@ -1,0 +1,223 @@
+#include "platform/ui/Control.h"
+
+#include "platform/ui/EventHub.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Look.h"
+#include "platform/vb/Errore.h"
+
+#include <QWidget>
+
+namespace ui {
+
+Control::Control(QObject* self, long defaultBack, long defaultFore)
+    : self_(self), back_(defaultBack), fore_(defaultFore), defaultBack_(defaultBack), defaultFore_(defaultFore) {
+    installFontSubstitutes();
+    EventHub::instance();
+    if (self_->isWidgetType()) watch(self_);
+}
+
+Control::~Control() = default;
+
+QWidget* Control::widget() const {
+    return self_->isWidgetType() ? static_cast<QWidget*>(self_) : nullptr;
+}
+
+void Control::setName(const QString& name) {
+    name_ = name;
+    self_->setObjectName(index_ >= 0 ? displayName() : name);
+}
+
+void Control::setArrayMembership(const QString& name, int index) {
+    index_ = index;
+    setName(name);
+}
+
+QString Control::displayName() const {
+    if (index_ < 0) return name_;
+    return name_ + QLatin1Char('(') + QString::number(index_) + QLatin1Char(')');
+}
+
+Form* Control::form() const {
+    for (QObject* o = self_->parent(); o; o = o->parent())
+        if (auto* f = dynamic_cast<Form*>(o)) return f;
+    return nullptr;
+}
+
+Control* Control::container() const {
+    for (QObject* o = self_->parent(); o; o = o->parent()) {
+        if (dynamic_cast<Form*>(o)) return nullptr;
+        if (auto* c = dynamic_cast<Control*>(o); c && c->isContainer()) return c;
+    }
+    return nullptr;
+}
+
+bool Control::enabled() const {
+    QWidget* w = widget();
+    return !w || !w->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool Control::visible() const {
+    QWidget* w = widget();
+    return !w || !(w->testAttribute(Qt::WA_WState_Hidden) && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+void Control::setBackColor(long color) {
+    back_ = color;
+    applyColors();
+}
+
+void Control::setForeColor(long color) {
+    fore_ = color;
+    applyColors();
+}
+
+void Control::applyColors() {
+    QWidget* w = face();
+    if (!w) return;
+    if (back_ == defaultBack_ && fore_ == defaultFore_) {
+        // Back to the style's own look: no palette of its own.
+        if (w->testAttribute(Qt::WA_SetPalette)) w->setPalette(QPalette());
+        if (backRole() == QPalette::Window) w->setAutoFillBackground(false);
+        return;
+    }
+    QPalette p = w->palette();
+    if (back_ != defaultBack_) {
+        p.setColor(backRole(), toQColor(back_));
+        if (backRole() == QPalette::Window) {
+            // Filled with the widget's background role (Button for check and option buttons).
+            p.setColor(w->backgroundRole(), toQColor(back_));
+            w->setAutoFillBackground(true);
+        }
+    }
+    if (fore_ != defaultFore_) {
+        const QColor c = toQColor(fore_);
+        p.setColor(QPalette::Active, foreRole(), c);
+        p.setColor(QPalette::Inactive, foreRole(), c);
+    }
+    w->setPalette(p);
+}
+
+QString Control::toolTipText() const {
+    QWidget* w = face();
+    return w ? w->toolTip() : QString();
+}
+
+void Control::setToolTipText(const QString& text) {
+    if (QWidget* w = face()) w->setToolTip(text);
+}
+
+QString Control::fontName() const {
+    QWidget* w = face();
+    return w ? w->font().family() : QString();
+}
+
+void Control::setFontName(const QString& family) {
+    if (QWidget* w = face()) {
+        QFont f = w->font();
+        f.setFamily(family);
+        w->setFont(f);
+    }
+}
+
+double Control::fontSize() const {
+    QWidget* w = face();
+    return w ? w->font().pointSizeF() : 0;
+}
+
+void Control::setFontSize(double points) {
+    if (QWidget* w = face(); w && points > 0) {
+        QFont f = w->font();
+        f.setPointSizeF(points);
+        w->setFont(f);
+    }
+}
+
+bool Control::fontBold() const {
+    QWidget* w = face();
+    return w && w->font().bold();
+}
+
+void Control::setFontBold(bool on) {
+    if (QWidget* w = face()) {
+        QFont f = w->font();
+        f.setBold(on);
+        w->setFont(f);
+    }
+}
+
+bool Control::fontItalic() const {
+    QWidget* w = face();
+    return w && w->font().italic();
+}
+
+void Control::setFontItalic(bool on) {
+    if (QWidget* w = face()) {
+        QFont f = w->font();
+        f.setItalic(on);
+        w->setFont(f);
+    }
+}
+
+long Control::leftTwips() const { return widget() ? twips(widget()->x()) : 0; }
+long Control::topTwips() const { return widget() ? twips(widget()->y()) : 0; }
+long Control::widthTwips() const { return widget() ? twips(widget()->width()) : 0; }
+long Control::heightTwips() const { return widget() ? twips(widget()->height()) : 0; }
+
+void Control::moveTwips(long left, long top, long width, long height) {
+    QWidget* w = widget();
+    if (!w) return;
+    w->move(pixels(left), pixels(top));
+    if (width >= 0 || height >= 0)
+        w->resize(width >= 0 ? pixels(width) : w->width(), height >= 0 ? pixels(height) : w->height());
+}
+
+void Control::watch(QObject* o) { o->installEventFilter(&EventHub::instance()); }
+
+Control* controlOf(const QObject* o) {
+    for (QObject* p = const_cast<QObject*>(o); p; p = p->parent()) {
+        if (auto* c = dynamic_cast<Control*>(p)) return c;
+        if (dynamic_cast<Form*>(p)) return nullptr;
+    }
+    return nullptr;
+}
+
+namespace {
+void collect(const QObject* node, const QObject* root, bool recursive, QList<Control*>& out) {
+    for (QObject* child : node->children()) {
+        if (dynamic_cast<Form*>(child)) continue;
+        auto* c = dynamic_cast<Control*>(child);
+        if (c) {
+            if (recursive || c->container() == dynamic_cast<const Control*>(root)) out.append(c);
+            if (!recursive && c->isContainer()) continue;
+        }
+        collect(child, root, recursive, out);
+    }
+}
+}  // namespace
+
+QList<Control*> controlsIn(const QObject* root, bool recursive) {
+    QList<Control*> out;
+    if (root) collect(root, root, recursive, out);
+    return out;
+}
+
+namespace detail {
+void raiseCollectionError(long number) {
+    switch (number) {
+    case errIndexOutOfBounds: throw vb::Errore(number, QStringLiteral("Indice non compreso nei limiti"));
+    case errElementNotFound: throw vb::Errore(number, QStringLiteral("Elemento non trovato"));
+    case errKeyNotUnique: throw vb::Errore(number, QStringLiteral("Chiave non univoca nell'insieme"));
+    case errImageListNotSet:
+        throw vb::Errore(number, QStringLiteral("ImageList deve essere inizializzato prima di poter essere utilizzato"));
+    default: throw vb::Errore(number);
+    }
+}
+
+FocusState& focusStateOf(const Control* c) {
+    static FocusState loose;
+    Form* f = c ? c->form() : nullptr;
+    return f ? f->focus_ : loose;
+}
+}  // namespace detail
+
+}  // namespace ui

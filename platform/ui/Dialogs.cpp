@@ -1,0 +1,290 @@
+#include "platform/ui/Dialogs.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Printer.h"
+#include "platform/vb/Errore.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ui {
+
+namespace {
+std::shared_ptr<DialogService>& current() {
+    static std::shared_ptr<DialogService> s;
+    return s;
+}
+
+bool headless() {
+    const QString p = QGuiApplication::platformName();
+    return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
+}
+
+QString kindName(FileDialogRequest::Kind k) {
+    switch (k) {
+    case FileDialogRequest::Open: return QStringLiteral("open dialog");
+    case FileDialogRequest::Save: return QStringLiteral("save dialog");
+    default: return QStringLiteral("folder dialog");
+    }
+}
+
+QString describe(const FileDialogRequest& r) { return kindName(r.kind) + QStringLiteral(" \"") + r.title + QLatin1Char('"'); }
+
+// The folder and name a file dialog starts from.
+QString startPath(const FileDialogRequest& r) {
+    if (r.fileName.isEmpty()) return r.initDir;
+    const QFileInfo fi(r.fileName);
+    const bool wildcard = r.fileName.contains(QLatin1Char('*')) || r.fileName.contains(QLatin1Char('?'));
+    if (fi.isAbsolute()) return wildcard ? fi.absolutePath() : r.fileName;
+    if (wildcard) return r.initDir;
+    return r.initDir.isEmpty() ? r.fileName : QDir(r.initDir).filePath(r.fileName);
+}
+
+// Shows form as a top-level window and makes it the active one at once.
+void showNow(Form& form) {
+    form.setVisible(true);
+    form.raise();
+    QApplication::setActiveWindow(&form);
+    activate(&form);
+}
+}  // namespace
+
+QStringList qtFilters(const QString& filter) {
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString desc = parts.at(i).trimmed();
+        QString pattern = parts.at(i + 1).trimmed();
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (desc.endsWith(QLatin1Char(')')) && desc.contains(QLatin1Char('(') + pattern + QLatin1Char(')')))
+            out.append(desc);
+        else
+            out.append(desc + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return out;
+}
+
+void setDialogService(std::shared_ptr<DialogService> service) { current() = std::move(service); }
+
+DialogService& dialogService() {
+    if (!current()) {
+        if (headless())
+            current() = std::make_shared<SilentDialogService>();
+        else
+            current() = std::make_shared<QtDialogService>();
+    }
+    return *current();
+}
+
+std::optional<QString> QtDialogService::chooseFile(const FileDialogRequest& r) {
+    QWidget* parent = QApplication::activeWindow();
+    const QStringList filters = qtFilters(r.filter);
+    QString selected = filters.value(r.filterIndex - 1);
+    QString path;
+    switch (r.kind) {
+    case FileDialogRequest::Open:
+        path = QFileDialog::getOpenFileName(parent, r.title, startPath(r), filters.join(QStringLiteral(";;")), &selected);
+        break;
+    case FileDialogRequest::Save:
+        path = QFileDialog::getSaveFileName(parent, r.title, startPath(r), filters.join(QStringLiteral(";;")), &selected,
+                                            r.overwritePrompt ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+        break;
+    case FileDialogRequest::Folder:
+        path = QFileDialog::getExistingDirectory(parent, r.title, r.initDir);
+        break;
+    }
+    if (path.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(path);
+}
+
+bool QtDialogService::choosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogService::popupMenu(Menu& menu) {
+    if (menu.submenu()) menu.submenu()->exec(QCursor::pos());
+}
+
+void QtDialogService::runModal(Form& form) {
+    QPointer<Form> guard(&form);
+    form.setWindowModality(Qt::ApplicationModal);
+    form.setVisible(true);
+    form.raise();
+    form.activateWindow();
+    activate(&form);
+    if (guard && form.isVisible() && form.loaded()) {
+        QEventLoop loop;
+        form.modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (guard) form.modalLoop_ = nullptr;
+    }
+    if (guard && !form.isVisible()) form.setWindowModality(Qt::NonModal);
+}
+
+SilentDialogService::SilentDialogService(std::function<void(const QString&)> log) : log_(std::move(log)) {}
+
+namespace {
+void logLine(const std::function<void(const QString&)>& log, const QString& line) {
+    if (log)
+        log(line);
+    else
+        qInfo().noquote() << line;
+}
+}  // namespace
+
+std::optional<QString> SilentDialogService::chooseFile(const FileDialogRequest& r) {
+    logLine(log_, describe(r) + QStringLiteral(" -> cancelled"));
+    return std::nullopt;
+}
+
+bool SilentDialogService::choosePrinter(QPrinter&) {
+    logLine(log_, QStringLiteral("printer dialog -> default printer"));
+    return true;
+}
+
+void SilentDialogService::popupMenu(Menu& menu) {
+    logLine(log_, QStringLiteral("pop-up menu ") + menu.name() + QStringLiteral(" -> nothing chosen"));
+}
+
+void SilentDialogService::runModal(Form& form) {
+    logLine(log_, QStringLiteral("modal window ") + form.name() + QStringLiteral(" -> not waited for"));
+}
+
+ScriptedDialogService::ScriptedDialogService(Failure onFailure) : onFailure_(std::move(onFailure)) {}
+
+void ScriptedDialogService::answerFile(const QString& path) { steps_.push_back({Step::File, path, true, {}}); }
+void ScriptedDialogService::cancelFile() { steps_.push_back({Step::File, {}, false, {}}); }
+void ScriptedDialogService::answerPrinter(bool accept) { steps_.push_back({Step::Printer, {}, accept, {}}); }
+void ScriptedDialogService::answerPopup(const QString& itemName) { steps_.push_back({Step::Popup, itemName, true, {}}); }
+void ScriptedDialogService::driveModal(const QString& formName, std::function<void(Form&)> driver) {
+    steps_.push_back({Step::Modal, formName, true, std::move(driver)});
+}
+
+std::optional<ScriptedDialogService::Step> ScriptedDialogService::next(Step::Kind kind, const QString& what) {
+    auto fail = [this](const QString& m) {
+        if (onFailure_)
+            onFailure_(m);
+        else
+            qWarning().noquote() << m;
+    };
+    if (steps_.empty()) {
+        fail(QStringLiteral("unexpected ") + what);
+        return std::nullopt;
+    }
+    if (steps_.front().kind != kind) {
+        fail(QStringLiteral("unexpected ") + what + QStringLiteral(" (another kind of answer is next)"));
+        return std::nullopt;
+    }
+    Step s = steps_.front();
+    steps_.pop_front();
+    return s;
+}
+
+std::optional<QString> ScriptedDialogService::chooseFile(const FileDialogRequest& r) {
+    fileRequests_.append(r);
+    const auto step = next(Step::File, describe(r));
+    if (!step || !step->accept) return std::nullopt;
+    return step->text;
+}
+
+bool ScriptedDialogService::choosePrinter(QPrinter&) {
+    const auto step = next(Step::Printer, QStringLiteral("printer dialog"));
+    return step && step->accept;
+}
+
+void ScriptedDialogService::popupMenu(Menu& menu) {
+    popups_.append(menu.name());
+    const auto step = next(Step::Popup, QStringLiteral("pop-up menu ") + menu.name());
+    if (!step || step->text.isEmpty()) return;
+    Menu* item = menu.find(step->text);
+    if (!item || !item->click(&menu)) {
+        const QString m = QStringLiteral("pop-up menu ") + menu.name() + QStringLiteral(" offers no item ") + step->text;
+        if (onFailure_)
+            onFailure_(m);
+        else
+            qWarning().noquote() << m;
+    }
+}
+
+void ScriptedDialogService::runModal(Form& form) {
+    QPointer<Form> guard(&form);
+    modalForms_.append(form.name());
+    const auto step = next(Step::Modal, QStringLiteral("modal window ") + form.name());
+    auto fail = [this](const QString& m) {
+        if (onFailure_)
+            onFailure_(m);
+        else
+            qWarning().noquote() << m;
+    };
+    showNow(form);
+    if (step && step->text.compare(form.name(), Qt::CaseInsensitive) != 0) {
+        fail(QStringLiteral("modal window ") + form.name() + QStringLiteral(" shown where ") + step->text +
+             QStringLiteral(" was expected"));
+    } else if (step && step->driver && guard) {
+        step->driver(form);
+        if (guard && form.isVisible() && form.loaded())
+            fail(QStringLiteral("modal window ") + form.name() + QStringLiteral(" left open by the test"));
+    }
+    if (guard && form.isVisible()) form.hide();
+}
+
+CommonDialog::CommonDialog(QObject* parent, const QString& name) : QObject(parent), Control(this, vbButtonFace, vbButtonText) {
+    setName(name);
+}
+
+QString CommonDialog::fileTitle() const { return QFileInfo(fileName_).fileName(); }
+
+void CommonDialog::cancelled() {
+    fileName_.clear();
+    if (cancelError_) throw vb::Errore(vb::err::DialogoAnnullato);
+}
+
+void CommonDialog::showFile(FileDialogRequest::Kind kind) {
+    FileDialogRequest r;
+    r.kind = kind;
+    r.title = title_;
+    r.fileName = fileName_;
+    r.initDir = initDir_;
+    r.filter = filter_;
+    r.filterIndex = filterIndex_;
+    r.overwritePrompt = flags_ & cdlOFNOverwritePrompt;
+    r.fileMustExist = flags_ & cdlOFNFileMustExist;
+    const std::optional<QString> chosen = dialogService().chooseFile(r);
+    if (!chosen || chosen->isEmpty()) {
+        cancelled();
+        return;
+    }
+    QString path = *chosen;
+    if (kind == FileDialogRequest::Save && !defaultExt_.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + defaultExt_;
+    fileName_ = path;
+}
+
+void CommonDialog::showOpen() { showFile(FileDialogRequest::Open); }
+void CommonDialog::showSave() { showFile(FileDialogRequest::Save); }
+
+void CommonDialog::showPrinter() {
+    if (!dialogService().choosePrinter(printer().device()) && cancelError_)
+        throw vb::Errore(vb::err::DialogoAnnullato);
+}
+
+QString browseForFolder(const QString& title, const QString& initialDir) {
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Folder;
+    r.title = title;
+    r.initDir = initialDir;
+    return dialogService().chooseFile(r).value_or(QString());
+}
+
+}  // namespace ui

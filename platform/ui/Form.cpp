@@ -1,0 +1,468 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/DataBound.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Menu.h"
+#include "platform/vb/Errore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+QList<Form*>& loadedForms() {
+    static QList<Form*> list;
+    return list;
+}
+
+struct Activation {
+    QPointer<Form> top;
+    QList<QPointer<Form>> history;
+};
+Activation& activation() {
+    static Activation a;
+    return a;
+}
+
+QPointer<MdiForm>& theMdi() {
+    static QPointer<MdiForm> m;
+    return m;
+}
+
+int& screenPointer() {
+    static int p = vbDefault;
+    return p;
+}
+
+MdiForm* mdiParentOf(const Form* f, const QMdiSubWindow* sub) {
+    if (!sub || !sub->mdiArea()) return nullptr;
+    auto* m = dynamic_cast<MdiForm*>(sub->mdiArea()->window());
+    return m != f ? m : nullptr;
+}
+
+bool shownAndLoaded(const Form* f) { return f && f->loaded() && f->isVisible(); }
+
+// The window f stops being active (hidden or unloaded): the most recently
+// active window still shown takes its place.
+void leave(Form* f) {
+    Activation& a = activation();
+    if (a.top != f) return;
+    for (int i = a.history.size() - 1; i >= 0; --i) {
+        Form* g = a.history.at(i);
+        if (g && g != f && shownAndLoaded(g)) {
+            activate(g);
+            return;
+        }
+    }
+    a.top = nullptr;
+    // An unloaded window gets no Deactivate.
+    if (f->loaded() && f->onDeactivate) f->onDeactivate();
+}
+}  // namespace
+
+const QList<Form*>& forms() { return loadedForms(); }
+
+Form* activeForm() {
+    Form* top = activation().top;
+    if (auto* m = dynamic_cast<MdiForm*>(top); m && m->activeForm()) return m->activeForm();
+    return top;
+}
+
+Control* activeControl() {
+    Form* f = activeForm();
+    return f ? f->activeControl() : nullptr;
+}
+
+MdiForm* mdiForm() { return theMdi(); }
+
+void activate(Form* f) {
+    if (!f || !f->loaded()) return;
+    if (MdiForm* m = mdiParentOf(f, f->sub_)) {
+        m->activateChild(f);
+        f = m;
+    }
+    Activation& a = activation();
+    a.history.removeAll(QPointer<Form>(f));
+    a.history.removeAll(QPointer<Form>());
+    a.history.append(f);
+    if (a.top == f) return;
+    QPointer<Form> prev = a.top;
+    a.top = f;
+    if (prev && prev->loaded() && prev->onDeactivate) prev->onDeactivate();
+    if (f->onActivate) f->onActivate();
+}
+
+int screenMousePointer() { return screenPointer(); }
+
+void setScreenMousePointer(int pointer) {
+    const bool busy = pointer == vbHourglass || pointer == vbArrowHourglass;
+    const bool wasBusy = screenPointer() == vbHourglass || screenPointer() == vbArrowHourglass;
+    if (busy && !wasBusy)
+        QApplication::setOverrideCursor(pointer == vbHourglass ? Qt::WaitCursor : Qt::BusyCursor);
+    else if (!busy && wasBusy)
+        QApplication::restoreOverrideCursor();
+    screenPointer() = pointer;
+}
+
+long screenWidthTwips() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? twips(s->geometry().width()) : 0;
+}
+
+long screenHeightTwips() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? twips(s->geometry().height()) : 0;
+}
+
+Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), body_(new QWidget(this)) {
+    setObjectName(name);
+    setCentralWidget(body_);
+    installFontSubstitutes();
+}
+
+Form::~Form() {
+    if (loaded_) loadedForms().removeAll(this);
+    if (modalLoop_) modalLoop_->quit();
+    Activation& a = activation();
+    if (a.top == this) a.top = nullptr;
+    if (sub_) {
+        if (MdiForm* m = mdiParentOf(this, sub_)) m->childGone(this);
+        sub_->deleteLater();
+    }
+}
+
+void Form::setMousePointer(int pointer) {
+    mousePointer_ = pointer;
+    if (pointer == vbHourglass)
+        setCursor(Qt::WaitCursor);
+    else if (pointer == vbArrowHourglass)
+        setCursor(Qt::BusyCursor);
+    else if (pointer == vbArrow)
+        setCursor(Qt::ArrowCursor);
+    else
+        unsetCursor();
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    loadedForms().append(this);
+    if (onLoad) onLoad();
+    if (loaded_) refreshDataControls(*this);
+}
+
+void Form::show(int modal) {
+    load();
+    if (!loaded_) return;
+    if (modal != vbModeless) {
+        runModal();
+        return;
+    }
+    MdiForm* m = mdiForm();
+    if (mdiChild_ && m && m != this) {
+        if (!m->loaded()) m->load();
+        if (!m->isVisible()) m->show();
+        if (!sub_) {
+            sub_ = m->area()->addSubWindow(this);
+            sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        }
+        QMainWindow::setVisible(true);
+        sub_->show();
+        m->area()->setActiveSubWindow(sub_);
+    } else {
+        setVisible(true);
+        raise();
+        activateWindow();
+    }
+    activate(this);
+}
+
+void Form::runModal() {
+    QPointer<Form> self(this);
+    modal_ = true;
+    dialogService().runModal(*this);
+    if (self) modal_ = false;
+}
+
+void Form::endModal() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
+bool Form::unload() {
+    if (!loaded_) return true;
+    pendingMode_ = vbFormCode;
+    close();
+    pendingMode_ = vbFormControlMenu;
+    return !loaded_;
+}
+
+bool Form::askToUnload(int mode) {
+    bool cancel = false;
+    if (onQueryUnload) onQueryUnload(cancel, mode);
+    return !cancel;
+}
+
+bool Form::askUnloadEvent() {
+    bool cancel = false;
+    if (onUnload) onUnload(cancel);
+    return !cancel;
+}
+
+void Form::finishUnload() {
+    loaded_ = false;
+    loadedForms().removeAll(this);
+    focus_.focused = nullptr;
+    endModal();
+    if (sub_) {
+        sub_->hide();
+        if (MdiForm* m = mdiParentOf(this, sub_)) m->childGone(this);
+    }
+    leave(this);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    const int mode = pendingMode_;
+    pendingMode_ = vbFormControlMenu;
+    if (!loaded_) {
+        e->accept();
+        return;
+    }
+    if (!askToUnload(mode) || !askUnloadEvent()) {
+        e->ignore();
+        return;
+    }
+    finishUnload();
+    e->accept();
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !loaded_) {
+        load();
+        if (!loaded_) return;
+    }
+    const bool wasVisible = isVisible();
+    QMainWindow::setVisible(visible);
+    if (!visible) {
+        if (sub_ && sub_->isVisible()) sub_->hide();
+        endModal();
+        if (wasVisible) {
+            if (MdiForm* m = mdiParentOf(this, sub_))
+                m->childGone(this);
+            else
+                leave(this);
+        }
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (loaded_ && onResize) onResize();
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && isWindow() && loaded_) {
+        // Activations reach us late and several at once: follow the window
+        // that is active once they have all arrived.
+        QTimer::singleShot(0, qApp, [] {
+            if (auto* f = dynamic_cast<Form*>(QApplication::activeWindow()); f && f->loaded()) activate(f);
+        });
+    }
+    return QMainWindow::event(e);
+}
+
+QWidget* Form::frameWidget() const {
+    return sub_ ? static_cast<QWidget*>(sub_) : const_cast<Form*>(this);
+}
+
+long Form::leftTwips() const {
+    return twips(sub_ ? sub_->x() : frameGeometry().x());
+}
+
+long Form::topTwips() const {
+    return twips(sub_ ? sub_->y() : frameGeometry().y());
+}
+
+long Form::widthTwips() const {
+    return twips(sub_ ? sub_->width() : frameGeometry().width());
+}
+
+long Form::heightTwips() const {
+    return twips(sub_ ? sub_->height() : frameGeometry().height());
+}
+
+void Form::moveTwips(long left, long top, long width, long height) {
+    QWidget* w = frameWidget();
+    w->move(pixels(left), pixels(top));
+    if (width < 0 && height < 0) return;
+    const int dw = sub_ ? 0 : frameGeometry().width() - QMainWindow::width();
+    const int dh = sub_ ? 0 : frameGeometry().height() - QMainWindow::height();
+    const int pw = width >= 0 ? pixels(width) - dw : w->width();
+    const int ph = height >= 0 ? pixels(height) - dh : w->height();
+    w->resize(qMax(pw, 0), qMax(ph, 0));
+}
+
+int Form::windowStateCode() const {
+    const Qt::WindowStates s = frameWidget()->windowState();
+    if (s & Qt::WindowMinimized) return vbMinimized;
+    if (s & Qt::WindowMaximized) return vbMaximized;
+    return vbNormal;
+}
+
+void Form::setWindowStateCode(int state) {
+    QWidget* w = frameWidget();
+    switch (state) {
+    case vbMinimized: w->setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: w->setWindowState(Qt::WindowMaximized); break;
+    default: w->setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void Form::centre() {
+    QWidget* w = frameWidget();
+    if (sub_ && sub_->mdiArea()) {
+        const QRect area = sub_->mdiArea()->viewport()->rect();
+        w->move((area.width() - w->width()) / 2, (area.height() - w->height()) / 2);
+        return;
+    }
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect g = s->availableGeometry();
+    const QRect f = frameGeometry();
+    move(g.x() + (g.width() - f.width()) / 2, g.y() + (g.height() - f.height()) / 2);
+}
+
+QList<Control*> Form::controls() const { return controlsIn(this, true); }
+
+Control* Form::control(const QString& name, int index) const {
+    Control* single = nullptr;
+    Control* element = nullptr;
+    bool array = false;
+    for (Control* c : controls()) {
+        if (c->name().compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (c->index() < 0) {
+            single = c;
+        } else {
+            array = true;
+            if (c->index() == index) element = c;
+        }
+    }
+    if (index < 0) {
+        if (single) return single;
+        if (array) throw vb::Errore(344, QStringLiteral("È necessario specificare l'indice per la matrice di oggetti"));
+    } else {
+        if (element) return element;
+        if (array) throw vb::Errore(vb::err::ElementoMatriceControlli);
+        if (single) throw vb::Errore(343, QStringLiteral("L'oggetto non è una matrice"));
+    }
+    throw vb::Errore(730, QStringLiteral("Impossibile trovare il controllo '") + name + QLatin1Char('\''));
+}
+
+Control* Form::control(const QString& nameAndIndex) const {
+    const int open = nameAndIndex.indexOf(QLatin1Char('('));
+    if (open < 0) return control(nameAndIndex.trimmed(), -1);
+    const int close = nameAndIndex.indexOf(QLatin1Char(')'), open);
+    bool ok = false;
+    const int index = close > open ? nameAndIndex.mid(open + 1, close - open - 1).trimmed().toInt(&ok) : 0;
+    if (!ok || index < 0) throw vb::Errore(vb::err::TipoNonCorrispondente);
+    return control(nameAndIndex.left(open).trimmed(), index);
+}
+
+Control* Form::activeControl() const {
+    if (QWidget* fw = QApplication::focusWidget()) {
+        Control* c = controlOf(fw);
+        if (c && c->form() == this) return c;
+    }
+    return focus_.focused ? dynamic_cast<Control*>(focus_.focused.data()) : nullptr;
+}
+
+Menu* Form::addMenu(const QString& name, const QString& caption) { return Menu::createTopLevel(*this, name, caption); }
+
+void Form::popupMenu(Menu& menu) { dialogService().popupMenu(menu); }
+
+MdiForm::MdiForm(const QString& name, QWidget* parent) : Form(name, parent), area_(new QMdiArea(this)) {
+    auto* lay = new QVBoxLayout(body());
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(area_);
+    theMdi() = this;
+    QObject::connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sw) {
+        if (auto* f = sw ? dynamic_cast<Form*>(sw->widget()) : nullptr; f && f->loaded()) activate(f);
+    });
+}
+
+MdiForm::~MdiForm() {
+    // The children go with the main window: they must not reach back to it.
+    for (QMdiSubWindow* sw : area_->subWindowList())
+        if (auto* f = dynamic_cast<Form*>(sw->widget())) f->sub_ = nullptr;
+}
+
+QList<Form*> MdiForm::childForms() const {
+    QList<Form*> out;
+    for (Form* f : forms())
+        if (f->sub_ && f->sub_->mdiArea() == area_) out.append(f);
+    return out;
+}
+
+void MdiForm::activateChild(Form* f) {
+    if (activeChild_ == f) return;
+    QPointer<Form> prev = activeChild_;
+    activeChild_ = f;
+    if (prev && prev->loaded() && prev->onDeactivate) prev->onDeactivate();
+    if (f->onActivate) f->onActivate();
+}
+
+void MdiForm::childGone(Form* f) {
+    if (activeChild_ != f) return;
+    Form* next = nullptr;
+    const auto& h = activation().history;
+    for (int i = h.size() - 1; i >= 0 && !next; --i)
+        if (Form* g = h.at(i); g && g != f && g->sub_ && g->sub_->mdiArea() == area_ && shownAndLoaded(g)) next = g;
+    if (!next)
+        for (Form* g : childForms())
+            if (g != f && shownAndLoaded(g)) next = g;
+    if (next) {
+        activateChild(next);
+        return;
+    }
+    activeChild_ = nullptr;
+    if (f->loaded() && f->onDeactivate) f->onDeactivate();
+}
+
+void MdiForm::closeEvent(QCloseEvent* e) {
+    const int mode = pendingMode_;
+    pendingMode_ = vbFormControlMenu;
+    if (!loaded_) {
+        e->accept();
+        return;
+    }
+    const QList<Form*> children = childForms();
+    bool ok = askToUnload(mode);
+    for (Form* c : children) {
+        if (!ok) break;
+        ok = c->askToUnload(vbFormMDIForm);
+    }
+    for (Form* c : children) {
+        if (!ok) break;
+        ok = c->askUnloadEvent();
+        if (ok) {
+            c->finishUnload();
+            c->QMainWindow::setVisible(false);
+        }
+    }
+    if (ok) ok = askUnloadEvent();
+    if (!ok) {
+        e->ignore();
+        return;
+    }
+    finishUnload();
+    e->accept();
+}
+
+}  // namespace ui

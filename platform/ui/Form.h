@@ -1,0 +1,204 @@
+#pragma once
+// Form: the base of the program's windows; MdiForm: the multiple-document
+// main window that holds the child windows.
+//
+// Life cycle (events as std::function members, see Control.h):
+// - load(): raises Load once; the window joins forms(), the list of loaded
+//   windows in load order. show() loads first. A window that unloads itself
+//   during Load is not shown.
+// - show(vbModeless) shows it (inside the main window when mdiChild() is set
+//   and an MdiForm exists) and makes it the active window, which raises
+//   Activate (and Deactivate on the window that was active; a window being
+//   unloaded gets none, and the window active before it is activated again).
+//   show(vbModal)
+//   returns when the window is hidden or unloaded; how it waits is the dialog
+//   service's affair (Dialogs.h): an event loop in the program, the test's
+//   driver in tests. A window hidden while modal can be shown again modeless.
+// - unload() (and the user closing the window): QueryUnload(cancel, mode),
+//   then Unload(cancel); either handler cancelling keeps the window loaded
+//   and returns false. mode is vbFormCode for unload(), vbFormControlMenu for
+//   the user's close, vbFormMDIForm for the children of a closing main window
+//   (the main window asks itself first, then every child, then unloads the
+//   children and itself). Unloading hides the window and takes it out of
+//   forms(); the C++ object lives on until its owner deletes it (or Qt does,
+//   for a window given Qt::WA_DeleteOnClose).
+// - Key preview: with keyPreview() set, the window's KeyDown, KeyPress and
+//   KeyUp run before the focused control's (Control.h).
+//
+// Geometry is in twips. Controls are found by name without regard to case:
+// a missing name raises error 730, a missing element of an array 340.
+
+#include "platform/ui/Control.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QEventLoop;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace ui {
+
+class Menu;
+class MdiForm;
+
+constexpr int vbModeless = 0;
+constexpr int vbModal = 1;
+
+// Unload modes of QueryUnload.
+constexpr int vbFormControlMenu = 0;
+constexpr int vbFormCode = 1;
+constexpr int vbFormMDIForm = 4;
+
+// Window states.
+constexpr int vbNormal = 0;
+constexpr int vbMinimized = 1;
+constexpr int vbMaximized = 2;
+
+// Mouse pointers.
+constexpr int vbDefault = 0;
+constexpr int vbArrow = 1;
+constexpr int vbHourglass = 11;
+constexpr int vbArrowHourglass = 13;
+
+class Form : public QMainWindow {
+public:
+    // name: the window's name as the code knows it ("frm_11_ModuloS1").
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    QString name() const { return objectName(); }
+    // The widget that holds the window's controls and layout.
+    QWidget* body() const { return body_; }
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    bool mdiChild() const { return mdiChild_; }
+    void setMdiChild(bool on) { mdiChild_ = on; }
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int pointer);
+
+    bool loaded() const { return loaded_; }
+    void load();
+    void show(int modal = vbModeless);
+    bool unload();
+    // Shown modally and not yet closed.
+    bool showingModal() const { return modal_; }
+    // Centres the window on the screen (a child window: in the main window).
+    void centre();
+
+    long leftTwips() const;
+    long topTwips() const;
+    long widthTwips() const;
+    long heightTwips() const;
+    void moveTwips(long left, long top, long width = -1, long height = -1);
+    int windowStateCode() const;
+    void setWindowStateCode(int state);
+
+    // The controls of the window (menus included), in tree order.
+    QList<Control*> controls() const;
+    // index -1: a single control. Errors 730 (no such name), 340 (no such
+    // element), 343 (an index given for a single control), 344 (no index for
+    // an array).
+    Control* control(const QString& name, int index) const;
+    // "txt(2)" or "cmdSalva"; a non-numeric index raises 13.
+    Control* control(const QString& nameAndIndex) const;
+    // The control that has (or last had) the focus in this window.
+    Control* activeControl() const;
+
+    // A top-level item of the window's menu bar.
+    Menu* addMenu(const QString& name, const QString& caption);
+    // Shows the item's submenu at the pointer and returns after the choice
+    // (the chosen item's Click has run); through the dialog service.
+    void popupMenu(Menu& menu);
+
+    std::function<void()> onLoad;
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void()> onResize;
+    std::function<void(bool& cancel, int unloadMode)> onQueryUnload;
+    std::function<void(bool& cancel)> onUnload;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    friend class MdiForm;
+    friend void activate(Form* f);
+    friend class QtDialogService;
+    friend class ScriptedDialogService;
+    friend class SilentDialogService;
+    friend detail::FocusState& detail::focusStateOf(const Control* c);
+
+    // The queries of an unload; true when nobody cancelled.
+    bool askToUnload(int mode);
+    bool askUnloadEvent();
+    void finishUnload();
+    void runModal();
+    void endModal();
+    QWidget* frameWidget() const;  // the window itself or its MDI frame
+
+    QWidget* body_;
+    QMdiSubWindow* sub_ = nullptr;
+    QEventLoop* modalLoop_ = nullptr;
+    detail::FocusState focus_;
+    int pendingMode_ = vbFormControlMenu;
+    int mousePointer_ = vbDefault;
+    bool loaded_ = false;
+    bool mdiChild_ = false;
+    bool keyPreview_ = false;
+    bool modal_ = false;
+};
+
+class MdiForm : public Form {
+public:
+    explicit MdiForm(const QString& name, QWidget* parent = nullptr);
+    ~MdiForm() override;
+
+    QMdiArea* area() const { return area_; }
+    // The active child window, or nullptr.
+    Form* activeForm() const { return activeChild_; }
+    // The loaded child windows, in load order.
+    QList<Form*> childForms() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class Form;
+    friend void activate(Form* f);
+    void activateChild(Form* f);
+    void childGone(Form* f);
+
+    QMdiArea* area_;
+    QPointer<Form> activeChild_;
+};
+
+// The loaded windows in load order.
+const QList<Form*>& forms();
+// The active window: the active child when the main window is active.
+Form* activeForm();
+// The active window's active control.
+Control* activeControl();
+// The program's main window, or nullptr.
+MdiForm* mdiForm();
+// Makes f the active window (raising Deactivate and Activate).
+void activate(Form* f);
+
+// The program-wide pointer: vbHourglass (11) or vbDefault (0).
+int screenMousePointer();
+void setScreenMousePointer(int pointer);
+long screenWidthTwips();
+long screenHeightTwips();
+
+}  // namespace ui

@@ -1,0 +1,281 @@
+#include "platform/ui/Lists.h"
+
+#include "platform/ui/Look.h"
+#include "platform/vb/Errore.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace ui {
+
+namespace {
+constexpr int kDataRole = Qt::UserRole;
+
+// Where text goes in an alphabetical list, without regard to case (after
+// the items equal to it); a binary search, as code lists run to thousands.
+template <class TextAt>
+int sortedPosition(int count, const QString& text, TextAt textAt) {
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (QString::compare(textAt(mid), text, Qt::CaseInsensitive) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+}  // namespace
+
+ComboBox::ComboBox(QWidget* parent, int style)
+    : QComboBox(parent), Control(this, vbWindowBackground, vbWindowText), style_(style) {
+    setFocusPolicy(Qt::StrongFocus);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(12);
+    if (style_ != vbComboDropDownList) {
+        setEditable(true);
+        lineEdit()->setCompleter(nullptr);
+        QObject::connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+            const bool byChoice = currentIndex() >= 0 && lineEdit()->text() == itemText(currentIndex());
+            textShownChanged(byChoice);
+        });
+    }
+    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        const bool byCode = byCode_;
+        if (style_ == vbComboDropDownList) textShownChanged(true);
+        choiceChanged(byCode);
+    });
+}
+
+void ComboBox::choiceChanged(bool) {
+    if (onClick) onClick();
+}
+
+void ComboBox::textShownChanged(bool byChoice) {
+    const QString now = text();
+    if (now == lastText_) return;
+    lastText_ = now;
+    if (!byChoice && onChange) onChange();
+}
+
+int ComboBox::insertSorted(const QString& text) {
+    return sortedPosition(count(), text, [this](int i) { return itemText(i); });
+}
+
+void ComboBox::addItem(const QString& text, int index) {
+    if (index < -1 || index > count()) throw vb::Errore(vb::err::ChiamataNonValida);
+    const int at = index >= 0 ? index : (sorted_ ? insertSorted(text) : count());
+    const bool nothingChosen = currentIndex() < 0;
+    const QString edit = style_ == vbComboDropDownList ? QString() : lineEdit()->text();
+    QSignalBlocker quiet(this);
+    insertItem(at, text);
+    QComboBox::setItemData(at, 0LL, kDataRole);
+    newIndex_ = at;
+    if (nothingChosen && currentIndex() >= 0) {
+        // Qt chooses the first item of an empty list; Windows chooses nothing.
+        QSignalBlocker quietLine(lineEdit());
+        setCurrentIndex(-1);
+        if (style_ != vbComboDropDownList) lineEdit()->setText(edit);
+    }
+}
+
+void ComboBox::removeItem(int index) {
+    if (index < 0 || index >= count()) throw vb::Errore(vb::err::ChiamataNonValida);
+    const bool wasChosen = index == currentIndex();
+    {
+        QSignalBlocker quiet(this);
+        QComboBox::removeItem(index);
+        if (wasChosen) setCurrentIndex(-1);
+    }
+    if (style_ == vbComboDropDownList) textShownChanged(true);
+}
+
+void ComboBox::clear() {
+    {
+        QSignalBlocker quiet(this);
+        if (style_ == vbComboDropDownList) {
+            QComboBox::clear();
+        } else {
+            // Clearing the list keeps the edit line, as on Windows.
+            const QString t = lineEdit()->text();
+            QComboBox::clear();
+            lineEdit()->setText(t);
+        }
+    }
+    newIndex_ = -1;
+    if (style_ == vbComboDropDownList) textShownChanged(true);
+}
+
+QString ComboBox::list(int index) const {
+    if (index < -1) throw vb::Errore(381);
+    return index >= 0 && index < count() ? itemText(index) : QString();
+}
+
+void ComboBox::setList(int index, const QString& text) {
+    if (index < 0 || index >= count()) throw vb::Errore(381);
+    setItemText(index, text);
+}
+
+int ComboBox::listIndex() const {
+    const int i = currentIndex();
+    if (i >= 0 && style_ != vbComboDropDownList && lineEdit()->text() != itemText(i)) return -1;
+    return i;
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index < -1 || index >= count()) throw vb::Errore(vb::err::ValoreProprietaNonValido);
+    if (index == listIndex()) return;
+    byCode_ = true;
+    if (index == currentIndex()) {
+        // The edit line had drifted from the chosen item: choose it again.
+        lineEdit()->setText(itemText(index));
+        choiceChanged(true);
+    } else {
+        setCurrentIndex(index);
+    }
+    byCode_ = false;
+}
+
+long ComboBox::itemData(int index) const {
+    if (index < 0 || index >= count()) throw vb::Errore(381);
+    return static_cast<long>(QComboBox::itemData(index, kDataRole).toLongLong());
+}
+
+void ComboBox::setItemData(int index, long data) {
+    if (index < 0 || index >= count()) throw vb::Errore(381);
+    QComboBox::setItemData(index, static_cast<qlonglong>(data), kDataRole);
+}
+
+QString ComboBox::text() const {
+    if (style_ == vbComboDropDownList) return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+    return lineEdit()->text();
+}
+
+void ComboBox::setText(const QString& text) {
+    if (style_ != vbComboDropDownList) {
+        lineEdit()->setText(text);
+        return;
+    }
+    for (int i = 0; i < count(); ++i) {
+        if (QString::compare(itemText(i), text, Qt::CaseInsensitive) == 0) {
+            setListIndex(i);
+            return;
+        }
+    }
+    throw vb::Errore(383, QStringLiteral("La proprietà 'Text' è di sola lettura"));
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    if (locked_) {
+        e->accept();
+        return;
+    }
+    if (style_ == vbComboDropDownList && e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void ComboBox::mousePressEvent(QMouseEvent* e) {
+    if (locked_) {
+        setFocus(Qt::MouseFocusReason);
+        e->accept();
+        return;
+    }
+    QComboBox::mousePressEvent(e);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e) {
+    if (locked_ || !hasFocus()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
+}
+
+void ComboBox::showPopup() {
+    if (!locked_) QComboBox::showPopup();
+}
+
+ListBox::ListBox(QWidget* parent, int multiSelect)
+    : QListWidget(parent), Control(this, vbWindowBackground, vbWindowText), multiSelect_(multiSelect) {
+    setSelectionMode(multiSelect == 1   ? QAbstractItemView::MultiSelection
+                     : multiSelect == 2 ? QAbstractItemView::ExtendedSelection
+                                        : QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    watch(viewport());
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (onClick) onClick();
+    });
+}
+
+QListWidgetItem* ListBox::at(int index, long error) const {
+    QListWidgetItem* it = index >= 0 && index < count() ? item(index) : nullptr;
+    if (!it) throw vb::Errore(error);
+    return it;
+}
+
+void ListBox::addItem(const QString& text, int index) {
+    if (index < -1 || index > count()) throw vb::Errore(vb::err::ChiamataNonValida);
+    const int at = index >= 0 ? index
+                   : sorted_  ? sortedPosition(count(), text, [this](int i) { return item(i)->text(); })
+                              : count();
+    auto* it = new QListWidgetItem(text);
+    it->setData(kDataRole, 0LL);
+    QSignalBlocker quiet(this);
+    insertItem(at, it);
+    newIndex_ = at;
+}
+
+void ListBox::removeItem(int index) {
+    QListWidgetItem* it = at(index, vb::err::ChiamataNonValida);
+    const bool wasCurrent = index == currentRow();
+    {
+        QSignalBlocker quiet(this);
+        delete it;
+        if (wasCurrent) setCurrentRow(-1);
+    }
+}
+
+void ListBox::clear() {
+    QSignalBlocker quiet(this);
+    QListWidget::clear();
+    newIndex_ = -1;
+}
+
+QString ListBox::list(int index) const {
+    if (index < -1) throw vb::Errore(381);
+    return index >= 0 && index < count() ? item(index)->text() : QString();
+}
+
+void ListBox::setList(int index, const QString& text) { at(index, 381)->setText(text); }
+
+void ListBox::setListIndex(int index) {
+    if (index < -1 || index >= count()) throw vb::Errore(vb::err::ValoreProprietaNonValido);
+    if (index == currentRow()) return;
+    if (index < 0) {
+        clearSelection();
+        setCurrentRow(-1);
+    } else {
+        setCurrentRow(index);
+    }
+}
+
+long ListBox::itemData(int index) const { return static_cast<long>(at(index, 381)->data(kDataRole).toLongLong()); }
+
+void ListBox::setItemData(int index, long data) { at(index, 381)->setData(kDataRole, static_cast<qlonglong>(data)); }
+
+bool ListBox::selected(int index) const { return at(index, 381)->isSelected(); }
+
+void ListBox::setSelected(int index, bool on) { at(index, 381)->setSelected(on); }
+
+int ListBox::selCount() const { return static_cast<int>(selectedItems().size()); }
+
+QString ListBox::text() const {
+    const QListWidgetItem* it = currentItem();
+    return it ? it->text() : QString();
+}
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+// Printer: the program's printer, as the language's Printer object.
+//
+// Lines are printed one under the other in the current font; a line that
+// does not fit on the page starts a new one. endDoc() sends the document to
+// the printer. The printer is the one chosen in the last printer dialog
+// (CommonDialog::showPrinter), else the default printer; when the machine
+// has none, or an output file is set, the pages go to a PDF file
+// (outputFileName(), by default "stampa.pdf" in the temporary folder).
+// A failure to start the document raises error 482.
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+
+namespace ui {
+
+class Printer {
+public:
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    QString fontName() const { return fontName_; }
+    void setFontName(const QString& family);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points);
+
+    void print(const QString& line);
+    void newPage();
+    void endDoc();
+    // Drops the document being printed.
+    void killDoc();
+    // A document has been started and not yet ended.
+    bool printing() const;
+    // The current page, from 1.
+    int page() const { return page_; }
+
+    QPrinter& device();
+    QString outputFileName() const;
+    void setOutputFileName(const QString& path);
+
+private:
+    void begin();
+    void applyFont();
+
+    struct State;
+    std::unique_ptr<State> s_;
+    QString fontName_ = QStringLiteral("Courier New");
+    double fontSize_ = 10;
+    int page_ = 1;
+    double y_ = 0;
+};
+
+Printer& printer();
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#include "platform/ui/WebBrowser.h"
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Printer.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QUrl>
+
+namespace ui {
+
+WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent), Control(this, vbWindowBackground, vbWindowText) {
+    setOpenExternalLinks(false);
+    setOpenLinks(true);
+    watch(viewport());
+}
+
+void WebBrowser::navigate(const QString& address) {
+    location_ = address;
+    const int hash = static_cast<int>(address.indexOf(QLatin1Char('#')));
+    const QString path = hash < 0 ? address : address.left(hash);
+    const QString anchor = hash < 0 ? QString() : address.mid(hash + 1);
+    if (QFileInfo(path).isFile()) {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        if (!anchor.isEmpty()) url.setFragment(anchor);
+        setSource(url);
+    } else {
+        setHtml(QStringLiteral("<html><body><h3>Impossibile visualizzare la pagina</h3><p>") + path.toHtmlEscaped() +
+                QStringLiteral("</p></body></html>"));
+    }
+    if (onDocumentComplete) onDocumentComplete(address);
+}
+
+void WebBrowser::showHtml(const QString& html, const QString& baseFolder) {
+    if (!baseFolder.isEmpty())
+        document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(baseFolder).absoluteFilePath() + QLatin1Char('/')));
+    setHtml(html);
+    location_.clear();
+    if (onDocumentComplete) onDocumentComplete(QString());
+}
+
+bool WebBrowser::canPrint() const { return !document()->isEmpty(); }
+
+bool WebBrowser::print(bool withDialog) {
+    QPrinter& p = printer().device();
+    if (withDialog && !dialogService().choosePrinter(p)) return false;
+    document()->print(&p);
+    return true;
+}
+
+}  // namespace ui

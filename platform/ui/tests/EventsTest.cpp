@@ -1,0 +1,219 @@
+// Event order of the controls: which handlers run, and in what order, when
+// code or the user changes a value.
+
+#include "UiTestSupport.h"
+
+#include <QHBoxLayout>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace ui;
+
+namespace {
+
+struct EventWindow : Form {
+    QStringList log;
+    ControlArray<TextBox> txt{QStringLiteral("txt")};
+    ControlArray<OptionButton> opt{QStringLiteral("Opt")};
+    ComboBox* cmb;
+    ComboBox* cmbEdit;
+    CheckBox* chk;
+    Frame* fraA;
+    Frame* fraB;
+    Frame* fraInner;
+    OptionButton* optB;
+    TextBox* txtInner;
+    ListBox* lst;
+
+    EventWindow() : Form(QStringLiteral("frmEventi")) {
+        auto* lay = new QVBoxLayout(body());
+        for (int i : {0, 2, 5}) lay->addWidget(txt.add(i, new TextBox(body())));
+        cmb = new ComboBox(body(), vbComboDropDownList);
+        cmbEdit = new ComboBox(body(), vbComboDropDown);
+        for (ComboBox* c : {cmb, cmbEdit})
+            for (const char* s : {"ROMA [RM]", "MILANO [MI]", "TORINO [TO]"}) c->addItem(QString::fromLatin1(s));
+        cmb->setName(QStringLiteral("cmb"));
+        cmbEdit->setName(QStringLiteral("cmbEdit"));
+        chk = new CheckBox(body(), QStringLiteral("Socio"));
+        chk->setName(QStringLiteral("chk"));
+        fraA = new Frame(body(), QStringLiteral("Titolare"));
+        auto* la = new QHBoxLayout(fraA);
+        la->addWidget(opt.add(0, new OptionButton(fraA, QStringLiteral("Sì"))));
+        la->addWidget(opt.add(1, new OptionButton(fraA, QStringLiteral("No"))));
+        fraInner = new Frame(fraA, QStringLiteral("Dettaglio"));
+        fraInner->setName(QStringLiteral("fraDettaglio"));
+        txtInner = new TextBox(fraInner);
+        txtInner->setName(QStringLiteral("txtDettaglio"));
+        (new QHBoxLayout(fraInner))->addWidget(txtInner);
+        la->addWidget(fraInner);
+        fraB = new Frame(body(), QStringLiteral("Altro"));
+        optB = new OptionButton(fraB, QStringLiteral("Altro"));
+        optB->setName(QStringLiteral("optB"));
+        (new QHBoxLayout(fraB))->addWidget(optB);
+        lst = new ListBox(body());
+        lst->setName(QStringLiteral("lst"));
+        for (const char* s : {"uno", "due", "tre"}) lst->addItem(QString::fromLatin1(s));
+        for (QWidget* w : std::initializer_list<QWidget*>{cmb, cmbEdit, chk, fraA, fraB, lst}) lay->addWidget(w);
+
+        txt.handle(&TextBox::onChange, [this](int i) { log << QStringLiteral("txt(%1).Change").arg(i); });
+        txt.handle(&TextBox::onKeyPress, [this](int i, int& k) { log << QStringLiteral("txt(%1).KeyPress(%2)").arg(i).arg(k); });
+        txt.handle(&TextBox::onKeyDown,
+                   [this](int i, int& k, int s) { log << QStringLiteral("txt(%1).KeyDown(%2,%3)").arg(i).arg(k).arg(s); });
+        txt.handle(&TextBox::onKeyUp,
+                   [this](int i, int& k, int s) { log << QStringLiteral("txt(%1).KeyUp(%2,%3)").arg(i).arg(k).arg(s); });
+        opt.handle(&OptionButton::onClick, [this](int i) { log << QStringLiteral("Opt(%1).Click").arg(i); });
+        note(cmb);
+        note(cmbEdit);
+        note(lst);
+        chk->onClick = [this] { log << QStringLiteral("chk.Click"); };
+        optB->onClick = [this] { log << QStringLiteral("optB.Click"); };
+    }
+
+    template <class C>
+    void note(C* c) {
+        c->onClick = [this, c] { log << c->name() + QStringLiteral(".Click"); };
+        if constexpr (requires { c->onChange; }) c->onChange = [this, c] { log << c->name() + QStringLiteral(".Change"); };
+    }
+};
+
+struct EventCase {
+    const char* name;
+    std::function<void(EventWindow&)> act;
+    QStringList expected;
+};
+
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
+
+class EventOrder : public uitest::UiTest, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(EventOrder, RaisesTheHandlersInOrder) {
+    EventWindow w;
+    uitest::showActive(&w);
+    w.log.clear();
+    GetParam().act(w);
+    EXPECT_EQ(w.log.join(QLatin1Char(' ')).toStdString(), GetParam().expected.join(QLatin1Char(' ')).toStdString());
+}
+
+const EventCase kEventCases[] = {
+    {"CodeSetsNewText", [](EventWindow& w) { w.txt(2).setText(QStringLiteral("ROSSI")); }, {"txt(2).Change"}},
+    {"CodeSetsSameText",
+     [](EventWindow& w) {
+         w.txt(2).setText(QStringLiteral("ROSSI"));
+         w.txt(2).setText(QStringLiteral("ROSSI"));
+     },
+     {"txt(2).Change"}},
+    {"CodeSetsEmptyOnEmpty", [](EventWindow& w) { w.txt(0).setText(QString()); }, {}},
+    {"UserTypes",
+     [](EventWindow& w) { QTest::keyClicks(w.txt(0).editor(), QStringLiteral("a")); },
+     {"txt(0).KeyDown(65,0)", "txt(0).KeyPress(97)", "txt(0).Change", "txt(0).KeyUp(65,0)"}},
+    {"ChangeNestsInsideChange",
+     [](EventWindow& w) {
+         w.txt(0).onChange = [&w] {
+             w.log << QStringLiteral("txt(0).Change");
+             w.txt(5).setText(w.txt(0).text());
+             w.log << QStringLiteral("txt(0).Change done");
+         };
+         w.txt(0).setText(QStringLiteral("X"));
+     },
+     {"txt(0).Change", "txt(5).Change", "txt(0).Change done"}},
+    {"CodeSetsListIndex", [](EventWindow& w) { w.cmb->setListIndex(1); }, {"cmb.Click"}},
+    {"CodeSetsSameListIndex",
+     [](EventWindow& w) {
+         w.cmb->setListIndex(1);
+         w.cmb->setListIndex(1);
+     },
+     {"cmb.Click"}},
+    {"CodeSetsListText", [](EventWindow& w) { w.cmb->setText(QStringLiteral("torino [to]")); }, {"cmb.Click"}},
+    {"CodeClearsListIndex",
+     [](EventWindow& w) {
+         w.cmb->setListIndex(0);
+         w.cmb->setListIndex(-1);
+     },
+     {"cmb.Click", "cmb.Click"}},
+    {"UserTypesInEditableCombo", [](EventWindow& w) { QTest::keyClicks(w.cmbEdit, QStringLiteral("x")); }, {"cmbEdit.Change"}},
+    {"CodeSetsEditableText", [](EventWindow& w) { w.cmbEdit->setText(QStringLiteral("NAPOLI")); }, {"cmbEdit.Change"}},
+    {"ChoiceInEditableComboIsNoChange", [](EventWindow& w) { w.cmbEdit->setListIndex(0); }, {"cmbEdit.Click"}},
+    {"CodeSetsCheckValue",
+     [](EventWindow& w) {
+         w.chk->setValue(vbChecked);
+         w.chk->setValue(vbChecked);
+         w.chk->setValue(vbGrayed);
+     },
+     {"chk.Click", "chk.Click"}},
+    {"UserClicksCheck", [](EventWindow& w) { uitest::clickBox(w.chk); }, {"chk.Click"}},
+    {"CodeChoosesOption", [](EventWindow& w) { w.opt(1).setValue(true); }, {"Opt(1).Click"}},
+    {"OptionsOfOneFrameOnly",
+     [](EventWindow& w) {
+         w.opt(0).setValue(true);
+         w.optB->setValue(true);
+         w.opt(1).setValue(true);
+     },
+     {"Opt(0).Click", "optB.Click", "Opt(1).Click"}},
+    {"ClearingAnOptionIsNoClick",
+     [](EventWindow& w) {
+         w.opt(0).setValue(true);
+         w.opt(0).setValue(false);
+     },
+     {"Opt(0).Click"}},
+    {"UserClicksChosenOptionAgain",
+     [](EventWindow& w) {
+         uitest::clickBox(&w.opt(0));
+         uitest::clickBox(&w.opt(0));
+     },
+     {"Opt(0).Click"}},
+    {"CodeSetsListBoxIndex", [](EventWindow& w) { w.lst->setListIndex(2); }, {"lst.Click"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, EventOrder, ::testing::ValuesIn(kEventCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class OptionsAndFrames : public uitest::UiTest {};
+
+TEST_F(OptionsAndFrames, AGroupIsItsContainerAndMayHaveNoneChosen) {
+    EventWindow w;
+    w.opt(0).setValue(true);
+    w.optB->setValue(true);
+    EXPECT_TRUE(w.opt(0).value());
+    EXPECT_TRUE(w.optB->value()) << "another frame is another group";
+    w.opt(1).setValue(true);
+    EXPECT_FALSE(w.opt(0).value());
+    EXPECT_TRUE(w.opt(1).value());
+    w.opt(1).setValue(false);
+    EXPECT_FALSE(w.opt(0).value());
+    EXPECT_FALSE(w.opt(1).value());
+    EXPECT_EQ(w.opt(1).defaultValue().toBool(), false);
+}
+
+TEST_F(OptionsAndFrames, DisablingAFrameDisablesWhatItHoldsAndKeepsTheirOwnFlags) {
+    EventWindow w;
+    uitest::showActive(&w);
+    w.fraA->setEnabled(false);
+    EXPECT_FALSE(w.opt(0).isEnabled());
+    EXPECT_FALSE(w.txtInner->isEnabled()) << "a frame inside the frame";
+    EXPECT_TRUE(w.opt(0).enabled());
+    EXPECT_TRUE(w.txtInner->enabled());
+    EXPECT_FALSE(w.fraA->enabled());
+    w.log.clear();
+    uitest::clickBox(&w.opt(0));
+    EXPECT_FALSE(w.opt(0).value());
+    EXPECT_TRUE(w.log.isEmpty());
+    w.fraA->setEnabled(true);
+    EXPECT_TRUE(w.opt(0).isEnabled());
+}
+
+TEST_F(OptionsAndFrames, AFramesControlsAreWalkedDirectlyOrAtAnyDepth) {
+    EventWindow w;
+    auto names = [](const QList<Control*>& list) {
+        QStringList out;
+        for (Control* c : list) out << c->displayName();
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(names(w.fraA->controls()), "Opt(0) Opt(1) fraDettaglio");
+    EXPECT_EQ(names(w.fraA->controls(true)), "Opt(0) Opt(1) fraDettaglio txtDettaglio");
+    EXPECT_EQ(w.txtInner->container(), w.fraInner);
+    EXPECT_EQ(w.fraInner->container(), w.fraA);
+    EXPECT_EQ(w.fraA->container(), nullptr);
+    EXPECT_EQ(w.txtInner->form(), &w);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The flexible grid: format strings, cells and their look, rows added and
+// removed, current cell and selection, and which changes raise SelChange.
+
+#include "UiTestSupport.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTest>
+
+using namespace ui;
+
+namespace {
+
+long errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+long textTwips(const FlexGrid& g, const QString& t) { return twips(QFontMetrics(g.font()).horizontalAdvance(t) + 8); }
+
+class FlexGrids : public uitest::UiTest {
+protected:
+    FlexGrid grid;
+};
+
+TEST_F(FlexGrids, TheColumnPartSetsColumnsTitlesAlignmentAndWidths) {
+    grid.setFormatString(QStringLiteral("Provincia|Comune      |< CAP   "));
+    EXPECT_EQ(grid.cols(), 3);
+    EXPECT_EQ(grid.textMatrix(0, 1).toStdString(), "Comune      ");
+    EXPECT_EQ(grid.textMatrix(0, 2).toStdString(), " CAP   ");
+    EXPECT_EQ(grid.colAlignment(2), flexAlignLeftCenter);
+    EXPECT_EQ(grid.colAlignment(1), flexAlignGeneral);
+    EXPECT_EQ(grid.colWidth(1), textTwips(grid, QStringLiteral("Comune      ")));
+    EXPECT_GT(grid.colWidth(1), textTwips(grid, QStringLiteral("Comune"))) << "trailing blanks widen the column";
+}
+
+TEST_F(FlexGrids, AHeaderLikeTheListGridsBuildIt) {
+    grid.clear();
+    grid.setRows(1);
+    grid.setFormatString(QStringLiteral("|Tipo|Numero|Data"));
+    grid.setColWidth(2, 0);
+    EXPECT_EQ(grid.rows(), 1);
+    EXPECT_EQ(grid.cols(), 4);
+    EXPECT_EQ(grid.textMatrix(0, 0).toStdString(), "");
+    EXPECT_EQ(grid.textMatrix(0, 3).toStdString(), "Data");
+    EXPECT_EQ(grid.colWidth(2), 0);
+    EXPECT_TRUE(grid.isColumnHidden(1)) << "grid column 2 is the view's column 1";
+    EXPECT_LT(grid.colWidth(0), 200) << "an empty title gives a narrow marker column";
+}
+
+TEST_F(FlexGrids, TheRowPartRewritesColumnZeroAsWritten) {
+    grid.setFormatString(QStringLiteral("|A|B"));
+    grid.setRows(4);
+    grid.setFormatString(QStringLiteral(";?|!>|X|>"));
+    EXPECT_EQ(grid.cols(), 3) << "no column part, no change of columns";
+    EXPECT_EQ(grid.textMatrix(0, 0).toStdString(), "?");
+    EXPECT_EQ(grid.textMatrix(1, 0).toStdString(), "!>");
+    EXPECT_EQ(grid.textMatrix(3, 0).toStdString(), ">") << "a mark, not an alignment";
+    EXPECT_EQ(grid.textMatrix(0, 1).toStdString(), "A");
+    grid.setFormatString(QStringLiteral(";|||||"));
+    EXPECT_EQ(grid.rows(), 6) << "more marks than rows grow the grid";
+}
+
+TEST_F(FlexGrids, AddItemSplitsAtTabsAndRemoveItemKeepsTheHeader) {
+    grid.setRows(1);
+    grid.setFormatString(QStringLiteral("|Cognome|Nome"));
+    grid.addItem(QStringLiteral("\tROSSI\tMARIO"));
+    grid.addItem(QStringLiteral("\tBIANCHI\tANNA"));
+    grid.addItem(QStringLiteral("!\tVERDI"), 1);
+    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.textMatrix(1, 0).toStdString(), "!");
+    EXPECT_EQ(grid.textMatrix(1, 1).toStdString(), "VERDI");
+    EXPECT_EQ(grid.textMatrix(1, 2).toStdString(), "");
+    EXPECT_EQ(grid.textMatrix(3, 2).toStdString(), "ANNA");
+    grid.removeItem(2);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(2, 1).toStdString(), "BIANCHI");
+    grid.removeItem(1);
+    EXPECT_EQ(errorOf([&] { grid.removeItem(1); }), 30015) << "the last row that is not fixed";
+    EXPECT_EQ(errorOf([&] { grid.removeItem(0); }), 30015);
+    grid.setRows(1);
+    EXPECT_EQ(grid.rows(), 1) << "a grid cut back to its header row";
+}
+
+TEST_F(FlexGrids, CellsOutsideTheGridRaise) {
+    grid.setRows(3);
+    grid.setCols(2);
+    EXPECT_EQ(errorOf([&] { grid.textMatrix(3, 0); }), 381);
+    EXPECT_EQ(errorOf([&] { grid.setTextMatrix(0, 2, QStringLiteral("x")); }), 381);
+    EXPECT_EQ(errorOf([&] { grid.setRow(3); }), 30009);
+    EXPECT_EQ(errorOf([&] { grid.setCol(-1); }), 30010);
+    EXPECT_EQ(errorOf([&] { grid.colWidth(5); }), 381);
+    EXPECT_EQ(errorOf([&] { grid.setRows(0); }), 380) << "fewer rows than fixed rows";
+    EXPECT_EQ(errorOf([&] { grid.setFixedRows(2); }), 380);
+}
+
+TEST_F(FlexGrids, CellLookBelongsToTheCurrentCellAndClearResetsIt) {
+    grid.setRows(3);
+    grid.setCols(3);
+    grid.setRow(2);
+    grid.setCol(0);
+    grid.setCellBackColor(vbYellow);
+    grid.setText(QStringLiteral("!"));
+    grid.setCol(1);
+    grid.setCellForeColor(vbGrayText);
+    grid.setCellBackColor(rgb(238, 238, 238));
+    grid.setCellFontBold(true);
+    grid.setColWidth(1, 1500);
+    EXPECT_EQ(grid.cellBackColor(), rgb(238, 238, 238));
+    EXPECT_TRUE(grid.cellFontBold());
+    grid.setCol(0);
+    EXPECT_EQ(grid.cellBackColor(), vbYellow);
+    EXPECT_EQ(grid.text().toStdString(), "!");
+    grid.setRow(1);
+    EXPECT_EQ(grid.cellBackColor(), vbButtonFace) << "a fixed cell never coloured";
+    grid.setCol(2);
+    EXPECT_EQ(grid.cellBackColor(), vbWindowBackground);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(1, 0), Qt::BackgroundRole).value<QBrush>().color(),
+              toQColor(rgb(238, 238, 238)));
+    grid.clear();
+    grid.setRow(2);
+    grid.setCol(0);
+    EXPECT_EQ(grid.text().toStdString(), "");
+    EXPECT_EQ(grid.cellBackColor(), vbButtonFace);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.colWidth(1), 1500) << "widths survive a clear";
+}
+
+TEST_F(FlexGrids, SettingRowOrColMakesTheSelectionThatCell) {
+    grid.setRows(5);
+    grid.setCols(4);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(3);
+    grid.setColSel(2);
+    EXPECT_EQ(grid.rowSel(), 3);
+    grid.setRow(2);
+    EXPECT_EQ(grid.rowSel(), 2);
+    EXPECT_EQ(grid.colSel(), 1);
+}
+
+TEST_F(FlexGrids, OnlyTheUsersMovesRaiseSelChange) {
+    grid.setRows(4);
+    grid.setCols(3);
+    grid.resize(400, 200);
+    uitest::showActive(&grid);
+    int selChanges = 0;
+    QStringList mouse;
+    grid.onSelChange = [&] { ++selChanges; };
+    grid.onMouseDown = [&](int button, int, double, double) {
+        mouse << QStringLiteral("down %1 at %2,%3").arg(button).arg(grid.mouseRow()).arg(grid.mouseCol());
+    };
+    grid.setRow(3);
+    grid.setCol(2);
+    grid.addItem(QStringLiteral("\tx"));
+    grid.removeItem(4);
+    EXPECT_EQ(selChanges, 0) << "changes made by code";
+    const QRect cell = grid.visualRect(grid.model()->index(1, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(selChanges, 1);
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_EQ(mouse.join(QLatin1Char(';')).toStdString(), "down 1 at 2,1");
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(selChanges, 1) << "the same cell again is no change";
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(selChanges, 2);
+}
+
+TEST_F(FlexGrids, RowSelectionAndRedrawOffForBulkLoads) {
+    grid.setRows(1);
+    grid.setFormatString(QStringLiteral("|Codice|Descrizione"));
+    grid.setSelectionMode(flexSelectionByRow);
+    grid.setRedraw(false);
+    for (int i = 0; i < 50; ++i) grid.addItem(QStringLiteral("\t%1\tvoce %1").arg(i));
+    grid.setRow(10);
+    grid.setRedraw(true);
+    EXPECT_EQ(grid.rows(), 51);
+    EXPECT_EQ(grid.model()->rowCount(), 50);
+    EXPECT_EQ(grid.textMatrix(50, 2).toStdString(), "voce 49");
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(9, QModelIndex())) << "the whole current row";
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(), "Descrizione");
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+// Control arrays, finding controls by name, and the windows' life cycle:
+// load, activation, query-unload and unload, modal windows driven by a test,
+// the main window with its child windows, the hourglass pointer.
+
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace ui;
+
+namespace {
+
+long errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+struct ArrayWindow : Form {
+    ControlArray<TextBox> txt{QStringLiteral("txt")};
+    ControlArray<SSTab> SSTab2{QStringLiteral("SSTab2")};
+    TextBox* txtNome;
+    QStringList log;
+
+    ArrayWindow() : Form(QStringLiteral("frm_11_ModuloS1")) {
+        auto* lay = new QVBoxLayout(body());
+        for (int i : {34, 0, 9}) lay->addWidget(txt.add(i, new TextBox(body())));
+        txtNome = new TextBox(body());
+        txtNome->setName(QStringLiteral("txtNome"));
+        lay->addWidget(txtNome);
+        lay->addWidget(SSTab2.add(1, new SSTab(body(), 2)));
+        txt.handle(&TextBox::onChange, [this](int i) { log << QStringLiteral("txt_Change(%1)").arg(i); });
+    }
+};
+
+class ControlArrays : public uitest::UiTest {};
+
+TEST_F(ControlArrays, SparseIndicesInIndexOrderWithOneHandler) {
+    ArrayWindow w;
+    EXPECT_EQ(w.txt.indices(), (QList<int>{0, 9, 34}));
+    EXPECT_EQ(w.txt.lbound(), 0);
+    EXPECT_EQ(w.txt.ubound(), 34);
+    EXPECT_EQ(w.txt.count(), 3);
+    QStringList walked;
+    for (TextBox* t : w.txt.items()) walked << t->displayName();
+    EXPECT_EQ(walked.join(QLatin1Char(' ')).toStdString(), "txt(0) txt(9) txt(34)");
+    w.txt(34).setText(QStringLiteral("a"));
+    w.txt.add(12, new TextBox(w.body()));  // an element added later gets the handler too
+    w.txt(12).setText(QStringLiteral("b"));
+    EXPECT_EQ(w.log.join(QLatin1Char(' ')).toStdString(), "txt_Change(34) txt_Change(12)");
+}
+
+TEST_F(ControlArrays, MissingOrTakenElementsRaise) {
+    ArrayWindow w;
+    EXPECT_EQ(errorOf([&] { w.txt(5); }), 340);
+    EXPECT_FALSE(w.txt.exists(5));
+    EXPECT_EQ(w.txt.find(5), nullptr);
+    EXPECT_EQ(errorOf([&] { w.txt.add(9, new TextBox(w.body())); }), 360);
+    delete &w.txt(9);
+    EXPECT_EQ(errorOf([&] { w.txt(9); }), 340) << "a deleted element drops out";
+    EXPECT_EQ(w.txt.indices(), (QList<int>{0, 34}));
+    w.txt.remove(0);
+    EXPECT_EQ(w.txt.indices(), (QList<int>{34}));
+}
+
+struct FindCase {
+    const char* text;
+    QString found;  // display name of the control found, empty when an error is expected
+    long error;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.text; }
+
+class FindingControls : public uitest::UiTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindingControls, ByNameAndIndex) {
+    ArrayWindow w;
+    const FindCase& c = GetParam();
+    Control* found = nullptr;
+    const long error = errorOf([&] { found = w.control(QString::fromUtf8(c.text)); });
+    EXPECT_EQ(error, c.error);
+    if (!c.error) {
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->displayName().toStdString(), c.found.toStdString());
+    }
+}
+
+const FindCase kFindCases[] = {
+    {"txt(34)", QStringLiteral("txt(34)"), 0},
+    {"TXT( 9 )", QStringLiteral("txt(9)"), 0},
+    {"SSTab2(1)", QStringLiteral("SSTab2(1)"), 0},
+    {"txtnome", QStringLiteral("txtNome"), 0},
+    {"txt(5)", {}, 340},
+    {"txt", {}, 344},
+    {"txtNome(1)", {}, 343},
+    {"txt(x)", {}, 13},
+    {"cmbManca", {}, 730},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, FindingControls, ::testing::ValuesIn(kFindCases));
+
+struct LifeWindow : Form {
+    QStringList* log;
+    bool refuseQuery = false;
+    bool refuseUnload = false;
+    bool unloadInLoad = false;
+
+    LifeWindow(const QString& name, QStringList* l) : Form(name), log(l) {
+        onLoad = [this] {
+            note(QStringLiteral("Load"));
+            if (unloadInLoad) unload();
+        };
+        onActivate = [this] { note(QStringLiteral("Activate")); };
+        onDeactivate = [this] { note(QStringLiteral("Deactivate")); };
+        onQueryUnload = [this](bool& cancel, int mode) {
+            note(QStringLiteral("QueryUnload(%1)").arg(mode));
+            cancel = refuseQuery;
+        };
+        onUnload = [this](bool& cancel) {
+            note(QStringLiteral("Unload"));
+            cancel = refuseUnload;
+        };
+    }
+    void note(const QString& what) { *log << name() + QLatin1Char('.') + what; }
+};
+
+class Windows : public uitest::UiTest {
+protected:
+    std::string logText() const { return log.join(QLatin1Char(' ')).toStdString(); }
+    QStringList log;
+};
+
+TEST_F(Windows, LoadActivateAndUnloadInOrder) {
+    LifeWindow a(QStringLiteral("frmA"), &log);
+    LifeWindow b(QStringLiteral("frmB"), &log);
+    a.show();
+    b.show();
+    EXPECT_EQ(logText(), "frmA.Load frmA.Activate frmB.Load frmA.Deactivate frmB.Activate");
+    ASSERT_EQ(forms().size(), 2);
+    EXPECT_EQ(forms().at(0), &a);
+    EXPECT_EQ(activeForm(), &b);
+    log.clear();
+    EXPECT_TRUE(b.unload());
+    EXPECT_EQ(logText(), "frmB.QueryUnload(1) frmB.Unload frmA.Activate");
+    EXPECT_FALSE(b.loaded());
+    EXPECT_FALSE(b.isVisible());
+    EXPECT_EQ(forms(), QList<Form*>{&a});
+    EXPECT_EQ(activeForm(), &a);
+    a.unload();
+}
+
+TEST_F(Windows, AHandlerCancellingKeepsTheWindowLoaded) {
+    LifeWindow a(QStringLiteral("frmA"), &log);
+    a.show();
+    a.refuseQuery = true;
+    log.clear();
+    EXPECT_FALSE(a.unload());
+    EXPECT_FALSE(a.close()) << "the user's close asks the same";
+    EXPECT_EQ(logText(), "frmA.QueryUnload(1) frmA.QueryUnload(0)");
+    a.refuseQuery = false;
+    a.refuseUnload = true;
+    log.clear();
+    EXPECT_FALSE(a.unload());
+    EXPECT_EQ(logText(), "frmA.QueryUnload(1) frmA.Unload");
+    EXPECT_TRUE(a.loaded());
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_TRUE(forms().contains(&a));
+    a.refuseUnload = false;
+    EXPECT_TRUE(a.unload());
+}
+
+TEST_F(Windows, AWindowThatUnloadsDuringLoadIsNotShown) {
+    LifeWindow a(QStringLiteral("frmA"), &log);
+    a.unloadInLoad = true;
+    a.show();
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_FALSE(a.loaded());
+    EXPECT_TRUE(forms().isEmpty());
+    EXPECT_EQ(logText(), "frmA.Load frmA.QueryUnload(1) frmA.Unload");
+}
+
+struct NoteDialog : LifeWindow {
+    TextBox* txtNota;
+    CommandButton* cmdOk;
+    QString chosen;
+
+    explicit NoteDialog(QStringList* l) : LifeWindow(QStringLiteral("frm_21_Note"), l) {
+        auto* lay = new QVBoxLayout(body());
+        txtNota = new TextBox(body());
+        cmdOk = new CommandButton(body(), QStringLiteral("&OK"));
+        lay->addWidget(txtNota);
+        lay->addWidget(cmdOk);
+        cmdOk->onClick = [this] {
+            chosen = txtNota->text();
+            unload();
+        };
+    }
+    QString openForm() {
+        show(vbModal);
+        return chosen;
+    }
+};
+
+TEST_F(Windows, AModalWindowIsDrivenByTheTestAndReturnsWhenClosed) {
+    LifeWindow owner(QStringLiteral("frmOwner"), &log);
+    owner.show();
+    NoteDialog dlg(&log);
+    dialogs->driveModal(QStringLiteral("frm_21_Note"), [](Form& f) {
+        auto& d = dynamic_cast<NoteDialog&>(f);
+        EXPECT_TRUE(d.showingModal());
+        EXPECT_EQ(activeForm(), &d);
+        uitest::focus(d.txtNota->editor());
+        uitest::type(d.txtNota->editor(), QStringLiteral("nota di prova"));
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    });
+    log.clear();
+    EXPECT_EQ(dlg.openForm().toStdString(), "nota di prova");
+    EXPECT_FALSE(dlg.showingModal());
+    EXPECT_EQ(logText(),
+              "frm_21_Note.Load frmOwner.Deactivate frm_21_Note.Activate frm_21_Note.QueryUnload(1) frm_21_Note.Unload "
+              "frmOwner.Activate");
+    EXPECT_EQ(dialogs->modalForms(), QStringList{QStringLiteral("frm_21_Note")});
+    owner.unload();
+}
+
+TEST_F(Windows, AModalWindowHiddenIsShownAgainModeless) {
+    NoteDialog dlg(&log);
+    dialogs->driveModal(QStringLiteral("frm_21_Note"), [](Form& f) { f.hide(); });
+    dlg.show(vbModal);
+    EXPECT_TRUE(dlg.loaded());
+    EXPECT_FALSE(dlg.isVisible());
+    dlg.show();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.isModal());
+    dlg.unload();
+}
+
+TEST_F(Windows, UnexpectedOrUnclosedModalWindowsAreReported) {
+    QStringList failures;
+    auto scripted = std::make_shared<ScriptedDialogService>([&](const QString& m) { failures << m; });
+    setDialogService(scripted);
+    NoteDialog dlg(&log);
+    dlg.show(vbModal);  // nothing scripted: reported, and it returns
+    scripted->driveModal(QStringLiteral("frm_21_Note"), [](Form&) {});
+    dlg.show(vbModal);  // the driver leaves it open: reported and hidden
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_TRUE(failures.at(0).contains(QStringLiteral("unexpected modal window frm_21_Note")));
+    EXPECT_TRUE(failures.at(1).contains(QStringLiteral("left open")));
+    dlg.unload();
+}
+
+struct MainWindow : MdiForm {
+    QStringList* log;
+    explicit MainWindow(QStringList* l) : MdiForm(QStringLiteral("MDIFrm")), log(l) {
+        onQueryUnload = [this](bool&, int mode) { *log << QStringLiteral("MDIFrm.QueryUnload(%1)").arg(mode); };
+        onUnload = [this](bool&) { *log << QStringLiteral("MDIFrm.Unload"); };
+        onActivate = [this] { *log << QStringLiteral("MDIFrm.Activate"); };
+    }
+};
+
+TEST_F(Windows, ChildWindowsLiveInTheMainWindow) {
+    MainWindow main(&log);
+    LifeWindow a(QStringLiteral("frm_1_Indice"), &log);
+    LifeWindow b(QStringLiteral("frm_4_GruppoModelliPratiche"), &log);
+    a.setMdiChild(true);
+    b.setMdiChild(true);
+    main.show();
+    a.show();
+    b.show();
+    EXPECT_EQ(main.area()->subWindowList().size(), 2);
+    EXPECT_EQ(main.activeForm(), &b);
+    EXPECT_EQ(activeForm(), &b);
+    EXPECT_EQ(main.childForms(), (QList<Form*>{&a, &b}));
+    a.moveTwips(0, 0, 6000, 4500);
+    EXPECT_EQ(a.leftTwips(), 0);
+    EXPECT_EQ(a.widthTwips(), 6000);
+    log.clear();
+    b.refuseQuery = true;
+    EXPECT_FALSE(main.unload());
+    EXPECT_EQ(logText(), "MDIFrm.QueryUnload(1) frm_1_Indice.QueryUnload(4) frm_4_GruppoModelliPratiche.QueryUnload(4)");
+    EXPECT_TRUE(a.loaded());
+    b.refuseQuery = false;
+    log.clear();
+    EXPECT_TRUE(main.unload());
+    EXPECT_EQ(logText(),
+              "MDIFrm.QueryUnload(1) frm_1_Indice.QueryUnload(4) frm_4_GruppoModelliPratiche.QueryUnload(4) "
+              "frm_1_Indice.Unload frm_4_GruppoModelliPratiche.Unload MDIFrm.Unload");
+    EXPECT_TRUE(forms().isEmpty());
+}
+
+TEST_F(Windows, TheHourglassProgramWideAndPerWindow) {
+    LifeWindow a(QStringLiteral("frmA"), &log);
+    setScreenMousePointer(vbHourglass);
+    EXPECT_EQ(screenMousePointer(), vbHourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    setScreenMousePointer(vbHourglass);
+    setScreenMousePointer(vbDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "one restore undoes repeated hourglasses";
+    a.setMousePointer(vbHourglass);
+    EXPECT_EQ(a.cursor().shape(), Qt::WaitCursor);
+    a.setMousePointer(vbDefault);
+    EXPECT_EQ(a.mousePointer(), vbDefault);
+}
+
+TEST_F(Windows, CaptionGeometryAndCentring) {
+    LifeWindow a(QStringLiteral("frmA"), &log);
+    a.setCaption(QStringLiteral("(11) Modulo S1 - Pratica: ABC"));
+    a.show();
+    a.moveTwips(1500, 2000, 8500, 7000);
+    EXPECT_EQ(a.caption().toStdString(), "(11) Modulo S1 - Pratica: ABC");
+    // Twips land on whole pixels (15 twips each).
+    EXPECT_EQ(a.leftTwips(), 1500);
+    EXPECT_NEAR(a.topTwips(), 2000, 15);
+    EXPECT_NEAR(a.widthTwips(), 8500, 15);
+    EXPECT_NEAR(a.heightTwips(), 7000, 15);
+    a.centre();
+    EXPECT_NEAR(a.leftTwips(), (screenWidthTwips() - 8500) / 2, 15);
+    EXPECT_EQ(a.windowStateCode(), vbNormal);
+    a.unload();
+}
+
+}  // namespace

@@ -1,0 +1,308 @@
+// Key filters (KeyPress by reference, KeyDown codes, the window's key
+// preview) and the focus events (Validate with cancel, LostFocus, GotFocus).
+
+#include "UiTestSupport.h"
+
+#include <QClipboard>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace ui;
+
+namespace {
+
+struct KeyWindow : Form {
+    QStringList log;
+    TextBox* txt;
+    OptionButton* opt;
+
+    KeyWindow() : Form(QStringLiteral("frmTasti")) {
+        auto* lay = new QVBoxLayout(body());
+        txt = new TextBox(body());
+        txt->setName(QStringLiteral("txt"));
+        opt = new OptionButton(body(), QStringLiteral("Sì"));
+        opt->setName(QStringLiteral("opt"));
+        lay->addWidget(txt);
+        lay->addWidget(opt);
+    }
+};
+
+// Keys to send to the text box: plain characters, or one special key.
+struct Keys {
+    QString typed;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct KeyCase {
+    const char* name;
+    std::function<void(KeyWindow&)> arrange;
+    QString before;  // the box's text before the keys, caret at the end
+    Keys keys;
+    QString after;
+    QStringList log;  // what the handlers noted, when the case checks it
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyFilters : public uitest::UiTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyFilters, DropReplaceOrPassTheKey) {
+    KeyWindow w;
+    uitest::showActive(&w);
+    const KeyCase& c = GetParam();
+    w.txt->setText(c.before);
+    w.txt->setSelStart(static_cast<int>(c.before.size()));
+    c.arrange(w);
+    uitest::focus(w.txt->editor());
+    if (c.keys.key != Qt::Key_unknown)
+        QTest::keyClick(w.txt->editor(), c.keys.key, c.keys.modifiers);
+    else
+        uitest::type(w.txt->editor(), c.keys.typed);
+    EXPECT_EQ(w.txt->text().toStdString(), c.after.toStdString());
+    if (!c.log.isEmpty()) {
+        EXPECT_EQ(w.log.join(QLatin1Char(' ')).toStdString(), c.log.join(QLatin1Char(' ')).toStdString());
+    }
+}
+
+void digitsOnly(KeyWindow& w) {
+    w.txt->onKeyPress = [](int& k) {
+        if (!(k >= '0' && k <= '9') && k != vbKeyBack) k = 0;
+    };
+}
+void upperCase(KeyWindow& w) {
+    w.txt->onKeyPress = [](int& k) {
+        if (k >= 'a' && k <= 'z') k -= 32;
+    };
+}
+void notePresses(KeyWindow& w, const QString& who, std::function<void(int&)>& slot, std::function<void(int&)> then = {}) {
+    slot = [&w, who, then](int& k) {
+        w.log << who + QStringLiteral(".KeyPress(") + QString::number(k) + QLatin1Char(')');
+        if (then) then(k);
+    };
+}
+
+const KeyCase kKeyCases[] = {
+    {"FilterDropsCharacters", digitsOnly, {}, {QStringLiteral("a1b2")}, QStringLiteral("12"), {}},
+    {"FilterReplacesCharacters", upperCase, {}, {QStringLiteral("abc")}, QStringLiteral("ABC"), {}},
+    {"ReplacementIsAWindows1252Code",
+     [](KeyWindow& w) {
+         w.txt->onKeyPress = [](int& k) {
+             if (k == 'e') k = 0xE8;
+             if (k == 'E') k = 0x80;
+         };
+     },
+     {},
+     {QStringLiteral("eE")},
+     QStringLiteral("è€"),
+     {}},
+    {"EuroArrivesAs128", [](KeyWindow& w) { notePresses(w, QStringLiteral("txt"), w.txt->onKeyPress); }, {},
+     {QStringLiteral("€")}, QStringLiteral("€"), {"txt.KeyPress(128)"}},
+    {"BackspacePassesTheFilter", digitsOnly, QStringLiteral("ab"), {{}, Qt::Key_Backspace}, QStringLiteral("a"), {}},
+    {"BackspaceDroppedToo",
+     [](KeyWindow& w) {
+         w.txt->onKeyPress = [](int& k) {
+             if (k == vbKeyBack) k = 0;
+         };
+     },
+     QStringLiteral("ab"),
+     {{}, Qt::Key_Backspace},
+     QStringLiteral("ab"),
+     {}},
+    {"KeyDownDropsDelete",
+     [](KeyWindow& w) {
+         w.txt->setSelStart(0);
+         w.txt->onKeyDown = [](int& code, int) {
+             if (code == vbKeyDelete) code = 0;
+         };
+     },
+     QStringLiteral("ab"),
+     {{}, Qt::Key_Delete},
+     QStringLiteral("ab"),
+     {}},
+    {"KeyDownCodesAndShift",
+     [](KeyWindow& w) {
+         w.txt->onKeyDown = [&w](int& code, int shift) { w.log << QStringLiteral("KeyDown(%1,%2)").arg(code).arg(shift); };
+     },
+     {},
+     {{}, Qt::Key_F12, Qt::ControlModifier},
+     {},
+     {"KeyDown(17,2)", "KeyDown(123,2)"}},
+    {"CtrlLetterIsAControlCode",
+     [](KeyWindow& w) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("zz"));
+         notePresses(w, QStringLiteral("txt"), w.txt->onKeyPress, [](int& k) {
+             if (k < 32 && k != vbKeyBack) k = 0;
+         });
+     },
+     QStringLiteral("a"),
+     {{}, Qt::Key_V, Qt::ControlModifier},
+     QStringLiteral("a"),
+     {"txt.KeyPress(22)"}},
+    {"PreviewRunsFirstAndCanDrop",
+     [](KeyWindow& w) {
+         w.setKeyPreview(true);
+         notePresses(w, QStringLiteral("Form"), w.onKeyPress, [](int& k) {
+             if (k == 'p') k = 0;
+         });
+         notePresses(w, QStringLiteral("txt"), w.txt->onKeyPress);
+     },
+     {},
+     {QStringLiteral("xp")},
+     QStringLiteral("x"),
+     {"Form.KeyPress(120)", "txt.KeyPress(120)", "Form.KeyPress(112)"}},
+    {"PreviewReplacementReachesTheControl",
+     [](KeyWindow& w) {
+         w.setKeyPreview(true);
+         w.onKeyPress = [](int& k) {
+             if (k >= 'a' && k <= 'z') k -= 32;
+         };
+         notePresses(w, QStringLiteral("txt"), w.txt->onKeyPress);
+     },
+     {},
+     {QStringLiteral("q")},
+     QStringLiteral("Q"),
+     {"txt.KeyPress(81)"}},
+    {"NoPreviewWithoutKeyPreview",
+     [](KeyWindow& w) {
+         w.onKeyPress = [](int& k) { k = 0; };
+         w.onKeyDown = [](int& k, int) { k = 0; };
+     },
+     {},
+     {QStringLiteral("q")},
+     QStringLiteral("q"),
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFilters, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class KeysOnButtons : public uitest::UiTest {};
+
+TEST_F(KeysOnButtons, SpaceThatClearsAnOptionInKeyDownLeavesItCleared) {
+    KeyWindow w;
+    uitest::showActive(&w);
+    w.opt->setValue(true);
+    int clicks = 0;
+    w.opt->onClick = [&clicks] { ++clicks; };
+    w.opt->onKeyDown = [&w](int& code, int) {
+        if (code == vbKeyDelete || code == vbKeySpace) w.opt->setValue(false);
+    };
+    uitest::focus(w.opt);
+    QTest::keyClick(w.opt, Qt::Key_Space);
+    EXPECT_FALSE(w.opt->value());
+    EXPECT_EQ(clicks, 0);
+    QTest::keyClick(w.opt, Qt::Key_Space);
+    EXPECT_TRUE(w.opt->value()) << "Space on an option not chosen chooses it, as on Windows";
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(KeysOnButtons, SpaceWithoutAHandlerChoosesTheOption) {
+    KeyWindow w;
+    uitest::showActive(&w);
+    int clicks = 0;
+    w.opt->onClick = [&clicks] { ++clicks; };
+    uitest::focus(w.opt);
+    QTest::keyClick(w.opt, Qt::Key_Space);
+    EXPECT_TRUE(w.opt->value());
+    EXPECT_EQ(clicks, 1);
+}
+
+struct FocusWindow : Form {
+    QStringList log;
+    ControlArray<TextBox> txt{QStringLiteral("txt")};
+    CommandButton* cmd;
+    bool refuse = false;
+    QString activeDuringLostFocus;
+
+    FocusWindow() : Form(QStringLiteral("frmFuoco")) {
+        auto* lay = new QVBoxLayout(body());
+        for (int i : {0, 2, 3}) lay->addWidget(txt.add(i, new TextBox(body())));
+        cmd = new CommandButton(body(), QStringLiteral("&Salva"));
+        cmd->setName(QStringLiteral("cmdSalva"));
+        lay->addWidget(cmd);
+        txt.handle(&TextBox::onGotFocus, [this](int i) { log << QStringLiteral("txt(%1).GotFocus").arg(i); });
+        txt.handle(&TextBox::onLostFocus, [this](int i) {
+            log << QStringLiteral("txt(%1).LostFocus").arg(i);
+            activeDuringLostFocus = activeControl() ? activeControl()->displayName() : QString();
+        });
+        txt.handle(&TextBox::onValidate, [this](int i, bool& cancel) {
+            log << QStringLiteral("txt(%1).Validate").arg(i);
+            cancel = refuse;
+        });
+        cmd->onClick = [this] { log << QStringLiteral("cmdSalva.Click"); };
+        cmd->onGotFocus = [this] { log << QStringLiteral("cmdSalva.GotFocus"); };
+    }
+};
+
+class FocusEvents : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        uitest::showActive(&w);
+        uitest::focus(&w.txt(0));
+        w.log.clear();
+    }
+    std::string log() const { return w.log.join(QLatin1Char(' ')).toStdString(); }
+    FocusWindow w;
+};
+
+TEST_F(FocusEvents, ValidateThenLostFocusThenGotFocus) {
+    uitest::focus(&w.txt(2));
+    EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus txt(2).GotFocus");
+    EXPECT_EQ(w.activeDuringLostFocus.toStdString(), "txt(2)") << "the control that now has the focus";
+    EXPECT_EQ(w.activeControl(), &w.txt(2));
+}
+
+TEST_F(FocusEvents, CancelKeepsTheFocus) {
+    w.refuse = true;
+    uitest::focus(&w.txt(2));
+    EXPECT_EQ(log(), "txt(0).Validate");
+    EXPECT_TRUE(w.txt(0).hasFocus());
+    EXPECT_EQ(w.activeControl(), &w.txt(0));
+    w.refuse = false;
+    w.log.clear();
+    uitest::focus(&w.txt(3));
+    EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus txt(3).GotFocus");
+}
+
+TEST_F(FocusEvents, CancelVoidsTheClickThatMovedTheFocus) {
+    w.refuse = true;
+    QTest::mouseClick(w.cmd, Qt::LeftButton);
+    EXPECT_EQ(log(), "txt(0).Validate");
+    EXPECT_TRUE(w.txt(0).hasFocus());
+    w.refuse = false;
+    w.log.clear();
+    QTest::mouseClick(w.cmd, Qt::LeftButton);
+    EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus cmdSalva.GotFocus cmdSalva.Click");
+}
+
+TEST_F(FocusEvents, NoValidateTowardsAControlThatCausesNone) {
+    w.txt(2).setCausesValidation(false);
+    uitest::focus(&w.txt(2));
+    EXPECT_EQ(log(), "txt(0).LostFocus txt(2).GotFocus");
+}
+
+TEST_F(FocusEvents, LostFocusMayGiveTheFocusBack) {
+    w.txt(0).onLostFocus = [this] {
+        w.log << QStringLiteral("txt(0).LostFocus");
+        w.txt(0).setFocus();
+    };
+    uitest::focus(&w.txt(2));
+    EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus txt(0).GotFocus");
+    EXPECT_TRUE(w.txt(0).hasFocus());
+}
+
+TEST_F(FocusEvents, AMessageBoxInValidateRaisesNoFurtherEvents) {
+    boxes->answer(vbOK, QStringLiteral("non corretto"));
+    w.txt(0).onValidate = [this](bool& cancel) {
+        w.log << QStringLiteral("txt(0).Validate");
+        msgBox(QStringLiteral("Codice Matricola INPS non corretto."), vbExclamation);
+        cancel = true;
+    };
+    uitest::focus(&w.txt(3));
+    EXPECT_EQ(log(), "txt(0).Validate");
+    EXPECT_TRUE(w.txt(0).hasFocus());
+}
+
+}  // namespace

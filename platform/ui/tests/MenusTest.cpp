@@ -1,0 +1,135 @@
+// Menus: shortcuts that only visible and enabled items answer, arrays of
+// items grown at run time, pop-up menus, check marks.
+
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace ui;
+
+namespace {
+
+struct MenuWindow : Form {
+    QStringList log;
+    Menu* mnuFile;
+    Menu* mnuNuova;
+    Menu* mnuElimina;
+    Menu* mnuRete;
+    Menu* mnuValidazione;
+    MenuArray mnuFunzioniRete{QStringLiteral("mnuFunzioniRete")};
+    Menu* mnuEsci;
+    TextBox* txt;
+
+    MenuWindow() : Form(QStringLiteral("MDIFrm")) {
+        txt = new TextBox(body());
+        (new QVBoxLayout(body()))->addWidget(txt);
+        mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&Pratiche"));
+        mnuNuova = mnuFile->add(QStringLiteral("mnuNuovaPratica"), QStringLiteral("Nuova..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+        mnuElimina = mnuFile->add(QStringLiteral("mnuEliminaPratica"), QStringLiteral("Elimina"), QKeySequence(Qt::Key_F6));
+        mnuValidazione = mnuFile->add(QStringLiteral("mnuValidazione"), QStringLiteral("Validazione Immediata"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_F1));
+        mnuFile->add(QStringLiteral("mnuFileSep1"), QStringLiteral("-"));
+        mnuRete = mnuFile->add(QStringLiteral("mnuRete"), QStringLiteral("Rete"));
+        mnuFunzioniRete.add(0, mnuRete->add(QStringLiteral("mnuFunzioniRete"), QStringLiteral("-"), QKeySequence(Qt::Key_F7)));
+        mnuEsci = mnuFile->add(QStringLiteral("mnuEsci"), QStringLiteral("Esci"));
+        for (Menu* m : {mnuNuova, mnuElimina, mnuValidazione, mnuEsci})
+            m->onClick = [this, m] { log << m->name() + QStringLiteral("_Click"); };
+        mnuFunzioniRete.handle(&Menu::onClick, [this](int i) { log << QStringLiteral("mnuFunzioniRete_Click(%1)").arg(i); });
+    }
+};
+
+class Menus : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        uitest::showActive(&w);
+        uitest::focus(w.txt->editor());
+    }
+    void press(QKeySequence keys) {
+        const QKeyCombination k = keys[0];
+        QTest::keyClick(w.windowHandle(), k.key(), k.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+    std::string log() const { return w.log.join(QLatin1Char(' ')).toStdString(); }
+    MenuWindow w;
+};
+
+TEST_F(Menus, AShortcutAnswersOnlyWhileItsItemCanBeChosen) {
+    press(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(log(), "mnuNuovaPratica_Click");
+    w.log.clear();
+    w.mnuElimina->setVisible(false);
+    press(QKeySequence(Qt::Key_F6));
+    w.mnuNuova->setEnabled(false);
+    press(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(log(), "") << "a hidden or disabled item does not answer its key";
+    w.mnuElimina->setVisible(true);
+    press(QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(log(), "mnuEliminaPratica_Click");
+    EXPECT_EQ(w.mnuElimina->shortcut(), QKeySequence(Qt::Key_F6)) << "the item keeps its shortcut";
+}
+
+TEST_F(Menus, HidingAParentSilencesItsItems) {
+    w.mnuFunzioniRete(0).setCaption(QStringLiteral("Sincronizza"));
+    press(QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(log(), "mnuFunzioniRete_Click(0)");
+    w.log.clear();
+    w.mnuRete->setVisible(false);
+    press(QKeySequence(Qt::Key_F7));
+    EXPECT_FALSE(w.mnuFunzioniRete(0).click());
+    EXPECT_EQ(log(), "");
+    w.mnuRete->setVisible(true);
+    EXPECT_TRUE(w.mnuFunzioniRete(0).click());
+    EXPECT_EQ(log(), "mnuFunzioniRete_Click(0)");
+}
+
+TEST_F(Menus, ItemsAddedAtRunTimeFollowTheFirstInOrder) {
+    w.mnuFunzioniRete(0).setCaption(QStringLiteral("Blocca"));
+    w.mnuFunzioniRete.load(1)->setCaption(QStringLiteral("Sblocca"));
+    w.mnuFunzioniRete.load(2)->setCaption(QStringLiteral("Stato"));
+    QStringList shown;
+    for (QAction* a : w.mnuRete->submenu()->actions()) shown << a->text();
+    EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), "Blocca|Sblocca|Stato");
+    EXPECT_FALSE(w.mnuFunzioniRete(0).action()->isSeparator());
+    w.mnuFunzioniRete(2).click();
+    EXPECT_EQ(log(), "mnuFunzioniRete_Click(2)");
+    EXPECT_EQ(w.control(QStringLiteral("mnuFunzioniRete(1)")), &w.mnuFunzioniRete(1));
+    long error = 0;
+    try {
+        w.mnuFunzioniRete.unload(0);
+    } catch (const vb::Errore& e) {
+        error = e.number();
+    }
+    EXPECT_EQ(error, 362);
+    w.mnuFunzioniRete.unload(1);
+    EXPECT_EQ(w.mnuRete->submenu()->actions().size(), 2);
+}
+
+TEST_F(Menus, TheCheckMarkIsTheHandlersBusiness) {
+    w.mnuValidazione->setChecked(true);
+    w.mnuValidazione->action()->trigger();
+    EXPECT_TRUE(w.mnuValidazione->checked());
+    EXPECT_TRUE(w.mnuValidazione->action()->isChecked());
+    EXPECT_EQ(log(), "mnuValidazione_Click");
+}
+
+TEST_F(Menus, APopupMenuRunsTheChosenItemBeforeReturning) {
+    Menu* mnuSocio = w.addMenu(QStringLiteral("mnuSocio"), QStringLiteral("Socio"));
+    mnuSocio->setVisible(false);
+    Menu* modifica = mnuSocio->add(QStringLiteral("mnuSocioModifica"), QStringLiteral("Modifica"));
+    mnuSocio->add(QStringLiteral("mnuSocioElimina"), QStringLiteral("Elimina"));
+    modifica->onClick = [this] { w.log << QStringLiteral("mnuSocioModifica_Click"); };
+    dialogs->answerPopup(QStringLiteral("mnuSocioModifica"));
+    dialogs->answerPopup(QString());
+    w.popupMenu(*mnuSocio);
+    w.log << QStringLiteral("after");
+    w.popupMenu(*mnuSocio);
+    EXPECT_EQ(log(), "mnuSocioModifica_Click after");
+    EXPECT_EQ(dialogs->popups(), (QStringList{QStringLiteral("mnuSocio"), QStringLiteral("mnuSocio")}));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// Message boxes and common dialogs behind their services: the scripted face
+// of the tests, the silent face of runs without a user, and the language's
+// common dialog control on top.
+
+#include "UiTestSupport.h"
+
+#include <QFile>
+#include <QPrinter>
+
+using namespace ui;
+
+namespace {
+
+struct ButtonsCase {
+    int buttons;
+    QList<int> offered;
+    int byDefault;
+};
+
+void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << "buttons " << c.buttons; }
+
+class MessageBoxButtons : public ::testing::TestWithParam<ButtonsCase> {};
+
+TEST_P(MessageBoxButtons, OfferTheWindowsAnswersAndTheDefault) {
+    const ButtonsCase& c = GetParam();
+    EXPECT_EQ(answersOffered(c.buttons), c.offered);
+    EXPECT_EQ(defaultAnswer(c.buttons), c.byDefault);
+    std::vector<QString> lines;
+    SilentMessageBoxService silent([&](const QString& l) { lines.push_back(l); });
+    EXPECT_EQ(silent.show({QStringLiteral("Salvare?\rLe modifiche andranno perse."), c.buttons, QStringLiteral("Titolo")}),
+              c.byDefault);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("[Titolo] Salvare? | Le modifiche andranno perse.")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("-> ") + QString::number(c.byDefault)));
+}
+
+const ButtonsCase kButtonsCases[] = {
+    {vbOKOnly + vbInformation, {vbOK}, vbOK},
+    {vbOKCancel + vbExclamation, {vbOK, vbCancel}, vbOK},
+    {vbOKCancel + vbDefaultButton2, {vbOK, vbCancel}, vbCancel},
+    {vbAbortRetryIgnore + vbDefaultButton3, {vbAbort, vbRetry, vbIgnore}, vbIgnore},
+    {vbYesNoCancel + vbQuestion, {vbYes, vbNo, vbCancel}, vbYes},
+    {vbYesNo + vbQuestion + vbDefaultButton2, {vbYes, vbNo}, vbNo},
+    {vbYesNo + vbDefaultButton3, {vbYes, vbNo}, vbYes},
+    {vbRetryCancel + vbCritical, {vbRetry, vbCancel}, vbRetry},
+};
+
+INSTANTIATE_TEST_SUITE_P(MsgBox, MessageBoxButtons, ::testing::ValuesIn(kButtonsCases));
+
+class MessageBoxes : public uitest::UiTest {};
+
+TEST_F(MessageBoxes, ScriptedAnswersAreTakenInOrderAndEveryBoxIsRecorded) {
+    boxes->answer(vbNo, QStringLiteral("cancellare"));
+    boxes->answer(vbCancel);
+    EXPECT_EQ(msgBox(QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"), vbYesNo + vbQuestion,
+                     QStringLiteral("Cancellazione riquadro")),
+              vbNo);
+    EXPECT_EQ(msgBox(QStringLiteral("Modifiche in corso!\rSalvarle?"), vbYesNoCancel + vbQuestion), vbCancel);
+    ASSERT_EQ(boxes->shown().size(), 2);
+    EXPECT_EQ(boxes->shown().at(0).request.title.toStdString(), "Cancellazione riquadro");
+    EXPECT_EQ(boxes->shown().at(1).request.title.toStdString(), "Zelvo Zodu") << "the application's title by default";
+    EXPECT_EQ(boxes->shown().at(1).request.prompt.toStdString(), "Modifiche in corso!\rSalvarle?");
+    EXPECT_EQ(boxes->shown().at(1).answer, vbCancel);
+}
+
+TEST_F(MessageBoxes, TheApplicationTitleIsProgramWide) {
+    setAppTitle(QStringLiteral("Pirel Zodu"));
+    boxes->answer(vbOK);
+    msgBox(QStringLiteral("La pratica non è modificabile!"), vbInformation);
+    setAppTitle(QStringLiteral("Zelvo Zodu"));
+    EXPECT_EQ(boxes->shown().at(0).request.title.toStdString(), "Pirel Zodu");
+}
+
+TEST_F(MessageBoxes, UnexpectedBoxesFailAndGetTheDefaultAnswer) {
+    QStringList failures;
+    auto scripted = std::make_shared<ScriptedMessageBoxService>([&](const QString& m) { failures << m; });
+    setMessageBoxService(scripted);
+    EXPECT_EQ(msgBox(QStringLiteral("Nessuna risposta preparata"), vbYesNo + vbDefaultButton2), vbNo);
+    scripted->answer(vbYes);
+    EXPECT_EQ(msgBox(QStringLiteral("Solo OK"), vbOKOnly), vbOK) << "an answer the box does not offer";
+    scripted->answer(vbYes, QStringLiteral("altro testo"));
+    EXPECT_EQ(msgBox(QStringLiteral("Testo diverso"), vbYesNo), vbYes) << "the default button";
+    ASSERT_EQ(failures.size(), 3);
+    EXPECT_TRUE(failures.at(0).contains(QStringLiteral("unexpected message box")));
+    EXPECT_TRUE(failures.at(1).contains(QStringLiteral("no button for answer 6")));
+    EXPECT_TRUE(failures.at(2).contains(QStringLiteral("does not say \"altro testo\"")));
+    EXPECT_EQ(scripted->shown().size(), 3);
+}
+
+struct FilterCase {
+    const char* filter;
+    QStringList qt;
+};
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << (*c.filter ? c.filter : "(no filter)"); }
+
+class DialogFilters : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(DialogFilters, BecomeQtNameFilters) { EXPECT_EQ(qtFilters(QString::fromUtf8(GetParam().filter)), GetParam().qt); }
+
+const FilterCase kFilterCases[] = {
+    {"File Varnisol U3X|*.u3x", {QStringLiteral("File Varnisol U3X (*.u3x)")}},
+    {"file dati | *.xml", {QStringLiteral("file dati (*.xml)")}},
+    {"File di configurazione (*.ini)|*.ini", {QStringLiteral("File di configurazione (*.ini)")}},
+    {"Immagini|*.gif;*.ico|Tutti|*.*", {QStringLiteral("Immagini (*.gif *.ico)"), QStringLiteral("Tutti (*.*)")}},
+    {"", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFilters, ::testing::ValuesIn(kFilterCases));
+
+long errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class CommonDialogs : public uitest::UiTest {
+protected:
+    CommonDialog cmGestionFiles{nullptr, QStringLiteral("cmGestionFiles")};
+};
+
+TEST_F(CommonDialogs, OpenPassesItsPropertiesAndReturnsTheChoice) {
+    cmGestionFiles.setDialogTitle(QStringLiteral("Apertura U3X"));
+    cmGestionFiles.setFilter(QStringLiteral("File Varnisol U3X|*.u3x"));
+    cmGestionFiles.setInitDir(QStringLiteral("/dati"));
+    cmGestionFiles.setCancelError(true);
+    dialogs->answerFile(QStringLiteral("/dati/ABC.U3X"));
+    cmGestionFiles.showOpen();
+    EXPECT_EQ(cmGestionFiles.fileName().toStdString(), "/dati/ABC.U3X");
+    EXPECT_EQ(cmGestionFiles.fileTitle().toStdString(), "ABC.U3X");
+    ASSERT_EQ(dialogs->fileRequests().size(), 1);
+    const FileDialogRequest& r = dialogs->fileRequests().at(0);
+    EXPECT_EQ(r.kind, FileDialogRequest::Open);
+    EXPECT_EQ(r.title.toStdString(), "Apertura U3X");
+    EXPECT_EQ(r.filter.toStdString(), "File Varnisol U3X|*.u3x");
+    EXPECT_EQ(r.initDir.toStdString(), "/dati");
+}
+
+TEST_F(CommonDialogs, CancelRaises32755OnlyWhenAsked) {
+    cmGestionFiles.setFileName(QStringLiteral("persone.xml"));
+    cmGestionFiles.setCancelError(true);
+    dialogs->cancelFile();
+    EXPECT_EQ(errorOf([&] { cmGestionFiles.showSave(); }), 32755);
+    cmGestionFiles.setFileName(QStringLiteral("persone.xml"));
+    cmGestionFiles.setCancelError(false);
+    dialogs->cancelFile();
+    EXPECT_EQ(errorOf([&] { cmGestionFiles.showSave(); }), 0);
+    EXPECT_TRUE(cmGestionFiles.fileName().isEmpty()) << "a cancelled dialog chose nothing";
+}
+
+TEST_F(CommonDialogs, SaveAsksBeforeOverwritingAndAddsTheDefaultExtension) {
+    cmGestionFiles.setFlags(cdlOFNOverwritePrompt | cdlOFNHideReadOnly);
+    cmGestionFiles.setDefaultExt(QStringLiteral("ini"));
+    dialogs->answerFile(QStringLiteral("/tmp/profilo"));
+    cmGestionFiles.showSave();
+    EXPECT_EQ(cmGestionFiles.fileName().toStdString(), "/tmp/profilo.ini");
+    EXPECT_TRUE(dialogs->fileRequests().at(0).overwritePrompt);
+    EXPECT_EQ(dialogs->fileRequests().at(0).kind, FileDialogRequest::Save);
+}
+
+TEST_F(CommonDialogs, FolderChoiceAndPrinterChoice) {
+    dialogs->answerFile(QStringLiteral("/media/chiavetta"));
+    dialogs->cancelFile();
+    EXPECT_EQ(browseForFolder(QStringLiteral("Scegli la cartella")).toStdString(), "/media/chiavetta");
+    EXPECT_EQ(browseForFolder(QStringLiteral("Scegli la cartella")).toStdString(), "");
+    EXPECT_EQ(dialogs->fileRequests().at(0).kind, FileDialogRequest::Folder);
+    cmGestionFiles.setCancelError(true);
+    dialogs->answerPrinter(false);
+    EXPECT_EQ(errorOf([&] { cmGestionFiles.showPrinter(); }), 32755);
+    dialogs->answerPrinter(true);
+    EXPECT_EQ(errorOf([&] { cmGestionFiles.showPrinter(); }), 0);
+}
+
+TEST_F(CommonDialogs, AnswersOfAnotherKindAreReported) {
+    QStringList failures;
+    auto scripted = std::make_shared<ScriptedDialogService>([&](const QString& m) { failures << m; });
+    setDialogService(scripted);
+    scripted->answerPrinter(true);
+    cmGestionFiles.showOpen();
+    EXPECT_TRUE(cmGestionFiles.fileName().isEmpty());
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.at(0).contains(QStringLiteral("another kind of answer")));
+    EXPECT_EQ(scripted->pending(), 1) << "the printer answer stays for the printer dialog";
+}
+
+TEST_F(CommonDialogs, TheSilentFaceCancelsWithoutWaiting) {
+    QStringList lines;
+    setDialogService(std::make_shared<SilentDialogService>([&](const QString& l) { lines << l; }));
+    cmGestionFiles.setDialogTitle(QStringLiteral("Esportazione anagrafiche persone"));
+    cmGestionFiles.setCancelError(true);
+    EXPECT_EQ(errorOf([&] { cmGestionFiles.showSave(); }), 32755);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0).toStdString(), "save dialog \"Esportazione anagrafiche persone\" -> cancelled");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "UiTestSupport.h"
+
+#include <QTest>
+
+namespace uitest {
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform reports what it cannot do on every window shown.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "platform_ui_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+        previousHandler = qInstallMessageHandler(quietHandler);
+    }
+
+private:
+    QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+}  // namespace
+
+void UiTest::SetUp() {
+    auto fail = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
+    boxes = std::make_shared<ui::ScriptedMessageBoxService>(fail);
+    dialogs = std::make_shared<ui::ScriptedDialogService>(fail);
+    ui::setMessageBoxService(boxes);
+    ui::setDialogService(dialogs);
+}
+
+void UiTest::TearDown() {
+    EXPECT_EQ(boxes->pending(), 0) << "message box answers left unused";
+    EXPECT_EQ(dialogs->pending(), 0) << "dialog answers left unused";
+    ui::setMessageBoxService(nullptr);
+    ui::setDialogService(nullptr);
+    QCoreApplication::processEvents();
+}
+
+void showActive(QWidget* w) {
+    w->show();
+    w->raise();
+    QApplication::setActiveWindow(w);
+    QCoreApplication::processEvents();
+}
+
+void focus(QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace uitest
+
+namespace uitest {
+void type(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, static_cast<char>(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void clickBox(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2)); }
+}  // namespace uitest
