@@ -3,6 +3,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
+#include "platform/vb/Funzioni.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,12 +14,6 @@
 namespace ui {
 
 namespace {
-// Unicode of the Windows-1252 codes 0x80..0x9F (0 where the code page has none).
-constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 int asciiOf(const QKeyEvent* e) {
     const Qt::KeyboardModifiers m = e->modifiers();
     switch (e->key()) {
@@ -93,18 +88,11 @@ EventHub::EventHub() : QObject(QCoreApplication::instance()) {
         connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
 
-int EventHub::cp1252Code(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == u) return 0x80 + i;
-    return '?';
-}
+int EventHub::cp1252Code(QChar c) { return vb::asc(QString(c)); }
 
 QChar EventHub::cp1252Char(int code) {
-    code &= 0xFF;
-    if (code >= 0x80 && code < 0xA0) return kHigh[code - 0x80] ? QChar(kHigh[code - 0x80]) : QChar(code);
-    return QChar(code);
+    const QString s = vb::chr(code & 0xFF);
+    return s.isEmpty() ? QChar(code & 0xFF) : s.at(0);
 }
 
 int EventHub::shiftOf(Qt::KeyboardModifiers m) {
