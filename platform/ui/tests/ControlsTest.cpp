@@ -1,7 +1,7 @@
 // The other controls: text and list boxes, tabs, date picker, data-bound
 // combo, tree and list views, image list, bars, colours and pictures.
 
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Event order of the controls: which handlers run, and in what order, when
 // code or the user changes a value.
 
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QHBoxLayout>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The flexible grid: format strings, cells and their look, rows added and
 // removed, current cell and selection, and which changes raise SelChange.
 
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

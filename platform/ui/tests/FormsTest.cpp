@@ -2,7 +2,7 @@
 // load, activation, query-unload and unload, modal windows driven by a test,
 // the main window with its child windows, the hourglass pointer.
 
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QApplication>
 #include <QMdiArea>

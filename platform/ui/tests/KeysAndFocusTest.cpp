@@ -1,7 +1,7 @@
 // Key filters (KeyPress by reference, KeyDown codes, the window's key
 // preview) and the focus events (Validate with cancel, LostFocus, GotFocus).
 
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QClipboard>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Menus: shortcuts that only visible and enabled items answer, arrays of
 // items grown at run time, pop-up menus, check marks.
 
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // of the tests, the silent face of runs without a user, and the language's
 // common dialog control on top.
 
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 // A sample window drawn to a PNG under the build folder, printing of text
 // pages, and the document view.
 
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QDir>
 #include <QFile>

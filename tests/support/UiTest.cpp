@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "platform_ui_tests";
+        static char name[] = "tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         previousHandler = qInstallMessageHandler(quietHandler);
