@@ -1,0 +1,60 @@
+#pragma once
+// Internal: how Variants are written to and read from the engine, by the
+// declared type of the column.
+
+#include "platform/dao/Sqlite.h"
+#include "platform/vb/Variant.h"
+
+#include <QString>
+
+namespace dao::detail {
+
+// What a column holds, from its declared type. Unknown: an expression.
+enum class Kind : unsigned char {
+    Unknown,
+    Boolean,
+    Byte,
+    Integer,
+    Long,
+    Currency,
+    Single,
+    Double,
+    Date,
+    Text,
+    Memo,
+    Char,
+    Binary,
+};
+
+// The type code of a kind (Unknown reads as Text).
+int typeCode(Kind k);
+Kind kindOfType(int typeCode);
+// The kind and size of a declared type ("TEXT(50)", "LONG", "YESNO", ...);
+// foreign declared types follow SQLite's affinity rules.
+// known: whether the first word is one of the engine's type names.
+Kind kindOfDeclared(const QString& declared, long* size = nullptr, bool* known = nullptr);
+inline bool isTextKind(Kind k) { return k == Kind::Text || k == Kind::Memo || k == Kind::Char; }
+// Bytes of a number kind, 0 for memo and binary.
+long fixedSize(Kind k);
+
+// Date serial number <-> "yyyy-mm-dd[ hh:mm:ss]".
+QByteArray isoFromSerial(double serial);
+bool serialFromIso(const char* text, int length, double* serial);
+
+// Binds v to parameter index (1-based): Booleans as -1/0, dates as ISO text,
+// Currency as a number, Empty and Null as NULL. An object raises 13.
+void bindVariant(sqlite3_stmt* st, int index, const vb::Variant& v);
+
+// Reads column i of the current row as the kind says.
+vb::Variant readColumn(sqlite3_stmt* st, int i, Kind kind);
+vb::Variant readValue(sqlite3_value* value, Kind kind);
+
+// The value stored for v in a column of the given kind and size, as a
+// recordset assignment converts it: 3421 when it does not convert, 3163 when
+// a text is longer than the column. Null and Empty give Null.
+vb::Variant convertForColumn(const vb::Variant& v, Kind kind, long size);
+
+// Sets a function result from a Variant.
+void resultVariant(sqlite3_context* ctx, const vb::Variant& v);
+
+}  // namespace dao::detail
