@@ -348,7 +348,11 @@ bool nearTokenInFrom(const QString& sql, const QString& near) {
     for (int i = 0; i < ts.size(); ++i) {
         const Token& t = ts[i];
         QString text = sql.mid(t.start, t.length);
-        if (text.compare(near, Qt::CaseInsensitive) == 0 && significant(t)) return from >= 0 && !closed;
+        if (text.compare(near, Qt::CaseInsensitive) == 0 && significant(t)) {
+            // A clause word that fails closes the FROM clause, unless no table came before it.
+            if (t.type == Token::Word && clauseWords().contains(t.text.toUpper())) return from >= 0 && prevSig(ts, i) == from;
+            return from >= 0 && !closed;
+        }
         if (isPunct(t, "(")) ++depth;
         else if (isPunct(t, ")")) --depth;
         else if (depth == 0 && t.type == Token::Word) {

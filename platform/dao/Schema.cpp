@@ -15,7 +15,8 @@ class Cursor {
 public:
     Cursor(const QString& sql, long errorNumber) : src_(sql), error_(errorNumber) {
         for (const Token& t : tokenize(sql))
-            if (t.type != Token::Space && t.type != Token::Comment) ts_.push_back(t);
+            if (t.type != Token::Space && t.type != Token::Comment && !(t.type == Token::Punct && t.text == QLatin1String(";")))
+                ts_.push_back(t);
     }
     bool atEnd() const { return i_ >= ts_.size(); }
     const Token* peek(int ahead = 0) const { return i_ + ahead < ts_.size() ? &ts_[i_ + ahead] : nullptr; }
