@@ -142,18 +142,26 @@ void Connection::exec(const QByteArray& sql, const ErrorContext& context) {
 }
 
 sqlite3_stmt* Connection::acquire(const QByteArray& sql, const ErrorContext& context) {
+    int rc = SQLITE_OK;
+    sqlite3_stmt* st = tryAcquire(sql, &rc);
+    if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
+    if (!st) raise(jet::IstruzioneNonValida);
+    return st;
+}
+
+sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
     auto it = statements_.find(sql);
     if (it != statements_.end() && !it->inUse) {
         it->inUse = true;
         return it->stmt;
     }
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql.constData(), sql.size(), &st, nullptr);
-    if (rc != SQLITE_OK) {
+    *rc = sqlite3_prepare_v2(db_, sql.constData(), sql.size(), &st, nullptr);
+    if (*rc != SQLITE_OK) {
         sqlite3_finalize(st);
-        raiseSqlite(db_, rc, context);
+        return nullptr;
     }
-    if (!st) raise(jet::IstruzioneNonValida);
+    if (!st) return nullptr;
     if (it != statements_.end()) {
         loose_.insert(st, true);
         return st;

@@ -52,11 +52,20 @@ struct Link {
     QString alias;  // the attached schema ("" when the file could not be attached)
 };
 
+// A statement as given to SQLite on one connection: mapped, and with its
+// date and Boolean writes wrapped for that file's tables.
+struct PreparedSql {
+    std::shared_ptr<const Translation> tr;
+    QByteArray utf8;
+};
+
 // Per-connection state shared by every handle on it.
 struct ConnectionState {
     QList<Link> links;
     QHash<QString, QString> aliases;  // absolute path -> attached schema
     int nextAlias = 1;
+    QHash<QString, PreparedSql> prepared[2];  // [ignore refused rows]
+    quint64 preparedGeneration = 0;
 };
 
 struct TableEntry {
@@ -87,6 +96,7 @@ public:
     ErrorContext context(const QString& sql, const QString& table = QString()) const;
 
     void execute(const QString& sql, const Params& params, int options);
+    const PreparedSql& prepare(const QString& sql, bool ignoreRefused);
     std::shared_ptr<RecordsetCore> openRecordset(const QString& source, const Params& params, int type, int options);
 
     // Tables.
@@ -122,7 +132,8 @@ struct RowSet {
     std::vector<Kind> kinds;
     std::vector<QString> baseColumns;  // the base table's column of each field ("" for none)
     int ncols = 0;
-    std::vector<vb::Variant> values;  // row-major
+    std::vector<Cell> cells;  // row-major
+    Arena arena;
     std::vector<sqlite3_int64> rowids;
     std::vector<unsigned char> deleted;
     std::vector<quint64> stamps;

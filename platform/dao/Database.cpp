@@ -11,19 +11,15 @@ namespace dao::detail {
 
 namespace {
 
-QHash<QString, Translation>& translations() {
-    static QHash<QString, Translation> cache;
-    return cache;
-}
-
-Translation translated(const QString& sql, bool ignoreRefused) {
-    QString key = (ignoreRefused ? QStringLiteral("1") : QStringLiteral("0")) + sql;
-    auto& cache = translations();
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return it.value();
-    Translation tr = translate(sql, ignoreRefused);
-    if (cache.size() > 2000) cache.clear();
-    return cache.insert(key, tr).value();
+std::shared_ptr<const Translation> translated(const QString& sql, bool ignoreRefused) {
+    static QHash<QString, std::shared_ptr<const Translation>> cache[2];
+    auto& c = cache[ignoreRefused ? 1 : 0];
+    auto it = c.constFind(sql);
+    if (it != c.constEnd()) return it.value();
+    auto tr = std::make_shared<const Translation>(translate(sql, ignoreRefused));
+    if (c.size() > 2000) c.clear();
+    c.insert(sql, tr);
+    return tr;
 }
 
 void bindParams(sqlite3_stmt* st, const Params& params) {
@@ -327,7 +323,6 @@ void DatabaseCore::renameTable(const QString& from, const QString& to) {
     if (from.compare(to, Qt::CaseInsensitive) != 0 && findTable(to)) raise(jet::TabellaEsistente, to);
     conn->exec("SAVEPOINT dao_rename");
     try {
-        dropTriggers(*conn, info->model);
         const QString old = info->model.name;
         if (old.compare(to, Qt::CaseInsensitive) == 0) {
             conn->exec(QStringLiteral("ALTER TABLE %1 RENAME TO \"dao_renaming\"").arg(quoteName(old)).toUtf8());
@@ -335,9 +330,6 @@ void DatabaseCore::renameTable(const QString& from, const QString& to) {
         } else {
             conn->exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(old), quoteName(to)).toUtf8());
         }
-        TableModel m = info->model;
-        m.name = to;
-        installTriggers(*conn, m);
         if (internalTableExists(*conn)) {
             Stmt st(*conn, "UPDATE dao_tabelle SET nome = ?2 WHERE nome = ?1", {});
             bindText(st, 1, old);
@@ -385,7 +377,6 @@ void DatabaseCore::addColumn(const QString& table, ColumnDef col, QList<IndexDef
         try {
             conn->exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(info->model.name), columnSql(col)).toUtf8(),
                        context(QString(), info->model.name));
-            installTriggers(*conn, target);
             conn->exec("RELEASE dao_add");
         } catch (...) {
             sqlite3_exec(conn->handle(), "ROLLBACK TO dao_add; RELEASE dao_add", nullptr, nullptr, nullptr);
@@ -474,9 +465,45 @@ void DatabaseCore::refreshLink(const QString& n) {
 
 // ---- statements ---------------------------------------------------------
 
+const PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
+    ConnectionState& s = *state;
+    if (s.preparedGeneration != schemaGeneration()) {
+        s.prepared[0].clear();
+        s.prepared[1].clear();
+        s.preparedGeneration = schemaGeneration();
+    }
+    auto& cache = s.prepared[ignoreRefused ? 1 : 0];
+    auto it = cache.constFind(sql);
+    if (it != cache.constEnd()) return it.value();
+    PreparedSql p;
+    p.tr = translated(sql, ignoreRefused);
+    p.utf8 = p.tr->utf8;
+    if (p.tr->kind == StatementKind::Insert || p.tr->kind == StatementKind::Update) {
+        const QString wrapped = wrapWrites(p.tr->text, [this](const QString& schema, const QString& table) {
+            QList<QPair<QString, Wrap>> out;
+            std::shared_ptr<TableInfo> info;
+            if (schema.isEmpty() || schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) {
+                if (const Link* l = findLink(table)) info = linkTable(*l);
+                else info = loadTable(*conn, QString(), table);
+            } else {
+                info = loadTable(*conn, schema, table);
+            }
+            if (info)
+                for (const ColumnDef& c : info->model.columns)
+                    out.append({c.name, c.kind == Kind::Date ? Wrap::Date : c.kind == Kind::Boolean ? Wrap::Boolean : Wrap::None});
+            return out;
+        });
+        p.utf8 = wrapped.toUtf8();
+    }
+    if (cache.size() > 500) cache.clear();
+    return cache.insert(sql, p).value();
+}
+
 void DatabaseCore::execute(const QString& sql, const Params& params, int options) {
     ensureOpen();
-    const Translation tr = translated(sql, !(options & dbFailOnError));
+    const bool ignore = !(options & dbFailOnError);
+    const PreparedSql& p = prepare(sql, ignore);
+    const Translation& tr = *p.tr;
     switch (tr.kind) {
     case StatementKind::Empty: raise(jet::IstruzioneNonValida);
     case StatementKind::Select: raise(jet::QuerySelezione);
@@ -485,19 +512,33 @@ void DatabaseCore::execute(const QString& sql, const Params& params, int options
     case StatementKind::DropTable:
     case StatementKind::CreateIndex:
     case StatementKind::DropIndex: {
-        Translation copy = tr;
-        executeDdl(copy, sql);
+        auto keep = p.tr;
+        executeDdl(*keep, sql);
         return;
     }
     default: break;
     }
-    ErrorContext ctx = context(sql, tr.target);
-    ctx.translated = tr.text;
-    Stmt st(*conn, tr.utf8, ctx);
+    const QByteArray utf8 = p.utf8;
+    auto fail = [&](int rc) {
+        ErrorContext ctx = context(sql, tr.target);
+        ctx.translated = QString::fromUtf8(utf8);
+        raiseSqlite(conn->handle(), rc, ctx);
+    };
+    int rc = SQLITE_OK;
+    sqlite3_stmt* st = conn->tryAcquire(utf8, &rc);
+    if (!st) {
+        if (rc == SQLITE_OK) raise(jet::IstruzioneNonValida);
+        fail(rc);
+    }
+    struct Release {
+        Connection& c;
+        sqlite3_stmt* s;
+        ~Release() { c.release(s); }
+    } release{*conn, st};
     bindParams(st, params);
-    int rc = sqlite3_step(st);
+    rc = sqlite3_step(st);
     while (rc == SQLITE_ROW) rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE) raiseSqlite(conn->handle(), rc, ctx);
+    if (rc != SQLITE_DONE) fail(rc);
     changes = sqlite3_changes(conn->handle());
     if (tr.kind == StatementKind::Other && !sqlite3_stmt_readonly(st)) tablesChanged();
 }

@@ -1,5 +1,5 @@
 // The engine's functions registered on every connection, its LIKE patterns,
-// and the helpers of the triggers that keep dates and Booleans in shape.
+// and the two that keep written dates and Booleans in the stored form.
 
 #include "platform/dao/Functions.h"
 
@@ -342,15 +342,6 @@ void fnLike(sqlite3_context* ctx, int, sqlite3_value** a) {
 
 // ---- triggers -----------------------------------------------------------
 
-// 1 when the value is Null or already a stored date.
-void fnIsIso(sqlite3_context* ctx, int, sqlite3_value** a) {
-    if (isNull(a[0])) return sqlite3_result_int(ctx, 1);
-    if (sqlite3_value_type(a[0]) != SQLITE_TEXT) return sqlite3_result_int(ctx, 0);
-    double s;
-    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
-    sqlite3_result_int(ctx, serialFromIso(p, sqlite3_value_bytes(a[0]), &s) ? 1 : 0);
-}
-
 // The stored form of a date written as text ("15/06/2024") or as a serial.
 void fnToDate(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (isNull(a[0])) return sqlite3_result_null(ctx);
@@ -358,7 +349,8 @@ void fnToDate(sqlite3_context* ctx, int, sqlite3_value** a) {
         double serial;
         if (sqlite3_value_type(a[0]) == SQLITE_TEXT) {
             const char* p = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
-            if (!serialFromIso(p, sqlite3_value_bytes(a[0]), &serial)) serial = vb::Variant(textArg(a[0])).toDateSerial();
+            if (serialFromIso(p, sqlite3_value_bytes(a[0]), &serial)) return sqlite3_result_value(ctx, a[0]);
+            serial = vb::Variant(textArg(a[0])).toDateSerial();
         } else if (sqlite3_value_type(a[0]) == SQLITE_BLOB) {
             return fail(ctx, 3421);
         } else {
@@ -368,6 +360,21 @@ void fnToDate(sqlite3_context* ctx, int, sqlite3_value** a) {
         sqlite3_result_text(ctx, iso.constData(), iso.size(), SQLITE_TRANSIENT);
     } catch (const vb::Errore&) {
         fail(ctx, 3421);
+    }
+}
+
+// The stored form of a Boolean: -1 for anything true, 0, or Null.
+void fnToBool(sqlite3_context* ctx, int, sqlite3_value** a) {
+    switch (sqlite3_value_type(a[0])) {
+    case SQLITE_NULL: return sqlite3_result_null(ctx);
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_result_int(ctx, sqlite3_value_double(a[0]) != 0.0 ? -1 : 0);
+    default:
+        try {
+            sqlite3_result_int(ctx, vb::Variant(textArg(a[0])).toBool() ? -1 : 0);
+        } catch (const vb::Errore&) {
+            fail(ctx, 3421);
+        }
     }
 }
 
@@ -385,8 +392,8 @@ const Fn kFunctions[] = {
     {"day", 1, fnDay, true},       {"clng", 1, fnCLng, true},     {"cint", 1, fnCInt, true},
     {"cstr", 1, fnCStr, true},     {"val", 1, fnVal, true},       {"iif", 3, fnIIf, true},
     {"nz", 1, fnNz, true},         {"nz", 2, fnNz, true},         {"format", 1, fnFormat, true},
-    {"format", 2, fnFormat, true}, {"like", 2, fnLike, true},     {"dao_isiso", 1, fnIsIso, true},
-    {"dao_todate", 1, fnToDate, true},
+    {"format", 2, fnFormat, true}, {"like", 2, fnLike, true},
+    {"dao_todate", 1, fnToDate, true}, {"dao_tobool", 1, fnToBool, true},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace dao::detail {
 
 namespace {
@@ -338,6 +340,104 @@ QByteArray translateCriteria(const QString& criteria, const std::function<int(co
     for (const QString& r : repl) out += r;
     out += QLatin1Char(')');
     return out.toUtf8();
+}
+
+QString wrapWrites(const QString& sql, const ColumnWraps& columnsOf) {
+    const QList<Token> all = tokenize(sql);
+    QList<Token> ts;
+    for (const Token& t : all)
+        if (significant(t)) ts.push_back(t);
+    auto word = [&](int i, const char* w) { return i < ts.size() && isWord(ts[i], w); };
+    auto punct = [&](int i, const char* p) { return i < ts.size() && isPunct(ts[i], p); };
+    auto isName = [&](int i) { return i < ts.size() && (ts[i].type == Token::Word || ts[i].type == Token::Name); };
+    // (position, text) to insert, applied from the end.
+    QList<QPair<int, QString>> inserts;
+    QList<QPair<QString, Wrap>> columns;
+    auto wrapOf = [&](const QString& column) {
+        for (const auto& c : columns)
+            if (c.first.compare(column, Qt::CaseInsensitive) == 0) return c.second;
+        return Wrap::None;
+    };
+    auto wrap = [&](int first, int last, Wrap w) {
+        if (w == Wrap::None || first > last) return;
+        inserts.append({ts[first].start, w == Wrap::Date ? QStringLiteral("dao_todate(") : QStringLiteral("dao_tobool(")});
+        inserts.append({ts[last].start + ts[last].length, QStringLiteral(")")});
+    };
+    // Reads schema.name at i; returns the index after it.
+    auto table = [&](int i, QString* schema, QString* name) {
+        if (!isName(i)) return -1;
+        *name = ts[i].text;
+        if (punct(i + 1, ".") && isName(i + 2)) {
+            *schema = *name;
+            *name = ts[i + 2].text;
+            return i + 3;
+        }
+        return i + 1;
+    };
+    int i = 0;
+    const bool insert = word(0, "INSERT");
+    if (!insert && !word(0, "UPDATE")) return sql;
+    i = 1;
+    if (word(i, "OR")) i += 2;
+    if (insert && !word(i++, "INTO")) return sql;
+    QString schema, name;
+    i = table(i, &schema, &name);
+    if (i < 0) return sql;
+    columns = columnsOf(schema, name);
+    bool any = false;
+    for (const auto& c : columns) any = any || c.second != Wrap::None;
+    if (!any) return sql;
+    if (insert) {
+        QStringList targets;
+        if (punct(i, "(")) {
+            for (++i; i < ts.size() && !punct(i, ")"); ++i)
+                if (isName(i)) targets << ts[i].text;
+            ++i;
+        } else {
+            for (const auto& c : columns) targets << c.first;
+        }
+        if (!word(i++, "VALUES")) return sql;
+        while (punct(i, "(")) {
+            int depth = 0, k = 0, start = i + 1;
+            for (++i; i < ts.size(); ++i) {
+                if (punct(i, "(")) ++depth;
+                else if (punct(i, ")") && depth > 0) --depth;
+                else if (depth == 0 && (punct(i, ",") || punct(i, ")"))) {
+                    wrap(start, i - 1, k < targets.size() ? wrapOf(targets[k]) : Wrap::None);
+                    ++k;
+                    start = i + 1;
+                    if (punct(i, ")")) break;
+                }
+            }
+            ++i;
+            if (!punct(i, ",")) break;
+            ++i;
+        }
+    } else {
+        if (!word(i++, "SET")) return sql;
+        while (isName(i)) {
+            QString column = ts[i].text;
+            ++i;
+            if (punct(i, ".") && isName(i + 1)) {
+                column = ts[i + 1].text;
+                i += 2;
+            }
+            if (!punct(i++, "=")) return sql;
+            int depth = 0, start = i;
+            for (; i < ts.size(); ++i) {
+                if (punct(i, "(")) ++depth;
+                else if (punct(i, ")")) --depth;
+                else if (depth == 0 && (punct(i, ",") || word(i, "WHERE") || word(i, "ORDER") || word(i, "LIMIT"))) break;
+            }
+            wrap(start, i - 1, wrapOf(column));
+            if (!punct(i, ",")) break;
+            ++i;
+        }
+    }
+    QString out = sql;
+    std::sort(inserts.begin(), inserts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& ins : inserts) out.insert(ins.first, ins.second);
+    return out;
 }
 
 bool nearTokenInFrom(const QString& sql, const QString& near) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -58,6 +59,17 @@ Translation translate(const QString& sql, bool ignoreRefused = false);
 // says which compare without regard to case. Gives "SELECT (<expression>)".
 QByteArray translateCriteria(const QString& criteria, const std::function<int(const QString&)>& fieldIndex,
                              const std::function<bool(int)>& isText, QList<int>* fields);
+
+// How a value written into a column is kept in the engine's form.
+enum class Wrap { None, Date, Boolean };
+// The columns of a table with their Wrap, in table order; empty when unknown.
+using ColumnWraps = std::function<QList<QPair<QString, Wrap>>(const QString& schema, const QString& table)>;
+
+// In an INSERT ... VALUES or UPDATE ... SET (SQLite's text), wraps each value
+// written into a date column in dao_todate() and into a Boolean column in
+// dao_tobool(), so dates are stored as ISO text and Booleans as -1/0 whatever
+// the SQL wrote. Other statements come back unchanged.
+QString wrapWrites(const QString& sql, const ColumnWraps& columnsOf);
 
 // Whether the token SQLite reported near a syntax error lies in the FROM clause.
 bool nearTokenInFrom(const QString& sql, const QString& near);

@@ -24,21 +24,15 @@ bool simpleName(const char* name) {
 
 QString utf8(const char* p) { return p ? QString::fromUtf8(p) : QString(); }
 
-Kind inferred(const std::vector<vb::Variant>& values, int ncols, int col) {
-    for (size_t r = static_cast<size_t>(col); r < values.size(); r += static_cast<size_t>(ncols)) {
-        const vb::Variant& v = values[r];
-        switch (v.varType()) {
-        case vb::VarType::Null:
-        case vb::VarType::Empty: continue;
-        case vb::VarType::Long: return Kind::Long;
-        case vb::VarType::Integer: return Kind::Integer;
-        case vb::VarType::Byte: return Kind::Byte;
-        case vb::VarType::Boolean: return Kind::Boolean;
-        case vb::VarType::Single: return Kind::Single;
-        case vb::VarType::Currency: return Kind::Currency;
-        case vb::VarType::Double: return Kind::Double;
-        case vb::VarType::Date: return Kind::Date;
-        default: return Kind::Text;
+Kind inferred(const std::vector<Cell>& cells, int ncols, int col) {
+    for (size_t r = static_cast<size_t>(col); r < cells.size(); r += static_cast<size_t>(ncols)) {
+        switch (cells[r].type) {
+        case Cell::Null: continue;
+        case Cell::Int: return Kind::Long;
+        case Cell::Real: return Kind::Double;
+        case Cell::Date: return Kind::Date;
+        case Cell::Blob: return Kind::Binary;
+        case Cell::Text: return Kind::Text;
         }
     }
     return Kind::Text;
@@ -91,7 +85,9 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
     if (type != dbOpenTable && type != dbOpenDynaset && type != dbOpenSnapshot && type != dbOpenForwardOnly)
         raise(jet::ArgomentoNonValido);
     core->type = type;
-    const Translation tr = translate(sql);
+    const PreparedSql& prepared = prepare(sql, false);
+    const auto keep = prepared.tr;
+    const Translation& tr = *keep;
     if (tr.kind != StatementKind::Select) raise(jet::OperazioneNonValida);
 
     auto rows = std::make_shared<RowSet>();
@@ -212,14 +208,17 @@ void RecordsetCore::load() {
         rs->baseColumns.push_back(base);
     }
     int rc;
+    rs->cells.reserve(static_cast<size_t>(n) * 256);
+    rs->arena.reserve(16384);
+    const Kind* kinds = rs->kinds.data();
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (first) rs->rowids.push_back(sqlite3_column_int64(st, 0));
-        for (int i = 0; i < n; ++i) rs->values.push_back(readColumn(st, i + first, rs->kinds[static_cast<size_t>(i)]));
+        for (int i = 0; i < n; ++i) rs->cells.push_back(loadCell(st, i + first, kinds[i], rs->arena));
         rs->deleted.push_back(0);
     }
     if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc, ctx);
     for (int i = 0; i < n; ++i)
-        if (rs->kinds[static_cast<size_t>(i)] == Kind::Unknown) rs->fields[static_cast<size_t>(i)]->kind = inferred(rs->values, n, i);
+        if (rs->kinds[static_cast<size_t>(i)] == Kind::Unknown) rs->fields[static_cast<size_t>(i)]->kind = inferred(rs->cells, n, i);
     if (!rs->refetchSql.isEmpty()) rs->stamps.assign(rs->deleted.size(), c.stamp());
     rows = rs;
     pos = rs->size() > 0 ? 0 : rs->size();
@@ -278,7 +277,7 @@ void RecordsetCore::refresh(long row) {
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
         const size_t base = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
-        for (int i = 0; i < r.ncols; ++i) r.values[base + static_cast<size_t>(i)] = readColumn(st, i, r.kinds[static_cast<size_t>(i)]);
+        for (int i = 0; i < r.ncols; ++i) r.cells[base + static_cast<size_t>(i)] = loadCell(st, i, r.kinds[static_cast<size_t>(i)], r.arena);
     } else if (rc == SQLITE_DONE) {
         r.deleted[static_cast<size_t>(row)] = 1;  // deleted by another statement
         ++r.deletedCount;
@@ -299,7 +298,8 @@ vb::Variant RecordsetCore::fieldValue(int index) const {
     if (editMode != dbEditNone) return buffer[static_cast<size_t>(index)];
     if (pos < 0 || pos >= rows->size()) raise(jet::NessunRecordCorrente);
     if (rows->deleted[static_cast<size_t>(pos)]) raise(jet::RecordEliminato);
-    return rows->values[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)];
+    return variantOf(rows->cells[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)],
+                     rows->kinds[static_cast<size_t>(index)], rows->arena);
 }
 
 void RecordsetCore::setFieldValue(int index, const vb::Variant& v) {
@@ -342,7 +342,7 @@ void RecordsetCore::find(const QString& criteria, long start, int step) {
         if (rows->deleted[static_cast<size_t>(row)]) continue;
         const size_t base = static_cast<size_t>(row) * static_cast<size_t>(rows->ncols);
         for (int k = 0; k < used.size(); ++k)
-            bindForKind(st, k + 1, rows->values[base + static_cast<size_t>(used[k])], rows->kinds[static_cast<size_t>(used[k])]);
+            bindCell(st, k + 1, rows->cells[base + static_cast<size_t>(used[k])], rows->arena);
         int rc = sqlite3_step(st);
         if (rc != SQLITE_ROW) raiseSqlite(c.handle(), rc, db->context(criteria));
         bool match = truthyResult(st);
@@ -488,7 +488,8 @@ void Recordset::edit() {
     if (c.rows->deleted[static_cast<size_t>(c.pos)]) raise(jet::RecordEliminato);
     const size_t n = static_cast<size_t>(c.rows->ncols);
     const size_t base = static_cast<size_t>(c.pos) * n;
-    c.buffer.assign(c.rows->values.begin() + static_cast<long>(base), c.rows->values.begin() + static_cast<long>(base + n));
+    c.buffer.clear();
+    for (size_t i = 0; i < n; ++i) c.buffer.push_back(variantOf(c.rows->cells[base + i], c.rows->kinds[i], c.rows->arena));
     c.dirty.assign(n, 0);
     c.editMode = dbEditInProgress;
     c.editRow = c.pos;
@@ -536,7 +537,9 @@ void Recordset::update() {
             if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
         }
         const long row = c.editRow;
-        for (int i : idx) r.values[static_cast<size_t>(row) * n + static_cast<size_t>(i)] = c.buffer[static_cast<size_t>(i)];
+        for (int i : idx)
+            r.cells[static_cast<size_t>(row) * n + static_cast<size_t>(i)] =
+                cellOf(c.buffer[static_cast<size_t>(i)], r.kinds[static_cast<size_t>(i)], r.arena);
         if (!r.stamps.empty()) {
             r.stamps[static_cast<size_t>(row)] = 0;
             c.refresh(row);
@@ -558,7 +561,7 @@ void Recordset::update() {
     }
     const long oldSize = r.size();
     r.rowids.push_back(sqlite3_last_insert_rowid(conn.handle()));
-    for (size_t i = 0; i < n; ++i) r.values.push_back(c.buffer[i]);
+    for (size_t i = 0; i < n; ++i) r.cells.push_back(cellOf(c.buffer[i], r.kinds[i], r.arena));
     r.deleted.push_back(0);
     if (!r.refetchSql.isEmpty()) {
         r.stamps.push_back(0);

@@ -485,47 +485,10 @@ std::shared_ptr<TableInfo> loadTable(Connection& c, const QString& schema, const
     return info;
 }
 
-void dropTriggers(Connection& c, const TableModel& m) {
-    QStringList names = queryTexts(
-        c,
-        QStringLiteral("SELECT name FROM %1 WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE AND substr(name, 1, 4) = 'dao_'")
-            .arg(master(m.schema)),
-        m.name);
-    for (const QString& n : names) c.exec(QStringLiteral("DROP TRIGGER %1").arg(qualifiedName(m.schema, n)).toUtf8());
-}
-
-void installTriggers(Connection& c, const TableModel& m) {
-    dropTriggers(c, m);
-    QStringList conds, sets, cols;
-    for (const ColumnDef& col : m.columns) {
-        QString q = quoteName(col.name);
-        if (col.kind == Kind::Date) {
-            conds << QStringLiteral("NOT dao_isiso(NEW.%1)").arg(q);
-            sets << QStringLiteral("%1 = dao_todate(%1)").arg(q);
-            cols << q;
-        } else if (col.kind == Kind::Boolean) {
-            conds << QStringLiteral("NEW.%1 NOT IN (0, -1)").arg(q);
-            sets << QStringLiteral("%1 = CASE WHEN %1 <> 0 THEN -1 ELSE %1 END").arg(q);
-            cols << q;
-        }
-    }
-    if (conds.isEmpty()) return;
-    const QString body = QStringLiteral("FOR EACH ROW WHEN %1 BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid; END")
-                             .arg(conds.join(QStringLiteral(" OR ")), quoteName(m.name), sets.join(QStringLiteral(", ")));
-    c.exec(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3")
-               .arg(qualifiedName(m.schema, QStringLiteral("dao_ins:") + m.name), quoteName(m.name), body)
-               .toUtf8());
-    c.exec(QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")
-               .arg(qualifiedName(m.schema, QStringLiteral("dao_upd:") + m.name), cols.join(QStringLiteral(", ")),
-                    quoteName(m.name), body)
-               .toUtf8());
-}
-
 void createTable(Connection& c, const TableModel& m) {
     c.exec(createTableSql(m, m.name).toUtf8(), tableContext(m.name));
     for (const IndexDef& idx : m.indexes)
         if (!idx.constraint) c.exec(createIndexSql(m, idx).toUtf8());
-    installTriggers(c, m);
     c.schemaChanged();
 }
 
@@ -583,7 +546,6 @@ void rebuildTable(Connection& c, const TableModel& old, const TableModel& target
                        .toUtf8());
         for (const IndexDef& idx : t.indexes)
             if (!idx.constraint) c.exec(createIndexSql(t, idx).toUtf8());
-        installTriggers(c, t);
         c.exec("RELEASE dao_rebuild");
     } catch (...) {
         sqlite3_exec(c.handle(), "ROLLBACK TO dao_rebuild; RELEASE dao_rebuild", nullptr, nullptr, nullptr);

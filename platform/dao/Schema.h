@@ -6,9 +6,8 @@
 //         [CONSTRAINT "dao_req:Col" CHECK ("Col" IS NOT NULL)]
 //         CONSTRAINT "dao_len:Col" CHECK (length("Col") <= 50)
 //         [CONSTRAINT "dao_zls:Col" CHECK ("Col" <> '')]
-// plus CONSTRAINT "name" PRIMARY KEY (...) / UNIQUE (...), indexes named
-// "name@Table", and one pair of triggers per table ("dao_ins:", "dao_upd:")
-// that store dates as ISO text and Booleans as -1/0 whatever SQL wrote.
+// plus CONSTRAINT "name" PRIMARY KEY (...) / UNIQUE (...) and indexes named
+// "name@Table".
 
 #include "platform/dao/Values.h"
 
@@ -75,11 +74,8 @@ QString indexStorageName(const QString& name, const QString& table);
 // Reads one table of a schema ("" = main); nullptr when there is none.
 std::shared_ptr<TableInfo> loadTable(Connection& c, const QString& schema, const QString& name);
 
-// Creates the table of the model with its indexes and triggers.
+// Creates the table of the model with its indexes.
 void createTable(Connection& c, const TableModel& m);
-// Drops and creates the triggers that normalise dates and Booleans.
-void installTriggers(Connection& c, const TableModel& m);
-void dropTriggers(Connection& c, const TableModel& m);
 // Rebuilds a table as target (columns copied from their "from" column),
 // inside a savepoint, keeping rows, keys, indexes and the AUTOINCREMENT count.
 void rebuildTable(Connection& c, const TableModel& old, const TableModel& target);

@@ -44,6 +44,8 @@ public:
     // A prepared statement from the cache (prepared when missing); raises on a
     // preparation failure. Give it back with release() when done.
     sqlite3_stmt* acquire(const QByteArray& sql, const ErrorContext& context);
+    // The same without raising: nullptr and the engine's code in rc on failure.
+    sqlite3_stmt* tryAcquire(const QByteArray& sql, int* rc);
     void release(sqlite3_stmt* stmt);
     void clearStatements();
 

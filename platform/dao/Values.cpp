@@ -331,6 +331,136 @@ vb::Variant convertForColumn(const vb::Variant& v, Kind kind, long size) {
     return v;
 }
 
+namespace {
+Cell bytesCell(Cell::Type type, const char* p, int n, Arena& arena) {
+    Cell c;
+    c.type = type;
+    c.s.off = static_cast<quint32>(arena.size());
+    c.s.len = static_cast<quint32>(n);
+    arena.insert(arena.end(), p, p + n);
+    return c;
+}
+}  // namespace
+
+Cell loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena) {
+    Cell c;
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return c;
+    case SQLITE_INTEGER:
+        c.type = Cell::Int;
+        c.i = sqlite3_column_int64(st, i);
+        return c;
+    case SQLITE_FLOAT:
+        c.type = Cell::Real;
+        c.d = sqlite3_column_double(st, i);
+        return c;
+    case SQLITE_BLOB:
+        return bytesCell(Cell::Blob, static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i), arena);
+    default: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const int n = sqlite3_column_bytes(st, i);
+        if ((kind == Kind::Date || kind == Kind::Unknown) && serialFromIso(p, n, &c.d)) {
+            c.type = Cell::Date;
+            return c;
+        }
+        return bytesCell(Cell::Text, p, n, arena);
+    }
+    }
+}
+
+Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena) {
+    Cell c;
+    switch (v.varType()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: return c;
+    case vb::VarType::Boolean:
+        c.type = Cell::Int;
+        c.i = v.toBool() ? -1 : 0;
+        return c;
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+    case vb::VarType::Byte:
+        c.type = Cell::Int;
+        c.i = v.toLong();
+        return c;
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+    case vb::VarType::Currency:
+        c.type = Cell::Real;
+        c.d = v.toDouble();
+        return c;
+    case vb::VarType::Date:
+        c.type = Cell::Date;
+        c.d = v.toDateSerial();
+        return c;
+    default: {
+        QByteArray b = kind == Kind::Binary ? v.toString().toLatin1() : v.toString().toUtf8();
+        return bytesCell(kind == Kind::Binary ? Cell::Blob : Cell::Text, b.constData(), b.size(), arena);
+    }
+    }
+}
+
+vb::Variant variantOf(const Cell& c, Kind kind, const Arena& arena) {
+    switch (c.type) {
+    case Cell::Null: return vb::Variant::null();
+    case Cell::Date: return vb::Variant::date(c.d);
+    case Cell::Text: {
+        QString s = QString::fromUtf8(arena.data() + c.s.off, static_cast<qsizetype>(c.s.len));
+        if (kind == Kind::Boolean) {
+            try {
+                return vb::Variant(vb::Variant(s).toBool());
+            } catch (const vb::Errore&) {
+            }
+        }
+        return vb::Variant(s);
+    }
+    case Cell::Blob: return vb::Variant(QString::fromLatin1(arena.data() + c.s.off, static_cast<qsizetype>(c.s.len)));
+    case Cell::Int:
+        switch (kind) {
+        case Kind::Boolean: return vb::Variant(c.i != 0);
+        case Kind::Byte:
+            if (c.i >= 0 && c.i <= 255) return vb::Variant::byte(static_cast<long>(c.i));
+            break;
+        case Kind::Integer:
+            if (c.i >= -32768 && c.i <= 32767) return vb::Variant::integer(static_cast<long>(c.i));
+            break;
+        case Kind::Double: return vb::Variant(static_cast<double>(c.i));
+        case Kind::Single: return vb::Variant::single(static_cast<double>(c.i));
+        case Kind::Currency: return vb::Variant(vb::Currency::fromDouble(static_cast<double>(c.i)));
+        case Kind::Date: return vb::Variant::date(static_cast<double>(c.i));
+        case Kind::Text:
+        case Kind::Memo:
+        case Kind::Char: return vb::Variant(QString::number(c.i));
+        default: break;
+        }
+        return wholeNumber(c.i);
+    case Cell::Real:
+        switch (kind) {
+        case Kind::Boolean: return vb::Variant(c.d != 0.0);
+        case Kind::Single: return vb::Variant::single(c.d);
+        case Kind::Currency: return vb::Variant(vb::Currency::fromDouble(c.d));
+        case Kind::Date: return vb::Variant::date(c.d);
+        default: return vb::Variant(c.d);
+        }
+    }
+    return vb::Variant::null();
+}
+
+void bindCell(sqlite3_stmt* st, int index, const Cell& c, const Arena& arena) {
+    switch (c.type) {
+    case Cell::Null: sqlite3_bind_null(st, index); return;
+    case Cell::Int: sqlite3_bind_int64(st, index, c.i); return;
+    case Cell::Real: sqlite3_bind_double(st, index, c.d); return;
+    case Cell::Date: {
+        QByteArray iso = isoFromSerial(c.d);
+        sqlite3_bind_text(st, index, iso.constData(), iso.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    case Cell::Text: sqlite3_bind_text(st, index, arena.data() + c.s.off, static_cast<int>(c.s.len), SQLITE_TRANSIENT); return;
+    case Cell::Blob: sqlite3_bind_blob(st, index, arena.data() + c.s.off, static_cast<int>(c.s.len), SQLITE_TRANSIENT); return;
+    }
+}
+
 void resultVariant(sqlite3_context* ctx, const vb::Variant& v) {
     switch (v.varType()) {
     case vb::VarType::Empty:

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace dao::detail {
 
 // What a column holds, from its declared type. Unknown: an expression.
@@ -53,6 +55,30 @@ vb::Variant readValue(sqlite3_value* value, Kind kind);
 // recordset assignment converts it: 3421 when it does not convert, 3163 when
 // a text is longer than the column. Null and Empty give Null.
 vb::Variant convertForColumn(const vb::Variant& v, Kind kind, long size);
+
+// A value of a recordset's row kept compactly: numbers inline, texts and
+// binary values as bytes in the row set's arena, dates as serial numbers.
+struct Cell {
+    enum Type : unsigned char { Null, Int, Real, Text, Blob, Date };
+    union {
+        sqlite3_int64 i;
+        double d;
+        struct {
+            quint32 off;
+            quint32 len;
+        } s;
+    };
+    Type type = Null;
+    Cell() : i(0) {}
+};
+using Arena = std::vector<char>;
+
+// Column i of the current row, as the kind reads it.
+Cell loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena);
+// The cell of a value already converted for its column.
+Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena);
+vb::Variant variantOf(const Cell& c, Kind kind, const Arena& arena);
+void bindCell(sqlite3_stmt* st, int index, const Cell& c, const Arena& arena);
 
 // Sets a function result from a Variant.
 void resultVariant(sqlite3_context* ctx, const vb::Variant& v);
