@@ -52,11 +52,31 @@ struct Link {
     QString alias;  // the attached schema ("" when the file could not be attached)
 };
 
+// What a SELECT needs to be opened as a recordset, worked out once per
+// connection and statement: whether its rows can be written back, the SQL
+// that also reads their rowids, and the column metadata of each form.
+struct ColumnMeta {
+    FieldInfo info;
+    Kind kind = Kind::Unknown;
+    QString base;  // the base table's column ("" for none)
+};
+struct QueryPlan {
+    bool canUpdate = false;
+    QString baseSchema;
+    QString baseTable;
+    QByteArray plainSql;
+    QByteArray rowidSql;    // "SELECT alias.rowid, <list> <from ...>"
+    QByteArray refetchSql;  // one row again by rowid; empty when the list takes parameters
+    bool hasMeta[2] = {false, false};
+    std::vector<ColumnMeta> meta[2];  // [with rowid]
+};
+
 // A statement as given to SQLite on one connection: mapped, and with its
 // date and Boolean writes wrapped for that file's tables.
 struct PreparedSql {
     std::shared_ptr<const Translation> tr;
     QByteArray utf8;
+    std::shared_ptr<QueryPlan> plan;  // SELECTs, made on first open
 };
 
 // Per-connection state shared by every handle on it.
@@ -96,7 +116,8 @@ public:
     ErrorContext context(const QString& sql, const QString& table = QString()) const;
 
     void execute(const QString& sql, const Params& params, int options);
-    const PreparedSql& prepare(const QString& sql, bool ignoreRefused);
+    PreparedSql& prepare(const QString& sql, bool ignoreRefused);
+    std::shared_ptr<QueryPlan> planFor(const QString& sql);
     std::shared_ptr<RecordsetCore> openRecordset(const QString& source, const Params& params, int type, int options);
 
     // Tables.
@@ -150,6 +171,7 @@ class RecordsetCore : public FieldOwner, public std::enable_shared_from_this<Rec
 public:
     std::shared_ptr<DatabaseCore> db;
     std::shared_ptr<RowSet> rows;
+    std::shared_ptr<QueryPlan> plan;
     QString source;
     QByteArray sql;
     Params params;

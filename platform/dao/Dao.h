@@ -55,13 +55,16 @@
 // Values
 // - Text columns compare without regard to case (COLLATE NOCASE: ASCII letters)
 //   in =, <, IN, ORDER BY, GROUP BY and indexes; Null and "" stay apart.
-// - Booleans are stored as -1 and 0 (also when SQL writes another number), so
-//   "50 * flag" and "ORDER BY flag" behave as in the engine: True sorts first.
+// - Booleans are stored as -1 and 0, so "50 * flag" and "ORDER BY flag"
+//   behave as in the engine: True sorts first.
 // - Dates are stored as text "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss" and read
-//   back as Date Variants; a text such as "15/06/2024" or a serial number
-//   written into a date column (by SQL or a recordset) is stored as that date;
-//   a text that is no date raises 3421. A result column without a declared type
-//   (an expression) holding such a text is read as a Date too.
+//   back as Date Variants. A result column without a declared type (an
+//   expression) holding such a text is read as a Date too.
+// - Values written by recordsets, and by INSERT ... VALUES and UPDATE ... SET
+//   (literals or parameters), are stored in that form: a text such as
+//   "15/06/2024" or a serial number in a date column becomes that date (a text
+//   that is no date raises 3421), any true value in a Boolean column -1.
+//   INSERT ... SELECT stores what its SELECT gives.
 // - Numbers read back by the declared type: Byte, Integer (16 bits), Long,
 //   Currency, Single, Double; Booleans as Boolean. Binary values travel as
 //   strings of Latin-1 characters, one per byte.
@@ -457,7 +460,9 @@ public:
     void commitTrans();
     void rollback();
 
-    // Closes the databases of the workspace (rolling back what is pending).
+    // Closes the databases of the workspace (rolling back what is pending). A
+    // workspace made by createWorkspace is then gone (3420 on use); the
+    // default one stays usable.
     void close();
 
 private:
@@ -470,7 +475,7 @@ private:
 
 class DBEngine {
 public:
-    // The default workspace is made on first use and again after it was closed.
+    // Index 0 is the default workspace, made on first use.
     WorkspacePtr workspace(int index = 0);
     int workspaceCount() const;
     WorkspacePtr createWorkspace(const QString& name, const QString& user = QString(),

@@ -465,7 +465,7 @@ void DatabaseCore::refreshLink(const QString& n) {
 
 // ---- statements ---------------------------------------------------------
 
-const PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
+PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
     ConnectionState& s = *state;
     if (s.preparedGeneration != schemaGeneration()) {
         s.prepared[0].clear();
@@ -473,8 +473,8 @@ const PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused)
         s.preparedGeneration = schemaGeneration();
     }
     auto& cache = s.prepared[ignoreRefused ? 1 : 0];
-    auto it = cache.constFind(sql);
-    if (it != cache.constEnd()) return it.value();
+    auto it = cache.find(sql);
+    if (it != cache.end()) return it.value();
     PreparedSql p;
     p.tr = translated(sql, ignoreRefused);
     p.utf8 = p.tr->utf8;

@@ -12,6 +12,7 @@ struct Workspace::State {
     QString name;
     int level = 0;
     bool closed = false;
+    bool isDefault = false;
     std::vector<std::weak_ptr<DatabaseCore>> databases;
     struct Shared {
         std::weak_ptr<Connection> conn;
@@ -203,6 +204,8 @@ void Workspace::close() {
     state_->databases.clear();
     state_->connections.clear();
     state_->level = 0;
+    // The default workspace stays usable: closing it closes its databases.
+    if (state_->isDefault) return;
     state_->closed = true;
     auto& list = dbEngine().workspaces_;
     list.erase(std::remove_if(list.begin(), list.end(), [this](const WorkspacePtr& w) { return w.get() == this; }),
@@ -219,8 +222,10 @@ DBEngine& dbEngine() {
 }
 
 WorkspacePtr DBEngine::workspace(int index) {
-    if (index == 0 && workspaces_.empty())
+    if (index == 0 && workspaces_.empty()) {
         workspaces_.push_back(WorkspacePtr(new Workspace(QStringLiteral("#Default Workspace#"))));
+        workspaces_.front()->state_->isDefault = true;
+    }
     if (index < 0 || index >= static_cast<int>(workspaces_.size())) raise(jet::ElementoNonTrovato);
     return workspaces_[static_cast<size_t>(index)];
 }

@@ -56,6 +56,54 @@ bool truthyResult(sqlite3_stmt* st) {
 
 // ---- opening ------------------------------------------------------------
 
+std::shared_ptr<QueryPlan> DatabaseCore::planFor(const QString& sql) {
+    PreparedSql& prepared = prepare(sql, false);
+    if (prepared.plan) return prepared.plan;
+    const auto keep = prepared.tr;
+    const Translation& tr = *keep;
+    if (tr.kind != StatementKind::Select) raise(jet::OperazioneNonValida);
+    auto plan = std::make_shared<QueryPlan>();
+    plan->plainSql = prepared.utf8;
+    if (tr.singleTable) {
+        QString schema = tr.fromSchema;
+        QString table = tr.fromTable;
+        if (schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) schema.clear();
+        std::shared_ptr<TableInfo> info;
+        if (schema.isEmpty()) {
+            if (const Link* l = findLink(table)) {
+                schema = l->alias;
+                info = linkTable(*l);
+            } else {
+                info = loadTable(*conn, QString(), table);
+            }
+        } else {
+            info = loadTable(*conn, schema, table);
+        }
+        if (info) {
+            plan->canUpdate = true;
+            plan->baseSchema = schema;
+            plan->baseTable = info->model.name;
+            const QString alias = quoteName(tr.alias);
+            plan->rowidSql = (QStringLiteral("SELECT ") + alias + QStringLiteral(".rowid, ") + tr.selectList +
+                              QLatin1Char(' ') + tr.fromRest)
+                                 .toUtf8();
+            bool listHasParams = false;
+            for (const Token& t : tokenize(tr.selectList))
+                if (t.type == Token::Param) listHasParams = true;
+            if (!listHasParams) {
+                QString from = qualifiedName(tr.fromSchema, tr.fromTable);
+                if (tr.alias != tr.fromTable) from += QStringLiteral(" AS ") + alias;
+                plan->refetchSql = (QStringLiteral("SELECT ") + tr.selectList + QStringLiteral(" FROM ") + from +
+                                    QStringLiteral(" WHERE ") + alias + QStringLiteral(".rowid = ?"))
+                                       .toUtf8();
+            }
+        }
+    }
+    // The cache entry stays until the schema changes; later opens reuse it.
+    prepared.plan = plan;
+    return plan;
+}
+
 std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source, const Params& params, int type,
                                                            int options) {
     ensureOpen();
@@ -85,55 +133,18 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
     if (type != dbOpenTable && type != dbOpenDynaset && type != dbOpenSnapshot && type != dbOpenForwardOnly)
         raise(jet::ArgomentoNonValido);
     core->type = type;
-    const PreparedSql& prepared = prepare(sql, false);
-    const auto keep = prepared.tr;
-    const Translation& tr = *keep;
-    if (tr.kind != StatementKind::Select) raise(jet::OperazioneNonValida);
-
+    auto plan = planFor(sql);
+    const bool updatable =
+        (type == dbOpenDynaset || type == dbOpenTable) && !(options & dbReadOnly) && !conn->readOnly() && plan->canUpdate;
     auto rows = std::make_shared<RowSet>();
-    bool updatable = (type == dbOpenDynaset || type == dbOpenTable) && !(options & dbReadOnly) && !conn->readOnly() &&
-                     tr.singleTable;
-    if (updatable) {
-        QString schema = tr.fromSchema;
-        QString table = tr.fromTable;
-        if (schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) schema.clear();
-        std::shared_ptr<TableInfo> info;
-        if (schema.isEmpty()) {
-            if (const Link* l = findLink(table)) {
-                schema = l->alias;
-                info = linkTable(*l);
-            } else {
-                info = loadTable(*conn, QString(), table);
-            }
-        } else {
-            info = loadTable(*conn, schema, table);
-        }
-        if (!info) {
-            updatable = false;
-        } else {
-            rows->baseSchema = schema;
-            rows->baseTable = info->model.name;
-        }
-    }
     rows->updatable = updatable;
     if (updatable) {
-        const QString alias = quoteName(tr.alias);
-        core->sql = (QStringLiteral("SELECT ") + alias + QStringLiteral(".rowid, ") + tr.selectList + QLatin1Char(' ') +
-                     tr.fromRest)
-                        .toUtf8();
-        bool listHasParams = false;
-        for (const Token& t : tokenize(tr.selectList))
-            if (t.type == Token::Param) listHasParams = true;
-        if (!listHasParams) {
-            QString from = qualifiedName(tr.fromSchema, tr.fromTable);
-            if (tr.alias != tr.fromTable) from += QStringLiteral(" AS ") + alias;
-            rows->refetchSql = (QStringLiteral("SELECT ") + tr.selectList + QStringLiteral(" FROM ") + from +
-                                QStringLiteral(" WHERE ") + alias + QStringLiteral(".rowid = ?"))
-                                   .toUtf8();
-        }
-    } else {
-        core->sql = tr.utf8;
+        rows->baseSchema = plan->baseSchema;
+        rows->baseTable = plan->baseTable;
+        rows->refetchSql = plan->refetchSql;
     }
+    core->plan = plan;
+    core->sql = updatable ? plan->rowidSql : plan->plainSql;
     core->rows = rows;
     core->load();
     recordsets.push_back(core);
@@ -158,58 +169,67 @@ void RecordsetCore::load() {
     const int first = rs->updatable ? 1 : 0;
     const int n = sqlite3_column_count(st) - first;
     rs->ncols = n;
-    int expr = 1000;
-    for (int i = 0; i < n; ++i) {
-        const int col = i + first;
-        auto f = std::make_shared<FieldInfo>();
-        const char* origin = sqlite3_column_origin_name(st, col);
-        const char* table = sqlite3_column_table_name(st, col);
-        const char* dbName = sqlite3_column_database_name(st, col);
-        const char* decl = sqlite3_column_decltype(st, col);
-        const char* name = sqlite3_column_name(st, col);
-        f->name = (!origin && !simpleName(name)) ? QStringLiteral("Expr%1").arg(expr++) : utf8(name);
-        long size = 0;
-        Kind kind = decl ? kindOfDeclared(utf8(decl), &size) : Kind::Unknown;
-        f->kind = kind;
-        f->size = size;
-        f->ordinal = i;
-        QString base;
-        if (table && origin) {
-            QString schema = utf8(dbName);
-            if (schema == QLatin1String("main")) schema.clear();
-            if (auto info = loadTable(c, schema, utf8(table))) {
-                int ci = info->model.columnIndex(utf8(origin));
-                if (ci >= 0) {
-                    const ColumnDef& cd = info->model.columns[ci];
-                    f->kind = cd.kind;
-                    kind = cd.kind;
-                    f->size = (cd.kind == Kind::Text || cd.kind == Kind::Char) ? cd.size : fixedSize(cd.kind);
-                    f->required = cd.required;
-                    f->allowZeroLength = isTextKind(cd.kind) && cd.allowZeroLength;
-                    f->autoIncrement = cd.autoIncrement;
-                    f->defaultSql = cd.defaultSql;
-                    f->defaultValue = info->defaults.value(ci);
-                    f->sourceField = cd.name;
-                    const Link* link = nullptr;
-                    if (!schema.isEmpty())
-                        for (const Link& l : db->state->links)
-                            if (l.alias == schema && l.source.compare(info->model.name, Qt::CaseInsensitive) == 0) link = &l;
-                    f->sourceTable = link ? link->name : info->model.name;
-                    if (rs->updatable && schema.compare(rs->baseSchema, Qt::CaseInsensitive) == 0 &&
-                        info->model.name.compare(rs->baseTable, Qt::CaseInsensitive) == 0) {
-                        f->updatable = true;
-                        base = cd.name;
+    std::vector<ColumnMeta>& meta = plan->meta[first];
+    if (!plan->hasMeta[first] || static_cast<int>(meta.size()) != n) {
+        meta.clear();
+        int expr = 1000;
+        for (int i = 0; i < n; ++i) {
+            const int col = i + first;
+            ColumnMeta m;
+            FieldInfo& f = m.info;
+            const char* origin = sqlite3_column_origin_name(st, col);
+            const char* table = sqlite3_column_table_name(st, col);
+            const char* dbName = sqlite3_column_database_name(st, col);
+            const char* decl = sqlite3_column_decltype(st, col);
+            const char* name = sqlite3_column_name(st, col);
+            f.name = (!origin && !simpleName(name)) ? QStringLiteral("Expr%1").arg(expr++) : utf8(name);
+            long size = 0;
+            m.kind = decl ? kindOfDeclared(utf8(decl), &size) : Kind::Unknown;
+            f.kind = m.kind;
+            f.size = size;
+            f.ordinal = i;
+            if (table && origin) {
+                QString schema = utf8(dbName);
+                if (schema == QLatin1String("main")) schema.clear();
+                if (auto info = loadTable(c, schema, utf8(table))) {
+                    int ci = info->model.columnIndex(utf8(origin));
+                    if (ci >= 0) {
+                        const ColumnDef& cd = info->model.columns[ci];
+                        f.kind = cd.kind;
+                        m.kind = cd.kind;
+                        f.size = (cd.kind == Kind::Text || cd.kind == Kind::Char) ? cd.size : fixedSize(cd.kind);
+                        f.required = cd.required;
+                        f.allowZeroLength = isTextKind(cd.kind) && cd.allowZeroLength;
+                        f.autoIncrement = cd.autoIncrement;
+                        f.defaultSql = cd.defaultSql;
+                        f.defaultValue = info->defaults.value(ci);
+                        f.sourceField = cd.name;
+                        const Link* link = nullptr;
+                        if (!schema.isEmpty())
+                            for (const Link& l : db->state->links)
+                                if (l.alias == schema && l.source.compare(info->model.name, Qt::CaseInsensitive) == 0)
+                                    link = &l;
+                        f.sourceTable = link ? link->name : info->model.name;
+                        if (rs->updatable && schema.compare(rs->baseSchema, Qt::CaseInsensitive) == 0 &&
+                            info->model.name.compare(rs->baseTable, Qt::CaseInsensitive) == 0) {
+                            f.updatable = true;
+                            m.base = cd.name;
+                        }
                     }
                 }
             }
+            meta.push_back(m);
         }
-        rs->fields.push_back(f);
-        rs->kinds.push_back(kind);
-        rs->baseColumns.push_back(base);
+        plan->hasMeta[first] = true;
+    }
+    for (const ColumnMeta& m : meta) {
+        rs->fields.push_back(std::make_shared<FieldInfo>(m.info));
+        rs->kinds.push_back(m.kind);
+        rs->baseColumns.push_back(m.base);
     }
     int rc;
-    rs->cells.reserve(static_cast<size_t>(n) * 256);
-    rs->arena.reserve(16384);
+    rs->cells.reserve(static_cast<size_t>(n) * 16);
+    rs->arena.reserve(1024);
     const Kind* kinds = rs->kinds.data();
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (first) rs->rowids.push_back(sqlite3_column_int64(st, 0));
@@ -631,6 +651,7 @@ RecordsetPtr Recordset::clone() {
     c->db = core_->db;
     c->rows = core_->rows;
     c->source = core_->source;
+    c->plan = core_->plan;
     c->sql = core_->sql;
     c->params = core_->params;
     c->type = core_->type;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using dao::Field;
@@ -231,6 +233,8 @@ struct FindCase {
     int startAt;  // absolute position before the find
     const char* found;  // nullptr: no match
 };
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.criteria; }
 
 class Finds : public ::testing::TestWithParam<FindCase> {
 protected:

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using daotest::errorOf;
@@ -73,6 +75,17 @@ TEST_F(Schema, TableDefsListTablesWithAttributesFieldsAndIndexes) {
     EXPECT_EQ(errorOf([&] { db().tableDefs()["Mancante"]; }), 3265);
 }
 
+TEST_F(Schema, HiddenAttributeIsKeptWithTheTable) {
+    auto td = db().createTableDef(QStringLiteral("Nascosta"), dao::dbHiddenObject);
+    td->fields().append(td->createField(QStringLiteral("x"), dao::dbLong));
+    db().tableDefs().append(td);
+    EXPECT_EQ(f.reopen().tableDefs()["nascosta"]->attributes(), dao::dbHiddenObject);
+    auto again = db().tableDefs()["Nascosta"];
+    again->setAttributes(0);
+    EXPECT_EQ(f.reopen().tableDefs()["Nascosta"]->attributes(), 0);
+    EXPECT_EQ(db().tableDefs()["dao_tabelle"]->attributes(), dao::dbSystemObject);
+}
+
 TEST_F(Schema, AddedRowTakesTheColumnDefaults) {
     auto rs = db().openRecordset(QStringLiteral("ANAGRAFICA_IMPRESE"));
     rs->addNew();
@@ -89,6 +102,8 @@ struct RuleCase {
     const char* sql;
     long number;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.label; }
 
 class ColumnRules : public ::testing::TestWithParam<RuleCase> {};
 
@@ -139,6 +154,8 @@ struct DdlError {
     const char* sql;
     long number;
 };
+
+void PrintTo(const DdlError& e, std::ostream* os) { *os << e.sql; }
 
 class DdlErrors : public ::testing::TestWithParam<DdlError> {};
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using support::FreshDatabase;
@@ -30,6 +32,8 @@ struct Where {
     const char* clause;
     long rows;
 };
+
+void PrintTo(const Where& w, std::ostream* os) { *os << w.clause; }
 
 class TextComparison : public ::testing::TestWithParam<Where> {
 protected:
@@ -70,6 +74,8 @@ struct Pattern {
     const char* pattern;
     bool match;
 };
+
+void PrintTo(const Pattern& p, std::ostream* os) { *os << p.text << " LIKE " << p.pattern; }
 
 class LikePatterns : public ::testing::TestWithParam<Pattern> {
 protected:
@@ -156,6 +162,8 @@ struct DateWrite {
     const char* stored;
 };
 
+void PrintTo(const DateWrite& w, std::ostream* os) { *os << w.label; }
+
 class DateRoundTrip : public ::testing::TestWithParam<DateWrite> {};
 
 TEST_P(DateRoundTrip, StoresIsoTextAndReadsADate) {
@@ -201,6 +209,8 @@ struct DdlType {
     long size;
 };
 
+void PrintTo(const DdlType& t, std::ostream* os) { *os << t.ddl; }
+
 class DdlTypes : public ::testing::TestWithParam<DdlType> {};
 
 TEST_P(DdlTypes, ReadBackTypeCodeAndSize) {
@@ -240,6 +250,8 @@ struct FunctionCase {
     const char* expression;
     Variant expected;
 };
+
+void PrintTo(const FunctionCase& c, std::ostream* os) { *os << c.expression; }
 
 class JetFunctions : public ::testing::TestWithParam<FunctionCase> {
 protected:

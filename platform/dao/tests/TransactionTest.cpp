@@ -83,6 +83,16 @@ TEST_F(Transactions, ASecondWorkspaceStaysOutsideTheFirstOnesTransaction) {
     EXPECT_EQ(errorOf([&] { outside->execute(QStringLiteral("DELETE FROM Pratiche")); }), 3420);
 }
 
+TEST_F(Transactions, ClosingTheDefaultWorkspaceClosesItsDatabasesOnly) {
+    auto handle = f.handle();
+    ws().beginTrans();
+    add(2);
+    dao::dbEngine().workspace(0)->close();
+    EXPECT_FALSE(handle->isOpen());
+    EXPECT_EQ(rows(f.db()), 1);  // rolled back; the workspace opens files again
+    EXPECT_EQ(errorOf([&] { ws().commitTrans(); }), 3034);
+}
+
 TEST_F(Transactions, AFailingStatementLeavesTheFileAsItWas) {
     f.run(QStringLiteral("CREATE TABLE Nuove (IDPratica LONG, Codice TEXT(10));"
                          "INSERT INTO Nuove VALUES (7, 'B');"

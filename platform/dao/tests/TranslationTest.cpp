@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using dao::detail::translate;
@@ -14,6 +16,8 @@ struct Mapping {
     const char* in;
     const char* out;
 };
+
+void PrintTo(const Mapping& m, std::ostream* os) { *os << m.in; }
 
 class SqlMapping : public ::testing::TestWithParam<Mapping> {};
 
@@ -71,6 +75,30 @@ TEST(SqlMapping, RefusesTextAfterTheStatement) {
     EXPECT_NO_THROW(translate(QStringLiteral("DELETE FROM T ; ; ")));
 }
 
+class WriteWrapping : public ::testing::TestWithParam<Mapping> {};
+
+TEST_P(WriteWrapping, WrapsValuesOfDateAndBooleanColumns) {
+    auto columns = [](const QString& schema, const QString& table) {
+        QList<QPair<QString, dao::detail::Wrap>> out;
+        if (table.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0 && (schema.isEmpty() || schema == QLatin1String("a")))
+            out = {{"ID", dao::detail::Wrap::None}, {"Dal", dao::detail::Wrap::Date}, {"Base", dao::detail::Wrap::Boolean}};
+        return out;
+    };
+    EXPECT_EQ(dao::detail::wrapWrites(QString::fromUtf8(GetParam().in), columns), QString::fromUtf8(GetParam().out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, WriteWrapping,
+    ::testing::Values(
+        Mapping{"INSERT INTO T VALUES (1, '15/06/2024', 1)", "INSERT INTO T VALUES (1, dao_todate('15/06/2024'), dao_tobool(1))"},
+        Mapping{"INSERT OR IGNORE INTO \"t\" (Base, ID) VALUES (?, ?), (Nz(?, 0), 2)",
+                "INSERT OR IGNORE INTO \"t\" (Base, ID) VALUES (dao_tobool(?), ?), (dao_tobool(Nz(?, 0)), 2)"},
+        Mapping{"UPDATE a.T SET dal = Format(x, 'a,b'), ID = 3, T.Base = (-1) WHERE ID = 1",
+                "UPDATE a.T SET dal = dao_todate(Format(x, 'a,b')), ID = 3, T.Base = dao_tobool((-1)) WHERE ID = 1"},
+        Mapping{"INSERT INTO T SELECT * FROM U", "INSERT INTO T SELECT * FROM U"},
+        Mapping{"INSERT INTO U VALUES (1, 2)", "INSERT INTO U VALUES (1, 2)"},
+        Mapping{"DELETE FROM T WHERE Dal = '01/01/2000'", "DELETE FROM T WHERE Dal = '01/01/2000'"}));
+
 TEST(Script, SplitsAtSemicolonsOutsideQuotesAndDropsComments) {
     QStringList s = dao::splitStatements(QStringLiteral(
         "-- schema\nCREATE TABLE [a;b] (x TEXT(5));\n\nINSERT INTO [a;b] VALUES ('1;2'); -- tail\n;  \n"));
@@ -83,6 +111,8 @@ struct ValCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const ValCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ValReading : public ::testing::TestWithParam<ValCase> {};
 
@@ -101,6 +131,8 @@ struct FormatCase {
     const char* format;
     const char* text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.format << " -> " << c.text; }
 
 class Formatting : public ::testing::TestWithParam<FormatCase> {};
 
