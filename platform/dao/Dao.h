@@ -4,7 +4,9 @@
 // Engine, workspaces, databases, recordsets, fields and table definitions with
 // the behaviour the system's data code was written against. Values are
 // vb::Variant; every failure is a vb::Errore with the engine's number and an
-// Italian description ("Nessun record corrente.", ...).
+// Italian description ("Nessun record corrente.", ...). Handles are used from
+// one thread. A Database closes when its handle goes (or on close()); its
+// recordsets then answer 3420.
 //
 // Opening and files
 // - openDatabase(path, ";pwd=KEY"): the key of the encrypted file. A file
@@ -110,10 +112,12 @@
 //   engine's attributes: dbSystemObject for the engine's own tables,
 //   dbAttachedTable for links. Fields carry type code, size, allowZeroLength,
 //   required, defaultValue; indexes carry name, primary, unique and fields.
-// - Renaming a table, renaming or deleting a field, adding a field SQLite
-//   cannot add in place, and changing required/allowZeroLength/defaultValue
-//   rebuild the table inside a savepoint, keeping its rows, keys, indexes and
-//   column order. A field in an index cannot be deleted (3280).
+// - Renaming or deleting a field, adding a key or counter field, and changing
+//   required/allowZeroLength/defaultValue rebuild the table inside a
+//   savepoint (SQLite cannot alter it in place), keeping its rows (as they
+//   are, also where the new rule would refuse them), keys, indexes, the
+//   counter and the column order. A field in an index cannot be deleted
+//   (3280). A required field added to a table with rows leaves them Null.
 // - A table definition with connect ";DATABASE=path" and sourceTableName equal
 //   to its name, appended to tableDefs, attaches that table of the other file
 //   (keyed with this database's key, or ";PWD=" in the connect text); it is
