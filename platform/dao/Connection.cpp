@@ -132,7 +132,6 @@ std::shared_ptr<Connection> Connection::create(const QString& path, const QStrin
 
 Connection::~Connection() {
     clearStatements();
-    if (dataVersion_) sqlite3_finalize(dataVersion_);
     if (db_) sqlite3_close_v2(db_);
 }
 
@@ -199,13 +198,12 @@ void Connection::clearStatements() {
     loose_.clear();
 }
 
-quint64 Connection::stamp() {
-    if (!dataVersion_) sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &dataVersion_, nullptr);
-    quint64 dv = 0;
-    if (dataVersion_ && sqlite3_step(dataVersion_) == SQLITE_ROW) dv = static_cast<quint64>(sqlite3_column_int64(dataVersion_, 0));
-    if (dataVersion_) sqlite3_reset(dataVersion_);
-    return (dv << 40) + static_cast<quint64>(sqlite3_total_changes(db_)) + (schemaGeneration() << 20);
+namespace {
+quint64 writes = 1;
 }
+
+quint64 Connection::stamp() { return writes; }
+void Connection::changed() { ++writes; }
 
 std::shared_ptr<TableInfo> Connection::cachedTable(const QString& key) {
     if (schemaGeneration_ != schemaGeneration()) {
@@ -225,6 +223,7 @@ void Connection::cacheTable(const QString& key, std::shared_ptr<TableInfo> info)
 
 void Connection::schemaChanged() {
     ++schemaGeneration();
+    changed();
     tables_.clear();
 }
 

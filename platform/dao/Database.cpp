@@ -540,7 +540,10 @@ void DatabaseCore::execute(const QString& sql, const Params& params, int options
     while (rc == SQLITE_ROW) rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) fail(rc);
     changes = sqlite3_changes(conn->handle());
-    if (tr.kind == StatementKind::Other && !sqlite3_stmt_readonly(st)) tablesChanged();
+    if (!sqlite3_stmt_readonly(st)) {
+        Connection::changed();
+        if (tr.kind == StatementKind::Other) tablesChanged();
+    }
 }
 
 void DatabaseCore::executeDdl(const Translation& tr, const QString& sql) {

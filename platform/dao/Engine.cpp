@@ -183,6 +183,7 @@ void Workspace::commitTrans() {
         c->transactionLevel = level - 1;
     }
     state_->level = level - 1;
+    Connection::changed();  // another workspace may now see these rows
 }
 
 void Workspace::rollback() {

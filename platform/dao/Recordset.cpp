@@ -1,5 +1,7 @@
 #include "platform/dao/Core.h"
 
+#include <algorithm>
+
 namespace dao::detail {
 
 namespace {
@@ -107,21 +109,27 @@ std::shared_ptr<QueryPlan> DatabaseCore::planFor(const QString& sql) {
 std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source, const Params& params, int type,
                                                            int options) {
     ensureOpen();
-    QList<Token> sig;
-    for (const Token& t : tokenize(source))
-        if (t.type != Token::Space && t.type != Token::Comment && !(t.type == Token::Punct && t.text == QLatin1String(";")))
-            sig.push_back(t);
-    const bool isName = sig.size() == 1 && (sig[0].type == Token::Name ||
-                                            (sig[0].type == Token::Word &&
-                                             sig[0].text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0));
+    // A table name alone ("T" or "[T x]") or SQL text.
+    QString name = source.trimmed();
+    while (name.endsWith(QLatin1Char(';'))) name.chop(1);
+    name = name.trimmed();
+    bool isName = false;
+    if (name.size() > 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')) &&
+        name.indexOf(QLatin1Char(']')) == name.size() - 1) {
+        name = name.mid(1, name.size() - 2);
+        isName = true;
+    } else if (!name.isEmpty() && (name.front().isLetter() || name.front() == QLatin1Char('_'))) {
+        isName = std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }) &&
+                 name.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0;
+    }
     auto core = std::make_shared<RecordsetCore>();
     core->db = shared_from_this();
     core->source = source;
     core->params = params;
     QString sql = source;
     if (isName) {
-        const TableEntry* e = findTable(sig[0].text);
-        if (!e) raise(jet::TabellaNonTrovata, sig[0].text);
+        const TableEntry* e = findTable(name);
+        if (!e) raise(jet::TabellaNonTrovata, name);
         const bool link = e->attributes & dbAttachedTable;
         if (type == 0) type = link ? dbOpenDynaset : dbOpenTable;
         if (type == dbOpenTable && link) raise(jet::OperazioneNonValida);
@@ -239,7 +247,7 @@ void RecordsetCore::load() {
     if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc, ctx);
     for (int i = 0; i < n; ++i)
         if (rs->kinds[static_cast<size_t>(i)] == Kind::Unknown) rs->fields[static_cast<size_t>(i)]->kind = inferred(rs->cells, n, i);
-    if (!rs->refetchSql.isEmpty()) rs->stamps.assign(rs->deleted.size(), c.stamp());
+    if (!rs->refetchSql.isEmpty()) rs->stamps.assign(rs->deleted.size(), Connection::stamp());
     rows = rs;
     pos = rs->size() > 0 ? 0 : rs->size();
     rs->highWater = rs->size() > 0 ? 1 : 0;
@@ -290,7 +298,7 @@ void RecordsetCore::refresh(long row) {
     RowSet& r = *rows;
     if (r.refetchSql.isEmpty() || r.deleted[static_cast<size_t>(row)]) return;
     Connection& c = *db->conn;
-    const quint64 s = c.stamp();
+    const quint64 s = Connection::stamp();
     if (r.stamps[static_cast<size_t>(row)] == s) return;
     Stmt st(c, r.refetchSql, db->context(source));
     sqlite3_bind_int64(st, 1, r.rowids[static_cast<size_t>(row)]);
@@ -555,6 +563,7 @@ void Recordset::update() {
             sqlite3_bind_int64(st, static_cast<int>(idx.size()) + 1, r.rowids[static_cast<size_t>(c.editRow)]);
             int rc = sqlite3_step(st);
             if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
+            Connection::changed();
         }
         const long row = c.editRow;
         for (int i : idx)
@@ -578,6 +587,7 @@ void Recordset::update() {
             bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
         int rc = sqlite3_step(st);
         if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
+        Connection::changed();
     }
     const long oldSize = r.size();
     r.rowids.push_back(sqlite3_last_insert_rowid(conn.handle()));
@@ -613,6 +623,7 @@ void Recordset::del() {
     sqlite3_bind_int64(st, 1, r.rowids[static_cast<size_t>(c.pos)]);
     int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
+    Connection::changed();
     r.deleted[static_cast<size_t>(c.pos)] = 1;
     ++r.deletedCount;
 }

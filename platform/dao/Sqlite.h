@@ -49,9 +49,10 @@ public:
     void release(sqlite3_stmt* stmt);
     void clearStatements();
 
-    // Changes seen on the file: grows with every row this connection changes and
-    // with every commit of another connection.
-    quint64 stamp();
+    // Grows with every write made through the layer in this process (any
+    // connection), so recordsets know when a row may have to be read again.
+    static quint64 stamp();
+    static void changed();
 
     // Open transaction levels of the workspace applied to this connection.
     int transactionLevel = 0;
@@ -74,7 +75,6 @@ private:
     };
     QHash<QByteArray, Cached> statements_;
     QHash<sqlite3_stmt*, bool> loose_;  // prepared while the cached copy was busy
-    sqlite3_stmt* dataVersion_ = nullptr;
     QHash<QString, std::shared_ptr<TableInfo>> tables_;
     quint64 schemaGeneration_ = 0;
 };
