@@ -153,7 +153,7 @@ struct RowSet {
     std::vector<Kind> kinds;
     std::vector<QString> baseColumns;  // the base table's column of each field ("" for none)
     int ncols = 0;
-    std::vector<Cell> cells;  // row-major
+    CellStore cells;  // row-major
     Arena arena;
     std::vector<sqlite3_int64> rowids;
     std::vector<unsigned char> deleted;

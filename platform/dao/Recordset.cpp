@@ -26,7 +26,7 @@ bool simpleName(const char* name) {
 
 QString utf8(const char* p) { return p ? QString::fromUtf8(p) : QString(); }
 
-Kind inferred(const std::vector<Cell>& cells, int ncols, int col) {
+Kind inferred(const CellStore& cells, int ncols, int col) {
     for (size_t r = static_cast<size_t>(col); r < cells.size(); r += static_cast<size_t>(ncols)) {
         switch (cells[r].type) {
         case Cell::Null: continue;
@@ -236,8 +236,6 @@ void RecordsetCore::load() {
         rs->baseColumns.push_back(m.base);
     }
     int rc;
-    rs->cells.reserve(static_cast<size_t>(n) * 16);
-    rs->arena.reserve(1024);
     const Kind* kinds = rs->kinds.data();
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (first) rs->rowids.push_back(sqlite3_column_int64(st, 0));
@@ -327,7 +325,7 @@ vb::Variant RecordsetCore::fieldValue(int index) const {
     if (pos < 0 || pos >= rows->size()) raise(jet::NessunRecordCorrente);
     if (rows->deleted[static_cast<size_t>(pos)]) raise(jet::RecordEliminato);
     return variantOf(rows->cells[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)],
-                     rows->kinds[static_cast<size_t>(index)], rows->arena);
+                     rows->kinds[static_cast<size_t>(index)]);
 }
 
 void RecordsetCore::setFieldValue(int index, const vb::Variant& v) {
@@ -370,7 +368,7 @@ void RecordsetCore::find(const QString& criteria, long start, int step) {
         if (rows->deleted[static_cast<size_t>(row)]) continue;
         const size_t base = static_cast<size_t>(row) * static_cast<size_t>(rows->ncols);
         for (int k = 0; k < used.size(); ++k)
-            bindCell(st, k + 1, rows->cells[base + static_cast<size_t>(used[k])], rows->arena);
+            bindCell(st, k + 1, rows->cells[base + static_cast<size_t>(used[k])]);
         int rc = sqlite3_step(st);
         if (rc != SQLITE_ROW) raiseSqlite(c.handle(), rc, db->context(criteria));
         bool match = truthyResult(st);
@@ -517,7 +515,7 @@ void Recordset::edit() {
     const size_t n = static_cast<size_t>(c.rows->ncols);
     const size_t base = static_cast<size_t>(c.pos) * n;
     c.buffer.clear();
-    for (size_t i = 0; i < n; ++i) c.buffer.push_back(variantOf(c.rows->cells[base + i], c.rows->kinds[i], c.rows->arena));
+    for (size_t i = 0; i < n; ++i) c.buffer.push_back(variantOf(c.rows->cells[base + i], c.rows->kinds[i]));
     c.dirty.assign(n, 0);
     c.editMode = dbEditInProgress;
     c.editRow = c.pos;

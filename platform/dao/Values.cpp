@@ -4,6 +4,9 @@
 
 #include <QDate>
 
+#include <cstring>
+#include <new>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -332,15 +335,70 @@ vb::Variant convertForColumn(const vb::Variant& v, Kind kind, long size) {
 }
 
 namespace {
+
+constexpr size_t kBlock = 256 * 1024;
+constexpr size_t kPoolLimit = 128;  // blocks kept for reuse: 32 MiB
+
+std::vector<char*>& pool() {
+    static std::vector<char*> p;
+    return p;
+}
+
+char* takeBlock() {
+    auto& p = pool();
+    if (p.empty()) return static_cast<char*>(::operator new(kBlock));
+    char* b = p.back();
+    p.pop_back();
+    return b;
+}
+
+void giveBlock(char* b) {
+    auto& p = pool();
+    if (p.size() < kPoolLimit) p.push_back(b);
+    else ::operator delete(b);
+}
+
 Cell bytesCell(Cell::Type type, const char* p, int n, Arena& arena) {
     Cell c;
     c.type = type;
-    c.s.off = static_cast<quint32>(arena.size());
-    c.s.len = static_cast<quint32>(n);
-    arena.insert(arena.end(), p, p + n);
+    c.len = static_cast<quint32>(n);
+    c.p = arena.add(p, static_cast<size_t>(n));
     return c;
 }
+
 }  // namespace
+
+Arena::~Arena() {
+    for (char* b : blocks_) giveBlock(b);
+    for (char* b : large_) ::operator delete(b);
+}
+
+const char* Arena::add(const char* p, size_t n) {
+    if (n > kBlock / 4) {
+        char* b = static_cast<char*>(::operator new(n ? n : 1));
+        if (n) std::memcpy(b, p, n);
+        large_.push_back(b);
+        return b;
+    }
+    if (blocks_.empty() || used_ + n > kBlock) {
+        blocks_.push_back(takeBlock());
+        used_ = 0;
+    }
+    char* dst = blocks_.back() + used_;
+    if (n) std::memcpy(dst, p, n);
+    used_ += n;
+    return dst;
+}
+
+CellStore::~CellStore() {
+    for (Cell* b : blocks_) giveBlock(reinterpret_cast<char*>(b));
+}
+
+void CellStore::push_back(const Cell& c) {
+    if (size_ == blocks_.size() * kPerBlock) blocks_.push_back(reinterpret_cast<Cell*>(takeBlock()));
+    new (&(*this)[size_]) Cell(c);
+    ++size_;
+}
 
 Cell loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena) {
     Cell c;
@@ -400,12 +458,12 @@ Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena) {
     }
 }
 
-vb::Variant variantOf(const Cell& c, Kind kind, const Arena& arena) {
+vb::Variant variantOf(const Cell& c, Kind kind) {
     switch (c.type) {
     case Cell::Null: return vb::Variant::null();
     case Cell::Date: return vb::Variant::date(c.d);
     case Cell::Text: {
-        QString s = QString::fromUtf8(arena.data() + c.s.off, static_cast<qsizetype>(c.s.len));
+        QString s = QString::fromUtf8(c.p, static_cast<qsizetype>(c.len));
         if (kind == Kind::Boolean) {
             try {
                 return vb::Variant(vb::Variant(s).toBool());
@@ -414,7 +472,7 @@ vb::Variant variantOf(const Cell& c, Kind kind, const Arena& arena) {
         }
         return vb::Variant(s);
     }
-    case Cell::Blob: return vb::Variant(QString::fromLatin1(arena.data() + c.s.off, static_cast<qsizetype>(c.s.len)));
+    case Cell::Blob: return vb::Variant(QString::fromLatin1(c.p, static_cast<qsizetype>(c.len)));
     case Cell::Int:
         switch (kind) {
         case Kind::Boolean: return vb::Variant(c.i != 0);
@@ -446,7 +504,7 @@ vb::Variant variantOf(const Cell& c, Kind kind, const Arena& arena) {
     return vb::Variant::null();
 }
 
-void bindCell(sqlite3_stmt* st, int index, const Cell& c, const Arena& arena) {
+void bindCell(sqlite3_stmt* st, int index, const Cell& c) {
     switch (c.type) {
     case Cell::Null: sqlite3_bind_null(st, index); return;
     case Cell::Int: sqlite3_bind_int64(st, index, c.i); return;
@@ -456,8 +514,8 @@ void bindCell(sqlite3_stmt* st, int index, const Cell& c, const Arena& arena) {
         sqlite3_bind_text(st, index, iso.constData(), iso.size(), SQLITE_TRANSIENT);
         return;
     }
-    case Cell::Text: sqlite3_bind_text(st, index, arena.data() + c.s.off, static_cast<int>(c.s.len), SQLITE_TRANSIENT); return;
-    case Cell::Blob: sqlite3_bind_blob(st, index, arena.data() + c.s.off, static_cast<int>(c.s.len), SQLITE_TRANSIENT); return;
+    case Cell::Text: sqlite3_bind_text(st, index, c.p, static_cast<int>(c.len), SQLITE_TRANSIENT); return;
+    case Cell::Blob: sqlite3_bind_blob(st, index, c.p, static_cast<int>(c.len), SQLITE_TRANSIENT); return;
     }
 }
 

@@ -63,22 +63,54 @@ struct Cell {
     union {
         sqlite3_int64 i;
         double d;
-        struct {
-            quint32 off;
-            quint32 len;
-        } s;
+        const char* p;
     };
+    quint32 len = 0;
     Type type = Null;
     Cell() : i(0) {}
 };
-using Arena = std::vector<char>;
+
+// Row storage in blocks of 256 KiB that go back to a process-wide pool
+// (kept up to 32 MiB), so reading large results reuses memory rather than
+// faulting fresh pages in each time.
+class Arena {
+public:
+    Arena() = default;
+    ~Arena();
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    // A stable copy of n bytes.
+    const char* add(const char* p, size_t n);
+
+private:
+    std::vector<char*> blocks_;
+    std::vector<char*> large_;  // values bigger than a block
+    size_t used_ = 0;
+};
+
+class CellStore {
+public:
+    static constexpr size_t kPerBlock = 16384;  // 256 KiB of cells
+    CellStore() = default;
+    ~CellStore();
+    CellStore(const CellStore&) = delete;
+    CellStore& operator=(const CellStore&) = delete;
+    Cell& operator[](size_t i) { return blocks_[i / kPerBlock][i % kPerBlock]; }
+    const Cell& operator[](size_t i) const { return blocks_[i / kPerBlock][i % kPerBlock]; }
+    void push_back(const Cell& c);
+    size_t size() const { return size_; }
+
+private:
+    std::vector<Cell*> blocks_;
+    size_t size_ = 0;
+};
 
 // Column i of the current row, as the kind reads it.
 Cell loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena);
 // The cell of a value already converted for its column.
 Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena);
-vb::Variant variantOf(const Cell& c, Kind kind, const Arena& arena);
-void bindCell(sqlite3_stmt* st, int index, const Cell& c, const Arena& arena);
+vb::Variant variantOf(const Cell& c, Kind kind);
+void bindCell(sqlite3_stmt* st, int index, const Cell& c);
 
 // Sets a function result from a Variant.
 void resultVariant(sqlite3_context* ctx, const vb::Variant& v);
