@@ -200,10 +200,7 @@ void raiseSqlite(sqlite3* db, int rc, const ErrorContext& context) {
         QString t = msg.mid(6, msg.size() - 6 - 15);
         raise(jet::TabellaEsistente, unquote(plainName(t)));
     }
-    if (msg.startsWith(QLatin1String("duplicate column name:"))) {
-        if (context.ddlAdd) raise(jet::CampoEsistente, after("duplicate column name:"), context.table);
-        raise(jet::CampoDuplicato);
-    }
+    if (msg.startsWith(QLatin1String("duplicate column name:"))) raise(jet::CampoDuplicato);
     if (msg.startsWith(QLatin1String("no such function:"))) raise(jet::FunzioneNonDefinita, after("no such function:"));
     if (auto m = reNear.match(msg); m.hasMatch()) {
         if (nearTokenInFrom(context.translated.isEmpty() ? context.sql : context.translated, m.captured(1))) raise(jet::SintassiFrom);

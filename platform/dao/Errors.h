@@ -87,7 +87,6 @@ struct ErrorContext {
     QString sql;         // the caller's text
     QString translated;  // the text given to SQLite
     QString table;   // the table written, when known
-    bool ddlAdd = false;  // an ALTER TABLE ADD (duplicate column: 3380, not 3191)
     // The file of a link that could not be attached, given a missing table's
     // name ("" when the name is no broken link): 3024 instead of 3078.
     std::function<QString(const QString&)> brokenLink;

@@ -519,29 +519,4 @@ void bindCell(sqlite3_stmt* st, int index, const Cell& c) {
     }
 }
 
-void resultVariant(sqlite3_context* ctx, const vb::Variant& v) {
-    switch (v.varType()) {
-    case vb::VarType::Empty:
-    case vb::VarType::Null: sqlite3_result_null(ctx); return;
-    case vb::VarType::Boolean: sqlite3_result_int(ctx, v.toBool() ? -1 : 0); return;
-    case vb::VarType::Integer:
-    case vb::VarType::Long:
-    case vb::VarType::Byte: sqlite3_result_int64(ctx, v.toLong()); return;
-    case vb::VarType::Single:
-    case vb::VarType::Double:
-    case vb::VarType::Currency: sqlite3_result_double(ctx, v.toDouble()); return;
-    case vb::VarType::Date: {
-        QByteArray iso = isoFromSerial(v.toDateSerial());
-        sqlite3_result_text(ctx, iso.constData(), iso.size(), SQLITE_TRANSIENT);
-        return;
-    }
-    case vb::VarType::String: {
-        QByteArray u = v.toString().toUtf8();
-        sqlite3_result_text(ctx, u.constData(), u.size(), SQLITE_TRANSIENT);
-        return;
-    }
-    case vb::VarType::Object: sqlite3_result_error(ctx, "dao:13:", -1); return;
-    }
-}
-
 }  // namespace dao::detail

@@ -112,7 +112,5 @@ Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena);
 vb::Variant variantOf(const Cell& c, Kind kind);
 void bindCell(sqlite3_stmt* st, int index, const Cell& c);
 
-// Sets a function result from a Variant.
-void resultVariant(sqlite3_context* ctx, const vb::Variant& v);
 
 }  // namespace dao::detail

@@ -297,6 +297,18 @@ TEST_F(Recordsets, ClosedRecordsetOrDatabaseAnswers3420) {
     EXPECT_EQ(errorOf([&] { other->moveFirst(); }), 3420);
 }
 
+TEST_F(Recordsets, ATableNameAloneOpensTheTableAndADatabaseTravelsInAVariant) {
+    auto rs = db().openRecordset(QStringLiteral(" [moduli] "));
+    EXPECT_EQ(rs->type(), dao::dbOpenTable);
+    EXPECT_EQ(rs->recordCount(), 4);
+    EXPECT_EQ(errorOf([&] { db().openRecordset(QStringLiteral("SELECT * FROM Moduli"), dao::dbOpenTable); }), 3219);
+    Variant held(std::static_pointer_cast<vb::Object>(f.handle()));
+    auto back = held.as<dao::Database>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name(), f.path());
+    EXPECT_EQ(scalar(*back, QStringLiteral("SELECT Count(*) FROM Moduli")).toLong(), 4);
+}
+
 TEST_F(Recordsets, ParametersAreBoundAndCounted) {
     auto rs = db().openRecordset(QStringLiteral("SELECT Codice FROM Moduli WHERE Descrizione = ? AND Base = ?"),
                                  {Variant("modulo s1"), Variant(true)});
