@@ -68,7 +68,8 @@
 //   that is no date raises 3421), any true value in a Boolean column -1.
 //   INSERT ... SELECT stores what its SELECT gives.
 // - Numbers read back by the declared type: Byte, Integer (16 bits), Long,
-//   Currency, Single, Double; Booleans as Boolean. Binary values travel as
+//   Currency (stored as a double, read back at four decimals), Single,
+//   Double; Booleans as Boolean. Binary values travel as
 //   strings of Latin-1 characters, one per byte.
 // - A text longer than its column is refused (3163), "" where the column does
 //   not allow it (3315), Null in a required column (3314), a duplicate key
@@ -99,7 +100,8 @@
 // for &); "UPDATE T SET T.col" (write "SET col"); "SELECT ... INTO ... IN
 // 'file'" (create the table and INSERT ... SELECT); date literals #...#; a
 // comparison used as a number (SQLite gives 1 for true: write -(a = b) or
-// IIf(a = b, -1, 0)); Mod and \ (write % and CAST).
+// IIf(a = b, -1, 0)); Mod and \ (write % and CAST); a date column compared
+// with a text (bind a Date, or write the text 'yyyy-mm-dd').
 // execute runs one statement (a trailing ";" is allowed, 3142 for more). As
 // in the engine, without dbFailOnError rows that an INSERT or UPDATE would
 // make break a key or a column rule are skipped without an error; with it the

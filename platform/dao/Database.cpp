@@ -49,8 +49,9 @@ bool internalTableExists(Connection& c) {
     return sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
 }
 
-// Attaches the file of a link (once per file); gives its schema name.
-QString attachFile(Connection& c, ConnectionState& s, const QString& path, const QString& key) {
+// Attaches the file of a link (once per file); gives its schema name. check:
+// first open the file on its own, for the precise error of a bad file or key.
+QString attachFile(Connection& c, ConnectionState& s, const QString& path, const QString& key, bool check = true) {
     const QString abs = QFileInfo(path).absoluteFilePath();
     if (auto it = s.aliases.constFind(abs); it != s.aliases.constEnd()) return it.value();
     if (!sqlite3_get_autocommit(c.handle())) raise(jet::OperazioneNonValida);
@@ -60,7 +61,7 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
         raise(jet::FileNonTrovato, path);
     }
     // The file's own checks (key, format, damage) are those of an open.
-    Connection::open(abs, key, true, false);
+    if (check) Connection::open(abs, key, true, false);
     const QString alias = QStringLiteral("dao_%1").arg(s.nextAlias++);
     {
         QFile f(abs);
@@ -70,6 +71,16 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
         bindText(st, 2, plain ? QString() : key);
         int rc = sqlite3_step(st);
         if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc);
+    }
+    if (!check) {
+        // Reopening a link made before: a file that no longer reads is detached.
+        int rc = sqlite3_exec(c.handle(), QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoteName(alias)).toUtf8().constData(),
+                              nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(c.handle(), QStringLiteral("DETACH DATABASE %1").arg(quoteName(alias)).toUtf8().constData(), nullptr,
+                         nullptr, nullptr);
+            raise(jet::DatabaseDanneggiato, path);
+        }
     }
     s.aliases.insert(abs, alias);
     return alias;
@@ -168,7 +179,7 @@ void DatabaseCore::loadLinks(Connection& c, ConnectionState& s) {
         QString key = passwordOf(l.connect);
         if (key.isEmpty()) key = c.key();
         try {
-            l.alias = attachFile(c, s, l.path, key);
+            l.alias = attachFile(c, s, l.path, key, false);
         } catch (const vb::Errore&) {
             l.alias.clear();  // the table answers 3024 when used
         }
