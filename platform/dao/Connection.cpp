@@ -1,0 +1,230 @@
+#include "platform/dao/Sqlite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dao::detail {
+
+namespace {
+
+constexpr int kPageSize = 1024;  // the cipher's page size
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kStatementCacheSize = 200;
+
+bool looksLikeText(const QByteArray& head) {
+    if (head.isEmpty()) return true;
+    for (char c : head) {
+        auto u = static_cast<unsigned char>(c);
+        if (u == 0 || (u < 9) || (u > 13 && u < 32)) return false;
+    }
+    return true;
+}
+
+int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+void checkPath(const QString& path) {
+    if (path.isEmpty()) raise(jet::PercorsoNonValido, path);
+    QFileInfo fi(path);
+    if (!fi.exists()) {
+        if (!fi.absoluteDir().exists()) raise(jet::PercorsoNonValido, path);
+        raise(jet::FileNonTrovato, path);
+    }
+    if (fi.isDir()) raise(jet::FileNonApribile, path);
+}
+
+}  // namespace
+
+quint64& schemaGeneration() {
+    static quint64 g = 1;
+    return g;
+}
+
+std::shared_ptr<Connection> Connection::open(const QString& path, const QString& key, bool readOnly, bool exclusive,
+                                             bool createAttached) {
+    checkPath(path);
+    QFileInfo fi(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) raise(jet::FileNonApribile, path);
+    const QByteArray head = f.read(512);
+    f.close();
+    if (!readOnly && !fi.isWritable()) raise(jet::FileNonApribile, path);
+    const qint64 size = fi.size();
+    if (size == 0) raise(jet::FormatoNonRiconosciuto, path);
+    const bool plain = head.startsWith(QByteArray("SQLite format 3\0", 16));
+
+    std::shared_ptr<Connection> c(new Connection);
+    c->path_ = fi.absoluteFilePath();
+    c->key_ = plain ? QString() : key;
+    c->readOnly_ = readOnly;
+    c->exclusive_ = exclusive;
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    if (createAttached && !readOnly) flags |= SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &c->db_, flags, nullptr);
+    if (rc != SQLITE_OK) raise(jet::FileNonApribile, path);
+    if (!c->key_.isEmpty()) {
+        QByteArray k = c->key_.toUtf8();
+        sqlite3_key(c->db_, k.constData(), k.size());
+    }
+    sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
+    rc = run(c->db_, "SELECT count(*) FROM sqlite_master");
+    if ((rc & 0xff) == SQLITE_NOTADB) {
+        if (plain) raise(jet::DatabaseDanneggiato, path);
+        if (size < kPageSize || looksLikeText(head)) raise(jet::FormatoNonRiconosciuto, path);
+        if (size % kPageSize != 0) raise(jet::DatabaseDanneggiato, path);
+        raise(jet::PasswordNonValida);
+    }
+    if ((rc & 0xff) == SQLITE_CORRUPT) raise(jet::DatabaseDanneggiato, path);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) raise(jet::AperturaEsclusiva, path);
+    if (rc != SQLITE_OK) raiseSqlite(c->db_, rc);
+
+    // A file cut short still reads its first page: compare its length with the
+    // size the header records.
+    {
+        sqlite3_stmt* st = nullptr;
+        qint64 pages = 0, pageSize = 0;
+        if (sqlite3_prepare_v2(c->db_, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            pages = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        if (sqlite3_prepare_v2(c->db_, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            pageSize = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        if (pageSize > 0 && pages * pageSize > size) raise(jet::DatabaseDanneggiato, path);
+    }
+
+    if (exclusive) {
+        run(c->db_, "PRAGMA locking_mode = EXCLUSIVE");
+        rc = run(c->db_, "BEGIN EXCLUSIVE");
+        if (rc != SQLITE_OK) raise(jet::FileInUso, path);
+        run(c->db_, "COMMIT");
+    }
+    run(c->db_, "PRAGMA cache_size = -16000");
+    registerFunctions(c->db_);
+    return c;
+}
+
+std::shared_ptr<Connection> Connection::create(const QString& path, const QString& key) {
+    QFileInfo fi(path);
+    if (path.isEmpty() || !fi.absoluteDir().exists()) raise(jet::PercorsoNonValido, path);
+    if (fi.exists()) raise(jet::DatabaseEsistente);
+    std::shared_ptr<Connection> c(new Connection);
+    c->path_ = fi.absoluteFilePath();
+    c->key_ = key;
+    int rc = sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &c->db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(c->db_);
+        c->db_ = nullptr;
+        QFile::remove(c->path_);
+        raise(jet::FileNonApribile, path);
+    }
+    if (!key.isEmpty()) {
+        QByteArray k = key.toUtf8();
+        sqlite3_key(c->db_, k.constData(), k.size());
+    }
+    sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
+    run(c->db_, "PRAGMA cache_size = -16000");
+    registerFunctions(c->db_);
+    return c;
+}
+
+Connection::~Connection() {
+    clearStatements();
+    if (db_) sqlite3_close_v2(db_);
+}
+
+void Connection::exec(const QByteArray& sql, const ErrorContext& context) {
+    int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
+}
+
+sqlite3_stmt* Connection::acquire(const QByteArray& sql, const ErrorContext& context) {
+    int rc = SQLITE_OK;
+    sqlite3_stmt* st = tryAcquire(sql, &rc);
+    if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
+    if (!st) raise(jet::IstruzioneNonValida);
+    return st;
+}
+
+sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
+    auto it = statements_.find(sql);
+    if (it != statements_.end() && !it->inUse) {
+        it->inUse = true;
+        return it->stmt;
+    }
+    sqlite3_stmt* st = nullptr;
+    *rc = sqlite3_prepare_v2(db_, sql.constData(), sql.size(), &st, nullptr);
+    if (*rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    if (!st) return nullptr;
+    if (it != statements_.end()) {
+        loose_.insert(st, true);
+        return st;
+    }
+    if (statements_.size() >= kStatementCacheSize) {
+        for (auto i = statements_.begin(); i != statements_.end();) {
+            if (!i->inUse) {
+                sqlite3_finalize(i->stmt);
+                i = statements_.erase(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+    statements_.insert(sql, Cached{st, true});
+    return st;
+}
+
+void Connection::release(sqlite3_stmt* stmt) {
+    if (!stmt) return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (loose_.remove(stmt)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    auto it = statements_.find(QByteArray(sqlite3_sql(stmt)));
+    if (it != statements_.end() && it->stmt == stmt) it->inUse = false;
+}
+
+void Connection::clearStatements() {
+    for (auto& c : statements_) sqlite3_finalize(c.stmt);
+    statements_.clear();
+    for (auto it = loose_.begin(); it != loose_.end(); ++it) sqlite3_finalize(it.key());
+    loose_.clear();
+}
+
+namespace {
+quint64 writes = 1;
+}
+
+quint64 Connection::stamp() { return writes; }
+void Connection::changed() { ++writes; }
+
+std::shared_ptr<TableInfo> Connection::cachedTable(const QString& key) {
+    if (schemaGeneration_ != schemaGeneration()) {
+        tables_.clear();
+        schemaGeneration_ = schemaGeneration();
+    }
+    return tables_.value(key);
+}
+
+void Connection::cacheTable(const QString& key, std::shared_ptr<TableInfo> info) {
+    if (schemaGeneration_ != schemaGeneration()) {
+        tables_.clear();
+        schemaGeneration_ = schemaGeneration();
+    }
+    tables_.insert(key, std::move(info));
+}
+
+void Connection::schemaChanged() {
+    ++schemaGeneration();
+    changed();
+    tables_.clear();
+}
+
+}  // namespace dao::detail

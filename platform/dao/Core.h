@@ -1,0 +1,263 @@
+#pragma once
+// Internal: the objects behind the public handles of Dao.h.
+
+#include "platform/dao/Dao.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/Schema.h"
+#include "platform/dao/Sqlite.h"
+#include "platform/dao/Values.h"
+
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+namespace dao::detail {
+
+// Properties of one field of a recordset, table definition or index.
+struct FieldInfo {
+    QString name;
+    Kind kind = Kind::Text;
+    long size = 0;
+    bool allowZeroLength = false;
+    bool required = false;
+    bool autoIncrement = false;
+    QString defaultSql;
+    int ordinal = 0;
+    QString sourceTable;
+    QString sourceField;
+    bool updatable = false;  // a recordset field bound to a column of the base table
+    vb::Variant defaultValue = vb::Variant::null();
+};
+
+enum class FieldProp { Name, Type, Size, AllowZeroLength, Required, DefaultValue };
+
+// What a Field delegates to: its recordset or its table definition.
+class FieldOwner {
+public:
+    virtual ~FieldOwner() = default;
+    virtual vb::Variant fieldValue(int index) const;
+    virtual void setFieldValue(int index, const vb::Variant& v);
+    virtual void changeField(int index, FieldProp prop, const vb::Variant& v);
+    virtual void appendField(const FieldPtr& field);
+    virtual void deleteField(const QString& name);
+};
+
+// A link to a table of another file, as kept in dao_tabelle.
+struct Link {
+    QString name;
+    QString connect;
+    QString path;
+    QString source;
+    QString alias;  // the attached schema ("" when the file could not be attached)
+};
+
+// What a SELECT needs to be opened as a recordset, worked out once per
+// connection and statement: whether its rows can be written back, the SQL
+// that also reads their rowids, and the column metadata of each form.
+struct ColumnMeta {
+    FieldInfo info;
+    Kind kind = Kind::Unknown;
+    QString base;  // the base table's column ("" for none)
+};
+struct QueryPlan {
+    bool canUpdate = false;
+    QString baseSchema;
+    QString baseTable;
+    QByteArray plainSql;
+    QByteArray rowidSql;    // "SELECT alias.rowid, <list> <from ...>"
+    QByteArray refetchSql;  // one row again by rowid; empty when the list takes parameters
+    bool hasMeta[2] = {false, false};
+    std::vector<ColumnMeta> meta[2];  // [with rowid]
+};
+
+// A statement as given to SQLite on one connection: mapped, and with its
+// date and Boolean writes wrapped for that file's tables.
+struct PreparedSql {
+    std::shared_ptr<const Translation> tr;
+    QByteArray utf8;
+    std::shared_ptr<QueryPlan> plan;  // SELECTs, made on first open
+};
+
+// Per-connection state shared by every handle on it.
+struct ConnectionState {
+    QList<Link> links;
+    QHash<QString, QString> aliases;  // absolute path -> attached schema
+    int nextAlias = 1;
+    QHash<QString, PreparedSql> prepared[2];  // [ignore refused rows]
+    quint64 preparedGeneration = 0;
+};
+
+struct TableEntry {
+    QString name;
+    int attributes = 0;
+    QString connect;
+    QString source;
+};
+
+class RecordsetCore;
+
+class DatabaseCore : public std::enable_shared_from_this<DatabaseCore> {
+public:
+    DatabaseCore(std::shared_ptr<Connection> c, std::shared_ptr<ConnectionState> s, const QString& name,
+                 const QString& connect)
+        : conn(std::move(c)), state(std::move(s)), name(name), connect(connect) {}
+
+    std::shared_ptr<Connection> conn;
+    std::shared_ptr<ConnectionState> state;
+    QString name;
+    QString connect;
+    bool closed = false;
+    long changes = 0;
+    std::vector<std::weak_ptr<RecordsetCore>> recordsets;
+
+    void ensureOpen() const;
+    void close();
+    ErrorContext context(const QString& sql, const QString& table = QString()) const;
+
+    void execute(const QString& sql, const Params& params, int options);
+    PreparedSql& prepare(const QString& sql, bool ignoreRefused);
+    std::shared_ptr<QueryPlan> planFor(const QString& sql);
+    std::shared_ptr<RecordsetCore> openRecordset(const QString& source, const Params& params, int type, int options);
+
+    // Tables.
+    const std::vector<TableEntry>& tables();
+    const TableEntry* findTable(const QString& name);  // local or link, without regard to case
+    const Link* findLink(const QString& name) const;
+    std::shared_ptr<TableInfo> localTable(const QString& name);  // main schema only
+    std::shared_ptr<TableInfo> linkTable(const Link& link);
+    void createTable(TableModel model, int attributes);
+    void appendLink(const QString& name, const QString& connect, const QString& source);
+    void dropTable(const QString& name);
+    void renameTable(const QString& from, const QString& to);
+    void setAttributes(const QString& table, int attributes);
+    void addColumn(const QString& table, ColumnDef col, QList<IndexDef> indexes);
+    void dropColumn(const QString& table, const QString& column);
+    void changeColumn(const QString& table, int index, FieldProp prop, const vb::Variant& v);
+    void refreshLink(const QString& name);
+
+    // Links of the file, attached on opening.
+    static void loadLinks(Connection& c, ConnectionState& s);
+
+private:
+    void executeDdl(const Translation& tr, const QString& sql);
+    void ensureInternalTable();
+    void tablesChanged();
+    std::vector<TableEntry> tables_;
+    quint64 tablesGeneration_ = 0;
+};
+
+// The rows of a recordset, shared with its clones.
+struct RowSet {
+    std::vector<std::shared_ptr<FieldInfo>> fields;
+    std::vector<Kind> kinds;
+    std::vector<QString> baseColumns;  // the base table's column of each field ("" for none)
+    int ncols = 0;
+    CellStore cells;  // row-major
+    Arena arena;
+    std::vector<sqlite3_int64> rowids;
+    std::vector<unsigned char> deleted;
+    std::vector<quint64> stamps;
+    int deletedCount = 0;
+    long highWater = 0;
+    bool updatable = false;
+    QString baseSchema;
+    QString baseTable;
+    QByteArray refetchSql;  // empty: rows are not re-read
+    long size() const { return static_cast<long>(deleted.size()); }
+};
+
+class RecordsetCore : public FieldOwner, public std::enable_shared_from_this<RecordsetCore> {
+public:
+    std::shared_ptr<DatabaseCore> db;
+    std::shared_ptr<RowSet> rows;
+    std::shared_ptr<QueryPlan> plan;
+    QString source;
+    QByteArray sql;
+    Params params;
+    int type = dbOpenDynaset;
+    bool closed = false;
+    long pos = 0;
+    int editMode = dbEditNone;
+    long editRow = -1;
+    std::vector<vb::Variant> buffer;
+    std::vector<unsigned char> dirty;
+    bool noMatch = false;
+    long lastModified = -1;
+    Fields fields;
+
+    void load();  // runs the query into a new row set
+    void bindFields();
+    void ensureOpen() const;
+    bool eof() const;
+    bool bof() const;
+    long visibleCount() const;
+    void moveTo(long row);
+    void refresh(long row);
+    void cancelEdit() {
+        editMode = dbEditNone;
+        editRow = -1;
+    }
+    void find(const QString& criteria, long start, int step);
+    long fieldIndex(const QString& name) const;
+
+    vb::Variant fieldValue(int index) const override;
+    void setFieldValue(int index, const vb::Variant& v) override;
+};
+
+class TableDefCore : public FieldOwner, public std::enable_shared_from_this<TableDefCore> {
+public:
+    std::weak_ptr<DatabaseCore> db;
+    bool appended = false;
+    QString name;
+    int attributes = 0;
+    QString connect;
+    QString source;
+    std::shared_ptr<TableInfo> info;
+    Fields fields;
+    Indexes indexes;
+    std::vector<std::shared_ptr<FieldInfo>> pending;  // fields of a definition not yet appended
+
+    std::shared_ptr<DatabaseCore> database() const;
+    void reload();  // reads the table again and brings fields and indexes up to date
+    TableModel modelForCreate() const;
+
+    void changeField(int index, FieldProp prop, const vb::Variant& v) override;
+    void appendField(const FieldPtr& field) override;
+    void deleteField(const QString& name) override;
+};
+
+// Builds and opens the public handles.
+struct Access {
+    static FieldPtr field(std::shared_ptr<FieldInfo> info, FieldOwner* owner, int index) {
+        return FieldPtr(new Field(std::move(info), owner, index));
+    }
+    static std::shared_ptr<FieldInfo>& info(Field& f) { return f.info_; }
+    static void bind(Field& f, FieldOwner* owner, int index) {
+        f.owner_ = owner;
+        f.index_ = index;
+    }
+    static std::vector<FieldPtr>& items(Fields& fs) { return fs.items_; }
+    static void setOwner(Fields& fs, FieldOwner* o) { fs.owner_ = o; }
+    static std::vector<IndexPtr>& items(Indexes& is) { return is.items_; }
+    static IndexPtr index(const IndexDef& def);
+    static RecordsetPtr recordset(std::shared_ptr<RecordsetCore> core) { return RecordsetPtr(new Recordset(std::move(core))); }
+    static DatabasePtr database(std::shared_ptr<DatabaseCore> core) { return DatabasePtr(new Database(std::move(core))); }
+    static TableDefPtr tableDef(std::shared_ptr<TableDefCore> core) { return TableDefPtr(new TableDef(std::move(core))); }
+    static std::shared_ptr<TableDefCore> core(const TableDef& t) { return t.core_; }
+    static std::shared_ptr<DatabaseCore> core(const Database& d) { return d.core_; }
+    static std::vector<std::shared_ptr<Connection>> connections(Workspace& w);
+};
+
+// Key given in a connect text: the text after "pwd=" up to ";".
+QString passwordOf(const QString& connect);
+// Path given in a connect text after "DATABASE=".
+QString databaseOf(const QString& connect);
+
+// Every connection open in this process, for compaction and exclusive opens.
+bool isOpenInProcess(const QString& absolutePath, bool* exclusive = nullptr);
+
+// Binds a value for a column of the given kind (Binary as a blob).
+void bindForKind(sqlite3_stmt* st, int index, const vb::Variant& v, Kind kind);
+
+}  // namespace dao::detail

@@ -1,0 +1,521 @@
+#pragma once
+// dao: the data-access objects of the system, over an encrypted SQLite file.
+//
+// Engine, workspaces, databases, recordsets, fields and table definitions with
+// the behaviour the system's data code was written against. Values are
+// vb::Variant; every failure is a vb::Errore with the engine's number and an
+// Italian description ("Nessun record corrente.", ...). Handles are used from
+// one thread. A Database closes when its handle goes (or on close()); its
+// recordsets then answer 3420.
+//
+// Opening and files
+// - openDatabase(path, ";pwd=KEY"): the key of the encrypted file. A file
+//   without a key (a plain file) opens whatever key is given. Opened shared and
+//   writable unless asked otherwise. Errors: 3024 missing file, 3044 bad path,
+//   3031 wrong key, 3343 not a database, 3049 damaged file, 3045 file in use
+//   (exclusive open of a file open elsewhere), 3356 file held exclusively, 3051
+//   no permission. A failed open changes nothing on disk.
+// - The same file opened twice in one workspace shares one connection, so the
+//   workspace's transaction covers both handles. A second workspace opens its
+//   own connection: it reads only committed rows, and while the first holds an
+//   open write transaction its writes wait briefly and then fail with 3218.
+// - createDatabase(path, locale) takes the key from ";pwd=" in the locale text
+//   (the rest of it is ignored); 3204 when the file exists.
+// - compactDatabase(src, dst, ";pwd=KEY") writes a compacted copy with the same
+//   key; dst must not exist (3204) and src must not be open (3356). Compacting
+//   in place is done by the caller: rename to ".bak", then compact back.
+//
+// Recordsets
+// - Kinds: snapshot (read-only, rows as of the open), dynaset (updatable when
+//   the SQL is a plain SELECT over one table: no join, DISTINCT, GROUP BY or
+//   UNION; a row is re-read when it becomes current after any change on the
+//   file), table (a local table by name, all its rows, exact record count).
+//   Omitted kind: table for a local table name, dynaset otherwise.
+// - The result is read whole at the open, so other statements may run while a
+//   recordset is open; recordCount still follows the engine's rule: the rows
+//   reached so far (1 after opening a non-empty set), complete after moveLast.
+// - Navigation past either end sets eof/bof; moving further raises 3021, as do
+//   moveFirst/moveLast on an empty set and reading a field with no current row.
+//   A deleted current row raises 3167 when read. A closed recordset (or one of
+//   a closed database) raises 3420.
+// - Fields by name without regard to case (3265 when missing) or by position,
+//   in the order of the SELECT (for "SELECT *" the table's column order).
+//   Unnamed expressions are called Expr1000, Expr1001, ...
+// - edit/addNew copy values into a buffer; update writes them (only the fields
+//   set), cancelUpdate or any move drops them. An added row stays pending while
+//   other statements run on the database. After update of an added row it is
+//   the last row of the set, and the row current before addNew stays current
+//   (lastModified gives the new row's bookmark). Writing a field outside
+//   edit/addNew raises 3020; a snapshot or a non-updatable set raises 3027; an
+//   expression field 3164.
+// - bookmark/setBookmark (3159 for a foreign value) and clone share the rows;
+//   a clone has its own position, starting at the first row.
+// - findFirst/Last/Next/Previous take criteria in the engine's SQL ("[Codice]
+//   = 'X' AND Attivo = True", LIKE patterns, functions); a failed find sets
+//   noMatch and leaves the position unchanged. Unknown name 3070, syntax 3077.
+//
+// Values
+// - Text columns compare without regard to case (COLLATE NOCASE: ASCII letters)
+//   in =, <, IN, ORDER BY, GROUP BY and indexes; Null and "" stay apart.
+// - Booleans are stored as -1 and 0, so "50 * flag" and "ORDER BY flag"
+//   behave as in the engine: True sorts first.
+// - Dates are stored as text "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss" and read
+//   back as Date Variants. A result column without a declared type (an
+//   expression) holding such a text is read as a Date too.
+// - Values written by recordsets, and by INSERT ... VALUES and UPDATE ... SET
+//   (literals or parameters), are stored in that form: a text such as
+//   "15/06/2024" or a serial number in a date column becomes that date (a text
+//   that is no date raises 3421), any true value in a Boolean column -1.
+//   INSERT ... SELECT stores what its SELECT gives.
+// - Numbers read back by the declared type: Byte, Integer (16 bits), Long,
+//   Currency (stored as a double, read back at four decimals), Single,
+//   Double; Booleans as Boolean. Binary values travel as
+//   strings of Latin-1 characters, one per byte.
+// - A text longer than its column is refused (3163), "" where the column does
+//   not allow it (3315), Null in a required column (3314), a duplicate key
+//   (3022). Assigning a value that does not convert raises 3421.
+//
+// SQL text (Database::execute, openRecordset, criteria). Token-level changes
+// only, outside quotes: True/False become -1/0; "DELETE * FROM" and "DELETE
+// T.* FROM" drop the star; DISTINCTROW is dropped; [brackets] quote names;
+// Left( and Right( are the engine's functions. LIKE uses the engine's
+// patterns without regard to case: * any run, ? one character, # one digit,
+// [abc], [a-z], [!abc]; % and _ are plain characters. Registered functions:
+// UCase, LCase, Trim, LTrim, RTrim, Mid, Left, Right, Len, Year, Month, Day,
+// CLng, CInt, CStr, Val, IIf, Nz, Format (dates: d dd m mm yy yyyy h hh n nn s
+// ss and the separators; numbers: 0 # . , and literal text).
+// Jet DDL: CREATE TABLE with TEXT(n) VARCHAR(n) CHAR(n) MEMO LONGTEXT BYTE
+// SHORT SMALLINT INTEGER LONG COUNTER AUTOINCREMENT SINGLE REAL DOUBLE FLOAT
+// CURRENCY DATETIME DATE BIT YESNO LOGICAL BINARY LONGBINARY OLEOBJECT, NOT
+// NULL, DEFAULT, PRIMARY KEY, UNIQUE and CONSTRAINT names; ALTER TABLE ADD
+// [COLUMN] / DROP [COLUMN]; DROP TABLE; CREATE [UNIQUE] INDEX ... ON; DROP
+// INDEX ... ON. INTEGER and LONG are Long (4), SHORT and SMALLINT Integer (3),
+// TEXT without a size is TEXT(255). Text columns made by SQL allow "" ; fields
+// made by createField do not until allowZeroLength is set. Fixed-length text
+// (CHAR) keeps the value as written, without padding.
+// Forms written at the call site in SQLite's form instead (they need real
+// parsing): ORDER BY inside a UNION branch; the bracketed derived table
+// "[SELECT ...]. AS T" (write "(SELECT ...) AS T"); text joined with + or &
+// (write || with the Null rule wanted: Null in, Null out for +; IFNULL(x,'')
+// for &); "UPDATE T SET T.col" (write "SET col"); "SELECT ... INTO ... IN
+// 'file'" (create the table and INSERT ... SELECT); date literals #...#; a
+// comparison used as a number (SQLite gives 1 for true: write -(a = b) or
+// IIf(a = b, -1, 0)); Mod and \ (write % and CAST); a date column compared
+// with a text (bind a Date, or write the text 'yyyy-mm-dd').
+// execute runs one statement (a trailing ";" is allowed, 3142 for more). As
+// in the engine, without dbFailOnError rows that an INSERT or UPDATE would
+// make break a key or a column rule are skipped without an error; with it the
+// statement fails and leaves the file as it was. Syntax errors raise 3075
+// (3131 in the FROM clause), unknown tables 3078, unknown columns 3061.
+// Values from outside go in as parameters: "?" marks bound from Params.
+//
+// Table definitions
+// - tableDefs lists the local tables and the attached tables by name, with the
+//   engine's attributes: dbSystemObject for the engine's own tables,
+//   dbAttachedTable for links. Fields carry type code, size, allowZeroLength,
+//   required, defaultValue; indexes carry name, primary, unique and fields.
+// - Renaming or deleting a field, adding a key or counter field, and changing
+//   required/allowZeroLength/defaultValue rebuild the table inside a
+//   savepoint (SQLite cannot alter it in place), keeping its rows (as they
+//   are, also where the new rule would refuse them), keys, indexes, the
+//   counter and the column order. A field in an index cannot be deleted
+//   (3280). A required field added to a table with rows leaves them Null.
+// - A table definition with connect ";DATABASE=path" and sourceTableName equal
+//   to its name, appended to tableDefs, attaches that table of the other file
+//   (keyed with this database's key, or ";PWD=" in the connect text); it is
+//   then read and written under its plain name, and the link is kept in this
+//   database, so reopening restores it. Dropping the link (DROP TABLE or
+//   tableDefs().del) leaves the other file's data alone. Links cannot be made
+//   inside a transaction. A name that an attached file holds without a link
+//   may also resolve to it.
+
+#include "platform/vb/Errore.h"
+#include "platform/vb/Variant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace dao {
+
+class Database;
+class DBEngine;
+class Field;
+class Fields;
+class Index;
+class Indexes;
+class Recordset;
+class TableDef;
+class TableDefs;
+class Workspace;
+
+using DatabasePtr = std::shared_ptr<Database>;
+using RecordsetPtr = std::shared_ptr<Recordset>;
+using TableDefPtr = std::shared_ptr<TableDef>;
+using FieldPtr = std::shared_ptr<Field>;
+using IndexPtr = std::shared_ptr<Index>;
+using WorkspacePtr = std::shared_ptr<Workspace>;
+
+// Values bound to the "?" marks of a statement, in order.
+using Params = QList<vb::Variant>;
+
+namespace detail {
+class DatabaseCore;
+class RecordsetCore;
+class TableDefCore;
+class FieldOwner;
+struct FieldInfo;
+struct Access;
+}  // namespace detail
+
+// Recordset kinds. 0 (omitted): table for a local table name, else dynaset.
+enum RecordsetTypeEnum : int {
+    dbOpenTable = 1,
+    dbOpenDynaset = 2,
+    dbOpenSnapshot = 4,
+    dbOpenForwardOnly = 8,
+};
+
+// Options of openRecordset and execute. dbReadOnly makes a dynaset read-only;
+// dbFailOnError makes execute fail on refused rows; the others are accepted
+// and change nothing here.
+enum RecordsetOptionEnum : int {
+    dbDenyWrite = 1,
+    dbReadOnly = 4,
+    dbAppendOnly = 8,
+    dbFailOnError = 128,
+    dbSeeChanges = 512,
+};
+constexpr RecordsetOptionEnum operator|(RecordsetOptionEnum a, RecordsetOptionEnum b) {
+    return static_cast<RecordsetOptionEnum>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+// Field type codes.
+enum DataTypeEnum : int {
+    dbBoolean = 1,
+    dbByte = 2,
+    dbInteger = 3,
+    dbLong = 4,
+    dbCurrency = 5,
+    dbSingle = 6,
+    dbDouble = 7,
+    dbDate = 8,
+    dbText = 10,
+    dbLongBinary = 11,
+    dbMemo = 12,
+    dbChar = 18,
+};
+
+// Table attributes (32-bit, as the language holds them).
+constexpr int dbHiddenObject = 1;
+constexpr int dbSystemObject = static_cast<int>(0x80000002u);
+constexpr int dbAttachedTable = 0x40000000;
+
+// Field attributes.
+constexpr int dbFixedField = 1;
+constexpr int dbVariableField = 2;
+constexpr int dbAutoIncrField = 16;
+constexpr int dbUpdatableField = 32;
+
+// Recordset::editMode.
+constexpr int dbEditNone = 0;
+constexpr int dbEditInProgress = 1;
+constexpr int dbEditAdd = 2;
+
+// A column of a recordset (its value follows the current row), of a table
+// definition (its properties persist on the table) or of an index (name only).
+class Field {
+public:
+    ~Field();
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+
+    QString name() const;
+    void setName(const QString& name);  // on a table's field: renames the column
+    int type() const;
+    void setType(int type);  // only before the field is appended
+    long size() const;  // characters for text; bytes of the type for numbers; 0 for memo
+    void setSize(long size);  // only before the field is appended
+    bool allowZeroLength() const;
+    void setAllowZeroLength(bool allow);
+    bool required() const;
+    void setRequired(bool required);
+    QString defaultValue() const;  // the default's SQL text ("0", "'X'"), "" for none
+    void setDefaultValue(const QString& expression);
+    int ordinalPosition() const;  // 0-based
+    int attributes() const;  // dbFixedField/dbVariableField, dbAutoIncrField, dbUpdatableField
+    QString sourceTable() const;  // base table of a recordset field ("" for expressions)
+    QString sourceField() const;
+
+    // The value in the current row (or in the edit buffer); 3021 without one.
+    vb::Variant value() const;
+    // Sets the buffer's value during edit/addNew, converted to the column's type.
+    void setValue(const vb::Variant& v);
+    Field& operator=(const vb::Variant& v) {
+        setValue(v);
+        return *this;
+    }
+
+private:
+    friend struct detail::Access;
+    Field(std::shared_ptr<detail::FieldInfo> info, detail::FieldOwner* owner, int index);
+    std::shared_ptr<detail::FieldInfo> info_;
+    detail::FieldOwner* owner_;
+    int index_;
+};
+
+// The fields of a recordset, table definition or index, in order.
+class Fields {
+public:
+    int count() const;
+    Field& operator[](int index);  // 3265 out of range
+    Field& operator[](const QString& name);  // without regard to case; 3265 when missing
+    Field& item(int index) { return (*this)[index]; }
+    Field& item(const QString& name) { return (*this)[name]; }
+    // Table definitions only: append a field made by createField (3191 when the
+    // name exists), delete a field by name.
+    void append(const FieldPtr& field);
+    void del(const QString& name);
+    int indexOf(const QString& name) const;  // -1 when missing
+
+private:
+    friend struct detail::Access;
+    std::vector<FieldPtr> items_;
+    detail::FieldOwner* owner_ = nullptr;
+};
+
+// An index of a table: its name, the primary and unique flags and its fields.
+class Index {
+public:
+    QString name() const { return name_; }
+    bool primary() const { return primary_; }
+    bool unique() const { return unique_; }
+    Fields& fields() { return fields_; }
+
+private:
+    friend struct detail::Access;
+    QString name_;
+    bool primary_ = false;
+    bool unique_ = false;
+    Fields fields_;
+};
+
+class Indexes {
+public:
+    int count() const { return static_cast<int>(items_.size()); }
+    Index& operator[](int index);
+    Index& operator[](const QString& name);
+
+private:
+    friend struct detail::Access;
+    std::vector<IndexPtr> items_;
+};
+
+// A table definition: a local table, a link to a table of another file, or a
+// new definition not yet appended.
+class TableDef {
+public:
+    ~TableDef();
+    QString name() const;
+    void setName(const QString& name);  // renames an appended local table (3010 when taken)
+    int attributes() const;
+    void setAttributes(int attributes);  // before append
+    QString connect() const;  // ";DATABASE=path" for a link, "" for a local table
+    void setConnect(const QString& connect);  // before append
+    QString sourceTableName() const;
+    void setSourceTableName(const QString& name);  // before append
+    Fields& fields();
+    Field& fields(int index) { return fields()[index]; }
+    Field& fields(const QString& name) { return fields()[name]; }
+    Indexes& indexes();
+    // A new field for append: text fields default to 255 characters; allowZeroLength
+    // and required start False.
+    FieldPtr createField(const QString& name, int type = dbText, long size = 0);
+    // Re-reads a link's table from its file (3024 when the file is gone).
+    void refreshLink();
+
+private:
+    friend struct detail::Access;
+    explicit TableDef(std::shared_ptr<detail::TableDefCore> core);
+    std::shared_ptr<detail::TableDefCore> core_;
+};
+
+class TableDefs {
+public:
+    int count();
+    TableDefPtr operator[](int index);  // 3265 out of range
+    TableDefPtr operator[](const QString& name);  // without regard to case; 3265 when missing
+    TableDefPtr item(int index) { return (*this)[index]; }
+    TableDefPtr item(const QString& name) { return (*this)[name]; }
+    // Creates the table (or the link) of a new definition: 3010 when the name
+    // exists, 3264 without fields, 3024/3031/3011 for a link whose file or table
+    // cannot be reached.
+    void append(const TableDefPtr& table);
+    // Drops a local table, or removes a link leaving the other file alone.
+    void del(const QString& name);
+    void refresh() {}
+
+private:
+    friend struct detail::Access;
+    friend class Database;
+    explicit TableDefs(detail::DatabaseCore* db) : db_(db) {}
+    detail::DatabaseCore* db_;
+};
+
+class Recordset : public vb::Object {
+public:
+    ~Recordset() override;
+
+    bool eof() const;
+    bool bof() const;
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void move(long rows);
+    long absolutePosition() const;  // 0-based; -1 without a current row
+    void setAbsolutePosition(long position);  // 3001 outside the set
+    long recordCount() const;
+
+    Fields& fields();
+    Field& fields(int index) { return fields()[index]; }
+    Field& fields(const QString& name) { return fields()[name]; }
+    Field& operator[](int index) { return fields()[index]; }
+    Field& operator[](const QString& name) { return fields()[name]; }
+    // rs!name and rs!name = v.
+    vb::Variant value(const QString& name) { return fields()[name].value(); }
+    void setValue(const QString& name, const vb::Variant& v) { fields()[name].setValue(v); }
+
+    void edit();
+    void addNew();
+    void update();
+    void cancelUpdate();
+    void del();  // deletes the current row
+    int editMode() const;
+
+    vb::Variant bookmark() const;
+    void setBookmark(const vb::Variant& bookmark);
+    vb::Variant lastModified() const;
+    RecordsetPtr clone();
+
+    void findFirst(const QString& criteria);
+    void findLast(const QString& criteria);
+    void findNext(const QString& criteria);
+    void findPrevious(const QString& criteria);
+    bool noMatch() const;
+
+    void requery();  // runs the query again and goes to the first row
+    void close();
+    int type() const;
+    bool updatable() const;
+    QString name() const;  // the source text
+
+private:
+    friend struct detail::Access;
+    explicit Recordset(std::shared_ptr<detail::RecordsetCore> core);
+    std::shared_ptr<detail::RecordsetCore> core_;
+};
+
+// An open database. Shared: it travels in a Variant to components, and a
+// component may hand back another handle for the same file.
+class Database : public vb::Object, public std::enable_shared_from_this<Database> {
+public:
+    ~Database() override;
+
+    QString name() const;  // the full path of the file
+    QString connect() const;  // the connect text it was opened with
+    bool updatable() const;
+
+    RecordsetPtr openRecordset(const QString& source, RecordsetTypeEnum type = RecordsetTypeEnum(0), int options = 0);
+    RecordsetPtr openRecordset(const QString& source, const Params& params, RecordsetTypeEnum type = RecordsetTypeEnum(0),
+                               int options = 0);
+    void execute(const QString& sql, RecordsetOptionEnum options = RecordsetOptionEnum(0));
+    void execute(const QString& sql, const Params& params, RecordsetOptionEnum options = RecordsetOptionEnum(0));
+    long recordsAffected() const;  // rows changed by the last execute
+
+    TableDefs& tableDefs();
+    TableDefPtr createTableDef(const QString& name = QString(), int attributes = 0,
+                               const QString& sourceTableName = QString(), const QString& connect = QString());
+
+    // Closes this handle and its recordsets; the file closes with its last handle.
+    void close();
+    bool isOpen() const;
+
+private:
+    friend struct detail::Access;
+    explicit Database(std::shared_ptr<detail::DatabaseCore> core);
+    std::shared_ptr<detail::DatabaseCore> core_;
+    TableDefs tableDefs_;
+};
+
+class Workspace : public vb::Object, public std::enable_shared_from_this<Workspace> {
+public:
+    ~Workspace() override;
+    QString name() const;
+
+    DatabasePtr openDatabase(const QString& name, const QString& connect = QString());
+    DatabasePtr openDatabase(const QString& name, bool exclusive, bool readOnly, const QString& connect);
+    DatabasePtr createDatabase(const QString& name, const QString& locale);
+
+    // Nested transactions over every database of the workspace. commitTrans or
+    // rollback without beginTrans raise 3034.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+
+    // Closes the databases of the workspace (rolling back what is pending). A
+    // workspace made by createWorkspace is then gone (3420 on use); the
+    // default one stays usable.
+    void close();
+
+private:
+    friend struct detail::Access;
+    friend class DBEngine;
+    struct State;
+    explicit Workspace(const QString& name);
+    std::unique_ptr<State> state_;
+};
+
+class DBEngine {
+public:
+    // Index 0 is the default workspace, made on first use.
+    WorkspacePtr workspace(int index = 0);
+    int workspaceCount() const;
+    WorkspacePtr createWorkspace(const QString& name, const QString& user = QString(),
+                                 const QString& password = QString());
+    DatabasePtr openDatabase(const QString& name, const QString& connect = QString());
+    DatabasePtr openDatabase(const QString& name, bool exclusive, bool readOnly, const QString& connect);
+    DatabasePtr createDatabase(const QString& name, const QString& locale);
+    void compactDatabase(const QString& source, const QString& destination, const QString& connect = QString());
+
+private:
+    friend DBEngine& dbEngine();
+    friend class Workspace;
+    DBEngine() = default;
+    std::vector<WorkspacePtr> workspaces_;
+};
+
+DBEngine& dbEngine();
+
+// Shorthands for the default workspace and the engine.
+inline DatabasePtr openDatabase(const QString& name, const QString& connect = QString()) {
+    return dbEngine().openDatabase(name, connect);
+}
+inline DatabasePtr openDatabase(const QString& name, bool exclusive, bool readOnly, const QString& connect) {
+    return dbEngine().openDatabase(name, exclusive, readOnly, connect);
+}
+inline DatabasePtr createDatabase(const QString& name, const QString& locale) {
+    return dbEngine().createDatabase(name, locale);
+}
+inline void compactDatabase(const QString& source, const QString& destination, const QString& connect = QString()) {
+    dbEngine().compactDatabase(source, destination, connect);
+}
+
+// The statements of an SQL script (for tools and fixtures): split at ";"
+// outside quotes and brackets, "--" comments and blank statements dropped.
+QStringList splitStatements(const QString& script);
+
+}  // namespace dao

@@ -1,0 +1,720 @@
+#include "platform/dao/Core.h"
+
+#include <algorithm>
+
+namespace dao::detail {
+
+namespace {
+
+void bindAll(sqlite3_stmt* st, const Params& params) {
+    const int n = sqlite3_bind_parameter_count(st);
+    if (params.size() < n) raise(jet::ParametriInsufficienti, QString::number(n - params.size()));
+    if (params.size() > n) raise(jet::ArgomentoNonValido);
+    for (int i = 0; i < n; ++i) bindVariant(st, i + 1, params[i]);
+}
+
+bool simpleName(const char* name) {
+    if (!name || !*name) return false;
+    for (const char* p = name; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (!(c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+              c == ' ' || c == '$'))
+            return false;
+    }
+    return true;
+}
+
+QString utf8(const char* p) { return p ? QString::fromUtf8(p) : QString(); }
+
+Kind inferred(const CellStore& cells, int ncols, int col) {
+    for (size_t r = static_cast<size_t>(col); r < cells.size(); r += static_cast<size_t>(ncols)) {
+        switch (cells[r].type) {
+        case Cell::Null: continue;
+        case Cell::Int: return Kind::Long;
+        case Cell::Real: return Kind::Double;
+        case Cell::Date: return Kind::Date;
+        case Cell::Blob: return Kind::Binary;
+        case Cell::Text: return Kind::Text;
+        }
+    }
+    return Kind::Text;
+}
+
+bool truthyResult(sqlite3_stmt* st) {
+    switch (sqlite3_column_type(st, 0)) {
+    case SQLITE_NULL: return false;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_column_double(st, 0) != 0.0;
+    default:
+        try {
+            return readColumn(st, 0, Kind::Text).toBool();
+        } catch (const vb::Errore&) {
+            raise(jet::TipoCriterio);
+        }
+    }
+}
+
+}  // namespace
+
+// ---- opening ------------------------------------------------------------
+
+std::shared_ptr<QueryPlan> DatabaseCore::planFor(const QString& sql) {
+    PreparedSql& prepared = prepare(sql, false);
+    if (prepared.plan) return prepared.plan;
+    const auto keep = prepared.tr;
+    const Translation& tr = *keep;
+    if (tr.kind != StatementKind::Select) raise(jet::OperazioneNonValida);
+    auto plan = std::make_shared<QueryPlan>();
+    plan->plainSql = prepared.utf8;
+    if (tr.singleTable) {
+        QString schema = tr.fromSchema;
+        QString table = tr.fromTable;
+        if (schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) schema.clear();
+        std::shared_ptr<TableInfo> info;
+        if (schema.isEmpty()) {
+            if (const Link* l = findLink(table)) {
+                schema = l->alias;
+                info = linkTable(*l);
+            } else {
+                info = loadTable(*conn, QString(), table);
+            }
+        } else {
+            info = loadTable(*conn, schema, table);
+        }
+        if (info) {
+            plan->canUpdate = true;
+            plan->baseSchema = schema;
+            plan->baseTable = info->model.name;
+            const QString alias = quoteName(tr.alias);
+            plan->rowidSql = (QStringLiteral("SELECT ") + alias + QStringLiteral(".rowid, ") + tr.selectList +
+                              QLatin1Char(' ') + tr.fromRest)
+                                 .toUtf8();
+            bool listHasParams = false;
+            for (const Token& t : tokenize(tr.selectList))
+                if (t.type == Token::Param) listHasParams = true;
+            if (!listHasParams) {
+                QString from = qualifiedName(tr.fromSchema, tr.fromTable);
+                if (tr.alias != tr.fromTable) from += QStringLiteral(" AS ") + alias;
+                plan->refetchSql = (QStringLiteral("SELECT ") + tr.selectList + QStringLiteral(" FROM ") + from +
+                                    QStringLiteral(" WHERE ") + alias + QStringLiteral(".rowid = ?"))
+                                       .toUtf8();
+            }
+        }
+    }
+    // The cache entry stays until the schema changes; later opens reuse it.
+    prepared.plan = plan;
+    return plan;
+}
+
+std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source, const Params& params, int type,
+                                                           int options) {
+    ensureOpen();
+    // A table name alone ("T" or "[T x]") or SQL text.
+    QString name = source.trimmed();
+    while (name.endsWith(QLatin1Char(';'))) name.chop(1);
+    name = name.trimmed();
+    bool isName = false;
+    if (name.size() > 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')) &&
+        name.indexOf(QLatin1Char(']')) == name.size() - 1) {
+        name = name.mid(1, name.size() - 2);
+        isName = true;
+    } else if (!name.isEmpty() && (name.front().isLetter() || name.front() == QLatin1Char('_'))) {
+        isName = std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }) &&
+                 name.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0;
+    }
+    auto core = std::make_shared<RecordsetCore>();
+    core->db = shared_from_this();
+    core->source = source;
+    core->params = params;
+    QString sql = source;
+    if (isName) {
+        const TableEntry* e = findTable(name);
+        if (!e) raise(jet::TabellaNonTrovata, name);
+        const bool link = e->attributes & dbAttachedTable;
+        if (type == 0) type = link ? dbOpenDynaset : dbOpenTable;
+        if (type == dbOpenTable && link) raise(jet::OperazioneNonValida);
+        sql = QStringLiteral("SELECT * FROM ") + quoteName(e->name);
+    } else {
+        if (type == 0) type = dbOpenDynaset;
+        if (type == dbOpenTable) raise(jet::OperazioneNonValida);
+    }
+    if (type != dbOpenTable && type != dbOpenDynaset && type != dbOpenSnapshot && type != dbOpenForwardOnly)
+        raise(jet::ArgomentoNonValido);
+    core->type = type;
+    auto plan = planFor(sql);
+    const bool updatable =
+        (type == dbOpenDynaset || type == dbOpenTable) && !(options & dbReadOnly) && !conn->readOnly() && plan->canUpdate;
+    auto rows = std::make_shared<RowSet>();
+    rows->updatable = updatable;
+    if (updatable) {
+        rows->baseSchema = plan->baseSchema;
+        rows->baseTable = plan->baseTable;
+        rows->refetchSql = plan->refetchSql;
+    }
+    core->plan = plan;
+    core->sql = updatable ? plan->rowidSql : plan->plainSql;
+    core->rows = rows;
+    core->load();
+    recordsets.push_back(core);
+    if (recordsets.size() > 64)
+        recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](auto& w) { return w.expired(); }),
+                         recordsets.end());
+    return core;
+}
+
+void RecordsetCore::load() {
+    auto old = rows;
+    auto rs = std::make_shared<RowSet>();
+    rs->updatable = old->updatable;
+    rs->baseSchema = old->baseSchema;
+    rs->baseTable = old->baseTable;
+    rs->refetchSql = old->refetchSql;
+    Connection& c = *db->conn;
+    ErrorContext ctx = db->context(source);
+    ctx.translated = QString::fromUtf8(sql);
+    Stmt st(c, sql, ctx);
+    bindAll(st, params);
+    const int first = rs->updatable ? 1 : 0;
+    const int n = sqlite3_column_count(st) - first;
+    rs->ncols = n;
+    std::vector<ColumnMeta>& meta = plan->meta[first];
+    if (!plan->hasMeta[first] || static_cast<int>(meta.size()) != n) {
+        meta.clear();
+        int expr = 1000;
+        for (int i = 0; i < n; ++i) {
+            const int col = i + first;
+            ColumnMeta m;
+            FieldInfo& f = m.info;
+            const char* origin = sqlite3_column_origin_name(st, col);
+            const char* table = sqlite3_column_table_name(st, col);
+            const char* dbName = sqlite3_column_database_name(st, col);
+            const char* decl = sqlite3_column_decltype(st, col);
+            const char* name = sqlite3_column_name(st, col);
+            f.name = (!origin && !simpleName(name)) ? QStringLiteral("Expr%1").arg(expr++) : utf8(name);
+            long size = 0;
+            m.kind = decl ? kindOfDeclared(utf8(decl), &size) : Kind::Unknown;
+            f.kind = m.kind;
+            f.size = size;
+            f.ordinal = i;
+            if (table && origin) {
+                QString schema = utf8(dbName);
+                if (schema == QLatin1String("main")) schema.clear();
+                if (auto info = loadTable(c, schema, utf8(table))) {
+                    int ci = info->model.columnIndex(utf8(origin));
+                    if (ci >= 0) {
+                        const ColumnDef& cd = info->model.columns[ci];
+                        f.kind = cd.kind;
+                        m.kind = cd.kind;
+                        f.size = (cd.kind == Kind::Text || cd.kind == Kind::Char) ? cd.size : fixedSize(cd.kind);
+                        f.required = cd.required;
+                        f.allowZeroLength = isTextKind(cd.kind) && cd.allowZeroLength;
+                        f.autoIncrement = cd.autoIncrement;
+                        f.defaultSql = cd.defaultSql;
+                        f.defaultValue = info->defaults.value(ci);
+                        f.sourceField = cd.name;
+                        const Link* link = nullptr;
+                        if (!schema.isEmpty())
+                            for (const Link& l : db->state->links)
+                                if (l.alias == schema && l.source.compare(info->model.name, Qt::CaseInsensitive) == 0)
+                                    link = &l;
+                        f.sourceTable = link ? link->name : info->model.name;
+                        if (rs->updatable && schema.compare(rs->baseSchema, Qt::CaseInsensitive) == 0 &&
+                            info->model.name.compare(rs->baseTable, Qt::CaseInsensitive) == 0) {
+                            f.updatable = true;
+                            m.base = cd.name;
+                        }
+                    }
+                }
+            }
+            meta.push_back(m);
+        }
+        plan->hasMeta[first] = true;
+    }
+    for (const ColumnMeta& m : meta) {
+        rs->fields.push_back(std::make_shared<FieldInfo>(m.info));
+        rs->kinds.push_back(m.kind);
+        rs->baseColumns.push_back(m.base);
+    }
+    int rc;
+    const Kind* kinds = rs->kinds.data();
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (first) rs->rowids.push_back(sqlite3_column_int64(st, 0));
+        for (int i = 0; i < n; ++i) rs->cells.push_back(loadCell(st, i + first, kinds[i], rs->arena));
+        rs->deleted.push_back(0);
+    }
+    if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc, ctx);
+    for (int i = 0; i < n; ++i)
+        if (rs->kinds[static_cast<size_t>(i)] == Kind::Unknown) rs->fields[static_cast<size_t>(i)]->kind = inferred(rs->cells, n, i);
+    if (!rs->refetchSql.isEmpty()) rs->stamps.assign(rs->deleted.size(), Connection::stamp());
+    rows = rs;
+    pos = rs->size() > 0 ? 0 : rs->size();
+    rs->highWater = rs->size() > 0 ? 1 : 0;
+    cancelEdit();
+    bindFields();
+}
+
+void RecordsetCore::bindFields() {
+    auto& items = Access::items(fields);
+    Access::setOwner(fields, this);
+    if (items.size() == rows->fields.size()) {
+        for (size_t i = 0; i < items.size(); ++i) Access::info(*items[i]) = rows->fields[i];
+        return;
+    }
+    items.clear();
+    for (size_t i = 0; i < rows->fields.size(); ++i) items.push_back(Access::field(rows->fields[i], this, static_cast<int>(i)));
+}
+
+// ---- state --------------------------------------------------------------
+
+void RecordsetCore::ensureOpen() const {
+    if (closed || !rows || !db || db->closed) raise(jet::OggettoNonValido);
+}
+
+long RecordsetCore::visibleCount() const { return rows->size() - rows->deletedCount; }
+
+bool RecordsetCore::eof() const {
+    ensureOpen();
+    if (pos >= rows->size()) return true;
+    return visibleCount() == 0 && (pos < 0 || !rows->deleted[static_cast<size_t>(pos)]);
+}
+
+bool RecordsetCore::bof() const {
+    ensureOpen();
+    if (pos < 0) return true;
+    return visibleCount() == 0 && (pos >= rows->size() || !rows->deleted[static_cast<size_t>(pos)]);
+}
+
+void RecordsetCore::moveTo(long row) {
+    pos = row;
+    if (row >= 0 && row < rows->size()) {
+        if (row + 1 > rows->highWater) rows->highWater = row + 1;
+        refresh(row);
+    }
+}
+
+void RecordsetCore::refresh(long row) {
+    RowSet& r = *rows;
+    if (r.refetchSql.isEmpty() || r.deleted[static_cast<size_t>(row)]) return;
+    Connection& c = *db->conn;
+    const quint64 s = Connection::stamp();
+    if (r.stamps[static_cast<size_t>(row)] == s) return;
+    Stmt st(c, r.refetchSql, db->context(source));
+    sqlite3_bind_int64(st, 1, r.rowids[static_cast<size_t>(row)]);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
+        for (int i = 0; i < r.ncols; ++i) r.cells[base + static_cast<size_t>(i)] = loadCell(st, i, r.kinds[static_cast<size_t>(i)], r.arena);
+    } else if (rc == SQLITE_DONE) {
+        r.deleted[static_cast<size_t>(row)] = 1;  // deleted by another statement
+        ++r.deletedCount;
+    } else {
+        raiseSqlite(c.handle(), rc, db->context(source));
+    }
+    r.stamps[static_cast<size_t>(row)] = s;
+}
+
+long RecordsetCore::fieldIndex(const QString& name) const {
+    for (size_t i = 0; i < rows->fields.size(); ++i)
+        if (rows->fields[i]->name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<long>(i);
+    return -1;
+}
+
+vb::Variant RecordsetCore::fieldValue(int index) const {
+    ensureOpen();
+    if (editMode != dbEditNone) return buffer[static_cast<size_t>(index)];
+    if (pos < 0 || pos >= rows->size()) raise(jet::NessunRecordCorrente);
+    if (rows->deleted[static_cast<size_t>(pos)]) raise(jet::RecordEliminato);
+    return variantOf(rows->cells[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)],
+                     rows->kinds[static_cast<size_t>(index)]);
+}
+
+void RecordsetCore::setFieldValue(int index, const vb::Variant& v) {
+    ensureOpen();
+    if (editMode == dbEditNone) raise(jet::UpdateSenzaEdit);
+    const FieldInfo& f = *rows->fields[static_cast<size_t>(index)];
+    if (!f.updatable) raise(jet::CampoNonAggiornabile);
+    buffer[static_cast<size_t>(index)] = convertForColumn(v, f.kind, f.size);
+    dirty[static_cast<size_t>(index)] = 1;
+}
+
+void RecordsetCore::find(const QString& criteria, long start, int step) {
+    ensureOpen();
+    cancelEdit();
+    Connection& c = *db->conn;
+    QList<int> used;
+    const RowSet& r = *rows;
+    QByteArray sql = translateCriteria(
+        criteria, [&](const QString& n) { return static_cast<int>(fieldIndex(n)); },
+        [&](int i) { return isTextKind(r.kinds[static_cast<size_t>(i)]) || isTextKind(r.fields[static_cast<size_t>(i)]->kind); },
+        &used);
+    sqlite3_stmt* st = nullptr;
+    try {
+        st = c.acquire(sql, {});
+    } catch (const vb::Errore& e) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(c.handle()));
+        if (msg.startsWith(QLatin1String("no such column:")))
+            raise(jet::NomeNonRiconosciuto, msg.mid(15).trimmed());
+        if (e.number() == jet::SintassiQuery || e.number() == jet::SintassiFrom) raise(jet::SintassiEspressione);
+        throw;
+    }
+    struct Release {
+        Connection& c;
+        sqlite3_stmt* s;
+        ~Release() { c.release(s); }
+    } release{c, st};
+    for (long row = start; row >= 0 && row < rows->size(); row += step) {
+        if (rows->deleted[static_cast<size_t>(row)]) continue;
+        refresh(row);
+        if (rows->deleted[static_cast<size_t>(row)]) continue;
+        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(rows->ncols);
+        for (int k = 0; k < used.size(); ++k)
+            bindCell(st, k + 1, rows->cells[base + static_cast<size_t>(used[k])]);
+        int rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW) raiseSqlite(c.handle(), rc, db->context(criteria));
+        bool match = truthyResult(st);
+        sqlite3_reset(st);
+        if (match) {
+            noMatch = false;
+            moveTo(row);
+            return;
+        }
+    }
+    noMatch = true;
+}
+
+}  // namespace dao::detail
+
+namespace dao {
+
+using namespace detail;
+
+namespace {
+long nextVisible(const RowSet& r, long from) {
+    for (long i = from + 1; i < r.size(); ++i)
+        if (!r.deleted[static_cast<size_t>(i)]) return i;
+    return r.size();
+}
+long prevVisible(const RowSet& r, long from) {
+    for (long i = from - 1; i >= 0; --i)
+        if (!r.deleted[static_cast<size_t>(i)]) return i;
+    return -1;
+}
+}  // namespace
+
+Recordset::Recordset(std::shared_ptr<RecordsetCore> core) : core_(std::move(core)) {}
+Recordset::~Recordset() = default;
+
+bool Recordset::eof() const { return core_->eof(); }
+bool Recordset::bof() const { return core_->bof(); }
+
+void Recordset::moveFirst() {
+    core_->ensureOpen();
+    core_->cancelEdit();
+    if (core_->visibleCount() == 0) raise(jet::NessunRecordCorrente);
+    core_->moveTo(nextVisible(*core_->rows, -1));
+}
+
+void Recordset::moveLast() {
+    core_->ensureOpen();
+    core_->cancelEdit();
+    if (core_->type == dbOpenForwardOnly) raise(jet::NonSupportata);
+    if (core_->visibleCount() == 0) raise(jet::NessunRecordCorrente);
+    core_->rows->highWater = core_->rows->size();
+    core_->moveTo(prevVisible(*core_->rows, core_->rows->size()));
+}
+
+void Recordset::moveNext() {
+    if (core_->eof()) raise(jet::NessunRecordCorrente);
+    core_->cancelEdit();
+    core_->moveTo(nextVisible(*core_->rows, core_->pos));
+}
+
+void Recordset::movePrevious() {
+    if (core_->bof()) raise(jet::NessunRecordCorrente);
+    if (core_->type == dbOpenForwardOnly) raise(jet::NonSupportata);
+    core_->cancelEdit();
+    core_->moveTo(prevVisible(*core_->rows, core_->pos));
+}
+
+void Recordset::move(long n) {
+    core_->ensureOpen();
+    RowSet& r = *core_->rows;
+    if (core_->visibleCount() == 0) raise(jet::NessunRecordCorrente);
+    core_->cancelEdit();
+    long p = core_->pos;
+    if (n == 0) {
+        if (p < 0 || p >= r.size()) raise(jet::NessunRecordCorrente);
+        if (r.deleted[static_cast<size_t>(p)]) raise(jet::RecordEliminato);
+        if (!r.stamps.empty()) r.stamps[static_cast<size_t>(p)] = 0;
+        core_->moveTo(p);
+        return;
+    }
+    if (n > 0) {
+        if (core_->eof()) raise(jet::NessunRecordCorrente);
+        for (long k = 0; k < n && p < r.size(); ++k) p = nextVisible(r, p);
+    } else {
+        if (core_->type == dbOpenForwardOnly) raise(jet::NonSupportata);
+        if (core_->bof()) raise(jet::NessunRecordCorrente);
+        for (long k = 0; k < -n && p >= 0; ++k) p = prevVisible(r, p);
+    }
+    core_->moveTo(p);
+}
+
+long Recordset::absolutePosition() const {
+    core_->ensureOpen();
+    const RowSet& r = *core_->rows;
+    long p = core_->pos;
+    if (p < 0 || p >= r.size() || r.deleted[static_cast<size_t>(p)]) return -1;
+    if (r.deletedCount == 0) return p;
+    long n = 0;
+    for (long i = 0; i < p; ++i) n += r.deleted[static_cast<size_t>(i)] ? 0 : 1;
+    return n;
+}
+
+void Recordset::setAbsolutePosition(long position) {
+    core_->ensureOpen();
+    core_->cancelEdit();
+    if (position < 0 || position >= core_->visibleCount()) raise(jet::ArgomentoNonValido);
+    const RowSet& r = *core_->rows;
+    long seen = -1;
+    for (long i = 0; i < r.size(); ++i) {
+        if (r.deleted[static_cast<size_t>(i)]) continue;
+        if (++seen == position) {
+            core_->moveTo(i);
+            return;
+        }
+    }
+}
+
+long Recordset::recordCount() const {
+    core_->ensureOpen();
+    const RowSet& r = *core_->rows;
+    if (core_->type == dbOpenTable) return core_->visibleCount();
+    long hw = std::min(r.highWater, r.size());
+    if (r.deletedCount == 0) return hw;
+    long n = 0;
+    for (long i = 0; i < hw; ++i) n += r.deleted[static_cast<size_t>(i)] ? 0 : 1;
+    return n;
+}
+
+Fields& Recordset::fields() {
+    core_->ensureOpen();
+    return core_->fields;
+}
+
+void Recordset::edit() {
+    RecordsetCore& c = *core_;
+    c.ensureOpen();
+    if (!c.rows->updatable) raise(jet::SolaLettura);
+    c.cancelEdit();
+    if (c.pos < 0 || c.pos >= c.rows->size()) raise(jet::NessunRecordCorrente);
+    if (c.rows->deleted[static_cast<size_t>(c.pos)]) raise(jet::RecordEliminato);
+    if (!c.rows->stamps.empty()) c.rows->stamps[static_cast<size_t>(c.pos)] = 0;
+    c.refresh(c.pos);
+    if (c.rows->deleted[static_cast<size_t>(c.pos)]) raise(jet::RecordEliminato);
+    const size_t n = static_cast<size_t>(c.rows->ncols);
+    const size_t base = static_cast<size_t>(c.pos) * n;
+    c.buffer.clear();
+    for (size_t i = 0; i < n; ++i) c.buffer.push_back(variantOf(c.rows->cells[base + i], c.rows->kinds[i]));
+    c.dirty.assign(n, 0);
+    c.editMode = dbEditInProgress;
+    c.editRow = c.pos;
+}
+
+void Recordset::addNew() {
+    RecordsetCore& c = *core_;
+    c.ensureOpen();
+    if (!c.rows->updatable) raise(jet::SolaLettura);
+    c.cancelEdit();
+    c.buffer.clear();
+    for (auto& f : c.rows->fields) c.buffer.push_back(f->updatable ? f->defaultValue : vb::Variant::null());
+    c.dirty.assign(c.buffer.size(), 0);
+    c.editMode = dbEditAdd;
+}
+
+void Recordset::update() {
+    RecordsetCore& c = *core_;
+    c.ensureOpen();
+    if (c.editMode == dbEditNone) raise(jet::UpdateSenzaEdit);
+    RowSet& r = *c.rows;
+    Connection& conn = *c.db->conn;
+    const QString table = qualifiedName(r.baseSchema, r.baseTable);
+    QStringList cols;
+    std::vector<int> idx;
+    for (size_t i = 0; i < c.dirty.size(); ++i)
+        if (c.dirty[i]) {
+            cols << quoteName(r.baseColumns[i]);
+            idx.push_back(static_cast<int>(i));
+        }
+    ErrorContext ctx = c.db->context(QString(), r.baseTable);
+    const size_t n = static_cast<size_t>(r.ncols);
+    if (c.editMode == dbEditInProgress) {
+        if (idx.empty()) {
+            c.cancelEdit();
+            return;
+        }
+        QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, cols.join(QStringLiteral(" = ?, ")));
+        {
+            Stmt st(conn, sql.toUtf8(), ctx);
+            for (size_t k = 0; k < idx.size(); ++k)
+                bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
+            sqlite3_bind_int64(st, static_cast<int>(idx.size()) + 1, r.rowids[static_cast<size_t>(c.editRow)]);
+            int rc = sqlite3_step(st);
+            if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
+            Connection::changed();
+        }
+        const long row = c.editRow;
+        for (int i : idx)
+            r.cells[static_cast<size_t>(row) * n + static_cast<size_t>(i)] =
+                cellOf(c.buffer[static_cast<size_t>(i)], r.kinds[static_cast<size_t>(i)], r.arena);
+        if (!r.stamps.empty()) {
+            r.stamps[static_cast<size_t>(row)] = 0;
+            c.refresh(row);
+        }
+        c.lastModified = row;
+        c.cancelEdit();
+        return;
+    }
+    QString sql = idx.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(table, cols.join(QStringLiteral(", ")),
+                                         QStringList(static_cast<int>(idx.size()), QStringLiteral("?")).join(QStringLiteral(", ")));
+    {
+        Stmt st(conn, sql.toUtf8(), ctx);
+        for (size_t k = 0; k < idx.size(); ++k)
+            bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
+        int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
+        Connection::changed();
+    }
+    const long oldSize = r.size();
+    r.rowids.push_back(sqlite3_last_insert_rowid(conn.handle()));
+    for (size_t i = 0; i < n; ++i) r.cells.push_back(cellOf(c.buffer[i], r.kinds[i], r.arena));
+    r.deleted.push_back(0);
+    if (!r.refetchSql.isEmpty()) {
+        r.stamps.push_back(0);
+        c.refresh(oldSize);
+    }
+    ++r.highWater;
+    if (c.pos >= oldSize) c.pos = r.size();
+    c.lastModified = oldSize;
+    c.cancelEdit();
+}
+
+void Recordset::cancelUpdate() {
+    core_->ensureOpen();
+    if (core_->editMode == dbEditNone) raise(jet::UpdateSenzaEdit);
+    core_->cancelEdit();
+}
+
+void Recordset::del() {
+    RecordsetCore& c = *core_;
+    c.ensureOpen();
+    if (!c.rows->updatable) raise(jet::SolaLettura);
+    c.cancelEdit();
+    RowSet& r = *c.rows;
+    if (c.pos < 0 || c.pos >= r.size()) raise(jet::NessunRecordCorrente);
+    if (r.deleted[static_cast<size_t>(c.pos)]) raise(jet::RecordEliminato);
+    Connection& conn = *c.db->conn;
+    ErrorContext ctx = c.db->context(QString(), r.baseTable);
+    Stmt st(conn, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(qualifiedName(r.baseSchema, r.baseTable)).toUtf8(), ctx);
+    sqlite3_bind_int64(st, 1, r.rowids[static_cast<size_t>(c.pos)]);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
+    Connection::changed();
+    r.deleted[static_cast<size_t>(c.pos)] = 1;
+    ++r.deletedCount;
+}
+
+int Recordset::editMode() const {
+    core_->ensureOpen();
+    return core_->editMode;
+}
+
+vb::Variant Recordset::bookmark() const {
+    core_->ensureOpen();
+    if (core_->pos < 0 || core_->pos >= core_->rows->size()) raise(jet::NessunRecordCorrente);
+    return vb::Variant(static_cast<long long>(core_->pos));
+}
+
+void Recordset::setBookmark(const vb::Variant& b) {
+    core_->ensureOpen();
+    core_->cancelEdit();
+    if (!b.isNumberKind() || b.isBoolean()) raise(jet::SegnalibroNonValido);
+    double d = b.toDouble();
+    if (d < 0 || d >= core_->rows->size() || d != static_cast<double>(static_cast<long>(d))) raise(jet::SegnalibroNonValido);
+    long row = static_cast<long>(d);
+    if (core_->rows->deleted[static_cast<size_t>(row)]) raise(jet::RecordEliminato);
+    core_->moveTo(row);
+}
+
+vb::Variant Recordset::lastModified() const {
+    core_->ensureOpen();
+    if (core_->lastModified < 0) raise(jet::NessunRecordCorrente);
+    return vb::Variant(static_cast<long long>(core_->lastModified));
+}
+
+RecordsetPtr Recordset::clone() {
+    core_->ensureOpen();
+    auto c = std::make_shared<RecordsetCore>();
+    c->db = core_->db;
+    c->rows = core_->rows;
+    c->source = core_->source;
+    c->plan = core_->plan;
+    c->sql = core_->sql;
+    c->params = core_->params;
+    c->type = core_->type;
+    c->pos = nextVisible(*c->rows, -1);
+    c->bindFields();
+    core_->db->recordsets.push_back(c);
+    return Access::recordset(c);
+}
+
+void Recordset::findFirst(const QString& criteria) { core_->find(criteria, 0, 1); }
+void Recordset::findLast(const QString& criteria) {
+    core_->ensureOpen();
+    core_->find(criteria, core_->rows->size() - 1, -1);
+}
+void Recordset::findNext(const QString& criteria) {
+    core_->ensureOpen();
+    long p = core_->pos;
+    core_->find(criteria, p < 0 ? 0 : p + 1, 1);
+}
+void Recordset::findPrevious(const QString& criteria) {
+    core_->ensureOpen();
+    long p = core_->pos;
+    core_->find(criteria, p >= core_->rows->size() ? core_->rows->size() - 1 : p - 1, -1);
+}
+
+bool Recordset::noMatch() const {
+    core_->ensureOpen();
+    return core_->noMatch;
+}
+
+void Recordset::requery() {
+    core_->ensureOpen();
+    core_->load();
+}
+
+void Recordset::close() {
+    core_->ensureOpen();
+    core_->closed = true;
+    core_->rows.reset();
+}
+
+int Recordset::type() const {
+    core_->ensureOpen();
+    return core_->type;
+}
+
+bool Recordset::updatable() const {
+    core_->ensureOpen();
+    return core_->rows->updatable;
+}
+
+QString Recordset::name() const {
+    core_->ensureOpen();
+    return core_->source;
+}
+
+}  // namespace dao

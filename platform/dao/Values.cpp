@@ -1,0 +1,522 @@
+#include "platform/dao/Values.h"
+
+#include "platform/dao/Dao.h"
+
+#include <QDate>
+
+#include <cstring>
+#include <new>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace dao::detail {
+
+namespace {
+const qint64 kEpochJulian = QDate(1899, 12, 30).toJulianDay();
+
+int digits(const char* p, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9') return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+vb::Variant wholeNumber(sqlite3_int64 v) {
+    if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+        return vb::Variant(static_cast<long long>(v));
+    return vb::Variant(static_cast<double>(v));
+}
+
+QString text(sqlite3_stmt* st, int i) {
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
+}
+}  // namespace
+
+int typeCode(Kind k) {
+    switch (k) {
+    case Kind::Boolean: return dbBoolean;
+    case Kind::Byte: return dbByte;
+    case Kind::Integer: return dbInteger;
+    case Kind::Long: return dbLong;
+    case Kind::Currency: return dbCurrency;
+    case Kind::Single: return dbSingle;
+    case Kind::Double: return dbDouble;
+    case Kind::Date: return dbDate;
+    case Kind::Memo: return dbMemo;
+    case Kind::Char: return dbChar;
+    case Kind::Binary: return dbLongBinary;
+    case Kind::Text:
+    case Kind::Unknown: return dbText;
+    }
+    return dbText;
+}
+
+Kind kindOfType(int t) {
+    switch (t) {
+    case dbBoolean: return Kind::Boolean;
+    case dbByte: return Kind::Byte;
+    case dbInteger: return Kind::Integer;
+    case dbLong: return Kind::Long;
+    case dbCurrency: return Kind::Currency;
+    case dbSingle: return Kind::Single;
+    case dbDouble: return Kind::Double;
+    case dbDate: return Kind::Date;
+    case dbText: return Kind::Text;
+    case 9:
+    case dbLongBinary: return Kind::Binary;
+    case dbMemo: return Kind::Memo;
+    case dbChar: return Kind::Char;
+    default: return Kind::Unknown;
+    }
+}
+
+long fixedSize(Kind k) {
+    switch (k) {
+    case Kind::Boolean:
+    case Kind::Byte: return 1;
+    case Kind::Integer: return 2;
+    case Kind::Long:
+    case Kind::Single: return 4;
+    case Kind::Currency:
+    case Kind::Double:
+    case Kind::Date: return 8;
+    default: return 0;
+    }
+}
+
+Kind kindOfDeclared(const QString& declared, long* size, bool* known) {
+    QString d = declared.trimmed().toUpper();
+    long n = 0;
+    int paren = d.indexOf(QLatin1Char('('));
+    QString word = (paren >= 0 ? d.left(paren) : d).trimmed();
+    if (paren >= 0) n = d.mid(paren + 1).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(','), 0, 0).trimmed().toLong();
+    // Only the first word names the type ("DOUBLE PRECISION", "CHARACTER VARYING").
+    QString first = word.section(QLatin1Char(' '), 0, 0);
+    Kind k = Kind::Unknown;
+    if (first == QLatin1String("BIT") || first == QLatin1String("YESNO") || first == QLatin1String("LOGICAL") ||
+        first == QLatin1String("LOGICAL1") || first == QLatin1String("BOOLEAN"))
+        k = Kind::Boolean;
+    else if (first == QLatin1String("BYTE") || first == QLatin1String("TINYINT") || first == QLatin1String("INTEGER1"))
+        k = Kind::Byte;
+    else if (first == QLatin1String("SHORT") || first == QLatin1String("SMALLINT") || first == QLatin1String("INTEGER2"))
+        k = Kind::Integer;
+    else if (first == QLatin1String("INTEGER") || first == QLatin1String("LONG") || first == QLatin1String("INT") ||
+             first == QLatin1String("INTEGER4") || first == QLatin1String("COUNTER") ||
+             first == QLatin1String("AUTOINCREMENT"))
+        k = Kind::Long;
+    else if (first == QLatin1String("CURRENCY") || first == QLatin1String("MONEY"))
+        k = Kind::Currency;
+    else if (first == QLatin1String("SINGLE") || first == QLatin1String("REAL") || first == QLatin1String("FLOAT4") ||
+             first == QLatin1String("IEEESINGLE"))
+        k = Kind::Single;
+    else if (first == QLatin1String("DOUBLE") || first == QLatin1String("FLOAT") || first == QLatin1String("FLOAT8") ||
+             first == QLatin1String("IEEEDOUBLE") || first == QLatin1String("NUMBER") ||
+             first == QLatin1String("NUMERIC") || first == QLatin1String("DECIMAL"))
+        k = Kind::Double;
+    else if (first == QLatin1String("DATETIME") || first == QLatin1String("DATE") || first == QLatin1String("TIME") ||
+             first == QLatin1String("TIMESTAMP"))
+        k = Kind::Date;
+    else if (first == QLatin1String("TEXT") || first == QLatin1String("VARCHAR") || first == QLatin1String("ALPHANUMERIC") ||
+             first == QLatin1String("STRING") || first == QLatin1String("NVARCHAR") ||
+             first == QLatin1String("VARYING"))
+        k = Kind::Text;
+    else if (first == QLatin1String("CHAR") || first == QLatin1String("CHARACTER") || first == QLatin1String("NCHAR"))
+        k = (word.contains(QLatin1String("VARYING")) ? Kind::Text : Kind::Char);
+    else if (first == QLatin1String("MEMO") || first == QLatin1String("LONGTEXT") || first == QLatin1String("LONGCHAR") ||
+             first == QLatin1String("NOTE") || first == QLatin1String("NTEXT") || first == QLatin1String("CLOB"))
+        k = Kind::Memo;
+    else if (first == QLatin1String("BINARY") || first == QLatin1String("VARBINARY") ||
+             first == QLatin1String("LONGBINARY") || first == QLatin1String("OLEOBJECT") ||
+             first == QLatin1String("GENERAL") || first == QLatin1String("IMAGE") || first == QLatin1String("BLOB"))
+        k = Kind::Binary;
+    if (known) *known = k != Kind::Unknown;
+    if (k == Kind::Unknown && !d.isEmpty()) {
+        // SQLite's affinity rules for declared types of other origins.
+        if (d.contains(QLatin1String("INT"))) k = Kind::Long;
+        else if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) || d.contains(QLatin1String("TEXT")))
+            k = Kind::Text;
+        else if (d.contains(QLatin1String("BLOB"))) k = Kind::Binary;
+        else k = Kind::Double;
+    }
+    if (size) {
+        if (k == Kind::Text || k == Kind::Char) *size = n > 0 ? n : 255;
+        else *size = fixedSize(k);
+    }
+    return k;
+}
+
+QByteArray isoFromSerial(double serial) {
+    double whole = std::trunc(serial);
+    double frac = std::fabs(serial - whole);
+    qint64 secs = std::llround(frac * 86400.0);
+    if (secs >= 86400) secs = 86399;
+    QDate d = QDate::fromJulianDay(kEpochJulian + static_cast<qint64>(whole));
+    char buf[32];
+    if (secs == 0)
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    else
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                      static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
+    return QByteArray(buf);
+}
+
+bool serialFromIso(const char* p, int n, double* serial) {
+    if (n != 10 && n != 19 && n != 16) return false;
+    if (p[4] != '-' || p[7] != '-') return false;
+    int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
+    if (y < 100 || m < 1 || d < 1 || !QDate::isValid(y, m, d)) return false;
+    int hh = 0, mi = 0, ss = 0;
+    if (n > 10) {
+        if ((p[10] != ' ' && p[10] != 'T') || p[13] != ':') return false;
+        hh = digits(p + 11, 2);
+        mi = digits(p + 14, 2);
+        if (n == 19) {
+            if (p[16] != ':') return false;
+            ss = digits(p + 17, 2);
+        }
+        if (hh < 0 || hh > 23 || mi < 0 || mi > 59 || ss < 0 || ss > 59) return false;
+    }
+    double days = static_cast<double>(QDate(y, m, d).toJulianDay() - kEpochJulian);
+    double frac = (hh * 3600 + mi * 60 + ss) / 86400.0;
+    *serial = days < 0 ? days - frac : days + frac;
+    return true;
+}
+
+void bindVariant(sqlite3_stmt* st, int i, const vb::Variant& v) {
+    switch (v.varType()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null:
+        sqlite3_bind_null(st, i);
+        return;
+    case vb::VarType::Boolean:
+        sqlite3_bind_int(st, i, v.toBool() ? -1 : 0);
+        return;
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+    case vb::VarType::Byte:
+        sqlite3_bind_int64(st, i, v.toLong());
+        return;
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+    case vb::VarType::Currency:
+        sqlite3_bind_double(st, i, v.toDouble());
+        return;
+    case vb::VarType::Date: {
+        QByteArray iso = isoFromSerial(v.toDateSerial());
+        sqlite3_bind_text(st, i, iso.constData(), iso.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    case vb::VarType::String: {
+        const QString s = v.toString();
+        sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+        return;
+    }
+    case vb::VarType::Object:
+        throw vb::Errore(vb::err::TipoNonCorrispondente);
+    }
+}
+
+vb::Variant readColumn(sqlite3_stmt* st, int i, Kind kind) {
+    const int t = sqlite3_column_type(st, i);
+    if (t == SQLITE_NULL) return vb::Variant::null();
+    switch (kind) {
+    case Kind::Text:
+    case Kind::Memo:
+    case Kind::Char:
+        return vb::Variant(text(st, i));
+    case Kind::Long:
+        if (t == SQLITE_INTEGER) return wholeNumber(sqlite3_column_int64(st, i));
+        break;
+    case Kind::Boolean:
+        if (t == SQLITE_INTEGER || t == SQLITE_FLOAT) return vb::Variant(sqlite3_column_double(st, i) != 0.0);
+        break;
+    case Kind::Integer:
+        if (t == SQLITE_INTEGER) {
+            auto v = sqlite3_column_int64(st, i);
+            if (v >= -32768 && v <= 32767) return vb::Variant::integer(static_cast<long>(v));
+            return wholeNumber(v);
+        }
+        break;
+    case Kind::Byte:
+        if (t == SQLITE_INTEGER) {
+            auto v = sqlite3_column_int64(st, i);
+            if (v >= 0 && v <= 255) return vb::Variant::byte(static_cast<long>(v));
+            return wholeNumber(v);
+        }
+        break;
+    case Kind::Double:
+        if (t == SQLITE_INTEGER || t == SQLITE_FLOAT) return vb::Variant(sqlite3_column_double(st, i));
+        break;
+    case Kind::Single:
+        if (t == SQLITE_INTEGER || t == SQLITE_FLOAT) return vb::Variant::single(sqlite3_column_double(st, i));
+        break;
+    case Kind::Currency:
+        if (t == SQLITE_INTEGER || t == SQLITE_FLOAT)
+            return vb::Variant(vb::Currency::fromDouble(sqlite3_column_double(st, i)));
+        break;
+    case Kind::Date:
+    case Kind::Unknown:
+        if (t == SQLITE_TEXT) {
+            double serial;
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            if (serialFromIso(p, sqlite3_column_bytes(st, i), &serial)) return vb::Variant::date(serial);
+        } else if (kind == Kind::Date && (t == SQLITE_INTEGER || t == SQLITE_FLOAT)) {
+            return vb::Variant::date(sqlite3_column_double(st, i));
+        }
+        break;
+    case Kind::Binary:
+        if (t == SQLITE_BLOB)
+            return vb::Variant(QString::fromLatin1(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                                   sqlite3_column_bytes(st, i)));
+        break;
+    }
+    switch (t) {
+    case SQLITE_INTEGER: return wholeNumber(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT: return vb::Variant(sqlite3_column_double(st, i));
+    case SQLITE_BLOB:
+        return vb::Variant(QString::fromLatin1(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                               sqlite3_column_bytes(st, i)));
+    default: return vb::Variant(text(st, i));
+    }
+}
+
+vb::Variant readValue(sqlite3_value* value, Kind kind) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: return vb::Variant::null();
+    case SQLITE_INTEGER:
+        if (kind == Kind::Boolean) return vb::Variant(sqlite3_value_int64(value) != 0);
+        return wholeNumber(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return vb::Variant(sqlite3_value_double(value));
+    case SQLITE_BLOB:
+        return vb::Variant(QString::fromLatin1(static_cast<const char*>(sqlite3_value_blob(value)),
+                                               sqlite3_value_bytes(value)));
+    default: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        int n = sqlite3_value_bytes(value);
+        double serial;
+        if ((kind == Kind::Date || kind == Kind::Unknown) && serialFromIso(p, n, &serial)) return vb::Variant::date(serial);
+        return vb::Variant(QString::fromUtf8(p, n));
+    }
+    }
+}
+
+vb::Variant convertForColumn(const vb::Variant& v, Kind kind, long size) {
+    if (v.isNull() || v.isEmpty()) return vb::Variant::null();
+    try {
+        switch (kind) {
+        case Kind::Boolean: return vb::Variant(v.toBool());
+        case Kind::Byte: return vb::Variant::byte(v.toByte());
+        case Kind::Integer: return vb::Variant::integer(v.toInteger());
+        case Kind::Long: return vb::Variant::longValue(v.toLong());
+        case Kind::Currency: return vb::Variant(v.toCurrency());
+        case Kind::Single: return vb::Variant::single(v.toSingle());
+        case Kind::Double: return vb::Variant(v.toDouble());
+        case Kind::Date: return vb::Variant::date(v.toDateSerial());
+        case Kind::Text:
+        case Kind::Char:
+        case Kind::Memo: {
+            QString s = v.toString();
+            if (kind != Kind::Memo && size > 0 && s.size() > size) raise(jet::CampoTroppoPiccolo);
+            return vb::Variant(s);
+        }
+        case Kind::Binary:
+        case Kind::Unknown: return v.isObject() ? throw vb::Errore(vb::err::TipoNonCorrispondente) : v;
+        }
+    } catch (const vb::Errore& e) {
+        if (e.number() == jet::CampoTroppoPiccolo || e.number() == vb::err::Overflow) throw;
+        raise(jet::ConversioneTipo);
+    }
+    return v;
+}
+
+namespace {
+
+constexpr size_t kBlock = 256 * 1024;
+constexpr size_t kPoolLimit = 128;  // blocks kept for reuse: 32 MiB
+
+std::vector<char*>& pool() {
+    static std::vector<char*> p;
+    return p;
+}
+
+char* takeBlock() {
+    auto& p = pool();
+    if (p.empty()) return static_cast<char*>(::operator new(kBlock));
+    char* b = p.back();
+    p.pop_back();
+    return b;
+}
+
+void giveBlock(char* b) {
+    auto& p = pool();
+    if (p.size() < kPoolLimit) p.push_back(b);
+    else ::operator delete(b);
+}
+
+Cell bytesCell(Cell::Type type, const char* p, int n, Arena& arena) {
+    Cell c;
+    c.type = type;
+    c.len = static_cast<quint32>(n);
+    c.p = arena.add(p, static_cast<size_t>(n));
+    return c;
+}
+
+}  // namespace
+
+Arena::~Arena() {
+    for (char* b : blocks_) giveBlock(b);
+    for (char* b : large_) ::operator delete(b);
+}
+
+const char* Arena::add(const char* p, size_t n) {
+    if (n > kBlock / 4) {
+        char* b = static_cast<char*>(::operator new(n ? n : 1));
+        if (n) std::memcpy(b, p, n);
+        large_.push_back(b);
+        return b;
+    }
+    if (blocks_.empty() || used_ + n > kBlock) {
+        blocks_.push_back(takeBlock());
+        used_ = 0;
+    }
+    char* dst = blocks_.back() + used_;
+    if (n) std::memcpy(dst, p, n);
+    used_ += n;
+    return dst;
+}
+
+CellStore::~CellStore() {
+    for (Cell* b : blocks_) giveBlock(reinterpret_cast<char*>(b));
+}
+
+void CellStore::push_back(const Cell& c) {
+    if (size_ == blocks_.size() * kPerBlock) blocks_.push_back(reinterpret_cast<Cell*>(takeBlock()));
+    new (&(*this)[size_]) Cell(c);
+    ++size_;
+}
+
+Cell loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena) {
+    Cell c;
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return c;
+    case SQLITE_INTEGER:
+        c.type = Cell::Int;
+        c.i = sqlite3_column_int64(st, i);
+        return c;
+    case SQLITE_FLOAT:
+        c.type = Cell::Real;
+        c.d = sqlite3_column_double(st, i);
+        return c;
+    case SQLITE_BLOB:
+        return bytesCell(Cell::Blob, static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i), arena);
+    default: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const int n = sqlite3_column_bytes(st, i);
+        if ((kind == Kind::Date || kind == Kind::Unknown) && serialFromIso(p, n, &c.d)) {
+            c.type = Cell::Date;
+            return c;
+        }
+        return bytesCell(Cell::Text, p, n, arena);
+    }
+    }
+}
+
+Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena) {
+    Cell c;
+    switch (v.varType()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: return c;
+    case vb::VarType::Boolean:
+        c.type = Cell::Int;
+        c.i = v.toBool() ? -1 : 0;
+        return c;
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+    case vb::VarType::Byte:
+        c.type = Cell::Int;
+        c.i = v.toLong();
+        return c;
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+    case vb::VarType::Currency:
+        c.type = Cell::Real;
+        c.d = v.toDouble();
+        return c;
+    case vb::VarType::Date:
+        c.type = Cell::Date;
+        c.d = v.toDateSerial();
+        return c;
+    default: {
+        QByteArray b = kind == Kind::Binary ? v.toString().toLatin1() : v.toString().toUtf8();
+        return bytesCell(kind == Kind::Binary ? Cell::Blob : Cell::Text, b.constData(), b.size(), arena);
+    }
+    }
+}
+
+vb::Variant variantOf(const Cell& c, Kind kind) {
+    switch (c.type) {
+    case Cell::Null: return vb::Variant::null();
+    case Cell::Date: return vb::Variant::date(c.d);
+    case Cell::Text: {
+        QString s = QString::fromUtf8(c.p, static_cast<qsizetype>(c.len));
+        if (kind == Kind::Boolean) {
+            try {
+                return vb::Variant(vb::Variant(s).toBool());
+            } catch (const vb::Errore&) {
+            }
+        }
+        return vb::Variant(s);
+    }
+    case Cell::Blob: return vb::Variant(QString::fromLatin1(c.p, static_cast<qsizetype>(c.len)));
+    case Cell::Int:
+        switch (kind) {
+        case Kind::Boolean: return vb::Variant(c.i != 0);
+        case Kind::Byte:
+            if (c.i >= 0 && c.i <= 255) return vb::Variant::byte(static_cast<long>(c.i));
+            break;
+        case Kind::Integer:
+            if (c.i >= -32768 && c.i <= 32767) return vb::Variant::integer(static_cast<long>(c.i));
+            break;
+        case Kind::Double: return vb::Variant(static_cast<double>(c.i));
+        case Kind::Single: return vb::Variant::single(static_cast<double>(c.i));
+        case Kind::Currency: return vb::Variant(vb::Currency::fromDouble(static_cast<double>(c.i)));
+        case Kind::Date: return vb::Variant::date(static_cast<double>(c.i));
+        case Kind::Text:
+        case Kind::Memo:
+        case Kind::Char: return vb::Variant(QString::number(c.i));
+        default: break;
+        }
+        return wholeNumber(c.i);
+    case Cell::Real:
+        switch (kind) {
+        case Kind::Boolean: return vb::Variant(c.d != 0.0);
+        case Kind::Single: return vb::Variant::single(c.d);
+        case Kind::Currency: return vb::Variant(vb::Currency::fromDouble(c.d));
+        case Kind::Date: return vb::Variant::date(c.d);
+        default: return vb::Variant(c.d);
+        }
+    }
+    return vb::Variant::null();
+}
+
+void bindCell(sqlite3_stmt* st, int index, const Cell& c) {
+    switch (c.type) {
+    case Cell::Null: sqlite3_bind_null(st, index); return;
+    case Cell::Int: sqlite3_bind_int64(st, index, c.i); return;
+    case Cell::Real: sqlite3_bind_double(st, index, c.d); return;
+    case Cell::Date: {
+        QByteArray iso = isoFromSerial(c.d);
+        sqlite3_bind_text(st, index, iso.constData(), iso.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    case Cell::Text: sqlite3_bind_text(st, index, c.p, static_cast<int>(c.len), SQLITE_TRANSIENT); return;
+    case Cell::Blob: sqlite3_bind_blob(st, index, c.p, static_cast<int>(c.len), SQLITE_TRANSIENT); return;
+    }
+}
+
+}  // namespace dao::detail
