@@ -1,0 +1,13 @@
+#pragma once
+// The standard report of a trapped error: a critical box whose title is the
+// procedure's name and whose text is "Errore n. " + number + " - " +
+// description. Written once for every window and procedure.
+
+#include "platform/vb/Errore.h"
+
+#include <QString>
+
+void segnalaErrore(const QString& procedura, const vb::Errore& e);
+// The same for an error that is not a vb::Errore (a C++ exception caught at
+// a handler's edge): number 0 would hide it, so it is reported as 51.
+void segnalaErrore(const QString& procedura, const std::exception& e);

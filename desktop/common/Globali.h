@@ -1,0 +1,67 @@
+#pragma once
+// The program-wide values of the desktop program, one structure for the whole
+// run, named as the rest of the code knows them. The shared procedures that the
+// automation library also carries read the same structure; the library's DB
+// and program-folder properties set it for outside programs.
+//
+// globali() is the instance in use. A test installs a fresh one for its scope
+// with GlobaliDiProva, so no value leaks from one test into the next.
+
+#include "platform/dao/Dao.h"
+
+#include <QString>
+#include <memory>
+
+struct Globali {
+    // Start-up values.
+    QString percorsoProgramma;   // the folder of the running program
+    bool modoSviluppo = false;
+    QString nomeApplicazione = QStringLiteral("Zelvo Zodu");
+
+    // The main database and where it lives.
+    dao::DatabasePtr dbZelvo;    // the open main database, nullptr when none
+    QString percorsoDB;          // "" means the program folder + "\db\zelvo.mdb"
+    QString percorsoDBAperto;
+    QString percorsoDBAnagrafiche;
+    QString idPostazione;
+    long idVersioneSpecifiche = 0;
+    QString versioneU3T;
+    bool normalizzatorePresente = false;
+    bool componenteDIAPresente = false;
+
+    // The active profile.
+    QString fileINI;
+
+    // The filing the user is working on.
+    long idPraticaCorrente = 0;
+    QString codicePraticaCorrente;
+    QString tipoFileDati;        // "U3A" or "Floppy": the ending of the output folder's name
+    QString percorsoDatiScarico; // the current output folder
+
+    // Configuration values read from the active profile.
+    QString cfgDrive;
+    QString cfgValidazioneImmediata = QStringLiteral("N");
+    QString cfgPCCIAA;
+    QString cfgDenominazione;
+    QString cfgIndirizzo;
+    QString cfgTelefono;
+    QString cfgCodFiscale;
+};
+
+// The instance in use (created on first use).
+Globali& globali();
+
+// Installs a fresh Globali for its lifetime and restores the previous one.
+class GlobaliDiProva {
+public:
+    GlobaliDiProva();
+    ~GlobaliDiProva();
+    GlobaliDiProva(const GlobaliDiProva&) = delete;
+    GlobaliDiProva& operator=(const GlobaliDiProva&) = delete;
+    Globali& operator*() { return *fresh_; }
+    Globali* operator->() { return fresh_.get(); }
+
+private:
+    std::unique_ptr<Globali> fresh_;
+    Globali* previous_;
+};
