@@ -1,5 +1,8 @@
 #include "tests/support/FreshDatabase.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <stdexcept>
 
 namespace support {
@@ -32,6 +35,19 @@ void FreshDatabase::close() {
 dao::Database& FreshDatabase::reopen() {
     close();
     return db();
+}
+
+QString FreshDatabase::installedSchema() {
+    QDir dir(QStringLiteral(ZELVO_SOURCE_DIR "/install/db"));
+    QString sql;
+    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + name.toStdString());
+        sql += QString::fromUtf8(f.readAll());
+        if (!sql.trimmed().endsWith(QLatin1Char(';'))) sql += QLatin1Char(';');
+        sql += QLatin1Char('\n');
+    }
+    return sql;
 }
 
 }  // namespace support

@@ -32,6 +32,11 @@ public:
     void close();
     dao::Database& reopen();
 
+    // The SQL of the program's own database: install/db/*.sql in the order of
+    // their names, as the build applies them. FreshDatabase(installedSchema())
+    // is a database like the shipped one.
+    static QString installedSchema();
+
 private:
     QTemporaryDir dir_;
     QString path_;
