@@ -1,0 +1,218 @@
+#include "desktop/shell/ConnessioneBaseDati.h"
+
+#include "desktop/common/Globali.h"
+#include "desktop/shell/AggiornamentoBaseDati.h"
+#include "desktop/shell/Avvio.h"
+#include "desktop/shell/ComputerID.h"
+#include "desktop/shell/Configurazione.h"
+#include "desktop/shell/Edizione.h"
+#include "desktop/shell/InAttesa.h"
+#include "desktop/shell/frm_400_CollegamentoDatabase.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+#include "platform/win/Profili.h"
+
+namespace ConnessioneBaseDati {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString CRLF = QStringLiteral("\r\n");
+
+// Appends t to the message: t alone when the message is empty, else after a line break.
+void aggiungi(QString& m, const QString& t) { m = m.isEmpty() ? t : m + CRLF + t; }
+
+// Shows a line in the start window, in the windowed start only.
+void mostra(int modo, const QString& testo) {
+    if (modo == kInterattivo) collegamentoDatabase().MostraMessaggio(testo);
+}
+
+void apriAvanzamento(const QString& testo) {
+    ui::setScreenMousePointer(ui::vbHourglass);
+    collegamentoDatabase().OpenForm(testo, false);
+}
+
+void chiudiAvanzamento() {
+    collegamentoDatabase().unload();
+    ui::setScreenMousePointer(ui::vbDefault);
+}
+
+// The edition of a database: the Zelvoplus flag of the last row of
+// Tab_Software; nothing when the table is missing or empty.
+std::optional<vb::Variant> marcaEdizione(dao::Database& db) {
+    if (!EsisteTabella(QStringLiteral("Tab_Software"), db)) return std::nullopt;
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM [Tab_Software];"), dao::dbOpenSnapshot);
+    if (rs->eof()) return std::nullopt;
+    rs->moveLast();
+    return rs->value(QStringLiteral("Zelvoplus"));
+}
+
+}  // namespace
+
+QString percorsoStandard() { return globali().percorsoProgramma + QStringLiteral("\\db\\zelvo.mdb"); }
+
+QString connessione() {
+    return QStringLiteral(";pwd=") + win::installationSetting(QStringLiteral("Base dati"), QStringLiteral("Password"));
+}
+
+QString profiloBase() { return globali().percorsoProgramma + QStringLiteral("\\lib\\zelvonew.ini"); }
+
+bool EsisteTabella(const QString& nomeTabella, dao::Database& db) {
+    const QString cercato = nomeTabella.toUpper();
+    dao::TableDefs& tabelle = db.tableDefs();
+    const int n = tabelle.count();
+    for (int i = 0; i < n; ++i) {
+        dao::TableDefPtr t = tabelle[i];
+        const int attributi = t->attributes();
+        if ((attributi & dao::dbSystemObject) == dao::dbSystemObject || (attributi & dao::dbHiddenObject)) continue;
+        if (t->name().toUpper() == cercato) return true;
+    }
+    return false;
+}
+
+bool ApriBaseDati(bool mostraChiusura) {
+    Globali& g = globali();
+    if (!g.percorsoDB.isEmpty() && !win::fileExists(g.percorsoDB)) return false;
+    g.percorsoDBAperto = g.percorsoDB.isEmpty() ? percorsoStandard() : g.percorsoDB;
+    try {
+        g.dbZelvo = dao::openDatabase(win::resolvePath(g.percorsoDBAperto), false, false, connessione());
+    } catch (const vb::Errore& e) {
+        g.dbZelvo.reset();
+        ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + CR + e.description(), ui::vbCritical,
+                   QStringLiteral("Fallita l'apertura degli archivi!"));
+        return false;
+    }
+    std::optional<vb::Variant> zelvoplus;
+    try {
+        auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT ID FROM [versioneSPECIFICHE];"), dao::dbOpenSnapshot);
+        if (!rs->eof()) {
+            rs->moveLast();
+            g.idVersioneSpecifiche = rs->value(QStringLiteral("ID")).toLong();
+        }
+        g.nomeApplicazione = Edizione::nomeApplicazioneDaEseguibile();
+        zelvoplus = marcaEdizione(*g.dbZelvo);
+    } catch (const vb::Errore&) {
+        ChiudiBaseDati(mostraChiusura);
+        return false;
+    }
+    if (zelvoplus) {
+        const bool databasePirel = !zelvoplus->isNull() && !zelvoplus->toBool();
+        QString rifiuto;
+        if (databasePirel && !Edizione::eseguibilePirel())
+            rifiuto = QStringLiteral("Si sta cercando di aprire un database Pirel Zodu con Zelvo Zodu. Operazione vietata!");
+        else if (!databasePirel && Edizione::nomeEseguibile().toUpper() != QStringLiteral("NEWZELVO"))
+            rifiuto = QStringLiteral("Si sta cercando di aprire un database Zelvo Zodu con Pirel Zodu. Operazione vietata!");
+        if (!rifiuto.isEmpty()) {
+            ui::msgBox(rifiuto, ui::vbInformation);
+            ChiudiBaseDati(mostraChiusura);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ChiudiBaseDati(bool mostra) {
+    Globali& g = globali();
+    try {
+        if (mostra) apriAvanzamento(QStringLiteral("Chiusura della base dati in corso ..."));
+        if (g.dbZelvo) {
+            g.dbZelvo->close();
+            g.dbZelvo.reset();
+            if (dao::dbEngine().workspaceCount() > 0) dao::dbEngine().workspace(0)->close();
+            if (mostra) inattesa::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QStringLiteral("1"),
+                                                  profiloBase());
+        }
+    } catch (...) {
+    }
+    if (mostra) {
+        try {
+            chiudiAvanzamento();
+        } catch (...) {
+        }
+    }
+}
+
+bool CollegaNuovaBaseDati() {
+    Globali& g = globali();
+    ChiudiBaseDati(false);
+    apriAvanzamento(QStringLiteral("Collegamento alla nuova base di dati di ") + g.nomeApplicazione + QStringLiteral(" in corso..."));
+    if (ApriBaseDati(true)) {
+        chiudiAvanzamento();
+        if (!AggiornamentoBaseDati::ControllaVersioneDB())
+            ui::msgBox(QStringLiteral("Aggiornamento della base dati fallito!") + CR + g.nomeApplicazione +
+                           QStringLiteral(" potrebbe non funzionare correttamente"),
+                       ui::vbCritical);
+        return true;
+    }
+    chiudiAvanzamento();
+    ui::msgBox(QStringLiteral("Base dati non utilizzabile.") + CR + QStringLiteral("Sarà impostato il percorso standard della base dati di ") +
+                   g.nomeApplicazione + QStringLiteral("!"),
+               ui::vbCritical);
+    g.percorsoDB = percorsoStandard();
+    apriAvanzamento(QStringLiteral("Collegamento alla base di dati predefinita di ") + g.nomeApplicazione + QStringLiteral(" in corso..."));
+    if (!ApriBaseDati(true)) {
+        chiudiAvanzamento();
+        ui::msgBox(QStringLiteral("Non è possibile accedere alla base di dati predefinita.") + CR +
+                       QStringLiteral("Verificare la corretta installazione del prodotto."),
+                   ui::vbCritical);
+        return false;
+    }
+    chiudiAvanzamento();
+    return true;
+}
+
+QString PreparaAmbiente(int modo, QString* avvisi) {
+    Globali& g = globali();
+    mostra(modo, QStringLiteral("Lettura della configurazione in corso..."));
+    QString M = Configurazione::ScegliFileConfigurazione();
+    const QString strumenti = Configurazione::CaricaConfigurazione(g.percorsoProgramma);
+    if (avvisi)
+        *avvisi = strumenti;
+    else if (!strumenti.isEmpty())
+        aggiungi(M, strumenti);
+    mostra(modo, QStringLiteral("Collegamento alla base di dati in corso..."));
+    g.normalizzatorePresente = inattesa::CreaNormalizzatorePresente();
+
+    const com::ObjectPtr rete = Avvio::CreaComponenteRete();
+    if (!rete) {
+        g.percorsoDB = percorsoStandard();
+        g.idPostazione.clear();
+    } else {
+        com::Args init{vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)};
+        rete->call(QStringLiteral("Init"), init);
+        g.percorsoDB = inattesa::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("PATH_DB_ZELVO"), QString(), g.fileINI);
+        g.idPostazione = inattesa::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("ID_POSTAZIONE"), QString(), g.fileINI);
+    }
+    if (g.idPostazione.isEmpty()) {
+        g.idPostazione = ComputerID::LeggiNomeComputer();
+        inattesa::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("ID_POSTAZIONE"), g.idPostazione, g.fileINI);
+    }
+
+    if (ApriBaseDati(modo == kInterattivo)) {
+        if (!AggiornamentoBaseDati::ControllaVersioneDB()) aggiungi(M, g.nomeApplicazione + QStringLiteral(" ha una base dati non aggiornata."));
+        if (modo == kInterattivo) {
+            const QString clean = inattesa::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());
+            if (clean.isEmpty()) {
+                mostra(modo, QStringLiteral("Verifica e compattazione della base di dati di ") + g.nomeApplicazione +
+                                 QStringLiteral(" in corso..."));
+                if (!inattesa::CompattaBaseDati(false, QString()))
+                    aggiungi(M, QStringLiteral("Ripristino della base dati fallito!") + CR +
+                                    QStringLiteral("Una copia della base dati è stata salvata in ") + g.percorsoDB +
+                                    QStringLiteral(".bak"));
+            }
+            inattesa::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());
+        }
+        g.versioneU3T = g.dbZelvo ? inattesa::LeggiVersioneU3T(g.dbZelvo.get()) : QString();
+    } else if (!rete) {
+        aggiungi(M, QStringLiteral("L'apertura della base dati è fallita.") + CRLF + QStringLiteral("Non è stato trovato il file ") + CRLF +
+                        win::resolvePath(percorsoStandard()) + CRLF + g.nomeApplicazione + QStringLiteral(" sarà terminato."));
+    } else {
+        aggiungi(M, QStringLiteral("L'apertura della base dati è fallita.") + CRLF + g.nomeApplicazione +
+                        QStringLiteral(" sarà terminato."));
+    }
+    return M;
+}
+
+}  // namespace ConnessioneBaseDati
