@@ -70,7 +70,8 @@ frm_400_CollegamentoDatabase::frm_400_CollegamentoDatabase() : ui::Form(QStringL
 }
 
 void frm_400_CollegamentoDatabase::OpenForm(const QString& Messaggio, bool splash) {
-    load();
+    // Shown first, so that the size set below counts the frame the window has.
+    show(ui::vbModeless);
     if (splash) {
         moveTwips(leftTwips(), topTwips(), kLarghezza, kAltezzaSplash);
         Image1->moveTwips(0, 0, kLarghezza, kAltezzaSplash);
@@ -89,7 +90,6 @@ void frm_400_CollegamentoDatabase::OpenForm(const QString& Messaggio, bool splas
     Label1->raise();
     Label2->raise();
     Label1->setCaption(Messaggio);
-    show(ui::vbModeless);
     centre();
     ridisegna(this);
 }

@@ -1,0 +1,168 @@
+#include "desktop/shell/tests/ProgrammaDiProva.h"
+
+#include "desktop/shell/Avvio.h"
+#include "desktop/shell/Edizione.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+#include "platform/com/Registro.h"
+#include "platform/win/Profili.h"
+#include "tests/support/FreshDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+namespace prova {
+
+QString schemaCollegato() {
+    return QStringLiteral(R"(
+CREATE TABLE PRATICHE (IDPratica LONG CONSTRAINT primaryKey PRIMARY KEY, CodiceZelvo TEXT(8), Stato SHORT,
+  ImpresaSoggetto TEXT(65), FormaGiuridica TEXT(2), PartitaIVA_CF TEXT(16), Riferimento_PV TEXT(2), Riferimento_AA TEXT(2),
+  Riferimento_anno TEXT(4), Riferimento_num TEXT(9), Annotazioni TEXT(100), firmaDigitaleNO BIT, DataCreazione DATETIME,
+  drive TEXT(1), produttore TEXT(50), IDPostazione TEXT(50), configurazione TEXT(50), fileOrigine TEXT(255));
+CREATE TABLE MODULI_X_PRATICHE (IDPratica LONG, IDModxPratica SHORT, IDModulo LONG, codiceModulo TEXT(2), moduloBase BIT,
+  DescrizioneModulo TEXT(100), CONSTRAINT primaryKey PRIMARY KEY (IDPratica, IDModxPratica));
+CREATE TABLE CODIFICA_MODULO (Identificativo TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, Modello TEXT(50), Descrizione TEXT(100),
+  nomeTabella TEXT(64), nomeCampoChiave TEXT(64), moduloBase BIT, ordinamento SHORT);
+CREATE TABLE TABELLA_FGO (CODICE TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, DESCRIZIONE TEXT(100));
+CREATE TABLE TABELLA_FGS (CODICE TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, DESCRIZIONE TEXT(100));
+CREATE TABLE TABELLA_PRV (CODICE TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, DESCRIZIONE TEXT(100));
+CREATE TABLE ANAGRAFICA_IMPRESE (idImpresa LONG CONSTRAINT primaryKey PRIMARY KEY, codiceFiscale TEXT(16), denominazione1 TEXT(65));
+CREATE TABLE ANAGRAFICA_PERSONE_FISICHE (idPersona LONG CONSTRAINT primaryKey PRIMARY KEY, codiceFiscale TEXT(16), cognome TEXT(25),
+  nome TEXT(25), dataNascita DATETIME);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('2', 'S1', 'Iscrizione societa''', True);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('4', 'S2', 'Modifica societa''', True);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('B', 'B', 'Deposito bilancio', True);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('P', 'Intercalare P', 'Persone', True);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('S', 'Intercalare S', 'Soci', False);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('O', 'RP', 'Riepilogo', False);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('E', 'CF', 'Procedure concorsuali', True);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('X', 'ModelloA', 'Pratica combinata', True);
+INSERT INTO TABELLA_FGO (CODICE, DESCRIZIONE) VALUES ('SR', 'SOCIETA'' A RESPONSABILITA'' LIMITATA');
+INSERT INTO TABELLA_FGO (CODICE, DESCRIZIONE) VALUES ('SP', 'SOCIETA'' PER AZIONI');
+INSERT INTO TABELLA_FGO (CODICE, DESCRIZIONE) VALUES ('SN', 'SOCIETA'' IN NOME COLLETTIVO');
+INSERT INTO TABELLA_FGS (CODICE, DESCRIZIONE) VALUES ('SC', 'SOCIETA'' COOPERATIVA A RESPONSABILITA'' LIMITATA');
+INSERT INTO TABELLA_FGS (CODICE, DESCRIZIONE) VALUES ('SS', 'SOCIETA'' IN ACCOMANDITA SEMPLICE');
+INSERT INTO TABELLA_FGS (CODICE, DESCRIZIONE) VALUES ('DI', 'impresa individuale');
+INSERT INTO TABELLA_PRV (CODICE, DESCRIZIONE) VALUES ('RM', 'ROMA');
+INSERT INTO TABELLA_PRV (CODICE, DESCRIZIONE) VALUES ('MI', 'MILANO');
+INSERT INTO TABELLA_PRV (CODICE, DESCRIZIONE) VALUES ('TO', 'TORINO');
+)");
+}
+
+void costruisciDatabase(const QString& percorso, const QString& sql, const QString& password) {
+    QFile::remove(percorso);
+    dao::DatabasePtr db = dao::createDatabase(percorso, QStringLiteral(";pwd=") + password);
+    for (const QString& istruzione : dao::splitStatements(sql)) db->execute(istruzione, dao::dbFailOnError);
+    db->close();
+}
+
+long errore(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+ProgrammaDiProva::ProgrammaDiProva(bool conStrumenti) {
+    folder.copyFromInstall(QStringLiteral("LIB"));
+    folder.copyFromInstall(QStringLiteral("sdk"));
+    if (conStrumenti)
+        for (const char* strumento : {"LIB/PAGEOUT.EXE", "LIB/tagflat", "LIB/recmaker"}) folder.writeFile(QString::fromLatin1(strumento), "x");
+    globali().percorsoProgramma = folder.path();
+    Edizione::impostaNomeEseguibile(Edizione::kEseguibileZelvo);
+    Avvio::impostaTerminaProgramma([this] { ++fineProgramma; });
+}
+
+ProgrammaDiProva::~ProgrammaDiProva() {
+    if (globali().dbZelvo) globali().dbZelvo->close();
+    for (const QString& id : registrati_) com::unregisterClass(id);
+    puntiDiIngresso() = PuntiDiIngresso();
+    Avvio::impostaTerminaProgramma({});
+    Avvio::rilasciaIstanza();
+    Edizione::impostaNomeEseguibile(QString());
+}
+
+QString ProgrammaDiProva::password() const {
+    return win::installationSetting(QStringLiteral("Base dati"), QStringLiteral("Password"));
+}
+
+void ProgrammaDiProva::creaDatabase(const QString& extra) {
+    costruisciDatabase(percorso(QStringLiteral("db/zelvo.mdb")),
+                       support::FreshDatabase::installedSchema() + QLatin1Char('\n') + schemaCollegato() + QLatin1Char('\n') + extra,
+                       password());
+}
+
+void ProgrammaDiProva::creaAggiornamento(const QString& extra) {
+    QDir dir(QStringLiteral(ZELVO_SOURCE_DIR "/install/aggiorna"));
+    QString sql;
+    for (const QString& nome : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + nome.toStdString());
+        sql += QString::fromUtf8(f.readAll()) + QStringLiteral(";\n");
+    }
+    costruisciDatabase(percorso(QStringLiteral("dbAggiorna61.mdb")), sql + extra, password());
+}
+
+dao::DatabasePtr ProgrammaDiProva::apri(const QString& relativo) {
+    return dao::openDatabase(percorso(relativo), false, false, QStringLiteral(";pwd=") + password());
+}
+
+void ProgrammaDiProva::esegui(const QString& sql, const dao::Params& valori) {
+    dao::DatabasePtr db = apri();
+    for (const QString& istruzione : dao::splitStatements(sql)) db->execute(istruzione, valori, dao::dbFailOnError);
+    db->close();
+}
+
+QString ProgrammaDiProva::valore(const QString& sql, const dao::Params& valori) {
+    dao::DatabasePtr db = apri();
+    dao::RecordsetPtr rs = db->openRecordset(sql, valori, dao::dbOpenSnapshot);
+    const QString v = rs->eof() ? QString() : rs->fields()[0].value().toText();
+    rs->close();
+    db->close();
+    return v;
+}
+
+QString ProgrammaDiProva::chiave(const QString& sezione, const QString& nome, const QString& profilo) const {
+    return win::getPrivateProfileString(sezione, nome, QStringLiteral("<assente>"), percorso(QStringLiteral("LIB/") + profilo));
+}
+
+void ProgrammaDiProva::scriviChiave(const QString& sezione, const QString& nome, const QString& valore, const QString& profilo) const {
+    if (!win::writePrivateProfileString(sezione, nome, valore, percorso(QStringLiteral("LIB/") + profilo)))
+        throw std::runtime_error("cannot write the profile");
+}
+
+void ProgrammaDiProva::completaProfilo() const {
+    const std::pair<const char*, const char*> dati[] = {
+        {"DENOMINAZIONE", "ROSSI MARIO"}, {"QUALITADI", "LEGALE RAPPRESENTANTE"}, {"CODFISCALE", "RSSMRA80A01H501U"},
+        {"USERID", "UTENTE01"},           {"INDIRIZZO", "VIA ROMA 1"},               {"COMUNE", "ROMA"},
+        {"PROVINCIA", "RM"},              {"TELEFONO", "0612345678"},                {"drive", "C"}};
+    for (const auto& [k, v] : dati) scriviChiave(QStringLiteral("Parametri Zelvo"), QString::fromLatin1(k), QString::fromLatin1(v));
+}
+
+void ProgrammaDiProva::registra(const QString& progId, std::function<std::shared_ptr<Componente>()> crea) {
+    com::registerClass(progId, [crea] { return std::static_pointer_cast<com::Object>(crea()); });
+    registrati_ << progId;
+}
+
+void ProgrammaDiProva::aggiungiPratica(long id, const QString& codiceModulo, const QMap<QString, vb::Variant>& campi) {
+    QStringList colonne{QStringLiteral("IDPratica")}, segni{QStringLiteral("?")};
+    dao::Params valori{vb::Variant(id)};
+    for (auto it = campi.constBegin(); it != campi.constEnd(); ++it) {
+        colonne << it.key();
+        segni << QStringLiteral("?");
+        valori << it.value();
+    }
+    dao::DatabasePtr db = apri();
+    db->execute(QStringLiteral("INSERT INTO PRATICHE (%1) VALUES (%2)").arg(colonne.join(QLatin1Char(',')), segni.join(QLatin1Char(','))),
+                valori, dao::dbFailOnError);
+    db->execute(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, moduloBase, "
+                               "DescrizioneModulo) SELECT ?, 1, ?, Identificativo, True, UCase(Descrizione) FROM CODIFICA_MODULO "
+                               "WHERE Identificativo = ?"),
+                dao::Params{vb::Variant(id), vb::Variant(id), vb::Variant(codiceModulo)}, dao::dbFailOnError);
+    db->close();
+}
+
+}  // namespace prova

@@ -1,0 +1,82 @@
+#pragma once
+// A program folder for the frame's tests: the shipped profiles and request
+// schema, the main database (keyed with the installation's password) built
+// from the shipped schema plus the tables the test needs, the upgrade
+// database, the tools of LIB, fresh program-wide values, the executable's
+// name of this edition and an end-of-program hook that only records.
+
+#include "desktop/common/Globali.h"
+#include "platform/com/Oggetto.h"
+#include "platform/dao/Dao.h"
+#include "tests/support/ScratchProgramFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace prova {
+
+// The tables of other parts of the program that the frame reads, as far as
+// the tests need them, with a few catalogue, legal-form and province rows.
+QString schemaCollegato();
+
+// Builds a keyed database file from SQL statements (";" separated).
+void costruisciDatabase(const QString& percorso, const QString& sql, const QString& password);
+
+// A component class made of lambdas, registered under an identifier for the
+// fixture's lifetime.
+class Componente : public com::DispatchObject {
+public:
+    using com::DispatchObject::addMethod;
+    using com::DispatchObject::addProperty;
+};
+
+class ProgrammaDiProva {
+public:
+    // conStrumenti: LIB holds the renderer and the two converters.
+    explicit ProgrammaDiProva(bool conStrumenti = true);
+    ~ProgrammaDiProva();
+
+    QString cartella() const { return folder.path(); }
+    QString percorso(const QString& relativo) const { return folder.path(relativo); }
+    QString password() const;
+
+    // db\zelvo.mdb from the shipped schema, schemaCollegato() and extra.
+    void creaDatabase(const QString& extra = QString());
+    // dbAggiorna61.mdb from the shipped upgrade scripts and extra.
+    void creaAggiornamento(const QString& extra = QString());
+    // Opens a database of the folder with the installation's password.
+    dao::DatabasePtr apri(const QString& relativo = QStringLiteral("db/zelvo.mdb"));
+    // Runs statements on db\zelvo.mdb through a connection of its own.
+    void esegui(const QString& sql, const dao::Params& valori = {});
+    // One value read from db\zelvo.mdb ("" for Null or no row).
+    QString valore(const QString& sql, const dao::Params& valori = {});
+
+    // A key of a profile of LIB ("zelvonew.ini" by default).
+    QString chiave(const QString& sezione, const QString& nome, const QString& profilo = QStringLiteral("zelvonew.ini")) const;
+    void scriviChiave(const QString& sezione, const QString& nome, const QString& valore,
+                      const QString& profilo = QStringLiteral("zelvonew.ini")) const;
+    // Fills the operator data of the base profile so that it is complete.
+    void completaProfilo() const;
+
+    // Registers a component class for the fixture's lifetime.
+    void registra(const QString& progId, std::function<std::shared_ptr<Componente>()> crea);
+
+    // Adds a filing with its base form; campi are extra PRATICHE columns.
+    void aggiungiPratica(long id, const QString& codiceModulo, const QMap<QString, vb::Variant>& campi = {});
+
+    int fineProgramma = 0;  // how many times the program asked to end
+
+    testsupport::ScratchProgramFolder folder;
+
+private:
+    GlobaliDiProva globali_;
+    QStringList registrati_;
+};
+
+// Error number of a call (0 when it raises nothing).
+long errore(const std::function<void()>& f);
+
+}  // namespace prova
