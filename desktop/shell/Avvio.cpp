@@ -95,6 +95,11 @@ void impostaTerminaProgramma(std::function<void()> termina) { fineProgramma() = 
 
 void rilasciaIstanza() { istanza().reset(); }
 
+QString nomeIstanzaUnica(const QString& percorsoProgramma) {
+    const QByteArray cartella = QCryptographicHash::hash(win::resolvePath(percorsoProgramma).toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QStringLiteral("newZelvo-") + QString::fromLatin1(cartella.left(16));
+}
+
 void VerificaCartellaEsiti() {
     const QString P = globali().percorsoProgramma;
     inattesa::CambiaDirectory(P, true);
@@ -106,8 +111,7 @@ bool AvvioInterattivo() {
     // One instance per program folder: a second windowed start of the same
     // installation is refused.
     if (!istanza()) {
-        const QByteArray cartella = QCryptographicHash::hash(win::resolvePath(g.percorsoProgramma).toUtf8(), QCryptographicHash::Sha1).toHex();
-        auto lock = std::make_unique<win::InstanceLock>(QStringLiteral("newZelvo-") + QString::fromLatin1(cartella.left(16)));
+        auto lock = std::make_unique<win::InstanceLock>(nomeIstanzaUnica(g.percorsoProgramma));
         if (!lock->acquired()) {
             ui::msgBox(g.nomeApplicazione + QStringLiteral(" è già attivo!") + CR +
                            QStringLiteral("Non si possono utilizzare più istanze contemporaneamente."),

@@ -43,6 +43,10 @@ bool cartellaDiSviluppo(const QString& percorsoProgramma);
 void terminaProgramma();
 void impostaTerminaProgramma(std::function<void()> termina);
 
+// The name of the running-instance claim of a program folder: one windowed
+// instance per installation.
+QString nomeIstanzaUnica(const QString& percorsoProgramma);
+
 // Gives up this run's claim to be the running instance (tests start the
 // program more than once in one process).
 void rilasciaIstanza();

@@ -126,6 +126,8 @@ MDIFrm& mdiFrm() {
 
 bool mdiFrmCaricata() { return corrente && corrente->loaded(); }
 
+MDIFrm* mdiFrmCorrente() { return corrente; }
+
 MDIFrm::MDIFrm() : ui::MdiForm(QStringLiteral("MDIFrm")) {
     corrente = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -178,6 +180,7 @@ ui::Menu& MDIFrm::voce(const QString& nome, int indice) const {
 void MDIFrm::abilitDisabilitaIndice() {
     bool righe = false;
     try {
+        if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
         auto rs = globali().dbZelvo->openRecordset(QStringLiteral("Select * from Pratiche"), dao::dbOpenSnapshot);
         righe = !rs->eof();
         rs->close();

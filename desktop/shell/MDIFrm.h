@@ -79,3 +79,5 @@ private:
 MDIFrm& mdiFrm();
 // True when the main window exists and is loaded.
 bool mdiFrmCaricata();
+// The main window when it exists, else nullptr (nothing is created).
+MDIFrm* mdiFrmCorrente();

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <stdexcept>
 
@@ -67,6 +68,8 @@ long errore(const std::function<void()>& f) {
 }
 
 ProgrammaDiProva::ProgrammaDiProva(bool conStrumenti) {
+    // Absent components are the rule here: their log lines say nothing new.
+    QLoggingCategory::setFilterRules(QStringLiteral("zelvo.com=false\nzelvo.silenzioso=false"));
     folder.copyFromInstall(QStringLiteral("LIB"));
     folder.copyFromInstall(QStringLiteral("sdk"));
     if (conStrumenti)
@@ -145,6 +148,41 @@ void ProgrammaDiProva::completaProfilo() const {
 void ProgrammaDiProva::registra(const QString& progId, std::function<std::shared_ptr<Componente>()> crea) {
     com::registerClass(progId, [crea] { return std::static_pointer_cast<com::Object>(crea()); });
     registrati_ << progId;
+}
+
+namespace {
+QString leggi(const QString& sql, long id) {
+    dao::RecordsetPtr rs = globali().dbZelvo->openRecordset(sql, dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+    return rs->eof() ? QString() : rs->fields()[0].value().toText();
+}
+const QString kModelloBase = QStringLiteral(
+    "SELECT codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True");
+}  // namespace
+
+void ProgrammaDiProva::registraClassiAutomazione() {
+    registra("NewZelvoDll3.Pratica", [this] {
+        auto c = std::make_shared<Componente>();
+        auto id = std::make_shared<long>(0);
+        c->addMethod("Init", [this, id](com::Args& a) {
+            *id = a.at(1).toLong();
+            praticheInizializzate << *id;
+            return vb::Variant();
+        });
+        c->addProperty("Id", [id](const com::Args&) { return vb::Variant(*id); });
+        c->addProperty("ModBase", [id](const com::Args&) { return vb::Variant(leggi(kModelloBase, *id)); });
+        c->addProperty("FormaGiuridicaImpresa", [id](const com::Args&) {
+            return vb::Variant(leggi(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = ?"), *id));
+        });
+        c->addProperty("Stato", [id](const com::Args&) {
+            return vb::Variant(leggi(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), *id).toLong());
+        });
+        return c;
+    });
+    registra("NewZelvoDll3.clsDatabase", [] {
+        auto c = std::make_shared<Componente>();
+        c->addMethod("LeggiModelloBase", [](com::Args& a) { return vb::Variant(leggi(kModelloBase, a.at(1).toLong())); });
+        return c;
+    });
 }
 
 void ProgrammaDiProva::aggiungiPratica(long id, const QString& codiceModulo, const QMap<QString, vb::Variant>& campi) {

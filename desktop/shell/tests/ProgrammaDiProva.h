@@ -67,6 +67,13 @@ public:
     // Adds a filing with its base form; campi are extra PRATICHE columns.
     void aggiungiPratica(long id, const QString& codiceModulo, const QMap<QString, vb::Variant>& campi = {});
 
+    // Stand-ins for the automation library's filing class and database
+    // wrapper ("NewZelvoDll3.Pratica", "NewZelvoDll3.clsDatabase"), reading the
+    // filing's base form, legal form and state from dbZelvo. Each Init is
+    // recorded in praticheInizializzate.
+    void registraClassiAutomazione();
+    QList<long> praticheInizializzate;
+
     int fineProgramma = 0;  // how many times the program asked to end
 
     testsupport::ScratchProgramFolder folder;
