@@ -39,7 +39,8 @@ void ConvertiCampo(const dao::DatabasePtr& db, const QString& tabella, const QSt
         }
         if (!spostata) return;
 
-        const int tipoCampo = tipo.compare(QLatin1String("TESTO"), Qt::CaseInsensitive) == 0 ? dao::dbText : dao::dbChar;
+        const int tipoCampo =
+            tipo.compare(QLatin1String("TESTO"), Qt::CaseInsensitive) == 0 ? dao::dbText : dao::dbChar;
         campi.append(td->createField(colonna, tipoCampo, dimensione));
         aggiunta = true;
         ConsentiLunghezzaZero(db, tabella, colonna);

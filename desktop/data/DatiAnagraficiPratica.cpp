@@ -107,9 +107,9 @@ QString LeggiFormaGiuridicaPratica(long idPratica, QString& modelloBase, bool ig
     if (base->value(QStringLiteral("codiceModulo")).toText() == QLatin1String("4")) modelloBase = QStringLiteral("S2");
     const vb::Variant idModulo(base->value(QStringLiteral("idModulo")).toLong());
 
-    QString forma = valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"),
-                           vb::Variant(idPratica))
-                        .toText();
+    QString forma =
+        valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), vb::Variant(idPratica))
+            .toText();
     if (modelloBase != QLatin1String("S2")) {
         if (modelloBase == QLatin1String("B") && forma.isEmpty()) {
             const QString b =
@@ -119,7 +119,8 @@ QString LeggiFormaGiuridicaPratica(long idPratica, QString& modelloBase, bool ig
         }
     } else if (!ignoraS2) {
         const QString s2 =
-            valore(QStringLiteral("SELECT codiceFormaGiuridica FROM MODULO_S2 WHERE IDMODULO_S2 = ?"), idModulo).toText();
+            valore(QStringLiteral("SELECT codiceFormaGiuridica FROM MODULO_S2 WHERE IDMODULO_S2 = ?"), idModulo)
+                .toText();
         if (!s2.isEmpty()) forma = s2;
     }
     return forma;

@@ -29,7 +29,8 @@ QString percorsoBaseDati() {
     const Globali& g = globali();
     if (!g.percorsoDB.isEmpty()) return win::resolvePath(g.percorsoDB);
     const QString relativo = QStringLiteral("db\\zelvo.mdb");
-    return win::resolvePath(g.percorsoProgramma.isEmpty() ? relativo : g.percorsoProgramma + QLatin1Char('\\') + relativo);
+    return win::resolvePath(g.percorsoProgramma.isEmpty() ? relativo
+                                                          : g.percorsoProgramma + QLatin1Char('\\') + relativo);
 }
 
 QString connessioneBaseDati() {
@@ -149,17 +150,17 @@ enum class Esito { inUso, formato, mancante, altro };
 
 Esito esitoDi(const vb::Errore& e) {
     switch (e.number()) {
-    case vb::err::AccessoPercorso:
-    case 3045:
-    case 3356:
-        return Esito::inUso;
-    case 3343:
-        return Esito::formato;
-    case vb::err::FileNonTrovato:
-    case 3024:
-        return Esito::mancante;
-    default:
-        return Esito::altro;
+        case vb::err::AccessoPercorso:
+        case 3045:
+        case 3356:
+            return Esito::inUso;
+        case 3343:
+            return Esito::formato;
+        case vb::err::FileNonTrovato:
+        case 3024:
+            return Esito::mancante;
+        default:
+            return Esito::altro;
     }
 }
 
@@ -233,11 +234,10 @@ void allineaCambiamentiAnagraficiNellaPratica(long IDImpresa, long IDPratica, bo
     banco.testo(QStringLiteral("txt"), 1, da("codiceFiscale"));
     const QString camera = da("CCIAAdi").toText();
     pratica->setValue(QStringLiteral("CCIAA"), vb::Variant(camera));
-    if (!camera.isEmpty() &&
-        !dati::dbZelvo()
-             .openRecordset(QStringLiteral("SELECT * FROM TABELLA_PRV WHERE codice = ?"), {vb::Variant(camera)},
-                            dao::dbOpenSnapshot)
-             ->eof())
+    if (!camera.isEmpty() && !dati::dbZelvo()
+                                  .openRecordset(QStringLiteral("SELECT * FROM TABELLA_PRV WHERE codice = ?"),
+                                                 {vb::Variant(camera)}, dao::dbOpenSnapshot)
+                                  ->eof())
         banco.camera(camera);
     if (!saltaREA) {
         pratica->setValue(QStringLiteral("nrREA"), da("numeroREA"));
@@ -357,17 +357,18 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
     } catch (const vb::Errore& e) {
         ripristinaSchermo();
         switch (esitoDi(e)) {
-        case Esito::inUso:
-            avviso(QStringLiteral("La base dati non è accessibile in modalità esclusiva.\rCompattazione DB rimandata"));
-            return servizi.ApriBaseDati(mostra);
-        case Esito::formato:
-            avviso(QStringLiteral("Il formato della base di dati non è corretto.\rVerificare la configurazione"));
-            return false;
-        case Esito::mancante:
-            avviso(QStringLiteral("Il file della base di dati non esiste.\rVerificare la configurazione"));
-            return false;
-        case Esito::altro:
-            break;
+            case Esito::inUso:
+                avviso(QStringLiteral(
+                    "La base dati non è accessibile in modalità esclusiva.\rCompattazione DB rimandata"));
+                return servizi.ApriBaseDati(mostra);
+            case Esito::formato:
+                avviso(QStringLiteral("Il formato della base di dati non è corretto.\rVerificare la configurazione"));
+                return false;
+            case Esito::mancante:
+                avviso(QStringLiteral("Il file della base di dati non esiste.\rVerificare la configurazione"));
+                return false;
+            case Esito::altro:
+                break;
         }
         avviso(e.description());
         // Only the copy this run made goes back: in copy mode a ".bak" left by
@@ -380,9 +381,10 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
             }
         }
         if (!servizi.ApriBaseDati(mostra))
-            ui::msgBox(QStringLiteral("La base di dati è danneggiata.\rSi può tentare di ripristinarla rinominando il file ") +
-                           percorso + QStringLiteral(".bak in ") + percorso,
-                       ui::vbCritical);
+            ui::msgBox(
+                QStringLiteral("La base di dati è danneggiata.\rSi può tentare di ripristinarla rinominando il file ") +
+                    percorso + QStringLiteral(".bak in ") + percorso,
+                ui::vbCritical);
         return false;
     }
 }

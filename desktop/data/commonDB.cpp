@@ -174,10 +174,11 @@ dao::RecordsetPtr moduloBase(const QString& sql, const QString& IDPratica) {
 }  // namespace
 
 QString LeggiModuloBase(const QString& IDPratica) {
-    auto rs = moduloBase(QStringLiteral("SELECT CODIFICA_MODULO.Modello FROM CODIFICA_MODULO INNER JOIN MODULI_X_PRATICHE"
-                                        " ON CODIFICA_MODULO.Identificativo = MODULI_X_PRATICHE.codiceModulo"
-                                        " WHERE MODULI_X_PRATICHE.IDPratica = ? AND MODULI_X_PRATICHE.moduloBase = True"),
-                         IDPratica);
+    auto rs =
+        moduloBase(QStringLiteral("SELECT CODIFICA_MODULO.Modello FROM CODIFICA_MODULO INNER JOIN MODULI_X_PRATICHE"
+                                  " ON CODIFICA_MODULO.Identificativo = MODULI_X_PRATICHE.codiceModulo"
+                                  " WHERE MODULI_X_PRATICHE.IDPratica = ? AND MODULI_X_PRATICHE.moduloBase = True"),
+                   IDPratica);
     if (rs->eof()) {
         boxErrore(QStringLiteral("Errore di lettura del modulo base!"), QStringLiteral("LeggiModuloBase"));
         return QString();
@@ -186,8 +187,9 @@ QString LeggiModuloBase(const QString& IDPratica) {
 }
 
 short LeggiTipoModuloBase(const QString& IDPratica) {
-    auto rs = moduloBase(QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True"),
-                         IDPratica);
+    auto rs =
+        moduloBase(QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True"),
+                   IDPratica);
     if (rs->eof()) {
         boxErrore(QStringLiteral("Errore di lettura del modulo base!"), QStringLiteral("LeggiModuloBase"));
         return -1;
@@ -214,9 +216,10 @@ QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QS
                 {vb::Variant(codice_modulo)}, dao::dbOpenSnapshot);
             if (rs->eof()) {
                 if (display)
-                    boxErrore(QStringLiteral("Errore: non è possibile accedere al nome del campo chiave della tabella ") +
-                                  tabella,
-                              QStringLiteral("LeggiNomeID"));
+                    boxErrore(
+                        QStringLiteral("Errore: non è possibile accedere al nome del campo chiave della tabella ") +
+                            tabella,
+                        QStringLiteral("LeggiNomeID"));
                 return QString();
             }
             risultato = colonnaDiCollegamento(rs->value(QStringLiteral("NomeCampoChiave")).toText());
@@ -310,7 +313,8 @@ bool OrdinaModuli(const dao::DatabasePtr& db, long IDPratica, bool display) {
         if (sequenza.size() > 32767) throw vb::Errore(vb::err::Overflow);
 
         for (size_t i = 0; i < sequenza.size(); ++i)
-            d.execute(QStringLiteral("UPDATE MODULI_X_PRATICHE SET OrdineModuli = ? WHERE IDPratica = ? AND IDModxPratica = ?"),
+            d.execute(QStringLiteral(
+                          "UPDATE MODULI_X_PRATICHE SET OrdineModuli = ? WHERE IDPratica = ? AND IDModxPratica = ?"),
                       {vb::Variant::integer(static_cast<long>(i + 1)), vb::Variant(IDPratica),
                        vb::Variant::integer(sequenza[i])},
                       dao::dbFailOnError);

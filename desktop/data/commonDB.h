@@ -115,8 +115,7 @@ void EliminaRecTab(const dao::DatabasePtr& db, long valore, const QString& tabel
 // An append refused because the name exists shows "Tabella " + name +
 // " già esistente" and goes on. False when either database is missing;
 // other failures reach the caller (tables attached before stay attached).
-bool CollegaTabelle(const dao::DatabasePtr& destinazione, const dao::DatabasePtr& origine,
-                    const QString& nomeTabella);
+bool CollegaTabelle(const dao::DatabasePtr& destinazione, const dao::DatabasePtr& origine, const QString& nomeTabella);
 
 // True when the database has a table named nomeTabella in capitals that is
 // neither a system nor a hidden object. Turns nomeTabella into capitals in

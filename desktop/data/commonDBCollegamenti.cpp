@@ -20,8 +20,7 @@ bool nascostaODiSistema(int attributi) {
 
 }  // namespace
 
-bool CollegaTabelle(const dao::DatabasePtr& destinazione, const dao::DatabasePtr& origine,
-                    const QString& nomeTabella) {
+bool CollegaTabelle(const dao::DatabasePtr& destinazione, const dao::DatabasePtr& origine, const QString& nomeTabella) {
     if (!destinazione || !origine) return false;
     dao::Database& dest = *destinazione;
     const QString connessione = QStringLiteral(";DATABASE=") + origine->name();

@@ -25,10 +25,11 @@ bool contaRighe(const QString& sql, const dao::Params& params) {
 long praticaConModuloBase(const QString& condizione, const QString& ordine, const vb::Variant& valore,
                           QString& modello) {
     auto rs = dati::dbZelvo().openRecordset(
-        QStringLiteral("SELECT PRATICHE.IDPratica, CODIFICA_MODULO.Modello"
-                       " FROM (PRATICHE INNER JOIN MODULI_X_PRATICHE ON PRATICHE.IDPratica = MODULI_X_PRATICHE.IDPratica)"
-                       " INNER JOIN CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo"
-                       " WHERE MODULI_X_PRATICHE.moduloBase = True AND ") +
+        QStringLiteral(
+            "SELECT PRATICHE.IDPratica, CODIFICA_MODULO.Modello"
+            " FROM (PRATICHE INNER JOIN MODULI_X_PRATICHE ON PRATICHE.IDPratica = MODULI_X_PRATICHE.IDPratica)"
+            " INNER JOIN CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo"
+            " WHERE MODULI_X_PRATICHE.moduloBase = True AND ") +
             condizione + ordine,
         {valore}, dao::dbOpenSnapshot);
     if (rs->eof()) return 0;
@@ -121,7 +122,8 @@ bool EsisteImpresa(const QString& codiceFiscale, const QString& denominazione1, 
 }
 
 bool EsisteCodiceFiscale(const QString& codiceFiscale1, const QString& codiceFiscale2, bool imprese) {
-    const QString tabella = imprese ? QStringLiteral("ANAGRAFICA_IMPRESE") : QStringLiteral("ANAGRAFICA_PERSONE_FISICHE");
+    const QString tabella =
+        imprese ? QStringLiteral("ANAGRAFICA_IMPRESE") : QStringLiteral("ANAGRAFICA_PERSONE_FISICHE");
     return contaRighe(QStringLiteral("SELECT Count(*) FROM ") + tabella +
                           QStringLiteral(" WHERE codiceFiscale = ? OR codiceFiscale = ?"),
                       {vb::Variant(codiceFiscale1), vb::Variant(codiceFiscale2)});
@@ -148,11 +150,12 @@ QString AggiornaCCIAAeREAModuloBase(long IDPratica, const QString& CCIAA, const 
     static const QString kMessaggio = QStringLiteral("La provincia della CCIAA è un dato obbligatorio");
     dao::Database& db = dati::dbZelvo();
     auto base = db.openRecordset(
-        QStringLiteral("SELECT MODULI_X_PRATICHE.IDModulo, MODULI_X_PRATICHE.codiceModulo, MODULI_X_PRATICHE.tipoModulo,"
-                       " CODIFICA_MODULO.NomeTabella, CODIFICA_MODULO.NomeCampoChiave"
-                       " FROM MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO"
-                       " ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo"
-                       " WHERE MODULI_X_PRATICHE.IDPratica = ? AND MODULI_X_PRATICHE.moduloBase = True"),
+        QStringLiteral(
+            "SELECT MODULI_X_PRATICHE.IDModulo, MODULI_X_PRATICHE.codiceModulo, MODULI_X_PRATICHE.tipoModulo,"
+            " CODIFICA_MODULO.NomeTabella, CODIFICA_MODULO.NomeCampoChiave"
+            " FROM MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO"
+            " ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo"
+            " WHERE MODULI_X_PRATICHE.IDPratica = ? AND MODULI_X_PRATICHE.moduloBase = True"),
         {vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
     if (base->eof()) return QString();
 
@@ -191,7 +194,8 @@ QString AggiornaCCIAAeREAModuloBase(long IDPratica, const QString& CCIAA, const 
         return aggiorna(QStringLiteral("MODULO_B"), QStringLiteral("IDMODULO_B"), "codice_forma_giuridica");
     if (codice == QLatin1String("S"))
         return aggiorna(QStringLiteral("MODULO_INTS"), QStringLiteral("idINTS"), "codiceFormaGiuridica");
-    if (codice == QLatin1String("P")) return aggiorna(QStringLiteral("MODULO_INTP"), QStringLiteral("IDMODULO_INTP"), nullptr);
+    if (codice == QLatin1String("P"))
+        return aggiorna(QStringLiteral("MODULO_INTP"), QStringLiteral("IDMODULO_INTP"), nullptr);
     static const QStringList kDalCatalogo = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6"),
                                              QStringLiteral("C"), QStringLiteral("Q"), QStringLiteral("5")};
     if (kDalCatalogo.contains(codice)) {

@@ -183,6 +183,12 @@ CREATE TABLE G_COLLAB_TITOLARE_SOCIO (
   tipo_evento TEXT(1)
 );
 
+-- Currencies of the currency combos (euro is the combos' fixed first entry).
+CREATE TABLE TABELLA_VAL (
+  CODICE TEXT(3) NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  DESCRIZIONE TEXT(50)
+);
+
 -- Filings of the optional DIA component.
 CREATE TABLE DIA_Pratiche (
   IDPratica LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY

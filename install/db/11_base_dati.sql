@@ -19,3 +19,13 @@ INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, 
 INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, NomeCampoChiave, ordinamento, moduloBase, nomeForm) VALUES ('A', 'Intercalare IVA', 'Dichiarazione di inizio, variazione e cessazione attività ai fini IVA', 'MODULO_AE', 'IDMODULO_AE', 170, 0, 'frm_41_ModuloIVA');
 INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, NomeCampoChiave, ordinamento, moduloBase, nomeForm) VALUES ('Z', 'XX', 'Annotazioni', 'MODULO_XX', 'IDModuloXX', 180, 0, 'frm_50_ModuloXX');
 INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, NomeCampoChiave, ordinamento, moduloBase, nomeForm) VALUES ('O', 'RP', 'Riepilogo dei documenti della pratica', 'MODULO_RP', 'IDMODULO_RP', 190, 0, 'frm_60_Riepilogo');
+
+-- Currencies other than the euro.
+INSERT INTO TABELLA_VAL (CODICE, DESCRIZIONE) VALUES ('USD', 'DOLLARO USA');
+INSERT INTO TABELLA_VAL (CODICE, DESCRIZIONE) VALUES ('GBP', 'STERLINA INGLESE');
+INSERT INTO TABELLA_VAL (CODICE, DESCRIZIONE) VALUES ('CHF', 'FRANCO SVIZZERO');
+INSERT INTO TABELLA_VAL (CODICE, DESCRIZIONE) VALUES ('JPY', 'YEN GIAPPONESE');
+INSERT INTO TABELLA_VAL (CODICE, DESCRIZIONE) VALUES ('SEK', 'CORONA SVEDESE');
+INSERT INTO TABELLA_VAL (CODICE, DESCRIZIONE) VALUES ('DKK', 'CORONA DANESE');
+INSERT INTO TABELLA_VAL (CODICE, DESCRIZIONE) VALUES ('NOK', 'CORONA NORVEGESE');
+INSERT INTO TABELLA_VAL (CODICE, DESCRIZIONE) VALUES ('CAD', 'DOLLARO CANADESE');

@@ -207,8 +207,9 @@ TEST_F(Catalogo, FormTableAndKeyOfACode) {
 }
 
 TEST_F(Catalogo, RuleTableOfACoordinate) {
-    esegui(QStringLiteral("INSERT INTO Ctr_Detail (Coord_X, Coord_Y, Coord_z, Tabella) VALUES ('2', 13, 20, 'G_ORGANI_SOCIALI');"
-                          "INSERT INTO Ctr_Detail (Coord_X, Coord_Y, Coord_z, Tabella) VALUES ('2', 13, 21, Null)"));
+    esegui(QStringLiteral(
+        "INSERT INTO Ctr_Detail (Coord_X, Coord_Y, Coord_z, Tabella) VALUES ('2', 13, 20, 'G_ORGANI_SOCIALI');"
+        "INSERT INTO Ctr_Detail (Coord_X, Coord_Y, Coord_z, Tabella) VALUES ('2', 13, 21, Null)"));
     EXPECT_EQ(commonDB::LeggiTabellaCtrDetail(db, {QStringLiteral("2"), QStringLiteral("13"), QStringLiteral("20")}),
               QLatin1String("G_ORGANI_SOCIALI"));
     EXPECT_EQ(commonDB::LeggiTabellaCtrDetail(db, {QStringLiteral("2"), QStringLiteral("13"), QStringLiteral("9")}),
@@ -218,8 +219,9 @@ TEST_F(Catalogo, RuleTableOfACoordinate) {
 }
 
 TEST_F(Catalogo, EveryFormCodeNamesATableAndKeyOfTheSchema) {
-    auto rs = db->openRecordset(QStringLiteral("SELECT Identificativo, NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO"),
-                                dao::dbOpenSnapshot);
+    auto rs =
+        db->openRecordset(QStringLiteral("SELECT Identificativo, NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO"),
+                          dao::dbOpenSnapshot);
     QStringList codici;
     for (; !rs->eof(); rs->moveNext()) {
         codici << rs->fields(0).value().toString();

@@ -16,9 +16,10 @@ class Collegamenti : public DatiTest {
 protected:
     void SetUp() override {
         DatiTest::SetUp();
-        esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1) VALUES (1, 'locale');"
-                              "CREATE TABLE Tabella_Prova (CODICE TEXT(3));"
-                              "INSERT INTO Tabella_Prova VALUES ('LOC')"));
+        esegui(
+            QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1) VALUES (1, 'locale');"
+                           "CREATE TABLE Tabella_Prova (CODICE TEXT(3));"
+                           "INSERT INTO Tabella_Prova VALUES ('LOC')"));
         archivio = creaArchivio(cartella.filePath(QStringLiteral("dbAnagrafiche.daf")));
     }
     void TearDown() override {
@@ -28,11 +29,12 @@ protected:
 
     static dao::DatabasePtr creaArchivio(const QString& percorso) {
         auto a = dao::createDatabase(percorso, prova::connessione());
-        for (const char* sql : {"CREATE TABLE ANAGRAFICA_IMPRESE (IDImpresa LONG, Denominazione1 TEXT(65))",
-                                "INSERT INTO ANAGRAFICA_IMPRESE VALUES (1, 'archivio')",
-                                "CREATE TABLE ANAGRAFICA_PERSONE_FISICHE (IDPersona LONG, cognome TEXT(25))",
-                                "INSERT INTO ANAGRAFICA_PERSONE_FISICHE VALUES (1, 'ROSSI')",
-                                "CREATE TABLE Tabella_Prova (CODICE TEXT(3))", "INSERT INTO Tabella_Prova VALUES ('ARC')"})
+        for (const char* sql :
+             {"CREATE TABLE ANAGRAFICA_IMPRESE (IDImpresa LONG, Denominazione1 TEXT(65))",
+              "INSERT INTO ANAGRAFICA_IMPRESE VALUES (1, 'archivio')",
+              "CREATE TABLE ANAGRAFICA_PERSONE_FISICHE (IDPersona LONG, cognome TEXT(25))",
+              "INSERT INTO ANAGRAFICA_PERSONE_FISICHE VALUES (1, 'ROSSI')",
+              "CREATE TABLE Tabella_Prova (CODICE TEXT(3))", "INSERT INTO Tabella_Prova VALUES ('ARC')"})
             a->execute(QLatin1String(sql), dao::dbFailOnError);
         return a;
     }
@@ -47,8 +49,10 @@ TEST_F(Collegamenti, LocalTablesMoveAsideForLinks) {
     const QString attesa = QStringLiteral(";DATABASE=") + archivio->name();
     for (const char* t : {"ANAGRAFICA_IMPRESE", "ANAGRAFICA_PERSONE_FISICHE", "Tabella_Prova"})
         EXPECT_EQ(connessioneDi(QLatin1String(t)), attesa) << t;
-    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE")).toString(), QLatin1String("archivio"));
-    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE_BCK")).toString(), QLatin1String("locale"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE")).toString(),
+              QLatin1String("archivio"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE_BCK")).toString(),
+              QLatin1String("locale"));
     EXPECT_EQ(db->tableDefs()[QStringLiteral("TABELLA_PROVA_BCK")]->name(), QLatin1String("TABELLA_PROVA_BCK"));
     EXPECT_EQ(connessioneDi(QStringLiteral("ANAGRAFICA_IMPRESE_BCK")), QString());
     EXPECT_EQ(commonDB::LeggiPercorsoArchivioAnagrafiche(db), archivio->name());
@@ -56,7 +60,8 @@ TEST_F(Collegamenti, LocalTablesMoveAsideForLinks) {
     // The same archive again changes nothing.
     EXPECT_TRUE(commonDB::CollegaTabelle(db, archivio, QString()));
     EXPECT_EQ(connessioneDi(QStringLiteral("ANAGRAFICA_IMPRESE")), attesa);
-    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE_BCK")).toString(), QLatin1String("locale"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE_BCK")).toString(),
+              QLatin1String("locale"));
 }
 
 TEST_F(Collegamenti, MovedArchiveIsAttachedAgain) {
@@ -71,9 +76,12 @@ TEST_F(Collegamenti, MovedArchiveIsAttachedAgain) {
 
     EXPECT_TRUE(commonDB::CollegaTabelle(db, archivio, QString()));
     EXPECT_EQ(commonDB::LeggiPercorsoArchivioAnagrafiche(db), archivio->name());
-    EXPECT_EQ(commonDB::LeggiPercorsoTabellaCollegata(db, QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")), archivio->name());
-    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE")).toString(), QLatin1String("spostato"));
-    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE_BCK")).toString(), QLatin1String("locale"));
+    EXPECT_EQ(commonDB::LeggiPercorsoTabellaCollegata(db, QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")),
+              archivio->name());
+    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE")).toString(),
+              QLatin1String("spostato"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE_BCK")).toString(),
+              QLatin1String("locale"));
 }
 
 TEST_F(Collegamenti, ExistingBackupKeepsTheLocalTable) {
@@ -84,7 +92,8 @@ TEST_F(Collegamenti, ExistingBackupKeepsTheLocalTable) {
     EXPECT_EQ(unicoBox(nullptr, &pulsanti), QStringLiteral("Tabella ANAGRAFICA_IMPRESE già esistente"));
     EXPECT_EQ(pulsanti, ui::vbOKOnly);
     EXPECT_EQ(connessioneDi(QStringLiteral("ANAGRAFICA_IMPRESE")), QString());
-    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE")).toString(), QLatin1String("locale"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Denominazione1 FROM ANAGRAFICA_IMPRESE")).toString(),
+              QLatin1String("locale"));
     EXPECT_FALSE(connessioneDi(QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")).isEmpty()) << "the others are attached";
 }
 

@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         cartella.copyFromInstall(QStringLiteral("LIB/installazione.ini"));
-        connessione = QStringLiteral(";pwd=") + win::installationSetting(QStringLiteral("Base dati"), QStringLiteral("Password"));
+        connessione =
+            QStringLiteral(";pwd=") + win::installationSetting(QStringLiteral("Base dati"), QStringLiteral("Password"));
         ASSERT_NE(connessione, QLatin1String(";pwd="));
         Tesko::ServiziProgramma servizi;
         servizi.MostraAvanzamento = [this](const QString& testo) { avanzamento << testo; };
@@ -43,7 +44,8 @@ protected:
                                 "CREATE TABLE RIQUADRI_X_XML (IDPratica LONG, dataSalvataggio TEXT(8))"})
             db->execute(QLatin1String(sql), dao::dbFailOnError);
         for (int i = 1; i <= 50; ++i)
-            db->execute(QStringLiteral("INSERT INTO Dati VALUES (?, ?)"), {vb::Variant(i), vb::Variant(QStringLiteral("riga %1").arg(i))});
+            db->execute(QStringLiteral("INSERT INTO Dati VALUES (?, ?)"),
+                        {vb::Variant(i), vb::Variant(QStringLiteral("riga %1").arg(i))});
         db->close();
         ASSERT_TRUE(Tesko::serviziProgramma().ApriBaseDati(false));
     }
@@ -152,7 +154,8 @@ TEST_F(Compattazione, DatabaseOpenElsewhereIsPutOff) {
     boxes->answer(ui::vbOK);
     int pulsanti = 0;
     EXPECT_TRUE(Tesko::CompattaBaseDati(true, QString())) << "the result of the reopening";
-    EXPECT_EQ(box(&pulsanti), QStringLiteral("La base dati non è accessibile in modalità esclusiva.\rCompattazione DB rimandata"));
+    EXPECT_EQ(box(&pulsanti),
+              QStringLiteral("La base dati non è accessibile in modalità esclusiva.\rCompattazione DB rimandata"));
     EXPECT_EQ(pulsanti, ui::vbExclamation);
     EXPECT_FALSE(QFile::exists(percorso + QStringLiteral(".bak")));
     EXPECT_TRUE(globali().dbZelvo && globali().dbZelvo->isOpen());
@@ -162,7 +165,8 @@ TEST_F(Compattazione, DatabaseOpenElsewhereIsPutOff) {
 
 TEST_F(Compattazione, UnknownFormatAndMissingFile) {
     globali().percorsoDB = cartella.path(QStringLiteral("db/testo.mdb"));
-    cartella.writeFile(QStringLiteral("db/testo.mdb"), QByteArray("questo file non e' una base di dati\r\n").repeated(200));
+    cartella.writeFile(QStringLiteral("db/testo.mdb"),
+                       QByteArray("questo file non e' una base di dati\r\n").repeated(200));
     boxes->answer(ui::vbOK);
     EXPECT_FALSE(Tesko::CompattaBaseDati(false, QString()));
     EXPECT_EQ(box(), QStringLiteral("Il formato della base di dati non è corretto.\rVerificare la configurazione"));
@@ -196,8 +200,9 @@ TEST_F(Compattazione, DamagedDatabaseTellsHowToRestoreIt) {
     int pulsanti = 0;
     EXPECT_FALSE(Tesko::CompattaBaseDati(false, QString()));
     box();
-    EXPECT_EQ(box(&pulsanti), QStringLiteral("La base di dati è danneggiata.\rSi può tentare di ripristinarla rinominando il file ") +
-                                  percorso + QStringLiteral(".bak in ") + percorso);
+    EXPECT_EQ(box(&pulsanti),
+              QStringLiteral("La base di dati è danneggiata.\rSi può tentare di ripristinarla rinominando il file ") +
+                  percorso + QStringLiteral(".bak in ") + percorso);
     EXPECT_EQ(pulsanti, ui::vbCritical);
     EXPECT_TRUE(QFile::exists(percorso));
 }

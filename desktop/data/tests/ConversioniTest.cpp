@@ -19,9 +19,10 @@ protected:
         td->fields().append(td->createField(QStringLiteral("Memo"), dao::dbMemo));
         td->fields().append(td->createField(QStringLiteral("Data"), dao::dbDate));
         base.db().tableDefs().append(td);
-        base.run(QStringLiteral("INSERT INTO T (ID, Note) VALUES (1, 'prima riga');"
-                                "INSERT INTO T (ID, Note) VALUES (2, Null);"
-                                "INSERT INTO T (ID, Note) VALUES (3, 'una nota di trentacinque caratteri.')"));
+        base.run(
+            QStringLiteral("INSERT INTO T (ID, Note) VALUES (1, 'prima riga');"
+                           "INSERT INTO T (ID, Note) VALUES (2, Null);"
+                           "INSERT INTO T (ID, Note) VALUES (3, 'una nota di trentacinque caratteri.')"));
     }
     dao::Field& campo(const char* nome) {
         tabella = base.db().tableDefs()[QStringLiteral("T")];
@@ -36,7 +37,8 @@ protected:
     QStringList note() {
         QStringList n;
         auto rs = base.db().openRecordset(QStringLiteral("SELECT Note FROM T ORDER BY ID"), dao::dbOpenSnapshot);
-        for (; !rs->eof(); rs->moveNext()) n << (rs->fields(0).value().isNull() ? QStringLiteral("<Null>") : rs->fields(0).value().toString());
+        for (; !rs->eof(); rs->moveNext())
+            n << (rs->fields(0).value().isNull() ? QStringLiteral("<Null>") : rs->fields(0).value().toString());
         return n;
     }
 
@@ -47,7 +49,8 @@ protected:
 };
 
 TEST_F(Conversione, LargerTextColumnKeepsItsValues) {
-    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("T"), QStringLiteral("Note"), QStringLiteral("Testo"), 100);
+    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("T"), QStringLiteral("Note"), QStringLiteral("Testo"),
+                               100);
     EXPECT_EQ(campo("Note").size(), 100);
     EXPECT_EQ(campo("Note").type(), dao::dbText);
     EXPECT_TRUE(campo("Note").allowZeroLength());
@@ -56,7 +59,8 @@ TEST_F(Conversione, LargerTextColumnKeepsItsValues) {
 }
 
 TEST_F(Conversione, AnyOtherTypeWordMakesFixedLengthText) {
-    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("T"), QStringLiteral("Note"), QStringLiteral("carattere"), 40);
+    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("T"), QStringLiteral("Note"), QStringLiteral("carattere"),
+                               40);
     EXPECT_EQ(campo("Note").type(), dao::dbChar);
     EXPECT_EQ(campo("Note").size(), 40);
     EXPECT_EQ(note(), kNote);
@@ -64,11 +68,13 @@ TEST_F(Conversione, AnyOtherTypeWordMakesFixedLengthText) {
 
 TEST_F(Conversione, SameSizeOrNoSuchColumnChangesNothing) {
     const QStringList prima = colonne();
-    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("T"), QStringLiteral("Note"), QStringLiteral("carattere"), 50);
+    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("T"), QStringLiteral("Note"), QStringLiteral("carattere"),
+                               50);
     EXPECT_EQ(campo("Note").type(), dao::dbText);
     Conversioni::ConvertiCampo(base.handle(), QStringLiteral("T"), QStringLiteral("note"), QStringLiteral("testo"), 80);
     EXPECT_EQ(campo("Note").size(), 50) << "the name is compared exactly";
-    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("Nessuna"), QStringLiteral("Note"), QStringLiteral("testo"), 80);
+    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("Nessuna"), QStringLiteral("Note"),
+                               QStringLiteral("testo"), 80);
     Conversioni::ConvertiCampo(nullptr, QStringLiteral("T"), QStringLiteral("Note"), QStringLiteral("testo"), 80);
     EXPECT_EQ(colonne(), prima);
     EXPECT_EQ(note(), kNote);

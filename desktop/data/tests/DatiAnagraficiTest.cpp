@@ -24,18 +24,23 @@ protected:
     void SetUp() override {
         DatiTest::SetUp();
         esegui(QStringLiteral(
-            "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, Denominazione2, codiceFormaGiuridica,"
-            " CCIAAdi, numeroREA, ImpresaIndividuale, senzaCodiceFiscale, codiceStato, codiceProvincia, comune, Cap, via,"
-            " nrCivico, prefissoTelefono, nrTelefono, prefissoTeleFax, TeleFax, indirizzo_email_nome, indirizzo_email_sito,"
+            "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, Denominazione2, "
+            "codiceFormaGiuridica,"
+            " CCIAAdi, numeroREA, ImpresaIndividuale, senzaCodiceFiscale, codiceStato, codiceProvincia, comune, Cap, "
+            "via,"
+            " nrCivico, prefissoTelefono, nrTelefono, prefissoTeleFax, TeleFax, indirizzo_email_nome, "
+            "indirizzo_email_sito,"
             " nome_email_certificata)"
-            " VALUES (1, '01234567890', 'L''ALFA SRL', 'SECONDA', 'SR', 'MI', 12345, False, Null, 'I', 'MI', 'MILANO', '20100',"
+            " VALUES (1, '01234567890', 'L''ALFA SRL', 'SECONDA', 'SR', 'MI', 12345, False, Null, 'I', 'MI', 'MILANO', "
+            "'20100',"
             " 'VIA ROMA', '1', '02', '1234', '02', '5678', 'info', 'alfa.it', 'pec');"
             "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, senzaCodiceFiscale)"
             " VALUES (2, '99999999999', 'BETA', True);"
             "INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita,"
             " codiceCittadinanza, comuneNascita, comuneResidenza, nome_email_certificata, dominio_email_certificata,"
             " indirizzo_email_nome)"
-            " VALUES (5, 'DNGMRA80A01H501U', 'M', 'D''ANGELO', 'MARIO', '1980-01-01', 'I', 'ROMA', 'ROMA', 'mario', 'pec.it', 'ordinaria')"));
+            " VALUES (5, 'DNGMRA80A01H501U', 'M', 'D''ANGELO', 'MARIO', '1980-01-01', 'I', 'ROMA', 'ROMA', 'mario', "
+            "'pec.it', 'ordinaria')"));
     }
     void carica(Record& r, const char* tipo, const QString& nome, const QString& cf, const QString& primo = QString()) {
         DatiAnagraficiPratica::CaricaDatiAnagraficiDaArchivio(r, QLatin1String(tipo), nome, cf, primo);
@@ -109,8 +114,8 @@ struct CasoForma {
 };
 
 void PrintTo(const CasoForma& c, std::ostream* os) {
-    *os << c.codiceBase << ' ' << (c.formaPratica ? c.formaPratica : "Null") << ' ' << c.formaModulo << ' ' << c.modelloIn
-        << ' ' << c.ignoraS2;
+    *os << c.codiceBase << ' ' << (c.formaPratica ? c.formaPratica : "Null") << ' ' << c.formaModulo << ' '
+        << c.modelloIn << ' ' << c.ignoraS2;
 }
 
 class FormaGiuridica : public DatiTest, public ::testing::WithParamInterface<CasoForma> {};
@@ -118,7 +123,8 @@ class FormaGiuridica : public DatiTest, public ::testing::WithParamInterface<Cas
 TEST_P(FormaGiuridica, OfTheFiling) {
     const CasoForma& c = GetParam();
     esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, FormaGiuridica) VALUES (1, %1);"
-                          "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, moduloBase) VALUES (1, 1, 3, '%2', True);"
+                          "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, "
+                          "moduloBase) VALUES (1, 1, 3, '%2', True);"
                           "INSERT INTO MODULO_S2 (IDMODULO_S2, codiceFormaGiuridica) VALUES (3, '%3');"
                           "INSERT INTO MODULO_B (IDMODULO_B, codice_forma_giuridica) VALUES (3, '%3')")
                .arg(c.formaPratica ? QStringLiteral("'%1'").arg(QLatin1String(c.formaPratica)) : QStringLiteral("Null"),
@@ -128,12 +134,14 @@ TEST_P(FormaGiuridica, OfTheFiling) {
     EXPECT_EQ(modello, QLatin1String(c.modelloOut));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, FormaGiuridica,
-    ::testing::Values(CasoForma{"4", "SR", "SP", "4", false, "SP", "S2"}, CasoForma{"4", "SR", "", "4", false, "SR", "S2"},
-                      CasoForma{"4", "SR", "SP", "4", true, "SR", "S2"}, CasoForma{"B", "SR", "SP", "B", false, "SR", "B"},
-                      CasoForma{"B", nullptr, "SP", "B", false, "SP", "B"}, CasoForma{"B", "", "", "B", false, "", "B"},
-                      CasoForma{"2", nullptr, "SP", "", false, "", ""}));
+INSTANTIATE_TEST_SUITE_P(Casi, FormaGiuridica,
+                         ::testing::Values(CasoForma{"4", "SR", "SP", "4", false, "SP", "S2"},
+                                           CasoForma{"4", "SR", "", "4", false, "SR", "S2"},
+                                           CasoForma{"4", "SR", "SP", "4", true, "SR", "S2"},
+                                           CasoForma{"B", "SR", "SP", "B", false, "SR", "B"},
+                                           CasoForma{"B", nullptr, "SP", "B", false, "SP", "B"},
+                                           CasoForma{"B", "", "", "B", false, "", "B"},
+                                           CasoForma{"2", nullptr, "SP", "", false, "", ""}));
 
 TEST_F(Anagrafica, LegalFormOfAFilingWithoutBaseFormRaises) {
     esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, FormaGiuridica) VALUES (1, 'SR')"));

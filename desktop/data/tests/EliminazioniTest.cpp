@@ -19,19 +19,27 @@ protected:
     // Filing 11: an S6 base form with the same kinds of rows.
     void SetUp() override {
         DatiTest::SetUp();
+        riferimento = righe();
         esegui(QStringLiteral(
             "INSERT INTO PRATICHE (IDPratica) VALUES (10);"
             "INSERT INTO PRATICHE (IDPratica) VALUES (11);"
             "INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro) VALUES (10, 100, 'Q', 1);"
             "INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro) VALUES (10, 200, 'S', 1);"
             "INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro) VALUES (11, 101, 'Q', 1);"
-            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase) VALUES (10, 1, 100, 0, 0, 'Q', True);"
-            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase) VALUES (10, 2, 200, 0, 0, 'S', False);"
-            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase) VALUES (10, 3, 300, 0, 0, '5', False);"
-            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase) VALUES (10, 4, 300, 400, 3, 'P', False);"
-            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase) VALUES (10, 5, 500, 0, 0, 'R', False);"
-            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase) VALUES (10, 6, 600, 0, 0, 'O', False);"
-            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase) VALUES (11, 1, 101, 0, 0, 'Q', True);"
+            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+            "codiceModulo, moduloBase) VALUES (10, 1, 100, 0, 0, 'Q', True);"
+            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+            "codiceModulo, moduloBase) VALUES (10, 2, 200, 0, 0, 'S', False);"
+            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+            "codiceModulo, moduloBase) VALUES (10, 3, 300, 0, 0, '5', False);"
+            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+            "codiceModulo, moduloBase) VALUES (10, 4, 300, 400, 3, 'P', False);"
+            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+            "codiceModulo, moduloBase) VALUES (10, 5, 500, 0, 0, 'R', False);"
+            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+            "codiceModulo, moduloBase) VALUES (10, 6, 600, 0, 0, 'O', False);"
+            "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+            "codiceModulo, moduloBase) VALUES (11, 1, 101, 0, 0, 'Q', True);"
             "INSERT INTO MODULO_S6 (IDMODULO_S6) VALUES (100);"
             "INSERT INTO MODULO_S6 (IDMODULO_S6) VALUES (101);"
             "INSERT INTO G_ATTI (IDAtto, IDMODULO_S6) VALUES (1, 100);"
@@ -73,18 +81,25 @@ protected:
         return m;
     }
 
+    // The rows of the installed database before the filings.
+    std::map<QString, long> riferimento;
+
     // What filing 11 and the unrelated rows keep once filing 10 is gone.
     void restaSoloLaPratica11() {
         const std::map<QString, long> attese = {
-            {QStringLiteral("PRATICHE"), 1}, {QStringLiteral("RIQUADRI_X_MODULO"), 1},
-            {QStringLiteral("MODULI_X_PRATICHE"), 1}, {QStringLiteral("MODULO_S6"), 1},
-            {QStringLiteral("G_ATTI"), 1}, {QStringLiteral("G_TRASFERIMENTI"), 1},
-            {QStringLiteral("G_PERSONExTRASFERIMENTO"), 1}, {QStringLiteral("MODULO_INTS_SOCI"), 1},
-            {QStringLiteral("MODULO_INTP"), 1}, {QStringLiteral("CODIFICA_MODULO"), 19},
+            {QStringLiteral("PRATICHE"), 1},
+            {QStringLiteral("RIQUADRI_X_MODULO"), 1},
+            {QStringLiteral("MODULI_X_PRATICHE"), 1},
+            {QStringLiteral("MODULO_S6"), 1},
+            {QStringLiteral("G_ATTI"), 1},
+            {QStringLiteral("G_TRASFERIMENTI"), 1},
+            {QStringLiteral("G_PERSONExTRASFERIMENTO"), 1},
+            {QStringLiteral("MODULO_INTS_SOCI"), 1},
+            {QStringLiteral("MODULO_INTP"), 1},
         };
         for (const auto& [tabella, n] : righe()) {
             const auto it = attese.find(tabella);
-            EXPECT_EQ(n, it == attese.end() ? 0 : it->second) << tabella.toStdString();
+            EXPECT_EQ(n, riferimento[tabella] + (it == attese.end() ? 0 : it->second)) << tabella.toStdString();
         }
         EXPECT_EQ(conta(QStringLiteral("G_PERSONExTRASFERIMENTO"), QStringLiteral("IDTrasferimento = 2")), 1);
         EXPECT_EQ(conta(QStringLiteral("MODULO_INTP"), QStringLiteral("IDMODULO_INTP = 300")), 1)
@@ -130,8 +145,9 @@ TEST_F(Eliminazioni, DeletionJoinsTheCallersTransaction) {
 }
 
 TEST_F(Eliminazioni, FilingWithoutForms) {
-    esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica) VALUES (12);"
-                          "INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro) VALUES (12, 1, 'B', 1)"));
+    esegui(QStringLiteral(
+        "INSERT INTO PRATICHE (IDPratica) VALUES (12);"
+        "INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro) VALUES (12, 1, 'B', 1)"));
     EXPECT_TRUE(commonDB::EliminaPratica(db, 12, false));
     EXPECT_EQ(conta(QStringLiteral("PRATICHE"), QStringLiteral("IDPratica = 12")), 0);
     EXPECT_EQ(conta(QStringLiteral("RIQUADRI_X_MODULO"), QStringLiteral("IDPratica = 12")), 0);
@@ -186,7 +202,8 @@ TEST_P(SoloRigaPropria, FormWithoutChildTablesDeletesOnlyItsRow) {
     esegui(QStringLiteral("DELETE * FROM %1;"
                           "INSERT INTO %1 (%2) VALUES (77);"
                           "INSERT INTO %1 (%2) VALUES (78);"
-                          "INSERT INTO G_ATTI (IDAtto, IDMODULO_S1, IDMODULO_S2, IDMODULO_SE, IDMODULO_UL) VALUES (77, 77, 77, 77, 77);"
+                          "INSERT INTO G_ATTI (IDAtto, IDMODULO_S1, IDMODULO_S2, IDMODULO_SE, IDMODULO_UL) VALUES (77, "
+                          "77, 77, 77, 77);"
                           "INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDMODULO_SE, IDMODULO_UL) VALUES (77, 77, 77)")
                .arg(t, chiave));
     const auto prima = righe();
@@ -206,25 +223,34 @@ class ComponenteDIA : public Eliminazioni, public ::testing::WithParamInterface<
 
 TEST_P(ComponenteDIA, DiaRowsOfTheFiling) {
     globali().componenteDIAPresente = GetParam();
-    esegui(QStringLiteral(
-        "CREATE TABLE DIA_Modulo (IDDIA LONG);"
-        "INSERT INTO CODIFICA_MODULO (Identificativo, NomeTabella, NomeCampoChiave) VALUES ('D0', 'DIA_Modulo', 'IDDIA');"
-        "INSERT INTO CODIFICA_MODULO (Identificativo, NomeTabella, NomeCampoChiave) VALUES ('D1', 'DIA_Modulo', 'IDDIA');"
-        "INSERT INTO CODIFICA_MODULO (Identificativo, NomeTabella, NomeCampoChiave) VALUES ('D4', 'DIA_Modulo', 'IDDIA');"
-        "INSERT INTO CODIFICA_MODULO (Identificativo, NomeTabella, NomeCampoChiave) VALUES ('D6', 'DIA_Modulo', 'IDDIA');"
-        "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, codiceModulo) VALUES (10, 7, 1, 0, 'D0');"
-        "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, codiceModulo) VALUES (10, 8, 2, 0, 'd1');"
-        "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, codiceModulo) VALUES (10, 9, 3, 0, 'D4');"
-        "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, codiceModulo) VALUES (10, 10, 4, 0, 'D6');"
-        "INSERT INTO DIA_Modulo VALUES (1); INSERT INTO DIA_Modulo VALUES (2); INSERT INTO DIA_Modulo VALUES (3); INSERT INTO DIA_Modulo VALUES (4);"
-        "INSERT INTO DIA_TipoAttivita (IDTipoAttivita, IDDIA_Modello_A) VALUES (1, 1);"
-        "INSERT INTO DIA_TipoAttivita (IDTipoAttivita, IDDIA_Modello_B) VALUES (2, 4);"
-        "INSERT INTO DIA_EstremiAutorizzativi (IDEstremiAutorizzativi, IDDIA_Modello_A) VALUES (1, 1);"
-        "INSERT INTO DIA_AttivitaXImpresa (IDAttivitaXImpresa, IDDIA_Scheda1) VALUES (1, 2);"
-        "INSERT INTO DIA_AttivitaXImpresa (IDAttivitaXImpresa, IDDIA_Scheda4) VALUES (2, 3);"
-        "INSERT INTO DIA_VociInail (IDVoceInail, IDDIA_Scheda4) VALUES (1, 3);"
-        "INSERT INTO DIA_ModificaTitolari (IDModificaTitolare, IDDIA_Modello_B) VALUES (1, 4);"
-        "INSERT INTO DIA_Pratiche (IDPratica) VALUES (10)"));
+    esegui(
+        QStringLiteral("CREATE TABLE DIA_Modulo (IDDIA LONG);"
+                       "INSERT INTO CODIFICA_MODULO (Identificativo, NomeTabella, NomeCampoChiave) VALUES ('D0', "
+                       "'DIA_Modulo', 'IDDIA');"
+                       "INSERT INTO CODIFICA_MODULO (Identificativo, NomeTabella, NomeCampoChiave) VALUES ('D1', "
+                       "'DIA_Modulo', 'IDDIA');"
+                       "INSERT INTO CODIFICA_MODULO (Identificativo, NomeTabella, NomeCampoChiave) VALUES ('D4', "
+                       "'DIA_Modulo', 'IDDIA');"
+                       "INSERT INTO CODIFICA_MODULO (Identificativo, NomeTabella, NomeCampoChiave) VALUES ('D6', "
+                       "'DIA_Modulo', 'IDDIA');"
+                       "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                       "codiceModulo) VALUES (10, 7, 1, 0, 'D0');"
+                       "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                       "codiceModulo) VALUES (10, 8, 2, 0, 'd1');"
+                       "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                       "codiceModulo) VALUES (10, 9, 3, 0, 'D4');"
+                       "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                       "codiceModulo) VALUES (10, 10, 4, 0, 'D6');"
+                       "INSERT INTO DIA_Modulo VALUES (1); INSERT INTO DIA_Modulo VALUES (2); INSERT INTO DIA_Modulo "
+                       "VALUES (3); INSERT INTO DIA_Modulo VALUES (4);"
+                       "INSERT INTO DIA_TipoAttivita (IDTipoAttivita, IDDIA_Modello_A) VALUES (1, 1);"
+                       "INSERT INTO DIA_TipoAttivita (IDTipoAttivita, IDDIA_Modello_B) VALUES (2, 4);"
+                       "INSERT INTO DIA_EstremiAutorizzativi (IDEstremiAutorizzativi, IDDIA_Modello_A) VALUES (1, 1);"
+                       "INSERT INTO DIA_AttivitaXImpresa (IDAttivitaXImpresa, IDDIA_Scheda1) VALUES (1, 2);"
+                       "INSERT INTO DIA_AttivitaXImpresa (IDAttivitaXImpresa, IDDIA_Scheda4) VALUES (2, 3);"
+                       "INSERT INTO DIA_VociInail (IDVoceInail, IDDIA_Scheda4) VALUES (1, 3);"
+                       "INSERT INTO DIA_ModificaTitolari (IDModificaTitolare, IDDIA_Modello_B) VALUES (1, 4);"
+                       "INSERT INTO DIA_Pratiche (IDPratica) VALUES (10)"));
     EXPECT_TRUE(commonDB::EliminaPratica(db, 10, false));
     for (const char* t : {"DIA_Modulo", "DIA_TipoAttivita", "DIA_EstremiAutorizzativi", "DIA_AttivitaXImpresa",
                           "DIA_VociInail", "DIA_ModificaTitolari"})

@@ -18,11 +18,15 @@ namespace {
 class Letture : public DatiTest {};
 
 TEST_F(Letture, PersonsInChargeOfAForm) {
-    esegui(QStringLiteral(
-        "INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, Qualifica_Preposto, tipo_evento) VALUES (1, 5, 'S', 'I');"
-        "INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, Qualifica_Preposto, tipo_evento) VALUES (2, 5, 'S', 'C');"
-        "INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, Qualifica_Preposto, tipo_evento) VALUES (3, 5, 'N', 'I');"
-        "INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I1, Qualifica_Preposto, tipo_evento) VALUES (4, 5, 'S', 'M')"));
+    esegui(
+        QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, Qualifica_Preposto, "
+                       "tipo_evento) VALUES (1, 5, 'S', 'I');"
+                       "INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, Qualifica_Preposto, "
+                       "tipo_evento) VALUES (2, 5, 'S', 'C');"
+                       "INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, Qualifica_Preposto, "
+                       "tipo_evento) VALUES (3, 5, 'N', 'I');"
+                       "INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I1, Qualifica_Preposto, "
+                       "tipo_evento) VALUES (4, 5, 'S', 'M')"));
     EXPECT_EQ(commonDB::VerificaPreposto(5, 1, QStringLiteral("3"), false), 1);
     EXPECT_EQ(commonDB::VerificaPreposto(5, 0, QStringLiteral("3"), false), 2);
     EXPECT_EQ(commonDB::VerificaPreposto(5, 0, QStringLiteral("3"), true), 1);
@@ -52,10 +56,12 @@ void PrintTo(const CasoStati& c, std::ostream* os) { *os << '"' << c.codice << "
 class ComboStati : public DatiTest, public ::testing::WithParamInterface<CasoStati> {};
 
 TEST_P(ComboStati, FilledByDescriptionAndSelected) {
-    esegui(QStringLiteral("CREATE TABLE TABELLA_STA (CODICE TEXT(3), DESCRIZIONE TEXT(50));"
-                          "INSERT INTO TABELLA_STA VALUES ('F', 'FRANCIA');"
-                          "INSERT INTO TABELLA_STA VALUES ('I', 'Italia');"
-                          "INSERT INTO TABELLA_STA VALUES ('A', 'AUSTRIA')"));
+    tabellaNuova(QStringLiteral("TABELLA_STA"),
+                 QStringLiteral("CREATE TABLE TABELLA_STA (CODICE TEXT(3), DESCRIZIONE TEXT(50))"));
+    esegui(
+        QStringLiteral("INSERT INTO TABELLA_STA VALUES ('F', 'FRANCIA');"
+                       "INSERT INTO TABELLA_STA VALUES ('I', 'Italia');"
+                       "INSERT INTO TABELLA_STA VALUES ('A', 'AUSTRIA')"));
     ui::ComboBox combo;
     combo.addItem(QStringLiteral("vecchio"));
     ui::TextBox codice;
@@ -78,9 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Casi, ComboStati,
                                            CasoStati{"f", true, ""}));
 
 TEST_F(Letture, DescriptionsOfLookupTables) {
-    esegui(QStringLiteral("CREATE TABLE TABELLA_FGO (CODICE TEXT(2), DESCRIZIONE TEXT(80));"
-                          "INSERT INTO TABELLA_FGO VALUES ('SR', 'SOCIETA'' A RESPONSABILITA'' LIMITATA');"
-                          "INSERT INTO TABELLA_FGO VALUES ('XX', Null)"));
+    tabellaNuova(QStringLiteral("TABELLA_FGO"),
+                 QStringLiteral("CREATE TABLE TABELLA_FGO (CODICE TEXT(2), DESCRIZIONE TEXT(80))"));
+    esegui(
+        QStringLiteral("INSERT INTO TABELLA_FGO VALUES ('SR', 'SOCIETA'' A RESPONSABILITA'' LIMITATA');"
+                       "INSERT INTO TABELLA_FGO VALUES ('XX', Null)"));
     EXPECT_EQ(commonDB::LeggiDescrizioneDaCodice(QStringLiteral("tabella_fgo"), QStringLiteral("SR")),
               QLatin1String("SOCIETA' A RESPONSABILITA' LIMITATA"));
     EXPECT_EQ(commonDB::LeggiDescrizioneDaCodice(QStringLiteral("TABELLA_FGO"), QStringLiteral("XX")), QString());
@@ -101,13 +109,18 @@ class Pratiche : public DatiTest {
 protected:
     void SetUp() override {
         DatiTest::SetUp();
-        for (auto [id, codice, file] : {std::tuple{1, "ABC123", "C:\\dati\\a.xml"}, std::tuple{2, "DEF456", "C:\\dati\\a.xml"},
-                                        std::tuple{3, "GHI789", "C:\\dati\\b.xml"}})
-            esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, fileOrigine, produttore) VALUES (%1, '%2', '%3', 'P%1');"
-                                  "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, moduloBase) VALUES (%1, 1, %1, '%4', True);"
-                                  "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, moduloBase) VALUES (%1, 2, %1, 'O', False)")
+        for (auto [id, codice, file] :
+             {std::tuple{1, "ABC123", "C:\\dati\\a.xml"}, std::tuple{2, "DEF456", "C:\\dati\\a.xml"},
+              std::tuple{3, "GHI789", "C:\\dati\\b.xml"}})
+            esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, fileOrigine, produttore) VALUES (%1, "
+                                  "'%2', '%3', 'P%1');"
+                                  "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, "
+                                  "moduloBase) VALUES (%1, 1, %1, '%4', True);"
+                                  "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, "
+                                  "moduloBase) VALUES (%1, 2, %1, 'O', False)")
                        .arg(id)
-                       .arg(QLatin1String(codice), QLatin1String(file), id == 3 ? QStringLiteral("B") : QStringLiteral("2")));
+                       .arg(QLatin1String(codice), QLatin1String(file),
+                            id == 3 ? QStringLiteral("B") : QStringLiteral("2")));
     }
 };
 
@@ -133,11 +146,15 @@ TEST_F(Pratiche, ProducerOfAFiling) {
 }
 
 TEST_F(Letture, RegistryChecks) {
-    esegui(QStringLiteral(
-        "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1) VALUES (1, '01234567890', 'ALFA SRL');"
-        "INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, cognome) VALUES (1, 'RSSMRA80A01H501U', 'ROSSI')"));
-    EXPECT_TRUE(commonDB::EsisteImpresa(QStringLiteral("01234567890"), QStringLiteral("BETA"), QStringLiteral("ALFA SRL")));
-    EXPECT_FALSE(commonDB::EsisteImpresa(QStringLiteral("01234567890"), QStringLiteral("BETA"), QStringLiteral("GAMMA")));
+    esegui(
+        QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1) VALUES (1, "
+                       "'01234567890', 'ALFA SRL');"
+                       "INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, cognome) VALUES (1, "
+                       "'RSSMRA80A01H501U', 'ROSSI')"));
+    EXPECT_TRUE(
+        commonDB::EsisteImpresa(QStringLiteral("01234567890"), QStringLiteral("BETA"), QStringLiteral("ALFA SRL")));
+    EXPECT_FALSE(
+        commonDB::EsisteImpresa(QStringLiteral("01234567890"), QStringLiteral("BETA"), QStringLiteral("GAMMA")));
     EXPECT_FALSE(commonDB::EsisteImpresa(QStringLiteral("99999999999"), QStringLiteral("ALFA SRL"), QString()));
     EXPECT_TRUE(commonDB::EsisteCodiceFiscale(QStringLiteral("X"), QStringLiteral("01234567890"), true));
     EXPECT_FALSE(commonDB::EsisteCodiceFiscale(QStringLiteral("X"), QStringLiteral("01234567890"), false));
@@ -145,14 +162,17 @@ TEST_F(Letture, RegistryChecks) {
 }
 
 TEST_F(Letture, SpecificationVersionOfTheDatabase) {
-    EXPECT_EQ(commonDB::LeggiVersioneU3T(db), QString()) << "no version table";
-    esegui(QStringLiteral("CREATE TABLE versioneSPECIFICHE (ID LONG, versioneU3T TEXT(20))"));
+    tabellaNuova(QStringLiteral("versioneSPECIFICHE"),
+                 QStringLiteral("CREATE TABLE versioneSPECIFICHE (ID LONG, versioneU3T TEXT(20))"));
     EXPECT_EQ(commonDB::LeggiVersioneU3T(db), QString()) << "an empty table";
-    esegui(QStringLiteral("INSERT INTO versioneSPECIFICHE VALUES (2, '1.10');"
-                          "INSERT INTO versioneSPECIFICHE VALUES (10, '1.12');"
-                          "INSERT INTO versioneSPECIFICHE VALUES (3, '1.11')"));
+    esegui(
+        QStringLiteral("INSERT INTO versioneSPECIFICHE VALUES (2, '1.10');"
+                       "INSERT INTO versioneSPECIFICHE VALUES (10, '1.12');"
+                       "INSERT INTO versioneSPECIFICHE VALUES (3, '1.11')"));
     EXPECT_EQ(commonDB::LeggiVersioneU3T(db), QLatin1String("1.12"));
     EXPECT_EQ(commonDB::LeggiVersioneU3T(nullptr), QString());
+    esegui(QStringLiteral("DROP TABLE versioneSPECIFICHE"));
+    EXPECT_EQ(commonDB::LeggiVersioneU3T(db), QString()) << "no version table";
 }
 
 class CameraEREA : public DatiTest {
@@ -160,12 +180,14 @@ protected:
     // Filing 1 with the base form of the code, row 7 of its table.
     void base(const char* codice, int tipo) {
         QString tabella, chiave;
-        auto rs = db->openRecordset(QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = '%1'")
-                                        .arg(QLatin1String(codice)),
-                                    dao::dbOpenSnapshot);
+        auto rs = db->openRecordset(
+            QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = '%1'")
+                .arg(QLatin1String(codice)),
+            dao::dbOpenSnapshot);
         tabella = rs->fields(0).value().toString();
         chiave = rs->fields(1).value().toString();
-        esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, tipoModulo, moduloBase) VALUES (1, 1, 7, '%1', %2, True);"
+        esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, "
+                              "tipoModulo, moduloBase) VALUES (1, 1, 7, '%1', %2, True);"
                               "INSERT INTO %3 (%4, CCIAAdi, numeroREA) VALUES (7, 'XX', 1)")
                    .arg(QLatin1String(codice))
                    .arg(tipo)
@@ -191,7 +213,8 @@ TEST_F(CameraEREA, BaseFormBWithoutChamber) {
 
 TEST_F(CameraEREA, BaseFormRByKind) {
     base("R", 1);
-    EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("MI"), QStringLiteral("123"), QString()), QString());
+    EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("MI"), QStringLiteral("123"), QString()),
+              QString());
     EXPECT_EQ(colonna("CCIAAdi").toString(), QLatin1String("XX")) << "kind 1 writes nothing";
     esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET tipoModulo = 2"));
     EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QString(), QStringLiteral("123"), QString()), kObbligatoria);
@@ -203,8 +226,9 @@ TEST_F(CameraEREA, BaseFormRByKind) {
 
 TEST_F(CameraEREA, CataloguedBaseFormAndIntS) {
     base("4", 0);
-    EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("TO"), QStringLiteral("98765"), QStringLiteral("SR")),
-              QString());
+    EXPECT_EQ(
+        commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("TO"), QStringLiteral("98765"), QStringLiteral("SR")),
+        QString());
     EXPECT_EQ(colonna("CCIAAdi").toString(), QLatin1String("TO"));
     EXPECT_EQ(colonna("numeroREA").toLong(), 98765);
     EXPECT_TRUE(colonna("codiceFormaGiuridica").isNull()) << "S2 takes no legal form here";
@@ -220,15 +244,17 @@ TEST_F(CameraEREA, CataloguedBaseFormAndIntS) {
 
 TEST_F(CameraEREA, IntSTakesTheLegalForm) {
     base("S", 0);
-    EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("TO"), QString(), QStringLiteral("SP")), QString());
+    EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("TO"), QString(), QStringLiteral("SP")),
+              QString());
     EXPECT_EQ(colonna("codiceFormaGiuridica").toString(), QLatin1String("SP"));
     EXPECT_TRUE(colonna("numeroREA").isNull());
 }
 
 TEST_F(Letture, FieldValuesForTheRuleChecks) {
-    esegui(QStringLiteral("CREATE TABLE Valori (testo TEXT(20), flag BIT, numero DOUBLE);"
-                          "INSERT INTO Valori VALUES ('  abc d ', Null, 1.5);"
-                          "INSERT INTO Valori VALUES (Null, True, Null)"));
+    esegui(
+        QStringLiteral("CREATE TABLE Valori (testo TEXT(20), flag BIT, numero DOUBLE);"
+                       "INSERT INTO Valori VALUES ('  abc d ', Null, 1.5);"
+                       "INSERT INTO Valori VALUES (Null, True, Null)"));
     auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Valori"), dao::dbOpenSnapshot);
     EXPECT_EQ(commonDB::ConvertiValoreCampo(rs->fields(QStringLiteral("testo"))), QLatin1String("ABC D"));
     EXPECT_EQ(commonDB::ConvertiValoreCampo(rs->fields(QStringLiteral("flag"))), QLatin1String("boolFalse"));

@@ -42,6 +42,15 @@ void DatiTest::esegui(const QString& sql) {
     for (const QString& s : dao::splitStatements(sql)) db->execute(s, dao::dbFailOnError);
 }
 
+void DatiTest::tabellaNuova(const QString& nome, const QString& crea) {
+    for (int i = 0; i < db->tableDefs().count(); ++i)
+        if (db->tableDefs()[i]->name().compare(nome, Qt::CaseInsensitive) == 0) {
+            db->execute(QStringLiteral("DROP TABLE ") + nome);
+            break;
+        }
+    db->execute(crea, dao::dbFailOnError);
+}
+
 vb::Variant DatiTest::valore(const QString& sql) {
     auto rs = db->openRecordset(sql, dao::dbOpenSnapshot);
     if (rs->eof()) return {};

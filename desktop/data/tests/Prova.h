@@ -25,6 +25,9 @@ protected:
 
     // Runs statements separated by ";" on the scratch database.
     void esegui(const QString& sql);
+    // Makes table nome afresh with the CREATE TABLE statement crea (the
+    // installed schema may already hold it with other rows).
+    void tabellaNuova(const QString& nome, const QString& crea);
     // The first column of the first row of a query (Empty when none).
     vb::Variant valore(const QString& sql);
     long conta(const QString& tabella, const QString& condizione = QString());

@@ -79,32 +79,38 @@ class Valute : public DatiTest {
 protected:
     void SetUp() override {
         DatiTest::SetUp();
-        esegui(QStringLiteral("CREATE TABLE TABELLA_VAL (CODICE TEXT(3), DESCRIZIONE TEXT(50));"
-                              "INSERT INTO TABELLA_VAL VALUES ('USD', ' DOLLARO USA ');"
-                              "INSERT INTO TABELLA_VAL VALUES ('CHF', 'FRANCO SVIZZERO')"));
+        tabellaNuova(QStringLiteral("TABELLA_VAL"),
+                     QStringLiteral("CREATE TABLE TABELLA_VAL (CODICE TEXT(3), DESCRIZIONE TEXT(50))"));
+        esegui(
+            QStringLiteral("INSERT INTO TABELLA_VAL VALUES ('USD', ' DOLLARO USA ');"
+                           "INSERT INTO TABELLA_VAL VALUES ('CHF', 'FRANCO SVIZZERO')"));
     }
     QString scelta() const { return combo.listIndex() < 0 ? QString() : combo.list(combo.listIndex()); }
     ui::ComboBox combo;
 };
 
 TEST_F(Valute, EuroFirstThenTheTableAndTheCodeSelected) {
-    Tesko::CaricaComboValuta(combo, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("chf"), true);
+    Tesko::CaricaComboValuta(combo, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("chf"),
+                             true);
     ASSERT_EQ(combo.listCount(), 3);
     EXPECT_EQ(combo.list(0), QLatin1String("EURO [EU]"));
     EXPECT_EQ(combo.list(1), QLatin1String("DOLLARO USA [USD]"));
     EXPECT_EQ(scelta(), QLatin1String("FRANCO SVIZZERO [CHF]"));
-    Tesko::CaricaComboValuta(combo, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("eu"), true);
+    Tesko::CaricaComboValuta(combo, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("eu"),
+                             true);
     EXPECT_EQ(combo.listCount(), 3);
     EXPECT_EQ(scelta(), QLatin1String("EURO [EU]"));
 }
 
 TEST_F(Valute, UnknownCodeSelectsNothingAndWarnsWhenAsked) {
-    Tesko::CaricaComboValuta(combo, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("XYZ"), false);
+    Tesko::CaricaComboValuta(combo, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("XYZ"),
+                             false);
     EXPECT_EQ(scelta(), QString());
     boxes->answer(ui::vbOK);
     QString titolo;
     int pulsanti = 0;
-    Tesko::CaricaComboValuta(combo, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("XYZ"), true);
+    Tesko::CaricaComboValuta(combo, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("XYZ"),
+                             true);
     EXPECT_EQ(scelta(), QString());
     EXPECT_EQ(unicoBox(&titolo, &pulsanti), QLatin1String("VALORE NON CORRETTO!"));
     EXPECT_EQ(titolo, QLatin1String("Controllo VALORE"));
@@ -152,17 +158,21 @@ class Testata : public DatiTest {
 protected:
     void SetUp() override {
         DatiTest::SetUp();
-        esegui(QStringLiteral(
-            "INSERT INTO PRATICHE (IDPratica, Stato, FormaGiuridica, PartitaIVA_CF, ImpresaSoggetto, nrREA) VALUES (1, 10, 'SR', '01234567890', 'ALFA SRL', 555);"
-            "INSERT INTO PRATICHE (IDPratica) VALUES (2);"
-            "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1, Denominazione2, codiceFormaGiuridica, codiceFiscale, CCIAAdi, numeroREA)"
-            " VALUES (9, 'BETA SPA', 'SECONDA', 'SP', '09876543210', 'MI', 777);"
-            "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1) VALUES (8, 'GAMMA');"
-            "CREATE TABLE TABELLA_PRV (CODICE TEXT(2), DESCRIZIONE TEXT(50));"
-            "INSERT INTO TABELLA_PRV VALUES ('MI', 'MILANO')"));
+        esegui(
+            QStringLiteral("INSERT INTO PRATICHE (IDPratica, Stato, FormaGiuridica, PartitaIVA_CF, ImpresaSoggetto, "
+                           "nrREA) VALUES (1, 10, 'SR', '01234567890', 'ALFA SRL', 555);"
+                           "INSERT INTO PRATICHE (IDPratica) VALUES (2);"
+                           "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1, Denominazione2, "
+                           "codiceFormaGiuridica, codiceFiscale, CCIAAdi, numeroREA)"
+                           " VALUES (9, 'BETA SPA', 'SECONDA', 'SP', '09876543210', 'MI', 777);"
+                           "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1) VALUES (8, 'GAMMA')"));
+        tabellaNuova(QStringLiteral("TABELLA_PRV"),
+                     QStringLiteral("CREATE TABLE TABELLA_PRV (CODICE TEXT(2), DESCRIZIONE TEXT(50))"));
+        esegui(QStringLiteral("INSERT INTO TABELLA_PRV VALUES ('MI', 'MILANO')"));
     }
     vb::Variant pratica(long id, const char* colonna) {
-        return valore(QStringLiteral("SELECT %1 FROM PRATICHE WHERE IDPratica = %2").arg(QLatin1String(colonna)).arg(id));
+        return valore(
+            QStringLiteral("SELECT %1 FROM PRATICHE WHERE IDPratica = %2").arg(QLatin1String(colonna)).arg(id));
     }
 };
 
@@ -262,9 +272,10 @@ TEST_F(Testata, RegistryCopyWithoutWorkbenchOrRows) {
 }
 
 TEST_F(Fraz, EmptyOwnershipFractionsBecomeOneOverOne) {
-    esegui(QStringLiteral("CREATE TABLE Quote (ID LONG, frazioneNumeratore DOUBLE, frazioneDenominatore DOUBLE);"
-                          "INSERT INTO Quote VALUES (1, Null, Null);"
-                          "INSERT INTO Quote VALUES (2, 2, Null)"));
+    esegui(
+        QStringLiteral("CREATE TABLE Quote (ID LONG, frazioneNumeratore DOUBLE, frazioneDenominatore DOUBLE);"
+                       "INSERT INTO Quote VALUES (1, Null, Null);"
+                       "INSERT INTO Quote VALUES (2, 2, Null)"));
     auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Quote ORDER BY ID"), dao::dbOpenDynaset);
     Tesko::aggiustaNumeratoreDenominatoreFrazioni(*rs);
     rs->moveNext();
@@ -278,7 +289,8 @@ TEST_F(Fraz, EmptyOwnershipFractionsBecomeOneOverOne) {
     QString titolo;
     int pulsanti = 0;
     Tesko::aggiustaNumeratoreDenominatoreFrazioni(*sola);
-    EXPECT_TRUE(unicoBox(&titolo, &pulsanti).startsWith(QStringLiteral("Si è verificato il seguente errore:\rErrore n. 3027\rDescrizione: ")));
+    EXPECT_TRUE(unicoBox(&titolo, &pulsanti)
+                    .startsWith(QStringLiteral("Si è verificato il seguente errore:\rErrore n. 3027\rDescrizione: ")));
     EXPECT_EQ(titolo, QLatin1String("Routine aggiustaNumeratoreDenominatoreFrazioni"));
     EXPECT_EQ(pulsanti, ui::vbInformation);
 }
