@@ -220,3 +220,35 @@ TEST_F(Compattazione, FailedCopyLeavesAnOlderBackupAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Compattazione, ClosingWithTheProgressWindowRecordsTheCleanClose) {
+    creaBaseDati(percorso);
+    auto db = globali().dbZelvo;
+    Tesko::serviziProgramma().ChiudiBaseDati(true);
+    EXPECT_FALSE(globali().dbZelvo);
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("CLEAN"), QString(),
+                                           QStringLiteral("LIB\\zelvonew.ini")),
+              QLatin1String("1"));
+}
+
+using CompattazioneDeathTest = Compattazione;
+
+TEST_F(CompattazioneDeathTest, FatalErrorEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    creaBaseDati(percorso);
+    Tesko::ServiziProgramma servizi = Tesko::serviziProgramma();
+    servizi.TerminaProgramma = nullptr;
+    Tesko::impostaServiziProgramma(servizi);
+    EXPECT_EXIT(
+        {
+            boxes->answer(ui::vbOK);
+            QString titolo;
+            Tesko::MostraErroreFatale(vb::Errore(5), titolo);
+        },
+        ::testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
