@@ -1,6 +1,7 @@
 #include "desktop/shell/AggiornamentoBaseDati.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/Tesko.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/IgnoraErrori.h"
 #include "desktop/shell/InAttesa.h"
@@ -160,7 +161,7 @@ bool ControllaVersioneDB() {
         if (risposta != ui::vbYes) return false;
         const long id = l.id;
         l = Letture();
-        if (!inattesa::CompattaBaseDati(true, QStringLiteral("Zelvo_6.0"))) {
+        if (!Tesko::CompattaBaseDati(true, QStringLiteral("Zelvo_6.0"))) {
             riapriSeChiusa();
             return false;
         }

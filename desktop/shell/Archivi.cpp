@@ -1,6 +1,7 @@
 #include "desktop/shell/Archivi.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/IgnoraErrori.h"
@@ -139,15 +140,15 @@ bool SeparaArchivi(dao::Database& db) {
     const QString percorsoAnagrafiche = singoleBarre(cartella + QStringLiteral("\\dbAnagrafiche.daf"));
     const QString percorsoLookup = singoleBarre(cartella + QStringLiteral("\\dbLKP.mdb"));
     g.percorsoDBAnagrafiche = percorsoAnagrafiche;
-    inattesa::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("PATH_DB_ANAGRAFICHE"), percorsoAnagrafiche, g.fileINI);
-    inattesa::CopiaFile(db.name(), singoleBarre(cartella + QStringLiteral("\\Zelvo_copiaDB.mdb")), true);
+    commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("PATH_DB_ANAGRAFICHE"), percorsoAnagrafiche, g.fileINI);
+    commonDB::CopiaFile(db.name(), singoleBarre(cartella + QStringLiteral("\\Zelvo_copiaDB.mdb")), true);
 
     dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("myWorkspace"), QStringLiteral("admin"), QString());
     ws->beginTrans();
     dao::DatabasePtr anagrafiche, lookup;
     const bool fatto = separaArchivio(db, anagrafiche, percorsoAnagrafiche, *ws, kAnagrafiche) &&
-                       inattesa::CollegaTabelle(db, *anagrafiche, QString()) &&
-                       separaArchivio(db, lookup, percorsoLookup, *ws, kLookup) && inattesa::CollegaTabelle(db, *lookup, QString());
+                       commonDB::CollegaTabelle(db.shared_from_this(), anagrafiche, QString()) &&
+                       separaArchivio(db, lookup, percorsoLookup, *ws, kLookup) && commonDB::CollegaTabelle(db.shared_from_this(), lookup, QString());
     if (fatto) {
         ws->commitTrans();
         ui::msgBox(QStringLiteral("Separazione degli archivi effettuata con successo!"), ui::vbInformation);

@@ -1,6 +1,7 @@
 #include "desktop/shell/Avvio.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/Tesko.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
@@ -16,6 +17,7 @@
 #include "platform/win/Percorsi.h"
 #include "platform/win/Sistema.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
@@ -47,6 +49,15 @@ com::ObjectPtr componente(const char* progId) {
     }
 }
 
+// The fatal-error box titled "Main", which ends the program.
+void erroreFatale(const vb::Errore& e) {
+    QString titolo = QStringLiteral("Main");
+    try {
+        Tesko::MostraErroreFatale(e, titolo);
+    } catch (const Tesko::FineProgramma&) {
+    }
+}
+
 // Runs one step of Main: error 52 is passed over (Main goes on with its next
 // step); any other error ends the program through the fatal-error box.
 template <class F>
@@ -56,9 +67,10 @@ bool passo(F&& f) {
         return true;
     } catch (const vb::Errore& e) {
         if (e.number() == vb::err::NomeFileNonValido) return true;
-        inattesa::MostraErroreFatale(e, QStringLiteral("Main"));
+        erroreFatale(e);
+    } catch (const Tesko::FineProgramma&) {
     } catch (const std::exception& e) {
-        inattesa::MostraErroreFatale(vb::Errore(51, QString::fromLocal8Bit(e.what())), QStringLiteral("Main"));
+        erroreFatale(vb::Errore(51, QString::fromLocal8Bit(e.what())));
     }
     return false;
 }
@@ -82,6 +94,21 @@ com::ObjectPtr CreaStampaIVA() { return componente("ProgStampaIVA.ClsStampa"); }
 bool cartellaDiSviluppo(const QString& percorsoProgramma) {
     return win::folderExists(percorsoProgramma + QStringLiteral("\\DocumentazioneDiProgetto")) &&
            !win::dir(percorsoProgramma + QStringLiteral("\\newZelvo*.prj")).isEmpty();
+}
+
+void installaServiziProgramma() {
+    Tesko::ServiziProgramma servizi;
+    servizi.ApriBaseDati = [](bool mostra) { return ConnessioneBaseDati::ApriBaseDati(mostra); };
+    servizi.ChiudiBaseDati = [](bool mostra) { ConnessioneBaseDati::ChiudiBaseDati(mostra); };
+    // A run without windows (silent mode) shows no progress.
+    servizi.MostraAvanzamento = [](const QString& testo) {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) collegamentoDatabase().OpenForm(testo, false);
+    };
+    servizi.ChiudiAvanzamento = [] {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) collegamentoDatabase().unload();
+    };
+    if (fineProgramma()) servizi.TerminaProgramma = [] { fineProgramma()(); };
+    Tesko::impostaServiziProgramma(servizi);
 }
 
 void terminaProgramma() {
@@ -165,6 +192,7 @@ bool AvvioInterattivo() {
 bool Main() {
     Globali& g = globali();
     QStringList args;
+    installaServiziProgramma();
     if (!passo([&] {
             g.percorsoProgramma = win::programFolder();
             g.nomeApplicazione = Edizione::nomeApplicazioneDaEseguibile();

@@ -39,6 +39,11 @@ com::ObjectPtr CreaStampaIVA();        // "ProgStampaIVA.ClsStampa"
 // newZelvo and a sub-folder DocumentazioneDiProgetto.
 bool cartellaDiSviluppo(const QString& percorsoProgramma);
 
+// Hands the data subsystem's procedures (compaction, the fatal-error box)
+// this program's opening and closing of the main database, its progress
+// window and, when one is set, its end of the program. Main runs it first.
+void installaServiziProgramma();
+
 // Ends the program (the event loop stops); tests put their own in its place.
 void terminaProgramma();
 void impostaTerminaProgramma(std::function<void()> termina);

@@ -1,6 +1,7 @@
 #include "desktop/shell/Configurazione.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/InAttesa.h"
 #include "platform/vb/Funzioni.h"
@@ -21,7 +22,7 @@ QString leggi(const QString& sezione, const QString& chiave, const QString& pred
     return inattesa::LeggiINI(sezione, chiave, predefinito, globali().fileINI);
 }
 void scrivi(const QString& sezione, const QString& chiave, const QString& valore) {
-    inattesa::ScriviValoreINI(sezione, chiave, valore, globali().fileINI);
+    commonDB::ScriviValoreINI(sezione, chiave, valore, globali().fileINI);
 }
 
 // The operator data of "Parametri Zelvo", in reading order, and whether the

@@ -1,6 +1,8 @@
 #include "desktop/shell/ConnessioneBaseDati.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/Tesko.h"
+#include "desktop/data/commonDB.h"
 #include "desktop/shell/AggiornamentoBaseDati.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComputerID.h"
@@ -13,6 +15,8 @@
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
+
+#include <QApplication>
 
 namespace ConnessioneBaseDati {
 
@@ -29,12 +33,16 @@ void mostra(int modo, const QString& testo) {
     if (modo == kInterattivo) collegamentoDatabase().MostraMessaggio(testo);
 }
 
+bool conFinestre() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
 void apriAvanzamento(const QString& testo) {
+    if (!conFinestre()) return;
     ui::setScreenMousePointer(ui::vbHourglass);
     collegamentoDatabase().OpenForm(testo, false);
 }
 
 void chiudiAvanzamento() {
+    if (!conFinestre()) return;
     collegamentoDatabase().unload();
     ui::setScreenMousePointer(ui::vbDefault);
 }
@@ -42,7 +50,8 @@ void chiudiAvanzamento() {
 // The edition of a database: the Zelvoplus flag of the last row of
 // Tab_Software; nothing when the table is missing or empty.
 std::optional<vb::Variant> marcaEdizione(dao::Database& db) {
-    if (!EsisteTabella(QStringLiteral("Tab_Software"), db)) return std::nullopt;
+    QString nome = QStringLiteral("Tab_Software");
+    if (!commonDB::EsisteTabella(db.shared_from_this(), nome)) return std::nullopt;
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM [Tab_Software];"), dao::dbOpenSnapshot);
     if (rs->eof()) return std::nullopt;
     rs->moveLast();
@@ -58,19 +67,6 @@ QString connessione() {
 }
 
 QString profiloBase() { return globali().percorsoProgramma + QStringLiteral("\\lib\\zelvonew.ini"); }
-
-bool EsisteTabella(const QString& nomeTabella, dao::Database& db) {
-    const QString cercato = nomeTabella.toUpper();
-    dao::TableDefs& tabelle = db.tableDefs();
-    const int n = tabelle.count();
-    for (int i = 0; i < n; ++i) {
-        dao::TableDefPtr t = tabelle[i];
-        const int attributi = t->attributes();
-        if ((attributi & dao::dbSystemObject) == dao::dbSystemObject || (attributi & dao::dbHiddenObject)) continue;
-        if (t->name().toUpper() == cercato) return true;
-    }
-    return false;
-}
 
 bool ApriBaseDati(bool mostraChiusura) {
     Globali& g = globali();
@@ -121,7 +117,7 @@ void ChiudiBaseDati(bool mostra) {
             g.dbZelvo->close();
             g.dbZelvo.reset();
             if (dao::dbEngine().workspaceCount() > 0) dao::dbEngine().workspace(0)->close();
-            if (mostra) inattesa::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QStringLiteral("1"),
+            if (mostra) commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QStringLiteral("1"),
                                                   profiloBase());
         }
     } catch (...) {
@@ -187,7 +183,7 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
     }
     if (g.idPostazione.isEmpty()) {
         g.idPostazione = ComputerID::LeggiNomeComputer();
-        inattesa::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("ID_POSTAZIONE"), g.idPostazione, g.fileINI);
+        commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("ID_POSTAZIONE"), g.idPostazione, g.fileINI);
     }
 
     if (ApriBaseDati(modo == kInterattivo)) {
@@ -197,14 +193,14 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
             if (clean.isEmpty()) {
                 mostra(modo, QStringLiteral("Verifica e compattazione della base di dati di ") + g.nomeApplicazione +
                                  QStringLiteral(" in corso..."));
-                if (!inattesa::CompattaBaseDati(false, QString()))
+                if (!Tesko::CompattaBaseDati(false, QString()))
                     aggiungi(M, QStringLiteral("Ripristino della base dati fallito!") + CR +
                                     QStringLiteral("Una copia della base dati è stata salvata in ") + g.percorsoDB +
                                     QStringLiteral(".bak"));
             }
-            inattesa::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());
+            commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());
         }
-        g.versioneU3T = g.dbZelvo ? inattesa::LeggiVersioneU3T(g.dbZelvo.get()) : QString();
+        g.versioneU3T = g.dbZelvo ? commonDB::LeggiVersioneU3T(g.dbZelvo) : QString();
     } else if (!rete) {
         aggiungi(M, QStringLiteral("L'apertura della base dati è fallita.") + CRLF + QStringLiteral("Non è stato trovato il file ") + CRLF +
                         win::resolvePath(percorsoStandard()) + CRLF + g.nomeApplicazione + QStringLiteral(" sarà terminato."));

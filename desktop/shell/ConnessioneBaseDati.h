@@ -43,10 +43,6 @@ QString PreparaAmbiente(int modo, QString* avvisi = nullptr);
 // mostraChiusura: a refused database is closed with the progress window.
 bool ApriBaseDati(bool mostraChiusura);
 
-// True when db has a table of that name (compared in capitals) that is
-// neither a system nor a hidden table.
-bool EsisteTabella(const QString& nomeTabella, dao::Database& db);
-
 // Closes dbZelvo when open. mostra: shows the progress window and records the
 // clean close (CLEAN = "1" in the base profile). Never raises.
 void ChiudiBaseDati(bool mostra);

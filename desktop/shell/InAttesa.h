@@ -8,7 +8,6 @@
 namespace inattesa {
 
 QString LeggiINI(const QString& sezione, const QString& chiave, const QString& predefinito, const QString& fileINI);
-void ScriviValoreINI(const QString& sezione, const QString& chiave, const QString& valore, const QString& fileINI);
 QString LeggiCartellaProgrammi();
 QString fileInfoDriveName(const QString& percorso);
 
@@ -19,21 +18,9 @@ QString fileInfoDriveName(const QString& percorso);
 
 namespace inattesa {
 bool CambiaDirectory(const QString& cartella, bool mostraMessaggi);
-// The fatal-error box: shows the error and ends the program.
-void MostraErroreFatale(const vb::Errore& e, const QString& titolo);
-// Compacts the main database in place (empty copy name) or into a copy.
-bool CompattaBaseDati(bool mostraAvanzamento, const QString& nomeCopia);
-QString LeggiVersioneU3T(dao::Database* db);
 bool CreaNormalizzatorePresente();
 long generaIDTabella(dao::Database& db, const QString& tabella, const QString& chiave);
-QString LeggiPercorsoTabellaCollegata(dao::Database* db, const QString& tabella);
-bool CollegaTabelle(dao::Database& destinazione, dao::Database& origine, const QString& nomeTabella);
-void ConsentiStringaVuota(dao::Database& db, const QString& tabella, const QString& campo);
-void CambiaDimensioneCampo(dao::Database& db, const QString& tabella, const QString& campo, const QString& tipo, int dimensione);
 QString fileInfoPath(const QString& percorso);
-bool CopiaFile(const QString& da, const QString& a, bool seEsiste);
-QString LeggiPercorsoArchivioAnagrafiche(dao::Database* db);
-std::shared_ptr<vb::Object> ImportaRelazioniSemestrali();
 }
 namespace ui { class FlexGrid; }
 #include <QStringList>
@@ -43,7 +30,4 @@ QString trasformaTesto(const QString& testo, QString& messaggio, bool togliA_cap
 void FiltroPassaCaratteri(int& tasto);
 void FiltroPassaCifre(int& tasto);
 QString ControllaNumerico(QString& testo);
-long LeggiPraticaDaCodice(const QString& codice, QString& modello);
-long LeggiPraticaDaFileOrigine(const QString& file, QString& modello);
-bool EliminaPratica(dao::Database& db, long idPratica, bool silenzioso);
 }

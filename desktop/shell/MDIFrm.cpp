@@ -1,6 +1,7 @@
 #include "desktop/shell/MDIFrm.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Configurazione.h"
@@ -234,7 +235,7 @@ void MDIFrm::Form_Load() {
         voce(QStringLiteral("mnuReteConfigurazione")).setVisible(false);
     }
 
-    g.percorsoDBAnagrafiche = inattesa::LeggiPercorsoArchivioAnagrafiche(g.dbZelvo.get());
+    g.percorsoDBAnagrafiche = commonDB::LeggiPercorsoArchivioAnagrafiche(g.dbZelvo);
     if (!g.percorsoDBAnagrafiche.isEmpty()) {
         voce(QStringLiteral("mnuarchanagrafiche")).setVisible(true);
         if (!win::fileExists(g.percorsoDBAnagrafiche))
@@ -245,7 +246,9 @@ void MDIFrm::Form_Load() {
         voce(QString::fromLatin1(nome)).setVisible(false);
     voce(QStringLiteral("mnuLogErrori")).setVisible(g.modoSviluppo);
 
-    componenteRelazioniSemestrali = std::dynamic_pointer_cast<com::Object>(inattesa::ImportaRelazioniSemestrali());
+    // The semiannual-report component comes through ImportaRelazioniSemestrali
+    // of the data subsystem, which this program does not have yet: no component.
+    componenteRelazioniSemestrali = nullptr;
     voce(QStringLiteral("mnuRelazioniSemestrali")).setVisible(componenteRelazioniSemestrali != nullptr);
     if (!win::fileExists(g.percorsoProgramma + QStringLiteral("\\novita.pdf"))) voce(QStringLiteral("mnuNovita")).setVisible(false);
     if (g.componenteDIAPresente) {

@@ -1,6 +1,7 @@
 #include "desktop/shell/ModalitaSilenziosa.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/InAttesa.h"
 #include "desktop/shell/OggettoPratica.h"
@@ -137,13 +138,13 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito) {
         importazione->set(QStringLiteral("formaGiuridica"), vb::Variant(forma.text() == QStringLiteral("DI") ? QString() : forma.text()));
 
     QString modello;
-    const long esistente = inattesa::LeggiPraticaDaCodice(C, modello);
+    const long esistente = commonDB::LeggiPraticaDaCodice(C, modello);
     if (esistente > 0) {
         com::ObjectPtr vecchia = OggettoPratica::ApriPratica(esistente);
         const xml::Node sovrascrittura = figlio(azione, "sovrascrittura");
         if (!sovrascrittura.isNull() && vero(sovrascrittura.text()) &&
             vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110)
-            inattesa::EliminaPratica(*g.dbZelvo, esistente, true);
+            commonDB::EliminaPratica(g.dbZelvo, esistente, true);
     }
 
     const xml::Node file = figlio(azione, "pathU3t");
@@ -177,7 +178,7 @@ void EseguiEsportazione(const xml::Node& azione, xml::Node& esito) {
         messaggio = QStringLiteral("Codice Zelvo non indicato.");
     } else {
         QString modello;
-        id = inattesa::LeggiPraticaDaCodice(codice.text(), modello);
+        id = commonDB::LeggiPraticaDaCodice(codice.text(), modello);
         if (id == 0)
             messaggio = QStringLiteral("Nessuna pratica è identificata dal codice ") + codice.text() + QStringLiteral(" nella base di dati '") +
                         g.percorsoDB + QStringLiteral("'.");

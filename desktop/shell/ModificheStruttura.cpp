@@ -1,6 +1,8 @@
 #include "desktop/shell/ModificheStruttura.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/Conversioni.h"
+#include "desktop/data/commonDB.h"
 #include "desktop/shell/AggiornamentoBaseDati.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/IgnoraErrori.h"
@@ -171,7 +173,7 @@ bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata)
                 if (!connessione.isEmpty())
                     ignoraErrori([&] { archivio->execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']')); });
                 ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*aggiornamento, *archivio, T); });
-                if (connessione.isEmpty()) ignoraErrori([&] { inattesa::CollegaTabelle(principale, *archivio, T); });
+                if (connessione.isEmpty()) ignoraErrori([&] { commonDB::CollegaTabelle(g.dbZelvo, archivio, T); });
                 archivio->close();
                 continue;
             }
@@ -207,7 +209,7 @@ bool EseguiModificaColonna(dao::Database& db, const QString& tabella, const QStr
                                                       (ammetteNull ? QStringLiteral("NULL") : QStringLiteral("NOT NULL"));
         eseguiTollerando(db, sql);
         if (w == QStringLiteral("testo") || w == QStringLiteral("carattere") || w == QStringLiteral("memo"))
-            inattesa::ConsentiStringaVuota(db, tabella, campo);
+            Conversioni::ConsentiLunghezzaZero(db.shared_from_this(), tabella, campo);
         return true;
     }
     if (O == QStringLiteral("DC")) {
@@ -216,7 +218,7 @@ bool EseguiModificaColonna(dao::Database& db, const QString& tabella, const QStr
     }
     if (O == QStringLiteral("MC")) {
         if (w == QStringLiteral("testo") || w == QStringLiteral("carattere"))
-            inattesa::CambiaDimensioneCampo(db, tabella, campo, tipo, dimensione);
+            Conversioni::ConvertiCampo(db.shared_from_this(), tabella, campo, tipo, static_cast<short>(dimensione));
         return true;
     }
     if (O == QStringLiteral("AT")) {
@@ -247,7 +249,7 @@ bool ModificaStrutturaTabelle() {
     dao::DatabasePtr archivio;
     for (; !righe->eof(); righe->moveNext()) {
         const QString tabella = righe->value(QStringLiteral("Nome_Tab")).toText();
-        const QString percorso = inattesa::LeggiPercorsoTabellaCollegata(g.dbZelvo.get(), tabella);
+        const QString percorso = commonDB::LeggiPercorsoTabellaCollegata(g.dbZelvo, tabella);
         dao::Database* destinazione = g.dbZelvo.get();
         if (!percorso.isEmpty()) {
             if (archivio) archivio->close();

@@ -1,6 +1,7 @@
 #include "desktop/shell/commandLine.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/InAttesa.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
@@ -93,7 +94,7 @@ void EseguiRigaComando(const QStringList& args) {
     } else if (richiesta == QStringLiteral("/p")) {
         if (!Avvio::AvvioInterattivo()) return;
         QString modello;
-        g.idPraticaCorrente = inattesa::LeggiPraticaDaCodice(args.value(1).toUpper(), modello);
+        g.idPraticaCorrente = commonDB::LeggiPraticaDaCodice(args.value(1).toUpper(), modello);
         if (g.idPraticaCorrente < 1)
             ui::msgBox(QStringLiteral("La pratica ") + args.value(1).toUpper() + QStringLiteral(" non esiste nella base di dati."),
                        ui::vbExclamation);
@@ -112,7 +113,7 @@ void EseguiRigaComando(const QStringList& args) {
 void ApriFileDatiPratica(const QString& percorso) {
     Globali& g = globali();
     QString modello;
-    g.idPraticaCorrente = inattesa::LeggiPraticaDaFileOrigine(percorso, modello);
+    g.idPraticaCorrente = commonDB::LeggiPraticaDaFileOrigine(percorso, modello);
     if (g.idPraticaCorrente < 1) {
         importaFileDati(percorso);
         return;

@@ -1,6 +1,7 @@
 #include "desktop/shell/frm_1_Indice.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComponenteDIA.h"
 #include "desktop/shell/Configurazione.h"
@@ -515,7 +516,7 @@ void frm_1_Indice::Form_Unload() {
         {"mnuColCODZELVO", g.cfgColCODZELVO}, {"mnuColANNOTAZIONI", g.cfgColANNOTAZIONI}, {"mnuColSTATO", g.cfgColSTATO},
         {"mnuColDRV", g.cfgColDRV},         {"mnuColPOSTAZIONE", g.cfgColPOSTAZIONE}, {"mnuColCONFIG", g.cfgColCONFIG}};
     for (const auto& [chiave, mostrata] : colonne)
-        inattesa::ScriviValoreINI(Configurazione::kSezioneParametri, QString::fromLatin1(chiave),
+        commonDB::ScriviValoreINI(Configurazione::kSezioneParametri, QString::fromLatin1(chiave),
                                   mostrata ? QStringLiteral("-1") : QStringLiteral("0"), g.fileINI);
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/shell/tests/ProgrammaDiProva.h"
 
+#include "desktop/data/Tesko.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -17,28 +18,11 @@ namespace prova {
 
 QString schemaCollegato() {
     return QStringLiteral(R"(
-CREATE TABLE PRATICHE (IDPratica LONG CONSTRAINT primaryKey PRIMARY KEY, CodiceZelvo TEXT(8), Stato SHORT,
-  ImpresaSoggetto TEXT(65), FormaGiuridica TEXT(2), PartitaIVA_CF TEXT(16), Riferimento_PV TEXT(2), Riferimento_AA TEXT(2),
-  Riferimento_anno TEXT(4), Riferimento_num TEXT(9), Annotazioni TEXT(100), firmaDigitaleNO BIT, DataCreazione DATETIME,
-  drive TEXT(1), produttore TEXT(50), IDPostazione TEXT(50), configurazione TEXT(50), fileOrigine TEXT(255));
-CREATE TABLE MODULI_X_PRATICHE (IDPratica LONG, IDModxPratica SHORT, IDModulo LONG, codiceModulo TEXT(2), moduloBase BIT,
-  DescrizioneModulo TEXT(100), CONSTRAINT primaryKey PRIMARY KEY (IDPratica, IDModxPratica));
-CREATE TABLE CODIFICA_MODULO (Identificativo TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, Modello TEXT(50), Descrizione TEXT(100),
-  nomeTabella TEXT(64), nomeCampoChiave TEXT(64), moduloBase BIT, ordinamento SHORT);
 CREATE TABLE TABELLA_FGO (CODICE TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, DESCRIZIONE TEXT(100));
 CREATE TABLE TABELLA_FGS (CODICE TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, DESCRIZIONE TEXT(100));
 CREATE TABLE TABELLA_PRV (CODICE TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, DESCRIZIONE TEXT(100));
-CREATE TABLE ANAGRAFICA_IMPRESE (idImpresa LONG CONSTRAINT primaryKey PRIMARY KEY, codiceFiscale TEXT(16), denominazione1 TEXT(65));
-CREATE TABLE ANAGRAFICA_PERSONE_FISICHE (idPersona LONG CONSTRAINT primaryKey PRIMARY KEY, codiceFiscale TEXT(16), cognome TEXT(25),
-  nome TEXT(25), dataNascita DATETIME);
-INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('2', 'S1', 'Iscrizione societa''', True);
-INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('4', 'S2', 'Modifica societa''', True);
-INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('B', 'B', 'Deposito bilancio', True);
-INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('P', 'Intercalare P', 'Persone', True);
-INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('S', 'Intercalare S', 'Soci', False);
-INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('O', 'RP', 'Riepilogo', False);
-INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('E', 'CF', 'Procedure concorsuali', True);
 INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, moduloBase) VALUES ('X', 'ModelloA', 'Pratica combinata', True);
+
 INSERT INTO TABELLA_FGO (CODICE, DESCRIZIONE) VALUES ('SR', 'SOCIETA'' A RESPONSABILITA'' LIMITATA');
 INSERT INTO TABELLA_FGO (CODICE, DESCRIZIONE) VALUES ('SP', 'SOCIETA'' PER AZIONI');
 INSERT INTO TABELLA_FGO (CODICE, DESCRIZIONE) VALUES ('SN', 'SOCIETA'' IN NOME COLLETTIVO');
@@ -77,6 +61,7 @@ ProgrammaDiProva::ProgrammaDiProva(bool conStrumenti) {
     globali().percorsoProgramma = folder.path();
     Edizione::impostaNomeEseguibile(Edizione::kEseguibileZelvo);
     Avvio::impostaTerminaProgramma([this] { ++fineProgramma; });
+    Avvio::installaServiziProgramma();
 }
 
 ProgrammaDiProva::~ProgrammaDiProva() {
@@ -84,6 +69,7 @@ ProgrammaDiProva::~ProgrammaDiProva() {
     for (const QString& id : registrati_) com::unregisterClass(id);
     puntiDiIngresso() = PuntiDiIngresso();
     Avvio::impostaTerminaProgramma({});
+    Tesko::impostaServiziProgramma({});
     Avvio::rilasciaIstanza();
     Edizione::impostaNomeEseguibile(QString());
 }
