@@ -64,6 +64,7 @@ QStringList tabelleUtente(dao::Database& db) {
 
 // Opens (or creates) one archive and copies its tables of db into it.
 bool separaArchivio(dao::Database& db, dao::DatabasePtr& archivio, const QString& percorso, dao::Workspace& ws, const Archivio& a) {
+    dao::Workspace* spazio = &ws;
     if (win::fileExists(percorso)) {
         archivio = ws.openDatabase(win::resolvePath(percorso), false, false, ConnessioneBaseDati::connessione());
     } else {
@@ -73,10 +74,11 @@ bool separaArchivio(dao::Database& db, dao::DatabasePtr& archivio, const QString
             return false;
         }
         archivio = dao::createDatabase(win::resolvePath(percorso), kLocale + ConnessioneBaseDati::connessione());
+        spazio = dao::dbEngine().workspace(0).get();
     }
     for (const QString& T : tabelleUtente(db))
         if (T.startsWith(a.prefisso) && !T.endsWith(QStringLiteral("_BCK")))
-            ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(db, *archivio, T); });
+            ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(db, *archivio, T, *spazio); });
     ignoraErrori([&] {
         archivio->execute(QStringLiteral("CREATE TABLE ") + a.tabellaVersione +
                           QStringLiteral("(ID LONG CONSTRAINT primaryKey PRIMARY KEY, Descrizione CHAR(50));"));
@@ -100,7 +102,7 @@ bool riunisciArchivio(dao::Database& m, const QString& percorso, dao::Workspace&
     for (const QString& T : tabelleUtente(*archivio)) {
         ignoraErrori([&] { m.execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']')); });
         if (!T.startsWith(a.prefisso)) continue;
-        copiate &= ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*archivio, m, T); });
+        copiate &= ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*archivio, m, T, ws); });
         ignoraErrori([&] { m.execute(QStringLiteral("DROP TABLE [") + T + QStringLiteral("_BCK]")); });
     }
     return copiate;
@@ -157,7 +159,7 @@ bool SeparaArchivi(dao::Database& db) {
         ui::msgBox(QStringLiteral("Separazione degli archivi annullata!"), ui::vbExclamation);
     }
     for (dao::DatabasePtr* a : {&anagrafiche, &lookup})
-        if (*a) (*a)->close();
+        if (*a && (*a)->isOpen()) (*a)->close();
     ws->close();
     return fatto;
 }
@@ -174,7 +176,7 @@ bool RiunisciArchivi() {
         lookup = presente(*m, kLookup.tabellaVersione);
     });
     auto chiudi = [&] {
-        if (m) m->close();
+        if (m && m->isOpen()) m->close();
         if (ws) ws->close();
     };
     if (!anagrafiche && !lookup) {

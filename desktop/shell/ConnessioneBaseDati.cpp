@@ -114,7 +114,7 @@ void ChiudiBaseDati(bool mostra) {
     try {
         if (mostra) apriAvanzamento(QStringLiteral("Chiusura della base dati in corso ..."));
         if (g.dbZelvo) {
-            g.dbZelvo->close();
+            if (g.dbZelvo->isOpen()) g.dbZelvo->close();
             g.dbZelvo.reset();
             if (dao::dbEngine().workspaceCount() > 0) dao::dbEngine().workspace(0)->close();
             if (mostra) commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QStringLiteral("1"),

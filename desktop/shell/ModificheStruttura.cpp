@@ -172,20 +172,20 @@ bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata)
                 if (!ignoraErrori([&] { archivio = dao::openDatabase(percorso, false, false, connessioneArchivio(password)); })) continue;
                 if (!connessione.isEmpty())
                     ignoraErrori([&] { archivio->execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']')); });
-                ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*aggiornamento, *archivio, T); });
+                ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*aggiornamento, *archivio, T, *dao::dbEngine().workspace(0)); });
                 if (connessione.isEmpty()) ignoraErrori([&] { commonDB::CollegaTabelle(g.dbZelvo, archivio, T); });
-                archivio->close();
+                if (archivio->isOpen()) archivio->close();
                 continue;
             }
         }
         if (voce != daRicreare.constEnd()) {
             ignoraErrori([&] { principale.execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']')); });
-            ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*aggiornamento, principale, T); });
+            ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*aggiornamento, principale, T, *dao::dbEngine().workspace(0)); });
         } else {
             CopiaDatiTabella(*aggiornamento, principale, T.toUpper());
         }
     }
-    aggiornamento->close();
+    if (aggiornamento->isOpen()) aggiornamento->close();
     return true;
 }
 
@@ -252,7 +252,7 @@ bool ModificaStrutturaTabelle() {
         const QString percorso = commonDB::LeggiPercorsoTabellaCollegata(g.dbZelvo, tabella);
         dao::Database* destinazione = g.dbZelvo.get();
         if (!percorso.isEmpty()) {
-            if (archivio) archivio->close();
+            if (archivio && archivio->isOpen()) archivio->close();
             archivio.reset();
             // Only the two archives are known: a table attached from anywhere else cannot be changed.
             if (!percorso.contains(QStringLiteral("dbAnagrafiche"), Qt::CaseInsensitive) &&

@@ -38,7 +38,7 @@ bool HaTabella(dao::Database& db, const QString& tabella) {
     return false;
 }
 
-void CopiaTabella(dao::Database& origine, dao::Database& destinazione, const QString& tabella) {
+void CopiaTabella(dao::Database& origine, dao::Database& destinazione, const QString& tabella, dao::Workspace& spazio) {
     dao::TableDefPtr definizione = origine.tableDefs()[tabella];
     const QString nome = definizione->name();
     if (HaTabella(destinazione, nome)) throw vb::Errore(3010, QStringLiteral("La tabella '%1' esiste già.").arg(nome));
@@ -68,12 +68,19 @@ void CopiaTabella(dao::Database& origine, dao::Database& destinazione, const QSt
     dao::RecordsetPtr righe = origine.openRecordset(QStringLiteral("SELECT * FROM ") + quoted(nome), dao::dbOpenSnapshot);
     const int n = righe->fields().count();
     dao::Params valori;
-    while (!righe->eof()) {
-        valori.clear();
-        for (int i = 0; i < n; ++i) valori << righe->fields()[i].value();
-        destinazione.execute(inserimento, valori, dao::dbFailOnError);
-        righe->moveNext();
+    spazio.beginTrans();
+    try {
+        while (!righe->eof()) {
+            valori.clear();
+            for (int i = 0; i < n; ++i) valori << righe->fields()[i].value();
+            destinazione.execute(inserimento, valori, dao::dbFailOnError);
+            righe->moveNext();
+        }
+    } catch (...) {
+        spazio.rollback();
+        throw;
     }
+    spazio.commitTrans();
 }
 
 }  // namespace TrasferimentoTabelle

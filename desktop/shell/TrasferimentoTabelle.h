@@ -11,10 +11,11 @@
 
 namespace TrasferimentoTabelle {
 
-// tabella is a table (local or attached) of origine. Errors of the engine
-// reach the caller; a failure after the table was created leaves it with
-// the rows copied so far.
-void CopiaTabella(dao::Database& origine, dao::Database& destinazione, const QString& tabella);
+// tabella is a table (local or attached) of origine; spazio is the workspace
+// destinazione belongs to, whose transaction (nested in one already open)
+// holds the rows until they are all written. Errors of the engine reach the
+// caller; the rows of a failed copy are not kept (the new table is, empty).
+void CopiaTabella(dao::Database& origine, dao::Database& destinazione, const QString& tabella, dao::Workspace& spazio);
 
 // True when db has a table (local or attached) of that name, without regard to case.
 bool HaTabella(dao::Database& db, const QString& tabella);

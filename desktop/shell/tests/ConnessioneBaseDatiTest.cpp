@@ -121,6 +121,7 @@ TEST_F(Connessione, SilentRunsNeitherRepairNorTouchTheMark) {
 }
 
 TEST_F(Connessione, ADatabaseThatDoesNotOpenIsReportedWithTheEnginesError) {
+    p.chiudi();
     prova::costruisciDatabase(p.percorso("db/zelvo.mdb"), "CREATE TABLE t (a LONG)", "un'altra chiave");
     boxes->answer(ui::vbOK, "Errore n. 3031\r");
     ConnessioneBaseDati::PreparaAmbiente(kSilenzioso);

@@ -232,6 +232,7 @@ TEST_F(Silenziosa, ADatabaseProblemStopsTheRequestWithTheStartMessage) {
 }
 
 TEST_F(Silenziosa, ABoxShownDuringAFailedStartReachesTheResponse) {
+    p.chiudi();
     prova::costruisciDatabase(p.percorso("db/zelvo.mdb"), "CREATE TABLE t (a LONG)", "un'altra chiave");
     const xml::Document r = esegui("<richiesta software=\"x\"/>");
     EXPECT_TRUE(attributo(r, "/risposta/@errore").contains("; Errore n. 3031; ")) << attributo(r, "/risposta/@errore").toStdString();

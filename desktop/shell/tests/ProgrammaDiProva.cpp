@@ -65,7 +65,8 @@ ProgrammaDiProva::ProgrammaDiProva(bool conStrumenti) {
 }
 
 ProgrammaDiProva::~ProgrammaDiProva() {
-    if (globali().dbZelvo) globali().dbZelvo->close();
+    if (globali().dbZelvo && globali().dbZelvo->isOpen()) globali().dbZelvo->close();
+    chiudi();
     for (const QString& id : registrati_) com::unregisterClass(id);
     puntiDiIngresso() = PuntiDiIngresso();
     Avvio::impostaTerminaProgramma({});
@@ -78,7 +79,13 @@ QString ProgrammaDiProva::password() const {
     return win::installationSetting(QStringLiteral("Base dati"), QStringLiteral("Password"));
 }
 
+void ProgrammaDiProva::chiudi() {
+    if (db_ && db_->isOpen()) db_->close();
+    db_.reset();
+}
+
 void ProgrammaDiProva::creaDatabase(const QString& extra) {
+    chiudi();
     costruisciDatabase(percorso(QStringLiteral("db/zelvo.mdb")),
                        support::FreshDatabase::installedSchema() + QLatin1Char('\n') + schemaCollegato() + QLatin1Char('\n') + extra,
                        password());
@@ -99,18 +106,20 @@ dao::DatabasePtr ProgrammaDiProva::apri(const QString& relativo) {
     return dao::openDatabase(percorso(relativo), false, false, QStringLiteral(";pwd=") + password());
 }
 
+dao::DatabasePtr ProgrammaDiProva::aperto() {
+    if (!db_ || !db_->isOpen()) db_ = apri();
+    return db_;
+}
+
 void ProgrammaDiProva::esegui(const QString& sql, const dao::Params& valori) {
-    dao::DatabasePtr db = apri();
+    dao::DatabasePtr db = aperto();
     for (const QString& istruzione : dao::splitStatements(sql)) db->execute(istruzione, valori, dao::dbFailOnError);
-    db->close();
 }
 
 QString ProgrammaDiProva::valore(const QString& sql, const dao::Params& valori) {
-    dao::DatabasePtr db = apri();
-    dao::RecordsetPtr rs = db->openRecordset(sql, valori, dao::dbOpenSnapshot);
+    dao::RecordsetPtr rs = aperto()->openRecordset(sql, valori, dao::dbOpenSnapshot);
     const QString v = rs->eof() ? QString() : rs->fields()[0].value().toText();
     rs->close();
-    db->close();
     return v;
 }
 
@@ -179,14 +188,13 @@ void ProgrammaDiProva::aggiungiPratica(long id, const QString& codiceModulo, con
         segni << QStringLiteral("?");
         valori << it.value();
     }
-    dao::DatabasePtr db = apri();
+    dao::DatabasePtr db = aperto();
     db->execute(QStringLiteral("INSERT INTO PRATICHE (%1) VALUES (%2)").arg(colonne.join(QLatin1Char(',')), segni.join(QLatin1Char(','))),
                 valori, dao::dbFailOnError);
     db->execute(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, moduloBase, "
                                "DescrizioneModulo) SELECT ?, 1, ?, Identificativo, True, UCase(Descrizione) FROM CODIFICA_MODULO "
                                "WHERE Identificativo = ?"),
                 dao::Params{vb::Variant(id), vb::Variant(id), vb::Variant(codiceModulo)}, dao::dbFailOnError);
-    db->close();
 }
 
 }  // namespace prova

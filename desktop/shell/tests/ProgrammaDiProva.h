@@ -49,7 +49,11 @@ public:
     void creaAggiornamento(const QString& extra = QString());
     // Opens a database of the folder with the installation's password.
     dao::DatabasePtr apri(const QString& relativo = QStringLiteral("db/zelvo.mdb"));
-    // Runs statements on db\zelvo.mdb through a connection of its own.
+    // db\zelvo.mdb open (the fixture's own handle, opened again when closed).
+    dao::DatabasePtr aperto();
+    // Closes that handle (before the file is replaced).
+    void chiudi();
+    // Runs statements on db\zelvo.mdb.
     void esegui(const QString& sql, const dao::Params& valori = {});
     // One value read from db\zelvo.mdb ("" for Null or no row).
     QString valore(const QString& sql, const dao::Params& valori = {});
@@ -80,6 +84,7 @@ public:
 
 private:
     GlobaliDiProva globali_;
+    dao::DatabasePtr db_;
     QStringList registrati_;
 };
 
