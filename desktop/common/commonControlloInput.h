@@ -71,8 +71,10 @@ QString RaddoppiaVirgolette(const QString& testo);
 // their first digits from this year). Gives "" for a blank text, "Errore"
 // for a text that makes no calendar date. A birth year after this year
 // shows "L'anno di nascita è superiore all'anno corrente!" (exclamation,
-// "Data nascita non corretta") and gives "". The short forms also rewrite
-// `data` (see the definition for when).
+// "Data nascita non corretta") and gives "". `data` is rewritten to the
+// result by the forms ddmm, ddmmyy and ddmmyyyy (and dd/mm/yy of a birth
+// date) when they make a date; a birth date of eight characters with "/"
+// that makes none loses its slashes; the free form leaves `data` as typed.
 QString CompletaData(QString& data, bool dataNascita);
 
 // The text when each character is a digit, "\", a blank, "-", "/" or
