@@ -7,12 +7,6 @@
 
 namespace commonInterno {
 
-QString maiuscolo(const QString& testo) {
-    QString out = testo;
-    for (QChar& c : out) c = c.toUpper();
-    return out;
-}
-
 int codiceAnsi(QChar c) {
     const QByteArray b = vb::toWindows1252(QString(c));
     const int code = static_cast<unsigned char>(b.at(0));

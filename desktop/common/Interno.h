@@ -9,9 +9,6 @@
 
 namespace commonInterno {
 
-// Upper case character by character, so the text keeps its length ("ß"
-// stays "ß", as the language's UCase leaves it).
-QString maiuscolo(const QString& testo);
 
 // The Windows-1252 code of a character, or -1 when the code page has none.
 int codiceAnsi(QChar c);

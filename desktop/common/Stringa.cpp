@@ -5,7 +5,7 @@
 
 namespace Stringa {
 
-QString TrimMaiuscolo(const vb::Variant& valore) { return commonInterno::maiuscolo(vb::trim(valore.toText())); }
+QString TrimMaiuscolo(const vb::Variant& valore) { return vb::uCase(vb::trim(valore.toText())); }
 
 bool StringaVuota(const vb::Variant& valore, bool senzaTrim) {
     const QString t = valore.toText();

@@ -8,7 +8,6 @@
 #include "platform/vb/Funzioni.h"
 
 using commonInterno::dbZelvo;
-using commonInterno::maiuscolo;
 using commonInterno::nomeCampo;
 using commonInterno::nomeSql;
 
@@ -110,12 +109,12 @@ void CaricaComboLookup(ui::ComboBox& combo, const QString& tabella, const QStrin
     dao::RecordsetPtr rs;
     tenta([&] { rs = apriTabella(tabella, campoDescrizione, campoOrdinamento); });
     if (rs) {
-        const QString valore = maiuscolo(valoreDaSelezionare);
+        const QString valore = vb::uCase(valoreDaSelezionare);
         while (!rs->eof()) {
             tenta([&] {
                 const QString codice = rs->value(nomeCampo(campoCodice)).toText();
-                combo.addItem(voce(maiuscolo(vb::trim(rs->value(nomeCampo(campoDescrizione)).toText())), codice));
-                if (maiuscolo(codice) == valore) indice = combo.newIndex();
+                combo.addItem(voce(vb::uCase(vb::trim(rs->value(nomeCampo(campoDescrizione)).toText())), codice));
+                if (vb::uCase(codice) == valore) indice = combo.newIndex();
             });
             if (!tenta([&] { rs->moveNext(); })) break;
         }
@@ -134,14 +133,14 @@ void CaricaCombo(ui::Control& controllo, const QString& query, const QString& ca
     iniziaRiempimento(*combo, senzaRigaVuota);
     int indice = -1;
     auto rs = dbZelvo().openRecordset(query, dao::dbOpenSnapshot);
-    const QString valore = maiuscolo(valoreDaSelezionare);
+    const QString valore = vb::uCase(valoreDaSelezionare);
     for (; !rs->eof(); rs->moveNext()) {
         const QString descrizione = vb::trim(rs->value(nomeCampo(campoDescrizione)).toText());
         if (campoCodice.isEmpty())
             combo->addItem(descrizione);
         else
             combo->addItem(voce(descrizione, rs->value(nomeCampo(campoCodice)).toText()));
-        if (!valoreDaSelezionare.isEmpty() && maiuscolo(rs->value(nomeCampo(campoCodice)).toText()) == valore)
+        if (!valoreDaSelezionare.isEmpty() && vb::uCase(rs->value(nomeCampo(campoCodice)).toText()) == valore)
             indice = combo->newIndex();
     }
     selezionaOAvvisa(*combo, indice, mostraErrore);
@@ -156,11 +155,11 @@ void CaricaComboDaLista(ui::ComboBox& combo, const QString& codici, const QStrin
     const QStringList d = vb::split(descrizioni, QStringLiteral(";"));
     if (c.size() != d.size()) return;
     int indice = -1;
-    const QString valore = maiuscolo(valoreDaSelezionare);
+    const QString valore = vb::uCase(valoreDaSelezionare);
     for (qsizetype i = 0; i < c.size(); ++i) {
         tenta([&] {
             combo.addItem(voce(d.at(i), c.at(i)));
-            if (maiuscolo(c.at(i)) == valore) indice = combo.newIndex();
+            if (vb::uCase(c.at(i)) == valore) indice = combo.newIndex();
         });
     }
     selezionaOAvvisa(combo, indice, mostraErrore);
@@ -187,11 +186,11 @@ void CaricaComboValoreInTesta(ui::ComboBox& combo, const QString& tabella, const
         }
         rs->moveFirst();
     }
-    const QString preferito = maiuscolo(codicePreferito);
+    const QString preferito = vb::uCase(codicePreferito);
     while (!rs->eof()) {
         tenta([&] {
             const vb::Variant codice = rs->value(codiceCampo);
-            if (!codice.isNull() && maiuscolo(codice.toText()) != preferito) aggiungi();
+            if (!codice.isNull() && vb::uCase(codice.toText()) != preferito) aggiungi();
         });
         if (!tenta([&] { rs->moveNext(); })) break;
     }

@@ -89,7 +89,7 @@ void consegna(QString& messaggio, const QString& testo, int icona, const QString
 }
 
 QString preparaMaiuscolo(const QString& testo, bool togliACapo) {
-    QString t = commonInterno::maiuscolo(testo);
+    QString t = vb::uCase(testo);
     static const struct {
         const char16_t* da;
         const char16_t* a;

@@ -187,7 +187,7 @@ bool CambiaDirectory(const QString& cartella, bool mostraMessaggi) {
     cambiaCartella(cartella);
     QString attesa = cartella;
     attesa.replace(QLatin1Char('/'), kBarra);
-    if (commonInterno::maiuscolo(cartellaCorrente(cartella.startsWith(QLatin1Char('/')))) == commonInterno::maiuscolo(attesa))
+    if (vb::uCase(cartellaCorrente(cartella.startsWith(QLatin1Char('/')))) == vb::uCase(attesa))
         return true;
     if (mostraMessaggi) ui::msgBox(QStringLiteral("Operazione di cambio directory non riuscita!"), ui::vbInformation);
     return false;
@@ -214,7 +214,7 @@ QString fileInfoDrive(const QString& cartella) {
     if (vuoto(cartella, QStringLiteral("folderspec vuoto!"), QStringLiteral("fileInfoDrive"))) return QString();
     if (!cartella.contains(kBarra)) return QString();
     if (!win::folderExists(cartella)) throw vb::Errore(vb::err::PercorsoNonTrovato);
-    return commonInterno::maiuscolo(win::driveName(cartella));
+    return vb::uCase(win::driveName(cartella));
 }
 
 QString fileInfoName(const QString& percorsoCompleto) {
@@ -229,19 +229,19 @@ QString fileInfoPath(const QString& percorsoFile) {
     if (!percorsoFile.contains(kBarra)) return QString();
     if (!win::fileExists(percorsoFile)) throw vb::Errore(vb::err::FileNonTrovato);
     const QString cartella = QFileInfo(locale(percorsoFile)).absolutePath();
-    return commonInterno::maiuscolo(win::windowsPath(cartella));
+    return vb::uCase(win::windowsPath(cartella));
 }
 
 QString fileInfoExtension(const QString& percorsoFile) {
     if (vuoto(percorsoFile, QStringLiteral("filespec vuoto!"), QStringLiteral("fileInfoExtension"))) return QString();
-    return commonInterno::maiuscolo(win::extensionName(percorsoFile));
+    return vb::uCase(win::extensionName(percorsoFile));
 }
 
 QString fileInfoDriveName(const QString& percorso) { return win::driveName(percorso); }
 
 QString LeggiPercorsoCorto(const QString& percorso) {
     if (!win::fileExists(percorso)) return QString();
-    return commonInterno::maiuscolo(win::windowsPath(QFileInfo(locale(percorso)).canonicalFilePath()));
+    return vb::uCase(win::windowsPath(QFileInfo(locale(percorso)).canonicalFilePath()));
 }
 
 bool FileInUso(const QString& percorso) { return win::fileInUse(percorso); }
