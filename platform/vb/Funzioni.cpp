@@ -118,7 +118,11 @@ QString uCase(const QString& s) {
     for (QChar& c : out) c = c.toUpper();
     return out;
 }
-QString lCase(const QString& s) { return s.toLower(); }
+QString lCase(const QString& s) {
+    QString out = s;
+    for (QChar& c : out) c = c.toLower();
+    return out;
+}
 
 QString space(int n) {
     if (n < 0) invalidCall();
