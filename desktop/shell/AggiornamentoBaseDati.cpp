@@ -4,7 +4,7 @@
 #include "desktop/data/Tesko.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/IgnoraErrori.h"
-#include "desktop/shell/InAttesa.h"
+#include "desktop/common/commonChiavi.h"
 #include "desktop/shell/ModificheStruttura.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
@@ -108,7 +108,7 @@ void AggiornaVersioneSpecifiche(const QString& versione, const QString& versione
     auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE WHERE VersioneU3T = ?"),
                                        dao::Params{vb::Variant(versioneU3T)}, dao::dbOpenDynaset);
     if (rs->eof()) {
-        const long nuovo = inattesa::generaIDTabella(*g.dbZelvo, QStringLiteral("versioneSPECIFICHE"), QStringLiteral("ID"));
+        const long nuovo = commonChiavi::generaIDTabella(*g.dbZelvo, QStringLiteral("versioneSPECIFICHE"), QStringLiteral("ID"));
         rs->addNew();
         rs->setValue(QStringLiteral("ID"), vb::Variant(nuovo));
     } else {
@@ -184,7 +184,7 @@ bool ControllaVersioneDB() {
             if (!g.modoSviluppo) {
                 AggiornaStatoPratiche(*l.aggiornamento);
                 EseguiQueryAggiornamento(*l.aggiornamento);
-                const long id = inattesa::generaIDTabella(*g.dbZelvo, QStringLiteral("Versione"), QStringLiteral("Id"));
+                const long id = commonChiavi::generaIDTabella(*g.dbZelvo, QStringLiteral("Versione"), QStringLiteral("Id"));
                 l.R->addNew();
                 l.R->setValue(QStringLiteral("id"), vb::Variant(id));
                 l.R->setValue(QStringLiteral("versione"), vb::Variant(l.versioneAggiornamento()));

@@ -5,7 +5,7 @@
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/IgnoraErrori.h"
-#include "desktop/shell/InAttesa.h"
+#include "desktop/common/commonFile.h"
 #include "desktop/shell/TrasferimentoTabelle.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/win/File.h"
@@ -138,7 +138,7 @@ bool SeparaArchivi(dao::Database& db) {
             return false;
         }
     }
-    const QString cartella = inattesa::fileInfoPath(db.name());
+    const QString cartella = commonFile::fileInfoPath(win::windowsPath(db.name()));
     const QString percorsoAnagrafiche = singoleBarre(cartella + QStringLiteral("\\dbAnagrafiche.daf"));
     const QString percorsoLookup = singoleBarre(cartella + QStringLiteral("\\dbLKP.mdb"));
     g.percorsoDBAnagrafiche = percorsoAnagrafiche;

@@ -5,7 +5,7 @@
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
-#include "desktop/shell/InAttesa.h"
+#include "desktop/common/commonFile.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/commandLine.h"
@@ -129,7 +129,7 @@ QString nomeIstanzaUnica(const QString& percorsoProgramma) {
 
 void VerificaCartellaEsiti() {
     const QString P = globali().percorsoProgramma;
-    inattesa::CambiaDirectory(P, true);
+    commonFile::CambiaDirectory(P, true);
     if (!win::folderExists(P + QStringLiteral("\\EsitiValidazione"))) win::mkDir(P + QStringLiteral("\\EsitiValidazione"));
 }
 

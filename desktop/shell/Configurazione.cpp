@@ -3,7 +3,7 @@
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/Edizione.h"
-#include "desktop/shell/InAttesa.h"
+#include "desktop/common/commonFile.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
@@ -19,7 +19,7 @@ const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
 
 QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) {
-    return inattesa::LeggiINI(sezione, chiave, predefinito, globali().fileINI);
+    return commonFile::LeggiINI(sezione, chiave, predefinito, globali().fileINI);
 }
 void scrivi(const QString& sezione, const QString& chiave, const QString& valore) {
     commonDB::ScriviValoreINI(sezione, chiave, valore, globali().fileINI);
@@ -167,8 +167,8 @@ QString ScegliFileConfigurazione() {
 }
 
 bool CercaSoftwareFirma() {
-    const QString B = inattesa::LeggiCartellaProgrammi();
-    const QString D = inattesa::fileInfoDriveName(globali().percorsoProgramma);
+    const QString B = commonFile::LeggiCartellaProgrammi();
+    const QString D = commonFile::fileInfoDriveName(globali().percorsoProgramma);
     const QString cartelle[] = {
         B + QStringLiteral("\\Tarnwick\\Vesk\\"),
         B + QStringLiteral("\\Brascove\\Vesk\\"),

@@ -8,7 +8,8 @@
 #include "desktop/shell/ComputerID.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
-#include "desktop/shell/InAttesa.h"
+#include "desktop/common/commonFile.h"
+#include "desktop/common/commonNormalizzazione.h"
 #include "desktop/shell/frm_400_CollegamentoDatabase.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
@@ -169,7 +170,7 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
     else if (!strumenti.isEmpty())
         aggiungi(M, strumenti);
     mostra(modo, QStringLiteral("Collegamento alla base di dati in corso..."));
-    g.normalizzatorePresente = inattesa::CreaNormalizzatorePresente();
+    g.normalizzatorePresente = commonNormalizzazione::CreaNormalizzatore() != nullptr;
 
     const com::ObjectPtr rete = Avvio::CreaComponenteRete();
     if (!rete) {
@@ -178,8 +179,8 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
     } else {
         com::Args init{vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)};
         rete->call(QStringLiteral("Init"), init);
-        g.percorsoDB = inattesa::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("PATH_DB_ZELVO"), QString(), g.fileINI);
-        g.idPostazione = inattesa::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("ID_POSTAZIONE"), QString(), g.fileINI);
+        g.percorsoDB = commonFile::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("PATH_DB_ZELVO"), QString(), g.fileINI);
+        g.idPostazione = commonFile::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("ID_POSTAZIONE"), QString(), g.fileINI);
     }
     if (g.idPostazione.isEmpty()) {
         g.idPostazione = ComputerID::LeggiNomeComputer();
@@ -189,7 +190,7 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
     if (ApriBaseDati(modo == kInterattivo)) {
         if (!AggiornamentoBaseDati::ControllaVersioneDB()) aggiungi(M, g.nomeApplicazione + QStringLiteral(" ha una base dati non aggiornata."));
         if (modo == kInterattivo) {
-            const QString clean = inattesa::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());
+            const QString clean = commonFile::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());
             if (clean.isEmpty()) {
                 mostra(modo, QStringLiteral("Verifica e compattazione della base di dati di ") + g.nomeApplicazione +
                                  QStringLiteral(" in corso..."));

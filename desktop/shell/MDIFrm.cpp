@@ -6,7 +6,6 @@
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
-#include "desktop/shell/InAttesa.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/frm_400_CollegamentoDatabase.h"

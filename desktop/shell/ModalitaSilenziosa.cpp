@@ -3,7 +3,6 @@
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
-#include "desktop/shell/InAttesa.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "platform/com/Registro.h"

@@ -6,7 +6,6 @@
 #include "desktop/shell/AggiornamentoBaseDati.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/IgnoraErrori.h"
-#include "desktop/shell/InAttesa.h"
 #include "desktop/shell/TrasferimentoTabelle.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"

@@ -3,7 +3,6 @@
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
-#include "desktop/shell/InAttesa.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"

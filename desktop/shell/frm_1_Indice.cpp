@@ -6,7 +6,8 @@
 #include "desktop/shell/ComponenteDIA.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
-#include "desktop/shell/InAttesa.h"
+#include "desktop/common/commonControlloInput.h"
+#include "desktop/common/commonFlexGrid.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/OrigineDati.h"
@@ -254,7 +255,7 @@ void frm_1_Indice::costruisci() {
         tasto = 0;
     });
     cmb1.handle(&ui::Control::onKeyPress, [](int i, int& tasto) {
-        if (i == 1) inattesa::FiltroPassaCifre(tasto);
+        if (i == 1) commonControlloInput::FiltroPassaCifre(tasto);
     });
     cmb.handle(&ui::Control::onKeyDown, [this](int i, int& tasto, int) {
         if (tasto != ui::vbKeyDelete && tasto != ui::vbKeySpace) return;
@@ -265,21 +266,21 @@ void frm_1_Indice::costruisci() {
     cmb(0).onChange = [this] { lbl->setCaption(cmb(0).text().isEmpty() ? QString() : cmb(0).boundText()); };
     txt.handle(&ui::Control::onKeyPress, [](int i, int& tasto) {
         if (i == 0 || i == 1)
-            inattesa::FiltroPassaCaratteri(tasto);
+            commonControlloInput::FiltroPassaCaratteri(tasto);
         else
-            inattesa::FiltroPassaCifre(tasto);
+            commonControlloInput::FiltroPassaCifre(tasto);
     });
     txt.handle(&ui::Control::onLostFocus, [this](int i) {
         if (i == 0 || i == 1) {
             QString messaggio;
-            txt(i).setText(inattesa::trasformaTesto(txt(i).text(), messaggio, false));
+            txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
         } else {
             QString testo = txt(i).text();
-            txt(i).setText(inattesa::ControllaNumerico(testo));
+            txt(i).setText(commonControlloInput::ControllaNumerico(testo));
         }
     });
     optAnno.handle(&ui::OptionButton::onClick, [this](int i) { optAnno_Click(i); });
-    TextAnnoMinimoPratiche->onKeyPress = [](int& tasto) { inattesa::FiltroPassaCifre(tasto); };
+    TextAnnoMinimoPratiche->onKeyPress = [](int& tasto) { commonControlloInput::FiltroPassaCifre(tasto); };
     TextAnnoMinimoPratiche->onChange = [this] { ApplicaFiltroAnno(); };
 }
 
@@ -350,7 +351,7 @@ void frm_1_Indice::Form_Load() {
     titoli[11 + d] = QStringLiteral("PRODUTTORE");
     if (colonnaPostazione > 0) titoli[colonnaPostazione] = QStringLiteral("POSTAZIONE");
     titoli[colonnaCFG] = QStringLiteral("CONFIG");
-    inattesa::FG_CreaIntestazione(*Grid, titoli, {});
+    commonFlexGrid::FG_CreaIntestazione(*Grid, titoli, {});
 
     CaricaGriglia(rs);
     rs.reset();

@@ -18,8 +18,8 @@
 
 namespace prova {
 
-// The tables of other parts of the program that the frame reads, as far as
-// the tests need them, with a few catalogue, legal-form and province rows.
+// Rows the tests add to the shipped content: a catalogue entry of the
+// pre-validation component's models and two legal forms.
 QString schemaCollegato();
 
 // Builds a keyed database file from SQL statements (";" separated).
