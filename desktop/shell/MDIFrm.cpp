@@ -15,6 +15,7 @@
 #include "platform/win/Profili.h"
 #include "platform/win/Sistema.h"
 
+#include <QDebug>
 #include <QIcon>
 
 namespace {
@@ -206,10 +207,15 @@ void MDIFrm::Form_Load() {
     if (!pirel()) {
         g.oggettoDIA = Avvio::CreaComponenteDIA();
         if (g.oggettoDIA) {
-            com::Args args{vb::Variant(std::static_pointer_cast<vb::Object>(g.dbZelvo)), vb::Variant(false)};
-            const vb::Variant adeguato = g.oggettoDIA->call(QStringLiteral("adeguaDB"), args);
-            if (auto db = args[0].as<dao::Database>()) g.dbZelvo = db;
-            if (adeguato.toBool()) g.componenteDIAPresente = true;
+            // A component that fails here counts as absent.
+            try {
+                com::Args args{vb::Variant(std::static_pointer_cast<vb::Object>(g.dbZelvo)), vb::Variant(false)};
+                const vb::Variant adeguato = g.oggettoDIA->call(QStringLiteral("adeguaDB"), args);
+                if (auto db = args[0].as<dao::Database>()) g.dbZelvo = db;
+                if (adeguato.toBool()) g.componenteDIAPresente = true;
+            } catch (const vb::Errore& e) {
+                qWarning().noquote() << "adeguaDB:" << vb::testoErrore(e);
+            }
         }
     } else {
         const QString icona = win::resolvePath(kIconaPirel);
@@ -224,14 +230,17 @@ void MDIFrm::Form_Load() {
     g.componenteTestPresente = Avvio::CreaComponenteTest() != nullptr;
     voce(QStringLiteral("mnuTest")).setVisible(g.componenteTestPresente);
 
+    voce(QStringLiteral("mnuReteConfigurazione")).setVisible(false);
     if (com::ObjectPtr rete = Avvio::CreaComponenteRete()) {
         voce(QStringLiteral("mnuReteConfigurazione")).setVisible(true);
-        com::Args init{vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)};
-        rete->call(QStringLiteral("Init"), init);
-        reteAttiva = true;
-        CaricaMenuRete(rete);
-    } else {
-        voce(QStringLiteral("mnuReteConfigurazione")).setVisible(false);
+        try {
+            com::Args init{vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)};
+            rete->call(QStringLiteral("Init"), init);
+            reteAttiva = true;
+            CaricaMenuRete(rete);
+        } catch (const vb::Errore& e) {
+            qWarning().noquote() << "Net.clsRete:" << vb::testoErrore(e);
+        }
     }
 
     g.percorsoDBAnagrafiche = commonDB::LeggiPercorsoArchivioAnagrafiche(g.dbZelvo);
