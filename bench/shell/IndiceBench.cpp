@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     const char* base = "BM_DaoShellStessaQuery";
     if (r.tempi.count(nome) && r.tempi.count(base)) {
         const double x = r.tempi[nome] / r.tempi[base];
-        std::cout << nome << " / " << base << " = " << x << " (goal <= 2)" << (x <= 2 ? "" : "  ABOVE GOAL") << "\n";
+        std::cout << nome << " / " << base << " = " << x << " (goal <= 2)" << (x <= 2 ? "" : "  ABOVE GOAL") << std::endl;
     }
     benchmark::Shutdown();
     std::_Exit(0);  // the windows and the database go with the process
