@@ -260,7 +260,10 @@ void EseguiRichiestaSilenziosa(const QStringList& args) {
         dimenticaMessaggi();
         QString messaggio;
         try {
-            messaggio = ConnessioneBaseDati::PreparaAmbiente(ConnessioneBaseDati::kSilenzioso);
+            // Tools missing from LIB do not stop the request: the actions need none.
+            QString avvisi;
+            messaggio = ConnessioneBaseDati::PreparaAmbiente(ConnessioneBaseDati::kSilenzioso, &avvisi);
+            if (!avvisi.isEmpty()) qCInfo(lcSilenzioso).noquote() << suUnaRiga(avvisi);
         } catch (const vb::Errore& e) {
             messaggio = vb::testoErrore(e);
             if (!g.dbZelvo) messaggio = conMessaggi(messaggio);

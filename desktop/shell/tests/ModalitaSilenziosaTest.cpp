@@ -253,3 +253,21 @@ TEST_F(Silenziosa, TheCommandLineRunAnswersInTheCurrentFolderAndEndsTheProgram) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SilenziosaSenzaStrumenti, MissingToolsDoNotStopTheRequest) {
+    prova::ProgrammaDiProva p(false);
+    p.creaDatabase();
+    p.creaAggiornamento();
+    p.folder.writeFile("richiesta.xml", "<richiesta software=\"x\"><stampa id=\"1\"/></richiesta>");
+    ModalitaSilenziosa::EseguiRichiestaSilenziosa({"/s", p.percorso("richiesta.xml"), p.percorso("risposta.xml")});
+    ui::setMessageBoxService(nullptr);
+    ui::setDialogService(nullptr);
+    xml::Document r;
+    ASSERT_TRUE(r.load(p.percorso("risposta.xml")));
+    EXPECT_EQ(r.selectSingleNode("/risposta/@stato").text(), "1");
+    EXPECT_EQ(r.selectSingleNode("/risposta/azione/@errore").text(), "Operazione non supportata.");
+}
+
+}  // namespace

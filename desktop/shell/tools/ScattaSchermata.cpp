@@ -6,10 +6,12 @@
 //   shell-schermata PROGRAM_FOLDER OUT.png [DELAY_MS] [-q] [program arguments...]
 //
 // -q answers every message box with its default button (and prints it), so
-// that the windows behind the boxes can be seen.
+// that the windows behind the boxes can be seen; -m NAME then clicks that
+// item of the main window's menus.
 
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/Edizione.h"
+#include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/commandLine.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/win/Percorsi.h"
@@ -38,6 +40,11 @@ int main(int argc, char** argv) {
         ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>(
             [](const QString& riga) { std::fprintf(stderr, "%s\n", riga.toLocal8Bit().constData()); }));
     }
+    QString voce;
+    if (argomenti.value(0) == QStringLiteral("-m")) {
+        voce = argomenti.value(1);
+        argomenti = argomenti.mid(2);
+    }
     commandLine::impostaTestoRigaComando(commandLine::componiTestoRigaComando(argomenti));
     QTimer::singleShot(ritardo, [png] {
         QGuiApplication::primaryScreen()->grabWindow(0).save(png, "PNG");
@@ -47,5 +54,6 @@ int main(int argc, char** argv) {
         QGuiApplication::primaryScreen()->grabWindow(0).save(png, "PNG");
         return 0;
     }
+    if (!voce.isEmpty() && mdiFrmCaricata()) mdiFrm().voce(voce).click();
     return app.exec();
 }
