@@ -4,6 +4,7 @@
 #include "platform/win/Percorsi.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -62,12 +63,11 @@ Profile readProfile(const QString& path) {
     p.exists = true;
     const QByteArray bytes = f.readAll();
     if (!bytes.contains("\r\n") && bytes.contains('\n')) p.eol = QStringLiteral("\n");
-    QStringList texts = decodeText(bytes).split(QLatin1Char('\n'));
+    // A lone carriage return also ends a line, as the Windows profile functions read it.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList texts = decodeText(bytes).split(lineBreak);
     if (!texts.isEmpty() && texts.last().isEmpty()) texts.removeLast();
-    for (QString& t : texts) {
-        if (t.endsWith(QLatin1Char('\r'))) t.chop(1);
-        p.lines.push_back(parseLine(t));
-    }
+    for (const QString& t : texts) p.lines.push_back(parseLine(t));
     return p;
 }
 

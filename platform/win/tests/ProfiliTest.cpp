@@ -144,6 +144,14 @@ TEST_F(Profiles, SectionNames) {
     EXPECT_EQ(win::getPrivateProfileSectionNames("LIB\\manca.ini"), QStringList());
 }
 
+TEST_F(Profiles, ALoneCarriageReturnEndsALine) {
+    folder.writeFile("LIB/cr.ini", "[Percorsi]\rDRIVE=E\r\r[Altro]\rX=1");
+    EXPECT_EQ(win::getPrivateProfileString("Percorsi", "drive", "", "LIB\\cr.ini"), "E");
+    ASSERT_TRUE(win::writePrivateProfileString("Parametri Zelvo", "Drive", "F", "LIB\\cr.ini"));
+    EXPECT_EQ(win::getPrivateProfileSectionNames("LIB\\cr.ini"), QStringList({"Percorsi", "Altro", "Parametri Zelvo"}));
+    EXPECT_EQ(win::getPrivateProfileString("Altro", "X", "", "LIB\\cr.ini"), "1");
+}
+
 TEST_F(Profiles, InstallationSettingsOfTheShippedFile) {
     folder.copyFromInstall("LIB/installazione.ini");
     EXPECT_FALSE(win::installationSetting("Base dati", "Password").isEmpty());
