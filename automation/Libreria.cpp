@@ -1,10 +1,32 @@
 #include "automation/Libreria.h"
 
+#include "automation/services/clsParametriCFGZelvo.h"
+#include "platform/com/Registro.h"
+
 #include <QFileInfo>
 
 #include <dlfcn.h>
 
 namespace newZelvoDll3 {
+
+namespace {
+
+// The classes reachable by identifier, registered when the library loads.
+struct Registrazione {
+    Registrazione() {
+        const struct {
+            const char* classe;
+            com::Factory crea;
+        } classi[] = {
+            {"clsParametriCFGZelvo", [] { return std::make_shared<clsParametriCFGZelvo>(); }},
+        };
+        for (const auto& c : classi)
+            com::registerClass(QStringLiteral("NewZelvoDll3.") + QString::fromLatin1(c.classe), c.crea);
+    }
+};
+const Registrazione registrazione;
+
+}  // namespace
 
 QString cartellaLibreria() {
     Dl_info info{};

@@ -8,3 +8,8 @@ inline long generaIDTabella(dao::Database& db, const QString& tabella, const QSt
     return v.isNull() ? 1 : v.toLong() + 1;
 }
 }
+#include "platform/win/Percorsi.h"
+namespace newZelvoDll3 {
+inline QString leggiCartellaProgrammi() { return win::parentFolderName(win::programFolder()); }
+inline QString fileInfoDriveName(const QString& p) { return win::driveName(p); }
+}

@@ -1,0 +1,147 @@
+#include "automation/services/clsDatabase.h"
+
+#include "desktop/common/Globali.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+namespace newZelvoDll3 {
+
+namespace {
+
+bool comeBooleano(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
+
+}  // namespace
+
+long clsDatabase::IDVersioneSpec(dao::Database& MyDb) {
+    try {
+        auto rs = MyDb.openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"),
+                                     dao::dbOpenSnapshot);
+        const vb::Variant id = rs->value(QStringLiteral("Id"));
+        return id.isNull() ? 0 : id.toLong();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void clsDatabase::setDB(const dao::DatabasePtr& db) {
+    if (!db) throw vb::Errore(vb::err::ChiamataNonValida);
+    globali().dbZelvo = db;
+}
+
+bool clsDatabase::creaVersioniSMART(dao::Database& dbZelvo) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    bool aperta = false;
+    try {
+        ws->beginTrans();
+        aperta = true;
+        dbZelvo.execute(QStringLiteral("CREATE TABLE versioniSMART (IDversioniSMART LONG CONSTRAINT primaryKey PRIMARY KEY, "
+                                       "tipoSMART LONG, versione LONG)"));
+        ws->commitTrans();
+        return true;
+    } catch (const std::exception&) {
+        if (aperta) {
+            try {
+                ws->rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        return false;
+    }
+}
+
+void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCampo, const QString& valore) {
+    dao::Field& campo = rsTabella.fields(nomeCampo);
+    const vb::Variant testo(valore);
+    switch (campo.type()) {
+    case dao::dbInteger:
+        if (vb::isNumeric(testo)) campo = vb::Variant::integer(testo.toInteger());
+        break;
+    case dao::dbLong:
+        if (vb::isNumeric(testo)) campo = vb::Variant(static_cast<long>(testo.toLong()));
+        break;
+    case dao::dbText:
+    case dao::dbMemo:
+        campo = vb::trim(valore);
+        break;
+    case dao::dbBoolean: {
+        const QString parola = valore.trimmed().toLower();
+        if (parola == QLatin1String("true"))
+            campo = true;
+        else if (parola == QLatin1String("false"))
+            campo = false;
+        else
+            campo = testo.toBool();
+        break;
+    }
+    case dao::dbDate:
+        campo = vb::Variant(vb::Variant(valore.left(10)).toQDate());
+        break;
+    default:
+        break;
+    }
+}
+
+QString EstraiCodiceControllo(dao::Database& db, dao::Recordset& modulo, bool display) {
+    const QString titolo = QStringLiteral("EstraiCodiceControllo");
+    auto avviso = [&](const QString& testo) {
+        if (display) ui::msgBox(testo, ui::vbCritical, titolo);
+    };
+    QString risultato;
+    try {
+        const QString codice = comeBooleano(modulo.value(QStringLiteral("ModuloBase")))
+                                   ? QStringLiteral("0")
+                                   : modulo.value(QStringLiteral("CodiceModulo")).toText();
+        const vb::Variant pratica = modulo.value(QStringLiteral("IDPratica"));
+        const long padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
+        QString codicePadre;
+        dao::RecordsetPtr rs =
+            padre == 0 ? db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
+                                                         "AND ModuloBase <> 0"),
+                                          dao::Params{pratica}, dao::dbOpenSnapshot)
+                       : db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
+                                                         "AND IdModxPratica = ?"),
+                                          dao::Params{pratica, vb::Variant(padre)}, dao::dbOpenSnapshot);
+        if (!rs->eof())
+            codicePadre = rs->value(QStringLiteral("CodiceModulo")).toText();
+        else
+            avviso(padre == 0 ? QStringLiteral("Errore: la pratica non ha un modulo base")
+                              : QStringLiteral("Errore: l'albero dei moduli della pratica non è corretto"));
+        rs->close();
+
+        long tipo = modulo.value(QStringLiteral("TipoModulo")).toLong();
+        if (tipo == -1) tipo = 0;
+        rs = db.openRecordset(QStringLiteral("SELECT CodiceControllo FROM Ctr_Master WHERE CodiceModulo = ? AND "
+                                             "TipoModulo = ? AND CodiceModuloPadre = ?"),
+                              dao::Params{codice, vb::Variant(tipo), codicePadre}, dao::dbOpenSnapshot);
+        if (!rs->eof())
+            risultato = rs->value(QStringLiteral("CodiceControllo")).toText();
+        else
+            avviso(QStringLiteral("Errore: Il codice di controllo per il modulo ") + codice + QStringLiteral(" di tipo ") +
+                   QString::number(tipo) + QStringLiteral(" figlio del modulo ") + codicePadre +
+                   QStringLiteral(" non esiste!"));
+        rs->close();
+    } catch (const vb::Errore& e) {
+        avviso(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description());
+    } catch (const std::exception& e) {
+        avviso(QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what()));
+    }
+    return risultato;
+}
+
+QString clsDatabase::LeggiCodiceControllo(dao::Database& dbZelvo, dao::Recordset& rs_carica_moduli, bool display) {
+    return EstraiCodiceControllo(dbZelvo, rs_carica_moduli, display);
+}
+
+QString clsDatabase::LeggiModelloBase(dao::Database& dbZelvo, const vb::Variant& IDPratica) {
+    auto base = dbZelvo.openRecordset(
+        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPRATICA = ? AND moduloBase = True"),
+        dao::Params{IDPratica}, dao::dbOpenSnapshot);
+    const QString codice = base->value(QStringLiteral("CodiceModulo")).toText();
+    base->close();
+    auto catalogo = dbZelvo.openRecordset(QStringLiteral("SELECT * FROM CODIFICA_MODULO WHERE identificativo = ?"),
+                                          dao::Params{codice}, dao::dbOpenSnapshot);
+    return catalogo->value(QStringLiteral("Modello")).toText();
+}
+
+}  // namespace newZelvoDll3
