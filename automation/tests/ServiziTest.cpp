@@ -3,6 +3,7 @@
 
 #include "automation/services/clsAnagraficaPersone.h"
 #include "automation/services/clsCodiceZelvo.h"
+#include "automation/services/clsCombo.h"
 #include "automation/services/clsDatabase.h"
 #include "automation/services/clsFilesFunctions.h"
 #include "automation/services/clsMsgBoxExt.h"
@@ -237,6 +238,38 @@ TEST(ScriviCampoErrori, ConversionsThatFailAreRaised) {
     prova::attendiErrore(13, [&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Flag"), QStringLiteral("forse")); });
     prova::attendiErrore(6, [&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Breve"), QStringLiteral("70000")); });
     prova::attendiErrore(3265, [&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Manca"), QStringLiteral("1")); });
+}
+
+TEST_F(Servizi, CompositeComboItemsKeepTheSeparatorAfterTheLastField) {
+    GlobaliDiProva g;
+    support::FreshDatabase db(QStringLiteral(
+        "CREATE TABLE P (ID LONG, Cognome TEXT(20), Nome TEXT(20));"
+        "INSERT INTO P VALUES (4, ' Rossi ', 'Mario');INSERT INTO P VALUES (9, 'Verdi', NULL)"));
+    clsCombo combo;
+    combo.setDB(db.handle());
+    ui::ComboBox cb;
+    cb.addItem(QStringLiteral("VECCHIO"));
+    combo.CaricaComboComposita(&cb, QStringLiteral("SELECT * FROM P ORDER BY ID"), QStringLiteral("ID"),
+                               QStringLiteral("Cognome, Nome"), QStringLiteral(" -"));
+    ASSERT_EQ(cb.listCount(), 4);
+    EXPECT_EQ(cb.list(0).toStdString(), "");
+    EXPECT_EQ(cb.itemData(0), 0);
+    EXPECT_EQ(cb.list(1).toStdString(), "VECCHIO");
+    EXPECT_EQ(cb.list(2).toStdString(), "Rossi -Mario -");
+    EXPECT_EQ(cb.itemData(2), 4);
+    EXPECT_EQ(cb.list(3).toStdString(), "Verdi - -");
+    EXPECT_EQ(cb.itemData(3), 9);
+
+    combo.CaricaComboComposita(&cb, QStringLiteral("SELECT * FROM Manca"), QStringLiteral("ID"), QStringLiteral("X"),
+                               QStringLiteral(" "));
+    EXPECT_EQ(cb.listCount(), 5) << "an error keeps what was added and shows nothing";
+
+    ui::DBCombo dbc;
+    boxes->answer(ui::vbOK, QStringLiteral("myControl deve essere un comboBox!"));
+    combo.CaricaComboComposita(&dbc, QStringLiteral("SELECT * FROM P"), QStringLiteral("ID"), QStringLiteral("Nome"),
+                               QStringLiteral(" "));
+    EXPECT_EQ(dbc.listCount(), 0);
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), "CaricaCombo");
 }
 
 // Filing codes and file names ----------------------------------------------
