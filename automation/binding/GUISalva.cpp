@@ -128,7 +128,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
                 if (valoreID != 0) {
                     riga->edit();
                 } else {
-                    valoreID = generaIDTabella(db, tabella, nomeID);
+                    valoreID = generaIDTabella(dbZelvo, tabella, nomeID);
                     riga->addNew();
                     riga->setValue(nomeID, vb::Variant(valoreID));
                 }

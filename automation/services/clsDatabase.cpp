@@ -1,6 +1,8 @@
 #include "automation/services/clsDatabase.h"
 
+#include "automation/binding/InAttesa.h"
 #include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -11,11 +13,16 @@ namespace {
 
 bool comeBooleano(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
 
+dao::Database& aperto(const dao::DatabasePtr& db) {
+    if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+    return *db;
+}
+
 }  // namespace
 
-long clsDatabase::IDVersioneSpec(dao::Database& MyDb) {
+long clsDatabase::IDVersioneSpec(const dao::DatabasePtr& MyDb) {
     try {
-        auto rs = MyDb.openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"),
+        auto rs = aperto(MyDb).openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"),
                                      dao::dbOpenSnapshot);
         const vb::Variant id = rs->value(QStringLiteral("Id"));
         return id.isNull() ? 0 : id.toLong();
@@ -29,13 +36,71 @@ void clsDatabase::setDB(const dao::DatabasePtr& db) {
     globali().dbZelvo = db;
 }
 
-bool clsDatabase::creaVersioniSMART(dao::Database& dbZelvo) {
+QString clsDatabase::VersioneSpecifica(const dao::DatabasePtr& MyDb) { return commonDB::LeggiVersioneU3T(MyDb); }
+
+long clsDatabase::GeneraIDTabella(const dao::DatabasePtr& MyDb, const QString& nomeTabella, const QString& campoChiave,
+                                  bool cercaIDSecondario, const QString& nomeCampoIDSecondario,
+                                  long valoreIDsecondario) {
+    return generaIDTabella(MyDb, nomeTabella, campoChiave, cercaIDSecondario, nomeCampoIDSecondario,
+                           valoreIDsecondario);
+}
+
+void clsDatabase::LeggiTabellaIntermedia(const dao::DatabasePtr& dbZelvo, const QString& tabella,
+                                         const QString& codice_modulo, QString& tabella_1, QString& nomeID_1,
+                                         bool display) {
+    commonDB::LeggiTabellaPadre(dbZelvo, tabella, codice_modulo, tabella_1, nomeID_1, display);
+}
+
+QString clsDatabase::LeggiNomeID(const dao::DatabasePtr& dbZelvo, const QString& tabella, const QString& codice_modulo,
+                                 bool display) {
+    return commonDB::LeggiNomeID(dbZelvo, tabella, codice_modulo, display);
+}
+
+QString clsDatabase::LeggiCampoChiave(const dao::DatabasePtr& dbZelvo, const QString& nomeTabella) {
+    return commonDB::LeggiChiavePrimaria(dbZelvo, nomeTabella);
+}
+
+void clsDatabase::LeggiOccorrenza(const QString& CodX_Riquadro, const QString& tabella, short& livello_occorrenza,
+                                  QStringList& tipo_occorrenza, bool& occorrenza_padre) {
+    commonDB::LeggiDescrizioneOccorrenza(CodX_Riquadro, tabella, livello_occorrenza, tipo_occorrenza, occorrenza_padre);
+}
+
+bool clsDatabase::OrdinaModuli(const dao::DatabasePtr& dbZelvo, long IDPratica, bool display) {
+    return commonDB::OrdinaModuli(dbZelvo, IDPratica, display);
+}
+
+QString clsDatabase::LeggiTabellaModulo(const dao::DatabasePtr& dbZelvo, const QString& CodiceModulo, QString& nomeID) {
+    return commonDB::LeggiNomeTabella(dbZelvo, CodiceModulo, nomeID);
+}
+
+QString clsDatabase::LeggiPathDbAnagrafiche(const dao::DatabasePtr& dbZelvo) {
+    return commonDB::LeggiPercorsoArchivioAnagrafiche(dbZelvo);
+}
+
+bool clsDatabase::EliminaPratica(const dao::DatabasePtr& dbZelvo, long IDPratica, bool display) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    bool eliminata = false;
+    try {
+        eliminata = commonDB::EliminaPratica(dbZelvo, IDPratica, !display);
+    } catch (...) {
+        ws->rollback();
+        throw;
+    }
+    if (eliminata)
+        ws->commitTrans();
+    else
+        ws->rollback();
+    return eliminata;
+}
+
+bool clsDatabase::creaVersioniSMART(const dao::DatabasePtr& dbZelvo) {
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     bool aperta = false;
     try {
         ws->beginTrans();
         aperta = true;
-        dbZelvo.execute(QStringLiteral("CREATE TABLE versioniSMART (IDversioniSMART LONG CONSTRAINT primaryKey PRIMARY KEY, "
+        aperto(dbZelvo).execute(QStringLiteral("CREATE TABLE versioniSMART (IDversioniSMART LONG CONSTRAINT primaryKey PRIMARY KEY, "
                                        "tipoSMART LONG, versione LONG)"));
         ws->commitTrans();
         return true;
@@ -82,13 +147,14 @@ void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCamp
     }
 }
 
-QString EstraiCodiceControllo(dao::Database& db, dao::Recordset& modulo, bool display) {
+QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& modulo, bool display) {
     const QString titolo = QStringLiteral("EstraiCodiceControllo");
     auto avviso = [&](const QString& testo) {
         if (display) ui::msgBox(testo, ui::vbCritical, titolo);
     };
     QString risultato;
     try {
+        dao::Database& db = aperto(dbZelvo);
         const QString codice = comeBooleano(modulo.value(QStringLiteral("ModuloBase")))
                                    ? QStringLiteral("0")
                                    : modulo.value(QStringLiteral("CodiceModulo")).toText();
@@ -129,17 +195,19 @@ QString EstraiCodiceControllo(dao::Database& db, dao::Recordset& modulo, bool di
     return risultato;
 }
 
-QString clsDatabase::LeggiCodiceControllo(dao::Database& dbZelvo, dao::Recordset& rs_carica_moduli, bool display) {
+QString clsDatabase::LeggiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& rs_carica_moduli,
+                                          bool display) {
     return EstraiCodiceControllo(dbZelvo, rs_carica_moduli, display);
 }
 
-QString clsDatabase::LeggiModelloBase(dao::Database& dbZelvo, const vb::Variant& IDPratica) {
-    auto base = dbZelvo.openRecordset(
+QString clsDatabase::LeggiModelloBase(const dao::DatabasePtr& dbZelvo, const vb::Variant& IDPratica) {
+    dao::Database& db = aperto(dbZelvo);
+    auto base = db.openRecordset(
         QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPRATICA = ? AND moduloBase = True"),
         dao::Params{IDPratica}, dao::dbOpenSnapshot);
     const QString codice = base->value(QStringLiteral("CodiceModulo")).toText();
     base->close();
-    auto catalogo = dbZelvo.openRecordset(QStringLiteral("SELECT * FROM CODIFICA_MODULO WHERE identificativo = ?"),
+    auto catalogo = db.openRecordset(QStringLiteral("SELECT * FROM CODIFICA_MODULO WHERE identificativo = ?"),
                                           dao::Params{codice}, dao::dbOpenSnapshot);
     return catalogo->value(QStringLiteral("Modello")).toText();
 }

@@ -23,25 +23,47 @@
 //   "EstraiCodiceControllo". Never raises.
 // - LeggiModelloBase: the Modello of the filing's base form in CODIFICA_MODULO;
 //   a filing without one, or a code the catalogue lacks, raises 3021.
+// - The other members hand their arguments to the data-access procedures of
+//   commonDB (and the key issuer of the shared helpers) unchanged and return
+//   what they return; display is their switch for messages.
+// A missing database handle raises 91 (IDVersioneSpec and the version
+// look-ups answer 0 and "" instead).
 
 #include "platform/dao/Dao.h"
 #include "platform/vb/Variant.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace newZelvoDll3 {
 
 class clsDatabase {
 public:
-    long IDVersioneSpec(dao::Database& MyDb);
+    long IDVersioneSpec(const dao::DatabasePtr& MyDb);
+    QString VersioneSpecifica(const dao::DatabasePtr& MyDb);
     void setDB(const dao::DatabasePtr& db);
-    bool creaVersioniSMART(dao::Database& dbZelvo);
+    long GeneraIDTabella(const dao::DatabasePtr& MyDb, const QString& nomeTabella, const QString& campoChiave,
+                         bool cercaIDSecondario = false, const QString& nomeCampoIDSecondario = QString(),
+                         long valoreIDsecondario = 0);
+    bool creaVersioniSMART(const dao::DatabasePtr& dbZelvo);
+    void LeggiTabellaIntermedia(const dao::DatabasePtr& dbZelvo, const QString& tabella, const QString& codice_modulo,
+                                QString& tabella_1, QString& nomeID_1, bool display);
+    QString LeggiNomeID(const dao::DatabasePtr& dbZelvo, const QString& tabella, const QString& codice_modulo,
+                        bool display);
+    QString LeggiCampoChiave(const dao::DatabasePtr& dbZelvo, const QString& nomeTabella);
+    void LeggiOccorrenza(const QString& CodX_Riquadro, const QString& tabella, short& livello_occorrenza,
+                         QStringList& tipo_occorrenza, bool& occorrenza_padre);
+    bool OrdinaModuli(const dao::DatabasePtr& dbZelvo, long IDPratica, bool display);
+    QString LeggiTabellaModulo(const dao::DatabasePtr& dbZelvo, const QString& CodiceModulo, QString& nomeID);
     void ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCampo, const QString& valore);
-    QString LeggiCodiceControllo(dao::Database& dbZelvo, dao::Recordset& rs_carica_moduli, bool display);
-    QString LeggiModelloBase(dao::Database& dbZelvo, const vb::Variant& IDPratica);
+    bool EliminaPratica(const dao::DatabasePtr& dbZelvo, long IDPratica, bool display);
+    QString LeggiVersioneSpecifica(const dao::DatabasePtr& dbZelvo) { return VersioneSpecifica(dbZelvo); }
+    QString LeggiPathDbAnagrafiche(const dao::DatabasePtr& dbZelvo);
+    QString LeggiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& rs_carica_moduli, bool display);
+    QString LeggiModelloBase(const dao::DatabasePtr& dbZelvo, const vb::Variant& IDPratica);
 };
 
 // The control code of one module row of a filing (see LeggiCodiceControllo).
-QString EstraiCodiceControllo(dao::Database& db, dao::Recordset& modulo, bool display);
+QString EstraiCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo, bool display);
 
 }  // namespace newZelvoDll3

@@ -162,7 +162,7 @@ protected:
     QString codice(long pratica, int modulo, bool display = false) {
         auto rs = db.db().openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = %1 AND "
                                                        "IDModxPratica = %2").arg(pratica).arg(modulo));
-        return clsDatabase().LeggiCodiceControllo(db.db(), *rs, display);
+        return clsDatabase().LeggiCodiceControllo(db.handle(), *rs, display);
     }
     support::FreshDatabase db{QString::fromLatin1(kModuli)};
 };
@@ -183,17 +183,17 @@ TEST_F(Database, ControlCodesByCodeKindAndParent) {
 
 TEST_F(Database, BaseModelVersionsAndTheVersionsTable) {
     clsDatabase d;
-    EXPECT_EQ(d.LeggiModelloBase(db.db(), vb::Variant(1)).toStdString(), "S1");
-    prova::attendiErrore(3021, [&] { d.LeggiModelloBase(db.db(), vb::Variant(2)); });
-    EXPECT_EQ(d.IDVersioneSpec(db.db()), 0);
+    EXPECT_EQ(d.LeggiModelloBase(db.handle(), vb::Variant(1)).toStdString(), "S1");
+    prova::attendiErrore(3021, [&] { d.LeggiModelloBase(db.handle(), vb::Variant(2)); });
+    EXPECT_EQ(d.IDVersioneSpec(db.handle()), 0);
     db.run(QStringLiteral("INSERT INTO versioneSPECIFICHE VALUES (3, '1.0')"));
     db.run(QStringLiteral("INSERT INTO versioneSPECIFICHE VALUES (9, '2.0')"));
-    EXPECT_EQ(d.IDVersioneSpec(db.db()), 9);
+    EXPECT_EQ(d.IDVersioneSpec(db.handle()), 9);
     db.run(QStringLiteral("DROP TABLE versioneSPECIFICHE"));
-    EXPECT_EQ(d.IDVersioneSpec(db.db()), 0);
-    EXPECT_TRUE(d.creaVersioniSMART(db.db()));
+    EXPECT_EQ(d.IDVersioneSpec(db.handle()), 0);
+    EXPECT_TRUE(d.creaVersioniSMART(db.handle()));
     db.run(QStringLiteral("INSERT INTO versioniSMART VALUES (1, 2, 3)"));
-    EXPECT_FALSE(d.creaVersioniSMART(db.db()));
+    EXPECT_FALSE(d.creaVersioniSMART(db.handle()));
     auto rs = db.db().openRecordset(QStringLiteral("SELECT COUNT(*) FROM versioniSMART"));
     EXPECT_EQ(rs->fields(0).value().toLong(), 1) << "the existing table is left as it was";
     EXPECT_TRUE(db.db().tableDefs()[QStringLiteral("versioniSMART")]->indexes()[0].primary());
