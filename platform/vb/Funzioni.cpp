@@ -112,8 +112,17 @@ QString rTrim(const QString& s) {
 }
 
 QString trim(const QString& s) { return lTrim(rTrim(s)); }
-QString uCase(const QString& s) { return s.toUpper(); }
-QString lCase(const QString& s) { return s.toLower(); }
+QString uCase(const QString& s) {
+    // Character by character, so the length is kept ("ß" stays as it is).
+    QString out = s;
+    for (QChar& c : out) c = c.toUpper();
+    return out;
+}
+QString lCase(const QString& s) {
+    QString out = s;
+    for (QChar& c : out) c = c.toLower();
+    return out;
+}
 
 QString space(int n) {
     if (n < 0) invalidCall();

@@ -58,6 +58,7 @@ QString replace(const QString& expr, const QString& find, const QString& with, i
 QString trim(const QString& s);
 QString lTrim(const QString& s);
 QString rTrim(const QString& s);
+// UCase and LCase change letters one by one, keeping the length ("ß" stays).
 QString uCase(const QString& s);
 QString lCase(const QString& s);
 QString space(int n);  // n < 0 raises 5

@@ -1,0 +1,23 @@
+#pragma once
+// New table keys: the largest key of a table plus one, read at the call (two
+// inserts that ask before either adds its row get the same number).
+
+#include "platform/dao/Dao.h"
+
+#include <QString>
+
+namespace commonChiavi {
+
+// The largest value of campoChiave in nomeTabella plus 1, or 1 for an empty
+// table. With cercaIDSecondario: the largest nomeCampoIDSecondario among the
+// rows whose campoChiave equals valoreIDsecondario, plus 1 (1 when there is
+// none). It reads through MyDb, so rows added in a transaction still open on
+// it count. Failures show a critical box titled "Function generaIDTabella"
+// and give -1 for a table that does not exist ("nomeTabella errato!"), -2
+// for a column that does not exist ("nome campoChiave errato!"), -3 for any
+// other error ("Errore num." + number + CR + description).
+long generaIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QString& campoChiave,
+                     bool cercaIDSecondario = false, const QString& nomeCampoIDSecondario = QString(),
+                     long valoreIDsecondario = 0);
+
+}  // namespace commonChiavi
