@@ -4,7 +4,7 @@
 #include "automation/binding/GUI.h"
 #include "automation/binding/NomiSql.h"
 #include "automation/model/Pratica.h"
-#include "automation/binding/InAttesa.h"
+#include "desktop/common/commonChiavi.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -128,7 +128,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
                 if (valoreID != 0) {
                     riga->edit();
                 } else {
-                    valoreID = generaIDTabella(dbZelvo, tabella, nomeID);
+                    valoreID = commonChiavi::generaIDTabella(db, tabella, nomeID);
                     riga->addNew();
                     riga->setValue(nomeID, vb::Variant(valoreID));
                 }

@@ -1,6 +1,7 @@
 #include "automation/services/CaricaConfigurazione.h"
 
-#include "automation/binding/InAttesa.h"
+#include "desktop/common/commonFile.h"
+#include "desktop/data/commonDB.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/vb/Variant.h"
 #include "platform/win/File.h"
@@ -17,7 +18,7 @@ const QString kHostServizio = QStringLiteral("www.varnisol.example");
 const QString kFrammentoVecchioHost = QStringLiteral("webvarnisol");
 
 QString leggi(const QString& file, const QString& sezione, const QString& chiave, const QString& predefinito = {}) {
-    return win::getPrivateProfileString(sezione, chiave, predefinito, file);
+    return commonFile::LeggiINI(sezione, chiave, predefinito, file);
 }
 
 bool contiene(const QString& testo, const QString& parte) { return testo.contains(parte, Qt::CaseInsensitive); }
@@ -49,8 +50,8 @@ QString trovaProgramma(const QString& percorso) {
 }
 
 QString cercaSoftwareFirma(const QString& fileINI, const QString& cartellaProgramma) {
-    const QString programmi = leggiCartellaProgrammi();
-    const QString unita = fileInfoDriveName(cartellaProgramma);
+    const QString programmi = commonFile::LeggiCartellaProgrammi();
+    const QString unita = commonFile::fileInfoDriveName(cartellaProgramma);
     const QStringList cartelle = {
         programmi + QStringLiteral("\\Tarnwick\\Vesk\\"),
         programmi + QStringLiteral("\\Brascove\\Vesk\\"),
@@ -127,18 +128,18 @@ QString CaricaConfigurazione(const QString& fileINI, const QString& cartellaProg
     if (cfg.cfgIndirizzoServizio.isEmpty() || contiene(cfg.cfgIndirizzoServizio, QStringLiteral("pelk")) ||
         contiene(cfg.cfgIndirizzoServizio, kFrammentoVecchioHost)) {
         cfg.cfgIndirizzoServizio = indirizzoServizioPredefinito();
-        win::writePrivateProfileString(kPercorsi, QStringLiteral("VARNISOL"), cfg.cfgIndirizzoServizio, f);
+        commonDB::ScriviValoreINI(kPercorsi, QStringLiteral("VARNISOL"), cfg.cfgIndirizzoServizio, f);
     }
     cfg.cfgIndirizzoAggiornamenti = leggi(f, kPercorsi, QStringLiteral("ZELVO_LIVEUPDATE"));
     if (cfg.cfgIndirizzoAggiornamenti.isEmpty() || contiene(cfg.cfgIndirizzoAggiornamenti, QStringLiteral("/swzelvo/")) ||
         contiene(cfg.cfgIndirizzoAggiornamenti, QStringLiteral("/swzelvoplus10/"))) {
         cfg.cfgIndirizzoAggiornamenti = indirizzoAggiornamentiPredefinito(edizioneGemella);
-        win::writePrivateProfileString(kPercorsi, QStringLiteral("ZELVO_LIVEUPDATE"), cfg.cfgIndirizzoAggiornamenti, f);
+        commonDB::ScriviValoreINI(kPercorsi, QStringLiteral("ZELVO_LIVEUPDATE"), cfg.cfgIndirizzoAggiornamenti, f);
     }
     cfg.cfgAggiornamentoAllAvvio = leggi(f, kPercorsi, QStringLiteral("ZELVO_LIVEUPDATE_AVVIO"));
     if (cfg.cfgAggiornamentoAllAvvio.isEmpty()) {
         cfg.cfgAggiornamentoAllAvvio = QStringLiteral("0");
-        win::writePrivateProfileString(kPercorsi, QStringLiteral("ZELVO_LIVEUPDATE_AVVIO"), QStringLiteral("0"), f);
+        commonDB::ScriviValoreINI(kPercorsi, QStringLiteral("ZELVO_LIVEUPDATE_AVVIO"), QStringLiteral("0"), f);
     }
     cfg.cfgUtenteProxy = leggi(f, kPercorsi, QStringLiteral("U_PROXY"));
     cfg.cfgPasswordProxy = leggi(f, kPercorsi, QStringLiteral("PW_PROXY"));

@@ -1,6 +1,7 @@
 #include "automation/services/clsCodiceZelvo.h"
 
 #include "automation/services/clsFilesFunctions.h"
+#include "desktop/common/commonCodiceFiscale.h"
 #include "platform/win/Percorsi.h"
 
 namespace newZelvoDll3 {
@@ -14,6 +15,8 @@ int dueCifre(const QString& testo) {
     return testo.toInt();
 }
 }  // namespace
+
+QString clsCodiceZelvo::CreaCodice() { return commonCodiceFiscale::CreaCodice(); }
 
 bool clsCodiceZelvo::CodiceZelvoValido(const QString& codice) {
     if (codice.size() != 8) return false;

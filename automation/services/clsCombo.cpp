@@ -1,6 +1,7 @@
 #include "automation/services/clsCombo.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/common/commonCombo.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
@@ -10,10 +11,11 @@ namespace newZelvoDll3 {
 
 namespace {
 // The combo box, or nullptr after the box naming the member.
-ui::ComboBox* combo(RiferimentoOggetto o, const QString& titolo) {
+ui::ComboBox* combo(RiferimentoOggetto o, const QString& titolo,
+                    const QString& testo = QStringLiteral("myControl deve essere un comboBox!")) {
     ui::Control* c = o.controllo();
     if (c && c->typeName().toLower() == QLatin1String("combobox")) return dynamic_cast<ui::ComboBox*>(c);
-    ui::msgBox(QStringLiteral("myControl deve essere un comboBox!"), ui::vbCritical, titolo);
+    ui::msgBox(testo, ui::vbCritical, titolo);
     return nullptr;
 }
 }  // namespace
@@ -21,6 +23,29 @@ ui::ComboBox* combo(RiferimentoOggetto o, const QString& titolo) {
 void clsCombo::setDB(const dao::DatabasePtr& db) {
     if (!db) throw vb::Errore(vb::err::ChiamataNonValida);
     globali().dbZelvo = db;
+}
+
+QString clsCombo::GetCodiceCombo(RiferimentoOggetto myControl) {
+    ui::ComboBox* cb = combo(myControl, QStringLiteral("GetCodiceCombo"));
+    return cb ? commonCombo::GetCodiceCombo(*cb) : QString();
+}
+
+void clsCombo::CaricaComboLookup(RiferimentoOggetto myControl, const QString& nomeTabellaLK,
+                                 const QString& nomeCampoCodice, const QString& nomeCampoDescrizione,
+                                 const QString& valoreDaSelezionare, bool display) {
+    if (ui::ComboBox* cb = combo(myControl, QStringLiteral("CaricaCombo")))
+        commonCombo::CaricaComboLookup(*cb, nomeTabellaLK, nomeCampoCodice, nomeCampoDescrizione, valoreDaSelezionare,
+                                       display);
+}
+
+void clsCombo::CaricaCombo(RiferimentoOggetto combo_, const QString& sqlQuery, const QString& nomeCampoDescrizione,
+                           const QString& nomeCampoCodice) {
+    if (ui::ComboBox* cb = combo(combo_, QStringLiteral("CaricaCombo"), QStringLiteral("myControl deve essere un ComboBox!")))
+        commonCombo::CaricaCombo(*cb, sqlQuery, nomeCampoDescrizione, nomeCampoCodice, QString(), false);
+}
+
+void clsCombo::SelezionaElementoCombo(RiferimentoOggetto myControl, const QString& mystring) {
+    if (ui::ComboBox* cb = combo(myControl, QStringLiteral("CaricaCombo"))) commonCombo::SelezionaElementoCombo(*cb, mystring);
 }
 
 void clsCombo::CaricaComboComposita(RiferimentoOggetto myControl, const QString& sqlQuery,

@@ -1,6 +1,6 @@
 #include "automation/services/clsDatabase.h"
 
-#include "automation/binding/InAttesa.h"
+#include "desktop/common/commonChiavi.h"
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
@@ -41,7 +41,7 @@ QString clsDatabase::VersioneSpecifica(const dao::DatabasePtr& MyDb) { return co
 long clsDatabase::GeneraIDTabella(const dao::DatabasePtr& MyDb, const QString& nomeTabella, const QString& campoChiave,
                                   bool cercaIDSecondario, const QString& nomeCampoIDSecondario,
                                   long valoreIDsecondario) {
-    return generaIDTabella(MyDb, nomeTabella, campoChiave, cercaIDSecondario, nomeCampoIDSecondario,
+    return commonChiavi::generaIDTabella(aperto(MyDb), nomeTabella, campoChiave, cercaIDSecondario, nomeCampoIDSecondario,
                            valoreIDsecondario);
 }
 

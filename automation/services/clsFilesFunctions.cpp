@@ -1,9 +1,18 @@
 #include "automation/services/clsFilesFunctions.h"
 
+#include "desktop/common/commonFile.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 
 namespace newZelvoDll3 {
+
+QString clsFilesFunctions::FileInfoName(const QString& fullPathFileName) {
+    return commonFile::fileInfoName(fullPathFileName);
+}
+
+QString clsFilesFunctions::LeggiINI(QString& mySezione, QString& myCampo, QString& defaultVal, QString& myFileINI) {
+    return commonFile::LeggiINI(mySezione, myCampo, defaultVal, myFileINI);
+}
 
 bool clsFilesFunctions::ControllaNome(const QString& nomeFile) {
     for (int i = 0; i < nomeFile.size(); ++i) {
