@@ -1,5 +1,7 @@
 #include "automation/Libreria.h"
 
+#include "automation/model/Pratica.h"
+#include "automation/services/clsDatabase.h"
 #include "automation/services/clsParametriCFGZelvo.h"
 #include "platform/com/Registro.h"
 
@@ -19,6 +21,8 @@ struct Registrazione {
             com::Factory crea;
         } classi[] = {
             {"clsParametriCFGZelvo", [] { return std::make_shared<clsParametriCFGZelvo>(); }},
+            {"Pratica", [] { return std::make_shared<Pratica>(); }},
+            {"clsDatabase", [] { return std::make_shared<clsDatabase>(); }},
         };
         for (const auto& c : classi)
             com::registerClass(QStringLiteral("NewZelvoDll3.") + QString::fromLatin1(c.classe), c.crea);

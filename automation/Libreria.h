@@ -1,8 +1,9 @@
 #pragma once
 // The library itself: the folder it was loaded from (its "lib\help.xsl" and
-// other shipped files lie under it) and the registration of its classes
-// with platform/com under "NewZelvoDll3." + the class name, done once when
-// the library is loaded.
+// other shipped files lie under it), and the registration with platform/com,
+// when the library is loaded, of the classes other programs create by
+// identifier: "NewZelvoDll3." + clsParametriCFGZelvo, Pratica, clsDatabase
+// (identifiers compare without regard to case).
 
 #include <QString>
 

@@ -18,6 +18,44 @@ QString nomeProfilo(const QString& percorso) {
 }
 }  // namespace
 
+Pratica::Pratica() {
+    addMethod(QStringLiteral("Init"), [this](com::Args& a) {
+        com::checkArgs(a, 2, 2);
+        Init(a[0].as<dao::Database>(), a[1]);
+        return vb::Variant();
+    });
+    addMethod(QStringLiteral("DatiModBase"), [this](com::Args&) {
+        DatiModBase();
+        return vb::Variant();
+    });
+    addProperty(
+        QStringLiteral("Id"), [this](const com::Args&) { return vb::Variant(id_); },
+        [this](const vb::Variant& v, const com::Args&) { id_ = v.toLong(); });
+    addProperty(
+        QStringLiteral("CodiceZelvo"), [this](const com::Args&) { return vb::Variant(CodiceZelvo()); },
+        [this](const vb::Variant& v, const com::Args&) { codice_ = v.toText(); });
+    addProperty(
+        QStringLiteral("ModBase"), [this](const com::Args&) { return vb::Variant(modBase_); },
+        [this](const vb::Variant& v, const com::Args&) { modBase_ = v.toText(); });
+    addProperty(
+        QStringLiteral("ModBaseTipo"), [this](const com::Args&) { return vb::Variant(modBaseTipo_); },
+        [this](const vb::Variant& v, const com::Args&) { modBaseTipo_ = v.toText(); });
+    addProperty(
+        QStringLiteral("IDModBase"), [this](const com::Args&) { return vb::Variant(idModBase_); },
+        [this](const vb::Variant& v, const com::Args&) { idModBase_ = v.toLong(); });
+    addProperty(QStringLiteral("errore"), [this](const com::Args&) { return vb::Variant(errore_); });
+    addProperty(
+        QStringLiteral("Stato"),
+        [this](const com::Args& i) {
+            com::checkArgs(i, 2, 2);
+            return vb::Variant::integer(Stato(i[0].toText(), i[1].toText()));
+        },
+        [this](const vb::Variant& v, const com::Args& i) {
+            com::checkArgs(i, 2, 2);
+            setStato(i[0].toText(), i[1].toText(), v.toInteger());
+        });
+}
+
 int Pratica::statoDopoTransizione(int stored, int nuovo) {
     auto tra = [stored](std::initializer_list<int> ammessi) {
         for (int s : ammessi)

@@ -17,7 +17,13 @@
 // - A key below 1 or a key without a row is reported in errore() ("Pratica
 //   non identificata", "Pratica non esistente") and nothing is written.
 // Nothing is trapped: database errors reach the caller.
+//
+// By name (late binding, "NewZelvoDll3.Pratica"): Init(db, id) with the
+// database in a Variant, Id, CodiceZelvo, ModBase, ModBaseTipo, IDModBase,
+// errore, DatiModBase, and Stato read and written with the two arguments
+// IDPostazione and File_Ini as its index.
 
+#include "platform/com/Oggetto.h"
 #include "platform/dao/Dao.h"
 #include "platform/vb/Variant.h"
 
@@ -25,8 +31,12 @@
 
 namespace newZelvoDll3 {
 
-class Pratica {
+class Pratica : public com::DispatchObject {
 public:
+    Pratica();
+    Pratica(const Pratica&) = delete;
+    Pratica& operator=(const Pratica&) = delete;
+
     void Init(const dao::DatabasePtr& varMyDb, const vb::Variant& vId);
     void DatiModBase();
 

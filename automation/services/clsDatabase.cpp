@@ -20,6 +20,19 @@ dao::Database& aperto(const dao::DatabasePtr& db) {
 
 }  // namespace
 
+clsDatabase::clsDatabase() {
+    addMethod(QStringLiteral("LeggiModelloBase"), [this](com::Args& a) {
+        com::checkArgs(a, 2, 2);
+        return vb::Variant(LeggiModelloBase(a[0].as<dao::Database>(), a[1]));
+    });
+    addMethod(QStringLiteral("LeggiCodiceControllo"), [this](com::Args& a) {
+        com::checkArgs(a, 3, 3);
+        auto rs = a[1].as<dao::Recordset>();
+        if (!rs) throw vb::Errore(vb::err::OggettoNonImpostato);
+        return vb::Variant(LeggiCodiceControllo(a[0].as<dao::Database>(), *rs, a[2].toBool()));
+    });
+}
+
 long clsDatabase::IDVersioneSpec(const dao::DatabasePtr& MyDb) {
     try {
         auto rs = aperto(MyDb).openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"),

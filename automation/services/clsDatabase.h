@@ -26,9 +26,12 @@
 // - The other members hand their arguments to the data-access procedures of
 //   commonDB (and the key issuer of the shared helpers) unchanged and return
 //   what they return; display is their switch for messages.
+// By name (late binding, "NewZelvoDll3.clsDatabase"): LeggiModelloBase and
+// LeggiCodiceControllo, the database and the recordset in Variants.
 // A missing database handle raises 91 (IDVersioneSpec and the version
 // look-ups answer 0 and "" instead).
 
+#include "platform/com/Oggetto.h"
 #include "platform/dao/Dao.h"
 #include "platform/vb/Variant.h"
 
@@ -37,8 +40,9 @@
 
 namespace newZelvoDll3 {
 
-class clsDatabase {
+class clsDatabase : public com::DispatchObject {
 public:
+    clsDatabase();
     long IDVersioneSpec(const dao::DatabasePtr& MyDb);
     QString VersioneSpecifica(const dao::DatabasePtr& MyDb);
     void setDB(const dao::DatabasePtr& db);

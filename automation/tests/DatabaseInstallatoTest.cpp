@@ -1,6 +1,7 @@
 // The database class over the schema and reference rows the program ships.
 
 #include "automation/services/clsDatabase.h"
+#include "platform/com/Registro.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
@@ -46,6 +47,28 @@ TEST_F(DatabaseInstallato, DeletingAFilingRemovesItsRows) {
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRATICHE")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1")), 0);
+}
+
+TEST_F(DatabaseInstallato, TheFilingAndTheDatabaseClassAnswerByName) {
+    const vb::Variant database(std::static_pointer_cast<vb::Object>(db.handle()));
+    com::ObjectPtr pratica = com::createObject(QStringLiteral("NewZelvoDll3.Pratica"));
+    ASSERT_NE(pratica, nullptr);
+    com::Args init{database, vb::Variant(5)};
+    pratica->call(QStringLiteral("Init"), init);
+    EXPECT_EQ(pratica->get(QStringLiteral("Id")).toLong(), 5);
+    EXPECT_EQ(pratica->get(QStringLiteral("ModBase")).toText().toStdString(), "2");
+    const com::Args profilo{vb::Variant("PC3"), vb::Variant("C:\\z\\LIB\\zelvonew.ini")};
+    pratica->set(QStringLiteral("Stato"), vb::Variant::integer(40), profilo);
+    EXPECT_EQ(pratica->get(QStringLiteral("Stato"), profilo).toLong(), 40);
+    EXPECT_EQ(pratica->get(QStringLiteral("errore")).toText().toStdString(), "");
+
+    com::ObjectPtr classe = com::createObject(QStringLiteral("newzelvodll3.clsdatabase"));
+    ASSERT_NE(classe, nullptr);
+    EXPECT_EQ(classe->call(QStringLiteral("LeggiModelloBase"), {database, vb::Variant(5)}).toText().toStdString(), "S1");
+    auto moduli = db.db().openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE ORDER BY IDModxPratica"));
+    const vb::Variant righe(std::static_pointer_cast<vb::Object>(moduli));
+    EXPECT_EQ(classe->call(QStringLiteral("LeggiCodiceControllo"), {database, righe, vb::Variant(false)}).toText().toStdString(),
+              "2");
 }
 
 }  // namespace
