@@ -109,7 +109,7 @@ long AdattatoreControllo::coloreNormale(const ui::Control& c) const {
 
 void AdattatoreControllo::impostaMaxLength(ui::Control&, int) const { throw vb::Errore(vb::err::MetodoNonSupportato); }
 
-QString tipoControllo(const ui::Control& c) { return c.typeName().toUpper(); }
+QString tipoControllo(const ui::Control& c) { return vb::uCase(c.typeName()); }
 
 const AdattatoreControllo* adattatore(const ui::Control& c) {
     static const AdattatoreTextBox textBox;

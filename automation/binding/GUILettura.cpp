@@ -6,6 +6,7 @@
 #include "automation/binding/NomiSql.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/Funzioni.h"
 #include "platform/win/Percorsi.h"
 #include "platform/xml/Document.h"
 
@@ -91,7 +92,7 @@ void GUI::evidenziaEsitoControllo(const xml::Node& radice, long valoreID, const 
 
 QString GUI::leggiEsitoCampo(const xml::Node& radice, long valoreID, const clsInfoControl& info, ui::Control& c) {
     if (radice.isNull()) return QString();
-    QString campo = info.nomeCampoRiferimento().toLower();
+    QString campo = vb::lCase(info.nomeCampoRiferimento());
     if (campo == QLatin1String("dataeffettocessazione")) campo = QStringLiteral("datavariazionedatianagrafici");
     const QString prefisso = QStringLiteral("modulo[@id = '") + QString::number(valoreID) +
                              QStringLiteral("']/riquadro[@y = '") + QString::number(info.coordY()) +

@@ -35,7 +35,7 @@ bool scriviCampo(dao::Field& f, const vb::Variant& valore, const clsInfoControl&
         if (testo.isEmpty())
             f = vb::Variant::null();
         else
-            f = info.campoIMF() ? testo : testo.toUpper();
+            f = info.campoIMF() ? testo : vb::uCase(testo);
         return true;
     }
     case dao::dbBoolean:

@@ -14,7 +14,7 @@ namespace {
 ui::ComboBox* combo(RiferimentoOggetto o, const QString& titolo,
                     const QString& testo = QStringLiteral("myControl deve essere un comboBox!")) {
     ui::Control* c = o.controllo();
-    if (c && c->typeName().toLower() == QLatin1String("combobox")) return dynamic_cast<ui::ComboBox*>(c);
+    if (c && vb::lCase(c->typeName()) == QLatin1String("combobox")) return dynamic_cast<ui::ComboBox*>(c);
     ui::msgBox(testo, ui::vbCritical, titolo);
     return nullptr;
 }

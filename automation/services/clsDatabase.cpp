@@ -143,7 +143,7 @@ void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCamp
         campo = vb::trim(valore);
         break;
     case dao::dbBoolean: {
-        const QString parola = valore.trimmed().toLower();
+        const QString parola = vb::lCase(valore.trimmed());
         if (parola == QLatin1String("true"))
             campo = true;
         else if (parola == QLatin1String("false"))

@@ -17,7 +17,7 @@ QString clsFilesFunctions::LeggiINI(QString& mySezione, QString& myCampo, QStrin
 bool clsFilesFunctions::ControllaNome(const QString& nomeFile) {
     for (int i = 0; i < nomeFile.size(); ++i) {
         const QString carattere = nomeFile.mid(i, 1);
-        const int codice = vb::asc(carattere.toUpper());
+        const int codice = vb::asc(vb::uCase(carattere));
         if ((codice >= 32 && codice <= 95) || codice == 8) continue;
         ui::msgBox(QStringLiteral("ATTENZIONE! Il file non può essere allegato perchè il suo nome presenta dei "
                                   "caratteri non ammissibili:") +
@@ -30,7 +30,7 @@ bool clsFilesFunctions::ControllaNome(const QString& nomeFile) {
 
 void clsFilesFunctions::TogliU3TDaNomeFile(QString& nomeFile) {
     if (nomeFile.isEmpty()) return;
-    const int p = nomeFile.toUpper().indexOf(QLatin1String(".U3T"));
+    const int p = vb::uCase(nomeFile).indexOf(QLatin1String(".U3T"));
     if (p >= 0) nomeFile = nomeFile.left(p);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TextBox.h"
+#include "platform/vb/Funzioni.h"
 
 namespace newZelvoDll3 {
 
@@ -95,9 +96,9 @@ void clsFlexGrid::ModificaRiga(RiferimentoOggetto grid, int riga) {
 int clsFlexGrid::CercaRiga(RiferimentoOggetto grid, int colonna, const QString& valore) {
     ui::FlexGrid* g = griglia(grid);
     if (!g || g->rows() <= 1) return 0;
-    const QString cercato = valore.toUpper();
+    const QString cercato = vb::uCase(valore);
     for (int r = 1; r < g->rows(); ++r)
-        if (g->textMatrix(r, colonna).toUpper() == cercato) return r;
+        if (vb::uCase(g->textMatrix(r, colonna)) == cercato) return r;
     return 0;
 }
 
