@@ -15,7 +15,7 @@ namespace {
 const QString kParametri = QStringLiteral("Parametri Zelvo");
 const QString kPercorsi = QStringLiteral("Percorsi");
 const QString kHostServizio = QStringLiteral("www.varnisol.example");
-const QString kFrammentoVecchioHost = QStringLiteral("webvarnisol");
+const QString kFrammentoVecchioHost = QStringLiteral("servizi-varnisol");
 
 QString leggi(const QString& file, const QString& sezione, const QString& chiave, const QString& predefinito = {}) {
     return commonFile::LeggiINI(sezione, chiave, predefinito, file);

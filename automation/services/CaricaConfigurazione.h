@@ -63,8 +63,8 @@ struct ConfigurazioneZelvo {
 };
 
 // Loads fileINI into cfg; cartellaProgramma is the folder whose LIB holds the
-// tools. Returns "" or the text of the missing tools. siblingEdition: the
-// program runs as the sibling edition (its own update address).
+// tools. Returns "" or the text of the missing tools. edizioneGemella: the
+// program runs as the sibling edition "Pirel Zodu" (its own update address).
 QString CaricaConfigurazione(const QString& fileINI, const QString& cartellaProgramma, ConfigurazioneZelvo& cfg,
                              bool edizioneGemella = false);
 

@@ -1,6 +1,7 @@
 #include "automation/services/clsParametriCFGZelvo.h"
 
 #include "automation/services/CaricaConfigurazione.h"
+#include "desktop/common/Globali.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/win/Profili.h"
 
@@ -91,7 +92,8 @@ void clsParametriCFGZelvo::leggiConfigurazioneZelvo(const QString& myFileConfigu
                                                    const QString& myZelvoPath) {
     fileINI_ = myFileConfigurazioneZelvo;
     ConfigurazioneZelvo cfg;
-    const QString mancanti = CaricaConfigurazione(fileINI_, myZelvoPath, cfg);
+    const bool gemella = globali().nomeApplicazione == QLatin1String("Pirel Zodu");
+    const QString mancanti = CaricaConfigurazione(fileINI_, myZelvoPath, cfg, gemella);
     if (!mancanti.isEmpty())
         ui::msgBox(mancanti, ui::vbExclamation, QStringLiteral("Errore nella lettura della configurazione in ZelvoDIAP"));
 

@@ -7,7 +7,8 @@
 // are (also by name through late binding: every value below is a property of
 // the same name, fileINI read-only, plus the method leggiConfigurazioneZelvo).
 // leggiConfigurazioneZelvo(profile, program folder) keeps the profile's path
-// in fileINI, runs the configuration loader (CaricaConfigurazione.h) and
+// in fileINI, runs the configuration loader (CaricaConfigurazione.h; as the
+// sibling edition when the program's nomeApplicazione is "Pirel Zodu") and
 // copies what it read into the values; when tools are missing it shows their
 // list in a box (exclamation, "Errore nella lettura della configurazione in
 // ZelvoDIAP") and goes on. IDPostazione, URLVersione, pathDbAnagrafiche and
