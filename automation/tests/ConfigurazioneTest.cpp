@@ -4,6 +4,7 @@
 #include "automation/services/clsParametriCFGZelvo.h"
 #include "platform/com/Registro.h"
 #include "platform/win/Profili.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
 
@@ -142,12 +143,8 @@ TEST_F(Configurazione, ReachableByItsIdentifierAndByName) {
     EXPECT_EQ(o->get(QStringLiteral("idpostazione")).toText().toStdString(), "DEFAULT");
     EXPECT_EQ(o->get(QStringLiteral("fileINI")).toText(), ini);
     EXPECT_EQ(o->get(QStringLiteral("pathDbZelvo")).toText().toStdString(), "");
-    try {
-        o->set(QStringLiteral("fileINI"), vb::Variant("x"));
-        ADD_FAILURE() << "fileINI is read-only";
-    } catch (const vb::Errore& e) {
-        EXPECT_EQ(e.number(), 438);
-    }
+    EXPECT_EQ(testsupport::errorOf([&] { o->set(QStringLiteral("fileINI"), vb::Variant("x")); }), 438)
+        << "fileINI is read-only";
 }
 
 }  // namespace

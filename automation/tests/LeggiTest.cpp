@@ -3,6 +3,7 @@
 
 #include "automation/binding/GUI.h"
 #include "automation/tests/Supporto.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/ScratchProgramFolder.h"
 
 #include <QDir>
@@ -167,9 +168,9 @@ TEST_F(Leggi, NormalColoursAndTheCessationAlias) {
 TEST_F(Leggi, AFieldInErrorWithoutItsCodeIsAnError) {
     db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo, Nome) VALUES (1, 'ROSSI')"));
     rapporto(QStringLiteral("<campo nome='nome' errore='O'/>"));
-    prova::attendiErrore(vb::err::OggettoNonImpostato, [&] {
+    EXPECT_EQ(testsupport::errorOf([&] {
         leggi({prova::info(&w.txt(0), T, QStringLiteral("Nome"), false, false, false, 3)}, 1, true);
-    });
+    }), vb::err::OggettoNonImpostato);
     EXPECT_EQ(w.txt(0).text().toStdString(), "ROSSI") << "loaded before the mark failed";
 }
 

@@ -2,6 +2,7 @@
 
 #include "automation/binding/GUI.h"
 #include "automation/tests/Supporto.h"
+#include "tests/support/ErrorOf.h"
 
 using newZelvoDll3::GUI;
 
@@ -87,13 +88,13 @@ TEST_F(Obbligatori, AnomaliesAreReportedAndAMissingTableIsQuiet) {
     db.run(QStringLiteral("DROP TABLE ctr"));
     evidenzia(10, "4", "B");
 
-    prova::attendiErrore(3021, [&] { evidenzia(99, "2", "M"); });
-    prova::attendiErrore(91, [&] { evidenzia(10, "4", "X"); });
+    EXPECT_EQ(testsupport::errorOf([&] { evidenzia(99, "2", "M"); }), 3021);
+    EXPECT_EQ(testsupport::errorOf([&] { evidenzia(10, "4", "X"); }), 91);
 }
 
 TEST_F(Obbligatori, MissingNamesStopTheMarking) {
     regola("S1", 3, "S2", "", "|txt(0)|manca|txt(1)|");
-    prova::attendiErrore(730, [&] { evidenzia(20, "2", "M"); });
+    EXPECT_EQ(testsupport::errorOf([&] { evidenzia(20, "2", "M"); }), 730);
     EXPECT_TRUE(marcato(&w.txt(0)));
     EXPECT_FALSE(marcato(&w.txt(1)));
 }
@@ -148,11 +149,11 @@ TEST_F(Obbligatori, MaxLengthLeavesOtherKindsAloneAndRaisesForMissingColumns) {
                            db.handle());
     auto conLunghezza = prova::info(w.cmbLibera, t, QStringLiteral("Nome"));
     conLunghezza->setMaxlenght(5);
-    prova::attendiErrore(438, [&] { GUI().ImpostaMaxLength({conLunghezza}, db.handle()); });
-    prova::attendiErrore(3265, [&] {
+    EXPECT_EQ(testsupport::errorOf([&] { GUI().ImpostaMaxLength({conLunghezza}, db.handle()); }), 438);
+    EXPECT_EQ(testsupport::errorOf([&] {
         GUI().ImpostaMaxLength({prova::info(&w.txt(0), t, QStringLiteral("Nome")), prova::info(&w.txt(1), t, QStringLiteral("Manca"))},
                                db.handle());
-    });
+    }), 3265);
     EXPECT_EQ(w.txt(0).maxLength(), 15) << "bindings before the failure keep their length";
 }
 

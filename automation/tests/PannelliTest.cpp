@@ -2,6 +2,7 @@
 
 #include "automation/binding/GUI.h"
 #include "automation/tests/Supporto.h"
+#include "tests/support/ErrorOf.h"
 
 using newZelvoDll3::GUI;
 
@@ -91,9 +92,9 @@ TEST_F(Pannelli, ControlsAreFoundByNameAndIndex) {
     EXPECT_EQ(gui.AssegnaControllo(QStringLiteral("txt()"), &w), &w.txt(0));
     EXPECT_EQ(gui.AssegnaControllo(QStringLiteral("txt(2"), &w), &w.txt(0)) << "no closing parenthesis: index 0";
     EXPECT_EQ(gui.AssegnaControllo(QStringLiteral("chk"), &w), w.chk);
-    prova::attendiErrore(730, [&] { gui.AssegnaControllo(QStringLiteral("nessuno"), &w); });
-    prova::attendiErrore(340, [&] { gui.AssegnaControllo(QStringLiteral("txt(9)"), &w); });
-    prova::attendiErrore(13, [&] { gui.AssegnaControllo(QStringLiteral("txt(x)"), &w); });
+    EXPECT_EQ(testsupport::errorOf([&] { gui.AssegnaControllo(QStringLiteral("nessuno"), &w); }), 730);
+    EXPECT_EQ(testsupport::errorOf([&] { gui.AssegnaControllo(QStringLiteral("txt(9)"), &w); }), 340);
+    EXPECT_EQ(testsupport::errorOf([&] { gui.AssegnaControllo(QStringLiteral("txt(x)"), &w); }), 13);
 }
 
 TEST_F(Pannelli, ArgumentsOfTheWrongKindAreRefusedWithTheMembersTitle) {

@@ -10,6 +10,7 @@
 #include "automation/services/clsPortaDelegata.h"
 #include "automation/services/FinestreCondivise.h"
 #include "automation/tests/Supporto.h"
+#include "tests/support/ErrorOf.h"
 #include "desktop/common/Globali.h"
 #include "platform/xml/tests/TestServer.h"
 
@@ -79,11 +80,11 @@ TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {
     id = 0;
     persone.Show(QStringLiteral("/opt/chiamante"), db.handle(), 3, QString(), &id);
     EXPECT_FALSE(visto.soloElementoSelezionato) << "no particular person";
-    prova::attendiErrore(5, [&] { persone.Show(QString(), nullptr, 0); });
-    prova::attendiErrore(5, [&] { clsDatabase().setDB(nullptr); });
+    EXPECT_EQ(testsupport::errorOf([&] { persone.Show(QString(), nullptr, 0); }), 5);
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().setDB(nullptr); }), 5);
     EXPECT_EQ(g->dbZelvo, db.handle()) << "Nothing leaves the database as it was";
     installaFinestraPersoneFisiche({});
-    prova::attendiErrore(429, [&] { persone.Show(QString(), db.handle(), 0); });
+    EXPECT_EQ(testsupport::errorOf([&] { persone.Show(QString(), db.handle(), 0); }), 429);
 }
 
 // The gateway ---------------------------------------------------------------
@@ -184,7 +185,7 @@ TEST_F(Database, ControlCodesByCodeKindAndParent) {
 TEST_F(Database, BaseModelVersionsAndTheVersionsTable) {
     clsDatabase d;
     EXPECT_EQ(d.LeggiModelloBase(db.handle(), vb::Variant(1)).toStdString(), "S1");
-    prova::attendiErrore(3021, [&] { d.LeggiModelloBase(db.handle(), vb::Variant(2)); });
+    EXPECT_EQ(testsupport::errorOf([&] { d.LeggiModelloBase(db.handle(), vb::Variant(2)); }), 3021);
     EXPECT_EQ(d.IDVersioneSpec(db.handle()), 0);
     db.run(QStringLiteral("INSERT INTO versioneSPECIFICHE VALUES (3, '1.0')"));
     db.run(QStringLiteral("INSERT INTO versioneSPECIFICHE VALUES (9, '2.0')"));
@@ -234,10 +235,10 @@ TEST(ScriviCampoErrori, ConversionsThatFailAreRaised) {
     support::FreshDatabase db(QStringLiteral("CREATE TABLE T (Breve SHORT, Flag BIT, Data DATETIME)"));
     auto rs = db.db().openRecordset(QStringLiteral("T"), dao::dbOpenDynaset);
     rs->addNew();
-    prova::attendiErrore(13, [&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Data"), QString()); });
-    prova::attendiErrore(13, [&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Flag"), QStringLiteral("forse")); });
-    prova::attendiErrore(6, [&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Breve"), QStringLiteral("70000")); });
-    prova::attendiErrore(3265, [&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Manca"), QStringLiteral("1")); });
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Data"), QString()); }), 13);
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Flag"), QStringLiteral("forse")); }), 13);
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Breve"), QStringLiteral("70000")); }), 6);
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Manca"), QStringLiteral("1")); }), 3265);
 }
 
 TEST_F(Servizi, CompositeComboItemsKeepTheSeparatorAfterTheLastField) {

@@ -92,14 +92,4 @@ newZelvoDll3::clsInfoControlPtr info(ui::Control* c, const QString& tabella, con
     return d;
 }
 
-void attendiErrore(long numero, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        EXPECT_EQ(e.number(), numero) << e.description().toStdString();
-        return;
-    }
-    ADD_FAILURE() << "no error " << numero;
-}
-
 }  // namespace prova

@@ -54,7 +54,4 @@ newZelvoDll3::clsInfoControlPtr info(ui::Control* c, const QString& tabella, con
                                      bool obbligatorio = false, bool migliaia = false, bool imf = false,
                                      int coordY = 0);
 
-// Fails the test when f does not raise error numero.
-void attendiErrore(long numero, const std::function<void()>& f);
-
 }  // namespace prova

@@ -3,6 +3,7 @@
 
 #include "desktop/common/Globali.h"
 #include "desktop/framework/InterfaceAdapters.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
@@ -32,12 +33,11 @@ TEST_F(Adattatori, RecordsAreWrittenAtAnIndexOrAppended) {
     EXPECT_EQ(lista[1].coordY, 4);
     EXPECT_TRUE(lista[1].formattazioneMigliaia);
     EXPECT_EQ(lista[1].nomeCampoRiferimento.toStdString(), "Importo");
-    try {
-        funzioniGUI::AggiungiInfoControllo(lista, nome, QStringLiteral("T"), 1, QStringLiteral("X"), false, false, 5, false);
-        ADD_FAILURE() << "no error";
-    } catch (const vb::Errore& e) {
-        EXPECT_EQ(e.number(), 9);
-    }
+    EXPECT_EQ(testsupport::errorOf([&] {
+                  funzioniGUI::AggiungiInfoControllo(lista, nome, QStringLiteral("T"), 1, QStringLiteral("X"), false,
+                                                     false, 5, false);
+              }),
+              9);
 }
 
 TEST_F(Adattatori, ConversionCopiesEveryFieldIntoDistinctDescriptors) {
