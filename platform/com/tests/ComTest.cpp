@@ -1,3 +1,4 @@
+#include "tests/support/ErrorOf.h"
 #include "platform/com/Registro.h"
 #include "platform/vb/Errore.h"
 
@@ -13,14 +14,7 @@
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // Collects the log lines written while it lives.
 class LogCapture {

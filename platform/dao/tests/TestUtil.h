@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the layer's tests.
 
+#include "tests/support/ErrorOf.h"
 #include "platform/dao/Dao.h"
 
 #include <functional>
@@ -16,15 +17,7 @@ inline void PrintTo(const Variant& v, std::ostream* os) {
 
 namespace daotest {
 
-// The number of the error f raises, 0 when it raises none.
-inline long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // The first value of the first row of a query.
 inline vb::Variant scalar(dao::Database& db, const QString& sql, const dao::Params& params = {}) {

@@ -1,6 +1,7 @@
 // The other controls: text and list boxes, tabs, date picker, data-bound
 // combo, tree and list views, image list, bars, colours and pictures.
 
+#include "tests/support/ErrorOf.h"
 #include "tests/support/UiTest.h"
 
 #include <QDir>
@@ -15,14 +16,7 @@ using namespace ui;
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 class TextBoxes : public uitest::UiTest {};
 

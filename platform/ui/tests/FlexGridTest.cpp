@@ -1,6 +1,7 @@
 // The flexible grid: format strings, cells and their look, rows added and
 // removed, current cell and selection, and which changes raise SelChange.
 
+#include "tests/support/ErrorOf.h"
 #include "tests/support/UiTest.h"
 
 #include <QFontMetrics>
@@ -11,14 +12,7 @@ using namespace ui;
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 long textTwips(const FlexGrid& g, const QString& t) { return twips(QFontMetrics(g.font()).horizontalAdvance(t) + 8); }
 

@@ -2,6 +2,7 @@
 // load, activation, query-unload and unload, modal windows driven by a test,
 // the main window with its child windows, the hourglass pointer.
 
+#include "tests/support/ErrorOf.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -13,14 +14,7 @@ using namespace ui;
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 struct ArrayWindow : Form {
     ControlArray<TextBox> txt{QStringLiteral("txt")};

@@ -2,6 +2,7 @@
 // of the tests, the silent face of runs without a user, and the language's
 // common dialog control on top.
 
+#include "tests/support/ErrorOf.h"
 #include "tests/support/UiTest.h"
 
 #include <QFile>
@@ -109,14 +110,7 @@ const FilterCase kFilterCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFilters, ::testing::ValuesIn(kFilterCases));
 
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 class CommonDialogs : public uitest::UiTest {
 protected:

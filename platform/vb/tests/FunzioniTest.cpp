@@ -1,3 +1,4 @@
+#include "tests/support/ErrorOf.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
@@ -11,14 +12,7 @@ using vb::Variant;
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // ---- Val ---------------------------------------------------------------------
 

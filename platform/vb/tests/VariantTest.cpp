@@ -1,3 +1,5 @@
+#include "tests/support/ErrorOf.h"
+#include "tests/support/ErrorOf.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Variant.h"
 
@@ -11,14 +13,7 @@ using vb::VarType;
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(Variant, EmptyAndNullStayApart) {
     Variant e, n = Variant::null();

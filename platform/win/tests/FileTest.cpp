@@ -1,3 +1,4 @@
+#include "tests/support/ErrorOf.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
@@ -15,14 +16,7 @@
 
 namespace {
 
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 class Files : public ::testing::Test {
 protected:

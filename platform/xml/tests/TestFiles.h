@@ -1,6 +1,7 @@
 #pragma once
 // Scratch files for the tests of platform/xml.
 
+#include "tests/support/ErrorOf.h"
 #include "platform/vb/Errore.h"
 
 #include <QByteArray>
@@ -31,15 +32,7 @@ private:
     QTemporaryDir dir_;
 };
 
-// The number of the vb::Errore that f raises, 0 when it raises none.
-inline long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // The description of the vb::Errore that f raises.
 inline QString descriptionOf(const std::function<void()>& f) {

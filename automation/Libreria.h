@@ -1,0 +1,15 @@
+#pragma once
+// The library itself: the folder it was loaded from (its "lib\help.xsl" and
+// other shipped files lie under it), and the registration with platform/com,
+// when the library is loaded, of the classes other programs create by
+// identifier: "NewZelvoDll3." + clsParametriCFGZelvo, Pratica, clsDatabase
+// (identifiers compare without regard to case).
+
+#include <QString>
+
+namespace newZelvoDll3 {
+
+// The folder that holds the loaded library file.
+QString cartellaLibreria();
+
+}  // namespace newZelvoDll3

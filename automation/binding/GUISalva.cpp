@@ -1,0 +1,167 @@
+// Saving a window's bound controls into their rows.
+
+#include "automation/binding/Adattatori.h"
+#include "automation/binding/GUI.h"
+#include "automation/binding/NomiSql.h"
+#include "automation/model/Pratica.h"
+#include "desktop/common/commonChiavi.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+namespace newZelvoDll3 {
+
+namespace {
+
+bool valoreVuoto(const vb::Variant& v) { return v.isNull() || v.isEmpty() || (v.isString() && v.toString().isEmpty()); }
+
+void avviso(const QString& testo, const QString& titolo = QString()) { ui::msgBox(testo, ui::vbCritical, titolo); }
+
+// Writes one control's value into its column; false when the value makes the
+// save report failure (a non-numeric text for a number column).
+bool scriviCampo(dao::Field& f, const vb::Variant& valore, const clsInfoControl& info, ui::Control& c,
+                 const AdattatoreControllo& a) {
+    switch (f.type()) {
+    case dao::dbInteger:
+    case dao::dbLong:
+        if (vb::isNumeric(valore)) {
+            f = valore.isString() ? vb::Variant(valore.toDouble()) : valore;
+            return true;
+        }
+        f = vb::Variant::null();
+        return valoreVuoto(valore);
+    case dao::dbText: {
+        const QString testo = valore.toText();
+        if (testo.isEmpty())
+            f = vb::Variant::null();
+        else
+            f = info.campoIMF() ? testo : vb::uCase(testo);
+        return true;
+    }
+    case dao::dbBoolean:
+    case dao::dbMemo:
+        f = valore;
+        return true;
+    case dao::dbDate: {
+        if (valoreVuoto(valore)) {
+            f = vb::Variant::null();
+            return true;
+        }
+        const vb::Variant data = valore.isString() ? vb::Variant(valore.toString().trimmed()) : valore;
+        if (!vb::isDate(data)) {
+            avviso(QStringLiteral("Valore data errato!"));
+            f = vb::Variant::null();
+            a.svuota(c);
+            return true;
+        }
+        f = vb::Variant(data.toQDate());
+        return true;
+    }
+    default:
+        avviso(QStringLiteral("tipo di field non riconosciuto!\r") + QString::number(f.type()));
+        return true;
+    }
+}
+
+}  // namespace
+
+bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZelvo, const QString& IDPostazione,
+                const QString& iniFile, long IDPratica, const QString& nomeID, long valoreID,
+                const QString& condizione) {
+    bool risultato = true;
+    const clsInfoControl* inMano = nullptr;  // the descriptor named by a failure report
+    dao::RecordsetPtr riga;
+    QString tabella;
+    bool inTransazione = false;
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+
+    auto segnala = [&](const QString& descrizione) {
+        QString testo = descrizione;
+        if (inMano)
+            testo += QLatin1Char('\r') + inMano->nomeTabellaRiferimento() + QLatin1Char('.') +
+                     inMano->nomeCampoRiferimento();
+        if (riga) {
+            try {
+                riga->close();
+            } catch (const std::exception&) {
+            }
+        }
+        if (inTransazione) {
+            try {
+                ws->rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        ui::msgBox(testo, ui::vbOKOnly);
+        return false;
+    };
+
+    try {
+        if (!dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+        dao::Database& db = *dbZelvo;
+        ws->beginTrans();
+        inTransazione = true;
+        for (const auto& info : myInfoCTR) {
+            if (!info) continue;
+            ui::Control* c = info->controllo();
+            if (!c) continue;
+            if (!info->Obbligatorio() && !(c->visible() && c->enabled())) continue;
+            inMano = info.get();
+
+            if (info->nomeTabellaRiferimento() != tabella) {
+                if (riga) {
+                    riga->update();
+                    riga->close();
+                    riga.reset();
+                }
+                tabella = info->nomeTabellaRiferimento();
+                riga = sql::righeChiave(db, tabella, nomeID, valoreID, condizione, dao::dbOpenDynaset);
+                if (!riga->eof()) {
+                    riga->moveLast();
+                    if (riga->recordCount() > 1) {
+                        avviso(QStringLiteral("Trovato più di un record nella tabella ") + tabella + QLatin1Char('!'),
+                               QStringLiteral("function salva"));
+                        risultato = false;
+                    }
+                    riga->moveFirst();
+                }
+                if (valoreID != 0) {
+                    riga->edit();
+                } else {
+                    valoreID = commonChiavi::generaIDTabella(db, tabella, nomeID);
+                    riga->addNew();
+                    riga->setValue(nomeID, vb::Variant(valoreID));
+                }
+            }
+
+            const AdattatoreControllo* a = adattatore(*c);
+            if (!a) {
+                avviso(QStringLiteral("tipo di controllo non riconosciuto!\r") + tipoControllo(*c));
+                continue;
+            }
+            const vb::Variant valore = a->valore(*c, info->formattazioneMigliaia());
+            if (!scriviCampo(riga->fields(info->nomeCampoRiferimento()), valore, *info, *c, *a)) risultato = false;
+        }
+        if (riga) {
+            riga->update();
+            riga->close();
+            riga.reset();
+        }
+        ws->commitTrans();
+        inTransazione = false;
+
+        inMano = nullptr;
+        Pratica pratica;
+        pratica.Init(dbZelvo, vb::Variant(IDPratica));
+        pratica.setStato(IDPostazione, iniFile, 20);
+        if (!pratica.errore().isEmpty())
+            avviso(pratica.errore(), QStringLiteral("Aggiornamento stato pratica"));
+    } catch (const vb::Errore& e) {
+        return segnala(e.description());
+    } catch (const std::exception& e) {
+        return segnala(QString::fromLocal8Bit(e.what()));
+    }
+    return risultato;
+}
+
+}  // namespace newZelvoDll3

@@ -1,0 +1,228 @@
+#include "automation/services/clsDatabase.h"
+
+#include "desktop/common/commonChiavi.h"
+#include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+namespace newZelvoDll3 {
+
+namespace {
+
+bool comeBooleano(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
+
+dao::Database& aperto(const dao::DatabasePtr& db) {
+    if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+    return *db;
+}
+
+}  // namespace
+
+clsDatabase::clsDatabase() {
+    addMethod(QStringLiteral("LeggiModelloBase"), [this](com::Args& a) {
+        com::checkArgs(a, 2, 2);
+        return vb::Variant(LeggiModelloBase(a[0].as<dao::Database>(), a[1]));
+    });
+    addMethod(QStringLiteral("LeggiCodiceControllo"), [this](com::Args& a) {
+        com::checkArgs(a, 3, 3);
+        auto rs = a[1].as<dao::Recordset>();
+        if (!rs) throw vb::Errore(vb::err::OggettoNonImpostato);
+        return vb::Variant(LeggiCodiceControllo(a[0].as<dao::Database>(), *rs, a[2].toBool()));
+    });
+}
+
+long clsDatabase::IDVersioneSpec(const dao::DatabasePtr& MyDb) {
+    try {
+        auto rs = aperto(MyDb).openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"),
+                                     dao::dbOpenSnapshot);
+        const vb::Variant id = rs->value(QStringLiteral("Id"));
+        return id.isNull() ? 0 : id.toLong();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void clsDatabase::setDB(const dao::DatabasePtr& db) {
+    if (!db) throw vb::Errore(vb::err::ChiamataNonValida);
+    globali().dbZelvo = db;
+}
+
+QString clsDatabase::VersioneSpecifica(const dao::DatabasePtr& MyDb) { return commonDB::LeggiVersioneU3T(MyDb); }
+
+long clsDatabase::GeneraIDTabella(const dao::DatabasePtr& MyDb, const QString& nomeTabella, const QString& campoChiave,
+                                  bool cercaIDSecondario, const QString& nomeCampoIDSecondario,
+                                  long valoreIDsecondario) {
+    return commonChiavi::generaIDTabella(aperto(MyDb), nomeTabella, campoChiave, cercaIDSecondario, nomeCampoIDSecondario,
+                           valoreIDsecondario);
+}
+
+void clsDatabase::LeggiTabellaIntermedia(const dao::DatabasePtr& dbZelvo, const QString& tabella,
+                                         const QString& codice_modulo, QString& tabella_1, QString& nomeID_1,
+                                         bool display) {
+    commonDB::LeggiTabellaPadre(dbZelvo, tabella, codice_modulo, tabella_1, nomeID_1, display);
+}
+
+QString clsDatabase::LeggiNomeID(const dao::DatabasePtr& dbZelvo, const QString& tabella, const QString& codice_modulo,
+                                 bool display) {
+    return commonDB::LeggiNomeID(dbZelvo, tabella, codice_modulo, display);
+}
+
+QString clsDatabase::LeggiCampoChiave(const dao::DatabasePtr& dbZelvo, const QString& nomeTabella) {
+    return commonDB::LeggiChiavePrimaria(dbZelvo, nomeTabella);
+}
+
+void clsDatabase::LeggiOccorrenza(const QString& CodX_Riquadro, const QString& tabella, short& livello_occorrenza,
+                                  QStringList& tipo_occorrenza, bool& occorrenza_padre) {
+    commonDB::LeggiDescrizioneOccorrenza(CodX_Riquadro, tabella, livello_occorrenza, tipo_occorrenza, occorrenza_padre);
+}
+
+bool clsDatabase::OrdinaModuli(const dao::DatabasePtr& dbZelvo, long IDPratica, bool display) {
+    return commonDB::OrdinaModuli(dbZelvo, IDPratica, display);
+}
+
+QString clsDatabase::LeggiTabellaModulo(const dao::DatabasePtr& dbZelvo, const QString& CodiceModulo, QString& nomeID) {
+    return commonDB::LeggiNomeTabella(dbZelvo, CodiceModulo, nomeID);
+}
+
+QString clsDatabase::LeggiPathDbAnagrafiche(const dao::DatabasePtr& dbZelvo) {
+    return commonDB::LeggiPercorsoArchivioAnagrafiche(dbZelvo);
+}
+
+bool clsDatabase::EliminaPratica(const dao::DatabasePtr& dbZelvo, long IDPratica, bool display) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    bool eliminata = false;
+    try {
+        eliminata = commonDB::EliminaPratica(dbZelvo, IDPratica, !display);
+    } catch (...) {
+        ws->rollback();
+        throw;
+    }
+    if (eliminata)
+        ws->commitTrans();
+    else
+        ws->rollback();
+    return eliminata;
+}
+
+bool clsDatabase::creaVersioniSMART(const dao::DatabasePtr& dbZelvo) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    bool aperta = false;
+    try {
+        ws->beginTrans();
+        aperta = true;
+        aperto(dbZelvo).execute(QStringLiteral("CREATE TABLE versioniSMART (IDversioniSMART LONG CONSTRAINT primaryKey PRIMARY KEY, "
+                                       "tipoSMART LONG, versione LONG)"));
+        ws->commitTrans();
+        return true;
+    } catch (const std::exception&) {
+        if (aperta) {
+            try {
+                ws->rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        return false;
+    }
+}
+
+void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCampo, const QString& valore) {
+    dao::Field& campo = rsTabella.fields(nomeCampo);
+    const vb::Variant testo(valore);
+    switch (campo.type()) {
+    case dao::dbInteger:
+        if (vb::isNumeric(testo)) campo = vb::Variant::integer(testo.toInteger());
+        break;
+    case dao::dbLong:
+        if (vb::isNumeric(testo)) campo = vb::Variant(static_cast<long>(testo.toLong()));
+        break;
+    case dao::dbText:
+    case dao::dbMemo:
+        campo = vb::trim(valore);
+        break;
+    case dao::dbBoolean: {
+        const QString parola = vb::lCase(valore.trimmed());
+        if (parola == QLatin1String("true"))
+            campo = true;
+        else if (parola == QLatin1String("false"))
+            campo = false;
+        else
+            campo = testo.toBool();
+        break;
+    }
+    case dao::dbDate:
+        campo = vb::Variant(vb::Variant(valore.left(10)).toQDate());
+        break;
+    default:
+        break;
+    }
+}
+
+QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& modulo, bool display) {
+    const QString titolo = QStringLiteral("EstraiCodiceControllo");
+    auto avviso = [&](const QString& testo) {
+        if (display) ui::msgBox(testo, ui::vbCritical, titolo);
+    };
+    QString risultato;
+    try {
+        dao::Database& db = aperto(dbZelvo);
+        const QString codice = comeBooleano(modulo.value(QStringLiteral("ModuloBase")))
+                                   ? QStringLiteral("0")
+                                   : modulo.value(QStringLiteral("CodiceModulo")).toText();
+        const vb::Variant pratica = modulo.value(QStringLiteral("IDPratica"));
+        const long padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
+        QString codicePadre;
+        dao::RecordsetPtr rs =
+            padre == 0 ? db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
+                                                         "AND ModuloBase <> 0"),
+                                          dao::Params{pratica}, dao::dbOpenSnapshot)
+                       : db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
+                                                         "AND IdModxPratica = ?"),
+                                          dao::Params{pratica, vb::Variant(padre)}, dao::dbOpenSnapshot);
+        if (!rs->eof())
+            codicePadre = rs->value(QStringLiteral("CodiceModulo")).toText();
+        else
+            avviso(padre == 0 ? QStringLiteral("Errore: la pratica non ha un modulo base")
+                              : QStringLiteral("Errore: l'albero dei moduli della pratica non è corretto"));
+        rs->close();
+
+        long tipo = modulo.value(QStringLiteral("TipoModulo")).toLong();
+        if (tipo == -1) tipo = 0;
+        rs = db.openRecordset(QStringLiteral("SELECT CodiceControllo FROM Ctr_Master WHERE CodiceModulo = ? AND "
+                                             "TipoModulo = ? AND CodiceModuloPadre = ?"),
+                              dao::Params{codice, vb::Variant(tipo), codicePadre}, dao::dbOpenSnapshot);
+        if (!rs->eof())
+            risultato = rs->value(QStringLiteral("CodiceControllo")).toText();
+        else
+            avviso(QStringLiteral("Errore: Il codice di controllo per il modulo ") + codice + QStringLiteral(" di tipo ") +
+                   QString::number(tipo) + QStringLiteral(" figlio del modulo ") + codicePadre +
+                   QStringLiteral(" non esiste!"));
+        rs->close();
+    } catch (const vb::Errore& e) {
+        avviso(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description());
+    } catch (const std::exception& e) {
+        avviso(QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what()));
+    }
+    return risultato;
+}
+
+QString clsDatabase::LeggiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& rs_carica_moduli,
+                                          bool display) {
+    return EstraiCodiceControllo(dbZelvo, rs_carica_moduli, display);
+}
+
+QString clsDatabase::LeggiModelloBase(const dao::DatabasePtr& dbZelvo, const vb::Variant& IDPratica) {
+    dao::Database& db = aperto(dbZelvo);
+    auto base = db.openRecordset(
+        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPRATICA = ? AND moduloBase = True"),
+        dao::Params{IDPratica}, dao::dbOpenSnapshot);
+    const QString codice = base->value(QStringLiteral("CodiceModulo")).toText();
+    base->close();
+    auto catalogo = db.openRecordset(QStringLiteral("SELECT * FROM CODIFICA_MODULO WHERE identificativo = ?"),
+                                          dao::Params{codice}, dao::dbOpenSnapshot);
+    return catalogo->value(QStringLiteral("Modello")).toText();
+}
+
+}  // namespace newZelvoDll3

@@ -1,0 +1,309 @@
+// The library's message box, the gateway client, the database class's own
+// members, filing codes and file names.
+
+#include "automation/services/clsAnagraficaPersone.h"
+#include "automation/services/clsCodiceZelvo.h"
+#include "automation/services/clsCombo.h"
+#include "automation/services/clsDatabase.h"
+#include "automation/services/clsFilesFunctions.h"
+#include "automation/services/clsMsgBoxExt.h"
+#include "automation/services/clsPortaDelegata.h"
+#include "automation/services/FinestreCondivise.h"
+#include "automation/tests/Supporto.h"
+#include "tests/support/ErrorOf.h"
+#include "desktop/common/Globali.h"
+#include "platform/xml/tests/TestServer.h"
+
+#include <QUrl>
+
+using namespace newZelvoDll3;
+
+namespace {
+
+class Servizi : public uitest::UiTest {};
+
+struct Tipo {
+    int tipo;
+    int pulsanti;
+    int risposta;
+};
+
+class MsgBoxExt : public Servizi, public ::testing::WithParamInterface<Tipo> {};
+
+TEST_P(MsgBoxExt, EachKindOffersItsButtonsAndReturnsTheOnePressed) {
+    const Tipo t = GetParam();
+    boxes->answer(t.risposta, QStringLiteral("Validazione"));
+    EXPECT_EQ(clsMsgBoxExt().MsgBoxExt(QStringLiteral("Validazione\r\nconclusa"), t.tipo, QStringLiteral("Esito")), t.risposta);
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown()[0].request.buttons, t.pulsanti);
+    EXPECT_EQ(boxes->shown()[0].request.title.toStdString(), "Esito");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, MsgBoxExt,
+                         ::testing::Values(Tipo{1, ui::vbOKOnly | ui::vbInformation, ui::vbOK},
+                                           Tipo{2, ui::vbYesNo | ui::vbQuestion, ui::vbYes},
+                                           Tipo{3, ui::vbYesNo | ui::vbCritical, ui::vbNo},
+                                           Tipo{4, ui::vbYesNo | ui::vbExclamation, ui::vbYes},
+                                           Tipo{9, ui::vbOKOnly, ui::vbOK}));
+
+TEST(MsgBoxSilenzioso, ARunWithoutAUserGetsTheDefaultAnswerAtOnce) {
+    QStringList registro;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&](const QString& r) { registro << r; }));
+    const QString lungo = QString(600, QLatin1Char('x'));
+    EXPECT_EQ(clsMsgBoxExt().MsgBoxExt(lungo, 2, QStringLiteral("Esito")), ui::vbYes);
+    ui::setMessageBoxService(nullptr);
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_TRUE(registro[0].contains(lungo)) << "a long message is kept whole";
+}
+
+TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {
+    GlobaliDiProva g;
+    support::FreshDatabase db;
+    ApriPersoneFisiche visto;
+    installaFinestraPersoneFisiche([&](ApriPersoneFisiche& a) {
+        visto = a;
+        *a.idPersonaSelezionata = 12;
+    });
+    clsAnagraficaPersone persone;
+    EXPECT_EQ(persone.idPersona(), 0);
+    long id = 5;
+    persone.Show(QStringLiteral("/opt/chiamante"), db.handle(), 3, QStringLiteral("ROSSI MARIO"), &id);
+    EXPECT_TRUE(visto.soloElementoSelezionato);
+    EXPECT_FALSE(visto.permettiSelezione);
+    EXPECT_EQ(visto.cognomeNome.toStdString(), "ROSSI MARIO");
+    EXPECT_EQ(visto.NewPeople, nullptr);
+    EXPECT_EQ(id, 12);
+    EXPECT_EQ(persone.idPersona(), 12);
+    EXPECT_EQ(g->dbZelvo, db.handle());
+    EXPECT_EQ(g->percorsoProgramma.toStdString(), "/opt/chiamante");
+
+    id = 0;
+    persone.Show(QStringLiteral("/opt/chiamante"), db.handle(), 3, QString(), &id);
+    EXPECT_FALSE(visto.soloElementoSelezionato) << "no particular person";
+    EXPECT_EQ(testsupport::errorOf([&] { persone.Show(QString(), nullptr, 0); }), 5);
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().setDB(nullptr); }), 5);
+    EXPECT_EQ(g->dbZelvo, db.handle()) << "Nothing leaves the database as it was";
+    installaFinestraPersoneFisiche({});
+    EXPECT_EQ(testsupport::errorOf([&] { persone.Show(QString(), db.handle(), 0); }), 429);
+}
+
+// The gateway ---------------------------------------------------------------
+
+class Porta : public ::testing::Test {
+protected:
+    Porta()
+        : server([this](const xmltest::HttpRequestSeen& r) {
+              visto = r;
+              return risposta;
+          }) {
+        porta.Indirizzo = QString::fromStdString(server.url("/porta"));
+    }
+    QString commento() const {
+        const QByteArray corpo = QByteArray::fromStdString(visto.body);
+        EXPECT_TRUE(corpo.startsWith("commento="));
+        return QUrl::fromPercentEncoding(corpo.mid(9));
+    }
+    xmltest::HttpReply risposta{200, "text/xml", "<?xml version=\"1.0\"?><esito><stato>1</stato></esito>"};
+    xmltest::HttpRequestSeen visto;
+    xmltest::TestServer server;
+    clsPortaDelegata porta;
+};
+
+TEST_F(Porta, TheRequestIsPostedEncodedAndTheAnswerComesBackAsXml) {
+    porta.ProxyName = QStringLiteral("proxy.locale");
+    porta.ProxyPort = QStringLiteral("3128");
+    const QString r = porta.RichiediServizio(QStringLiteral("visura"), QStringLiteral("a<b & c=d"));
+    EXPECT_EQ(r.toStdString(), "<?xml version=\"1.0\"?><esito><stato>1</stato></esito>");
+    EXPECT_EQ(visto.method, "POST");
+    EXPECT_EQ(visto.headers["content-type"], "application/x-www-form-urlencoded");
+    EXPECT_EQ(commento().toStdString(),
+              "<richiesta><header><servizio>visura</servizio></header><query>a<b & c=d</query></richiesta>");
+    EXPECT_EQ(visto.body.find('&', 1), std::string::npos) << "the body carries one field";
+    EXPECT_EQ(visto.body.find("proxy"), std::string::npos);
+}
+
+TEST_F(Porta, TheServiceListAsksWithAnEmptyQuery) {
+    porta.ListaServizi();
+    EXPECT_EQ(commento().toStdString(),
+              "<richiesta><header><servizio>listaServizi</servizio></header><query></query></richiesta>");
+}
+
+TEST_F(Porta, FailuresGiveAnEmptyText) {
+    risposta = xmltest::HttpReply{500, "text/html", "<html><body><p>Errore interno<br></body></html>"};
+    EXPECT_EQ(porta.RichiediServizio(QStringLiteral("x"), QString()).toStdString(), "");
+    risposta = xmltest::HttpReply{404, "text/xml", "<errore>sconosciuto</errore>"};
+    EXPECT_NE(porta.RichiediServizio(QStringLiteral("x"), QString()).indexOf(QStringLiteral("sconosciuto")), -1)
+        << "a well-formed answer is returned whatever the status";
+    porta.Indirizzo.clear();
+    EXPECT_EQ(porta.RichiediServizio(QStringLiteral("x"), QString()).toStdString(), "");
+    porta.Indirizzo = QStringLiteral("http://127.0.0.1:1/");
+    EXPECT_EQ(porta.RichiediServizio(QStringLiteral("x"), QString()).toStdString(), "");
+}
+
+// The database class --------------------------------------------------------
+
+const char* kModuli = R"(
+CREATE TABLE MODULI_X_PRATICHE (IDModxPratica SHORT, IDPratica LONG, IDPadreModPrat LONG, CodiceModulo TEXT(2),
+  ModuloBase BIT, TipoModulo LONG);
+CREATE TABLE CODIFICA_MODULO (identificativo TEXT(2), Modello TEXT(10));
+CREATE TABLE Ctr_Master (CodiceModulo TEXT(2), TipoModulo LONG, CodiceModuloPadre TEXT(2), CodiceControllo TEXT(10));
+CREATE TABLE versioneSPECIFICHE (Id LONG, versioneU3T TEXT(10));
+INSERT INTO MODULI_X_PRATICHE VALUES (1, 1, 0, '2', True, -1);
+INSERT INTO MODULI_X_PRATICHE VALUES (2, 1, 0, '5', False, 2);
+INSERT INTO MODULI_X_PRATICHE VALUES (3, 1, 2, 'P', False, -1);
+INSERT INTO MODULI_X_PRATICHE VALUES (1, 2, 0, 'O', False, 0);
+INSERT INTO CODIFICA_MODULO VALUES ('2', 'S1');
+INSERT INTO Ctr_Master VALUES ('0', 0, '2', 'CS1');
+INSERT INTO Ctr_Master VALUES ('5', 2, '2', 'CUL2');
+INSERT INTO Ctr_Master VALUES ('P', 0, '5', 'CP');
+)";
+
+class Database : public Servizi {
+protected:
+    QString codice(long pratica, int modulo, bool display = false) {
+        auto rs = db.db().openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = %1 AND "
+                                                       "IDModxPratica = %2").arg(pratica).arg(modulo));
+        return clsDatabase().LeggiCodiceControllo(db.handle(), *rs, display);
+    }
+    support::FreshDatabase db{QString::fromLatin1(kModuli)};
+};
+
+TEST_F(Database, ControlCodesByCodeKindAndParent) {
+    EXPECT_EQ(codice(1, 1).toStdString(), "CS1") << "the base form is module 0 under its own code";
+    EXPECT_EQ(codice(1, 2).toStdString(), "CUL2") << "a top form under the base form";
+    EXPECT_EQ(codice(1, 3).toStdString(), "CP") << "a sub-form under its parent, kind -1 as 0";
+    boxes->answer(ui::vbOK, QStringLiteral("Errore: la pratica non ha un modulo base"));
+    boxes->answer(ui::vbOK, QStringLiteral("Errore: Il codice di controllo per il modulo O di tipo 0 figlio del modulo  non esiste!"));
+    EXPECT_EQ(codice(2, 1, true).toStdString(), "");
+    EXPECT_EQ(boxes->shown()[0].request.title.toStdString(), "EstraiCodiceControllo");
+    EXPECT_EQ(codice(2, 1, false).toStdString(), "") << "silent without display";
+    db.run(QStringLiteral("DROP TABLE Ctr_Master"));
+    boxes->answer(ui::vbOK, QStringLiteral("Errore 3078: "));
+    EXPECT_EQ(codice(1, 1, true).toStdString(), "");
+}
+
+TEST_F(Database, BaseModelVersionsAndTheVersionsTable) {
+    clsDatabase d;
+    EXPECT_EQ(d.LeggiModelloBase(db.handle(), vb::Variant(1)).toStdString(), "S1");
+    EXPECT_EQ(testsupport::errorOf([&] { d.LeggiModelloBase(db.handle(), vb::Variant(2)); }), 3021);
+    EXPECT_EQ(d.IDVersioneSpec(db.handle()), 0);
+    db.run(QStringLiteral("INSERT INTO versioneSPECIFICHE VALUES (3, '1.0')"));
+    db.run(QStringLiteral("INSERT INTO versioneSPECIFICHE VALUES (9, '2.0')"));
+    EXPECT_EQ(d.IDVersioneSpec(db.handle()), 9);
+    db.run(QStringLiteral("DROP TABLE versioneSPECIFICHE"));
+    EXPECT_EQ(d.IDVersioneSpec(db.handle()), 0);
+    EXPECT_TRUE(d.creaVersioniSMART(db.handle()));
+    db.run(QStringLiteral("INSERT INTO versioniSMART VALUES (1, 2, 3)"));
+    EXPECT_FALSE(d.creaVersioniSMART(db.handle()));
+    auto rs = db.db().openRecordset(QStringLiteral("SELECT COUNT(*) FROM versioniSMART"));
+    EXPECT_EQ(rs->fields(0).value().toLong(), 1) << "the existing table is left as it was";
+    EXPECT_TRUE(db.db().tableDefs()[QStringLiteral("versioniSMART")]->indexes()[0].primary());
+}
+
+struct Campo {
+    const char* colonna;
+    const char* testo;
+    const char* atteso;  // nullptr: unchanged (Null)
+};
+
+class ScriviCampo : public ::testing::TestWithParam<Campo> {};
+
+TEST_P(ScriviCampo, TextsAreConvertedByTheFieldsType) {
+    const Campo c = GetParam();
+    support::FreshDatabase db(QStringLiteral(
+        "CREATE TABLE T (Breve SHORT, Lungo LONG, Testo TEXT(20), Nota MEMO, Flag BIT, Data DATETIME, Reale DOUBLE)"));
+    auto rs = db.db().openRecordset(QStringLiteral("T"), dao::dbOpenDynaset);
+    rs->addNew();
+    clsDatabase().ScriviCampo(*rs, QString::fromLatin1(c.colonna), QString::fromUtf8(c.testo));
+    rs->update();
+    auto letto = db.db().openRecordset(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) + QStringLiteral(" FROM T"));
+    const vb::Variant v = letto->fields(0).value();
+    if (!c.atteso)
+        EXPECT_TRUE(v.isNull());
+    else
+        EXPECT_EQ(v.toText().toStdString(), c.atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipi, ScriviCampo,
+    ::testing::Values(Campo{"Breve", "12", "12"}, Campo{"Breve", "abc", nullptr}, Campo{"Lungo", "1.234", "1234"},
+                      Campo{"Lungo", "x1", nullptr}, Campo{"Testo", "  rossi  ", "rossi"}, Campo{"Nota", " a b ", "a b"},
+                      Campo{"Flag", "TRUE", "Vero"}, Campo{"Flag", "0", "Falso"}, Campo{"Flag", "falso", "Falso"},
+                      Campo{"Data", "15/06/2024 10:30", "15/06/2024"}, Campo{"Reale", "2,5", nullptr}));
+
+TEST(ScriviCampoErrori, ConversionsThatFailAreRaised) {
+    support::FreshDatabase db(QStringLiteral("CREATE TABLE T (Breve SHORT, Flag BIT, Data DATETIME)"));
+    auto rs = db.db().openRecordset(QStringLiteral("T"), dao::dbOpenDynaset);
+    rs->addNew();
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Data"), QString()); }), 13);
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Flag"), QStringLiteral("forse")); }), 13);
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Breve"), QStringLiteral("70000")); }), 6);
+    EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().ScriviCampo(*rs, QStringLiteral("Manca"), QStringLiteral("1")); }), 3265);
+}
+
+TEST_F(Servizi, CompositeComboItemsKeepTheSeparatorAfterTheLastField) {
+    GlobaliDiProva g;
+    support::FreshDatabase db(QStringLiteral(
+        "CREATE TABLE P (ID LONG, Cognome TEXT(20), Nome TEXT(20));"
+        "INSERT INTO P VALUES (4, ' Rossi ', 'Mario');INSERT INTO P VALUES (9, 'Verdi', NULL)"));
+    clsCombo combo;
+    combo.setDB(db.handle());
+    ui::ComboBox cb;
+    cb.addItem(QStringLiteral("VECCHIO"));
+    combo.CaricaComboComposita(&cb, QStringLiteral("SELECT * FROM P ORDER BY ID"), QStringLiteral("ID"),
+                               QStringLiteral("Cognome, Nome"), QStringLiteral(" -"));
+    ASSERT_EQ(cb.listCount(), 4);
+    EXPECT_EQ(cb.list(0).toStdString(), "");
+    EXPECT_EQ(cb.itemData(0), 0);
+    EXPECT_EQ(cb.list(1).toStdString(), "VECCHIO");
+    EXPECT_EQ(cb.list(2).toStdString(), "Rossi -Mario -");
+    EXPECT_EQ(cb.itemData(2), 4);
+    EXPECT_EQ(cb.list(3).toStdString(), "Verdi - -");
+    EXPECT_EQ(cb.itemData(3), 9);
+
+    combo.CaricaComboComposita(&cb, QStringLiteral("SELECT * FROM Manca"), QStringLiteral("ID"), QStringLiteral("X"),
+                               QStringLiteral(" "));
+    EXPECT_EQ(cb.listCount(), 5) << "an error keeps what was added and shows nothing";
+
+    ui::DBCombo dbc;
+    boxes->answer(ui::vbOK, QStringLiteral("myControl deve essere un comboBox!"));
+    combo.CaricaComboComposita(&dbc, QStringLiteral("SELECT * FROM P"), QStringLiteral("ID"), QStringLiteral("Nome"),
+                               QStringLiteral(" "));
+    EXPECT_EQ(dbc.listCount(), 0);
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), "CaricaCombo");
+}
+
+// Filing codes and file names ----------------------------------------------
+
+TEST(CodiceZelvo, TheFormOfACode) {
+    clsCodiceZelvo c;
+    for (const char* buono : {"101X0000", "C31A5959", "512M3007"}) EXPECT_TRUE(c.CodiceZelvoValido(buono)) << buono;
+    for (const char* cattivo : {"1A1X000", "1A1X00000", "D01A0000", "a01A0000", "100A0000", "132A0000", "101Y0000",
+                                "101a0000", "101A6000", "101A0060", "1x1A0000", "101A0x00", "101A00x0"})
+        EXPECT_FALSE(c.CodiceZelvoValido(cattivo)) << cattivo;
+    EXPECT_EQ(c.LeggiDaNomeFile(QStringLiteral("C:\\SPEDIX\\DATI\\512M3007.U3T.XML")).toStdString(), "512M3007");
+    EXPECT_EQ(c.LeggiDaNomeFile(QStringLiteral("/tmp/512M3007.u3t")).toStdString(), "512M3007");
+    EXPECT_EQ(c.LeggiDaNomeFile(QStringLiteral("/tmp/pratica.U3T.XML")).toStdString(), "");
+}
+
+TEST_F(Servizi, FileNames) {
+    clsFilesFunctions f;
+    for (const auto& [prima, dopo] : {std::pair{"ABC.U3T.XML", "ABC"}, std::pair{"abc.u3t", "abc"},
+                                      std::pair{"abc.xml", "abc.xml"}, std::pair{"", ""}}) {
+        QString nome = QString::fromLatin1(prima);
+        f.TogliU3TDaNomeFile(nome);
+        EXPECT_EQ(nome.toStdString(), dopo);
+    }
+    EXPECT_TRUE(f.ControllaNome(QStringLiteral("atto costitutivo_1.pdf")));
+    EXPECT_TRUE(f.ControllaNome(QString()));
+    for (const char* nome : {"perché.pdf", "atto{1}.pdf"}) {
+        const QString n = QString::fromUtf8(nome);
+        const QString atteso = n.contains(QLatin1Char('{')) ? QStringLiteral("{") : QStringLiteral("é");
+        boxes->answer(ui::vbOK, QStringLiteral("caratteri non ammissibili:") + atteso);
+        EXPECT_FALSE(f.ControllaNome(n));
+        EXPECT_TRUE(boxes->shown().last().request.prompt.endsWith(atteso));
+        EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
+    }
+}
+
+}  // namespace

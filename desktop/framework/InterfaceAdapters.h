@@ -1,0 +1,27 @@
+#pragma once
+// The window's side of the binding class: a form window's binding records
+// become descriptors for one GUI call, with the program's open database,
+// workstation, profile, current filing and program folder taken from the
+// program-wide values. Nothing is trapped: errors reach the window.
+
+#include "automation/binding/clsInfoControl.h"
+#include "desktop/framework/funzioniGUI.h"
+
+#include <QString>
+
+namespace InterfaceAdapters {
+
+// One new descriptor per record, at the same index. A record without a
+// control gives a descriptor without one (after the descriptor's own box),
+// which the save passes over.
+void ConvertiInfoControl(const ListaInfoControlli& records, newZelvoDll3::ListaInfoControl& risultato);
+
+// GUI::Salva with dbZelvo, idPostazione, fileINI and idPraticaCorrente; a key
+// of 0 adds a new row (the key drawn is not handed back).
+bool SalvaGUI(const ListaInfoControlli& records, const QString& nomeID, long valoreID, const QString& condizione);
+
+// GUI::Leggi with dbZelvo, idPraticaCorrente and percorsoProgramma, without a
+// condition.
+bool LeggiGUI(const ListaInfoControlli& records, const QString& nomeID, long valoreID, bool attiva);
+
+}  // namespace InterfaceAdapters
