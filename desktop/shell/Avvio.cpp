@@ -1,5 +1,6 @@
 #include "desktop/shell/Avvio.h"
 
+#include "automation/Libreria.h"
 #include "desktop/common/Globali.h"
 #include "desktop/data/Tesko.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
@@ -192,6 +193,9 @@ bool AvvioInterattivo() {
 bool Main() {
     Globali& g = globali();
     QStringList args;
+    // The automation library registers its classes (the filing object, the
+    // database class, ...) when it is loaded: the program loads it now.
+    newZelvoDll3::cartellaLibreria();
     installaServiziProgramma();
     if (!passo([&] {
             g.percorsoProgramma = win::programFolder();

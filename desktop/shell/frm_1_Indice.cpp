@@ -1,5 +1,6 @@
 #include "desktop/shell/frm_1_Indice.h"
 
+#include "desktop/common/Errori.h"
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
@@ -734,6 +735,16 @@ void frm_1_Indice::apriBancoDiLavoro(const com::ObjectPtr& pratica) {
 }
 
 void frm_1_Indice::ApriPratica() {
+    // A failure of the database or of a component while opening is reported,
+    // and nothing opens.
+    try {
+        apriPraticaSelezionata();
+    } catch (const vb::Errore& e) {
+        segnalaErrore(QStringLiteral("ApriPratica"), e);
+    }
+}
+
+void frm_1_Indice::apriPraticaSelezionata() {
     Globali& g = globali();
     if (ui::Form* banco = bancoDiLavoro()) {
         ui::msgBox(QStringLiteral("La pratica ") + QString::number(g.idPraticaCorrente) + QStringLiteral(" è aperta.") + CR +

@@ -91,6 +91,7 @@ private:
     bool ControllaConformitaINTS(const com::ObjectPtr& pratica);
     bool ControllaConformitaModuloB(const com::ObjectPtr& pratica);
     void apriBancoDiLavoro(const com::ObjectPtr& pratica);
+    void apriPraticaSelezionata();
     int colonnaCodice() const;
 
     MDIFrm* principale_;
