@@ -9,7 +9,6 @@
 #include "platform/win/Percorsi.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace Configurazione {
 

@@ -310,7 +310,6 @@ dao::RecordsetPtr frm_1_Indice::ApriIndiceCompleto() {
 }
 
 void frm_1_Indice::Form_Load() {
-    Globali& g = globali();
     inCaricamento_ = true;
     moveTwips(0, 0);
     if (pirel()) {
@@ -359,7 +358,6 @@ void frm_1_Indice::Form_Load() {
     ImpostaLarghezzeColonne(colonnaModello_);
     ImpostaMenuColonne();
     inCaricamento_ = false;
-    (void)g;
 }
 
 void frm_1_Indice::CaricaGriglia(const dao::RecordsetPtr& rsPratica) {

@@ -143,7 +143,9 @@ TEST_P(TabelleVersione, TheNewRowIsSavedWithTheColumnsTheTableHas) {
                  .arg(QString::fromLatin1(GetParam().colonne)));
     EXPECT_TRUE(controlla("UPDATE VERSIONE SET Versione = '700', Note = 'nuova'"));
     EXPECT_EQ(versioni(), "1:695 2:700");
-    if (*GetParam().nota) EXPECT_EQ(p.valore("SELECT note FROM versione WHERE id = 2"), GetParam().nota);
+    if (*GetParam().nota) {
+        EXPECT_EQ(p.valore("SELECT note FROM versione WHERE id = 2"), GetParam().nota);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Colonne, TabelleVersione,

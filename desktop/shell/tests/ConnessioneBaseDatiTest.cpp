@@ -151,7 +151,9 @@ TEST_P(Edizioni, EachEditionRefusesTheOthersDatabase) {
     if (!c.accettato) boxes->answer(ui::vbOK, QString::fromUtf8(c.rifiuto));
     EXPECT_EQ(ConnessioneBaseDati::ApriBaseDati(false), c.accettato);
     EXPECT_EQ(g.dbZelvo != nullptr, c.accettato);
-    if (c.accettato) EXPECT_EQ(g.nomeApplicazione, Edizione::nomeApplicazioneDaEseguibile());
+    if (c.accettato) {
+        EXPECT_EQ(g.nomeApplicazione, Edizione::nomeApplicazioneDaEseguibile());
+    }
 }
 
 const char* const kVietatoPirel = "Si sta cercando di aprire un database Pirel Zodu con Zelvo Zodu. Operazione vietata!";

@@ -69,9 +69,13 @@ TEST_P(Colonne, AnAddedColumnTakesItsTypeAndASecondRunIsHarmless) {
     const auto f = campo("PROVA", "nuova");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->type, c.tipoDao);
-    if (c.dimensioneDao >= 0) EXPECT_EQ(f->size, c.dimensioneDao);
+    if (c.dimensioneDao >= 0) {
+        EXPECT_EQ(f->size, c.dimensioneDao);
+    }
     EXPECT_EQ(f->required, !c.nulli);
-    if (c.tipoDao == dao::dbText || c.tipoDao == dao::dbChar || c.tipoDao == dao::dbMemo) EXPECT_TRUE(f->allowZeroLength);
+    if (c.tipoDao == dao::dbText || c.tipoDao == dao::dbChar || c.tipoDao == dao::dbMemo) {
+        EXPECT_TRUE(f->allowZeroLength);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, Colonne,
