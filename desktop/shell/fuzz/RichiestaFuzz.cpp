@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -31,6 +32,8 @@ QString preparaCartella() {
     QDir().mkpath(dir.filePath(QStringLiteral("LIB")));
     QFile::copy(sorgente + QStringLiteral("/sdk/richiesta.xsd"), dir.filePath(QStringLiteral("sdk/richiesta.xsd")));
     win::setProgramFolder(dir.path());
+    // Components are absent here, by design: their log lines say nothing.
+    QLoggingCategory::setFilterRules(QStringLiteral("zelvo.com=false\nzelvo.silenzioso=false"));
     ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([](const QString&) {}));
     dao::DatabasePtr db = dao::createDatabase(dir.filePath(QStringLiteral("zelvo.mdb")), QStringLiteral(";pwd=fuzz"));
     QDir schema(sorgente + QStringLiteral("/db"));
