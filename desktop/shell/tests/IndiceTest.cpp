@@ -374,6 +374,11 @@ TEST_F(Indice, HiddenColumnsComeFromTheProfileAndGoBackToItWhenTheIndexCloses) {
     EXPECT_EQ(p.chiave("Parametri Zelvo", "mnuColSTATO"), "0");
     EXPECT_EQ(w->idPraticaSelezionata, 0);
     EXPECT_FALSE(w->voce("mnuColonne").visible());
+    w->voce("mnuIndice").click();
+    ASSERT_NE(w->indiceAperto(), nullptr) << "the index opens again";
+    EXPECT_EQ(grid().colWidth(colonna("STATO")), 0);
+    EXPECT_EQ(grid().colWidth(colonna("DRV")), 450);
+    EXPECT_EQ(grid().rows(), kPratiche + 1);
 }
 
 // ---- Selection and opening --------------------------------------------------------
