@@ -1,13 +1,29 @@
-// Entry point of the desktop program. The start-up procedure arrives with the
-// application shell; until then the program only reports that its folder is ready.
+// The entry of the desktop program newZelvo. The command line decides the
+// kind of run: "/s" with a request file answers it without any window (no
+// display needed); every other line starts the windowed program.
+
+#include "desktop/shell/Avvio.h"
+#include "desktop/shell/commandLine.h"
+
+#include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <cstdio>
+#include <QStringList>
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QString folder = QCoreApplication::applicationDirPath();
-    std::printf("newZelvo %s: program folder ready at %s\n", NEWZELVO_VERSION,
-                QDir::toNativeSeparators(folder).toLocal8Bit().constData());
-    return 0;
+    QStringList argomenti;
+    for (int i = 1; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
+    commandLine::impostaTestoRigaComando(commandLine::componiTestoRigaComando(argomenti));
+    QStringList args;
+    commandLine::LeggiRigaComando(args);
+    const bool silenzioso = args.size() > 1 && args.first() == QStringLiteral("/s");
+
+    std::unique_ptr<QCoreApplication> app;
+    if (silenzioso)
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    if (!Avvio::Main()) return 0;
+    return app->exec();
 }

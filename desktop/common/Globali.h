@@ -7,9 +7,12 @@
 // globali() is the instance in use. A test installs a fresh one for its scope
 // with GlobaliDiProva, so no value leaks from one test into the next.
 
+#include "platform/com/Oggetto.h"
 #include "platform/dao/Dao.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <memory>
 
 struct Globali {
@@ -46,6 +49,48 @@ struct Globali {
     QString cfgIndirizzo;
     QString cfgTelefono;
     QString cfgCodFiscale;
+
+    // The rest of the active profile (one value per key) and the files of LIB.
+    QString cfgQualitaDi;
+    QString cfgQualitaDiAltro;
+    QString cfgComune;
+    QString cfgProvincia;
+    QString cfgCAP;
+    QString cfgUserID;
+    QString cfgModoBollo;
+    QString cfgEstremiAutorizzazione;
+    QString cfgFirma;
+    QString cfgDoc;
+    QString cfgIndirizzoServizio;
+    QString cfgIndirizzoAggiornamenti;
+    QString cfgAggiornamentoAllAvvio;
+    QString cfgUtenteProxy;
+    QString cfgPasswordProxy;     // unscrambled
+    int16_t cfgAnnoMinimoPratiche = 0;
+    // The index's optional columns (shown when true).
+    bool cfgColFG = true;
+    bool cfgColPRT = true;
+    bool cfgColCREAZIONE = true;
+    bool cfgColCODZELVO = true;
+    bool cfgColANNOTAZIONI = true;
+    bool cfgColSTATO = true;
+    bool cfgColDRV = true;
+    bool cfgColPOSTAZIONE = true;
+    bool cfgColCONFIG = true;
+    QString fileFirmaINI;
+    QString fileDateFutureINI;
+    bool configurazioneCompleta = false;
+    QString percorsoPAGEOUT;
+    QString percorsoTagflat;
+    QString percorsoRecmaker;
+    bool convertitoriPresenti = false;
+    int16_t deltaDateFuture = 0;
+    QStringList dateNonControllate;
+
+    // Optional outside components found at start-up.
+    com::ObjectPtr oggettoDIA;   // the pre-validation component, when created
+    bool componenteTestPresente = false;
+    bool componenteZipPresente = false;
 };
 
 // The instance in use (created on first use).

@@ -1,0 +1,54 @@
+#pragma once
+// The one connection to the main database (dbZelvo) for the whole run.
+//
+// PreparaAmbiente runs once per start: it loads the active profile, decides
+// where the database is and which workstation this is, opens the database,
+// has it upgraded, repairs it after a windowed run that did not close it
+// (CLEAN of the base profile empty) and returns the texts to show. ApriBaseDati
+// and ChiudiBaseDati are the only ones that open and close dbZelvo;
+// CollegaNuovaBaseDati moves the connection to percorsoDB, falling back to the
+// standard file db\zelvo.mdb of the program folder.
+//
+// The database is opened shared with the installation's password
+// (LIB\installazione.ini, [Base dati] Password), which is never shown or logged.
+
+#include "platform/dao/Dao.h"
+
+#include <QString>
+
+namespace ConnessioneBaseDati {
+
+constexpr int kSilenzioso = 1;
+constexpr int kInterattivo = 0;
+
+// The standard database file: the program folder + "\db\zelvo.mdb".
+QString percorsoStandard();
+// ";pwd=" and the installation's password: the connect text of the main
+// database and of its archives.
+QString connessione();
+// The base profile, where CLEAN lives: the program folder + "\lib\zelvonew.ini".
+QString profiloBase();
+
+// modo: kSilenzioso or kInterattivo (which also shows progress in the start
+// window). The result is empty when all went well, else the texts to show,
+// joined by CR LF; when the database is open and the result is empty the run
+// may go on. avvisi, when given, receives the texts that do not stop the run
+// (tools missing from LIB), which the result then leaves out.
+QString PreparaAmbiente(int modo, QString* avvisi = nullptr);
+
+// Opens percorsoDB (the standard file when empty) into dbZelvo. False, with
+// dbZelvo null, when the file is missing (no message), cannot be opened (the
+// engine's error in a box titled "Fallita l'apertura degli archivi!"), cannot
+// be read, or belongs to the other edition (its refusal message).
+// mostraChiusura: a refused database is closed with the progress window.
+bool ApriBaseDati(bool mostraChiusura);
+
+// Closes dbZelvo when open. mostra: shows the progress window and records the
+// clean close (CLEAN = "1" in the base profile). Never raises.
+void ChiudiBaseDati(bool mostra);
+
+// Reconnects to percorsoDB, falling back to the standard file with its
+// messages; True when some database is open afterwards.
+bool CollegaNuovaBaseDati();
+
+}  // namespace ConnessioneBaseDati

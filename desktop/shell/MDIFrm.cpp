@@ -1,0 +1,338 @@
+#include "desktop/shell/MDIFrm.h"
+
+#include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
+#include "desktop/shell/Avvio.h"
+#include "desktop/shell/ConnessioneBaseDati.h"
+#include "desktop/shell/Configurazione.h"
+#include "desktop/shell/Edizione.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+#include "desktop/shell/frm_1_Indice.h"
+#include "desktop/shell/frm_400_CollegamentoDatabase.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+#include "platform/win/Profili.h"
+#include "platform/win/Sistema.h"
+
+#include <QDebug>
+#include <QIcon>
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+MDIFrm* corrente = nullptr;
+
+// The menu bar as the window is designed: parent item ("" for the bar),
+// name, caption, shortcut, hidden at design, ticked at design.
+struct VoceMenu {
+    const char* padre;
+    const char* nome;
+    const char* caption;
+    QKeySequence tasti;
+    bool nascosta;
+    bool spuntata;
+};
+
+const VoceMenu kMenu[] = {
+    {"", "mnuFile", "&Pratiche", {}, false, false},
+    {"mnuFile", "mnuNuovaPratica", "Nuova...", QKeySequence(Qt::CTRL | Qt::Key_N), false, false},
+    {"mnuFile", "mnuImportaPratica", "Importa...", {}, false, false},
+    {"mnuFile", "mnuRelazioniSemestrali", "Relazioni semestrali...", {}, true, false},
+    {"mnuRelazioniSemestrali", "mnuGenImpMassivo", "Genera e Import Massivo", {}, false, false},
+    {"mnuRelazioniSemestrali", "mnuImportaMassivo", "Import Massivo", {}, false, false},
+    {"mnuFile", "mnuApriU3X", "Importa dati RI", QKeySequence(Qt::CTRL | Qt::Key_A), false, false},
+    {"mnuFile", "mnuEsportaPratica", "Esporta...", QKeySequence(Qt::CTRL | Qt::Key_E), false, false},
+    {"mnuFile", "mnuEliminaPratica", "Elimina", QKeySequence(Qt::Key_Delete), false, false},
+    {"mnuFile", "mnuEliminaAllPratiche", "Elimina tutte le pratiche", {}, true, false},
+    {"mnuFile", "mnuIndice", "Indice", QKeySequence(Qt::CTRL | Qt::Key_I), false, false},
+    {"mnuFile", "mnuValidazione", "Validazione Immediata", QKeySequence(Qt::CTRL | Qt::Key_F1), false, false},
+    {"mnuFile", "mnuFileSep1", "-", {}, true, false},
+    {"mnuFile", "mnuRete", "Rete", {}, true, false},
+    {"mnuFile", "mnuSmart", "Gestione semplificata", {}, false, false},
+    {"mnuFile", "mnuFileSep2", "-", {}, false, false},
+    {"mnuFile", "mnuEsci", "Esci", QKeySequence(Qt::CTRL | Qt::Key_F4), false, false},
+    {"", "mnuValidazionePratica", "&Validazione Pratica", {}, true, false},
+    {"", "mnuColonne", "&Colonne", {}, true, false},
+    {"mnuColonne", "mnuColFG", "forma giuridica (F.G.)", {}, false, true},
+    {"mnuColonne", "mnuColPRT", "protocollo (PRT)", {}, false, true},
+    {"mnuColonne", "mnuColCREAZIONE", "data creazione", {}, false, true},
+    {"mnuColonne", "mnuColCODZELVO", "codice zelvo", {}, false, true},
+    {"mnuColonne", "mnuColANNOTAZIONI", "annotazioni", {}, false, true},
+    {"mnuColonne", "mnuColSTATO", "stato", {}, false, true},
+    {"mnuColonne", "mnuColDRV", "drive di scarico (DRV)", {}, false, true},
+    {"mnuColonne", "mnuColPOSTAZIONE", "postazione di lavoro", {}, false, true},
+    {"mnuColonne", "mnuColCONFIG", "configurazione (CONFIG)", {}, false, true},
+    {"", "mnuAnagrafiche", "&Anagrafiche", {}, false, false},
+    {"mnuAnagrafiche", "mnuAnagraficheImprese1", "Imprese", {}, false, false},
+    {"mnuAnagraficheImprese1", "mnuAnagraficheImprese", "Esplora", {}, false, false},
+    {"mnuAnagraficheImprese1", "mnuEsportaAnagraficheImprese", "Esporta", {}, false, false},
+    {"mnuAnagraficheImprese1", "mnuImportaAnagraficheImprese", "Importa", {}, false, false},
+    {"mnuAnagrafiche", "mnuAnagrafichePersone1", "Persone", {}, false, false},
+    {"mnuAnagrafichePersone1", "mnuAnagrafichePersone", "Esplora", {}, false, false},
+    {"mnuAnagrafichePersone1", "mnuEsportaAnagrafichePersone", "Esporta", {}, false, false},
+    {"mnuAnagrafichePersone1", "mnuImportaAnagrafichePersone", "Importa", {}, false, false},
+    {"mnuAnagrafiche", "mnuNote", "Note", {}, false, false},
+    {"mnuAnagrafiche", "mnuAnagraficheSep1", "-", {}, false, false},
+    {"mnuAnagrafiche", "mnuImportaAnagraficheZelvo", "Importa da Zelvo", {}, false, false},
+    {"", "mnuStrumenti", "&Strumenti", {}, false, false},
+    {"mnuStrumenti", "mnuFirma", "Firma digitale", {}, false, false},
+    {"mnuStrumenti", "mnuStampe", "Stampe", {}, false, false},
+    {"mnuStampe", "mnuMFI", "Foglio firme autografe", {}, false, false},
+    {"mnuStampe", "mnuStampaProcuraSpec", "Procura per DIAP", {}, true, false},
+    {"mnuStrumenti", "mnuVarnisol", "Varnisol", {}, false, false},
+    {"mnuStrumenti", "mnuControlloVersione", "Controllo versione", {}, false, false},
+    {"mnuStrumenti", "mnuCompattazione", "Compattazione e ripristino base dati", {}, false, false},
+    {"mnuStrumenti", "mnuSepara", "Separazione archivi", {}, true, false},
+    {"mnuStrumenti", "mnuRiunisci", "Riunione archivi", {}, true, false},
+    {"mnuStrumenti", "mnuarchanagrafiche", "Archivio Anagrafiche", {}, true, false},
+    {"mnuarchanagrafiche", "mnunewconnection", "Modifica Connessione", {}, false, false},
+    {"mnuarchanagrafiche", "mnumoveAnagrafica", "Sposta Archivio", {}, false, false},
+    {"mnuStrumenti", "mnuStrumentiSep2", "-", {}, false, false},
+    {"mnuStrumenti", "mnuConfigurazione", "&Configurazione", {}, false, false},
+    {"mnuStrumenti", "mnuReteConfigurazione", "Configurazione &Rete", {}, true, false},
+    {"mnuStrumenti", "mnuLogErrori", "Visualizza Log Errori", {}, true, false},
+    {"mnuStrumenti", "mnuDIAP", "DIAP", {}, true, false},
+    {"mnuDIAP", "mnuRipulisciDB", "Ripulisci db", {}, false, false},
+    {"", "mnuTest", "&Test", {}, true, false},
+    {"", "mnuHelp", "&?", {}, false, false},
+    {"mnuHelp", "mnuInfo", "Informazioni", {}, false, false},
+    {"mnuHelp", "mnuNovita", "Novità", {}, false, false},
+    {"mnuHelp", "mnuDOC", "Documentazione di supporto", {}, false, false},
+    {"mnuHelp", "mnuGuidaCompilazione", "Guida alla compilazione", QKeySequence(Qt::Key_F1), false, false},
+    {"mnuHelp", "mnuManualeUtente", "Guida allo strumento", QKeySequence(Qt::Key_F2), false, false},
+    {"mnuHelp", "mnuValidazioneContestuale", "Controllo contestuale", QKeySequence(Qt::Key_F3), false, false},
+    {"mnuHelp", "mnuCircolareMin", "Decreto Ministeriale", QKeySequence(Qt::Key_F4), true, false},
+    {"mnuHelp", "mnuDatiZelvoPlus", "Dati Zelvo Zodu", QKeySequence(Qt::Key_F5), false, false},
+};
+
+// The nine column items, in the order of their flags and saved widths.
+const char* const kVociColonne[] = {"mnuColFG",          "mnuColPRT",   "mnuColCREAZIONE", "mnuColCODZELVO", "mnuColANNOTAZIONI",
+                                    "mnuColSTATO",       "mnuColDRV",   "mnuColPOSTAZIONE", "mnuColCONFIG"};
+bool Globali::*const kFlagColonne[] = {&Globali::cfgColFG,          &Globali::cfgColPRT,   &Globali::cfgColCREAZIONE,
+                                       &Globali::cfgColCODZELVO,    &Globali::cfgColANNOTAZIONI, &Globali::cfgColSTATO,
+                                       &Globali::cfgColDRV,         &Globali::cfgColPOSTAZIONE,  &Globali::cfgColCONFIG};
+
+bool pirel() { return globali().nomeApplicazione == Edizione::kPirel; }
+
+// The sibling edition's window icon, in the program folder's lib\images.
+const QString kIconaPirel = QStringLiteral("lib\\images\\PirelZodu.ico");
+
+}  // namespace
+
+MDIFrm& mdiFrm() {
+    if (!corrente) new MDIFrm;
+    return *corrente;
+}
+
+bool mdiFrmCaricata() { return corrente && corrente->loaded(); }
+
+MDIFrm* mdiFrmCorrente() { return corrente; }
+
+MDIFrm::MDIFrm() : ui::MdiForm(QStringLiteral("MDIFrm")) {
+    corrente = this;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    costruisciMenu();
+    StatusBar1 = new ui::StatusBar(this, 1);
+    StatusBar1->setName(QStringLiteral("StatusBar1"));
+    StatusBar1->addPanel(QString(), 3000);
+    setStatusBar(StatusBar1);
+    cmGestionFiles = new ui::CommonDialog(this, QStringLiteral("cmGestionFiles"));
+    moveTwips(0, 0, 15300, 11000);
+    onLoad = [this] { Form_Load(); };
+    onActivate = [this] { abilitDisabilitaIndice(); };
+    onResize = [this] { Form_Resize(); };
+    onUnload = [this](bool& cancel) { Form_Unload(cancel); };
+}
+
+MDIFrm::~MDIFrm() {
+    if (corrente == this) corrente = nullptr;
+}
+
+void MDIFrm::costruisciMenu() {
+    for (const VoceMenu& v : kMenu) {
+        const QString nome = QString::fromLatin1(v.nome);
+        const QString caption = QString::fromUtf8(v.caption);
+        ui::Menu* m = *v.padre ? voci_.value(QString::fromLatin1(v.padre))->add(nome, caption, v.tasti) : addMenu(nome, caption);
+        m->setVisible(!v.nascosta);
+        m->setChecked(v.spuntata);
+        voci_.insert(nome, m);
+    }
+    mnuFunzioniRete.add(0, voci_.value(QStringLiteral("mnuRete"))->add(QStringLiteral("mnuFunzioniRete"), QStringLiteral("-")));
+    mnuPlugin.add(0, voci_.value(QStringLiteral("mnuSmart"))->add(QStringLiteral("mnuPlugin"), QStringLiteral("-")));
+
+    voce(QStringLiteral("mnuIndice")).onClick = [this] { mnuIndice_Click(); };
+    voce(QStringLiteral("mnuEsci")).onClick = [this] { unload(); };
+    void (MDIFrm::*const toggles[])() = {&MDIFrm::mnuColFG_Click,      &MDIFrm::mnuColPRT_Click,  &MDIFrm::mnuColCREAZIONE_Click,
+                                          &MDIFrm::mnuColCODZELVO_Click, &MDIFrm::mnuColANNOTAZIONI_Click, &MDIFrm::mnuColSTATO_Click,
+                                          &MDIFrm::mnuColDRV_Click,      &MDIFrm::mnuColPOSTAZIONE_Click, &MDIFrm::mnuColCONFIG_Click};
+    for (int i = 0; i < 9; ++i) voce(QString::fromLatin1(kVociColonne[i])).onClick = [this, f = toggles[i]] { (this->*f)(); };
+}
+
+ui::Menu& MDIFrm::voce(const QString& nome, int indice) const {
+    if (indice < 0) {
+        if (ui::Menu* m = voci_.value(nome)) return *m;
+    }
+    auto* m = dynamic_cast<ui::Menu*>(control(nome, indice));
+    if (!m) throw vb::Errore(730);
+    return *m;
+}
+
+void MDIFrm::abilitDisabilitaIndice() {
+    bool righe = false;
+    try {
+        if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+        auto rs = globali().dbZelvo->openRecordset(QStringLiteral("Select * from Pratiche"), dao::dbOpenSnapshot);
+        righe = !rs->eof();
+        rs->close();
+    } catch (...) {
+        righe = false;
+    }
+    voce(QStringLiteral("mnuIndice")).setVisible(righe);
+}
+
+void MDIFrm::Form_Load() {
+    Globali& g = globali();
+    if (!g.normalizzatorePresente && puntiDiIngresso().mostraMessaggioMemorizzato)
+        puntiDiIngresso().mostraMessaggioMemorizzato(QStringLiteral("1"));
+    g.componenteDIAPresente = false;
+    if (win::localeInfo(win::LocaleItem::thousandSeparator) != QStringLiteral("."))
+        ui::msgBox(QStringLiteral("Le Impostazioni internazionali di Windows non sono conformi allo standard Italiano: Verificare il "
+                                  "separatore delle migliaia.") +
+                       CR + QStringLiteral("Zelvo Zodu potrebbe non funzionare correttamente."),
+                   ui::vbInformation, QStringLiteral("Errore Impostazioni Internazionali"));
+    setCaption(g.nomeApplicazione + QLatin1Char(' ') + versioneDueCifre() +
+               QStringLiteral(" - Preparazione delle pratiche per il Registro Imprese"));
+
+    if (!pirel()) {
+        g.oggettoDIA = Avvio::CreaComponenteDIA();
+        if (g.oggettoDIA) {
+            // A component that fails here counts as absent.
+            try {
+                com::Args args{vb::Variant(std::static_pointer_cast<vb::Object>(g.dbZelvo)), vb::Variant(false)};
+                const vb::Variant adeguato = g.oggettoDIA->call(QStringLiteral("adeguaDB"), args);
+                if (auto db = args[0].as<dao::Database>()) g.dbZelvo = db;
+                if (adeguato.toBool()) g.componenteDIAPresente = true;
+            } catch (const vb::Errore& e) {
+                qWarning().noquote() << "adeguaDB:" << vb::testoErrore(e);
+            }
+        }
+    } else {
+        const QString icona = win::resolvePath(kIconaPirel);
+        if (win::fileExists(icona)) setWindowIcon(QIcon(icona));
+        voce(QStringLiteral("mnuImportaAnagraficheZelvo")).setVisible(false);
+        voce(QStringLiteral("mnuCircolareMin")).setVisible(false);
+    }
+    voce(QStringLiteral("mnuValidazione")).setChecked(g.cfgValidazioneImmediata == QStringLiteral("S"));
+    if (g.cfgIndirizzoServizio.isEmpty()) voce(QStringLiteral("mnuVarnisol")).setEnabled(false);
+    if (vb::trim(g.cfgFirma).isEmpty() || !win::fileExists(g.cfgFirma)) voce(QStringLiteral("mnuFirma")).setEnabled(false);
+
+    g.componenteTestPresente = Avvio::CreaComponenteTest() != nullptr;
+    voce(QStringLiteral("mnuTest")).setVisible(g.componenteTestPresente);
+
+    voce(QStringLiteral("mnuReteConfigurazione")).setVisible(false);
+    if (com::ObjectPtr rete = Avvio::CreaComponenteRete()) {
+        voce(QStringLiteral("mnuReteConfigurazione")).setVisible(true);
+        try {
+            com::Args init{vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)};
+            rete->call(QStringLiteral("Init"), init);
+            reteAttiva = true;
+            CaricaMenuRete(rete);
+        } catch (const vb::Errore& e) {
+            qWarning().noquote() << "Net.clsRete:" << vb::testoErrore(e);
+        }
+    }
+
+    g.percorsoDBAnagrafiche = commonDB::LeggiPercorsoArchivioAnagrafiche(g.dbZelvo);
+    if (!g.percorsoDBAnagrafiche.isEmpty()) {
+        voce(QStringLiteral("mnuarchanagrafiche")).setVisible(true);
+        if (!win::fileExists(g.percorsoDBAnagrafiche))
+            ui::msgBox(QStringLiteral("Il file DbAnagrafiche.daf non è stato trovato! Verificare la Connessione all'Archivio Anagrafiche."),
+                       ui::vbCritical, QStringLiteral("Collegamento Anagrafiche"));
+    }
+    for (const char* nome : {"mnuValidazioneContestuale", "mnuEliminaPratica", "mnuEliminaAllPratiche", "mnuEsportaPratica"})
+        voce(QString::fromLatin1(nome)).setVisible(false);
+    voce(QStringLiteral("mnuLogErrori")).setVisible(g.modoSviluppo);
+
+    // The semiannual-report component comes through ImportaRelazioniSemestrali
+    // of the data subsystem, which this program does not have yet: no component.
+    componenteRelazioniSemestrali = nullptr;
+    voce(QStringLiteral("mnuRelazioniSemestrali")).setVisible(componenteRelazioniSemestrali != nullptr);
+    if (!win::fileExists(g.percorsoProgramma + QStringLiteral("\\novita.pdf"))) voce(QStringLiteral("mnuNovita")).setVisible(false);
+    if (g.componenteDIAPresente) {
+        voce(QStringLiteral("mnuStampaProcuraSpec")).setVisible(true);
+        voce(QStringLiteral("mnuDIAP")).setVisible(g.modoSviluppo);
+    }
+}
+
+void MDIFrm::CaricaMenuRete(const com::ObjectPtr& componente) {
+    com::Args args{vb::Variant()};
+    if (!componente->call(QStringLiteral("ElencaOperazioni"), args).toBool()) return;
+    // The component fills a list of captions (a Variant of texts joined by
+    // line feeds when it cannot hand back an array).
+    const QStringList operazioni = args[0].toText().split(QLatin1Char('\n'));
+    for (int i = 0; i < operazioni.size(); ++i) {
+        ui::Menu* item = i == 0 ? &mnuFunzioniRete(0) : mnuFunzioniRete.load(i);
+        item->setCaption(operazioni[i]);
+    }
+    if (operazioni.size() - 1 > 0) {
+        voce(QStringLiteral("mnuFileSep1")).setVisible(true);
+        voce(QStringLiteral("mnuRete")).setVisible(true);
+    }
+}
+
+void MDIFrm::Form_Resize() {
+    if (windowStateCode() == ui::vbNormal && (leftTwips() != 0 || topTwips() != 0 || widthTwips() != 15300 || heightTwips() != 11000))
+        moveTwips(0, 0, 15300, 11000);
+}
+
+void MDIFrm::Form_Unload(bool&) {
+    Globali& g = globali();
+    if (win::writePrivateProfileString(Configurazione::kSezioneParametri, QStringLiteral("Validazione"), g.cfgValidazioneImmediata,
+                                       g.fileINI)) {
+        ConnessioneBaseDati::ChiudiBaseDati(true);
+        Avvio::terminaProgramma();
+    } else {
+        ui::msgBox(QStringLiteral("Errore nella modifica del file di configurazione!"), ui::vbInformation);
+    }
+}
+
+frm_1_Indice* MDIFrm::indiceAperto() const { return indice_ && indice_->loaded() ? indice_ : nullptr; }
+
+frm_1_Indice& MDIFrm::indice() {
+    if (!indice_) indice_ = new frm_1_Indice(this);
+    return *indice_;
+}
+
+void MDIFrm::mnuIndice_Click() {
+    frm_1_Indice& w = indice();
+    w.show(ui::vbModeless);
+}
+
+void MDIFrm::alternaColonna(int i, int colonna) {
+    ui::Menu& item = voce(QString::fromLatin1(kVociColonne[i]));
+    item.setChecked(!item.checked());
+    globali().*kFlagColonne[i] = item.checked();
+    frm_1_Indice* w = indiceAperto();
+    if (!w || colonna < 0 || colonna >= w->Grid->cols()) return;
+    if (item.checked()) {
+        w->Grid->setColWidth(colonna, larghezzeSalvate_[i]);
+    } else {
+        larghezzeSalvate_[i] = w->Grid->colWidth(colonna);
+        w->Grid->setColWidth(colonna, 0);
+    }
+}
+
+// The columns of the index grid: five fixed ones (one place to the left in
+// the sibling edition), four read from the index window.
+void MDIFrm::mnuColFG_Click() { alternaColonna(0, indiceAperto() ? indiceAperto()->colonnaFormaGiuridica + 1 : -1); }
+void MDIFrm::mnuColPRT_Click() { alternaColonna(1, pirel() ? 4 : 5); }
+void MDIFrm::mnuColCREAZIONE_Click() { alternaColonna(2, pirel() ? 5 : 6); }
+void MDIFrm::mnuColCODZELVO_Click() { alternaColonna(3, pirel() ? 6 : 7); }
+void MDIFrm::mnuColANNOTAZIONI_Click() { alternaColonna(4, pirel() ? 7 : 8); }
+void MDIFrm::mnuColSTATO_Click() { alternaColonna(5, indiceAperto() ? indiceAperto()->colonnaStato + 1 : -1); }
+void MDIFrm::mnuColDRV_Click() { alternaColonna(6, pirel() ? 10 : 11); }
+void MDIFrm::mnuColPOSTAZIONE_Click() {
+    alternaColonna(7, indiceAperto() && indiceAperto()->colonnaPostazione >= 0 ? indiceAperto()->colonnaPostazione + 1 : -1);
+}
+void MDIFrm::mnuColCONFIG_Click() { alternaColonna(8, indiceAperto() ? indiceAperto()->colonnaCFG + 1 : -1); }

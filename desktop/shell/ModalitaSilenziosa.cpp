@@ -1,0 +1,287 @@
+#include "desktop/shell/ModalitaSilenziosa.h"
+
+#include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
+#include "desktop/shell/ConnessioneBaseDati.h"
+#include "desktop/shell/OggettoPratica.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+#include "platform/com/Registro.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSilenzioso, "zelvo.silenzioso")
+
+namespace ModalitaSilenziosa {
+
+namespace {
+
+const QString kNonSupportata = QStringLiteral("Operazione non supportata.");
+
+// The message boxes of a silent run: each is logged and answered with its
+// default button; the texts shown since the last mark are kept for the
+// response.
+class MessaggiSilenziosi : public ui::MessageBoxService {
+public:
+    int show(const ui::MessageBoxRequest& r) override {
+        qCInfo(lcSilenzioso).noquote() << r.title << ":" << QString(r.prompt).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        testi_ << r.prompt;
+        return ui::defaultAnswer(r.buttons);
+    }
+    // The texts shown since the last call.
+    QStringList raccogli() {
+        QStringList t;
+        t.swap(testi_);
+        return t;
+    }
+
+private:
+    QStringList testi_;
+};
+
+MessaggiSilenziosi* messaggi = nullptr;
+// The one response document of the run.
+xml::Document documentoRisposta;
+
+xml::Node nuovoElemento(const QString& nome) { return documentoRisposta.createElement(nome); }
+
+// A text on one line: its line breaks become "; ".
+QString suUnaRiga(QString t) {
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
+    t.replace(QLatin1Char('\r'), QStringLiteral("; "));
+    t.replace(QLatin1Char('\n'), QStringLiteral("; "));
+    return t;
+}
+
+// The error of a step, with the texts of the boxes the step showed.
+QString conMessaggi(const QString& errore) {
+    QStringList parti;
+    if (!errore.isEmpty()) parti << errore;
+    if (messaggi)
+        for (const QString& t : messaggi->raccogli())
+            if (!parti.contains(t)) parti << t;
+    QStringList righe;
+    for (const QString& p : parti) righe << suUnaRiga(p);
+    return righe.join(QStringLiteral("; "));
+}
+
+void dimenticaMessaggi() {
+    if (messaggi) messaggi->raccogli();
+}
+
+xml::Node figlio(const xml::Node& azione, const char* nome) { return azione.selectSingleNode(QString::fromLatin1(nome)); }
+
+// A truth value as the request writes it: "true"/"false", "1"/"0".
+bool vero(const QString& testo) {
+    const QString t = testo.trimmed().toLower();
+    if (t == QStringLiteral("true") || t == QStringLiteral("1")) return true;
+    if (t == QStringLiteral("false") || t == QStringLiteral("0")) return false;
+    throw vb::Errore(vb::err::TipoNonCorrispondente);
+}
+
+}  // namespace
+
+xml::Node CreaRisposta(xml::Document& documento, const QString& percorsoRichiesta) {
+    documentoRisposta = documento;
+    documento.appendChild(documento.createProcessingInstruction(QStringLiteral("xml"),
+                                                                QStringLiteral("version=\"1.0\" encoding=\"ISO-8859-1\"")));
+    xml::Node risposta = documento.appendChild(documento.createElement(QStringLiteral("risposta")));
+    risposta.setAttribute(QStringLiteral("richiesta"), percorsoRichiesta);
+    risposta.setAttribute(QStringLiteral("data"), vb::Variant(vb::now()));
+    risposta.setAttribute(QStringLiteral("stato"), "1");
+    risposta.setAttribute(QStringLiteral("errore"), "");
+    return risposta;
+}
+
+xml::Node CaricaRichiesta(const QString& percorsoRichiesta, xml::Node& risposta) {
+    try {
+        xml::Document richiesta;
+        const QString schema = win::resolvePath(globali().percorsoProgramma + QStringLiteral("\\sdk\\richiesta.xsd"));
+        if (win::fileExists(schema)) {
+            xml::SchemaCollection schemi;
+            schemi.add(QString(), schema);
+            richiesta.setSchemas(schemi);
+        }
+        if (!richiesta.load(percorsoRichiesta)) {
+            risposta.setAttribute(QStringLiteral("stato"), "0");
+            risposta.setAttribute(QStringLiteral("errore"), richiesta.parseError().reason);
+            return xml::Node();
+        }
+        return richiesta.documentElement();
+    } catch (const vb::Errore& e) {
+        risposta.setAttribute(QStringLiteral("stato"), "0");
+        risposta.setAttribute(QStringLiteral("errore"), e.description());
+        return xml::Node();
+    }
+}
+
+void EseguiImportazione(const xml::Node& azione, xml::Node& esito) {
+    Globali& g = globali();
+    com::ObjectPtr importazione = OggettoPratica::Crea(QStringLiteral("Ventrapo3.Pratica"));
+    importazione->set(QStringLiteral("Schema"), vb::Variant(g.percorsoProgramma + QStringLiteral("\\lib\\u3t.xsd")));
+    const QString software = azione.parentNode().getAttribute(QStringLiteral("software"));
+    if (software.isNull()) throw vb::Errore(vb::err::UsoNonValidoDiNull);
+    importazione->set(QStringLiteral("Produttore"), vb::Variant(software));
+
+    const xml::Node codice = figlio(azione, "codiceZelvo");
+    const QString C = codice.isNull() ? QString() : codice.text();
+    importazione->set(QStringLiteral("codiceZelvo"), vb::Variant(C));
+    const xml::Node forma = figlio(azione, "formaGiuridica");
+    if (!forma.isNull())
+        importazione->set(QStringLiteral("formaGiuridica"), vb::Variant(forma.text() == QStringLiteral("DI") ? QString() : forma.text()));
+
+    QString modello;
+    const long esistente = commonDB::LeggiPraticaDaCodice(C, modello);
+    if (esistente > 0) {
+        com::ObjectPtr vecchia = OggettoPratica::ApriPratica(esistente);
+        const xml::Node sovrascrittura = figlio(azione, "sovrascrittura");
+        if (!sovrascrittura.isNull() && vero(sovrascrittura.text()) &&
+            vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110)
+            commonDB::EliminaPratica(g.dbZelvo, esistente, true);
+    }
+
+    const xml::Node file = figlio(azione, "pathU3t");
+    if (file.isNull()) return;
+    com::Args args{vb::Variant(std::static_pointer_cast<vb::Object>(g.dbZelvo)), vb::Variant(g.percorsoProgramma), vb::Variant(file.text())};
+    const long nuova = importazione->call(QStringLiteral("Importa"), args).toLong();
+    if (auto d = args[0].as<dao::Database>()) g.dbZelvo = d;
+    if (nuova < 1) {
+        esito.setAttribute(QStringLiteral("errore"), importazione->get(QStringLiteral("messaggioErrore")).toText());
+        return;
+    }
+    OggettoPratica::ApriPratica(nuova);
+    if (puntiDiIngresso().creaListaRiquadriPratica) puntiDiIngresso().creaListaRiquadriPratica(nuova, QStringLiteral("I"));
+    esito.setAttribute(QStringLiteral("stato"), "1");
+    auto parametro = [&esito](const QString& nome, const QString& valore) {
+        xml::Node p = esito.appendChild(nuovoElemento(QStringLiteral("parametro")));
+        p.setAttribute(QStringLiteral("nome"), nome);
+        p.setText(valore);
+    };
+    parametro(QStringLiteral("codiceZelvoRichiesto"), C);
+    parametro(QStringLiteral("codiceZelvoAssegnato"), importazione->get(QStringLiteral("codiceZelvo")).toText());
+}
+
+void EseguiEsportazione(const xml::Node& azione, xml::Node& esito) {
+    Globali& g = globali();
+    QString messaggio;
+    auto impostato = [&messaggio] { return !vb::trim(messaggio).isEmpty(); };
+    const xml::Node codice = figlio(azione, "codiceZelvo");
+    long id = 0;
+    if (codice.isNull()) {
+        messaggio = QStringLiteral("Codice Zelvo non indicato.");
+    } else {
+        QString modello;
+        id = commonDB::LeggiPraticaDaCodice(codice.text(), modello);
+        if (id == 0)
+            messaggio = QStringLiteral("Nessuna pratica è identificata dal codice ") + codice.text() + QStringLiteral(" nella base di dati '") +
+                        g.percorsoDB + QStringLiteral("'.");
+    }
+    QString cartella;
+    if (!impostato()) {
+        const xml::Node file = figlio(azione, "pathU3t");
+        if (file.isNull())
+            messaggio = QStringLiteral("Nessun percorso di esportazione è stato indicato.");
+        else
+            cartella = file.text();
+    }
+    bool sovrascrivi = false;
+    if (!impostato()) {
+        const xml::Node s = figlio(azione, "sovrascrittura");
+        if (s.isNull())
+            messaggio = QStringLiteral("Non è stata indicata la modalità di sovrascrittura.");
+        else
+            sovrascrivi = vero(s.text());
+    }
+    if (!impostato()) {
+        com::ObjectPtr p = OggettoPratica::ApriPratica(id);
+        if (!puntiDiIngresso().esportaPratica)
+            throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("L'esportazione delle pratiche non è disponibile."));
+        puntiDiIngresso().esportaPratica(p, cartella, sovrascrivi, messaggio, false);
+        if (messaggio.isEmpty()) {
+            esito.setAttribute(QStringLiteral("stato"), "1");
+            return;
+        }
+    }
+    esito.setAttribute(QStringLiteral("errore"), messaggio);
+}
+
+void EseguiRichiesta(xml::Node& radice, xml::Node& risposta) {
+    for (const xml::Node& n : radice.childNodes())
+        if (n.nodeType() != xml::NODE_ELEMENT) radice.removeChild(n);
+    for (const xml::Node& azione : radice.childNodes()) {
+        xml::Node esito = risposta.appendChild(nuovoElemento(QStringLiteral("azione")));
+        const QString id = azione.getAttribute(QStringLiteral("id"));
+        esito.setAttribute(QStringLiteral("id"), id.isNull() ? QString() : id);
+        esito.setAttribute(QStringLiteral("stato"), "0");
+        esito.setAttribute(QStringLiteral("errore"), "");
+        dimenticaMessaggi();
+        try {
+            if (azione.nodeName() == QStringLiteral("importazione"))
+                EseguiImportazione(azione, esito);
+            else if (azione.nodeName() == QStringLiteral("esportazione"))
+                EseguiEsportazione(azione, esito);
+            else
+                esito.setAttribute(QStringLiteral("errore"), kNonSupportata);
+        } catch (const vb::Errore& e) {
+            // An unexpected failure of one action is its answer; the next action runs.
+            esito.setAttribute(QStringLiteral("stato"), "0");
+            esito.setAttribute(QStringLiteral("errore"), vb::testoErrore(e));
+        }
+        if (esito.getAttribute(QStringLiteral("stato")) == QStringLiteral("0") && !esito.getAttribute(QStringLiteral("errore")).isEmpty())
+            esito.setAttribute(QStringLiteral("errore"), conMessaggi(esito.getAttribute(QStringLiteral("errore"))));
+    }
+}
+
+void EseguiRichiestaSilenziosa(const QStringList& args) {
+    Globali& g = globali();
+    auto servizio = std::make_shared<MessaggiSilenziosi>();
+    messaggi = servizio.get();
+    ui::setMessageBoxService(servizio);
+    ui::setDialogService(std::make_shared<ui::SilentDialogService>());
+
+    const QString percorsoRichiesta = args.value(1);
+    const QString percorsoRisposta =
+        QFileInfo(QDir::current(), args.value(2).isEmpty() ? QStringLiteral("risposta.xml") : args.value(2)).absoluteFilePath();
+    const QString richiestaLocale = QFileInfo(QDir::current(), percorsoRichiesta).absoluteFilePath();
+
+    xml::Document documento;
+    xml::Node risposta = CreaRisposta(documento, percorsoRichiesta);
+    xml::Node radice = CaricaRichiesta(richiestaLocale, risposta);
+    if (radice.isNull()) {
+        risposta.setAttribute(QStringLiteral("stato"), "0");
+        risposta.setAttribute(QStringLiteral("errore"), QStringLiteral("File di richiesta non valido."));
+    } else {
+        dimenticaMessaggi();
+        QString messaggio;
+        try {
+            // Tools missing from LIB do not stop the request: the actions need none.
+            QString avvisi;
+            messaggio = ConnessioneBaseDati::PreparaAmbiente(ConnessioneBaseDati::kSilenzioso, &avvisi);
+            if (!avvisi.isEmpty()) qCInfo(lcSilenzioso).noquote() << suUnaRiga(avvisi);
+        } catch (const vb::Errore& e) {
+            messaggio = vb::testoErrore(e);
+            if (!g.dbZelvo) messaggio = conMessaggi(messaggio);
+        }
+        if (!messaggio.isEmpty() || !g.dbZelvo) {
+            risposta.setAttribute(QStringLiteral("stato"), "0");
+            risposta.setAttribute(QStringLiteral("errore"), conMessaggi(suUnaRiga(messaggio)));
+        } else {
+            EseguiRichiesta(radice, risposta);
+            ConnessioneBaseDati::ChiudiBaseDati(false);
+        }
+    }
+    try {
+        documento.save(percorsoRisposta);
+    } catch (const vb::Errore& e) {
+        qCWarning(lcSilenzioso).noquote() << "la risposta non può essere scritta in" << percorsoRisposta << ":" << e.description();
+    }
+    messaggi = nullptr;
+}
+
+}  // namespace ModalitaSilenziosa

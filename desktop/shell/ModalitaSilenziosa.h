@@ -1,0 +1,38 @@
+#pragma once
+// Silent mode: another program writes a request file, starts the program
+// with "/s" request [response] and reads the response file when the process
+// has ended. No window is shown and nothing waits for a click: every message
+// box goes to the log with its default answer, and the texts of the boxes
+// shown while a step failed are added to that step's error in the response.
+//
+// Request (validated against sdk\richiesta.xsd when the file is there): a
+// root with the attribute software; each child element an action, run in
+// order: "importazione" (a data file imported as a new filing), "esportazione"
+// (a filing exported to a folder); any other name is answered "Operazione non
+// supportata.". Response (ISO-8859-1): the root risposta (richiesta, data,
+// stato, errore) with one azione (id, stato, errore) per action; a successful
+// import adds two parametro elements, the code asked for and the code given.
+// An unexpected error inside an action is answered in its azione with stato
+// "0" and the error's text; the other actions still run.
+
+#include "platform/xml/Document.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ModalitaSilenziosa {
+
+// The whole "/s" run: args[1] the request file, args[2] (optional) the
+// response file, else "risposta.xml" in the current folder.
+void EseguiRichiestaSilenziosa(const QStringList& args);
+
+// The risposta element of a new response document.
+xml::Node CreaRisposta(xml::Document& documento, const QString& percorsoRichiesta);
+// The request's root element, or a null node after writing why into risposta.
+xml::Node CaricaRichiesta(const QString& percorsoRichiesta, xml::Node& risposta);
+// Runs every action of the request, each answered by an azione of risposta.
+void EseguiRichiesta(xml::Node& radice, xml::Node& risposta);
+void EseguiImportazione(const xml::Node& azione, xml::Node& esito);
+void EseguiEsportazione(const xml::Node& azione, xml::Node& esito);
+
+}  // namespace ModalitaSilenziosa

@@ -1,0 +1,6 @@
+#include "desktop/shell/PuntiDiIngresso.h"
+
+PuntiDiIngresso& puntiDiIngresso() {
+    static PuntiDiIngresso p;
+    return p;
+}

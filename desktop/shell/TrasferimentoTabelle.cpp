@@ -1,0 +1,86 @@
+#include "desktop/shell/TrasferimentoTabelle.h"
+
+#include "platform/vb/Errore.h"
+
+#include <QStringList>
+
+namespace TrasferimentoTabelle {
+
+namespace {
+
+QString quoted(const QString& nome) { return QLatin1Char('[') + nome + QLatin1Char(']'); }
+
+// The column's type in the engine's DDL.
+QString tipoDdl(dao::Field& f) {
+    switch (f.type()) {
+    case dao::dbBoolean: return QStringLiteral("BIT");
+    case dao::dbByte: return QStringLiteral("BYTE");
+    case dao::dbInteger: return QStringLiteral("SHORT");
+    case dao::dbLong: return (f.attributes() & dao::dbAutoIncrField) ? QStringLiteral("COUNTER") : QStringLiteral("LONG");
+    case dao::dbCurrency: return QStringLiteral("CURRENCY");
+    case dao::dbSingle: return QStringLiteral("SINGLE");
+    case dao::dbDouble: return QStringLiteral("DOUBLE");
+    case dao::dbDate: return QStringLiteral("DATETIME");
+    case dao::dbLongBinary: return QStringLiteral("LONGBINARY");
+    case dao::dbMemo: return QStringLiteral("MEMO");
+    case dao::dbChar: return QStringLiteral("CHAR(%1)").arg(f.size());
+    default: return QStringLiteral("TEXT(%1)").arg(f.size());
+    }
+}
+
+}  // namespace
+
+bool HaTabella(dao::Database& db, const QString& tabella) {
+    dao::TableDefs& tabelle = db.tableDefs();
+    const int n = tabelle.count();
+    for (int i = 0; i < n; ++i)
+        if (tabelle[i]->name().compare(tabella, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void CopiaTabella(dao::Database& origine, dao::Database& destinazione, const QString& tabella, dao::Workspace& spazio) {
+    dao::TableDefPtr definizione = origine.tableDefs()[tabella];
+    const QString nome = definizione->name();
+    if (HaTabella(destinazione, nome)) throw vb::Errore(3010, QStringLiteral("La tabella '%1' esiste già.").arg(nome));
+
+    QStringList colonne, nomi, segnaposto;
+    dao::Fields& campi = definizione->fields();
+    for (int i = 0; i < campi.count(); ++i) {
+        dao::Field& f = campi[i];
+        colonne << quoted(f.name()) + QLatin1Char(' ') + tipoDdl(f) + (f.required() ? QStringLiteral(" NOT NULL") : QString());
+        nomi << quoted(f.name());
+        segnaposto << QStringLiteral("?");
+    }
+    dao::Indexes& indici = definizione->indexes();
+    for (int i = 0; i < indici.count(); ++i) {
+        dao::Index& x = indici[i];
+        if (!x.primary()) continue;
+        QStringList chiave;
+        for (int k = 0; k < x.fields().count(); ++k) chiave << quoted(x.fields()[k].name());
+        colonne << QStringLiteral("CONSTRAINT primaryKey PRIMARY KEY (") + chiave.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    destinazione.execute(QStringLiteral("CREATE TABLE ") + quoted(nome) + QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) +
+                             QLatin1Char(')'),
+                         dao::dbFailOnError);
+
+    const QString inserimento = QStringLiteral("INSERT INTO ") + quoted(nome) + QStringLiteral(" (") + nomi.join(QLatin1Char(',')) +
+                                QStringLiteral(") VALUES (") + segnaposto.join(QLatin1Char(',')) + QLatin1Char(')');
+    dao::RecordsetPtr righe = origine.openRecordset(QStringLiteral("SELECT * FROM ") + quoted(nome), dao::dbOpenSnapshot);
+    const int n = righe->fields().count();
+    dao::Params valori;
+    spazio.beginTrans();
+    try {
+        while (!righe->eof()) {
+            valori.clear();
+            for (int i = 0; i < n; ++i) valori << righe->fields()[i].value();
+            destinazione.execute(inserimento, valori, dao::dbFailOnError);
+            righe->moveNext();
+        }
+    } catch (...) {
+        spazio.rollback();
+        throw;
+    }
+    spazio.commitTrans();
+}
+
+}  // namespace TrasferimentoTabelle

@@ -1,0 +1,273 @@
+// Silent mode: request files in, response files out, no window and no wait.
+
+#include "desktop/shell/Avvio.h"
+#include "desktop/shell/ModalitaSilenziosa.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+#include "desktop/shell/commandLine.h"
+#include "desktop/shell/tests/ProgrammaDiProva.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/xml/Document.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Silenziosa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        p.creaDatabase();
+        p.creaAggiornamento();
+        p.registraClassiAutomazione();
+        p.aggiungiPratica(3, "2", {{"CodiceZelvo", "PR000003"}, {"Stato", 100}});
+        p.aggiungiPratica(4, "2", {{"CodiceZelvo", "PR000004"}, {"Stato", 110}});
+    }
+    void TearDown() override {
+        ui::setMessageBoxService(nullptr);
+        ui::setDialogService(nullptr);
+    }
+    // A stand-in for the import library: imports "buono.xml" as a new filing
+    // with the code asked for (or IMP00001), refuses anything else.
+    void registraImportazione() {
+        p.registra("Ventrapo3.Pratica", [this] {
+            auto c = std::make_shared<prova::Componente>();
+            auto valori = std::make_shared<QMap<QString, QString>>();
+            for (const char* nome : {"Schema", "Produttore", "codiceZelvo", "formaGiuridica", "messaggioErrore"})
+                c->addProperty(
+                    nome, [valori, nome](const com::Args&) { return vb::Variant(valori->value(nome)); },
+                    [valori, nome](const vb::Variant& v, const com::Args&) { valori->insert(nome, v.toText()); });
+            c->addMethod("Importa", [this, valori](com::Args& a) {
+                importazioni << a.at(2).toText() + "|" + valori->value("Produttore") + "|" + valori->value("formaGiuridica");
+                if (!a.at(2).toText().endsWith("buono.xml")) {
+                    valori->insert("messaggioErrore", "Il file non rispetta lo schema dei dati.");
+                    return vb::Variant(0L);
+                }
+                if (valori->value("codiceZelvo").isEmpty()) valori->insert("codiceZelvo", "IMP00001");
+                p.aggiungiPratica(20, "2", {{"CodiceZelvo", valori->value("codiceZelvo")}});
+                return vb::Variant(20L);
+            });
+            return c;
+        });
+    }
+    // Runs a request and reads the response back.
+    xml::Document esegui(const QByteArray& richiesta) {
+        p.folder.writeFile("richiesta.xml", richiesta);
+        ModalitaSilenziosa::EseguiRichiestaSilenziosa({"/s", p.percorso("richiesta.xml"), p.percorso("risposta.xml")});
+        xml::Document r;
+        EXPECT_TRUE(r.load(p.percorso("risposta.xml"))) << r.parseError().reason.toStdString();
+        return r;
+    }
+    static QString attributo(const xml::Document& d, const QString& xpath) {
+        const xml::Node n = d.selectSingleNode(xpath);
+        return n.isNull() ? QStringLiteral("<assente>") : n.text();
+    }
+    prova::ProgrammaDiProva p;
+    QStringList importazioni;
+};
+
+TEST_F(Silenziosa, AnUnsupportedActionIsAnsweredAndTheOthersRun) {
+    registraImportazione();
+    const xml::Document r = esegui(
+        "<richiesta software=\"Gestionale\"><!-- due azioni --><importazione id=\"a1\"/><stampa id=\"a2\"/></richiesta>");
+    EXPECT_EQ(attributo(r, "/risposta/@stato"), "1");
+    EXPECT_EQ(attributo(r, "/risposta/@errore"), "");
+    EXPECT_EQ(r.selectNodes("/risposta/azione").size(), 2);
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@id"), "a1");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@stato"), "0");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@errore"), "") << "an import without a file does nothing more";
+    EXPECT_EQ(attributo(r, "/risposta/azione[2]/@errore"), "Operazione non supportata.");
+    EXPECT_TRUE(importazioni.isEmpty());
+}
+
+TEST_F(Silenziosa, TheResponseIsLatin1WithTheRequestAndTheDate) {
+    esegui("<richiesta software=\"x\"/>");
+    const QByteArray testo = p.folder.readFile("risposta.xml");
+    EXPECT_TRUE(testo.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><risposta richiesta=\"")) << testo.toStdString();
+    xml::Document r;
+    ASSERT_TRUE(r.load(p.percorso("risposta.xml")));
+    EXPECT_EQ(attributo(r, "/risposta/@richiesta"), p.percorso("richiesta.xml"));
+    EXPECT_EQ(attributo(r, "/risposta/@data").size(), 19) << "dd/mm/yyyy hh:mm:ss";
+}
+
+struct RichiestaNonValida {
+    const char* testo;  // nullptr: no request file
+};
+
+class NonValida : public Silenziosa, public ::testing::WithParamInterface<RichiestaNonValida> {};
+
+TEST_P(NonValida, IsRefusedAsAWhole) {
+    xml::Document r;
+    if (GetParam().testo) {
+        r = esegui(GetParam().testo);
+    } else {
+        ModalitaSilenziosa::EseguiRichiestaSilenziosa({"/s", p.percorso("manca.xml"), p.percorso("risposta.xml")});
+        ASSERT_TRUE(r.load(p.percorso("risposta.xml")));
+    }
+    EXPECT_EQ(attributo(r, "/risposta/@stato"), "0");
+    EXPECT_EQ(attributo(r, "/risposta/@errore"), "File di richiesta non valido.");
+    EXPECT_TRUE(r.selectNodes("/risposta/azione").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Richieste, NonValida,
+                         ::testing::Values(RichiestaNonValida{nullptr}, RichiestaNonValida{"<richiesta software=\"x\"><importazione>"},
+                                           RichiestaNonValida{"<richiesta><importazione/></richiesta>"},
+                                           RichiestaNonValida{"<richiesta software=\"x\"><importazione><sovrascrittura>forse"
+                                                              "</sovrascrittura></importazione></richiesta>"}));
+
+TEST_F(Silenziosa, WithoutTheSchemaAnyWellFormedRequestRunsAndItsErrorsAreAnswered) {
+    QFile::remove(p.percorso("sdk/richiesta.xsd"));
+    registraImportazione();
+    const xml::Document r = esegui("<qualsiasi><importazione id=\"1\"/><esportazione id=\"2\"><codiceZelvo>PR000003</codiceZelvo>"
+                                   "<pathU3t>/tmp</pathU3t><sovrascrittura>forse</sovrascrittura></esportazione></qualsiasi>");
+    EXPECT_EQ(attributo(r, "/risposta/@stato"), "1");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@stato"), "0");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@errore"), "Errore n. 94 - Utilizzo non valido di Null") << "a root without software";
+    EXPECT_EQ(attributo(r, "/risposta/azione[2]/@errore"), "Errore n. 13 - Tipo non corrispondente") << "no truth value";
+}
+
+struct Esportazione {
+    const char* azione;
+    const char* errore;
+};
+
+class Esportazioni : public Silenziosa, public ::testing::WithParamInterface<Esportazione> {};
+
+TEST_P(Esportazioni, EachCheckGivesItsMessage) {
+    const xml::Document r = esegui(QByteArray("<richiesta software=\"x\">") + GetParam().azione + "</richiesta>");
+    QString atteso = QString::fromUtf8(GetParam().errore);
+    atteso.replace("<db>", globali().percorsoDB);
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "0");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Azioni, Esportazioni,
+    ::testing::Values(Esportazione{"<esportazione><pathU3t>/tmp</pathU3t></esportazione>", "Codice Zelvo non indicato."},
+                      Esportazione{"<esportazione><codiceZelvo>NONCE</codiceZelvo></esportazione>",
+                                   "Nessuna pratica è identificata dal codice NONCE nella base di dati '<db>'."},
+                      Esportazione{"<esportazione><codiceZelvo>PR000003</codiceZelvo></esportazione>",
+                                   "Nessun percorso di esportazione è stato indicato."},
+                      Esportazione{"<esportazione><codiceZelvo>PR000003</codiceZelvo><pathU3t>/tmp</pathU3t></esportazione>",
+                                   "Non è stata indicata la modalità di sovrascrittura."}));
+
+TEST_F(Silenziosa, AnExportGoesToTheExportAndItsMessageIsTheAnswer) {
+    QStringList esportate;
+    puntiDiIngresso().esportaPratica = [&](const com::ObjectPtr& pratica, const QString& cartella, bool sovrascrivi, QString& messaggio,
+                                           bool mostra) {
+        esportate << QStringLiteral("%1|%2|%3|%4").arg(pratica->get("Id").toLong()).arg(cartella).arg(sovrascrivi).arg(mostra);
+        if (cartella == "/piena") messaggio = "La cartella contiene già la pratica.";
+        return messaggio.isEmpty();
+    };
+    const xml::Document r = esegui(
+        "<richiesta software=\"x\"><esportazione id=\"e\"><codiceZelvo>pr000003</codiceZelvo><pathU3t>/vuota</pathU3t>"
+        "<sovrascrittura>1</sovrascrittura></esportazione><esportazione><codiceZelvo>PR000004</codiceZelvo><pathU3t>/piena</pathU3t>"
+        "<sovrascrittura>false</sovrascrittura></esportazione></richiesta>");
+    EXPECT_EQ(esportate, (QStringList{"3|/vuota|1|0", "4|/piena|0|0"}));
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@stato"), "1");
+    EXPECT_EQ(attributo(r, "/risposta/azione[2]/@stato"), "0");
+    EXPECT_EQ(attributo(r, "/risposta/azione[2]/@errore"), "La cartella contiene già la pratica.");
+}
+
+TEST_F(Silenziosa, WithoutTheImportLibraryTheImportSaysSo) {
+    const xml::Document r = esegui("<richiesta software=\"x\"><importazione><pathU3t>buono.xml</pathU3t></importazione></richiesta>");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "0");
+    EXPECT_TRUE(attributo(r, "/risposta/azione/@errore").startsWith("Errore n. 429 - "));
+    EXPECT_TRUE(attributo(r, "/risposta/azione/@errore").contains("Ventrapo3.Pratica"));
+}
+
+TEST_F(Silenziosa, AnImportGivesTheCodeAskedForAndTheCodeGiven) {
+    registraImportazione();
+    QList<long> riquadri;
+    puntiDiIngresso().creaListaRiquadriPratica = [&](long id, const QString& modo) {
+        if (modo == "I") riquadri << id;
+    };
+    const xml::Document r = esegui("<richiesta software=\"Gestionale 2\"><importazione id=\"i\"><formaGiuridica>DI</formaGiuridica>"
+                                   "<pathU3t>/dati/buono.xml</pathU3t></importazione></richiesta>");
+    EXPECT_EQ(importazioni, QStringList{"/dati/buono.xml|Gestionale 2|"});
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1");
+    EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoRichiesto']"), "");
+    EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"), "IMP00001");
+    EXPECT_EQ(riquadri, QList<long>{20});
+    EXPECT_TRUE(p.praticheInizializzate.contains(20));
+}
+
+TEST_F(Silenziosa, ARefusedImportAnswersWithTheLibrarysReason) {
+    registraImportazione();
+    const xml::Document r = esegui("<richiesta software=\"x\"><importazione><pathU3t>cattivo.xml</pathU3t></importazione></richiesta>");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), "Il file non rispetta lo schema dei dati.");
+}
+
+struct Sovrascrittura {
+    const char* codice;
+    bool eliminata;
+};
+
+class Sovrascritture : public Silenziosa, public ::testing::WithParamInterface<Sovrascrittura> {};
+
+TEST_P(Sovrascritture, AFilingWithoutOutputIsReplaced) {
+    registraImportazione();
+    const QString codice = QString::fromLatin1(GetParam().codice);
+    const long id = codice.right(1).toLong();
+    esegui(QStringLiteral("<richiesta software=\"x\"><importazione><codiceZelvo>%1</codiceZelvo><sovrascrittura>true</sovrascrittura>"
+                          "<pathU3t>buono.xml</pathU3t></importazione></richiesta>")
+               .arg(codice)
+               .toUtf8());
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), GetParam().eliminata ? "0" : "1");
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE IDPratica = 20"), "1") << "the import goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stati, Sovrascritture,
+                         ::testing::Values(Sovrascrittura{"PR000003", true}, Sovrascrittura{"PR000004", false}));
+
+TEST_F(Silenziosa, ADatabaseProblemStopsTheRequestWithTheStartMessage) {
+    QFile::remove(p.percorso("db/zelvo.mdb"));
+    const xml::Document r = esegui("<richiesta software=\"x\"><importazione/></richiesta>");
+    EXPECT_EQ(attributo(r, "/risposta/@stato"), "0");
+    EXPECT_TRUE(attributo(r, "/risposta/@errore").startsWith("L'apertura della base dati è fallita.; Non è stato trovato il file ; "))
+        << attributo(r, "/risposta/@errore").toStdString();
+    EXPECT_TRUE(r.selectNodes("/risposta/azione").isEmpty());
+}
+
+TEST_F(Silenziosa, ABoxShownDuringAFailedStartReachesTheResponse) {
+    p.chiudi();
+    prova::costruisciDatabase(p.percorso("db/zelvo.mdb"), "CREATE TABLE t (a LONG)", "un'altra chiave");
+    const xml::Document r = esegui("<richiesta software=\"x\"/>");
+    EXPECT_TRUE(attributo(r, "/risposta/@errore").contains("; Errore n. 3031; ")) << attributo(r, "/risposta/@errore").toStdString();
+}
+
+TEST_F(Silenziosa, TheCommandLineRunAnswersInTheCurrentFolderAndEndsTheProgram) {
+    QDir corrente = QDir::current();
+    ASSERT_TRUE(QDir::setCurrent(p.cartella()));
+    p.folder.writeFile("richiesta.xml", "<richiesta software=\"x\"><stampa id=\"1\"/></richiesta>");
+    commandLine::impostaTestoRigaComando("/s richiesta.xml");
+    EXPECT_FALSE(Avvio::Main()) << "a silent run never goes on with windows";
+    QDir::setCurrent(corrente.path());
+    xml::Document r;
+    ASSERT_TRUE(r.load(p.percorso("risposta.xml")));
+    EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), "Operazione non supportata.");
+    EXPECT_EQ(attributo(r, "/risposta/@richiesta"), "richiesta.xml");
+    EXPECT_EQ(globali().dbZelvo, nullptr) << "the database is closed after the actions";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SilenziosaSenzaStrumenti, MissingToolsDoNotStopTheRequest) {
+    prova::ProgrammaDiProva p(false);
+    p.creaDatabase();
+    p.creaAggiornamento();
+    p.folder.writeFile("richiesta.xml", "<richiesta software=\"x\"><stampa id=\"1\"/></richiesta>");
+    ModalitaSilenziosa::EseguiRichiestaSilenziosa({"/s", p.percorso("richiesta.xml"), p.percorso("risposta.xml")});
+    ui::setMessageBoxService(nullptr);
+    ui::setDialogService(nullptr);
+    xml::Document r;
+    ASSERT_TRUE(r.load(p.percorso("risposta.xml")));
+    EXPECT_EQ(r.selectSingleNode("/risposta/@stato").text(), "1");
+    EXPECT_EQ(r.selectSingleNode("/risposta/azione/@errore").text(), "Operazione non supportata.");
+}
+
+}  // namespace
