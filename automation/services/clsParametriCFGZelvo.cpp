@@ -1,6 +1,6 @@
 #include "automation/services/clsParametriCFGZelvo.h"
 
-#include "automation/services/CaricaConfigurazione.h"
+#include "desktop/common/commonConfigurazione.h"
 #include "desktop/common/Globali.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/win/Profili.h"
@@ -93,7 +93,7 @@ void clsParametriCFGZelvo::leggiConfigurazioneZelvo(const QString& myFileConfigu
     fileINI_ = myFileConfigurazioneZelvo;
     ConfigurazioneZelvo cfg;
     const bool gemella = globali().nomeApplicazione == QLatin1String("Pirel Zodu");
-    const QString mancanti = CaricaConfigurazione(fileINI_, myZelvoPath, cfg, gemella);
+    const QString mancanti = commonConfigurazione::CaricaConfigurazione(fileINI_, myZelvoPath, cfg, gemella);
     if (!mancanti.isEmpty())
         ui::msgBox(mancanti, ui::vbExclamation, QStringLiteral("Errore nella lettura della configurazione in ZelvoDIAP"));
 

@@ -1,6 +1,6 @@
 // The configuration-parameter class and its loader on sample profiles.
 
-#include "automation/services/CaricaConfigurazione.h"
+#include "desktop/common/commonConfigurazione.h"
 #include "automation/services/clsParametriCFGZelvo.h"
 #include "platform/com/Registro.h"
 #include "platform/win/Profili.h"
@@ -9,6 +9,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace newZelvoDll3;
+using namespace commonConfigurazione;
 
 namespace {
 
@@ -48,8 +49,8 @@ TEST_F(Configurazione, AnEmptyProfileGivesTheDefaultsAndWritesThemBack) {
     EXPECT_EQ(p.pathDbZelvo.toStdString(), "");
     EXPECT_EQ(p.IDPostazione.toStdString(), "PC1") << "the creator's value stays";
     EXPECT_EQ(p.fileINI(), ini);
-    EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("VARNISOL")), indirizzoServizioPredefinito());
-    EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("ZELVO_LIVEUPDATE")), indirizzoAggiornamentiPredefinito(false));
+    EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("VARNISOL")), kIndirizzoServizio);
+    EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("ZELVO_LIVEUPDATE")), kIndirizzoAggiornamenti);
     EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("ZELVO_LIVEUPDATE_AVVIO")).toStdString(), "0");
     EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("FIRMA")).toStdString(), "") << "searched and written empty";
 }
@@ -113,13 +114,13 @@ TEST_F(Configurazione, CompletenessAndAddressResets) {
         ConfigurazioneZelvo cfg;
         EXPECT_EQ(CaricaConfigurazione(ini, cartella.path(), cfg).toStdString(), "");
         EXPECT_EQ(cfg.configurazioneCompleta, c.completa) << c.qualita;
-        EXPECT_EQ(cfg.cfgIndirizzoServizio, indirizzoServizioPredefinito());
-        EXPECT_EQ(cfg.cfgIndirizzoAggiornamenti, indirizzoAggiornamentiPredefinito(false));
+        EXPECT_EQ(cfg.cfgIndirizzoServizio, kIndirizzoServizio);
+        EXPECT_EQ(cfg.cfgIndirizzoAggiornamenti, kIndirizzoAggiornamenti);
         EXPECT_EQ(cfg.cfgPasswordProxy.toStdString(), "") << "blanks only: kept as read (the reader drops them)";
     }
     ConfigurazioneZelvo gemella;
     CaricaConfigurazione(profilo("[Percorsi]\r\nZELVO_LIVEUPDATE=\r\n"), cartella.path(), gemella, true);
-    EXPECT_EQ(gemella.cfgIndirizzoAggiornamenti, indirizzoAggiornamentiPredefinito(true));
+    EXPECT_EQ(gemella.cfgIndirizzoAggiornamenti, kIndirizzoAggiornamentiPirel);
     EXPECT_FALSE(gemella.configurazioneCompleta);
 }
 

@@ -7,6 +7,7 @@
 // globali() is the instance in use. A test installs a fresh one for its scope
 // with GlobaliDiProva, so no value leaks from one test into the next.
 
+#include "desktop/common/commonConfigurazione.h"
 #include "platform/com/Oggetto.h"
 #include "platform/dao/Dao.h"
 
@@ -15,7 +16,9 @@
 #include <cstdint>
 #include <memory>
 
-struct Globali {
+// The configuration values (cfg..., the tools of LIB) are those of the
+// loader, ConfigurazioneZelvo.
+struct Globali : ConfigurazioneZelvo {
     // Start-up values.
     QString percorsoProgramma;   // the folder of the running program
     bool modoSviluppo = false;
@@ -41,49 +44,9 @@ struct Globali {
     QString tipoFileDati;        // "U3A" or "Floppy": the ending of the output folder's name
     QString percorsoDatiScarico; // the current output folder
 
-    // Configuration values read from the active profile.
-    QString cfgDrive;
-    QString cfgValidazioneImmediata = QStringLiteral("N");
-    QString cfgPCCIAA;
-    QString cfgDenominazione;
-    QString cfgIndirizzo;
-    QString cfgTelefono;
-    QString cfgCodFiscale;
-
-    // The rest of the active profile (one value per key) and the files of LIB.
-    QString cfgQualitaDi;
-    QString cfgQualitaDiAltro;
-    QString cfgComune;
-    QString cfgProvincia;
-    QString cfgCAP;
-    QString cfgUserID;
-    QString cfgModoBollo;
-    QString cfgEstremiAutorizzazione;
-    QString cfgFirma;
-    QString cfgDoc;
-    QString cfgIndirizzoServizio;
-    QString cfgIndirizzoAggiornamenti;
-    QString cfgAggiornamentoAllAvvio;
-    QString cfgUtenteProxy;
-    QString cfgPasswordProxy;     // unscrambled
-    int16_t cfgAnnoMinimoPratiche = 0;
-    // The index's optional columns (shown when true).
-    bool cfgColFG = true;
-    bool cfgColPRT = true;
-    bool cfgColCREAZIONE = true;
-    bool cfgColCODZELVO = true;
-    bool cfgColANNOTAZIONI = true;
-    bool cfgColSTATO = true;
-    bool cfgColDRV = true;
-    bool cfgColPOSTAZIONE = true;
-    bool cfgColCONFIG = true;
+    // The other files of LIB and the date checks read from dateFuture.ini.
     QString fileFirmaINI;
     QString fileDateFutureINI;
-    bool configurazioneCompleta = false;
-    QString percorsoPAGEOUT;
-    QString percorsoTagflat;
-    QString percorsoRecmaker;
-    bool convertitoriPresenti = false;
     int16_t deltaDateFuture = 0;
     QStringList dateNonControllate;
 

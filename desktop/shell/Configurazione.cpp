@@ -24,52 +24,7 @@ void scrivi(const QString& sezione, const QString& chiave, const QString& valore
     commonDB::ScriviValoreINI(sezione, chiave, valore, globali().fileINI);
 }
 
-// The operator data of "Parametri Zelvo", in reading order, and whether the
-// profile is incomplete without them.
-struct ChiaveOperatore {
-    const char* chiave;
-    QString Globali::*valore;
-    bool obbligatoria;
-};
-const ChiaveOperatore kChiaviOperatore[] = {
-    {"DENOMINAZIONE", &Globali::cfgDenominazione, true},
-    {"QUALITADI", &Globali::cfgQualitaDi, true},
-    {"QUALITADIALTRO", &Globali::cfgQualitaDiAltro, false},
-    {"CODFISCALE", &Globali::cfgCodFiscale, true},
-    {"USERID", &Globali::cfgUserID, true},
-    {"INDIRIZZO", &Globali::cfgIndirizzo, true},
-    {"COMUNE", &Globali::cfgComune, true},
-    {"PROVINCIA", &Globali::cfgProvincia, true},
-    {"CAP", &Globali::cfgCAP, false},
-    {"TELEFONO", &Globali::cfgTelefono, true},
-    {"Validazione", &Globali::cfgValidazioneImmediata, false},
-    {"PCCIAA", &Globali::cfgPCCIAA, false},
-    {"modoBollo", &Globali::cfgModoBollo, false},
-    {"estremiAutorizzazione", &Globali::cfgEstremiAutorizzazione, false},
-    {"drive", &Globali::cfgDrive, true},
-};
-
-// The nine column switches of the index, in profile order.
-const std::pair<const char*, bool Globali::*> kColonne[] = {
-    {"mnuColFG", &Globali::cfgColFG},
-    {"mnuColPRT", &Globali::cfgColPRT},
-    {"mnuColCREAZIONE", &Globali::cfgColCREAZIONE},
-    {"mnuColCODZELVO", &Globali::cfgColCODZELVO},
-    {"mnuColANNOTAZIONI", &Globali::cfgColANNOTAZIONI},
-    {"mnuColSTATO", &Globali::cfgColSTATO},
-    {"mnuColDRV", &Globali::cfgColDRV},
-    {"mnuColPOSTAZIONE", &Globali::cfgColPOSTAZIONE},
-    {"mnuColCONFIG", &Globali::cfgColCONFIG},
-};
-
 bool contiene(const QString& testo, const QString& parte) { return testo.contains(parte, Qt::CaseInsensitive); }
-
-// A program of LIB, found as the process layer runs it: "x.exe" is also the
-// file "x" of this platform.
-bool esisteProgramma(const QString& percorso) {
-    if (win::fileExists(percorso)) return true;
-    return percorso.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) && win::fileExists(percorso.chopped(4));
-}
 
 bool edizionePirel() {
     const QString& nome = globali().nomeApplicazione;
@@ -88,31 +43,7 @@ QStringList righeFile(const QString& percorso) {
     return testo.split(QLatin1Char('\n'));
 }
 
-// A profile text read as a 16-bit number, or the fallback when it is none.
-int16_t intero(const QString& testo, int16_t altrimenti) {
-    try {
-        return vb::Variant(testo).toInteger();
-    } catch (const vb::Errore&) {
-        return altrimenti;
-    }
-}
-
 }  // namespace
-
-QString InvertiRot13(const QString& testo) {
-    QString esito;
-    esito.reserve(testo.size());
-    for (QChar c : testo) {
-        const int codice = vb::asc(QString(c));
-        if (codice >= 65 && codice <= 90)
-            esito += QChar(65 + (codice - 52) % 26);
-        else if (codice >= 97 && codice <= 122)
-            esito += QChar(97 + (codice - 84) % 26);
-        else
-            esito += vb::chr(codice);
-    }
-    return esito;
-}
 
 QString EstraiNomeFile(const QString& percorso) {
     QString t = percorso;
@@ -166,90 +97,14 @@ QString ScegliFileConfigurazione() {
 }
 
 bool CercaSoftwareFirma() {
-    const QString B = commonFile::LeggiCartellaProgrammi();
-    const QString D = commonFile::fileInfoDriveName(globali().percorsoProgramma);
-    const QString cartelle[] = {
-        B + QStringLiteral("\\Tarnwick\\Vesk\\"),
-        B + QStringLiteral("\\Brascove\\Vesk\\"),
-        B + QStringLiteral("\\Brascove\\Vesk 6\\"),
-        D + QStringLiteral("\\Programmi\\Tarnwick\\Vesk\\"),
-        D + QStringLiteral("\\Programmi\\Brascove\\Vesk\\"),
-        D + QStringLiteral("\\Programmi\\Brascove\\Vesk 6\\"),
-    };
-    QString trovato;
-    for (const QString& cartella : cartelle) {
-        const QString candidato = cartella + QStringLiteral("Vesk.exe");
-        if (esisteProgramma(candidato)) {
-            trovato = candidato;
-            break;
-        }
-    }
-    scrivi(kSezionePercorsi, QStringLiteral("FIRMA"), trovato);
-    globali().cfgFirma = trovato;
-    return !trovato.isEmpty();
+    Globali& g = globali();
+    g.cfgFirma = commonConfigurazione::CercaSoftwareFirma(g.fileINI, g.percorsoProgramma);
+    return !g.cfgFirma.isEmpty();
 }
 
 QString CaricaConfigurazione(const QString& percorsoProgramma) {
     Globali& g = globali();
-    g.configurazioneCompleta = true;
-    for (const ChiaveOperatore& c : kChiaviOperatore) {
-        g.*c.valore = leggi(kSezioneParametri, QString::fromLatin1(c.chiave));
-        if (c.obbligatoria && (g.*c.valore).isEmpty()) g.configurazioneCompleta = false;
-    }
-    if (contiene(g.cfgQualitaDi, QStringLiteral("ALTRO")) && g.cfgQualitaDiAltro.isEmpty()) g.configurazioneCompleta = false;
-    if (g.cfgDrive.isEmpty()) g.cfgDrive = QStringLiteral("C");
-
-    g.cfgFirma = leggi(kSezionePercorsi, QStringLiteral("FIRMA"));
-    if (g.cfgFirma.isEmpty()) CercaSoftwareFirma();
-    g.cfgDoc = leggi(kSezionePercorsi, QStringLiteral("DOC"));
-
-    g.cfgIndirizzoServizio = leggi(kSezionePercorsi, QStringLiteral("VARNISOL"));
-    if (g.cfgIndirizzoServizio.isEmpty() || contiene(g.cfgIndirizzoServizio, QStringLiteral("pelk")) ||
-        contiene(g.cfgIndirizzoServizio, kFrammentoVecchioServizio)) {
-        g.cfgIndirizzoServizio = kIndirizzoServizio;
-        scrivi(kSezionePercorsi, QStringLiteral("VARNISOL"), g.cfgIndirizzoServizio);
-    }
-    g.cfgIndirizzoAggiornamenti = leggi(kSezionePercorsi, QStringLiteral("ZELVO_LIVEUPDATE"));
-    if (g.cfgIndirizzoAggiornamenti.isEmpty() || contiene(g.cfgIndirizzoAggiornamenti, QStringLiteral("/swzelvo/")) ||
-        contiene(g.cfgIndirizzoAggiornamenti, QStringLiteral("/swzelvoplus10/"))) {
-        g.cfgIndirizzoAggiornamenti = edizionePirel() ? kIndirizzoAggiornamentiPirel : kIndirizzoAggiornamenti;
-        scrivi(kSezionePercorsi, QStringLiteral("ZELVO_LIVEUPDATE"), g.cfgIndirizzoAggiornamenti);
-    }
-    g.cfgAggiornamentoAllAvvio = leggi(kSezionePercorsi, QStringLiteral("ZELVO_LIVEUPDATE_AVVIO"));
-    if (g.cfgAggiornamentoAllAvvio.isEmpty()) {
-        g.cfgAggiornamentoAllAvvio = QStringLiteral("0");
-        scrivi(kSezionePercorsi, QStringLiteral("ZELVO_LIVEUPDATE_AVVIO"), g.cfgAggiornamentoAllAvvio);
-    }
-
-    g.cfgUtenteProxy = leggi(kSezionePercorsi, QStringLiteral("U_PROXY"));
-    g.cfgPasswordProxy = leggi(kSezionePercorsi, QStringLiteral("PW_PROXY"));
-    if (!vb::trim(g.cfgPasswordProxy).isEmpty()) g.cfgPasswordProxy = InvertiRot13(g.cfgPasswordProxy);
-
-    g.cfgAnnoMinimoPratiche = intero(vb::trim(leggi(kSezioneParametri, QStringLiteral("ANNO_MINIMO_PRATICHE"), QStringLiteral("0"))), 0);
-    for (const auto& [chiave, valore] : kColonne)
-        g.*valore = intero(leggi(kSezioneParametri, QString::fromLatin1(chiave), QStringLiteral("-1")), -1) != 0;
-
-    // The tools of LIB. The converters are native programs here: they have
-    // no runtime files of their own to check.
-    const QString P = percorsoProgramma;
-    QStringList mancanti;
-    const QString pageout = P + QStringLiteral("\\LIB\\PAGEOUT.EXE");
-    if (esisteProgramma(pageout))
-        g.percorsoPAGEOUT = pageout;
-    else
-        mancanti << QStringLiteral("Non trovato il file ") + win::resolvePath(pageout) + QStringLiteral("; non è possibile produrre la distinta.");
-    g.convertitoriPresenti = true;
-    for (QString Globali::*percorso : {&Globali::percorsoTagflat, &Globali::percorsoRecmaker}) {
-        const QString nome = percorso == &Globali::percorsoTagflat ? QStringLiteral("tagflat") : QStringLiteral("recmaker");
-        const QString file = P + QStringLiteral("\\LIB\\") + nome + QStringLiteral(".exe");
-        if (esisteProgramma(file)) {
-            g.*percorso = file;
-        } else {
-            mancanti << QStringLiteral("Non trovato il file ") + win::resolvePath(file) + QStringLiteral("; non è possibile scaricare una pratica.");
-            g.convertitoriPresenti = false;
-        }
-    }
-    return mancanti.join(CRLF);
+    return commonConfigurazione::CaricaConfigurazione(g.fileINI, percorsoProgramma, g, edizionePirel());
 }
 
 }  // namespace Configurazione

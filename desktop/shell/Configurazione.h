@@ -13,19 +13,14 @@
 // Paths are the program's own ("<program folder>\LIB\zelvoNew.ini"); every
 // file access resolves them without regard to case.
 
+#include "desktop/common/commonConfigurazione.h"
+
 #include <QString>
 
 namespace Configurazione {
 
-inline const QString kSezioneParametri = QStringLiteral("Parametri Zelvo");
-inline const QString kSezionePercorsi = QStringLiteral("Percorsi");
-
-// The filing service's web address and the update site.
-inline const QString kIndirizzoServizio = QStringLiteral("https://www.varnisol.example");
-inline const QString kIndirizzoAggiornamenti = QStringLiteral("https://www.varnisol.example/pelk/rootdata/swzelvoplus6/");
-inline const QString kIndirizzoAggiornamentiPirel = QStringLiteral("http://www.varnisol.example/pelk/rootdata/swpirelzodu/");
-// A fragment of the filing service's former host name: addresses holding it are replaced.
-inline const QString kFrammentoVecchioServizio = QStringLiteral("servizi-varnisol");
+using commonConfigurazione::kSezioneParametri;
+using commonConfigurazione::kSezionePercorsi;
 
 // Chooses the active profile: the base profile, or the named profile of its
 // LAST_CONFIG when that file exists. A missing named profile clears
@@ -38,19 +33,15 @@ QString ScegliFileConfigurazione();
 // Reads dateFuture.ini into deltaDateFuture and dateNonControllate.
 void LeggiDateFuture();
 
-// Loads fileINI into the configuration values. The result lists the tools
-// missing from percorsoProgramma's LIB (the renderer, the two converters),
-// one per line; empty when all are there.
+// Loads fileINI into the program-wide configuration values (the shared
+// loader, commonConfigurazione). The result lists the tools missing from
+// percorsoProgramma's LIB (the renderer, the two converters), one per line;
+// empty when all are there.
 QString CaricaConfigurazione(const QString& percorsoProgramma);
 
 // Looks for the signing application in its usual folders and writes the
 // result (possibly empty) to FIRMA of fileINI; True when found.
 bool CercaSoftwareFirma();
-
-// Moves every letter 13 places within its case; other characters stay (a
-// character outside Windows-1252 becomes "?"). Applied twice it gives the
-// text back: the proxy password is stored this way.
-QString InvertiRot13(const QString& testo);
 
 // The text after the last backslash; the whole text without one; "" for ""
 // and for a text ending with a backslash.

@@ -21,8 +21,8 @@ class Rot13 : public ::testing::TestWithParam<Coppia> {};
 
 TEST_P(Rot13, MovesLettersWithinTheirCaseAndBack) {
     const QString da = QString::fromUtf8(GetParam().da);
-    EXPECT_EQ(Configurazione::InvertiRot13(da), QString::fromUtf8(GetParam().a));
-    EXPECT_EQ(Configurazione::InvertiRot13(Configurazione::InvertiRot13(da)), da);
+    EXPECT_EQ(commonConfigurazione::InvertiRot13(da), QString::fromUtf8(GetParam().a));
+    EXPECT_EQ(commonConfigurazione::InvertiRot13(commonConfigurazione::InvertiRot13(da)), da);
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, Rot13,
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Testi, Rot13,
                                            Coppia{"èé_12!", "èé_12!"}));
 
 TEST(Rot13Ansi, ACharacterOutsideTheCodePageBecomesAQuestionMark) {
-    EXPECT_EQ(Configurazione::InvertiRot13(QStringLiteral("a\u4e2db")), QStringLiteral("n?o"));
+    EXPECT_EQ(commonConfigurazione::InvertiRot13(QStringLiteral("a\u4e2db")), QStringLiteral("n?o"));
 }
 
 class NomeFile : public ::testing::TestWithParam<Coppia> {};
@@ -59,8 +59,8 @@ TEST_F(Profili, AnEmptyBaseProfileTakesEveryDefaultAndWritesThemBack) {
     EXPECT_FALSE(g.configurazioneCompleta);
     EXPECT_EQ(g.cfgDrive, "C");
     EXPECT_EQ(p.chiave(kSezionePercorsi, "FIRMA"), "") << "the signing application was searched and its (empty) path written";
-    EXPECT_EQ(p.chiave(kSezionePercorsi, "VARNISOL"), Configurazione::kIndirizzoServizio);
-    EXPECT_EQ(p.chiave(kSezionePercorsi, "ZELVO_LIVEUPDATE"), Configurazione::kIndirizzoAggiornamenti);
+    EXPECT_EQ(p.chiave(kSezionePercorsi, "VARNISOL"), commonConfigurazione::kIndirizzoServizio);
+    EXPECT_EQ(p.chiave(kSezionePercorsi, "ZELVO_LIVEUPDATE"), commonConfigurazione::kIndirizzoAggiornamenti);
     EXPECT_EQ(p.chiave(kSezionePercorsi, "ZELVO_LIVEUPDATE_AVVIO"), "0");
     EXPECT_EQ(g.cfgAnnoMinimoPratiche, 0);
     for (bool colonna : {g.cfgColFG, g.cfgColPRT, g.cfgColCREAZIONE, g.cfgColCODZELVO, g.cfgColANNOTAZIONI, g.cfgColSTATO, g.cfgColDRV,
@@ -136,8 +136,8 @@ TEST_P(Indirizzi, OutdatedAddressesAreReplacedAndWrittenBack) {
     p.scriviChiave(kSezionePercorsi, chiave, valore);
     carica();
     const QString atteso = !GetParam().sostituito ? valore
-                           : chiave == "VARNISOL"  ? Configurazione::kIndirizzoServizio
-                                                   : Configurazione::kIndirizzoAggiornamenti;
+                           : chiave == "VARNISOL"  ? commonConfigurazione::kIndirizzoServizio
+                                                   : commonConfigurazione::kIndirizzoAggiornamenti;
     EXPECT_EQ(p.chiave(kSezionePercorsi, chiave), atteso);
     EXPECT_EQ(chiave == "VARNISOL" ? g.cfgIndirizzoServizio : g.cfgIndirizzoAggiornamenti, atteso);
 }
@@ -155,11 +155,11 @@ TEST_F(Profili, TheSiblingEditionGetsItsOwnUpdateAddress) {
     g.nomeApplicazione = "Pirel Zodu";
     p.scriviChiave(kSezionePercorsi, "ZELVO_LIVEUPDATE", "");
     carica();
-    EXPECT_EQ(g.cfgIndirizzoAggiornamenti, Configurazione::kIndirizzoAggiornamentiPirel);
+    EXPECT_EQ(g.cfgIndirizzoAggiornamenti, commonConfigurazione::kIndirizzoAggiornamentiPirel);
 }
 
 TEST_F(Profili, TheProxyPasswordIsReadUnscrambledUnlessItIsBlank) {
-    p.scriviChiave(kSezionePercorsi, "PW_PROXY", Configurazione::InvertiRot13("Segreto1"));
+    p.scriviChiave(kSezionePercorsi, "PW_PROXY", commonConfigurazione::InvertiRot13("Segreto1"));
     carica();
     EXPECT_EQ(g.cfgPasswordProxy, "Segreto1");
     p.folder.writeFile("LIB/zelvonew.ini", "[Percorsi]\nPW_PROXY=\"   \"\n");
@@ -209,7 +209,7 @@ TEST(Strumenti, MissingToolsAreListedAndTurnTheConvertersOff) {
     EXPECT_TRUE(righe[1].endsWith("recmaker.exe; non è possibile scaricare una pratica."));
     EXPECT_FALSE(globali().convertitoriPresenti);
     EXPECT_TRUE(globali().percorsoPAGEOUT.isEmpty());
-    EXPECT_TRUE(globali().percorsoTagflat.endsWith("\\LIB\\tagflat.exe"));
+    EXPECT_EQ(globali().percorsoTagflat, p.folder.path("LIB/tagflat"));  // the file found, ready to run
 }
 
 TEST(Strumenti, WithEveryToolTheTextIsEmpty) {
