@@ -1,19 +1,13 @@
 #include "desktop/shell/ComponenteDIA.h"
 
 #include "desktop/common/Globali.h"
-#include "desktop/shell/ComputerID.h"
+#include "desktop/shell/Componenti.h"
 #include "platform/com/Registro.h"
 #include "platform/win/Sistema.h"
 
 namespace ComponenteDIA {
 
 namespace {
-
-vb::Variant db() { return vb::Variant(std::static_pointer_cast<vb::Object>(globali().dbZelvo)); }
-
-void riprendiDatabase(const vb::Variant& v) {
-    if (auto d = v.as<dao::Database>()) globali().dbZelvo = d;
-}
 
 QString testoVersione() {
     const win::ProgramVersion v = win::programVersion();
@@ -40,17 +34,14 @@ long ApriIndiceDIA(const QString& codiceModello, int primo, int secondo, const c
     com::ObjectPtr parametri = com::createObject(QStringLiteral("VazoDaz.clsParametriCFGZelvo"));
     com::ObjectPtr finestra = com::createObject(QStringLiteral("zelvoDIA.cls_frm_1000_Indice"));
     if (!parametri || !finestra) return 0;
-    parametri->call(QStringLiteral("leggiConfigurazioneZelvo"), {vb::Variant(g.fileINI), vb::Variant(g.percorsoProgramma)});
-    const QString postazione = ComputerID::LeggiNomeComputer();
-    parametri->set(QStringLiteral("IDPostazione"), vb::Variant(postazione.isEmpty() ? QStringLiteral("DEFAULT") : postazione));
-    parametri->set(QStringLiteral("Validazione"), vb::Variant(g.cfgValidazioneImmediata));
+    Componenti::preparaParametri(parametri);
     com::Args init{vb::Variant(std::static_pointer_cast<vb::Object>(parametri))};
     finestra->call(QStringLiteral("Init"), init);
 
     const long id = pratica ? pratica->get(QStringLiteral("Id")).toLong() : -1;
     com::Args args{vb::Variant(g.percorsoProgramma),
                    vb::Variant(std::static_pointer_cast<vb::Object>(g.oggettoDIA)),
-                   db(),
+                   Componenti::databaseComeArgomento(),
                    vb::Variant(id),
                    pratica ? vb::Variant(std::static_pointer_cast<vb::Object>(pratica)) : vb::Variant::nothing(),
                    vb::Variant(g.modoSviluppo),
@@ -60,7 +51,7 @@ long ApriIndiceDIA(const QString& codiceModello, int primo, int secondo, const c
                    vb::Variant::integer(primo),
                    vb::Variant::integer(secondo)};
     finestra->call(QStringLiteral("OpenForm"), args);
-    riprendiDatabase(args[2]);
+    Componenti::riprendiDatabase(args[2]);
     return args[7].toLong();
 }
 

@@ -1,5 +1,7 @@
 #include "desktop/shell/MDIFrm.h"
 
+#include "desktop/shell/Componenti.h"
+
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
@@ -209,9 +211,9 @@ void MDIFrm::Form_Load() {
         if (g.oggettoDIA) {
             // A component that fails here counts as absent.
             try {
-                com::Args args{vb::Variant(std::static_pointer_cast<vb::Object>(g.dbZelvo)), vb::Variant(false)};
+                com::Args args{Componenti::databaseComeArgomento(), vb::Variant(false)};
                 const vb::Variant adeguato = g.oggettoDIA->call(QStringLiteral("adeguaDB"), args);
-                if (auto db = args[0].as<dao::Database>()) g.dbZelvo = db;
+                Componenti::riprendiDatabase(args[0]);
                 if (adeguato.toBool()) g.componenteDIAPresente = true;
             } catch (const vb::Errore& e) {
                 qWarning().noquote() << "adeguaDB:" << vb::testoErrore(e);
@@ -254,9 +256,7 @@ void MDIFrm::Form_Load() {
         voce(QString::fromLatin1(nome)).setVisible(false);
     voce(QStringLiteral("mnuLogErrori")).setVisible(g.modoSviluppo);
 
-    // The semiannual-report component comes through ImportaRelazioniSemestrali
-    // of the data subsystem, which this program does not have yet: no component.
-    componenteRelazioniSemestrali = nullptr;
+    componenteRelazioniSemestrali = Componenti::ImportaRelazioniSemestrali();
     voce(QStringLiteral("mnuRelazioniSemestrali")).setVisible(componenteRelazioniSemestrali != nullptr);
     if (!win::fileExists(g.percorsoProgramma + QStringLiteral("\\novita.pdf"))) voce(QStringLiteral("mnuNovita")).setVisible(false);
     if (g.componenteDIAPresente) {

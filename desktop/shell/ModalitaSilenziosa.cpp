@@ -1,6 +1,7 @@
 #include "desktop/shell/ModalitaSilenziosa.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/shell/Componenti.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/OggettoPratica.h"
@@ -148,9 +149,9 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito) {
 
     const xml::Node file = figlio(azione, "pathU3t");
     if (file.isNull()) return;
-    com::Args args{vb::Variant(std::static_pointer_cast<vb::Object>(g.dbZelvo)), vb::Variant(g.percorsoProgramma), vb::Variant(file.text())};
+    com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(file.text())};
     const long nuova = importazione->call(QStringLiteral("Importa"), args).toLong();
-    if (auto d = args[0].as<dao::Database>()) g.dbZelvo = d;
+    Componenti::riprendiDatabase(args[0]);
     if (nuova < 1) {
         esito.setAttribute(QStringLiteral("errore"), importazione->get(QStringLiteral("messaggioErrore")).toText());
         return;

@@ -1,14 +1,11 @@
 #include "desktop/shell/OggettoPratica.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/shell/Componenti.h"
 #include "platform/com/Registro.h"
 #include "platform/vb/Errore.h"
 
 namespace OggettoPratica {
-
-namespace {
-vb::Variant database() { return vb::Variant(std::static_pointer_cast<vb::Object>(globali().dbZelvo)); }
-}  // namespace
 
 com::ObjectPtr Crea(const QString& progId) {
     com::ObjectPtr o = com::createObject(progId);
@@ -19,9 +16,9 @@ com::ObjectPtr Crea(const QString& progId) {
 }
 
 void Inizializza(const com::ObjectPtr& pratica, long idPratica) {
-    com::Args init{database(), vb::Variant(idPratica)};
+    com::Args init{Componenti::databaseComeArgomento(), vb::Variant(idPratica)};
     pratica->call(QStringLiteral("Init"), init);
-    if (auto db = init[0].as<dao::Database>()) globali().dbZelvo = db;
+    Componenti::riprendiDatabase(init[0]);
 }
 
 com::ObjectPtr ApriPratica(long idPratica) {
@@ -33,7 +30,7 @@ com::ObjectPtr ApriPratica(long idPratica) {
 QString LeggiModelloBase(long idPratica) {
     com::ObjectPtr db = com::createObject(QStringLiteral("NewZelvoDll3.clsDatabase"));
     if (!db) return QString();
-    return db->call(QStringLiteral("LeggiModelloBase"), {database(), vb::Variant(idPratica)}).toText();
+    return db->call(QStringLiteral("LeggiModelloBase"), {Componenti::databaseComeArgomento(), vb::Variant(idPratica)}).toText();
 }
 
 }  // namespace OggettoPratica

@@ -91,6 +91,38 @@ TEST_F(Principale, TheTestComponentShowsItsMenu) {
     EXPECT_TRUE(globali().componenteTestPresente);
 }
 
+// The semiannual-report component gets the database by reference, the
+// program folder and a configuration object read from the active profile.
+class ConRelazioni : public Principale, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ConRelazioni, TheSemiannualComponentIsKeptOnlyWhenItsSetUpSucceeds) {
+    const bool riesce = GetParam();
+    QString cartella;
+    QString postazione;
+    dao::DatabasePtr restituito;
+    p.registra("RelazioniSemestrali.ClsImporta", [&] {
+        auto c = std::make_shared<prova::Componente>();
+        c->addMethod("Init", [&](com::Args& a) {
+            if (!riesce) throw vb::Errore(5);
+            cartella = a.at(1).toText();
+            if (auto parametri = a.at(2).as<com::Object>()) postazione = parametri->get("IDPostazione").toText();
+            a[0] = vb::Variant(std::static_pointer_cast<vb::Object>(restituito = p.apri()));
+            return vb::Variant();
+        });
+        return c;
+    });
+    mostra();
+    EXPECT_EQ(visibile("mnuRelazioniSemestrali"), riesce);
+    EXPECT_EQ(w->componenteRelazioniSemestrali != nullptr, riesce);
+    if (riesce) {
+        EXPECT_EQ(cartella, globali().percorsoProgramma);
+        EXPECT_FALSE(postazione.isEmpty());
+        EXPECT_EQ(globali().dbZelvo, restituito) << "the handle handed back becomes dbZelvo";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Esiti, ConRelazioni, ::testing::Values(true, false));
+
 class ConRete : public Principale, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ConRete, TheNetworkMenuAppearsWithTwoOperationsOrMore) {
