@@ -310,10 +310,9 @@ int CarattereEUIDAmmesso(int codice) {
 
 void CaricaComboFormaGiuridica(ui::ComboBox& combo, const ui::TextBox& codice) {
     combo.clear();
-    // Each table by description, TABELLA_FGO first.
+    // The two tables as one list by description (a form held by both is listed once).
     auto rs = dbZelvo().openRecordset(
-        QStringLiteral("SELECT codice, descrizione, 1 AS gruppo FROM TABELLA_FGO UNION "
-                       "SELECT codice, descrizione, 2 AS gruppo FROM TABELLA_FGS ORDER BY gruppo, descrizione"),
+        QStringLiteral("SELECT * FROM TABELLA_FGO UNION SELECT * FROM TABELLA_FGS ORDER BY descrizione"),
         dao::dbOpenSnapshot);
     int indice = -1;
     for (; !rs->eof(); rs->moveNext()) {

@@ -114,9 +114,10 @@ void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap
 // ones (Windows-1252 196, 201, 214, 220, 223, 228, 233, 246, 252), else 0.
 int CarattereEUIDAmmesso(int codice);
 
-// Fills the legal-form combo from TABELLA_FGO then TABELLA_FGS, each by
-// description, items "descrizione - [codice]", and selects the item whose
-// code is the text box's text. Errors reach the caller.
+// Fills the legal-form combo with the rows of TABELLA_FGO and TABELLA_FGS
+// together, by description (a row held by both once), items "descrizione -
+// [codice]", and selects the (last) item whose code is the text box's text,
+// compared exactly. Errors reach the caller.
 void CaricaComboFormaGiuridica(ui::ComboBox& combo, const ui::TextBox& codice);
 
 }  // namespace commonCombo

@@ -34,7 +34,8 @@ void NormalizzaIndirizzoControlli(ui::TextBox& stato, ui::TextBox& provincia, ui
                                   bool mostraMessaggi);
 
 // Before a save: when some of the seven boxes holds more than blanks and the
-// status is "0" or blank, the normalisation without messages.
+// status is "0" or blank, the normalisation without messages. It is silent
+// in every window, so it takes no show-messages switch.
 void NormalizzaIndirizzoControlliAuto(ui::TextBox& stato, ui::TextBox& provincia, ui::TextBox& comune, ui::TextBox& frazione,
                                       ui::TextBox& strada, ui::TextBox& civico, ui::TextBox& cap,
                                       ui::TextBox& statoNormalizzazione);

@@ -26,10 +26,12 @@ bool CreaArchivioZip(const QStringList& percorsi, const QString& cartella, com::
             const QString& p = percorsi.at(i);
             zip->call(QStringLiteral("AddFile"), {p.endsWith(QLatin1Char('\\')) ? p + QStringLiteral("*.*") : p});
         }
-        if (zip->call(QStringLiteral("MakeZipFile")).toLong() != 0)
-            ui::msgBox(zip->call(QStringLiteral("GetLastMessage")).toText(), ui::vbOKOnly);
+        // An archive the component could not make is no success: the caller
+        // must not go on as if it were there.
+        const bool fatto = zip->call(QStringLiteral("MakeZipFile")).toLong() == 0;
+        if (!fatto) ui::msgBox(zip->call(QStringLiteral("GetLastMessage")).toText(), ui::vbOKOnly);
         zip.reset();
-        return true;
+        return fatto;
     } catch (const vb::Errore& e) {
         ui::msgBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(), ui::vbOKOnly);
         return false;

@@ -16,10 +16,11 @@ long ContaPratiche();
 // ending in "\" stands for all the files of that folder) into a new archive
 // cartella + "\ZelvoPlus" + day + "." + month + "." + year + ".ZIP" (today,
 // day and month without leading zeros) through the zip component's members
-// ZipFileName, UpdatingZip, AddFile, MakeZipFile and GetLastMessage. A
-// component's failure (MakeZipFile not 0) shows its last message and still
-// gives true; a failing call (a missing component among them) shows the
-// error's number and description and gives false.
+// ZipFileName, UpdatingZip, AddFile, MakeZipFile and GetLastMessage. True
+// when the archive was made. A component's failure (MakeZipFile not 0)
+// shows its last message and gives false; a failing call (a missing
+// component among them) shows the error's number and description and gives
+// false.
 bool CreaArchivioZip(const QStringList& percorsi, const QString& cartella, com::ObjectPtr zip);
 
 }  // namespace commonUtilita

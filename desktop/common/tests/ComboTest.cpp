@@ -369,12 +369,14 @@ TEST(LettereEUID, OnlyTheNineLettersAreAdmitted) {
 
 class FormeGiuridiche : public prova::Ambiente {};
 
-TEST_F(FormeGiuridiche, BothTablesByDescriptionWithTheBoxsCodeSelected) {
+TEST_F(FormeGiuridiche, BothTablesAsOneListByDescriptionWithTheBoxsCodeSelected) {
     database().run(
         "DELETE FROM TABELLA_FGO; DELETE FROM TABELLA_FGS;"
         "INSERT INTO TABELLA_FGO VALUES ('CO', 'CONSORZIO'); INSERT INTO TABELLA_FGO VALUES ('AS', 'ASSOCIAZIONE');"
+        "INSERT INTO TABELLA_FGO VALUES ('SR', 'SOCIETA'' A RESPONSABILITA'' LIMITATA');"
         "INSERT INTO TABELLA_FGS VALUES ('SR', 'SOCIETA'' A RESPONSABILITA'' LIMITATA');"
-        "INSERT INTO TABELLA_FGS VALUES ('SA', 'SOCIETA'' IN ACCOMANDITA SEMPLICE')");
+        "INSERT INTO TABELLA_FGS VALUES ('SA', 'SOCIETA'' IN ACCOMANDITA SEMPLICE');"
+        "INSERT INTO TABELLA_FGS VALUES ('AZ', 'AZIENDA SPECIALE')");
     ui::ComboBox combo(nullptr, ui::vbComboDropDownList);
     combo.addItem("vecchia");
     ui::TextBox codice;
@@ -382,9 +384,10 @@ TEST_F(FormeGiuridiche, BothTablesByDescriptionWithTheBoxsCodeSelected) {
     int click = 0;
     combo.onClick = [&] { ++click; };
     CaricaComboFormaGiuridica(combo, codice);
-    EXPECT_EQ(testoVoci(combo), "ASSOCIAZIONE - [AS]|CONSORZIO - [CO]|SOCIETA' A RESPONSABILITA' LIMITATA - [SR]|"
-                                "SOCIETA' IN ACCOMANDITA SEMPLICE - [SA]");
-    EXPECT_EQ(combo.listIndex(), 2);
+    EXPECT_EQ(testoVoci(combo), "ASSOCIAZIONE - [AS]|AZIENDA SPECIALE - [AZ]|CONSORZIO - [CO]|"
+                                "SOCIETA' A RESPONSABILITA' LIMITATA - [SR]|SOCIETA' IN ACCOMANDITA SEMPLICE - [SA]")
+        << "one list by description, a form of both tables once";
+    EXPECT_EQ(combo.listIndex(), 3);
     EXPECT_EQ(click, 1);
     codice.setText("sr");
     CaricaComboFormaGiuridica(combo, codice);

@@ -210,11 +210,12 @@ TEST_F(Utilita, TheArchiveIsNamedAfterTodayAndGetsEveryPathFromIndexOne) {
     EXPECT_TRUE(boxes->shown().isEmpty());
 }
 
-TEST_F(Utilita, TheComponentsFailureIsShownAndStillTrue) {
+TEST_F(Utilita, TheComponentsFailureIsShownAndGivesFalse) {
     auto zip = std::make_shared<ZipFinto>();
     zip->esito = 1;
     boxes->answer(ui::vbOK, QStringLiteral("Archivio non creato"));
-    EXPECT_TRUE(commonUtilita::CreaArchivioZip({"", "a.ini"}, "C:\\X", zip));
+    EXPECT_FALSE(commonUtilita::CreaArchivioZip({"", "a.ini"}, "C:\\X", zip)) << "no archive, no success";
+    ASSERT_EQ(boxes->shown().size(), 1u);
     EXPECT_EQ(boxes->shown()[0].request.buttons, ui::vbOKOnly);
 }
 
