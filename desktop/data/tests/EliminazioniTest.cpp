@@ -240,14 +240,13 @@ TEST_P(FigliDelModulo, GoWithTheirForm) {
     EXPECT_EQ(conta(QLatin1String(f.tabella), QLatin1String(f.colonna) + QStringLiteral(" = 78")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codici, FigliDelModulo,
-    ::testing::Values(FiglioModulo{"2", "G_ALTRI_ATTI_FATTI", "IDAtto", "IDMODULO_S1"},
-                      FiglioModulo{"C", "G_BENI_SERVIZI", "IDBeneServizio", "IDMODULO_S5"},
-                      FiglioModulo{"C", "G_ATTIVITA_ICNPO", "IDAttivita", "IDMODULO_S5"},
-                      FiglioModulo{"C", "G_OPERE", "IDOpera", "IDMODULO_S5"},
-                      FiglioModulo{"F", "G_LICENZE_AUTORIZZAZIONI", "IDLicenza", "IDMODULO_SE"},
-                      FiglioModulo{"5", "G_ATTI", "IDAtto", "IDMODULO_UL"}));
+INSTANTIATE_TEST_SUITE_P(Codici, FigliDelModulo,
+                         ::testing::Values(FiglioModulo{"2", "G_ALTRI_ATTI_FATTI", "IDAtto", "IDMODULO_S1"},
+                                           FiglioModulo{"C", "G_BENI_SERVIZI", "IDBeneServizio", "IDMODULO_S5"},
+                                           FiglioModulo{"C", "G_ATTIVITA_ICNPO", "IDAttivita", "IDMODULO_S5"},
+                                           FiglioModulo{"C", "G_OPERE", "IDOpera", "IDMODULO_S5"},
+                                           FiglioModulo{"F", "G_LICENZE_AUTORIZZAZIONI", "IDLicenza", "IDMODULO_SE"},
+                                           FiglioModulo{"5", "G_ATTI", "IDAtto", "IDMODULO_UL"}));
 
 // Every form's list of child tables runs on the installed schema: a table or
 // link column it lacks would stop the deletion of every filing with that form.
