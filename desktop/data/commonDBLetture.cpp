@@ -161,7 +161,9 @@ QString AggiornaCCIAAeREAModuloBase(long IDPratica, const QString& CCIAA, const 
 
     const vb::Variant idModulo(base->value(QStringLiteral("IDModulo")).toLong());
     const QString codice = base->value(QStringLiteral("codiceModulo")).toText();
-    const vb::Variant rea = REA.isEmpty() ? vb::Variant::null() : vb::Variant(vb::Variant(REA).toLong());
+    // The REA number is converted when it is written, so a text that is no
+    // number fails only the branches that write it (13).
+    auto rea = [&] { return REA.isEmpty() ? vb::Variant::null() : vb::Variant(vb::Variant(REA).toLong()); };
 
     // Writes one column of the base form's row; tabella and chiave are names
     // checked against the schema.
@@ -178,7 +180,7 @@ QString AggiornaCCIAAeREAModuloBase(long IDPratica, const QString& CCIAA, const 
             scrivi(tabella, chiave, "CCIAAdi", vb::Variant(CCIAA));
         else
             messaggio = kMessaggio;
-        scrivi(tabella, chiave, "numeroREA", rea);
+        scrivi(tabella, chiave, "numeroREA", rea());
         if (colonnaForma) scrivi(tabella, chiave, colonnaForma, vb::Variant(formaGiuridica));
         return messaggio;
     };
@@ -187,7 +189,7 @@ QString AggiornaCCIAAeREAModuloBase(long IDPratica, const QString& CCIAA, const 
         if (base->value(QStringLiteral("tipoModulo")).toInteger() == 1) return QString();
         if (CCIAA.isEmpty()) return kMessaggio;
         scrivi(QStringLiteral("MODULO_R"), QStringLiteral("IDMODULO_R"), "CCIAAdi", vb::Variant(CCIAA));
-        if (!REA.isEmpty()) scrivi(QStringLiteral("MODULO_R"), QStringLiteral("IDMODULO_R"), "numeroREA", rea);
+        if (!REA.isEmpty()) scrivi(QStringLiteral("MODULO_R"), QStringLiteral("IDMODULO_R"), "numeroREA", rea());
         return QString();
     }
     if (codice == QLatin1String("B"))

@@ -58,6 +58,16 @@ protected:
         return n;
     }
 
+    // The error of opening the file with a key other than its own (0: it opens).
+    long erroreConAltraChiave(const QString& file) {
+        try {
+            dao::dbEngine().createWorkspace(QStringLiteral("chiave"))->openDatabase(file, QStringLiteral(";pwd=altra"));
+        } catch (const vb::Errore& e) {
+            return e.number();
+        }
+        return 0;
+    }
+
     // The text of the next box, answered OK.
     QString box(int* pulsanti = nullptr) {
         const auto& shown = boxes->shown();
@@ -84,12 +94,7 @@ TEST_F(Compattazione, InPlaceKeepsRowsKeyAndTheBackup) {
     EXPECT_EQ(globali().dbZelvo->name(), percorso);
     EXPECT_EQ(righe(percorso), 50);
     EXPECT_EQ(righe(percorso + QStringLiteral(".bak")), 50);
-    try {
-        dao::dbEngine().createWorkspace(QStringLiteral("chiave"))->openDatabase(percorso, QStringLiteral(";pwd=altra"));
-        ADD_FAILURE() << "the compacted file opens without its key";
-    } catch (const vb::Errore& e) {
-        EXPECT_EQ(e.number(), 3031);
-    }
+    EXPECT_EQ(erroreConAltraChiave(percorso), 3031) << "the compacted file keeps its key";
     EXPECT_EQ(avanzamento, (QStringList{QStringLiteral("Compattazione e riptistino della base dati in corso..."),
                                         QStringLiteral("chiuso")}));
     EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
@@ -115,6 +120,7 @@ TEST_F(Compattazione, CopyBesideTheDatabaseLeavesItAsItWas) {
     creaBaseDati(file);
     EXPECT_TRUE(Tesko::CompattaBaseDati(false, QStringLiteral("Zelvo_6.0")));
     EXPECT_EQ(righe(cartella.path(QStringLiteral("db/Zelvo_6.0"))), 50);
+    EXPECT_EQ(erroreConAltraChiave(cartella.path(QStringLiteral("db/Zelvo_6.0"))), 3031) << "the copy keeps the key";
     EXPECT_EQ(righe(file), 50);
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".bak")));
     EXPECT_EQ(globali().dbZelvo->name(), file);

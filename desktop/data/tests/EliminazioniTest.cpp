@@ -219,6 +219,43 @@ INSTANTIATE_TEST_SUITE_P(Codici, SoloRigaPropria,
                                            FormaSemplice{"B", "MODULO_B", "IDMODULO_B"},
                                            FormaSemplice{"E", "MODULO_CF", "IDMODULO_CF"}));
 
+// Child tables that the forms' windows fill beside the ones every list has
+// (S1 other deeds, S5 goods, activities and works, SE licences, UL deeds).
+struct FiglioModulo {
+    const char* codice;
+    const char* tabella;
+    const char* chiave;
+    const char* colonna;
+};
+
+class FigliDelModulo : public Eliminazioni, public ::testing::WithParamInterface<FiglioModulo> {};
+
+TEST_P(FigliDelModulo, GoWithTheirForm) {
+    const FiglioModulo& f = GetParam();
+    esegui(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (91, 77);"
+                          "INSERT INTO %1 (%2, %3) VALUES (92, 78)")
+               .arg(QLatin1String(f.tabella), QLatin1String(f.chiave), QLatin1String(f.colonna)));
+    commonDB::EliminaDettagliModulo(db, QLatin1String(f.codice), 77);
+    EXPECT_EQ(conta(QLatin1String(f.tabella), QLatin1String(f.colonna) + QStringLiteral(" = 77")), 0);
+    EXPECT_EQ(conta(QLatin1String(f.tabella), QLatin1String(f.colonna) + QStringLiteral(" = 78")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, FigliDelModulo,
+                         ::testing::Values(FiglioModulo{"2", "G_ALTRI_ATTI_FATTI", "IDAtto", "IDMODULO_S1"},
+                                           FiglioModulo{"C", "G_BENI_SERVIZI", "IDBeneServizio", "IDMODULO_S5"},
+                                           FiglioModulo{"C", "G_ATTIVITA_ICNPO", "IDAttivita", "IDMODULO_S5"},
+                                           FiglioModulo{"C", "G_OPERE", "IDOpera", "IDMODULO_S5"},
+                                           FiglioModulo{"F", "G_LICENZE_AUTORIZZAZIONI", "IDLicenza", "IDMODULO_SE"},
+                                           FiglioModulo{"5", "G_ATTI", "IDAtto", "IDMODULO_UL"}));
+
+// Every form's list of child tables runs on the installed schema: a table or
+// link column it lacks would stop the deletion of every filing with that form.
+TEST_F(Eliminazioni, EveryFormsChildTablesAreInTheSchema) {
+    for (const char* codice :
+         {"2", "4", "6", "C", "Q", "1", "3", "P", "S", "F", "5", "T", "7", "A", "D0", "D1", "D4", "D6", "R", "B", "E"})
+        EXPECT_NO_THROW(commonDB::EliminaDettagliModulo(db, QLatin1String(codice), 1)) << codice;
+}
+
 class ComponenteDIA : public Eliminazioni, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ComponenteDIA, DiaRowsOfTheFiling) {

@@ -216,6 +216,9 @@ TEST_F(CameraEREA, BaseFormRByKind) {
     EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("MI"), QStringLiteral("123"), QString()),
               QString());
     EXPECT_EQ(colonna("CCIAAdi").toString(), QLatin1String("XX")) << "kind 1 writes nothing";
+    EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("MI"), QStringLiteral("12a"), QString()),
+              QString())
+        << "a REA that is no number is not read where nothing is written";
     esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET tipoModulo = 2"));
     EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(1, QString(), QStringLiteral("123"), QString()), kObbligatoria);
     EXPECT_EQ(colonna("numeroREA").toLong(), 1) << "nothing without the chamber";
@@ -233,11 +236,13 @@ TEST_F(CameraEREA, CataloguedBaseFormAndIntS) {
     EXPECT_EQ(colonna("numeroREA").toLong(), 98765);
     EXPECT_TRUE(colonna("codiceFormaGiuridica").isNull()) << "S2 takes no legal form here";
     try {
-        commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("TO"), QStringLiteral("12a"), QString());
+        commonDB::AggiornaCCIAAeREAModuloBase(1, QStringLiteral("NA"), QStringLiteral("12a"), QString());
         FAIL() << "a REA that is no number";
     } catch (const vb::Errore& e) {
         EXPECT_EQ(e.number(), 13);
     }
+    EXPECT_EQ(colonna("CCIAAdi").toString(), QLatin1String("NA")) << "the chamber written before stays";
+    EXPECT_EQ(colonna("numeroREA").toLong(), 98765);
     EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(2, QStringLiteral("TO"), QString(), QString()), QString())
         << "a filing without base form";
 }
