@@ -3,7 +3,6 @@
 #include "desktop/common/Globali.h"
 #include "desktop/data/Interni.h"
 
-#include "platform/com/Registro.h"
 #include "platform/ui/DataBound.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Lists.h"
@@ -13,7 +12,6 @@
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
-#include "platform/win/Sistema.h"
 
 #include <QFileInfo>
 
@@ -389,25 +387,6 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
                 ui::vbCritical);
         return false;
     }
-}
-
-com::ObjectPtr ImportaRelazioniSemestrali() {
-    com::ObjectPtr componente = com::createObject(QStringLiteral("RelazioniSemestrali.ClsImporta"));
-    if (!componente) return nullptr;
-    com::ObjectPtr parametri = com::createObject(QStringLiteral("NewZelvoDll3.clsParametriCFGZelvo"));
-    if (!parametri) return nullptr;
-    Globali& g = globali();
-    parametri->call(QStringLiteral("leggiConfigurazioneZelvo"),
-                    {vb::Variant(g.fileINI), vb::Variant(g.percorsoProgramma)});
-    const QString postazione = win::computerName();
-    parametri->set(QStringLiteral("IDPostazione"),
-                   vb::Variant(postazione.isEmpty() ? QStringLiteral("DEFAULT") : postazione));
-    parametri->set(QStringLiteral("Validazione"), vb::Variant(g.cfgValidazioneImmediata));
-    com::Args init{vb::Variant(std::static_pointer_cast<vb::Object>(parametri)), vb::Variant(g.percorsoProgramma),
-                   vb::Variant(std::static_pointer_cast<vb::Object>(g.dbZelvo))};
-    componente->call(QStringLiteral("Init"), init);
-    if (auto db = init[2].as<dao::Database>()) g.dbZelvo = db;
-    return componente;
 }
 
 }  // namespace Tesko

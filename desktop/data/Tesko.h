@@ -3,13 +3,11 @@
 // the fatal-error box, the filing header getters, the forced filing state,
 // the registry copy into the filing header, fractions, the currency combo,
 // the default of empty ownership fractions, the look-up of an open window by
-// name, the compaction of the main database and the semiannual-report
-// component.
+// name, and the compaction of the main database.
 //
 // They work on the open main database (globali().dbZelvo) and trap nothing
 // unless a procedure says so: a database error reaches the caller.
 
-#include "platform/com/Oggetto.h"
 #include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
 
@@ -126,17 +124,5 @@ int CercaFormAperta(const QString& nome);
 // accessibile in modalità esclusiva."), an unknown format and a missing file
 // are reported, a failed compaction in place puts the ".bak" file back.
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia);
-
-// ---- semiannual reports -----------------------------------------------------
-
-// The optional semiannual-report component ("RelazioniSemestrali.ClsImporta"),
-// initialised with the automation library's configuration object
-// ("NewZelvoDll3.clsParametriCFGZelvo", read from fileINI and the program
-// folder, with this workstation's name, "DEFAULT" when it has none, and the
-// immediate-validation switch), the program folder and the main database.
-// The component may hand back another database handle: it becomes dbZelvo.
-// nullptr, silently, when the component or the configuration object cannot
-// be created; errors of the component's Init reach the caller.
-com::ObjectPtr ImportaRelazioniSemestrali();
 
 }  // namespace Tesko

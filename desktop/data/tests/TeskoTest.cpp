@@ -1,19 +1,15 @@
 // Fractions, the currency combo, the fatal-error box, the filing header
-// getters, the forced state, the registry copy, the window look-up and the
-// semiannual-report component.
+// getters, the forced state, the registry copy and the window look-up.
 
 #include "desktop/data/Tesko.h"
 #include "desktop/data/tests/Prova.h"
 
-#include "platform/com/Registro.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/DataBound.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/TextBox.h"
-#include "platform/win/Sistema.h"
 
-#include <QHash>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -310,88 +306,6 @@ TEST_F(Fraz, OpenWindowByNameWithoutRegardToCase) {
     secondo.unload();
     EXPECT_EQ(Tesko::CercaFormAperta(QStringLiteral("Frm_22_Trasferimento")), -1);
     primo.unload();
-}
-
-// The semiannual-report component and the configuration object, as stand-ins
-// that record what they are given.
-class Relazioni : public DatiTest {
-protected:
-    struct Parametri : com::DispatchObject {
-        Parametri() {
-            addMethod(QStringLiteral("leggiConfigurazioneZelvo"), [this](com::Args& a) {
-                letti = {a.at(0).toText(), a.at(1).toText()};
-                return vb::Variant();
-            });
-            for (const char* nome : {"IDPostazione", "Validazione"})
-                addProperty(
-                    QLatin1String(nome), [this, nome](const com::Args&) { return valori[QLatin1String(nome)]; },
-                    [this, nome](const vb::Variant& v, const com::Args&) { valori[QLatin1String(nome)] = v.toText(); });
-        }
-        QStringList letti;
-        QHash<QString, QString> valori;
-    };
-    struct Componente : com::DispatchObject {
-        explicit Componente(dao::DatabasePtr altra) {
-            addMethod(QStringLiteral("Init"), [this, altra](com::Args& a) {
-                parametri = std::dynamic_pointer_cast<Parametri>(a.at(0).toObject());
-                cartella = a.at(1).toText();
-                ricevuta = a.at(2).as<dao::Database>();
-                if (altra) a[2] = vb::Variant(std::static_pointer_cast<vb::Object>(altra));
-                return vb::Variant();
-            });
-        }
-        std::shared_ptr<Parametri> parametri;
-        QString cartella;
-        dao::DatabasePtr ricevuta;
-    };
-
-    void SetUp() override {
-        DatiTest::SetUp();
-        globali().fileINI = QStringLiteral("C:\\zelvo\\ZELVONEW.INI");
-        globali().percorsoProgramma = QStringLiteral("C:\\zelvo");
-        globali().cfgValidazioneImmediata = QStringLiteral("S");
-    }
-    void TearDown() override {
-        com::unregisterClass(QStringLiteral("RelazioniSemestrali.ClsImporta"));
-        com::unregisterClass(QStringLiteral("NewZelvoDll3.clsParametriCFGZelvo"));
-        DatiTest::TearDown();
-    }
-    void registra(bool componente, bool parametri, dao::DatabasePtr altra = nullptr) {
-        if (componente)
-            com::registerClass(QStringLiteral("RelazioniSemestrali.ClsImporta"),
-                               [this, altra] { return creato = std::make_shared<Componente>(altra); });
-        if (parametri)
-            com::registerClass(QStringLiteral("NewZelvoDll3.clsParametriCFGZelvo"),
-                               [] { return std::make_shared<Parametri>(); });
-    }
-    std::shared_ptr<Componente> creato;
-};
-
-TEST_F(Relazioni, ComponentInitialisedWithTheConfiguration) {
-    auto altra = dao::openDatabase(percorso, prova::connessione());
-    registra(true, true, altra);
-    const com::ObjectPtr c = Tesko::ImportaRelazioniSemestrali();
-    ASSERT_TRUE(c && creato);
-    EXPECT_EQ(c, creato);
-    ASSERT_TRUE(creato->parametri);
-    EXPECT_EQ(creato->parametri->letti, (QStringList{globali().fileINI, globali().percorsoProgramma}));
-    const QString nomeComputer = win::computerName();
-    EXPECT_EQ(creato->parametri->valori.value(QStringLiteral("IDPostazione")),
-              nomeComputer.isEmpty() ? QStringLiteral("DEFAULT") : nomeComputer);
-    EXPECT_EQ(creato->parametri->valori.value(QStringLiteral("Validazione")), QLatin1String("S"));
-    EXPECT_EQ(creato->cartella, globali().percorsoProgramma);
-    EXPECT_EQ(creato->ricevuta, db);
-    EXPECT_EQ(globali().dbZelvo, altra) << "the handle the component gives back";
-    altra->close();
-}
-
-TEST_F(Relazioni, NothingWithoutTheComponentOrItsConfiguration) {
-    EXPECT_EQ(Tesko::ImportaRelazioniSemestrali(), nullptr);
-    registra(true, false);
-    EXPECT_EQ(Tesko::ImportaRelazioniSemestrali(), nullptr);
-    EXPECT_TRUE(creato && !creato->parametri) << "not initialised";
-    EXPECT_EQ(globali().dbZelvo, db);
-    EXPECT_TRUE(boxes->shown().isEmpty());
 }
 
 }  // namespace
