@@ -60,9 +60,9 @@ TEST(InstanceLock, DiesWithItsProcess) {
 
 TEST(ProgramVersion, FromTheProjectVersion) {
     const win::ProgramVersion v = win::programVersion();
-    EXPECT_EQ(v.major, 6);
-    EXPECT_EQ(v.minor, 95);
-    EXPECT_EQ(v.revision, 9);
+    EXPECT_EQ(v.major, PROJECT_MAJOR);
+    EXPECT_EQ(v.minor, PROJECT_MINOR);
+    EXPECT_EQ(v.revision, PROJECT_REVISION);
 }
 
 TEST(LocaleInfo, TheItalianRegionalSettings) {
