@@ -51,7 +51,7 @@ bench: deps
 	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null; \
 	fi
-	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
 	@cmake --build $(BENCH_BUILD) --target run_benchmarks
 
 clean:

@@ -110,9 +110,14 @@ function(zelvo_lib_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZELVO_DIST}/LIB)
 endfunction()
 
-# A benchmark executable of bench/, run by `make bench` (target run_benchmarks).
+# A benchmark executable of bench/, built by the target benchmarks and run by
+# `make bench` (target run_benchmarks).
 function(zelvo_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ARGS" ${ARGN})
+  # Every benchmark executable, so that they can all be built before any runs.
+  if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+  endif()
   if(ZELVO_FUZZ OR NOT benchmark_FOUND)
     return()
   endif()
@@ -125,4 +130,5 @@ function(zelvo_benchmark name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bench
     DEPENDS ${name} USES_TERMINAL)
   add_dependencies(run_benchmarks run_${name})
+  add_dependencies(benchmarks ${name})
 endfunction()

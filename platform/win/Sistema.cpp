@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -55,6 +56,37 @@ InstanceLock::InstanceLock(const QString& name) {
 
 InstanceLock::~InstanceLock() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+bool hasDefaultRoute(const QByteArray& ipv4Routes, const QByteArray& ipv6Routes) {
+    constexpr uint kUp = 0x1;  // RTF_UP
+    // Iface Destination Gateway Flags RefCnt Use Metric Mask ...: hexadecimal, after a header line.
+    const QList<QByteArray> v4 = ipv4Routes.split('\n');
+    for (qsizetype i = 1; i < v4.size(); ++i) {
+        const QList<QByteArray> f = v4.at(i).simplified().split(' ');
+        if (f.size() < 8 || f.at(0) == "lo") continue;
+        bool ok = false;
+        const uint flags = f.at(3).toUInt(&ok, 16);
+        if (ok && f.at(1).toUInt(nullptr, 16) == 0 && f.at(7).toUInt(nullptr, 16) == 0 && (flags & kUp)) return true;
+    }
+    // Destination, its prefix length, source, its prefix length, next hop,
+    // metric, use, references, flags, device: no header line.
+    for (const QByteArray& line : ipv6Routes.split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 10 || f.at(9) == "lo") continue;
+        bool ok = false;
+        const uint flags = f.at(8).toUInt(&ok, 16);
+        if (ok && f.at(0) == QByteArray(32, '0') && f.at(1) == "00" && (flags & kUp)) return true;
+    }
+    return false;
+}
+
+bool internetConnected() {
+    auto read = [](const char* path) {
+        QFile f(QString::fromLatin1(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    return hasDefaultRoute(read("/proc/net/route"), read("/proc/net/ipv6_route"));
 }
 
 ProgramVersion programVersion() {

@@ -2,6 +2,7 @@
 // Facts of the machine and of the program: the computer's name, one running
 // instance, the program's version and the regional settings.
 
+#include <QByteArray>
 #include <QString>
 
 namespace win {
@@ -35,6 +36,15 @@ struct ProgramVersion {
     QString comments;  // the version's comment text (may be empty)
 };
 ProgramVersion programVersion();
+
+// Whether an internet connection is active, as InternetGetConnectedState
+// answers it: true when the machine has a default route (IPv4 or IPv6) that is
+// up, through an interface other than the loopback. Whether the far end
+// answers is not tested; that is the request's own business.
+bool internetConnected();
+// The same answer from the kernel's route tables as text (the content of
+// /proc/net/route and /proc/net/ipv6_route).
+bool hasDefaultRoute(const QByteArray& ipv4Routes, const QByteArray& ipv6Routes);
 
 // The regional settings the program works with (the Italian ones that the vb
 // conversions use), by the Windows locale item codes.

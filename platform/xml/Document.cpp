@@ -142,9 +142,29 @@ void installTree(DocData& d, xmlDocPtr fresh, bool nodesHeld) {
         old.release();
 }
 
+// A file read for the parser, stopped once it passes the size limit (a file
+// that grows while it is read, or one whose size the system does not tell).
+struct FileReader {
+    QFile* file;
+    qint64 total = 0;
+    bool tooLarge = false;
+};
+
 int readFromFile(void* context, char* buffer, int len) {
-    const qint64 n = static_cast<QFile*>(context)->read(buffer, len);
-    return n < 0 ? -1 : static_cast<int>(n);
+    auto* r = static_cast<FileReader*>(context);
+    const qint64 n = r->file->read(buffer, len);
+    if (n < 0) return -1;
+    r->total += n;
+    if (r->total > detail::kMaxDocumentBytes) {
+        r->tooLarge = true;
+        return -1;
+    }
+    return static_cast<int>(n);
+}
+
+ParseError tooLargeError() {
+    return {err::DocumentoMalformato,
+            QStringLiteral("Il documento è troppo grande: più di %1 MB.").arg(detail::kMaxDocumentBytes / (1024 * 1024)), 0};
 }
 
 // Parses with read(), then adds the declaration node, drops blanks and
@@ -237,9 +257,9 @@ QByteArray detail::Access::serialise(const Node& node, bool forSave) {
 bool detail::Access::loadBytes(Document& document, const QByteArray& bytes, const QString& url, bool fromText) {
     auto& d = *document.d_;
     const bool held = document.d_.use_count() > 1;
-    if (bytes.size() > INT_MAX) {
+    if (bytes.size() > detail::kMaxDocumentBytes) {
         installTree(d, nullptr, held);
-        d.parseError = {err::DocumentoMalformato, QStringLiteral("Il documento è troppo grande."), 0};
+        d.parseError = tooLargeError();
         return false;
     }
     const QByteArray u = url.toUtf8();
@@ -269,12 +289,23 @@ bool Document::load(const QString& path) {
                         QStringLiteral("Impossibile trovare o leggere il file \"%1\".").arg(path), 0};
         return false;
     }
+    if (file.size() > detail::kMaxDocumentBytes) {
+        installTree(d, nullptr, held);
+        d.parseError = tooLargeError();
+        return false;
+    }
     const QByteArray url = detail::fileUrl(path);
+    FileReader reader{&file};
     xmlDocPtr doc = parse(
         [&](xmlParserCtxtPtr ctxt) {
-            return xmlCtxtReadIO(ctxt, readFromFile, nullptr, &file, url.constData(), nullptr, detail::kParseOptions);
+            return xmlCtxtReadIO(ctxt, readFromFile, nullptr, &reader, url.constData(), nullptr, detail::kParseOptions);
         },
         QString(), false, d.schemas.get(), d.parseError);
+    if (reader.tooLarge) {
+        if (doc) xmlFreeDoc(doc);
+        doc = nullptr;
+        d.parseError = tooLargeError();
+    }
     installTree(d, doc, held);
     return doc != nullptr;
 }

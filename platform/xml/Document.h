@@ -19,7 +19,8 @@
 // Parsing is safe for outside input: no network access, no DTD loading, no
 // entity substitution (external entities are never read), and the parser's
 // limits stay on, so over-deep nesting, entity expansion loops and oversized
-// texts are refused with a parse error.
+// texts are refused with a parse error; so is a document of more than 128 MB
+// (`err::DocumentoMalformato`, line 0), whose tree could exhaust the memory.
 // Text nodes made only of blanks (space, tab, line breaks) are dropped where
 // they sit between elements (the indentation of hand-written files), except
 // under xml:space="preserve"; an element whose only content is blanks keeps it.

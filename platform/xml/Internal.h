@@ -21,6 +21,10 @@ namespace xml::detail {
 // resources, the safe loader and security preferences of the XSLT processor.
 void initLibraries();
 
+// The largest document load and loadXML read; a larger one is refused with a
+// parse error before it can fill the memory with its tree.
+constexpr qint64 kMaxDocumentBytes = 128LL * 1024 * 1024;
+
 // The parser options of every document this layer reads.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
 

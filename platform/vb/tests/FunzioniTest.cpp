@@ -65,6 +65,13 @@ TEST(Strings, TrimRemovesBlanksOnly) {
     EXPECT_EQ(vb::trim("   "), "");
 }
 
+TEST(Strings, CaseChangesKeepTheLength) {
+    EXPECT_EQ(vb::uCase(QString::fromUtf8("forlì via dell'àncora 3")), QString::fromUtf8("FORLÌ VIA DELL'ÀNCORA 3"));
+    EXPECT_EQ(vb::lCase(QString::fromUtf8("ÈÙ ABC")), QString::fromUtf8("èù abc"));
+    EXPECT_EQ(vb::uCase(QString::fromUtf8("straße")), QString::fromUtf8("STRAßE"));  // not "STRASSE"
+    EXPECT_EQ(vb::uCase(""), "");
+}
+
 TEST(Strings, SearchesWithAndWithoutCase) {
     EXPECT_EQ(vb::inStr("abcABC", "BC"), 5);
     EXPECT_EQ(vb::inStr("abcABC", "BC", CompareMode::text), 2);

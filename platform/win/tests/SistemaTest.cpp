@@ -4,6 +4,8 @@
 
 #include <QUuid>
 
+#include <ostream>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,10 +62,46 @@ TEST(InstanceLock, DiesWithItsProcess) {
 
 TEST(ProgramVersion, FromTheProjectVersion) {
     const win::ProgramVersion v = win::programVersion();
-    EXPECT_EQ(v.major, 6);
-    EXPECT_EQ(v.minor, 95);
-    EXPECT_EQ(v.revision, 9);
+    EXPECT_EQ(v.major, PROJECT_MAJOR);
+    EXPECT_EQ(v.minor, PROJECT_MINOR);
+    EXPECT_EQ(v.revision, PROJECT_REVISION);
 }
+
+// Route tables as the kernel writes them.
+const QByteArray kV4Header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+const QByteArray kV4Default = "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+const QByteArray kV4Local = "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+const QByteArray kV6Default =
+    "00000000000000000000000000000000 00 00000000000000000000000000000000 00 fd000000000000000000000000000001 "
+    "00000400 00000002 00000000 00000003     eth0\n";
+const QByteArray kV6Unreachable =
+    "00000000000000000000000000000000 00 00000000000000000000000000000000 00 00000000000000000000000000000000 "
+    "ffffffff 00000001 00000000 00200200       lo\n";
+const QByteArray kV6Local =
+    "fe800000000000000000000000000000 40 00000000000000000000000000000000 00 00000000000000000000000000000000 "
+    "00000100 00000002 00000000 00000001     eth0\n";
+
+struct RouteCase {
+    QByteArray v4, v6;
+    bool connected;
+    const char* label;
+};
+std::ostream& operator<<(std::ostream& os, const RouteCase& c) { return os << c.label; }
+class InternetConnection : public ::testing::TestWithParam<RouteCase> {};
+TEST_P(InternetConnection, IsADefaultRouteThatIsUp) {
+    EXPECT_EQ(win::hasDefaultRoute(GetParam().v4, GetParam().v6), GetParam().connected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InternetConnection,
+    ::testing::Values(RouteCase{kV4Header + kV4Local + kV4Default, kV6Local, true, "IPv4 default route"},
+                      RouteCase{kV4Header + kV4Local, kV6Local + kV6Default, true, "IPv6 default route"},
+                      RouteCase{kV4Header + kV4Local, kV6Local + kV6Unreachable, false, "local networks only"},
+                      RouteCase{kV4Header + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n", {},
+                                false, "default route down"},
+                      RouteCase{kV4Header + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n", {}, false,
+                                "through the loopback"},
+                      RouteCase{{}, {}, false, "no tables"},
+                      RouteCase{"garbage\n\x01\x02", "x y z", false, "unreadable tables"}));
 
 TEST(LocaleInfo, TheItalianRegionalSettings) {
     EXPECT_EQ(win::localeInfo(win::LocaleItem::thousandSeparator), ".");

@@ -4,6 +4,7 @@
 #include "platform/xml/Document.h"
 #include "platform/xml/Transform.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Hostile{"hugeText", "<a>" + QByteArray(11 * 1024 * 1024, 'x') + "</a>"},
                     Hostile{"hugeName", "<" + QByteArray(11 * 1024 * 1024, 'a') + "/>"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A file too large for its tree to fit in memory is refused before it is
+// read (the file here is sparse: it takes no room on the disk).
+TEST(Document, OversizedFileIsRefused) {
+    Scratch s;
+    const QString path = s.write("grande.xml", "<a>");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(129LL * 1024 * 1024));
+    }
+    Document d;
+    ASSERT_TRUE(d.loadXML("<vecchio/>"));
+    EXPECT_FALSE(d.load(path));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::DocumentoMalformato);
+    EXPECT_TRUE(d.parseError().reason.contains("troppo grande")) << d.parseError().reason.toStdString();
+    EXPECT_TRUE(d.documentElement().isNull());
+}
 
 // An external entity is never read: its content does not appear.
 TEST(Document, ExternalEntitiesAreNotRead) {
