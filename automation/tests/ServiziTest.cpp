@@ -12,6 +12,7 @@
 #include "automation/tests/Supporto.h"
 #include "tests/support/ErrorOf.h"
 #include "desktop/common/Globali.h"
+#include "platform/com/Registro.h"
 #include "platform/xml/tests/TestServer.h"
 
 #include <QUrl>
@@ -138,6 +139,20 @@ TEST_F(Porta, FailuresGiveAnEmptyText) {
     EXPECT_EQ(porta.RichiediServizio(QStringLiteral("x"), QString()).toStdString(), "");
     porta.Indirizzo = QStringLiteral("http://127.0.0.1:1/");
     EXPECT_EQ(porta.RichiediServizio(QStringLiteral("x"), QString()).toStdString(), "");
+}
+
+TEST_F(Porta, ReachableByItsIdentifierAndByName) {
+    com::ObjectPtr o = com::createObject(QStringLiteral("NewZelvoDll3.clsPortaDelegata"));
+    ASSERT_NE(o, nullptr);
+    o->set(QStringLiteral("indirizzo"), vb::Variant(porta.Indirizzo));
+    o->set(QStringLiteral("ProxyName"), vb::Variant("proxy.locale"));
+    EXPECT_EQ(o->get(QStringLiteral("ProxyName")).toText().toStdString(), "proxy.locale");
+    EXPECT_NE(o->call(QStringLiteral("RichiediServizio"), {vb::Variant("visura"), vb::Variant("q")}).toText().indexOf(
+                  QStringLiteral("<stato>1</stato>")),
+              -1);
+    EXPECT_EQ(commento().toStdString(), "<richiesta><header><servizio>visura</servizio></header><query>q</query></richiesta>");
+    o->get(QStringLiteral("ListaServizi"));
+    EXPECT_NE(commento().indexOf(QStringLiteral("<servizio>listaServizi</servizio>")), -1);
 }
 
 // The database class --------------------------------------------------------
@@ -304,6 +319,26 @@ TEST_F(Servizi, FileNames) {
         EXPECT_TRUE(boxes->shown().last().request.prompt.endsWith(atteso));
         EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
     }
+}
+
+TEST_F(Servizi, CodesFileNamesAndTheMessageBoxByName) {
+    com::ObjectPtr codici = com::createObject(QStringLiteral("newzelvodll3.clsCodiceZelvo"));
+    com::ObjectPtr files = com::createObject(QStringLiteral("NewZelvoDll3.clsFilesFunctions"));
+    com::ObjectPtr box = com::createObject(QStringLiteral("NewZelvoDll3.clsMsgBoxExt"));
+    ASSERT_TRUE(codici && files && box);
+    const vb::Variant nuovo = codici->call(QStringLiteral("CreaCodice"));
+    EXPECT_TRUE(codici->call(QStringLiteral("CodiceZelvoValido"), {nuovo}).toBool()) << nuovo.toText().toStdString();
+    EXPECT_EQ(codici->call(QStringLiteral("LeggiDaNomeFile"), {vb::Variant("/tmp/512M3007.U3T.XML")}).toText().toStdString(),
+              "512M3007");
+    com::Args nome{vb::Variant("ATTO.U3T.XML")};
+    files->call(QStringLiteral("TogliU3TDaNomeFile"), nome);
+    EXPECT_EQ(nome[0].toText().toStdString(), "ATTO") << "the name comes back through its argument";
+    EXPECT_TRUE(files->call(QStringLiteral("ControllaNome"), {vb::Variant("ATTO.PDF")}).toBool());
+    boxes->answer(ui::vbNo, QStringLiteral("Aprire il rapporto?"));
+    EXPECT_EQ(box->call(QStringLiteral("MsgBoxExt"), {vb::Variant("Aprire il rapporto?"), vb::Variant(2), vb::Variant("Esito")})
+                  .toLong(),
+              ui::vbNo);
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNo | ui::vbQuestion);
 }
 
 }  // namespace
