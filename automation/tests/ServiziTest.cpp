@@ -15,6 +15,11 @@
 #include "platform/com/Registro.h"
 #include "platform/xml/tests/TestServer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 using namespace newZelvoDll3;
@@ -55,6 +60,28 @@ TEST(MsgBoxSilenzioso, ARunWithoutAUserGetsTheDefaultAnswerAtOnce) {
     ui::setMessageBoxService(nullptr);
     ASSERT_EQ(registro.size(), 1);
     EXPECT_TRUE(registro[0].contains(lungo)) << "a long message is kept whole";
+}
+
+TEST_F(Servizi, AMessageWiderThanTheScreenWrapsInTheWindowedBox) {
+    ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
+    int larghezza = 0;
+    int schermo = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        larghezza = box->width();
+        schermo = box->screen()->availableGeometry().width();
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::YesRole) b->click();
+    });
+    QString lungo;
+    for (int i = 0; i < 120; ++i) lungo += QStringLiteral("parola%1 ").arg(i);
+    lungo += QString(700, QLatin1Char('x'));
+    const int risposta = clsMsgBoxExt().MsgBoxExt(lungo, 2, QStringLiteral("Esito"));
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(risposta, ui::vbYes);
+    ASSERT_GT(schermo, 0) << "the box was shown";
+    EXPECT_LE(larghezza, schermo);
 }
 
 TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {
