@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -82,6 +83,25 @@ TEST_F(Servizi, AMessageWiderThanTheScreenWrapsInTheWindowedBox) {
     EXPECT_EQ(risposta, ui::vbYes);
     ASSERT_GT(schermo, 0) << "the box was shown";
     EXPECT_LE(larghezza, schermo);
+}
+
+TEST_F(Servizi, TheWindowedBoxEndsOnlyByAButton) {
+    ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
+    bool apertoDopoChiusura = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &esc);
+        box->close();
+        apertoDopoChiusura = box->isVisible();
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::NoRole) b->click();
+    });
+    const int risposta = clsMsgBoxExt().MsgBoxExt(QStringLiteral("Aprire il rapporto?"), 3, QStringLiteral("Esito"));
+    ui::setMessageBoxService(boxes);
+    EXPECT_TRUE(apertoDopoChiusura) << "neither Esc nor the close box ends it";
+    EXPECT_EQ(risposta, ui::vbNo);
 }
 
 TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {
