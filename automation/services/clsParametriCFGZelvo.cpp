@@ -91,7 +91,6 @@ clsParametriCFGZelvo::clsParametriCFGZelvo() {
 void clsParametriCFGZelvo::leggiConfigurazioneZelvo(const QString& myFileConfigurazioneZelvo,
                                                    const QString& myZelvoPath) {
     fileINI_ = myFileConfigurazioneZelvo;
-    globali().fileINI = fileINI_;  // the library's active profile from now on
     ConfigurazioneZelvo cfg;
     const bool gemella = globali().nomeApplicazione == QLatin1String("Pirel Zodu");
     const QString mancanti = commonConfigurazione::CaricaConfigurazione(fileINI_, myZelvoPath, cfg, gemella);

@@ -51,7 +51,7 @@ TEST_F(Configurazione, AnEmptyProfileGivesTheDefaultsAndWritesThemBack) {
     EXPECT_EQ(p.pathDbZelvo.toStdString(), "");
     EXPECT_EQ(p.IDPostazione.toStdString(), "PC1") << "the creator's value stays";
     EXPECT_EQ(p.fileINI(), ini);
-    EXPECT_EQ(g->fileINI, ini) << "the library's active profile";
+    EXPECT_TRUE(g->fileINI.isEmpty()) << "the program's active profile stays";
     EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("VARNISOL")), kIndirizzoServizio);
     EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("ZELVO_LIVEUPDATE")), kIndirizzoAggiornamenti);
     EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("ZELVO_LIVEUPDATE_AVVIO")).toStdString(), "0");
