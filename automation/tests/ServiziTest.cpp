@@ -135,6 +135,30 @@ TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {
     EXPECT_EQ(testsupport::errorOf([&] { persone.Show(QString(), db.handle(), 0); }), 429);
 }
 
+TEST_F(Servizi, TheOccurrencePickerGetsItsArgumentsAndLeavesTheRecordsetOnTheChoice) {
+    support::FreshDatabase db(QStringLiteral("CREATE TABLE R (ID LONG, Nome TEXT(10));"
+                                             "INSERT INTO R VALUES (1, 'A'); INSERT INTO R VALUES (2, 'B');"));
+    ApriSelezioneOccorrenze visto;
+    installaFinestraSelezioneOccorrenze([&](ApriSelezioneOccorrenze& a) {
+        visto = a;
+        a.rs->moveNext();  // the user picks the second row
+    });
+    auto rs = db.db().openRecordset(QStringLiteral("SELECT * FROM R ORDER BY ID"), dao::dbOpenSnapshot);
+    QStringList titoli{QStringLiteral("Codice"), QStringLiteral("Nome")};
+    QList<long> nascoste{0};
+    clsSelezioneOccorrenze().Show(*rs, titoli, nascoste, QStringLiteral("Scegliere"), QStringLiteral("ID"));
+    installaFinestraSelezioneOccorrenze({});
+    EXPECT_EQ(visto.rs, rs.get());
+    EXPECT_EQ(visto.intestazione, &titoli);
+    EXPECT_EQ(visto.colonne, &nascoste);
+    EXPECT_EQ(visto.didascalia.toStdString(), "Scegliere");
+    EXPECT_EQ(visto.nomeCampoChiave.toStdString(), "ID");
+    EXPECT_EQ(rs->value(QStringLiteral("Nome")).toText().toStdString(), "B");
+    EXPECT_EQ(testsupport::errorOf([&] {
+        clsSelezioneOccorrenze().Show(*rs, titoli, nascoste, QString(), QStringLiteral("ID"));
+    }), 429) << "no picker installed";
+}
+
 // The gateway ---------------------------------------------------------------
 
 class Porta : public ::testing::Test {
