@@ -1,8 +1,12 @@
 #include "automation/Libreria.h"
 
 #include "automation/model/Pratica.h"
+#include "automation/services/clsCodiceZelvo.h"
 #include "automation/services/clsDatabase.h"
+#include "automation/services/clsFilesFunctions.h"
+#include "automation/services/clsMsgBoxExt.h"
 #include "automation/services/clsParametriCFGZelvo.h"
+#include "automation/services/clsPortaDelegata.h"
 #include "platform/com/Registro.h"
 
 #include <QFileInfo>
@@ -12,6 +16,104 @@
 namespace newZelvoDll3 {
 
 namespace {
+
+// The classes whose members take plain values, reached by name: each object
+// holds the class itself and answers its members with Variant arguments
+// (by reference where the class takes them so).
+class CodiceZelvoPerNome : public com::DispatchObject {
+public:
+    CodiceZelvoPerNome() {
+        addMethod(QStringLiteral("CreaCodice"), [this](com::Args& a) {
+            com::checkArgs(a, 0, 0);
+            return vb::Variant(c_.CreaCodice());
+        });
+        addMethod(QStringLiteral("LeggiDaNomeFile"), [this](com::Args& a) {
+            com::checkArgs(a, 1, 1);
+            return vb::Variant(c_.LeggiDaNomeFile(a[0].toString()));
+        });
+        addMethod(QStringLiteral("CodiceZelvoValido"), [this](com::Args& a) {
+            com::checkArgs(a, 1, 1);
+            return vb::Variant(c_.CodiceZelvoValido(a[0].toString()));
+        });
+    }
+
+private:
+    clsCodiceZelvo c_;
+};
+
+class FilesFunctionsPerNome : public com::DispatchObject {
+public:
+    FilesFunctionsPerNome() {
+        addMethod(QStringLiteral("FileInfoName"), [this](com::Args& a) {
+            com::checkArgs(a, 1, 1);
+            return vb::Variant(f_.FileInfoName(a[0].toString()));
+        });
+        addMethod(QStringLiteral("ControllaNome"), [this](com::Args& a) {
+            com::checkArgs(a, 1, 1);
+            return vb::Variant(f_.ControllaNome(a[0].toString()));
+        });
+        addMethod(QStringLiteral("TogliU3TDaNomeFile"), [this](com::Args& a) {
+            com::checkArgs(a, 1, 1);
+            QString nome = a[0].toString();
+            f_.TogliU3TDaNomeFile(nome);
+            a[0] = vb::Variant(nome);
+            return vb::Variant();
+        });
+        addMethod(QStringLiteral("LeggiINI"), [this](com::Args& a) {
+            com::checkArgs(a, 4, 4);
+            QString testi[4];
+            for (size_t i = 0; i < 4; ++i) testi[i] = a[i].toString();
+            const QString valore = f_.LeggiINI(testi[0], testi[1], testi[2], testi[3]);
+            for (size_t i = 0; i < 4; ++i) a[i] = vb::Variant(testi[i]);
+            return vb::Variant(valore);
+        });
+    }
+
+private:
+    clsFilesFunctions f_;
+};
+
+class MsgBoxExtPerNome : public com::DispatchObject {
+public:
+    MsgBoxExtPerNome() {
+        addMethod(QStringLiteral("MsgBoxExt"), [this](com::Args& a) {
+            com::checkArgs(a, 3, 3);
+            return vb::Variant::integer(m_.MsgBoxExt(a[0].toString(), a[1].toInteger(), a[2].toString()));
+        });
+    }
+
+private:
+    clsMsgBoxExt m_;
+};
+
+class PortaDelegataPerNome : public com::DispatchObject {
+public:
+    PortaDelegataPerNome() {
+        addMethod(QStringLiteral("RichiediServizio"), [this](com::Args& a) {
+            com::checkArgs(a, 2, 2);
+            return vb::Variant(p_.RichiediServizio(a[0].toString(), a[1].toString()));
+        });
+        addProperty(QStringLiteral("ListaServizi"), [this](const com::Args&) { return vb::Variant(p_.ListaServizi()); });
+        const struct {
+            const char* nome;
+            QString clsPortaDelegata::*valore;
+        } testi[] = {
+            {"Indirizzo", &clsPortaDelegata::Indirizzo},         {"ProxyPassword", &clsPortaDelegata::ProxyPassword},
+            {"ProxyUser", &clsPortaDelegata::ProxyUser},         {"ProxyPort", &clsPortaDelegata::ProxyPort},
+            {"ProxyName", &clsPortaDelegata::ProxyName},         {"Password", &clsPortaDelegata::Password},
+            {"User", &clsPortaDelegata::User},
+        };
+        for (const auto& t : testi) {
+            auto m = t.valore;
+            addProperty(
+                QString::fromLatin1(t.nome), [this, m](const com::Args&) { return vb::Variant(p_.*m); },
+                [this, m](const vb::Variant& v, const com::Args&) { p_.*m = v.toString(); });
+        }
+    }
+
+private:
+    clsPortaDelegata p_;
+};
 
 // The classes reachable by identifier, registered when the library loads.
 struct Registrazione {
@@ -23,6 +125,10 @@ struct Registrazione {
             {"clsParametriCFGZelvo", [] { return std::make_shared<clsParametriCFGZelvo>(); }},
             {"Pratica", [] { return std::make_shared<Pratica>(); }},
             {"clsDatabase", [] { return std::make_shared<clsDatabase>(); }},
+            {"clsCodiceZelvo", [] { return std::make_shared<CodiceZelvoPerNome>(); }},
+            {"clsFilesFunctions", [] { return std::make_shared<FilesFunctionsPerNome>(); }},
+            {"clsMsgBoxExt", [] { return std::make_shared<MsgBoxExtPerNome>(); }},
+            {"clsPortaDelegata", [] { return std::make_shared<PortaDelegataPerNome>(); }},
         };
         for (const auto& c : classi)
             com::registerClass(QStringLiteral("NewZelvoDll3.") + QString::fromLatin1(c.classe), c.crea);

@@ -7,7 +7,8 @@
 // are (also by name through late binding: every value below is a property of
 // the same name, fileINI read-only, plus the method leggiConfigurazioneZelvo).
 // leggiConfigurazioneZelvo(profile, program folder) keeps the profile's path
-// in fileINI, runs the configuration loader (commonConfigurazione.h; as the
+// in fileINI (the program's active profile, which the library shares, is left
+// alone), runs the configuration loader (commonConfigurazione.h; as the
 // sibling edition when the program's nomeApplicazione is "Pirel Zodu") and
 // copies what it read into the values; when tools are missing it shows their
 // list in a box (exclamation, "Errore nella lettura della configurazione in

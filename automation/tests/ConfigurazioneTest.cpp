@@ -2,6 +2,7 @@
 
 #include "desktop/common/commonConfigurazione.h"
 #include "automation/services/clsParametriCFGZelvo.h"
+#include "desktop/common/Globali.h"
 #include "platform/com/Registro.h"
 #include "platform/win/Profili.h"
 #include "tests/support/ErrorOf.h"
@@ -26,6 +27,7 @@ protected:
     void strumenti() {
         for (const char* f : {"LIB/pageout", "LIB/tagflat", "LIB/recmaker"}) cartella.writeFile(QString::fromLatin1(f), "#!");
     }
+    GlobaliDiProva g;
     testsupport::ScratchProgramFolder cartella;
 };
 
@@ -49,6 +51,7 @@ TEST_F(Configurazione, AnEmptyProfileGivesTheDefaultsAndWritesThemBack) {
     EXPECT_EQ(p.pathDbZelvo.toStdString(), "");
     EXPECT_EQ(p.IDPostazione.toStdString(), "PC1") << "the creator's value stays";
     EXPECT_EQ(p.fileINI(), ini);
+    EXPECT_TRUE(g->fileINI.isEmpty()) << "the program's active profile stays";
     EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("VARNISOL")), kIndirizzoServizio);
     EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("ZELVO_LIVEUPDATE")), kIndirizzoAggiornamenti);
     EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("ZELVO_LIVEUPDATE_AVVIO")).toStdString(), "0");
@@ -97,6 +100,25 @@ TEST_F(Configurazione, EveryValueComesFromItsKey) {
     EXPECT_EQ(p.convertitoreTXTtoPDF, cartella.path(QStringLiteral("LIB/recmaker")));
     EXPECT_EQ(p.convertitoreXMLtoTXT, cartella.path(QStringLiteral("LIB/tagflat")));
     EXPECT_EQ(p.convertitorePDF, cartella.path(QStringLiteral("LIB/pageout")));
+}
+
+TEST_F(Configurazione, TheShippedBaseProfile) {
+    strumenti();
+    cartella.copyFromInstall(QStringLiteral("LIB/zelvonew.ini"));
+    clsParametriCFGZelvo p;
+    p.leggiConfigurazioneZelvo(cartella.path(QStringLiteral("LIB/zelvonew.ini")), cartella.path());
+    EXPECT_TRUE(boxes->shown().isEmpty()) << "every tool is there";
+    for (bool flag : {p.mnuColCONFIGURAZIONEchk, p.mnuColPOSTAZIONEchk, p.mnuColDRVchk, p.mnuColSTATO, p.mnuColANNOTAZIONIchk,
+                      p.mnuColCODZELVOchk, p.munColCREAZIONEchk, p.mnuColPRTchk, p.mnuColFGchk})
+        EXPECT_TRUE(flag);
+    EXPECT_EQ(p.drive.toStdString(), "C");
+    EXPECT_EQ(p.Validazione.toStdString(), "N");
+    EXPECT_EQ(p.cognome.toStdString(), "");
+    EXPECT_EQ(p.varnisol, kIndirizzoServizio);
+    EXPECT_EQ(p.URLupdate, kIndirizzoAggiornamenti);
+    EXPECT_EQ(p.updateAllAvvio.toStdString(), "0");
+    EXPECT_TRUE(p.convertiU3T);
+    EXPECT_TRUE(p.IDPostazione.isEmpty() && p.pathDbZelvo.isEmpty() && p.pathDbAnagrafiche.isEmpty());
 }
 
 TEST_F(Configurazione, CompletenessAndAddressResets) {

@@ -130,6 +130,16 @@ INSTANTIATE_TEST_SUITE_P(Casi, SalvaVisibilita,
                          ::testing::Values(Visibilita{true, true, false, true}, Visibilita{false, true, false, false},
                                            Visibilita{true, false, false, false}, Visibilita{false, false, true, true}));
 
+TEST_F(Salva, AControlInAHiddenOrDisabledFrameKeepsItsOwnVisibleAndEnabled) {
+    db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo, Nome) VALUES (1, 'PRIMA')"));
+    uitest::showActive(&w);
+    w.txt(0).setText(QStringLiteral("dopo"));
+    w.fraDati->setEnabled(false);
+    w.fraDati->setVisible(false);
+    EXPECT_TRUE(salva({prova::info(&w.txt(0), T, QStringLiteral("Nome"))}, 1));
+    EXPECT_EQ(campo(QStringLiteral("Nome")).toString().toStdString(), "DOPO");
+}
+
 TEST_F(Salva, ATableMetAgainIsOpenedAgainAndChildRowsUseTheSameKey) {
     db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo) VALUES (3)"));
     db.run(QStringLiteral("INSERT INTO FIGLIO_PROVA (IDModulo) VALUES (3)"));

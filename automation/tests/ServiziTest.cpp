@@ -12,8 +12,15 @@
 #include "automation/tests/Supporto.h"
 #include "tests/support/ErrorOf.h"
 #include "desktop/common/Globali.h"
+#include "platform/com/Registro.h"
 #include "platform/xml/tests/TestServer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 using namespace newZelvoDll3;
@@ -56,6 +63,47 @@ TEST(MsgBoxSilenzioso, ARunWithoutAUserGetsTheDefaultAnswerAtOnce) {
     EXPECT_TRUE(registro[0].contains(lungo)) << "a long message is kept whole";
 }
 
+TEST_F(Servizi, AMessageWiderThanTheScreenWrapsInTheWindowedBox) {
+    ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
+    int larghezza = 0;
+    int schermo = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        larghezza = box->width();
+        schermo = box->screen()->availableGeometry().width();
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::YesRole) b->click();
+    });
+    QString lungo;
+    for (int i = 0; i < 120; ++i) lungo += QStringLiteral("parola%1 ").arg(i);
+    lungo += QString(700, QLatin1Char('x'));
+    const int risposta = clsMsgBoxExt().MsgBoxExt(lungo, 2, QStringLiteral("Esito"));
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(risposta, ui::vbYes);
+    ASSERT_GT(schermo, 0) << "the box was shown";
+    EXPECT_LE(larghezza, schermo);
+}
+
+TEST_F(Servizi, TheWindowedBoxEndsOnlyByAButton) {
+    ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
+    bool apertoDopoChiusura = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &esc);
+        box->close();
+        apertoDopoChiusura = box->isVisible();
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::NoRole) b->click();
+    });
+    const int risposta = clsMsgBoxExt().MsgBoxExt(QStringLiteral("Aprire il rapporto?"), 3, QStringLiteral("Esito"));
+    ui::setMessageBoxService(boxes);
+    EXPECT_TRUE(apertoDopoChiusura) << "neither Esc nor the close box ends it";
+    EXPECT_EQ(risposta, ui::vbNo);
+}
+
 TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {
     GlobaliDiProva g;
     support::FreshDatabase db;
@@ -85,6 +133,30 @@ TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {
     EXPECT_EQ(g->dbZelvo, db.handle()) << "Nothing leaves the database as it was";
     installaFinestraPersoneFisiche({});
     EXPECT_EQ(testsupport::errorOf([&] { persone.Show(QString(), db.handle(), 0); }), 429);
+}
+
+TEST_F(Servizi, TheOccurrencePickerGetsItsArgumentsAndLeavesTheRecordsetOnTheChoice) {
+    support::FreshDatabase db(QStringLiteral("CREATE TABLE R (ID LONG, Nome TEXT(10));"
+                                             "INSERT INTO R VALUES (1, 'A'); INSERT INTO R VALUES (2, 'B');"));
+    ApriSelezioneOccorrenze visto;
+    installaFinestraSelezioneOccorrenze([&](ApriSelezioneOccorrenze& a) {
+        visto = a;
+        a.rs->moveNext();  // the user picks the second row
+    });
+    auto rs = db.db().openRecordset(QStringLiteral("SELECT * FROM R ORDER BY ID"), dao::dbOpenSnapshot);
+    QStringList titoli{QStringLiteral("Codice"), QStringLiteral("Nome")};
+    QList<long> nascoste{0};
+    clsSelezioneOccorrenze().Show(*rs, titoli, nascoste, QStringLiteral("Scegliere"), QStringLiteral("ID"));
+    installaFinestraSelezioneOccorrenze({});
+    EXPECT_EQ(visto.rs, rs.get());
+    EXPECT_EQ(visto.intestazione, &titoli);
+    EXPECT_EQ(visto.colonne, &nascoste);
+    EXPECT_EQ(visto.didascalia.toStdString(), "Scegliere");
+    EXPECT_EQ(visto.nomeCampoChiave.toStdString(), "ID");
+    EXPECT_EQ(rs->value(QStringLiteral("Nome")).toText().toStdString(), "B");
+    EXPECT_EQ(testsupport::errorOf([&] {
+        clsSelezioneOccorrenze().Show(*rs, titoli, nascoste, QString(), QStringLiteral("ID"));
+    }), 429) << "no picker installed";
 }
 
 // The gateway ---------------------------------------------------------------
@@ -138,6 +210,20 @@ TEST_F(Porta, FailuresGiveAnEmptyText) {
     EXPECT_EQ(porta.RichiediServizio(QStringLiteral("x"), QString()).toStdString(), "");
     porta.Indirizzo = QStringLiteral("http://127.0.0.1:1/");
     EXPECT_EQ(porta.RichiediServizio(QStringLiteral("x"), QString()).toStdString(), "");
+}
+
+TEST_F(Porta, ReachableByItsIdentifierAndByName) {
+    com::ObjectPtr o = com::createObject(QStringLiteral("NewZelvoDll3.clsPortaDelegata"));
+    ASSERT_NE(o, nullptr);
+    o->set(QStringLiteral("indirizzo"), vb::Variant(porta.Indirizzo));
+    o->set(QStringLiteral("ProxyName"), vb::Variant("proxy.locale"));
+    EXPECT_EQ(o->get(QStringLiteral("ProxyName")).toText().toStdString(), "proxy.locale");
+    EXPECT_NE(o->call(QStringLiteral("RichiediServizio"), {vb::Variant("visura"), vb::Variant("q")}).toText().indexOf(
+                  QStringLiteral("<stato>1</stato>")),
+              -1);
+    EXPECT_EQ(commento().toStdString(), "<richiesta><header><servizio>visura</servizio></header><query>q</query></richiesta>");
+    o->get(QStringLiteral("ListaServizi"));
+    EXPECT_NE(commento().indexOf(QStringLiteral("<servizio>listaServizi</servizio>")), -1);
 }
 
 // The database class --------------------------------------------------------
@@ -304,6 +390,26 @@ TEST_F(Servizi, FileNames) {
         EXPECT_TRUE(boxes->shown().last().request.prompt.endsWith(atteso));
         EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
     }
+}
+
+TEST_F(Servizi, CodesFileNamesAndTheMessageBoxByName) {
+    com::ObjectPtr codici = com::createObject(QStringLiteral("newzelvodll3.clsCodiceZelvo"));
+    com::ObjectPtr files = com::createObject(QStringLiteral("NewZelvoDll3.clsFilesFunctions"));
+    com::ObjectPtr box = com::createObject(QStringLiteral("NewZelvoDll3.clsMsgBoxExt"));
+    ASSERT_TRUE(codici && files && box);
+    const vb::Variant nuovo = codici->call(QStringLiteral("CreaCodice"));
+    EXPECT_TRUE(codici->call(QStringLiteral("CodiceZelvoValido"), {nuovo}).toBool()) << nuovo.toText().toStdString();
+    EXPECT_EQ(codici->call(QStringLiteral("LeggiDaNomeFile"), {vb::Variant("/tmp/512M3007.U3T.XML")}).toText().toStdString(),
+              "512M3007");
+    com::Args nome{vb::Variant("ATTO.U3T.XML")};
+    files->call(QStringLiteral("TogliU3TDaNomeFile"), nome);
+    EXPECT_EQ(nome[0].toText().toStdString(), "ATTO") << "the name comes back through its argument";
+    EXPECT_TRUE(files->call(QStringLiteral("ControllaNome"), {vb::Variant("ATTO.PDF")}).toBool());
+    boxes->answer(ui::vbNo, QStringLiteral("Aprire il rapporto?"));
+    EXPECT_EQ(box->call(QStringLiteral("MsgBoxExt"), {vb::Variant("Aprire il rapporto?"), vb::Variant(2), vb::Variant("Esito")})
+                  .toLong(),
+              ui::vbNo);
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNo | ui::vbQuestion);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ CREATE TABLE MODULI_X_PRATICHE (IDModxPratica SHORT, IDPratica LONG, IDModulo LO
 CREATE TABLE MODULO_PROVA (IDModulo LONG PRIMARY KEY, Nome TEXT(15), Note TEXT(30), Importo LONG, Quota SHORT,
   DataAtto DATETIME, Attivo BIT, Scelta TEXT(10), Codice TEXT(5), Testo MEMO, Prezzo DOUBLE, Spunta SHORT,
   dataEffettoCessazione DATETIME);
-CREATE TABLE FIGLIO_PROVA (IDModulo LONG, Descrizione TEXT(20), Numero LONG);
+CREATE TABLE FIGLIO_PROVA (IDModulo LONG, Descrizione TEXT(20), Numero LONG, IDFiglio LONG);
 CREATE TABLE Ctr_Riquadri (CoordX TEXT(1), CoordY LONG, TipoModulo LONG, control TEXT(64));
 CREATE TABLE ctr (modello TEXT(10), tipoAllegato LONG, modelloBase TEXT(10), Tabs MEMO, Controls MEMO);
 INSERT INTO PRATICHE (IDPratica, codiceZelvo, Stato) VALUES (7, 'ABCD1234', 30);

@@ -10,7 +10,8 @@
 
 namespace prova {
 
-// PRATICHE, MODULI_X_PRATICHE, the form tables MODULO_PROVA and FIGLIO_PROVA,
+// PRATICHE, MODULI_X_PRATICHE, the form table MODULO_PROVA and its child rows
+// FIGLIO_PROVA (own key IDFiglio, link IDModulo),
 // and the panel and mark tables of the library, with filing 7 ("ABCD1234",
 // state 30).
 QString schema();

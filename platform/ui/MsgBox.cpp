@@ -1,7 +1,9 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +24,24 @@ bool headless() {
     const QString p = QGuiApplication::platformName();
     return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
 }
+
+// A box without Cancel (and not a lone OK) ends only by one of its buttons,
+// as on Windows: its close box and Esc are refused until a button is clicked.
+class ButtonsOnly : public QObject {
+public:
+    explicit ButtonsOnly(QMessageBox* box) : QObject(box), box_(box) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != box_ || box_->clickedButton()) return false;
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel);
+    }
+
+private:
+    QMessageBox* box_;
+};
 
 QString lines(const QString& prompt) {
     QString t = prompt;
@@ -101,10 +121,15 @@ int QtMessageBoxService::show(const MessageBoxRequest& r) {
     QList<std::pair<QAbstractButton*, int>> map;
     for (int a : offered) map.append({box.addButton(standardOf(a)), a});
     const int def = defaultAnswer(r.buttons);
+    bool closable = false;
     for (const auto& [b, a] : map) {
         if (a == def) box.setDefaultButton(static_cast<QPushButton*>(b));
-        if (a == vbCancel || (offered.size() == 1 && a == vbOK)) box.setEscapeButton(b);
+        if (a == vbCancel || (offered.size() == 1 && a == vbOK)) {
+            box.setEscapeButton(b);
+            closable = true;
+        }
     }
+    if (!closable) box.installEventFilter(new ButtonsOnly(&box));
     box.exec();
     for (const auto& [b, a] : map)
         if (box.clickedButton() == b) return a;

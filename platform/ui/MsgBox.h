@@ -1,7 +1,8 @@
 #pragma once
 // MsgBox: the language's message box, behind one replaceable service with
 // three faces:
-// - QtMessageBoxService: Qt's message box (the program);
+// - QtMessageBoxService: Qt's message box (the program); a box without Cancel
+//   (and not a lone OK) ends only by one of its buttons, as on Windows;
 // - ScriptedMessageBoxService (tests): answers queued by the test, taken in
 //   order; a box with no answer queued, an answer the box does not offer or a
 //   prompt without the expected text is reported to the failure handler and
