@@ -49,7 +49,9 @@ constexpr std::array<TagCoda, 9> tagCoda{{
     {"<UIR >", &ValoriCoda::userId},
 }};
 constexpr std::size_t scostamentoValore = 7;
-constexpr std::size_t bloccoIO = 1 << 20;
+// Reads and writes go in blocks of this size (a line longer than a block grows
+// the read buffer).
+constexpr std::size_t bloccoIO = 1 << 16;
 
 // Tail fields: offset, width, alignment.
 struct CampoCoda {
@@ -61,29 +63,45 @@ void poni(char* coda, CampoCoda c, const std::string& v) {
     std::memcpy(coda + c.inizio + (c.destra ? c.larghezza - n : 0), v.data(), n);
 }
 
-// Reads lines of any length (LF kept) from large blocks of the file. A line
-// stays valid until the next call.
+// Reads lines (LF kept) from large blocks of the file. A line longer than
+// maxRigaLetta gives its first maxRigaLetta bytes; the rest of it, up to its LF,
+// is dropped, so that memory stays bounded whatever the input. A line stays
+// valid until the next call.
 class LettoreRighe {
 public:
     explicit LettoreRighe(std::FILE* f) : f_(f), buf_(bloccoIO) {}
     bool leggi(std::string_view& riga) {
         for (;;) {
             const char* inizio = buf_.data() + pos_;
-            if (const void* lf = std::memchr(inizio, '\n', fine_ - pos_)) {
+            const std::size_t disponibili = fine_ - pos_;
+            const void* lf = std::memchr(inizio, '\n', disponibili);
+            if (salta_) {
+                if (lf) {
+                    pos_ += std::size_t(static_cast<const char*>(lf) - inizio) + 1;
+                    salta_ = false;
+                    continue;
+                }
+                pos_ = fine_;
+                if (finito_) return false;
+            } else if (lf) {
                 std::size_t n = std::size_t(static_cast<const char*>(lf) - inizio) + 1;
-                riga = std::string_view(inizio, n);
+                riga = std::string_view(inizio, n < maxRigaLetta ? n : maxRigaLetta);
                 pos_ += n;
                 return true;
-            }
-            if (finito_) {
-                if (pos_ == fine_) return false;
-                riga = std::string_view(inizio, fine_ - pos_);
+            } else if (disponibili >= maxRigaLetta) {
+                riga = std::string_view(inizio, maxRigaLetta);
+                pos_ += maxRigaLetta;
+                salta_ = true;
+                return true;
+            } else if (finito_) {
+                if (disponibili == 0) return false;
+                riga = std::string_view(inizio, disponibili);
                 pos_ = fine_;
                 return true;
             }
             // Keep the partial line at the front and read more after it.
             std::size_t resto = fine_ - pos_;
-            std::memmove(buf_.data(), inizio, resto);
+            std::memmove(buf_.data(), buf_.data() + pos_, resto);
             pos_ = 0;
             fine_ = resto;
             if (fine_ == buf_.size()) buf_.resize(buf_.size() * 2);
@@ -98,6 +116,7 @@ private:
     std::vector<char> buf_;
     std::size_t pos_ = 0, fine_ = 0;
     bool finito_ = false;
+    bool salta_ = false;   // dropping the rest of an over-long line
 };
 
 // Collects the bytes written in large blocks.

@@ -10,9 +10,9 @@
 // NumRec is the number of 80-byte records after the header, less one for the
 // final partial one: (size before padding - 1) / 80.
 //
-// Input lines end in LF or CR LF. The first line may be the province line
-// ("!PROV! RM"); data lines follow until a line that begins with "<" or "!";
-// from there on, lines are read for their tail tags.
+// Input lines end in LF or CR LF (see maxRigaLetta for long ones). The first
+// line may be the province line ("!PROV! RM"); data lines follow until a line
+// that begins with "<" or "!"; from there on, lines are read for their tail tags.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +29,9 @@ constexpr std::size_t lgtCoda = 360;      // tail record
 constexpr std::size_t maxModuli = 60;     // form codes kept in the sequence
 constexpr std::size_t lgtCodici = 10;     // "f ppp zzzz": the codes of a data line
 constexpr long maxNumRec = 999999;        // NumRec has six digits
+// Bytes of an input line that are read; the rest of a longer line is dropped
+// (every value the file needs lies well within them).
+constexpr std::size_t maxRigaLetta = 1 << 20;
 
 // One data record, as WriteRec reads it from a data line.
 struct RecordU3T {
