@@ -1,7 +1,8 @@
 // The converters on a filing XML of about 5 MB, each against its baseline in the
 // same run: tagflat against a bare expat parse of the same XML, recmaker against
 // a plain copy of the same tagged text. Goals: tagflat within 1.5x of the parse,
-// recmaker within 3x of the copy.
+// recmaker within 3x of the copy. A parse with empty handlers is also measured,
+// to tell expat's own cost of delivering the text from tagflat's.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -92,6 +93,26 @@ void BM_ParseExpatNudo(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().xml)));
 }
 
+// The same parse with the three handlers registered and doing nothing: expat
+// then converts every text to UTF-8 for the character handler, work that the
+// bare parse skips and that any converter of this design pays. The ratio to it
+// is tagflat's own share.
+void gestoreInizio(void*, const char*, const char**) {}
+void gestoreFine(void*, const char*) {}
+void gestoreTesto(void*, const char*, int) {}
+
+void BM_ParseExpatGestoriVuoti(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<char> buf = leggi(dati().xml);
+        XML_Parser p = XML_ParserCreate("ISO-8859-1");
+        XML_SetElementHandler(p, gestoreInizio, gestoreFine);
+        XML_SetCharacterDataHandler(p, gestoreTesto);
+        if (XML_Parse(p, buf.data(), int(buf.size()), 1) != XML_STATUS_OK) std::abort();
+        XML_ParserFree(p);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().xml)));
+}
+
 void BM_Tagflat(benchmark::State& state) {
     for (auto _ : state)
         if (eseguiTagflat() != 0) std::abort();
@@ -121,6 +142,7 @@ void BM_Recmaker(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ParseExpatNudo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseExpatGestoriVuoti)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tagflat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopiaFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recmaker)->Unit(benchmark::kMillisecond);
@@ -134,12 +156,13 @@ public:
             const std::string& nome = r.run_name.function_name;
             if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !mediane.count(nome)) {
                 tempi[nome] = r.GetAdjustedRealTime();
+                tempiCpu[nome] = r.GetAdjustedCPUTime();
                 if (r.run_type == Run::RT_Aggregate) mediane.insert(nome);
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> tempi;
+    std::map<std::string, double> tempi, tempiCpu;
     std::set<std::string> mediane;
 };
 
@@ -153,12 +176,15 @@ int main(int argc, char** argv) {
         if (!r.tempi.count(nome) || !r.tempi.count(base)) return;
         double x = r.tempi[nome] / r.tempi[base];
         std::cout << nome << " / " << base << " = " << x << " (goal <= " << obiettivo << ")"
-                  << (x <= obiettivo ? "" : "  ABOVE GOAL") << "\n";
+                  << (x <= obiettivo ? "" : "  ABOVE GOAL") << "; CPU time " << r.tempiCpu[nome] / r.tempiCpu[base]
+                  << "\n";
     };
     auto dimensione = [](const fs::path& p) { return fs::exists(p) ? fs::file_size(p) : 0; };
     std::cout << "XML " << dimensione(dati().xml) << " bytes, tagged text " << dimensione(dati().txt)
               << " bytes, U3T " << dimensione(dati().u3t) << " bytes\n";
     rapporto("BM_Tagflat", "BM_ParseExpatNudo", 1.5);
+    rapporto("BM_ParseExpatGestoriVuoti", "BM_ParseExpatNudo", 1.5);
+    rapporto("BM_Tagflat", "BM_ParseExpatGestoriVuoti", 1.5);
     rapporto("BM_Recmaker", "BM_CopiaFile", 3.0);
     std::error_code ec;
     fs::remove_all(dati().cartella, ec);
