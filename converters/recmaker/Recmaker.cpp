@@ -117,6 +117,9 @@ private:
     std::size_t pos_ = 0, fine_ = 0;
     bool finito_ = false;
     bool salta_ = false;   // dropping the rest of an over-long line
+public:
+    // True when the end of the lines came from a read error.
+    bool errore() const { return std::ferror(f_) != 0; }
 };
 
 // Collects the bytes written in large blocks.
@@ -237,6 +240,8 @@ Esito converti(std::FILE* in, std::FILE* out) {
     }
     // From the first tagged line on, every line is read for its tail tags.
     for (; letta; letta = lettore.leggi(riga)) leggiRigaCoda(riga, valori);
+    // A tagged text that could not be read to its end gives no U3T file.
+    if (lettore.errore()) return Esito::ErroreLettura;
 
     char coda[lgtCoda];
     WriteTailRec(coda, valori);
@@ -282,6 +287,8 @@ int esegui(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (stat(file_T, &st) == 0 && S_ISREG(st.st_mode)) std::remove(file_T);
     if (esito == Esito::TroppiRecord)
         std::fprintf(err, "Il file %s supererebbe i %ld record ammessi\n", file_T, maxNumRec);
+    else if (esito == Esito::ErroreLettura)
+        std::fprintf(err, "Errore di lettura del file %s\n", file_sorgente);
     else
         std::fprintf(err, "Errore di scrittura del file %s\n", file_T);
     return -1;   // the process status 255 on Linux

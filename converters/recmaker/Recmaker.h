@@ -73,7 +73,7 @@ long numRec(std::uint64_t dimensione);
 // zero bytes; true when the line begins with "!" (so it is not a data line).
 bool leggiRigaProvincia(std::string_view riga, char provincia[2]);
 
-enum class Esito { Ok, ErroreScrittura, TroppiRecord };
+enum class Esito { Ok, ErroreLettura, ErroreScrittura, TroppiRecord };
 
 // Reads the tagged text from in and writes the U3T file to out (binary,
 // seekable, positioned at 0).
@@ -81,7 +81,8 @@ Esito converti(std::FILE* in, std::FILE* out);
 
 // The program "recmaker file_sorgente file_T". out receives the syntax box.
 // Returns -1 for a wrong argument count and when the U3T file could not be
-// completed (it is then removed); 0 otherwise, also when a file cannot be
+// completed (a read or write error, a file beyond six digits of NumRec; it is
+// then removed and err says why); 0 otherwise, also when a file cannot be
 // opened (no U3T file is written then).
 int esegui(int argc, char** argv, std::FILE* out, std::FILE* err);
 

@@ -222,4 +222,13 @@ TEST_F(RecmakerProgramma, FilesThatCannotBeOpenedEndQuietly) {
     }
 }
 
+TEST_F(RecmakerProgramma, InputThatCannotBeReadLeavesNoU3TFile) {
+    // A folder opens but gives a read error.
+    supporto::fs::create_directory(dir / "P1.txt");
+    auto r = esegui({dir / "P1.txt", dir / "P1.U3T"});
+    EXPECT_EQ(r.stato, 255);
+    EXPECT_EQ(r.err, "Errore di lettura del file " + (dir / "P1.txt") + "\n");
+    EXPECT_FALSE(supporto::fs::exists(dir / "P1.U3T"));
+}
+
 }  // namespace
