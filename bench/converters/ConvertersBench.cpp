@@ -5,6 +5,7 @@
 // to tell expat's own cost of delivering the text from tagflat's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -113,15 +114,27 @@ void BM_ParseExpatGestoriVuoti(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().xml)));
 }
 
+// The output step works in a freshly emptied folder: every converter run, and
+// every copy, writes a new file rather than replacing one.
+void rimuoviFuoriTempo(benchmark::State& state, const fs::path& p) {
+    state.PauseTiming();
+    std::error_code ec;
+    fs::remove(p, ec);
+    state.ResumeTiming();
+}
+
 void BM_Tagflat(benchmark::State& state) {
-    for (auto _ : state)
+    for (auto _ : state) {
+        rimuoviFuoriTempo(state, dati().txt);
         if (eseguiTagflat() != 0) std::abort();
+    }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().xml)));
 }
 
 void BM_CopiaFile(benchmark::State& state) {
     if (eseguiTagflat() != 0) std::abort();
     for (auto _ : state) {
+        rimuoviFuoriTempo(state, dati().copia);
         std::FILE* in = std::fopen(dati().txt.c_str(), "rb");
         std::FILE* out = std::fopen(dati().copia.c_str(), "wb");
         char buf[1 << 16];
@@ -136,34 +149,42 @@ void BM_Recmaker(benchmark::State& state) {
     if (eseguiTagflat() != 0) std::abort();
     std::string a = dati().txt.string(), b = dati().u3t.string();
     char* argv[] = {const_cast<char*>("recmaker"), a.data(), b.data(), nullptr};
-    for (auto _ : state)
+    for (auto _ : state) {
+        rimuoviFuoriTempo(state, dati().u3t);
         if (recmaker::esegui(3, argv, stdout, stderr) != 0) std::abort();
+    }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().txt)));
 }
 
-BENCHMARK(BM_ParseExpatNudo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseExpatGestoriVuoti)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Tagflat)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopiaFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Recmaker)->Unit(benchmark::kMillisecond);
+// The fastest of the repetitions: on a shared machine the other loads only ever
+// add time, so the minimum is the steadiest figure to compare.
+double minimo(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_ParseExpatNudo)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_ParseExpatGestoriVuoti)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_Tagflat)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_CopiaFile)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_Recmaker)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
 
 // Keeps each benchmark's time per iteration for the ratios.
 class Raccoglitore : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that logs stay plain text.
+    Raccoglitore() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        // The median when repetitions are asked for, else the single run.
+        // The minimum when repetitions are asked for, else the single run.
         for (const Run& r : runs) {
             const std::string& nome = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !mediane.count(nome)) {
+            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "min" : !aggregati.count(nome)) {
                 tempi[nome] = r.GetAdjustedRealTime();
                 tempiCpu[nome] = r.GetAdjustedCPUTime();
-                if (r.run_type == Run::RT_Aggregate) mediane.insert(nome);
+                if (r.run_type == Run::RT_Aggregate) aggregati.insert(nome);
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> tempi, tempiCpu;
-    std::set<std::string> mediane;
+    std::set<std::string> aggregati;   // names whose "min" was seen
 };
 
 }  // namespace

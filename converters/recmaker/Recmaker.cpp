@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -51,7 +50,7 @@ constexpr std::array<TagCoda, 9> tagCoda{{
 constexpr std::size_t scostamentoValore = 7;
 // Reads and writes go in blocks of this size (a line longer than a block grows
 // the read buffer).
-constexpr std::size_t bloccoIO = 1 << 16;
+constexpr std::size_t bloccoIO = 1 << 17;
 
 // Tail fields: offset, width, alignment.
 struct CampoCoda {
@@ -69,10 +68,10 @@ void poni(char* coda, CampoCoda c, const std::string& v) {
 // valid until the next call.
 class LettoreRighe {
 public:
-    explicit LettoreRighe(std::FILE* f) : f_(f), buf_(bloccoIO) {}
+    explicit LettoreRighe(std::FILE* f) : f_(f), buf_(std::make_unique_for_overwrite<char[]>(bloccoIO)) {}
     bool leggi(std::string_view& riga) {
         for (;;) {
-            const char* inizio = buf_.data() + pos_;
+            const char* inizio = buf_.get() + pos_;
             const std::size_t disponibili = fine_ - pos_;
             const void* lf = std::memchr(inizio, '\n', disponibili);
             if (salta_) {
@@ -101,11 +100,16 @@ public:
             }
             // Keep the partial line at the front and read more after it.
             std::size_t resto = fine_ - pos_;
-            std::memmove(buf_.data(), buf_.data() + pos_, resto);
+            std::memmove(buf_.get(), buf_.get() + pos_, resto);
             pos_ = 0;
             fine_ = resto;
-            if (fine_ == buf_.size()) buf_.resize(buf_.size() * 2);
-            std::size_t n = std::fread(buf_.data() + fine_, 1, buf_.size() - fine_, f_);
+            if (fine_ == capacita_) {
+                auto grande = std::make_unique_for_overwrite<char[]>(capacita_ * 2);
+                std::memcpy(grande.get(), buf_.get(), fine_);
+                buf_ = std::move(grande);
+                capacita_ *= 2;
+            }
+            std::size_t n = std::fread(buf_.get() + fine_, 1, capacita_ - fine_, f_);
             finito_ = n == 0;
             fine_ += n;
         }
@@ -113,7 +117,8 @@ public:
 
 private:
     std::FILE* f_;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;   // not cleared: only the bytes read are looked at
+    std::size_t capacita_ = bloccoIO;
     std::size_t pos_ = 0, fine_ = 0;
     bool finito_ = false;
     bool salta_ = false;   // dropping the rest of an over-long line
@@ -125,9 +130,10 @@ public:
 // Collects the bytes written in large blocks.
 class ScrittoreBlocchi {
 public:
-    explicit ScrittoreBlocchi(std::FILE* f) : f_(f) { buf_.reserve(bloccoIO + lgtRecord * 2); }
+    explicit ScrittoreBlocchi(std::FILE* f) : f_(f) { buf_.reserve(bloccoIO); }
     std::string& buffer() { return buf_; }
-    bool svuotaSePieno() { return buf_.size() < bloccoIO || svuota(); }
+    // Written out when the next record might not fit.
+    bool svuotaSePieno() { return buf_.size() + 6 + lgtTesto + 1 <= bloccoIO || svuota(); }
     bool svuota() {
         bool ok = std::fwrite(buf_.data(), 1, buf_.size(), f_) == buf_.size();
         buf_.clear();
@@ -147,7 +153,7 @@ bool WriteRec(std::string_view riga, RecordU3T& rec) {
     rec.modulo = riga[0];
     rec.riquadro = std::uint8_t(converters::decimaleIniziale(riga.substr(2, 3)));
     rec.campo = std::uint16_t(converters::decimaleIniziale(riga.substr(6, 4)));
-    rec.testo.assign(riga.size() > 11 ? riga.substr(11, lgtTesto) : std::string_view());
+    rec.testo = riga.size() > 11 ? riga.substr(11, lgtTesto) : std::string_view();
     return true;
 }
 
@@ -158,12 +164,8 @@ std::string bytesRecord(const RecordU3T& rec) {
 }
 
 void accodaRecord(const RecordU3T& rec, std::string& b) {
-    b.push_back(rec.modulo);
-    b.push_back(char(rec.riquadro));
-    b.push_back(char(rec.campo & 0xFF));
-    b.push_back(char(rec.campo >> 8));
-    b.push_back('\0');
-    b.push_back('\0');
+    const char testa[6] = {rec.modulo, char(rec.riquadro), char(rec.campo & 0xFF), char(rec.campo >> 8), '\0', '\0'};
+    b.append(testa, sizeof testa);
     b.append(rec.testo);
     b.push_back('|');
 }

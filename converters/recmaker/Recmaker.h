@@ -38,7 +38,7 @@ struct RecordU3T {
     char modulo = 0;
     std::uint8_t riquadro = 0;
     std::uint16_t campo = 0;
-    std::string testo;   // at most lgtTesto bytes
+    std::string_view testo;   // at most lgtTesto bytes, in the line it was read from
     bool apreModulo() const { return riquadro == 0 && campo == 1; }
 };
 
