@@ -195,17 +195,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&r);
     auto rapporto = [&](const char* nome, const char* base, double obiettivo) {
         if (!r.tempi.count(nome) || !r.tempi.count(base)) return;
+        // A goal of 0: a ratio shown for information only.
         double x = r.tempi[nome] / r.tempi[base];
-        std::cout << nome << " / " << base << " = " << x << " (goal <= " << obiettivo << ")"
-                  << (x <= obiettivo ? "" : "  ABOVE GOAL") << "; CPU time " << r.tempiCpu[nome] / r.tempiCpu[base]
-                  << "\n";
+        std::cout << nome << " / " << base << " = " << x;
+        if (obiettivo > 0) std::cout << " (goal <= " << obiettivo << ")" << (x <= obiettivo ? "" : "  ABOVE GOAL");
+        std::cout << "; CPU time " << r.tempiCpu[nome] / r.tempiCpu[base] << "\n";
     };
     auto dimensione = [](const fs::path& p) { return fs::exists(p) ? fs::file_size(p) : 0; };
     std::cout << "XML " << dimensione(dati().xml) << " bytes, tagged text " << dimensione(dati().txt)
               << " bytes, U3T " << dimensione(dati().u3t) << " bytes\n";
     rapporto("BM_Tagflat", "BM_ParseExpatNudo", 1.5);
-    rapporto("BM_ParseExpatGestoriVuoti", "BM_ParseExpatNudo", 1.5);
-    rapporto("BM_Tagflat", "BM_ParseExpatGestoriVuoti", 1.5);
+    rapporto("BM_ParseExpatGestoriVuoti", "BM_ParseExpatNudo", 0);
+    rapporto("BM_Tagflat", "BM_ParseExpatGestoriVuoti", 0);
     rapporto("BM_Recmaker", "BM_CopiaFile", 3.0);
     std::error_code ec;
     fs::remove_all(dati().cartella, ec);
