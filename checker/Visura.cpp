@@ -170,7 +170,9 @@ std::string conOccorrenza(std::string_view s, int numero) {
     std::size_t primo = r.find('{');
     if (primo == std::string::npos) return r;
     std::size_t larghezza = r.rfind('{') - primo + 1;
-    std::string cifre = std::to_string(numero);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", numero);
+    std::string cifre = buf;
     if (cifre.size() < larghezza) cifre.insert(0, larghezza - cifre.size(), '0');
     r.replace(primo, larghezza, cifre);
     return r;
