@@ -169,11 +169,12 @@ std::string conOccorrenza(std::string_view s, int numero) {
     std::string r(s);
     std::size_t primo = r.find('{');
     if (primo == std::string::npos) return r;
-    std::size_t ultimo = r.rfind('{');
-    int larghezza = int(ultimo - primo + 1);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*d", larghezza, numero);
-    r.replace(primo, ultimo - primo + 1, buf);
+    std::size_t larghezza = r.rfind('{') - primo + 1;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", numero);
+    std::string cifre = buf;
+    if (cifre.size() < larghezza) cifre.insert(0, larghezza - cifre.size(), '0');
+    r.replace(primo, larghezza, cifre);
     return r;
 }
 

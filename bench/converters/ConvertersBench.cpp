@@ -1,9 +1,11 @@
 // The converters on a filing XML of about 5 MB, each against its baseline in the
 // same run: tagflat against a bare expat parse of the same XML, recmaker against
 // a plain copy of the same tagged text. Goals: tagflat within 1.5x of the parse,
-// recmaker within 3x of the copy.
+// recmaker within 3x of the copy. A parse with empty handlers is also measured,
+// to tell expat's own cost of delivering the text from tagflat's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,15 +94,47 @@ void BM_ParseExpatNudo(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().xml)));
 }
 
+// The same parse with the three handlers registered and doing nothing: expat
+// then converts every text to UTF-8 for the character handler, work that the
+// bare parse skips and that any converter of this design pays. The ratio to it
+// is tagflat's own share.
+void gestoreInizio(void*, const char*, const char**) {}
+void gestoreFine(void*, const char*) {}
+void gestoreTesto(void*, const char*, int) {}
+
+void BM_ParseExpatGestoriVuoti(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<char> buf = leggi(dati().xml);
+        XML_Parser p = XML_ParserCreate("ISO-8859-1");
+        XML_SetElementHandler(p, gestoreInizio, gestoreFine);
+        XML_SetCharacterDataHandler(p, gestoreTesto);
+        if (XML_Parse(p, buf.data(), int(buf.size()), 1) != XML_STATUS_OK) std::abort();
+        XML_ParserFree(p);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().xml)));
+}
+
+// The output step works in a freshly emptied folder: every converter run, and
+// every copy, writes a new file rather than replacing one.
+void rimuoviFuoriTempo(benchmark::State& state, const fs::path& p) {
+    state.PauseTiming();
+    std::error_code ec;
+    fs::remove(p, ec);
+    state.ResumeTiming();
+}
+
 void BM_Tagflat(benchmark::State& state) {
-    for (auto _ : state)
+    for (auto _ : state) {
+        rimuoviFuoriTempo(state, dati().txt);
         if (eseguiTagflat() != 0) std::abort();
+    }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().xml)));
 }
 
 void BM_CopiaFile(benchmark::State& state) {
     if (eseguiTagflat() != 0) std::abort();
     for (auto _ : state) {
+        rimuoviFuoriTempo(state, dati().copia);
         std::FILE* in = std::fopen(dati().txt.c_str(), "rb");
         std::FILE* out = std::fopen(dati().copia.c_str(), "wb");
         char buf[1 << 16];
@@ -115,32 +149,42 @@ void BM_Recmaker(benchmark::State& state) {
     if (eseguiTagflat() != 0) std::abort();
     std::string a = dati().txt.string(), b = dati().u3t.string();
     char* argv[] = {const_cast<char*>("recmaker"), a.data(), b.data(), nullptr};
-    for (auto _ : state)
+    for (auto _ : state) {
+        rimuoviFuoriTempo(state, dati().u3t);
         if (recmaker::esegui(3, argv, stdout, stderr) != 0) std::abort();
+    }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(dati().txt)));
 }
 
-BENCHMARK(BM_ParseExpatNudo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Tagflat)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopiaFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Recmaker)->Unit(benchmark::kMillisecond);
+// The fastest of the repetitions: on a shared machine the other loads only ever
+// add time, so the minimum is the steadiest figure to compare.
+double minimo(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_ParseExpatNudo)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_ParseExpatGestoriVuoti)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_Tagflat)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_CopiaFile)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_Recmaker)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
 
 // Keeps each benchmark's time per iteration for the ratios.
 class Raccoglitore : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that logs stay plain text.
+    Raccoglitore() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        // The median when repetitions are asked for, else the single run.
+        // The minimum when repetitions are asked for, else the single run.
         for (const Run& r : runs) {
             const std::string& nome = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !mediane.count(nome)) {
+            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "min" : !aggregati.count(nome)) {
                 tempi[nome] = r.GetAdjustedRealTime();
-                if (r.run_type == Run::RT_Aggregate) mediane.insert(nome);
+                tempiCpu[nome] = r.GetAdjustedCPUTime();
+                if (r.run_type == Run::RT_Aggregate) aggregati.insert(nome);
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> tempi;
-    std::set<std::string> mediane;
+    std::map<std::string, double> tempi, tempiCpu;
+    std::set<std::string> aggregati;   // names whose "min" was seen
 };
 
 }  // namespace
@@ -151,14 +195,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&r);
     auto rapporto = [&](const char* nome, const char* base, double obiettivo) {
         if (!r.tempi.count(nome) || !r.tempi.count(base)) return;
+        // A goal of 0: a ratio shown for information only.
         double x = r.tempi[nome] / r.tempi[base];
-        std::cout << nome << " / " << base << " = " << x << " (goal <= " << obiettivo << ")"
-                  << (x <= obiettivo ? "" : "  ABOVE GOAL") << "\n";
+        std::cout << nome << " / " << base << " = " << x;
+        if (obiettivo > 0) std::cout << " (goal <= " << obiettivo << ")" << (x <= obiettivo ? "" : "  ABOVE GOAL");
+        std::cout << "; CPU time " << r.tempiCpu[nome] / r.tempiCpu[base] << "\n";
     };
     auto dimensione = [](const fs::path& p) { return fs::exists(p) ? fs::file_size(p) : 0; };
     std::cout << "XML " << dimensione(dati().xml) << " bytes, tagged text " << dimensione(dati().txt)
               << " bytes, U3T " << dimensione(dati().u3t) << " bytes\n";
     rapporto("BM_Tagflat", "BM_ParseExpatNudo", 1.5);
+    rapporto("BM_ParseExpatGestoriVuoti", "BM_ParseExpatNudo", 0);
+    rapporto("BM_Tagflat", "BM_ParseExpatGestoriVuoti", 0);
     rapporto("BM_Recmaker", "BM_CopiaFile", 3.0);
     std::error_code ec;
     fs::remove_all(dati().cartella, ec);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "checker/Controllo.h"
@@ -98,6 +99,30 @@ INSTANTIATE_TEST_SUITE_P(
                                                       {'C', 0, 1, ""}});
              }, 0}),
     [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// Checks run in their fixed order: a file with a fault for every check gives the
+// first one's code, and each fault mended in turn uncovers the next.
+TEST(ControlloOrdine, FirstFailingCheckWins) {
+    supporto::CartellaTemporanea dir;
+    const int attesi[] = {-1, -3, -4, -5, -6, -7, -9, -10, 0};
+    for (int mendati = 0; mendati < int(std::size(attesi)); ++mendati) {
+        std::string coda = prova::codaValida("2C");
+        if (mendati < 4) coda[0] = 0x04;
+        if (mendati < 5) coda[45] = '7';
+        if (mendati < 6) coda[206] = ' ';
+        if (mendati < 7) coda[137] = 'Q';   // not among the forms base model 2 allows
+        std::vector<Record> records = recordValidi;
+        if (mendati < 8) records = {{'2', 0, 1, ""}, {'P', 0, 1, ""}};
+        std::string file = prova::fileU3T(records, coda);
+        if (mendati < 3) file.replace(80, 4, prova::le32(100000));
+        if (mendati < 2) file += "x";
+        std::string path = dir / (mendati < 1 ? "P1.U3X" : "P1.U3T");
+        supporto::scriviFile(path, file);
+        char msg[257];
+        EXPECT_EQ(DoCheckU3TFile(path.c_str(), msg, 256), attesi[mendati]) << mendati << " faults mended";
+        EXPECT_STREQ(msg, kz::testoRisultato(attesi[mendati]));
+    }
+}
 
 TEST(ControlloNome, NeedsThreeCharactersEndingIn3T) {
     supporto::CartellaTemporanea dir;

@@ -39,6 +39,19 @@ std::string righe(const std::vector<std::string>& r) {
     return s;
 }
 
+// Form P panel 9: a datum, then rows of a table of two fields.
+std::string chiaviP9() {
+    return chiave('P', 9, 10, 'A', "0901", ' ', ' ', ' ', 10) + chiave('P', 9, 110, 'B', "0902", 'T', ' ', ' ', 3) +
+           chiave('P', 9, 120, 'C', "0902", 'T', ' ', ' ', 3);
+}
+std::string modelloP9() {
+    return modello('P', 9, "0901", ' ', "[A]") + modello('P', 9, "AX02", ' ', "RIGA {{{") +
+           modello('P', 9, "0902", ' ', "[B] [C]");
+}
+std::vector<Record> recordP9() {
+    return {{'P', 9, 10, "DATI"}, {'P', 9, 110, "R1"}, {'P', 9, 120, "V1"}, {'P', 9, 110, "R2"}, {'P', 9, 120, "V2"}};
+}
+
 class Visura : public testing::Test {
 protected:
     void SetUp() override { fs::create_directories(uscita()); }
@@ -161,13 +174,24 @@ INSTANTIATE_TEST_SUITE_P(
              righe({"SOCIO 001", "ROSSI     ", "QUOTA 001", "50%       ", "QUOTA 002", "30%       ", "SOCIO 002",
                     "BIANCHI   "})},
         // A dropped first marker: the rows that follow count from one.
-        Caso{"DroppedFirstMarker", 'P', "P",
-             chiave('P', 9, 10, 'A', "0901", ' ', ' ', ' ', 10) + chiave('P', 9, 110, 'B', "0902", 'T', ' ', ' ', 3) +
-                 chiave('P', 9, 120, 'C', "0902", 'T', ' ', ' ', 3),
-             modello('P', 9, "0901", ' ', "[A]") + modello('P', 9, "AX02", ' ', "RIGA {{{") +
-                 modello('P', 9, "0902", ' ', "[B] [C]"),
-             {{'P', 9, 10, "DATI"}, {'P', 9, 110, "R1"}, {'P', 9, 120, "V1"}, {'P', 9, 110, "R2"}, {'P', 9, 120, "V2"}}, -2,
-             righe({"DATI      ", "RIGA 001", "R1  V1 ", "RIGA 002", "R2  V2 "})}),
+        Caso{"DroppedFirstMarker", 'P', "P", chiaviP9(), modelloP9(), recordP9(), -2,
+             righe({"DATI      ", "RIGA 001", "R1  V1 ", "RIGA 002", "R2  V2 "})},
+        // Main and sub occurrences of form K panel 20: a person (20-280) opens an
+        // occurrence, each of its shares (300-460) a sub-occurrence.
+        Caso{"MainAndSubOccurrences", 'K', "PROT",
+             chiave('K', 20, 20, 'A', "2001", ' ', ' ', ' ', 10) + chiave('K', 20, 300, 'B', "2002", 'T', ' ', ' ', 5) +
+                 chiave('K', 20, 310, 'C', "2002", 'T', ' ', ' ', 5),
+             modello('K', 20, "AX01", ' ', "SOGGETTO {{{") + modello('K', 20, "2001", ' ', "[A]") +
+                 modello('K', 20, "AY02", ' ', "QUOTA {{{") + modello('K', 20, "2002", ' ', "[B]   [C]"),
+             {{'K', 20, 20, "ROSSI"}, {'K', 20, 300, "Q1"}, {'K', 20, 310, "V1"}, {'K', 20, 300, "Q2"},
+              {'K', 20, 20, "BIANCHI"}},
+             -2,
+             righe({"SOGGETTO 001", "ROSSI     ", "QUOTA 001", "Q1    V1   ", "QUOTA 002", "Q2       ", "SOGGETTO 002",
+                    "BIANCHI   "})},
+        // A run of "{" wider than any number is padded with zeros to its width.
+        Caso{"WideOccurrenceRun", '2', "S1", chiave('2', 6, 10, 'A', "0601", ' ', ' ', ' ', 3),
+             modello('2', 6, "AA01", ' ', "N. " + std::string(40, '{')) + modello('2', 6, "0601", ' ', "[A]"),
+             {{'2', 6, 10, "X"}}, -2, righe({"N. " + std::string(39, '0') + "1", "X  "})}),
     [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 // ---- Pages, outputs and results ------------------------------------------------------
@@ -303,6 +327,19 @@ TEST_F(Visura, HeadingFollowsTheLayoutSet) {
               righe({"Visura a Quadri della pratica con codice P1.U3T  (ver. ZELVO+069509650)",
                      "Denominazione: ROSSI SRL" + spazi(56), "Numero R.E.A. 0123456    Cod. Fiscale:      01234567890", "",
                      "MODELLO"}));
+}
+
+// The separator rules of form P hold for the FORM50 set only: under FORM41 the
+// rows follow each other without them.
+TEST_F(Visura, Form50RulesDoNotApplyUnderForm41) {
+    guida("P", chiaveApertura('P') + chiaviP9(), modelloApertura('P') + modelloP9(), "FORM41");
+    std::string coda = prova::codaValida("P");
+    prova::marcaForm41(coda);
+    std::vector<Record> records{apertura('P')};
+    for (const Record& r : recordP9()) records.push_back(r);
+    u3t(records, coda);
+    ASSERT_EQ(calcola(-2), 0);
+    EXPECT_EQ(file("VISQUAD.TXT"), righe({"MODELLO", "DATI      ", "R1  V1 ", "R2  V2 "}));
 }
 
 TEST_F(Visura, VatSelectorChoosesTheGuideOfFormA) {

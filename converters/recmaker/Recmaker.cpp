@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -49,7 +48,9 @@ constexpr std::array<TagCoda, 9> tagCoda{{
     {"<UIR >", &ValoriCoda::userId},
 }};
 constexpr std::size_t scostamentoValore = 7;
-constexpr std::size_t bloccoIO = 1 << 20;
+// Reads and writes go in blocks of this size (a line longer than a block grows
+// the read buffer).
+constexpr std::size_t bloccoIO = 1 << 17;
 
 // Tail fields: offset, width, alignment.
 struct CampoCoda {
@@ -61,33 +62,54 @@ void poni(char* coda, CampoCoda c, const std::string& v) {
     std::memcpy(coda + c.inizio + (c.destra ? c.larghezza - n : 0), v.data(), n);
 }
 
-// Reads lines of any length (LF kept) from large blocks of the file. A line
-// stays valid until the next call.
+// Reads lines (LF kept) from large blocks of the file. A line longer than
+// maxRigaLetta gives its first maxRigaLetta bytes; the rest of it, up to its LF,
+// is dropped, so that memory stays bounded whatever the input. A line stays
+// valid until the next call.
 class LettoreRighe {
 public:
-    explicit LettoreRighe(std::FILE* f) : f_(f), buf_(bloccoIO) {}
+    explicit LettoreRighe(std::FILE* f) : f_(f), buf_(std::make_unique_for_overwrite<char[]>(bloccoIO)) {}
     bool leggi(std::string_view& riga) {
         for (;;) {
-            const char* inizio = buf_.data() + pos_;
-            if (const void* lf = std::memchr(inizio, '\n', fine_ - pos_)) {
+            const char* inizio = buf_.get() + pos_;
+            const std::size_t disponibili = fine_ - pos_;
+            const void* lf = std::memchr(inizio, '\n', disponibili);
+            if (salta_) {
+                if (lf) {
+                    pos_ += std::size_t(static_cast<const char*>(lf) - inizio) + 1;
+                    salta_ = false;
+                    continue;
+                }
+                pos_ = fine_;
+                if (finito_) return false;
+            } else if (lf) {
                 std::size_t n = std::size_t(static_cast<const char*>(lf) - inizio) + 1;
-                riga = std::string_view(inizio, n);
+                riga = std::string_view(inizio, n < maxRigaLetta ? n : maxRigaLetta);
                 pos_ += n;
                 return true;
-            }
-            if (finito_) {
-                if (pos_ == fine_) return false;
-                riga = std::string_view(inizio, fine_ - pos_);
+            } else if (disponibili >= maxRigaLetta) {
+                riga = std::string_view(inizio, maxRigaLetta);
+                pos_ += maxRigaLetta;
+                salta_ = true;
+                return true;
+            } else if (finito_) {
+                if (disponibili == 0) return false;
+                riga = std::string_view(inizio, disponibili);
                 pos_ = fine_;
                 return true;
             }
             // Keep the partial line at the front and read more after it.
             std::size_t resto = fine_ - pos_;
-            std::memmove(buf_.data(), inizio, resto);
+            std::memmove(buf_.get(), buf_.get() + pos_, resto);
             pos_ = 0;
             fine_ = resto;
-            if (fine_ == buf_.size()) buf_.resize(buf_.size() * 2);
-            std::size_t n = std::fread(buf_.data() + fine_, 1, buf_.size() - fine_, f_);
+            if (fine_ == capacita_) {
+                auto grande = std::make_unique_for_overwrite<char[]>(capacita_ * 2);
+                std::memcpy(grande.get(), buf_.get(), fine_);
+                buf_ = std::move(grande);
+                capacita_ *= 2;
+            }
+            std::size_t n = std::fread(buf_.get() + fine_, 1, capacita_ - fine_, f_);
             finito_ = n == 0;
             fine_ += n;
         }
@@ -95,17 +117,23 @@ public:
 
 private:
     std::FILE* f_;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;   // not cleared: only the bytes read are looked at
+    std::size_t capacita_ = bloccoIO;
     std::size_t pos_ = 0, fine_ = 0;
     bool finito_ = false;
+    bool salta_ = false;   // dropping the rest of an over-long line
+public:
+    // True when the end of the lines came from a read error.
+    bool errore() const { return std::ferror(f_) != 0; }
 };
 
 // Collects the bytes written in large blocks.
 class ScrittoreBlocchi {
 public:
-    explicit ScrittoreBlocchi(std::FILE* f) : f_(f) { buf_.reserve(bloccoIO + lgtRecord * 2); }
+    explicit ScrittoreBlocchi(std::FILE* f) : f_(f) { buf_.reserve(bloccoIO); }
     std::string& buffer() { return buf_; }
-    bool svuotaSePieno() { return buf_.size() < bloccoIO || svuota(); }
+    // Written out when the next record might not fit.
+    bool svuotaSePieno() { return buf_.size() + 6 + lgtTesto + 1 <= bloccoIO || svuota(); }
     bool svuota() {
         bool ok = std::fwrite(buf_.data(), 1, buf_.size(), f_) == buf_.size();
         buf_.clear();
@@ -125,7 +153,7 @@ bool WriteRec(std::string_view riga, RecordU3T& rec) {
     rec.modulo = riga[0];
     rec.riquadro = std::uint8_t(converters::decimaleIniziale(riga.substr(2, 3)));
     rec.campo = std::uint16_t(converters::decimaleIniziale(riga.substr(6, 4)));
-    rec.testo.assign(riga.size() > 11 ? riga.substr(11, lgtTesto) : std::string_view());
+    rec.testo = riga.size() > 11 ? riga.substr(11, lgtTesto) : std::string_view();
     return true;
 }
 
@@ -136,12 +164,8 @@ std::string bytesRecord(const RecordU3T& rec) {
 }
 
 void accodaRecord(const RecordU3T& rec, std::string& b) {
-    b.push_back(rec.modulo);
-    b.push_back(char(rec.riquadro));
-    b.push_back(char(rec.campo & 0xFF));
-    b.push_back(char(rec.campo >> 8));
-    b.push_back('\0');
-    b.push_back('\0');
+    const char testa[6] = {rec.modulo, char(rec.riquadro), char(rec.campo & 0xFF), char(rec.campo >> 8), '\0', '\0'};
+    b.append(testa, sizeof testa);
     b.append(rec.testo);
     b.push_back('|');
 }
@@ -218,6 +242,8 @@ Esito converti(std::FILE* in, std::FILE* out) {
     }
     // From the first tagged line on, every line is read for its tail tags.
     for (; letta; letta = lettore.leggi(riga)) leggiRigaCoda(riga, valori);
+    // A tagged text that could not be read to its end gives no U3T file.
+    if (lettore.errore()) return Esito::ErroreLettura;
 
     char coda[lgtCoda];
     WriteTailRec(coda, valori);
@@ -263,6 +289,8 @@ int esegui(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (stat(file_T, &st) == 0 && S_ISREG(st.st_mode)) std::remove(file_T);
     if (esito == Esito::TroppiRecord)
         std::fprintf(err, "Il file %s supererebbe i %ld record ammessi\n", file_T, maxNumRec);
+    else if (esito == Esito::ErroreLettura)
+        std::fprintf(err, "Errore di lettura del file %s\n", file_sorgente);
     else
         std::fprintf(err, "Errore di scrittura del file %s\n", file_T);
     return -1;   // the process status 255 on Linux

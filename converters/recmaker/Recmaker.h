@@ -10,9 +10,9 @@
 // NumRec is the number of 80-byte records after the header, less one for the
 // final partial one: (size before padding - 1) / 80.
 //
-// Input lines end in LF or CR LF. The first line may be the province line
-// ("!PROV! RM"); data lines follow until a line that begins with "<" or "!";
-// from there on, lines are read for their tail tags.
+// Input lines end in LF or CR LF (see maxRigaLetta for long ones). The first
+// line may be the province line ("!PROV! RM"); data lines follow until a line
+// that begins with "<" or "!"; from there on, lines are read for their tail tags.
 #pragma once
 
 #include <cstddef>
@@ -29,13 +29,16 @@ constexpr std::size_t lgtCoda = 360;      // tail record
 constexpr std::size_t maxModuli = 60;     // form codes kept in the sequence
 constexpr std::size_t lgtCodici = 10;     // "f ppp zzzz": the codes of a data line
 constexpr long maxNumRec = 999999;        // NumRec has six digits
+// Bytes of an input line that are read; the rest of a longer line is dropped
+// (every value the file needs lies well within them).
+constexpr std::size_t maxRigaLetta = 1 << 20;
 
 // One data record, as WriteRec reads it from a data line.
 struct RecordU3T {
     char modulo = 0;
     std::uint8_t riquadro = 0;
     std::uint16_t campo = 0;
-    std::string testo;   // at most lgtTesto bytes
+    std::string_view testo;   // at most lgtTesto bytes, in the line it was read from
     bool apreModulo() const { return riquadro == 0 && campo == 1; }
 };
 
@@ -70,7 +73,7 @@ long numRec(std::uint64_t dimensione);
 // zero bytes; true when the line begins with "!" (so it is not a data line).
 bool leggiRigaProvincia(std::string_view riga, char provincia[2]);
 
-enum class Esito { Ok, ErroreScrittura, TroppiRecord };
+enum class Esito { Ok, ErroreLettura, ErroreScrittura, TroppiRecord };
 
 // Reads the tagged text from in and writes the U3T file to out (binary,
 // seekable, positioned at 0).
@@ -78,7 +81,8 @@ Esito converti(std::FILE* in, std::FILE* out);
 
 // The program "recmaker file_sorgente file_T". out receives the syntax box.
 // Returns -1 for a wrong argument count and when the U3T file could not be
-// completed (it is then removed); 0 otherwise, also when a file cannot be
+// completed (a read or write error, a file beyond six digits of NumRec; it is
+// then removed and err says why); 0 otherwise, also when a file cannot be
 // opened (no U3T file is written then).
 int esegui(int argc, char** argv, std::FILE* out, std::FILE* err);
 

@@ -51,17 +51,17 @@ constexpr std::array<int, 256> tabellaConversione = [] {
     return t;
 }();
 
-// A code fitted to its column: cut to the width, left-padded with pad.
-void scriviCodice(Uscita& out, const std::string& codice, std::size_t larghezza, char pad) {
+// A code fitted to its column at dest: cut to the width, left-padded with pad.
+char* componiCodice(char* dest, const std::string& codice, std::size_t larghezza, char pad) {
     std::size_t n = codice.size() < larghezza ? codice.size() : larghezza;
-    for (std::size_t i = n; i < larghezza; ++i) out.scrivi(pad);
-    out.scrivi(codice.data(), n);
+    std::memset(dest, pad, larghezza - n);
+    std::memcpy(dest + (larghezza - n), codice.data(), n);
+    return dest + larghezza;
 }
 
 std::string primoAttributo(const char** atts, std::size_t larghezza) {
     if (!atts || !atts[0] || !atts[1]) return {};
-    std::size_t n = std::strlen(atts[1]);
-    return std::string(atts[1], n < larghezza ? n : larghezza);
+    return std::string(atts[1], ::strnlen(atts[1], larghezza));
 }
 
 }  // namespace
@@ -92,12 +92,15 @@ void start(void* userData, const char* name, const char** atts) {
             }
     }
     if (st.Depth == 4) {
-        scriviCodice(st.out, st.x_temp, 1, ' ');
-        st.out.scrivi(' ');
-        scriviCodice(st.out, st.y_temp, 3, '0');
-        st.out.scrivi(' ');
-        scriviCodice(st.out, st.z_temp, 4, '0');
-        st.out.scrivi(' ');
+        // "f ppp zzzz ": the codes of the line, each in its column.
+        char prefisso[11];
+        char* p = componiCodice(prefisso, st.x_temp, 1, ' ');
+        *p++ = ' ';
+        p = componiCodice(p, st.y_temp, 3, '0');
+        *p++ = ' ';
+        p = componiCodice(p, st.z_temp, 4, '0');
+        *p = ' ';
+        st.out.scrivi(prefisso, sizeof prefisso);
     }
     ++st.Depth;
 }
@@ -131,9 +134,14 @@ void charhndl(void* userData, const char* s, int len) {
         st.out.scrivi(s, n);
         return;
     }
+    // A run of ASCII bytes passes unchanged; the table applies from the first
+    // byte above it on.
+    std::size_t ascii = 0;
+    while (ascii < n && static_cast<unsigned char>(s[ascii]) < 0x80) ++ascii;
+    st.out.scrivi(s, ascii);
     char convertito[256];
     std::size_t k = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = ascii; i < n; ++i) {
         int c = tabellaConversione[static_cast<unsigned char>(s[i])];
         if (c == scarta) continue;
         convertito[k++] = char(c);

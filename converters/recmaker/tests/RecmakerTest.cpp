@@ -93,6 +93,17 @@ TEST(Recmaker, DataRecordsCarryBinaryCodesAndCutText) {
                         std::string("4\x2C\xE8\x03\0\0", 6) + std::string(80, 'T') + "|");   // 300 mod 256
 }
 
+TEST(Recmaker, OverLongLineIsReadInPartAndItsRestDropped) {
+    // The tag in the dropped rest is not read; the next line is a data line still.
+    std::string lunga = "4 001 0010 " + std::string(recmaker::maxRigaLetta, 'A') + "<DP  > X\n";
+    std::string file = u3t("4 000 0001 000000\n" + lunga + "4 001 0020 B\n<SE  > R\n");
+    std::string dati = file.substr(88, leggiLe32(file, 80) - 8);
+    EXPECT_EQ(dati, std::string("4\0\x01\0\0\0" "000000|", 13) + std::string("4\x01\x0A\0\0\0", 6) +
+                        std::string(80, 'A') + "|" + std::string("4\x01\x14\0\0\0B|", 8));
+    EXPECT_EQ(coda(file).substr(46, 84), std::string(84, ' '));
+    EXPECT_EQ(coda(file).substr(130, 1), "R");
+}
+
 TEST(Recmaker, SequenceTakesTheFirstSixtyFormOpeningRecords) {
     std::string testo;
     const std::string codici = "2C5" + std::string(57, 'P') + "Z";   // 61 forms
@@ -209,6 +220,15 @@ TEST_F(RecmakerProgramma, FilesThatCannotBeOpenedEndQuietly) {
         EXPECT_EQ(r.out + r.err, "");
         EXPECT_FALSE(supporto::fs::exists(dir / "P1.U3T"));
     }
+}
+
+TEST_F(RecmakerProgramma, InputThatCannotBeReadLeavesNoU3TFile) {
+    // A folder opens but gives a read error.
+    supporto::fs::create_directory(dir / "P1.txt");
+    auto r = esegui({dir / "P1.txt", dir / "P1.U3T"});
+    EXPECT_EQ(r.stato, 255);
+    EXPECT_EQ(r.err, "Errore di lettura del file " + (dir / "P1.txt") + "\n");
+    EXPECT_FALSE(supporto::fs::exists(dir / "P1.U3T"));
 }
 
 }  // namespace
