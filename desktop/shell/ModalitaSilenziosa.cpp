@@ -1,6 +1,7 @@
 #include "desktop/shell/ModalitaSilenziosa.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/data/Tesko.h"
 #include "desktop/shell/Componenti.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
@@ -233,6 +234,13 @@ void EseguiRichiesta(xml::Node& radice, xml::Node& risposta) {
             // An unexpected failure of one action is its answer; the next action runs.
             esito.setAttribute(QStringLiteral("stato"), "0");
             esito.setAttribute(QStringLiteral("errore"), vb::testoErrore(e));
+        } catch (const Tesko::FineProgramma&) {
+            // A fatal-error box ends the action, not the run: its text is the answer.
+            esito.setAttribute(QStringLiteral("stato"), "0");
+            esito.setAttribute(QStringLiteral("errore"), conMessaggi(QString()));
+        } catch (const std::exception& e) {
+            esito.setAttribute(QStringLiteral("stato"), "0");
+            esito.setAttribute(QStringLiteral("errore"), QString::fromLocal8Bit(e.what()));
         }
         if (esito.getAttribute(QStringLiteral("stato")) == QStringLiteral("0") && !esito.getAttribute(QStringLiteral("errore")).isEmpty())
             esito.setAttribute(QStringLiteral("errore"), conMessaggi(esito.getAttribute(QStringLiteral("errore"))));
@@ -245,6 +253,12 @@ void EseguiRichiestaSilenziosa(const QStringList& args) {
     messaggi = servizio.get();
     ui::setMessageBoxService(servizio);
     ui::setDialogService(std::make_shared<ui::SilentDialogService>());
+    // A fatal-error box during the run must not end the process before the
+    // response is written: the box is answered in the response and the run
+    // goes on (the database is closed at its end).
+    Tesko::ServiziProgramma servizi = Tesko::serviziProgramma();
+    servizi.TerminaProgramma = [] {};
+    const Tesko::ServiziProgramma precedenti = Tesko::impostaServiziProgramma(servizi);
 
     const QString percorsoRichiesta = args.value(1);
     const QString percorsoRisposta =
@@ -268,6 +282,10 @@ void EseguiRichiestaSilenziosa(const QStringList& args) {
         } catch (const vb::Errore& e) {
             messaggio = vb::testoErrore(e);
             if (!g.dbZelvo) messaggio = conMessaggi(messaggio);
+        } catch (const Tesko::FineProgramma&) {
+            messaggio = conMessaggi(QString());
+        } catch (const std::exception& e) {
+            messaggio = QString::fromLocal8Bit(e.what());
         }
         if (!messaggio.isEmpty() || !g.dbZelvo) {
             risposta.setAttribute(QStringLiteral("stato"), "0");
@@ -282,6 +300,7 @@ void EseguiRichiestaSilenziosa(const QStringList& args) {
     } catch (const vb::Errore& e) {
         qCWarning(lcSilenzioso).noquote() << "la risposta non può essere scritta in" << percorsoRisposta << ":" << e.description();
     }
+    Tesko::impostaServiziProgramma(precedenti);
     messaggi = nullptr;
 }
 

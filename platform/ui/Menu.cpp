@@ -62,8 +62,10 @@ Menu* Menu::find(const QString& name, int index) const {
 
 void Menu::setCaption(const QString& caption) {
     caption_ = caption;
-    action_->setSeparator(caption == QLatin1String("-"));
-    action_->setText(caption);
+    // A separator carries no text: the style would draw the dash beside its line.
+    const bool separatore = caption == QLatin1String("-");
+    action_->setSeparator(separatore);
+    action_->setText(separatore ? QString() : caption);
 }
 
 void Menu::setEnabled(bool on) {

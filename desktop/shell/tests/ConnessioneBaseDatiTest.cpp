@@ -46,6 +46,34 @@ TEST_F(Connessione, AGoodStartGivesNoTextAndTheSpecificationVersions) {
     EXPECT_EQ(g.percorsoDBAperto, ConnessioneBaseDati::percorsoStandard());
 }
 
+TEST_F(Connessione, TheShippedDatabaseHoldsTheReferenceContentAndNeedsNoUpgrade) {
+    // Every form code the program works with, the provinces and the legal forms the program's rules name.
+    for (const char* codice : {"O", "R", "F", "5", "B", "E", "Q", "S", "7", "T", "A", "P", "C", "1", "2", "3", "4", "6"})
+        EXPECT_EQ(p.valore("SELECT Count(*) FROM CODIFICA_MODULO WHERE Identificativo = ?", {vb::Variant(codice)}), "1") << codice;
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM TABELLA_PRV"), "107");
+    for (const char* forma : {"DI", "SR", "SP", "AU", "AA", "SO", "SE", "SV", "SC", "SG", "OC", "SM", "CN", "CO", "CF", "CM", "CZ",
+                              "CC", "CR", "CS", "GE", "SD", "RC", "RR", "RS", "SL", "SU"}) {
+        const int n = p.valore("SELECT Count(*) FROM TABELLA_FGO WHERE CODICE = ?", {vb::Variant(forma)}).toInt() +
+                      p.valore("SELECT Count(*) FROM TABELLA_FGS WHERE CODICE = ?", {vb::Variant(forma)}).toInt();
+        EXPECT_EQ(n, 1) << forma;
+    }
+    // A fresh installation is at the upgrade database's version: the start changes nothing.
+    const QString versioni = p.valore("SELECT Count(*) FROM versione");
+    const QString attuale = p.valore("SELECT versione FROM versione ORDER BY id DESC");
+    {
+        dao::DatabasePtr aggiornamento = p.apri("dbAggiorna61.mdb");
+        dao::RecordsetPtr rs = aggiornamento->openRecordset("SELECT Versione FROM VERSIONE", dao::dbOpenSnapshot);
+        ASSERT_FALSE(rs->eof());
+        EXPECT_EQ(attuale, rs->fields()[0].value().toText());
+        rs->close();
+        aggiornamento->close();
+    }
+    p.chiudi();
+    EXPECT_EQ(ConnessioneBaseDati::PreparaAmbiente(kSilenzioso), "");
+    ConnessioneBaseDati::ChiudiBaseDati(false);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM versione"), versioni);
+}
+
 TEST_F(Connessione, WithoutTheNetworkComponentTheWorkstationIsTheComputerName) {
     p.scriviChiave("Percorsi", "ID_POSTAZIONE", "ALTRA");
     ConnessioneBaseDati::PreparaAmbiente(kSilenzioso);

@@ -22,7 +22,7 @@ constexpr int kPratiche = 300;
 // legal forms, years, and a few particular ones.
 QString pratiche() {
     const char* moduli[] = {"2", "4", "B", "P"};
-    const char* forme[] = {"SR", "SP", "SN", "SA"};
+    const char* forme[] = {"SR", "SP", "SN", "AS"};
     const int stati[] = {20, 30, 40, 70, 100, 110};
     QString sql;
     for (int id = 1; id <= kPratiche; ++id) {
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Valori, Celle,
                          ::testing::Values(Cella{"FormaGiuridica", "SR", "F.G.", "S.R.L."}, Cella{"FormaGiuridica", "SP", "F.G.", "S.P.A."},
                                            Cella{"FormaGiuridica", "SN", "F.G.", "S.N.C."},
                                            Cella{"FormaGiuridica", "ZC", "F.G.", "S.C.R.L."},
-                                           Cella{"FormaGiuridica", "SA", "F.G.", "S. IN ACCOMANDITA SEMPLICE"},
+                                           Cella{"FormaGiuridica", "AS", "F.G.", "S. IN ACCOMANDITA SEMPLICE"},
                                            Cella{"FormaGiuridica", "ZM", "F.G.", "societa' in minuscolo"},
                                            Cella{"configurazione", "Studio.ini", "CONFIG", "STUDIO"},
                                            Cella{"configurazione", "zelvonew.ini", "CONFIG", "BASE"},

@@ -1,5 +1,6 @@
 // Silent mode: request files in, response files out, no window and no wait.
 
+#include "desktop/data/Tesko.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,34 @@ TEST_F(Silenziosa, AnExportGoesToTheExportAndItsMessageIsTheAnswer) {
     EXPECT_EQ(attributo(r, "/risposta/azione[1]/@stato"), "1");
     EXPECT_EQ(attributo(r, "/risposta/azione[2]/@stato"), "0");
     EXPECT_EQ(attributo(r, "/risposta/azione[2]/@errore"), "La cartella contiene già la pratica.");
+}
+
+TEST_F(Silenziosa, WithoutTheFilingExportTheExportSaysSo) {
+    const xml::Document r = esegui("<richiesta software=\"x\"><esportazione><codiceZelvo>PR000003</codiceZelvo><pathU3t>/tmp</pathU3t>"
+                                   "<sovrascrittura>0</sovrascrittura></esportazione></richiesta>");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "0");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), "Errore n. 5 - L'esportazione delle pratiche non è disponibile.");
+}
+
+TEST_F(Silenziosa, AFatalErrorOrAnyFailureInsideAnActionIsItsAnswerAndTheRunGoesOn) {
+    int chiamate = 0;
+    puntiDiIngresso().esportaPratica = [&](const com::ObjectPtr&, const QString&, bool, QString&, bool) -> bool {
+        if (++chiamate == 1) {
+            QString titolo = QStringLiteral("EsportaPratica");
+            Tesko::MostraErroreFatale(vb::Errore(7, QStringLiteral("Memoria esaurita")), titolo);
+        }
+        throw std::runtime_error("guasto imprevisto");
+    };
+    const QByteArray azione = "<esportazione><codiceZelvo>PR000003</codiceZelvo><pathU3t>/tmp</pathU3t>"
+                              "<sovrascrittura>0</sovrascrittura></esportazione>";
+    const xml::Document r = esegui("<richiesta software=\"x\">" + azione + azione + "<stampa/></richiesta>");
+    EXPECT_EQ(p.fineProgramma, 0) << "the process lives on to write the response";
+    EXPECT_EQ(attributo(r, "/risposta/@stato"), "1");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@stato"), "0");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@errore"), "Errore n.7; Descrizione: Memoria esaurita; L'applicazione sarà terminata!");
+    EXPECT_EQ(attributo(r, "/risposta/azione[2]/@errore"), "guasto imprevisto");
+    EXPECT_EQ(attributo(r, "/risposta/azione[3]/@errore"), "Operazione non supportata.");
+    EXPECT_EQ(globali().dbZelvo, nullptr) << "the database is closed after the actions";
 }
 
 TEST_F(Silenziosa, WithoutTheImportLibraryTheImportSaysSo) {

@@ -88,6 +88,9 @@ TEST_F(Menus, HidingAParentSilencesItsItems) {
 }
 
 TEST_F(Menus, ItemsAddedAtRunTimeFollowTheFirstInOrder) {
+    EXPECT_TRUE(w.mnuFunzioniRete(0).action()->isSeparator()) << "the design item \"-\"";
+    EXPECT_EQ(w.mnuFunzioniRete(0).caption(), "-");
+    EXPECT_TRUE(w.mnuFunzioniRete(0).action()->text().isEmpty()) << "a separator shows no dash";
     w.mnuFunzioniRete(0).setCaption(QStringLiteral("Blocca"));
     w.mnuFunzioniRete.load(1)->setCaption(QStringLiteral("Sblocca"));
     w.mnuFunzioniRete.load(2)->setCaption(QStringLiteral("Stato"));
