@@ -15,6 +15,13 @@
 //   3031 wrong key, 3343 not a database, 3049 damaged file, 3045 file in use
 //   (exclusive open of a file open elsewhere), 3356 file held exclusively, 3051
 //   no permission. A failed open changes nothing on disk.
+// - While a file is open (or attached through a link) by any connection, of
+//   this or another process, its lock file lies beside it: the name with the
+//   extension "ldb" ("zelvo.ldb" for "zelvo.mdb"); the last one to close
+//   removes it, and a lock file left by a program that did not close is taken
+//   over. Through it an exclusive open (3045) and a compaction (3356) see the
+//   users of other processes and machines, and an open sees an exclusive
+//   holder elsewhere (3356).
 // - The same file opened twice in one workspace shares one connection, so the
 //   workspace's transaction covers both handles. A second workspace opens its
 //   own connection: it reads only committed rows, and while the first holds an
@@ -22,7 +29,7 @@
 // - createDatabase(path, locale) takes the key from ";pwd=" in the locale text
 //   (the rest of it is ignored); 3204 when the file exists.
 // - compactDatabase(src, dst, ";pwd=KEY") writes a compacted copy with the same
-//   key; dst must not exist (3204) and src must not be open (3356). Compacting
+//   key; dst must not exist (3204) and src must not be open anywhere (3356). Compacting
 //   in place is done by the caller: rename to ".bak", then compact back.
 //
 // Recordsets

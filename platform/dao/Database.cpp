@@ -62,6 +62,7 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
     }
     // The file's own checks (key, format, damage) are those of an open.
     if (check) Connection::open(abs, key, true, false);
+    if (!c.holdAttached(abs)) raise(jet::AperturaEsclusiva, path);
     const QString alias = QStringLiteral("dao_%1").arg(s.nextAlias++);
     {
         QFile f(abs);
@@ -70,7 +71,10 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
         bindText(st, 1, abs);
         bindText(st, 2, plain ? QString() : key);
         int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc);
+        if (rc != SQLITE_DONE) {
+            c.releaseAttached(abs);
+            raiseSqlite(c.handle(), rc);
+        }
     }
     if (!check) {
         // Reopening a link made before: a file that no longer reads is detached.
@@ -79,6 +83,7 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
         if (rc != SQLITE_OK) {
             sqlite3_exec(c.handle(), QStringLiteral("DETACH DATABASE %1").arg(quoteName(alias)).toUtf8().constData(), nullptr,
                          nullptr, nullptr);
+            c.releaseAttached(abs);
             raise(jet::DatabaseDanneggiato, path);
         }
     }
@@ -94,6 +99,7 @@ void detachIfUnused(Connection& c, ConnectionState& s, const QString& alias) {
                      nullptr, nullptr) == SQLITE_OK) {
         for (auto it = s.aliases.begin(); it != s.aliases.end(); ++it)
             if (it.value() == alias) {
+                c.releaseAttached(it.key());
                 s.aliases.erase(it);
                 break;
             }
