@@ -206,6 +206,13 @@ void Connection::release(sqlite3_stmt* stmt) {
     if (it != statements_.end() && it->stmt == stmt) it->inUse = false;
 }
 
+void Connection::forgetStatements() {
+    for (auto i = statements_.begin(); i != statements_.end(); i = statements_.erase(i)) {
+        if (i->inUse) loose_.insert(i->stmt, true);
+        else sqlite3_finalize(i->stmt);
+    }
+}
+
 void Connection::clearStatements() {
     for (auto& c : statements_) sqlite3_finalize(c.stmt);
     statements_.clear();

@@ -136,7 +136,9 @@
 //   then read and written under its plain name, and the link is kept in this
 //   database, so reopening restores it. Dropping the link (DROP TABLE or
 //   tableDefs().del) leaves the other file's data alone. Links cannot be made
-//   inside a transaction. A name that an attached file holds without a link
+//   inside a transaction. Links made or dropped through another connection to
+//   the file (another workspace or process) are seen at the next look at the
+//   table definitions, recordset open or DDL statement, without reopening. A name that an attached file holds without a link
 //   may also resolve to it.
 
 #include "platform/vb/Errore.h"

@@ -99,6 +99,7 @@ void detachIfUnused(Connection& c, ConnectionState& s, const QString& alias) {
                      nullptr, nullptr) == SQLITE_OK) {
         for (auto it = s.aliases.begin(); it != s.aliases.end(); ++it)
             if (it.value() == alias) {
+                c.forgetStatements();
                 c.releaseAttached(it.key());
                 s.aliases.erase(it);
                 break;
@@ -171,26 +172,66 @@ ErrorContext DatabaseCore::context(const QString& sql, const QString& table) con
     return ctx;
 }
 
-void DatabaseCore::loadLinks(Connection& c, ConnectionState& s) {
-    if (!internalTableExists(c)) return;
+namespace {
+
+qint64 dataVersion(Connection& c) {
+    Stmt st(c, "PRAGMA main.data_version", {});
+    return sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+}
+
+std::vector<Link> storedLinks(Connection& c) {
     std::vector<Link> found;
-    {
-        Stmt st(c,
-                "SELECT nome, connessione, origine FROM dao_tabelle WHERE connessione IS NOT NULL AND connessione <> ''",
-                {});
-        while (sqlite3_step(st) == SQLITE_ROW)
-            found.push_back(Link{textColumn(st, 0), textColumn(st, 1), databaseOf(textColumn(st, 1)), textColumn(st, 2), {}});
+    if (!internalTableExists(c)) return found;
+    Stmt st(c, "SELECT nome, connessione, origine FROM dao_tabelle WHERE connessione IS NOT NULL AND connessione <> ''",
+            {});
+    while (sqlite3_step(st) == SQLITE_ROW)
+        found.push_back(Link{textColumn(st, 0), textColumn(st, 1), databaseOf(textColumn(st, 1)), textColumn(st, 2), {}});
+    return found;
+}
+
+void attachLink(Connection& c, ConnectionState& s, Link& l) {
+    QString key = passwordOf(l.connect);
+    if (key.isEmpty()) key = c.key();
+    try {
+        l.alias = attachFile(c, s, l.path, key, false);
+    } catch (const vb::Errore&) {
+        l.alias.clear();  // the table answers 3024 when used
     }
-    for (Link& l : found) {
-        QString key = passwordOf(l.connect);
-        if (key.isEmpty()) key = c.key();
-        try {
-            l.alias = attachFile(c, s, l.path, key, false);
-        } catch (const vb::Errore&) {
-            l.alias.clear();  // the table answers 3024 when used
-        }
+}
+
+}  // namespace
+
+void DatabaseCore::loadLinks(Connection& c, ConnectionState& s) {
+    s.dataVersion = dataVersion(c);
+    for (Link& l : storedLinks(c)) {
+        attachLink(c, s, l);
         s.links.append(l);
     }
+}
+
+void DatabaseCore::syncLinks() {
+    ensureOpen();
+    const qint64 v = dataVersion(*conn);
+    if (v == state->dataVersion) return;
+    state->dataVersion = v;
+    std::vector<Link> found = storedLinks(*conn);
+    QList<Link> old = state->links;
+    auto same = [](const Link& a, const Link& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) == 0 && a.connect == b.connect && a.source == b.source;
+    };
+    bool changed = found.size() != static_cast<size_t>(old.size());
+    for (size_t i = 0; !changed && i < found.size(); ++i) changed = !same(found[i], old[static_cast<int>(i)]);
+    if (!changed) return;
+    state->links.clear();
+    for (Link& l : found) {
+        auto kept = std::find_if(old.begin(), old.end(), [&](const Link& o) { return same(o, l); });
+        if (kept != old.end() && !kept->alias.isEmpty()) l.alias = kept->alias;
+        else if (sqlite3_get_autocommit(conn->handle())) attachLink(*conn, *state, l);
+        state->links.append(l);
+    }
+    for (const Link& o : old)
+        if (!o.alias.isEmpty()) detachIfUnused(*conn, *state, o.alias);
+    tablesChanged();
 }
 
 const Link* DatabaseCore::findLink(const QString& n) const {
@@ -206,7 +247,7 @@ void DatabaseCore::tablesChanged() {
 }
 
 const std::vector<TableEntry>& DatabaseCore::tables() {
-    ensureOpen();
+    syncLinks();
     if (tablesGeneration_ == schemaGeneration() && !tables_.empty()) return tables_;
     tables_.clear();
     QHash<QString, int> attrs;
@@ -565,6 +606,7 @@ void DatabaseCore::execute(const QString& sql, const Params& params, int options
 
 void DatabaseCore::executeDdl(const Translation& tr, const QString& sql) {
     if (conn->readOnly()) raise(jet::SolaLettura);
+    syncLinks();
     changes = 0;
     QList<Token> ts;
     for (const Token& t : tokenize(sql))

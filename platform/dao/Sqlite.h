@@ -56,6 +56,9 @@ public:
     sqlite3_stmt* tryAcquire(const QByteArray& sql, int* rc);
     void release(sqlite3_stmt* stmt);
     void clearStatements();
+    // Drops the kept statements (those in use go when given back): after a
+    // DETACH their column metadata may still name the detached file.
+    void forgetStatements();
 
     // Grows with every write made through the layer in this process (any
     // connection), so recordsets know when a row may have to be read again.

@@ -298,6 +298,36 @@ TEST_F(Links, AttachedTableIsUsedByItsPlainNameAndSurvivesAReopen) {
     EXPECT_EQ(scalar(archive.db(), QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE")).toLong(), 4);
 }
 
+TEST_F(Links, MadeOrDroppedThroughAnotherConnectionAreSeenWithoutReopening) {
+    dao::Database& db = main.db();
+    EXPECT_EQ(db.tableDefs().count(), 2);  // PRATICHE and the layer's own table
+    auto other = dao::dbEngine().createWorkspace(QStringLiteral("myWorkspace"), QStringLiteral("admin"), QString());
+    auto second = other->openDatabase(main.path(), false, false, main.connect());
+    auto td = second->createTableDef(QStringLiteral("ANAGRAFICA_IMPRESE"), 0, QStringLiteral("ANAGRAFICA_IMPRESE"),
+                                     QStringLiteral(";DATABASE=") + archive.path());
+    second->tableDefs().append(td);
+    EXPECT_EQ(db.tableDefs()["anagrafica_imprese"]->connect(), QStringLiteral(";DATABASE=") + archive.path());
+    EXPECT_EQ(db.openRecordset(QStringLiteral("ANAGRAFICA_IMPRESE"))->type(), dao::dbOpenDynaset);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE")).toLong(), 3);
+
+    // As the archive merge does: inside the second workspace's transaction the
+    // link goes and a local table of that name takes its place.
+    other->beginTrans();
+    second->execute(QStringLiteral("DROP TABLE ANAGRAFICA_IMPRESE"));
+    second->execute(QStringLiteral("CREATE TABLE ANAGRAFICA_IMPRESE (IDImpresa LONG, Denominazione TEXT(60))"));
+    second->execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE VALUES (1, 'LOCALE')"));
+    other->commitTrans();
+    other->close();
+    auto local = db.tableDefs()["ANAGRAFICA_IMPRESE"];
+    EXPECT_EQ(local->connect(), QString());
+    EXPECT_EQ(local->attributes() & dao::dbAttachedTable, 0);
+    EXPECT_EQ(db.openRecordset(QStringLiteral("ANAGRAFICA_IMPRESE"))->type(), dao::dbOpenTable);
+    db.execute(QStringLiteral("ALTER TABLE ANAGRAFICA_IMPRESE ADD COLUMN Note TEXT(10)"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Denominazione FROM ANAGRAFICA_IMPRESE")), Variant("LOCALE"));
+    main.close();
+    EXPECT_EQ(scalar(archive.db(), QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE")).toLong(), 3);
+}
+
 TEST_F(Links, RefuseWhatTheyCannotReach) {
     EXPECT_EQ(errorOf([&] { link(QStringLiteral("ANAGRAFICA_IMPRESE"), main.file(QStringLiteral("mancante.daf"))); }), 3024);
     EXPECT_EQ(errorOf([&] { link(QStringLiteral("TABELLA_PRV"), archive.path()); }), 3011);
