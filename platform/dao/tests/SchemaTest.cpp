@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -229,6 +230,30 @@ TEST_F(Schema, RebuildsKeepEveryRowKeyIndexAndTheCounter) {
     db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (RagioneSociale, Iscrizione) VALUES ('NUOVA', '01/01/2001')"));
     EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Max(IDImpresa) FROM ANAGRAFICA_IMPRESE")).toLong(), 504);
     EXPECT_EQ(errorOf([&] { td->fields().del(QStringLiteral("CodiceFiscale")); }), 3280);
+}
+
+TEST(FieldObjects, EveryTypeCodeReadsBackWithItsSize) {
+    struct Case {
+        int type;
+        long size;  // given to createField
+        long readBack;
+    };
+    const Case cases[] = {{dao::dbBoolean, 0, 1}, {dao::dbByte, 0, 1},  {dao::dbInteger, 0, 2},  {dao::dbLong, 0, 4},
+                          {dao::dbCurrency, 0, 8}, {dao::dbSingle, 0, 4}, {dao::dbDouble, 0, 8},  {dao::dbDate, 0, 8},
+                          {dao::dbText, 0, 255},  {dao::dbText, 30, 30}, {dao::dbLongBinary, 0, 0}, {dao::dbMemo, 0, 0},
+                          {dao::dbChar, 16, 16}};
+    FreshDatabase f;
+    auto td = f.db().createTableDef(QStringLiteral("Tipi"));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        td->fields().append(td->createField(QStringLiteral("c%1").arg(i), cases[i].type, cases[i].size));
+    f.db().tableDefs().append(td);
+    auto again = f.reopen().tableDefs()["Tipi"];
+    ASSERT_EQ(again->fields().count(), static_cast<int>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        dao::Field& field = again->fields(static_cast<int>(i));
+        EXPECT_EQ(field.type(), cases[i].type) << field.name().toStdString();
+        EXPECT_EQ(field.size(), cases[i].readBack) << field.name().toStdString();
+    }
 }
 
 TEST_F(Schema, TablesAreCreatedRenamedAndDroppedThroughTheObjects) {
