@@ -114,7 +114,8 @@
 // with a text (bind a Date, or write the text 'yyyy-mm-dd').
 // execute runs one statement (a trailing ";" is allowed, 3142 for more). As
 // in the engine, without dbFailOnError rows that an INSERT or UPDATE would
-// make break a key or a column rule are skipped without an error; with it the
+// make break a key or a column rule are skipped without an error (a text
+// longer than its column still fails the statement, 3163); with it the
 // statement fails and leaves the file as it was. Syntax errors raise 3075
 // (3131 in the FROM clause), unknown tables 3078, unknown columns 3061.
 // Values from outside go in as parameters: "?" marks bound from Params.

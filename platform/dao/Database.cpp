@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 namespace dao::detail {
 
@@ -559,8 +560,13 @@ PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
 
 void DatabaseCore::execute(const QString& sql, const Params& params, int options) {
     ensureOpen();
-    const bool ignore = !(options & dbFailOnError);
-    const PreparedSql& p = prepare(sql, ignore);
+    // Without dbFailOnError the engine skips the rows that break a key or a
+    // column rule, but a text too long for its column fails the statement. So
+    // the statement runs as written first; when a rule other than the length
+    // refused a row, it runs again skipping the refused rows (the failed run
+    // left nothing behind).
+    const bool skipRefused = !(options & dbFailOnError);
+    const PreparedSql p = prepare(sql, false);
     const Translation& tr = *p.tr;
     switch (tr.kind) {
     case StatementKind::Empty: raise(jet::IstruzioneNonValida);
@@ -576,32 +582,41 @@ void DatabaseCore::execute(const QString& sql, const Params& params, int options
     }
     default: break;
     }
-    const QByteArray utf8 = p.utf8;
-    auto fail = [&](int rc) {
-        ErrorContext ctx = context(sql, tr.target);
-        ctx.translated = QString::fromUtf8(utf8);
-        raiseSqlite(conn->handle(), rc, ctx);
+    auto run = [&](const QByteArray& utf8, bool lastTry) -> bool {
+        auto fail = [&](int rc) {
+            ErrorContext ctx = context(sql, tr.target);
+            ctx.translated = QString::fromUtf8(utf8);
+            raiseSqlite(conn->handle(), rc, ctx);
+        };
+        int rc = SQLITE_OK;
+        sqlite3_stmt* st = conn->tryAcquire(utf8, &rc);
+        if (!st) {
+            if (rc == SQLITE_OK) raise(jet::IstruzioneNonValida);
+            fail(rc);
+        }
+        struct Release {
+            Connection& c;
+            sqlite3_stmt* s;
+            ~Release() { c.release(s); }
+        } release{*conn, st};
+        bindParams(st, params);
+        rc = sqlite3_step(st);
+        while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) {
+            const bool tooLong = std::strstr(sqlite3_errmsg(conn->handle()), "dao_len:") != nullptr;
+            if (!lastTry && (rc & 0xff) == SQLITE_CONSTRAINT && !tooLong) return false;
+            fail(rc);
+        }
+        changes = sqlite3_changes(conn->handle());
+        if (!sqlite3_stmt_readonly(st)) {
+            Connection::changed();
+            if (tr.kind == StatementKind::Other) tablesChanged();
+        }
+        return true;
     };
-    int rc = SQLITE_OK;
-    sqlite3_stmt* st = conn->tryAcquire(utf8, &rc);
-    if (!st) {
-        if (rc == SQLITE_OK) raise(jet::IstruzioneNonValida);
-        fail(rc);
-    }
-    struct Release {
-        Connection& c;
-        sqlite3_stmt* s;
-        ~Release() { c.release(s); }
-    } release{*conn, st};
-    bindParams(st, params);
-    rc = sqlite3_step(st);
-    while (rc == SQLITE_ROW) rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE) fail(rc);
-    changes = sqlite3_changes(conn->handle());
-    if (!sqlite3_stmt_readonly(st)) {
-        Connection::changed();
-        if (tr.kind == StatementKind::Other) tablesChanged();
-    }
+    if (run(p.utf8, !skipRefused)) return;
+    const QByteArray skipping = prepare(sql, true).utf8;
+    run(skipping, true);
 }
 
 void DatabaseCore::executeDdl(const Translation& tr, const QString& sql) {

@@ -130,6 +130,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"duplicate key", "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione) VALUES (1, 'X')", 3022},
                       RuleCase{"fits", "INSERT INTO Rigida VALUES ('ABCDE', 'dieci car.')", 0}));
 
+TEST_F(Schema, WithoutFailOnErrorRefusedRowsAreSkippedButATextTooLongFailsTheStatement) {
+    const QString tooLong = QStringLiteral("01234567890123456");
+    EXPECT_EQ(errorOf([&] {
+                  db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (Denominazione, CodiceFiscale) VALUES ('X', ?)"),
+                               {Variant(tooLong)});
+              }),
+              3163);
+    EXPECT_EQ(errorOf([&] { db().execute(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET CodiceFiscale = ?"), {Variant(tooLong)}); }),
+              3163);
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE WHERE CodiceFiscale = '01234567890'")).toLong(), 1);
+    // A duplicate key and a Null in a required field: those rows are skipped.
+    db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione) VALUES (1, 'DOPPIA')"));
+    db().execute(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET Denominazione = NULL WHERE IDImpresa = 2"));
+    EXPECT_EQ(db().recordsAffected(), 0);
+    EXPECT_EQ(column(db(), QStringLiteral("SELECT Denominazione FROM ANAGRAFICA_IMPRESE ORDER BY IDImpresa")),
+              (QStringList{"ALFA SRL", "BETA SPA", "GAMMA SNC"}));
+}
+
 TEST_F(Schema, ZeroLengthAndRequiredErrorsNameTheField) {
     auto td = db().createTableDef(QStringLiteral("Rigida"));
     td->fields().append(td->createField(QStringLiteral("Testo"), dao::dbText, 10));
