@@ -65,10 +65,9 @@
 // - Text columns compare without regard to case (COLLATE NOCASE: ASCII letters)
 //   in =, <, IN, ORDER BY, GROUP BY and indexes; Null and "" stay apart.
 // - Booleans are stored as -1 and 0, so "50 * flag" and "ORDER BY flag"
-//   behave as in the engine: True sorts first. A Boolean column holds no
-//   Null: a row added without it has False (or the column's default), and
-//   Null written to it by a recordset, INSERT ... VALUES or UPDATE ... SET is
-//   stored as False.
+//   behave as in the engine: True sorts first. A row added without a value
+//   for a Boolean column has False there (or the column's default), so
+//   "flag = False" finds it; a Null written on purpose stays Null.
 // - Dates are stored as text "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss" and read
 //   back as Date Variants. A result column without a declared type (an
 //   expression) holding such a text is read as a Date too.

@@ -363,11 +363,10 @@ void fnToDate(sqlite3_context* ctx, int, sqlite3_value** a) {
     }
 }
 
-// The stored form of a Boolean: -1 for anything true, else 0 (Null too: a
-// Boolean column holds no Null).
+// The stored form of a Boolean: -1 for anything true, 0, or Null.
 void fnToBool(sqlite3_context* ctx, int, sqlite3_value** a) {
     switch (sqlite3_value_type(a[0])) {
-    case SQLITE_NULL: return sqlite3_result_int(ctx, 0);
+    case SQLITE_NULL: return sqlite3_result_null(ctx);
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: return sqlite3_result_int(ctx, sqlite3_value_double(a[0]) != 0.0 ? -1 : 0);
     default:

@@ -367,8 +367,8 @@ QString columnSql(const ColumnDef& c, bool inlinePrimaryKey, const QString& pkNa
     if (isTextKind(c.kind)) s += QStringLiteral(" COLLATE NOCASE");
     if (inlinePrimaryKey) s += QStringLiteral(" CONSTRAINT %1 PRIMARY KEY AUTOINCREMENT").arg(quoteName(pkName));
     if (!c.defaultSql.isEmpty()) s += QStringLiteral(" DEFAULT ") + c.defaultSql;
-    // A Boolean column without a default of its own starts False (it holds no
-    // Null); the named default does not show as the field's defaultValue.
+    // A Boolean column without a default of its own starts False, as in the
+    // engine; the named default does not show as the field's defaultValue.
     else if (c.kind == Kind::Boolean) s += QStringLiteral(" CONSTRAINT %1 DEFAULT 0").arg(quoteName(QStringLiteral("dao_bit:") + c.name));
     // Required as a named check rather than NOT NULL: SQLite can then add a
     // required column to a table that has rows, as the engine does.

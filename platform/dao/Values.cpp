@@ -306,8 +306,7 @@ vb::Variant readValue(sqlite3_value* value, Kind kind) {
 }
 
 vb::Variant convertForColumn(const vb::Variant& v, Kind kind, long size) {
-    // A Boolean column holds no Null: it is False.
-    if (v.isNull() || v.isEmpty()) return kind == Kind::Boolean ? vb::Variant(false) : vb::Variant::null();
+    if (v.isNull() || v.isEmpty()) return vb::Variant::null();
     try {
         switch (kind) {
         case Kind::Boolean: return vb::Variant(v.toBool());
