@@ -67,6 +67,10 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const QString&
         sqlite3_key(c->db_, k.constData(), k.size());
     }
     sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
+    // Users elsewhere first: an exclusive holder answers at once, without
+    // waiting for the engine's lock.
+    if (c->lock_.acquire(c->path_, exclusive) == LockFile::Result::Refused)
+        raise(exclusive ? jet::FileInUso : jet::AperturaEsclusiva, path);
     rc = run(c->db_, "SELECT count(*) FROM sqlite_master");
     if ((rc & 0xff) == SQLITE_NOTADB) {
         if (plain) raise(jet::DatabaseDanneggiato, path);
@@ -127,8 +131,19 @@ std::shared_ptr<Connection> Connection::create(const QString& path, const QStrin
     sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
     run(c->db_, "PRAGMA cache_size = -16000");
     registerFunctions(c->db_);
+    c->lock_.acquire(c->path_, false);
     return c;
 }
+
+bool Connection::holdAttached(const QString& path) {
+    if (attachedLocks_.contains(path)) return true;
+    auto lock = std::make_shared<LockFile>();
+    if (lock->acquire(path, false) == LockFile::Result::Refused) return false;
+    attachedLocks_.insert(path, std::move(lock));
+    return true;
+}
+
+void Connection::releaseAttached(const QString& path) { attachedLocks_.remove(path); }
 
 Connection::~Connection() {
     clearStatements();
@@ -189,6 +204,13 @@ void Connection::release(sqlite3_stmt* stmt) {
     }
     auto it = statements_.find(QByteArray(sqlite3_sql(stmt)));
     if (it != statements_.end() && it->stmt == stmt) it->inUse = false;
+}
+
+void Connection::forgetStatements() {
+    for (auto i = statements_.begin(); i != statements_.end(); i = statements_.erase(i)) {
+        if (i->inUse) loose_.insert(i->stmt, true);
+        else sqlite3_finalize(i->stmt);
+    }
 }
 
 void Connection::clearStatements() {

@@ -84,6 +84,7 @@ struct ConnectionState {
     QList<Link> links;
     QHash<QString, QString> aliases;  // absolute path -> attached schema
     int nextAlias = 1;
+    qint64 dataVersion = -1;  // of the file when the links were last read
     QHash<QString, PreparedSql> prepared[2];  // [ignore refused rows]
     quint64 preparedGeneration = 0;
 };
@@ -138,6 +139,10 @@ public:
 
     // Links of the file, attached on opening.
     static void loadLinks(Connection& c, ConnectionState& s);
+    // Reads the links again when another connection (of any workspace or
+    // process) has written to the file since, attaching new ones and
+    // detaching removed ones.
+    void syncLinks();
 
 private:
     void executeDdl(const Translation& tr, const QString& sql);

@@ -15,6 +15,13 @@
 //   3031 wrong key, 3343 not a database, 3049 damaged file, 3045 file in use
 //   (exclusive open of a file open elsewhere), 3356 file held exclusively, 3051
 //   no permission. A failed open changes nothing on disk.
+// - While a file is open (or attached through a link) by any connection, of
+//   this or another process, its lock file lies beside it: the name with the
+//   extension "ldb" ("zelvo.ldb" for "zelvo.mdb"); the last one to close
+//   removes it, and a lock file left by a program that did not close is taken
+//   over. Through it an exclusive open (3045) and a compaction (3356) see the
+//   users of other processes and machines, and an open sees an exclusive
+//   holder elsewhere (3356).
 // - The same file opened twice in one workspace shares one connection, so the
 //   workspace's transaction covers both handles. A second workspace opens its
 //   own connection: it reads only committed rows, and while the first holds an
@@ -22,7 +29,7 @@
 // - createDatabase(path, locale) takes the key from ";pwd=" in the locale text
 //   (the rest of it is ignored); 3204 when the file exists.
 // - compactDatabase(src, dst, ";pwd=KEY") writes a compacted copy with the same
-//   key; dst must not exist (3204) and src must not be open (3356). Compacting
+//   key; dst must not exist (3204) and src must not be open anywhere (3356). Compacting
 //   in place is done by the caller: rename to ".bak", then compact back.
 //
 // Recordsets
@@ -58,7 +65,9 @@
 // - Text columns compare without regard to case (COLLATE NOCASE: ASCII letters)
 //   in =, <, IN, ORDER BY, GROUP BY and indexes; Null and "" stay apart.
 // - Booleans are stored as -1 and 0, so "50 * flag" and "ORDER BY flag"
-//   behave as in the engine: True sorts first.
+//   behave as in the engine: True sorts first. A row added without a value
+//   for a Boolean column has False there (or the column's default), so
+//   "flag = False" finds it; a Null written on purpose stays Null.
 // - Dates are stored as text "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss" and read
 //   back as Date Variants. A result column without a declared type (an
 //   expression) holding such a text is read as a Date too.
@@ -104,7 +113,8 @@
 // with a text (bind a Date, or write the text 'yyyy-mm-dd').
 // execute runs one statement (a trailing ";" is allowed, 3142 for more). As
 // in the engine, without dbFailOnError rows that an INSERT or UPDATE would
-// make break a key or a column rule are skipped without an error; with it the
+// make break a key or a column rule are skipped without an error (a text
+// longer than its column still fails the statement, 3163); with it the
 // statement fails and leaves the file as it was. Syntax errors raise 3075
 // (3131 in the FROM clause), unknown tables 3078, unknown columns 3061.
 // Values from outside go in as parameters: "?" marks bound from Params.
@@ -126,7 +136,9 @@
 //   then read and written under its plain name, and the link is kept in this
 //   database, so reopening restores it. Dropping the link (DROP TABLE or
 //   tableDefs().del) leaves the other file's data alone. Links cannot be made
-//   inside a transaction. A name that an attached file holds without a link
+//   inside a transaction. Links made or dropped through another connection to
+//   the file (another workspace or process) are seen at the next look at the
+//   table definitions, recordset open or DDL statement, without reopening. A name that an attached file holds without a link
 //   may also resolve to it.
 
 #include "platform/vb/Errore.h"

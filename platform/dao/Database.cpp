@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 namespace dao::detail {
 
@@ -62,6 +63,7 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
     }
     // The file's own checks (key, format, damage) are those of an open.
     if (check) Connection::open(abs, key, true, false);
+    if (!c.holdAttached(abs)) raise(jet::AperturaEsclusiva, path);
     const QString alias = QStringLiteral("dao_%1").arg(s.nextAlias++);
     {
         QFile f(abs);
@@ -70,7 +72,10 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
         bindText(st, 1, abs);
         bindText(st, 2, plain ? QString() : key);
         int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc);
+        if (rc != SQLITE_DONE) {
+            c.releaseAttached(abs);
+            raiseSqlite(c.handle(), rc);
+        }
     }
     if (!check) {
         // Reopening a link made before: a file that no longer reads is detached.
@@ -79,6 +84,7 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
         if (rc != SQLITE_OK) {
             sqlite3_exec(c.handle(), QStringLiteral("DETACH DATABASE %1").arg(quoteName(alias)).toUtf8().constData(), nullptr,
                          nullptr, nullptr);
+            c.releaseAttached(abs);
             raise(jet::DatabaseDanneggiato, path);
         }
     }
@@ -94,6 +100,8 @@ void detachIfUnused(Connection& c, ConnectionState& s, const QString& alias) {
                      nullptr, nullptr) == SQLITE_OK) {
         for (auto it = s.aliases.begin(); it != s.aliases.end(); ++it)
             if (it.value() == alias) {
+                c.forgetStatements();
+                c.releaseAttached(it.key());
                 s.aliases.erase(it);
                 break;
             }
@@ -165,26 +173,66 @@ ErrorContext DatabaseCore::context(const QString& sql, const QString& table) con
     return ctx;
 }
 
-void DatabaseCore::loadLinks(Connection& c, ConnectionState& s) {
-    if (!internalTableExists(c)) return;
+namespace {
+
+qint64 dataVersion(Connection& c) {
+    Stmt st(c, "PRAGMA main.data_version", {});
+    return sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+}
+
+std::vector<Link> storedLinks(Connection& c) {
     std::vector<Link> found;
-    {
-        Stmt st(c,
-                "SELECT nome, connessione, origine FROM dao_tabelle WHERE connessione IS NOT NULL AND connessione <> ''",
-                {});
-        while (sqlite3_step(st) == SQLITE_ROW)
-            found.push_back(Link{textColumn(st, 0), textColumn(st, 1), databaseOf(textColumn(st, 1)), textColumn(st, 2), {}});
+    if (!internalTableExists(c)) return found;
+    Stmt st(c, "SELECT nome, connessione, origine FROM dao_tabelle WHERE connessione IS NOT NULL AND connessione <> ''",
+            {});
+    while (sqlite3_step(st) == SQLITE_ROW)
+        found.push_back(Link{textColumn(st, 0), textColumn(st, 1), databaseOf(textColumn(st, 1)), textColumn(st, 2), {}});
+    return found;
+}
+
+void attachLink(Connection& c, ConnectionState& s, Link& l) {
+    QString key = passwordOf(l.connect);
+    if (key.isEmpty()) key = c.key();
+    try {
+        l.alias = attachFile(c, s, l.path, key, false);
+    } catch (const vb::Errore&) {
+        l.alias.clear();  // the table answers 3024 when used
     }
-    for (Link& l : found) {
-        QString key = passwordOf(l.connect);
-        if (key.isEmpty()) key = c.key();
-        try {
-            l.alias = attachFile(c, s, l.path, key, false);
-        } catch (const vb::Errore&) {
-            l.alias.clear();  // the table answers 3024 when used
-        }
+}
+
+}  // namespace
+
+void DatabaseCore::loadLinks(Connection& c, ConnectionState& s) {
+    s.dataVersion = dataVersion(c);
+    for (Link& l : storedLinks(c)) {
+        attachLink(c, s, l);
         s.links.append(l);
     }
+}
+
+void DatabaseCore::syncLinks() {
+    ensureOpen();
+    const qint64 v = dataVersion(*conn);
+    if (v == state->dataVersion) return;
+    state->dataVersion = v;
+    std::vector<Link> found = storedLinks(*conn);
+    QList<Link> old = state->links;
+    auto same = [](const Link& a, const Link& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) == 0 && a.connect == b.connect && a.source == b.source;
+    };
+    bool changed = found.size() != static_cast<size_t>(old.size());
+    for (size_t i = 0; !changed && i < found.size(); ++i) changed = !same(found[i], old[static_cast<int>(i)]);
+    if (!changed) return;
+    state->links.clear();
+    for (Link& l : found) {
+        auto kept = std::find_if(old.begin(), old.end(), [&](const Link& o) { return same(o, l); });
+        if (kept != old.end() && !kept->alias.isEmpty()) l.alias = kept->alias;
+        else if (sqlite3_get_autocommit(conn->handle())) attachLink(*conn, *state, l);
+        state->links.append(l);
+    }
+    for (const Link& o : old)
+        if (!o.alias.isEmpty()) detachIfUnused(*conn, *state, o.alias);
+    tablesChanged();
 }
 
 const Link* DatabaseCore::findLink(const QString& n) const {
@@ -200,7 +248,7 @@ void DatabaseCore::tablesChanged() {
 }
 
 const std::vector<TableEntry>& DatabaseCore::tables() {
-    ensureOpen();
+    syncLinks();
     if (tablesGeneration_ == schemaGeneration() && !tables_.empty()) return tables_;
     tables_.clear();
     QHash<QString, int> attrs;
@@ -512,8 +560,13 @@ PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
 
 void DatabaseCore::execute(const QString& sql, const Params& params, int options) {
     ensureOpen();
-    const bool ignore = !(options & dbFailOnError);
-    const PreparedSql& p = prepare(sql, ignore);
+    // Without dbFailOnError the engine skips the rows that break a key or a
+    // column rule, but a text too long for its column fails the statement. So
+    // the statement runs as written first; when a rule other than the length
+    // refused a row, it runs again skipping the refused rows (the failed run
+    // left nothing behind).
+    const bool skipRefused = !(options & dbFailOnError);
+    const PreparedSql p = prepare(sql, false);
     const Translation& tr = *p.tr;
     switch (tr.kind) {
     case StatementKind::Empty: raise(jet::IstruzioneNonValida);
@@ -529,36 +582,46 @@ void DatabaseCore::execute(const QString& sql, const Params& params, int options
     }
     default: break;
     }
-    const QByteArray utf8 = p.utf8;
-    auto fail = [&](int rc) {
-        ErrorContext ctx = context(sql, tr.target);
-        ctx.translated = QString::fromUtf8(utf8);
-        raiseSqlite(conn->handle(), rc, ctx);
+    auto run = [&](const QByteArray& utf8, bool lastTry) -> bool {
+        auto fail = [&](int rc) {
+            ErrorContext ctx = context(sql, tr.target);
+            ctx.translated = QString::fromUtf8(utf8);
+            raiseSqlite(conn->handle(), rc, ctx);
+        };
+        int rc = SQLITE_OK;
+        sqlite3_stmt* st = conn->tryAcquire(utf8, &rc);
+        if (!st) {
+            if (rc == SQLITE_OK) raise(jet::IstruzioneNonValida);
+            fail(rc);
+        }
+        struct Release {
+            Connection& c;
+            sqlite3_stmt* s;
+            ~Release() { c.release(s); }
+        } release{*conn, st};
+        bindParams(st, params);
+        rc = sqlite3_step(st);
+        while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) {
+            const bool tooLong = std::strstr(sqlite3_errmsg(conn->handle()), "dao_len:") != nullptr;
+            if (!lastTry && (rc & 0xff) == SQLITE_CONSTRAINT && !tooLong) return false;
+            fail(rc);
+        }
+        changes = sqlite3_changes(conn->handle());
+        if (!sqlite3_stmt_readonly(st)) {
+            Connection::changed();
+            if (tr.kind == StatementKind::Other) tablesChanged();
+        }
+        return true;
     };
-    int rc = SQLITE_OK;
-    sqlite3_stmt* st = conn->tryAcquire(utf8, &rc);
-    if (!st) {
-        if (rc == SQLITE_OK) raise(jet::IstruzioneNonValida);
-        fail(rc);
-    }
-    struct Release {
-        Connection& c;
-        sqlite3_stmt* s;
-        ~Release() { c.release(s); }
-    } release{*conn, st};
-    bindParams(st, params);
-    rc = sqlite3_step(st);
-    while (rc == SQLITE_ROW) rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE) fail(rc);
-    changes = sqlite3_changes(conn->handle());
-    if (!sqlite3_stmt_readonly(st)) {
-        Connection::changed();
-        if (tr.kind == StatementKind::Other) tablesChanged();
-    }
+    if (run(p.utf8, !skipRefused)) return;
+    const QByteArray skipping = prepare(sql, true).utf8;
+    run(skipping, true);
 }
 
 void DatabaseCore::executeDdl(const Translation& tr, const QString& sql) {
     if (conn->readOnly()) raise(jet::SolaLettura);
+    syncLinks();
     changes = 0;
     QList<Token> ts;
     for (const Token& t : tokenize(sql))

@@ -262,7 +262,14 @@ void DBEngine::compactDatabase(const QString& source, const QString& destination
     if (destination.isEmpty() || !dst.absoluteDir().exists()) raise(jet::PercorsoNonValido, destination);
     if (dst.exists()) raise(jet::DatabaseEsistente);
     if (isOpenInProcess(src.absoluteFilePath())) raise(jet::AperturaEsclusiva, source);
-    auto conn = Connection::open(source, key, false, true, true);
+    std::shared_ptr<Connection> conn;
+    try {
+        conn = Connection::open(source, key, false, true, true);
+    } catch (const vb::Errore& e) {
+        // Open in another process: the same answer as here.
+        if (e.number() == jet::FileInUso) raise(jet::AperturaEsclusiva, source);
+        throw;
+    }
     const QString target = dst.absoluteFilePath();
     try {
         Stmt st(*conn, "ATTACH DATABASE ?1 AS dao_copia KEY ?2", {});

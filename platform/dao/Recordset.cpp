@@ -108,7 +108,7 @@ std::shared_ptr<QueryPlan> DatabaseCore::planFor(const QString& sql) {
 
 std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source, const Params& params, int type,
                                                            int options) {
-    ensureOpen();
+    syncLinks();
     // A table name alone ("T" or "[T x]") or SQL text.
     QString name = source.trimmed();
     while (name.endsWith(QLatin1Char(';'))) name.chop(1);

@@ -195,7 +195,8 @@ ColumnDef column(Cursor& c, bool strict, QList<IndexDef>* indexes) {
             u.descending << false;
             indexes->append(u);
         } else if (c.word("DEFAULT")) {
-            col.defaultSql = defaultValue(c);
+            QString d = defaultValue(c);
+            if (!cname.startsWith(QLatin1String("dao_bit:"))) col.defaultSql = d;
         } else if (c.word("CHECK")) {
             c.group();
             if (cname.startsWith(QLatin1String("dao_zls:"))) col.allowZeroLength = false;
@@ -366,6 +367,9 @@ QString columnSql(const ColumnDef& c, bool inlinePrimaryKey, const QString& pkNa
     if (isTextKind(c.kind)) s += QStringLiteral(" COLLATE NOCASE");
     if (inlinePrimaryKey) s += QStringLiteral(" CONSTRAINT %1 PRIMARY KEY AUTOINCREMENT").arg(quoteName(pkName));
     if (!c.defaultSql.isEmpty()) s += QStringLiteral(" DEFAULT ") + c.defaultSql;
+    // A Boolean column without a default of its own starts False, as in the
+    // engine; the named default does not show as the field's defaultValue.
+    else if (c.kind == Kind::Boolean) s += QStringLiteral(" CONSTRAINT %1 DEFAULT 0").arg(quoteName(QStringLiteral("dao_bit:") + c.name));
     // Required as a named check rather than NOT NULL: SQLite can then add a
     // required column to a table that has rows, as the engine does.
     if (c.required)
@@ -471,7 +475,7 @@ std::shared_ptr<TableInfo> loadTable(Connection& c, const QString& schema, const
         }
     }
     for (const ColumnDef& col : info->model.columns) {
-        vb::Variant d = vb::Variant::null();
+        vb::Variant d = col.kind == Kind::Boolean ? vb::Variant(false) : vb::Variant::null();
         if (!col.defaultSql.isEmpty()) {
             try {
                 Stmt st(c, (QStringLiteral("SELECT ") + col.defaultSql).toUtf8(), {});

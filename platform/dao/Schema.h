@@ -6,6 +6,7 @@
 //         [CONSTRAINT "dao_req:Col" CHECK ("Col" IS NOT NULL)]
 //         CONSTRAINT "dao_len:Col" CHECK (length("Col") <= 50)
 //         [CONSTRAINT "dao_zls:Col" CHECK ("Col" <> '')]
+//   "Flag" BIT [DEFAULT x | CONSTRAINT "dao_bit:Flag" DEFAULT 0]
 // plus CONSTRAINT "name" PRIMARY KEY (...) / UNIQUE (...) and indexes named
 // "name@Table".
 

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "platform/dao/Errors.h"
+#include "platform/dao/LockFile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -21,8 +22,10 @@ struct TableInfo;
 
 class Connection {
 public:
-    // Opens and keys the file, checks that it reads, registers the functions.
-    // Raises the open errors of Dao.h; changes nothing on disk when it fails.
+    // Opens and keys the file, checks that it reads, registers the functions,
+    // and holds the file's lock file (3045 for an exclusive open of a file in
+    // use elsewhere, 3356 for a file held exclusively elsewhere). Raises the
+    // open errors of Dao.h; changes nothing on disk when it fails.
     // createAttached lets ATTACH make a new file (compaction writes its copy so).
     static std::shared_ptr<Connection> open(const QString& path, const QString& key, bool readOnly, bool exclusive,
                                             bool createAttached = false);
@@ -38,6 +41,11 @@ public:
     bool readOnly() const { return readOnly_; }
     bool exclusive() const { return exclusive_; }
 
+    // The lock file of a file attached to this handle, held while it stays
+    // attached; false when an exclusive holder refuses it.
+    bool holdAttached(const QString& path);
+    void releaseAttached(const QString& path);
+
     // Runs statements without results; raises on failure.
     void exec(const QByteArray& sql, const ErrorContext& context = {});
 
@@ -48,6 +56,9 @@ public:
     sqlite3_stmt* tryAcquire(const QByteArray& sql, int* rc);
     void release(sqlite3_stmt* stmt);
     void clearStatements();
+    // Drops the kept statements (those in use go when given back): after a
+    // DETACH their column metadata may still name the detached file.
+    void forgetStatements();
 
     // Grows with every write made through the layer in this process (any
     // connection), so recordsets know when a row may have to be read again.
@@ -77,6 +88,9 @@ private:
     QHash<sqlite3_stmt*, bool> loose_;  // prepared while the cached copy was busy
     QHash<QString, std::shared_ptr<TableInfo>> tables_;
     quint64 schemaGeneration_ = 0;
+    // Declared last, so the locks go only after the handle has closed.
+    QHash<QString, std::shared_ptr<LockFile>> attachedLocks_;
+    LockFile lock_;
 };
 
 // A statement borrowed from a connection for one call: reset and given back

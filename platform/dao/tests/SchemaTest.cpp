@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -129,6 +130,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"duplicate key", "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione) VALUES (1, 'X')", 3022},
                       RuleCase{"fits", "INSERT INTO Rigida VALUES ('ABCDE', 'dieci car.')", 0}));
 
+TEST_F(Schema, WithoutFailOnErrorRefusedRowsAreSkippedButATextTooLongFailsTheStatement) {
+    const QString tooLong = QStringLiteral("01234567890123456");
+    EXPECT_EQ(errorOf([&] {
+                  db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (Denominazione, CodiceFiscale) VALUES ('X', ?)"),
+                               {Variant(tooLong)});
+              }),
+              3163);
+    EXPECT_EQ(errorOf([&] { db().execute(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET CodiceFiscale = ?"), {Variant(tooLong)}); }),
+              3163);
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE WHERE CodiceFiscale = '01234567890'")).toLong(), 1);
+    // A duplicate key and a Null in a required field: those rows are skipped.
+    db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione) VALUES (1, 'DOPPIA')"));
+    db().execute(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET Denominazione = NULL WHERE IDImpresa = 2"));
+    EXPECT_EQ(db().recordsAffected(), 0);
+    EXPECT_EQ(column(db(), QStringLiteral("SELECT Denominazione FROM ANAGRAFICA_IMPRESE ORDER BY IDImpresa")),
+              (QStringList{"ALFA SRL", "BETA SPA", "GAMMA SNC"}));
+}
+
 TEST_F(Schema, ZeroLengthAndRequiredErrorsNameTheField) {
     auto td = db().createTableDef(QStringLiteral("Rigida"));
     td->fields().append(td->createField(QStringLiteral("Testo"), dao::dbText, 10));
@@ -231,6 +250,30 @@ TEST_F(Schema, RebuildsKeepEveryRowKeyIndexAndTheCounter) {
     EXPECT_EQ(errorOf([&] { td->fields().del(QStringLiteral("CodiceFiscale")); }), 3280);
 }
 
+TEST(FieldObjects, EveryTypeCodeReadsBackWithItsSize) {
+    struct Case {
+        int type;
+        long size;  // given to createField
+        long readBack;
+    };
+    const Case cases[] = {{dao::dbBoolean, 0, 1}, {dao::dbByte, 0, 1},  {dao::dbInteger, 0, 2},  {dao::dbLong, 0, 4},
+                          {dao::dbCurrency, 0, 8}, {dao::dbSingle, 0, 4}, {dao::dbDouble, 0, 8},  {dao::dbDate, 0, 8},
+                          {dao::dbText, 0, 255},  {dao::dbText, 30, 30}, {dao::dbLongBinary, 0, 0}, {dao::dbMemo, 0, 0},
+                          {dao::dbChar, 16, 16}};
+    FreshDatabase f;
+    auto td = f.db().createTableDef(QStringLiteral("Tipi"));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        td->fields().append(td->createField(QStringLiteral("c%1").arg(i), cases[i].type, cases[i].size));
+    f.db().tableDefs().append(td);
+    auto again = f.reopen().tableDefs()["Tipi"];
+    ASSERT_EQ(again->fields().count(), static_cast<int>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        dao::Field& field = again->fields(static_cast<int>(i));
+        EXPECT_EQ(field.type(), cases[i].type) << field.name().toStdString();
+        EXPECT_EQ(field.size(), cases[i].readBack) << field.name().toStdString();
+    }
+}
+
 TEST_F(Schema, TablesAreCreatedRenamedAndDroppedThroughTheObjects) {
     auto td = db().createTableDef(QStringLiteral("versioniSMART"));
     td->fields().append(td->createField(QStringLiteral("IDversioniSMART"), dao::dbLong));
@@ -296,6 +339,36 @@ TEST_F(Links, AttachedTableIsUsedByItsPlainNameAndSurvivesAReopen) {
     main.close();
     EXPECT_EQ(scalar(archive.db(), QStringLiteral("SELECT Note FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = 1")), Variant("via link"));
     EXPECT_EQ(scalar(archive.db(), QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE")).toLong(), 4);
+}
+
+TEST_F(Links, MadeOrDroppedThroughAnotherConnectionAreSeenWithoutReopening) {
+    dao::Database& db = main.db();
+    EXPECT_EQ(db.tableDefs().count(), 2);  // PRATICHE and the layer's own table
+    auto other = dao::dbEngine().createWorkspace(QStringLiteral("myWorkspace"), QStringLiteral("admin"), QString());
+    auto second = other->openDatabase(main.path(), false, false, main.connect());
+    auto td = second->createTableDef(QStringLiteral("ANAGRAFICA_IMPRESE"), 0, QStringLiteral("ANAGRAFICA_IMPRESE"),
+                                     QStringLiteral(";DATABASE=") + archive.path());
+    second->tableDefs().append(td);
+    EXPECT_EQ(db.tableDefs()["anagrafica_imprese"]->connect(), QStringLiteral(";DATABASE=") + archive.path());
+    EXPECT_EQ(db.openRecordset(QStringLiteral("ANAGRAFICA_IMPRESE"))->type(), dao::dbOpenDynaset);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE")).toLong(), 3);
+
+    // As the archive merge does: inside the second workspace's transaction the
+    // link goes and a local table of that name takes its place.
+    other->beginTrans();
+    second->execute(QStringLiteral("DROP TABLE ANAGRAFICA_IMPRESE"));
+    second->execute(QStringLiteral("CREATE TABLE ANAGRAFICA_IMPRESE (IDImpresa LONG, Denominazione TEXT(60))"));
+    second->execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE VALUES (1, 'LOCALE')"));
+    other->commitTrans();
+    other->close();
+    auto local = db.tableDefs()["ANAGRAFICA_IMPRESE"];
+    EXPECT_EQ(local->connect(), QString());
+    EXPECT_EQ(local->attributes() & dao::dbAttachedTable, 0);
+    EXPECT_EQ(db.openRecordset(QStringLiteral("ANAGRAFICA_IMPRESE"))->type(), dao::dbOpenTable);
+    db.execute(QStringLiteral("ALTER TABLE ANAGRAFICA_IMPRESE ADD COLUMN Note TEXT(10)"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Denominazione FROM ANAGRAFICA_IMPRESE")), Variant("LOCALE"));
+    main.close();
+    EXPECT_EQ(scalar(archive.db(), QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE")).toLong(), 3);
 }
 
 TEST_F(Links, RefuseWhatTheyCannotReach) {

@@ -154,6 +154,31 @@ TEST(Booleans, AreMinusOneInArithmeticAndSortFirst) {
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT Base + 0 FROM M WHERE ID = 4")).toLong(), -1);
 }
 
+TEST(Booleans, StartFalseInRowsAddedWithoutThem) {
+    FreshDatabase f(QStringLiteral(
+        "CREATE TABLE M (ID LONG, Base BIT, Vietato YESNO DEFAULT True);"
+        "INSERT INTO M (ID) VALUES (1);"
+        "INSERT INTO M VALUES (2, NULL, NULL)"));
+    dao::Database& db = f.db();
+    auto rs = db.openRecordset(QStringLiteral("M"));
+    rs->addNew();
+    EXPECT_EQ(rs->value("Base"), Variant(false));
+    EXPECT_EQ(rs->value("Vietato"), Variant(true));
+    rs->setValue("ID", Variant(3));
+    rs->update();
+    f.run(QStringLiteral("ALTER TABLE M ADD COLUMN Nuovo BIT"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Count(*) FROM M WHERE Base = False AND Vietato = True")).toLong(), 2);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Count(*) FROM M WHERE Nuovo = False")).toLong(), 3);
+    // A Null written on purpose stays apart.
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Count(*) FROM M WHERE Base IS NULL AND Vietato IS NULL")).toLong(), 1);
+    auto td = db.tableDefs()["M"];
+    EXPECT_EQ(td->fields("Base").defaultValue(), QString());
+    EXPECT_EQ(td->fields("Vietato").defaultValue(), QStringLiteral("-1"));
+    td->fields("Base").setName(QStringLiteral("Principale"));  // a rebuild keeps the rule
+    db.execute(QStringLiteral("INSERT INTO M (ID) VALUES (4)"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Principale FROM M WHERE ID = 4")), Variant(false));
+}
+
 struct DateWrite {
     const char* label;
     const char* sql;  // writes into D.Quando for ID 1

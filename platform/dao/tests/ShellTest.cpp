@@ -77,6 +77,23 @@ TEST(Shell, ReportsTheFirstFailureAndExitsNonZero) {
     EXPECT_EQ(shell({QStringLiteral("--bogus")}, QString()).exitCode, 2);
 }
 
+TEST(Shell, SeesTheLocksOfThisProcess) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG); INSERT INTO T VALUES (1)"));
+    const QString ldb = f.file(QStringLiteral("prova.ldb"));
+    ShellRun shared = shell({QStringLiteral("-n"), f.path(), QStringLiteral("SELECT Count(*) FROM T")}, f.password());
+    EXPECT_EQ(shared.exitCode, 0) << shared.err.toStdString();
+    EXPECT_EQ(shared.out, QStringLiteral("1\n"));
+    EXPECT_TRUE(QFile::exists(ldb));  // the shell's close leaves this process's lock alone
+    f.close();
+    EXPECT_FALSE(QFile::exists(ldb));
+    auto exclusive = dao::openDatabase(f.path(), true, false, f.connect());
+    ShellRun refused = shell({f.path(), QStringLiteral("SELECT * FROM T")}, f.password());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Errore n. 3356 - "))) << refused.err.toStdString();
+    exclusive->close();
+    EXPECT_FALSE(QFile::exists(ldb));
+}
+
 TEST(ProgramFolder, MainDatabaseIsKeyedWithTheInstallationPassword) {
     const QString dist = QStringLiteral(ZELVO_DIST_DIR);
     const QString source = QStringLiteral(ZELVO_SOURCE_DIR);
