@@ -3,6 +3,8 @@
 // a plain copy of the same tagged text. Goals: tagflat within 1.5x of the parse,
 // recmaker within 3x of the copy. A parse with empty handlers is also measured,
 // to tell expat's own cost of delivering the text from tagflat's.
+#include "bench/TempiRaccolti.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -166,40 +168,16 @@ BENCHMARK(BM_Tagflat)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", m
 BENCHMARK(BM_CopiaFile)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
 BENCHMARK(BM_Recmaker)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimo);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class Raccoglitore : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that logs stay plain text.
-    Raccoglitore() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The minimum when repetitions are asked for, else the single run.
-        for (const Run& r : runs) {
-            const std::string& nome = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "min" : !aggregati.count(nome)) {
-                tempi[nome] = r.GetAdjustedRealTime();
-                tempiCpu[nome] = r.GetAdjustedCPUTime();
-                if (r.run_type == Run::RT_Aggregate) aggregati.insert(nome);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempi, tempiCpu;
-    std::set<std::string> aggregati;   // names whose "min" was seen
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Raccoglitore r;
+    // Several runs in random order, compared by their fastest.
+    bench::TempiRaccolti r("min");
     benchmark::RunSpecifiedBenchmarks(&r);
+    // A goal of 0: a ratio shown for information only.
     auto rapporto = [&](const char* nome, const char* base, double obiettivo) {
-        if (!r.tempi.count(nome) || !r.tempi.count(base)) return;
-        // A goal of 0: a ratio shown for information only.
-        double x = r.tempi[nome] / r.tempi[base];
-        std::cout << nome << " / " << base << " = " << x;
-        if (obiettivo > 0) std::cout << " (goal <= " << obiettivo << ")" << (x <= obiettivo ? "" : "  ABOVE GOAL");
-        std::cout << "; CPU time " << r.tempiCpu[nome] / r.tempiCpu[base] << "\n";
+        r.stampa(std::string(nome) + " / " + base, nome, base, obiettivo);
     };
     auto dimensione = [](const fs::path& p) { return fs::exists(p) ? fs::file_size(p) : 0; };
     std::cout << "XML " << dimensione(dati().xml) << " bytes, tagged text " << dimensione(dati().txt)

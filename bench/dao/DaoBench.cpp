@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QTemporaryDir>
 
+#include "bench/TempiRaccolti.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -241,36 +243,16 @@ BENCHMARK(ReadLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadRawBytes)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration (the median when repeated).
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            if (r.run_type == Run::RT_Iteration && !times.count(r.run_name.function_name))
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Ratios reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        auto x = reporter.times.find(a), y = reporter.times.find(b);
-        return x == reporter.times.end() || y == reporter.times.end() || y->second == 0 ? 0.0 : x->second / y->second;
-    };
-    std::printf("\nlayer / raw API (goal <= 1.50)\n");
-    std::printf("  10,000 inserts in one transaction:  %.2f\n", ratio("InsertLayer", "InsertRaw"));
-    std::printf("  snapshot read, 10,000 x 20 columns: %.2f\n", ratio("ReadLayer", "ReadRaw"));
-    std::printf("  (read against texts left as bytes:  %.2f)\n", ratio("ReadLayer", "ReadRawBytes"));
+    bench::TempiRaccolti r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\nlayer / raw API\n");
+    r.stampa("  10,000 inserts in one transaction", "InsertLayer", "InsertRaw", 1.5);
+    r.stampa("  snapshot read, 10,000 x 20 columns", "ReadLayer", "ReadRaw", 1.5);
+    r.stampa("  (read against texts left as bytes)", "ReadLayer", "ReadRawBytes", 0);
     benchmark::Shutdown();
     return 0;
 }

@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "bench/TempiRaccolti.h"
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -134,37 +136,17 @@ void BM_DaoShellStessaQuery(benchmark::State& state) {
 BENCHMARK(BM_DaoShellStessaQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IndiceCaricaGriglia)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each benchmark's time per iteration for the ratio.
-class Raccoglitore : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const std::string& nome = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !mediane.count(nome)) {
-                tempi[nome] = r.GetAdjustedRealTime();
-                if (r.run_type == Run::RT_Aggregate) mediane.insert(nome);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempi;
-    std::set<std::string> mediane;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Raccoglitore r;
+    bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    const char* nome = "BM_IndiceCaricaGriglia";
-    const char* base = "BM_DaoShellStessaQuery";
-    if (r.tempi.count(nome) && r.tempi.count(base)) {
-        const double x = r.tempi[nome] / r.tempi[base];
-        std::cout << nome << " / " << base << " = " << x << " (goal <= 2)" << (x <= 2 ? "" : "  ABOVE GOAL") << std::endl;
-    }
+    r.stampa("BM_IndiceCaricaGriglia / BM_DaoShellStessaQuery", "BM_IndiceCaricaGriglia", "BM_DaoShellStessaQuery", 2);
     benchmark::Shutdown();
+    std::cout.flush();
+    std::fflush(stdout);
     std::_Exit(0);  // the windows and the database go with the process
 }

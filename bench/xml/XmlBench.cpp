@@ -4,6 +4,8 @@
 
 #include "platform/xml/Document.h"
 
+#include "bench/TempiRaccolti.h"
+
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -138,27 +140,12 @@ void BM_Libxml2(benchmark::State& state) {
 BENCHMARK(BM_Libxml2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the mean time per iteration of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     fixture();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto base = reporter.times.find("BM_Libxml2"), layer = reporter.times.find("BM_Layer");
-    if (base == reporter.times.end() || layer == reporter.times.end()) return 0;
-    const double ratio = layer->second / base->second;
-    std::printf("xml: layer / libxml2 = %.2f (goal <= %.1f): %s\n", ratio, kGoal, ratio <= kGoal ? "met" : "MISSED");
-    return ratio <= kGoal ? 0 : 1;
+    bench::TempiRaccolti r("mean");
+    benchmark::RunSpecifiedBenchmarks(&r);
+    return r.stampa("xml: layer / libxml2", "BM_Layer", "BM_Libxml2", kGoal) ? 0 : 1;
 }
