@@ -54,12 +54,7 @@ class Indice : public uitest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        p.creaDatabase(pratiche());
-        Configurazione::ScegliFileConfigurazione();
-        Configurazione::CaricaConfigurazione(globali().percorsoProgramma);
-        globali().normalizzatorePresente = true;
-        globali().percorsoDB = ConnessioneBaseDati::percorsoStandard();
-        ASSERT_TRUE(ConnessioneBaseDati::ApriBaseDati(false));
+        ASSERT_TRUE(p.preparaFinestraPrincipale(pratiche()));
         p.registraClassiAutomazione();
         puntiDiIngresso().apriGruppoModelliPratiche = [this](const com::ObjectPtr& pratica) { aperte << pratica->get("Id").toLong(); };
     }

@@ -17,12 +17,7 @@ class Principale : public uitest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        p.creaDatabase();
-        Configurazione::ScegliFileConfigurazione();
-        Configurazione::CaricaConfigurazione(globali().percorsoProgramma);
-        globali().normalizzatorePresente = true;
-        globali().percorsoDB = ConnessioneBaseDati::percorsoStandard();
-        ASSERT_TRUE(ConnessioneBaseDati::ApriBaseDati(false));
+        ASSERT_TRUE(p.preparaFinestraPrincipale());
     }
     void TearDown() override {
         if (w) {

@@ -2,6 +2,8 @@
 
 #include "desktop/data/Tesko.h"
 #include "desktop/shell/Avvio.h"
+#include "desktop/shell/Configurazione.h"
+#include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "platform/com/Registro.h"
@@ -78,6 +80,15 @@ void ProgrammaDiProva::creaDatabase(const QString& extra) {
     costruisciDatabase(percorso(QStringLiteral("db/zelvo.mdb")),
                        support::FreshDatabase::installedSchema() + QLatin1Char('\n') + schemaCollegato() + QLatin1Char('\n') + extra,
                        password());
+}
+
+bool ProgrammaDiProva::preparaFinestraPrincipale(const QString& extra) {
+    creaDatabase(extra);
+    Configurazione::ScegliFileConfigurazione();
+    Configurazione::CaricaConfigurazione(globali().percorsoProgramma);
+    globali().normalizzatorePresente = true;
+    globali().percorsoDB = ConnessioneBaseDati::percorsoStandard();
+    return ConnessioneBaseDati::ApriBaseDati(false);
 }
 
 void ProgrammaDiProva::creaAggiornamento(const QString& extra) {

@@ -45,6 +45,10 @@ public:
 
     // db\zelvo.mdb from the shipped schema, schemaCollegato() and extra.
     void creaDatabase(const QString& extra = QString());
+    // What the start-up has done by the time the main window loads: the
+    // database made with extra, the base profile loaded, the address library
+    // present and the main database open. False when it could not be opened.
+    bool preparaFinestraPrincipale(const QString& extra = QString());
     // dbAggiorna61.mdb from the shipped upgrade scripts and extra.
     void creaAggiornamento(const QString& extra = QString());
     // Opens a database of the folder with the installation's password.
