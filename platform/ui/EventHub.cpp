@@ -249,6 +249,11 @@ bool EventHub::mouse(QObject* o, Control* c, QEvent* e) {
     const double y = p.y() * twipsPerPixel;
     const int shift = shiftOf(me->modifiers());
     QPointer<QObject> guard(c->object());
+    bool taken = false;
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        taken = c->mouseFirst(o, me);
+        if (!guard) return true;
+    }
     switch (e->type()) {
     case QEvent::MouseButtonPress:
         if (c->onMouseDown) c->onMouseDown(button, shift, x, y);
@@ -263,7 +268,7 @@ bool EventHub::mouse(QObject* o, Control* c, QEvent* e) {
         break;
     default: break;
     }
-    return !guard;
+    return taken || !guard;
 }
 
 void EventHub::focusChanged(QWidget* now) {

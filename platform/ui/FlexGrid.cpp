@@ -652,6 +652,16 @@ void FlexGrid::setRedraw(bool on) {
     setUpdatesEnabled(true);
 }
 
+bool FlexGrid::mouseFirst(QObject* o, QMouseEvent* e) {
+    if (o != viewport()) return false;
+    if (e->button() != Qt::LeftButton) return true;
+    if (e->type() == QEvent::MouseButtonPress)
+        mousePressEvent(e);
+    else
+        mouseDoubleClickEvent(e);
+    return true;
+}
+
 bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||
