@@ -4,6 +4,8 @@
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 
+#include <QKeyEvent>
+
 namespace ui {
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption)
@@ -55,6 +57,17 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption)
     QObject::connect(this, &QPushButton::clicked, this, [this] {
         if (onClick) onClick();
     });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    // Qt leaves Enter to a dialog's default button; on Windows the focused button takes it.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & ~Qt::KeypadModifier) && !e->isAutoRepeat()) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void CommandButton::setValue(bool on) {

@@ -8,8 +8,9 @@
 //   of its group. A group may have none chosen: setting the chosen one to
 //   false leaves the group empty. Click fires when an option becomes chosen,
 //   by the user or by code, never when it is cleared.
-// - CommandButton: Click on the user's click; setValue(true) performs the
-//   click from code. The caption's "&" marks the access key.
+// - CommandButton: Click on the user's click, and on Enter or Space while it
+//   has the focus, as on Windows; setValue(true) performs the click from
+//   code. The caption's "&" marks the access key.
 // Default colours: button face on button text.
 
 #include "platform/ui/Control.h"
@@ -74,6 +75,7 @@ public:
 protected:
     QPalette::ColorRole backRole() const override { return QPalette::Button; }
     QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace ui

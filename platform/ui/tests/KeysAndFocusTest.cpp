@@ -208,6 +208,21 @@ TEST_F(KeysOnButtons, SpaceWithoutAHandlerChoosesTheOption) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KeysOnButtons, EnterOrSpaceOnTheFocusedButtonClicksIt) {
+    Form w(QStringLiteral("frm_21_Note"));
+    auto* cmdOk = new CommandButton(w.body(), QStringLiteral("&Ok"));
+    (new QVBoxLayout(w.body()))->addWidget(cmdOk);
+    QStringList log;
+    cmdOk->onKeyPress = [&](int& k) { log << QStringLiteral("KeyPress(%1)").arg(k); };
+    cmdOk->onClick = [&] { log << QStringLiteral("Click"); };
+    uitest::showActive(&w);
+    uitest::focus(cmdOk);
+    QTest::keyClick(cmdOk, Qt::Key_Return);
+    QTest::keyClick(cmdOk, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(cmdOk, Qt::Key_Space);
+    EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "KeyPress(13) Click KeyPress(13) Click KeyPress(32) Click");
+}
+
 struct FocusWindow : Form {
     QStringList log;
     ControlArray<TextBox> txt{QStringLiteral("txt")};
