@@ -187,8 +187,17 @@ TEST_F(CommonDialogs, TheSilentFaceCancelsWithoutWaiting) {
     cmGestionFiles.setDialogTitle(QStringLiteral("Esportazione anagrafiche persone"));
     cmGestionFiles.setCancelError(true);
     EXPECT_EQ(errorOf([&] { cmGestionFiles.showSave(); }), 32755);
-    ASSERT_EQ(lines.size(), 1);
+    Form dlg(QStringLiteral("frm_70_SelezionaOccorenza"));
+    bool loadedThere = false;
+    dlg.onLoad = [&] { loadedThere = true; };
+    dlg.show(vbModal);
+    EXPECT_TRUE(loadedThere);
+    EXPECT_FALSE(dlg.isVisible()) << "returned at once";
+    EXPECT_FALSE(dlg.showingModal());
+    ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0).toStdString(), "save dialog \"Esportazione anagrafiche persone\" -> cancelled");
+    EXPECT_EQ(lines.at(1).toStdString(), "modal window frm_70_SelezionaOccorenza -> not waited for");
+    dlg.unload();
 }
 
 }  // namespace
