@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -280,9 +281,11 @@ void EventHub::focusChanged(QWidget* now) {
     if (prev == c) return;
     if (prev && c->causesValidation() && prev->onValidate && canHoldFocus(prev)) {
         bool cancel = false;
-        st.busy = true;
-        prev->onValidate(cancel);
-        st.busy = false;
+        {
+            // The handler may raise: the window's focus events must not stay off.
+            QScopedValueRollback<bool> busy(st.busy, true);
+            prev->onValidate(cancel);
+        }
         if (cancel) {
             // The focus stays where it was; the click that tried to move it is void.
             blocked_ = c->object();
