@@ -196,6 +196,30 @@ TEST_F(FlexGrids, ALeftPressMakesTheCellCurrentBeforeMouseDownAndOtherButtonsDoN
     EXPECT_EQ(log.join(QStringLiteral(" | ")).toStdString(), "SelChange row 4 | DblClick row 4");
 }
 
+TEST_F(FlexGrids, AValidateThatCancelsVoidsThePressOnTheGrid) {
+    Form w(QStringLiteral("frm_30_ModuloINTP"));
+    auto* txt = new TextBox(w.body());
+    auto* grd = new FlexGrid(w.body(), 5, 3);
+    auto* lay = new QVBoxLayout(w.body());
+    lay->addWidget(txt);
+    lay->addWidget(grd);
+    QStringList log;
+    txt->onValidate = [&](bool& cancel) {
+        log << QStringLiteral("Validate");
+        cancel = true;
+    };
+    grd->onSelChange = [&] { log << QStringLiteral("SelChange"); };
+    grd->onMouseDown = [&](int, int, double, double) { log << QStringLiteral("MouseDown"); };
+    grd->onClick = [&] { log << QStringLiteral("Click"); };
+    w.resize(400, 300);
+    uitest::showActive(&w);
+    uitest::focus(txt->editor());
+    QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::NoModifier, grd->visualRect(grd->model()->index(2, 1)).center());
+    EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "Validate");
+    EXPECT_EQ(grd->row(), 1);
+    EXPECT_TRUE(txt->editor()->hasFocus());
+}
+
 TEST_F(FlexGrids, RowSelectionAndRedrawOffForBulkLoads) {
     grid.setRows(1);
     grid.setFormatString(QStringLiteral("|Codice|Descrizione"));
