@@ -70,6 +70,22 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
     QPushButton::keyPressEvent(e);
 }
 
+bool CommandButton::event(QEvent* e) {
+    if (e->type() != QEvent::Shortcut) return QPushButton::event(e);
+    // Qt presses the button and clicks it a moment later, leaving the focus
+    // where it was; Windows moves the focus to it and clicks at once, so the
+    // field being left runs its LostFocus before the button's Click.
+    auto* se = static_cast<QShortcutEvent*>(e);
+    if (focusPolicy() != Qt::NoFocus) {
+        setFocus(Qt::ShortcutFocusReason);
+        if (se->isAmbiguous() || !hasFocus()) return true;
+    } else if (se->isAmbiguous()) {
+        return true;
+    }
+    click();
+    return true;
+}
+
 void CommandButton::setValue(bool on) {
     if (on && onClick) onClick();
 }

@@ -10,7 +10,9 @@
 //   by the user or by code, never when it is cleared.
 // - CommandButton: Click on the user's click, and on Enter or Space while it
 //   has the focus, as on Windows; setValue(true) performs the click from
-//   code. The caption's "&" marks the access key.
+//   code. The caption's "&" marks the access key, which acts as a click at
+//   once: the focus moves to the button first (Validate, LostFocus and
+//   GotFocus run, and a cancel in Validate voids the click), then Click.
 // Default colours: button face on button text.
 
 #include "platform/ui/Control.h"
@@ -76,6 +78,7 @@ protected:
     QPalette::ColorRole backRole() const override { return QPalette::Button; }
     QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
 };
 
 }  // namespace ui

@@ -292,6 +292,29 @@ TEST_F(FocusEvents, CancelVoidsTheClickThatMovedTheFocus) {
     EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus cmdSalva.GotFocus cmdSalva.Click");
 }
 
+TEST_F(FocusEvents, AnAccessKeyMovesTheFocusToTheButtonAndClicksAtOnce) {
+    w.txt(0).onLostFocus = [this] {
+        w.log << QStringLiteral("txt(0).LostFocus");
+        w.txt(0).setText(w.txt(0).text().toUpper());
+    };
+    QString seen;
+    w.cmd->onClick = [&] {
+        w.log << QStringLiteral("cmdSalva.Click");
+        seen = w.txt(0).text();
+    };
+    uitest::type(w.txt(0).editor(), QStringLiteral("rossi"));
+    w.log.clear();
+    w.refuse = true;
+    QTest::keyClick(w.txt(0).editor(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(log(), "txt(0).Validate") << "a cancel keeps the focus and voids the click";
+    w.refuse = false;
+    w.log.clear();
+    QTest::keyClick(w.txt(0).editor(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus cmdSalva.GotFocus cmdSalva.Click");
+    EXPECT_EQ(seen.toStdString(), "ROSSI") << "the field left was settled before the click";
+    EXPECT_TRUE(w.cmd->hasFocus());
+}
+
 TEST_F(FocusEvents, NoValidateTowardsAControlThatCausesNone) {
     w.txt(2).setCausesValidation(false);
     uitest::focus(&w.txt(2));
