@@ -70,19 +70,35 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
     QPushButton::keyPressEvent(e);
 }
 
+namespace {
+// The access key of a button. Qt presses the button and clicks it a moment
+// later, leaving the focus where it was; Windows moves the focus to it and
+// clicks at once, so the field being left runs its LostFocus before the
+// button's Click. A key that several buttons share only moves the focus.
+void accessKey(QAbstractButton* b, const QShortcutEvent* se) {
+    if (b->focusPolicy() != Qt::NoFocus) {
+        b->setFocus(Qt::ShortcutFocusReason);
+        if (!b->hasFocus()) return;
+    }
+    if (!se->isAmbiguous()) b->click();
+}
+}  // namespace
+
+bool CheckBox::event(QEvent* e) {
+    if (e->type() != QEvent::Shortcut) return QCheckBox::event(e);
+    accessKey(this, static_cast<QShortcutEvent*>(e));
+    return true;
+}
+
+bool OptionButton::event(QEvent* e) {
+    if (e->type() != QEvent::Shortcut) return QRadioButton::event(e);
+    accessKey(this, static_cast<QShortcutEvent*>(e));
+    return true;
+}
+
 bool CommandButton::event(QEvent* e) {
     if (e->type() != QEvent::Shortcut) return QPushButton::event(e);
-    // Qt presses the button and clicks it a moment later, leaving the focus
-    // where it was; Windows moves the focus to it and clicks at once, so the
-    // field being left runs its LostFocus before the button's Click.
-    auto* se = static_cast<QShortcutEvent*>(e);
-    if (focusPolicy() != Qt::NoFocus) {
-        setFocus(Qt::ShortcutFocusReason);
-        if (se->isAmbiguous() || !hasFocus()) return true;
-    } else if (se->isAmbiguous()) {
-        return true;
-    }
-    click();
+    accessKey(this, static_cast<QShortcutEvent*>(e));
     return true;
 }
 

@@ -313,6 +313,14 @@ TEST_F(FocusEvents, AnAccessKeyMovesTheFocusToTheButtonAndClicksAtOnce) {
     EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus cmdSalva.GotFocus cmdSalva.Click");
     EXPECT_EQ(seen.toStdString(), "ROSSI") << "the field left was settled before the click";
     EXPECT_TRUE(w.cmd->hasFocus());
+    auto* chk = new CheckBox(w.body(), QStringLiteral("So&cio"));
+    w.body()->layout()->addWidget(chk);
+    chk->show();
+    chk->onClick = [&] { w.log << QStringLiteral("chk.Click"); };
+    w.log.clear();
+    QTest::keyClick(w.cmd, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(log(), "chk.Click");
+    EXPECT_EQ(chk->value(), vbChecked);
 }
 
 TEST_F(FocusEvents, NoValidateTowardsAControlThatCausesNone) {
