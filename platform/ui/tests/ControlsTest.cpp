@@ -222,7 +222,8 @@ TEST_F(DataBoundCombos, ChangeHandlersSeeTheNewValueAndMayRaise) {
     uitest::showActive(&cmb);
     uitest::focus(&cmb);
     QTest::keyClick(&cmb, Qt::Key_Up);
-    EXPECT_EQ(seen.join(QLatin1Char(' ')).toStdString(), "XX MI Click(2)") << "the user's choice after an error still clicks";
+    EXPECT_EQ(seen.join(QLatin1Char(' ')).toStdString(), "XX MI Click(2)")
+        << "the user's choice after an error still clicks";
 }
 
 TEST_F(DataBoundCombos, TypingAListTextBindsItsRow) {

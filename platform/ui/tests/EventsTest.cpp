@@ -171,7 +171,8 @@ const EventCase kEventCases[] = {
      {"cmb.Click", "cmb.Click"}},
     {"UserClicksListBoxItem",
      [](EventWindow& w) {
-         QTest::mouseClick(w.lst->viewport(), Qt::LeftButton, Qt::NoModifier, w.lst->visualItemRect(w.lst->item(1)).center());
+         const QPoint item = w.lst->visualItemRect(w.lst->item(1)).center();
+         QTest::mouseClick(w.lst->viewport(), Qt::LeftButton, Qt::NoModifier, item);
      },
      {"lst.Click"}},
     {"CodeSetsValuesInsideADisabledFrame",

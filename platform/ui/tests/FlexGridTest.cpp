@@ -214,7 +214,8 @@ TEST_F(FlexGrids, AValidateThatCancelsVoidsThePressOnTheGrid) {
     w.resize(400, 300);
     uitest::showActive(&w);
     uitest::focus(txt->editor());
-    QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::NoModifier, grd->visualRect(grd->model()->index(2, 1)).center());
+    const QPoint cell = grd->visualRect(grd->model()->index(2, 1)).center();
+    QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
     EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "Validate");
     EXPECT_EQ(grd->row(), 1);
     EXPECT_TRUE(txt->editor()->hasFocus());

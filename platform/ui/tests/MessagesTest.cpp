@@ -112,7 +112,8 @@ TEST_F(MessageBoxes, TheProgramsFaceIsQtsBoxAnsweringWithTheWindowsCodes) {
                        vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Cancellazione occorrenza")}),
               vbNo);
     answerWith(QMessageBox::Cancel);
-    EXPECT_EQ(qt.show({QStringLiteral("Modifiche in corso!\r\nSalvarle?"), vbYesNoCancel + vbExclamation, appTitle()}), vbCancel);
+    EXPECT_EQ(qt.show({QStringLiteral("Modifiche in corso!\r\nSalvarle?"), vbYesNoCancel + vbExclamation, appTitle()}),
+              vbCancel);
     const QStringList expected = {QStringLiteral("Cancellazione occorrenza"),
                                   QStringLiteral("Vuoi cancellare l'occorrenza?\nI dati andranno persi."),
                                   QString::number(QMessageBox::No), QString::number(QMessageBox::Question),
