@@ -242,6 +242,7 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols)
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a narrow column cuts its text, with no ellipsis
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     model_->setCols(qMax(0, cols));
     model_->setRows(qMax(0, rows));
