@@ -4,6 +4,8 @@
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 
+#include <QKeyEvent>
+
 namespace ui {
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption)
@@ -55,6 +57,49 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption)
     QObject::connect(this, &QPushButton::clicked, this, [this] {
         if (onClick) onClick();
     });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    // Qt leaves Enter to a dialog's default button; on Windows the focused button takes it.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & ~Qt::KeypadModifier) && !e->isAutoRepeat()) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+namespace {
+// The access key of a button. Qt presses the button and clicks it a moment
+// later, leaving the focus where it was; Windows moves the focus to it and
+// clicks at once, so the field being left runs its LostFocus before the
+// button's Click. A key that several buttons share only moves the focus.
+void accessKey(QAbstractButton* b, const QShortcutEvent* se) {
+    if (b->focusPolicy() != Qt::NoFocus) {
+        b->setFocus(Qt::ShortcutFocusReason);
+        if (!b->hasFocus()) return;
+    }
+    if (!se->isAmbiguous()) b->click();
+}
+}  // namespace
+
+bool CheckBox::event(QEvent* e) {
+    if (e->type() != QEvent::Shortcut) return QCheckBox::event(e);
+    accessKey(this, static_cast<QShortcutEvent*>(e));
+    return true;
+}
+
+bool OptionButton::event(QEvent* e) {
+    if (e->type() != QEvent::Shortcut) return QRadioButton::event(e);
+    accessKey(this, static_cast<QShortcutEvent*>(e));
+    return true;
+}
+
+bool CommandButton::event(QEvent* e) {
+    if (e->type() != QEvent::Shortcut) return QPushButton::event(e);
+    accessKey(this, static_cast<QShortcutEvent*>(e));
+    return true;
 }
 
 void CommandButton::setValue(bool on) {

@@ -8,8 +8,12 @@
 //   of its group. A group may have none chosen: setting the chosen one to
 //   false leaves the group empty. Click fires when an option becomes chosen,
 //   by the user or by code, never when it is cleared.
-// - CommandButton: Click on the user's click; setValue(true) performs the
-//   click from code. The caption's "&" marks the access key.
+// - CommandButton: Click on the user's click, and on Enter or Space while it
+//   has the focus, as on Windows; setValue(true) performs the click from
+//   code.
+// - The caption's "&" marks the access key; on any of the three it acts as a
+//   click at once: the focus moves to the button first (Validate, LostFocus
+//   and GotFocus run, and a cancel in Validate voids the click), then Click.
 // Default colours: button face on button text.
 
 #include "platform/ui/Control.h"
@@ -40,6 +44,7 @@ protected:
     QPalette::ColorRole foreRole() const override { return QPalette::WindowText; }
     int keyState() const override { return value(); }
     void nextCheckState() override;
+    bool event(QEvent* e) override;
 };
 
 class OptionButton : public QRadioButton, public Control {
@@ -58,6 +63,7 @@ protected:
     QPalette::ColorRole foreRole() const override { return QPalette::WindowText; }
     int keyState() const override { return value() ? 1 : 0; }
     void nextCheckState() override;
+    bool event(QEvent* e) override;
 };
 
 class CommandButton : public QPushButton, public Control {
@@ -74,6 +80,8 @@ public:
 protected:
     QPalette::ColorRole backRole() const override { return QPalette::Button; }
     QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
 };
 
 }  // namespace ui

@@ -41,6 +41,7 @@
 
 #include <functional>
 
+class QMouseEvent;
 class QObject;
 class QWidget;
 
@@ -170,6 +171,11 @@ protected:
     virtual QPalette::ColorRole foreRole() const { return QPalette::Text; }
     // Controls whose Click is a plain mouse click (labels, frames, pictures, grids).
     virtual bool clicksOnRelease() const { return false; }
+    // A mouse press or double click on o (the widget or a part of it) that the
+    // control acts on before its MouseDown or DblClick is raised, as a grid
+    // makes the pressed cell current first; true when the control took the
+    // event and it goes no further.
+    virtual bool mouseFirst(QObject*, QMouseEvent*) { return false; }
     // The value a KeyDown handler may change (check and option values).
     virtual int keyState() const { return 0; }
     // Routes the object's key, mouse and focus events through the layer.

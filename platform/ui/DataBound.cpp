@@ -5,6 +5,7 @@
 #include "platform/vb/Errore.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace ui {
 
@@ -107,17 +108,18 @@ void DBCombo::setBoundText(const QString& value) {
     int found = -1;
     for (int i = 0; i < count() && found < 0; ++i)
         if (QComboBox::itemData(i, kBoundRole).toString() == value) found = i;
-    byCode_ = true;
+    // Handlers run inside and may raise: the flag comes back whatever happens,
+    // and the value is kept before the Change handler can read it.
+    QScopedValueRollback<bool> byCode(byCode_, true);
     if (found >= 0) {
         unmatched_.clear();
         if (found != listIndex()) setListIndex(found);
     } else {
+        unmatched_ = value;
         setCurrentIndex(-1);
         if (lineEdit()) lineEdit()->clear();
         textShownChanged(true);
-        unmatched_ = value;
     }
-    byCode_ = false;
 }
 
 void DBCombo::choiceChanged(bool byCode) {

@@ -6,8 +6,9 @@
 //   a request with no answer queued, or of another kind than the next answer,
 //   is reported to the failure handler and cancelled; every request is recorded;
 // - SilentDialogService (runs without a user): every dialog is cancelled, the
-//   default printer is taken, no pop-up item is chosen, a modal window is shown
-//   and returns at once; each request is logged. Nothing ever waits.
+//   default printer is taken, no pop-up item is chosen, a modal window (loaded
+//   by then) returns at once without being shown; each request is logged.
+//   Nothing ever waits.
 // The default service is the Qt face, or the silent face when Qt runs without
 // a screen (offscreen or minimal platform).
 //

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -249,6 +250,11 @@ bool EventHub::mouse(QObject* o, Control* c, QEvent* e) {
     const double y = p.y() * twipsPerPixel;
     const int shift = shiftOf(me->modifiers());
     QPointer<QObject> guard(c->object());
+    bool taken = false;
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        taken = c->mouseFirst(o, me);
+        if (!guard) return true;
+    }
     switch (e->type()) {
     case QEvent::MouseButtonPress:
         if (c->onMouseDown) c->onMouseDown(button, shift, x, y);
@@ -263,7 +269,7 @@ bool EventHub::mouse(QObject* o, Control* c, QEvent* e) {
         break;
     default: break;
     }
-    return !guard;
+    return taken || !guard;
 }
 
 void EventHub::focusChanged(QWidget* now) {
@@ -275,9 +281,11 @@ void EventHub::focusChanged(QWidget* now) {
     if (prev == c) return;
     if (prev && c->causesValidation() && prev->onValidate && canHoldFocus(prev)) {
         bool cancel = false;
-        st.busy = true;
-        prev->onValidate(cancel);
-        st.busy = false;
+        {
+            // The handler may raise: the window's focus events must not stay off.
+            QScopedValueRollback<bool> busy(st.busy, true);
+            prev->onValidate(cancel);
+        }
         if (cancel) {
             // The focus stays where it was; the click that tried to move it is void.
             blocked_ = c->object();

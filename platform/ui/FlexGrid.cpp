@@ -242,6 +242,7 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols)
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a narrow column cuts its text, with no ellipsis
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     model_->setCols(qMax(0, cols));
     model_->setRows(qMax(0, rows));
@@ -650,6 +651,16 @@ void FlexGrid::setRedraw(bool on) {
     applyWidths();
     syncView();
     setUpdatesEnabled(true);
+}
+
+bool FlexGrid::mouseFirst(QObject* o, QMouseEvent* e) {
+    if (o != viewport()) return false;
+    if (e->button() != Qt::LeftButton) return true;
+    if (e->type() == QEvent::MouseButtonPress)
+        mousePressEvent(e);
+    else
+        mouseDoubleClickEvent(e);
+    return true;
 }
 
 bool FlexGrid::eventFilter(QObject* o, QEvent* e) {

@@ -23,7 +23,10 @@
 // - Events: SelChange when the user moves the current cell or the selection
 //   (changes made by code raise nothing); Click, DblClick, MouseDown and
 //   MouseUp as for any control; mouseRow()/mouseCol() give the cell under
-//   the pointer at the last mouse event (-1 outside the cells).
+//   the pointer at the last mouse event (-1 outside the cells). A press of
+//   the left button makes the pressed cell current (SelChange) before
+//   MouseDown is raised, so a pop-up menu opened there acts on that row;
+//   the other buttons leave the current cell where it is.
 // - Errors: a cell outside the grid 381; a row or column out of range for
 //   row/col/rowSel/colSel 30009/30010; bad property values 380.
 
@@ -117,6 +120,7 @@ public:
 
 protected:
     bool clicksOnRelease() const override { return true; }
+    bool mouseFirst(QObject* o, QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/ui/Look.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 namespace ui {
 
@@ -195,9 +196,9 @@ void ListView::setSortOrder(int order) {
 }
 
 void ListView::keyPressEvent(QKeyEvent* e) {
-    keyboard_ = true;
+    // The handlers it raises may raise in turn: the flag comes back anyway.
+    QScopedValueRollback<bool> keyboard(keyboard_, true);
     QTreeWidget::keyPressEvent(e);
-    keyboard_ = false;
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace ui {
 
@@ -126,7 +127,8 @@ int ComboBox::listIndex() const {
 void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= count()) throw vb::Errore(vb::err::ValoreProprietaNonValido);
     if (index == listIndex()) return;
-    byCode_ = true;
+    // The Click handler may raise: the flag comes back whatever happens.
+    QScopedValueRollback<bool> byCode(byCode_, true);
     if (index == currentIndex()) {
         // The edit line had drifted from the chosen item: choose it again.
         lineEdit()->setText(itemText(index));
@@ -134,7 +136,6 @@ void ComboBox::setListIndex(int index) {
     } else {
         setCurrentIndex(index);
     }
-    byCode_ = false;
 }
 
 long ComboBox::itemData(int index) const {

@@ -48,8 +48,14 @@ void Printer::setOutputFileName(const QString& path) {
     s_->outputFile = path;
     s_->fileForced = !path.isEmpty();
     if (s_->device && !s_->painter.isActive()) {
-        if (s_->fileForced) s_->device->setOutputFormat(QPrinter::PdfFormat);
-        s_->device->setOutputFileName(s_->fileForced ? path : QString());
+        // Without a file of its own the document goes to the printer, or to
+        // the default file when the machine has none.
+        if (s_->fileForced || QPrinterInfo::defaultPrinter().isNull()) {
+            s_->device->setOutputFormat(QPrinter::PdfFormat);
+            s_->device->setOutputFileName(outputFileName());
+        } else {
+            s_->device->setOutputFileName(QString());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Look.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 namespace ui {
 
@@ -216,9 +217,9 @@ void TreeView::setStyle(int style) {
 }
 
 void TreeView::keyPressEvent(QKeyEvent* e) {
-    keyboard_ = true;
+    // The handlers it raises may raise in turn: the flag comes back anyway.
+    QScopedValueRollback<bool> keyboard(keyboard_, true);
     QTreeWidget::keyPressEvent(e);
-    keyboard_ = false;
 }
 
 }  // namespace ui

@@ -203,6 +203,29 @@ TEST_F(DataBoundCombos, BoundTextChoosesTheRowAndKeepsAValueTheListLacks) {
     EXPECT_EQ(cmb.typeName().toStdString(), "DBCombo");
 }
 
+TEST_F(DataBoundCombos, ChangeHandlersSeeTheNewValueAndMayRaise) {
+    DBCombo cmb(nullptr, vbComboDropDownList);
+    cmb.setListField(QStringLiteral("DESCRIZIONE"));
+    cmb.setBoundColumn(QStringLiteral("CODICE"));
+    cmb.setRows(provinces());
+    cmb.setBoundText(QStringLiteral("RM"));
+    QStringList seen;
+    cmb.onChange = [&] {
+        seen << cmb.boundText();
+        throw vb::Errore(5);
+    };
+    cmb.onClick = [&](int area) { seen << QStringLiteral("Click(%1)").arg(area); };
+    EXPECT_EQ(errorOf([&] { cmb.setBoundText(QStringLiteral("XX")); }), 5) << "the error reaches the code that set it";
+    EXPECT_EQ(cmb.boundText().toStdString(), "XX");
+    EXPECT_EQ(errorOf([&] { cmb.setBoundText(QStringLiteral("MI")); }), 5);
+    cmb.onChange = nullptr;
+    uitest::showActive(&cmb);
+    uitest::focus(&cmb);
+    QTest::keyClick(&cmb, Qt::Key_Up);
+    EXPECT_EQ(seen.join(QLatin1Char(' ')).toStdString(), "XX MI Click(2)")
+        << "the user's choice after an error still clicks";
+}
+
 TEST_F(DataBoundCombos, TypingAListTextBindsItsRow) {
     DBCombo cmb(nullptr, vbComboDropDown);
     cmb.setListField(QStringLiteral("DESCRIZIONE"));

@@ -162,6 +162,33 @@ const EventCase kEventCases[] = {
      },
      {"Opt(0).Click"}},
     {"CodeSetsListBoxIndex", [](EventWindow& w) { w.lst->setListIndex(2); }, {"lst.Click"}},
+    {"UserChoosesListItemWithTheKeyboard",
+     [](EventWindow& w) {
+         uitest::focus(w.cmb);
+         QTest::keyClick(w.cmb, Qt::Key_Down);
+         QTest::keyClick(w.cmb, Qt::Key_Down);
+     },
+     {"cmb.Click", "cmb.Click"}},
+    {"UserClicksListBoxItem",
+     [](EventWindow& w) {
+         const QPoint item = w.lst->visualItemRect(w.lst->item(1)).center();
+         QTest::mouseClick(w.lst->viewport(), Qt::LeftButton, Qt::NoModifier, item);
+     },
+     {"lst.Click"}},
+    {"CodeSetsValuesInsideADisabledFrame",
+     [](EventWindow& w) {
+         w.fraA->setEnabled(false);
+         w.opt(1).setValue(true);
+     },
+     {"Opt(1).Click"}},
+    {"KeyPreviewKeyDownComesFirst",
+     [](EventWindow& w) {
+         w.setKeyPreview(true);
+         w.onKeyDown = [&w](int& k, int s) { w.log << QStringLiteral("Form.KeyDown(%1,%2)").arg(k).arg(s); };
+         uitest::focus(w.txt(5).editor());
+         QTest::keyClick(w.txt(5).editor(), Qt::Key_Escape);
+     },
+     {"Form.KeyDown(27,0)", "txt(5).KeyDown(27,0)", "txt(5).KeyPress(27)", "txt(5).KeyUp(27,0)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, EventOrder, ::testing::ValuesIn(kEventCases),

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace ui;
 
@@ -164,6 +165,60 @@ TEST_F(FlexGrids, OnlyTheUsersMovesRaiseSelChange) {
     QTest::keyClick(&grid, Qt::Key_Down);
     EXPECT_EQ(grid.row(), 3);
     EXPECT_EQ(selChanges, 2);
+}
+
+TEST_F(FlexGrids, ALeftPressMakesTheCellCurrentBeforeMouseDownAndOtherButtonsDoNot) {
+    Form w(QStringLiteral("frm_16_EditorPacchetto"));
+    auto* grES = new FlexGrid(w.body(), 5, 3);
+    (new QVBoxLayout(w.body()))->addWidget(grES);
+    Menu* mnuSocio = w.addMenu(QStringLiteral("mnuSocio"), QStringLiteral("&Socio"));
+    Menu* mnuModifica = mnuSocio->add(QStringLiteral("mnuModifica"), QStringLiteral("&Modifica"));
+    QStringList log;
+    mnuModifica->onClick = [&] { log << QStringLiteral("mnuModifica row %1").arg(grES->row()); };
+    grES->onSelChange = [&] { log << QStringLiteral("SelChange row %1").arg(grES->row()); };
+    grES->onMouseDown = [&](int button, int, double, double) {
+        log << QStringLiteral("MouseDown(%1) row %2").arg(button).arg(grES->row());
+        if (button == vbLeftButton) w.popupMenu(*mnuSocio);
+    };
+    grES->onDblClick = [&] { log << QStringLiteral("DblClick row %1").arg(grES->row()); };
+    w.resize(400, 300);
+    uitest::showActive(&w);
+    auto at = [&](int row) { return grES->visualRect(grES->model()->index(row - 1, 0)).center(); };
+    dialogs->answerPopup(QStringLiteral("mnuModifica"));
+    QTest::mouseClick(grES->viewport(), Qt::LeftButton, Qt::NoModifier, at(3));
+    QTest::mouseClick(grES->viewport(), Qt::RightButton, Qt::NoModifier, at(2));
+    EXPECT_EQ(log.join(QStringLiteral(" | ")).toStdString(),
+              "SelChange row 3 | MouseDown(1) row 3 | mnuModifica row 3 | MouseDown(2) row 3")
+        << "the pop-up's command acts on the pressed row; the right button moves nothing";
+    log.clear();
+    grES->onMouseDown = nullptr;
+    QTest::mouseDClick(grES->viewport(), Qt::LeftButton, Qt::NoModifier, at(4));
+    EXPECT_EQ(log.join(QStringLiteral(" | ")).toStdString(), "SelChange row 4 | DblClick row 4");
+}
+
+TEST_F(FlexGrids, AValidateThatCancelsVoidsThePressOnTheGrid) {
+    Form w(QStringLiteral("frm_30_ModuloINTP"));
+    auto* txt = new TextBox(w.body());
+    auto* grd = new FlexGrid(w.body(), 5, 3);
+    auto* lay = new QVBoxLayout(w.body());
+    lay->addWidget(txt);
+    lay->addWidget(grd);
+    QStringList log;
+    txt->onValidate = [&](bool& cancel) {
+        log << QStringLiteral("Validate");
+        cancel = true;
+    };
+    grd->onSelChange = [&] { log << QStringLiteral("SelChange"); };
+    grd->onMouseDown = [&](int, int, double, double) { log << QStringLiteral("MouseDown"); };
+    grd->onClick = [&] { log << QStringLiteral("Click"); };
+    w.resize(400, 300);
+    uitest::showActive(&w);
+    uitest::focus(txt->editor());
+    const QPoint cell = grd->visualRect(grd->model()->index(2, 1)).center();
+    QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "Validate");
+    EXPECT_EQ(grd->row(), 1);
+    EXPECT_TRUE(txt->editor()->hasFocus());
 }
 
 TEST_F(FlexGrids, RowSelectionAndRedrawOffForBulkLoads) {

@@ -208,6 +208,21 @@ TEST_F(KeysOnButtons, SpaceWithoutAHandlerChoosesTheOption) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KeysOnButtons, EnterOrSpaceOnTheFocusedButtonClicksIt) {
+    Form w(QStringLiteral("frm_21_Note"));
+    auto* cmdOk = new CommandButton(w.body(), QStringLiteral("&Ok"));
+    (new QVBoxLayout(w.body()))->addWidget(cmdOk);
+    QStringList log;
+    cmdOk->onKeyPress = [&](int& k) { log << QStringLiteral("KeyPress(%1)").arg(k); };
+    cmdOk->onClick = [&] { log << QStringLiteral("Click"); };
+    uitest::showActive(&w);
+    uitest::focus(cmdOk);
+    QTest::keyClick(cmdOk, Qt::Key_Return);
+    QTest::keyClick(cmdOk, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(cmdOk, Qt::Key_Space);
+    EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "KeyPress(13) Click KeyPress(13) Click KeyPress(32) Click");
+}
+
 struct FocusWindow : Form {
     QStringList log;
     ControlArray<TextBox> txt{QStringLiteral("txt")};
@@ -275,6 +290,37 @@ TEST_F(FocusEvents, CancelVoidsTheClickThatMovedTheFocus) {
     w.log.clear();
     QTest::mouseClick(w.cmd, Qt::LeftButton);
     EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus cmdSalva.GotFocus cmdSalva.Click");
+}
+
+TEST_F(FocusEvents, AnAccessKeyMovesTheFocusToTheButtonAndClicksAtOnce) {
+    w.txt(0).onLostFocus = [this] {
+        w.log << QStringLiteral("txt(0).LostFocus");
+        w.txt(0).setText(w.txt(0).text().toUpper());
+    };
+    QString seen;
+    w.cmd->onClick = [&] {
+        w.log << QStringLiteral("cmdSalva.Click");
+        seen = w.txt(0).text();
+    };
+    uitest::type(w.txt(0).editor(), QStringLiteral("rossi"));
+    w.log.clear();
+    w.refuse = true;
+    QTest::keyClick(w.txt(0).editor(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(log(), "txt(0).Validate") << "a cancel keeps the focus and voids the click";
+    w.refuse = false;
+    w.log.clear();
+    QTest::keyClick(w.txt(0).editor(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(log(), "txt(0).Validate txt(0).LostFocus cmdSalva.GotFocus cmdSalva.Click");
+    EXPECT_EQ(seen.toStdString(), "ROSSI") << "the field left was settled before the click";
+    EXPECT_TRUE(w.cmd->hasFocus());
+    auto* chk = new CheckBox(w.body(), QStringLiteral("So&cio"));
+    w.body()->layout()->addWidget(chk);
+    chk->show();
+    chk->onClick = [&] { w.log << QStringLiteral("chk.Click"); };
+    w.log.clear();
+    QTest::keyClick(w.cmd, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(log(), "chk.Click");
+    EXPECT_EQ(chk->value(), vbChecked);
 }
 
 TEST_F(FocusEvents, NoValidateTowardsAControlThatCausesNone) {

@@ -6,7 +6,11 @@
 #include "tests/support/UiTest.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace ui;
 
@@ -87,6 +91,35 @@ TEST_F(MessageBoxes, UnexpectedBoxesFailAndGetTheDefaultAnswer) {
     EXPECT_TRUE(failures.at(1).contains(QStringLiteral("no button for answer 6")));
     EXPECT_TRUE(failures.at(2).contains(QStringLiteral("does not say \"altro testo\"")));
     EXPECT_EQ(scripted->shown().size(), 3);
+}
+
+TEST_F(MessageBoxes, TheProgramsFaceIsQtsBoxAnsweringWithTheWindowsCodes) {
+    QtMessageBoxService qt;
+    QStringList seen;
+    auto answerWith = [&](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&seen, button] {
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+            ASSERT_NE(box, nullptr);
+            seen << box->windowTitle() << box->text() << QString::number(box->standardButton(box->defaultButton()))
+                 << QString::number(box->icon());
+            box->button(button)->click();
+        });
+    };
+    answerWith(QMessageBox::No);
+    EXPECT_EQ(qt.show({QStringLiteral("Vuoi cancellare l'occorrenza?\rI dati andranno persi."),
+                       vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Cancellazione occorrenza")}),
+              vbNo);
+    answerWith(QMessageBox::Cancel);
+    EXPECT_EQ(qt.show({QStringLiteral("Modifiche in corso!\r\nSalvarle?"), vbYesNoCancel + vbExclamation, appTitle()}),
+              vbCancel);
+    const QStringList expected = {QStringLiteral("Cancellazione occorrenza"),
+                                  QStringLiteral("Vuoi cancellare l'occorrenza?\nI dati andranno persi."),
+                                  QString::number(QMessageBox::No), QString::number(QMessageBox::Question),
+                                  QStringLiteral("Zelvo Zodu"), QStringLiteral("Modifiche in corso!\nSalvarle?"),
+                                  QString::number(QMessageBox::Yes), QString::number(QMessageBox::Warning)};
+    EXPECT_EQ(seen, expected);
 }
 
 struct FilterCase {
@@ -187,8 +220,17 @@ TEST_F(CommonDialogs, TheSilentFaceCancelsWithoutWaiting) {
     cmGestionFiles.setDialogTitle(QStringLiteral("Esportazione anagrafiche persone"));
     cmGestionFiles.setCancelError(true);
     EXPECT_EQ(errorOf([&] { cmGestionFiles.showSave(); }), 32755);
-    ASSERT_EQ(lines.size(), 1);
+    Form dlg(QStringLiteral("frm_70_SelezionaOccorenza"));
+    bool loadedThere = false;
+    dlg.onLoad = [&] { loadedThere = true; };
+    dlg.show(vbModal);
+    EXPECT_TRUE(loadedThere);
+    EXPECT_FALSE(dlg.isVisible()) << "returned at once";
+    EXPECT_FALSE(dlg.showingModal());
+    ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0).toStdString(), "save dialog \"Esportazione anagrafiche persone\" -> cancelled");
+    EXPECT_EQ(lines.at(1).toStdString(), "modal window frm_70_SelezionaOccorenza -> not waited for");
+    dlg.unload();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -185,6 +187,24 @@ TEST_F(Printing, ALongTextBreaksIntoPagesByItself) {
     EXPECT_GT(printer().page(), 1);
     printer().endDoc();
     EXPECT_GT(pages(pdf), 1);
+}
+
+TEST_F(Printing, WithTheOutputFileClearedPagesGoToThePrinterOrTheDefaultFile) {
+    printer().setOutputFileName(QDir(QStringLiteral(UI_TEST_OUTPUT)).filePath(QStringLiteral("prima.pdf")));
+    printer().print(QStringLiteral("prima"));
+    printer().endDoc();
+    printer().setOutputFileName(QString());
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        EXPECT_EQ(printer().device().outputFormat(), QPrinter::NativeFormat);
+        return;
+    }
+    const QString pdf = printer().outputFileName();
+    EXPECT_EQ(printer().device().outputFileName().toStdString(), pdf.toStdString());
+    QFile::remove(pdf);
+    printer().print(QStringLiteral("seconda"));
+    printer().endDoc();
+    EXPECT_TRUE(QFile::exists(pdf)) << "no printer: the default file, not error 482";
+    QFile::remove(pdf);
 }
 
 class Documents : public uitest::UiTest {};
