@@ -7,7 +7,7 @@
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_1_Indice.h"
-#include "desktop/shell/tests/ProgrammaDiProva.h"
+#include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
 #include "platform/vb/Funzioni.h"
 #include "tests/support/UiTest.h"
 
@@ -50,25 +50,17 @@ QString pratiche() {
     return sql;
 }
 
-class Indice : public uitest::UiTest {
+class Indice : public prova::FinestraPrincipaleDiProva {
 protected:
+    QString datiDiProva() override { return pratiche(); }
     void SetUp() override {
-        UiTest::SetUp();
-        ASSERT_TRUE(p.preparaFinestraPrincipale(pratiche()));
+        FinestraPrincipaleDiProva::SetUp();
+        if (HasFatalFailure()) return;
         p.registraClassiAutomazione();
         puntiDiIngresso().apriGruppoModelliPratiche = [this](const com::ObjectPtr& pratica) { aperte << pratica->get("Id").toLong(); };
     }
-    void TearDown() override {
-        if (w) {
-            w->unload();
-            delete w;
-        }
-        ConnessioneBaseDati::ChiudiBaseDati(false);
-        UiTest::TearDown();
-    }
     frm_1_Indice& apri() {
-        w = new MDIFrm;
-        uitest::showActive(w);
+        mostra();
         // "Indice" opens it; with no filing the item is hidden and the window
         // is opened as the deletions and imports open it again.
         if (!w->voce("mnuIndice").click()) w->indice().show(ui::vbModeless);
@@ -93,8 +85,6 @@ protected:
         for (int r = 1; r < grid().rows(); ++r) l << grid().textMatrix(r, 1).toLong();
         return l;
     }
-    prova::ProgrammaDiProva p;
-    MDIFrm* w = nullptr;
     QList<long> aperte;
 };
 

@@ -6,35 +6,16 @@
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
-#include "desktop/shell/tests/ProgrammaDiProva.h"
+#include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
 #include "tests/support/UiTest.h"
 
 #include <QFile>
 
 namespace {
 
-class Principale : public uitest::UiTest {
+class Principale : public prova::FinestraPrincipaleDiProva {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ASSERT_TRUE(p.preparaFinestraPrincipale());
-    }
-    void TearDown() override {
-        if (w) {
-            w->unload();
-            delete w;
-        }
-        ConnessioneBaseDati::ChiudiBaseDati(false);
-        UiTest::TearDown();
-    }
-    MDIFrm& mostra() {
-        w = new MDIFrm;
-        uitest::showActive(w);
-        return *w;
-    }
     bool visibile(const char* nome) { return w->voce(QString::fromLatin1(nome)).visible(); }
-    prova::ProgrammaDiProva p;
-    MDIFrm* w = nullptr;
 };
 
 TEST_F(Principale, TheMenusAreAsDesignedOnceLoaded) {
