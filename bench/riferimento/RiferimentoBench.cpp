@@ -7,7 +7,9 @@
 // layer/raw ratio at the end (goal: 1.5).
 //
 // The typing: "SAN GIOVANNI" letter by letter in every province, then "CA"
-// within the provinces beginning with "C", then "MONTE" in "TO".
+// within the provinces beginning with "C", then "MONTE" in "TO". Each run's
+// texts carry a comment with the run's number, so that neither side finds a
+// statement it prepared before: in the window every keystroke makes a new text.
 
 #include "platform/dao/Dao.h"
 #include "platform/win/Profili.h"
@@ -72,11 +74,12 @@ void RicercaStrato(benchmark::State& state) {
     auto db = dao::openDatabase(archivio().percorso, false, true, QStringLiteral(";pwd=") + QString::fromUtf8(archivio().chiave));
     std::vector<QString> sql;
     for (const Ricerca& r : ricerche()) sql.push_back(query(r, QStringLiteral("*")));
-    long righe = 0;
+    long righe = 0, giro = 0;
     for (auto _ : state) {
         righe = 0;
+        const QString nota = QStringLiteral(" /* %1 */").arg(++giro);
         for (const QString& q : sql) {
-            auto rs = db->openRecordset(q, dao::dbOpenSnapshot, dao::dbReadOnly);
+            auto rs = db->openRecordset(q + nota, dao::dbOpenSnapshot, dao::dbReadOnly);
             dao::Fields& f = rs->fields();
             const int n = f.count();
             qint64 somma = 0;
@@ -100,10 +103,12 @@ void RicercaGrezza(benchmark::State& state) {
     sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     std::vector<QByteArray> sql;
     for (const Ricerca& r : ricerche()) sql.push_back(query(r, QStringLiteral("%")).toUtf8());
-    long righe = 0;
+    long righe = 0, giro = 0;
     for (auto _ : state) {
         righe = 0;
-        for (const QByteArray& q : sql) {
+        const QByteArray nota = QStringLiteral(" /* %1 */").arg(++giro).toUtf8();
+        for (const QByteArray& testo : sql) {
+            const QByteArray q = testo + nota;
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) {
                 state.SkipWithError(sqlite3_errmsg(db));
