@@ -35,12 +35,14 @@ int CheckCodFiscPer(const QString& codice, const QString& cognome, const QString
 // "Controllo codice fiscale"): "Inserire il cognome relativo al codice
 // fiscale " + code (likewise il nome, il sesso), "Codice fiscale " + code +
 // " non congruente col cognome!" / " non congruente col nome!" / " non
-// congruente con la data di nascita e/o sesso!", or "Codice fiscale errato.".
+// congruente con la data di nascita e/o sesso!", or "Codice fiscale errato.";
+// an unknown place of birth (CheckCodFiscPer's 4) is refused without one.
 bool verificaCFDatiAnagrafici(const QString& codice, const QString& cognome, const QString& nome, const QDate& dataNascita,
                               const QString& sesso, bool mostraMessaggi);
 
 // The formal check, then the code against surname and name only (a code
-// whose birth date or sex would not agree still passes). No messages.
+// whose birth date or sex would not agree still passes; one whose place of
+// birth is unknown does not). No messages.
 bool verificaCFEsterna(const QString& codice, const QString& cognome, const QString& nome);
 
 // The eight-character code of a new filing from the clock (vb::date(), then
