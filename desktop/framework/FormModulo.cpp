@@ -51,7 +51,7 @@ private:
 
 // Reports a command's error with its procedure's name.
 template <class F>
-void comando(const char* procedura, F f) {
+void comandoModulo(const char* procedura, F f) {
     try {
         f();
     } catch (const vb::Errore& e) {
@@ -181,7 +181,8 @@ void FormModulo::Form_Load() {
             funzioniGUI::ImpostaMaxLengthGUI(p.infoControl);
         }
         funzioniGUI::ImpostaMaxLengthGUI(infoControl);
-        collegaEventi();
+        if (!eventiCollegati_) collegaEventi();  // once, also when the window is loaded again
+        eventiCollegati_ = true;
         funzioniGUI::EvidenziaCampiObbligatoriGUI(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
                                                   g.codiceModuloCorrente, *this);
         RicaricaModulo();
@@ -356,11 +357,11 @@ bool FormModulo::SalvaModulo() {
 }
 
 void FormModulo::cmd_Salva_Click() {
-    comando("cmd_Salva_Click", [this] { SalvaModulo(); });
+    comandoModulo("cmd_Salva_Click", [this] { SalvaModulo(); });
 }
 
 void FormModulo::cmd_Annulla_Click() {
-    comando("cmd_Annulla_Click", [this] {
+    comandoModulo("cmd_Annulla_Click", [this] {
         ui::setScreenMousePointer(ui::vbHourglass);
         for (size_t i = 0; i < griglie.size(); ++i)
             if (griglie[i].pulsanti.Annulla && griglie[i].pulsanti.Annulla->enabled()) AnnullaRiga(static_cast<int>(i));
@@ -373,7 +374,7 @@ void FormModulo::cmd_Annulla_Click() {
 }
 
 void FormModulo::cmd_Chiudi_Click() {
-    comando("cmd_Chiudi_Click", [this] { unload(); });
+    comandoModulo("cmd_Chiudi_Click", [this] { unload(); });
 }
 
 void FormModulo::Form_QueryUnload(bool& cancel, int) {
@@ -384,7 +385,7 @@ void FormModulo::Form_QueryUnload(bool& cancel, int) {
         cancel = true;
     } else if (risposta == ui::vbYes) {
         bool salvato = false;
-        comando("SalvaModulo", [this, &salvato] { salvato = SalvaModulo(); });
+        comandoModulo("SalvaModulo", [this, &salvato] { salvato = SalvaModulo(); });
         if (!salvato) cancel = true;
     }
 }
@@ -392,7 +393,7 @@ void FormModulo::Form_QueryUnload(bool& cancel, int) {
 void FormModulo::Form_Unload(bool&) {
     Globali& g = globali();
     // The panel states of every closing that goes ahead.
-    comando("SalvaStatiRiquadri", [this, &g] {
+    comandoModulo("SalvaStatiRiquadri", [this, &g] {
         GestioneRiquadri::SalvaStatiRiquadri(g.idPraticaCorrente, idModulo, identita_.codiceModulo, riquadriModulo());
     });
     g.idModuloCorrente = 0;
@@ -408,7 +409,7 @@ bool FormModulo::riquadroConDati(int riquadro) const {
 }
 
 void FormModulo::cmdCancellaRiquadro_Click(int Index) {
-    comando("cmdCancellaRiquadro_Click", [this, Index] {
+    comandoModulo("cmdCancellaRiquadro_Click", [this, Index] {
         funzioniGUI::GestisciRiquadroGUI(*this, identita_.codiceModulo, Index, identita_.tipoModulo,
                                          QStringLiteral("S"));
         // The panel holds data only when the clearing was refused.
@@ -419,7 +420,7 @@ void FormModulo::cmdCancellaRiquadro_Click(int Index) {
 }
 
 void FormModulo::lblNote_Click(int Index) {
-    comando("lblNote_Click", [this, Index] {
+    comandoModulo("lblNote_Click", [this, Index] {
         ui::TextBox* destinazione = destinazioniNote_.value(Index);
         const auto& apri = puntiDiIngressoModuli().apriArchivioNote;
         if (!destinazione || !apri) return;
@@ -459,7 +460,7 @@ void FormModulo::inModifica(PannelloGriglia& p) {
 }
 
 void FormModulo::AggiungiRiga(int i) {
-    comando("AggiungiOccorrenza", [this, i] {
+    comandoModulo("AggiungiOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                                           cmd_Annulla, caricamentoInCorso, p.massimoRighe);
@@ -471,7 +472,7 @@ void FormModulo::AggiungiRiga(int i) {
 }
 
 void FormModulo::SalvaRiga(int i) {
-    comando("SalvaOccorrenza", [this, i] {
+    comandoModulo("SalvaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         p.chiavePadre->setText(QString::number(idModulo));
         if (!funzioniGUI::SalvaOccorrenza(*this, *p.griglia, *p.dettaglio, p.infoControl, p.campoChiave, 1,
@@ -486,7 +487,7 @@ void FormModulo::SalvaRiga(int i) {
 }
 
 void FormModulo::AnnullaRiga(int i) {
-    comando("AnnullaOccorrenza", [this, i] {
+    comandoModulo("AnnullaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         funzioniGUI::AnnullaOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                        caricamentoInCorso);
@@ -495,7 +496,7 @@ void FormModulo::AnnullaRiga(int i) {
 }
 
 void FormModulo::CancellaRiga(int i) {
-    comando("CancellaOccorrenza", [this, i] {
+    comandoModulo("CancellaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const int riga = p.griglia->row();
         const QString testoChiave = riga >= 1 && riga < p.griglia->rows() ? p.griglia->textMatrix(riga, 1) : QString();
@@ -518,7 +519,7 @@ void FormModulo::CancellaRiga(int i) {
 }
 
 void FormModulo::SelezionaRiga(int i) {
-    comando("SelezionaOccorrenza", [this, i] {
+    comandoModulo("SelezionaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         ui::FlexGrid& g = *p.griglia;
         if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;

@@ -4,7 +4,8 @@
 // frame per panel, tabs as its Parts list them), declares its tables, and
 // writes only the handlers particular to it.
 //
-// Tables a window fills in its constructor (or in CostruisciInfoControl):
+// Tables a window fills in its constructor (or in CostruisciInfoControl,
+// which runs at every load and then builds its lists afresh):
 // - Identita: module code, kind, table and key column of the form row, help
 //   page, origin code for the notes archive, window caption;
 // - infoControl: the binding list of the form row (funzioniGUI.h);
@@ -58,7 +59,8 @@
 // editing. The skeleton adds these reactions after the handlers the window
 // set in its constructor.
 //
-// Grid panels: Aggiungi starts a row (refused beyond massimoRighe rows not
+// Grid panels (their four buttons and the grid's SelChange are the
+// skeleton's): Aggiungi starts a row (refused beyond massimoRighe rows not
 // marked deleted), Salva stores it at once (the grid is read again, so a new
 // row counts at once and deleted marks stay), Annulla drops the edit,
 // Cancella asks and queues the deletion until "&Applica" (the row shows "X").
@@ -242,5 +244,5 @@ private:
     Identita identita_;
     QWidget* barra_;
     QMap<int, ui::TextBox*> destinazioniNote_;
-    bool chiusuraConfermata_ = false;
+    bool eventiCollegati_ = false;
 };

@@ -70,7 +70,7 @@ ui::Picture disegna(Forma forma, const QColor& colore) {
     return ui::Picture(pm);
 }
 
-const std::vector<ui::Picture>& schede() {
+const std::vector<ui::Picture>& immaginiSchede() {
     static const std::vector<ui::Picture> immagini = {
         disegna(Forma::Triangolo, QColor(220, 0, 0)),   disegna(Forma::Triangolo, QColor(255, 220, 0)),
         disegna(Forma::Cerchio, QColor(255, 220, 0)),   disegna(Forma::Spunta, QColor(0, 150, 0)),
@@ -81,7 +81,7 @@ const std::vector<ui::Picture>& schede() {
     return immagini;
 }
 
-const std::vector<ui::Picture>& statiRiquadro() {
+const std::vector<ui::Picture>& immaginiStati() {
     static const std::vector<ui::Picture> immagini = {
         disegna(Forma::Spunta, QColor(0, 150, 0)),
         disegna(Forma::Domanda, QColor(255, 220, 0)),
@@ -90,14 +90,14 @@ const std::vector<ui::Picture>& statiRiquadro() {
     return immagini;
 }
 
-ui::Picture immagine(const std::vector<ui::Picture>& elenco, int i) {
+ui::Picture immagineDa(const std::vector<ui::Picture>& elenco, int i) {
     if (i < 1 || i > static_cast<int>(elenco.size())) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
     return elenco[static_cast<size_t>(i - 1)];
 }
 
 }  // namespace
 
-ui::Picture immagineScheda(int i) { return immagine(schede(), i); }
+ui::Picture immagineScheda(int i) { return immagineDa(immaginiSchede(), i); }
 
 void CaricaImmaginiSchede(ui::ImageList& lista) {
     static const char* const chiavi[] = {"WarningOld", "WarningYellow", "Exclamation"};
@@ -105,7 +105,7 @@ void CaricaImmaginiSchede(ui::ImageList& lista) {
         lista.add(immagineScheda(i), i <= 3 ? QString::fromLatin1(chiavi[i - 1]) : QString());
 }
 
-ui::Picture immagineStatoRiquadro(int i) { return immagine(statiRiquadro(), i); }
+ui::Picture immagineStatoRiquadro(int i) { return immagineDa(immaginiStati(), i); }
 
 void CaricaImmaginiStatiRiquadro(ui::ImageList& lista) {
     for (int i = 1; i <= 3; ++i) lista.add(immagineStatoRiquadro(i));

@@ -27,7 +27,7 @@ dao::Database& dbLista() {
     return *globali().dbZelvo;
 }
 
-bool vero(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
+bool veroLista(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
 
 bool rigaPerFormaGiuridica(const QString& m, long n, const QString& f, const char* valore) {
     dao::Database& db = dbLista();
@@ -44,7 +44,7 @@ bool praticaDIA() {
     const com::ObjectPtr& pratica = globali().praticaCorrente;
     if (!pratica) return false;
     try {
-        return vero(pratica->get(QStringLiteral("PraticaDIAP")));
+        return veroLista(pratica->get(QStringLiteral("PraticaDIAP")));
     } catch (const vb::Errore& e) {
         if (e.number() == vb::err::MetodoNonSupportato) return false;  // an object without the member
         throw;
@@ -96,9 +96,9 @@ bool ValutaRegoleRiquadro(long n, const QString& m, long t, bool b, const QStrin
         if (!regole) throw vb::Errore(vb::err::ComponenteNonCrea);
         com::Args args{vb::Variant(m), vb::Variant(n), vb::Variant(false), vb::Variant(false), vb::Variant(false)};
         regole->call(QStringLiteral("RegoleRiquadro"), args);
-        esito.nascosto = vero(args[2]);
-        esito.obbligatorio = vero(args[3]);
-        esito.vietato = vero(args[4]);
+        esito.nascosto = veroLista(args[2]);
+        esito.obbligatorio = veroLista(args[3]);
+        esito.vietato = veroLista(args[4]);
         return true;
     }
     const bool conForma = !f.isEmpty();
@@ -162,7 +162,7 @@ void CaricaStatiRiquadri(ui::Form& form, long idPratica, long idModulo, const QS
 
     dao::RecordsetPtr modulo = RegoleRiquadri::rigaModulo(db, idPratica, idModulo, codiceModulo, sottoModulo);
     if (modulo->eof()) return;
-    const bool base = vero(modulo->value(QStringLiteral("ModuloBase")));
+    const bool base = veroLista(modulo->value(QStringLiteral("ModuloBase")));
     const QString codiceRiga = modulo->value(QStringLiteral("CodiceModulo")).toText();
     const long tipoRiga = modulo->value(QStringLiteral("tipoModulo")).isNull()
                               ? 0
@@ -268,7 +268,7 @@ void CaricaSchedeRiquadri(ui::Form& form, long idPratica, long idModulo, const Q
     dao::RecordsetPtr modulo = RegoleRiquadri::rigaModulo(db, idPratica, idModulo, codiceModulo, false);
     if (modulo->eof()) modulo = RegoleRiquadri::rigaModulo(db, idPratica, idModulo, codiceModulo, true);
     if (modulo->eof()) return;
-    const bool base = vero(modulo->value(QStringLiteral("ModuloBase")));
+    const bool base = veroLista(modulo->value(QStringLiteral("ModuloBase")));
     const QString codiceRiga = modulo->value(QStringLiteral("CodiceModulo")).toText();
     const long tipoRiga =
         modulo->value(QStringLiteral("tipoModulo")).isNull() ? 0 : modulo->value(QStringLiteral("tipoModulo")).toLong();

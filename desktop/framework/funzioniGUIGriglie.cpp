@@ -12,7 +12,7 @@ namespace funzioniGUI {
 
 namespace {
 
-void abilita(ui::CommandButton* b, bool on) {
+void abilitaPulsante(ui::CommandButton* b, bool on) {
     if (b) b->setEnabled(on);
 }
 
@@ -36,11 +36,11 @@ void CaricaGrigliaOccorrenze(const QString& sql, ui::FlexGrid& griglia, long idP
     griglia.setRows(1);
     auto rs = globali().dbZelvo->openRecordset(sql, dao::dbOpenSnapshot);
     if (rs->eof()) {
-        abilita(pulsante, false);
+        abilitaPulsante(pulsante, false);
     } else {
         commonFlexGrid::FG_CaricaDaRecordset(griglia, *rs);
         if (evidenzia) EvidenziaOccorrenzeErrate(griglia, idPratica, idModulo, riquadro, true, campoZ);
-        abilita(pulsante, true);
+        abilitaPulsante(pulsante, true);
     }
     rs->close();
 }
@@ -53,10 +53,10 @@ void ImpostaGrigliaRiquadro(int riquadro, ListaRiquadri& lista, ui::Form& form, 
         if (r.daCompilare) {
             r.datiGriglia = griglia.rows() >= 2 || (secondaGriglia && secondaGriglia->rows() >= 2);
             griglia.setEnabled(true);
-            abilita(pulsanti.Aggiungi, true);
-            abilita(pulsanti.Cancella, true);
-            abilita(pulsanti.Salva, false);
-            abilita(pulsanti.Annulla, false);
+            abilitaPulsante(pulsanti.Aggiungi, true);
+            abilitaPulsante(pulsanti.Cancella, true);
+            abilitaPulsante(pulsanti.Salva, false);
+            abilitaPulsante(pulsanti.Annulla, false);
         }
         dettaglio.setEnabled(false);
     }
@@ -78,11 +78,11 @@ long AggiungiOccorrenza(ui::Form& form, ui::FlexGrid& griglia, const QList<commo
     }
     commonFlexGrid::FG_EvidenziaRiga(griglia, 0);
     griglia.setEnabled(false);
-    abilita(pulsanti.Aggiungi, false);
-    abilita(pulsanti.Cancella, false);
-    abilita(pulsanti.Salva, false);
-    abilita(pulsanti.Annulla, false);
-    abilita(extra, true);
+    abilitaPulsante(pulsanti.Aggiungi, false);
+    abilitaPulsante(pulsanti.Cancella, false);
+    abilitaPulsante(pulsanti.Salva, false);
+    abilitaPulsante(pulsanti.Annulla, false);
+    abilitaPulsante(extra, true);
     commonContenitori::AbilitaDisabilitaControlliFigli(form, dettaglio, true);
     if (!colonne.isEmpty() && colonne.first().controllo) {
         ui::Control* primo = colonne.first().controllo;
@@ -109,8 +109,8 @@ bool SalvaOccorrenza(ui::Form& form, ui::FlexGrid& griglia, ui::Frame& dettaglio
         griglia.setEnabled(true);
         griglia.setTextMatrix(0, 0, QString());
         griglia.setCellBackColor(ui::vbButtonFace);
-        abilita(aggiungi, true);
-        abilita(cancella, true);
+        abilitaPulsante(aggiungi, true);
+        abilitaPulsante(cancella, true);
         commonContenitori::AbilitaDisabilitaControlliFigli(form, dettaglio, false);
     }
     return salvato;
@@ -123,10 +123,10 @@ void AnnullaOccorrenza(ui::Form& form, ui::FlexGrid& griglia, const QList<common
         commonFlexGrid::FG_LeggiRiga(griglia, griglia.row(), colonne);
     }
     griglia.setEnabled(true);
-    abilita(pulsanti.Aggiungi, true);
-    abilita(pulsanti.Cancella, true);
-    abilita(pulsanti.Salva, false);
-    abilita(pulsanti.Annulla, false);
+    abilitaPulsante(pulsanti.Aggiungi, true);
+    abilitaPulsante(pulsanti.Cancella, true);
+    abilitaPulsante(pulsanti.Salva, false);
+    abilitaPulsante(pulsanti.Annulla, false);
     commonContenitori::AbilitaDisabilitaControlliFigli(form, dettaglio, false);
 }
 
@@ -157,10 +157,10 @@ bool CancellaOccorrenza(const QString& sql, long idPratica, long idModulo, const
     GestioneRiquadri::AggiornaDatiGrigliaRiquadro(griglia, riquadro, lista);
     if (validaSubito) ValidaRiquadroGriglia(idPratica, idModulo, codiceModulo, riquadro, lista, form, griglia, contenitore);
     griglia.setEnabled(true);
-    abilita(pulsanti.Salva, false);
-    abilita(pulsanti.Annulla, false);
-    abilita(pulsanti.Cancella, commonFlexGrid::FG_EsisteRigaAttiva(griglia));
-    abilita(pulsanti.Aggiungi, true);
+    abilitaPulsante(pulsanti.Salva, false);
+    abilitaPulsante(pulsanti.Annulla, false);
+    abilitaPulsante(pulsanti.Cancella, commonFlexGrid::FG_EsisteRigaAttiva(griglia));
+    abilitaPulsante(pulsanti.Aggiungi, true);
     if (dettaglio) {
         {
             CaricamentoInCorso quieto(caricamento);
