@@ -3,6 +3,7 @@
 // values that reach the database only as bound values.
 
 #include "address/Libreria.h"
+#include "address/clsIndirizzario.h"
 #include "address/clsIndirizzo.h"
 #include "address/tests/IndirizzarioDiProva.h"
 #include "platform/win/Sistema.h"
@@ -154,7 +155,12 @@ TEST_F(Indirizzo, AMissingDatabaseIsReportedByTheLibraryAndGivesStateOne) {
     QTemporaryDir vuota;
     impostaCartellaLibreria(vuota.path());
     clsIndirizzo a;
-    a.Init("I", "FI", "FIRENZE", "", "VIA DEI CALZAIUOLI", "12", "50122");
+    a.Init("i", "FI", "FIRENZE", "", "VIA DEI CALZAIUOLI", "12", "50122");
+    a.Normalizza();
+    EXPECT_TRUE(boxes->shown().isEmpty()) << "a foreign address does not open the database";
+    clsIndirizzario maiAperto;
+    maiAperto.ChiudiIndirizzario();
+    a.setStato("I");
     boxes->answer(ui::vbOK, "ApriIndirizzario() Step:1");
     a.Normalizza();
     EXPECT_EQ(a.StatoVavavuzidadevev(), NON_NORMALIZZABILE);

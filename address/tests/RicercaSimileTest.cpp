@@ -155,6 +155,10 @@ TEST_F(Simili, TheScoreCountsEverySatisfiedConditionAsMinusItsWeight) {
               "+2*((arcEsponenteDal <= 'B' AND arcEsponenteAl >= 'B') OR arcEsponenteDal IS NULL)+1*((arcParita = 'P') OR arcParita IS NULL))");
     EXPECT_TRUE(e.istruzione().startsWith("(10000*-(strNomeAbbreviato LIKE ?)+100*((50*-(strNome = ?)+40*-(strNome LIKE ?)"));
     EXPECT_FALSE(e.istruzione().contains("CALZAIUOLI")) << "the typed words are bound, never written";
+    a.setCivico("B");
+    const QString senzaNumero = ricerca.SqlValutazioneSomiglianza(a, ricerca.EstraiParole(a.strada()), 0).testoMostrato();
+    EXPECT_FALSE(senzaNumero.contains("arcNDal <=") || senzaNumero.contains("arcParita =")) << "no leading digits: no number, no parity";
+    EXPECT_TRUE(senzaNumero.contains("arcEsponenteDal <= 'B'"));
 
     // Evaluated by the database for the street itself: every word condition but the whole-name one, and the stretch terms.
     dao::RecordsetPtr rs = libro.database()->openRecordset(
