@@ -6,6 +6,7 @@
 #include "address/clsIndirizzo.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -45,15 +46,19 @@ frmVistaIndirizzi::frmVistaIndirizzi() : ui::Form(QStringLiteral("frmVistaIndiri
 
     const QStringList etichette{QStringLiteral("Provincia"),     QStringLiteral("Comune"), QStringLiteral("Frazione"),
                                 QStringLiteral("Indirizzo"),     QStringLiteral("Numero civico"), QStringLiteral("CAP")};
-    auto* colonnaEtichette = new QVBoxLayout;
-    colonnaEtichette->addSpacing(18);
-    for (int i = 0; i < 6; ++i) colonnaEtichette->addWidget(lblEtichetta.add(i, new ui::Label(corpo, etichette[i])));
+    // The row captions sit in a borderless box shaped like the two frames, so
+    // that the six rows line up across the three columns.
+    auto* riquadroEtichette = new QGroupBox(QStringLiteral(" "), corpo);
+    riquadroEtichette->setFlat(true);
+    auto* colonnaEtichette = new QVBoxLayout(riquadroEtichette);
+    for (int i = 0; i < 6; ++i) colonnaEtichette->addWidget(lblEtichetta.add(i, new ui::Label(riquadroEtichette, etichette[i])));
     colonnaEtichette->addStretch();
 
     fraIndirizzoDaNormalizzare = new ui::Frame(corpo, QStringLiteral("Indirizzo da normalizzare"));
     fraIndirizzoDaNormalizzare->setName(QStringLiteral("fraIndirizzoDaNormalizzare"));
     auto* righeDaNormalizzare = new QVBoxLayout(fraIndirizzoDaNormalizzare);
     for (int i = 0; i < 6; ++i) righeDaNormalizzare->addWidget(lblIndirizzoDaNormalizzare.add(i, new ui::Label(fraIndirizzoDaNormalizzare)));
+    righeDaNormalizzare->addStretch();
     righeDaNormalizzare->addWidget(cmdCerca.add(0, new ui::CommandButton(fraIndirizzoDaNormalizzare, QStringLiteral("Cerca"))));
     cmdCerca(0).setVisible(false);
 
@@ -61,6 +66,7 @@ frmVistaIndirizzi::frmVistaIndirizzi() : ui::Form(QStringLiteral("frmVistaIndiri
     fraIndirizzoNormalizzato->setName(QStringLiteral("fraIndirizzoNormalizzato"));
     auto* righeNormalizzato = new QVBoxLayout(fraIndirizzoNormalizzato);
     for (int i = 0; i < 6; ++i) righeNormalizzato->addWidget(txtIndirizzoNormalizzato.add(i, new ui::TextBox(fraIndirizzoNormalizzato)));
+    righeNormalizzato->addStretch();
     righeNormalizzato->addWidget(cmdCerca.add(1, new ui::CommandButton(fraIndirizzoNormalizzato, QStringLiteral("Cerca"))));
     cmdCerca(1).setVisible(false);
     fraIndirizzoNormalizzato->setVisible(false);
@@ -90,7 +96,7 @@ frmVistaIndirizzi::frmVistaIndirizzi() : ui::Form(QStringLiteral("frmVistaIndiri
     impaginazione->addLayout(cima);
     impaginazione->addWidget(gridSimili, 1);
     auto* centro = new QHBoxLayout;
-    centro->addLayout(colonnaEtichette);
+    centro->addWidget(riquadroEtichette);
     centro->addWidget(fraIndirizzoDaNormalizzare, 1);
     // The proposal and the wider search share one place; one shows at a time.
     auto* stesso = new QGridLayout;
@@ -103,7 +109,12 @@ frmVistaIndirizzi::frmVistaIndirizzi() : ui::Form(QStringLiteral("frmVistaIndiri
     fondo->addWidget(cmdAnnulla);
     fondo->addWidget(cmdOk);
     impaginazione->addLayout(fondo);
-    resize(900, 520);
+    for (QVBoxLayout* righe : {colonnaEtichette, righeDaNormalizzare, righeNormalizzato}) righe->setSpacing(4);
+    for (int i = 0; i < 6; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(&lblEtichetta(i)), static_cast<QWidget*>(&lblIndirizzoDaNormalizzare(i)),
+                           static_cast<QWidget*>(&txtIndirizzoNormalizzato(i))})
+            w->setFixedHeight(24);
+    resize(900, 560);
 
     onLoad = [this] { Form_Load(); };
     gridSimili->onClick = [this] { gridSimili_Click(); };
