@@ -7,6 +7,7 @@
 #include "address/clsIndirizzo.h"
 #include "address/tests/IndirizzarioDiProva.h"
 #include "platform/win/Sistema.h"
+#include "tests/support/FreshDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,6 +279,24 @@ TEST_F(Indirizzo, TheErrorReportShowsTheSqlTextWithItsLiterals) {
                                "'L''AQUILA') AND comCAP IS NULL"))
         << testo.toStdString();
     EXPECT_EQ(a.StatoVavavuzidadevev(), NON_NORMALIZZABILE) << "the failed test counts as one postcode";
+}
+
+TEST_F(Indirizzo, TheDictionaryLookUpRollsBackOnlyItsOwnRowsInsideTheCallersTransaction) {
+    support::FreshDatabase principale("CREATE TABLE Lavoro (id LONG PRIMARY KEY)");
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    principale.db().execute("INSERT INTO Lavoro (id) VALUES (1)", dao::dbFailOnError);
+    ui::setDialogService(std::make_shared<ui::SilentDialogService>([](const QString&) {}));
+    clsIndirizzo a;
+    a.Init("I", "FI", "FIRENZE", "", "VIA DEI CALZAIOLI", "12", "50122");
+    a.Normalizza();
+    ui::setDialogService(dialogs);
+    EXPECT_EQ(a.StatoVavavuzidadevev(), NON_NORMALIZZATO) << "the similar streets were looked up";
+    ws->commitTrans();
+    dao::RecordsetPtr rs = principale.db().openRecordset("SELECT Count(*) FROM Lavoro", dao::dbOpenSnapshot);
+    EXPECT_EQ(rs->fields()[0].value().toLong(), 1) << "the caller's row survives the library's rollback";
+    rs->close();
+    EXPECT_EQ(indirizzario.valore("SELECT Count(*) FROM Dizionario WHERE parola = 'CALZAIOLI'"), "0");
 }
 
 // ---- runs without a user ---------------------------------------------------------------
