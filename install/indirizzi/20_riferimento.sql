@@ -9,7 +9,13 @@ INSERT INTO Comuni (comCodice, prvSigla, comDenomStd, comDenomAbbrevStd, comDeno
 SELECT CODICE, CODICEPV, Trim(Replace(DESCRIZIONE, '''', ' ')), Trim(Replace(DESCRIZIONE, '''', ' ')), DESCRIZIONE
 FROM TABELLA_COM WHERE CODICEPV IS NOT NULL AND DESCRIZIONE IS NOT NULL;
 
--- The municipality's postcode of TABELLA_COM; a table of every postcode of a
--- municipality, when the reference data hold one, joins here the same way.
+-- Every postcode of a municipality (TABELLA_COM_CAP), and its generic
+-- postcode of TABELLA_COM where that is not among them.
 INSERT INTO CapComuni (comCodice, cap)
-SELECT CODICE, CAP FROM TABELLA_COM WHERE CODICEPV IS NOT NULL AND DESCRIZIONE IS NOT NULL AND CAP IS NOT NULL AND CAP <> '';
+SELECT c.CODICE, k.CAP FROM TABELLA_COM c INNER JOIN TABELLA_COM_CAP k ON k.CODICE = c.CODICE
+WHERE c.CODICEPV IS NOT NULL AND c.DESCRIZIONE IS NOT NULL;
+
+INSERT INTO CapComuni (comCodice, cap)
+SELECT CODICE, CAP FROM TABELLA_COM
+WHERE CODICEPV IS NOT NULL AND DESCRIZIONE IS NOT NULL AND CAP IS NOT NULL AND CAP <> ''
+AND NOT EXISTS (SELECT 1 FROM TABELLA_COM_CAP k WHERE k.CODICE = TABELLA_COM.CODICE AND k.CAP = TABELLA_COM.CAP);
