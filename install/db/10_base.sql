@@ -98,7 +98,8 @@ CREATE TABLE Ctr_Detail (
   Coord_X TEXT(2),
   Coord_Y LONG,
   Coord_z LONG,
-  Tabella TEXT(64)
+  Tabella TEXT(64),
+  Descrizione_Campo TEXT(255)
 );
 
 -- Registry of natural persons.
