@@ -14,7 +14,7 @@ int16_t numeroSpecifica(const vb::Variant& versioneU3T) { return vb::Variant(vb:
 
 bool vuotoVersione(const vb::Variant& v) { return v.isNull() || v.isEmpty() || (v.isString() && v.toString().isEmpty()); }
 
-QString dueCifre(const QString& parte) { return vb::format(vb::Variant(parte), QStringLiteral("00")); }
+QString dueCifreVersione(const QString& parte) { return vb::format(vb::Variant(parte), QStringLiteral("00")); }
 }  // namespace
 
 std::pair<int16_t, int16_t> Pratica::numeriSpecifiche() {
@@ -89,7 +89,7 @@ QString Pratica::VersionePratica() {
             // The third part is the whole text after the second dot: a
             // two-digit release such as 15 stays 15.
             const QString terza = v.mid(parti.at(0).size() + parti.at(1).size() + 2);
-            risultato = dueCifre(parti.at(0)) + QLatin1Char('.') + dueCifre(parti.at(1)) + QLatin1Char('.') + dueCifre(terza);
+            risultato = dueCifreVersione(parti.at(0)) + QLatin1Char('.') + dueCifreVersione(parti.at(1)) + QLatin1Char('.') + dueCifreVersione(terza);
         }
     }
     versionePratica_ = risultato;
