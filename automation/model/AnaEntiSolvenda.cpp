@@ -129,14 +129,14 @@ QStringList AnaEntiSolvenda::valoriCampo(dao::Database& db, const QString& codic
                                        : moduli->value(QStringLiteral("IDModulo"));
         QString sql;
         if (livello == 0 || livello == 1) {
-            const QString legame = commonDB::LeggiNomeID(db_, tabella, codice, true);
+            const QString legame = commonDB::LeggiNomeID(db_, tabella, codice, conFinestre());
             sql = QStringLiteral("SELECT ") + schema::colonna(db, tabella, campo) + QStringLiteral(" FROM ") +
                   schema::tabella(db, tabella) + QStringLiteral(" WHERE ") + schema::colonna(db, tabella, legame) +
                   QStringLiteral(" = ?");
         } else if (livello == 2) {
             QString tabellaPadre, chiavePadre;
-            commonDB::LeggiTabellaPadre(db_, tabella, codice, tabellaPadre, chiavePadre, true);
-            const QString legame = commonDB::LeggiNomeID(db_, tabella, codice, true);
+            commonDB::LeggiTabellaPadre(db_, tabella, codice, tabellaPadre, chiavePadre, conFinestre());
+            const QString legame = commonDB::LeggiNomeID(db_, tabella, codice, conFinestre());
             sql = QStringLiteral("SELECT T.") + schema::colonna(db, tabella, campo) + QStringLiteral(" FROM ") +
                   schema::tabella(db, tabella) + QStringLiteral(" AS T INNER JOIN ") + schema::tabella(db, tabellaPadre) +
                   QStringLiteral(" AS P ON T.") + schema::colonna(db, tabella, legame) + QStringLiteral(" = P.") +

@@ -6,8 +6,10 @@
 
 namespace newZelvoDll3 {
 
+bool conFinestre() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
 int msgBoxLibreria(const QString& prompt, int buttons, const QString& title) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (!conFinestre()) {
         ui::SilentMessageBoxService silenzioso;
         return silenzioso.show({prompt, buttons, title.isEmpty() ? ui::appTitle() : title});
     }

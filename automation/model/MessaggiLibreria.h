@@ -12,4 +12,8 @@ namespace newZelvoDll3 {
 
 int msgBoxLibreria(const QString& prompt, int buttons, const QString& title = QString());
 
+// Whether the process has a window system, so that a shared procedure may
+// show its own boxes (the display argument of the data procedures).
+bool conFinestre();
+
 }  // namespace newZelvoDll3

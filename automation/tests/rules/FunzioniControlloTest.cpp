@@ -1,6 +1,8 @@
 // The table by which the validation engine calls the rule functions.
 
+#include "automation/model/MessaggiLibreria.h"
 #include "automation/rules/FunzioniControllo.h"
+#include "platform/ui/MsgBox.h"
 #include "automation/tests/support/ProveModello.h"
 #include "platform/vb/Errore.h"
 
@@ -107,6 +109,20 @@ TEST_F(Chiamate, TheRowsConvertTheArgumentsAndCallTheRuleFunction) {
     EXPECT_EQ(errore("RangeValidoOccorrenze", {QStringLiteral("c"), QStringLiteral("10"), QStringLiteral("1")}), 9);
     EXPECT_EQ(errore("RangeValidoOccorrenze", {QStringLiteral("c"), QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("5")}), 13);
     EXPECT_EQ(errore("ErroreSe", {QStringLiteral("2-5-20=RM")}), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// This test program has no window system, as an automation call from a
+// program without windows: the library's boxes answer at once.
+TEST(SenzaFinestre, TheLibrarysBoxesTakeTheirDefaultAnswerWithoutWaiting) {
+    EXPECT_FALSE(newZelvoDll3::conFinestre());
+    EXPECT_EQ(newZelvoDll3::msgBoxLibreria(QStringLiteral("Domanda"), ui::vbYesNo | ui::vbDefaultButton2), ui::vbNo);
+    Modello m;
+    m.Ctor(prove::database().handle(), QStringLiteral("?"));
+    EXPECT_EQ(m.Id.toStdString(), "?");
 }
 
 }  // namespace

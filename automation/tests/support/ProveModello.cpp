@@ -2,6 +2,8 @@
 
 #include "automation/rules/Rapporto.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -45,7 +47,22 @@ QString marca(const xml::Node& e) {
 }
 
 support::FreshDatabase& database() {
-    static support::FreshDatabase db(support::FreshDatabase::installedSchema());
+    static support::FreshDatabase db;
+    static const bool pronta = [] {
+        // The program's schema and rows in one transaction (a file written
+        // statement by statement is flushed to disk each time), without the
+        // rows of the place tables, which no test here reads.
+        auto ws = dao::dbEngine().workspace(0);
+        ws->beginTrans();
+        static const QRegularExpression luoghi(
+            QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(TABELLA_COM\\w*|TABELLA_STA|TABELLA_PRV)\\b|BEGIN\\b|COMMIT\\b|END\\b)"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString& istruzione : dao::splitStatements(support::FreshDatabase::installedSchema()))
+            if (!luoghi.match(istruzione).hasMatch()) db.db().execute(istruzione, dao::dbFailOnError);
+        ws->commitTrans();
+        return true;
+    }();
+    (void)pronta;
     return db;
 }
 
