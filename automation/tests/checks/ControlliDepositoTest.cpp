@@ -12,9 +12,9 @@ using namespace newZelvoDll3;
 
 namespace {
 
-std::string testo(const QString& id) { return messaggioVE(prove::database().handle(), id).toStdString(); }
+std::string testoDeposito(const QString& id) { return messaggioVE(prove::database().handle(), id).toStdString(); }
 
-QString campo(const char* z, const QString& t) { return QStringLiteral("<campo z=\"%1\">%2</campo>").arg(QString::fromLatin1(z), t); }
+QString campoDeposito(const char* z, const QString& t) { return QStringLiteral("<campo z=\"%1\">%2</campo>").arg(QString::fromLatin1(z), t); }
 // Form B: panel 1 with the fields given.
 QString moduloB(const QString& campi) {
     return QStringLiteral("<modulo codice=\"B\"><riquadro y=\"1\">") + campi + QStringLiteral("</riquadro></modulo>");
@@ -31,24 +31,24 @@ QString moduloRP(std::initializer_list<Documento> documenti) {
     int n = 0;
     for (const Documento& d : documenti) {
         r += QStringLiteral("<occorrenza tipo=\"allegato\" ordinale=\"%1\">").arg(++n);
-        if (d.nome) r += campo("10", QString::fromLatin1(d.nome));
-        r += campo("20", QString::fromLatin1(d.tipo));
-        if (d.atto) r += campo("60", QString::fromLatin1(d.atto));
-        if (d.riferimento) r += campo("80", QString::fromLatin1(d.riferimento));
+        if (d.nome) r += campoDeposito("10", QString::fromLatin1(d.nome));
+        r += campoDeposito("20", QString::fromLatin1(d.tipo));
+        if (d.atto) r += campoDeposito("60", QString::fromLatin1(d.atto));
+        if (d.riferimento) r += campoDeposito("80", QString::fromLatin1(d.riferimento));
         r += QStringLiteral("</occorrenza>");
     }
     return r + QStringLiteral("</riquadro></modulo>");
 }
-xml::Document rapporto(const QString& moduli) { return prove::rapporto(QStringLiteral("<pratica>") + moduli + QStringLiteral("</pratica>")); }
+xml::Document rapportoDeposito(const QString& moduli) { return prove::rapporto(QStringLiteral("<pratica>") + moduli + QStringLiteral("</pratica>")); }
 
 template <class C>
-bool esegui(xml::Document r, const std::shared_ptr<Pratica>& p, xml::Node campo = {}, const QStringList& parametri = {}) {
+bool eseguiDeposito(xml::Document r, const std::shared_ptr<Pratica>& p, xml::Node campo = {}, const QStringList& parametri = {}) {
     C controllo;
     controllo.Init(p, prove::database().handle(), r, parametri, campo, true);
     return controllo.Esito();
 }
 
-std::string avviso(const xml::Document& r) {
+std::string avvisoDeposito(const xml::Document& r) {
     const xml::Node a = r.selectSingleNode(QStringLiteral("pratica/avviso"));
     return a.isNull() ? std::string() : a.getAttribute(QStringLiteral("descrizione_errore")).toStdString();
 }
@@ -59,20 +59,20 @@ protected:
 };
 
 TEST_F(Deposito, VE31TiesAStatementRowToFormB) {
-    auto r = rapporto(moduloB(campo("140", QStringLiteral("31/12/2023")) + campo("50", QStringLiteral("x")) + campo("170", QStringLiteral("V"))) +
+    auto r = rapportoDeposito(moduloB(campoDeposito("140", QStringLiteral("31/12/2023")) + campoDeposito("50", QStringLiteral("x")) + campoDeposito("170", QStringLiteral("V"))) +
                       moduloRP({{"a.pdf", "B03", "712", "31/12/2022"}, {"b.pdf", "PC", "711", "31/12/2023"}, {"c.pdf", "V01", "999", "V"},
                                 {"d.pdf", "B00", nullptr, "01/01/2000"}, {"e.pdf", "ZZ", "1", "x"}}));
     auto tipo = [&r](int n) { return prove::nodo(r, QStringLiteral("//occorrenza[@ordinale='%1']/campo[@z='20']").arg(n)); };
     auto codice = [&r](int n) { return prove::nodo(r, QStringLiteral("//occorrenza[@ordinale='%1']/campo[@z='60']").arg(n)); };
-    EXPECT_TRUE(esegui<ClsContrVE31>(r, prove::pratica(0, QStringLiteral("2")), tipo(1)));
-    EXPECT_FALSE(esegui<ClsContrVE31>(r, b, tipo(1)));
-    EXPECT_EQ(prove::marca(codice(1)).toStdString(), "0|VE|" + testo(QStringLiteral("VE31b")));
-    EXPECT_FALSE(esegui<ClsContrVE31>(r, b, tipo(2)));
-    EXPECT_EQ(prove::marca(codice(2)).toStdString(), "0|VE|" + testo(QStringLiteral("VE31c")));
-    EXPECT_TRUE(esegui<ClsContrVE31>(r, b, tipo(3)));
-    EXPECT_FALSE(esegui<ClsContrVE31>(r, b, tipo(4)));
-    EXPECT_EQ(prove::marca(tipo(4)).toStdString(), "0|VE|" + testo(QStringLiteral("VE31b")));
-    EXPECT_TRUE(esegui<ClsContrVE31>(r, b, tipo(5)));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE31>(r, prove::pratica(0, QStringLiteral("2")), tipo(1)));
+    EXPECT_FALSE(eseguiDeposito<ClsContrVE31>(r, b, tipo(1)));
+    EXPECT_EQ(prove::marca(codice(1)).toStdString(), "0|VE|" + testoDeposito(QStringLiteral("VE31b")));
+    EXPECT_FALSE(eseguiDeposito<ClsContrVE31>(r, b, tipo(2)));
+    EXPECT_EQ(prove::marca(codice(2)).toStdString(), "0|VE|" + testoDeposito(QStringLiteral("VE31c")));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE31>(r, b, tipo(3)));
+    EXPECT_FALSE(eseguiDeposito<ClsContrVE31>(r, b, tipo(4)));
+    EXPECT_EQ(prove::marca(tipo(4)).toStdString(), "0|VE|" + testoDeposito(QStringLiteral("VE31b")));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE31>(r, b, tipo(5)));
 }
 
 struct CasoEstensione {
@@ -94,17 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Nomi, Estensioni,
                                            CasoEstensione{"a.p", "p"}, CasoEstensione{"ab", ""}, CasoEstensione{"", ""}));
 
 TEST_F(Deposito, VE32HoldsTheDocumentsToTheCoherenceTable) {
-    struct Caso {
-        QString b;
-        std::initializer_list<Documento> documenti;
-        const char* messaggio;  // "" for a pass
-        QString atteso;
-    };
-    const QString xbrl = campo("300", QStringLiteral("1"));
+    const QString xbrl = campoDeposito("300", QStringLiteral("1"));
     auto verifica = [&](const QString& campiB, std::initializer_list<Documento> documenti, const QString& id,
                         const QString& codAtto, const QString& segnoXbrl, const QString& nonAmmessi = QString()) {
-        auto r = rapporto(moduloB(campiB) + moduloRP(documenti));
-        const bool esito = esegui<ClsContrVE32>(r, b);
+        auto r = rapportoDeposito(moduloB(campiB) + moduloRP(documenti));
+        const bool esito = eseguiDeposito<ClsContrVE32>(r, b);
         EXPECT_EQ(esito, id.isEmpty()) << id.toStdString();
         if (id.isEmpty()) return;
         QString m = messaggioVE(prove::database().handle(), id);
@@ -113,16 +107,16 @@ TEST_F(Deposito, VE32HoldsTheDocumentsToTheCoherenceTable) {
             m.replace(QLatin1String("<xbrl>"), segnoXbrl);
             m.replace(QLatin1String("<NonAmm>"), nonAmmessi);
         }
-        EXPECT_EQ(avviso(r), m.toStdString());
+        EXPECT_EQ(avvisoDeposito(r), m.toStdString());
     };
-    const QString k711 = campo("30", QStringLiteral("x"));
+    const QString k711 = campoDeposito("30", QStringLiteral("x"));
     verifica(k711, {{"bil.pdf", "B00", nullptr, nullptr}, {"pc.pdf", "PC", nullptr, nullptr}}, QString(), {}, {});
     verifica(k711 + xbrl, {{"bil.pdf", "B00", nullptr, nullptr}}, QStringLiteral("VE32_1"), {}, {});
-    verifica(campo("70", QStringLiteral("x")) + xbrl, {{"bil.XBRL", "B00", nullptr, nullptr}}, QStringLiteral("VE32_2"),
+    verifica(campoDeposito("70", QStringLiteral("x")) + xbrl, {{"bil.XBRL", "B00", nullptr, nullptr}}, QStringLiteral("VE32_2"),
              QStringLiteral("713"), QStringLiteral("1"));
     verifica(k711, {{"x.pdf", "ZZ", nullptr, nullptr}, {"y.pdf", "ZY", nullptr, nullptr}}, QStringLiteral("VE32_6"),
              QStringLiteral("711"), QString());
-    verifica(k711 + campo("300", QStringLiteral("0")), {{"bil.pdf", "B00", nullptr, nullptr}, {"pc.doc", "PC", nullptr, nullptr}},
+    verifica(k711 + campoDeposito("300", QStringLiteral("0")), {{"bil.pdf", "B00", nullptr, nullptr}, {"pc.doc", "PC", nullptr, nullptr}},
              QStringLiteral("VE32_5"), QStringLiteral("711"), QStringLiteral("0"), QStringLiteral("Cod. Doc='PC'\r\n"));
     verifica(k711 + xbrl, {{"pc.XBRL", "PC", nullptr, nullptr}, {"ni.XBRL", "NI", nullptr, nullptr}}, QStringLiteral("VE32_4"),
              QStringLiteral("711"), QStringLiteral("1"));
@@ -134,10 +128,10 @@ TEST_F(Deposito, VE32HoldsTheDocumentsToTheCoherenceTable) {
     verifica(k711, {{"bil.pdf", "B00", nullptr, nullptr}, {"pc.pdf", "PC", nullptr, nullptr}, {"a.p", "NI", nullptr, nullptr},
                     {nullptr, "NI", nullptr, nullptr}},
              QStringLiteral("VE32_5"), QStringLiteral("711"), QString(), QStringLiteral("Cod. Doc='NI'\r\nCod. Doc='NI'\r\n"));
-    auto nonB = rapporto(moduloB(k711) + moduloRP({{"x.pdf", "ZZ", nullptr, nullptr}}));
-    EXPECT_TRUE(esegui<ClsContrVE32>(nonB, prove::pratica(0, QStringLiteral("2"))));
-    auto senzaTipo = rapporto(moduloB(campo("300", QStringLiteral("1"))) + moduloRP({{"x.pdf", "ZZ", nullptr, nullptr}}));
-    EXPECT_TRUE(esegui<ClsContrVE32>(senzaTipo, b));
+    auto nonB = rapportoDeposito(moduloB(k711) + moduloRP({{"x.pdf", "ZZ", nullptr, nullptr}}));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE32>(nonB, prove::pratica(0, QStringLiteral("2"))));
+    auto senzaTipo = rapportoDeposito(moduloB(campoDeposito("300", QStringLiteral("1"))) + moduloRP({{"x.pdf", "ZZ", nullptr, nullptr}}));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE32>(senzaTipo, b));
 }
 
 TEST_F(Deposito, VE38TiesPanel3ToTheDepositKind) {
@@ -145,11 +139,11 @@ TEST_F(Deposito, VE38TiesPanel3ToTheDepositKind) {
                                          "INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (991, 'SM', 20, 'SM');"
                                          "INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (992, 'SR', 20, 'SR')"));
     auto b3 = [](const QString& panel1, bool conRiquadro3) {
-        return rapporto(QStringLiteral("<modulo codice=\"B\"><riquadro y=\"1\">") + panel1 + QStringLiteral("<campo z=\"1\">x</campo></riquadro>") +
+        return rapportoDeposito(QStringLiteral("<modulo codice=\"B\"><riquadro y=\"1\">") + panel1 + QStringLiteral("<campo z=\"1\">x</campo></riquadro>") +
                         (conRiquadro3 ? QStringLiteral("<riquadro y=\"3\"><campo z=\"10\">x</campo></riquadro>") : QString()) +
                         QStringLiteral("</modulo>"));
     };
-    const QString k30 = campo("30", QStringLiteral("x")), k60 = campo("60", QStringLiteral("x"));
+    const QString k30 = campoDeposito("30", QStringLiteral("x")), k60 = campoDeposito("60", QStringLiteral("x"));
     struct Caso {
         long pratica;
         QString panel1;
@@ -158,38 +152,38 @@ TEST_F(Deposito, VE38TiesPanel3ToTheDepositKind) {
     };
     for (const Caso& k : {Caso{990, k30, false, false}, Caso{990, k30, true, true}, Caso{990, QString(), false, true},
                           Caso{990, QString(), true, false}, Caso{990, k60, false, true}, Caso{991, k60, false, false},
-                          Caso{991, campo("120", QStringLiteral("x")), true, true}, Caso{992, k30, false, true},
-                          Caso{990, k30 + campo("110", QStringLiteral("x")), false, true}}) {
+                          Caso{991, campoDeposito("120", QStringLiteral("x")), true, true}, Caso{992, k30, false, true},
+                          Caso{990, k30 + campoDeposito("110", QStringLiteral("x")), false, true}}) {
         auto r = b3(k.panel1, k.riquadro3);
         xml::Node f = prove::nodo(r, QStringLiteral("//campo[@z='1']"));
-        EXPECT_EQ(esegui<ClsContrVE38>(r, prove::pratica(k.pratica), f), k.atteso);
-        EXPECT_EQ(prove::marca(f).toStdString(), k.atteso ? "||" : "0|VE|" + testo(QStringLiteral("VE38")));
+        EXPECT_EQ(eseguiDeposito<ClsContrVE38>(r, prove::pratica(k.pratica), f), k.atteso);
+        EXPECT_EQ(prove::marca(f).toStdString(), k.atteso ? "||" : "0|VE|" + testoDeposito(QStringLiteral("VE38")));
     }
 }
 
 TEST_F(Deposito, VE41WantsTheDocumentTypeOfTheDepositKind) {
-    auto r = rapporto(moduloB(campo("90", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B00", "714", nullptr}, {"b.pdf", "B05", "714", nullptr}}));
-    EXPECT_TRUE(esegui<ClsContrVE41>(r, b, prove::campo(r, QStringLiteral("O-1-20"))));
-    r = rapporto(moduloB(campo("90", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B00", "714", nullptr}, {"b.pdf", "B03", "714", nullptr}}));
+    auto r = rapportoDeposito(moduloB(campoDeposito("90", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B00", "714", nullptr}, {"b.pdf", "B05", "714", nullptr}}));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE41>(r, b, prove::campo(r, QStringLiteral("O-1-20"))));
+    r = rapportoDeposito(moduloB(campoDeposito("90", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B00", "714", nullptr}, {"b.pdf", "B03", "714", nullptr}}));
     xml::Node f = prove::campo(r, QStringLiteral("O-1-20"));
-    EXPECT_FALSE(esegui<ClsContrVE41>(r, b, f));
-    EXPECT_EQ(prove::marca(f).toStdString(), "0|VE|" + testo(QStringLiteral("VE41")));
-    r = rapporto(moduloB(campo("60", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B00", "711", nullptr}}));
-    EXPECT_TRUE(esegui<ClsContrVE41>(r, b, prove::campo(r, QStringLiteral("O-1-20"))));
-    r = rapporto(moduloB(campo("60", QStringLiteral("x")) + campo("90", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B05", "714", nullptr}}));
-    EXPECT_TRUE(esegui<ClsContrVE41>(r, b, prove::campo(r, QStringLiteral("O-1-20"))));
-    r = rapporto(moduloB(campo("60", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B00", "716", nullptr}}));
-    EXPECT_FALSE(esegui<ClsContrVE41>(r, b, prove::campo(r, QStringLiteral("O-1-20"))));
+    EXPECT_FALSE(eseguiDeposito<ClsContrVE41>(r, b, f));
+    EXPECT_EQ(prove::marca(f).toStdString(), "0|VE|" + testoDeposito(QStringLiteral("VE41")));
+    r = rapportoDeposito(moduloB(campoDeposito("60", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B00", "711", nullptr}}));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE41>(r, b, prove::campo(r, QStringLiteral("O-1-20"))));
+    r = rapportoDeposito(moduloB(campoDeposito("60", QStringLiteral("x")) + campoDeposito("90", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B05", "714", nullptr}}));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE41>(r, b, prove::campo(r, QStringLiteral("O-1-20"))));
+    r = rapportoDeposito(moduloB(campoDeposito("60", QStringLiteral("x"))) + moduloRP({{"a.pdf", "B00", "716", nullptr}}));
+    EXPECT_FALSE(eseguiDeposito<ClsContrVE41>(r, b, prove::campo(r, QStringLiteral("O-1-20"))));
 }
 
 TEST_F(Deposito, VE40WantsTheXbrlFlagForAnXbrlFile) {
     for (const auto& [flag, nome, atteso] : {std::tuple{"1", "bil.xbrl", true}, std::tuple{"0", "bil.xbrl", false},
                                              std::tuple{"", "bil.XBRL.p7m", false}, std::tuple{"0", "bil.pdf", true}}) {
-        auto r = rapporto(moduloB(campo("300", QString::fromLatin1(flag))) + moduloRP({{nome, "PC", nullptr, nullptr}}));
-        EXPECT_EQ(esegui<ClsContrVE40>(r, b, prove::campo(r, QStringLiteral("O-1-10"))), atteso) << nome;
+        auto r = rapportoDeposito(moduloB(campoDeposito("300", QString::fromLatin1(flag))) + moduloRP({{nome, "PC", nullptr, nullptr}}));
+        EXPECT_EQ(eseguiDeposito<ClsContrVE40>(r, b, prove::campo(r, QStringLiteral("O-1-10"))), atteso) << nome;
     }
-    auto senza = rapporto(moduloB(campo("30", QStringLiteral("x"))) + moduloRP({{"bil.xbrl", "PC", nullptr, nullptr}}));
-    EXPECT_TRUE(esegui<ClsContrVE40>(senza, b, prove::campo(senza, QStringLiteral("O-1-10"))));
+    auto senza = rapportoDeposito(moduloB(campoDeposito("30", QStringLiteral("x"))) + moduloRP({{"bil.xbrl", "PC", nullptr, nullptr}}));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE40>(senza, b, prove::campo(senza, QStringLiteral("O-1-10"))));
 }
 
 struct CasoCodici {
@@ -234,13 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCodici{"4", {66, 67}, 8}, CasoCodici{"4", {66, 67, 39}, 0}));
 
 TEST_F(Deposito, VE36MarksTheElementWithTheMessageOfItsNumber) {
-    auto r = rapporto(QStringLiteral("<modulo codice=\"2\"><riquadro y=\"19\" titolo=\"Clausole\"><occorrenza>") +
-                      campo("30", QStringLiteral("28")) + QStringLiteral("</occorrenza><occorrenza>") + campo("30", QStringLiteral("59")) +
+    auto r = rapportoDeposito(QStringLiteral("<modulo codice=\"2\"><riquadro y=\"19\" titolo=\"Clausole\"><occorrenza>") +
+                      campoDeposito("30", QStringLiteral("28")) + QStringLiteral("</occorrenza><occorrenza>") + campoDeposito("30", QStringLiteral("59")) +
                       QStringLiteral("</occorrenza></riquadro></modulo>"));
     xml::Node riquadro = prove::nodo(r, QStringLiteral("//riquadro"));
-    EXPECT_FALSE(esegui<ClsContrVE36>(r, prove::pratica(0, QStringLiteral("2")), riquadro));
-    EXPECT_EQ(prove::marca(riquadro).toStdString(), "0|VE|" + testo(QStringLiteral("VE36_6")));
-    EXPECT_TRUE(esegui<ClsContrVE36>(r, prove::pratica(0, QStringLiteral("C")), riquadro));
+    EXPECT_FALSE(eseguiDeposito<ClsContrVE36>(r, prove::pratica(0, QStringLiteral("2")), riquadro));
+    EXPECT_EQ(prove::marca(riquadro).toStdString(), "0|VE|" + testoDeposito(QStringLiteral("VE36_6")));
+    EXPECT_TRUE(eseguiDeposito<ClsContrVE36>(r, prove::pratica(0, QStringLiteral("C")), riquadro));
     EXPECT_THROW(ClsContrVE36::numeroMessaggio(QStringLiteral("4"), {QStringLiteral("28"), QString()}), vb::Errore);
 }
 
@@ -260,19 +254,19 @@ TEST_F(Deposito, VE37ChecksSectionsAndLettersAgainstTheirTable) {
           Caso{"LET", "AC", "Z", "A", "VE37_3", ""}, Caso{"LET", "MD", "A", "", "", ""}, Caso{"LET", "AC", "A", ",", "", ""},
           Caso{"ALTRO", "ZZ", "ZZ", "ZZ", "", ""}}) {
         const bool ral = QLatin1String(k.modo) == QLatin1String("RAL");
-        auto r = rapporto(QStringLiteral("<modulo codice=\"C\"><riquadro y=\"20\"><occorrenza>") + campo("10", QString::fromLatin1(k.albo)) +
-                          campo("20", QString::fromLatin1(k.sezione)) + campo("30", QString::fromLatin1(k.lettera)) +
+        auto r = rapportoDeposito(QStringLiteral("<modulo codice=\"C\"><riquadro y=\"20\"><occorrenza>") + campoDeposito("10", QString::fromLatin1(k.albo)) +
+                          campoDeposito("20", QString::fromLatin1(k.sezione)) + campoDeposito("30", QString::fromLatin1(k.lettera)) +
                           QStringLiteral("</occorrenza></riquadro></modulo>"));
         xml::Node f = prove::campo(r, ral ? QStringLiteral("C-20-20") : QStringLiteral("C-20-30"));
         const bool atteso = !*k.messaggio;
-        EXPECT_EQ(esegui<ClsContrVE37>(r, b, f, {QString::fromLatin1(k.modo)}), atteso) << k.modo << k.albo << k.sezione << k.lettera;
+        EXPECT_EQ(eseguiDeposito<ClsContrVE37>(r, b, f, {QString::fromLatin1(k.modo)}), atteso) << k.modo << k.albo << k.sezione << k.lettera;
         EXPECT_EQ(prove::marca(f).toStdString(),
-                  atteso ? "||" : "0|VE|" + testo(QString::fromLatin1(k.messaggio)) + " " + k.lettere);
+                  atteso ? "||" : "0|VE|" + testoDeposito(QString::fromLatin1(k.messaggio)) + " " + k.lettere);
     }
-    auto r = rapporto(QStringLiteral("<modulo codice=\"C\"><riquadro y=\"20\">") + campo("20", QStringLiteral("A")) +
+    auto r = rapportoDeposito(QStringLiteral("<modulo codice=\"C\"><riquadro y=\"20\">") + campoDeposito("20", QStringLiteral("A")) +
                       QStringLiteral("</riquadro></modulo>"));
-    EXPECT_THROW(esegui<ClsContrVE37>(r, b, prove::campo(r, QStringLiteral("C-20-20")), {QStringLiteral("RAL")}), vb::Errore);
-    EXPECT_THROW(esegui<ClsContrVE37>(r, b, prove::campo(r, QStringLiteral("C-20-20"))), vb::Errore);
+    EXPECT_THROW(eseguiDeposito<ClsContrVE37>(r, b, prove::campo(r, QStringLiteral("C-20-20")), {QStringLiteral("RAL")}), vb::Errore);
+    EXPECT_THROW(eseguiDeposito<ClsContrVE37>(r, b, prove::campo(r, QStringLiteral("C-20-20"))), vb::Errore);
 }
 
 }  // namespace

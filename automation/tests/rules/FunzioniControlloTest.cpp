@@ -1,6 +1,8 @@
 // The table by which the validation engine calls the rule functions.
 
 #include "automation/model/MessaggiLibreria.h"
+#include "automation/model/OggettiVariant.h"
+#include "platform/com/Registro.h"
 #include "automation/rules/FunzioniControllo.h"
 #include "platform/ui/MsgBox.h"
 #include "automation/tests/support/ProveModello.h"
@@ -123,6 +125,30 @@ TEST(SenzaFinestre, TheLibrarysBoxesTakeTheirDefaultAnswerWithoutWaiting) {
     Modello m;
     m.Ctor(prove::database().handle(), QStringLiteral("?"));
     EXPECT_EQ(m.Id.toStdString(), "?");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptingPerNome, TheRuleFunctionsAnswerByNameWithTheReportInVariants) {
+    auto s = com::createObject(QStringLiteral("NewZelvoDll3.Scripting"));
+    ASSERT_TRUE(s);
+    s->set(QStringLiteral("DatabaseValidazione"), vb::Variant(std::static_pointer_cast<vb::Object>(prove::database().handle())));
+    s->set(QStringLiteral("Pratica"), vb::Variant(std::static_pointer_cast<vb::Object>(prove::pratica(0, QStringLiteral("2")))));
+    xml::Document r = prove::rapporto(QStringLiteral("<pratica><modulo codice=\"2\"><riquadro y=\"5\"><campo z=\"20\" titolo=\"Provincia\">RM</campo>"
+                                                     "<campo z=\"30\" titolo=\"CAP\">00x87</campo></riquadro></modulo></pratica>"));
+    com::Args a{vb::Variant(QStringLiteral("2-5-20=RM")), variantNodo(prove::campo(r, QStringLiteral("2-5-30"))), vb::Variant()};
+    EXPECT_TRUE(s->call(QStringLiteral("evalbool"), a).toBool());
+    EXPECT_EQ(a[2].toText().toStdString(), "Provincia");
+    EXPECT_FALSE(s->call(QStringLiteral("CampoNumerico"), {variantNodo(prove::campo(r, QStringLiteral("2-5-30")))}).toBool());
+    EXPECT_EQ(prove::campo(r, QStringLiteral("2-5-30")).getAttribute(QStringLiteral("errore")).toStdString(), "VE");
+    const auto esito = s->call(QStringLiteral("Vavavuzidadevev"),
+                               {vb::Variant(QStringLiteral("=I")), vb::Variant(), vb::Variant(), vb::Variant(), vb::Variant(),
+                                vb::Variant(), vb::Variant(), variantNodo(prove::campo(r, QStringLiteral("2-5-20")))})
+                           .as<EsitoValidazione>();
+    ASSERT_TRUE(esito);
+    EXPECT_EQ(esito->Esito(), ERRORI);
 }
 
 }  // namespace
