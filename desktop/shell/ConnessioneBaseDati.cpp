@@ -187,6 +187,8 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
         commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("ID_POSTAZIONE"), g.idPostazione, g.fileINI);
     }
 
+    // What a stopped compaction left is put right before the database is opened.
+    Tesko::RecuperaBaseDati();
     if (ApriBaseDati(modo == kInterattivo)) {
         if (!AggiornamentoBaseDati::ControllaVersioneDB()) aggiungi(M, g.nomeApplicazione + QStringLiteral(" ha una base dati non aggiornata."));
         if (modo == kInterattivo) {

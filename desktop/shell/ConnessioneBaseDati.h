@@ -2,7 +2,8 @@
 // The one connection to the main database (dbZelvo) for the whole run.
 //
 // PreparaAmbiente runs once per start: it loads the active profile, decides
-// where the database is and which workstation this is, opens the database,
+// where the database is and which workstation this is, puts back what a
+// stopped compaction left (Tesko::RecuperaBaseDati), opens the database,
 // has it upgraded, repairs it after a windowed run that did not close it
 // (CLEAN of the base profile empty) and returns the texts to show. ApriBaseDati
 // and ChiudiBaseDati are the only ones that open and close dbZelvo;
