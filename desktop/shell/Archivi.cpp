@@ -85,7 +85,7 @@ long righeDi(dao::Database& db, const QString& tabella) {
 }
 
 // One archive of a split: where it goes, whether it was there, what moves.
-struct Separazione {
+struct SeparazioneArchivio {
     const Archivio* archivio = nullptr;
     QString percorso;  // as the program writes it
     QString file;      // on this machine
@@ -96,7 +96,7 @@ struct Separazione {
 
 // A file there already is reused only when it opens and every table of it
 // reads whole; the text of the failure otherwise.
-QString verificaEsistente(const Separazione& s) {
+QString verificaEsistente(const SeparazioneArchivio& s) {
     dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("verificaArchivio"));
     QString errore;
     try {
@@ -113,7 +113,7 @@ QString verificaEsistente(const Separazione& s) {
 // Copies the moving tables into the archive, in one transaction of ws: a
 // namesake the archive holds is replaced, as the main database's table is the
 // one in use. Nothing of the main database changes here.
-QString copiaInArchivio(dao::Database& db, Separazione& s, dao::Workspace& ws) {
+QString copiaInArchivio(dao::Database& db, SeparazioneArchivio& s, dao::Workspace& ws) {
     dao::DatabasePtr archivio;
     try {
         if (s.esisteva) {
@@ -151,7 +151,7 @@ QString copiaInArchivio(dao::Database& db, Separazione& s, dao::Workspace& ws) {
 
 // The archive as a connection of its own sees it once committed: every moved
 // table with the main database's rows. The handle is the one the links come from.
-QString verificaCopia(const Separazione& s, dao::DatabasePtr& visto) {
+QString verificaCopia(const SeparazioneArchivio& s, dao::DatabasePtr& visto) {
     try {
         visto = dao::openDatabase(s.file, false, false, ConnessioneBaseDati::connessione());
         for (const auto& [T, righe] : s.tabelle)
@@ -166,7 +166,7 @@ QString verificaCopia(const Separazione& s, dao::DatabasePtr& visto) {
 
 // Links the moved tables and the version table; each local table becomes its
 // backup. A failure puts back the local tables that lost their name.
-QString collegaArchivio(dao::Database& db, const Separazione& s, const dao::DatabasePtr& visto) {
+QString collegaArchivio(dao::Database& db, const SeparazioneArchivio& s, const dao::DatabasePtr& visto) {
     QStringList nomi{s.archivio->tabellaVersione};
     for (const auto& [T, righe] : s.tabelle) nomi << T;
     try {
@@ -235,7 +235,7 @@ bool SeparaArchivi(dao::Database& db) {
         }
     }
     const QString cartella = commonFile::fileInfoPath(win::windowsPath(db.name()));
-    Separazione archivi[2];
+    SeparazioneArchivio archivi[2];
     archivi[0].archivio = &kAnagrafiche;
     archivi[0].percorso = singoleBarre(cartella + QStringLiteral("\\dbAnagrafiche.daf"));
     archivi[1].archivio = &kLookup;
@@ -243,7 +243,7 @@ bool SeparaArchivi(dao::Database& db) {
 
     // Before anything changes: a new archive needs its folder, one there
     // already must read whole.
-    for (Separazione& s : archivi) {
+    for (SeparazioneArchivio& s : archivi) {
         s.file = fileLocale(s.percorso);
         s.esisteva = win::fileExists(s.percorso);
         if (!s.esisteva) {
@@ -270,7 +270,7 @@ bool SeparaArchivi(dao::Database& db) {
     // before the main database renames or links anything.
     QString errore;
     dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("myWorkspace"), QStringLiteral("admin"), QString());
-    for (Separazione& s : archivi)
+    for (SeparazioneArchivio& s : archivi)
         if (errore.isEmpty()) errore = copiaInArchivio(db, s, *ws);
     ws->close();
     dao::DatabasePtr visti[2];
@@ -278,7 +278,7 @@ bool SeparaArchivi(dao::Database& db) {
     if (!errore.isEmpty()) {
         for (dao::DatabasePtr& v : visti)
             if (v && v->isOpen()) v->close();
-        for (const Separazione& s : archivi)
+        for (const SeparazioneArchivio& s : archivi)
             if (s.creato) {
                 QFile::remove(s.file);
                 QFile::remove(s.file + QStringLiteral("-journal"));
