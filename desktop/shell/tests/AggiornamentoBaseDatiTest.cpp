@@ -172,7 +172,7 @@ TEST_F(Versione, AFailingStatementUndoesItsWholeReleaseAtEveryStart) {
         EXPECT_EQ(prova::errore([] { AggiornamentoBaseDati::ControllaVersioneDB(); }), 3078) << "start " << avvio;
         ConnessioneBaseDati::ChiudiBaseDati(false);
         EXPECT_EQ(p.valore("SELECT Annotazioni FROM PRATICHE"), "a") << "start " << avvio;
-        EXPECT_EQ(versioni(), "1:610 2:695");
+        EXPECT_EQ(versioni(), "1:610 2:696");
         EXPECT_EQ(p.valore("SELECT Count(*) FROM versioneSPECIFICHE"), "1");
         EXPECT_EQ(p.aperto()->tableDefs()["PRATICHE"]->fields().indexOf("Aggiunta"), -1);
         p.chiudi();
@@ -208,7 +208,7 @@ TEST_P(RinnovoFallito, KeepsTheOldRowsAndTheVersion) {
     EXPECT_EQ(boxes->shown().at(0).request.buttons, ui::vbCritical);
     EXPECT_EQ(p.valore("SELECT CODICE || '/' || DESCRIZIONE FROM TABELLA_CORTA"), "A/vecchia");
     EXPECT_EQ(p.valore("SELECT Count(*) FROM TABELLA_CORTA"), "1");
-    EXPECT_EQ(versioni(), "1:610 2:695");
+    EXPECT_EQ(versioni(), "1:610 2:696");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, RinnovoFallito, ::testing::Values(0, 1));
