@@ -41,6 +41,7 @@ struct Globali : ConfigurazioneZelvo {
     // The filing the user is working on.
     long idPraticaCorrente = 0;
     QString codicePraticaCorrente;
+    QString testoImprenditore;   // "Imprenditore" while the filing in hand is an individual entrepreneur's
     QString tipoFileDati;        // "U3A" or "Floppy": the ending of the output folder's name
     QString percorsoDatiScarico; // the current output folder
 
