@@ -131,7 +131,8 @@ long frm_19_PersoneFisiche::Salva() {
             return 0;
         if (!commonControlloInput::VerificaComune(&txtStato(0), *txtPrv, *txtComuneResidenza, sstElemento->tabCaption(1)))
             return 0;
-        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(0), *txtPrv, *txtComuneResidenza,
+        if (globali().normalizzatorePresente)
+            commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(0), *txtPrv, *txtComuneResidenza,
                                                                  *txtFrazioneResidenza, *txtIndirizzo, *txtCivico,
                                                                  *txtCAPResidenza, txt(35));
         dao::Database& db = registro::baseDati();

@@ -235,7 +235,8 @@ bool frm_20_imprese::VerificaCampi() {
             return false;
         }
     }
-    commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*txtStato, *txtPrv, *txtComuneResidenza, *txtFrazioneResidenza,
+    if (globali().normalizzatorePresente)
+        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*txtStato, *txtPrv, *txtComuneResidenza, *txtFrazioneResidenza,
                                                              *txtIndirizzo, *txtCivico, *txtCAPResidenza, txt(35));
     return true;
 }
@@ -329,7 +330,6 @@ bool frm_20_imprese::Salva() {
     rs->setValue(QStringLiteral("CCIAAdi"), txtCCIAA->text());
     rs->setValue(QStringLiteral("IQSedeLegale"), vb::Variant(vb::val(txt(35).text())));
     rs->update();
-    idCorrente = rs->value(QStringLiteral("IDImpresa")).toLong();
     salvataggioEseguito = true;
     if (NewSoggetto) scriviNewPeople();
     sstElemento->setVisible(false);
