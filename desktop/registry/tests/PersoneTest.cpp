@@ -3,6 +3,9 @@
 // person only, deletion, the save prompt, and the hand-over of a new subject
 // to the window that asked for it.
 
+#include "automation/services/FinestreCondivise.h"
+#include "automation/services/clsAnagraficaPersone.h"
+#include "desktop/registry/Registro.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/tests/Prova.h"
 
@@ -329,6 +332,26 @@ TEST_F(Persone, ATaxCodeOtherThanTheFirmsAsksBeforeTheChoice) {
     w->OpenForm(QStringLiteral("ROSSI MARIO"), QString(), QString(), id, false, true, kCodiceRossi.toLower(), false, nullptr,
                 nullptr);
     EXPECT_EQ(id, 7);
+}
+
+TEST_F(Persone, TheAutomationLibraryOpensThePersonRegistryOnOnePerson) {
+    inserisci(7, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), kCodiceRossi);
+    inserisci(8, QStringLiteral("VERDI"), QStringLiteral("LUCA"), QString());
+    registro::installaFinestreRegistro();
+    dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [](ui::Form& f) {
+        auto& p = static_cast<frm_19_PersoneFisiche&>(f);
+        EXPECT_EQ(p.caption(), QStringLiteral("(19) Anagrafica della persona ROSSI MARIO"));
+        EXPECT_EQ(p.lsvElementi->itemCount(), 1);
+        EXPECT_EQ(p.txtCodiceFiscale->text(), kCodiceRossi);
+        EXPECT_FALSE(p.tool(QStringLiteral("cmdNuovo")).enabled());
+        EXPECT_FALSE(p.tool(QStringLiteral("txtRicerca")).visible());
+        f.unload();
+    });
+    newZelvoDll3::clsAnagraficaPersone classe;
+    long id = 7;
+    classe.Show(QString(), provaregistro::baseInstallata().handle(), 0, QStringLiteral("ROSSI MARIO"), &id);
+    EXPECT_EQ(classe.idPersona(), 7);
+    newZelvoDll3::installaFinestraPersoneFisiche({});
 }
 
 }  // namespace
