@@ -114,7 +114,7 @@ frm_21_Note::frm_21_Note() : FinestraArchivio(QStringLiteral("frm_21_Note"), QSt
     cmdSeleziona->onClick = [this] { cmdSeleziona_Click(); };
     chiudiConEsc();
     onLoad = [this] { Form_Load(); };
-    moveTwips(0, 700, 10500, 6600);
+    moveTwips(0, 700, 11535, 7200);
 }
 
 frm_21_Note::~frm_21_Note() = default;

@@ -74,6 +74,8 @@ Banda& BarraStrumenti::aggiungiBanda(const QString& nome) {
     banda->barra_->setMovable(false);
     banda->barra_->setFloatable(false);
     banda->barra_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Each band after the first has a row of its own, so no tool is cut off.
+    if (!bande_.empty()) finestra_->addToolBarBreak(Qt::TopToolBarArea);
     finestra_->addToolBar(Qt::TopToolBarArea, banda->barra_);
     bande_.push_back(std::move(banda));
     return *bande_.back();

@@ -410,6 +410,11 @@ void frm_19_PersoneFisiche::SalvaElemento() {
 }
 
 bool frm_19_PersoneFisiche::ControllaObbligatori() {
+    // A tool click leaves the focus where it is: the birth date typed is
+    // completed (or refused) here as on leaving its box.
+    bool rifiutata = false;
+    dtpDataNascita_Validate(rifiutata);
+    if (rifiutata) return false;
     QString mancanti;
     if (txtNome->text().isEmpty()) mancanti += QStringLiteral("nome");
     if (txtCognome->text().isEmpty()) mancanti += CRp + QStringLiteral("cognome");

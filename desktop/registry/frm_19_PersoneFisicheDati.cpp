@@ -180,7 +180,9 @@ long frm_19_PersoneFisiche::Salva() {
         rs->setValue(QStringLiteral("cognome"), txtCognome->text());
         rs->setValue(QStringLiteral("codiceFiscale"), codiceFiscale);
         rs->setValue(QStringLiteral("sesso"), cboSesso->text());
-        rs->setValue(QStringLiteral("dataNascita"), data.isEmpty() ? vb::Variant::null() : vb::Variant(data));
+        const QDate nascita = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+        if (!data.isEmpty() && !nascita.isValid()) throw vb::Errore(vb::err::TipoNonCorrispondente);
+        rs->setValue(QStringLiteral("dataNascita"), data.isEmpty() ? vb::Variant::null() : vb::Variant(nascita));
         rs->setValue(QStringLiteral("codiceStatoNascita"), txtStato(1).text());
         rs->setValue(QStringLiteral("codiceProvinciaNascita"), txtProvinciaNascita->text());
         rs->setValue(QStringLiteral("ComuneNascita"), txtComuneNascita->text());

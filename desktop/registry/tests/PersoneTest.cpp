@@ -123,6 +123,19 @@ TEST_F(Persone, ATaxCodeHeldByAnotherPersonIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(valore(QStringLiteral("SELECT nrCivicoResidenza FROM ANAGRAFICA_PERSONE_FISICHE")).toText(), QStringLiteral("12"));
 }
 
+TEST_F(Persone, ABirthDateTypedAndNotLeftIsCompletedBeforeTheSave) {
+    apri();
+    nuova(QStringLiteral("MULLER"), QStringLiteral("ANNA"), QString(), QStringLiteral("D"));
+    w->dtpDataNascita->setText(QStringLiteral("15031975"));
+    clic("cmdSalva");
+    EXPECT_EQ(valore(QStringLiteral("SELECT dataNascita FROM ANAGRAFICA_PERSONE_FISICHE")).toQDate(), QDate(1975, 3, 15));
+    nuova(QStringLiteral("MULLER"), QStringLiteral("ERIKA"), QString(), QStringLiteral("D"));
+    w->dtpDataNascita->setText(QStringLiteral("31021975"));
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    clic("cmdSalva");
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE")), 1);
+}
+
 TEST_F(Persone, AnyNumberOfPersonsMayBeStoredWithoutATaxCode) {
     apri();
     for (const char* nome : {"ANNA", "ERIKA"}) {
