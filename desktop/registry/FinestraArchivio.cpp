@@ -169,6 +169,7 @@ void FinestraArchivio::impostaDettaglio(QWidget* contenuto) {
     contenuto_ = contenuto;
     contenuto->setParent(dettaglio_);
     static_cast<QVBoxLayout*>(dettaglio_->layout())->addWidget(contenuto, 1);
+    disponi();
 }
 
 void FinestraArchivio::impostaAltezzaLista(long twips) {

@@ -103,6 +103,46 @@ TEST_F(Imprese, AnIndividualFirmIsStoredWithoutALegalFormAndNeedsASixteenCharact
     EXPECT_FALSE(w->selezioneConfermata);
 }
 
+TEST_F(Imprese, TheTaxCodeRequestKeepsTheCodeAsideAndTheLegalFormFollowsItsCode) {
+    w->load();
+    nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
+    w->chkNoCF->setValue(ui::vbChecked);
+    EXPECT_EQ(w->txtCodiceFiscale->text(), QString());
+    EXPECT_FALSE(w->txtCodiceFiscale->enabled());
+    w->chkNoCF->setValue(ui::vbUnchecked);
+    EXPECT_EQ(w->txtCodiceFiscale->text(), kCodiceImpresa);
+
+    w->txtCodiceFormaGiuridica->setText(QStringLiteral("QX"));  // no such legal form
+    EXPECT_EQ(w->txtCodiceFormaGiuridica->text(), QString());
+    EXPECT_EQ(w->cboFormaGiuridica->listIndex(), -1);
+    w->txtCodiceFormaGiuridica->setText(QStringLiteral("SP"));
+    EXPECT_TRUE(w->cboFormaGiuridica->text().endsWith(QStringLiteral("[SP]")));
+    w->chkDI->setValue(ui::vbChecked);
+    EXPECT_EQ(w->txtCodiceFormaGiuridica->text(), QString());
+    EXPECT_EQ(w->txtCodiceFiscale->maxLength(), 16);
+    w->chkDI->setValue(ui::vbUnchecked);
+    EXPECT_TRUE(w->cboFormaGiuridica->isVisibleTo(w.get()));
+    EXPECT_EQ(w->txtCodiceFiscale->maxLength(), 11);
+
+    // Both boxes ticked cannot be saved.
+    w->chkDI->setValue(ui::vbChecked);
+    w->chkNoCF->setEnabled(true);
+    w->chkNoCF->setValue(ui::vbChecked);
+    boxes->answer(ui::vbOK, QStringLiteral("Non è compatibile con la forma giuridica. Ditta Individuale"));
+    EXPECT_FALSE(w->SalvaImpresa());
+}
+
+TEST_F(Imprese, AREANumberThatIsNoNumberIsRefusedBeforeAKeyIsDrawn) {
+    w->load();
+    nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
+    w->txtNumeroREA->setText(QStringLiteral("12A"));
+    boxes->answer(ui::vbOK, QStringLiteral("Tipo di caratteri non ammessi per il campo N.REA"));
+    EXPECT_FALSE(w->SalvaImpresa());
+    EXPECT_EQ(w->idCorrente, -1);
+    EXPECT_EQ(w->txtNumeroREA->text(), QString());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE")), 0);
+}
+
 TEST_F(Imprese, CancelInTheSavePromptKeepsTheEditsAndAsksAgain) {
     inserisci(1, QStringLiteral("ALFA SRL"), kCodiceImpresa, false, QStringLiteral("SR"));
     w->load();
@@ -208,6 +248,33 @@ TEST_F(Imprese, ANewSubjectNotSavedWritesNothingIntoTheCaller) {
     });
     w->OpenForm(QString(), id, false, true, QStringLiteral("S1"), QString(), true, &soggetto, &chiamante);
     EXPECT_EQ(id, -1);
+    EXPECT_EQ(pulsante->caption(), QStringLiteral("Salva in Anagrafica"));
+}
+
+TEST_F(Imprese, ASaveOfAnEarlierOpeningDoesNotClearTheMarksOfTheNextOne) {
+    ui::Form chiamante(QStringLiteral("frm_11_ModuloS1"));
+    auto* pulsante = new ui::CommandButton(chiamante.body(), QStringLiteral("Salva in Anagrafica"));
+    pulsante->setName(QStringLiteral("cmdModificaimpresa"));
+    newZelvoDll3::clsDatiAnagrafici primo;
+    primo.CognomeDenom = QStringLiteral("ALFA SRL");
+    primo.CodFiscal = kCodiceImpresa;
+    primo.formaGiuridica = QStringLiteral("SR");
+    primo.CAPRes = QStringLiteral("20100");
+    long id = -1;
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [&](ui::Form& f) {
+        static_cast<frm_20_imprese&>(f).tool(QStringLiteral("cmdSalva")).click();
+        f.unload();
+    });
+    w->OpenForm(QString(), id, false, true, QStringLiteral("S1"), QString(), true, &primo, &chiamante);
+    ASSERT_EQ(pulsante->caption(), QStringLiteral("&Anagrafica Imprese"));
+    pulsante->setCaption(QStringLiteral("Salva in Anagrafica"));
+    newZelvoDll3::clsDatiAnagrafici secondo;
+    secondo.CognomeDenom = QStringLiteral("BETA SRL");
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [&](ui::Form& f) {
+        boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare ?"));
+        f.unload();
+    });
+    w->OpenForm(QString(), id, false, true, QStringLiteral("S1"), QString(), true, &secondo, &chiamante);
     EXPECT_EQ(pulsante->caption(), QStringLiteral("Salva in Anagrafica"));
 }
 

@@ -10,6 +10,7 @@
 #include "desktop/registry/tests/Prova.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 
 namespace {
 
@@ -199,6 +200,97 @@ TEST_F(Persone, ARefusedSaveInThePromptKeepsTheWindowOpenWithTheEdits) {
     boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare ?"));
     EXPECT_TRUE(w->unload());
     EXPECT_EQ(valore(QStringLiteral("SELECT cognome FROM ANAGRAFICA_PERSONE_FISICHE")).toText(), QStringLiteral("ROSSI"));
+}
+
+TEST_F(Persone, TheStateCodesGovernTheirProvinceAndMunicipality) {
+    apri();
+    clic("cmdNuovo");
+    w->txtProvinciaNascita->setText(QStringLiteral("RM"));
+    w->txtComuneNascita->setText(QStringLiteral("ROMA"));
+    w->txtStato(1).setText(QStringLiteral("D"));
+    EXPECT_EQ(w->txtProvinciaNascita->text(), QString());
+    EXPECT_EQ(w->txtComuneNascita->text(), QString());
+    EXPECT_FALSE(w->txtProvinciaNascita->enabled());
+    EXPECT_FALSE(w->cmdCerca(0).enabled());
+    EXPECT_EQ(w->cmbStato(1).text(), QStringLiteral("GERMANIA [D]"));
+
+    w->txtPrv->setText(QStringLiteral("RM"));
+    w->txtStato(0).setText(QStringLiteral("CH"));
+    EXPECT_EQ(w->txtPrv->text(), QString());
+    EXPECT_FALSE(w->txtPrv->enabled());
+    w->txtStato(0).setText(QStringLiteral("I"));
+    EXPECT_TRUE(w->txtPrv->enabled());
+    EXPECT_TRUE(w->cmdCerca(1).enabled());
+
+    // Three letters no state has are refused at once.
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    w->txtStato(2).setText(QStringLiteral("XYZ"));
+    EXPECT_EQ(w->txtStato(2).text(), QString());
+    // A province no table holds, likewise.
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    w->txtPrv->setText(QStringLiteral("QQ"));
+    EXPECT_EQ(w->txtPrv->text(), QString());
+}
+
+TEST_F(Persone, AChangedAddressPartVoidsTheNormalisationButTheCareOfDoesNot) {
+    (*g)->normalizzatorePresente = true;
+    inserisci(1, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QString());
+    db().execute(QStringLiteral("UPDATE ANAGRAFICA_PERSONE_FISICHE SET IQResidenza = 3, viaResidenza = 'VIA APPIA'"));
+    apri();
+    scegli(1);
+    EXPECT_EQ(w->txt(35).text(), QStringLiteral("3"));
+    w->txtPressoResidenza->setText(QStringLiteral("STUDIO BIANCHI"));
+    EXPECT_EQ(w->txt(35).text(), QStringLiteral("3"));
+    w->txtCivico->setText(QStringLiteral("7"));
+    EXPECT_EQ(w->txt(35).text(), QString());
+}
+
+TEST_F(Persone, InNewSubjectModeAPersonClickedInTheListIsShownFromItsOwnRow) {
+    inserisci(7, QStringLiteral("VERDI"), QStringLiteral("LUCA"), QString());
+    db().execute(QStringLiteral("UPDATE ANAGRAFICA_PERSONE_FISICHE SET CodiceCittadinanza = 'CH', codiceStatoResidenza = 'CH'"));
+    newZelvoDll3::clsDatiAnagrafici soggetto;
+    soggetto.CognomeDenom = QStringLiteral("ROSSI");
+    soggetto.Nome = QStringLiteral("MARIO");
+    long id = -1;
+    dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [&](ui::Form& f) {
+        auto& p = static_cast<frm_19_PersoneFisiche&>(f);
+        EXPECT_EQ(p.txtCognome->text(), QStringLiteral("ROSSI"));
+        boxes->answer(ui::vbNo, QStringLiteral("ROSSI MARIO non è ancora stato salvato."));
+        p.lsvElementi->setSelectedItem(p.lsvElementi->item(1));
+        p.lsvElementi_Click();
+        EXPECT_EQ(p.idCorrente, 7);
+        EXPECT_EQ(p.txtCognome->text(), QStringLiteral("VERDI"));
+        p.txtCivico->setText(QStringLiteral("9"));
+        p.tool(QStringLiteral("cmdSalva")).click();
+        p.unload();
+    });
+    w->OpenForm(QString(), QString(), QString(), id, false, true, QString(), true, &soggetto, nullptr);
+    EXPECT_EQ(valore(QStringLiteral("SELECT cognome FROM ANAGRAFICA_PERSONE_FISICHE WHERE IDPersona = 7")).toText(),
+              QStringLiteral("VERDI"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE")), 1);
+}
+
+TEST_F(Persone, TheViewToolsAndTheSplitterMoveTheListAsTheUserAsks) {
+    inserisci(1, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QString());
+    apri();
+    clic("cmdIconeGrandi");
+    clic("cmdIconeGrandi");
+    EXPECT_TRUE(w->tool(QStringLiteral("cmdIconeGrandi")).checked());
+    EXPECT_FALSE(w->tool(QStringLiteral("cmdDettagli")).checked());
+    EXPECT_EQ(w->vista(), registro::lvwIcon);
+    EXPECT_TRUE(w->lsvElementi->isHeaderHidden() || !w->lsvElementi->header()->isVisibleTo(w->lsvElementi));
+    clic("cmdDettagli");
+    EXPECT_EQ(w->vista(), registro::lvwReport);
+
+    const int larghezza = w->picContainer->width();
+    w->fraExtend_MouseDown();
+    w->fraExtend_MouseMove(ui::vbLeftButton, -100000);
+    EXPECT_EQ(w->picContainer->width(), larghezza);  // below 1 twip: nothing
+    w->fraExtend_MouseMove(ui::vbLeftButton, 300);
+    w->fraExtend_MouseUp();
+    EXPECT_EQ(w->picContainer->width(), larghezza + ui::pixels(300));
+    w->fraExtend_MouseMove(ui::vbLeftButton, 300);  // released: no drag
+    EXPECT_EQ(w->picContainer->width(), larghezza + ui::pixels(300));
 }
 
 // ---- filter --------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #pragma once
 // Shared set-up of the registry tests: one database like the shipped one for
-// the whole run, opened as the main database of a fresh program-wide state,
-// with the registry and notes tables emptied before each test; scripted
-// message boxes and dialogs.
+// the whole run (a copy of the program folder's database when it is newer
+// than every schema script, else one built from the scripts), opened as the
+// main database of a fresh program-wide state, with the registry and notes
+// tables emptied before each test; scripted message boxes and dialogs.
 
 #include "desktop/common/Globali.h"
 #include "tests/support/FreshDatabase.h"
@@ -12,8 +13,14 @@
 
 namespace provaregistro {
 
-// The database of the run, built once from install/db.
-support::FreshDatabase& baseInstallata();
+// The database of the run.
+class BaseInstallata {
+public:
+    virtual ~BaseInstallata() = default;
+    virtual dao::Database& db() = 0;
+    virtual dao::DatabasePtr handle() = 0;
+};
+BaseInstallata& baseInstallata();
 
 class Registro : public uitest::UiTest {
 protected:
