@@ -24,9 +24,9 @@ QString nomeRicerca(const QString& nome) {
 }
 
 // A prefix pattern that matches the text itself followed by anything.
-QString prefisso(const QString& testo) { return Stringa::LetteraleLike(testo) + QLatin1Char('*'); }
+QString prefissoRicerca(const QString& testo) { return Stringa::LetteraleLike(testo) + QLatin1Char('*'); }
 
-dao::Database& mainDb() {
+dao::Database& dbRicercheCodici() {
     if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
     return *globali().dbZelvo;
 }
@@ -120,7 +120,7 @@ FinestraRicercaCodici::FinestraRicercaCodici(const QString& nome, const QString&
 
 FinestraRicercaCodici::~FinestraRicercaCodici() = default;
 
-dao::Database& FinestraRicercaCodici::baseDatiRicerca() const { return mainDb(); }
+dao::Database& FinestraRicercaCodici::baseDatiRicerca() const { return dbRicercheCodici(); }
 
 QString FinestraRicercaCodici::treParti(dao::Recordset& rs, const QString& a, const QString& b, const QString& c) {
     return rs.value(a).toText() + QStringLiteral(" | ") + rs.value(b).toText() + QStringLiteral(" | ") + rs.value(c).toText();
@@ -227,21 +227,27 @@ dao::Database& frm_100_Ricerca::baseDatiRicerca() const {
 }
 
 QString frm_100_Ricerca::query(dao::Params& parametri) const {
-    const QString sql = QStringLiteral("SELECT * FROM ") + ricerche::nomeRicerca(tabella_) + QStringLiteral(" WHERE ") +
-                        ricerche::nomeRicerca(primo_) + QStringLiteral(" LIKE ? AND ") + ricerche::nomeRicerca(secondo_) +
-                        QStringLiteral(" LIKE ? ORDER BY ") + ricerche::nomeRicerca(primo_) + QStringLiteral(", ") +
-                        ricerche::nomeRicerca(secondo_);
-    parametri << ricerche::prefisso(vb::trim(txtStringa->text())) << ricerche::prefisso(vb::trim(txtSecondField->text()));
-    return sql;
+    // Without a second field the search is on the first alone.
+    QString sql = QStringLiteral("SELECT * FROM ") + ricerche::nomeRicerca(tabella_) + QStringLiteral(" WHERE ") +
+                  ricerche::nomeRicerca(primo_) + QStringLiteral(" LIKE ?");
+    parametri << ricerche::prefissoRicerca(vb::trim(txtStringa->text()));
+    if (secondo_.isEmpty()) return sql + QStringLiteral(" ORDER BY ") + ricerche::nomeRicerca(primo_);
+    parametri << ricerche::prefissoRicerca(vb::trim(txtSecondField->text()));
+    return sql + QStringLiteral(" AND ") + ricerche::nomeRicerca(secondo_) + QStringLiteral(" LIKE ? ORDER BY ") +
+           ricerche::nomeRicerca(primo_) + QStringLiteral(", ") + ricerche::nomeRicerca(secondo_);
 }
 
 QString frm_100_Ricerca::voce(dao::Recordset& rs) const {
-    return rs.value(primo_).toText() + QLatin1Char('|') + rs.value(secondo_).toText();
+    return rs.value(primo_).toText() + QLatin1Char('|') + (secondo_.isEmpty() ? QString() : rs.value(secondo_).toText());
 }
 
 void frm_100_Ricerca::scelta(const QStringList& parti) {
-    rsResult = baseDatiRicerca().openRecordset(QStringLiteral("SELECT * FROM TABELLA_COM WHERE descrizione = ? AND codicePV = ?"),
-                                               dao::Params{parti.at(0), parti.at(1)}, dao::dbOpenSnapshot, dao::dbReadOnly);
+    if (secondo_.isEmpty())
+        rsResult = baseDatiRicerca().openRecordset(QStringLiteral("SELECT * FROM TABELLA_COM WHERE descrizione = ?"),
+                                                   dao::Params{parti.at(0)}, dao::dbOpenSnapshot, dao::dbReadOnly);
+    else
+        rsResult = baseDatiRicerca().openRecordset(QStringLiteral("SELECT * FROM TABELLA_COM WHERE descrizione = ? AND codicePV = ?"),
+                                                   dao::Params{parti.at(0), parti.at(1)}, dao::dbOpenSnapshot, dao::dbReadOnly);
 }
 
 void frm_100_Ricerca::txtSecondField_Change() {
@@ -249,7 +255,7 @@ void frm_100_Ricerca::txtSecondField_Change() {
     bool esiste = true;
     try {
         auto rs = baseDatiRicerca().openRecordset(QStringLiteral("SELECT codice FROM TABELLA_PRV WHERE codice LIKE ?"),
-                                                  dao::Params{ricerche::prefisso(testo)}, dao::dbOpenSnapshot);
+                                                  dao::Params{ricerche::prefissoRicerca(testo)}, dao::dbOpenSnapshot);
         esiste = !rs->eof();
         rs->close();
     } catch (const vb::Errore& e) {
@@ -304,7 +310,7 @@ void frm_410_Ricerca::riempiGruppi(const QString& valore, bool avviso) {
 
 QString frm_410_Ricerca::query(dao::Params& parametri) const {
     QString sql = QStringLiteral("SELECT * FROM TABELLA_AE2 WHERE [CODICE ATTIVITA'] LIKE ?");
-    parametri << ricerche::prefisso(txtCodAttivita->text());
+    parametri << ricerche::prefissoRicerca(txtCodAttivita->text());
     if (!txtGruppo->text().isEmpty() && CmbGruppo->listIndex() >= 0) {
         sql += QStringLiteral(" AND [CODICE GRUPPO] = ?");
         parametri << txtGruppo->text();
@@ -378,7 +384,7 @@ QString frm_420_RicercaEUID::query(dao::Params& parametri) const {
     parametri << txtStato->text();
     if (!txtCodEUID->text().isEmpty()) {
         sql += QStringLiteral(" AND CODICE LIKE ?");
-        parametri << ricerche::prefisso(txtCodEUID->text());
+        parametri << ricerche::prefissoRicerca(txtCodEUID->text());
     }
     return sql + QStringLiteral(" ORDER BY DESCRIZIONE");
 }

@@ -159,6 +159,21 @@ TEST_F(Ricerche, ChoosingAMunicipalityHandsBackItsRowsThroughTheLookUp) {
     commonCombo::impostaFinestraRicerca(nullptr);
 }
 
+TEST_F(Ricerche, WithoutASecondFieldTheSearchIsOnTheNameAlone) {
+    dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
+        auto& r = static_cast<frm_100_Ricerca&>(f);
+        EXPECT_EQ(voci(*r.lstSelezione), QStringList{QStringLiteral("MILAZZO|")});
+        r.cmdSeleziona->click();
+    });
+    frm_100_Ricerca w;
+    w.Ricerca(base->handle(), QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"), QString(), QStringLiteral("MILAZ"),
+              QString());
+    ASSERT_NE(w.rsResult, nullptr);
+    EXPECT_EQ(w.rsResult->value(QStringLiteral("CAP")).toText(), QStringLiteral("98057"));
+    w.EndRicerca();
+    EXPECT_EQ(w.rsResult, nullptr);
+}
+
 TEST_F(Ricerche, TheKeyFiltersKeepOnlyLettersInTheMunicipalitySearch) {
     dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
         auto& r = static_cast<frm_100_Ricerca&>(f);
