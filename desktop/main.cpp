@@ -3,6 +3,7 @@
 // display needed); every other line starts the windowed program.
 
 #include "desktop/framework/RicercheCodici.h"
+#include "desktop/framework/frm_21_Note.h"
 #include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/commandLine.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     // The windows other parts of the program open through hooks.
     registro::installaFinestreRegistro();
     ricerche::installaRicercheCodici();
+    installaArchivioNote();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }

@@ -38,9 +38,17 @@ struct Globali : ConfigurazioneZelvo {
     // The active profile.
     QString fileINI;
 
-    // The filing the user is working on.
+    // The filing the user is working on, and the form window the workbench
+    // opens on it: the filing object (may be absent), the form row, the kind
+    // of the tree node ("B", "M" or "S"), the panel chosen in the panel list
+    // (0: none) and whether the filing may no longer change.
     long idPraticaCorrente = 0;
     QString codicePraticaCorrente;
+    com::ObjectPtr praticaCorrente;
+    long idModuloCorrente = 0;
+    QString codiceModuloCorrente;
+    int riquadroDaAprire = 0;
+    bool praticaNonModificabile = false;
     QString testoImprenditore;   // "Imprenditore" while the filing in hand is an individual entrepreneur's
     QString tipoFileDati;        // "U3A" or "Floppy": the ending of the output folder's name
     QString percorsoDatiScarico; // the current output folder

@@ -1,5 +1,6 @@
 #include "desktop/common/commonCodiceFiscale.h"
 
+#include "desktop/common/Globali.h"
 #include "desktop/common/Interno.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
@@ -78,6 +79,38 @@ int numero(QChar a, QChar b) {
     return x < 0 || y < 0 ? -1 : x * 10 + y;
 }
 
+// The place of birth of a code (characters 12 to 15), homonym letters read
+// as digits: a letter and three digits, or "" when it is none.
+QString luogoNascita(const QString& c) {
+    QString luogo = c.mid(11, 1);
+    if (!maiuscola(luogo.at(0))) return QString();
+    for (int i = 12; i < 15; ++i) {
+        const int d = cifraOmocodia(c.at(i));
+        if (d < 0) return QString();
+        luogo += QChar('0' + d);
+    }
+    return luogo;
+}
+
+// Whether the place is a cadastral code of the main database: a current or
+// ceased municipality, or a foreign country. True when it cannot be looked
+// up: no open database, or one without those tables.
+bool luogoNascitaNoto(const QString& luogo) {
+    const dao::DatabasePtr& db = globali().dbZelvo;
+    if (!db || !db->isOpen()) return true;
+    try {
+        auto rs = db->openRecordset(
+            QStringLiteral("SELECT CODICE FROM TABELLA_COM WHERE CODICE = ? UNION ALL "
+                           "SELECT CODICE FROM TABELLA_COM_CESSATI WHERE CODICE = ? UNION ALL "
+                           "SELECT CODICE FROM TABELLA_COM_ESTERI WHERE CODICE = ?"),
+            dao::Params{vb::Variant(luogo), vb::Variant(luogo), vb::Variant(luogo)}, dao::dbOpenSnapshot);
+        return !rs->eof();
+    } catch (const vb::Errore& e) {
+        if (e.number() == 3078) return true;  // a database without the place tables
+        throw;
+    }
+}
+
 void avviso(bool mostra, const QString& testo) {
     if (mostra) ui::msgBox(testo, ui::vbExclamation, QStringLiteral("Controllo codice fiscale"));
 }
@@ -122,6 +155,8 @@ int CheckCodFiscPer(const QString& codice, const QString& cognome, const QString
         if (nascita.year() % 100 != anno || nascita.month() != mese) return 3;
         if (giorno != nascita.day() && giorno != nascita.day() + 40) return 3;
     }
+    const QString luogo = luogoNascita(c);
+    if (luogo.isEmpty() || !luogoNascitaNoto(luogo)) return 4;
     return 0;
 }
 

@@ -18,10 +18,15 @@ bool verificaPartitaIva(const QString& codice);
 
 // Whether a personal tax code agrees with the person's data: 0 it does, 1 not
 // with the surname, 2 not with the name, 3 not with the birth date
-// ("ddmmyyyy") and/or the sex ("M" or "F"). An empty birth date or sex is
-// not compared. The code is read trimmed and in capitals, and digits
-// replaced by letters for homonyms (L to V for 0 to 9) read as the digits
-// they stand for; a code that is not sixteen characters long answers 1.
+// ("ddmmyyyy") and/or the sex ("M" or "F"), 4 its place of birth (characters
+// 12 to 15) is no cadastral code of the main database: neither a current
+// municipality (TABELLA_COM), nor a ceased one (TABELLA_COM_CESSATI), nor a
+// foreign country (TABELLA_COM_ESTERI, the "Z" codes). An empty birth date or
+// sex is not compared; without an open main database, or one that lacks those
+// tables, the place is not looked up. The code is read trimmed and in
+// capitals, and digits replaced by letters for homonyms (L to V for 0 to 9)
+// read as the digits they stand for; a code that is not sixteen characters
+// long answers 1.
 int CheckCodFiscPer(const QString& codice, const QString& cognome, const QString& nome, const QString& dataNascita,
                     const QString& sesso);
 
@@ -30,12 +35,14 @@ int CheckCodFiscPer(const QString& codice, const QString& cognome, const QString
 // "Controllo codice fiscale"): "Inserire il cognome relativo al codice
 // fiscale " + code (likewise il nome, il sesso), "Codice fiscale " + code +
 // " non congruente col cognome!" / " non congruente col nome!" / " non
-// congruente con la data di nascita e/o sesso!", or "Codice fiscale errato.".
+// congruente con la data di nascita e/o sesso!", or "Codice fiscale errato.";
+// an unknown place of birth (CheckCodFiscPer's 4) is refused without one.
 bool verificaCFDatiAnagrafici(const QString& codice, const QString& cognome, const QString& nome, const QDate& dataNascita,
                               const QString& sesso, bool mostraMessaggi);
 
 // The formal check, then the code against surname and name only (a code
-// whose birth date or sex would not agree still passes). No messages.
+// whose birth date or sex would not agree still passes; one whose place of
+// birth is unknown does not). No messages.
 bool verificaCFEsterna(const QString& codice, const QString& cognome, const QString& nome);
 
 // The eight-character code of a new filing from the clock (vb::date(), then

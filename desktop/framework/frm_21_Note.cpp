@@ -1,6 +1,7 @@
 #include "desktop/framework/frm_21_Note.h"
 
 #include "desktop/common/Globali.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/common/Stringa.h"
 #include "desktop/common/commonChiavi.h"
 #include "desktop/common/commonControlloInput.h"
@@ -44,6 +45,13 @@ QStringList righeFile(const QString& percorso) {
 }
 
 }  // namespace
+
+void installaArchivioNote() {
+    puntiDiIngressoModuli().apriArchivioNote = [](long& idNotaSelezionata, const QString& formOrigine) {
+        frm_21_Note finestra;
+        finestra.OpenForm(idNotaSelezionata, formOrigine);
+    };
+}
 
 frm_21_Note::frm_21_Note() : FinestraArchivio(QStringLiteral("frm_21_Note"), QStringLiteral("(21) Archivio Note")) {
     aggiungiBanda(QStringLiteral("bndToolbar"),

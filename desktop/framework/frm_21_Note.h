@@ -13,6 +13,10 @@
 
 #include "desktop/registry/FinestraArchivio.h"
 
+// Fills the form framework's entry point of the notes archive (the "Importa
+// Note" links of the form windows) with this window. Called once at start-up.
+void installaArchivioNote();
+
 class frm_21_Note : public registro::FinestraArchivio {
 public:
     frm_21_Note();

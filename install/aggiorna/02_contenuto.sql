@@ -1,6 +1,6 @@
 -- Content of this release's upgrade database.
 
-INSERT INTO VERSIONE (Versione, Note) VALUES ('695', 'Versione 6.95');
+INSERT INTO VERSIONE (Versione, Note) VALUES ('696', 'Versione 6.96');
 INSERT INTO VersioneSPECIFICHE (ID, Versione, Descrizione, VersioneU3T) VALUES (1, '650', 'Adeguamento alle specifiche 650', '650');
 INSERT INTO AggStatoPratiche (Aggiorna) VALUES (False);
 

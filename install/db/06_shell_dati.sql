@@ -1,7 +1,7 @@
 -- Reference content of the program's frame.
 
 INSERT INTO versione (id, versione, nomeApplicazione, note) VALUES (1, '610', 'Zelvo PLUS', 'Base dati di partenza');
-INSERT INTO versione (id, versione, nomeApplicazione, note) VALUES (2, '695', 'Zelvo PLUS', 'Versione 6.95');
+INSERT INTO versione (id, versione, nomeApplicazione, note) VALUES (2, '696', 'Zelvo PLUS', 'Versione 6.96');
 
 INSERT INTO versioneSPECIFICHE (ID, Versione, Descrizione, VersioneU3T) VALUES (1, '650', 'Adeguamento alle specifiche 650', '650');
 

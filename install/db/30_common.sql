@@ -1,25 +1,6 @@
--- Code tables that the shared helpers read: provinces, municipalities,
--- states, legal forms, INPS offices, and the recoding of place names used by
--- the address normalisation.
-
-CREATE TABLE TABELLA_PRV (
-  CODICE TEXT(2) NOT NULL PRIMARY KEY,
-  DESCRIZIONE TEXT(60)
-);
-
--- Municipalities: CODICE is the cadastral code that personal tax codes carry.
-CREATE TABLE TABELLA_COM (
-  CODICE TEXT(4) NOT NULL PRIMARY KEY,
-  DESCRIZIONE TEXT(60),
-  CODICEPV TEXT(2),
-  CAP TEXT(5)
-);
-CREATE INDEX TABELLA_COM_DESCRIZIONE ON TABELLA_COM (DESCRIZIONE);
-
-CREATE TABLE TABELLA_STA (
-  CODICE TEXT(3) NOT NULL PRIMARY KEY,
-  DESCRIZIONE TEXT(60)
-);
+-- Code tables that the shared helpers read: legal forms, INPS offices, and
+-- the recoding of place names used by the address normalisation. The
+-- provinces, municipalities and states are in 32_common_luoghi.sql.
 
 -- Legal forms: TABELLA_FGS those of the companies of the register, TABELLA_FGO the others.
 CREATE TABLE TABELLA_FGO (

@@ -537,6 +537,36 @@ PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
     PreparedSql p;
     p.tr = translated(sql, ignoreRefused);
     p.utf8 = p.tr->utf8;
+    if (p.tr->kind == StatementKind::Select && p.tr->singleTable) {
+        // Prefix LIKEs on the table's text columns get the range an index serves.
+        std::shared_ptr<TableInfo> info;
+        const QString& schema = p.tr->fromSchema;
+        if (schema.isEmpty() || schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) {
+            if (const Link* l = findLink(p.tr->fromTable)) info = linkTable(*l);
+            else info = loadTable(*conn, QString(), p.tr->fromTable);
+        } else {
+            info = loadTable(*conn, schema, p.tr->fromTable);
+        }
+        if (info) {
+            const Translation& tr = *p.tr;
+            auto isText = [&](const QString& qualifier, const QString& column) {
+                if (!qualifier.isEmpty() && qualifier.compare(tr.alias, Qt::CaseInsensitive) != 0 &&
+                    qualifier.compare(tr.fromTable, Qt::CaseInsensitive) != 0)
+                    return false;
+                const int i = info->model.columnIndex(column);
+                return i >= 0 && isTextKind(info->model.columns[i].kind);
+            };
+            const QString text = addPrefixRanges(tr.text, isText);
+            if (text != tr.text) {
+                auto ranged = std::make_shared<Translation>(tr);
+                ranged->text = text;
+                ranged->utf8 = text.toUtf8();
+                ranged->fromRest = addPrefixRanges(tr.fromRest, isText);
+                p.tr = ranged;
+                p.utf8 = ranged->utf8;
+            }
+        }
+    }
     if (p.tr->kind == StatementKind::Insert || p.tr->kind == StatementKind::Update) {
         const QString wrapped = wrapWrites(p.tr->text, [this](const QString& schema, const QString& table) {
             QList<QPair<QString, Wrap>> out;

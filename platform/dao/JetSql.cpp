@@ -304,6 +304,88 @@ Translation translate(const QString& sql, bool ignoreRefused) {
     return tr;
 }
 
+namespace {
+
+// The prefix of a LIKE pattern literal ('abc*') that a range can stand for,
+// in small letters; "" when there is none.
+QString likeRangePrefix(const QString& literal) {
+    if (literal.size() < 3 || !literal.startsWith(QLatin1Char('\'')) || !literal.endsWith(QLatin1Char('\''))) return QString();
+    QString p = literal.mid(1, literal.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    if (!p.endsWith(QLatin1Char('*'))) return QString();
+    while (p.endsWith(QLatin1Char('*'))) p.chop(1);
+    QString out;
+    for (QChar c : p) {
+        const ushort u = c.unicode();
+        if (u < 32 || u >= 0x7E || c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('['))
+            return QString();
+        const QChar small = (u >= 'A' && u <= 'Z') ? QChar(u + 32) : c;
+        // A text may begin with a non-ASCII capital that the LIKE lowers to i or k.
+        if (small == QLatin1Char('i') || small == QLatin1Char('k')) break;
+        out += small;
+    }
+    return out;
+}
+
+QString likeRangeLiteral(const QString& t) {
+    return QLatin1Char('\'') + QString(t).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+QString addPrefixRanges(const QString& sql, const std::function<bool(const QString&, const QString&)>& isText) {
+    if (!sql.contains(QLatin1String("LIKE"), Qt::CaseInsensitive)) return sql;
+    const QList<Token> ts = tokenize(sql);
+    const int n = static_cast<int>(ts.size());
+    auto isName = [&](int i) {
+        if (i < 0 || i >= n) return false;
+        if (ts[i].type == Token::Name) return true;
+        const QString w = ts[i].text.toUpper();
+        return ts[i].type == Token::Word && !expressionWords().contains(w) && !clauseWords().contains(w);
+    };
+    auto joins = [&](int i) {  // a token that cannot bind to the LIKE's operands
+        return isPunct(ts[i], "(") || isWord(ts[i], "WHERE") || isWord(ts[i], "AND") || isWord(ts[i], "OR") ||
+               isWord(ts[i], "NOT") || isWord(ts[i], "ON");
+    };
+    auto ends = [&](int i) {
+        return i >= n || isPunct(ts[i], ")") || isPunct(ts[i], ";") || isWord(ts[i], "AND") || isWord(ts[i], "OR") ||
+               (ts[i].type == Token::Word && clauseWords().contains(ts[i].text.toUpper()));
+    };
+    QString out;
+    int copied = 0;  // the text before token copied is in out
+    for (int like = 0; like < n; ++like) {
+        if (!isWord(ts[like], "LIKE")) continue;
+        const int column = prevSig(ts, like);
+        if (!isName(column)) continue;
+        int first = column;
+        QString qualifier;
+        const int dot = prevSig(ts, column);
+        if (dot >= 0 && isPunct(ts[dot], ".")) {
+            if (!isName(prevSig(ts, dot))) continue;
+            first = prevSig(ts, dot);
+            qualifier = ts[first].text;
+        }
+        const int before = prevSig(ts, first);
+        const int pattern = nextSig(ts, like);
+        if (before < 0 || !joins(before) || first < copied || pattern >= n || ts[pattern].type != Token::String) continue;
+        if (!ends(nextSig(ts, pattern))) continue;
+        const QString lo = likeRangePrefix(ts[pattern].text);
+        if (lo.isEmpty() || !isText(qualifier, ts[column].text)) continue;
+        QString hi = lo;
+        hi[hi.size() - 1] = QChar(hi.at(hi.size() - 1).unicode() + 1);
+        const int from = ts[first].start;
+        const QString columnText = sql.mid(from, ts[column].start + ts[column].length - from);
+        const int end = ts[pattern].start + ts[pattern].length;
+        out += sql.mid(ts[copied].start, from - ts[copied].start);
+        out += QLatin1Char('(') + sql.mid(from, end - from) + QStringLiteral(" AND ") + columnText + QStringLiteral(" >= ") +
+               likeRangeLiteral(lo) + QStringLiteral(" AND ") + columnText + QStringLiteral(" < ") + likeRangeLiteral(hi) +
+               QLatin1Char(')');
+        copied = pattern + 1;
+    }
+    if (copied == 0) return sql;
+    if (copied < n) out += sql.mid(ts[copied].start);
+    return out;
+}
+
 QByteArray translateCriteria(const QString& criteria, const std::function<int(const QString&)>& fieldIndex,
                              const std::function<bool(int)>& isText, QList<int>* fields) {
     QList<Token> ts = tokenize(criteria);

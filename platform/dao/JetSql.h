@@ -71,6 +71,19 @@ using ColumnWraps = std::function<QList<QPair<QString, Wrap>>(const QString& sch
 // the SQL wrote. Other statements come back unchanged.
 QString wrapWrites(const QString& sql, const ColumnWraps& columnsOf);
 
+// In a SELECT (SQLite's text, or a part of it such as the text from FROM on),
+// gives each "column LIKE 'prefix*'" whose column isText answers for (its
+// qualifier, "" for none, and its name) the range of the texts that begin with
+// the prefix: "(column LIKE 'prefix*' AND column >= 'prefix' AND column <
+// 'prefiy')". The engine's LIKE is a function of the layer, which SQLite cannot
+// serve from an index; the range can be, through the column's NOCASE index,
+// and it drops no row the LIKE keeps. Applied only where that holds: a plain
+// ASCII prefix without pattern characters (cut before its first i or k, the
+// letters that a non-ASCII capital also lowers to), one or more trailing "*",
+// a text column of NOCASE collation, and a LIKE that stands alone between AND,
+// OR, NOT, WHERE, ON or parentheses.
+QString addPrefixRanges(const QString& sql, const std::function<bool(const QString&, const QString&)>& isText);
+
 // Whether the token SQLite reported near a syntax error lies in the FROM clause.
 bool nearTokenInFrom(const QString& sql, const QString& near);
 

@@ -3,6 +3,7 @@
 // pasted from the clipboard, the filter, deletion, the save prompt, and the
 // note handed back to the form window that asked for it.
 
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/frm_21_Note.h"
 #include "desktop/registry/tests/Prova.h"
 #include "platform/ui/Clipboard.h"
@@ -200,6 +201,16 @@ TEST_F(Note, OpenedFromTheMainWindowItHasNoSelectButtonAndHandsNothingBack) {
     });
     w->OpenForm(id, QStringLiteral("MDIFrm"));
     EXPECT_EQ(id, 0);
+}
+
+TEST_F(Note, TheImportNoteLinksOfTheFormWindowsOpenTheArchive) {
+    inserisci(3, QStringLiteral("A"), QStringLiteral("UNO"));
+    installaArchivioNote();
+    dialogs->driveModal(QStringLiteral("frm_21_Note"), [](ui::Form& f) { static_cast<frm_21_Note&>(f).cmdSeleziona->click(); });
+    long id = 0;
+    puntiDiIngressoModuli().apriArchivioNote(id, QStringLiteral("S1"));
+    EXPECT_EQ(id, 3);
+    puntiDiIngressoModuli().apriArchivioNote = nullptr;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Versione, EqualVersionsChangeNothing) {
     EXPECT_TRUE(controlla());
-    EXPECT_EQ(versioni(), "1:610 2:695");
+    EXPECT_EQ(versioni(), "1:610 2:696");
 }
 
 TEST_F(Versione, ANewerUpgradeRunsItsStepsOnceAndRecordsItsVersion) {
@@ -53,13 +53,13 @@ TEST_F(Versione, ANewerUpgradeRunsItsStepsOnceAndRecordsItsVersion) {
         "INSERT INTO QueryDaLanciare (IndexOrder, SQLQuery) VALUES (2, 'UPDATE PRATICHE SET Annotazioni = Annotazioni || ''b''');"
         "INSERT INTO QueryDaLanciare (IndexOrder, SQLQuery) VALUES (1, 'UPDATE PRATICHE SET Annotazioni = ''a''');";
     EXPECT_TRUE(controlla(aggiornamento));
-    EXPECT_EQ(versioni(), "1:610 2:695 3:700");
+    EXPECT_EQ(versioni(), "1:610 2:696 3:700");
     EXPECT_EQ(p.valore("SELECT nomeApplicazione FROM versione WHERE id = 3"), "Zelvo PLUS");
     EXPECT_EQ(p.valore("SELECT note FROM versione WHERE id = 3"), "Versione 7");
     EXPECT_EQ(p.valore("SELECT Annotazioni FROM PRATICHE"), "ab") << "the statements run in their order";
     EXPECT_EQ(p.valore("SELECT Stato FROM PRATICHE"), "40") << "validated filings stay validated";
     EXPECT_TRUE(controlla());
-    EXPECT_EQ(versioni(), "1:610 2:695 3:700") << "a second check finds the database current";
+    EXPECT_EQ(versioni(), "1:610 2:696 3:700") << "a second check finds the database current";
     EXPECT_EQ(p.valore("SELECT Annotazioni FROM PRATICHE"), "ab");
 }
 
@@ -79,14 +79,14 @@ TEST_F(Versione, ADatabaseBelowTheBaselineIsCopiedAndTakenOverAfterTheQuestion) 
     EXPECT_EQ(boxes->shown().at(0).request.title, "Attenzione!");
     EXPECT_EQ(boxes->shown().at(0).request.buttons, ui::vbYesNo);
     EXPECT_TRUE(QFile::exists(p.percorso("db/Zelvo_6.0")));
-    EXPECT_EQ(versioni(), "1:600 2:610 3:695");
+    EXPECT_EQ(versioni(), "1:600 2:610 3:696");
 }
 
 TEST_F(Versione, AnEmptyVersionTableReadsAsVersionZero) {
     p.esegui("DELETE FROM versione");
     boxes->answer(ui::vbYes, "è della versione 0 al termine");
     EXPECT_TRUE(controlla());
-    EXPECT_EQ(versioni(), "1:610 2:695");
+    EXPECT_EQ(versioni(), "1:610 2:696");
 }
 
 TEST_F(Versione, DecliningTheBaselineChangesNothing) {
@@ -103,14 +103,14 @@ TEST_F(Versione, AnOlderProgramOnlyWarns) {
                             "dell'applicazione, installare l'ultima versione di Zelvo Zodu.");
     EXPECT_TRUE(controlla());
     EXPECT_EQ(boxes->shown().at(0).request.title, "Controllo base dati");
-    EXPECT_EQ(versioni(), "1:610 2:695 3:710");
+    EXPECT_EQ(versioni(), "1:610 2:696 3:710");
 }
 
 TEST_F(Versione, DevelopmentModeRunsTheStepsWithoutAVersionRow) {
     globali().modoSviluppo = true;
     p.esegui("UPDATE versioneSPECIFICHE SET Descrizione = 'da riscrivere'; CREATE TABLE DIA_Versione (a LONG)");
     EXPECT_TRUE(controlla());
-    EXPECT_EQ(versioni(), "1:610 2:695");
+    EXPECT_EQ(versioni(), "1:610 2:696");
     EXPECT_EQ(p.valore("SELECT Descrizione FROM versioneSPECIFICHE"), "Adeguamento alle specifiche 650");
     EXPECT_EQ(p.valore("SELECT Count(*) FROM versioneSPECIFICHE"), "1");
     dao::DatabasePtr db = p.apri();

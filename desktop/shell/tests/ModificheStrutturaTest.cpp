@@ -184,7 +184,7 @@ TEST_F(Struttura, AShippedTableReplacesTheRowsOfTheLocalOne) {
                         "INSERT INTO MsgErrore (IDMSG, Corpo) VALUES ('9', 'nuovo messaggio');");
     QString trovata;
     for (int volta = 0; volta < 2; ++volta) EXPECT_TRUE(ModificheStruttura::AggiornaTabelle("695", trovata));
-    EXPECT_EQ(trovata, "695");
+    EXPECT_EQ(trovata, "696");
     EXPECT_EQ(p.valore("SELECT Count(*) FROM MsgErrore"), "1");
     EXPECT_EQ(p.valore("SELECT Corpo FROM MsgErrore WHERE IDMSG = '9'"), "nuovo messaggio");
 }

@@ -107,6 +107,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Pattern{"Città", "CITTÀ", true}, Pattern{"", "*", true}, Pattern{"", "?", false},
                       Pattern{"abc", "", false}));
 
+// A prefix search finds through the index exactly the rows the pattern finds
+// without it (the parenthesised column keeps the plain scan).
+TEST(LikePrefix, FindsThroughTheIndexWhatTheScanFinds) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (s TEXT(50), n LONG); CREATE INDEX T_s ON T (s);"
+                                   "INSERT INTO T VALUES ('ROMA', 1), ('romagnano', 2), ('Rom', 3), ('RON', 4), (NULL, 5), "
+                                   "('RO', 6), ('ROM~', 7), ('Rómulo', 8), ('İSTANBUL', 9), ('ISTRIA', 10), ('L''AQUILA', 11), (12, 12)"));
+    auto numbers = [&](const QString& where) {
+        QStringList out;
+        auto rs = f.db().openRecordset(QStringLiteral("SELECT n FROM T WHERE ") + where + QStringLiteral(" ORDER BY n"), dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) out << rs->fields(0).value().toText();
+        return out.join(QLatin1Char(' '));
+    };
+    for (const char* p : {"'ROM*'", "'rom*'", "'R*'", "'RO*'", "'IS*'", "'ist*'", "'L''A*'", "'1*'", "'ROM~*'"}) {
+        const QString pattern = QString::fromUtf8(p);
+        EXPECT_EQ(numbers(QStringLiteral("s LIKE ") + pattern), numbers(QStringLiteral("(s) LIKE ") + pattern)) << p;
+        EXPECT_EQ(numbers(QStringLiteral("NOT s LIKE ") + pattern), numbers(QStringLiteral("NOT (s) LIKE ") + pattern)) << p;
+    }
+    EXPECT_EQ(numbers(QStringLiteral("s LIKE 'rom*'")), QStringLiteral("1 2 3 7"));
+}
+
 TEST(LikeWithNull, GivesNoRow) {
     FreshDatabase f(QString::fromUtf8(kPersone));
     EXPECT_EQ(count(f.db(), QStringLiteral("Codice LIKE '*'")), 3);

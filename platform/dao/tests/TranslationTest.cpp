@@ -99,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
         Mapping{"INSERT INTO U VALUES (1, 2)", "INSERT INTO U VALUES (1, 2)"},
         Mapping{"DELETE FROM T WHERE Dal = '01/01/2000'", "DELETE FROM T WHERE Dal = '01/01/2000'"}));
 
+// A prefix LIKE on a text column gets the range an index can serve; nothing
+// else changes. T has the text columns s and "Nome x", U's n is a number.
+class PrefixRanges : public ::testing::TestWithParam<Mapping> {};
+
+TEST_P(PrefixRanges, AddTheRangeOnlyWhereItKeepsEveryRow) {
+    auto isText = [](const QString& qualifier, const QString& column) {
+        return (qualifier.isEmpty() || qualifier == QLatin1String("T") || qualifier == QLatin1String("x")) &&
+               (column.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0 || column == QLatin1String("Nome x"));
+    };
+    EXPECT_EQ(dao::detail::addPrefixRanges(QString::fromUtf8(GetParam().in), isText), QString::fromUtf8(GetParam().out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PrefixRanges,
+    ::testing::Values(
+        Mapping{"SELECT * FROM T WHERE s LIKE 'RoM*' ORDER BY s",
+                "SELECT * FROM T WHERE (s LIKE 'RoM*' AND s >= 'rom' AND s < 'ron') ORDER BY s"},
+        Mapping{"SELECT * FROM T x WHERE x.s LIKE 'L''A**' AND NOT \"Nome x\" LIKE 'b*'",
+                "SELECT * FROM T x WHERE (x.s LIKE 'L''A**' AND x.s >= 'l''a' AND x.s < 'l''b') AND NOT (\"Nome x\" LIKE 'b*' "
+                "AND \"Nome x\" >= 'b' AND \"Nome x\" < 'c')"},
+        Mapping{"SELECT * FROM T WHERE s LIKE 'SAN GI*'", "SELECT * FROM T WHERE (s LIKE 'SAN GI*' AND s >= 'san g' AND s < 'san h')"},
+        Mapping{"SELECT * FROM T WHERE s LIKE 'IS*'", "SELECT * FROM T WHERE s LIKE 'IS*'"},
+        Mapping{"SELECT * FROM T WHERE s LIKE 'a?c*' OR s LIKE 'a#*' OR s LIKE '[ab]*' OR s LIKE 'abc'",
+                "SELECT * FROM T WHERE s LIKE 'a?c*' OR s LIKE 'a#*' OR s LIKE '[ab]*' OR s LIKE 'abc'"},
+        Mapping{"SELECT * FROM T WHERE s LIKE 'Cantù*' OR s LIKE '*'", "SELECT * FROM T WHERE s LIKE 'Cantù*' OR s LIKE '*'"},
+        Mapping{"SELECT * FROM T WHERE a || s LIKE 'x*' OR s LIKE 'x*' = 0 OR s LIKE 'x*' ESCAPE '!'",
+                "SELECT * FROM T WHERE a || s LIKE 'x*' OR s LIKE 'x*' = 0 OR s LIKE 'x*' ESCAPE '!'"},
+        Mapping{"SELECT * FROM T WHERE n LIKE '12*' OR U.s LIKE 'a*' OR s LIKE ?",
+                "SELECT * FROM T WHERE n LIKE '12*' OR U.s LIKE 'a*' OR s LIKE ?"}));
+
 TEST(Script, SplitsAtSemicolonsOutsideQuotesAndDropsComments) {
     QStringList s = dao::splitStatements(QStringLiteral(
         "-- schema\nCREATE TABLE [a;b] (x TEXT(5));\n\nINSERT INTO [a;b] VALUES ('1;2'); -- tail\n;  \n"));
