@@ -7,7 +7,9 @@
 // SQLITE_OPEN_NOMUTEX, the same key and page cache), every column of every
 // row read as text into QString, as the grid takes it. Repetitions run in
 // random interleaved order and their medians are compared. Goal: the index
-// within 1.5x. The program folder made for the run is removed at the end.
+// within 1.5x. The load runs the query twice, so the ratio against the raw
+// query run twice is shown too, for information: what lies above it is the
+// grid. The program folder made for the run is removed at the end.
 
 #include "desktop/common/Globali.h"
 #include "desktop/shell/Configurazione.h"
@@ -140,7 +142,27 @@ sqlite3* apriRaw(const Ambiente& e) {
     return db;
 }
 
-void BM_RawStessaQuery(benchmark::State& state) {
+// One run of the query, every column of every row read as text; gives the
+// characters read, -1 when the rows are not every filing.
+qsizetype leggiRaw(sqlite3_stmt* st) {
+    const int n = sqlite3_column_count(st);
+    long righe = 0;
+    qsizetype caratteri = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++righe;
+        for (int i = 0; i < n; ++i) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            const QString testo = p ? QString::fromUtf8(p, sqlite3_column_bytes(st, i)) : QString();
+            caratteri += testo.size();
+        }
+    }
+    sqlite3_reset(st);
+    return righe == kPratiche ? caratteri : -1;
+}
+
+// volte: how many times each iteration runs the query (the index's load runs
+// it twice: at the open, and again after refreshing the states).
+void rawStessaQuery(benchmark::State& state, int volte) {
     sqlite3* db = apriRaw(ambiente());
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = dao::detail::translate(query()).utf8;
@@ -151,28 +173,22 @@ void BM_RawStessaQuery(benchmark::State& state) {
         sqlite3_close(db);
         return;
     }
-    const int n = sqlite3_column_count(st);
-    for (auto _ : state) {
-        long righe = 0;
-        qsizetype caratteri = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++righe;
-            for (int i = 0; i < n; ++i) {
-                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                const QString testo = p ? QString::fromUtf8(p, sqlite3_column_bytes(st, i)) : QString();
-                caratteri += testo.size();
-            }
+    for (auto _ : state)
+        for (int v = 0; v < volte; ++v) {
+            const qsizetype letti = leggiRaw(st);
+            benchmark::DoNotOptimize(letti);
+            if (letti < 0) state.SkipWithError("the query does not give every filing");
         }
-        sqlite3_reset(st);
-        benchmark::DoNotOptimize(caratteri);
-        if (righe != kPratiche) state.SkipWithError("the query does not give every filing");
-    }
     sqlite3_finalize(st);
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kPratiche);
 }
 
+void BM_RawStessaQuery(benchmark::State& state) { rawStessaQuery(state, 1); }
+void BM_RawStessaQueryDueVolte(benchmark::State& state) { rawStessaQuery(state, 2); }
+
 BENCHMARK(BM_RawStessaQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawStessaQueryDueVolte)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IndiceCaricaGriglia)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
@@ -185,6 +201,7 @@ int main(int argc, char** argv) {
     bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
     r.stampa("index load / the same query through the raw API", "BM_IndiceCaricaGriglia", "BM_RawStessaQuery", 1.5);
+    r.stampa("  (against the query run twice, as the load runs it)", "BM_IndiceCaricaGriglia", "BM_RawStessaQueryDueVolte", 0);
     benchmark::Shutdown();
     std::cout.flush();
     std::fflush(stdout);

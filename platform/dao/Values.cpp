@@ -50,6 +50,23 @@ qint64 daysFromEpoch(int y, int m, int d) {
     return era * 146097 + doe - 693899;
 }
 
+// The date of a day counted from 30/12/1899, for the years 1 to 9999 (false
+// outside them, where the calendar of QDate is asked instead).
+bool civilFromEpoch(qint64 days, int* year, int* month, int* day) {
+    const qint64 z = days + 693899;  // days from 01/03/0000
+    if (z < 306 || z > 3652364) return false;
+    const qint64 era = z / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    *day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    *month = m;
+    *year = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+    return true;
+}
+
 QString text(sqlite3_stmt* st, int i) {
     const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
     return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
@@ -174,14 +191,43 @@ QByteArray isoFromSerial(double serial) {
     double frac = std::fabs(serial - whole);
     qint64 secs = std::llround(frac * 86400.0);
     if (secs >= 86400) secs = 86399;
-    QDate d = QDate::fromJulianDay(kEpochJulian + static_cast<qint64>(whole));
+    int y, m, d;
+    if (!civilFromEpoch(static_cast<qint64>(whole), &y, &m, &d)) {
+        const QDate q = QDate::fromJulianDay(kEpochJulian + static_cast<qint64>(whole));
+        y = q.year();
+        m = q.month();
+        d = q.day();
+    }
+    // Every date written is formatted here: the digits are put in place
+    // rather than through printf.
     char buf[32];
-    if (secs == 0)
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-    else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                      static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
-    return QByteArray(buf);
+    int n;
+    if (y >= 0 && y <= 9999) {
+        auto put = [&buf](int at, int v, int width) {
+            for (int k = width - 1; k >= 0; --k, v /= 10) buf[at + k] = static_cast<char>('0' + v % 10);
+        };
+        put(0, y, 4);
+        buf[4] = '-';
+        put(5, m, 2);
+        buf[7] = '-';
+        put(8, d, 2);
+        n = 10;
+        if (secs != 0) {
+            buf[10] = ' ';
+            put(11, static_cast<int>(secs / 3600), 2);
+            buf[13] = ':';
+            put(14, static_cast<int>(secs / 60 % 60), 2);
+            buf[16] = ':';
+            put(17, static_cast<int>(secs % 60), 2);
+            n = 19;
+        }
+    } else if (secs == 0) {
+        n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
+    } else {
+        n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, static_cast<int>(secs / 3600),
+                          static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
+    }
+    return QByteArray(buf, n);
 }
 
 bool serialFromIso(const char* p, int n, double* serial) {
@@ -238,6 +284,12 @@ void bindVariant(sqlite3_stmt* st, int i, const vb::Variant& v) {
     case vb::VarType::Object:
         throw vb::Errore(vb::err::TipoNonCorrispondente);
     }
+}
+
+bool smallParams(const QList<vb::Variant>& params) {
+    for (const vb::Variant& v : params)
+        if (v.isString() && v.toString().size() > 4096) return false;
+    return true;
 }
 
 vb::Variant readColumn(sqlite3_stmt* st, int i, Kind kind) {

@@ -49,6 +49,10 @@ bool serialFromIso(const char* text, int length, double* serial);
 // Currency as a number, Empty and Null as NULL. An object raises 13.
 void bindVariant(sqlite3_stmt* st, int index, const vb::Variant& v);
 
+// Whether every value is small enough to be left bound to a kept statement
+// (no text above 4,096 characters).
+bool smallParams(const QList<vb::Variant>& params);
+
 // Reads column i of the current row as the kind says.
 vb::Variant readColumn(sqlite3_stmt* st, int i, Kind kind);
 vb::Variant readValue(sqlite3_value* value, Kind kind);

@@ -156,6 +156,25 @@ TEST(ReadBackExpressions, DateLikeTextsAndBooleanTexts) {
     EXPECT_EQ(b->value("B"), Variant("no"));
 }
 
+// A statement run again is kept with its values bound, to reuse their
+// buffers; every run binds its own values, Nulls and long texts included.
+TEST(ReadBackRepeated, EachRunOfAStatementWritesItsOwnValues) {
+    FreshDatabase f(QString::fromUtf8(kValori));
+    const QString insert = QStringLiteral("INSERT INTO V (ID, T, M, G) VALUES (?, ?, ?, ?)");
+    const QString lungo = longText(9000, QStringLiteral("testo lungo "));
+    const QList<dao::Params> runs = {{Variant(1), Variant("primo"), Variant(lungo), Variant::date(2024, 1, 2)},
+                                     {Variant(2), Variant::null(), Variant("breve"), Variant::null()},
+                                     {Variant(3), Variant(""), Variant::null(), Variant::date(2020, 5, 6)},
+                                     {Variant(4), Variant("quarto"), Variant(lungo + lungo), Variant::null()}};
+    for (const dao::Params& p : runs) f.db().execute(insert, p, dao::dbFailOnError);
+    auto rs = f.db().openRecordset(QStringLiteral("SELECT ID, T, M, G FROM V ORDER BY ID"), dao::dbOpenSnapshot);
+    for (const dao::Params& p : runs) {
+        ASSERT_FALSE(rs->eof());
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(rs->fields(i).value(), p[i]) << "row " << p[0].toLong() << ", field " << i;
+        rs->moveNext();
+    }
+}
+
 TEST(ReadBackNames, FieldsAreFoundWithoutRegardToCase) {
     FreshDatabase f(QStringLiteral("CREATE TABLE N (Città TEXT(5), ÈPoca TEXT(5)); INSERT INTO N VALUES ('a', 'b')"));
     auto rs = f.db().openRecordset(QStringLiteral("SELECT * FROM N"), dao::dbOpenSnapshot);
@@ -164,18 +183,26 @@ TEST(ReadBackNames, FieldsAreFoundWithoutRegardToCase) {
     EXPECT_EQ(rs->fields().indexOf(QStringLiteral("Citta")), -1);
 }
 
-// The stored form of dates against the calendar of QDate: every day of the
-// years where the rules change, and days that do not exist.
-TEST(StoredDates, ReadWithTheCalendarOfQDate) {
+// The stored form of dates against the calendar of QDate, both ways: every
+// day of the years where the rules change, with and without a time, and days
+// that do not exist.
+TEST(StoredDates, FollowTheCalendarOfQDate) {
     const qint64 epoch = QDate(1899, 12, 30).toJulianDay();
     for (int year : {100, 101, 400, 1582, 1600, 1700, 1899, 1900, 1904, 2000, 2024, 2100, 9999}) {
         for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
             const QByteArray iso = d.toString(Qt::ISODate).toLatin1();
+            const double day = static_cast<double>(d.toJulianDay() - epoch);
             double serial = -1e9;
             ASSERT_TRUE(dao::detail::serialFromIso(iso.constData(), static_cast<int>(iso.size()), &serial)) << iso.constData();
-            ASSERT_EQ(serial, static_cast<double>(d.toJulianDay() - epoch)) << iso.constData();
+            ASSERT_EQ(serial, day) << iso.constData();
+            ASSERT_EQ(dao::detail::isoFromSerial(day), iso);
+            // A time is a fraction of the day, of a negative day too.
+            const double withTime = day < 0 ? day - 0.75 : day + 0.75;
+            ASSERT_EQ(dao::detail::isoFromSerial(withTime), iso + " 18:00:00");
         }
     }
+    EXPECT_EQ(dao::detail::isoFromSerial(45000.0 + 1.0 / 86400.0), "2023-03-15 00:00:01");
+    EXPECT_EQ(dao::detail::isoFromSerial(45000.0 + 86399.6 / 86400.0), "2023-03-15 23:59:59");
     for (const char* wrong : {"2023-02-29", "1900-02-29", "2100-02-29", "2024-02-30", "2024-04-31", "2024-00-10",
                               "2024-13-01", "2024-01-00", "2024-01-32", "0099-12-31", "2024-1-01", "2024/01/01"}) {
         double serial = 0;
