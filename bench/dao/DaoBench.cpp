@@ -15,10 +15,10 @@
 //   and reads each column by its type, texts into QString. Goal: within 1.3x.
 //   A second baseline that leaves texts as bytes is shown for information.
 //
-// `bench_dao --callgrind-read` skips the timed runs and reads the file once
-// through each side (after one warm read each); run under callgrind
-// (callgrind-read.sh) it gives the instruction counts of the two reads,
-// which do not depend on the load of the machine.
+// `bench_dao --callgrind` skips the timed runs and does each side's inserts
+// and read once (after one warm run each); run under callgrind (callgrind.sh,
+// part of `make bench` where valgrind is installed) it gives the instruction
+// counts of both sides, which do not depend on the load of the machine.
 
 #include "platform/dao/Dao.h"
 
@@ -260,12 +260,40 @@ BENCHMARK(ReadRawBytes)->Unit(benchmark::kMillisecond);
 
 // ---- instruction counts -------------------------------------------------
 
-// The measured reads, kept out of line so that callgrind reports each under
-// its own name; the warm reads before them go through the shared functions.
+// The measured runs, kept out of line so that callgrind reports each under
+// its own name; the warm runs before them go through the shared functions.
+void insertAllLayer(dao::Database& db) {
+    const QString insert = QString::fromLatin1(kInsert);
+    auto ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    for (const Row& r : files().rows) db.execute(insert, paramsOf(r), dao::dbFailOnError);
+    ws->commitTrans();
+}
+__attribute__((noinline)) void measuredInsertLayer(dao::Database& db) { insertAllLayer(db); }
+__attribute__((noinline)) void measuredInsertRaw(sqlite3* db, sqlite3_stmt* st) {
+    if (!insertAllRaw(db, st)) std::abort();
+}
 __attribute__((noinline)) qint64 measuredReadLayer(dao::Database& db) { return readLayer(db); }
 __attribute__((noinline)) qint64 measuredReadRaw(sqlite3_stmt* st) { return readRaw<true>(st); }
 
-int countReads() {
+int countInstructions() {
+    {
+        auto db = dao::openDatabase(files().insertLayer, connectText());
+        insertAllLayer(*db);
+        db->execute(QStringLiteral("DELETE FROM Righe"));
+        measuredInsertLayer(*db);
+        db->close();
+        sqlite3* raw = openRaw(files().insertRaw);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, kInsert, -1, &st, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            sqlite3_exec(raw, "DELETE FROM Righe", nullptr, nullptr, nullptr);
+            if (round == 0) insertAllRaw(raw, st);
+            else measuredInsertRaw(raw, st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(raw);
+    }
     auto db = dao::openDatabase(files().read, connectText());
     sqlite3* raw = openRaw(files().read);
     sqlite3_stmt* st = nullptr;
@@ -284,7 +312,7 @@ int countReads() {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--callgrind-read") == 0) return countReads();
+        if (std::strcmp(argv[i], "--callgrind") == 0) return countInstructions();
     benchmark::Initialize(&argc, argv);
     files();
     bench::TempiRaccolti r;
