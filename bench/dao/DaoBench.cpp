@@ -252,11 +252,11 @@ void readRawBenchmark(benchmark::State& state) {
 void ReadRaw(benchmark::State& state) { readRawBenchmark<true>(state); }
 void ReadRawBytes(benchmark::State& state) { readRawBenchmark<false>(state); }
 
-BENCHMARK(InsertLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertLayer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(InsertRaw)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(ReadLayer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(ReadRaw)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(ReadRawBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 
 // ---- instruction counts -------------------------------------------------
 

@@ -187,9 +187,12 @@ void rawStessaQuery(benchmark::State& state, int volte) {
 void BM_RawStessaQuery(benchmark::State& state) { rawStessaQuery(state, 1); }
 void BM_RawStessaQueryDueVolte(benchmark::State& state) { rawStessaQuery(state, 2); }
 
-BENCHMARK(BM_RawStessaQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawStessaQueryDueVolte)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_IndiceCaricaGriglia)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawStessaQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(BM_RawStessaQueryDueVolte)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(BM_IndiceCaricaGriglia)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 
 }  // namespace
 
