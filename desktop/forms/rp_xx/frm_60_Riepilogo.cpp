@@ -127,6 +127,10 @@ frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilo
     d->addWidget(Dtp.add(0, new ui::TextBox(Fra)), 6, 6);
     Dtp(0).setMaxLength(10);
     if (auto* riga = qobject_cast<QLineEdit*>(Dtp(0).editor())) riga->setAlignment(Qt::AlignCenter);
+    txtCodDocumento->setMaximumWidth(60);
+    txtCodAtto->setMaximumWidth(60);
+    Dtp(0).setMaximumWidth(100);
+    d->setColumnStretch(2, 1);
     TxtOldNomeFile = new ui::TextBox(Fra);
     TxtOldNomeFile->setName(QStringLiteral("TxtOldNomeFile"));
     TxtOldNomeFile->setVisible(false);

@@ -5,10 +5,13 @@
 #include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/win/Percorsi.h"
+#include "platform/win/Profili.h"
 #include "tests/support/FreshDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace provarp {
 
@@ -46,27 +49,62 @@ INSERT INTO Ctr_Master VALUES ('O', 0, 'B', 'O');
 INSERT INTO ARCHIVIO_NOTE (ID, descrizione) VALUES (1, 'TESTO DELLA NOTA')
 )";
 
-const QString kChiaveRP = QStringLiteral(";pwd=chiave-di-prova");
-
 bool haTabella(dao::Database& db, const QString& nome) {
     for (int i = 0; i < db.tableDefs().count(); ++i)
         if (db.tableDefs()[i]->name().compare(nome, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
-// The installed schema with the sample filings, built once per run.
-const QString& modelloRP() {
-    static support::FreshDatabase base(support::FreshDatabase::installedSchema());
-    static const QString percorso = [] {
+// True when the program folder's database is newer than every schema script.
+bool baseCostruitaAggiornata(const QString& costruita) {
+    const QFileInfo base(costruita);
+    if (!base.exists()) return false;
+    const QDir script(QStringLiteral(ZELVO_SOURCE_DIR "/install/db"));
+    for (const QFileInfo& f : script.entryInfoList({QStringLiteral("*.sql")}, QDir::Files))
+        if (f.lastModified() > base.lastModified()) return false;
+    return true;
+}
+
+struct Modello {
+    QTemporaryDir cartella;
+    QString percorso;
+    QString chiave;
+};
+
+// The installed database with the sample filings, made once per run: a copy
+// of the program folder's database when it is up to date (far quicker than
+// running the schema scripts), else the scripts.
+const Modello& modelloRP() {
+    static Modello m;
+    static const bool pronto = [] {
+        m.percorso = m.cartella.filePath(QStringLiteral("modello.mdb"));
+        const QString costruita = QStringLiteral(ZELVO_DIST_DIR "/db/zelvo.mdb");
+        dao::DatabasePtr db;
+        std::unique_ptr<support::FreshDatabase> script;
+        if (baseCostruitaAggiornata(costruita) && QFile::copy(costruita, m.percorso)) {
+            m.chiave = QStringLiteral(";pwd=") + win::getPrivateProfileString(QStringLiteral("Base dati"),
+                                                                            QStringLiteral("Password"), QString(),
+                                                                            QStringLiteral(ZELVO_DIST_DIR "/LIB/installazione.ini"));
+            db = dao::openDatabase(m.percorso, m.chiave);
+        } else {
+            script = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
+            m.chiave = script->connect();
+            db = script->handle();
+        }
         // The notes archive belongs to another part: made here when the schema lacks it.
-        if (!haTabella(base.db(), QStringLiteral("ARCHIVIO_NOTE")))
-            base.run(QStringLiteral("CREATE TABLE ARCHIVIO_NOTE (ID LONG NOT NULL PRIMARY KEY, DescNota TEXT(50), "
-                                    "descrizione MEMO)"));
-        base.run(QString::fromUtf8(kDatiRiepilogo));
-        base.close();
-        return base.path();
+        if (!haTabella(*db, QStringLiteral("ARCHIVIO_NOTE")))
+            db->execute(QStringLiteral("CREATE TABLE ARCHIVIO_NOTE (ID LONG NOT NULL PRIMARY KEY, DescNota TEXT(50), "
+                                       "descrizione MEMO)"));
+        for (const QString& s : dao::splitStatements(QString::fromUtf8(kDatiRiepilogo))) db->execute(s, dao::dbFailOnError);
+        db->close();
+        if (script) {
+            script->close();
+            QFile::copy(script->path(), m.percorso);
+        }
+        return true;
     }();
-    return percorso;
+    (void)pronto;
+    return m;
 }
 
 }  // namespace
@@ -80,8 +118,8 @@ void BaseRiepilogo::SetUp() {
     discoPrima = win::driveRoot(QLatin1Char('C'));
     win::setDrive(QLatin1Char('C'), disco.path());
     const QString percorso = cartellaDb.filePath(QStringLiteral("zelvo.mdb"));
-    ASSERT_TRUE(QFile::copy(modelloRP(), percorso));
-    db = dao::openDatabase(percorso, kChiaveRP);
+    ASSERT_TRUE(QFile::copy(modelloRP().percorso, percorso));
+    db = dao::openDatabase(percorso, modelloRP().chiave);
     Globali& v = globali();
     v.dbZelvo = db;
     v.percorsoProgramma = programma->path();

@@ -3,6 +3,8 @@
 // balance sheet with its accounts rows and their page ranges, the codes and
 // the file-name rules, and closing.
 
+#include "desktop/forms/rp_xx/RiepilogoComune.h"
+#include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
 #include "desktop/forms/rp_xx/tests/BaseRiepilogo.h"
@@ -152,7 +154,9 @@ TEST_P(AperturaPerFirma, OpensOrIsRefused) {
     EXPECT_EQ(f.Grd(0).colWidth(12) > 0, m.firma);
     EXPECT_EQ(campo(3, "firmaDigitale"), m.firma ? QStringLiteral("Vero") : QStringLiteral("Falso"))
         << "only signature mode flags the signed files";
-    if (m.firma) EXPECT_EQ(f.Grd(0).textMatrix(3, 12).toStdString(), "NO") << "a signed file is not to be signed";
+    if (m.firma) {
+        EXPECT_EQ(f.Grd(0).textMatrix(3, 12).toStdString(), "NO") << "a signed file is not to be signed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -479,6 +483,46 @@ TEST_F(Riepilogo, ANewFileForTheBalanceSheetMovesItsAccountsRows) {
     EXPECT_EQ(campo(6, "nomeFile").toStdString(), "C:\\ATTO.PDF");
 }
 
+TEST_F(Riepilogo, ADateAloneStaysOnTheBalanceSheetItsDeedReachesItsParts) {
+    bilancioConParti();
+    frm_60_Riepilogo& f = apri();
+    clicca(3);
+    f.Dtp(0).setText(QStringLiteral("30/12/2023"));
+    f.txtCodAtto->setText(QStringLiteral("711"));
+    f.CmdSalva_Click();
+    EXPECT_EQ(campo(3, "dataDocumento").toStdString(), "30/12/2023");
+    EXPECT_EQ(campo(4, "dataDocumento").toStdString(), "31/12/2023") << "no new file: the parts keep their date";
+    EXPECT_EQ(campo(4, "codiceAtto").toStdString(), "711");
+    EXPECT_EQ(campo(5, "descrizioneAtto").toStdString(), "BILANCIO ORDINARIO D'ESERCIZIO");
+    EXPECT_EQ(campo(6, "codiceAtto"), QString());
+}
+
+TEST_F(Riepilogo, TheBindingsNoticesWaitForTheEndOfTheTransaction) {
+    frm_60_Riepilogo& f = apri();
+    nuovoDocumento(QStringLiteral("a.pdf"));
+    compila(QStringLiteral("A01"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10/01/2024"));
+    // A path longer than its column: the binding's save fails with its notice.
+    f.txt(0).setText(QStringLiteral("C:\\") + QString(250, QLatin1Char('x')) + QStringLiteral("\\a.pdf"));
+    boxes->answer(ui::vbOK, QStringLiteral("MODULO_RP.nomeFile"));
+    f.CmdSalva_Click();
+    EXPECT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("IDMODULO_RP = 5 AND tipoDocumento IS NOT NULL")), 2);
+    EXPECT_TRUE(f.CmdSalva->enabled()) << "the edit stays";
+}
+
+TEST_F(Riepilogo, HeldBackBoxesAreAnsweredAtOnceAndShownAfterwards) {
+    {
+        RiepilogoComune::MessaggiTrattenuti trattenuti;
+        EXPECT_EQ(ui::msgBox(QStringLiteral("Trattenuto"), ui::vbYesNo | ui::vbDefaultButton2), ui::vbNo);
+        EXPECT_TRUE(boxes->shown().isEmpty());
+        boxes->answer(ui::vbYes, QStringLiteral("Trattenuto"));
+    }
+    ASSERT_EQ(boxes->shown().size(), 1);
+    boxes->answer(ui::vbOK, QStringLiteral("Dopo"));
+    ui::msgBox(QStringLiteral("Dopo"));
+    EXPECT_EQ(boxes->shown().size(), 2) << "the service is back";
+}
+
 // ---- The page dialog ----------------------------------------------------------
 
 struct CasoPagine {
@@ -641,13 +685,13 @@ TEST_P(NomiAllegati, AreCheckedBeforeTheSave) {
     EXPECT_EQ(f.ControllaNomeAllegato(n.percorso, QString::fromUtf8(n.flag)), messaggio.isEmpty());
 }
 
-QString lungo(int caratteri) { return QStringLiteral("C:\\una cartella\\") + QString(caratteri - 4, QLatin1Char('a')) + QStringLiteral(".pdf"); }
+QString percorsoLungo(int caratteri) { return QStringLiteral("C:\\una cartella\\") + QString(caratteri - 4, QLatin1Char('a')) + QStringLiteral(".pdf"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, NomiAllegati,
     ::testing::Values(
-        NomeAllegato{"OttantaCaratteri", lungo(80), "", ""},
-        NomeAllegato{"OttantunoCaratteri", lungo(81), "", "Il nome del File Allegato è troppo esteso!"},
+        NomeAllegato{"OttantaCaratteri", percorsoLungo(80), "", ""},
+        NomeAllegato{"OttantunoCaratteri", percorsoLungo(81), "", "Il nome del File Allegato è troppo esteso!"},
         NomeAllegato{"LaDistintaDellaPratica", QStringLiteral("C:\\Prova001.PDF"), "", "Il nome 'prova001.pdf' non è utilizzabile"},
         NomeAllegato{"IlFileDatiXml", QStringLiteral("C:\\PROVA001.U3T.XML"), "", "Il nome 'prova001.u3t.xml' non è utilizzabile"},
         NomeAllegato{"LaVisuraAQuadri", QStringLiteral("D:\\VISQUAD.TXT"), "", "Il nome 'visquad.txt' non è utilizzabile"},
@@ -797,7 +841,9 @@ TEST_P(AttoDaModuloB, ComesWithTheDocumentCode) {
     f.txtCodDocumento->setText(QString::fromUtf8(GetParam().codice));
     EXPECT_EQ(f.txtCodAtto->text().toStdString(), GetParam().atto);
     EXPECT_EQ(f.Dtp(0).text().toStdString(), GetParam().data);
-    if (*GetParam().atto) EXPECT_EQ(f.txt(4).text().toStdString(), "BILANCIO ABBREVIATO D'ESERCIZIO");
+    if (*GetParam().atto) {
+        EXPECT_EQ(f.txt(4).text().toStdString(), "BILANCIO ABBREVIATO D'ESERCIZIO");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codici, AttoDaModuloB,
@@ -944,7 +990,9 @@ TEST_P(ChiusuraConRigaNuova, AsksAndLeavesNoPlaceholder) {
     f.cmdChiudi_Click();
     EXPECT_EQ(f.loaded(), !GetParam().chiusa);
     EXPECT_EQ(conta(QStringLiteral("IDMODULO_RP = 5")), GetParam().righe);
-    if (GetParam().risposta == ui::vbYes) EXPECT_EQ(campo(3, "tipoDocumento").toStdString(), "A01");
+    if (GetParam().risposta == ui::vbYes) {
+        EXPECT_EQ(campo(3, "tipoDocumento").toStdString(), "A01");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Risposte, ChiusuraConRigaNuova,
@@ -976,6 +1024,54 @@ TEST_F(Riepilogo, AddingStopsAtFortyRows) {
     f.CaricaGriglia();
     f.Cmd(2).setValue(true);
     EXPECT_EQ(conta(QStringLiteral("IDMODULO_RP = 5 AND IDInterno = 40")), 1) << "the 40th row takes the largest number plus 1";
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the windows for the eye: set ZELVO_SCHERMATE to a folder.
+class SchermateRiepilogo : public provarp::BaseRiepilogo {};
+
+TEST_F(SchermateRiepilogo, Schermate) {
+    const QString cartella = qEnvironmentVariable("ZELVO_SCHERMATE");
+    if (cartella.isEmpty()) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
+    const char* const righe[] = {
+        "(5, 3, 'B00', 'BILANCIO D''ESERCIZIO', 'C:\\BILANCIO 2023.PDF', 1, 20, '2023-12-31', NULL, '712', 'BILANCIO ABBREVIATO D''ESERCIZIO')",
+        "(5, 4, 'PC', 'PROSPETTO CONTABILE', 'C:\\BILANCIO 2023.PDF', 1, 12, '2023-12-31', 'P', '712', 'BILANCIO ABBREVIATO D''ESERCIZIO')",
+        "(5, 5, 'NI', 'NOTA INTEGRATIVA', 'C:\\BILANCIO 2023.PDF', 12, 20, '2023-12-31', 'P', '712', 'BILANCIO ABBREVIATO D''ESERCIZIO')",
+        "(5, 6, 'A01', 'ATTO COSTITUTIVO', 'C:\\ATTO COSTITUTIVO.PDF.P7M', 1, 8, '2024-01-10', NULL, NULL, NULL)"};
+    for (const char* r : righe)
+        esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, nomeFile, "
+                              "paginaIniziale, paginaFinale, dataDocumento, flagProspetto, codiceAtto, descrizioneAtto) VALUES ") +
+               QString::fromUtf8(r));
+    principale->moveTwips(0, 0, 15000, 11000);
+    uitest::showActive(principale.get());
+    frm_60_Riepilogo f;
+    f.OpenForm();
+    ui::FlexGrid& g = f.Grd(0);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      g.visualRect(g.model()->index(5 - g.fixedRows(), 2 - g.fixedCols())).center());
+    QCoreApplication::processEvents();
+    f.grab().save(cartella + QStringLiteral("/frm_60_Riepilogo.png"));
+    f.onQueryUnload = nullptr;
+    f.unload();
+
+    globali().idModuloCorrente = 7;
+    frm_50_ModuloXX x;
+    x.OpenForm();
+    x.txt(0).setText(QStringLiteral("ANNOTAZIONE DELLA PRATICA:\r\nSECONDA RIGA DI TESTO"));
+    QCoreApplication::processEvents();
+    x.grab().save(cartella + QStringLiteral("/frm_50_ModuloXX.png"));
+    x.onQueryUnload = nullptr;
+    x.unload();
+
+    frm_61_AggRiepilogo d;
+    d.load();
+    d.show();
+    QCoreApplication::processEvents();
+    d.grab().save(cartella + QStringLiteral("/frm_61_AggRiepilogo.png"));
+    d.unload();
 }
 
 }  // namespace
