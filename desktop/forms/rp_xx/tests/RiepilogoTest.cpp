@@ -239,6 +239,16 @@ TEST_F(Riepilogo, ADocumentIsAttachedCodedSavedAndRemoved) {
     EXPECT_TRUE(QFile::exists(disco.filePath(QStringLiteral("atto costitutivo.pdf")))) << "the user's file stays";
 }
 
+TEST_F(Riepilogo, ANewRowOnASignedFileIsSavedAsSigned) {
+    frm_60_Riepilogo& f = apri();
+    nuovoDocumento(QStringLiteral("procura.pdf.tsd"));
+    compila(QStringLiteral("C07"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10/01/2024"));
+    EXPECT_EQ(f.chk->value(), ui::vbUnchecked);
+    f.CmdSalva_Click();
+    EXPECT_EQ(campo(3, "firmaDigitale"), QStringLiteral("Vero"));
+    EXPECT_EQ(f.Grd(0).textMatrix(3, 12).toStdString(), "SI") << "a time stamp is not taken as signed here";
+}
+
 TEST_F(Riepilogo, AnnullaGivesUpANewRowAndRestoresAnEditedOne) {
     frm_60_Riepilogo& f = apri();
     nuovoDocumento(QStringLiteral("atto.pdf"));
