@@ -173,7 +173,8 @@ QString collegaArchivio(dao::Database& db, const SeparazioneArchivio& s, const d
         for (const QString& T : nomi) commonDB::CollegaTabelle(db.shared_from_this(), visto, T);
         return QString();
     } catch (const vb::Errore& e) {
-        for (const auto& [T, righe] : s.tabelle) {
+        for (const auto& voce : s.tabelle) {
+            const QString& T = voce.first;
             const QString copia = (T + kBackup).toUpper();
             ignoraErrori([&] {
                 if (!TrasferimentoTabelle::HaTabella(db, T) && TrasferimentoTabelle::HaTabella(db, copia)) db.tableDefs()[copia]->setName(T);
