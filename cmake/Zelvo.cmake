@@ -1,16 +1,43 @@
 # Build helpers shared by every folder.
 #
-#   zelvo_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH_QT])
+#   zelvo_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH_QT] [NO_UNITY])
 #       One library per folder, named after it (platform_dao, desktop_shell, ...).
 #       Shared libraries land in the program folder beside newZelvo.
-#   zelvo_test(<name> SOURCES ... LIBS ...)
+#   zelvo_test(<name> SOURCES ... LIBS ... [PCH_QT] [NO_UNITY] [SHARDS n])
 #       A GoogleTest executable registered with CTest; window tests run offscreen.
-#   zelvo_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir> [SECONDS n])
+#       CTest runs the executable once (or once per shard, n processes that each
+#       run a share of the cases); GoogleTest names every failing case in the
+#       output. -DZELVO_TEST_PER_CASE=ON registers one CTest test per case
+#       instead (slow: a process per case), for `ctest -R` on single cases.
+#   zelvo_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir> [RUNS n] [SECONDS n])
 #       A libFuzzer target. In the normal build it is a regression runner over its
-#       seed corpus; with ZELVO_FUZZ=ON (clang) it is a real fuzzer run for a
-#       short fixed time by CTest.
+#       seed corpus; with ZELVO_FUZZ=ON (clang) it is a real fuzzer that CTest runs
+#       for RUNS inputs (default 20000, at most SECONDS seconds, default 30) and that
+#       fails on any sanitizer report, undefined behaviour included. `make fuzz
+#       FUZZ_SECONDS=n` runs every fuzzer for n seconds instead.
 #   zelvo_qt_pch(<target>)
 #       Precompiled Qt headers for Qt-heavy targets.
+#
+# Unity build: the sources of every library and test executable are compiled
+# in batches of ZELVO_UNITY_BATCH_SIZE files, one translation unit per batch
+# (-DZELVO_UNITY=OFF builds file by file). File-local names (static functions,
+# anonymous namespaces) must therefore be unique within their library. A file
+# that cannot share a batch is compiled alone with
+#   set_source_files_properties(File.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# before the zelvo_library/zelvo_test call of its folder; NO_UNITY compiles a
+# whole target file by file.
+
+option(ZELVO_UNITY "Compile each library and test executable in batches of sources (unity build)" ON)
+set(ZELVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per translation unit in the unity build")
+option(ZELVO_TEST_PER_CASE "Register one CTest test per GoogleTest case (a process per case)" OFF)
+
+function(zelvo_unity target)
+  if(ZELVO_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${ZELVO_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
 
 set(ZELVO_QT_PCH_HEADERS
   <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QDir> <QFile>
@@ -34,7 +61,7 @@ function(zelvo_qt_pch target)
 endfunction()
 
 function(zelvo_library name)
-  cmake_parse_arguments(ARG "SHARED;STATIC;PCH_QT" "OUTPUT_NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;STATIC;PCH_QT;NO_UNITY" "OUTPUT_NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   set(_kind SHARED)
   if(ARG_STATIC)
     set(_kind STATIC)
@@ -49,30 +76,69 @@ function(zelvo_library name)
     LIBRARY_OUTPUT_DIRECTORY ${ZELVO_DIST}
     BUILD_RPATH "${ZELVO_DIST}"
     INSTALL_RPATH "$ORIGIN")
+  if(NOT ARG_NO_UNITY)
+    zelvo_unity(${name})
+  endif()
   if(ARG_PCH_QT)
     zelvo_qt_pch(${name})
   endif()
 endfunction()
 
 function(zelvo_test name)
-  cmake_parse_arguments(ARG "PCH_QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PCH_QT;NO_UNITY" "SHARDS" "SOURCES;LIBS" ${ARGN})
   if(ZELVO_FUZZ)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}")
+  if(NOT ARG_NO_UNITY)
+    zelvo_unity(${name})
+  endif()
   if(ARG_PCH_QT)
     zelvo_qt_pch(${name})
   endif()
-  # Parameterised cases are named by their index: printed values may hold
-  # addresses, blanks, line breaks or ";" that make unstable or broken names.
-  gtest_discover_tests(${name}
-    NO_PRETTY_VALUES
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}"
-               TIMEOUT 300)
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}")
+  if(ZELVO_TEST_PER_CASE)
+    # Parameterised cases are named by their index: printed values may hold
+    # addresses, blanks, line breaks or ";" that make unstable or broken names.
+    gtest_discover_tests(${name}
+      NO_PRETTY_VALUES
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    return()
+  endif()
+  # One process per shard runs its share of the cases; the XML report of each
+  # keeps every case's result and time (build/test-results).
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  # Bigger executables start first when CTest has no times of its own yet.
+  set(_cost 0)
+  foreach(_s ${ARG_SOURCES})
+    if(_s MATCHES "\\.cpp$")
+      math(EXPR _cost "${_cost} + 1")
+    endif()
+  endforeach()
+  math(EXPR _last "${ARG_SHARDS} - 1")
+  foreach(_i RANGE ${_last})
+    if(ARG_SHARDS EQUAL 1)
+      set(_test ${name})
+      set(_shard_env "")
+    else()
+      set(_test ${name}/${_i})
+      set(_shard_env "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_i}")
+    endif()
+    string(REPLACE "/" "-" _report ${_test})
+    add_test(NAME ${_test}
+      COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${_report}.xml)
+    set_tests_properties(${_test} PROPERTIES
+      ENVIRONMENT "${_env};${_shard_env}"
+      COST ${_cost}
+      LABELS unit
+      TIMEOUT 1500)
+  endforeach()
 endfunction()
 
 function(zelvo_fuzzer name)

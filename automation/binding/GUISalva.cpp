@@ -13,7 +13,7 @@ namespace newZelvoDll3 {
 
 namespace {
 
-bool valoreVuoto(const vb::Variant& v) { return v.isNull() || v.isEmpty() || (v.isString() && v.toString().isEmpty()); }
+bool valoreVuotoSalva(const vb::Variant& v) { return v.isNull() || v.isEmpty() || (v.isString() && v.toString().isEmpty()); }
 
 void avviso(const QString& testo, const QString& titolo = QString()) { ui::msgBox(testo, ui::vbCritical, titolo); }
 
@@ -29,7 +29,7 @@ bool scriviCampo(dao::Field& f, const vb::Variant& valore, const clsInfoControl&
             return true;
         }
         f = vb::Variant::null();
-        return valoreVuoto(valore);
+        return valoreVuotoSalva(valore);
     case dao::dbText: {
         const QString testo = valore.toText();
         if (testo.isEmpty())
@@ -43,7 +43,7 @@ bool scriviCampo(dao::Field& f, const vb::Variant& valore, const clsInfoControl&
         f = valore;
         return true;
     case dao::dbDate: {
-        if (valoreVuoto(valore)) {
+        if (valoreVuotoSalva(valore)) {
             f = vb::Variant::null();
             return true;
         }
