@@ -279,6 +279,7 @@ void DBEngine::compactDatabase(const QString& source, const QString& destination
         sqlite3_bind_text(st, 2, k.constData(), k.size(), SQLITE_TRANSIENT);
         int rc = sqlite3_step(st);
         if (rc != SQLITE_DONE) raiseSqlite(conn->handle(), rc);
+        if (scratchDatabases()) conn->exec("PRAGMA dao_copia.synchronous = OFF");
     } catch (...) {
         conn.reset();
         QFile::remove(target);

@@ -14,7 +14,8 @@
 namespace {
 
 using daotest::errorOf;
-using support::FreshDatabase;
+// dao-shell opens these files: keyed as the program keys them.
+using FreshDatabase = support::RealKeyDatabase;
 
 struct ShellRun {
     int exitCode;
