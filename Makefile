@@ -24,19 +24,24 @@ build: configure
 
 dist: build
 
-# Fuzz targets need clang; they are built in a tree of their own and run for a
-# short fixed time each.
+# Fuzz targets need clang; they are built in a tree of their own (only they and
+# what they link) and each runs briefly; FUZZ_SECONDS=n runs each for n seconds.
+FUZZ_SECONDS ?=
 fuzz: deps
 	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
-	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZELVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null; \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZELVO_FUZZ=ON $(CMAKE_ARGS) >/dev/null; \
 	fi
 	@if cmake --build $(FUZZ_BUILD) --target help | grep -q '^fuzzers:'; then \
 	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers && \
-	  cd $(FUZZ_BUILD) && ctest -L '^fuzz$$' -j $(JOBS) --output-on-failure; \
+	  cd $(FUZZ_BUILD) && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -L '^fuzz$$' -j $(JOBS) --output-on-failure \
+	    --timeout $$(( $(or $(FUZZ_SECONDS),0) + 600 )); \
 	else echo "fuzz: no fuzz targets"; fi
 
+# Each test executable is one CTest test: a failing one prints its output, where
+# GoogleTest names every failing case (the list at the end is always kept).
 test: build
-	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
+	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600 \
+	  --test-output-size-failed 2000000 --test-output-truncation middle
 	@$(MAKE) --no-print-directory fuzz
 
 run: build

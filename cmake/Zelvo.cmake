@@ -1,16 +1,65 @@
 # Build helpers shared by every folder.
 #
-#   zelvo_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH_QT])
+#   zelvo_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH_QT] [NO_UNITY])
 #       One library per folder, named after it (platform_dao, desktop_shell, ...).
 #       Shared libraries land in the program folder beside newZelvo.
-#   zelvo_test(<name> SOURCES ... LIBS ...)
+#   zelvo_test(<name> SOURCES ... LIBS ... [PCH_QT] [NO_UNITY] [SHARDS n])
 #       A GoogleTest executable registered with CTest; window tests run offscreen.
-#   zelvo_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir> [SECONDS n])
+#       CTest runs the executable once (or once per shard, n processes that each
+#       run a share of the cases); GoogleTest names every failing case in the
+#       output. -DZELVO_TEST_PER_CASE=ON registers one CTest test per case
+#       instead (slow: a process per case), for `ctest -R` on single cases.
+#   zelvo_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir> [SECONDS n] [RUNS n]
+#                [EXPECT_FAILURE <regex>])
 #       A libFuzzer target. In the normal build it is a regression runner over its
-#       seed corpus; with ZELVO_FUZZ=ON (clang) it is a real fuzzer run for a
-#       short fixed time by CTest.
+#       seed corpus; with ZELVO_FUZZ=ON (clang) it is a real fuzzer that CTest runs
+#       for SECONDS (default 8) or RUNS inputs, whichever ends first, on a copy of
+#       its corpus. The run fails on a crash, a time-out, a leak or any sanitizer
+#       report (undefined behaviour included), and when it ran no input beyond its
+#       seeds. `make fuzz FUZZ_SECONDS=n` runs every fuzzer for n seconds instead.
+#       EXPECT_FAILURE: the run must fail with a report matching the expression
+#       (the fuzz tree's check of its own settings).
 #   zelvo_qt_pch(<target>)
-#       Precompiled Qt headers for Qt-heavy targets.
+#       Precompiled Qt headers for Qt-heavy targets (PCH_QT), with -DZELVO_PCH=ON.
+#
+# Unity build: the sources of every library and test executable are compiled
+# in batches of ZELVO_UNITY_BATCH_SIZE files, one translation unit per batch
+# (-DZELVO_UNITY=OFF builds file by file). File-local names (static functions,
+# anonymous namespaces) must therefore be unique within their library. A file
+# that cannot share a batch is compiled alone with
+#   set_source_files_properties(File.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# before the zelvo_library/zelvo_test call of its folder; NO_UNITY compiles a
+# whole target file by file.
+
+option(ZELVO_UNITY "Compile each library and test executable in batches of sources (unity build)" ON)
+set(ZELVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per translation unit in the unity build")
+option(ZELVO_TEST_PER_CASE "Register one CTest test per GoogleTest case (a process per case)" OFF)
+
+# The test executables' own sources need no optimisation, which is most of
+# their compile time; the libraries they test keep the build type's.
+set(ZELVO_TEST_COMPILE_OPTIONS "$<$<CONFIG:Dev>:-O0>" CACHE STRING "Compile options of the test executables' own sources")
+
+# Precompiled headers do not pay in the unity build: each batch parses the Qt
+# headers once anyway, and building the header costs more than it saves.
+option(ZELVO_PCH "Precompile the Qt headers of the targets that ask for it (PCH_QT)" OFF)
+
+# A faster linker where the system has one (lld; `scripts/install-deps` installs it).
+set(ZELVO_LINKER "lld" CACHE STRING "Linker passed as -fuse-ld (empty: the compiler's default)")
+if(ZELVO_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=${ZELVO_LINKER}" ZELVO_LINKER_${ZELVO_LINKER}_WORKS)
+  if(ZELVO_LINKER_${ZELVO_LINKER}_WORKS)
+    add_link_options(-fuse-ld=${ZELVO_LINKER})
+  endif()
+endif()
+
+function(zelvo_unity target)
+  if(ZELVO_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${ZELVO_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
 
 set(ZELVO_QT_PCH_HEADERS
   <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QDir> <QFile>
@@ -22,7 +71,7 @@ set(ZELVO_WIDGETS_PCH_HEADERS
   <QTableWidget> <QTreeWidget> <QLayout> <QMainWindow> <QDialog> <QMessageBox>)
 
 function(zelvo_qt_pch target)
-  if(ZELVO_FUZZ)
+  if(ZELVO_FUZZ OR NOT ZELVO_PCH)
     return()
   endif()
   get_target_property(_libs ${target} LINK_LIBRARIES)
@@ -34,7 +83,7 @@ function(zelvo_qt_pch target)
 endfunction()
 
 function(zelvo_library name)
-  cmake_parse_arguments(ARG "SHARED;STATIC;PCH_QT" "OUTPUT_NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;STATIC;PCH_QT;NO_UNITY" "OUTPUT_NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   set(_kind SHARED)
   if(ARG_STATIC)
     set(_kind STATIC)
@@ -49,56 +98,99 @@ function(zelvo_library name)
     LIBRARY_OUTPUT_DIRECTORY ${ZELVO_DIST}
     BUILD_RPATH "${ZELVO_DIST}"
     INSTALL_RPATH "$ORIGIN")
+  if(NOT ARG_NO_UNITY)
+    zelvo_unity(${name})
+  endif()
   if(ARG_PCH_QT)
     zelvo_qt_pch(${name})
   endif()
 endfunction()
 
 function(zelvo_test name)
-  cmake_parse_arguments(ARG "PCH_QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PCH_QT;NO_UNITY" "SHARDS" "SOURCES;LIBS" ${ARGN})
   if(ZELVO_FUZZ)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}")
+  if(NOT ARG_NO_UNITY)
+    zelvo_unity(${name})
+  endif()
   if(ARG_PCH_QT)
     zelvo_qt_pch(${name})
   endif()
-  # Parameterised cases are named by their index: printed values may hold
-  # addresses, blanks, line breaks or ";" that make unstable or broken names.
-  gtest_discover_tests(${name}
-    NO_PRETTY_VALUES
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}"
-               TIMEOUT 300)
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}")
+  if(ZELVO_TEST_PER_CASE)
+    # Parameterised cases are named by their index: printed values may hold
+    # addresses, blanks, line breaks or ";" that make unstable or broken names.
+    gtest_discover_tests(${name}
+      NO_PRETTY_VALUES
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    return()
+  endif()
+  # One process per shard runs its share of the cases; the XML report of each
+  # keeps every case's result and time (build/test-results).
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  # Bigger executables start first when CTest has no times of its own yet.
+  set(_cost 0)
+  foreach(_s ${ARG_SOURCES})
+    if(_s MATCHES "\\.cpp$")
+      math(EXPR _cost "${_cost} + 1")
+    endif()
+  endforeach()
+  math(EXPR _last "${ARG_SHARDS} - 1")
+  foreach(_i RANGE ${_last})
+    if(ARG_SHARDS EQUAL 1)
+      set(_test ${name})
+      set(_shard_env "")
+    else()
+      set(_test ${name}/${_i})
+      set(_shard_env "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_i}")
+    endif()
+    string(REPLACE "/" "-" _report ${_test})
+    add_test(NAME ${_test}
+      COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${_report}.xml)
+    set_tests_properties(${_test} PROPERTIES
+      ENVIRONMENT "${_env};${_shard_env}"
+      COST ${_cost}
+      LABELS unit
+      TIMEOUT 1500)
+  endforeach()
 endfunction()
 
 function(zelvo_fuzzer name)
-  cmake_parse_arguments(ARG "" "CORPUS;SECONDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;RUNS;SECONDS;EXPECT_FAILURE" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SECONDS)
-    set(ARG_SECONDS 20)
+    set(ARG_SECONDS 8)
+  endif()
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS -1)
   endif()
   if(ZELVO_FUZZ)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    set(_work ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
     add_test(NAME ${name}
-      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
               ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}> -DSEED=${ARG_CORPUS}
-              -DWORK=${_work} -DSECONDS=${ARG_SECONDS}
-              -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzzer.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600)
+              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}_run -DRUNS=${ARG_RUNS} -DSECONDS=${ARG_SECONDS}
+              "-DEXPECT_FAILURE=${ARG_EXPECT_FAILURE}"
+              -P ${CMAKE_SOURCE_DIR}/cmake/fuzz/RunFuzzer.cmake)
+    set_tests_properties(${name} PROPERTIES LABELS fuzz)
     if(NOT TARGET fuzzers)
       add_custom_target(fuzzers)
     endif()
     add_dependencies(fuzzers ${name})
-  else()
+  elseif(NOT ARG_EXPECT_FAILURE)
     # Regression runner: feeds every seed file to the harness once.
-    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/fuzz/ReplayMain.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     add_test(NAME ${name}_replay COMMAND ${name} ${ARG_CORPUS})
     set_tests_properties(${name}_replay PROPERTIES LABELS fuzz-replay TIMEOUT 300)

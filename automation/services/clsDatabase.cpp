@@ -11,7 +11,7 @@ namespace newZelvoDll3 {
 
 namespace {
 
-bool comeBooleano(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
+bool comeBooleanoDatabase(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
 
 dao::Database& aperto(const dao::DatabasePtr& db) {
     if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
@@ -168,7 +168,7 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& m
     QString risultato;
     try {
         dao::Database& db = aperto(dbZelvo);
-        const QString codice = comeBooleano(modulo.value(QStringLiteral("ModuloBase")))
+        const QString codice = comeBooleanoDatabase(modulo.value(QStringLiteral("ModuloBase")))
                                    ? QStringLiteral("0")
                                    : modulo.value(QStringLiteral("CodiceModulo")).toText();
         const vb::Variant pratica = modulo.value(QStringLiteral("IDPratica"));

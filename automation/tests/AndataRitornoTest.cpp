@@ -9,8 +9,8 @@ using newZelvoDll3::ListaInfoControl;
 
 namespace {
 
-const QString T = QStringLiteral("MODULO_PROVA");
-const QString F = QStringLiteral("FIGLIO_PROVA");
+using prova::T;
+using prova::F;
 
 class AndataRitorno : public uitest::UiTest {
 protected:

@@ -15,10 +15,10 @@ using newZelvoDll3::ListaInfoControl;
 
 namespace {
 
-const QString T = QStringLiteral("MODULO_PROVA");
-const QString F = QStringLiteral("FIGLIO_PROVA");
-const QString ID = QStringLiteral("IDModulo");
-constexpr long kGiallo = 0x00FFFF;
+using prova::T;
+using prova::F;
+using prova::ID;
+using prova::kGiallo;
 
 class Leggi : public uitest::UiTest {
 protected:

@@ -8,7 +8,7 @@ using newZelvoDll3::GUI;
 
 namespace {
 
-constexpr long kGiallo = 0x00FFFF;
+using prova::kGiallo;
 
 class Pannelli : public uitest::UiTest {
 protected:

@@ -10,9 +10,9 @@ using newZelvoDll3::ListaInfoControl;
 
 namespace {
 
-const QString T = QStringLiteral("MODULO_PROVA");
-const QString F = QStringLiteral("FIGLIO_PROVA");
-const QString ID = QStringLiteral("IDModulo");
+using prova::T;
+using prova::F;
+using prova::ID;
 
 class Salva : public uitest::UiTest {
 protected:

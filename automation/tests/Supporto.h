@@ -10,6 +10,13 @@
 
 namespace prova {
 
+// The form table, its child table and their link column; the highlight colour
+// of a required field left empty.
+inline const QString T = QStringLiteral("MODULO_PROVA");
+inline const QString F = QStringLiteral("FIGLIO_PROVA");
+inline const QString ID = QStringLiteral("IDModulo");
+inline constexpr long kGiallo = 0x00FFFF;
+
 // PRATICHE, MODULI_X_PRATICHE, the form table MODULO_PROVA and its child rows
 // FIGLIO_PROVA (own key IDFiglio, link IDModulo),
 // and the panel and mark tables of the library, with filing 7 ("ABCD1234",

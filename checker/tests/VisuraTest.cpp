@@ -75,7 +75,7 @@ protected:
 
 // ---- Rendering of panels ---------------------------------------------------------
 
-struct Caso {
+struct CasoVisura {
     const char* nome;
     char modulo;
     std::string guida;   // guide name of the form
@@ -85,10 +85,10 @@ struct Caso {
     std::string atteso;   // the view after the opening line
 };
 
-class VisuraRendering : public Visura, public testing::WithParamInterface<Caso> {};
+class VisuraRendering : public Visura, public testing::WithParamInterface<CasoVisura> {};
 
 TEST_P(VisuraRendering, WritesThePanels) {
-    const Caso& c = GetParam();
+    const CasoVisura& c = GetParam();
     guida(c.guida, chiaveApertura(c.modulo) + c.key, modelloApertura(c.modulo) + c.frm);
     std::vector<Record> records{apertura(c.modulo)};
     records.insert(records.end(), c.records.begin(), c.records.end());
@@ -98,8 +98,8 @@ TEST_P(VisuraRendering, WritesThePanels) {
 }
 
 // Seven people of form S panel 2, each opening a new occurrence.
-Caso persone() {
-    Caso c{"OccurrenceNumbersInSeparators", 'S', "S",
+CasoVisura persone() {
+    CasoVisura c{"OccurrenceNumbersInSeparators", 'S', "S",
            chiave('S', 2, 10, 'A', "0201", ' ', ' ', ' ', 20) + chiave('S', 2, 20, 'B', "0202", ' ', ' ', ' ', 10),
            modello('S', 2, "AX01", ' ', "--- PERSONA N. {{{ ---") + modello('S', 2, "0201", ' ', "[A]") +
                modello('S', 2, "0202", ' ', "[B]"),
@@ -116,7 +116,7 @@ Caso persone() {
 INSTANTIATE_TEST_SUITE_P(
     Pannelli, VisuraRendering,
     testing::Values(
-        Caso{"Formats", '2', "S1",
+        CasoVisura{"Formats", '2', "S1",
              chiave('2', 1, 10, 'A', "0101", ' ', ' ', ' ', 5) + chiave('2', 1, 20, 'B', "0102", ' ', ' ', 'D', 10) +
                  chiave('2', 1, 30, 'C', "0103", ' ', ' ', 'X', 5) + chiave('2', 1, 40, 'D', "0104", ' ', ' ', 'Y', 6) +
                  chiave('2', 1, 50, 'E', "0105", ' ', ' ', 'E', 8, "A=ACTIVE$I=IDLE") +
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
              -2, righe({"ABCDE", "12/03/1980", "   42", ",123  ", "IDLE    ", "Z       ", "ETICHETTA", "XYZ"})},
         // Opening and closing groups, two fields on a line, a line left for the
         // next field: the template reserves each value's width at its placeholder.
-        Caso{"PanelLayout", '2', "S1",
+        CasoVisura{"PanelLayout", '2', "S1",
              chiave('2', 1, 10, 'A', "0101", ' ', ' ', ' ', 20) + chiave('2', 1, 20, 'B', "0101", ' ', ' ', 'D', 10) +
                  chiave('2', 1, 30, 'C', "0102", ' ', ' ', 'X', 5) +
                  chiave('2', 1, 40, 'D', "0102", ' ', ' ', 'E', 10, "A=ACTIVE$I=IDLE"),
@@ -143,30 +143,30 @@ INSTANTIATE_TEST_SUITE_P(
              righe({"RIQUADRO 1", "Nome: ROSSI MARIO" + spazi(9) + " Nato il: 12/03/1980", "Num:    42 Stato: IDLE      ",
                     "(fine)    ", "-----"})},
         // A repeated line: each record of the field on the same template line.
-        Caso{"MemoLines", '2', "S1", chiave('2', 2, 10, 'A', "0201", 'M', ' ', ' ', 10),
+        CasoVisura{"MemoLines", '2', "S1", chiave('2', 2, 10, 'A', "0201", 'M', ' ', ' ', 10),
              modello('2', 2, "0201", ' ', "[A]") + modello('2', 2, "0201", ' ', "(fine memo)"),
              {{'2', 2, 10, "RIGA UNO"}, {'2', 2, 10, "RIGA DUE"}, {'2', 2, 10, "RIGA TRE"}}, -2,
              righe({"RIGA UNO  ", "RIGA DUE  ", "RIGA TRE  ", "(fine memo)"})},
         // A table: its title once, a field not above the previous starts a row.
-        Caso{"TableRows", '2', "S1",
+        CasoVisura{"TableRows", '2', "S1",
              chiave('2', 3, 10, 'A', "0301", 'T', ' ', ' ', 10) + chiave('2', 3, 20, 'B', "0301", 'T', ' ', 'X', 5),
              modello('2', 3, "0T01", ' ', "NOME       IMPORTO") + modello('2', 3, "0301", ' ', "[A]       [B]"),
              {{'2', 3, 10, "ALFA"}, {'2', 3, 20, "1"}, {'2', 3, 10, "BETA"}, {'2', 3, 20, "22"}}, -2,
              righe({"NOME       IMPORTO", "ALFA" + spazi(10) + "1", "BETA" + spazi(9) + "22"})},
         // A repeated field with a title: the title once per field.
-        Caso{"RepeatedFieldWithTitle", '2', "S1", chiave('2', 4, 10, 'A', "0401", 'S', ' ', ' ', 10),
+        CasoVisura{"RepeatedFieldWithTitle", '2', "S1", chiave('2', 4, 10, 'A', "0401", 'S', ' ', ' ', 10),
              modello('2', 4, "0T01", ' ', "ATTIVITA':") + modello('2', 4, "0401", ' ', "[A]"),
              {{'2', 4, 10, "UNO"}, {'2', 4, 10, "DUE"}}, -2, righe({"ATTIVITA':", "UNO       ", "DUE       "})},
         // Frames are drawn only on paged output.
-        Caso{"FramesWhenPaged", '2', "S1", chiave('2', 5, 10, 'A', "0501", ' ', 'B', ' ', 5),
+        CasoVisura{"FramesWhenPaged", '2', "S1", chiave('2', 5, 10, 'A', "0501", ' ', 'B', ' ', 5),
              modello('2', 5, "AA01", 'B', "TITOLO") + modello('2', 5, "0501", ' ', "[A]"), {{'2', 5, 10, "AB"}}, 25,
              righe({"\xDATITOLO\xBF", "\xDA" "AB   \xBF"})},
-        Caso{"NoFramesUnpaged", '2', "S1", chiave('2', 5, 10, 'A', "0501", ' ', 'B', ' ', 5),
+        CasoVisura{"NoFramesUnpaged", '2', "S1", chiave('2', 5, 10, 'A', "0501", ' ', 'B', ' ', 5),
              modello('2', 5, "AA01", 'B', "TITOLO") + modello('2', 5, "0501", ' ', "[A]"), {{'2', 5, 10, "AB"}}, -2,
              righe({"TITOLO", "AB   "})},
         persone(),
         // Members with their shares: the shares count the sub-occurrence.
-        Caso{"SubOccurrences", 'S', "S",
+        CasoVisura{"SubOccurrences", 'S', "S",
              chiave('S', 3, 10, 'A', "0301", ' ', ' ', ' ', 10) + chiave('S', 3, 110, 'B', "0302", 'M', ' ', ' ', 10),
              modello('S', 3, "AX01", ' ', "SOCIO {{{") + modello('S', 3, "0301", ' ', "[A]") +
                  modello('S', 3, "AY02", ' ', "QUOTA {{{") + modello('S', 3, "0302", ' ', "[B]"),
@@ -174,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
              righe({"SOCIO 001", "ROSSI     ", "QUOTA 001", "50%       ", "QUOTA 002", "30%       ", "SOCIO 002",
                     "BIANCHI   "})},
         // A dropped first marker: the rows that follow count from one.
-        Caso{"DroppedFirstMarker", 'P', "P", chiaviP9(), modelloP9(), recordP9(), -2,
+        CasoVisura{"DroppedFirstMarker", 'P', "P", chiaviP9(), modelloP9(), recordP9(), -2,
              righe({"DATI      ", "RIGA 001", "R1  V1 ", "RIGA 002", "R2  V2 "})},
         // Main and sub occurrences of form K panel 20: a person (20-280) opens an
         // occurrence, each of its shares (300-460) a sub-occurrence.
-        Caso{"MainAndSubOccurrences", 'K', "PROT",
+        CasoVisura{"MainAndSubOccurrences", 'K', "PROT",
              chiave('K', 20, 20, 'A', "2001", ' ', ' ', ' ', 10) + chiave('K', 20, 300, 'B', "2002", 'T', ' ', ' ', 5) +
                  chiave('K', 20, 310, 'C', "2002", 'T', ' ', ' ', 5),
              modello('K', 20, "AX01", ' ', "SOGGETTO {{{") + modello('K', 20, "2001", ' ', "[A]") +
@@ -189,10 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
              righe({"SOGGETTO 001", "ROSSI     ", "QUOTA 001", "Q1    V1   ", "QUOTA 002", "Q2       ", "SOGGETTO 002",
                     "BIANCHI   "})},
         // A run of "{" wider than any number is padded with zeros to its width.
-        Caso{"WideOccurrenceRun", '2', "S1", chiave('2', 6, 10, 'A', "0601", ' ', ' ', ' ', 3),
+        CasoVisura{"WideOccurrenceRun", '2', "S1", chiave('2', 6, 10, 'A', "0601", ' ', ' ', ' ', 3),
              modello('2', 6, "AA01", ' ', "N. " + std::string(40, '{')) + modello('2', 6, "0601", ' ', "[A]"),
              {{'2', 6, 10, "X"}}, -2, righe({"N. " + std::string(39, '0') + "1", "X  "})}),
-    [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+    [](const testing::TestParamInfo<CasoVisura>& i) { return std::string(i.param.nome); });
 
 // ---- Pages, outputs and results ------------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "platform/dao/Dao.h"
 #include "platform/dao/Sqlite.h"
 
 #include <QDir>
@@ -105,6 +106,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const QString&
         run(c->db_, "COMMIT");
     }
     run(c->db_, "PRAGMA cache_size = -16000");
+    if (scratchDatabases()) run(c->db_, "PRAGMA synchronous = OFF");
     registerFunctions(c->db_);
     return c;
 }
@@ -130,6 +132,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path, const QStrin
     }
     sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
     run(c->db_, "PRAGMA cache_size = -16000");
+    if (scratchDatabases()) run(c->db_, "PRAGMA synchronous = OFF");
     registerFunctions(c->db_);
     c->lock_.acquire(c->path_, false);
     return c;

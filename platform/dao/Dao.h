@@ -545,6 +545,17 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
     dbEngine().compactInPlace(path, work, backup, connect, step);
 }
 
+// Scratch databases, for test fixtures only. While on, the databases this
+// process creates, opens, attaches or compacts derive their key in a single
+// round instead of the engine's 64,000, and their writes are not waited for
+// on disk. Tests make and open thousands of throw-away files, and with the
+// engine's settings most of their time goes to those two. A file keyed while
+// it is on opens only while it is on (3031 otherwise), and the other way
+// round. The program and its tools never turn it on: their files, and the
+// tests of the key itself, keep the engine's settings. Off by default.
+void setScratchDatabases(bool on);
+bool scratchDatabases();
+
 // The statements of an SQL script (for tools and fixtures): split at ";"
 // outside quotes and brackets, "--" comments and blank statements dropped.
 QStringList splitStatements(const QString& script);

@@ -80,6 +80,9 @@ QString attachFile(Connection& c, ConnectionState& s, const QString& path, const
             raiseSqlite(c.handle(), rc);
         }
     }
+    if (scratchDatabases())
+        sqlite3_exec(c.handle(), QStringLiteral("PRAGMA %1.synchronous = OFF").arg(quoteName(alias)).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
     if (!check) {
         // Reopening a link made before: a file that no longer reads is detached.
         int rc = sqlite3_exec(c.handle(), QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoteName(alias)).toUtf8().constData(),

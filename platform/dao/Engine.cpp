@@ -337,6 +337,7 @@ void writeCheckedCopy(Connection& c, const QString& source, const QString& targe
         sqlite3_bind_text(st, 2, k.constData(), k.size(), SQLITE_TRANSIENT);
         int rc = sqlite3_step(st);
         if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc);
+        if (scratchDatabases()) c.exec("PRAGMA dao_copia.synchronous = OFF");
     } catch (...) {
         removeCopy(target);
         throw;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
 
-[[noreturn]] void invalidCall() { throw Errore(err::ChiamataNonValida); }
+[[noreturn]] void invalidDateCall() { throw Errore(err::ChiamataNonValida); }
 
 std::mutex& clockMutex() {
     static std::mutex m;
@@ -38,7 +38,7 @@ Moment momentOf(const Variant& v) {
 
 QDateTime toDateTime(const Moment& m) {
     QDate d = QDate::fromJulianDay(m.day);
-    if (!d.isValid() || d.year() < 100 || d.year() > 9999) invalidCall();
+    if (!d.isValid() || d.year() < 100 || d.year() > 9999) invalidDateCall();
     return QDateTime(d, QTime::fromMSecsSinceStartOfDay(static_cast<int>(m.ms)));
 }
 
@@ -51,7 +51,7 @@ Moment addMs(Moment m, qint64 ms) {
 long long wholeNumber(double n) {
     double r = std::round(n);
     if (std::fabs(n - std::trunc(n)) == 0.5) r = 2.0 * std::round(n / 2.0);
-    if (!std::isfinite(r) || std::fabs(r) > 1e12) invalidCall();
+    if (!std::isfinite(r) || std::fabs(r) > 1e12) invalidDateCall();
     return static_cast<long long>(r);
 }
 
@@ -59,7 +59,7 @@ long long wholeNumber(double n) {
 int sundayBased(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
 
 int checkedFirstDay(int firstDayOfWeek) {
-    if (firstDayOfWeek < 0 || firstDayOfWeek > 7) invalidCall();
+    if (firstDayOfWeek < 0 || firstDayOfWeek > 7) invalidDateCall();
     return firstDayOfWeek == 0 ? 2 : firstDayOfWeek;  // the regional first day is Monday
 }
 
@@ -95,9 +95,9 @@ QDate dateSerial(int year, int month, int day) {
     long long m0 = static_cast<long long>(year) * 12 + (month - 1);
     long long y = m0 >= 0 ? m0 / 12 : -((-m0 + 11) / 12);
     int m = static_cast<int>(m0 - y * 12) + 1;
-    if (y < 100 || y > 9999) invalidCall();
+    if (y < 100 || y > 9999) invalidDateCall();
     QDate d = QDate(static_cast<int>(y), m, 1).addDays(static_cast<qint64>(day) - 1);
-    if (d.year() < 100 || d.year() > 9999) invalidCall();
+    if (d.year() < 100 || d.year() > 9999) invalidDateCall();
     return d;
 }
 
@@ -108,7 +108,7 @@ QDateTime dateAdd(const QString& interval, double number, const Variant& date) {
     auto addMonths = [&](long long months) {
         QDate d = QDate::fromJulianDay(m.day);
         long long total = static_cast<long long>(d.year()) * 12 + (d.month() - 1) + months;
-        if (total < 100 * 12 || total > 9999 * 12 + 11) invalidCall();
+        if (total < 100 * 12 || total > 9999 * 12 + 11) invalidDateCall();
         int y = static_cast<int>(total / 12), mo = static_cast<int>(total % 12) + 1;
         int dd = std::min(d.day(), QDate(y, mo, 1).daysInMonth());
         return Moment{QDate(y, mo, dd).toJulianDay(), m.ms};
@@ -122,7 +122,7 @@ QDateTime dateAdd(const QString& interval, double number, const Variant& date) {
     if (iv == QLatin1String("h")) return toDateTime(addMs(m, n * 3600000));
     if (iv == QLatin1String("n")) return toDateTime(addMs(m, n * 60000));
     if (iv == QLatin1String("s")) return toDateTime(addMs(m, n * 1000));
-    invalidCall();
+    invalidDateCall();
 }
 
 long long dateDiff(const QString& interval, const Variant& date1, const Variant& date2, int firstDayOfWeek) {
@@ -144,7 +144,7 @@ long long dateDiff(const QString& interval, const Variant& date1, const Variant&
     if (iv == QLatin1String("h")) return units(b, 3600000) - units(a, 3600000);
     if (iv == QLatin1String("n")) return units(b, 60000) - units(a, 60000);
     if (iv == QLatin1String("s")) return units(b, 1000) - units(a, 1000);
-    invalidCall();
+    invalidDateCall();
 }
 
 int year(const Variant& date) { return date.toQDateTime().date().year(); }

@@ -12,7 +12,7 @@ using detail::xc;
 
 namespace {
 
-[[noreturn]] void fail(const QString& description) { throw vb::Errore(err::OperazioneNonValida, description); }
+[[noreturn]] void failNode(const QString& description) { throw vb::Errore(err::OperazioneNonValida, description); }
 
 bool isElementLike(xmlNodePtr n) {
     return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE || n->type == XML_HTML_DOCUMENT_NODE ||
@@ -90,7 +90,7 @@ QString describe(xmlNodePtr n) { return QStringLiteral("\"%1\"").arg(Access::wra
 // replace is set) keeps a well-formed tree; raises otherwise.
 void checkInsert(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr ref, bool replace) {
     if (!isElementLike(parent) || parent->type == XML_DOCUMENT_FRAG_NODE)
-        fail(QStringLiteral("Il nodo %1 non può avere nodi figli.").arg(describe(parent)));
+        failNode(QStringLiteral("Il nodo %1 non può avere nodi figli.").arg(describe(parent)));
     switch (child->type) {
     case XML_ELEMENT_NODE:
     case XML_TEXT_NODE:
@@ -100,19 +100,19 @@ void checkInsert(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr ref, bool repla
     case XML_COMMENT_NODE:
         break;
     default:
-        fail(QStringLiteral("Un nodo %1 non può essere inserito come figlio.").arg(describe(child)));
+        failNode(QStringLiteral("Un nodo %1 non può essere inserito come figlio.").arg(describe(child)));
     }
     for (xmlNodePtr p = parent; p; p = p->parent)
-        if (p == child) fail(QStringLiteral("Un nodo non può essere inserito sotto sé stesso o i propri discendenti."));
+        if (p == child) failNode(QStringLiteral("Un nodo non può essere inserito sotto sé stesso o i propri discendenti."));
     if (ref && ref->parent != parent)
-        fail(QStringLiteral("Il nodo di riferimento non è figlio del nodo %1.").arg(describe(parent)));
+        failNode(QStringLiteral("Il nodo di riferimento non è figlio del nodo %1.").arg(describe(parent)));
     if (!isDocument(parent)) {
         if (isDeclaration(child))
-            fail(QStringLiteral("La dichiarazione XML può stare soltanto all'inizio del documento."));
+            failNode(QStringLiteral("La dichiarazione XML può stare soltanto all'inizio del documento."));
         return;
     }
     if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE || child->type == XML_ENTITY_REF_NODE)
-        fail(QStringLiteral("Il documento non può contenere testo fuori dall'elemento radice."));
+        failNode(QStringLiteral("Il documento non può contenere testo fuori dall'elemento radice."));
     // The document's children as they would be after the change.
     std::vector<xmlNodePtr> after;
     for (xmlNodePtr c = parent->children; c; c = c->next) {
@@ -124,9 +124,9 @@ void checkInsert(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr ref, bool repla
     int elements = 0;
     for (size_t i = 0; i < after.size(); ++i) {
         if (after[i]->type == XML_ELEMENT_NODE && ++elements > 1)
-            fail(QStringLiteral("Il documento può avere un solo elemento radice."));
+            failNode(QStringLiteral("Il documento può avere un solo elemento radice."));
         if (isDeclaration(after[i]) && i > 0)
-            fail(QStringLiteral("La dichiarazione XML può stare soltanto all'inizio del documento."));
+            failNode(QStringLiteral("La dichiarazione XML può stare soltanto all'inizio del documento."));
     }
 }
 
@@ -136,7 +136,7 @@ xmlNodePtr prepareChild(xmlNodePtr parent, xmlNodePtr child) {
     xmlDocPtr target = docOf(parent);
     if (child->doc != target) {
         xmlNodePtr copy = xmlDocCopyNode(child, target, 1);
-        if (!copy) fail(QStringLiteral("Impossibile copiare il nodo nel documento."));
+        if (!copy) failNode(QStringLiteral("Impossibile copiare il nodo nel documento."));
         return copy;
     }
     if (child->parent) xmlUnlinkNode(child);
@@ -241,7 +241,7 @@ void Node::setText(const QString& value) {
         return;
     }
     default:
-        fail(QStringLiteral("Il testo del nodo %1 non può essere impostato.").arg(describe(n)));
+        failNode(QStringLiteral("Il testo del nodo %1 non può essere impostato.").arg(describe(n)));
     }
 }
 
@@ -263,14 +263,14 @@ QString Node::getAttribute(const QString& name) const {
 
 void Node::setAttribute(const QString& name, const QString& value) {
     xmlNodePtr n = checked();
-    if (n->type != XML_ELEMENT_NODE) fail(QStringLiteral("Solo un elemento ha attributi (nodo %1).").arg(describe(n)));
+    if (n->type != XML_ELEMENT_NODE) failNode(QStringLiteral("Solo un elemento ha attributi (nodo %1).").arg(describe(n)));
     const QByteArray q = name.toUtf8();
     const QByteArray v = value.toUtf8();
     if (xmlAttrPtr a = findAttribute(n, q)) {
         setAttributeValue(a, v);
         return;
     }
-    if (xmlValidateName(xc(q), 0) != 0) fail(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
+    if (xmlValidateName(xc(q), 0) != 0) failNode(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
     xmlNewProp(n, xc(q), xc(v));  // raw value, appended after the others
 }
 
@@ -358,7 +358,7 @@ Node Node::removeChild(const Node& oldChild) {
     xmlNodePtr parent = checked();
     xmlNodePtr child = oldChild.checked();
     if (child->parent != parent || child->type == XML_ATTRIBUTE_NODE)
-        fail(QStringLiteral("Il nodo da rimuovere non è figlio del nodo %1.").arg(describe(parent)));
+        failNode(QStringLiteral("Il nodo da rimuovere non è figlio del nodo %1.").arg(describe(parent)));
     xmlUnlinkNode(child);
     d_->detached(child);
     return oldChild;
@@ -369,7 +369,7 @@ Node Node::replaceChild(const Node& newChild, const Node& oldChild) {
     xmlNodePtr child = newChild.checked();
     xmlNodePtr old = oldChild.checked();
     if (old->parent != parent || old->type == XML_ATTRIBUTE_NODE)
-        fail(QStringLiteral("Il nodo da sostituire non è figlio del nodo %1.").arg(describe(parent)));
+        failNode(QStringLiteral("Il nodo da sostituire non è figlio del nodo %1.").arg(describe(parent)));
     if (child == old) return oldChild;
     checkInsert(parent, child, old, true);
     xmlNodePtr linked = prepareChild(parent, child);
@@ -382,9 +382,9 @@ Node Node::replaceChild(const Node& newChild, const Node& oldChild) {
 Node Node::cloneNode(bool deep) const {
     xmlNodePtr n = checked();
     if (isDocument(n) || n->type == XML_DTD_NODE)
-        fail(QStringLiteral("Il nodo %1 non può essere copiato.").arg(describe(n)));
+        failNode(QStringLiteral("Il nodo %1 non può essere copiato.").arg(describe(n)));
     xmlNodePtr copy = xmlDocCopyNode(n, n->doc, deep ? 1 : 2);
-    if (!copy) fail(QStringLiteral("Impossibile copiare il nodo %1.").arg(describe(n)));
+    if (!copy) failNode(QStringLiteral("Impossibile copiare il nodo %1.").arg(describe(n)));
     d_->detached(copy);
     return Node(d_, copy);
 }
@@ -410,11 +410,11 @@ xmlXPathObjectPtr evaluate(detail::DocData& d, xmlNodePtr n, const QString& expr
     }
     if (temporary) xmlXPathFreeContext(temporary);
     if (!r)
-        fail(QStringLiteral("Espressione XPath non valida: %1%2")
+        failNode(QStringLiteral("Espressione XPath non valida: %1%2")
                  .arg(expression, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     if (r->type != XPATH_NODESET) {
         xmlXPathFreeObject(r);
-        fail(QStringLiteral("L'espressione XPath non restituisce nodi: %1").arg(expression));
+        failNode(QStringLiteral("L'espressione XPath non restituisce nodi: %1").arg(expression));
     }
     return r;
 }

@@ -15,9 +15,9 @@ using detail::ErrorCapture;
 
 namespace {
 
-[[noreturn]] void fail(const QString& description) { throw vb::Errore(err::OperazioneNonValida, description); }
+[[noreturn]] void failTransform(const QString& description) { throw vb::Errore(err::OperazioneNonValida, description); }
 
-int appendBytes(void* context, const char* buffer, int len) {
+int appendTransformBytes(void* context, const char* buffer, int len) {
     static_cast<QByteArray*>(context)->append(buffer, len);
     return len;
 }
@@ -71,13 +71,13 @@ QString transformToHtml(const Document& doc, const QString& styleSheetPath) {
     {
         xmlDocPtr source = detail::readSafely(bytes, styleSheetPath, XML_PARSE_NOCDATA);
         if (!source)
-            fail(QStringLiteral("Il foglio di stile \"%1\" non è un documento XML ben formato: %2 (riga %3)")
+            failTransform(QStringLiteral("Il foglio di stile \"%1\" non è un documento XML ben formato: %2 (riga %3)")
                      .arg(styleSheetPath, capture.message())
                      .arg(capture.line()));
         style.p = xsltParseStylesheetDoc(source);
         if (!style.p) {
             xmlFreeDoc(source);
-            fail(QStringLiteral("Il foglio di stile \"%1\" non è valido: %2").arg(styleSheetPath, capture.message()));
+            failTransform(QStringLiteral("Il foglio di stile \"%1\" non è valido: %2").arg(styleSheetPath, capture.message()));
         }
     }
     xmlDocPtr input = reinterpret_cast<xmlDocPtr>(Access::node(doc));
@@ -86,7 +86,7 @@ QString transformToHtml(const Document& doc, const QString& styleSheetPath) {
     {
         DeclarationAside aside(input);
         xsltTransformContextPtr ctxt = xsltNewTransformContext(style.p, input);
-        if (!ctxt) fail(QStringLiteral("Impossibile avviare la trasformazione."));
+        if (!ctxt) failTransform(QStringLiteral("Impossibile avviare la trasformazione."));
         xsltSetCtxtSecurityPrefs(xsltGetDefaultSecurityPrefs(), ctxt);
         result = xsltApplyStylesheetUser(style.p, input, nullptr, nullptr, nullptr, ctxt);
         failed = !result || ctxt->state != XSLT_STATE_OK;
@@ -94,11 +94,11 @@ QString transformToHtml(const Document& doc, const QString& styleSheetPath) {
     }
     if (failed) {
         if (result) xmlFreeDoc(result);
-        fail(QStringLiteral("La trasformazione con \"%1\" non è riuscita: %2")
+        failTransform(QStringLiteral("La trasformazione con \"%1\" non è riuscita: %2")
                  .arg(styleSheetPath, capture.message().isEmpty() ? QStringLiteral("errore sconosciuto") : capture.message()));
     }
     QByteArray out;
-    xmlOutputBufferPtr buffer = xmlOutputBufferCreateIO(appendBytes, nullptr, &out, xmlFindCharEncodingHandler("UTF-8"));
+    xmlOutputBufferPtr buffer = xmlOutputBufferCreateIO(appendTransformBytes, nullptr, &out, xmlFindCharEncodingHandler("UTF-8"));
     xsltSaveResultTo(buffer, result, style.p);
     xmlOutputBufferClose(buffer);
     xmlFreeDoc(result);

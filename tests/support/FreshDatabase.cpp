@@ -1,17 +1,79 @@
 #include "tests/support/FreshDatabase.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace support {
 
-FreshDatabase::FreshDatabase(const QString& sql, const QString& password) : password_(password) {
+namespace {
+int scratchHolders = 0;
+}
+
+ScratchDatabases::ScratchDatabases() {
+    if (scratchHolders++ == 0) dao::setScratchDatabases(true);
+}
+
+ScratchDatabases::~ScratchDatabases() {
+    if (--scratchHolders == 0) dao::setScratchDatabases(false);
+}
+
+namespace {
+
+struct DatabaseModels {
+    QTemporaryDir dir;
+    QHash<QByteArray, QString> files;  // by hash of key setting, password and SQL
+};
+
+DatabaseModels& databaseModels() {
+    static DatabaseModels models;
+    return models;
+}
+
+}  // namespace
+
+void buildDatabase(const QString& path, const QString& sql, const QString& password) {
+    DatabaseModels& models = databaseModels();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(dao::scratchDatabases() ? "scratch\n" : "real\n");
+    hash.addData(password.toUtf8() + '\n');
+    hash.addData(sql.toUtf8());
+    const QByteArray key = hash.result();
+    QString model = models.files.value(key);
+    if (model.isEmpty()) {
+        if (!models.dir.isValid()) throw std::runtime_error("no temporary folder");
+        model = models.dir.filePath(QStringLiteral("modello%1.mdb").arg(models.files.size()));
+        QFile::remove(model);
+        try {
+            dao::DatabasePtr db = dao::createDatabase(model, QStringLiteral(";pwd=") + password);
+            for (const QString& statement : dao::splitStatements(sql)) db->execute(statement, dao::dbFailOnError);
+            db->close();
+        } catch (...) {
+            QFile::remove(model);
+            throw;
+        }
+        models.files.insert(key, model);
+    }
+    // Not QFile::copy: it waits for the copy to reach the disk.
+    std::error_code failed;
+    std::filesystem::copy_file(QFile::encodeName(model).toStdString(), QFile::encodeName(path).toStdString(), failed);
+    if (failed) throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+FreshDatabase::FreshDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, true) {}
+
+RealKeyDatabase::RealKeyDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, false) {}
+
+FreshDatabase::FreshDatabase(RealKeys, const QString& sql, const QString& password, bool scratch) : password_(password) {
+    if (scratch) scratch_.emplace();
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     path_ = dir_.filePath(QStringLiteral("prova.mdb"));
-    db_ = dao::createDatabase(path_, connect());
-    run(sql);
+    buildDatabase(path_, sql, password);
+    db_ = dao::openDatabase(path_, connect());
 }
 
 FreshDatabase::~FreshDatabase() { close(); }

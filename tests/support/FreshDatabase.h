@@ -2,13 +2,36 @@
 // A fresh encrypted database for tests: a new file in its own temporary
 // folder, keyed with a test password and filled from SQL text (statements
 // separated by ";", Jet DDL type names). The folder goes with the fixture.
+// It is a scratch database (dao::setScratchDatabases): while it lives, every
+// database of the process is keyed in one round and written without waiting
+// for the disk. A test of the key itself, or one whose files another process
+// opens (dao-shell), uses RealKeyDatabase instead.
 
 #include "platform/dao/Dao.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace support {
+
+// Scratch databases while at least one holder lives (holders nest); the
+// engine's settings come back when the last one goes. A fixture that makes
+// its own throw-away databases holds one for as long as they are used.
+class ScratchDatabases {
+public:
+    ScratchDatabases();
+    ~ScratchDatabases();
+    ScratchDatabases(const ScratchDatabases&) = delete;
+    ScratchDatabases& operator=(const ScratchDatabases&) = delete;
+};
+
+// Writes at path a new database keyed with password and filled from sql, as
+// FreshDatabase does. The first one made from the same SQL, password and key
+// setting in this process is kept as a model and the later ones are copies of
+// it: most tests start from the same schema.
+void buildDatabase(const QString& path, const QString& sql, const QString& password);
 
 class FreshDatabase {
 public:
@@ -37,11 +60,23 @@ public:
     // is a database like the shipped one.
     static QString installedSchema();
 
+protected:
+    struct RealKeys {};
+    FreshDatabase(RealKeys, const QString& sql, const QString& password, bool scratch);
+
 private:
+    std::optional<ScratchDatabases> scratch_;
     QTemporaryDir dir_;
     QString path_;
     QString password_;
     dao::DatabasePtr db_;
+};
+
+// A FreshDatabase keyed as the program keys its files; no scratch holder may
+// live meanwhile (its file would be a scratch one).
+class RealKeyDatabase : public FreshDatabase {
+public:
+    explicit RealKeyDatabase(const QString& sql = QString(), const QString& password = QStringLiteral("chiave-di-prova"));
 };
 
 }  // namespace support

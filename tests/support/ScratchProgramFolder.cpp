@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace testsupport {
@@ -19,8 +20,11 @@ void copyTree(const QString& from, const QString& to) {
     QFileInfo fi(from);
     if (fi.isFile()) {
         QDir().mkpath(QFileInfo(to).absolutePath());
-        QFile::remove(to);
-        if (!QFile::copy(from, to)) throw std::runtime_error("cannot copy " + from.toStdString());
+        // Not QFile::copy: it waits for the copy to reach the disk.
+        std::error_code failed;
+        std::filesystem::copy_file(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, failed);
+        if (failed) throw std::runtime_error("cannot copy " + from.toStdString());
         return;
     }
     if (!fi.isDir()) throw std::runtime_error("not in install/: " + from.toStdString());

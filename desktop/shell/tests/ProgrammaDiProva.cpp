@@ -29,9 +29,7 @@ INSERT INTO TABELLA_FGO (CODICE, DESCRIZIONE) VALUES ('ZM', 'societa'' in minusc
 
 void costruisciDatabase(const QString& percorso, const QString& sql, const QString& password) {
     QFile::remove(percorso);
-    dao::DatabasePtr db = dao::createDatabase(percorso, QStringLiteral(";pwd=") + password);
-    for (const QString& istruzione : dao::splitStatements(sql)) db->execute(istruzione, dao::dbFailOnError);
-    db->close();
+    support::buildDatabase(percorso, sql, password);
 }
 
 long errore(const std::function<void()>& f) {

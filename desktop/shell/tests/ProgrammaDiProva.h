@@ -8,6 +8,7 @@
 #include "desktop/common/Globali.h"
 #include "platform/com/Oggetto.h"
 #include "platform/dao/Dao.h"
+#include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
 
 #include <QString>
@@ -75,6 +76,11 @@ public:
     // Adds a filing with its base form; campi are extra PRATICHE columns.
     void aggiungiPratica(long id, const QString& codiceModulo, const QMap<QString, vb::Variant>& campi = {});
 
+private:
+    // The folder's databases are throw-away ones (first member: it outlives them).
+    support::ScratchDatabases scratch_;
+
+public:
     // Stand-ins for the automation library's filing class and database
     // wrapper ("NewZelvoDll3.Pratica", "NewZelvoDll3.clsDatabase"), reading the
     // filing's base form, legal form and state from dbZelvo. Each Init is

@@ -14,7 +14,8 @@
 namespace {
 
 using daotest::errorOf;
-using support::FreshDatabase;
+// Keyed as the program keys its files: these test the key, and dao-shell reads them.
+using support::RealKeyDatabase;
 
 struct ShellRun {
     int exitCode;
@@ -35,7 +36,7 @@ ShellRun shell(const QStringList& args, const QString& password, const QByteArra
 }
 
 TEST(Shell, RunsScriptsAndPrintsRowsAsTabSeparatedText) {
-    FreshDatabase f;
+    RealKeyDatabase f;
     const QString db = f.file(QStringLiteral("shell.mdb"));
     const QString script = f.file(QStringLiteral("schema.sql"));
     {
@@ -62,7 +63,7 @@ TEST(Shell, RunsScriptsAndPrintsRowsAsTabSeparatedText) {
 }
 
 TEST(Shell, ReportsTheFirstFailureAndExitsNonZero) {
-    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    RealKeyDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
     f.close();
     ShellRun missing = shell({f.path(), QStringLiteral("INSERT INTO T VALUES (1)"), QStringLiteral("SELECT * FROM Mancante"),
                          QStringLiteral("INSERT INTO T VALUES (2)")},
@@ -78,7 +79,7 @@ TEST(Shell, ReportsTheFirstFailureAndExitsNonZero) {
 }
 
 TEST(Shell, SeesTheLocksOfThisProcess) {
-    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG); INSERT INTO T VALUES (1)"));
+    RealKeyDatabase f(QStringLiteral("CREATE TABLE T (ID LONG); INSERT INTO T VALUES (1)"));
     const QString ldb = f.file(QStringLiteral("prova.ldb"));
     ShellRun shared = shell({QStringLiteral("-n"), f.path(), QStringLiteral("SELECT Count(*) FROM T")}, f.password());
     EXPECT_EQ(shared.exitCode, 0) << shared.err.toStdString();

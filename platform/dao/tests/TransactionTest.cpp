@@ -14,7 +14,7 @@ using daotest::scalar;
 using support::FreshDatabase;
 using vb::Variant;
 
-const char* kSchema =
+const char* kSchemaTransazioni =
     "CREATE TABLE Pratiche (IDPratica LONG CONSTRAINT pk PRIMARY KEY, Codice TEXT(10) NOT NULL);"
     "INSERT INTO Pratiche VALUES (1, 'A')";
 
@@ -22,7 +22,7 @@ long rows(dao::Database& db) { return scalar(db, QStringLiteral("SELECT Count(*)
 
 class Transactions : public ::testing::Test {
 protected:
-    FreshDatabase f{QString::fromUtf8(kSchema)};
+    FreshDatabase f{QString::fromUtf8(kSchemaTransazioni)};
     dao::Workspace& ws() { return *dao::dbEngine().workspace(0); }
     void add(long id) {
         f.db().execute(QStringLiteral("INSERT INTO Pratiche VALUES (?, 'X')"), {Variant(static_cast<long long>(id))},

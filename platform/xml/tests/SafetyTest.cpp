@@ -87,9 +87,9 @@ TEST(Document, ExternalEntitiesAreNotRead) {
 
 // ---- Style sheets ----------------------------------------------------------------
 
-const char* kReport = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><pratica><modulo nome=\"S5\"/></pratica>";
+const char* kSafetyReport = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><pratica><modulo nome=\"S5\"/></pratica>";
 
-QByteArray sheet(const QByteArray& body) {
+QByteArray safetySheet(const QByteArray& body) {
     return "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
            "<xsl:output method=\"html\"/><xsl:template match=\"/\"><html><body><p><xsl:value-of select=\"pratica/modulo/@nome\"/></p>" +
            body + "</body></html></xsl:template></xsl:stylesheet>";
@@ -100,17 +100,17 @@ QByteArray sheet(const QByteArray& body) {
 TEST(Transform, NoWritesNoNetwork) {
     Scratch s;
     xmltest::TestServer server([](const xmltest::HttpRequestSeen&) { return xmltest::HttpReply{200, "text/xml", "<x>rete</x>"}; });
-    const QString report = s.write("r.xml", kReport);
+    const QString report = s.write("r.xml", kSafetyReport);
     const QString target = s.path("nuova/uscita.html");
     const QString writes = s.write(
         "scrive.xsl",
-        sheet("<xsl:document href=\"" + target.toUtf8() + "\" method=\"html\"><p>fuori</p></xsl:document>"));
+        safetySheet("<xsl:document href=\"" + target.toUtf8() + "\" method=\"html\"><p>fuori</p></xsl:document>"));
     EXPECT_EQ(errorOf([&] { xml::transformToHtml(report, writes); }), xml::err::OperazioneNonValida);
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_FALSE(QFileInfo::exists(s.path("nuova")));
 
     const QString reads =
-        s.write("legge.xsl", sheet("<i><xsl:value-of select=\"document('" + QByteArray::fromStdString(server.url("/x")) + "')/x\"/></i>"));
+        s.write("legge.xsl", safetySheet("<i><xsl:value-of select=\"document('" + QByteArray::fromStdString(server.url("/x")) + "')/x\"/></i>"));
     const bool failed = errorOf([&] { xml::transformToHtml(report, reads); }) != 0;
     EXPECT_TRUE(failed || !xml::transformToHtml(report, reads).contains("rete"));
     const QString imports = s.write(
@@ -120,7 +120,7 @@ TEST(Transform, NoWritesNoNetwork) {
     EXPECT_EQ(errorOf([&] { xml::transformToHtml(report, imports); }), xml::err::OperazioneNonValida);
     EXPECT_EQ(server.connections(), 0);
 
-    s.write("base.xsl", sheet(""));
+    s.write("base.xsl", safetySheet(""));
     const QString local = s.write(
         "locale.xsl",
         "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"><xsl:import href=\"base.xsl\"/>"

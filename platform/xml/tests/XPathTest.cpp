@@ -11,7 +11,7 @@ using xmltest::errorOf;
 namespace {
 
 // A validation report in the shape the engine writes.
-const char* kReport =
+const char* kXPathReport =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
     "<pratica id=\"7\" codice_zelvo=\"Z1\">"
     "<modulo id=\"12\" codice=\"P\" valido=\"0\">"
@@ -64,7 +64,7 @@ protected:
     static Document& report() {
         static Document d = [] {
             Document doc;
-            doc.loadXML(QString::fromUtf8(kReport));
+            doc.loadXML(QString::fromUtf8(kXPathReport));
             return doc;
         }();
         return d;
