@@ -76,6 +76,7 @@ long Pratica::CompilaPratica() {
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     long risultato = 0;
     bool transazioneAperta = false;
+    bool confermata = false;
     long IDPratica = 0;
     try {
         ws->beginTrans();
@@ -112,6 +113,7 @@ long Pratica::CompilaPratica() {
         if (erroreVuoto()) {
             ws->commitTrans();
             transazioneAperta = false;
+            confermata = true;
             CompilaRiepilogo(IDPratica);
             if (erroreVuoto()) {
                 risultato = IDPratica;
@@ -139,6 +141,15 @@ long Pratica::CompilaPratica() {
         const QString d = descrizioneErroreImport(e);
         aggiungiErrore(d);
         voceLog(QStringLiteral("err:"), QStringLiteral("CompilaPratica()"), d);
+        // A failure after the commit must not leave half a filing behind.
+        if (confermata && IDPratica > 0) {
+            try {
+                if (!newZelvoDll3::clsDatabase().EliminaPratica(dbZelvo_, IDPratica, false))
+                    messaggioErrore_ += QStringLiteral("\r\nEliminare la pratica ") + QString::number(IDPratica) + QLatin1Char('.');
+            } catch (const std::exception&) {
+                messaggioErrore_ += QStringLiteral("\r\nEliminare la pratica ") + QString::number(IDPratica) + QLatin1Char('.');
+            }
+        }
         return 0;
     }
 }

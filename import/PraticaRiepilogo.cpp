@@ -86,9 +86,22 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
                 if (!messaggioErrore_.isEmpty()) messaggioErrore_ += QStringLiteral(" | ");
                 messaggioErrore_ += QString::fromUtf8(doc.messaggioDoppio);
             } else if (quante == 0) {
+                // Its usual number, or the next free one when the file's
+                // attachments already hold it.
+                long interno = doc.interno;
+                {
+                    auto occupato = d.openRecordset(
+                        QStringLiteral("SELECT COUNT(*) AS n FROM MODULO_RP WHERE IDMODULO_RP = ? AND IDInterno = ?"),
+                        {vb::Variant(static_cast<int32_t>(chiave)), vb::Variant(static_cast<int32_t>(interno))}, dao::dbOpenSnapshot);
+                    if (occupato->value(QStringLiteral("n")).toLong() > 0) {
+                        auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDInterno) AS m FROM MODULO_RP WHERE IDMODULO_RP = ?"),
+                                                       {vb::Variant(static_cast<int32_t>(chiave))}, dao::dbOpenSnapshot);
+                        interno = massimo->value(QStringLiteral("m")).toLong() + 1;
+                    }
+                }
                 rs->addNew();
                 rs->setValue(QStringLiteral("IDMODULO_RP"), vb::Variant(static_cast<int32_t>(chiave)));
-                rs->setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(doc.interno)));
+                rs->setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno)));
                 rs->setValue(QStringLiteral("nomeFile"), vb::Variant(nome));
                 rs->setValue(QStringLiteral("tipoDocumento"), vb::Variant(QString::fromLatin1(doc.tipo)));
                 rs->setValue(QStringLiteral("descrizioneDocumento"), vb::Variant(QString::fromLatin1(doc.descrizione)));
