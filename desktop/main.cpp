@@ -7,6 +7,7 @@
 #include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/commandLine.h"
+#include "desktop/shell/frm_80_Importazione.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     registro::installaFinestreRegistro();
     ricerche::installaRicercheCodici();
     installaArchivioNote();
+    installaFinestraImportazione();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }
