@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QStringConverter>
 
+#include <stdexcept>
+
 namespace provaimport {
 
 namespace {
@@ -13,66 +15,27 @@ namespace {
 // The coordinate map, the rule tables and the test columns the cases use;
 // the shipped rows of the same tables are replaced so that the cases do not
 // depend on the forms' own content.
-const char* const kContenuto = R"SQL(
-DELETE FROM XMLCodifica;
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '10', '010', 'MODULO_S1', 'provaTesto');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '10', '020', 'MODULO_S1', 'provaData');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '10', '030', 'MODULO_S1', 'provaFlag');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '10', '040', 'MODULO_S1', 'provaEmail');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '11', '010', 'MODULO_S1', 'provaNote');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '12', '010', 'MODULO_S1_16_IMPRESE_CUI_SUCCEDE', 'provaDenominazione');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '12', '020', 'MODULO_S1_16_IMPRESE_CUI_SUCCEDE', 'provaCodice');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '13', '010', 'TABELLA_CHE_NON_ESISTE', 'colonna');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '65', '030', 'MODULO_S1', 'provaCCIAA');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('4', '65', '030', 'MODULO_S2', 'CCIAAdi');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('B', '65', '030', 'MODULO_B', 'CCIAAdi');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('B', '65', '040', 'MODULO_B', 'numeroREA');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('S', '10', '010', 'MODULO_INTS', 'QuoteAzioni');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('P', '65', '030', 'MODULO_INTP', 'CCIAAdi');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('O', '01', '010', 'MODULO_RP', 'nomeFile');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('O', '01', '020', 'MODULO_RP', 'tipoDocumento');
-INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('O', '01', '030', 'MODULO_RP', 'descrizioneDocumento');
-DELETE FROM Ctr_Master;
-INSERT INTO Ctr_Master VALUES ('0', 0, '1', '1');
-INSERT INTO Ctr_Master VALUES ('0', 0, '2', '2');
-INSERT INTO Ctr_Master VALUES ('0', 0, '4', '4');
-INSERT INTO Ctr_Master VALUES ('0', 0, 'B', 'B');
-INSERT INTO Ctr_Master VALUES ('0', 0, 'E', 'E');
-INSERT INTO Ctr_Master VALUES ('0', 0, 'Q', 'Q');
-INSERT INTO Ctr_Master VALUES ('0', 0, 'F', 'F');
-INSERT INTO Ctr_Master VALUES ('0', 0, 'P', 'P');
-INSERT INTO Ctr_Master VALUES ('P', 1, '2', 'P2');
-INSERT INTO Ctr_Master VALUES ('O', 0, '2', 'O2');
-INSERT INTO Ctr_Master VALUES ('S', 0, 'B', 'SB');
-INSERT INTO Ctr_Master VALUES ('S', 0, '2', 'S2');
-INSERT INTO Ctr_Master VALUES ('4', 0, '2', '42');
-DELETE FROM Ctr_Detail;
-INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, AzioneControllo, controlloValore) VALUES ('2', '2', 10, 40, 'O', 'CampoIMF()');
-INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, AzioneControllo) VALUES ('P2', 'P', 20, 0, 'V');
-DELETE FROM versioneSPECIFICHE;
-INSERT INTO versioneSPECIFICHE (ID, Versione, Descrizione, VersioneU3T) VALUES (3, '650', 'Specifiche 650', '650')
-)SQL";
 
-struct ColonnaDiProva {
-    const char* tabella;
-    const char* colonna;
-    const char* tipo;
-};
-constexpr ColonnaDiProva kColonne[] = {
-    {"MODULO_S1", "provaTesto", "TEXT(50)"},
-    {"MODULO_S1", "provaData", "DATETIME"},
-    {"MODULO_S1", "provaFlag", "BIT"},
-    {"MODULO_S1", "provaEmail", "TEXT(60)"},
-    {"MODULO_S1", "provaNote", "MEMO"},
-    {"MODULO_S1", "provaCCIAA", "TEXT(2)"},
-    {"MODULO_S1_16_IMPRESE_CUI_SUCCEDE", "provaDenominazione", "TEXT(80)"},
-    {"MODULO_S1_16_IMPRESE_CUI_SUCCEDE", "provaCodice", "TEXT(16)"},
-    {"Ctr_Detail", "controlloValore", "MEMO"},
-};
 
 QString escape(const QString& t) { return t.toHtmlEscaped(); }
 
+QStringList istruzioni(const char* nome) {
+    QFile f(QStringLiteral(ZELVO_SOURCE_DIR "/import/tests/") + QString::fromLatin1(nome));
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("manca ") + nome);
+    return dao::splitStatements(QString::fromUtf8(f.readAll()));
+}
+
 }  // namespace
+
+void preparaContenutoDiProva(dao::Database& d) {
+    for (const QString& s : istruzioni("ColonneDiProva.sql")) {
+        try {
+            d.execute(s);
+        } catch (const vb::Errore&) {
+        }
+    }
+    for (const QString& s : istruzioni("ContenutoDiProva.sql")) d.execute(s, dao::dbFailOnError);
+}
 
 Modello modelloS1(QList<Riquadro> riquadri) {
     Modello m{QStringLiteral("2"), {{QStringLiteral("0"), {{1, QStringLiteral("000000")}}}}};
@@ -119,12 +82,7 @@ void ImportazioneTest::SetUp() {
     programma = std::make_unique<testsupport::ScratchProgramFolder>();
     programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
     base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
-    dao::Database& d = base->db();
-    for (const auto& c : kColonne)
-        if (d.tableDefs()[QString::fromLatin1(c.tabella)]->fields().indexOf(QString::fromLatin1(c.colonna)) < 0)
-            d.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(QString::fromLatin1(c.tabella), QString::fromLatin1(c.colonna),
-                                                                          QString::fromLatin1(c.tipo)));
-    base->run(QString::fromLatin1(kContenuto));
+    preparaContenutoDiProva(base->db());
     boxes = std::make_shared<ui::ScriptedMessageBoxService>([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     ui::setMessageBoxService(boxes);
     QDir().mkpath(cartellaDati());

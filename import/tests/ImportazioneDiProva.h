@@ -46,6 +46,10 @@ struct Coda {
     std::optional<QString> natgiu;
 };
 
+// The test columns, the coordinate map and the rule rows of the cases, in
+// place of the shipped rows of those tables.
+void preparaContenutoDiProva(dao::Database& d);
+
 // A base S1 form with its registration panel (chamber "RM").
 Modello modelloS1(QList<Riquadro> riquadri = {});
 
