@@ -128,7 +128,10 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
 
         QString origine = win::parentFolderName(u3t_);
         while (origine.endsWith(QLatin1Char('\\')) || (origine.size() > 1 && origine.endsWith(QLatin1Char('/')))) origine.chop(1);
-        const QString archivio = ArchiviaAllegatiPratica(origine);
+        // The archive folder in capitals, as the stored paths have always
+        // named it; the files are then found through the case-insensitive
+        // path lookup.
+        const QString archivio = ArchiviaAllegatiPratica(origine).toUpper();
         auto allegati = d.openRecordset(
             QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND tipoDocumento <> 'U3T' AND tipoDocumento <> 'DIS'"),
             {vb::Variant(static_cast<int32_t>(chiave))}, dao::dbOpenDynaset);

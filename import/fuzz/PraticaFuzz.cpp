@@ -36,9 +36,11 @@ void eseguiScript(dao::Database& db, const QString& percorso, bool ignoraErrori)
     }
 }
 
+// The database file is built once; each input opens and closes it, so that
+// no handle outlives the data layer at the end of the run.
 struct Ambiente {
     QTemporaryDir cartella;
-    dao::DatabasePtr db;
+    QString database;
     QString schema;
 };
 
@@ -50,12 +52,14 @@ Ambiente& ambiente() {
         QLoggingCategory::setFilterRules(QStringLiteral("zelvo.*=false"));
         ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([](const QString&) {}));
         dao::setScratchDatabases(true);
-        e.db = dao::createDatabase(e.cartella.filePath(QStringLiteral("zelvo.mdb")), QStringLiteral(";pwd=fuzz"));
+        e.database = e.cartella.filePath(QStringLiteral("zelvo.mdb"));
+        dao::DatabasePtr db = dao::createDatabase(e.database, QStringLiteral(";pwd=fuzz"));
         QDir schemaDb(sorgente + QStringLiteral("/install/db"));
         for (const QString& nome : schemaDb.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            eseguiScript(*e.db, schemaDb.filePath(nome), false);
-        eseguiScript(*e.db, sorgente + QStringLiteral("/import/tests/ColonneDiProva.sql"), true);
-        eseguiScript(*e.db, sorgente + QStringLiteral("/import/tests/ContenutoDiProva.sql"), false);
+            eseguiScript(*db, schemaDb.filePath(nome), false);
+        eseguiScript(*db, sorgente + QStringLiteral("/import/tests/ColonneDiProva.sql"), true);
+        eseguiScript(*db, sorgente + QStringLiteral("/import/tests/ContenutoDiProva.sql"), false);
+        db->close();
         e.schema = sorgente + QStringLiteral("/install/LIB/u3t.xsd");
         return e;
     }();
@@ -79,16 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
+    dao::DatabasePtr db = dao::openDatabase(a.database, QStringLiteral(";pwd=fuzz"));
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     ws->beginTrans();
-    const long prima = righe(*a.db, "PRATICHE") + righe(*a.db, "MODULI_X_PRATICHE") + righe(*a.db, "MODULO_RP");
+    const long prima = righe(*db, "PRATICHE") + righe(*db, "MODULI_X_PRATICHE") + righe(*db, "MODULO_RP");
     long id = 0;
     QString messaggio;
     {
         Ventrapo3::Pratica pratica;
         if (size == 0 || (data[0] & 1) == 0) pratica.setSchema(a.schema);
         try {
-            id = pratica.Importa(a.db, a.cartella.path(), file);
+            id = pratica.Importa(db, a.cartella.path(), file);
         } catch (const vb::Errore&) {
             // The form-sequence check lets run-time errors reach the caller.
             id = -1;
@@ -96,9 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         messaggio = pratica.messaggioErrore();
     }
     verifica(messaggio.startsWith(QStringLiteral("Importazione annullata: ")));
-    const long dopo = righe(*a.db, "PRATICHE") + righe(*a.db, "MODULI_X_PRATICHE") + righe(*a.db, "MODULO_RP");
+    const long dopo = righe(*db, "PRATICHE") + righe(*db, "MODULI_X_PRATICHE") + righe(*db, "MODULO_RP");
     if (id <= 0) verifica(dopo == prima);
-    if (id > 0) verifica(righe(*a.db, "PRATICHE") > 0);
+    if (id > 0) verifica(righe(*db, "PRATICHE") > 0);
     ws->rollback();
+    db->close();
     return 0;
 }

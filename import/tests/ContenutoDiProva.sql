@@ -14,6 +14,7 @@ INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('4', '65', '0
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('B', '65', '030', 'MODULO_B', 'CCIAAdi');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('B', '65', '040', 'MODULO_B', 'numeroREA');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('S', '10', '010', 'MODULO_INTS', 'QuoteAzioni');
+INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('S', '20', '010', 'MODULO_INTS_SOCI', 'provaNome');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('P', '65', '030', 'MODULO_INTP', 'CCIAAdi');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('O', '01', '010', 'MODULO_RP', 'nomeFile');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('O', '01', '020', 'MODULO_RP', 'tipoDocumento');

@@ -3,7 +3,9 @@
 
 #include "import/tests/ImportazioneDiProva.h"
 
+#include "platform/com/Registro.h"
 #include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,18 @@ TEST(PraticaProprieta, ValoriIniziali) {
     EXPECT_EQ(p.get(QStringLiteral("codiceZelvo")).toText(), QStringLiteral("A1B2C3D4"));
     EXPECT_EQ(p.CheckCharUmlaut(228), 228);
     EXPECT_EQ(p.CheckCharUmlaut(229), 0);
+}
+
+TEST(PraticaProprieta, CreataPerIdentificativoDallaCartellaDelProgramma) {
+    // As the program creates it: the component file of the built program folder.
+    const QString prima = win::programFolder();
+    win::setProgramFolder(QStringLiteral(ZELVO_DIST_DIR));
+    com::ObjectPtr p = com::createObject(QStringLiteral("ventrapo3.pratica"));
+    win::setProgramFolder(prima);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->get(QStringLiteral("messaggioErrore")).toText(), kPrefisso);
+    com::Args args{vb::Variant(QStringLiteral(" perché ")), vb::Variant(QStringLiteral("x"))};
+    EXPECT_EQ(p->call(QStringLiteral("TrasformaTesto"), args).toText(), QStringLiteral("PERCHE'"));
 }
 
 struct CasoFiltro {
@@ -317,6 +331,19 @@ TEST_F(ImportazioneTest, IntSSottoBConFormaAmmessaScritto) {
     EXPECT_EQ(valore(QStringLiteral("SELECT NrRea FROM PRATICHE")), QStringLiteral("123456"));
 }
 
+TEST_F(ImportazioneTest, RigheDiSecondoLivelloSottoUnaRigaIntermedia) {
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"),
+                                    xmlPratica({modelloS1(), modelloSemplice("S", {{QStringLiteral("20"),
+                                                                                    {{10, QStringLiteral("ROSSI")}, {10, QStringLiteral("BIANCHI")}}}})}));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    // One share row, made first and linked to the form's row; both holders under it.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTS_AZIONIQUOTE")), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT IDMODULO_INTS FROM MODULO_INTS_AZIONIQUOTE")), valore(QStringLiteral("SELECT idINTS FROM MODULO_INTS")));
+    const QString pacchetto = valore(QStringLiteral("SELECT idPacchetto FROM MODULO_INTS_AZIONIQUOTE"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTS_SOCI WHERE Idpacchetto = ?"), {vb::Variant(pacchetto.toLong())}), 2);
+    EXPECT_EQ(valore(QStringLiteral("SELECT provaNome FROM MODULO_INTS_SOCI ORDER BY IDSocio DESC")), QStringLiteral("BIANCHI"));
+}
+
 TEST_F(ImportazioneTest, SequenzaDichiarataDiversaSoloAvviso) {
     Coda c;
     c.sequenzaDichiarata = true;
@@ -407,6 +434,10 @@ TEST_F(ImportazioneTest, AllegatiArchiviatiNomiPericolosiRifiutati) {
     EXPECT_TRUE(pratica->Log().contains(QStringLiteral("err:\tArchiviaAllegatiPratica()\tIl nome dell'allegato C:\\SEGRETO.TXT non è ammesso")));
     // The summary keeps its data-file and cover-sheet rows under the new code.
     EXPECT_EQ(nome("U3T"), QStringLiteral("C17F2530.U3T"));
+    // One summary key; the form's rows numbered 1 to 5, the data file and the cover sheet after them.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT IDMODULO_RP FROM MODULO_RP)")), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT IDInterno FROM MODULO_RP WHERE tipoDocumento = 'A05'")), QStringLiteral("5"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT IDInterno FROM MODULO_RP WHERE tipoDocumento = 'DIS'")), QStringLiteral("7"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE codiceModulo = 'O'")), 1);
 }
 
