@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace provaimport {
 namespace {
@@ -221,6 +222,44 @@ TEST_F(ImportazioneTest, FileNonConformeAlloSchema) {
     EXPECT_FALSE(p->ApriU3T(file).has_value());
     EXPECT_TRUE(p->Log().startsWith(QStringLiteral("\r\nerr:\tApriU3T(") + file + QStringLiteral(")\t")));
 }
+
+// Documents the import could not handle, refused by the schema with a reason
+// that names what is wrong.
+struct CasoSchema {
+    const char* nome;
+    std::function<QString()> documento;
+    const char* nelMotivo;
+};
+
+class Schema : public ::testing::TestWithParam<CasoSchema> {};
+
+TEST_P(Schema, RifiutoConMotivo) {
+    const CasoSchema& c = GetParam();
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("C17F2530.U3T.XML"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.documento().toLatin1());
+    f.close();
+    Ventrapo3::Pratica p;
+    p.setSchema(QStringLiteral(ZELVO_SOURCE_DIR "/install/LIB/u3t.xsd"));
+    EXPECT_FALSE(p.ApriU3T(file).has_value());
+    EXPECT_TRUE(p.messaggioErrore().contains(QString::fromLatin1(c.nelMotivo))) << p.messaggioErrore().toStdString();
+}
+
+QString conSostituzione(const char* da, const char* a) { return xmlPratica({modelloS1()}).replace(QString::fromLatin1(da), QString::fromLatin1(a)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Schema,
+    ::testing::Values(
+        CasoSchema{"valore_oltre_80", [] { return xmlPratica({modelloS1({{QStringLiteral("10"), {{10, QString(81, QLatin1Char('A'))}}}})}); },
+                   "CODZ_CAMPO"},
+        CasoSchema{"campo_non_numerico", [] { return conSostituzione("codz=\"30\"", "codz=\"3x\""); }, "codz"},
+        CasoSchema{"riquadro_senza_numero", [] { return conSostituzione("<RIQUADRO cody=\"65\">", "<RIQUADRO>"); }, "cody"},
+        CasoSchema{"coda_senza_modello_base", [] { return conSostituzione("<MODELLO_BASE>2</MODELLO_BASE>", ""); }, "MODELLO_BASE"},
+        CasoSchema{"senza_moduli", [] { return xmlPratica({}); }, "RECORD_DATI"},
+        CasoSchema{"radice_diversa", [] { return QStringLiteral("<?xml version=\"1.0\"?><ALTRO/>"); }, "ALTRO"}),
+    [](const ::testing::TestParamInfo<CasoSchema>& i) { return std::string(i.param.nome); });
 
 TEST_F(ImportazioneTest, DocumentoTroppoAnnidatoRifiutato) {
     QString profondo = QStringLiteral("<?xml version=\"1.0\"?><FILEZELVO_U3T>");
