@@ -7,6 +7,7 @@
 #include "desktop/common/Globali.h"
 #include "desktop/common/Stringa.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/RegoleRiquadri.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
@@ -160,8 +161,9 @@ ListaRiquadri LeggiRiquadriModulo(long idPratica, long idModulo, const QString& 
             return c;
         };
         const bool sottoModulo = !trovato("IDModulo") && trovato("ID_SottoModulo");
-        GestioneRiquadri::CreaListaRiquadri(idPratica, idModulo, codiceModulo, QStringLiteral("False"), sottoModulo,
-                                            QString(), QString());
+        // Silently: a form without rule set is reported once, by its validation.
+        RegoleRiquadri::creaListaRiquadri(idPratica, idModulo, codiceModulo, QStringLiteral("False"), sottoModulo, QString(),
+                                          QString(), false);
         righe = leggi();
     }
     ListaRiquadri lista;
