@@ -45,14 +45,20 @@ void Frm_200_Controlli::Form_Activate() {
     if (eseguita_ || !pratica_) return;
     eseguita_ = true;
     repaint();
-    const QString base = pratica_->ModBase();
-    if (base != QLatin1String("D6") && base != QLatin1String("D0") && pratica_->HasOldSpefication()) {
-        ui::msgBox(QStringLiteral("La pratica è con specifiche vecchie e quindi non validabile!"), ui::vbInformation);
-    } else {
-        bool procedi = procedi_ && praticaValida_;
-        Validazione::stato().barraFinestra = &barra_;
-        praticaValida_ = Validazione::PraticaValida(pratica_, interattivo_, procedi, true);
+    try {
+        const QString base = pratica_->ModBase();
+        if (base != QLatin1String("D6") && base != QLatin1String("D0") && pratica_->HasOldSpefication()) {
+            ui::msgBox(QStringLiteral("La pratica è con specifiche vecchie e quindi non validabile!"), ui::vbInformation);
+        } else {
+            bool procedi = procedi_ && praticaValida_;
+            Validazione::stato().barraFinestra = &barra_;
+            praticaValida_ = Validazione::PraticaValida(pratica_, interattivo_, procedi, true);
+            Validazione::stato().barraFinestra = nullptr;
+        }
+    } catch (const std::exception& e) {
+        // A filing whose specification cannot be read is not validated.
         Validazione::stato().barraFinestra = nullptr;
+        Validazione::mostraErrore(QStringLiteral("Form_Activate"), e, true);
     }
     pratica_.reset();
     unload();

@@ -45,6 +45,8 @@ Frm_201_FileLog::Frm_201_FileLog() : ui::Form(QStringLiteral("Frm_201_FileLog"))
     cmdChiudi = new ui::CommandButton(body(), QStringLiteral("&Chiudi"));
     cmdChiudi->setName(QStringLiteral("cmdChiudi"));
     for (ui::CommandButton* b : {cmdAltroFile, cmdStampa, cmdAvanti, cmdChiudi}) b->setFontName(QStringLiteral("Tahoma"));
+    // Wide enough for either caption of the switch.
+    cmdAltroFile->setMinimumWidth(cmdAltroFile->fontMetrics().horizontalAdvance(QStringLiteral("Visualizza solo gli avvisi")) + 24);
     comandi->addWidget(cmdAltroFile);
     comandi->addWidget(cmdStampa);
     comandi->addStretch(1);

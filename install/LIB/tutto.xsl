@@ -135,7 +135,7 @@
 
   <xsl:template match="riquadro">
     <tr bgcolor="{$intestazione}">
-      <td colspan="2"><b>Riq. <xsl:value-of select="@y"/> / <xsl:value-of select="@titolo"/></b></td>
+      <td colspan="2"><b><xsl:call-template name="nomeRiquadro"/></b></td>
       <xsl:call-template name="cellaEsito"/>
     </tr>
     <xsl:apply-templates select="*"/>
@@ -210,7 +210,7 @@
         </xsl:choose>
       </xsl:attribute>
       <td><xsl:value-of select="ancestor::modulo/@nome"/></td>
-      <td>Riq. <xsl:value-of select="ancestor-or-self::riquadro/@y"/> / <xsl:value-of select="ancestor-or-self::riquadro/@titolo"/></td>
+      <td><xsl:for-each select="ancestor-or-self::riquadro"><xsl:call-template name="nomeRiquadro"/></xsl:for-each></td>
       <td>
         <xsl:choose>
           <xsl:when test="self::campo">
@@ -233,6 +233,16 @@
         </xsl:choose>
       </td>
     </tr>
+  </xsl:template>
+
+  <!-- "Riq. " + the panel's number and title (a title that begins with its
+       number is not given the number twice). -->
+  <xsl:template name="nomeRiquadro">
+    <xsl:text>Riq. </xsl:text>
+    <xsl:choose>
+      <xsl:when test="starts-with(@titolo, concat(@y, ' '))"><xsl:value-of select="@titolo"/></xsl:when>
+      <xsl:otherwise><xsl:value-of select="@y"/> / <xsl:value-of select="@titolo"/></xsl:otherwise>
+    </xsl:choose>
   </xsl:template>
 
   <!-- ==== the explanation of a finding ========================================== -->

@@ -5,6 +5,7 @@
 #include "desktop/validation/tests/Prove.h"
 
 #include "desktop/validation/Frm_201_FileLog.h"
+#include "desktop/validation/StatoPratica.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
@@ -200,6 +201,12 @@ TEST_F(Pratica, MessagesWithoutQuestionOpenTheViewerAtOnce) {
     });
     EXPECT_TRUE(Validazione::PraticaValida(filing(2), false, procedi, true));
     EXPECT_TRUE(procedi);
+}
+
+TEST_F(Pratica, RefusedStateIsShownOnlyWhenMessagesAre) {
+    StatoPratica::aggiornaStatoPratica(40, 77, false);
+    boxes->answer(ui::vbOK, QStringLiteral("Pratica non esistente"));
+    StatoPratica::aggiornaStatoPratica(40, 77, true);
 }
 
 TEST_F(Pratica, FilingWithoutFormsIsNotValidatedAtAll) {
