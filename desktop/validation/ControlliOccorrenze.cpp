@@ -92,12 +92,9 @@ QStringList EstraiCoordinata(const QString& testo) {
 }
 
 QString DescrizioneCoordinata(const QStringList& parti) {
-    auto rs = Validazione::contesto().db->openRecordset(
-        QStringLiteral("SELECT * FROM Ctr_Detail WHERE Coord_X = ? AND Coord_Y = ? AND Coord_Z = ?"),
-        dao::Params{parti.value(0), parti.value(1), parti.value(2)}, dao::dbOpenSnapshot);
-    const QString descrizione = rs->eof() ? QStringLiteral("altro dato") : rs->value(QStringLiteral("Descrizione_Campo")).toText();
-    rs->close();
-    return descrizione;
+    const Validazione::Regola* r = Validazione::regolaCoordinata(parti.value(0), static_cast<long>(vb::val(parti.value(1))),
+                                                                 static_cast<long>(vb::val(parti.value(2))));
+    return r ? r->Descrizione_Campo : QStringLiteral("altro dato");
 }
 
 bool ControlloModuliInpsDM(const PraticaPtr& pratica, xml::Document& documento) {

@@ -8,7 +8,6 @@
 
 #include "desktop/common/Stringa.h"
 #include "desktop/data/commonDB.h"
-#include "automation/model/NomiSchema.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -82,25 +81,26 @@ CondizioneLetta LeggiDipendenza(const Regola& regola, long chiaveModulo, const Q
     CondizioneLetta c;
     c.tipo = parti.at(0);
     const QString atteso = valoreAtteso(parti.at(4), false);
-    auto riferita = db->openRecordset(
-        QStringLiteral("SELECT Tabella FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ? AND Coord_Y = ? AND Coord_Z = ?"),
-        dao::Params{regola.CodiceControllo, parti.at(1), vb::Variant(vb::val(parti.at(2))), vb::Variant(vb::val(parti.at(3)))},
-        dao::dbOpenSnapshot);
-    if (!riferita->eof()) {
-        QString chiaveTabella;
-        const QString tabellaModulo = commonDB::LeggiNomeTabella(db, parti.at(1), chiaveTabella);
-        const QString tabellaRiferita = riferita->value(QStringLiteral("Tabella")).toText();
-        if (regola.Tabella.compare(tabellaModulo, Qt::CaseInsensitive) == 0) valoreChiave = chiaveModulo;
+    const Regola* riferita = nullptr;
+    const long y = static_cast<long>(vb::val(parti.at(2))), z = static_cast<long>(vb::val(parti.at(3)));
+    for (const Regola& r : regoleDi(regola.CodiceControllo))
+        if (r.Coord_Y == y && r.Coord_Z == z && r.Coord_X.compare(parti.at(1), Qt::CaseInsensitive) == 0) {
+            riferita = &r;
+            break;
+        }
+    if (riferita) {
+        const QString tabellaForm = tabellaModulo(parti.at(1));
+        const QString& tabellaRiferita = riferita->Tabella;
+        if (regola.Tabella.compare(tabellaForm, Qt::CaseInsensitive) == 0) valoreChiave = chiaveModulo;
         if (tabellaRiferita.compare(regola.Tabella, Qt::CaseInsensitive) != 0) {
-            if (tabellaRiferita.compare(tabellaModulo, Qt::CaseInsensitive) == 0) {
-                nomeChiave = commonDB::LeggiChiavePrimaria(db, tabellaRiferita);
+            if (tabellaRiferita.compare(tabellaForm, Qt::CaseInsensitive) == 0) {
+                nomeChiave = chiavePrimaria(tabellaRiferita);
                 valoreChiave = chiaveModulo;
             } else {
-                nomeChiave = commonDB::LeggiChiavePrimaria(db, regola.Tabella);
+                nomeChiave = chiavePrimaria(regola.Tabella);
             }
         }
     }
-    riferita->close();
     const QString attuale = ValoreCheCreaDipendenza(db, nomeChiave, valoreChiave, parti, c.descrizione, mostra, numeroRiga);
     c.soddisfatta = soddisfattaDa(atteso, attuale);
     return c;
@@ -214,14 +214,8 @@ bool SottoriquadroCompilato(const dao::DatabasePtr& db, const Regole& regole, si
             if (r.AzioneControllo.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0) continue;
             QString valore;
             if (!r.nomeCampoNullo) {
-                dao::Database& d = *db;
-                auto rs = d.openRecordset(QStringLiteral("SELECT ") + newZelvoDll3::schema::colonna(d, r.Tabella, r.NomeCampo) +
-                                              QStringLiteral(" FROM ") + newZelvoDll3::schema::tabella(d, r.Tabella) +
-                                              QStringLiteral(" WHERE ") +
-                                              newZelvoDll3::schema::colonna(d, r.Tabella, nomeChiave) + QStringLiteral(" = ?"),
-                                          dao::Params{vb::Variant(valoreChiave)}, dao::dbOpenSnapshot);
-                if (!rs->eof()) valore = commonDB::ConvertiValoreCampo(rs->fields(0));
-                rs->close();
+                if (dao::Recordset* rs = primaRigaChiave(r.Tabella, nomeChiave, vb::Variant(valoreChiave)))
+                    valore = commonDB::ConvertiValoreCampo(rs->fields(r.NomeCampo));
             }
             if (valore == QLatin1String("0") && (r.NomeCampo.compare(QLatin1String("elettore"), Qt::CaseInsensitive) == 0 ||
                                                  r.NomeCampo.compare(QLatin1String("datiArtigianiElettore"), Qt::CaseInsensitive) == 0))
@@ -242,24 +236,17 @@ bool AlternativaCorretta(const dao::DatabasePtr& db, const Regola& regola, const
                          const QString& tipo, bool mostraMessaggi) {
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
-        dao::Database& d = *db;
-        const Regole membri = leggiRegole(
-            d,
-            QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ? AND Coord_Y = ? AND "
-                           "AzioneAlternativa = ? AND (AzioneControllo = 'A' OR AzioneControllo = 'AF' OR AzioneControllo = 'M')"),
-            dao::Params{regola.CodiceControllo, regola.Coord_X, vb::Variant(regola.Coord_Y),
-                        vb::Variant(regola.AzioneAlternativa)});
         int compilati = 0;
-        for (const Regola& m : membri) {
-            auto rs = d.openRecordset(QStringLiteral("SELECT ") + newZelvoDll3::schema::colonna(d, m.Tabella, m.NomeCampo) +
-                                          QStringLiteral(" FROM ") + newZelvoDll3::schema::tabella(d, m.Tabella) +
-                                          QStringLiteral(" WHERE ") +
-                                          newZelvoDll3::schema::colonna(d, m.Tabella, nomeChiave) + QStringLiteral(" = ?"),
-                                      dao::Params{vb::Variant(valoreChiave)}, dao::dbOpenSnapshot);
-            dao::Field& campo = rs->fields(0);
-            const QString valore = commonDB::ConvertiValoreCampo(campo);  // no row raises 3021
-            if (valore != QLatin1String("boolFalse") && !Stringa::StringaVuota(campo.value())) ++compilati;
-            rs->close();
+        for (const Regola& m : regoleDi(regola.CodiceControllo)) {
+            if (m.Coord_Y != regola.Coord_Y || m.AzioneAlternativa != regola.AzioneAlternativa ||
+                m.Coord_X.compare(regola.Coord_X, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString azione = m.AzioneControllo.toUpper();
+            if (azione != QLatin1String("A") && azione != QLatin1String("AF") && azione != QLatin1String("M")) continue;
+            dao::Recordset* rs = primaRigaChiave(m.Tabella, nomeChiave, vb::Variant(valoreChiave));
+            if (!rs) throw vb::Errore(3021);
+            dao::Field& campo = rs->fields(m.NomeCampo);
+            if (commonDB::ConvertiValoreCampo(campo) != QLatin1String("boolFalse") && !Stringa::StringaVuota(campo.value())) ++compilati;
         }
         if (tipo == QLatin1String("A")) return compilati == 1;
         if (tipo == QLatin1String("AF")) return compilati < 2;

@@ -109,7 +109,7 @@ EsitoPtr EsecuzioneFunzioniControllo(const PraticaPtr& pratica, xml::Node nodo, 
     Validazione::Contesto& contesto = Validazione::contesto();
     try {
         auto esito = std::make_shared<EsitoValidazione>(newZelvoDll3::OK);
-        newZelvoDll3::Scripting funzioni;
+        newZelvoDll3::Scripting& funzioni = Validazione::funzioniRegole();
         funzioni.setDatabaseValidazione(contesto.db);
         funzioni.setPratica(pratica);
         fc::Chiamata chiamata{funzioni,

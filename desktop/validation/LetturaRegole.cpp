@@ -3,7 +3,6 @@
 
 #include "desktop/validation/Validazione.h"
 
-#include "automation/model/NomiSchema.h"
 #include "desktop/common/Stringa.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -130,12 +129,10 @@ QString ValoreCheCreaDipendenza(const dao::DatabasePtr& db, const QString& nomeC
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
         if (parti.size() < 4) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
-        auto regole = db->openRecordset(
-            QStringLiteral("SELECT * FROM Ctr_Detail WHERE Coord_X = ? AND Coord_Y = ? AND Coord_Z = ?"),
-            dao::Params{parti.at(1), vb::Variant(vb::val(parti.at(2))), vb::Variant(vb::val(parti.at(3)))},
-            dao::dbOpenSnapshot);
-        const Regola r = regolaDa(*regole);  // no rule row raises 3021
-        regole->close();
+        const Regola* trovata =
+            regolaCoordinata(parti.at(1), static_cast<long>(vb::val(parti.at(2))), static_cast<long>(vb::val(parti.at(3))));
+        if (!trovata) throw vb::Errore(3021);
+        const Regola r = *trovata;
 
         QString chiave = nomeChiave;
         const QString tabella = r.Tabella.trimmed().toUpper();
@@ -149,21 +146,24 @@ QString ValoreCheCreaDipendenza(const dao::DatabasePtr& db, const QString& nomeC
             if (chiave.compare(QLatin1String("idINTS"), Qt::CaseInsensitive) == 0) chiave = QStringLiteral("IDModulo_INTS");
         }
 
-        dao::Database& d = *db;
-        QString sql = QStringLiteral("SELECT ") + newZelvoDll3::schema::colonna(d, r.Tabella, r.NomeCampo) +
-                      QStringLiteral(" FROM ") + newZelvoDll3::schema::tabella(d, r.Tabella) + QStringLiteral(" WHERE ") +
-                      newZelvoDll3::schema::colonna(d, r.Tabella, chiave) + QStringLiteral(" = ?");
-        dao::Params parametri{vb::Variant(valoreChiave)};
-        if (r.Coord_X == QLatin1String("P") && r.Coord_Y == 23) sql += QStringLiteral(" AND altraCarica = False");
-        if (r.Coord_X == QLatin1String("P") && r.Coord_Y == 27) sql += QStringLiteral(" AND altraCarica = True");
-        if (tabella == QLatin1String("MODULO_RP")) {
-            sql += QStringLiteral(" AND IDInterno = ?");
-            parametri << vb::Variant(numeroRiga);
-        }
         descrizione = r.Descrizione_Campo;
-        auto valori = d.openRecordset(sql, parametri, dao::dbOpenSnapshot);
-        if (valori->eof()) return QStringLiteral("NULL");
-        dao::Field& campo = valori->fields(0);
+        dao::Recordset* valori = nullptr;
+        const bool altraCarica = r.Coord_X == QLatin1String("P") && (r.Coord_Y == 23 || r.Coord_Y == 27);
+        if (altraCarica || tabella == QLatin1String("MODULO_RP")) {
+            QString sql = QStringLiteral("SELECT * FROM ") + sqlTabella(r.Tabella) + QStringLiteral(" WHERE ") +
+                          sqlColonna(r.Tabella, chiave) + QStringLiteral(" = ?");
+            dao::Params parametri{vb::Variant(valoreChiave)};
+            if (altraCarica) sql += r.Coord_Y == 23 ? QStringLiteral(" AND altraCarica = False") : QStringLiteral(" AND altraCarica = True");
+            if (tabella == QLatin1String("MODULO_RP")) {
+                sql += QStringLiteral(" AND IDInterno = ?");
+                parametri << vb::Variant(numeroRiga);
+            }
+            valori = primaRiga(sql, parametri);
+        } else {
+            valori = primaRigaChiave(r.Tabella, chiave, vb::Variant(valoreChiave));
+        }
+        if (!valori) return QStringLiteral("NULL");
+        dao::Field& campo = valori->fields(r.NomeCampo);
         const vb::Variant v = campo.value();
         if (campo.type() == dao::dbBoolean)
             return !v.isNull() && v.toBool() ? QStringLiteral("boolTrue") : QStringLiteral("boolFalse");

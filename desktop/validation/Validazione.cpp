@@ -93,31 +93,56 @@ void AvanzaProgresso(BarraProgresso* barra) {
     if (QWidget* finestra = b.window()) finestra->repaint();
 }
 
-Regola regolaDa(dao::Recordset& rs) {
-    dao::Fields& f = rs.fields();
-    Regola r;
-    r.CodiceControllo = testoColonna(rs, f.indexOf(QStringLiteral("CodiceControllo")));
-    r.Coord_X = testoColonna(rs, f.indexOf(QStringLiteral("Coord_X")));
-    r.Coord_Y = numeroColonna(rs, f.indexOf(QStringLiteral("Coord_Y")));
-    r.Coord_Z = numeroColonna(rs, f.indexOf(QStringLiteral("Coord_Z")));
-    r.Orderkey = numeroColonna(rs, f.indexOf(QStringLiteral("Orderkey")));
-    const int nome = f.indexOf(QStringLiteral("NomeCampo"));
-    r.nomeCampoNullo = nome < 0 || f[nome].value().isNull();
-    r.NomeCampo = testoColonna(rs, nome);
-    r.Tabella = testoColonna(rs, f.indexOf(QStringLiteral("Tabella")));
-    r.AzioneControllo = testoColonna(rs, f.indexOf(QStringLiteral("AzioneControllo")));
-    r.AzioneAlternativa = numeroColonna(rs, f.indexOf(QStringLiteral("AzioneAlternativa")));
-    r.AzioneC = testoColonna(rs, f.indexOf(QStringLiteral("AzioneC")));
-    r.controlloValore = testoColonna(rs, f.indexOf(QStringLiteral("controlloValore")));
-    r.Descrizione_Campo = testoColonna(rs, f.indexOf(QStringLiteral("Descrizione_Campo")));
-    r.Descrizione_Sottoriquadro = testoColonna(rs, f.indexOf(QStringLiteral("Descrizione_Sottoriquadro")));
-    return r;
-}
+namespace {
+
+// The positions of the rule table's columns in a recordset (-1: absent).
+struct ColonneRegola {
+    int codice, x, y, z, ordine, nome, tabella, azione, alternativa, azioneC, controllo, descrizione, sottoriquadro;
+    explicit ColonneRegola(dao::Recordset& rs) {
+        dao::Fields& f = rs.fields();
+        codice = f.indexOf(QStringLiteral("CodiceControllo"));
+        x = f.indexOf(QStringLiteral("Coord_X"));
+        y = f.indexOf(QStringLiteral("Coord_Y"));
+        z = f.indexOf(QStringLiteral("Coord_Z"));
+        ordine = f.indexOf(QStringLiteral("Orderkey"));
+        nome = f.indexOf(QStringLiteral("NomeCampo"));
+        tabella = f.indexOf(QStringLiteral("Tabella"));
+        azione = f.indexOf(QStringLiteral("AzioneControllo"));
+        alternativa = f.indexOf(QStringLiteral("AzioneAlternativa"));
+        azioneC = f.indexOf(QStringLiteral("AzioneC"));
+        controllo = f.indexOf(QStringLiteral("controlloValore"));
+        descrizione = f.indexOf(QStringLiteral("Descrizione_Campo"));
+        sottoriquadro = f.indexOf(QStringLiteral("Descrizione_Sottoriquadro"));
+    }
+    Regola leggi(dao::Recordset& rs) const {
+        Regola r;
+        r.CodiceControllo = testoColonna(rs, codice);
+        r.Coord_X = testoColonna(rs, x);
+        r.Coord_Y = numeroColonna(rs, y);
+        r.Coord_Z = numeroColonna(rs, z);
+        r.Orderkey = numeroColonna(rs, ordine);
+        r.nomeCampoNullo = nome < 0 || rs.fields(nome).value().isNull();
+        r.NomeCampo = testoColonna(rs, nome);
+        r.Tabella = testoColonna(rs, tabella);
+        r.AzioneControllo = testoColonna(rs, azione);
+        r.AzioneAlternativa = numeroColonna(rs, alternativa);
+        r.AzioneC = testoColonna(rs, azioneC);
+        r.controlloValore = testoColonna(rs, controllo);
+        r.Descrizione_Campo = testoColonna(rs, descrizione);
+        r.Descrizione_Sottoriquadro = testoColonna(rs, sottoriquadro);
+        return r;
+    }
+};
+
+}  // namespace
+
+Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(rs); }
 
 Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& parametri) {
     auto rs = db.openRecordset(sql, parametri, dao::dbOpenSnapshot);
+    const ColonneRegola colonne(*rs);
     Regole regole;
-    for (; !rs->eof(); rs->moveNext()) regole.push_back(regolaDa(*rs));
+    for (; !rs->eof(); rs->moveNext()) regole.push_back(colonne.leggi(*rs));
     rs->close();
     return regole;
 }

@@ -40,6 +40,7 @@
 
 #include "automation/model/EsitoValidazione.h"
 #include "automation/model/Pratica.h"
+#include "automation/rules/Scripting.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "platform/dao/Dao.h"
 #include "platform/xml/Document.h"
@@ -107,7 +108,15 @@ public:
     // form code and panel title; written at the end of a whole-filing run only.
     QList<QPair<QString, QString>> riquadriPratica;
 
+    // What the run reads once (Memoria.cpp): the rule tables, the schema's
+    // names and keys, the coded panels, and the data rows of the rule-table
+    // pass (forgotten when the run writes a form's rows).
+    // Outside runs (the reserve context) only the database is used.
+    struct Memoria;
+    Memoria& memoria();
+
 private:
+    std::shared_ptr<Memoria> memoria_;
     friend Contesto& contesto();
     struct Riserva {};
     Contesto(Riserva, dao::DatabasePtr db, long idPratica);
@@ -115,8 +124,9 @@ private:
     Contesto* precedente_ = nullptr;
     bool registrato_ = false;
 };
-// The context of the run in progress; outside any run one is opened on
-// globali().dbZelvo and idPraticaCorrente, silent.
+// The context of the run in progress; outside any run one on globali().dbZelvo
+// and idPraticaCorrente, silent, kept until either changes (what it
+// remembers too: callers outside a run open a Contesto of their own).
 Contesto& contesto();
 
 // ---- progress steps -------------------------------------------------------------
@@ -148,6 +158,41 @@ using Regole = std::vector<Regola>;
 // The current row of a Ctr_Detail recordset (columns it lacks read as empty).
 Regola regolaDa(dao::Recordset& rs);
 Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& parametri);
+
+// ---- what a run reads once -------------------------------------------------------
+
+// The rows of a rule set, in the table's order.
+const Regole& regoleDi(const QString& codiceControllo);
+// Reads the rows of a form's rule set and of its form code in one query.
+void caricaRegole(const QString& codiceControllo, const QString& x);
+// The rows of Ctr_Detail of a form code in every rule set, in the table's order.
+const Regole& regoleDelModulo(const QString& x);
+// The first of these with that panel and field; nullptr when none.
+const Regola* regolaCoordinata(const QString& x, long y, long z);
+// A snapshot of the data rows of the query (the run's copy: a cursor of its own).
+dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri);
+// "SELECT * FROM [tabella] WHERE [colonna] = valore ORDER BY [primary key]":
+// the rows of a table for one key, as the walks and the look-ups read them.
+dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore);
+// The first of those rows, read in place (nullptr when there is none): the
+// run's own copy, which nobody moves; valid until the rows are forgotten.
+dao::Recordset* primaRiga(const QString& sql, const dao::Params& parametri);
+dao::Recordset* primaRigaChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore);
+// Forgets the data rows read so far (the run has written some).
+void dimenticaRighe();
+// commonDB's LeggiChiavePrimaria and LeggiNomeID, read once per table.
+QString chiavePrimaria(const QString& tabella);
+QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi);
+// A table or column checked against the schema, bracketed for SQL (3265 when
+// missing), and a column's DAO type.
+QString sqlTabella(const QString& tabella);
+QString sqlColonna(const QString& tabella, const QString& colonna);
+// The form's table in the catalogue (NomeTabella of CODIFICA_MODULO), "" when none.
+QString tabellaModulo(const QString& x);
+// A panel of the form code has a coding in XMLCodifica.
+bool riquadroCodificato(const QString& x, long y);
+// The run's rule-function object (its database and filing set by the caller).
+newZelvoDll3::Scripting& funzioniRegole();
 
 // ---- whole filing (run, report, snapshots) ------------------------------------
 

@@ -47,8 +47,10 @@ xml::Node CreaElementoCampo(const Regola& regola) {
 }
 
 bool ControlloCaratteri(const QString& valore, xml::Node elemento, bool imf, bool euid) {
-    for (int i = 1; i <= valore.size(); ++i) {
-        if (!carattereAmmesso(vb::asc(valore.mid(i - 1, 1)), imf, euid)) {
+    // Each character by its Windows-1252 code ("?" for one it cannot hold).
+    const QByteArray codici = vb::toWindows1252(valore);
+    for (const char c : codici) {
+        if (!carattereAmmesso(static_cast<unsigned char>(c), imf, euid)) {
             elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
             elemento.setAttribute(QStringLiteral("errore"), QStringLiteral("P5"));
             elemento.setAttribute(QStringLiteral("dipendenza"),
@@ -127,7 +129,7 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
         QString nomeChiave;
         long valoreChiave = 0;
         auto chiave = [&] {
-            nomeChiave = commonDB::LeggiChiavePrimaria(db, regola.Tabella);
+            nomeChiave = chiavePrimaria(regola.Tabella);
             valoreChiave = riga.value(nomeChiave).toLong();
         };
 

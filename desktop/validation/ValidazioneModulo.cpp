@@ -11,6 +11,8 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <algorithm>
+
 namespace Validazione {
 
 namespace {
@@ -34,14 +36,6 @@ void aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
         documenti->update();
     }
     documenti->close();
-}
-
-bool moduloCodificato(dao::Database& d, const QString& x, long y) {
-    auto rs = d.openRecordset(QStringLiteral("SELECT CodX FROM XMLCodifica WHERE CodX = ? AND CodY = ?"),
-                              dao::Params{x, vb::format(vb::Variant(y), QStringLiteral("00"))}, dao::dbOpenSnapshot);
-    const bool codificato = !rs->eof();
-    rs->close();
-    return codificato;
 }
 
 }  // namespace
@@ -68,7 +62,10 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
         dao::Database& d = *db;
         const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
-        if (codice == QLatin1String("O")) aggiornaNomiFileRiepilogo(d, idPratica);
+        if (codice == QLatin1String("O")) {
+            aggiornaNomiFileRiepilogo(d, idPratica);
+            dimenticaRighe();
+        }
 
         newZelvoDll3::clsDatabase database;
         const QString regole = database.LeggiCodiceControllo(db, modulo, mostraMessaggi);
@@ -78,16 +75,18 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
         const long chiave = LeggiChiaveModulo(modulo);
         const vb::Variant base = modulo.value(QStringLiteral("moduloBase"));
         const bool moduloBase = !base.isNull() && base.toBool();
-        auto pannelli = d.openRecordset(
-            QStringLiteral("SELECT NomeCampo, coord_X, coord_Y, AzioneControllo, controlloValore FROM Ctr_detail "
-                           "WHERE CodiceControllo = ? AND Coord_Z = 0 ORDER BY Orderkey"),
-            dao::Params{regole}, dao::dbOpenSnapshot);
-        for (; !pannelli->eof(); pannelli->moveNext()) {
-            const QString titolo = pannelli->value(QStringLiteral("NomeCampo")).toText();
-            const QString x = pannelli->value(QStringLiteral("coord_X")).toText();
-            const long y = pannelli->value(QStringLiteral("coord_Y")).toLong();
-            const QString azione = pannelli->value(QStringLiteral("AzioneControllo")).toText();
-            const QString controllo = pannelli->value(QStringLiteral("controlloValore")).toText();
+        caricaRegole(regole, codice);
+        Regole pannelli;
+        for (const Regola& r : regoleDi(regole))
+            if (r.Coord_Z == 0) pannelli.push_back(r);
+        std::stable_sort(pannelli.begin(), pannelli.end(),
+                         [](const Regola& a, const Regola& b) { return a.Orderkey < b.Orderkey; });
+        for (const Regola& pannello : pannelli) {
+            const QString titolo = pannello.NomeCampo;
+            const QString x = pannello.Coord_X;
+            const long y = pannello.Coord_Y;
+            const QString azione = pannello.AzioneControllo;
+            const QString controllo = pannello.controlloValore;
             const bool obbligatorio = azione == QLatin1String("O");
             const bool vietato = azione == QLatin1String("V");
 
@@ -123,7 +122,7 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
                 const bool superato = ValidazioneRiquadro(db, regole, chiave, y, riquadro, mostraMessaggi, barra);
                 riquadro.setAttribute(QStringLiteral("valido"), superato ? QStringLiteral("1") : QStringLiteral("0"));
                 if (!superato) risultato = false;
-                if (moduloCodificato(d, x, y)) {
+                if (riquadroCodificato(x, y)) {
                     riquadri += QLatin1Char('@') + QString::number(y);
                     if (moduloBase && codice != QLatin1String("1") && codice != QLatin1String("2"))
                         contesto().riquadriPratica.append({codice, titolo});
@@ -131,7 +130,6 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
             }
             if (!Stringa::StringaVuota(vb::Variant(controllo))) riquadro.setAttribute(QStringLiteral("controllo"), controllo);
         }
-        pannelli->close();
         if (codice != QLatin1String("O")) AvanzaProgresso(barra);
         return risultato;
     } catch (const std::exception& e) {

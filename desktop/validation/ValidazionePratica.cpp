@@ -75,15 +75,49 @@ void eliminaInstantanee(dao::Database& d, long idPratica) {
               dao::dbFailOnError);
 }
 
+// The filing's snapshot rows as they are stored, in a comparable form.
+QStringList instantaneeSalvate(dao::Database& d, long idPratica, const char* sql) {
+    QStringList righe;
+    auto rs = d.openRecordset(QLatin1String(sql), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList valori;
+        for (int i = 0; i < rs->fields().count(); ++i) valori << rs->fields(i).value().toText();
+        righe << valori.join(QChar(0x1F));
+    }
+    rs->close();
+    righe.sort();
+    return righe;
+}
+
 // The run's snapshot rows replace the filing's earlier ones, all in one
-// transaction.
+// transaction; rows the filing already has as they are stay untouched.
 void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadriXml>& righe,
                        const QList<QPair<QString, QString>>& riquadriPratica) {
+    const QString data = dataOdierna();
+    QStringList nuoveXml, nuovePratica;
+    for (const RigaRiquadriXml& r : righe)
+        nuoveXml << QStringList{QString::number(r.idModulo), r.modulo, r.riquadri, data}.join(QChar(0x1F));
+    nuoveXml.sort();
+    QHash<QString, QString> nomi;
+    for (const auto& [codice, titolo] : riquadriPratica) {
+        if (!nomi.contains(codice)) {
+            auto catalogo = d.openRecordset(QStringLiteral("SELECT Modello FROM Codifica_Modulo WHERE Identificativo = ?"),
+                                            dao::Params{codice}, dao::dbOpenSnapshot);
+            nomi.insert(codice, catalogo->eof() ? codice : catalogo->value(QStringLiteral("Modello")).toText());
+            catalogo->close();
+        }
+        nuovePratica << QStringList{nomi.value(codice), titolo, data}.join(QChar(0x1F));
+    }
+    nuovePratica.sort();
+    if (nuoveXml == instantaneeSalvate(d, idPratica,
+                                       "SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM riquadri_X_Xml WHERE IDPratica = ?") &&
+        nuovePratica == instantaneeSalvate(d, idPratica,
+                                           "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?"))
+        return;
     auto ws = dao::dbEngine().workspace(0);
     ws->beginTrans();
     try {
         eliminaInstantanee(d, idPratica);
-        const QString data = dataOdierna();
         for (const RigaRiquadriXml& r : righe)
             d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
                                      "VALUES (?, ?, ?, ?, ?)"),
@@ -95,10 +129,7 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
             const vb::Variant m = massimo->eof() ? vb::Variant() : massimo->fields(0).value();
             massimo->close();
             const long chiave = m.isNull() || m.isEmpty() ? 0 : m.toLong() + 1;
-            auto catalogo = d.openRecordset(QStringLiteral("SELECT Modello FROM Codifica_Modulo WHERE Identificativo = ?"),
-                                            dao::Params{codice}, dao::dbOpenSnapshot);
-            const QString nome = catalogo->eof() ? codice : catalogo->value(QStringLiteral("Modello")).toText();
-            catalogo->close();
+            const QString nome = nomi.value(codice);
             d.execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, "
                                      "descrizioneRiquadro, DataSalvataggio) VALUES (?, ?, ?, ?, ?)"),
                       dao::Params{vb::Variant(chiave), vb::Variant(idPratica), nome, titolo, data}, dao::dbFailOnError);
@@ -109,6 +140,27 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
         throw;
     }
 }
+
+// A transaction of the default workspace when asked for; rolled back unless confirmed.
+class TransazionePassata {
+public:
+    explicit TransazionePassata(bool attiva) {
+        if (attiva) {
+            ws_ = dao::dbEngine().workspace(0);
+            ws_->beginTrans();
+        }
+    }
+    ~TransazionePassata() {
+        if (ws_) ws_->rollback();
+    }
+    void conferma() {
+        if (ws_) ws_->commitTrans();
+        ws_.reset();
+    }
+
+private:
+    dao::WorkspacePtr ws_;
+};
 
 // The outcome the finished report gives, after the folds of the run.
 EsitoPtr giudizioRapporto(const xml::Node& pratica, EsitoPtr esito) {
@@ -240,7 +292,21 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
             barra->progressBar->setValue(0);
             if (barra->lblProgresso) barra->lblProgresso->setCaption(QString());
         }
-        if (!commonDB::OrdinaModuli(db, id, mostraMessaggi) && mostraMessaggi)
+        // The forms renumbered in one transaction (one write to disk), with no
+        // box while it is open: the run's warning follows it.
+        bool ordinati = false;
+        {
+            auto ws = dao::dbEngine().workspace(0);
+            ws->beginTrans();
+            try {
+                ordinati = commonDB::OrdinaModuli(db, id, false);
+                ws->commitTrans();
+            } catch (...) {
+                ws->rollback();
+                throw;
+            }
+        }
+        if (!ordinati && mostraMessaggi)
             ui::msgBox(QStringLiteral("Il rapporto di validazione non sarà visualizzato secondo l'ordine corretto Zelvo"),
                        ui::vbExclamation,
                        QStringLiteral("Validazione pratica ") + QString::number(id) + QLatin1Char(' ') + codiceZelvo);
@@ -261,6 +327,11 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         xml::Document& documento = stato().xmlValidazione;
         xml::Node elementoPratica = nuovoRapporto(documento, id, codiceZelvo);
         QList<RigaRiquadriXml> righe;
+        // A silent run shows no box: its rule-table pass runs in one
+        // transaction, which reads the database under one lock and writes
+        // what the pass writes (new panel states, the documents' file names)
+        // at once.
+        TransazionePassata passata(!mostraMessaggi);
         for (; !moduli->eof(); moduli->moveNext()) {
             xml::Node modulo = elementoModulo(d, *moduli, elementoPratica);
             const long chiave = LeggiChiaveModulo(*moduli);
@@ -273,6 +344,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
             righe.append({chiave, codice, riquadri});
         }
         moduli->close();
+        passata.conferma();
 
         esito = esito->AndBool(ControlloAttiRiepilogo(db, id, documento, elementoPratica, mostraMessaggi));
         esito = esito->AndBool(ControlliGeneraliPratica::ControlliGeneraliPratica(id, documento, elementoPratica, mostraMessaggi));

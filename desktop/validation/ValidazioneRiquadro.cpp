@@ -17,6 +17,7 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Validazione {
@@ -55,21 +56,16 @@ enum class Variante { Validazione, Vuoto };
 
 bool stessaTabella(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString ordinamento(dao::Database& d, const QString& tabella, const QString& chiavePrimaria) {
-    if (chiavePrimaria.isEmpty()) return QString();
-    return QStringLiteral(" ORDER BY ") + newZelvoDll3::schema::colonna(d, tabella, chiavePrimaria);
-}
-
 // Opens the level of the run that begins at regole[i] (its table the walk's
 // current table) and sets the bookmark. A table without link column shows
-// the box of titolo, opens nothing and gives False.
-bool apriLivello(const dao::DatabasePtr& db, Cammino& s, const Regole& regole, size_t i, long chiaveModulo,
-                 Variante variante, bool mostra, const QString& titolo) {
+// the box of titolo, opens nothing and gives False. Both walks read the same
+// rows (ordered by key), which the run reads once.
+bool apriLivello(Cammino& s, const Regole& regole, size_t i, long chiaveModulo, Variante variante, bool mostra,
+                 const QString& titolo) {
     const Regola& r = regole[i];
-    dao::Database& d = *db;
     s.tabella = r.Tabella;
     const QString x = r.Coord_X;
-    const QString chiave = commonDB::LeggiNomeID(db, s.tabella, x, mostra);
+    const QString chiave = nomeID(s.tabella, x, mostra);
     commonDB::LeggiDescrizioneOccorrenza(x, s.tabella, s.livello, s.etichette, s.apertura);
     if (s.tabella.isEmpty() || chiave.isEmpty()) {
         if (mostra)
@@ -78,44 +74,30 @@ bool apriLivello(const dao::DatabasePtr& db, Cammino& s, const Regole& regole, s
         return false;
     }
     if (!s.aperto(s.livello)) {
-        const QString t = newZelvoDll3::schema::tabella(d, s.tabella);
-        const QString k = newZelvoDll3::schema::colonna(d, s.tabella, chiave);
-        const bool validazione = variante == Variante::Validazione;
-        const QString primaria = commonDB::LeggiChiavePrimaria(db, s.tabella);
-        QString sql;
-        dao::Params parametri{vb::Variant(chiaveModulo)};
+        const dao::Params modulo{vb::Variant(chiaveModulo)};
         if (s.livello == 2) {
             QString padre, chiavePadre;
-            commonDB::LeggiTabellaPadre(db, s.tabella, x, padre, chiavePadre, mostra);
-            if (!s.aperto(1)) {
-                const QString primariaPadre = commonDB::LeggiChiavePrimaria(db, padre);
-                s.righe[1] = d.openRecordset(QStringLiteral("SELECT * FROM ") + newZelvoDll3::schema::tabella(d, padre) +
-                                                 QStringLiteral(" WHERE ") +
-                                                 newZelvoDll3::schema::colonna(d, padre, chiavePadre) + QStringLiteral(" = ?") +
-                                                 (validazione ? ordinamento(d, padre, primariaPadre) : QString()),
-                                             dao::Params{vb::Variant(chiaveModulo)}, dao::dbOpenSnapshot);
-            }
-            if (s.righe[1]->eof()) {
-                sql = QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE 1 = 0");
-                parametri.clear();
-            } else {
-                sql = QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE ") + k + QStringLiteral(" = ?") +
-                      (validazione ? ordinamento(d, s.tabella, primaria) : QString());
-                parametri = {s.righe[1]->value(chiave)};
-            }
+            commonDB::LeggiTabellaPadre(contesto().db, s.tabella, x, padre, chiavePadre, mostra);
+            if (!s.aperto(1)) s.righe[1] = righeChiave(padre, chiavePadre, vb::Variant(chiaveModulo));
+            s.righe[2] = s.righe[1]->eof()
+                             ? righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE 1 = 0"), {})
+                             : righeChiave(s.tabella, chiave, s.righe[1]->value(chiave));
         } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 3 || r.Coord_Y == 23)) {
-            sql = QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE ") + k +
-                  QStringLiteral(" = ? AND altraCarica = 0") +
-                  (validazione ? ordinamento(d, s.tabella, primaria) : QStringLiteral(" ORDER BY posizionePresentazione"));
+            const QString primaria = chiavePrimaria(s.tabella);
+            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE ") +
+                                               sqlColonna(s.tabella, chiave) + QStringLiteral(" = ? AND altraCarica = 0") +
+                                               (primaria.isEmpty() ? QString()
+                                                                   : QStringLiteral(" ORDER BY ") + sqlColonna(s.tabella, primaria)),
+                                           modulo);
         } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 7 || (r.Coord_Y == 27 && r.Coord_Z > 110))) {
-            sql = QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE ") + k + QStringLiteral(" = ? AND altraCarica <> 0");
-        } else if (validazione && x == QLatin1String("O")) {
-            sql = QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno");
+            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE ") +
+                                               sqlColonna(s.tabella, chiave) + QStringLiteral(" = ? AND altraCarica <> 0"),
+                                           modulo);
+        } else if (x == QLatin1String("O")) {
+            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"), modulo);
         } else {
-            sql = QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE ") + k + QStringLiteral(" = ?") +
-                  (validazione ? ordinamento(d, s.tabella, primaria) : QString());
+            s.righe[s.livello] = righeChiave(s.tabella, chiave, vb::Variant(chiaveModulo));
         }
-        s.righe[s.livello] = d.openRecordset(sql, parametri, dao::dbOpenSnapshot);
     }
     if (s.livello > 0 && s.aperto(s.livello) && !s.righe[s.livello]->eof()) {
         // The S5 panels 47 and 48 keep no position: their first row alone is read.
@@ -168,7 +150,7 @@ bool ValidazioneElementoRiquadro(const dao::DatabasePtr& db, const Regole& regol
     try {
         const Regola& r = regole[i];
         if (r.AzioneControllo.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0) {
-            const QString nomeChiave = commonDB::LeggiChiavePrimaria(db, r.Tabella);
+            const QString nomeChiave = chiavePrimaria(r.Tabella);
             const long valoreChiave = riga.value(nomeChiave).toLong();
             bool consentito = true;
             if (r.Descrizione_Sottoriquadro.contains(QLatin1Char('|'))) {
@@ -279,10 +261,10 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
     bool risultato = true;
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
-        const Regole regole = leggiRegole(
-            *db,
-            QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_Y = ? AND Coord_Z <> 0 ORDER BY Coord_Z"),
-            dao::Params{codiceControllo, vb::Variant(riquadro)});
+        Regole regole;
+        for (const Regola& r : regoleDi(codiceControllo))
+            if (r.Coord_Y == riquadro && r.Coord_Z != 0) regole.push_back(r);
+        std::stable_sort(regole.begin(), regole.end(), [](const Regola& a, const Regola& b) { return a.Coord_Z < b.Coord_Z; });
         if (regole.empty()) {
             if (mostraMessaggi)
                 ui::msgBox(QStringLiteral("Errore: non si può eseguire il controllo ") + codiceControllo +
@@ -301,7 +283,7 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
             bool ancora = false;
             if (!stessaTabella(regole[i].Tabella, s.tabella)) {
                 if (s.apertura) {
-                    apriLivello(db, s, regole, i, chiaveModulo, Variante::Validazione, mostraMessaggi,
+                    apriLivello(s, regole, i, chiaveModulo, Variante::Validazione, mostraMessaggi,
                                 QStringLiteral("ValidazioneRiquadro"));
                 } else {
                     const bool seguente = s.aperto(s.livello) && righaSeguente(s, i, barra);
@@ -336,10 +318,13 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
         const QStringList parti = vb::split(coordinata, QStringLiteral("*"));
         if (parti.size() < 3) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
-        const Regole regole = leggiRegole(*db,
-                                          QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ? "
-                                                         "AND Coord_Y = ? ORDER BY Orderkey, Coord_Z"),
-                                          dao::Params{codiceControllo, parti.at(1), vb::Variant(vb::val(parti.at(2)))});
+        const long y = static_cast<long>(vb::val(parti.at(2)));
+        Regole regole;
+        for (const Regola& r : regoleDi(codiceControllo))
+            if (r.Coord_Y == y && r.Coord_X.compare(parti.at(1), Qt::CaseInsensitive) == 0) regole.push_back(r);
+        std::stable_sort(regole.begin(), regole.end(), [](const Regola& a, const Regola& b) {
+            return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
+        });
         Cammino s;
         size_t i = 0;
         for (;;) {
@@ -364,7 +349,7 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
             bool ancora = false;
             if (!stessaTabella(r.Tabella, s.tabella)) {
                 if (s.apertura) {
-                    if (!apriLivello(db, s, regole, i, chiaveModulo, Variante::Vuoto, mostraMessaggi,
+                    if (!apriLivello(s, regole, i, chiaveModulo, Variante::Vuoto, mostraMessaggi,
                                      QStringLiteral("RiquadroVuoto")))
                         return false;
                 } else if (s.aperto(s.livello) && righaSeguente(s, i, nullptr)) {

@@ -167,6 +167,7 @@ TEST_F(Riquadro, PanelWithoutElementRulesCannotBeValidated) {
 
 TEST_F(Riquadro, EmptinessLooksThroughEveryOccurrence) {
     auto vuoto = [&](long y, QString* titolo = nullptr) {
+        Validazione::Contesto c(handle(), 1, true, false);
         QString t = QStringLiteral("(prima)");
         const bool v = Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*") + QString::number(y) + QStringLiteral("*0"),
                                                   1, t, false);
@@ -194,6 +195,7 @@ TEST_F(Riquadro, EmptinessOfATableWithoutLinkColumnIsAnError) {
     regole({pannello(W, S, 14, QStringLiteral("14 / GUASTO")),
             elemento(W, S, 14, 10, QStringLiteral("RIQUADRI_X_XML"), QStringLiteral("Modulo"), QStringLiteral("F"))});
     QString titolo;
+    Validazione::Contesto c(handle(), 1, true, true);
     boxes->answer(ui::vbOK, QStringLiteral("Errore: non è possibile selezionare dalla tabella RIQUADRI_X_XML"));
     EXPECT_FALSE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*14*0"), 1, titolo, true));
 }
