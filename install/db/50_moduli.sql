@@ -4,7 +4,12 @@
 
 -- Form S1
 CREATE TABLE MODULO_S1 (
-  IDMODULO_S1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDMODULO_S1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  capitaleValuta_euro BIT DEFAULT 0,
+  capitaleValuta_estera TEXT(3),
+  capitaleSottoscritto TEXT(15),
+  capitaleSottoscritto_decimali TEXT(2),
+  nrAzioni TEXT(15)
 );
 CREATE TABLE MODULO_S1_16_IMPRESE_CUI_SUCCEDE (
   IDImpresa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -93,7 +98,11 @@ CREATE TABLE MODULO_TA (
 );
 CREATE TABLE MODULO_TA_CEDENTI_CESSIONARI (
   IDPersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_TA LONG
+  IDMODULO_TA LONG,
+  codiceTipoRuolo TEXT(2),
+  codiceTipoDiritto TEXT(2),
+  frazioneNumeratore LONG,
+  frazioneDenominatore LONG
 );
 
 -- Form UL
@@ -141,15 +150,25 @@ CREATE TABLE MODULO_INTS (
   CCIAAdi TEXT(2),
   numeroREA LONG,
   codiceFormaGiuridica TEXT(2),
-  QuoteAzioni TEXT(1)
+  QuoteAzioni TEXT(1),
+  [508_confermaES] TEXT(1),
+  capitaleSociale TEXT(15),
+  capitaleDecimali TEXT(2),
+  nrAzioni TEXT(15),
+  valutaEuro BIT DEFAULT 0,
+  CodicevalutaEstera TEXT(3)
 );
 CREATE TABLE MODULO_INTS_AZIONIQUOTE (
   idPacchetto LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_INTS LONG
+  IDMODULO_INTS LONG,
+  numeroAzioni TEXT(15),
+  nominali TEXT(15),
+  nominaliDecimali TEXT(2)
 );
 CREATE TABLE MODULO_INTS_SOCI (
   IDSocio LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  Idpacchetto LONG
+  Idpacchetto LONG,
+  Rappresentante TEXT(1)
 );
 CREATE TABLE MODULO_INTS_SOCIENTRATIUSCITI (
   IDSOCIOEntratoUscito LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -188,7 +207,10 @@ CREATE TABLE MODULO_INTP_5_POTERI (
 );
 CREATE TABLE MODULO_INTP_CONFERIMENTI (
   IDConferimento LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_INTP LONG
+  IDMODULO_INTP LONG,
+  TipoDiritto TEXT(2),
+  InRagioneDiNum LONG,
+  InRagioneDiDenom LONG
 );
 CREATE TABLE MODULO_INTP_INFO_PERSONA (
   idpersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -255,6 +277,7 @@ CREATE TABLE MODULO_RP (
   flagProspetto TEXT(1),
   modoBollo TEXT(10),
   firmaDigitale BIT,
+  Val_nomefile TEXT(255),
   CONSTRAINT PrimaryKey PRIMARY KEY (IDMODULO_RP, IDInterno)
 );
 
@@ -269,7 +292,8 @@ CREATE TABLE G_ATTI (
   IDMODULO_INTS LONG,
   IDMODULO_SE LONG,
   IDMODULO_TA LONG,
-  IDMODULO_UL LONG
+  IDMODULO_UL LONG,
+  codiceAtto TEXT(3)
 );
 CREATE TABLE G_CAUSE_RECESSO (
   IDCausa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -354,11 +378,14 @@ CREATE TABLE G_OPERE (
 CREATE TABLE G_TRASFERIMENTI (
   IDTrasferimento LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S6 LONG,
-  IDMODULO_INTS LONG
+  IDMODULO_INTS LONG,
+  codiceTipoTrasferimento TEXT(2)
 );
 CREATE TABLE G_PERSONExTRASFERIMENTO (
   IDTrasferimentoPersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDTrasferimento LONG
+  IDTrasferimento LONG,
+  codiceTipoRuolo TEXT(2),
+  Rappresentante TEXT(1)
 );
 
 -- Forms of the optional DIA component: the child tables the deletions reach.
