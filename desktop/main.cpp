@@ -2,6 +2,9 @@
 // kind of run: "/s" with a request file answers it without any window (no
 // display needed); every other line starts the windowed program.
 
+#include "desktop/framework/RicercheCodici.h"
+#include "desktop/framework/frm_21_Note.h"
+#include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/commandLine.h"
 
@@ -24,6 +27,10 @@ int main(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);
+    // The windows other parts of the program open through hooks.
+    registro::installaFinestreRegistro();
+    ricerche::installaRicercheCodici();
+    installaArchivioNote();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }
