@@ -423,9 +423,9 @@ void frm_3_NuovaPratica_2::creaPratica() {
                 rp->addNew();
                 rp->setValue(QStringLiteral("IDMODULO_RP"), vb::Variant(chiaveRiepilogo));
                 rp->setValue(QStringLiteral("IDInterno"), vb::Variant(d.interno));
-                rp->setValue(QStringLiteral("tipoDocumento"), QLatin1String(d.tipo));
+                rp->setValue(QStringLiteral("tipoDocumento"), QString::fromLatin1(d.tipo));
                 rp->setValue(QStringLiteral("nomeFile"), codice + QLatin1String(d.estensione));
-                rp->setValue(QStringLiteral("descrizioneDocumento"), QLatin1String(d.descrizione));
+                rp->setValue(QStringLiteral("descrizioneDocumento"), QString::fromLatin1(d.descrizione));
                 rp->setValue(QStringLiteral("paginaIniziale"), vb::Variant(1));
                 rp->setValue(QStringLiteral("paginaFinale"), vb::Variant(d.paginaFinale));
                 rp->setValue(QStringLiteral("dataDocumento"), oggi);

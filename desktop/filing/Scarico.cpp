@@ -23,7 +23,7 @@ const QString kRN = QStringLiteral("\r\n");
 bool haModulo(long idPratica, const char* codice) {
     auto rs = globali().dbZelvo->openRecordset(
         QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = ?"),
-        dao::Params{vb::Variant(idPratica), QLatin1String(codice)}, dao::dbOpenSnapshot);
+        dao::Params{vb::Variant(idPratica), vb::Variant(QString::fromLatin1(codice))}, dao::dbOpenSnapshot);
     return !rs->eof();
 }
 

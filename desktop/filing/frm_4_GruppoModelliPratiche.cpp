@@ -17,6 +17,7 @@
 #include "platform/com/Registro.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
 #include "platform/win/Percorsi.h"
 
 #include <QEventLoop>
