@@ -35,8 +35,21 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     SSTab1->setTabCaption(2, QStringLiteral("Modello Base"));
     radice->addWidget(SSTab1);
 
-    // Subject type, with the kinds of subject the first option covers.
-    auto* p0 = new QVBoxLayout(SSTab1->page(0));
+    // Each group of options in a frame of its own, so that the three groups
+    // stay apart. Subject type, with the kinds of subject the first option covers.
+    auto gruppo = [this](int scheda) {
+        auto* cornice = new ui::Frame(SSTab1->page(scheda));
+        cornice->setFlat(true);
+        cornice->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
+        auto* l = new QVBoxLayout(SSTab1->page(scheda));
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(cornice);
+        return cornice;
+    };
+    ui::Frame* f0 = gruppo(0);
+    ui::Frame* f1 = gruppo(1);
+    ui::Frame* f2 = gruppo(2);
+    auto* p0 = new QVBoxLayout(f0);
     const char* soggetti[] = {
         "Società, Cooperative, Consorzi, G.E.I.E., Enti pubblici economici",
         "Imprenditori individuali (art. 2195 c.c., art. 2083 c.c., art. 2135 c.c.)",
@@ -53,40 +66,40 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
         "- Cooperative (artt. 2200 c.c.)",
     };
     for (int i = 0; i < 3; ++i) {
-        p0->addWidget(opt1.add(i, new ui::OptionButton(SSTab1->page(0), QString::fromUtf8(soggetti[i]))));
+        p0->addWidget(opt1.add(i, new ui::OptionButton(f0, QString::fromUtf8(soggetti[i]))));
         if (i == 0)
             for (const char* riga : righeSocieta) {
-                auto* l = new ui::Label(SSTab1->page(0), QString::fromUtf8(riga));
+                auto* l = new ui::Label(f0, QString::fromUtf8(riga));
                 l->setContentsMargins(24, 0, 0, 0);
                 p0->addWidget(l);
             }
     }
     p0->addStretch();
 
-    auto* p1 = new QVBoxLayout(SSTab1->page(1));
+    auto* p1 = new QVBoxLayout(f1);
     const char* adempimenti[] = {"Iscrizione nuovo soggetto", "Variazione", "Altri adempimenti"};
     for (int i = 0; i < 3; ++i)
-        p1->addWidget(opt2.add(i, new ui::OptionButton(SSTab1->page(1), QString::fromUtf8(adempimenti[i]))));
+        p1->addWidget(opt2.add(i, new ui::OptionButton(f1, QString::fromUtf8(adempimenti[i]))));
     p1->addStretch();
 
-    auto* p2 = new QVBoxLayout(SSTab1->page(2));
+    auto* p2 = new QVBoxLayout(f2);
     for (int i = 0; i < kPostiModelli; ++i) {
-        p2->addWidget(opt3.add(i, new ui::OptionButton(SSTab1->page(2))));
+        p2->addWidget(opt3.add(i, new ui::OptionButton(f2)));
         opt3(i).setVisible(false);
     }
-    auto* attenzione = new ui::Label(SSTab1->page(2), QStringLiteral("ATTENZIONE!"));
+    auto* attenzione = new ui::Label(f2, QStringLiteral("ATTENZIONE!"));
     attenzione->setFontBold(true);
     p2->addWidget(attenzione);
-    p2->addWidget(new ui::Label(SSTab1->page(2), QStringLiteral("- ") + kAvvisoI1I2));
-    p2->addWidget(new ui::Label(SSTab1->page(2), QStringLiteral("- ") + kVoceTA));
+    p2->addWidget(new ui::Label(f2, QStringLiteral("- ") + kAvvisoI1I2));
+    p2->addWidget(new ui::Label(f2, QStringLiteral("- ") + kVoceTA));
     auto* tolmar = new ui::Label(
-        SSTab1->page(2),
+        f2,
         QStringLiteral("Con la piattaforma web Tolmar si presentano i depositi dei bilanci, i trasferimenti d'azienda e "
                        "altre pratiche."));
     tolmar->setWordWrap(true);
     p2->addWidget(tolmar);
-    p2->addWidget(new ui::Label(SSTab1->page(2), QStringLiteral("Consulta in Tolmar la lista delle pratiche disponibili.")));
-    Label5 = new ui::Label(SSTab1->page(2), QStringLiteral("Accedi a Tolmar (") + kIndirizzoTolmar + QLatin1Char(')'));
+    p2->addWidget(new ui::Label(f2, QStringLiteral("Consulta in Tolmar la lista delle pratiche disponibili.")));
+    Label5 = new ui::Label(f2, QStringLiteral("Accedi a Tolmar (") + kIndirizzoTolmar + QLatin1Char(')'));
     nomina(Label5, "Label5");
     Label5->setForeColor(ui::vbBlue);
     Label5->setCursor(Qt::PointingHandCursor);
