@@ -595,8 +595,9 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
         auto rs = g.dbZelvo->openRecordset(QStringLiteral("select * from PRATICHE"), dao::dbOpenSnapshot);
         if (!rs->eof()) {
             rs->moveLast();
-            if (rs->value(QStringLiteral("IDPratica")).toLong() == g.idPraticaCorrente &&
-                rs->value(QStringLiteral("DataCreazione")).toQDate() == vb::date())
+            const vb::Variant creazione = rs->value(QStringLiteral("DataCreazione"));
+            if (rs->value(QStringLiteral("IDPratica")).toLong() == g.idPraticaCorrente && creazione.isDate() &&
+                creazione.toQDate() == vb::date())
                 modo = rs->value(QStringLiteral("produttore")).toText().isEmpty() ? QStringLiteral("N")
                                                                                   : QStringLiteral("I");
         }

@@ -30,6 +30,8 @@ INSERT INTO Ctr_Master VALUES ('P', 2, '5', 'P');
 INSERT INTO Ctr_Master VALUES ('P', 3, '5', 'P');
 INSERT INTO Ctr_Master VALUES ('P', 1, '2', 'P');
 INSERT INTO Ctr_Master VALUES ('C', 1, '2', 'C');
+INSERT INTO Ctr_Master VALUES ('C', 3, '2', 'C');
+INSERT INTO Ctr_Master VALUES ('F', 0, '2', 'F');
 INSERT INTO Ctr_Master VALUES ('7', 0, '2', '7');
 INSERT INTO Ctr_Master VALUES ('A', 0, '2', 'A');
 INSERT INTO Ctr_Master VALUES ('0', 2, 'C', 'C');
@@ -93,6 +95,8 @@ void ProvaPratiche::TearDown() {
         banco->Cmd(9).setEnabled(false);
         banco->unload();
     }
+    // Each test opens a window of its own.
+    delete &frm_4_GruppoModelliPratiche::istanza();
     dao::dbEngine().workspace(0)->rollback();
     puntiDiIngressoPratica() = PuntiDiIngressoPratica{};
     win::setDrive(QLatin1Char('Z'), QString());
