@@ -105,7 +105,7 @@ TEST_F(BancoTest, LAlberoMetteOgniModuloSottoIlSuoGenitoreConLeSueChiavi) {
     EXPECT_EQ(t.node(vb::Variant(ChiaviAlbero::chiaveModulo(id, 6, 40)))->text(),
               QStringLiteral("2 - (S5)  -  CESSAZIONE ATTIVITÀ"));
     EXPECT_EQ(t.node(vb::Variant(ChiaviAlbero::chiaveModulo(id, 2, id * 100)))->text(),
-              QStringLiteral("6 - (RP) DESCRIZIONE O   "));
+              QStringLiteral("6 - (RP) RIEPILOGO   "));
     EXPECT_EQ(t.node(vb::Variant(ChiaviAlbero::chiaveSottoModulo(30, 4)))->image().toLong(), 3);
     EXPECT_EQ(t.selectedItem(), t.node(vb::Variant(1)));
     EXPECT_TRUE(log.last().contains(QStringLiteral("Ordina Moduli Eseguita IDPratica:") + QString::number(id)));

@@ -37,7 +37,10 @@ INSERT INTO Ctr_Master VALUES ('A', 0, '2', 'A');
 INSERT INTO Ctr_Master VALUES ('0', 2, 'C', 'C');
 INSERT INTO Ctr_Master VALUES ('O', 0, 'C', 'O');
 INSERT INTO Ctr_Master VALUES ('0', 0, 'B', 'B');
-INSERT INTO Ctr_Master VALUES ('O', 0, 'B', 'O')
+INSERT INTO Ctr_Master VALUES ('O', 0, 'B', 'O');
+INSERT INTO Ctr_Master VALUES ('0', 2, 'R', 'R');
+INSERT INTO Ctr_Master VALUES ('O', 0, 'R', 'O');
+INSERT INTO Ctr_Master VALUES ('5', 2, 'R', '5')
 )";
 
 }  // namespace
@@ -140,7 +143,7 @@ void ProvaPratiche::rigaAlbero(long idPratica, int idModx, const QString& codice
                           "codiceModulo, moduloBase, tipoModulo, DescrizioneModulo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
            {vb::Variant(idPratica), vb::Variant::integer(idModx), vb::Variant(idModulo), vb::Variant(sotto),
             vb::Variant::integer(padre), codice, vb::Variant(base), vb::Variant::integer(tipo),
-            QStringLiteral("Descrizione ") + codice});
+            codice == QLatin1String("O") ? QStringLiteral("Riepilogo") : QStringLiteral("Descrizione ") + codice});
 }
 
 long ProvaPratiche::pratica(const QString& codiceBase, long chiaveBase, int stato, const QString& codice) {
