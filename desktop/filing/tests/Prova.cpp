@@ -2,6 +2,7 @@
 
 #include "automation/model/Pratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "platform/vb/Funzioni.h"
 #include "platform/win/Percorsi.h"
 
 #include <QRegularExpression>
@@ -150,9 +151,9 @@ long ProvaPratiche::pratica(const QString& codiceBase, long chiaveBase, int stat
     const long id = conta(QStringLiteral("SELECT IIf(MAX(IDPratica) IS NULL, 0, MAX(IDPratica)) FROM PRATICHE")) + 1;
     esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
                           "PartitaIVA_CF, CCIAA, sottoscritto, InQualitaDi, firmaDigitaleSI, firmaDigitaleNO, "
-                          "VersioneSpecifica, Riferimento_Par) VALUES (?, ?, ?, 'ALFA SRL', 'SR', '01234567890', 'RM', "
-                          "'ROSSI MARIO', 'LEGALE RAPPRESENTANTE', True, False, 1, 'PRA')"),
-           {vb::Variant(id), codice, vb::Variant::integer(stato)});
+                          "VersioneSpecifica, Riferimento_Par, DataCreazione) VALUES (?, ?, ?, 'ALFA SRL', 'SR', "
+                          "'01234567890', 'RM', 'ROSSI MARIO', 'LEGALE RAPPRESENTANTE', True, False, 1, 'PRA', ?)"),
+           {vb::Variant(id), codice, vb::Variant::integer(stato), vb::Variant(vb::date())});
     auto tabella = db().openRecordset(QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE "
                                                      "Identificativo = ?"),
                                       {codiceBase}, dao::dbOpenSnapshot);
