@@ -177,6 +177,7 @@ void frm_4_GruppoModelliPratiche::costruisci() {
     nominaBanco(cmdChiudi, "cmdChiudi");
     cmdChiudi->onClick = [this] { cmdChiudi_Click(); };
     fondo->addWidget(lblInfo, 1);
+    fondo->addStretch();
     fondo->addWidget(cmdChiudi);
     radice->addLayout(fondo);
     TxtCaricaRiquadri = new ui::TextBox(body());
