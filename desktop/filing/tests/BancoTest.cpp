@@ -422,3 +422,29 @@ TEST_F(BancoTest, UnaFinestraChiusaRicaricaETimbraLaVersione) {
     EXPECT_EQ(valore(QStringLiteral("SELECT log FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toText(),
               QStringLiteral("1.2.3.build 1 / ") + versione);
 }
+
+TEST_F(BancoTest, LImpresaDellAnagraficaPassaNellaPraticaENeiModuliCheLaPortano) {
+    const long idImpresa = impresa(QStringLiteral("BETA SNC"), QStringLiteral("11111111111"), QStringLiteral("SN"),
+                                   QStringLiteral("BO"), QString());
+    // An R base form that starts an activity, a UL change and a UL opening.
+    const long id = pratica(QStringLiteral("R"), 10);
+    esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET tipoModulo = 1 WHERE IDPratica = ? AND moduloBase = True"), {vb::Variant(id)});
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL) VALUES (20)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL) VALUES (21)"));
+    rigaAlbero(id, 3, QStringLiteral("5"), 20, 0, 0, 2);
+    rigaAlbero(id, 4, QStringLiteral("5"), 21, 0, 0, 1);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    banco.AggiornaIntestazioneDaImpresa(idImpresa);
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}, dao::dbOpenSnapshot);
+    EXPECT_EQ(rs->value(QStringLiteral("ImpresaSoggetto")).toText(), QStringLiteral("BETA SNC"));
+    EXPECT_EQ(rs->value(QStringLiteral("FormaGiuridica")).toText(), QStringLiteral("SN"));
+    EXPECT_EQ(rs->value(QStringLiteral("CCIAA")).toText(), QStringLiteral("BO"));
+    EXPECT_TRUE(rs->value(QStringLiteral("NrRea")).isNull());
+    EXPECT_TRUE(valore(QStringLiteral("SELECT CCIAAdi FROM MODULO_R WHERE IDMODULO_R = 10")).isNull());
+    EXPECT_EQ(valore(QStringLiteral("SELECT CCIAAdi FROM MODULO_UL WHERE IDModuloUL = 20")).toText(), QStringLiteral("BO"));
+    EXPECT_TRUE(valore(QStringLiteral("SELECT CCIAAdi FROM MODULO_UL WHERE IDModuloUL = 21")).isNull());
+
+    // A company that is not there changes nothing.
+    boxes->answer(ui::vbOK, QStringLiteral("Selezione dell'impresa 999 fallita.\r\nI dati di intestazione non sono stati modificati."));
+    banco.AggiornaIntestazioneDaImpresa(999);
+}

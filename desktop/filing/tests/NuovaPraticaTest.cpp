@@ -359,3 +359,31 @@ TEST_F(NuovaPraticaTest, IDatiObbligatoriMancantiFermanoLaCreazione) {
     EXPECT_FALSE(ok);
     f.cmd1->setValue(true);
 }
+
+TEST_F(NuovaPraticaTest, LaPrecompilazioneToccaSoloIModuliBaseCheLaPrevedono) {
+    globali().idTipoModuloNuovaPratica = 1;
+    frm_3_NuovaPratica_2 f;
+    f.show();
+    f.TxtIDImpresa->setText(QStringLiteral("4242"));  // no such company
+    f.txt(0).setText(QStringLiteral("  NUOVA SRL "));
+    f.txt(1).setText(QStringLiteral(" 02222222222"));
+    f.denomina(0).setText(QStringLiteral("RIGA DUE"));
+    f.txtFormaG->setText(QStringLiteral("SR"));
+    esegui(QStringLiteral("INSERT INTO MODULO_S1 (IDMODULO_S1) VALUES (1)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_R (IDMODULO_R, MODIFICA) VALUES (1, True)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_CF (IDMODULO_CF, CCIAAdi) VALUES (1, 'RM')"));
+    // An S1 without a registry company takes the window's identity, trimmed.
+    f.PrecompilazioneModulo(QStringLiteral("modulo_s1"), QStringLiteral("IDMODULO_S1"), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT denominazione1 FROM MODULO_S1")).toText(), QStringLiteral("NUOVA SRL"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT codiceFiscale FROM MODULO_S1")).toText(), QStringLiteral("02222222222"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT denominazione2 FROM MODULO_S1")).toText(), QStringLiteral("RIGA DUE"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT codiceFormaGiuridica FROM MODULO_S1")).toText(), QStringLiteral("SR"));
+    EXPECT_TRUE(valore(QStringLiteral("SELECT via FROM MODULO_S1")).isNull());
+    // An R for a change, a CF without a company and a TA are left as they are.
+    f.PrecompilazioneModulo(QStringLiteral("MODULO_R"), QStringLiteral("IDMODULO_R"), 1);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT denominazione1 FROM MODULO_R")).isNull());
+    f.PrecompilazioneModulo(QStringLiteral("MODULO_CF"), QStringLiteral("IDMODULO_CF"), 1);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT denominazione FROM MODULO_CF")).isNull());
+    f.PrecompilazioneModulo(QStringLiteral("MODULO_TA"), QStringLiteral("colonna che non esiste"), 1);
+    f.cmd1->setValue(true);
+}

@@ -41,7 +41,9 @@ INSERT INTO Ctr_Master VALUES ('0', 0, 'B', 'B');
 INSERT INTO Ctr_Master VALUES ('O', 0, 'B', 'O');
 INSERT INTO Ctr_Master VALUES ('0', 2, 'R', 'R');
 INSERT INTO Ctr_Master VALUES ('O', 0, 'R', 'O');
-INSERT INTO Ctr_Master VALUES ('5', 2, 'R', '5')
+INSERT INTO Ctr_Master VALUES ('5', 2, 'R', '5');
+INSERT INTO Ctr_Master VALUES ('5', 1, 'R', '5');
+INSERT INTO Ctr_Master VALUES ('0', 1, 'R', 'R')
 )";
 
 }  // namespace
