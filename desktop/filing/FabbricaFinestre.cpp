@@ -1,5 +1,7 @@
 #include "desktop/filing/FabbricaFinestre.h"
 
+#include "desktop/forms/rp_xx/FinestreRpXx.h"
+
 namespace FabbricaFinestre {
 
 namespace {
@@ -23,8 +25,8 @@ const std::vector<VoceFinestra>& finestre() {
         {"frm_10_ModuloB", {}},
         {"frm_40_ModuloCF", {}},
         {"frm_41_ModuloIVA", {}},
-        {"frm_50_ModuloXX", {}},
-        {"frm_60_Riepilogo", {}},
+        {"frm_50_ModuloXX", mostra(&FinestreRpXx::crea_frm_50_ModuloXX)},
+        {"frm_60_Riepilogo", mostra(&FinestreRpXx::crea_frm_60_Riepilogo)},
         {"frm_13_ModuloIntP", {}},
         {"Frm_32_ModuloS5_iniz", {}},
         {"Frm_32_ModuloS5_modi", {}},
@@ -89,9 +91,9 @@ Finestra CreaFinestraModulo(const QString& nomeForm, int tipoModulo, const QStri
     return f;
 }
 
-ApriFinestra mostra(std::function<ui::Form*()> crea) {
+ApriFinestra mostra(std::function<std::unique_ptr<ui::Form>()> crea) {
     return [crea](const ArgomentiApertura&) {
-        ui::Form* f = crea();
+        ui::Form* f = crea().release();
         if (!f) return;
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show(ui::vbModeless);

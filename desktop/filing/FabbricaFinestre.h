@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace FabbricaFinestre {
 
@@ -52,7 +53,7 @@ ApriFinestra mostra() {
     };
 }
 // The same for a window made by a creation function of its library.
-ApriFinestra mostra(std::function<ui::Form*()> crea);
+ApriFinestra mostra(std::function<std::unique_ptr<ui::Form>()> crea);
 
 // The message shown for a known window that is not built in this version.
 QString messaggioNonDisponibile(const QString& modello);

@@ -448,3 +448,32 @@ TEST_F(BancoTest, LImpresaDellAnagraficaPassaNellaPraticaENeiModuliCheLaPortano)
     boxes->answer(ui::vbOK, QStringLiteral("Selezione dell'impresa 999 fallita.\r\nI dati di intestazione non sono stati modificati."));
     banco.AggiornaIntestazioneDaImpresa(999);
 }
+
+TEST_F(BancoTest, IlModuloXXSiApreDallAlberoEChiudendoRicaricaIlBanco) {
+    const long id = pratica(QStringLiteral("2"), 10);
+    esegui(QStringLiteral("INSERT INTO MODULO_XX (IDModuloXX, annotazione) VALUES (80, 'NOTA')"));
+    rigaAlbero(id, 3, QStringLiteral("Z"), 80, 0, 0, -1);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    const QString chiave = ChiaviAlbero::chiaveModulo(id, 3, 80);
+    banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(chiave)));
+    banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
+    banco.tvModuli_DblClick();
+    ui::Form* xx = nullptr;
+    for (ui::Form* f : ui::forms())
+        if (f->name() == QLatin1String("frm_50_ModuloXX")) xx = f;
+    ASSERT_TRUE(xx);
+    EXPECT_EQ(globali().idModuloCorrente, 80);
+    EXPECT_EQ(globali().codiceModuloCorrente, QStringLiteral("M"));
+    EXPECT_EQ(globali().codicePraticaCorrente, QStringLiteral("C1234567"));
+    EXPECT_EQ(globali().riquadroDaAprire, 0);
+    EXPECT_EQ(globali().praticaCorrente, std::static_pointer_cast<com::Object>(banco.praticaInUso));
+    EXPECT_TRUE(banco.registraVersione);
+    // A second form window is refused while this one is open.
+    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire contemporaneamente più moduli di pratica."));
+    banco.tvModuli_DblClick();
+    // Closing it reloads the workbench, which stamps the version of the work.
+    xx->unload();
+    EXPECT_FALSE(banco.registraVersione);
+    EXPECT_EQ(banco.TxtCaricaRiquadri->text(), QStringLiteral("N"));
+    EXPECT_TRUE(valore(QStringLiteral("SELECT log FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toText().contains(QStringLiteral(" / ")));
+}
