@@ -6,6 +6,7 @@
 #include "desktop/framework/frm_21_Note.h"
 #include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
+#include "desktop/shell/CollegamentoPratiche.h"
 #include "desktop/shell/commandLine.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     registro::installaFinestreRegistro();
     ricerche::installaRicercheCodici();
     installaArchivioNote();
+    CollegamentoPratiche::installa();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }

@@ -7,6 +7,7 @@
 
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
+#include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComandiAnagrafiche.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
@@ -183,6 +184,7 @@ void MDIFrm::costruisciMenu() {
     voce(QStringLiteral("mnuAnagraficheImprese")).onClick = [] { ComandiAnagrafiche::mnuAnagraficheImprese_Click(); };
     voce(QStringLiteral("mnuAnagrafichePersone")).onClick = [] { ComandiAnagrafiche::mnuAnagrafichePersone_Click(); };
     voce(QStringLiteral("mnuNote")).onClick = [] { ComandiAnagrafiche::mnuNote_Click(); };
+    voce(QStringLiteral("mnuNuovaPratica")).onClick = [] { mnuNuovaPratica_Click(); };
     void (MDIFrm::*const toggles[])() = {&MDIFrm::mnuColFG_Click,      &MDIFrm::mnuColPRT_Click,  &MDIFrm::mnuColCREAZIONE_Click,
                                           &MDIFrm::mnuColCODZELVO_Click, &MDIFrm::mnuColANNOTAZIONI_Click, &MDIFrm::mnuColSTATO_Click,
                                           &MDIFrm::mnuColDRV_Click,      &MDIFrm::mnuColPOSTAZIONE_Click, &MDIFrm::mnuColCONFIG_Click};

@@ -9,7 +9,35 @@ CREATE TABLE MODULO_S1 (
   capitaleValuta_estera TEXT(3),
   capitaleSottoscritto TEXT(15),
   capitaleSottoscritto_decimali TEXT(2),
-  nrAzioni TEXT(15)
+  nrAzioni TEXT(15),
+  codiceFiscale TEXT(16),
+  partitaIVA TEXT(11),
+  denominazione1 TEXT(65),
+  denominazione2 TEXT(80),
+  denominazione3 TEXT(80),
+  denominazione4 TEXT(80),
+  sigla_denominazione TEXT(30),
+  codiceFormaGiuridica TEXT(50),
+  codiceStato TEXT(50),
+  codiceProvincia TEXT(2),
+  cap TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  presso TEXT(30),
+  prefissoTelefono TEXT(4),
+  nrTelefono TEXT(11),
+  prefissoTelefax TEXT(4),
+  telefax TEXT(11),
+  sito_internet TEXT(40),
+  indirizzo_email_nome TEXT(40),
+  indirizzo_email_sito TEXT(40),
+  nome_email_certificata TEXT(40),
+  dominio_email_certificata TEXT(40),
+  IQRiq5 SHORT,
+  uffici_direttivi_a_questo_indirizzo_si BIT,
+  uffici_direttivi_a_questo_indirizzo_no BIT
 );
 CREATE TABLE MODULO_S1_16_IMPRESE_CUI_SUCCEDE (
   IDImpresa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -47,7 +75,10 @@ CREATE TABLE MODULO_S3_IMPRESE_SUBENTRANTI (
 CREATE TABLE MODULO_S5 (
   IDMODULO_S5 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
-  numeroREA LONG
+  numeroREA LONG,
+  INIZIO BIT,
+  MODIFICA BIT,
+  CESSAZIONE BIT
 );
 CREATE TABLE G_BENI_SERVIZI (
   IDBeneServizio LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -67,7 +98,48 @@ CREATE TABLE MODULO_S6 (
 
 -- Form I1
 CREATE TABLE MODULO_I1 (
-  IDMODULO_I1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDMODULO_I1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  denominazione1 TEXT(65),
+  denominazione2 TEXT(80),
+  denominazione3 TEXT(80),
+  denominazione4 TEXT(80),
+  sigla_denominazione TEXT(30),
+  codiceStatoSede TEXT(50),
+  codiceProvinciaSede TEXT(2),
+  capSede TEXT(5),
+  comuneSede TEXT(30),
+  frazioneSede TEXT(25),
+  viaSede TEXT(30),
+  nrCivicoSede TEXT(8),
+  pressoSede TEXT(30),
+  prefissoTelefono TEXT(4),
+  nrTelefono TEXT(11),
+  prefissoTelefax TEXT(4),
+  telefax TEXT(11),
+  sito_internet TEXT(40),
+  indirizzo_email_nome TEXT(40),
+  indirizzo_email_sito TEXT(40),
+  nome_email_certificata TEXT(40),
+  dominio_email_certificata TEXT(40),
+  IQRiq5 SHORT,
+  codiceFiscale TEXT(16),
+  sesso TEXT(1),
+  cognome TEXT(25),
+  nome TEXT(25),
+  dataNascita DATETIME,
+  codiceCittadinanza TEXT(50),
+  codiceStatoNascita TEXT(50),
+  codiceProvinciaNascita TEXT(2),
+  comuneNascita TEXT(30),
+  codiceStatoResidenza TEXT(50),
+  codiceProvinciaResidenza TEXT(2),
+  cap TEXT(5),
+  comuneResidenza TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  pressoResidenza TEXT(30),
+  IQRiq2 SHORT
 );
 
 -- Form I2
@@ -89,12 +161,40 @@ CREATE TABLE G_OPERE_LAVPUBBL (
 CREATE TABLE MODULO_R (
   IDMODULO_R LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
-  numeroREA LONG
+  numeroREA LONG,
+  INIZIOATTIVITA BIT,
+  MODIFICA BIT,
+  CESSAZIONEATTIVITA BIT,
+  codiceFiscale TEXT(16),
+  partitaIVA TEXT(11),
+  denominazione1 TEXT(65),
+  denominazione2 TEXT(80),
+  denominazione3 TEXT(80),
+  denominazione4 TEXT(80),
+  sigladenominazione TEXT(30),
+  codiceFormaGiuridica TEXT(50),
+  codiceStato TEXT(50),
+  codiceProvincia TEXT(2),
+  cap TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  presso TEXT(30),
+  prefissoTelefono TEXT(4),
+  nrTelefono TEXT(11),
+  prefissoTelefax TEXT(4),
+  telefax TEXT(11),
+  NomeE_MailCertificata TEXT(40),
+  DominioE_MailCertificata TEXT(40),
+  IQRiq5 SHORT
 );
 
 -- Form TA
 CREATE TABLE MODULO_TA (
-  IDModuloTA LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDModuloTA LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  CCIAAdi_cedente TEXT(2),
+  nrREA_cedente LONG
 );
 CREATE TABLE MODULO_TA_CEDENTI_CESSIONARI (
   IDPersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -109,12 +209,36 @@ CREATE TABLE MODULO_TA_CEDENTI_CESSIONARI (
 CREATE TABLE MODULO_UL (
   IDModuloUL LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
-  numeroREA LONG
+  numeroREA LONG,
+  APERTURA_UL BIT,
+  MODIFICA_UL BIT,
+  CESSAZIONE_UL BIT,
+  codiceProvincia_UL TEXT(2),
+  comune_UL TEXT(30),
+  indirizzo_UL TEXT(30),
+  NRcIVICO_UL TEXT(8),
+  codiceProvincia_UL_daModificare TEXT(2),
+  comune_UL_daModificare TEXT(30),
+  via_UL_daModificare TEXT(30),
+  nrCivico_UL_daModificare TEXT(8)
 );
 
 -- Form SE
 CREATE TABLE MODULO_SE (
-  IDModuloSE LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDModuloSE LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  ISTITUZIONESE BIT,
+  MODIFICAZIONESE BIT,
+  CANCELLAZIONESE BIT,
+  CCIAAdiSE TEXT(2),
+  numeroREA_SE LONG,
+  codiceProvinciaSE TEXT(2),
+  comuneSE TEXT(30),
+  viaSE TEXT(30),
+  nrCivicoSE TEXT(8),
+  codiceProvinciaSE_daModificare TEXT(2),
+  comuneSE_daModificare TEXT(30),
+  viaSE_daModificare TEXT(30),
+  nrCivicoSE_daModificare TEXT(8)
 );
 
 -- Form B
@@ -141,7 +265,23 @@ CREATE TABLE MODULO_B (
 
 -- Form CF
 CREATE TABLE MODULO_CF (
-  IDMODULO_CF LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDMODULO_CF LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  nrREA LONG,
+  CCIAAdi TEXT(2),
+  codiceFiscale TEXT(16),
+  denominazione TEXT(65),
+  codiceStato TEXT(50),
+  codiceProvincia TEXT(2),
+  cap TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  presso TEXT(30),
+  prefissoTelefono TEXT(4),
+  numeroTelefono TEXT(11),
+  prefissoTelefax TEXT(4),
+  numerotelefax TEXT(11)
 );
 
 -- Form INT S
@@ -156,7 +296,12 @@ CREATE TABLE MODULO_INTS (
   capitaleDecimali TEXT(2),
   nrAzioni TEXT(15),
   valutaEuro BIT DEFAULT 0,
-  CodicevalutaEstera TEXT(3)
+  CodicevalutaEstera TEXT(3),
+  dataSottoscrizione DATETIME,
+  altraValuta BIT,
+  numeroOccorrenzeSoci LONG,
+  numeroOccorrenzeTrasferimenti LONG,
+  numeroOccorrenzeSociEntratiUsciti LONG
 );
 CREATE TABLE MODULO_INTS_AZIONIQUOTE (
   idPacchetto LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -187,7 +332,14 @@ CREATE TABLE MODULO_INTS_PERSONExGRUPPO_SOCIETARIO (
 CREATE TABLE MODULO_INTP (
   IDMODULO_INTP LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
-  numeroREA LONG
+  numeroREA LONG,
+  NUOVAPERSONA BIT,
+  MODIFICAPERSONA BIT,
+  CESSAZIONEPERSONA BIT,
+  personaFisica BIT,
+  cognome TEXT(25),
+  Nome TEXT(25),
+  denominazioneSocieta1 TEXT(65)
 );
 CREATE TABLE MODULO_INTP_DATI_ARTIGIANI (
   IDArtigiano LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,

@@ -10,6 +10,7 @@
 // item of the main window's menus.
 
 #include "desktop/shell/Avvio.h"
+#include "desktop/shell/CollegamentoPratiche.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/commandLine.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         argomenti = argomenti.mid(2);
     }
     commandLine::impostaTestoRigaComando(commandLine::componiTestoRigaComando(argomenti));
+    CollegamentoPratiche::installa();
     QTimer::singleShot(ritardo, [png] {
         QGuiApplication::primaryScreen()->grabWindow(0).save(png, "PNG");
         std::exit(0);
