@@ -4,6 +4,8 @@
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 
 #include <QGridLayout>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -23,16 +25,23 @@ FormModulo::Identita identitaS1() {
 
 // Lays controls out in rows of a grid layout: a caption, then the controls
 // side by side.
+constexpr int kColonneS1 = 5;
+
 class RigheS1 {
 public:
-    explicit RigheS1(QWidget* w) : g_(new QGridLayout(w)) { g_->setColumnStretch(4, 1); }
+    explicit RigheS1(QWidget* w) : g_(new QGridLayout(w)) { g_->setColumnStretch(kColonneS1 - 1, 1); }
     // A row: the caption in column 0, then each control in the next column.
     RigheS1& riga(ui::ControlArray<ui::Label>& lbl, int& nLbl, const QString& didascalia,
                   std::initializer_list<QWidget*> controlli, int campata = 1) {
         if (!didascalia.isEmpty()) g_->addWidget(lbl.add(nLbl++, new ui::Label(g_->parentWidget(), didascalia)), r_, 0);
+        // The last control takes the rest of the row.
         int c = 1;
         for (QWidget* w : controlli) {
-            g_->addWidget(w, r_, c, 1, w == *(controlli.end() - 1) ? campata : 1);
+            const bool ultimo = w == *(controlli.end() - 1);
+            // A button closing a row keeps its size, at the row's end.
+            const bool pulsante = ultimo && dynamic_cast<ui::CommandButton*>(w);
+            g_->addWidget(w, r_, c, 1, ultimo ? std::max(campata, kColonneS1 - c) : 1,
+                          pulsante ? Qt::AlignRight : Qt::Alignment());
             ++c;
         }
         ++r_;
@@ -53,7 +62,7 @@ private:
 // A box for a short code: its width follows the code's length.
 ui::TextBox* s1CasellaCodice(QWidget* genitore, int caratteri) {
     auto* t = new ui::TextBox(genitore);
-    t->setMaximumWidth(24 + 10 * caratteri);
+    t->setFixedWidth(28 + 9 * caratteri);
     return t;
 }
 
@@ -182,12 +191,12 @@ void frm_11_ModuloS1::costruisciSchede() {
         cmdModificaimpresa->setName(QStringLiteral("cmdModificaimpresa"));
         cmbImprese.add(1, s1ComboCodice(r3));
         RigheS1(r3)
-            .riga(lbl, nLbl, QStringLiteral("Denominazione"), {testo(2, r3), cmdModificaimpresa})
+            .riga(lbl, nLbl, QStringLiteral("Denominazione"), {testo(2, r3)})
             .riga(lbl, nLbl, QString(), {testo(51, r3)})
             .riga(lbl, nLbl, QString(), {testo(52, r3)})
             .riga(lbl, nLbl, QString(), {testo(53, r3)})
             .riga(lbl, nLbl, QStringLiteral("Sigla"), {testo(5, r3)})
-            .riga(lbl, nLbl, QStringLiteral("Imprese in anagrafica"), {&cmbImprese(1)});
+            .riga(lbl, nLbl, QStringLiteral("Imprese in anagrafica"), {&cmbImprese(1), cmdModificaimpresa});
         v->addWidget(r3);
 
         auto* r4 = riquadro(4, p, QStringLiteral("4 / FORMA GIURIDICA"));
