@@ -211,6 +211,7 @@ void frm_11_ModuloS1::costruisciSchede() {
         dbc->setListField(QStringLiteral("DESCRIZIONE"));
         dbc->setBoundColumn(QStringLiteral("CODICE"));
         dbc->setVisible(false);
+        dbc->setEnabled(false);
         chkSocProf = new ui::CheckBox(r4, QStringLiteral("sezione societa' tra professionisti"));
         chkSocProf->setName(QStringLiteral("chkSocProf"));
         TxtSocProf = s1Nascosta(r4);

@@ -7,9 +7,12 @@
 // Panels by their number in code, with the tab of SSTab1 that shows them
 // (SSTab2 inside tab 5): 66 "B" (0), 1 2 3 4 6 7 (1), 5 (2), 8 9 (3), 10 (4),
 // 13 (5, SSTab2 0), 15 (5, SSTab2 1), 16 (6), 17 (7), 18 (8), 34 (9), 36 (10),
-// 37 (11), 39 (12), 28 (13), 20 (14), 19 (15). Each panel is the frame
-// fraRiquadro(n); the grid of grid panel g is Grid(g), its detail frame Fra(.)
-// and its buttons in Cmd (see the tables in frm_11_ModuloS1Tabelle.cpp).
+// 37 (11), 39 (12), 28 (13), 20 (14), 19 (15); a panel row of the rule set
+// names them as "SSTab1-2" (panel 5) or "SSTab1-5|SSTab2-1" (panel 15). Each
+// panel is the frame fraRiquadro(n); the grid of grid panel g is Grid(g), its
+// detail frame Fra(.) and its buttons in Cmd (see the tables in
+// frm_11_ModuloS1Tabelle.cpp); the other controls carry the names the rule
+// tables use for them ("txt(42)", "TxtSedeINPS", "Opt(11)").
 //
 // The window reads as its tables (binding lists, grid panels, code fields,
 // help anchors) plus what is its own:

@@ -100,6 +100,29 @@ TEST_F(SalvataggioS1, TextsAreCleanedAndTheFormIsValidatedWhenAsked) {
     EXPECT_EQ(validati, QStringList{QStringLiteral("1/1/2")});
 }
 
+// The validation after the save writes its report; the window reads it
+// again and marks the tabs, the fields, and the options of a holder.
+TEST_F(SalvataggioS1, ImmediateValidationMarksThePanelsAndFieldsItFindsWrong) {
+    puntiDiIngressoModuli().validazioneImmediataModulo = [this](const dao::DatabasePtr&, long, long, const QString&,
+                                                                const ListaRiquadri&) {
+        rapporto(QStringLiteral("<esito><modulo id='1' codice='2'>"
+                                "<riquadro y='5' valido='0'><campo z='40' nome='comune' valido='0' errore='O'/></riquadro>"
+                                "<riquadro y='17' valido='0'><campo z='10' nome='limitazioni_in_statuto' valido='0' "
+                                "errore='O'/></riquadro></modulo></esito>"));
+    };
+    frm_11_ModuloS1& f = apri();
+    const ui::Picture prima = f.SSTab1->tabPicture(2);
+    f.ChkValidazione->setValue(ui::vbChecked);
+    f.txt(5).setText(QStringLiteral("RS"));
+    ASSERT_TRUE(f.SalvaModulo());
+    EXPECT_FALSE(f.SSTab1->tabPicture(2) == prima) << "the seat's tab shows its outcome";
+    EXPECT_EQ(f.txt(42).backColor(), 0x00FFFF);
+    EXPECT_EQ(f.txt(42).toolTipText().toStdString(), "Dato obbligatorio");
+    EXPECT_EQ(f.Opt(11).backColor(), 0x00FFFF) << "the holder's mark is on its options";
+    EXPECT_EQ(f.Opt(12).toolTipText().toStdString(), "Dato obbligatorio");
+    EXPECT_EQ(f.Opt(13).backColor(), ui::vbButtonFace);
+}
+
 // The registry's company now has shares where the INT S form has quotas:
 // the form's kind and counts change at once, the package, holder and
 // transfer data of quotas go with the save that follows, and only with it.
