@@ -12,8 +12,9 @@ INSERT INTO Ctr_Master VALUES ('P', 1, '2', 'P');
 -- The controls of each panel of the S1 window (form code 2, kind 0), which
 -- the framework enables or disables by the panel's state when the window
 -- opens and empties when the user clears the panel: its fields with their
--- pickers and option buttons, its note link and clear button, and for a grid
--- panel the grid with its Add and Delete buttons.
+-- pickers, the option buttons that show a field held in a hidden box, its
+-- note link and clear button, and for a grid panel the grid with its Add and
+-- Delete buttons (the grid panel locks its own detail frame).
 INSERT INTO Ctr_Riquadri VALUES ('2', 66, 0, 'Grid(0)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 66, 0, 'Cmd(2)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 66, 0, 'Cmd(11)');
@@ -100,6 +101,8 @@ INSERT INTO Ctr_Riquadri VALUES ('2', 8, 0, 'Chc(1)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 8, 0, 'Chc(7)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 8, 0, 'txt(75)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 8, 0, 'txt(34)');
+INSERT INTO Ctr_Riquadri VALUES ('2', 8, 0, 'Opt(16)');
+INSERT INTO Ctr_Riquadri VALUES ('2', 8, 0, 'Opt(15)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 8, 0, 'cmdCancellaRiquadro(8)');
 
 INSERT INTO Ctr_Riquadri VALUES ('2', 9, 0, 'txt(28)');
@@ -136,12 +139,16 @@ INSERT INTO Ctr_Riquadri VALUES ('2', 16, 0, 'Cmd(16)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 16, 0, 'Cmd(17)');
 
 INSERT INTO Ctr_Riquadri VALUES ('2', 17, 0, 'txt(31)');
+INSERT INTO Ctr_Riquadri VALUES ('2', 17, 0, 'Opt(11)');
+INSERT INTO Ctr_Riquadri VALUES ('2', 17, 0, 'Opt(12)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 17, 0, 'txt(73)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 17, 0, 'lblNote(5)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 17, 0, 'cmdCancellaRiquadro(17)');
 
 INSERT INTO Ctr_Riquadri VALUES ('2', 18, 0, 'txt(74)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 18, 0, 'txt(32)');
+INSERT INTO Ctr_Riquadri VALUES ('2', 18, 0, 'Opt(14)');
+INSERT INTO Ctr_Riquadri VALUES ('2', 18, 0, 'Opt(13)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 18, 0, 'lblNote(6)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 18, 0, 'cmdCancellaRiquadro(18)');
 
@@ -170,6 +177,8 @@ INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'CmbTipoSezione');
 INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'TxtCategoria');
 INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'CmbCategoria');
 INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'txt(39)');
+INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'Opt(5)');
+INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'Opt(6)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'Chc(8)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'txt(40)');
 INSERT INTO Ctr_Riquadri VALUES ('2', 28, 0, 'TxtCatCoopSociali');
