@@ -127,7 +127,10 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
         const Coordinata c{v.riquadro, v.campo};
         inChiave.push_back(c);
         if (!regole.count(c)) continue;
-        EXPECT_EQ(daLatin1(v.testo).trimmed(), regole[c][4].left(150).trimmed()) << c.y << "-" << c.z;
+        // The entry's text is the field's title, or the list of its codes.
+        if (v.formato != 'E')
+            EXPECT_EQ(daLatin1(v.testo).trimmed().toStdString(), regole[c][4].left(150).trimmed().toStdString())
+                << c.y << "-" << c.z;
         EXPECT_TRUE(v.larghezza == -1 || (v.larghezza >= 1 && v.larghezza <= 99));
         const bool figlia = regole[c][2].compare(q(m().tabella), Qt::CaseInsensitive) != 0;
         if (figlia) EXPECT_EQ(v.tipo, 'T') << "a child table's field repeats with its rows: " << c.y << "-" << c.z;
@@ -198,7 +201,8 @@ TEST_P(Accordo, RulesAndMapNameColumnsOfTheSchemaWithTheirKinds) {
         const bool memo = vero(r[4]), scelta = vero(r[5]), siNo = vero(r[6]);
         EXPECT_EQ(c.tipo == dao::dbBoolean, scelta || siNo) << dove;
         EXPECT_EQ(c.tipo == dao::dbMemo, memo) << dove;
-        EXPECT_EQ(c.tipo == dao::dbDate, formati[{r[0].toInt(), r[1].toInt()}] == 'D') << dove;
+        const char formato = formati[Coordinata{r[0].toInt(), r[1].toInt()}];
+        EXPECT_EQ(c.tipo == dao::dbDate, formato == 'D') << dove;
     }
 }
 
