@@ -46,6 +46,8 @@ TEST_F(FinestraS1, EveryPanelControlOfTheTableIsAControlOfTheWindow) {
     const QList<QStringList> controlli =
         righe(QStringLiteral("SELECT CoordY, control FROM Ctr_Riquadri WHERE CoordX = '2' AND TipoModulo = 0"));
     ASSERT_FALSE(controlli.isEmpty());
+    ASSERT_FALSE(esiste(QStringLiteral("txt(999)")));
+    ASSERT_FALSE(esiste(QStringLiteral("nessunControllo")));
     QSet<QString> pannelli;
     for (const QStringList& r : controlli) {
         EXPECT_TRUE(esiste(r[1])) << "panel " << r[0].toStdString() << ": " << r[1].toStdString();
