@@ -116,6 +116,29 @@ ComandoFirma ComponiComandoFirma(const QString& programma, const QString& percor
     return c;
 }
 
+ComandoFirma ComandoPerFile(const QString& percorsoFile) {
+    const QString firma = vb::trim(globali().cfgFirma);
+    const QString cartella = commonFile::fileInfoPath(percorsoFile);
+    const QString logVesk = cartella + QStringLiteral("\\logFile.txt");
+    const QString programma = firma.contains(QLatin1Char(' ')) ? traVirgolette(firma) : firma;
+    if (!programma.contains(QLatin1String("VESK"), Qt::CaseInsensitive)) return ComponiComandoFirma(programma, percorsoFile);
+    // The default application: the command line of its version.
+    const QString versione = LeggiVersioneFile(firma);
+    const int principale = versione.isEmpty() || !versione.at(0).isDigit() ? 0 : versione.at(0).digitValue();
+    ComandoFirma c;
+    c.programma = firma;
+    if (principale >= 6) {
+        c.testo = programma + QStringLiteral(" -cades -o SH_F -f ") + traVirgolette(percorsoFile);
+        c.argomenti = {QStringLiteral("-cades"), QStringLiteral("-o"), QStringLiteral("SH_F"), QStringLiteral("-f"),
+                       win::resolvePath(percorsoFile)};
+    } else {
+        c.testo = programma + QLatin1Char(' ') + traVirgolette(percorsoFile) + QLatin1Char(' ') + traVirgolette(cartella) +
+                  QLatin1Char(' ') + traVirgolette(logVesk);
+        c.argomenti = {win::resolvePath(percorsoFile), win::resolvePath(cartella), win::resolvePath(logVesk)};
+    }
+    return c;
+}
+
 bool firmaDigitaleFile(const QString& percorsoFile) {
     const Globali& g = globali();
     if (commonFile::fileInfoExtension(percorsoFile) == QLatin1String("P7M") &&
@@ -133,28 +156,10 @@ bool firmaDigitaleFile(const QString& percorsoFile) {
                    ui::vbExclamation, kTitoloFirma);
         return false;
     }
-    const QString cartella = commonFile::fileInfoPath(percorsoFile);
-    const QString logVesk = cartella + QStringLiteral("\\logFile.txt");
-    const QString programma = firma.contains(QLatin1Char(' ')) ? traVirgolette(firma) : firma;
-    ComandoFirma c;
-    if (programma.contains(QLatin1String("VESK"), Qt::CaseInsensitive)) {
-        const QString versione = LeggiVersioneFile(firma);
-        const int principale = versione.isEmpty() || !versione.at(0).isDigit() ? 0 : versione.at(0).digitValue();
-        c.programma = firma;
-        if (principale >= 6) {
-            c.testo = programma + QStringLiteral(" -cades -o SH_F -f ") + traVirgolette(percorsoFile);
-            c.argomenti = {QStringLiteral("-cades"), QStringLiteral("-o"), QStringLiteral("SH_F"), QStringLiteral("-f"),
-                           win::resolvePath(percorsoFile)};
-        } else {
-            c.testo = programma + QLatin1Char(' ') + traVirgolette(percorsoFile) + QLatin1Char(' ') + traVirgolette(cartella) +
-                      QLatin1Char(' ') + traVirgolette(logVesk);
-            c.argomenti = {win::resolvePath(percorsoFile), win::resolvePath(cartella), win::resolvePath(logVesk)};
-        }
-    } else {
-        c = ComponiComandoFirma(programma, percorsoFile);
-        if (c.vuoto()) return false;
-    }
-    accodaRigaFile(cartella + QStringLiteral("\\Firma.log"), vb::Variant(vb::now()).toString() + QStringLiteral("\r\n") + c.testo);
+    const ComandoFirma c = ComandoPerFile(percorsoFile);
+    if (c.vuoto()) return false;
+    accodaRigaFile(commonFile::fileInfoPath(percorsoFile) + QStringLiteral("\\Firma.log"),
+                   vb::Variant(vb::now()).toString() + QStringLiteral("\r\n") + c.testo);
     if (!win::startProcess(c.programma, c.argomenti)) {
         ui::msgBox(QStringLiteral("Impossibile avviare il software per la firma digitale:\r") + c.programma, ui::vbExclamation,
                    kTitoloFirma);

@@ -41,6 +41,11 @@ struct ComandoFirma {
 // command line cannot be composed or it does not start.
 bool firmaDigitaleFile(const QString& percorsoFile);
 
+// The command line of the configured application (cfgFirma, an existing
+// file) for the file: the built-in forms of the default application, else
+// ComponiComandoFirma's.
+ComandoFirma ComandoPerFile(const QString& percorsoFile);
+
 // The command line of firma.ini for the application (its path in
 // programma, quoted when it holds a blank) and the file; empty after a
 // critical box when firma.ini, the key or its entry is missing.
