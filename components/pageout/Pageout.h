@@ -17,7 +17,7 @@
 //
 // Layout: A4 portrait, one monospaced font (DejaVu Sans Mono, embedded, with
 // every letter of Windows-1252; the base Courier where that font file is
-// missing). Each page's lines are written top down at 8 points; a page whose
+// missing). Each page's lines are written top down at 10 points; a page whose
 // longest line (trailing blanks aside) or whose number of lines would not fit
 // gets the largest smaller size that fits, down to 4 points; lines beyond
 // what fits at 4 points go on to a further sheet.
@@ -55,7 +55,7 @@ struct Misure {
     double margineDestro = 28;
     double margineAlto = 34;
     double margineBasso = 34;
-    double corpoMassimo = 8;  // the font size of a page that fits
+    double corpoMassimo = 10;  // the font size of a page that fits
     double corpoMinimo = 4;
     double interlinea = 1.15;  // line pitch as a multiple of the font size
 };

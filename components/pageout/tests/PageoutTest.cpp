@@ -65,18 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoImpagina{"\xEF\xBB\xBF" "citt\xC3\xA0\r\n", {{"citt\xE0"}}},
         CasoImpagina{"Forl\xC3\xAC \xE2\x82\xAC \xE2\x9C\x93\n", {{"Forl\xEC \x80 ?"}}}));
 
-TEST(Corpo, PaginaCheStaResta8Punti) {
+TEST(Corpo, UnaPaginaCheStaHaIlCorpoPieno) {
     pageout::Misure m;
-    EXPECT_DOUBLE_EQ(pageout::corpoPerPagina(71, 86, 0.6, m), 8.0);
+    EXPECT_DOUBLE_EQ(pageout::corpoPerPagina(60, 86, 0.6, m), m.corpoMassimo);
 }
 
 TEST(Corpo, RigheLungheOMolteRiduconoIlCorpoFinoAlMinimo) {
     pageout::Misure m;
     const double largo = pageout::corpoPerPagina(10, 200, 0.6, m);
-    EXPECT_LT(largo, 8.0);
+    EXPECT_LT(largo, m.corpoMassimo);
     EXPECT_LE(200 * 0.6 * largo, m.larghezza - m.margineSinistro - m.margineDestro + 1e-9);
     const double alto = pageout::corpoPerPagina(120, 40, 0.6, m);
-    EXPECT_LT(alto, 8.0);
+    EXPECT_LT(alto, m.corpoMassimo);
     EXPECT_GE(pageout::righePerFoglio(alto, m), 120u);
     EXPECT_DOUBLE_EQ(pageout::corpoPerPagina(5000, 40, 0.6, m), m.corpoMinimo);
     EXPECT_LT(pageout::righePerFoglio(m.corpoMinimo, m), 5000u);

@@ -370,6 +370,10 @@ TEST_F(TestoDistintaTest, ModelliInstallatiConTutteLeParti) {
     EXPECT_TRUE(t.contains(QStringLiteral("QUADRO 1 - DENOMINAZIONE: ALFA SRL")));
     // No template marker is left in the text.
     for (const QString& r : t) EXPECT_FALSE(r.contains(QLatin1Char('@'))) << r.toStdString();
+    // On request the text is kept for a look at it (ZELVO_DISTINTA: a folder).
+    const QString esempio = qEnvironmentVariable("ZELVO_DISTINTA");
+    if (!esempio.isEmpty())
+        QFile::copy(cartella.path(QStringLiteral("OUT/ABCD1234.txt")), esempio + QStringLiteral("/ABCD1234.txt"));
 }
 
 }  // namespace
