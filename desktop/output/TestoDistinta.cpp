@@ -2,6 +2,8 @@
 
 #include "automation/model/Pratica.h"
 #include "desktop/common/Globali.h"
+#include "desktop/output/ConvertitoriScarico.h"
+#include "desktop/output/RiepilogoScarico.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -9,6 +11,7 @@
 #include "platform/win/Percorsi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -469,6 +472,16 @@ bool ScriviTestoDistinta(const DatiDistinta& d, bool visuraPresente, const QStri
         }
     }
     return scriviFile(fileTesto, s.testo);
+}
+
+bool CreaTestoDistinta(const DatiDistinta& dati, bool visuraPresente, const QString& cartella,
+                       newZelvoDll3::Pratica* objPratica) {
+    if (!ScriviTestoDistinta(dati, visuraPresente, cartella, contestoCorrente(objPratica))) return false;
+    // The readable summary listing has served its purpose.
+    const QString listato = RiepilogoScarico::percorsoModRP();
+    if (!listato.isEmpty() && win::fileExists(listato)) win::kill(listato);
+    QString fileTesto = dati.codicePratica + QStringLiteral(".txt");
+    return ConvertitoriScarico::convertiPDF(globali().percorsoDatiScarico, fileTesto);
 }
 
 }  // namespace TestoDistinta
