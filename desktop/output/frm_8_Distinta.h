@@ -85,6 +85,10 @@ public:
     // ---- saving and the output run
     void salvaDatiDistinta();
     void CmdSalva_Click();
+    // The output run proper, from the saved record to the produced state:
+    // what "C&ontinua" does once its checks have passed. Ends by closing the
+    // window.
+    void eseguiScarico();
 
     // ---- state
     DatiDistinta datiDistinta;

@@ -62,8 +62,11 @@ void frm_8_Distinta::CmdSalva_Click() {
         segnalaErrore(QStringLiteral("CmdSalva_Click"), e);
         return;
     }
+    eseguiScarico();
+}
 
-    // From here on the click ends by closing the window.
+void frm_8_Distinta::eseguiScarico() {
+    Globali& g = globali();
     const long id = objPratica->Id();
     const QString codice = datiDistinta.codicePratica;
     bool esito = false;

@@ -100,6 +100,8 @@ struct CasoSezioni {
     QList<std::tuple<QString, int, QList<QPair<QString, vb::Variant>>>> altri;
     QString attese;
 };
+void PrintTo(const CasoSezioni& c, std::ostream* os) { *os << c.codiceBase.toStdString() << ": " << c.attese.toStdString(); }
+
 
 class Sezioni : public CaricaDistintaTest, public ::testing::WithParamInterface<CasoSezioni> {};
 

@@ -369,6 +369,8 @@ struct CasoProvincia {
     QString dest;
     QString messaggio;  // "" when accepted
 };
+void PrintTo(const CasoProvincia& c, std::ostream* os) { *os << c.base.toStdString() << " -> " << c.dest.toStdString(); }
+
 
 class ControlloProvincia : public FinestraDistinta, public ::testing::WithParamInterface<CasoProvincia> {};
 
@@ -384,9 +386,10 @@ TEST_P(ControlloProvincia, Destinazione) {
         if (!c.messaggio.isEmpty()) boxes->answer(ui::vbOK, c.messaggio);
         EXPECT_EQ(w.ControlloProvincia(c.dest), c.messaggio.isEmpty());
         // After a refusal the list shows the header's chamber (the unit's for base UL).
-        if (!c.messaggio.isEmpty())
+        if (!c.messaggio.isEmpty()) {
             EXPECT_EQ(commonCombo::GetCodiceCombo(*w.cmbCCIAADestinataria),
                       c.base == QLatin1String("5") ? QStringLiteral("MI") : c.cciaaIntestazione);
+        }
     });
 }
 

@@ -95,6 +95,8 @@ struct CasoRiga {
     std::function<void(DatiDistinta&)> modifica;
     QStringList attese;  // no element: the line makes no output line
 };
+void PrintTo(const CasoRiga& c, std::ostream* os) { *os << c.riga.toStdString(); }
+
 
 class RigheBase : public TestoDistintaTest, public ::testing::WithParamInterface<CasoRiga> {};
 
@@ -358,7 +360,9 @@ TEST_F(TestoDistintaTest, ModelliInstallatiConTutteLeParti) {
     int pagina = 1;
     EXPECT_EQ(t.first(), intestazione(1));
     for (int i = 0; i + 1 < t.size(); ++i)
-        if (t[i] == kFF) EXPECT_EQ(t[i + 1], intestazione(++pagina));
+        if (t[i] == kFF) {
+            EXPECT_EQ(t[i + 1], intestazione(++pagina));
+        }
     EXPECT_TRUE(t.contains(QStringLiteral("Autorizzazione: AUT. N. 123/2024")));
     EXPECT_TRUE(t.contains(QStringLiteral("Il sottoscritto BIANCHI LUCA")));
     EXPECT_TRUE(t.contains(QStringLiteral("in qualità di AMMINISTRATORE")));
