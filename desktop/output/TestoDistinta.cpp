@@ -386,7 +386,15 @@ Contesto contestoCorrente(newZelvoDll3::Pratica* objPratica) {
     c.cartellaProgramma = g.percorsoProgramma.isEmpty() ? win::programFolder() : g.percorsoProgramma;
     c.nomeEseguibile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     c.versione = win::programVersion();
-    if (objPratica) c.versioneSpecifiche = objPratica->VersioneSpecifichePratica();
+    // A filing that names no specification (an old or imported one) gets an
+    // empty version in the heading rather than no cover sheet at all.
+    if (objPratica) {
+        try {
+            c.versioneSpecifiche = objPratica->VersioneSpecifichePratica();
+        } catch (const vb::Errore& e) {
+            if (e.number() != vb::err::UsoNonValidoDiNull) throw;
+        }
+    }
     auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT firmaDigitaleSI FROM PRATICHE WHERE IDPratica = ?"),
                                        {vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot);
     if (!rs->eof()) {

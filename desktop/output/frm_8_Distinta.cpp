@@ -299,6 +299,11 @@ void frm_8_Distinta::Form_Unload(bool&) { ui::setScreenMousePointer(ui::vbDefaul
 
 void frm_8_Distinta::visualizzaDatisuForm() {
     protetto(QStringLiteral("visualizzaDatisuForm"), [&] {
+        visualizzazioneInCorso = true;
+        struct Fine {
+            bool& b;
+            ~Fine() { b = false; }
+        } fine{visualizzazioneInCorso};
         const DatiDistinta& d = datiDistinta;
         txtRagSoc->setText(d.ragioneSocialeDepositante);
         txtIndirizzo->setText(d.indirizzoDepositante);

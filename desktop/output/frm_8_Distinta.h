@@ -96,6 +96,9 @@ public:
     QPointer<ui::Form> FormPadre;
     QString cartellaScarico;
     bool modificaFirmatarioInCorso = false;
+    // The display fills the controls itself: the rules that follow a choice
+    // of chamber or stamp-duty mode wait until it has done.
+    bool visualizzazioneInCorso = false;
 
     // ---- controls
     ui::Frame* fraIntermediario;

@@ -120,6 +120,7 @@ void frm_8_Distinta::tastoTestoGeneralita(int indice, int& k) {
 }
 
 void frm_8_Distinta::cmbCCIAADestinataria_Click() {
+    if (visualizzazioneInCorso) return;
     const QString camera = commonCombo::GetCodiceCombo(*cmbCCIAADestinataria);
     if (datiDistinta.firmaDigitale) {
         const QString modo = commonCombo::GetCodiceCombo(*cmbModoBollo);
@@ -140,6 +141,7 @@ void frm_8_Distinta::cmbCCIAADestinataria_Click() {
 }
 
 void frm_8_Distinta::cmbModoBollo_Click() {
+    if (visualizzazioneInCorso) return;
     segnaModifica();
     cmbCCIAADestinataria_Click();
     if (commonCombo::GetCodiceCombo(*cmbModoBollo) == QLatin1String("O"))

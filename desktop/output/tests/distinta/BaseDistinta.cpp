@@ -54,8 +54,51 @@ public:
 AmbienteDistinta* const ambienteDistinta =
     static_cast<AmbienteDistinta*>(::testing::AddGlobalTestEnvironment(new AmbienteDistinta));
 
+// PROVVISORIO: the columns and tables that other branches bring, until they land.
+void completaSchemaProvvisorio(dao::Database& db) {
+    auto colonna = [&](const char* t, const char* c, const char* tipo) {
+        if (db.tableDefs()[QString::fromLatin1(t)]->fields().indexOf(QString::fromLatin1(c)) < 0)
+            db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(QLatin1String(t), QLatin1String(c), QLatin1String(tipo)));
+    };
+    colonna("G_ATTI", "codiceAtto", "TEXT(3)");
+    colonna("RIQUADRI_X_Pratica", "IDRiquadroxPratica", "LONG");
+    colonna("RIQUADRI_X_Pratica", "Modulo", "TEXT(50)");
+    colonna("RIQUADRI_X_Pratica", "descrizioneRiquadro", "TEXT(255)");
+    colonna("Ctr_Detail", "controlloValore", "MEMO");
+    colonna("RIQUADRI_X_XML", "ID", "LONG");
+    colonna("RIQUADRI_X_XML", "IDModulo", "LONG");
+    colonna("RIQUADRI_X_XML", "Modulo", "TEXT(2)");
+    colonna("RIQUADRI_X_XML", "Riquadri", "MEMO");
+    colonna("MODULO_S1", "codiceStato", "TEXT(50)");
+    colonna("MODULO_S1", "codiceProvincia", "TEXT(2)");
+    colonna("MODULO_I1", "codiceStatoSede", "TEXT(50)");
+    colonna("MODULO_I1", "codiceProvinciaSede", "TEXT(2)");
+    colonna("MODULO_R", "codiceStato", "TEXT(50)");
+    colonna("MODULO_R", "codiceProvincia", "TEXT(2)");
+    colonna("MODULO_SE", "CCIAAdiSE", "TEXT(2)");
+    colonna("MODULO_SE", "numeroREA_SE", "LONG");
+    bool bol = true;
+    try {
+        db.tableDefs()[QStringLiteral("TABELLA_BOL")];
+    } catch (const vb::Errore&) {
+        bol = false;
+    }
+    if (!bol) {
+        db.execute(QStringLiteral("CREATE TABLE TABELLA_BOL (CODICE TEXT(2), DESCRIZIONE TEXT(100))"));
+        db.execute(QStringLiteral("INSERT INTO TABELLA_BOL VALUES ('O', 'BOLLO VIRTUALE CON AUTORIZZAZIONE PROPRIA')"));
+        db.execute(QStringLiteral("INSERT INTO TABELLA_BOL VALUES ('C', 'BOLLO VIRTUALE TRAMITE LA CAMERA DI COMMERCIO')"));
+        db.execute(QStringLiteral("INSERT INTO TABELLA_BOL VALUES ('N', 'ESENTE DA BOLLO')"));
+        db.execute(QStringLiteral("CREATE TABLE TABELLA_VRT (CODICE TEXT(2), DESCRIZIONE TEXT(255))"));
+        db.execute(QStringLiteral("INSERT INTO TABELLA_VRT VALUES ('RM', 'AUT. RM N. 1 DEL 01/01/2020')"));
+        db.execute(QStringLiteral("INSERT INTO TABELLA_VRT VALUES ('MI', 'AUT. MI N. 2 DEL 01/01/2020')"));
+    }
+}
+
 BaseDellaProva& baseDellaProva() {
-    if (!ambienteDistinta->base) ambienteDistinta->base = std::make_unique<BaseDellaProva>();
+    if (!ambienteDistinta->base) {
+        ambienteDistinta->base = std::make_unique<BaseDellaProva>();
+        completaSchemaProvvisorio(*ambienteDistinta->base->handle());
+    }
     return *ambienteDistinta->base;
 }
 
@@ -133,7 +176,7 @@ long BaseDistinta::conta(const QString& sql, const dao::Params& parametri) {
 void BaseDistinta::pratica(const RigaPratica& r) {
     esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, CCIAA, nrREA, FormaGiuridica, PartitaIVA_CF, "
                           "ImpresaSoggetto, sottoscritto, InQualitaDi, firmaDigitaleSI, Riferimento_PV, Riferimento_AA, "
-                          "Riferimento_anno, Riferimento_num) VALUES (?, ?, 40, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          "Riferimento_anno, Riferimento_num, VersioneSpecifica) VALUES (?, ?, 40, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
            {vb::Variant(r.id), r.codice, r.cciaa, r.nrREA, r.formaGiuridica, r.partitaIva, r.impresa, r.sottoscritto,
             r.qualita, r.firmaDigitale, r.riferimentoPV.isEmpty() ? vb::Variant::null() : vb::Variant(r.riferimentoPV),
             r.riferimentoAA.isEmpty() ? vb::Variant::null() : vb::Variant(r.riferimentoAA),
