@@ -38,9 +38,17 @@ struct Globali : ConfigurazioneZelvo {
     // The active profile.
     QString fileINI;
 
-    // The filing the user is working on.
+    // The filing the user is working on, and the form window the workbench
+    // opens on it: the filing object (may be absent), the form row, the kind
+    // of the tree node ("B", "M" or "S"), the panel chosen in the panel list
+    // (0: none) and whether the filing may no longer change.
     long idPraticaCorrente = 0;
     QString codicePraticaCorrente;
+    com::ObjectPtr praticaCorrente;
+    long idModuloCorrente = 0;
+    QString codiceModuloCorrente;
+    int riquadroDaAprire = 0;
+    bool praticaNonModificabile = false;
     QString tipoFileDati;        // "U3A" or "Floppy": the ending of the output folder's name
     QString percorsoDatiScarico; // the current output folder
 
@@ -54,6 +62,10 @@ struct Globali : ConfigurazioneZelvo {
     com::ObjectPtr oggettoDIA;   // the pre-validation component, when created
     bool componenteTestPresente = false;
     bool componenteZipPresente = false;
+
+    // The notice of a newer published version, written just before the
+    // notice window opens.
+    QString testoAvvisoVersione;
 };
 
 // The instance in use (created on first use).

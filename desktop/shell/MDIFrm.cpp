@@ -8,6 +8,7 @@
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
+#include "desktop/shell/InfoLocale.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/frm_400_CollegamentoDatabase.h"
@@ -143,7 +144,6 @@ MDIFrm::MDIFrm() : ui::MdiForm(QStringLiteral("MDIFrm")) {
     moveTwips(0, 0, 15300, 11000);
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { abilitDisabilitaIndice(); };
-    onResize = [this] { Form_Resize(); };
     onUnload = [this](bool& cancel) { Form_Unload(cancel); };
 }
 
@@ -198,7 +198,7 @@ void MDIFrm::Form_Load() {
     if (!g.normalizzatorePresente && puntiDiIngresso().mostraMessaggioMemorizzato)
         puntiDiIngresso().mostraMessaggioMemorizzato(QStringLiteral("1"));
     g.componenteDIAPresente = false;
-    if (win::localeInfo(win::LocaleItem::thousandSeparator) != QStringLiteral("."))
+    if (InfoLocale::LeggiSeparatoreMigliaia() != QStringLiteral("."))
         ui::msgBox(QStringLiteral("Le Impostazioni internazionali di Windows non sono conformi allo standard Italiano: Verificare il "
                                   "separatore delle migliaia.") +
                        CR + QStringLiteral("Zelvo Zodu potrebbe non funzionare correttamente."),
@@ -279,11 +279,6 @@ void MDIFrm::CaricaMenuRete(const com::ObjectPtr& componente) {
         voce(QStringLiteral("mnuFileSep1")).setVisible(true);
         voce(QStringLiteral("mnuRete")).setVisible(true);
     }
-}
-
-void MDIFrm::Form_Resize() {
-    if (windowStateCode() == ui::vbNormal && (leftTwips() != 0 || topTwips() != 0 || widthTwips() != 15300 || heightTwips() != 11000))
-        moveTwips(0, 0, 15300, 11000);
 }
 
 void MDIFrm::Form_Unload(bool&) {
