@@ -27,6 +27,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollArea>
 #include <QLinearGradient>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -43,6 +45,11 @@ constexpr long kAltezzaConfigurazione = 10200;
 QPointer<frm_5_Configurazione>& finestraConfigurazione() {
     static QPointer<frm_5_Configurazione> f;
     return f;
+}
+
+void compatta(QGridLayout* griglia) {
+    griglia->setContentsMargins(8, 4, 8, 4);
+    griglia->setVerticalSpacing(3);
 }
 
 bool contieneAltroConfigurazione(const QString& testo) { return testo.contains(QStringLiteral("ALTRO"), Qt::CaseInsensitive); }
@@ -101,6 +108,16 @@ frm_5_Configurazione::frm_5_Configurazione() : ui::Form(QStringLiteral("frm_5_Co
     onKeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
 }
 
+QSize frm_5_Configurazione::sizeHint() const {
+    QSize dimensione(ui::pixels(kLarghezzaConfigurazione), ui::pixels(kAltezzaConfigurazione));
+    // The frame's caption bar is part of the designed height.
+    dimensione.rheight() -= style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (ui::MdiForm* principale = ui::mdiForm(); principale && mdiChild())
+        dimensione = dimensione.boundedTo(principale->area()->viewport()->size() -
+                                          QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4));
+    return dimensione;
+}
+
 void frm_5_Configurazione::costruisci() {
     auto testo = [](QWidget* padre, const char* nome, int lunghezza = 0) {
         auto* t = new ui::TextBox(padre);
@@ -118,12 +135,27 @@ void frm_5_Configurazione::costruisci() {
         c->setName(QString::fromLatin1(nome));
         return c;
     };
-    auto colonna = new QVBoxLayout(body());
+    // The frames scroll when the window is smaller than they are; the note
+    // and the buttons stay in sight.
+    auto* esterno = new QVBoxLayout(body());
+    esterno->setContentsMargins(6, 4, 6, 6);
+    auto* scorrimento = new QScrollArea(body());
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    auto* contenuto = new QWidget(scorrimento);
+    contenuto->setAutoFillBackground(false);
+    scorrimento->viewport()->setAutoFillBackground(false);
+    scorrimento->setWidget(contenuto);
+    esterno->addWidget(scorrimento, 1);
+    auto colonna = new QVBoxLayout(contenuto);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(4);
 
     // The operator's data.
-    fraUtente = new ui::Frame(body(), QStringLiteral("DATI UTENTE (estremi e recapito dello studio, associazione, ... che compila la distinta)"));
+    fraUtente = new ui::Frame(contenuto, QStringLiteral("DATI UTENTE (estremi e recapito dello studio, associazione, ... che compila la distinta)"));
     fraUtente->setName(QStringLiteral("fraUtente"));
     auto* g1 = new QGridLayout(fraUtente);
+    compatta(g1);
     CmbAnagrafica = combo(fraUtente, "CmbAnagrafica", ui::vbComboDropDown);
     TxtSottoscritto = testo(CmbAnagrafica, "TxtSottoscritto");
     TxtSottoscritto->setLocked(true);
@@ -174,9 +206,10 @@ void frm_5_Configurazione::costruisci() {
     colonna->addWidget(fraUtente);
 
     // The cover-sheet defaults.
-    fraDistinta = new ui::Frame(body(), QStringLiteral("Dati Distinta"));
+    fraDistinta = new ui::Frame(contenuto, QStringLiteral("Dati Distinta"));
     fraDistinta->setName(QStringLiteral("fraDistinta"));
     auto* g2 = new QGridLayout(fraDistinta);
+    compatta(g2);
     cmbCCIAA = combo(fraDistinta, "cmbCCIAA", ui::vbComboDropDownList);
     TXTPCCIAA = testo(fraDistinta, "TXTPCCIAA", 2);
     TXTPCCIAA->setEnabled(false);
@@ -200,9 +233,10 @@ void frm_5_Configurazione::costruisci() {
     colonna->addWidget(fraDistinta);
 
     // The program's paths and addresses.
-    fraSoftware = new ui::Frame(body(), QStringLiteral("Configurazione software"));
+    fraSoftware = new ui::Frame(contenuto, QStringLiteral("Configurazione software"));
     fraSoftware->setName(QStringLiteral("fraSoftware"));
     auto* g3 = new QGridLayout(fraSoftware);
+    compatta(g3);
     lblPathDBAnagrafiche = etichetta(fraSoftware, QStringLiteral("Percorso DB anagrafiche"));
     lblPathDBAnagrafiche->setName(QStringLiteral("lblPathDBAnagrafiche"));
     txtPathDBAnagrafiche = testo(fraSoftware, "txtPathDBAnagrafiche");
@@ -216,9 +250,8 @@ void frm_5_Configurazione::costruisci() {
     txtDrive = testo(fraSoftware, "txtDrive", 1);
     txtDrive->setVisible(false);
     auto* lblDrive = etichetta(fraSoftware, QStringLiteral("Drive per la cartella \"\\SPEDIX\\DATI\" della pratica telematica......"));
-    lblDrive->setWordWrap(true);
-    g3->addWidget(lblDrive, 1, 0);
-    g3->addWidget(cmbDrive, 1, 1, 1, 2);
+    g3->addWidget(lblDrive, 1, 0, 1, 2);
+    g3->addWidget(cmbDrive, 1, 2);
     txtExeVesk = testo(fraSoftware, "txtExeVesk");
     cmdSfoglia = new ui::CommandButton(fraSoftware, QStringLiteral("&Sfoglia"));
     cmdSfoglia->setName(QStringLiteral("cmdSfoglia"));
@@ -253,21 +286,23 @@ void frm_5_Configurazione::costruisci() {
     g3->addWidget(lblAsterisco1, 8, 2);
     lblUserProxy = etichetta(fraSoftware, QStringLiteral("Username....."));
     txtUserProxy = testo(fraSoftware, "txtUserProxy");
-    g3->addWidget(lblUserProxy, 9, 0);
-    g3->addWidget(txtUserProxy, 9, 1, 1, 2);
     lblPWProxy = etichetta(fraSoftware, QStringLiteral("Password....."));
     txtPWProxy = testo(fraSoftware, "txtPWProxy");
     txtPWProxy->setPasswordChar(QStringLiteral("*"));
-    g3->addWidget(lblPWProxy, 10, 0);
-    g3->addWidget(txtPWProxy, 10, 1, 1, 2);
-    g3->addWidget(lblProxy2, 11, 0, 1, 2);
-    g3->addWidget(lblAsterisco2, 11, 2);
+    auto* credenziali = new QHBoxLayout;
+    credenziali->addWidget(txtUserProxy, 1);
+    credenziali->addWidget(lblPWProxy);
+    credenziali->addWidget(txtPWProxy, 1);
+    g3->addWidget(lblUserProxy, 9, 0);
+    g3->addLayout(credenziali, 9, 1, 1, 2);
+    g3->addWidget(lblProxy2, 10, 0, 1, 2);
+    g3->addWidget(lblAsterisco2, 10, 2);
     g3->setColumnStretch(1, 1);
     colonna->addWidget(fraSoftware);
 
     auto* nota = etichetta(body(), QStringLiteral("I campi in giallo sono obbligatori per procedere allo scarico delle pratiche"));
     nota->setFontBold(true);
-    colonna->addWidget(nota);
+    esterno->addWidget(nota);
     auto* pulsanti = new QHBoxLayout;
     cmdOK = new ui::CommandButton(body(), QStringLiteral("&OK"));
     cmdOK->setName(QStringLiteral("cmdOK"));
@@ -277,7 +312,7 @@ void frm_5_Configurazione::costruisci() {
     pulsanti->addWidget(cmdOK);
     pulsanti->addWidget(cmdChiudi);
     pulsanti->addStretch();
-    colonna->addLayout(pulsanti);
+    esterno->addLayout(pulsanti);
     cdlConfigurazione = new ui::CommonDialog(this, QStringLiteral("cdlConfigurazione"));
 
     mnuConfigurazione = addMenu(QStringLiteral("mnuConfigurazione"), QStringLiteral("&CONFIGURAZIONE"));

@@ -99,6 +99,9 @@ public:
     ui::CommandButton* cmdChiudi;
     ui::CommonDialog* cdlConfigurazione;
 
+    // The window's size: the designed one, within the main window's area.
+    QSize sizeHint() const override;
+
     // Menu "&CONFIGURAZIONE".
     ui::Menu* mnuConfigurazione;
     ui::Menu* mnuConfigurazioneApri;

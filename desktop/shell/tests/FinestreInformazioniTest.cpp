@@ -3,11 +3,14 @@
 // window's regional check.
 
 #include "desktop/common/Globali.h"
+#include "desktop/shell/Edizione.h"
 #include "desktop/shell/Frm_208_Messaggi.h"
+#include "desktop/shell/Icone.h"
 #include "desktop/shell/InfoLocale.h"
 #include "desktop/shell/frm_101_InfoWEB.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
+#include "desktop/shell/tests/ProgrammaDiProva.h"
 #include "platform/win/Processi.h"
 #include "tests/support/UiTest.h"
 
@@ -210,6 +213,23 @@ TEST_F(Richiesta, TheZoomShowsTheTextAndHandsNothingBack) {
     w.OpenForm(testo);
     EXPECT_EQ(testo, "Allegato: atto.pdf\r\nTipo: C01");
     EXPECT_FALSE(w.loaded());
+}
+
+// ---- Icons ---------------------------------------------------------------------------------
+
+TEST(Icone, EachEditionHasItsIconInTheProgramFolder) {
+    prova::ProgrammaDiProva p;
+    for (const QString& edizione : {Edizione::kZelvo, Edizione::kPirel}) {
+        const QString percorso = Icone::percorsoIconaEdizione(edizione);
+        EXPECT_TRUE(percorso.endsWith(edizione == Edizione::kZelvo ? "/LIB/images/ZelvoZodu.ico" : "/LIB/images/PirelZodu.ico"))
+            << percorso.toStdString();
+        EXPECT_FALSE(QIcon(percorso).pixmap(32, 32).isNull()) << "a picture the toolkit reads";
+    }
+    // A window that names the edition's icon gets the sibling edition's under it.
+    globali().nomeApplicazione = Edizione::kPirel;
+    frm_101_InfoWEB w;
+    Icone::ImpostaIconaEdizione(w);
+    EXPECT_EQ(w.windowIcon().pixmap(32, 32).toImage(), QIcon(Icone::percorsoIconaEdizione(Edizione::kPirel)).pixmap(32, 32).toImage());
 }
 
 // ---- Locale reader ---------------------------------------------------------------------------
