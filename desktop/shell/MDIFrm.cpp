@@ -1,5 +1,6 @@
 #include "desktop/shell/MDIFrm.h"
 
+#include "desktop/shell/ComandiFinestre.h"
 #include "desktop/shell/Componenti.h"
 
 #include "desktop/common/Globali.h"
@@ -164,6 +165,7 @@ void MDIFrm::costruisciMenu() {
     mnuPlugin.add(0, voci_.value(QStringLiteral("mnuSmart"))->add(QStringLiteral("mnuPlugin"), QStringLiteral("-")));
 
     voce(QStringLiteral("mnuIndice")).onClick = [this] { mnuIndice_Click(); };
+    ComandiFinestre::collega(*this);
     voce(QStringLiteral("mnuEsci")).onClick = [this] { unload(); };
     void (MDIFrm::*const toggles[])() = {&MDIFrm::mnuColFG_Click,      &MDIFrm::mnuColPRT_Click,  &MDIFrm::mnuColCREAZIONE_Click,
                                           &MDIFrm::mnuColCODZELVO_Click, &MDIFrm::mnuColANNOTAZIONI_Click, &MDIFrm::mnuColSTATO_Click,

@@ -1,6 +1,8 @@
 // The zip component: what it packs, under which names, and when it refuses.
 
 #include "components/zip/CGZipFiles.h"
+#include "platform/com/Registro.h"
+#include "platform/win/Percorsi.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,17 @@ TEST_F(Zip, TheFactoryMakesTheClassByItsIdentifierAndItAnswersByName) {
     EXPECT_EQ(zip->call("MakeZipFile").toLong(), 0);
     EXPECT_EQ(zip->call("GetLastMessage").toText(), "");
     EXPECT_EQ(elenco(percorso("p.zip")), QStringList({"c.txt=contenuto di c.txt"}));
+}
+
+// The program finds the component that the build put in its program folder.
+TEST(ZipInstallato, TheProgramFolderDescribesTheComponent) {
+    const QString dist = qEnvironmentVariable("ZELVO_DIST");
+    ASSERT_FALSE(dist.isEmpty());
+    win::setProgramFolder(dist);
+    const com::ObjectPtr zip = com::createObject("CGZipLibrary.CGZipFiles");
+    win::setProgramFolder(QString());
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zip->call("GetLastMessage").toText(), "");
 }
 
 }  // namespace

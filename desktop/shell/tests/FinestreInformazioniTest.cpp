@@ -6,6 +6,8 @@
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/Frm_208_Messaggi.h"
 #include "desktop/shell/Icone.h"
+#include "desktop/shell/Visualizzatori.h"
+#include "desktop/shell/frm_5_Configurazione.h"
 #include "desktop/shell/InfoLocale.h"
 #include "desktop/shell/frm_101_InfoWEB.h"
 #include "desktop/shell/frm_150_Richiesta.h"
@@ -281,6 +283,47 @@ TEST_F(SeparatoreMainWindow, ACommaWarnsOnceAndTheWindowOpens) {
 TEST_F(SeparatoreMainWindow, AFullStopSaysNothing) {
     mostra();
     EXPECT_TRUE(boxes->shown().isEmpty());
+}
+
+}  // namespace
+
+// ---- The main window's commands that open these windows ----------------------------------------
+
+namespace {
+
+class Comandi : public prova::FinestraPrincipaleDiProva {
+protected:
+    void TearDown() override {
+        for (ui::Form* f : std::initializer_list<ui::Form*>{frm_202_Aiuto::aperta(), frm_5_Configurazione::aperta()})
+            if (f) f->unload();
+        FinestraPrincipaleDiProva::TearDown();
+    }
+};
+
+TEST_F(Comandi, TheHelpAndToolItemsOpenTheirWindows) {
+    mostra();
+    dialogs->driveModal("frm_101_InfoWEB", [](ui::Form& f) { f.unload(); });
+    w->voce("mnuInfo").click();
+
+    w->voce("mnuConfigurazione").click();
+    ASSERT_NE(frm_5_Configurazione::aperta(), nullptr);
+    EXPECT_EQ(w->activeForm(), frm_5_Configurazione::aperta()) << "a child window of the main window";
+
+    // "Controllo contestuale" before any form has been opened does nothing.
+    w->voce("mnuValidazioneContestuale").setVisible(true);
+    w->voce("mnuValidazioneContestuale").click();
+    EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
+
+    // With a window open in the main window the guide is the changed code tables;
+    // a document missing from the help folder shows the viewer's error page.
+    w->voce("mnuGuidaCompilazione").click();
+    ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\CODICI_TABELLE_VARIATI-27042021.pdf");
+    frm_5_Configurazione::aperta()->unload();
+    w->voce("mnuGuidaCompilazione").click();
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf");
+    w->voce("mnuManualeUtente").click();
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.pdf");
 }
 
 }  // namespace
