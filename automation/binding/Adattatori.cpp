@@ -68,17 +68,17 @@ public:
 class AdattatoreDTPicker : public AdattatoreControllo {
 public:
     vb::Variant valore(const ui::Control& c, bool) const override { return come<ui::DTPicker>(c).value(); }
-    // An empty column clears a picker that can be cleared and leaves one
-    // without a check box as it is (it always shows a date).
+    // An empty column shows the picker without a date, also one without a
+    // check box: keeping the date it showed would save it back.
     void carica(ui::Control& c, const vb::Variant& v, int) const override {
         auto& p = come<ui::DTPicker>(c);
         if (valoreVuoto(v)) {
-            if (p.checkBox()) p.setValue(vb::Variant::null());
+            p.setEmpty();
             return;
         }
         p.setValue(v.toText());
     }
-    void svuota(ui::Control& c) const override { come<ui::DTPicker>(c).setValue(vb::Variant::null()); }
+    void svuota(ui::Control& c) const override { come<ui::DTPicker>(c).setEmpty(); }
 };
 
 class AdattatoreCheckBox : public AdattatoreControllo {
@@ -96,7 +96,10 @@ public:
 class AdattatoreOptionButton : public AdattatoreControllo {
 public:
     vb::Variant valore(const ui::Control& c, bool) const override { return come<ui::OptionButton>(c).value(); }
-    void carica(ui::Control& c, const vb::Variant& v, int) const override { come<ui::OptionButton>(c).setValue(v.toBool()); }
+    // A Null column leaves the option not chosen, as a check box is left unticked.
+    void carica(ui::Control& c, const vb::Variant& v, int) const override {
+        come<ui::OptionButton>(c).setValue(!valoreVuoto(v) && v.toBool());
+    }
     void svuota(ui::Control& c) const override { come<ui::OptionButton>(c).setValue(false); }
     long coloreNormale(const ui::Control&) const override { return ui::vbButtonFace; }
 };

@@ -22,10 +22,12 @@ public:
     // option button (True or False).
     virtual vb::Variant valore(const ui::Control& c, bool migliaia) const = 0;
     // Shows a column's value; tipoCampo is the column's type code (a text box
-    // shows a date column as "dd/mm/yyyy").
+    // shows a date column as "dd/mm/yyyy"). Null shows as empty everywhere: a
+    // date picker without a date (one without a check box too), an unticked
+    // box, an option not chosen.
     virtual void carica(ui::Control& c, const vb::Variant& v, int tipoCampo) const = 0;
-    // Empties the control: "" text, no item of a drop-down list, a Null date,
-    // an unticked box, an unchosen option.
+    // Empties the control: "" text, no item of a drop-down list, a picker
+    // without a date, an unticked box, an unchosen option.
     virtual void svuota(ui::Control& c) const = 0;
     // The back colour of an unmarked control: window background for an
     // enabled input control, button face for a disabled one and for every

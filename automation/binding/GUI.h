@@ -35,20 +35,25 @@
 // Memo the value unchanged; other column types and control kinds are refused
 // with a box and skipped. More than one row under the key shows "Trovato più
 // di un record nella tabella T!", updates the first row and returns False.
-// The whole save is one transaction of the default workspace: a run-time
-// error rolls back every table, shows the error's description with the
-// table and column in hand, and returns False. After a save that ran to its
-// end the filing is asked for state 20 through Pratica (its transition rule
-// applies; its own failure text is shown under "Aggiornamento stato pratica").
+// A descriptor without a table name fails like a table the database lacks.
+// The whole save, the filing's state 20 included (asked through Pratica, whose
+// transition rule applies), is one transaction of the default workspace: a
+// run-time error rolls back every table, shows the error's description with
+// the table and column in hand, and returns False. No box waits while the
+// transaction is open: the save's messages (and the emptying of a control
+// whose date was refused) come after the commit or the rollback, the state's
+// own failure text last, under "Aggiornamento stato pratica".
 //
 // Leggi(list, db, filing, key column, key, attiva, program folder, condition)
-// fills the controls from the rows under the key (one query per run of
+// fills the controls from the rows under the key (a Null column shows as an
+// empty control: a date picker without a date, an unchosen option) (one query per run of
 // descriptors of one table; False at once when a table has no row; "Trovati N
 // records!" for more than one, then the first is used). With attiva each
 // control is marked from the filing's validation report
 // EsitiValidazione\<codiceZelvo>.xml under the program folder: yellow with a
 // tool tip naming the finding, or its normal colour and no tool tip when the
-// report records none. Errors reach the caller.
+// report records none (codes and tool tips: SegnaliValidazione.h). Errors
+// reach the caller.
 //
 // SegnaleValidazioneEstesa(code) gives the explanation of a code from the
 // library's LIB\help.xsl (an xsl:if whose test is "@errore='code'") and then

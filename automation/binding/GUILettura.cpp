@@ -4,6 +4,7 @@
 #include "automation/binding/Adattatori.h"
 #include "automation/binding/GUI.h"
 #include "automation/binding/NomiSql.h"
+#include "automation/binding/SegnaliValidazione.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
@@ -12,17 +13,6 @@
 
 namespace newZelvoDll3 {
 
-namespace {
-
-// Codes that mark a field yellow.
-bool codiceEvidenziato(const QString& codice) {
-    static const QStringList codici = {QStringLiteral("O"), QStringLiteral("A"), QStringLiteral("M"),
-                                       QStringLiteral("C"), QStringLiteral("V"), QStringLiteral("P"),
-                                       QStringLiteral("P5"), QStringLiteral("VE")};
-    return codici.contains(codice);
-}
-
-}  // namespace
 
 bool GUI::Leggi(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZelvo, long IDPratica,
                 const QString& nomeID, long valoreID, bool attiva, const QString& pathZelvo,
@@ -82,7 +72,7 @@ bool GUI::Leggi(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
 void GUI::evidenziaEsitoControllo(const xml::Node& radice, long valoreID, const clsInfoControl& info, ui::Control& c,
                                   const AdattatoreControllo& a) {
     const QString codice = leggiEsitoCampo(radice, valoreID, info, c);
-    if (codiceEvidenziato(codice)) {
+    if (segnaleEvidenziato(codice)) {
         c.setBackColor(ui::rgb(255, 255, 0));
     } else if (codice.isEmpty()) {
         c.setToolTipText(QString());
@@ -111,23 +101,9 @@ QString GUI::leggiEsitoCampo(const xml::Node& radice, long valoreID, const clsIn
             spiegazione = SegnaleValidazioneEstesa(codice);
     }
 
-    if (codice == QLatin1String("O")) {
-        c.setToolTipText(QStringLiteral("Dato obbligatorio"));
-    } else if (codice == QLatin1String("A")) {
-        c.setToolTipText(QStringLiteral("Scelta in un'alternativa obbligatoria"));
-    } else if (codice == QLatin1String("M")) {
-        c.setToolTipText(QStringLiteral("Scelta multipla obbligatoria"));
-    } else if (codice == QLatin1String("V")) {
-        c.setToolTipText(QStringLiteral("Dato vietato"));
-    } else if (codice == QLatin1String("C")) {
-        const QString valore = nodo(QStringLiteral("']")).text();
-        const QString dipendenza = nodo(QStringLiteral("']/@dipendenza")).text();
-        c.setToolTipText((valore.isEmpty() ? QStringLiteral("Campo obbligatorio, dipendente dal valore di '")
-                                           : QStringLiteral("Campo vietato, dipendente dal valore di '")) +
-                         dipendenza + QLatin1Char('\''));
-    } else if (codice == QLatin1String("P") || codice == QLatin1String("P5") || codice == QLatin1String("VE")) {
-        c.setToolTipText(spiegazione);
-    }
+    const QString testo = codice == QLatin1String("C") ? nodo(QStringLiteral("']/@dipendenza")).text() : spiegazione;
+    const QString valore = codice == QLatin1String("C") ? nodo(QStringLiteral("']")).text() : QString();
+    if (const auto suggerimento = suggerimentoSegnale(codice, valore, testo)) c.setToolTipText(*suggerimento);
     return codice;
 }
 

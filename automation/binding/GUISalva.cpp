@@ -1,4 +1,9 @@
 // Saving a window's bound controls into their rows.
+//
+// The save is one transaction of the default workspace. Nothing waits for the
+// user while it is open: the messages met on the way, and the emptying of a
+// control whose date was refused (its Change handler may open a box), are
+// kept and carried out after the commit or the rollback.
 
 #include "automation/binding/Adattatori.h"
 #include "automation/binding/GUI.h"
@@ -9,18 +14,47 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
 namespace newZelvoDll3 {
 
 namespace {
 
-bool valoreVuoto(const vb::Variant& v) { return v.isNull() || v.isEmpty() || (v.isString() && v.toString().isEmpty()); }
+bool valoreVuotoSalva(const vb::Variant& v) {
+    return v.isNull() || v.isEmpty() || (v.isString() && v.toString().isEmpty());
+}
 
-void avviso(const QString& testo, const QString& titolo = QString()) { ui::msgBox(testo, ui::vbCritical, titolo); }
+// What the save shows and does once its transaction is closed, in order.
+class DopoSalva {
+public:
+    void avviso(const QString& testo, const QString& titolo = QString()) {
+        azioni_.push_back([testo, titolo] { ui::msgBox(testo, ui::vbCritical, titolo); });
+    }
+    void svuota(ui::Control& c, const AdattatoreControllo& a) {
+        QPointer<QObject> vivo(c.object());
+        ui::Control* p = &c;
+        const AdattatoreControllo* ad = &a;
+        azioni_.push_back([vivo, p, ad] {
+            if (vivo) ad->svuota(*p);
+        });
+    }
+    void esegui() {
+        std::vector<std::function<void()>> azioni;
+        azioni.swap(azioni_);
+        for (auto& f : azioni) f();
+    }
+
+private:
+    std::vector<std::function<void()>> azioni_;
+};
 
 // Writes one control's value into its column; false when the value makes the
 // save report failure (a non-numeric text for a number column).
 bool scriviCampo(dao::Field& f, const vb::Variant& valore, const clsInfoControl& info, ui::Control& c,
-                 const AdattatoreControllo& a) {
+                 const AdattatoreControllo& a, DopoSalva& dopo) {
     switch (f.type()) {
     case dao::dbInteger:
     case dao::dbLong:
@@ -29,7 +63,7 @@ bool scriviCampo(dao::Field& f, const vb::Variant& valore, const clsInfoControl&
             return true;
         }
         f = vb::Variant::null();
-        return valoreVuoto(valore);
+        return valoreVuotoSalva(valore);
     case dao::dbText: {
         const QString testo = valore.toText();
         if (testo.isEmpty())
@@ -43,22 +77,22 @@ bool scriviCampo(dao::Field& f, const vb::Variant& valore, const clsInfoControl&
         f = valore;
         return true;
     case dao::dbDate: {
-        if (valoreVuoto(valore)) {
+        if (valoreVuotoSalva(valore)) {
             f = vb::Variant::null();
             return true;
         }
         const vb::Variant data = valore.isString() ? vb::Variant(valore.toString().trimmed()) : valore;
         if (!vb::isDate(data)) {
-            avviso(QStringLiteral("Valore data errato!"));
+            dopo.avviso(QStringLiteral("Valore data errato!"));
             f = vb::Variant::null();
-            a.svuota(c);
+            dopo.svuota(c, a);
             return true;
         }
         f = vb::Variant(data.toQDate());
         return true;
     }
     default:
-        avviso(QStringLiteral("tipo di field non riconosciuto!\r") + QString::number(f.type()));
+        dopo.avviso(QStringLiteral("tipo di field non riconosciuto!\r") + QString::number(f.type()));
         return true;
     }
 }
@@ -74,6 +108,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
     QString tabella;
     bool inTransazione = false;
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    DopoSalva dopo;
 
     auto segnala = [&](const QString& descrizione) {
         QString testo = descrizione;
@@ -92,6 +127,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
             } catch (const std::exception&) {
             }
         }
+        dopo.esegui();
         ui::msgBox(testo, ui::vbOKOnly);
         return false;
     };
@@ -108,7 +144,9 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
             if (!info->Obbligatorio() && !(c->visible() && c->enabled())) continue;
             inMano = info.get();
 
-            if (info->nomeTabellaRiferimento() != tabella) {
+            // A descriptor whose table matches the one in hand (also an empty
+            // name at the start) still needs its row open.
+            if (!riga || info->nomeTabellaRiferimento() != tabella) {
                 if (riga) {
                     riga->update();
                     riga->close();
@@ -119,8 +157,9 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
                 if (!riga->eof()) {
                     riga->moveLast();
                     if (riga->recordCount() > 1) {
-                        avviso(QStringLiteral("Trovato più di un record nella tabella ") + tabella + QLatin1Char('!'),
-                               QStringLiteral("function salva"));
+                        dopo.avviso(QStringLiteral("Trovato più di un record nella tabella ") + tabella +
+                                        QLatin1Char('!'),
+                                    QStringLiteral("function salva"));
                         risultato = false;
                     }
                     riga->moveFirst();
@@ -136,26 +175,31 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
 
             const AdattatoreControllo* a = adattatore(*c);
             if (!a) {
-                avviso(QStringLiteral("tipo di controllo non riconosciuto!\r") + tipoControllo(*c));
+                dopo.avviso(QStringLiteral("tipo di controllo non riconosciuto!\r") + tipoControllo(*c));
                 continue;
             }
             const vb::Variant valore = a->valore(*c, info->formattazioneMigliaia());
-            if (!scriviCampo(riga->fields(info->nomeCampoRiferimento()), valore, *info, *c, *a)) risultato = false;
+            if (!scriviCampo(riga->fields(info->nomeCampoRiferimento()), valore, *info, *c, *a, dopo))
+                risultato = false;
         }
         if (riga) {
             riga->update();
             riga->close();
             riga.reset();
         }
-        ws->commitTrans();
-        inTransazione = false;
 
+        // The filing's state goes with the rows, in the same transaction.
         inMano = nullptr;
         Pratica pratica;
         pratica.Init(dbZelvo, vb::Variant(IDPratica));
         pratica.setStato(IDPostazione, iniFile, 20);
-        if (!pratica.errore().isEmpty())
-            avviso(pratica.errore(), QStringLiteral("Aggiornamento stato pratica"));
+        const QString erroreStato = pratica.errore();
+
+        ws->commitTrans();
+        inTransazione = false;
+        dopo.esegui();
+        if (!erroreStato.isEmpty())
+            ui::msgBox(erroreStato, ui::vbCritical, QStringLiteral("Aggiornamento stato pratica"));
     } catch (const vb::Errore& e) {
         return segnala(e.description());
     } catch (const std::exception& e) {

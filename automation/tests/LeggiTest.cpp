@@ -6,6 +6,7 @@
 #include "tests/support/ErrorOf.h"
 #include "tests/support/ScratchProgramFolder.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 
@@ -184,6 +185,25 @@ TEST(SegnaleValidazioneEstesa, ExplainsKnownCodesAndTurnsThemIntoP) {
         EXPECT_EQ(GUI().SegnaleValidazioneEstesa(codice).toStdString(), "");
         EXPECT_EQ(codice.toStdString(), ignoto);
     }
+}
+
+TEST_F(Leggi, NullColumnsLeaveAPickerWithoutCheckBoxEmptyAndAnOptionNotChosen) {
+    db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo, DataAtto, Attivo) VALUES (1, NULL, NULL)"));
+    ui::DTPicker senzaCasella(w.fraDati, false);
+    senzaCasella.setValue(vb::Variant(QDate(2020, 3, 4)));
+    w.opt->setValue(true);
+    const ListaInfoControl lista = {prova::info(&senzaCasella, T, QStringLiteral("DataAtto")),
+                                    prova::info(w.opt, T, QStringLiteral("Attivo"))};
+    ASSERT_TRUE(leggi(lista, 1));
+    EXPECT_TRUE(senzaCasella.value().isNull()) << "the previous date is not kept";
+    EXPECT_EQ(senzaCasella.editor()->text().trimmed().toStdString(), "");
+    EXPECT_FALSE(w.opt->value());
+    // Saved again without a change, the column stays Null.
+    ASSERT_TRUE(GUI().Salva(lista, db.handle(), QString(), QString(), 7, ID, 1));
+    EXPECT_TRUE(db.valore(T, QStringLiteral("DataAtto"), ID, 1).isNull());
+    senzaCasella.setValue(vb::Variant(QDate(2021, 5, 6)));
+    ASSERT_TRUE(GUI().Salva(lista, db.handle(), QString(), QString(), 7, ID, 1));
+    EXPECT_EQ(db.valore(T, QStringLiteral("DataAtto"), ID, 1).toQDate(), QDate(2021, 5, 6));
 }
 
 }  // namespace

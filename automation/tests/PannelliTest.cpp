@@ -69,6 +69,7 @@ TEST_F(Pannelli, EmptyingOneControlRemovesItsMark) {
 
 TEST_F(Pannelli, EnablingKeepsMarksAndTouchesOnlyEnabledOfOtherKinds) {
     w.txt(0).setBackColor(kGiallo);
+    w.chk->setBackColor(kGiallo);
     gui.AbilitaDisabilitaControllo(&w.txt(0), false);
     gui.AbilitaDisabilitaControllo(&w.txt(1), false);
     gui.AbilitaDisabilitaControllo(w.cmbLista, false);
@@ -78,7 +79,9 @@ TEST_F(Pannelli, EnablingKeepsMarksAndTouchesOnlyEnabledOfOtherKinds) {
     EXPECT_EQ(w.txt(1).backColor(), ui::vbButtonFace);
     EXPECT_EQ(w.cmbLista->backColor(), ui::vbButtonFace);
     EXPECT_FALSE(w.chk->enabled());
-    EXPECT_EQ(w.chk->backColor(), ui::vbButtonFace);
+    EXPECT_EQ(w.chk->backColor(), kGiallo) << "a check box keeps its mark";
+    gui.AbilitaDisabilitaControllo(w.chk, true);
+    EXPECT_EQ(w.chk->backColor(), kGiallo);
     gui.AbilitaDisabilitaControllo(&w.txt(1), true);
     EXPECT_EQ(w.txt(1).backColor(), ui::vbWindowBackground);
     gui.AbilitaDisabilitaControllo(w.fraDati, false);

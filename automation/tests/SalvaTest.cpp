@@ -3,6 +3,8 @@
 #include "automation/binding/GUI.h"
 #include "automation/tests/Supporto.h"
 
+#include <QPointer>
+
 using newZelvoDll3::GUI;
 using newZelvoDll3::ListaInfoControl;
 
@@ -228,6 +230,93 @@ TEST_F(Salva, AMissingFilingIsReportedUnderItsTitle) {
     EXPECT_TRUE(GUI().Salva({prova::info(&w.txt(0), T, QStringLiteral("Nome"))}, db.handle(), QString(), QString(), 99,
                             ID, 1));
     EXPECT_EQ(boxes->shown()[0].request.title.toStdString(), "Aggiornamento stato pratica");
+}
+
+TEST_F(Salva, ACheckBoxOnABooleanColumnWritesTrueOrFalse) {
+    db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo, Attivo) VALUES (1, False)"));
+    const ListaInfoControl lista = {prova::info(w.chk, T, QStringLiteral("Attivo"))};
+    w.chk->setValue(ui::vbChecked);
+    ASSERT_TRUE(salva(lista, 1));
+    EXPECT_TRUE(campo(QStringLiteral("Attivo")).isBoolean());
+    EXPECT_TRUE(campo(QStringLiteral("Attivo")).toBool());
+    w.chk->setValue(ui::vbUnchecked);
+    ASSERT_TRUE(salva(lista, 1));
+    EXPECT_FALSE(campo(QStringLiteral("Attivo")).toBool());
+}
+
+TEST_F(Salva, ADescriptorWithoutATableNameFailsWithItsBox) {
+    db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo, Nome) VALUES (1, 'PRIMA')"));
+    w.txt(0).setText(QStringLiteral("dopo"));
+    boxes->answer(ui::vbOK, QStringLiteral(".Nome"));
+    EXPECT_FALSE(salva({prova::info(&w.txt(0), QString(), QStringLiteral("Nome"))}, 1));
+    EXPECT_EQ(campo(QStringLiteral("Nome")).toString().toStdString(), "PRIMA");
+    EXPECT_EQ(db.statoPratica(), 30);
+}
+
+TEST_F(Salva, ARowThatCannotBeWrittenAtATableSwitchRollsEverythingBack) {
+    db.run(QStringLiteral("CREATE UNIQUE INDEX idxCodice ON MODULO_PROVA (Codice)"));
+    db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo, Codice) VALUES (1, 'A')"));
+    db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo, Codice) VALUES (2, 'B')"));
+    db.run(QStringLiteral("INSERT INTO FIGLIO_PROVA (IDModulo, Descrizione) VALUES (2, 'PRIMA')"));
+    w.txt(0).setText(QStringLiteral("A"));
+    w.txt(1).setText(QStringLiteral("dopo"));
+    // The first row's write fails when the list moves on to the child table:
+    // the report names the descriptor in hand, the first of the next table.
+    boxes->answer(ui::vbOK, QStringLiteral("\rFIGLIO_PROVA.Descrizione"));
+    EXPECT_FALSE(salva({prova::info(&w.txt(0), T, QStringLiteral("Codice")), prova::info(&w.txt(1), F, QStringLiteral("Descrizione"))},
+                       2));
+    EXPECT_EQ(campo(QStringLiteral("Codice"), 2).toString().toStdString(), "B");
+    EXPECT_EQ(campo(QStringLiteral("Descrizione"), 2, F).toString().toStdString(), "PRIMA");
+    EXPECT_EQ(db.statoPratica(), 30);
+}
+
+// A message box that, while it is up, has another workspace write to the same
+// database file, as another workstation would.
+class ScritturaDuranteIlMessaggio : public ui::MessageBoxService {
+public:
+    ScritturaDuranteIlMessaggio(const support::FreshDatabase& db) : db_(db) {}
+    int show(const ui::MessageBoxRequest& request) override {
+        prompts << request.prompt;
+        auto altro = dao::dbEngine().createWorkspace(QStringLiteral("postazione2"));
+        try {
+            auto file = altro->openDatabase(db_.path(), false, false, db_.connect());
+            file->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = 'ALTRA' WHERE IDPratica = 7"));
+            file->close();
+        } catch (const vb::Errore& e) {
+            errori << e.number();
+        }
+        altro->close();
+        return ui::vbOK;
+    }
+    QStringList prompts;
+    QList<long> errori;
+
+private:
+    const support::FreshDatabase& db_;
+};
+
+TEST_F(Salva, NoMessageWaitsWhileTheTransactionIsOpen) {
+    db.run(QStringLiteral("INSERT INTO FIGLIO_PROVA (IDModulo, Descrizione) VALUES (5, 'A')"));
+    db.run(QStringLiteral("INSERT INTO FIGLIO_PROVA (IDModulo, Descrizione) VALUES (5, 'B')"));
+    db.run(QStringLiteral("INSERT INTO MODULO_PROVA (IDModulo) VALUES (5)"));
+    auto messaggi = std::make_shared<ScritturaDuranteIlMessaggio>(db);
+    ui::setMessageBoxService(messaggi);
+    w.txt(0).setText(QStringLiteral("31/02/2024"));
+    w.txt(1).setText(QStringLiteral("nuova"));
+    const bool salvato = salva({prova::info(&w.txt(0), T, QStringLiteral("DataAtto")),
+                                prova::info(&w.txt(1), F, QStringLiteral("Descrizione"))},
+                               5);
+    ui::setMessageBoxService(boxes);
+    EXPECT_FALSE(salvato) << "two rows under the key";
+    ASSERT_EQ(messaggi->prompts.size(), 2);
+    EXPECT_EQ(messaggi->prompts[0].toStdString(), "Valore data errato!");
+    EXPECT_TRUE(messaggi->prompts[1].startsWith(QStringLiteral("Trovato più di un record")));
+    EXPECT_TRUE(messaggi->errori.isEmpty()) << "another workspace could not write while a box was up";
+    EXPECT_EQ(w.txt(0).text().toStdString(), "") << "the refused date is emptied";
+    EXPECT_EQ(db.valore(QStringLiteral("PRATICHE"), QStringLiteral("IDPostazione"), QStringLiteral("IDPratica"), 7)
+                  .toString()
+                  .toStdString(),
+              "ALTRA");
 }
 
 }  // namespace

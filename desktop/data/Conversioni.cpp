@@ -23,41 +23,42 @@ void ConsentiLunghezzaZero(const dao::DatabasePtr& db, const QString& tabella, c
 void ConvertiCampo(const dao::DatabasePtr& db, const QString& tabella, const QString& colonna, const QString& tipo,
                    short dimensione) {
     const QString vecchia = colonna + QStringLiteral("old");
-    bool spostata = false;
-    bool aggiunta = false;
     try {
         dao::Database& d = dati::aperto(db);
         auto td = d.tableDefs()[tabella];
         if (colonna.isEmpty()) return;
         dao::Fields& campi = td->fields();
+        int nuova = -1, spostata = -1;
         for (int i = 0; i < campi.count(); ++i) {
-            dao::Field& f = campi[i];
-            if (f.name() == colonna && f.size() != dimensione) {
-                f.setName(vecchia);
-                spostata = true;
-            }
+            if (campi[i].name() == colonna) nuova = i;
+            if (campi[i].name() == vecchia) spostata = i;
         }
-        if (!spostata) return;
+        // A column still beside its "old" copy is a conversion that stopped
+        // half way (before the steps ran in one transaction): it is finished
+        // first, whatever size the column has now.
+        const bool ripresa = spostata >= 0;
+        if (!ripresa && (nuova < 0 || campi[nuova].size() == dimensione)) return;
 
-        const int tipoCampo =
-            tipo.compare(QLatin1String("TESTO"), Qt::CaseInsensitive) == 0 ? dao::dbText : dao::dbChar;
-        campi.append(td->createField(colonna, tipoCampo, dimensione));
-        aggiunta = true;
-        ConsentiLunghezzaZero(db, tabella, colonna);
-        d.execute(QStringLiteral("UPDATE ") + dati::tabella(d, tabella) + QStringLiteral(" SET ") +
-                      dati::campo(d, tabella, colonna) + QStringLiteral(" = ") + dati::campo(d, tabella, vecchia),
+        // Every step or none: a failure (a value longer than the new size) or
+        // a stop half way leaves the column as it was.
+        dati::Transazione transazione;
+        if (!ripresa) campi[nuova].setName(vecchia);
+        if (!ripresa || nuova < 0) {
+            const int tipoCampo =
+                tipo.compare(QLatin1String("TESTO"), Qt::CaseInsensitive) == 0 ? dao::dbText : dao::dbChar;
+            campi.append(td->createField(colonna, tipoCampo, dimensione));
+            ConsentiLunghezzaZero(db, tabella, colonna);
+        }
+        const QString destinazione = dati::campo(d, tabella, colonna);
+        d.execute(QStringLiteral("UPDATE ") + dati::tabella(d, tabella) + QStringLiteral(" SET ") + destinazione +
+                      QStringLiteral(" = ") + dati::campo(d, tabella, vecchia) +
+                      (ripresa && nuova >= 0 ? QStringLiteral(" WHERE ") + destinazione + QStringLiteral(" IS NULL")
+                                             : QString()),
                   dao::dbFailOnError);
         campi.del(vecchia);
+        transazione.conferma();
     } catch (...) {
-        // The values stay where they were: the new column goes and the old
-        // one takes its name back.
-        try {
-            if (!spostata) return;
-            auto td = dati::aperto(db).tableDefs()[tabella];
-            if (aggiunta) td->fields().del(colonna);
-            td->fields()[vecchia].setName(colonna);
-        } catch (...) {
-        }
+        // The upgrade goes on without the change.
     }
 }
 

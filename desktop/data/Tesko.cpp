@@ -13,10 +13,14 @@
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstdlib>
+
+Q_LOGGING_CATEGORY(logBaseDati, "zelvo.basedati")
 
 namespace Tesko {
 
@@ -165,6 +169,34 @@ Esito esitoDi(const vb::Errore& e) {
 }
 
 void avviso(const QString& testo) { ui::msgBox(testo, ui::vbExclamation); }
+
+// The files beside the database that a compaction in place uses.
+const QString kEstensioneCopia = QStringLiteral(".bak");
+const QString kEstensioneNuovo = QStringLiteral(".nuovo");
+
+std::function<void(const char*)>& passiCompattazione() {
+    static std::function<void(const char*)> passi;
+    return passi;
+}
+
+bool baseDatiApribile(const QString& file, const QString& connessione) {
+    try {
+        dao::openDatabase(file, false, true, connessione)->close();
+        return true;
+    } catch (const vb::Errore&) {
+        return false;
+    }
+}
+
+// Open by someone else (a compaction of another workstation among them).
+bool baseDatiInUsoAltrove(const QString& file, const QString& connessione) {
+    try {
+        dao::openDatabase(file, true, false, connessione)->close();
+        return false;
+    } catch (const vb::Errore& e) {
+        return e.number() == 3045 || e.number() == 3356;
+    }
+}
 
 }  // namespace
 
@@ -315,15 +347,15 @@ int CercaFormAperta(const QString& nome) {
     return -1;
 }
 
+void impostaPassiCompattazione(std::function<void(const char* passo)> passi) { passiCompattazione() = std::move(passi); }
+
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
     const ServiziProgramma servizi = serviziProgramma();
     purgaIstantanee();
 
     const QString percorso = percorsoBaseDati();
-    const QString copiaDiSicurezza = percorso + QStringLiteral(".bak");
     const QString connessione = connessioneBaseDati();
     const bool inLoco = nomeCopia.isEmpty();
-    bool copiaFatta = false;
     bool avanzamento = false;
     auto ripristinaSchermo = [&] {
         if (avanzamento) servizi.ChiudiAvanzamento();
@@ -334,20 +366,19 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
     try {
         servizi.ChiudiBaseDati(false);
         // A file held open elsewhere cannot be compacted: an exclusive open
-        // tells (3045, 3356) before anything is moved.
+        // tells (3045, 3356) before anything is written.
         dao::openDatabase(percorso, true, false, connessione)->close();
-        if (inLoco) {
-            if (win::fileExists(copiaDiSicurezza)) win::kill(copiaDiSicurezza);
-            win::name(percorso, copiaDiSicurezza);
-            copiaFatta = true;
-        }
         ui::setScreenMousePointer(ui::vbHourglass);
         if (mostra) {
             servizi.MostraAvanzamento(QStringLiteral("Compattazione e riptistino della base dati in corso..."));
             avanzamento = true;
         }
+        // In place, the compacted copy is written and checked beside the
+        // database and takes its place only then; the previous file stays as
+        // the ".bak" copy. A stop at any moment leaves a whole database.
         if (inLoco)
-            dao::compactDatabase(copiaDiSicurezza, percorso, connessione);
+            dao::compactInPlace(percorso, percorso + kEstensioneNuovo, percorso + kEstensioneCopia, connessione,
+                                passiCompattazione());
         else
             dao::compactDatabase(percorso, QFileInfo(percorso).absolutePath() + QLatin1Char('/') + nomeCopia,
                                  connessione);
@@ -370,16 +401,8 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
             case Esito::altro:
                 break;
         }
+        // A failed compaction leaves the database as it was.
         avviso(e.description());
-        // Only the copy this run made goes back: in copy mode a ".bak" left by
-        // an earlier compaction is older than the database.
-        if (copiaFatta && win::fileExists(copiaDiSicurezza)) {
-            try {
-                if (win::fileExists(percorso)) win::kill(percorso);
-                win::name(copiaDiSicurezza, percorso);
-            } catch (const vb::Errore&) {
-            }
-        }
         if (!servizi.ApriBaseDati(mostra))
             ui::msgBox(
                 QStringLiteral("La base di dati è danneggiata.\rSi può tentare di ripristinarla rinominando il file ") +
@@ -387,6 +410,46 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
                 ui::vbCritical);
         return false;
     }
+}
+
+QString RecuperaBaseDati() {
+    const QString percorso = percorsoBaseDati();
+    const QString copia = percorso + kEstensioneCopia;
+    const QString nuovo = percorso + kEstensioneNuovo;
+    const QString connessione = connessioneBaseDati();
+    QString riga;
+    if (!QFileInfo::exists(percorso)) {
+        // The only whole copy left is the one kept by the last compaction.
+        if (QFileInfo::exists(copia) && QFile::rename(copia, percorso))
+            riga = QStringLiteral("Base dati ") + percorso + QStringLiteral(" non trovata: ripristinata la copia ") + copia +
+                   QStringLiteral(".");
+    } else if (QFileInfo::exists(copia)) {
+        long errore = 0;
+        try {
+            dao::openDatabase(percorso, false, true, connessione)->close();
+        } catch (const vb::Errore& e) {
+            errore = e.number();
+        }
+        if ((errore == 3049 || errore == 3343) && baseDatiApribile(copia, connessione)) {
+            // The damaged file is set aside, not deleted.
+            const QString danneggiato = percorso + QStringLiteral(".danneggiato");
+            QFile::remove(danneggiato);
+            if (QFile::rename(percorso, danneggiato) && QFile::rename(copia, percorso))
+                riga = QStringLiteral("Base dati ") + percorso + QStringLiteral(" danneggiata: ripristinata la copia ") + copia +
+                       QStringLiteral("; il file danneggiato è in ") + danneggiato + QStringLiteral(".");
+        }
+    }
+    // The work file of a compaction that stopped before taking the
+    // database's place; the database itself is whole.
+    if (QFileInfo::exists(nuovo) && QFileInfo::exists(percorso) && !baseDatiInUsoAltrove(percorso, connessione)) {
+        QFile::remove(nuovo);
+        QFile::remove(nuovo + QStringLiteral("-journal"));
+        if (riga.isEmpty())
+            riga = QStringLiteral("Compattazione interrotta della base dati ") + percorso + QStringLiteral(": rimosso il file ") + nuovo +
+                   QStringLiteral(", la base dati è intatta.");
+    }
+    if (!riga.isEmpty()) qCWarning(logBaseDati).noquote() << riga;
+    return riga;
 }
 
 }  // namespace Tesko

@@ -117,12 +117,30 @@ int CercaFormAperta(const QString& nome);
 // ---- compaction -------------------------------------------------------------
 
 // Purges the panel-state snapshots older than one month, closes the main
-// database, compacts it (in place, keeping the previous file as its name +
-// ".bak", when nomeCopia is empty; otherwise into the file nomeCopia beside
-// it, leaving it as it was) and opens it again. True when compacted and open
-// again. A database open elsewhere is put off ("La base dati non è
-// accessibile in modalità esclusiva."), an unknown format and a missing file
-// are reported, a failed compaction in place puts the ".bak" file back.
+// database, compacts it and opens it again. In place (nomeCopia empty) the
+// compacted copy is written beside the database as its name + ".nuovo",
+// checked (the engine's integrity check, every table's row count) and made
+// durable, and only then takes the database's place; the previous file stays
+// as its name + ".bak" until the next compaction. A stop at any moment leaves
+// a whole database. With nomeCopia the checked copy goes into that file beside
+// the database, which is left as it was. True when compacted and open again. A
+// database open elsewhere is put off ("La base dati non è accessibile in
+// modalità esclusiva."), an unknown format and a missing file are reported; a
+// failed compaction leaves the database as it was.
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia);
+
+// For tests: called with "copia", "riserva" and "sostituita" as a compaction
+// in place reaches each step (empty: nothing is called).
+void impostaPassiCompattazione(std::function<void(const char* passo)> passi);
+
+// Run at the start, before the database is opened: puts back the last whole
+// copy of a compaction that was stopped. A missing database with a ".bak"
+// copy gets the copy back; a damaged database (3049, 3343) with a ".bak"
+// copy that opens is set aside as its name + ".danneggiato" and the copy takes
+// its place; the ".nuovo" work file of a stopped compaction is removed when no
+// one else has the database open. The only whole copy is never deleted. Gives
+// the one log line written (category "zelvo.basedati"), "" when nothing was
+// found.
+QString RecuperaBaseDati();
 
 }  // namespace Tesko

@@ -84,8 +84,12 @@ bool OrdinaModuli(const dao::DatabasePtr& db, long IDPratica, bool display);
 
 // Deletes the filing: its panel states, every form with its child rows, its
 // form rows, its PRATICHE row and, with the DIA component present, its
-// DIA_Pratiche rows. All or nothing: on a failure nothing is deleted, and
-// unless silenzioso the box "EliminaPratica: " + number + " - " + description.
+// DIA_Pratiche rows. A form whose code the catalogue lacks (or names no
+// table for) loses its child rows by the code's list and its own row in the
+// table keyed by the code's link column, when the schema has one; a form row
+// without a key has no rows of its own. All or nothing: on a failure nothing
+// is deleted, and unless silenzioso the box "EliminaPratica: " + number +
+// " - " + description.
 bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso);
 
 // Deletes one form: its child rows and its row in the form's table (the row

@@ -157,18 +157,55 @@ void eliminaRecTab(dao::Database& db, long valore, const QString& tabella, const
                {vb::Variant(valore)}, dao::dbFailOnError);
 }
 
-void eliminaModulo(dao::Database& db, long IDModulo, long ID_SottoModulo, const QString& codiceModulo) {
+// The table of a form whose code the catalogue lacks: the table whose
+// primary key is the link column by which the code's child rows point at it
+// ("" when the code has no child list or no table is keyed so).
+QString tabellaSenzaCatalogo(dao::Database& db, const QString& codiceModulo, QString& chiave) {
+    auto it = dettagliPerCodice().constFind(codiceModulo.toUpper());
+    if (it == dettagliPerCodice().constEnd()) return QString();
+    const QString colonna = latin(it->colonna);
+    const dao::DatabasePtr handle = db.shared_from_this();
+    dao::TableDefs& tabelle = db.tableDefs();
+    for (int i = 0; i < tabelle.count(); ++i) {
+        auto td = tabelle[i];
+        if (td->attributes() & (dao::dbSystemObject | dao::dbHiddenObject)) continue;
+        const QString primaria = LeggiChiavePrimaria(handle, td->name());
+        if (primaria.compare(colonna, Qt::CaseInsensitive) == 0) {
+            chiave = primaria;
+            return td->name();
+        }
+    }
+    return QString();
+}
+
+// perPratica: the deletion of a whole filing, which goes on where the
+// catalogue does not know the code (or names no table): the child rows go by
+// the code's list and the form's own row wherever the schema keys it; a form
+// row without a key has nothing of its own to delete.
+void eliminaModulo(dao::Database& db, long IDModulo, long ID_SottoModulo, const QString& codiceModulo,
+                   bool perPratica = false) {
     auto catalogo = db.openRecordset(
         QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?"),
         {vb::Variant(codiceModulo)}, dao::dbOpenSnapshot);
     const long chiave = ID_SottoModulo != 0 ? ID_SottoModulo : IDModulo;
+    if (perPratica && chiave == 0) return;
     eliminaDettagli(db, codiceModulo, chiave);
+    if (perPratica && (catalogo->eof() || catalogo->value(QStringLiteral("NomeTabella")).isNull() ||
+                       catalogo->value(QStringLiteral("NomeCampoChiave")).isNull())) {
+        QString campo;
+        const QString tabella = tabellaSenzaCatalogo(db, codiceModulo, campo);
+        if (!tabella.isEmpty()) eliminaRecTab(db, chiave, tabella, campo);
+        return;
+    }
     // A code missing from the catalogue fails here (no current row), a Null
     // name raises 94.
     const QString tabella = catalogo->value(QStringLiteral("NomeTabella")).toString();
     const QString campo = catalogo->value(QStringLiteral("NomeCampoChiave")).toString();
     eliminaRecTab(db, chiave, tabella, campo);
 }
+
+// A key of MODULI_X_PRATICHE: Null reads as 0 (no row).
+long chiaveModulo(const vb::Variant& v) { return v.isNull() ? 0 : v.toLong(); }
 
 }  // namespace
 
@@ -182,9 +219,9 @@ bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso)
             QStringLiteral("SELECT IDModulo, ID_SottoModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
             pratica, dao::dbOpenSnapshot);
         for (; !moduli->eof(); moduli->moveNext())
-            eliminaModulo(d, moduli->value(QStringLiteral("IDModulo")).toLong(),
-                          moduli->value(QStringLiteral("ID_SottoModulo")).toLong(),
-                          moduli->value(QStringLiteral("codiceModulo")).toString());
+            eliminaModulo(d, chiaveModulo(moduli->value(QStringLiteral("IDModulo"))),
+                          chiaveModulo(moduli->value(QStringLiteral("ID_SottoModulo"))),
+                          moduli->value(QStringLiteral("codiceModulo")).toText(), true);
         d.execute(QStringLiteral("DELETE * FROM MODULI_X_PRATICHE WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
         d.execute(QStringLiteral("DELETE * FROM PRATICHE WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
         if (globali().componenteDIAPresente)

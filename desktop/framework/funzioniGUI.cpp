@@ -1,6 +1,16 @@
 #include "desktop/framework/funzioniGUI.h"
 
+#include "automation/binding/GUI.h"
+#include "desktop/common/Globali.h"
+#include "desktop/framework/InterfaceAdapters.h"
+#include "desktop/framework/NomiFormaGiuridica.h"
+#include "platform/ui/Ui.h"
 #include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+#include <QStringList>
+
+#include <cmath>
 
 namespace funzioniGUI {
 
@@ -20,6 +30,109 @@ void AggiungiInfoControllo(ListaInfoControlli& lista, ui::Control* controllo, co
     r.Obbligatorio = obbligatorio;
     if (migliaia) r.formattazioneMigliaia = true;
     if (imf) r.campoIMF = true;
+}
+
+void GestisciRiquadroGUI(ui::Form& form, const QString& codiceModulo, int riquadro, int tipoModulo,
+                         const QString& operazione) {
+    newZelvoDll3::GUI().GestisciRiquadro(&form, globali().dbZelvo, codiceModulo, riquadro, tipoModulo, operazione);
+}
+
+void SvuotaControlliFigliGUI(ui::Form& form, ui::Control& contenitore) {
+    newZelvoDll3::GUI().SvuotaControlliFigli(&form, &contenitore);
+}
+
+void SvuotaControlloGUI(ui::Form& form, ui::Control& controllo) {
+    newZelvoDll3::GUI().SvuotaControllo(&form, &controllo);
+}
+
+void AbilitaDisabilitaControlloGUI(ui::Control& controllo, bool abilita) {
+    newZelvoDll3::GUI().AbilitaDisabilitaControllo(&controllo, abilita);
+}
+
+void EvidenziaCampiObbligatoriGUI(long idPratica, long idModulo, const QString& codiceModulo,
+                                  const QString& tipoModulo, ui::Form& form) {
+    newZelvoDll3::GUI().EvidenziaCampiObbligatori(idPratica, globali().dbZelvo, idModulo, codiceModulo, tipoModulo,
+                                                  &form, ui::mdiForm());
+}
+
+void ImpostaMaxLengthGUI(const ListaInfoControlli& lista) {
+    newZelvoDll3::ListaInfoControl descrittori;
+    InterfaceAdapters::ConvertiInfoControl(lista, descrittori);
+    newZelvoDll3::GUI().ImpostaMaxLength(descrittori, globali().dbZelvo);
+}
+
+void CentraForm(ui::Form& form) {
+    if (form.windowStateCode() != ui::vbNormal) return;
+    const long alto = static_cast<long>(std::lround(static_cast<double>(ui::screenHeightTwips() - form.heightTwips() - 200))) / 2;
+    const long sinistra = static_cast<long>(std::lround(static_cast<double>(ui::screenWidthTwips() - form.widthTwips()))) / 2;
+    form.moveTwips(sinistra, alto);
+}
+
+void ImpostaCarattereForm(ui::Form& form, const QString& carattere) {
+    for (ui::Control* c : form.controls()) {
+        const QString tipo = vb::uCase(c->typeName());
+        if (tipo == QLatin1String("TEXTBOX") || tipo == QLatin1String("DBCOMBO") || tipo == QLatin1String("COMBOBOX") ||
+            tipo == QLatin1String("DTPICKER") || tipo == QLatin1String("LABEL")) {
+            c->setFontName(carattere);
+        } else if (tipo == QLatin1String("COMMANDBUTTON")) {
+            c->setFontName(carattere);
+            c->setFontBold(true);
+        }
+    }
+}
+
+bool CercaFormAperto(const QString& nome, long& indice) {
+    indice = -1;
+    const QList<ui::Form*>& caricate = ui::forms();
+    for (int i = 0; i < caricate.size(); ++i)
+        if (caricate[i]->name() == nome) indice = i;
+    return indice >= 0;
+}
+
+bool EsisteModuloAperto() {
+    static const QStringList nomi = {
+        QStringLiteral("frm_10_ModuloB"),
+        QStringLiteral("frm_11_ModuloS1"),
+        QStringLiteral("Frm_12_ModuloS2"),
+        QStringLiteral("frm_13_ModuloIntP"),
+        QStringLiteral("frm_13_ModuloIntP_modifica"),
+        QStringLiteral("frm_13_ModuloIntP_nomina"),
+        QStringLiteral("frm_14_ModuloINTS"),
+        QStringLiteral("frm_30_ModuloS3"),
+        QStringLiteral("frm_31_ModuloS6"),
+        QStringLiteral("Frm_32_ModuloS5_cess"),
+        QStringLiteral("Frm_32_ModuloS5_iniz"),
+        QStringLiteral("Frm_32_ModuloS5_modi"),
+        QStringLiteral("frm_33_ModuloUL_Cessazione"),
+        QStringLiteral("frm_33_ModuloUL_Iscrizione"),
+        QStringLiteral("frm_33_ModuloUL_Modifica"),
+        QStringLiteral("Frm_34_ModuloAA"),
+        QStringLiteral("Frm_35_ModuloR_CessAtt"),
+        QStringLiteral("Frm_35_ModuloR_InizioAtt"),
+        QStringLiteral("Frm_35_ModuloR_ModAtt"),
+        QStringLiteral("frm_36_ModuloI1"),
+        QStringLiteral("frm_37_ModuloI2"),
+        QStringLiteral("Frm_38_ModuloTA"),
+        QStringLiteral("frm_39_ModuloSE_cancellazione"),
+        QStringLiteral("frm_39_ModuloSE_istituzione"),
+        QStringLiteral("frm_39_ModuloSE_modifica"),
+        QStringLiteral("frm_40_ModuloCF"),
+        QStringLiteral("frm_41_ModuloIVA"),
+        QStringLiteral("frm_50_ModuloXX"),
+        QStringLiteral("frm_60_Riepilogo"),
+    };
+    for (ui::Form* f : ui::forms())
+        if (nomi.contains(f->name(), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+bool CampoVietatoPerFormaGiuridica(const QString& coordX, long coordY, long coordZ, const QString& formaGiuridica) {
+    dao::Database& db = *globali().dbZelvo;
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = ? AND "
+                                              "Coord_Y = ? AND Coord_Z = ? AND ") +
+                                   NomiFormaGiuridica::colonna(db, formaGiuridica) + QStringLiteral(" = 'V'"),
+                               dao::Params{coordX, vb::Variant(coordY), vb::Variant(coordZ)}, dao::dbOpenSnapshot);
+    return !rs->eof();
 }
 
 }  // namespace funzioniGUI

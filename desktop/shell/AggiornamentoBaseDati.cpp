@@ -175,31 +175,54 @@ bool ControllaVersioneDB() {
     }
 
     if (vb::val(l.versioneAggiornamento()) > vb::val(l.V) || g.modoSviluppo) {
-        [&] {
-            AggiornaVersioneSpecifiche(vb::trim(l.S->value(QStringLiteral("Versione")).toText()),
-                                       l.S->value(QStringLiteral("VersioneU3T")).toText());
-            QString trovata;
-            if (!ModificheStruttura::AggiornaTabelle(l.versioneAggiornamento(), trovata)) return;
-            if (!ModificheStruttura::ModificaStrutturaTabelle()) return;
-            if (!g.modoSviluppo) {
-                AggiornaStatoPratiche(*l.aggiornamento);
-                EseguiQueryAggiornamento(*l.aggiornamento);
-                const long id = commonChiavi::generaIDTabella(*g.dbZelvo, QStringLiteral("Versione"), QStringLiteral("Id"));
-                l.R->addNew();
-                l.R->setValue(QStringLiteral("id"), vb::Variant(id));
-                l.R->setValue(QStringLiteral("versione"), vb::Variant(l.versioneAggiornamento()));
-                l.V = l.versioneAggiornamento();
-                // From here each step may fail on its own: the row is saved without what failed.
-                ignoraErrori([&] { l.R->setValue(QStringLiteral("nomeApplicazione"), vb::Variant(QStringLiteral("Zelvo PLUS"))); });
-                ignoraErrori([&] {
-                    if (l.R->fields().count() == 4) l.R->setValue(QStringLiteral("note"), l.U->value(QStringLiteral("Note")));
-                });
-                ignoraErrori([&] { l.R->update(); });
-                if (l.R->editMode() != dao::dbEditNone) l.R->cancelUpdate();
+        // The release is one transaction: a step that fails (a statement, a
+        // table refresh) leaves the database as it was before it, version
+        // included, and the next start tries it again. Its messages wait for
+        // the end of the transaction.
+        QString trovata;
+        if (ModificheStruttura::VerificaAggiornamento(l.versioneAggiornamento(), trovata)) {
+            ModificheStruttura::Rinvio rinvio;
+            dao::WorkspacePtr spazio = dao::dbEngine().workspace(0);
+            bool fatto = false;
+            spazio->beginTrans();
+            try {
+                AggiornaVersioneSpecifiche(vb::trim(l.S->value(QStringLiteral("Versione")).toText()),
+                                           l.S->value(QStringLiteral("VersioneU3T")).toText());
+                fatto = ModificheStruttura::AggiornaTabelle(QString(), trovata, &rinvio) &&
+                        ModificheStruttura::ModificaStrutturaTabelle(&rinvio);
+                if (fatto && !g.modoSviluppo) {
+                    AggiornaStatoPratiche(*l.aggiornamento);
+                    EseguiQueryAggiornamento(*l.aggiornamento);
+                    const long id = commonChiavi::generaIDTabella(*g.dbZelvo, QStringLiteral("Versione"), QStringLiteral("Id"));
+                    l.R->addNew();
+                    l.R->setValue(QStringLiteral("id"), vb::Variant(id));
+                    l.R->setValue(QStringLiteral("versione"), vb::Variant(l.versioneAggiornamento()));
+                    // From here each step may fail on its own: the row is saved without what failed.
+                    ignoraErrori([&] { l.R->setValue(QStringLiteral("nomeApplicazione"), vb::Variant(QStringLiteral("Zelvo PLUS"))); });
+                    ignoraErrori([&] {
+                        if (l.R->fields().count() == 4) l.R->setValue(QStringLiteral("note"), l.U->value(QStringLiteral("Note")));
+                    });
+                    ignoraErrori([&] { l.R->update(); });
+                    if (l.R->editMode() != dao::dbEditNone) l.R->cancelUpdate();
+                }
+                if (fatto)
+                    spazio->commitTrans();
+                else
+                    spazio->rollback();
+            } catch (...) {
+                if (l.R->editMode() != dao::dbEditNone) ignoraErrori([&] { l.R->cancelUpdate(); });
+                ignoraErrori([&] { spazio->rollback(); });
+                throw;
             }
-            risultato = true;
-            ignoraErrori([&] { g.dbZelvo->execute(QStringLiteral("DROP TABLE DIA_Versione")); });
-        }();
+            rinvio.aperti.clear();
+            if (!rinvio.errore.isEmpty()) ui::msgBox(rinvio.errore, ui::vbCritical);
+            if (fatto) {
+                if (!g.modoSviluppo) l.V = l.versioneAggiornamento();
+                risultato = true;
+                ModificheStruttura::CollegaRinviati(rinvio);
+                ignoraErrori([&] { g.dbZelvo->execute(QStringLiteral("DROP TABLE DIA_Versione")); });
+            }
+        }
     }
 
     const double u = vb::val(l.versioneAggiornamento());

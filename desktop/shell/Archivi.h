@@ -7,9 +7,13 @@
 // marks a split database. The archives are keyed with the installation's
 // password, like the main database.
 //
-// The merge copies every table back into the main database and deletes the
-// archive files only when every table was copied and the work committed: a
-// table that could not be copied leaves everything as it was.
+// The split copies the tables into the archives, commits them and checks them
+// (every table with the main database's rows, through a connection of its
+// own) before the main database renames or links anything; an archive that is
+// there already is reused only when it reads whole, and the tables it holds
+// of the same names are replaced by the main database's. The merge brings back
+// only the tables linked to the archives, in one transaction, and deletes the
+// archive files only when every table came back and the work committed.
 
 #include "platform/dao/Dao.h"
 
@@ -25,5 +29,11 @@ bool SeparaArchivi(dao::Database& db);
 // Brings the archives' tables back into the main database's file and deletes
 // the archives. True when both were brought back.
 bool RiunisciArchivi();
+
+// Run at the start on the open main database: a split stopped between a
+// table's rename to its _BCK backup and its link leaves the table without its
+// name; the backup takes it back (the archive's copy is the same). Gives the
+// one log line written (category "zelvo.archivi"), "" when nothing was found.
+QString RecuperaSeparazione(dao::Database& db);
 
 }  // namespace Archivi

@@ -22,8 +22,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QLoggingCategory>
 
 #include <memory>
+
+Q_LOGGING_CATEGORY(logChiusura, "zelvo.chiusura")
 
 namespace Avvio {
 
@@ -113,6 +116,17 @@ void installaServiziProgramma() {
     Tesko::impostaServiziProgramma(servizi);
 }
 
+void ChiusuraDiSistema(int segnale) {
+    qCWarning(logChiusura).noquote() << QStringLiteral("Chiusura richiesta dal sistema (segnale %1): chiusura della base dati in corso.")
+                                            .arg(segnale);
+    if (mdiFrmCaricata()) mdiFrm().unload();
+    // A closing that the main window did not finish closes the database all the same.
+    if (globali().dbZelvo) {
+        ConnessioneBaseDati::ChiudiBaseDati(true);
+        terminaProgramma();
+    }
+}
+
 void terminaProgramma() {
     if (fineProgramma())
         fineProgramma()();
@@ -175,6 +189,8 @@ bool AvvioInterattivo() {
     avvio.unload();
     MDIFrm& principale = mdiFrm();
     principale.show(ui::vbModeless);
+    // From now on the system's request to stop closes the program as its main window does.
+    win::onStopRequest(ChiusuraDiSistema);
 
     if (g.configurazioneCompleta && g.dbZelvo) {
         principale.StatusBar1->setPanelText(1, QStringLiteral("Configurazione SW scelta: ") + etichettaProfilo());

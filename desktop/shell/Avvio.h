@@ -44,6 +44,13 @@ bool cartellaDiSviluppo(const QString& percorsoProgramma);
 // window and, when one is set, its end of the program. Main runs it first.
 void installaServiziProgramma();
 
+// The system's request to stop (SIGTERM, SIGHUP), installed by
+// AvvioInterattivo once the main window is shown: the main window closes as
+// when the user closes it (database closed, clean close recorded, its lock
+// file gone) and the program ends; when the window does not close, the
+// database is closed and the program ends all the same. One log line says so.
+void ChiusuraDiSistema(int segnale);
+
 // Ends the program (the event loop stops); tests put their own in its place.
 void terminaProgramma();
 void impostaTerminaProgramma(std::function<void()> termina);

@@ -4,6 +4,7 @@
 #include "desktop/data/Tesko.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/AggiornamentoBaseDati.h"
+#include "desktop/shell/Archivi.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComputerID.h"
 #include "desktop/shell/Configurazione.h"
@@ -187,7 +188,11 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
         commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("ID_POSTAZIONE"), g.idPostazione, g.fileINI);
     }
 
+    // What a stopped compaction left is put right before the database is opened.
+    Tesko::RecuperaBaseDati();
     if (ApriBaseDati(modo == kInterattivo)) {
+        // A split stopped half way leaves a table under its backup's name.
+        Archivi::RecuperaSeparazione(*g.dbZelvo);
         if (!AggiornamentoBaseDati::ControllaVersioneDB()) aggiungi(M, g.nomeApplicazione + QStringLiteral(" ha una base dati non aggiornata."));
         if (modo == kInterattivo) {
             const QString clean = commonFile::LeggiINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());

@@ -2,9 +2,12 @@
 // The one connection to the main database (dbZelvo) for the whole run.
 //
 // PreparaAmbiente runs once per start: it loads the active profile, decides
-// where the database is and which workstation this is, opens the database,
-// has it upgraded, repairs it after a windowed run that did not close it
-// (CLEAN of the base profile empty) and returns the texts to show. ApriBaseDati
+// where the database is and which workstation this is, puts back what a
+// stopped compaction left (Tesko::RecuperaBaseDati), opens the database,
+// gives back the tables a stopped split left as backups
+// (Archivi::RecuperaSeparazione), has it upgraded, repairs it after a
+// windowed run that did not close it (CLEAN of the base profile empty) and
+// returns the texts to show. ApriBaseDati
 // and ChiudiBaseDati are the only ones that open and close dbZelvo;
 // CollegaNuovaBaseDati moves the connection to percorsoDB, falling back to the
 // standard file db\zelvo.mdb of the program folder.

@@ -9,12 +9,13 @@ namespace FinestreShell {
 
 void installa() {
     PuntiDiIngresso& p = puntiDiIngresso();
-    p.apriConfigurazione = [] { frm_5_Configurazione::istanza().show(ui::vbModeless); };
-    p.controlloVersioneAllAvvio = [] { ControlloVersione::ControllaVersioneWeb(false); };
-    p.mostraMessaggioMemorizzato = [](const QString& id) {
-        Frm_208_Messaggi messaggio;
-        messaggio.OpenForm(id);
-    };
+    if (!p.apriConfigurazione) p.apriConfigurazione = [] { frm_5_Configurazione::istanza().show(ui::vbModeless); };
+    if (!p.controlloVersioneAllAvvio) p.controlloVersioneAllAvvio = [] { ControlloVersione::ControllaVersioneWeb(false); };
+    if (!p.mostraMessaggioMemorizzato)
+        p.mostraMessaggioMemorizzato = [](const QString& id) {
+            Frm_208_Messaggi messaggio;
+            messaggio.OpenForm(id);
+        };
 }
 
 }  // namespace FinestreShell

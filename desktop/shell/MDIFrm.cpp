@@ -1,5 +1,8 @@
 #include "desktop/shell/MDIFrm.h"
 
+#include "desktop/framework/ImmaginiSegni.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+
 #include "desktop/shell/ComandiFinestre.h"
 #include "desktop/shell/Componenti.h"
 
@@ -18,6 +21,8 @@
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
 #include "platform/win/Sistema.h"
+
+#include <cstdlib>
 
 #include <QDebug>
 #include <QIcon>
@@ -142,6 +147,15 @@ MDIFrm::MDIFrm() : ui::MdiForm(QStringLiteral("MDIFrm")) {
     StatusBar1->addPanel(QString(), 3000);
     setStatusBar(StatusBar1);
     cmGestionFiles = new ui::CommonDialog(this, QStringLiteral("cmGestionFiles"));
+    ImageList1 = new ui::ImageList(this, QStringLiteral("ImageList1"));
+    ImmaginiSegni::CaricaImmaginiSchede(*ImageList1);
+    // What the form framework asks of the frame when the shared database moves.
+    PuntiDiIngressoModuli& punti = puntiDiIngressoModuli();
+    punti.collegaNuovaBaseDati = [] { return ConnessioneBaseDati::CollegaNuovaBaseDati(); };
+    punti.caricaGrigliaIndice = [](ui::Form& f, const dao::RecordsetPtr& rs) {
+        if (auto* indice = dynamic_cast<frm_1_Indice*>(&f)) indice->CaricaGriglia(rs);
+    };
+    punti.terminaProgramma = [] { std::exit(0); };
     moveTwips(0, 0, 15300, 11000);
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { abilitDisabilitaIndice(); };

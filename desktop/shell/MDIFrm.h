@@ -53,6 +53,8 @@ public:
 
     ui::StatusBar* StatusBar1;
     ui::CommonDialog* cmGestionFiles;
+    // The nine pictures of the form windows' tab marks (ImmaginiSegni.h).
+    ui::ImageList* ImageList1;
     ui::MenuArray mnuFunzioniRete{QStringLiteral("mnuFunzioniRete")};
     ui::MenuArray mnuPlugin{QStringLiteral("mnuPlugin")};
 

@@ -78,19 +78,31 @@ bool CopiaDatiTabella(dao::Database& origine, dao::Database& destinazione, const
     if (!ignoraErrori([&] { da = origine.openRecordset(sql, dao::dbOpenDynaset); }) ||
         !ignoraErrori([&] { a = destinazione.openRecordset(sql, dao::dbOpenDynaset); }))
         return false;
-    bool ok = ignoraErrori([&] { destinazione.execute(QStringLiteral("DELETE * FROM [") + tabella + QLatin1Char(']')); });
-    const int n = da->fields().count();
-    for (; !da->eof(); da->moveNext()) {
-        ok &= ignoraErrori([&] { a->addNew(); });
-        for (int i = 0; i < n; ++i)
-            ok &= ignoraErrori([&] { a->setValue(da->fields()[i].name(), da->fields()[i].value()); });
-        ok &= ignoraErrori([&] { a->update(); });
-        if (a->editMode() != dao::dbEditNone) a->cancelUpdate();
+    dao::Workspace& spazio = *dao::dbEngine().workspace(0);
+    spazio.beginTrans();
+    try {
+        destinazione.execute(QStringLiteral("DELETE * FROM [") + tabella + QLatin1Char(']'), dao::dbFailOnError);
+        const int n = da->fields().count();
+        for (; !da->eof(); da->moveNext()) {
+            a->addNew();
+            for (int i = 0; i < n; ++i) {
+                const QString nome = da->fields()[i].name();
+                // A column the upgrade ships before the release adds it.
+                if (a->fields().indexOf(nome) < 0) continue;
+                a->setValue(nome, da->fields()[i].value());
+            }
+            a->update();
+        }
+        spazio.commitTrans();
+        return true;
+    } catch (const vb::Errore&) {
+        if (a->editMode() != dao::dbEditNone) ignoraErrori([&] { a->cancelUpdate(); });
+        spazio.rollback();
+        return false;
     }
-    return ok;
 }
 
-bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata) {
+bool VerificaAggiornamento(const QString& versioneRichiesta, QString& versioneTrovata) {
     Globali& g = globali();
     if (!win::fileExists(AggiornamentoBaseDati::percorsoDatabaseAggiornamento())) {
         ui::msgBox(QStringList{QStringLiteral("Per la versione software corrente è necessario procedere all'aggiornamento della base dati!"),
@@ -103,32 +115,37 @@ bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata)
                    ui::vbCritical);
         return false;
     }
+    if (versioneRichiesta.isEmpty()) return true;
     dao::DatabasePtr aggiornamento = AggiornamentoBaseDati::apriDatabaseAggiornamento();
-
-    if (!versioneRichiesta.isEmpty()) {
-        try {
-            auto rs = aggiornamento->openRecordset(QStringLiteral("select * from versione"), dao::dbOpenSnapshot);
-            versioneTrovata = rs->value(QStringLiteral("versione")).toText();
-        } catch (const vb::Errore& e) {
-            versioneTrovata = QStringLiteral("nessuna");
-            if (e.number() == 3078)
-                ui::msgBox(QStringList{QStringLiteral("Impossibile aggiornare la base dati:"), QStringLiteral("file DBAGGIORNA61.MDB:"),
-                                       QStringLiteral("Versione necessaria: ") + versioneRichiesta, QStringLiteral("Versione trovata: 0"),
-                                       QString(), kAbortita}
-                               .join(CR),
-                           ui::vbCritical);
-            return false;
-        }
-        // Versions compare as numbers ("98" is older than "610").
-        if (vb::val(versioneTrovata) < vb::val(versioneRichiesta)) {
-            ui::msgBox(QStringList{QStringLiteral("Impossibile aggiornare la base dati:"),
-                                   QStringLiteral("Versione necessaria: ") + versioneRichiesta + QStringLiteral(" del file dbAggiorna61.mdb"),
-                                   QStringLiteral("Versione trovata: ") + versioneTrovata, QString(), kAbortita}
+    try {
+        auto rs = aggiornamento->openRecordset(QStringLiteral("select * from versione"), dao::dbOpenSnapshot);
+        versioneTrovata = rs->value(QStringLiteral("versione")).toText();
+    } catch (const vb::Errore& e) {
+        versioneTrovata = QStringLiteral("nessuna");
+        if (e.number() == 3078)
+            ui::msgBox(QStringList{QStringLiteral("Impossibile aggiornare la base dati:"), QStringLiteral("file DBAGGIORNA61.MDB:"),
+                                   QStringLiteral("Versione necessaria: ") + versioneRichiesta, QStringLiteral("Versione trovata: 0"),
+                                   QString(), kAbortita}
                            .join(CR),
                        ui::vbCritical);
-            return false;
-        }
+        return false;
     }
+    // Versions compare as numbers ("98" is older than "610").
+    if (vb::val(versioneTrovata) < vb::val(versioneRichiesta)) {
+        ui::msgBox(QStringList{QStringLiteral("Impossibile aggiornare la base dati:"),
+                               QStringLiteral("Versione necessaria: ") + versioneRichiesta + QStringLiteral(" del file dbAggiorna61.mdb"),
+                               QStringLiteral("Versione trovata: ") + versioneTrovata, QString(), kAbortita}
+                       .join(CR),
+                   ui::vbCritical);
+        return false;
+    }
+    return true;
+}
+
+bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata, Rinvio* rinvio) {
+    Globali& g = globali();
+    if (!rinvio && !VerificaAggiornamento(versioneRichiesta, versioneTrovata)) return false;
+    dao::DatabasePtr aggiornamento = AggiornamentoBaseDati::apriDatabaseAggiornamento();
 
     // Drop_Table: the tables copied again whole, and the database each belongs in.
     QHash<QString, QString> daRicreare;  // upper-case name -> database file name
@@ -151,13 +168,42 @@ bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata)
     }
 
     dao::Database& principale = *g.dbZelvo;
+    dao::Workspace& spazio = *dao::dbEngine().workspace(0);
+    // A table whose refresh failed: its work is rolled back and the walk stops.
+    auto fallita = [&](const QString& T, const QString& causa) {
+        const QString testo = QStringLiteral("Impossibile aggiornare la tabella ") + T + QStringLiteral(":") + CR + causa + CR + CR + kAbortita;
+        if (rinvio)
+            rinvio->errore = testo;
+        else
+            ui::msgBox(testo, ui::vbCritical);
+        if (aggiornamento->isOpen()) aggiornamento->close();
+        return false;
+    };
+    // Drops T in db (when it is there) and copies it whole from the upgrade
+    // database, as one step: a copy that fails puts the old table back.
+    auto ricrea = [&](dao::Database& db, const QString& T, bool elimina, QString& causa) {
+        spazio.beginTrans();
+        try {
+            if (elimina) ignoraErrori([&] { db.execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']')); });
+            TrasferimentoTabelle::CopiaTabella(*aggiornamento, db, T, spazio);
+            spazio.commitTrans();
+            return true;
+        } catch (const vb::Errore& e) {
+            spazio.rollback();
+            causa = e.description();
+            return false;
+        }
+    };
+
     QString password, percorso;  // carried from one attached table to the next
     for (const QString& T : tabelle) {
         QString connessione;
+        bool locale = false;
         ignoraErrori([&] {
             if (!TrasferimentoTabelle::HaTabella(principale, T)) return;
             dao::TableDefPtr collegata = principale.tableDefs()[T];
-            if (collegata->attributes() & dao::dbAttachedTable) collegata->refreshLink();
+            locale = !(collegata->attributes() & dao::dbAttachedTable);
+            if (!locale) collegata->refreshLink();
             connessione = collegata->connect();
         });
         const auto voce = daRicreare.constFind(T.toUpper());
@@ -169,23 +215,38 @@ bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata)
                 if (!win::fileExists(percorso)) continue;
                 dao::DatabasePtr archivio;
                 if (!ignoraErrori([&] { archivio = dao::openDatabase(percorso, false, false, connessioneArchivio(password)); })) continue;
-                if (!connessione.isEmpty())
-                    ignoraErrori([&] { archivio->execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']')); });
-                ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*aggiornamento, *archivio, T, *dao::dbEngine().workspace(0)); });
-                if (connessione.isEmpty()) ignoraErrori([&] { commonDB::CollegaTabelle(g.dbZelvo, archivio, T); });
-                if (archivio->isOpen()) archivio->close();
+                if (rinvio) rinvio->aperti.push_back(archivio);
+                QString causa;
+                if (!ricrea(*archivio, T, !connessione.isEmpty(), causa)) return fallita(T, causa);
+                if (connessione.isEmpty()) {
+                    if (rinvio)
+                        rinvio->collegamenti.append({archivio->name(), T});
+                    else
+                        ignoraErrori([&] { commonDB::CollegaTabelle(g.dbZelvo, archivio, T); });
+                }
+                if (!rinvio && archivio->isOpen()) archivio->close();
                 continue;
             }
         }
         if (voce != daRicreare.constEnd()) {
-            ignoraErrori([&] { principale.execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']')); });
-            ignoraErrori([&] { TrasferimentoTabelle::CopiaTabella(*aggiornamento, principale, T, *dao::dbEngine().workspace(0)); });
-        } else {
-            CopiaDatiTabella(*aggiornamento, principale, T.toUpper());
+            QString causa;
+            if (!ricrea(principale, T, true, causa)) return fallita(T, causa);
+        } else if (locale && !CopiaDatiTabella(*aggiornamento, principale, T.toUpper())) {
+            return fallita(T, QStringLiteral("le righe fornite dall'aggiornamento non possono essere scritte."));
         }
     }
     if (aggiornamento->isOpen()) aggiornamento->close();
     return true;
+}
+
+void CollegaRinviati(const Rinvio& rinvio) {
+    for (const auto& [percorso, tabella] : rinvio.collegamenti) {
+        ignoraErrori([&] {
+            dao::DatabasePtr archivio = dao::openDatabase(percorso, false, false, ConnessioneBaseDati::connessione());
+            commonDB::CollegaTabelle(globali().dbZelvo, archivio, tabella);
+            archivio->close();
+        });
+    }
 }
 
 bool EseguiModificaColonna(dao::Database& db, const QString& tabella, const QString& campo, const QString& tipo, int dimensione,
@@ -240,7 +301,7 @@ bool EseguiModificaColonna(dao::Database& db, const QString& tabella, const QStr
     return false;
 }
 
-bool ModificaStrutturaTabelle() {
+bool ModificaStrutturaTabelle(Rinvio* rinvio) {
     Globali& g = globali();
     dao::DatabasePtr aggiornamento = AggiornamentoBaseDati::apriDatabaseAggiornamento();
     auto righe = aggiornamento->openRecordset(QStringLiteral("SELECT * FROM Tabella_AddDelColonna ORDER BY Nome_Tab, Ordine_Esecuzione"),
@@ -251,13 +312,14 @@ bool ModificaStrutturaTabelle() {
         const QString percorso = commonDB::LeggiPercorsoTabellaCollegata(g.dbZelvo, tabella);
         dao::Database* destinazione = g.dbZelvo.get();
         if (!percorso.isEmpty()) {
-            if (archivio && archivio->isOpen()) archivio->close();
+            if (archivio && archivio->isOpen() && !rinvio) archivio->close();
             archivio.reset();
             // Only the two archives are known: a table attached from anywhere else cannot be changed.
             if (!percorso.contains(QStringLiteral("dbAnagrafiche"), Qt::CaseInsensitive) &&
                 !percorso.contains(QStringLiteral("dbLKP.mdb"), Qt::CaseInsensitive))
                 return false;
             archivio = dao::openDatabase(percorso, false, false, ConnessioneBaseDati::connessione());
+            if (rinvio) rinvio->aperti.push_back(archivio);
             destinazione = archivio.get();
         }
         const bool ok = EseguiModificaColonna(*destinazione, tabella, righe->value(QStringLiteral("Nome_Campo")).toText(),

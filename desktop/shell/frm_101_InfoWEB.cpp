@@ -2,6 +2,7 @@
 
 #include "desktop/common/Globali.h"
 #include "desktop/common/commonNormalizzazione.h"
+#include "desktop/framework/funzioniGUI.h"
 #include "desktop/shell/Edizione.h"
 #include "platform/dao/Dao.h"
 #include "platform/vb/Funzioni.h"
@@ -86,7 +87,7 @@ frm_101_InfoWEB::frm_101_InfoWEB() : ui::Form(QStringLiteral("frm_101_InfoWEB"))
 
 void frm_101_InfoWEB::Form_Load() {
     Globali& g = globali();
-    centre();
+    funzioniGUI::CentraForm(*this);
     LNovita->setVisible(false);
     lblVersione->setCaption(g.nomeApplicazione);
     const win::ProgramVersion v = win::programVersion();

@@ -1,5 +1,6 @@
 #include "desktop/shell/frm_150_Richiesta.h"
 
+#include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QHBoxLayout>
@@ -8,11 +9,6 @@
 namespace {
 
 constexpr int kOpzioniRichiesta = 3;
-
-// (screen - window - margin) rounded to whole twips, then halved without remainder.
-long metaDifferenzaRichiesta(long schermo, long finestra, long margine) {
-    return static_cast<long>(vb::round(static_cast<double>(schermo - finestra - margine))) / 2;
-}
 
 }  // namespace
 
@@ -39,11 +35,9 @@ frm_150_Richiesta::frm_150_Richiesta() : ui::Form(QStringLiteral("frm_150_Richie
     moveTwips(0, 0, 4200, 2600);
 
     onLoad = [this] {
-        setFont(ui::font(QStringLiteral("Tahoma"), 8.25));
-        for (ui::CommandButton* b : cmd1.items()) b->setFontBold(true);
+        funzioniGUI::ImpostaCarattereForm(*this, QStringLiteral("Tahoma"));
         opt1(0).setValue(true);
-        moveTwips(metaDifferenzaRichiesta(ui::screenWidthTwips(), widthTwips(), 0),
-                  metaDifferenzaRichiesta(ui::screenHeightTwips(), heightTwips(), 200));
+        funzioniGUI::CentraForm(*this);
     };
     // Closing the window is no choice: the caller is told that the user cancelled.
     onQueryUnload = [this](bool&, int modo) {

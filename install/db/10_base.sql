@@ -93,13 +93,23 @@ CREATE TABLE RIQUADRI_X_XML (
   dataSalvataggio TEXT(8)
 );
 
--- Validation rules, one row per coordinate (form code, panel, field).
+-- Validation rules, one row per coordinate (form code, panel, field) of each
+-- rule set (CodiceControllo, from Ctr_Master). A panel is the row with
+-- Coord_z 0: its action ("O" mandatory, "V" forbidden), its order in the
+-- panel list, its description and the tabs that show it (entries such as
+-- "SSTab1-2" or "SSTab2(1)-0", separated by "|", outermost first).
 CREATE TABLE Ctr_Detail (
+  CodiceControllo TEXT(10),
   Coord_X TEXT(2),
   Coord_Y LONG,
   Coord_z LONG,
-  Tabella TEXT(64)
+  Tabella TEXT(64),
+  AzioneControllo TEXT(50),
+  orderKey LONG,
+  nomeCampo TEXT(255),
+  Descrizione_Campo TEXT(255)
 );
+CREATE INDEX idxCtrDetail ON Ctr_Detail (CodiceControllo, Coord_z, Coord_Y);
 
 -- Registry of natural persons.
 CREATE TABLE ANAGRAFICA_PERSONE_FISICHE (

@@ -126,7 +126,8 @@ CREATE TABLE MODULO_INTS (
   idINTS LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
   numeroREA LONG,
-  codiceFormaGiuridica TEXT(2)
+  codiceFormaGiuridica TEXT(2),
+  QuoteAzioni TEXT(1)
 );
 CREATE TABLE MODULO_INTS_AZIONIQUOTE (
   idPacchetto LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,

@@ -29,8 +29,20 @@
 // - createDatabase(path, locale) takes the key from ";pwd=" in the locale text
 //   (the rest of it is ignored); 3204 when the file exists.
 // - compactDatabase(src, dst, ";pwd=KEY") writes a compacted copy with the same
-//   key; dst must not exist (3204) and src must not be open anywhere (3356). Compacting
-//   in place is done by the caller: rename to ".bak", then compact back.
+//   key; dst must not exist (3204) and src must not be open anywhere (3356).
+//   The copy is checked before the call returns (the engine's integrity check,
+//   and every table with the source's row count: 3049 otherwise) and is on the
+//   disk (file and folder synced: 3043 otherwise); a copy that fails is removed.
+// - compactInPlace(path, work, backup, ";pwd=KEY", step) compacts a file in its
+//   own place so that a stop at any moment leaves a whole database at path:
+//   the checked copy is written to work (a leftover work file is replaced);
+//   then, with path still held exclusively, its present file is kept as backup
+//   (an older backup goes; a hard link, or a copy where the volume has none)
+//   and the copy takes path's place in one rename, the folder synced after
+//   each step. The three names lie in one folder. A failure leaves path as it
+//   was and removes work. step, when given, is called now and then during the
+//   copy with "in corso", and after each step with "copia", "riserva" and
+//   "sostituita" (tests stop the work there); what it raises stops the work.
 //
 // Recordsets
 // - Kinds: snapshot (read-only, rows as of the open), dynaset (updatable when
@@ -148,6 +160,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -502,6 +515,8 @@ public:
     DatabasePtr openDatabase(const QString& name, bool exclusive, bool readOnly, const QString& connect);
     DatabasePtr createDatabase(const QString& name, const QString& locale);
     void compactDatabase(const QString& source, const QString& destination, const QString& connect = QString());
+    void compactInPlace(const QString& path, const QString& work, const QString& backup, const QString& connect,
+                        const std::function<void(const char* step)>& step = {});
 
 private:
     friend DBEngine& dbEngine();
@@ -524,6 +539,10 @@ inline DatabasePtr createDatabase(const QString& name, const QString& locale) {
 }
 inline void compactDatabase(const QString& source, const QString& destination, const QString& connect = QString()) {
     dbEngine().compactDatabase(source, destination, connect);
+}
+inline void compactInPlace(const QString& path, const QString& work, const QString& backup, const QString& connect,
+                           const std::function<void(const char* step)>& step = {}) {
+    dbEngine().compactInPlace(path, work, backup, connect, step);
 }
 
 // The statements of an SQL script (for tools and fixtures): split at ";"

@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+
 namespace dao {
 
 using namespace detail;
@@ -252,48 +258,187 @@ DatabasePtr DBEngine::createDatabase(const QString& name, const QString& locale)
     return workspace(0)->createDatabase(name, locale);
 }
 
-void DBEngine::compactDatabase(const QString& source, const QString& destination, const QString& connect) {
-    const QString key = passwordOf(connect);
-    QFileInfo src(source), dst(destination);
+namespace {
+
+// Writes what fsync has of a file or a folder to the disk; false when the
+// system refuses.
+bool syncPath(const QString& path, bool folder) {
+    const int fd = ::open(QFile::encodeName(path).constData(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void syncOrRaise(const QString& path, bool folder) {
+    if (!syncPath(path, folder)) raise(jet::ErroreDisco, path);
+}
+
+void removeCopy(const QString& target) {
+    QFile::remove(target);
+    QFile::remove(target + QStringLiteral("-journal"));
+}
+
+// Opens the source of a compaction on its own, exclusively: another user
+// here or elsewhere gives 3356.
+std::shared_ptr<Connection> openForCompaction(const QString& source, const QString& key) {
+    QFileInfo src(source);
     if (!src.exists()) {
         if (!src.absoluteDir().exists()) raise(jet::PercorsoNonValido, source);
         raise(jet::FileNonTrovato, source);
     }
-    if (destination.isEmpty() || !dst.absoluteDir().exists()) raise(jet::PercorsoNonValido, destination);
-    if (dst.exists()) raise(jet::DatabaseEsistente);
     if (isOpenInProcess(src.absoluteFilePath())) raise(jet::AperturaEsclusiva, source);
-    std::shared_ptr<Connection> conn;
     try {
-        conn = Connection::open(source, key, false, true, true);
+        return Connection::open(source, key, false, true, true);
     } catch (const vb::Errore& e) {
         // Open in another process: the same answer as here.
         if (e.number() == jet::FileInUso) raise(jet::AperturaEsclusiva, source);
         throw;
     }
-    const QString target = dst.absoluteFilePath();
+}
+
+long countRows(Connection& c, const QString& schema, const QString& table) {
+    Stmt st(c, QStringLiteral("SELECT count(*) FROM %1.%2").arg(schema, quoteName(table)).toUtf8(), {});
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) raiseSqlite(c.handle(), rc);
+    return static_cast<long>(sqlite3_column_int64(st, 0));
+}
+
+// The copy of the source's content into target (a new file), checked (the
+// engine's integrity check, and every table with the source's row count) and
+// on the disk before this returns. A copy that fails is removed.
+// The progress of an export: the caller's step "in corso" now and then; what
+// it raises stops the export (the engine is interrupted, the error kept).
+struct ExportProgress {
+    const std::function<void(const char*)>* step = nullptr;
+    std::exception_ptr failure;
+};
+
+int exportProgress(void* data) {
+    auto* p = static_cast<ExportProgress*>(data);
     try {
-        Stmt st(*conn, "ATTACH DATABASE ?1 AS dao_copia KEY ?2", {});
+        (*p->step)("in corso");
+        return 0;
+    } catch (...) {
+        p->failure = std::current_exception();
+        return 1;
+    }
+}
+
+constexpr int kExportProgressOps = 20000;
+
+void writeCheckedCopy(Connection& c, const QString& source, const QString& target,
+                      const std::function<void(const char*)>* step = nullptr) {
+    try {
+        Stmt st(c, "ATTACH DATABASE ?1 AS dao_copia KEY ?2", {});
         QByteArray p = QFile::encodeName(target);
-        QByteArray k = conn->key().toUtf8();
+        QByteArray k = c.key().toUtf8();
         sqlite3_bind_text(st, 1, p.constData(), p.size(), SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, k.constData(), k.size(), SQLITE_TRANSIENT);
         int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) raiseSqlite(conn->handle(), rc);
+        if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc);
     } catch (...) {
-        conn.reset();
-        QFile::remove(target);
+        removeCopy(target);
         throw;
     }
     try {
-        conn->exec("SELECT sqlcipher_export('dao_copia')");
-        conn->exec("DETACH DATABASE dao_copia");
+        ExportProgress progress{step, nullptr};
+        if (step && *step) sqlite3_progress_handler(c.handle(), kExportProgressOps, exportProgress, &progress);
+        try {
+            c.exec("SELECT sqlcipher_export('dao_copia')");
+        } catch (...) {
+            sqlite3_progress_handler(c.handle(), 0, nullptr, nullptr);
+            if (progress.failure) std::rethrow_exception(progress.failure);
+            throw;
+        }
+        sqlite3_progress_handler(c.handle(), 0, nullptr, nullptr);
+        if (progress.failure) std::rethrow_exception(progress.failure);
+        {
+            Stmt st(c, "PRAGMA dao_copia.integrity_check", {});
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_ROW) raiseSqlite(c.handle(), rc);
+            const char* esito = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (!esito || qstrcmp(esito, "ok") != 0) raise(jet::DatabaseDanneggiato, target);
+        }
+        QStringList tables;
+        {
+            Stmt st(c, "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", {});
+            while (sqlite3_step(st) == SQLITE_ROW)
+                tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        for (const QString& t : tables)
+            if (countRows(c, QStringLiteral("main"), t) != countRows(c, QStringLiteral("dao_copia"), t))
+                raise(jet::DatabaseDanneggiato, target);
+        c.exec("DETACH DATABASE dao_copia");
+        syncOrRaise(target, false);
+        syncOrRaise(QFileInfo(target).absolutePath(), true);
     } catch (const vb::Errore& e) {
-        conn.reset();
-        QFile::remove(target);
-        QFile::remove(target + QStringLiteral("-journal"));
+        sqlite3_exec(c.handle(), "DETACH DATABASE dao_copia", nullptr, nullptr, nullptr);
+        removeCopy(target);
         if (e.number() == jet::DatabaseDanneggiato) raise(jet::DatabaseDanneggiato, source);
         throw;
+    } catch (...) {
+        sqlite3_exec(c.handle(), "DETACH DATABASE dao_copia", nullptr, nullptr, nullptr);
+        removeCopy(target);
+        throw;
     }
+}
+
+}  // namespace
+
+void DBEngine::compactDatabase(const QString& source, const QString& destination, const QString& connect) {
+    const QString key = passwordOf(connect);
+    QFileInfo dst(destination);
+    if (!QFileInfo(source).exists()) openForCompaction(source, key);  // the missing file's error
+    if (destination.isEmpty() || !dst.absoluteDir().exists()) raise(jet::PercorsoNonValido, destination);
+    if (dst.exists()) raise(jet::DatabaseEsistente);
+    std::shared_ptr<Connection> conn = openForCompaction(source, key);
+    writeCheckedCopy(*conn, source, dst.absoluteFilePath());
+}
+
+void DBEngine::compactInPlace(const QString& path, const QString& work, const QString& backup, const QString& connect,
+                              const std::function<void(const char*)>& step) {
+    const QString key = passwordOf(connect);
+    std::shared_ptr<Connection> conn = openForCompaction(path, key);
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString copy = QFileInfo(work).absoluteFilePath();
+    const QString kept = QFileInfo(backup).absoluteFilePath();
+    const QString folder = QFileInfo(file).absolutePath();
+    if (QFileInfo(copy).absolutePath() != folder || QFileInfo(kept).absolutePath() != folder || copy == file || kept == file ||
+        copy == kept)
+        raise(jet::PercorsoNonValido, work);
+    // A work file left by a compaction that stopped is no database of anyone's.
+    removeCopy(copy);
+    writeCheckedCopy(*conn, path, copy, &step);
+    if (step) step("copia");
+
+    // The present file is kept under the backup's name before the copy takes
+    // its place: a link where the volume has them, else a copy.
+    if (QFileInfo::exists(kept) && !QFile::remove(kept)) {
+        removeCopy(copy);
+        raise(jet::FileNonApribile, backup);
+    }
+    const QByteArray fileName = QFile::encodeName(file), keptName = QFile::encodeName(kept);
+    if (::link(fileName.constData(), keptName.constData()) != 0) {
+        if (!QFile::copy(file, kept) || !syncPath(kept, false)) {
+            QFile::remove(kept);
+            removeCopy(copy);
+            raise(jet::ErroreDisco, backup);
+        }
+    }
+    if (!syncPath(folder, true)) {
+        removeCopy(copy);
+        raise(jet::ErroreDisco, folder);
+    }
+    if (step) step("riserva");
+
+    if (::rename(QFile::encodeName(copy).constData(), fileName.constData()) != 0) {
+        removeCopy(copy);
+        raise(jet::FileNonApribile, path);
+    }
+    syncOrRaise(folder, true);
+    if (step) step("sostituita");
+    conn.reset();
 }
 
 }  // namespace dao

@@ -100,6 +100,7 @@ void SSTab::check(int t) const {
 
 void SSTab::setTab(int t) {
     check(t);
+    if (!isTabVisible(t)) throw vb::Errore(vb::err::ValoreProprietaNonValido);
     setCurrentIndex(t);
 }
 
@@ -137,7 +138,10 @@ bool SSTab::tabVisible(int t) const {
 
 void SSTab::setTabVisible(int t, bool on) {
     check(t);
+    // The tab that comes to the front in place of a hidden one raises no Click.
+    QSignalBlocker quiet(this);
     QTabWidget::setTabVisible(t, on);
+    previous_ = currentIndex();
 }
 
 bool SSTab::tabEnabled(int t) const {
@@ -147,7 +151,11 @@ bool SSTab::tabEnabled(int t) const {
 
 void SSTab::setTabEnabled(int t, bool on) {
     check(t);
+    QSignalBlocker quiet(this);
+    const int front = currentIndex();
     QTabWidget::setTabEnabled(t, on);
+    if (currentIndex() != front && front >= 0) setCurrentIndex(front);  // the tab in front stays there
+    previous_ = currentIndex();
 }
 
 Picture SSTab::tabPicture(int t) const {

@@ -11,7 +11,11 @@
 // - SSTab: tabs counted from 0, each with a page that holds its controls
 //   (page(i)); controls on any page have the SSTab as their container.
 //   setTab() and the user's choice raise Click(previousTab) when the tab
-//   changes. A tab index outside 0..tabs()-1 raises 380.
+//   changes. A tab index outside 0..tabs()-1 raises 380, and so does setTab()
+//   on a hidden tab (nothing changes). Hiding the tab in front brings the
+//   next visible tab (else the one before) to the front without a Click;
+//   disabling it leaves it in front. A disabled tab can be brought to the
+//   front by code, not by the user.
 // - Picture: a picture loaded from a file (loadPicture: .ico, .gif, .bmp,
 //   .jpg, .png; a missing file raises 53, an unreadable one 481); pictures
 //   from the same load are the same picture (handle()).

@@ -37,6 +37,13 @@ QString Control::displayName() const {
     return name_ + QLatin1Char('(') + QString::number(index_) + QLatin1Char(')');
 }
 
+void Control::takeFocus() {
+    QWidget* w = widget();
+    if (!w || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+        throw vb::Errore(vb::err::ChiamataNonValida);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
 Form* Control::form() const {
     for (QObject* o = self_->parent(); o; o = o->parent())
         if (auto* f = dynamic_cast<Form*>(o)) return f;

@@ -25,9 +25,15 @@
 // - Focus moving from A to B within one window: A's Validate(cancel) when B
 //   causes validation (cancel keeps the focus on A, and the mouse press that
 //   tried to move it does not reach B); then A's LostFocus, then B's GotFocus.
-//   During A's LostFocus the window's activeControl() is already B. Focus
-//   leaving the window for a message box or another window raises nothing,
-//   and coming back to the same control raises nothing.
+//   During A's LostFocus the window's activeControl() is already B, also
+//   after a message box shown there. When A's LostFocus moves the focus
+//   elsewhere (back to A, or on), or a box it shows leaves it elsewhere, B
+//   gets no GotFocus and the click that moved the focus to B does not reach
+//   B. Focus leaving the window for a message box or another window raises
+//   nothing, and coming back to the same control raises nothing.
+// - takeFocus() is the language's SetFocus: it moves the focus at once, with
+//   the events above; on a control that cannot take it (disabled or hidden,
+//   itself or a container, or on a window not shown) it raises 5.
 //
 // Properties keep the control's own value: enabled() and visible() are the
 // control's flags, not whether a disabled frame or hidden tab shows it;
@@ -140,6 +146,8 @@ public:
     long heightTwips() const;
     void moveTwips(long left, long top, long width = -1, long height = -1);
 
+    void takeFocus();
+
     bool causesValidation() const { return causesValidation_; }
     void setCausesValidation(bool on) { causesValidation_ = on; }
 
@@ -215,6 +223,7 @@ namespace detail {
 // Focus bookkeeping of one window.
 struct FocusState {
     QPointer<QObject> focused;
+    QPointer<QObject> pending;  // receiving the focus while the one left runs LostFocus
     bool busy = false;
 };
 FocusState& focusStateOf(const Control* c);

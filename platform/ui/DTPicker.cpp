@@ -9,6 +9,12 @@
 
 namespace ui {
 
+namespace {
+// The date a picker without a check box shows as blank: one day before the
+// first date it accepts.
+const QDate kSenzaData(1600, 12, 31);
+}  // namespace
+
 DTPicker::DTPicker(QWidget* parent, bool checkBox) : QWidget(parent), Control(this, vbWindowBackground, vbWindowText) {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -26,7 +32,8 @@ DTPicker::DTPicker(QWidget* parent, bool checkBox) : QWidget(parent), Control(th
     edit_ = new QDateEdit(QDate::currentDate(), this);
     edit_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edit_->setCalendarPopup(true);
-    edit_->setMinimumDate(QDate(1601, 1, 1));
+    edit_->setMinimumDate(checkBox ? QDate(1601, 1, 1) : kSenzaData);
+    if (!checkBox) edit_->setSpecialValueText(QStringLiteral(" "));
     edit_->setMaximumDate(QDate(9999, 12, 31));
     lay->addWidget(edit_, 1);
     setFocusProxy(edit_);
@@ -40,6 +47,7 @@ QWidget* DTPicker::face() const { return edit_; }
 
 vb::Variant DTPicker::value() const {
     if (check_ && !check_->isChecked()) return vb::Variant::null();
+    if (!check_ && edit_->date() == kSenzaData) return vb::Variant::null();
     return vb::Variant(edit_->date());
 }
 
@@ -50,8 +58,9 @@ void DTPicker::setValue(const vb::Variant& v) {
         check_->setChecked(false);
         return;
     }
-    const QDate d = v.toQDate();
+    QDate d = v.toQDate();
     if (!d.isValid()) throw vb::Errore(vb::err::TipoNonCorrispondente);
+    if (d < QDate(1601, 1, 1)) d = QDate(1601, 1, 1);  // the earliest date a picker shows
     {
         QSignalBlocker quiet(edit_);
         edit_->setDate(d);
@@ -60,6 +69,14 @@ void DTPicker::setValue(const vb::Variant& v) {
         check_->setChecked(true);  // raises Change through the check box
     else
         changed();
+}
+
+void DTPicker::setEmpty() {
+    if (check_) {
+        check_->setChecked(false);
+        return;
+    }
+    edit_->setDate(kSenzaData);  // raises Change through dateChanged when it had a date
 }
 
 void DTPicker::changed() {

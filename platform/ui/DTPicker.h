@@ -6,6 +6,11 @@
 // one under the regional settings ("31/12/2024"); Null, Empty or "" clear a
 // picker with a check box and raise 380 on one without. A value that is no
 // date raises 13. Change fires when the value changes, by the user or code.
+//
+// setEmpty() shows the picker without a date, also one without a check box
+// (which the language cannot clear): its text is blank and value() is Null
+// until code sets a date or the user chooses one. A picker with a check box
+// is unticked instead.
 
 #include "platform/ui/Control.h"
 
@@ -25,6 +30,8 @@ public:
     vb::Variant value() const;
     void setValue(const vb::Variant& v);
     bool checkBox() const { return check_ != nullptr; }
+    void setEmpty();
+    bool isEmpty() const { return value().isNull(); }
 
     QDateEdit* editor() const { return edit_; }
 

@@ -288,8 +288,7 @@ void EventHub::focusChanged(QWidget* now) {
         }
         if (cancel) {
             // The focus stays where it was; the click that tried to move it is void.
-            blocked_ = c->object();
-            QTimer::singleShot(0, this, [this] { blocked_ = nullptr; });
+            voidClick(c);
             st.busy = true;
             prev->widget()->setFocus(Qt::OtherFocusReason);
             st.busy = false;
@@ -302,11 +301,31 @@ void EventHub::focusChanged(QWidget* now) {
         }
     }
     st.focused = nullptr;
-    if (prev && prev->onLostFocus) prev->onLostFocus();
-    if (st.focused) return;  // a handler moved the focus on, and that move is settled
-    if (controlOf(QApplication::focusWidget()) != c) return;
+    if (prev && prev->onLostFocus) {
+        // The window can still tell which control receives the focus, also
+        // after a message box shown in the handler.
+        QPointer<QObject> pendingBefore = st.pending;
+        st.pending = c->object();
+        prev->onLostFocus();
+        st.pending = pendingBefore;
+    }
+    if (st.focused) {
+        // A handler moved the focus, and that move is settled; a click aimed
+        // at c is lost unless the focus came to c after all.
+        if (st.focused != c->object()) voidClick(c);
+        return;
+    }
+    if (controlOf(QApplication::focusWidget()) != c) {
+        voidClick(c);
+        return;
+    }
     st.focused = c->object();
     if (c->onGotFocus) c->onGotFocus();
+}
+
+void EventHub::voidClick(Control* c) {
+    blocked_ = c->object();
+    QTimer::singleShot(0, this, [this] { blocked_ = nullptr; });
 }
 
 }  // namespace ui

@@ -34,6 +34,9 @@ private:
     bool keyRelease(Control* c, QKeyEvent* e);
     bool mouse(QObject* o, Control* c, QEvent* e);
     void focusChanged(QWidget* now);
+    // The mouse press and release that moved the focus towards c do not
+    // reach it.
+    void voidClick(Control* c);
 
     const QKeyEvent* passThrough_ = nullptr;
     QPointer<QObject> blocked_;

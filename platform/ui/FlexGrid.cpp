@@ -663,6 +663,13 @@ bool FlexGrid::mouseFirst(QObject* o, QMouseEvent* e) {
     return true;
 }
 
+void FlexGrid::focusInEvent(QFocusEvent* e) {
+    syncing_ = true;
+    QTableView::focusInEvent(e);
+    syncing_ = false;
+    syncView();
+}
+
 bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||

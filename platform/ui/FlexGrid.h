@@ -26,7 +26,8 @@
 //   the pointer at the last mouse event (-1 outside the cells). A press of
 //   the left button makes the pressed cell current (SelChange) before
 //   MouseDown is raised, so a pop-up menu opened there acts on that row;
-//   the other buttons leave the current cell where it is.
+//   the other buttons leave the current cell where it is. Getting the focus
+//   (by the Tab key or a click) does not move the current cell.
 // - Errors: a cell outside the grid 381; a row or column out of range for
 //   row/col/rowSel/colSel 30009/30010; bad property values 380.
 
@@ -122,6 +123,9 @@ protected:
     bool clicksOnRelease() const override { return true; }
     bool mouseFirst(QObject* o, QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Getting the focus moves nothing: Qt would make the first cell current
+    // when the current one is a fixed cell.
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void checkCell(int row, int col) const;

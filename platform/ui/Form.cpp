@@ -380,6 +380,7 @@ Control* Form::activeControl() const {
         Control* c = controlOf(fw);
         if (c && c->form() == this) return c;
     }
+    if (focus_.pending) return dynamic_cast<Control*>(focus_.pending.data());
     return focus_.focused ? dynamic_cast<Control*>(focus_.focused.data()) : nullptr;
 }
 

@@ -85,27 +85,30 @@ void ComboBox::removeItem(int index) {
     if (index < 0 || index >= count()) throw vb::Errore(vb::err::ChiamataNonValida);
     const bool wasChosen = index == currentIndex();
     {
+        // Removing the chosen item leaves the edit line as it was, raising
+        // neither Click nor Change.
         QSignalBlocker quiet(this);
+        const bool edit = style_ != vbComboDropDownList;
+        QSignalBlocker quietLine(edit ? static_cast<QObject*>(lineEdit()) : nullptr);
+        const QString t = edit ? lineEdit()->text() : QString();
         QComboBox::removeItem(index);
         if (wasChosen) setCurrentIndex(-1);
+        if (edit) lineEdit()->setText(t);
     }
-    if (style_ == vbComboDropDownList) textShownChanged(true);
+    lastText_ = text();
 }
 
 void ComboBox::clear() {
     {
+        // Clearing empties the list and the edit line, raising no Change.
         QSignalBlocker quiet(this);
-        if (style_ == vbComboDropDownList) {
-            QComboBox::clear();
-        } else {
-            // Clearing the list keeps the edit line, as on Windows.
-            const QString t = lineEdit()->text();
-            QComboBox::clear();
-            lineEdit()->setText(t);
-        }
+        const bool edit = style_ != vbComboDropDownList;
+        QSignalBlocker quietLine(edit ? static_cast<QObject*>(lineEdit()) : nullptr);
+        QComboBox::clear();
+        if (edit) lineEdit()->clear();
     }
     newIndex_ = -1;
-    if (style_ == vbComboDropDownList) textShownChanged(true);
+    lastText_ = text();
 }
 
 QString ComboBox::list(int index) const {
@@ -126,6 +129,24 @@ int ComboBox::listIndex() const {
 
 void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= count()) throw vb::Errore(vb::err::ValoreProprietaNonValido);
+    const bool edit = style_ != vbComboDropDownList;
+    if (index == -1 && edit) {
+        // No choice empties the edit line, also when nothing was chosen; the
+        // line rewritten by a choice raises no Change.
+        const bool wasChosen = listIndex() >= 0;
+        {
+            QSignalBlocker quiet(this);
+            QSignalBlocker quietLine(lineEdit());
+            setCurrentIndex(-1);
+            lineEdit()->clear();
+        }
+        lastText_ = QString();
+        if (wasChosen) {
+            QScopedValueRollback<bool> byCode(byCode_, true);
+            choiceChanged(true);
+        }
+        return;
+    }
     if (index == listIndex()) return;
     // The Click handler may raise: the flag comes back whatever happens.
     QScopedValueRollback<bool> byCode(byCode_, true);

@@ -10,7 +10,11 @@
 //   raises error 383. Style vbComboDropDown (0): an edit line; Change fires
 //   when its text changes by typing or by setText (not when a choice from
 //   the list rewrites it); while the line differs from the chosen item,
-//   listIndex() is -1.
+//   listIndex() is -1. setListIndex(-1) empties the line, also when nothing
+//   was chosen (Click only when an item was chosen).
+// - clear() empties the list and, in style 0, the edit line; removeItem() of
+//   the chosen item leaves nothing chosen and the edit line as it was.
+//   Neither raises Click or Change.
 // - sorted: addItem without an index keeps the items in alphabetical order
 //   without regard to case; newIndex() is where the last item went.
 // - Errors: a list index outside -1..listCount-1 raises 380; item data of a

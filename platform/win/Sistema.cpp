@@ -8,7 +8,15 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -56,6 +64,54 @@ InstanceLock::InstanceLock(const QString& name) {
 
 InstanceLock::~InstanceLock() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+namespace {
+
+// The signal handler only writes the signal's number into a socket; the event
+// loop reads it and runs the handler.
+int richiestaFd[2] = {-1, -1};
+
+std::function<void(int)>& gestoreRichiesta() {
+    static std::function<void(int)> f;
+    return f;
+}
+
+extern "C" void segnaleRicevuto(int segnale) {
+    const unsigned char b = static_cast<unsigned char>(segnale);
+    const int salvato = errno;
+    [[maybe_unused]] const ssize_t n = ::write(richiestaFd[1], &b, 1);
+    errno = salvato;
+}
+
+}  // namespace
+
+void onStopRequest(std::function<void(int signal)> handler) {
+    gestoreRichiesta() = std::move(handler);
+    static QPointer<QSocketNotifier> avviso;
+    if (!gestoreRichiesta()) {
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
+        delete avviso;
+        return;
+    }
+    if (avviso) return;
+    if (richiestaFd[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, richiestaFd) != 0) return;
+        ::fcntl(richiestaFd[1], F_SETFL, O_NONBLOCK);
+    }
+    avviso = new QSocketNotifier(richiestaFd[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(avviso, &QSocketNotifier::activated, [] {
+        unsigned char b = 0;
+        if (::read(richiestaFd[0], &b, 1) != 1) return;
+        if (gestoreRichiesta()) gestoreRichiesta()(b);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = segnaleRicevuto;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);
 }
 
 bool hasDefaultRoute(const QByteArray& ipv4Routes, const QByteArray& ipv6Routes) {

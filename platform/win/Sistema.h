@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace win {
 
 // The computer's name as Windows gives it: the host name up to its first
@@ -26,6 +28,16 @@ public:
 private:
     int fd_ = -1;
 };
+
+// The system's request that the program stop, which Windows gives its
+// windows as the end of the session: SIGTERM (a shutdown, the end of the
+// desktop session, a kill) and SIGHUP (the terminal or session that started
+// the program went away). After onStopRequest such a request no longer ends
+// the process at once: handler runs on the event loop of the running
+// QCoreApplication, with the signal's number, once per request, and the
+// program ends itself. A later call replaces the handler; an empty one gives
+// the signals back their default (the process ends).
+void onStopRequest(std::function<void(int signal)> handler);
 
 // The program's own version, the same for every deliverable of the build:
 // 6, 95, 9 reads "06.95.09" where the program writes two digits per number.

@@ -88,6 +88,26 @@ TEST_F(Conversione, SmallerSizeThanAValueLeavesTheColumnAsItWas) {
     EXPECT_EQ(note(), kNote);
 }
 
+// What a conversion stopped half way by an older program leaves: the values
+// in Noteold, and Note missing, empty or already filled. The next run puts
+// the values back in Note, at the new size, and drops the copy.
+class ConversioneInterrotta : public Conversione, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConversioneInterrotta, TheNextRunFinishesIt) {
+    campo("Note").setName(QStringLiteral("Noteold"));
+    if (GetParam() >= 1) {
+        tabella->fields().append(tabella->createField(QStringLiteral("Note"), dao::dbText, 100));
+        if (GetParam() == 2) base.run(QStringLiteral("UPDATE T SET Note = Noteold"));
+    }
+    Conversioni::ConvertiCampo(base.handle(), QStringLiteral("T"), QStringLiteral("Note"), QStringLiteral("testo"),
+                               100);
+    EXPECT_EQ(campo("Note").size(), 100);
+    EXPECT_EQ(note(), kNote);
+    EXPECT_FALSE(colonne().contains(QStringLiteral("Noteold"), Qt::CaseInsensitive));
+}
+
+INSTANTIATE_TEST_SUITE_P(Passi, ConversioneInterrotta, ::testing::Values(0, 1, 2));
+
 TEST_F(Conversione, ZeroLengthForOneColumnOrEveryTextColumn) {
     Conversioni::ConsentiLunghezzaZero(base.handle(), QStringLiteral("T"), QStringLiteral("note"));
     EXPECT_FALSE(campo("Note").allowZeroLength()) << "the name is compared exactly";

@@ -175,6 +175,31 @@ TEST_F(Eliminazioni, FormFailureLeavesItsChildRows) {
     EXPECT_EQ(righe(), prima);
 }
 
+// A filing whose forms the catalogue does not know (an outside component's
+// form, a code from elsewhere) or whose form row has no key still goes whole.
+TEST_F(Eliminazioni, FormsUnknownToTheCatalogueDoNotStopTheFiling) {
+    esegui(QStringLiteral(
+        "CREATE TABLE DIA_Modello_A (IDDIA_Modello_A LONG CONSTRAINT PrimaryKey PRIMARY KEY, nota TEXT(20));"
+        "INSERT INTO DIA_Modello_A VALUES (7, 'della pratica');"
+        "INSERT INTO DIA_Modello_A VALUES (8, 'di un altra');"
+        "INSERT INTO DIA_TipoAttivita (IDTipoAttivita, IDDIA_Modello_A) VALUES (1, 7);"
+        "INSERT INTO DIA_TipoAttivita (IDTipoAttivita, IDDIA_Modello_A) VALUES (2, 8);"
+        "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, codiceModulo) "
+        "VALUES (10, 7, 7, 0, 'D0');"
+        "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, codiceModulo) "
+        "VALUES (10, 8, 9, 0, 'Z9');"
+        "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, codiceModulo) "
+        "VALUES (10, 9, NULL, NULL, NULL)"));
+    EXPECT_TRUE(commonDB::EliminaPratica(db, 10, false));
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("DIA_Modello_A"), QStringLiteral("IDDIA_Modello_A = 7")), 0);
+    EXPECT_EQ(conta(QStringLiteral("DIA_TipoAttivita"), QStringLiteral("IDDIA_Modello_A = 7")), 0);
+    EXPECT_EQ(conta(QStringLiteral("DIA_Modello_A")), 1);
+    EXPECT_EQ(conta(QStringLiteral("DIA_TipoAttivita")), 1);
+    esegui(QStringLiteral("DROP TABLE DIA_Modello_A; DELETE * FROM DIA_TipoAttivita"));
+    restaSoloLaPratica11();
+}
+
 class DettagliS6 : public Eliminazioni, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DettagliS6, PeopleOfTransfersGoBeforeTheTransfers) {

@@ -154,6 +154,65 @@ INSTANTIATE_TEST_SUITE_P(Colonne, TabelleVersione,
                                            TabellaVersione{"id LONG PRIMARY KEY, versione TEXT(10), nomeApplicazione TEXT(50), note TEXT(50)",
                                                            "nuova"}));
 
+// A release whose second statement fails: the error reaches the start, and
+// the database stays as it was before the release, start after start.
+TEST_F(Versione, AFailingStatementUndoesItsWholeReleaseAtEveryStart) {
+    p.aggiungiPratica(1, "2");
+    p.esegui("UPDATE PRATICHE SET Annotazioni = 'a'");
+    p.creaAggiornamento(
+        "UPDATE VERSIONE SET Versione = '700';"
+        "UPDATE VersioneSPECIFICHE SET Versione = '660', VersioneU3T = '660';"
+        "INSERT INTO Tabella_AddDelColonna (Nome_Tab, Nome_Campo, Tipo, dimens, vuoto, operaz, Ordine_Esecuzione) VALUES "
+        "('PRATICHE', 'Aggiunta', 'testo', 10, True, 'AC', 1);"
+        "INSERT INTO QueryDaLanciare (IndexOrder, SQLQuery) VALUES (1, 'UPDATE PRATICHE SET Annotazioni = Annotazioni || ''x''');"
+        "INSERT INTO QueryDaLanciare (IndexOrder, SQLQuery) VALUES (2, 'UPDATE TABELLA_CHE_NON_CE SET a = 1');");
+    for (int avvio = 0; avvio < 2; ++avvio) {
+        globali().percorsoDB = ConnessioneBaseDati::percorsoStandard();
+        ASSERT_TRUE(ConnessioneBaseDati::ApriBaseDati(false));
+        EXPECT_EQ(prova::errore([] { AggiornamentoBaseDati::ControllaVersioneDB(); }), 3078) << "start " << avvio;
+        ConnessioneBaseDati::ChiudiBaseDati(false);
+        EXPECT_EQ(p.valore("SELECT Annotazioni FROM PRATICHE"), "a") << "start " << avvio;
+        EXPECT_EQ(versioni(), "1:610 2:696");
+        EXPECT_EQ(p.valore("SELECT Count(*) FROM versioneSPECIFICHE"), "1");
+        EXPECT_EQ(p.aperto()->tableDefs()["PRATICHE"]->fields().indexOf("Aggiunta"), -1);
+        p.chiudi();
+    }
+}
+
+// A shipped table whose new content cannot be written keeps its old rows,
+// and the release is not recorded: rows replaced in place (0), or the table
+// copied again whole (1).
+class RinnovoFallito : public Versione, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RinnovoFallito, KeepsTheOldRowsAndTheVersion) {
+    p.esegui("CREATE TABLE TABELLA_CORTA (CODICE TEXT(2) CONSTRAINT primaryKey PRIMARY KEY, DESCRIZIONE TEXT(20));"
+             "INSERT INTO TABELLA_CORTA (CODICE, DESCRIZIONE) VALUES ('A', 'vecchia')");
+    p.chiudi();
+    if (GetParam() == 0) {
+        p.creaAggiornamento("UPDATE VERSIONE SET Versione = '700';"
+                            "CREATE TABLE TABELLA_CORTA (CODICE TEXT(5) CONSTRAINT primaryKey PRIMARY KEY, DESCRIZIONE TEXT(20));"
+                            "INSERT INTO TABELLA_CORTA (CODICE, DESCRIZIONE) VALUES ('B', 'nuova');"
+                            "INSERT INTO TABELLA_CORTA (CODICE, DESCRIZIONE) VALUES ('LUNGO', 'nuova')");
+    } else {
+        // A column whose name no table statement can hold: the copy fails after the drop.
+        p.creaAggiornamento("UPDATE VERSIONE SET Versione = '700';"
+                            "INSERT INTO Drop_Table (TABELLA, Database) VALUES ('TABELLA_CORTA', 'Zelvo.Mdb')");
+        dao::DatabasePtr a = p.apri("dbAggiorna61.mdb");
+        dao::TableDefPtr t = a->createTableDef("TABELLA_CORTA");
+        t->fields().append(t->createField("nome]strano", dao::dbText, 10));
+        a->tableDefs().append(t);
+        a->close();
+    }
+    boxes->answer(ui::vbOK, "Impossibile aggiornare la tabella TABELLA_CORTA:");
+    EXPECT_FALSE(controlla());
+    EXPECT_EQ(boxes->shown().at(0).request.buttons, ui::vbCritical);
+    EXPECT_EQ(p.valore("SELECT CODICE || '/' || DESCRIZIONE FROM TABELLA_CORTA"), "A/vecchia");
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM TABELLA_CORTA"), "1");
+    EXPECT_EQ(versioni(), "1:610 2:696");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, RinnovoFallito, ::testing::Values(0, 1));
+
 TEST_F(Versione, AMissingUpgradeDatabaseReachesTheCaller) {
     QFile::remove(p.percorso("dbAggiorna61.mdb"));
     globali().percorsoDB = ConnessioneBaseDati::percorsoStandard();

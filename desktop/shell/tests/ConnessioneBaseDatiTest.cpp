@@ -159,6 +159,31 @@ TEST_F(Connessione, ADatabaseThatDoesNotOpenIsReportedWithTheEnginesError) {
     EXPECT_EQ(boxes->shown()[0].request.buttons, ui::vbCritical);
 }
 
+// What a stopped compaction of an older program may leave: the database moved
+// to its ".bak" name (0), or a damaged database beside a whole ".bak" copy
+// (1). The start puts the copy back and goes on.
+class CopiaRimasta : public Connessione, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CopiaRimasta, TheStartPutsTheLastWholeCopyBack) {
+    p.aggiungiPratica(7, "2");
+    p.chiudi();
+    const QString db = p.percorso("db/zelvo.mdb");
+    if (GetParam() == 0) {
+        ASSERT_TRUE(QFile::rename(db, db + ".bak"));
+    } else {
+        ASSERT_TRUE(QFile::copy(db, db + ".bak"));
+        QFile f(db);
+        ASSERT_TRUE(f.resize(3000));
+    }
+    EXPECT_EQ(ConnessioneBaseDati::PreparaAmbiente(kInterattivo), "");
+    ASSERT_NE(g.dbZelvo, nullptr);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE IDPratica = 7"), "1");
+    EXPECT_FALSE(QFile::exists(db + ".bak"));
+    EXPECT_EQ(QFile::exists(db + ".danneggiato"), GetParam() == 1) << "a damaged file is set aside, not deleted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CopiaRimasta, ::testing::Values(0, 1));
+
 struct CasoEdizione {
     const char* eseguibile;
     const char* zelvoplus;  // "" for no row

@@ -197,6 +197,8 @@ TEST_F(Richiesta, OnlyTheFilledRowsAreShownAndTheCodeIsTheOneWritten) {
         EXPECT_TRUE(f.opt1(0).value());
         EXPECT_FALSE(f.opt1(1).visible());
         EXPECT_FALSE(f.opt1(2).visible());
+        EXPECT_EQ(f.cmd1(0).fontName(), "Tahoma");
+        EXPECT_TRUE(f.cmd1(1).fontBold());
         f.cmd1(0).click();
     });
     EXPECT_EQ(risposta, 7);

@@ -37,6 +37,12 @@ TEST_F(Principale, TheMenusAreAsDesignedOnceLoaded) {
     EXPECT_EQ(w->mnuFunzioniRete(0).caption(), "-");
     EXPECT_FALSE(w->voce("mnuFirma").enabled()) << "no signing application";
     EXPECT_TRUE(w->voce("mnuVarnisol").enabled());
+    // The pictures of the form windows' tab marks.
+    ui::ImageList* immagini = dynamic_cast<ui::ImageList*>(w->control(QStringLiteral("ImageList1"), -1));
+    ASSERT_NE(immagini, nullptr);
+    EXPECT_EQ(immagini->count(), 9);
+    EXPECT_EQ(immagini->indexOf(vb::Variant("WarningYellow")), 2);
+    EXPECT_FALSE(immagini->picture(vb::Variant(7)) == immagini->picture(vb::Variant(1))) << "two red triangles, two pictures";
 }
 
 TEST_F(Principale, TheProfileDecidesTheTickAndTheSigningItem) {

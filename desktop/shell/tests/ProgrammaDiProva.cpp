@@ -8,6 +8,7 @@
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "platform/com/Registro.h"
 #include "platform/win/Profili.h"
+#include "platform/win/Sistema.h"
 #include "tests/support/FreshDatabase.h"
 
 #include <QDir>
@@ -63,6 +64,7 @@ ProgrammaDiProva::~ProgrammaDiProva() {
     Avvio::impostaTerminaProgramma({});
     Tesko::impostaServiziProgramma({});
     Avvio::rilasciaIstanza();
+    win::onStopRequest({});
     Edizione::impostaNomeEseguibile(QString());
 }
 

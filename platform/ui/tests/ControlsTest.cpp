@@ -105,7 +105,7 @@ TEST_F(Lists, AnEditedLineIsNoChoice) {
     EXPECT_EQ(cmb.text().toStdString(), "RIETI");
     cmb.clear();
     EXPECT_EQ(cmb.listCount(), 0);
-    EXPECT_EQ(cmb.text().toStdString(), "RIETI");
+    EXPECT_EQ(cmb.text().toStdString(), "") << "clearing empties the edit line, as the Windows control does";
 }
 
 TEST_F(Lists, ListBoxChoiceAndMultipleSelection) {

@@ -1,9 +1,12 @@
 // Event order of the controls: which handlers run, and in what order, when
 // code or the user changes a value.
 
+#include "tests/support/ErrorOf.h"
 #include "tests/support/UiTest.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -24,6 +27,9 @@ struct EventWindow : Form {
     OptionButton* optB;
     TextBox* txtInner;
     ListBox* lst;
+    CommandButton* cmdOk;
+    FlexGrid* grd;
+    SSTab* tab;
 
     EventWindow() : Form(QStringLiteral("frmEventi")) {
         auto* lay = new QVBoxLayout(body());
@@ -53,7 +59,14 @@ struct EventWindow : Form {
         lst = new ListBox(body());
         lst->setName(QStringLiteral("lst"));
         for (const char* s : {"uno", "due", "tre"}) lst->addItem(QString::fromLatin1(s));
-        for (QWidget* w : std::initializer_list<QWidget*>{cmb, cmbEdit, chk, fraA, fraB, lst}) lay->addWidget(w);
+        cmdOk = new CommandButton(body(), QStringLiteral("Ok"));
+        cmdOk->setName(QStringLiteral("cmdOk"));
+        grd = new FlexGrid(body(), 3, 3);
+        grd->setName(QStringLiteral("grd"));
+        tab = new SSTab(body(), 3);
+        tab->setName(QStringLiteral("tab"));
+        for (QWidget* w : std::initializer_list<QWidget*>{cmb, cmbEdit, chk, fraA, fraB, lst, cmdOk, grd, tab})
+            lay->addWidget(w);
 
         txt.handle(&TextBox::onChange, [this](int i) { log << QStringLiteral("txt(%1).Change").arg(i); });
         txt.handle(&TextBox::onKeyPress, [this](int i, int& k) { log << QStringLiteral("txt(%1).KeyPress(%2)").arg(i).arg(k); });
@@ -67,12 +80,33 @@ struct EventWindow : Form {
         note(lst);
         chk->onClick = [this] { log << QStringLiteral("chk.Click"); };
         optB->onClick = [this] { log << QStringLiteral("optB.Click"); };
+        cmdOk->onClick = [this] { log << QStringLiteral("cmdOk.Click"); };
+        cmdOk->onGotFocus = [this] { log << QStringLiteral("cmdOk.GotFocus"); };
+        grd->onSelChange = [this] { log << QStringLiteral("grd.SelChange"); };
+        tab->onClick = [this](int before) { log << QStringLiteral("tab.Click(%1)").arg(before); };
     }
+
+    void noteText(ComboBox* c) { log << c->name() + QStringLiteral(".text=\"") + c->text() + QLatin1Char('"'); }
 
     template <class C>
     void note(C* c) {
         c->onClick = [this, c] { log << c->name() + QStringLiteral(".Click"); };
         if constexpr (requires { c->onChange; }) c->onChange = [this, c] { log << c->name() + QStringLiteral(".Change"); };
+    }
+};
+
+// A message box that takes the focus to a window of its own, as a real one
+// does, and closes without giving it back.
+class FocusTakingBox : public MessageBoxService {
+public:
+    int show(const MessageBoxRequest&) override {
+        auto* box = new QLineEdit;
+        box->show();
+        QApplication::setActiveWindow(box);
+        box->setFocus();
+        QCoreApplication::processEvents();
+        delete box;
+        return vbOK;
     }
 };
 
@@ -181,6 +215,100 @@ const EventCase kEventCases[] = {
          w.opt(1).setValue(true);
      },
      {"Opt(1).Click"}},
+    {"ClearingAnEditableComboRaisesNothing",
+     [](EventWindow& w) {
+         w.cmbEdit->setListIndex(1);
+         w.cmbEdit->clear();
+         w.noteText(w.cmbEdit);
+     },
+     {"cmbEdit.Click", "cmbEdit.text=\"\""}},
+    {"RemovingTheChosenItemRaisesNothing",
+     [](EventWindow& w) {
+         w.cmbEdit->setListIndex(0);
+         w.cmbEdit->removeItem(0);
+         w.noteText(w.cmbEdit);
+         w.cmb->setListIndex(0);
+         w.cmb->removeItem(0);
+         w.log << QStringLiteral("cmb.ListIndex=%1").arg(w.cmb->listIndex());
+     },
+     {"cmbEdit.Click", "cmbEdit.text=\"ROMA [RM]\"", "cmb.Click", "cmb.ListIndex=-1"}},
+    {"NoChoiceEmptiesTheEditLineWhateverItHeld",
+     [](EventWindow& w) {
+         w.cmbEdit->setText(QStringLiteral("AB"));
+         w.cmbEdit->setListIndex(-1);
+         w.noteText(w.cmbEdit);
+         w.cmbEdit->setListIndex(2);
+         w.cmbEdit->setListIndex(-1);
+         w.noteText(w.cmbEdit);
+     },
+     {"cmbEdit.Change", "cmbEdit.text=\"\"", "cmbEdit.Click", "cmbEdit.Click", "cmbEdit.text=\"\""}},
+    {"AClickIsLostWhenLostFocusTakesTheFocusBack",
+     [](EventWindow& w) {
+         uitest::focus(w.txt(0).editor());
+         w.txt(0).setText(QStringLiteral("AB"));
+         w.txt(0).onLostFocus = [&w] {
+             w.log << QStringLiteral("txt(0).LostFocus");
+             w.txt(0).setText(QString());
+             w.txt(0).takeFocus();
+         };
+         w.log.clear();
+         QTest::mouseClick(w.cmdOk, Qt::LeftButton);
+         w.txt(0).onLostFocus = nullptr;
+     },
+     {"txt(0).LostFocus", "txt(0).Change"}},
+    {"TheControlReceivingTheFocusIsKnownAfterABoxInLostFocus",
+     [](EventWindow& w) {
+         uitest::focus(w.txt(0).editor());
+         w.txt(0).onLostFocus = [&w] {
+             setMessageBoxService(std::make_shared<FocusTakingBox>());
+             msgBox(QStringLiteral("Codice non corretto"));
+             Control* c = w.activeControl();
+             w.log << QStringLiteral("active=") + (c ? c->displayName() : QStringLiteral("none"));
+         };
+         w.log.clear();
+         uitest::focus(w.txt(2).editor());
+         w.txt(0).onLostFocus = nullptr;
+     },
+     {"active=txt(2)"}},
+    {"TabbingIntoAGridOnItsHeaderMovesNothing",
+     [](EventWindow& w) {
+         w.grd->setRow(0);
+         uitest::focus(w.grd);
+         w.log << QStringLiteral("grd.Row=%1").arg(w.grd->row());
+     },
+     {"grd.Row=0"}},
+    {"HidingTheTabInFrontRaisesNoClick",
+     [](EventWindow& w) {
+         w.tab->setTab(1);
+         w.tab->setTabVisible(1, false);
+         w.log << QStringLiteral("tab.Tab=%1").arg(w.tab->tab());
+         w.tab->setTab(0);
+     },
+     {"tab.Click(0)", "tab.Tab=2", "tab.Click(2)"}},
+    {"DisablingTheTabInFrontKeepsItInFront",
+     [](EventWindow& w) {
+         w.tab->setTab(1);
+         w.tab->setTabEnabled(1, false);
+         w.log << QStringLiteral("tab.Tab=%1").arg(w.tab->tab());
+     },
+     {"tab.Click(0)", "tab.Tab=1"}},
+    {"ATabThatIsHiddenCannotBeBroughtToTheFront",
+     [](EventWindow& w) {
+         w.tab->setTabVisible(2, false);
+         w.log << QStringLiteral("error=%1").arg(testsupport::errorOf([&w] { w.tab->setTab(2); }));
+         w.log << QStringLiteral("tab.Tab=%1").arg(w.tab->tab());
+     },
+     {"error=380", "tab.Tab=0"}},
+    {"SetFocusOnADisabledOrHiddenControlRaises5",
+     [](EventWindow& w) {
+         w.txt(5).setEnabled(false);
+         w.log << QStringLiteral("disabled=%1").arg(testsupport::errorOf([&w] { w.txt(5).takeFocus(); }));
+         w.txt(5).setEnabled(true);
+         w.fraA->setVisible(false);
+         w.log << QStringLiteral("hidden=%1").arg(testsupport::errorOf([&w] { w.txtInner->takeFocus(); }));
+         w.log << QStringLiteral("shown=%1").arg(testsupport::errorOf([&w] { w.txt(5).takeFocus(); }));
+     },
+     {"disabled=5", "hidden=5", "shown=0"}},
     {"KeyPreviewKeyDownComesFirst",
      [](EventWindow& w) {
          w.setKeyPreview(true);

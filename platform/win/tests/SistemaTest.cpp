@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QList>
 #include <QUuid>
 
 #include <ostream>
@@ -58,6 +60,23 @@ TEST(InstanceLock, DiesWithItsProcess) {
     EXPECT_TRUE(win::InstanceLock(name).acquired());
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// A stop request waits for the event loop instead of ending the process.
+TEST(StopRequest, RunsTheHandlerOnTheEventLoop) {
+    int argc = 1;
+    char nome[] = "prova";
+    char* argv[] = {nome, nullptr};
+    QCoreApplication app(argc, argv);
+    QList<int> ricevuti;
+    win::onStopRequest([&](int segnale) { ricevuti << segnale; });
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_EQ(std::raise(SIGHUP), 0);
+    EXPECT_TRUE(ricevuti.isEmpty()) << "not inside the signal handler";
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ricevuti, (QList<int>{SIGTERM, SIGHUP}));
+    win::onStopRequest({});
 }
 
 TEST(ProgramVersion, FromTheProjectVersion) {

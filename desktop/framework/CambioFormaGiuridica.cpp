@@ -1,0 +1,89 @@
+// The panel states of a module after a change of the company's legal form.
+
+#include "desktop/common/Globali.h"
+#include "automation/services/clsDatabase.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/RegoleRiquadri.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+
+namespace GestioneRiquadri {
+
+void ConfrontaListeRiquadri(const ListaRiquadri& vecchia, ListaRiquadri& nuova, QString& messaggio,
+                            const QString& modello) {
+    auto riga = [&messaggio](const QString& testo) {
+        if (!messaggio.isEmpty()) messaggio += QLatin1Char('\r');
+        messaggio += testo;
+    };
+    for (const InfoRiquadro& v : vecchia) {
+        const int i = TrovaRiquadro(nuova, v.idRiquadro);
+        if (i < 0) {
+            riga(QStringLiteral("Il Riquadro ") + QString::number(v.idRiquadro) + QStringLiteral(" Inatteso nel Modello ") +
+                 modello + QStringLiteral(", il Riquadro non verrà gestito."));
+            continue;
+        }
+        if (!v.inizializzata) continue;
+        InfoRiquadro& n = nuova[static_cast<size_t>(i)];
+        if (n.vietato) {
+            n.daCompilare = true;
+            n.errato = true;
+            n.inizializzata = true;
+            riga(QStringLiteral("Il Riquadro ") + QString::number(v.idRiquadro) +
+                 QStringLiteral(" è inizializzato! Rischio di perdita di dati."));
+        } else {
+            n.inizializzata = true;
+            n.daCompilare = true;
+        }
+    }
+}
+
+bool VerificaCambioFormaGiuridica(const QString& codiceModuloBase, long idPratica, const QString& codiceModulo,
+                                  const QString& formaGiuridica) {
+    dao::Database& db = *globali().dbZelvo;
+    long idModulo = 0;
+    {
+        auto rs = db.openRecordset(
+            QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND CodiceModulo = ?"),
+            dao::Params{vb::Variant(idPratica), codiceModulo}, dao::dbOpenSnapshot);
+        if (rs->eof()) return true;
+        idModulo = rs->value(QStringLiteral("IDModulo")).toLong();
+        // A missing rule set is reported here, before the transaction.
+        newZelvoDll3::EstraiCodiceControllo(globali().dbZelvo, *rs, true);
+    }
+    const QString modello = codiceModuloBase == QLatin1String("4") ? QStringLiteral("S2") : QString();
+    const QString etichetta = codiceModulo == QLatin1String("S") ? QStringLiteral("Intercalare S") : QString();
+
+    // The rebuild, the comparison and the write-back are one transaction: a
+    // refusal or an error gives the old rows back as they were.
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    QString messaggio;
+    ws->beginTrans();
+    try {
+        ListaRiquadri vecchia;
+        LeggiStatiRiquadri(idPratica, idModulo, codiceModulo, vecchia);
+        EliminaRiquadriModulo(idPratica, idModulo, codiceModulo);
+        RegoleRiquadri::creaListaRiquadri(idPratica, idModulo, codiceModulo, QStringLiteral("N"), false,
+                                          codiceModuloBase, formaGiuridica, false);
+        ListaRiquadri nuova;
+        LeggiStatiRiquadri(idPratica, idModulo, codiceModulo, nuova);
+        ConfrontaListeRiquadri(vecchia, nuova, messaggio, modello);
+        if (messaggio.isEmpty()) {
+            ScriviStatiRiquadri(idPratica, idModulo, codiceModulo, nuova);
+            ws->commitTrans();
+            return true;
+        }
+        ws->rollback();
+    } catch (...) {
+        try {
+            ws->rollback();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    ui::msgBox(QStringLiteral("La Forma giuridica scelta è incompatibile con l'attuale configurazione del modello ") +
+                   etichetta + QStringLiteral(".\r") + messaggio + QStringLiteral("\rCambio Forma giuridica annullato!"),
+               ui::vbInformation, QStringLiteral("È stata modificata la forma giuridica!"));
+    return false;
+}
+
+}  // namespace GestioneRiquadri

@@ -1,0 +1,602 @@
+#include "desktop/framework/FormModulo.h"
+
+#include "desktop/common/Errori.h"
+#include "desktop/common/Globali.h"
+#include "desktop/common/Stringa.h"
+#include "desktop/common/commonCombo.h"
+#include "desktop/common/commonContenitori.h"
+#include "desktop/framework/InterfaceAdapters.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/funzioniGUIEsiti.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+// Adds f after the handler already in slot.
+template <class... A, class F>
+void dopoGestore(std::function<void(A...)>& slot, F f) {
+    std::function<void(A...)> prima = slot;
+    slot = [prima, f](A... args) {
+        if (prima) prima(args...);
+        f(args...);
+    };
+}
+
+// Adds f before the handler already in slot.
+template <class... A, class F>
+void primaGestore(std::function<void(A...)>& slot, F f) {
+    std::function<void(A...)> dopo = slot;
+    slot = [dopo, f](A... args) {
+        f(args...);
+        if (dopo) dopo(args...);
+    };
+}
+
+// Sets the loading flag for its lifetime and gives back its previous value.
+class CaricamentoModulo {
+public:
+    explicit CaricamentoModulo(bool& flag) : flag_(flag), prima_(flag) { flag_ = true; }
+    ~CaricamentoModulo() { flag_ = prima_; }
+    CaricamentoModulo(const CaricamentoModulo&) = delete;
+    CaricamentoModulo& operator=(const CaricamentoModulo&) = delete;
+
+private:
+    bool& flag_;
+    bool prima_;
+};
+
+// Reports a command's error with its procedure's name.
+template <class F>
+void comandoModulo(const char* procedura, F f) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        ui::setScreenMousePointer(ui::vbDefault);
+        segnalaErrore(QString::fromLatin1(procedura), e);
+    } catch (const std::exception& e) {
+        ui::setScreenMousePointer(ui::vbDefault);
+        segnalaErrore(QString::fromLatin1(procedura), e);
+    }
+}
+
+// A control that holds a value, as the panel flags see it.
+bool haValore(ui::Control& c) {
+    const QString tipo = vb::uCase(c.typeName());
+    if (tipo == QLatin1String("TEXTBOX")) return !dynamic_cast<ui::TextBox&>(c).text().isEmpty();
+    if (tipo == QLatin1String("DBCOMBO")) return !dynamic_cast<ui::DBCombo&>(c).boundText().isEmpty();
+    if (tipo == QLatin1String("COMBOBOX")) {
+        auto& cb = dynamic_cast<ui::ComboBox&>(c);
+        return cb.style() == ui::vbComboDropDownList ? cb.listIndex() != -1 : !cb.text().isEmpty();
+    }
+    if (tipo == QLatin1String("DTPICKER")) return !dynamic_cast<ui::DTPicker&>(c).value().isNull();
+    if (tipo == QLatin1String("CHECKBOX")) return dynamic_cast<ui::CheckBox&>(c).value() != 0;
+    if (tipo == QLatin1String("OPTIONBUTTON")) return dynamic_cast<ui::OptionButton&>(c).value();
+    return false;
+}
+
+// Calls f whenever the control's value changes (by the user or by code).
+void aCambio(ui::Control* c, const std::function<void()>& f) {
+    if (!c) return;
+    if (auto* t = dynamic_cast<ui::TextBox*>(c)) dopoGestore(t->onChange, f);
+    else if (auto* cb = dynamic_cast<ui::ComboBox*>(c)) {
+        dopoGestore(cb->onChange, f);
+        dopoGestore(cb->onClick, f);
+    } else if (auto* d = dynamic_cast<ui::DTPicker*>(c)) dopoGestore(d->onChange, f);
+    else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) dopoGestore(k->onClick, f);
+    else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) dopoGestore(o->onClick, f);
+    else if (auto* db = dynamic_cast<ui::DBCombo*>(c)) dopoGestore(db->onChange, f);
+}
+
+}  // namespace
+
+FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form(nome), identita_(identita) {
+    setCaption(identita_.didascalia);
+    setMdiChild(true);
+    barra_ = new QWidget(body());
+    auto* lay = new QHBoxLayout(barra_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    ChkValidazione = new ui::CheckBox(barra_, QStringLiteral("Validazione Immediata"));
+    ChkValidazione->setName(QStringLiteral("ChkValidazione"));
+    cmd_Salva = new ui::CommandButton(barra_, QStringLiteral("&Applica"));
+    cmd_Salva->setName(QStringLiteral("cmd_Salva"));
+    cmd_Annulla = new ui::CommandButton(barra_, QStringLiteral("A&nnulla"));
+    cmd_Annulla->setName(QStringLiteral("cmd_Annulla"));
+    cmd_Chiudi = new ui::CommandButton(barra_, QStringLiteral("&Chiudi"));
+    cmd_Chiudi->setName(QStringLiteral("cmd_Chiudi"));
+    lay->addWidget(ChkValidazione);
+    lay->addStretch(1);
+    lay->addWidget(cmd_Salva);
+    lay->addWidget(cmd_Annulla);
+    lay->addWidget(cmd_Chiudi);
+
+    cmd_Salva->onClick = [this] { cmd_Salva_Click(); };
+    cmd_Annulla->onClick = [this] { cmd_Annulla_Click(); };
+    cmd_Chiudi->onClick = [this] { cmd_Chiudi_Click(); };
+    cmdCancellaRiquadro.handle(&ui::CommandButton::onClick, [this](int i) { cmdCancellaRiquadro_Click(i); });
+    lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });
+
+    onLoad = [this] { Form_Load(); };
+    onQueryUnload = [this](bool& cancel, int modo) { Form_QueryUnload(cancel, modo); };
+    onUnload = [this](bool& cancel) { Form_Unload(cancel); };
+}
+
+FormModulo::~FormModulo() = default;
+
+ui::CommandButton* FormModulo::pulsanteSvuota(int riquadro, QWidget* genitore) {
+    auto* b = new ui::CommandButton(genitore, QStringLiteral("Svuota il riquadro"));
+    cmdCancellaRiquadro.add(riquadro, b);
+    return b;
+}
+
+ui::Label* FormModulo::collegamentoNote(int indice, QWidget* genitore, ui::TextBox* destinazione) {
+    auto* l = new ui::Label(genitore, QStringLiteral("Importa Note"));
+    l->setToolTipText(QStringLiteral("Click per importare una nota"));
+    l->setForeColor(ui::rgb(0, 0, 255));
+    l->setCursor(Qt::PointingHandCursor);
+    lblNote.add(indice, l);
+    destinazioniNote_.insert(indice, destinazione);
+    return l;
+}
+
+void FormModulo::OpenForm() { show(ui::vbModeless); }
+
+// ---- Load -------------------------------------------------------------------
+
+void FormModulo::Form_Load() {
+    Globali& g = globali();
+    setCaption(identita_.didascalia + QStringLiteral(" - Pratica: ") + g.codicePraticaCorrente);
+    funzioniGUI::ImpostaCarattereForm(*this, QStringLiteral("Tahoma"));
+    ChkValidazione->setValue(g.cfgValidazioneImmediata == QLatin1String("S") ? ui::vbChecked : ui::vbUnchecked);
+    idModulo = g.idModuloCorrente;
+    moveTwips(0, 0);
+
+    {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        RiempiCombo();
+        for (CampoCodice& c : campiCodice)
+            commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
+                                           QString(), false, QString(), !c.rigaVuota);
+        GestioneRiquadri::CaricaStatiRiquadri(*this, g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                              identita_.tipoModulo, identita_.sottoModulo);
+        CostruisciInfoControl();
+        for (PannelloGriglia& p : griglie) {
+            // The child row's link to the form row, always saved.
+            if (!p.chiavePadre) {
+                p.chiavePadre = new ui::TextBox(body());
+                p.chiavePadre->setName(QStringLiteral("txtChiavePadre") + QString::number(p.riquadro));
+                p.chiavePadre->setVisible(false);
+                InfoControl chiave;
+                chiave.controllo = p.chiavePadre;
+                chiave.nomeTabellaRiferimento = p.tabella;
+                chiave.nomeCampoRiferimento = p.campoPadre;
+                chiave.Obbligatorio = true;
+                chiave.coordY = p.riquadro;
+                p.infoControl.push_back(chiave);
+            }
+            commonFlexGrid::FG_CreaIntestazione(*p.griglia, p.intestazioni, p.colonneNascoste);
+            funzioniGUI::ImpostaMaxLengthGUI(p.infoControl);
+        }
+        funzioniGUI::ImpostaMaxLengthGUI(infoControl);
+        if (!eventiCollegati_) collegaEventi();  // once, also when the window is loaded again
+        eventiCollegati_ = true;
+        funzioniGUI::EvidenziaCampiObbligatoriGUI(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                                  g.codiceModuloCorrente, *this);
+        RicaricaModulo();
+    }
+
+    for (ui::Label* l : lblNote.items()) l->setVisible(true);
+    menuPrincipale(true);
+    if (g.praticaNonModificabile) {
+        menuPrincipale(false);
+        cmd_Salva->setVisible(false);
+        cmd_Annulla->setVisible(false);
+        for (PannelloGriglia& p : griglie)
+            for (ui::CommandButton* b : {p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.pulsanti.Salva, p.pulsanti.Annulla})
+                if (b) b->setVisible(false);
+        for (ui::CommandButton* b : cmdCancellaRiquadro.items()) b->setVisible(false);
+        SolaLettura();
+        ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
+                   ui::vbInformation);
+    }
+    GestioneRiquadri::SelezionaSchedaRiquadro(riquadriModulo(), g.riquadroDaAprire);
+    DopoCaricamento();
+    datiModificati = false;
+    AbilitaApplicaAnnulla();
+}
+
+void FormModulo::collegaEventi() {
+    auto segna = [this] {
+        if (!caricamentoInCorso) ImpostaModificato();
+    };
+    for (const InfoControl& b : infoControl) aCambio(b.controllo, segna);
+    for (size_t i = 0; i < griglie.size(); ++i) {
+        PannelloGriglia& p = griglie[i];
+        auto modifica = [this, &p] {
+            if (caricamentoInCorso) return;
+            inModifica(p);
+        };
+        QList<ui::Control*> dettaglio;
+        for (const InfoControl& b : p.infoControl)
+            if (b.controllo && b.controllo != p.chiavePadre) dettaglio << b.controllo;
+        for (const auto& c : p.colonneDettaglio)
+            if (c.controllo && !dettaglio.contains(c.controllo)) dettaglio << c.controllo;
+        for (ui::Control* c : dettaglio) aCambio(c, modifica);
+        const int indice = static_cast<int>(i);
+        if (p.pulsanti.Aggiungi) p.pulsanti.Aggiungi->onClick = [this, indice] { AggiungiRiga(indice); };
+        if (p.pulsanti.Salva) p.pulsanti.Salva->onClick = [this, indice] { SalvaRiga(indice); };
+        if (p.pulsanti.Annulla) p.pulsanti.Annulla->onClick = [this, indice] { AnnullaRiga(indice); };
+        if (p.pulsanti.Cancella) p.pulsanti.Cancella->onClick = [this, indice] { CancellaRiga(indice); };
+        dopoGestore(p.griglia->onSelChange, [this, indice] { SelezionaRiga(indice); });
+    }
+    for (CampoCodice& c : campiCodice) collegaCampoCodice(c);
+}
+
+void FormModulo::menuPrincipale(bool moduloAperto) {
+    ui::MdiForm* mdi = ui::mdiForm();
+    if (!mdi) return;
+    auto voce = [mdi](const char* nome, bool visibile) {
+        try {
+            if (auto* m = dynamic_cast<ui::Menu*>(mdi->control(QString::fromLatin1(nome), -1))) m->setVisible(visibile);
+        } catch (const vb::Errore&) {
+            // A main window without the item.
+        }
+    };
+    voce("mnuValidazioneContestuale", moduloAperto);
+    voce("mnuValidazionePratica", moduloAperto);
+    voce("mnuColonne", !moduloAperto);
+}
+
+// ---- Reading ----------------------------------------------------------------
+
+QString FormModulo::sqlGriglia(const PannelloGriglia& p) const {
+    const QString colonne = p.colonne.isEmpty() ? QStringLiteral("*") : p.campoChiave + QStringLiteral(", ") + p.colonne;
+    return QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM ") + p.tabella + QStringLiteral(" WHERE ") +
+           p.campoPadre + QStringLiteral(" = ") + QString::number(idModulo) + QStringLiteral(" ORDER BY ") +
+           p.campoChiave;
+}
+
+void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {
+    CaricamentoModulo quieto(caricamentoInCorso);
+    const QList<int> eliminate = mantieniEliminate ? funzioniGUI::ElencaRigheEliminate(*p.griglia) : QList<int>();
+    funzioniGUI::CaricaGrigliaOccorrenze(sqlGriglia(p), *p.griglia, globali().idPraticaCorrente, idModulo, p.riquadro,
+                                         p.pulsanti.Cancella, ChkValidazione->value() == ui::vbChecked, p.campoZ);
+    funzioniGUI::MarcaRigheEliminate(*p.griglia, eliminate);
+    // A row being added is given up: the next Salva must not add it again.
+    p.modalita = 0;
+    funzioniGUI::ImpostaGrigliaRiquadro(p.riquadro, riquadriModulo(), *this, *p.griglia, p.pulsanti, *p.dettaglio,
+                                        p.secondaGriglia);
+    if (p.dettaglio) funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
+}
+
+void FormModulo::RicaricaModulo() {
+    Globali& g = globali();
+    const bool segna = ChkValidazione->value() == ui::vbChecked;
+    {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        if (!infoControl.empty()) InterfaceAdapters::LeggiGUI(infoControl, identita_.campoChiave, idModulo, segna);
+        GestioneRiquadri::ControllaRiqInizializ(infoControl);
+        DopoLettura();
+        for (PannelloGriglia& p : griglie) caricaGriglia(p, false);
+    }
+    if (segna) {
+        if (schedePrincipali) schedePrincipali->setVisible(false);
+        funzioniGUI::EvidenziaEsitoValidazione(g.idPraticaCorrente, idModulo, identita_.codiceModulo, *this,
+                                               riquadriModulo());
+        if (schedePrincipali) schedePrincipali->setVisible(true);
+    }
+    datiModificati = false;
+    AbilitaApplicaAnnulla();
+}
+
+// ---- Commands ---------------------------------------------------------------
+
+void FormModulo::AbilitaApplicaAnnulla() {
+    cmd_Salva->setEnabled(datiModificati);
+    cmd_Annulla->setEnabled(datiModificati);
+}
+
+void FormModulo::ImpostaModificato() {
+    datiModificati = true;
+    AbilitaApplicaAnnulla();
+}
+
+void FormModulo::AzzeraCancellazioniInSospeso() { cancellazioniInSospeso.clear(); }
+
+bool FormModulo::EseguiCancellazioniInSospeso() {
+    if (cancellazioniInSospeso.isEmpty()) return true;
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    try {
+        for (const QString& sql : cancellazioniInSospeso) globali().dbZelvo->execute(sql);
+        ws->commitTrans();
+    } catch (...) {
+        try {
+            ws->rollback();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    AzzeraCancellazioniInSospeso();
+    return true;
+}
+
+bool FormModulo::SalvaModulo() {
+    Globali& g = globali();
+    ui::setScreenMousePointer(ui::vbHourglass);
+    bool esito = false;
+    try {
+        if (ControlliSalvataggio()) {
+            // Rows still open in the grid panels are confirmed first.
+            for (size_t i = 0; i < griglie.size(); ++i)
+                if (griglie[i].pulsanti.Salva && griglie[i].pulsanti.Salva->enabled()) SalvaRiga(static_cast<int>(i));
+            if (!InterfaceAdapters::SalvaGUI(infoControl, identita_.campoChiave, idModulo, QString())) {
+                ui::setScreenMousePointer(ui::vbDefault);
+                ui::msgBox(QStringLiteral("Si e' verificato un problema nel salvataggio dei dati.\rPotrebbero essere "
+                                          "presenti caratteri non accettabili: si prega di verificare il contenuto di "
+                                          "ogni campo"),
+                           ui::vbExclamation, QStringLiteral("Errore di salvataggio"));
+                return false;
+            }
+            EseguiCancellazioniInSospeso();
+            if (ChkValidazione->value() == ui::vbChecked && puntiDiIngressoModuli().validazioneImmediataModulo)
+                puntiDiIngressoModuli().validazioneImmediataModulo(g.dbZelvo, g.idPraticaCorrente, idModulo,
+                                                                   identita_.codiceModulo, riquadriModulo());
+            RicaricaModulo();
+            esito = true;
+        }
+    } catch (...) {
+        ui::setScreenMousePointer(ui::vbDefault);
+        throw;
+    }
+    ui::setScreenMousePointer(ui::vbDefault);
+    return esito;
+}
+
+void FormModulo::cmd_Salva_Click() {
+    comandoModulo("cmd_Salva_Click", [this] { SalvaModulo(); });
+}
+
+void FormModulo::cmd_Annulla_Click() {
+    comandoModulo("cmd_Annulla_Click", [this] {
+        ui::setScreenMousePointer(ui::vbHourglass);
+        for (size_t i = 0; i < griglie.size(); ++i)
+            if (griglie[i].pulsanti.Annulla && griglie[i].pulsanti.Annulla->enabled()) AnnullaRiga(static_cast<int>(i));
+        RicaricaModulo();
+        ui::setScreenMousePointer(ui::vbDefault);
+        AzzeraCancellazioniInSospeso();
+        datiModificati = false;
+        AbilitaApplicaAnnulla();
+    });
+}
+
+void FormModulo::cmd_Chiudi_Click() {
+    comandoModulo("cmd_Chiudi_Click", [this] { unload(); });
+}
+
+void FormModulo::Form_QueryUnload(bool& cancel, int) {
+    if (globali().praticaNonModificabile || !datiModificati) return;
+    const int risposta =
+        ui::msgBox(QStringLiteral("Vuoi salvare i dati modificati?"), ui::vbYesNoCancel | ui::vbQuestion);
+    if (risposta == ui::vbCancel) {
+        cancel = true;
+    } else if (risposta == ui::vbYes) {
+        bool salvato = false;
+        comandoModulo("SalvaModulo", [this, &salvato] { salvato = SalvaModulo(); });
+        if (!salvato) cancel = true;
+    }
+}
+
+void FormModulo::Form_Unload(bool&) {
+    Globali& g = globali();
+    // The panel states of every closing that goes ahead.
+    comandoModulo("SalvaStatiRiquadri", [this, &g] {
+        GestioneRiquadri::SalvaStatiRiquadri(g.idPraticaCorrente, idModulo, identita_.codiceModulo, riquadriModulo());
+    });
+    g.idModuloCorrente = 0;
+    AzzeraCancellazioniInSospeso();
+    menuPrincipale(false);
+    if (puntiDiIngressoModuli().aggiornaGruppoModelliPratiche) puntiDiIngressoModuli().aggiornaGruppoModelliPratiche();
+}
+
+bool FormModulo::riquadroConDati(int riquadro) const {
+    for (const InfoControl& b : infoControl)
+        if (b.coordY == riquadro && b.controllo && haValore(*b.controllo)) return true;
+    return false;
+}
+
+void FormModulo::cmdCancellaRiquadro_Click(int Index) {
+    comandoModulo("cmdCancellaRiquadro_Click", [this, Index] {
+        funzioniGUI::GestisciRiquadroGUI(*this, identita_.codiceModulo, Index, identita_.tipoModulo,
+                                         QStringLiteral("S"));
+        // The panel holds data only when the clearing was refused.
+        const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), Index);
+        if (i >= 0) riquadriModulo()[static_cast<size_t>(i)].datiCampi = riquadroConDati(Index);
+        ImpostaModificato();
+    });
+}
+
+void FormModulo::lblNote_Click(int Index) {
+    comandoModulo("lblNote_Click", [this, Index] {
+        ui::TextBox* destinazione = destinazioniNote_.value(Index);
+        const auto& apri = puntiDiIngressoModuli().apriArchivioNote;
+        if (!destinazione || !apri) return;
+        long id = 0;
+        apri(id, identita_.origineNote);
+        if (id <= 0) return;
+        auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM ARCHIVIO_NOTE WHERE ID = ?"),
+                                                   dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+        if (rs->eof()) return;
+        destinazione->setText(destinazione->text() + QLatin1Char(' ') + rs->value(QStringLiteral("descrizione")).toText());
+        ImpostaModificato();
+    });
+}
+
+QString FormModulo::FileHelp() const {
+    QString ancora;
+    for (const AncoraAiuto& a : ancore) {
+        if (!a.schede || a.schede->tab() != a.scheda || !a.schede->isVisibleTo(this)) continue;
+        ancora = a.ancora;
+    }
+    return identita_.paginaAiuto + ancora;
+}
+
+void FormModulo::MostraAiuto() {
+    if (puntiDiIngressoModuli().mostraAiuto) puntiDiIngressoModuli().mostraAiuto(FileHelp());
+}
+
+// ---- Grid panels --------------------------------------------------------------
+
+void FormModulo::inModifica(PannelloGriglia& p) {
+    if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(true);
+    if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(true);
+    if (p.pulsanti.Aggiungi) p.pulsanti.Aggiungi->setEnabled(false);
+    if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(false);
+    p.griglia->setEnabled(false);
+    ImpostaModificato();
+}
+
+void FormModulo::AggiungiRiga(int i) {
+    comandoModulo("AggiungiOccorrenza", [this, i] {
+        PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
+        const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
+                                                          cmd_Annulla, caricamentoInCorso, p.massimoRighe);
+        if (modo == 1) {
+            p.modalita = 1;
+            // The row is entered through the detail: its buttons come with the first change.
+        }
+    });
+}
+
+void FormModulo::SalvaRiga(int i) {
+    comandoModulo("SalvaOccorrenza", [this, i] {
+        PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
+        p.chiavePadre->setText(QString::number(idModulo));
+        if (!funzioniGUI::SalvaOccorrenza(*this, *p.griglia, *p.dettaglio, p.infoControl, p.campoChiave, 1,
+                                          p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.modalita))
+            return;
+        if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
+        if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
+        // Read the grid again: the stored row shows and counts at once, the
+        // rows marked deleted keep their marks.
+        caricaGriglia(p, true);
+    });
+}
+
+void FormModulo::AnnullaRiga(int i) {
+    comandoModulo("AnnullaOccorrenza", [this, i] {
+        PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
+        funzioniGUI::AnnullaOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
+                                       caricamentoInCorso);
+        p.modalita = 0;
+    });
+}
+
+void FormModulo::CancellaRiga(int i) {
+    comandoModulo("CancellaOccorrenza", [this, i] {
+        PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
+        const int riga = p.griglia->row();
+        const QString testoChiave = riga >= 1 && riga < p.griglia->rows() ? p.griglia->textMatrix(riga, 1) : QString();
+        bool numero = false;
+        const long chiave = testoChiave.trimmed().toLong(&numero);
+        // The statement names the window's own table and columns and two numbers.
+        const QString sql = numero ? QStringLiteral("DELETE * FROM ") + p.tabella + QStringLiteral(" WHERE ") +
+                                         p.campoPadre + QStringLiteral(" = ") + QString::number(idModulo) +
+                                         QStringLiteral(" AND ") + p.campoChiave + QStringLiteral(" = ") +
+                                         QString::number(chiave)
+                                   : QString();
+        if (funzioniGUI::CancellaOccorrenza(sql, globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                            p.riquadro, riquadriModulo(), *this, schedePrincipali, *p.griglia,
+                                            p.pulsanti, false, p.dettaglio, &cancellazioniInSospeso,
+                                            caricamentoInCorso)) {
+            p.modalita = 0;
+            ImpostaModificato();
+        }
+    });
+}
+
+void FormModulo::SelezionaRiga(int i) {
+    comandoModulo("SelezionaOccorrenza", [this, i] {
+        PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
+        ui::FlexGrid& g = *p.griglia;
+        if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
+        {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);
+            funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
+            commonFlexGrid::FG_LeggiRiga(g, g.row(), p.colonneDettaglio);
+        }
+        p.modalita = 2;
+        if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(true);
+        if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
+        if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
+        if (ChkValidazione->value() == ui::vbChecked)
+            funzioniGUI::EvidenziaCampiOccorrenza(g, globali().idPraticaCorrente, idModulo, p.riquadro, p.infoControl);
+        const int riga = g.row();
+        commonFlexGrid::FG_EvidenziaRiga(g, riga);
+    });
+}
+
+// ---- Code fields ----------------------------------------------------------------
+
+void FormModulo::collegaCampoCodice(CampoCodice& campo) {
+    CampoCodice* c = &campo;
+    if (c->filtro) {
+        auto filtro = c->filtro;
+        primaGestore(c->codice->onKeyPress, [filtro](int& tasto) { filtro(tasto); });
+    }
+    primaGestore(c->combo->onClick, [c] { c->codice->setText(commonCombo::GetCodiceCombo(*c->combo)); });
+    primaGestore(c->codice->onChange, [this, c] { codiceCambiato(*c); });
+    primaGestore(c->codice->onLostFocus, [this, c] { codiceLasciato(*c); });
+    dopoGestore(c->codice->onChange, [this, c] {
+        if (caricamentoInCorso) return;
+        if (c->griglia >= 0 && c->griglia < static_cast<int>(griglie.size()))
+            inModifica(griglie[static_cast<size_t>(c->griglia)]);
+        ImpostaModificato();
+    });
+}
+
+void FormModulo::codiceCambiato(CampoCodice& c) {
+    const QString testo = c.codice->text();
+    const int l = static_cast<int>(testo.length());
+    auto cerca = [&](bool mostra) {
+        commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
+                                       testo, mostra, QString(), !c.rigaVuota);
+    };
+    if (l == 0) {
+        c.combo->setListIndex(-1);
+    } else if (c.quietoA > 0 && l >= c.quietoDa && l <= c.quietoA) {
+        cerca(false);
+    } else if (l >= c.strettoDa && (c.strettoA == 0 || l <= c.strettoA)) {
+        cerca(true);
+        if (c.combo->listIndex() == -1) c.codice->setText(QString());
+    }
+}
+
+void FormModulo::codiceLasciato(CampoCodice& c) {
+    if (c.messaggio.isEmpty()) return;
+    const int l = static_cast<int>(c.codice->text().length());
+    const bool scelto = c.combo->listIndex() != -1;
+    const bool quieto = c.quietoA > 0 && l >= c.quietoDa && l <= c.quietoA;
+    const bool sbagliato = (l == 0 && scelto && c.segnalaVuotoScelto) ||
+                           (l >= 1 && l < c.strettoDa && !quieto && c.segnalaCorto) ||
+                           (l >= 1 && (quieto || l >= c.strettoDa) && !scelto);
+    if (!sbagliato) return;
+    ui::msgBox(c.messaggio, ui::vbInformation, c.titolo);
+    c.codice->setText(QString());
+    // The focus comes back unless it went to a field that is still empty.
+    ui::Control* verso = activeControl();
+    bool vuoto = false;
+    if (auto* t = dynamic_cast<ui::TextBox*>(verso)) vuoto = t->text().isEmpty();
+    else if (auto* cb = dynamic_cast<ui::ComboBox*>(verso)) vuoto = cb->text().isEmpty();
+    if (verso && verso != c.codice && !vuoto) {
+        try {
+            c.codice->takeFocus();
+        } catch (const vb::Errore&) {
+            // The box cannot take the focus (hidden or disabled meanwhile).
+        }
+    }
+}

@@ -1,0 +1,275 @@
+#include "desktop/framework/GestioneRiquadri.h"
+
+#include "automation/model/clsDatiAnagrafici.h"
+#include "automation/services/clsDatabase.h"
+#include "desktop/common/Globali.h"
+#include "desktop/data/DatiAnagraficiPratica.h"
+#include "desktop/framework/RegoleRiquadri.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+#include <QHash>
+
+namespace GestioneRiquadri {
+
+namespace {
+
+dao::Database& dbStati() {
+    if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+    return *globali().dbZelvo;
+}
+
+bool veroStati(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
+
+dao::Params chiaveModulo(long p, long i, const QString& m) { return dao::Params{vb::Variant(p), vb::Variant(i), m}; }
+
+void aggiornaStato(dao::Database& db, long p, long i, const QString& m, long riquadro, const QString& assegnazioni,
+                   dao::Params valori) {
+    valori << vb::Variant(p) << vb::Variant(i) << m << vb::Variant(riquadro);
+    db.execute(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET ") + assegnazioni +
+                   QStringLiteral(" WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ? AND IDRiquadro = ?"),
+               valori);
+}
+
+// The stored states by panel (the first row of each panel).
+QHash<long, RegoleRiquadri::Stato> statiPerRiquadro(dao::Database& db, long p, long i, const QString& m) {
+    QHash<long, RegoleRiquadri::Stato> mappa;
+    for (const auto& s : RegoleRiquadri::leggiStati(db, p, i, m))
+        if (!mappa.contains(s.idRiquadro)) mappa.insert(s.idRiquadro, s);
+    return mappa;
+}
+
+}  // namespace
+
+void CreaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
+                       bool sottoModulo, const QString& codiceModuloBase, const QString& formaGiuridica) {
+    RegoleRiquadri::creaListaRiquadri(idPratica, idModulo, codiceModulo, modo, sottoModulo, codiceModuloBase,
+                                      formaGiuridica, true);
+}
+
+}  // namespace GestioneRiquadri
+
+void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
+                                       bool sottoModulo, const QString& codiceModuloBase,
+                                       const QString& formaGiuridica, bool mostraMessaggi) {
+    using namespace GestioneRiquadri;
+    dao::Database& db = dbStati();
+
+    // A company registered without a tax code has panel 1 of S1 forbidden.
+    QString impresa;
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT ImpresaSoggetto FROM PRATICHE WHERE IDPratica = ?"),
+                                   dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+        if (!rs->eof()) impresa = rs->value(QStringLiteral("ImpresaSoggetto")).toText();
+    }
+    newZelvoDll3::clsDatiAnagrafici dati;
+    DatiAnagraficiPratica::CaricaDatiAnagraficiDaArchivio(dati, QStringLiteral("I"), impresa, QString(), QString());
+    const bool senzaCF = dati.NoCF;
+
+    dao::RecordsetPtr modulo = RegoleRiquadri::rigaModulo(db, idPratica, idModulo, codiceModulo, sottoModulo);
+    if (modulo->eof()) {
+        if (mostraMessaggi)
+            ui::msgBox(QStringLiteral("Errore durante la creazione della lista Riquadri per la pratica con ID: ") +
+                           QString::number(idPratica) + QStringLiteral(" e Modulo: ") + codiceModulo,
+                       ui::vbOKOnly);
+        return;
+    }
+    const bool base = veroStati(modulo->value(QStringLiteral("ModuloBase")));
+    const long praticaRiga = modulo->value(QStringLiteral("IDPratica")).toLong();
+    const long idRiga = sottoModulo ? modulo->value(QStringLiteral("ID_SottoModulo")).toLong()
+                                    : modulo->value(QStringLiteral("IDModulo")).toLong();
+    const QString codiceRiga = modulo->value(QStringLiteral("CodiceModulo")).toText();
+    const vb::Variant tipo = modulo->value(QStringLiteral("tipoModulo"));
+    const long tipoRiga = tipo.isNull() ? 0 : tipo.toLong();
+    const QString regolamento = newZelvoDll3::EstraiCodiceControllo(globali().dbZelvo, *modulo, mostraMessaggi);
+
+    QString modello;  // carries over from rule to rule
+    for (const RegoleRiquadri::Regola& regola : RegoleRiquadri::leggiRegole(db, regolamento)) {
+        QString forma;
+        if (regola.x == QLatin1String("S") || regola.x == QLatin1String("B") || regola.x == QLatin1String("2") ||
+            regola.x == QLatin1String("4")) {
+            const QString c = vb::uCase(codiceModuloBase);
+            if (c == QLatin1String("2")) modello = QStringLiteral("S1");
+            else if (c == QLatin1String("4")) modello = QStringLiteral("S2");
+            else if (c == QLatin1String("B")) modello = QStringLiteral("B");
+            else if (c == QLatin1String("S")) modello = QStringLiteral("S");
+            forma = !formaGiuridica.isEmpty()
+                        ? formaGiuridica
+                        : DatiAnagraficiPratica::LeggiFormaGiuridicaPratica(idPratica, modello, false);
+        }
+        EsitoRegole esito;
+        if (!ValutaRegoleRiquadro(regola.y, codiceRiga, tipoRiga, base, forma, codiceModuloBase, esito)) continue;
+
+        RegoleRiquadri::StatoNuovo nuovo;
+        nuovo.idPratica = praticaRiga;
+        nuovo.idModulo = idRiga;
+        nuovo.codiceModulo = codiceRiga;
+        nuovo.tipoModulo = tipoRiga;
+        nuovo.idRiquadro = regola.y;
+        nuovo.orderKey = regola.orderKey;
+        nuovo.descrizione = regola.nome;
+        QMap<QString, bool>& c = nuovo.colonne;
+        c[QStringLiteral("errato")] = false;
+        const bool vietatoDaRegola = regola.azione == QLatin1String("V");
+        if (regola.azione == QLatin1String("O")) {
+            c[QStringLiteral("Obbligatorio")] = true;
+            c[QStringLiteral("daCompilare")] = true;
+        } else if (vietatoDaRegola) {
+            c[QStringLiteral("Inizializzata")] = false;
+            c[QStringLiteral("Obbligatorio")] = false;
+            c[QStringLiteral("daCompilare")] = false;
+            c[QStringLiteral("nascosto")] = true;
+            c[QStringLiteral("vietato")] = true;
+        }
+        if (modo == QLatin1String("N")) {
+            c[QStringLiteral("Esaminato")] = true;
+        } else if (modo == QLatin1String("V")) {
+            if (!vietatoDaRegola) {
+                c[QStringLiteral("daCompilare")] = true;
+            } else {
+                c[QStringLiteral("daCompilare")] = false;
+                c[QStringLiteral("Inizializzata")] = false;
+                c[QStringLiteral("nascosto")] = true;
+                c[QStringLiteral("vietato")] = true;
+            }
+        } else if (modo == QLatin1String("I")) {
+            c[QStringLiteral("daCompilare")] = true;
+            c[QStringLiteral("Esaminato")] = false;
+        }
+        if (regola.x == QLatin1String("2") && regola.y == 1 && senzaCF) esito.vietato = true;
+        if (esito.vietato) {
+            c[QStringLiteral("Inizializzata")] = false;
+            c[QStringLiteral("daCompilare")] = false;
+            c[QStringLiteral("nascosto")] = true;
+            c[QStringLiteral("vietato")] = true;
+            c[QStringLiteral("Obbligatorio")] = false;
+        } else if (esito.nascosto) {
+            c[QStringLiteral("Inizializzata")] = false;
+            c[QStringLiteral("daCompilare")] = true;
+            c[QStringLiteral("nascosto")] = true;
+            c[QStringLiteral("vietato")] = false;
+        } else if (esito.obbligatorio) {
+            c[QStringLiteral("Inizializzata")] = false;
+            c[QStringLiteral("daCompilare")] = true;
+            c[QStringLiteral("nascosto")] = false;
+            c[QStringLiteral("vietato")] = false;
+            c[QStringLiteral("Obbligatorio")] = true;
+        }
+        RegoleRiquadri::aggiungiStato(db, nuovo);
+    }
+}
+
+namespace GestioneRiquadri {
+
+void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
+    dao::Database& db = dbStati();
+    auto moduli = db.openRecordset(
+        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY OrdineModuli"),
+        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    QString codiceBase;
+    if (!moduli->eof() && veroStati(moduli->value(QStringLiteral("ModuloBase"))))
+        codiceBase = moduli->value(QStringLiteral("CodiceModulo")).toText();
+    {
+        auto stati = db.openRecordset(QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"),
+                                      dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+        if (!stati->eof()) return;
+    }
+    for (; !moduli->eof(); moduli->moveNext()) {
+        const QString codice = moduli->value(QStringLiteral("CodiceModulo")).toText();
+        if (veroStati(moduli->value(QStringLiteral("ModuloBase")))) codiceBase = codice;
+        const vb::Variant sotto = moduli->value(QStringLiteral("ID_SottoModulo"));
+        const bool sottoModulo = !sotto.isNull() && sotto.toLong() != 0;
+        const long id = sottoModulo ? sotto.toLong() : moduli->value(QStringLiteral("IDModulo")).toLong();
+        CreaListaRiquadri(idPratica, id, codice, modo, sottoModulo, codiceBase, QString());
+    }
+}
+
+void EliminaRiquadriModulo(long idPratica, long idModulo, const QString& codiceModulo) {
+    dbStati().execute(
+        QStringLiteral("DELETE FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ?"),
+        chiaveModulo(idPratica, idModulo, codiceModulo));
+}
+
+void ImpostaStatoRiquadro(long idPratica, long idModulo, long idRiquadro, const QString& codiceModulo,
+                          const QString& colonna, const bool& valore) {
+    QString assegnazione;
+    if (colonna == QLatin1String("DaCompilare"))
+        assegnazione = QStringLiteral("daCompilare = ?");
+    else if (colonna == QLatin1String("Inizializzata"))
+        assegnazione = QStringLiteral("Inizializzata = ?");
+    else
+        return;
+    aggiornaStato(dbStati(), idPratica, idModulo, codiceModulo, idRiquadro, assegnazione, dao::Params{vb::Variant(valore)});
+}
+
+void SalvaStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const ListaRiquadri& lista) {
+    dao::Database& db = dbStati();
+    const QHash<long, RegoleRiquadri::Stato> stati = statiPerRiquadro(db, idPratica, idModulo, codiceModulo);
+    for (const InfoRiquadro& r : lista) {
+        auto it = stati.constFind(r.idRiquadro);
+        if (it == stati.constEnd()) continue;
+        const bool dati = r.datiGriglia || r.datiCampi;
+        const bool daCompilare = it->daCompilare || dati;
+        aggiornaStato(db, idPratica, idModulo, codiceModulo, r.idRiquadro,
+                      QStringLiteral("Inizializzata = ?, Esaminato = True, daCompilare = ?"),
+                      dao::Params{vb::Variant(dati), vb::Variant(daCompilare)});
+    }
+}
+
+void LeggiStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, ListaRiquadri& lista) {
+    SvuotaListaRiquadri(lista);
+    for (const auto& s : RegoleRiquadri::leggiStati(dbStati(), idPratica, idModulo, codiceModulo)) {
+        InfoRiquadro r;
+        r.idRiquadro = static_cast<int>(s.idRiquadro);
+        r.daCompilare = s.daCompilare;
+        r.vietato = s.vietato;
+        r.nascosto = s.nascosto;
+        r.inizializzata = s.inizializzata;
+        lista.push_back(r);
+    }
+}
+
+void ScriviStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const ListaRiquadri& lista) {
+    dao::Database& db = dbStati();
+    const QHash<long, RegoleRiquadri::Stato> stati = statiPerRiquadro(db, idPratica, idModulo, codiceModulo);
+    for (const InfoRiquadro& r : lista) {
+        if (!stati.contains(r.idRiquadro)) continue;
+        bool daCompilare = r.daCompilare;
+        const bool inizializzata = r.vietato ? false : r.inizializzata;
+        if (!r.vietato && r.inizializzata && !daCompilare) daCompilare = true;
+        aggiornaStato(db, idPratica, idModulo, codiceModulo, r.idRiquadro,
+                      QStringLiteral("daCompilare = ?, Inizializzata = ?, nascosto = ?, vietato = ?, Esaminato = True"),
+                      dao::Params{vb::Variant(daCompilare), vb::Variant(inizializzata), vb::Variant(r.nascosto),
+                                  vb::Variant(r.vietato)});
+    }
+}
+
+bool EsistonoRiquadriNonEsaminati(long idPratica) {
+    auto moduli = dbStati().openRecordset(
+        QStringLiteral("SELECT MODULI_X_PRATICHE.* FROM MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO ON "
+                       "MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo WHERE IDPratica = ?"),
+        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    bool esiste = false;
+    for (; !moduli->eof(); moduli->moveNext()) {
+        const vb::Variant sotto = moduli->value(QStringLiteral("ID_SottoModulo"));
+        const long id = !sotto.isNull() && sotto.toLong() > 0 ? sotto.toLong()
+                                                                : moduli->value(QStringLiteral("IDModulo")).toLong();
+        if (EsisteRiquadroInStato(idPratica, id, moduli->value(QStringLiteral("codiceModulo")).toText(), 3, true))
+            esiste = true;
+    }
+    return esiste;
+}
+
+bool EsisteRiquadroInStato(long idPratica, long idModulo, const QString& codiceModulo, long criterio, bool negato) {
+    const QString valore = negato ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
+    QString sql = QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ?");
+    if (criterio % 5 == 0) sql += QStringLiteral(" AND DACompilare = ") + valore;
+    if (criterio % 3 == 0) sql += QStringLiteral(" AND Esaminato = ") + valore;
+    if (criterio % 7 == 0) sql += QStringLiteral(" AND Inizializzata = ") + valore;
+    if (criterio % 2 == 0) sql += QStringLiteral(" AND Obbligatorio = ") + valore;
+    auto rs = dbStati().openRecordset(sql, chiaveModulo(idPratica, idModulo, codiceModulo), dao::dbOpenSnapshot);
+    return !rs->eof();
+}
+
+}  // namespace GestioneRiquadri

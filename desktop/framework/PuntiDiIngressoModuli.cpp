@@ -1,0 +1,6 @@
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+
+PuntiDiIngressoModuli& puntiDiIngressoModuli() {
+    static PuntiDiIngressoModuli punti;
+    return punti;
+}

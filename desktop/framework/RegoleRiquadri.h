@@ -1,0 +1,64 @@
+#pragma once
+// The rows behind the panel lists: a module's row of MODULI_X_PRATICHE, the
+// panel rules of its rule set (the Coord_z 0 rows of Ctr_Detail) and its
+// stored states (RIQUADRI_X_MODULO), read and written with every value bound
+// as a parameter.
+
+#include "platform/dao/Dao.h"
+
+#include <QMap>
+#include <QString>
+
+#include <vector>
+
+namespace RegoleRiquadri {
+
+struct Regola {
+    long y = 0;            // Coord_Y: the panel
+    QString x;             // Coord_X: the form code
+    QString azione;        // AzioneControllo: "O", "V" or anything else
+    vb::Variant orderKey;
+    QString nome;          // nomeCampo: the description
+    QString schede;        // Descrizione_Campo: the tabs
+};
+
+struct Stato {
+    long idRiquadro = 0;
+    bool daCompilare = false;
+    bool vietato = false;
+    bool nascosto = false;
+    bool inizializzata = false;
+};
+
+// A new state row: the columns every row gets, and the flags set by the rules
+// (the others keep the table's defaults).
+struct StatoNuovo {
+    long idPratica = 0;
+    long idModulo = 0;
+    QString codiceModulo;
+    long tipoModulo = 0;
+    long idRiquadro = 0;
+    vb::Variant orderKey;
+    QString descrizione;
+    QMap<QString, bool> colonne;
+};
+
+// The module's row, by IDModulo or (a sub-module) by ID_SottoModulo.
+dao::RecordsetPtr rigaModulo(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo,
+                             bool sottoModulo);
+// The panel rules of a rule set, in Coord_Y order.
+std::vector<Regola> leggiRegole(dao::Database& db, const QString& codiceControllo);
+// The module's states, in stored order.
+std::vector<Stato> leggiStati(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo);
+void eliminaStato(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo, long idRiquadro);
+void aggiungiStato(dao::Database& db, const StatoNuovo& nuovo);
+// The code of the filing's base module ("" without one).
+QString codiceModuloBase(dao::Database& db, long idPratica);
+
+// CreaListaRiquadri; with mostraMessaggi false it shows no box (for a caller
+// that has checked the module and its rule set before its transaction).
+void creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
+                       bool sottoModulo, const QString& codiceModuloBase, const QString& formaGiuridica,
+                       bool mostraMessaggi);
+
+}  // namespace RegoleRiquadri

@@ -1,0 +1,323 @@
+// The sample form window driven as a user would: load, typing, Applica,
+// Annulla, grid rows, closing, a read-only filing, panel clearing, the marks
+// of a validation report, notes, code fields and help anchors.
+
+#include "desktop/common/commonCombo.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/tests/ModuloDiProva.h"
+
+#include <QTest>
+
+namespace {
+
+class Modulo : public prova::BaseModulo {
+protected:
+    void SetUp() override {
+        BaseModulo::SetUp();
+        creaStati();
+        puntiDiIngressoModuli() = PuntiDiIngressoModuli();
+    }
+    void TearDown() override {
+        w.reset();
+        puntiDiIngressoModuli() = PuntiDiIngressoModuli();
+        BaseModulo::TearDown();
+    }
+    prova::FinestraProva& apri() {
+        w = std::make_unique<prova::FinestraProva>();
+        w->OpenForm();
+        return *w;
+    }
+    ui::Picture immagine(int i) {
+        return dynamic_cast<ui::ImageList*>(principale->control(QStringLiteral("ImageList1"), -1))->picture(vb::Variant(i));
+    }
+    QString testo(const QString& sql) { return valore(sql).toText(); }
+    const InfoRiquadro& riquadro(int n) {
+        const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), n);
+        EXPECT_GE(i, 0) << "panel " << n;
+        return riquadriModulo()[static_cast<size_t>(i < 0 ? 0 : i)];
+    }
+    std::unique_ptr<prova::FinestraProva> w;
+};
+
+TEST_F(Modulo, LoadingShowsTheRowThePanelsAndTheMandatoryMarks) {
+    prova::FinestraProva& f = apri();
+    EXPECT_EQ(f.caption().toStdString(), "(99) Modulo di prova - Pratica: PROVA001");
+    EXPECT_EQ(f.txt(0).text().toStdString(), "ROSSI SRL");
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "RM");
+    EXPECT_EQ(f.CmbPrv(0).text().toStdString(), "ROMA [RM]") << "the code field found its item";
+    EXPECT_EQ(f.Dtp(0).value().toQDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(f.chk(0).value(), ui::vbChecked);
+    EXPECT_EQ(f.txt(0).maxLength(), 50) << "lengths from the columns";
+    ASSERT_EQ(f.Grid(0).rows(), 3);
+    EXPECT_EQ(f.Grid(0).textMatrix(2, 2).toStdString(), "SECONDA");
+    EXPECT_EQ(f.Grid(0).colWidth(1), 0) << "the key column is hidden";
+
+    ASSERT_EQ(riquadriModulo().size(), 4u);
+    EXPECT_TRUE(riquadro(4).vietato);
+    EXPECT_FALSE(f.SSTab1->tabVisible(3)) << "a tab without a panel to compile is hidden";
+    EXPECT_FALSE(f.txt(5).enabled()) << "the forbidden panel's controls are disabled";
+    EXPECT_TRUE(riquadro(1).datiCampi);
+    EXPECT_TRUE(riquadro(3).datiGriglia);
+
+    EXPECT_EQ(f.lbl(0).foreColor(), 255);
+    EXPECT_TRUE(f.lbl(0).fontBold());
+    EXPECT_TRUE(f.SSTab1->tabPicture(0) == immagine(2)) << "the mandatory panel's tab";
+    EXPECT_TRUE(f.lblNote(0).visible());
+
+    EXPECT_FALSE(f.datiModificati);
+    EXPECT_FALSE(f.cmd_Salva->enabled());
+    EXPECT_FALSE(f.cmd_Annulla->enabled());
+    EXPECT_FALSE(f.Cmd(2).enabled()) << "the grid's Ok waits for an edit";
+    EXPECT_TRUE(principale->control(QStringLiteral("mnuValidazioneContestuale"), -1)->visible());
+    EXPECT_FALSE(principale->control(QStringLiteral("mnuColonne"), -1)->visible());
+}
+
+TEST_F(Modulo, TypingAndApplicaWriteTheRowAnnullaReadsItAgain) {
+    prova::FinestraProva& f = apri();
+    f.txt(2).setText(QStringLiteral("Milano"));
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(f.controlliEseguiti, 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA WHERE IDMODULO_PROVA = 1")).toStdString(), "MILANO");
+    EXPECT_EQ(f.txt(2).text().toStdString(), "MILANO") << "read again after the save";
+    EXPECT_FALSE(f.cmd_Salva->enabled());
+
+    f.txt(2).setText(QStringLiteral("TORINO"));
+    f.chk(0).setValue(ui::vbUnchecked);
+    f.cmd_Annulla_Click();
+    EXPECT_EQ(f.txt(2).text().toStdString(), "MILANO");
+    EXPECT_EQ(f.chk(0).value(), ui::vbChecked);
+    EXPECT_FALSE(f.datiModificati);
+
+    f.rifiutaSalvataggio = true;
+    f.txt(2).setText(QStringLiteral("TORINO"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "MILANO") << "the window's check stops it";
+    EXPECT_TRUE(f.datiModificati);
+}
+
+TEST_F(Modulo, ApplicaValidatesWhenTheBoxIsTicked) {
+    QList<long> chiamate;
+    puntiDiIngressoModuli().validazioneImmediataModulo = [&](const dao::DatabasePtr&, long pratica, long modulo,
+                                                             const QString& codice, const ListaRiquadri& riquadri) {
+        chiamate << pratica << modulo << codice.toLong() << static_cast<long>(riquadri.size());
+    };
+    prova::FinestraProva& f = apri();
+    f.txt(2).setText(QStringLiteral("X"));
+    f.SalvaModulo();
+    EXPECT_TRUE(chiamate.isEmpty());
+    f.ChkValidazione->setValue(ui::vbChecked);
+    f.txt(2).setText(QStringLiteral("Y"));
+    f.SalvaModulo();
+    EXPECT_EQ(chiamate, (QList<long>{1, 1, 9, 4}));
+}
+
+TEST_F(Modulo, AGridDeletionWaitsForApplicaAndAnnullaBringsTheRowBack) {
+    prova::FinestraProva& f = apri();
+    f.Grid(0).setRow(1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.Cmd(1).setValue(true);
+    EXPECT_EQ(f.Grid(0).textMatrix(1, 0).toStdString(), "X");
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2) << "queued, not run";
+    EXPECT_TRUE(f.datiModificati);
+    f.cmd_Annulla_Click();
+    EXPECT_EQ(f.Grid(0).textMatrix(1, 0).toStdString(), "");
+    EXPECT_TRUE(f.cancellazioniInSospeso.isEmpty());
+
+    f.Grid(0).setRow(2);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare"));
+    f.Cmd(1).setValue(true);
+    f.cmd_Salva_Click();
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 1);
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA"), QStringLiteral("IDFiglio = 2")), 0);
+    EXPECT_EQ(f.Grid(0).rows(), 2);
+
+    boxes->answer(ui::vbNo, QStringLiteral("Si vuole eliminare"));
+    f.Grid(0).setRow(1);
+    f.Cmd(1).setValue(true);
+    EXPECT_FALSE(f.datiModificati) << "a refused deletion changes nothing";
+}
+
+TEST_F(Modulo, TheRowLimitCountsLiveRowsAndRowsJustConfirmed) {
+    prova::FinestraProva& f = apri();
+    f.Cmd(0).setValue(true);
+    f.txt(3).setText(QStringLiteral("terza"));
+    EXPECT_TRUE(f.Cmd(2).enabled()) << "the first change opens the row";
+    f.Cmd(2).setValue(true);
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 3);
+    EXPECT_EQ(f.Grid(0).rows(), 4) << "the grid shows the row at once";
+    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di 3 occorrenze!"));
+    f.Cmd(0).setValue(true);
+    f.Grid(0).setRow(1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare"));
+    f.Cmd(1).setValue(true);
+    f.Cmd(0).setValue(true);
+    EXPECT_EQ(f.Grid(0).textMatrix(0, 0).toStdString(), "?") << "a row marked deleted leaves room";
+}
+
+TEST_F(Modulo, ARowLeftBeingAddedIsGivenUpByAReload) {
+    prova::FinestraProva& f = apri();
+    f.Cmd(0).setValue(true);  // Add, and nothing typed
+    f.txt(2).setText(QStringLiteral("NAPOLI"));
+    f.cmd_Salva_Click();
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    f.txt(3).setText(QStringLiteral("prima corretta"));
+    f.Cmd(2).setValue(true);
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2) << "the chosen row is rewritten, not added again";
+    EXPECT_EQ(testo(QStringLiteral("SELECT Descrizione FROM FIGLIO_PROVA WHERE IDFiglio = 1")).toStdString(),
+              "PRIMA CORRETTA");
+}
+
+struct Chiusura {
+    const char* nome;
+    int risposta;
+    bool chiusa;
+    const char* comune;
+};
+void PrintTo(const Chiusura& c, std::ostream* os) { *os << c.nome; }
+
+class ChiusuraConModifiche : public Modulo, public ::testing::WithParamInterface<Chiusura> {};
+
+TEST_P(ChiusuraConModifiche, AsksToSave) {
+    prova::FinestraProva& f = apri();
+    f.txt(2).setText(QStringLiteral("BARI"));
+    boxes->answer(GetParam().risposta, QStringLiteral("Vuoi salvare i dati modificati?"));
+    f.cmd_Chiudi_Click();
+    EXPECT_EQ(f.loaded(), !GetParam().chiusa);
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), GetParam().comune);
+    const long esaminati = conta(QStringLiteral("RIQUADRI_X_MODULO"), QStringLiteral("Esaminato = True AND Inizializzata = True"));
+    EXPECT_EQ(esaminati, GetParam().chiusa ? 3 : 0) << "panel states are stored when the window closes";
+    EXPECT_EQ(globali().idModuloCorrente, GetParam().chiusa ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, ChiusuraConModifiche,
+                         ::testing::Values(Chiusura{"Yes", ui::vbYes, true, "BARI"}, Chiusura{"No", ui::vbNo, true, "ROMA"},
+                                           Chiusura{"Cancel", ui::vbCancel, false, "ROMA"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Modulo, AFilingThatMayNotChangeOpensReadOnly) {
+    globali().praticaNonModificabile = true;
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."));
+    prova::FinestraProva& f = apri();
+    for (ui::Control* c : {static_cast<ui::Control*>(f.cmd_Salva), static_cast<ui::Control*>(f.cmd_Annulla),
+                           static_cast<ui::Control*>(&f.Cmd(0)), static_cast<ui::Control*>(&f.Cmd(1)),
+                           static_cast<ui::Control*>(&f.cmdCancellaRiquadro(1))})
+        EXPECT_FALSE(c->visible()) << c->displayName().toStdString();
+    EXPECT_FALSE(principale->control(QStringLiteral("mnuValidazionePratica"), -1)->visible());
+    f.txt(2).setText(QStringLiteral("BARI"));
+    f.cmd_Chiudi_Click();
+    EXPECT_FALSE(f.loaded()) << "closed without a question";
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "ROMA");
+}
+
+TEST_F(Modulo, ClearingAPanelAsksAndItsFlagFollowsTheAnswer) {
+    prova::FinestraProva& f = apri();
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
+    f.cmdCancellaRiquadro(2).setValue(true);
+    EXPECT_EQ(f.txt(2).text().toStdString(), "ROMA");
+    EXPECT_TRUE(riquadro(2).datiCampi) << "the panel still holds its data";
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
+    f.cmdCancellaRiquadro(2).setValue(true);
+    EXPECT_EQ(f.txt(2).text().toStdString(), "");
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "");
+    EXPECT_TRUE(f.Dtp(0).value().isNull());
+    EXPECT_EQ(f.chk(0).value(), ui::vbUnchecked);
+    EXPECT_FALSE(riquadro(2).datiCampi);
+    EXPECT_EQ(f.txt(0).text().toStdString(), "ROSSI SRL") << "another panel";
+}
+
+TEST_F(Modulo, TheMarksOfTheLastReportOnTabsRowsAndFields) {
+    globali().cfgValidazioneImmediata = QStringLiteral("S");
+    rapporto(QStringLiteral("<esito><modulo id='1' codice='9'>"
+                            "<riquadro y='2' valido='0'><occorrenza ordinale='1' valido='0'>"
+                            "<campo z='3' nome='comune' valido='0' errore='O'></campo></occorrenza></riquadro>"
+                            "<riquadro y='3' valido='2'><occorrenza ordinale='2' valido='0'>"
+                            "<campo z='1' nome='descrizione' valido='0' errore='V'>SECONDA</campo></occorrenza></riquadro>"
+                            "</modulo></esito>"));
+    prova::FinestraProva& f = apri();
+    EXPECT_EQ(f.ChkValidazione->value(), ui::vbChecked);
+    EXPECT_EQ(f.txt(2).backColor(), 0x00FFFF);
+    EXPECT_EQ(f.txt(2).toolTipText().toStdString(), "Dato obbligatorio");
+    EXPECT_TRUE(f.SSTab1->tabPicture(0) == immagine(2)) << "a mandatory panel the report does not name";
+    EXPECT_TRUE(f.SSTab1->tabPicture(1) == immagine(5)) << "invalid";
+    EXPECT_TRUE(f.SSTab1->tabPicture(2) == immagine(9)) << "valid with warnings";
+    EXPECT_EQ(f.SSTab1->tab(), 0) << "the marks leave the tab in front";
+    EXPECT_EQ(f.Grid(0).textMatrix(2, 0).toStdString(), "!");
+    EXPECT_EQ(f.Grid(0).toolTipText().toStdString(), "Vi sono dati incompleti o incoerenti nelle righe evidenziate in giallo");
+    f.Grid(0).setRow(2);
+    f.SelezionaRiga(0);
+    EXPECT_EQ(f.txt(3).text().toStdString(), "SECONDA");
+    EXPECT_EQ(f.txt(3).toolTipText().toStdString(), "Dato vietato");
+    EXPECT_EQ(f.txt(3).backColor(), 0x00FFFF);
+    EXPECT_EQ(f.txt(4).toolTipText().toStdString(), "");
+    EXPECT_TRUE(f.Cmd(1).enabled());
+}
+
+TEST_F(Modulo, ANoteIsAppendedToItsField) {
+    esegui(QStringLiteral("INSERT INTO ARCHIVIO_NOTE (ID, DescNota, descrizione) VALUES (4, 'STANDARD', 'TESTO DELLA NOTA')"));
+    QString origine;
+    puntiDiIngressoModuli().apriArchivioNote = [&](long& id, const QString& o) {
+        origine = o;
+        id = 4;
+    };
+    prova::FinestraProva& f = apri();
+    f.txt(1).setText(QStringLiteral("PRIMA"));
+    f.lblNote_Click(0);
+    EXPECT_EQ(origine.toStdString(), "PROVA");
+    EXPECT_EQ(f.txt(1).text().toStdString(), "PRIMA TESTO DELLA NOTA");
+    EXPECT_TRUE(f.datiModificati);
+}
+
+TEST_F(Modulo, ACodeFieldLooksUpAndRefusesAnIncompleteCode) {
+    prova::FinestraProva& f = apri();
+    f.txtPrv(0).setText(QStringLiteral("MI"));
+    EXPECT_EQ(f.CmbPrv(0).text().toStdString(), "MILANO [MI]");
+    EXPECT_TRUE(f.datiModificati);
+    f.CmbPrv(0).setListIndex(f.CmbPrv(0).listCount() - 1);
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), commonCombo::GetCodiceCombo(f.CmbPrv(0)).toStdString());
+    f.txtPrv(0).setText(QStringLiteral("M"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    f.txtPrv(0).onLostFocus();
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "");
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "Riq. 2 / SEDE");
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    f.txtPrv(0).setText(QStringLiteral("QQ"));
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "a code the table lacks is emptied";
+}
+
+TEST_F(Modulo, HelpAnchorsFollowTheTabInFrontAndTheChosenPanelComesToFront) {
+    globali().riquadroDaAprire = 3;
+    prova::FinestraProva& f = apri();
+    EXPECT_EQ(f.SSTab1->tab(), 2);
+    EXPECT_EQ(f.FileHelp().toStdString(), "MODULO-PROVA.htm#Atti");
+    f.SSTab1->setTab(1);
+    EXPECT_EQ(f.FileHelp().toStdString(), "MODULO-PROVA.htm#Sede");
+    QString aperta;
+    puntiDiIngressoModuli().mostraAiuto = [&](const QString& p) { aperta = p; };
+    f.MostraAiuto();
+    EXPECT_EQ(aperta.toStdString(), "MODULO-PROVA.htm#Sede");
+}
+
+// A picture of the window for the eye: set ZELVO_SCHERMATA to a PNG path.
+TEST_F(Modulo, Schermata) {
+    const QString percorso = qEnvironmentVariable("ZELVO_SCHERMATA");
+    if (percorso.isEmpty()) GTEST_SKIP() << "ZELVO_SCHERMATA not set";
+    globali().cfgValidazioneImmediata = QStringLiteral("S");
+    rapporto(QStringLiteral("<esito><modulo id='1' codice='9'><riquadro y='3' valido='0'><occorrenza ordinale='2' "
+                            "valido='0'/></riquadro></modulo></esito>"));
+    principale->moveTwips(0, 0, 12000, 8000);
+    uitest::showActive(principale.get());
+    prova::FinestraProva& f = apri();
+    f.SSTab1->setTab(2);
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    f.txt(3).setText(QStringLiteral("PRIMA IN MODIFICA"));
+    QCoreApplication::processEvents();
+    principale->grab().save(percorso);
+}
+
+}  // namespace

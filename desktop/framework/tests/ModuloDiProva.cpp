@@ -1,0 +1,263 @@
+#include "desktop/framework/tests/ModuloDiProva.h"
+
+#include "desktop/common/commonControlloInput.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/ImmaginiSegni.h"
+#include "tests/support/FreshDatabase.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace prova {
+
+namespace {
+
+const char* const kDatiProva = R"(
+CREATE TABLE MODULO_PROVA (IDMODULO_PROVA LONG NOT NULL PRIMARY KEY, Denominazione TEXT(50), Note MEMO,
+  codiceProvincia TEXT(2), Comune TEXT(40), DataAtto DATETIME, Attivo BIT);
+CREATE TABLE FIGLIO_PROVA (IDFiglio LONG NOT NULL PRIMARY KEY, IDMODULO_PROVA LONG, Descrizione TEXT(40), Numero LONG);
+INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, NomeCampoChiave, ordinamento, moduloBase, nomeForm)
+  VALUES ('9', 'PROVA', 'Modulo di prova', 'MODULO_PROVA', 'IDMODULO_PROVA', 99, True, 'frm_99_ModuloProva');
+INSERT INTO Ctr_Master VALUES ('0', 0, '9', '9');
+INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, AzioneControllo, orderKey, nomeCampo, Descrizione_Campo)
+  VALUES ('9', '9', 1, 0, 'O', 10, '1 / DATI DELL''IMPRESA', 'SSTab1-0');
+INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, AzioneControllo, orderKey, nomeCampo, Descrizione_Campo)
+  VALUES ('9', '9', 2, 0, NULL, 20, '2 / SEDE', 'SSTab1-1');
+INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, AzioneControllo, orderKey, nomeCampo, Descrizione_Campo)
+  VALUES ('9', '9', 3, 0, NULL, 30, '3 / ATTI', 'SSTab1-2');
+INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, AzioneControllo, orderKey, nomeCampo, Descrizione_Campo)
+  VALUES ('9', '9', 4, 0, 'V', 40, '4 / ALTRO', 'SSTab1-3');
+INSERT INTO Ctr_Riquadri VALUES ('9', 1, 0, 'txt(0)');
+INSERT INTO Ctr_Riquadri VALUES ('9', 1, 0, 'txt(1)');
+INSERT INTO Ctr_Riquadri VALUES ('9', 2, 0, 'txtPrv(0)');
+INSERT INTO Ctr_Riquadri VALUES ('9', 2, 0, 'CmbPrv(0)');
+INSERT INTO Ctr_Riquadri VALUES ('9', 2, 0, 'txt(2)');
+INSERT INTO Ctr_Riquadri VALUES ('9', 2, 0, 'Dtp(0)');
+INSERT INTO Ctr_Riquadri VALUES ('9', 2, 0, 'chk(0)');
+INSERT INTO Ctr_Riquadri VALUES ('9', 4, 0, 'txt(5)');
+INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES ('0', 0, '9', '|SSTab1-0|', '|lbl(0)|');
+INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica) VALUES (1, 'PROVA001', 20, 'ROSSI SRL', 'SR');
+INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase,
+  tipoModulo, OrdineModuli, DescrizioneModulo) VALUES (1, 1, 1, 0, 0, '9', True, 0, 1, 'Modulo di prova');
+INSERT INTO MODULO_PROVA (IDMODULO_PROVA, Denominazione, codiceProvincia, Comune, DataAtto, Attivo)
+  VALUES (1, 'ROSSI SRL', 'RM', 'ROMA', '2024-03-15', True);
+INSERT INTO FIGLIO_PROVA VALUES (1, 1, 'PRIMA', 1);
+INSERT INTO FIGLIO_PROVA VALUES (2, 1, 'SECONDA', 2)
+)";
+
+const QString kChiave = QStringLiteral(";pwd=chiave-di-prova");
+
+// The installed schema with the sample form, built once per run.
+const QString& modello() {
+    static support::FreshDatabase base(support::FreshDatabase::installedSchema());
+    static const QString percorso = [] {
+        // The notes archive is another part's table: made here when the schema lacks it.
+        if (base.db().tableDefs().count() > 0) {
+            bool note = false;
+            for (int i = 0; i < base.db().tableDefs().count(); ++i)
+                if (base.db().tableDefs()[i]->name().compare(QStringLiteral("ARCHIVIO_NOTE"), Qt::CaseInsensitive) == 0)
+                    note = true;
+            if (!note)
+                base.run(QStringLiteral("CREATE TABLE ARCHIVIO_NOTE (ID LONG NOT NULL PRIMARY KEY, DescNota TEXT(30), "
+                                        "descrizione MEMO)"));
+        }
+        base.run(QString::fromUtf8(kDatiProva));
+        base.close();
+        return base.path();
+    }();
+    return percorso;
+}
+
+}  // namespace
+
+void BaseModulo::SetUp() {
+    UiTest::SetUp();
+    g = std::make_unique<GlobaliDiProva>();
+    programma = std::make_unique<testsupport::ScratchProgramFolder>();
+    ASSERT_TRUE(cartellaDb.isValid());
+    const QString percorso = cartellaDb.filePath(QStringLiteral("zelvo.mdb"));
+    ASSERT_TRUE(QFile::copy(modello(), percorso));
+    db = dao::openDatabase(percorso, kChiave);
+    Globali& v = globali();
+    v.dbZelvo = db;
+    v.percorsoProgramma = programma->path();
+    v.idPraticaCorrente = 1;
+    v.codicePraticaCorrente = QStringLiteral("PROVA001");
+    v.idModuloCorrente = 1;
+    v.codiceModuloCorrente = QStringLiteral("B");
+    v.cfgValidazioneImmediata = QStringLiteral("N");
+    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
+    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
+    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
+    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
+    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
+    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
+    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
+}
+
+void BaseModulo::TearDown() {
+    for (ui::Form* f : QList<ui::Form*>(ui::forms()))
+        if (f != principale.get()) {
+            f->onQueryUnload = nullptr;
+            f->onUnload = nullptr;
+            f->unload();
+        }
+    principale.reset();
+    globali().dbZelvo.reset();
+    if (db && db->isOpen()) db->close();
+    db.reset();
+    g.reset();
+    programma.reset();
+    UiTest::TearDown();
+}
+
+void BaseModulo::esegui(const QString& sql) {
+    for (const QString& s : dao::splitStatements(sql)) db->execute(s, dao::dbFailOnError);
+}
+
+vb::Variant BaseModulo::valore(const QString& sql) {
+    auto rs = db->openRecordset(sql, dao::dbOpenSnapshot);
+    return rs->eof() ? vb::Variant() : rs->fields(0).value();
+}
+
+long BaseModulo::conta(const QString& tabella, const QString& condizione) {
+    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella +
+                  (condizione.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condizione))
+        .toLong();
+}
+
+void BaseModulo::rapporto(const QString& xml) {
+    programma->writeFile(QStringLiteral("EsitiValidazione/PROVA001.xml"), xml.toUtf8());
+}
+
+void BaseModulo::creaStati() {
+    GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("9"), QStringLiteral("N"), false, QStringLiteral("9"), QString());
+    // The user ticks panels 2 and 3 in the workbench's panel list.
+    for (long riquadro : {2L, 3L})
+        GestioneRiquadri::ImpostaStatoRiquadro(1, 1, riquadro, QStringLiteral("9"), QStringLiteral("DaCompilare"), true);
+}
+
+// ---- The sample window --------------------------------------------------------------
+
+namespace {
+FormModulo::Identita identitaProva() {
+    FormModulo::Identita i;
+    i.didascalia = QStringLiteral("(99) Modulo di prova");
+    i.codiceModulo = QStringLiteral("9");
+    i.tipoModulo = 0;
+    i.tabella = QStringLiteral("MODULO_PROVA");
+    i.campoChiave = QStringLiteral("IDMODULO_PROVA");
+    i.paginaAiuto = QStringLiteral("MODULO-PROVA.htm");
+    i.origineNote = QStringLiteral("PROVA");
+    return i;
+}
+}  // namespace
+
+FinestraProva::FinestraProva() : FormModulo(QStringLiteral("frm_99_ModuloProva"), identitaProva()) {
+    auto* lay = new QVBoxLayout(body());
+    SSTab1 = new ui::SSTab(body(), 4);
+    SSTab1->setName(QStringLiteral("SSTab1"));
+    schedePrincipali = SSTab1;
+    const char* const didascalie[] = {"Dati (1)", "Sede (2)", "Atti (3)", "Altro (4)"};
+    for (int t = 0; t < 4; ++t) SSTab1->setTabCaption(t, QString::fromUtf8(didascalie[t]));
+    lay->addWidget(SSTab1, 1);
+    lay->addWidget(barraComandi());
+
+    // Panel 1 on tab 0: the company and a note.
+    auto* p1 = fra.add(1, new ui::Frame(SSTab1->page(0), QStringLiteral("1 / DATI DELL'IMPRESA")));
+    (new QVBoxLayout(SSTab1->page(0)))->addWidget(p1);
+    auto* g1 = new QGridLayout(p1);
+    g1->addWidget(lbl.add(0, new ui::Label(p1, QStringLiteral("Denominazione"))), 0, 0);
+    g1->addWidget(txt.add(0, new ui::TextBox(p1)), 0, 1);
+    g1->addWidget(lbl.add(1, new ui::Label(p1, QStringLiteral("Annotazioni"))), 1, 0);
+    g1->addWidget(txt.add(1, new ui::TextBox(p1, true)), 1, 1);
+    g1->addWidget(collegamentoNote(0, p1, &txt(1)), 2, 1);
+    g1->addWidget(pulsanteSvuota(1, p1), 3, 1, Qt::AlignRight);
+
+    // Panel 2 on tab 1: the seat, with a code field for the province.
+    auto* p2 = fra.add(2, new ui::Frame(SSTab1->page(1), QStringLiteral("2 / SEDE")));
+    (new QVBoxLayout(SSTab1->page(1)))->addWidget(p2);
+    auto* g2 = new QGridLayout(p2);
+    g2->addWidget(lbl.add(2, new ui::Label(p2, QStringLiteral("Provincia"))), 0, 0);
+    g2->addWidget(txtPrv.add(0, new ui::TextBox(p2)), 0, 1);
+    g2->addWidget(CmbPrv.add(0, new ui::ComboBox(p2, ui::vbComboDropDownList)), 0, 2);
+    g2->addWidget(lbl.add(3, new ui::Label(p2, QStringLiteral("Comune"))), 1, 0);
+    g2->addWidget(txt.add(2, new ui::TextBox(p2)), 1, 1, 1, 2);
+    g2->addWidget(lbl.add(4, new ui::Label(p2, QStringLiteral("Data atto"))), 2, 0);
+    g2->addWidget(Dtp.add(0, new ui::DTPicker(p2, true)), 2, 1);
+    g2->addWidget(chk.add(0, new ui::CheckBox(p2, QStringLiteral("Attiva"))), 3, 1);
+    g2->addWidget(pulsanteSvuota(2, p2), 4, 2, Qt::AlignRight);
+
+    // Panel 3 on tab 2: the deeds, a grid with its detail.
+    auto* p3 = fra.add(3, new ui::Frame(SSTab1->page(2), QStringLiteral("3 / ATTI")));
+    (new QVBoxLayout(SSTab1->page(2)))->addWidget(p3);
+    auto* g3 = new QGridLayout(p3);
+    g3->addWidget(Grid.add(0, new ui::FlexGrid(p3, 2, 3)), 0, 0, 1, 4);
+    auto* dettaglio = fra.add(30, new ui::Frame(p3, QStringLiteral("Atto")));
+    auto* gd = new QGridLayout(dettaglio);
+    gd->addWidget(lbl.add(5, new ui::Label(dettaglio, QStringLiteral("Descrizione"))), 0, 0);
+    gd->addWidget(txt.add(3, new ui::TextBox(dettaglio)), 0, 1);
+    gd->addWidget(lbl.add(6, new ui::Label(dettaglio, QStringLiteral("Numero"))), 1, 0);
+    gd->addWidget(txt.add(4, new ui::TextBox(dettaglio)), 1, 1);
+    g3->addWidget(dettaglio, 1, 0, 1, 4);
+    const char* const pulsanti[] = {"A&ggiungi", "Canc&ella", "&Ok", "A&nnulla"};
+    for (int i = 0; i < 4; ++i) g3->addWidget(Cmd.add(i, new ui::CommandButton(p3, QString::fromUtf8(pulsanti[i]))), 2, i);
+
+    // Panel 4 on tab 3: forbidden by the rules.
+    auto* p4 = fra.add(4, new ui::Frame(SSTab1->page(3), QStringLiteral("4 / ALTRO")));
+    (new QVBoxLayout(SSTab1->page(3)))->addWidget(p4);
+    (new QVBoxLayout(p4))->addWidget(txt.add(5, new ui::TextBox(p4)));
+
+    // The tables.
+    const QString T = QStringLiteral("MODULO_PROVA");
+    infoControl.resize(1);
+    funzioniGUI::AggiungiInfoControllo(infoControl, &txt(0), T, 1, QStringLiteral("Denominazione"), true, false, 0, false);
+    funzioniGUI::AggiungiInfoControllo(infoControl, &txt(1), T, 1, QStringLiteral("Note"), true, false, -1, false);
+    funzioniGUI::AggiungiInfoControllo(infoControl, &txtPrv(0), T, 2, QStringLiteral("codiceProvincia"), true, false, -1, false);
+    funzioniGUI::AggiungiInfoControllo(infoControl, &txt(2), T, 2, QStringLiteral("Comune"), true, false, -1, false);
+    funzioniGUI::AggiungiInfoControllo(infoControl, &Dtp(0), T, 2, QStringLiteral("DataAtto"), true, false, -1, false);
+    funzioniGUI::AggiungiInfoControllo(infoControl, &chk(0), T, 2, QStringLiteral("Attivo"), true, false, -1, false);
+
+    PannelloGriglia atti;
+    atti.riquadro = 3;
+    atti.griglia = &Grid(0);
+    atti.pulsanti = {&Cmd(0), &Cmd(1), &Cmd(2), &Cmd(3)};
+    atti.dettaglio = dettaglio;
+    atti.tabella = QStringLiteral("FIGLIO_PROVA");
+    atti.campoPadre = QStringLiteral("IDMODULO_PROVA");
+    atti.campoChiave = QStringLiteral("IDFiglio");
+    atti.colonne = QStringLiteral("Descrizione, Numero");
+    atti.intestazioni = {QStringLiteral("ID"), QStringLiteral("Descrizione"), QStringLiteral("Numero")};
+    atti.colonneNascoste = {0};
+    funzioniGUI::AggiungiInfoControllo(atti.infoControl, &txt(3), atti.tabella, 3, QStringLiteral("Descrizione"), false,
+                                       false, -1, false);
+    funzioniGUI::AggiungiInfoControllo(atti.infoControl, &txt(4), atti.tabella, 3, QStringLiteral("Numero"), false,
+                                       false, -1, false);
+    atti.colonneDettaglio = {{1, &txt(3)}, {2, &txt(4)}};
+    atti.massimoRighe = 3;
+    griglie.push_back(atti);
+
+    CampoCodice provincia;
+    provincia.codice = &txtPrv(0);
+    provincia.combo = &CmbPrv(0);
+    provincia.tabella = QStringLiteral("TABELLA_PRV");
+    provincia.strettoDa = 2;
+    provincia.filtro = commonControlloInput::FiltroPassaLettere;
+    provincia.messaggio = QStringLiteral("Codice Provincia inserito non Corretto!");
+    provincia.titolo = QStringLiteral("Riq. 2 / SEDE");
+    provincia.segnalaVuotoScelto = true;
+    campiCodice.push_back(provincia);
+
+    ancore = {{SSTab1, 0, QStringLiteral("#Dati")}, {SSTab1, 1, QStringLiteral("#Sede")}, {SSTab1, 2, QStringLiteral("#Atti")}};
+
+    // A handler of the window's own.
+    txt(0).onLostFocus = [this] { txt(0).setText(txt(0).text().toUpper()); };
+}
+
+bool FinestraProva::ControlliSalvataggio() {
+    ++controlliEseguiti;
+    return !rifiutaSalvataggio;
+}
+
+}  // namespace prova

@@ -1,0 +1,73 @@
+#pragma once
+// Fixtures of the framework's tests.
+//
+// BaseModulo: a copy of the installed database (built once per run) with a
+// sample form of code "9" over the form table MODULO_PROVA and its child rows
+// FIGLIO_PROVA, its rule set "9" (panel 1 mandatory on tab 0, panel 2 on tab
+// 1, the grid panel 3 on tab 2, panel 4 forbidden on tab 3) and filing 1
+// ("PROVA001", company ROSSI SRL, legal form SR) whose base form it is (form
+// row 1, child rows 1 "PRIMA" and 2 "SECONDA"). The program-wide values point
+// at it; the program folder is a scratch folder; a main window with the tab
+// pictures and the form windows' menu items exists.
+//
+// FinestraProva: a form window written on the skeleton as its tables plus a
+// handler of its own (the name of the company in capitals when leaving it).
+
+#include "desktop/common/Globali.h"
+#include "desktop/framework/FormModulo.h"
+#include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/UiTest.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace prova {
+
+class BaseModulo : public uitest::UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void esegui(const QString& sql);
+    vb::Variant valore(const QString& sql);
+    long conta(const QString& tabella, const QString& condizione = QString());
+    // The filing's validation report.
+    void rapporto(const QString& xml);
+    // The panel states of the sample form, built as for a new filing, with
+    // panels 2 and 3 ticked as the user does in the workbench.
+    void creaStati();
+
+    std::unique_ptr<GlobaliDiProva> g;
+    QTemporaryDir cartellaDb;
+    dao::DatabasePtr db;
+    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
+    std::unique_ptr<ui::MdiForm> principale;
+};
+
+class FinestraProva : public FormModulo {
+public:
+    FinestraProva();
+
+    ui::SSTab* SSTab1;
+    ui::ControlArray<ui::Frame> fra{QStringLiteral("fra")};
+    ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
+    ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
+    ui::ControlArray<ui::TextBox> txtPrv{QStringLiteral("txtPrv")};
+    ui::ControlArray<ui::ComboBox> CmbPrv{QStringLiteral("CmbPrv")};
+    ui::ControlArray<ui::DTPicker> Dtp{QStringLiteral("Dtp")};
+    ui::ControlArray<ui::CheckBox> chk{QStringLiteral("chk")};
+    ui::ControlArray<ui::FlexGrid> Grid{QStringLiteral("Grid")};
+    ui::ControlArray<ui::CommandButton> Cmd{QStringLiteral("Cmd")};
+
+    using FormModulo::griglie;
+    using FormModulo::infoControl;
+
+    int controlliEseguiti = 0;
+    bool rifiutaSalvataggio = false;
+
+protected:
+    bool ControlliSalvataggio() override;
+};
+
+}  // namespace prova
