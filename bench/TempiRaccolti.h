@@ -33,6 +33,7 @@ public:
                 cpu_[nome] = r.GetAdjustedCPUTime();
                 if (aggregato) aggregati_.insert(nome);
             }
+            if (aggregato && r.aggregate_name == "min") minimi_[nome] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -48,21 +49,36 @@ public:
     }
 
     // Prints "<testo>: <ratio> (goal <= <obiettivo>)" and whether it was met;
-    // an obiettivo of 0 shows the ratio for information only. Returns false
-    // only for a goal missed (a ratio that could not be measured is not).
+    // an obiettivo of 0 shows the ratio for information only. When both
+    // benchmarks also compute the statistic "min" (minimo below), the ratio of
+    // their fastest runs follows, for information. Returns false only for a
+    // goal missed (a ratio that could not be measured is not).
     bool stampa(const std::string& testo, const std::string& a, const std::string& b, double obiettivo) const {
         if (!ha(a) || !ha(b)) return true;
         const double x = rapporto(a, b);
         std::printf("%s: %.2f", testo.c_str(), x);
         if (obiettivo > 0) std::printf(" (goal <= %.2f)%s", obiettivo, x <= obiettivo ? "" : "  ABOVE GOAL");
-        std::printf("; CPU time %.2f\n", rapporto(a, b, true));
+        std::printf("; CPU time %.2f", rapporto(a, b, true));
+        const auto ma = minimi_.find(a), mb = minimi_.find(b);
+        if (aggregato_ != "min" && ma != minimi_.end() && mb != minimi_.end() && mb->second > 0)
+            std::printf("; fastest runs %.2f", ma->second / mb->second);
+        std::printf("\n");
         std::fflush(stdout);
         return obiettivo <= 0 || x <= obiettivo;
     }
 
+    // The statistic "min", for ComputeStatistics("min", bench::TempiRaccolti::minimo):
+    // on a shared machine other loads only add time, so the fastest runs are
+    // the steadiest figure next to the median.
+    static double minimo(const std::vector<double>& v) {
+        double m = v.empty() ? 0.0 : v.front();
+        for (double x : v) m = x < m ? x : m;
+        return m;
+    }
+
 private:
     std::string aggregato_;
-    std::map<std::string, double> reale_, cpu_;
+    std::map<std::string, double> reale_, cpu_, minimi_;
     std::set<std::string> aggregati_;   // names whose aggregate was seen
 };
 

@@ -3,6 +3,9 @@
 // display needed); every other line starts the windowed program. A start
 // that needs a window where there is no screen says so and ends.
 
+#include "desktop/framework/RicercheCodici.h"
+#include "desktop/framework/frm_21_Note.h"
+#include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/Icone.h"
@@ -40,6 +43,10 @@ int main(int argc, char** argv) {
         ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>());
         ui::setDialogService(std::make_shared<ui::SilentDialogService>());
     }
+    // The windows other parts of the program open through hooks.
+    registro::installaFinestreRegistro();
+    ricerche::installaRicercheCodici();
+    installaArchivioNote();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }

@@ -1,19 +1,34 @@
-// 10,000 inserts in one transaction and a snapshot read of 10,000 rows of 20
-// columns, through the data layer and through the raw SQLCipher C API on the
-// same encrypted file. Prints the layer/raw ratios at the end (goal: 1.5).
+// The data layer against the raw SQLCipher C API, in the same process, on
+// files of the same content, with connections opened the same way (read-write,
+// SQLITE_OPEN_NOMUTEX as the layer opens them, the same key and page cache).
+// The runs are repeated in random interleaved order and their medians compared.
 //
-// The raw baseline does what a caller of the C API in this program would do:
-// statements prepared once, texts bound from and read into QString, the same
-// page cache as the layer. Its table is the layer's table without the
-// triggers that keep dates and Booleans in shape (they need the layer's
-// functions). A second read baseline that leaves texts as bytes is reported
-// for information.
+// - Inserts: 10,000 rows of 20 columns in one transaction. The layer runs its
+//   INSERT through Database::execute with the values as Variants (what a
+//   caller writes); the baseline steps one prepared statement, binding texts
+//   from QString, dates as ISO text and Booleans as -1/0. Each side has its
+//   own file, made by the layer with the same table, emptied outside the
+//   timing before each run. Goal: within 1.2x.
+// - Snapshot read: both sides read the same file, "SELECT * FROM Righe",
+//   every column of every row. The layer opens a snapshot and reads each
+//   field as a Variant by position; the baseline steps a prepared statement
+//   and reads each column by its type, texts into QString. Goal: within 1.3x.
+//   A second baseline that leaves texts as bytes is shown for information.
+//
+// `bench_dao --callgrind` skips the timed runs and does each side's inserts
+// and read once (after one warm run each); run under callgrind (callgrind.sh,
+// part of `make bench` where valgrind is installed) it gives the instruction
+// counts of both sides, which do not depend on the load of the machine.
 
 #include "platform/dao/Dao.h"
 
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC 1
+#endif
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "bench/TempiRaccolti.h"
@@ -21,9 +36,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <memory>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +50,9 @@ const char* kCreate =
     "T5 TEXT(40), T6 TEXT(40), T7 TEXT(40), T8 TEXT(40), L1 LONG, L2 LONG, L3 LONG, L4 LONG, D1 DOUBLE, D2 DOUBLE, "
     "D3 DOUBLE, G1 DATETIME, G2 DATETIME, B1 BIT, B2 BIT)";
 const char* kInsert = "INSERT INTO Righe VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* kSelect = "SELECT * FROM Righe";
+
+QString connectText() { return QStringLiteral(";pwd=") + QString::fromLatin1(kKey); }
 
 struct Row {
     int id;
@@ -45,11 +63,11 @@ struct Row {
     bool b[2];
 };
 
-std::vector<Row> makeRows(int base) {
+std::vector<Row> makeRows() {
     std::vector<Row> rows(kRows);
     for (int i = 0; i < kRows; ++i) {
         Row& r = rows[static_cast<size_t>(i)];
-        r.id = base + i;
+        r.id = i;
         for (int k = 0; k < 8; ++k) r.t[k] = QStringLiteral("Testo %1 della colonna %2").arg(i).arg(k);
         for (int k = 0; k < 4; ++k) r.l[k] = i * (k + 1);
         for (int k = 0; k < 3; ++k) r.d[k] = i / (k + 1.5);
@@ -61,29 +79,52 @@ std::vector<Row> makeRows(int base) {
     return rows;
 }
 
+// The layer's own open flags.
 sqlite3* openRaw(const QString& path) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(db, kKey, static_cast<int>(strlen(kKey)));
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+        std::abort();
+    sqlite3_key(db, kKey, static_cast<int>(std::strlen(kKey)));
     sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     return db;
 }
 
+dao::Params paramsOf(const Row& r) {
+    dao::Params p;
+    p.reserve(20);
+    p << vb::Variant(r.id);
+    for (const QString& t : r.t) p << vb::Variant(t);
+    for (int l : r.l) p << vb::Variant(l);
+    for (double d : r.d) p << vb::Variant(d);
+    for (const QDate& g : r.g) p << vb::Variant(g);
+    for (bool b : r.b) p << vb::Variant(b);
+    return p;
+}
+
+// Three files with the same table, made by the layer: one per side for the
+// inserts, and the one both sides read, filled once through the layer. They
+// go with the temporary folder at exit.
 struct Files {
     QTemporaryDir dir;
-    QString layerPath, rawPath;
-    std::vector<Row> rows = makeRows(0);
+    QString insertLayer, insertRaw, read;
+    std::vector<Row> rows = makeRows();
     Files() {
-        layerPath = dir.filePath(QStringLiteral("layer.mdb"));
-        rawPath = dir.filePath(QStringLiteral("raw.mdb"));
-        for (const QString& p : {layerPath, rawPath}) {
-            auto db = dao::createDatabase(p, QStringLiteral(";pwd=") + QString::fromLatin1(kKey));
+        if (!dir.isValid()) std::abort();
+        insertLayer = dir.filePath(QStringLiteral("inserimenti-layer.mdb"));
+        insertRaw = dir.filePath(QStringLiteral("inserimenti-raw.mdb"));
+        read = dir.filePath(QStringLiteral("lettura.mdb"));
+        for (const QString& p : {insertLayer, insertRaw, read}) {
+            auto db = dao::createDatabase(p, connectText());
             db->execute(QString::fromLatin1(kCreate));
             db->close();
         }
-        sqlite3* raw = openRaw(rawPath);
-        sqlite3_exec(raw, "DROP TRIGGER \"dao_ins:Righe\"; DROP TRIGGER \"dao_upd:Righe\"", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        auto db = dao::openDatabase(read, connectText());
+        auto ws = dao::dbEngine().workspace(0);
+        ws->beginTrans();
+        for (const Row& r : rows) db->execute(QString::fromLatin1(kInsert), paramsOf(r), dao::dbFailOnError);
+        ws->commitTrans();
+        db->close();
     }
 };
 
@@ -101,7 +142,7 @@ QByteArray iso(const QDate& d) {
 // ---- inserts ------------------------------------------------------------
 
 void InsertLayer(benchmark::State& state) {
-    auto db = dao::openDatabase(files().layerPath, QStringLiteral(";pwd=") + QString::fromLatin1(kKey));
+    auto db = dao::openDatabase(files().insertLayer, connectText());
     auto ws = dao::dbEngine().workspace(0);
     const QString insert = QString::fromLatin1(kInsert);
     for (auto _ : state) {
@@ -109,17 +150,7 @@ void InsertLayer(benchmark::State& state) {
         db->execute(QStringLiteral("DELETE FROM Righe"));
         state.ResumeTiming();
         ws->beginTrans();
-        for (const Row& r : files().rows) {
-            dao::Params p;
-            p.reserve(20);
-            p << vb::Variant(r.id);
-            for (const QString& t : r.t) p << vb::Variant(t);
-            for (int l : r.l) p << vb::Variant(l);
-            for (double d : r.d) p << vb::Variant(d);
-            for (const QDate& g : r.g) p << vb::Variant(g);
-            for (bool b : r.b) p << vb::Variant(b);
-            db->execute(insert, p, dao::dbFailOnError);
-        }
+        for (const Row& r : files().rows) db->execute(insert, paramsOf(r), dao::dbFailOnError);
         ws->commitTrans();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -147,7 +178,7 @@ bool insertAllRaw(sqlite3* db, sqlite3_stmt* st) {
 }
 
 void InsertRaw(benchmark::State& state) {
-    sqlite3* db = openRaw(files().rawPath);
+    sqlite3* db = openRaw(files().insertRaw);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, kInsert, -1, &st, nullptr);
     for (auto _ : state) {
@@ -163,95 +194,132 @@ void InsertRaw(benchmark::State& state) {
 
 // ---- snapshot read ------------------------------------------------------
 
-void fillLayer(const QString& path) {
-    auto db = dao::openDatabase(path, QStringLiteral(";pwd=") + QString::fromLatin1(kKey));
-    db->execute(QStringLiteral("DELETE FROM Righe"));
-    auto ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    for (const Row& r : files().rows) {
-        dao::Params p;
-        p << vb::Variant(r.id);
-        for (const QString& t : r.t) p << vb::Variant(t);
-        for (int l : r.l) p << vb::Variant(l);
-        for (double d : r.d) p << vb::Variant(d);
-        for (const QDate& g : r.g) p << vb::Variant(g);
-        for (bool b : r.b) p << vb::Variant(b);
-        db->execute(QString::fromLatin1(kInsert), p);
-    }
-    ws->commitTrans();
+// One read of every field of every row; the sum keeps the work from being
+// optimised away.
+qint64 readLayer(dao::Database& db) {
+    qint64 sum = 0;
+    auto rs = db.openRecordset(QString::fromLatin1(kSelect), dao::dbOpenSnapshot);
+    dao::Fields& fields = rs->fields();
+    const int n = fields.count();
+    for (; !rs->eof(); rs->moveNext())
+        for (int i = 0; i < n; ++i) {
+            vb::Variant v = fields[i].value();
+            sum += v.isString() ? v.toString().size() : 1;
+        }
+    return sum;
+}
+
+template <bool ToQString>
+qint64 readRaw(sqlite3_stmt* st) {
+    qint64 sum = 0;
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER: sum += sqlite3_column_int64(st, i) != 0; break;
+            case SQLITE_FLOAT: sum += sqlite3_column_double(st, i) != 0.0; break;
+            case SQLITE_TEXT: {
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                const int len = sqlite3_column_bytes(st, i);
+                if (ToQString) sum += QString::fromUtf8(p, len).size();
+                else sum += len;
+                break;
+            }
+            default: ++sum;
+            }
+        }
+    sqlite3_reset(st);
+    return sum;
 }
 
 void ReadLayer(benchmark::State& state) {
-    fillLayer(files().layerPath);
-    auto db = dao::openDatabase(files().layerPath, QStringLiteral(";pwd=") + QString::fromLatin1(kKey));
-    for (auto _ : state) {
-        qint64 sum = 0;
-        auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Righe"), dao::dbOpenSnapshot);
-        dao::Fields& fields = rs->fields();
-        const int n = fields.count();
-        for (; !rs->eof(); rs->moveNext())
-            for (int i = 0; i < n; ++i) {
-                vb::Variant v = fields[i].value();
-                sum += v.isString() ? v.toString().size() : 1;
-            }
-        benchmark::DoNotOptimize(sum);
-    }
+    auto db = dao::openDatabase(files().read, connectText());
+    for (auto _ : state) benchmark::DoNotOptimize(readLayer(*db));
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 template <bool ToQString>
-void readRaw(benchmark::State& state) {
-    sqlite3* db = openRaw(files().rawPath);
+void readRawBenchmark(benchmark::State& state) {
+    sqlite3* db = openRaw(files().read);
     sqlite3_stmt* st = nullptr;
-    sqlite3_exec(db, "DELETE FROM Righe", nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(db, kInsert, -1, &st, nullptr);
-    insertAllRaw(db, st);
-    sqlite3_finalize(st);
-    sqlite3_prepare_v2(db, "SELECT * FROM Righe", -1, &st, nullptr);
-    for (auto _ : state) {
-        qint64 sum = 0;
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0; i < n; ++i) {
-                switch (sqlite3_column_type(st, i)) {
-                case SQLITE_INTEGER: sum += sqlite3_column_int64(st, i) != 0; break;
-                case SQLITE_FLOAT: sum += sqlite3_column_double(st, i) != 0.0; break;
-                case SQLITE_TEXT: {
-                    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                    int len = sqlite3_column_bytes(st, i);
-                    if (ToQString) sum += QString::fromUtf8(p, len).size();
-                    else sum += len;
-                    break;
-                }
-                default: ++sum;
-                }
-            }
-        sqlite3_reset(st);
-        benchmark::DoNotOptimize(sum);
-    }
+    sqlite3_prepare_v2(db, kSelect, -1, &st, nullptr);
+    for (auto _ : state) benchmark::DoNotOptimize(readRaw<ToQString>(st));
     sqlite3_finalize(st);
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void ReadRaw(benchmark::State& state) { readRaw<true>(state); }
-void ReadRawBytes(benchmark::State& state) { readRaw<false>(state); }
+void ReadRaw(benchmark::State& state) { readRawBenchmark<true>(state); }
+void ReadRawBytes(benchmark::State& state) { readRawBenchmark<false>(state); }
 
-BENCHMARK(InsertLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertLayer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(InsertRaw)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(ReadLayer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(ReadRaw)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(ReadRawBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+
+// ---- instruction counts -------------------------------------------------
+
+// The measured runs, kept out of line so that callgrind reports each under
+// its own name; the warm runs before them go through the shared functions.
+void insertAllLayer(dao::Database& db) {
+    const QString insert = QString::fromLatin1(kInsert);
+    auto ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    for (const Row& r : files().rows) db.execute(insert, paramsOf(r), dao::dbFailOnError);
+    ws->commitTrans();
+}
+__attribute__((noinline)) void measuredInsertLayer(dao::Database& db) { insertAllLayer(db); }
+__attribute__((noinline)) void measuredInsertRaw(sqlite3* db, sqlite3_stmt* st) {
+    if (!insertAllRaw(db, st)) std::abort();
+}
+__attribute__((noinline)) qint64 measuredReadLayer(dao::Database& db) { return readLayer(db); }
+__attribute__((noinline)) qint64 measuredReadRaw(sqlite3_stmt* st) { return readRaw<true>(st); }
+
+int countInstructions() {
+    {
+        auto db = dao::openDatabase(files().insertLayer, connectText());
+        insertAllLayer(*db);
+        db->execute(QStringLiteral("DELETE FROM Righe"));
+        measuredInsertLayer(*db);
+        db->close();
+        sqlite3* raw = openRaw(files().insertRaw);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, kInsert, -1, &st, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            sqlite3_exec(raw, "DELETE FROM Righe", nullptr, nullptr, nullptr);
+            if (round == 0) insertAllRaw(raw, st);
+            else measuredInsertRaw(raw, st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(raw);
+    }
+    auto db = dao::openDatabase(files().read, connectText());
+    sqlite3* raw = openRaw(files().read);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, kSelect, -1, &st, nullptr);
+    benchmark::DoNotOptimize(readLayer(*db));
+    benchmark::DoNotOptimize(measuredReadLayer(*db));
+    benchmark::DoNotOptimize(readRaw<true>(st));
+    benchmark::DoNotOptimize(measuredReadRaw(st));
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    db->close();
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--callgrind") == 0) return countInstructions();
     benchmark::Initialize(&argc, argv);
+    files();
     bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nlayer / raw API\n");
-    r.stampa("  10,000 inserts in one transaction", "InsertLayer", "InsertRaw", 1.5);
-    r.stampa("  snapshot read, 10,000 x 20 columns", "ReadLayer", "ReadRaw", 1.5);
+    std::printf("\nlayer / raw API (medians of interleaved runs)\n");
+    r.stampa("  10,000 inserts in one transaction", "InsertLayer", "InsertRaw", 1.2);
+    r.stampa("  snapshot read, 10,000 x 20 columns", "ReadLayer", "ReadRaw", 1.3);
     r.stampa("  (read against texts left as bytes)", "ReadLayer", "ReadRawBytes", 0);
     benchmark::Shutdown();
     return 0;

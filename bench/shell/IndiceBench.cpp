@@ -1,7 +1,15 @@
-// The index of filings on 10,000 filings: the full load of its grid
-// (CaricaGriglia: the query, the state words, colours and marks, 10,000 grid
-// rows) against the same query run through dao-shell, which reads and prints
-// the same rows. Goal: the index within 2x of dao-shell.
+// The index of filings on 10,000 filings: its full load (the query opened as
+// the window opens it, then CaricaGriglia: the states refreshed, the query run
+// again so that the rows carry them, the state words, colours and marks,
+// 10,000 grid rows) against the same query run once in the same process
+// through the raw SQLCipher C API: the SQL the data layer hands to the
+// engine, on the same file, opened as the layer opens it (read-write,
+// SQLITE_OPEN_NOMUTEX, the same key and page cache), every column of every
+// row read as text into QString, as the grid takes it. Repetitions run in
+// random interleaved order and their medians are compared. Goal: the index
+// within 1.5x. The load runs the query twice, so the ratio against the raw
+// query run twice is shown too, for information: what lies above it is the
+// grid. The program folder made for the run is removed at the end.
 
 #include "desktop/common/Globali.h"
 #include "desktop/shell/Configurazione.h"
@@ -9,6 +17,7 @@
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_1_Indice.h"
+#include "platform/dao/JetSql.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
@@ -16,16 +25,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC 1
+#endif
+#include <sqlite3.h>
 
 #include "bench/TempiRaccolti.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <iostream>
-#include <map>
-#include <set>
 
 namespace {
 
@@ -118,23 +130,69 @@ void BM_IndiceCaricaGriglia(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPratiche);
 }
 
-void BM_DaoShellStessaQuery(benchmark::State& state) {
-    Ambiente& e = ambiente();
-    const QString sql = query();
-    for (auto _ : state) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ZELVO_DB_PASSWORD"), e.password);
-        p.setProcessEnvironment(env);
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(QStringLiteral(DAO_SHELL), {QStringLiteral("-r"), QStringLiteral("-n"), e.database, sql});
-        if (!p.waitForFinished(120000) || p.exitCode() != 0) state.SkipWithError("dao-shell failed");
+// The raw side: one connection opened as the layer opens its own.
+sqlite3* apriRaw(const Ambiente& e) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(e.database).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+        return nullptr;
+    const QByteArray chiave = e.password.toUtf8();
+    sqlite3_key(db, chiave.constData(), static_cast<int>(chiave.size()));
+    sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
+    return db;
+}
+
+// One run of the query, every column of every row read as text; gives the
+// characters read, -1 when the rows are not every filing.
+qsizetype leggiRaw(sqlite3_stmt* st) {
+    const int n = sqlite3_column_count(st);
+    long righe = 0;
+    qsizetype caratteri = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++righe;
+        for (int i = 0; i < n; ++i) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            const QString testo = p ? QString::fromUtf8(p, sqlite3_column_bytes(st, i)) : QString();
+            caratteri += testo.size();
+        }
     }
+    sqlite3_reset(st);
+    return righe == kPratiche ? caratteri : -1;
+}
+
+// volte: how many times each iteration runs the query (the index's load runs
+// it twice: at the open, and again after refreshing the states).
+void rawStessaQuery(benchmark::State& state, int volte) {
+    sqlite3* db = apriRaw(ambiente());
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = dao::detail::translate(query()).utf8;
+    if (!db || sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        state.SkipWithError(db ? sqlite3_errmsg(db) : "the database does not open");
+        for (auto _ : state) {
+        }
+        sqlite3_close(db);
+        return;
+    }
+    for (auto _ : state)
+        for (int v = 0; v < volte; ++v) {
+            const qsizetype letti = leggiRaw(st);
+            benchmark::DoNotOptimize(letti);
+            if (letti < 0) state.SkipWithError("the query does not give every filing");
+        }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kPratiche);
 }
 
-BENCHMARK(BM_DaoShellStessaQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_IndiceCaricaGriglia)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_RawStessaQuery(benchmark::State& state) { rawStessaQuery(state, 1); }
+void BM_RawStessaQueryDueVolte(benchmark::State& state) { rawStessaQuery(state, 2); }
+
+BENCHMARK(BM_RawStessaQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(BM_RawStessaQueryDueVolte)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(BM_IndiceCaricaGriglia)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 
 }  // namespace
 
@@ -142,11 +200,16 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    ambiente();
     bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    r.stampa("BM_IndiceCaricaGriglia / BM_DaoShellStessaQuery", "BM_IndiceCaricaGriglia", "BM_DaoShellStessaQuery", 2);
+    r.stampa("index load / the same query through the raw API", "BM_IndiceCaricaGriglia", "BM_RawStessaQuery", 1.5);
+    r.stampa("  (against the query run twice, as the load runs it)", "BM_IndiceCaricaGriglia", "BM_RawStessaQueryDueVolte", 0);
     benchmark::Shutdown();
     std::cout.flush();
     std::fflush(stdout);
-    std::_Exit(0);  // the windows and the database go with the process
+    // The windows and the database go with the process; the program folder
+    // is removed first.
+    ambiente().cartella.remove();
+    std::_Exit(0);
 }

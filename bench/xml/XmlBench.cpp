@@ -1,6 +1,8 @@
 // Loads and walks a filing data file of about 10 MB and runs 1,000 XPath
 // look-ups on it, once through platform/xml and once through libxml2
-// directly, and reports the ratio of the two (goal: at most 1.3).
+// directly (the same file, the same parser options, the same walk and
+// look-ups, in the same process), and reports the ratio of the medians of
+// repetitions run in random interleaved order (goal: at most 1.3).
 
 #include "platform/xml/Document.h"
 
@@ -137,15 +139,15 @@ void BM_Libxml2(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Libxml2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Libxml2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     fixture();
-    bench::TempiRaccolti r("mean");
+    bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
     return r.stampa("xml: layer / libxml2", "BM_Layer", "BM_Libxml2", kGoal) ? 0 : 1;
 }

@@ -49,6 +49,7 @@ struct Globali : ConfigurazioneZelvo {
     QString codiceModuloCorrente;
     int riquadroDaAprire = 0;
     bool praticaNonModificabile = false;
+    QString testoImprenditore;   // "Imprenditore" while the filing in hand is an individual entrepreneur's
     QString tipoFileDati;        // "U3A" or "Floppy": the ending of the output folder's name
     QString percorsoDatiScarico; // the current output folder
 

@@ -17,6 +17,18 @@ QStringList EstraiIntorno(const QString& testo, long posizione, int larghezza) {
     return {vb::right(prima, larghezza), vb::mid(testo, static_cast<int>(posizione) + 1, larghezza)};
 }
 
+QString LetteraleLike(const QString& testo) {
+    QString out;
+    out.reserve(testo.size());
+    for (QChar c : testo) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('['))
+            out += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString TroncaAlNullo(const QString& testo) {
     const qsizetype nul = testo.indexOf(QChar(0));
     return nul < 0 ? testo : testo.left(nul);

@@ -22,6 +22,10 @@ bool StringaVuota(const vb::Variant& valore, bool senzaTrim = false);
 // the position is in neither. A position below 1 raises error 5.
 QStringList EstraiIntorno(const QString& testo, long posizione, int larghezza);
 
+// The text as a LIKE pattern that matches the text itself: the wildcard
+// characters "*", "?", "#" and "[" each stand in brackets.
+QString LetteraleLike(const QString& testo);
+
 // The text up to, not including, its first NUL character; the whole text
 // when it has none.
 QString TroncaAlNullo(const QString& testo);

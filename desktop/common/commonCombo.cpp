@@ -2,6 +2,7 @@
 
 #include "desktop/common/Globali.h"
 #include "desktop/common/Interno.h"
+#include "desktop/common/Stringa.h"
 #include "platform/ui/DataBound.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
@@ -55,18 +56,6 @@ bool tenta(F passo) {
 std::shared_ptr<FinestraRicerca>& finestraRicerca() {
     static std::shared_ptr<FinestraRicerca> finestra;
     return finestra;
-}
-
-// A text as a LIKE pattern that matches it literally.
-QString letterale(const QString& testo) {
-    QString out;
-    for (QChar c : testo) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('['))
-            out += QLatin1Char('[') + c + QLatin1Char(']');
-        else
-            out += c;
-    }
-    return out;
 }
 
 QString leggiProvincia(const ui::Control& provincia, bool valoreCollegato) {
@@ -265,7 +254,7 @@ void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap
         const QString codiceProvincia = vb::trim(leggiProvincia(provincia, valoreCollegato));
         const QString testo = commonInterno::testoControllo(comune);
         QString sql = QStringLiteral("SELECT * FROM TABELLA_COM WHERE DESCRIZIONE LIKE ?");
-        dao::Params parametri{letterale(testo) + QLatin1Char('*')};
+        dao::Params parametri{Stringa::LetteraleLike(testo) + QLatin1Char('*')};
         if (!codiceProvincia.isEmpty()) {
             sql += QStringLiteral(" AND CODICEPV = ?");
             parametri << codiceProvincia;

@@ -380,7 +380,7 @@ void FormModulo::cmd_Chiudi_Click() {
 void FormModulo::Form_QueryUnload(bool& cancel, int) {
     if (globali().praticaNonModificabile || !datiModificati) return;
     const int risposta =
-        ui::msgBox(QStringLiteral("Vuoi salvare i dati modificati?"), ui::vbYesNoCancel | ui::vbQuestion);
+        ui::msgBox(identita_.domandaChiusura, ui::vbYesNoCancel | ui::vbQuestion);
     if (risposta == ui::vbCancel) {
         cancel = true;
     } else if (risposta == ui::vbYes) {

@@ -47,7 +47,8 @@
 // validation entry point), and everything is read again.
 // "A&nnulla": open grid rows dropped, everything read again, queued
 // deletions discarded. "&Chiudi" unloads the window. Closing with unsaved
-// changes asks "Vuoi salvare i dati modificati?" (Yes saves and stays open
+// changes asks the window's closing question (by default "Vuoi salvare i dati
+// modificati?"; Yes saves and stays open
 // when the save fails, No closes, Cancel stays); a read-only window closes
 // without asking. When the window does close its panel states are stored
 // (SalvaStatiRiquadri), idModuloCorrente becomes 0 and the workbench is
@@ -153,6 +154,8 @@ public:
         QString campoChiave;     // "IDMODULO_S1"
         QString paginaAiuto;     // "MODULO-S1.htm"
         QString origineNote;     // "S1"
+        // The question of a closing with unsaved changes (Yes, No, Cancel).
+        QString domandaChiusura = QStringLiteral("Vuoi salvare i dati modificati?");
     };
 
     ~FormModulo() override;

@@ -33,6 +33,11 @@ struct PuntiDiIngressoModuli {
     // Empty: no help is shown.
     std::function<void(const QString& pagina)> mostraAiuto;
 
+    // The zoom window Frm_55_Zoom.OpenForm(testo), modal: shows a copy of the
+    // text in a large box; nothing typed there comes back. Empty: nothing is
+    // shown.
+    std::function<void(const QString& testo)> mostraZoom;
+
     // The filing workbench refreshes its panel list and its tree of forms (a
     // form window has closed). Empty: nothing to refresh.
     std::function<void()> aggiornaGruppoModelliPratiche;

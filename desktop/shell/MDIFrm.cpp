@@ -9,6 +9,7 @@
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
+#include "desktop/shell/ComandiAnagrafiche.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
@@ -181,6 +182,9 @@ void MDIFrm::costruisciMenu() {
     voce(QStringLiteral("mnuIndice")).onClick = [this] { mnuIndice_Click(); };
     ComandiFinestre::collega(*this);
     voce(QStringLiteral("mnuEsci")).onClick = [this] { unload(); };
+    voce(QStringLiteral("mnuAnagraficheImprese")).onClick = [] { ComandiAnagrafiche::mnuAnagraficheImprese_Click(); };
+    voce(QStringLiteral("mnuAnagrafichePersone")).onClick = [] { ComandiAnagrafiche::mnuAnagrafichePersone_Click(); };
+    voce(QStringLiteral("mnuNote")).onClick = [] { ComandiAnagrafiche::mnuNote_Click(); };
     void (MDIFrm::*const toggles[])() = {&MDIFrm::mnuColFG_Click,      &MDIFrm::mnuColPRT_Click,  &MDIFrm::mnuColCREAZIONE_Click,
                                           &MDIFrm::mnuColCODZELVO_Click, &MDIFrm::mnuColANNOTAZIONI_Click, &MDIFrm::mnuColSTATO_Click,
                                           &MDIFrm::mnuColDRV_Click,      &MDIFrm::mnuColPOSTAZIONE_Click, &MDIFrm::mnuColCONFIG_Click};

@@ -440,6 +440,8 @@ void frm_5_Configurazione::Form_Load() {
     txtUserProxy->setText(g.cfgUtenteProxy);
     txtPWProxy->setText(g.cfgPasswordProxy);
 
+    // Long texts are shown from their start.
+    for (ui::TextBox* t : {txtIndirizzo, txtExeVesk, txtDOC, txtVarnisol, txtZelvo, txtPathDBAnagrafiche}) t->setSelStart(0);
     inCaricamento_ = false;
     ultimoTasto_ = 2;
     modificato_ = false;

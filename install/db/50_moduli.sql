@@ -113,7 +113,21 @@ CREATE TABLE MODULO_B (
   IDMODULO_B LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
   numeroREA LONG,
-  codice_forma_giuridica TEXT(2)
+  codice_forma_giuridica TEXT(2),
+  [711bilancio_ordinario] BIT,
+  [712bilancio_abbreviato] BIT,
+  [713bilancio_consolidato] BIT,
+  [714bilancio_consolidato_societa_controllante] BIT,
+  [715bilancio_soc_estera_SS_in_Italia] BIT,
+  [716_bilancio_sociale] BIT,
+  [717_sitpatrim_impresesociali] BIT,
+  [718bilancio_microimprese] BIT,
+  [720situazione_patrimoniale_consorzi] BIT,
+  [721bilancio_consolidato_societa_persone] BIT,
+  [722_sitpatrim_soggdiversi] BIT,
+  data_deposito_bilancio DATETIME,
+  data_approvazione_bilancio DATETIME,
+  formato_xbrl TEXT(1)
 );
 
 -- Form CF
@@ -221,13 +235,27 @@ CREATE TABLE MODULO_AE_EG (
 
 -- Form XX
 CREATE TABLE MODULO_XX (
-  IDModuloXX LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDModuloXX LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  annotazione TEXT(255)
 );
 
--- Form RP: one row per document of the filing, all under the form's key.
+-- Form RP: one row per document of the filing, all under the form's key,
+-- numbered from 1 by IDInterno (1 the data file, 2 the cover sheet).
 CREATE TABLE MODULO_RP (
-  IDMODULO_RP LONG,
-  IDInterno LONG
+  IDMODULO_RP LONG NOT NULL,
+  IDInterno LONG NOT NULL,
+  tipoDocumento TEXT(3),
+  descrizioneDocumento TEXT(77),
+  nomeFile TEXT(255),
+  codiceAtto TEXT(3),
+  descrizioneAtto TEXT(77),
+  paginaIniziale SHORT,
+  paginaFinale SHORT,
+  dataDocumento DATETIME,
+  flagProspetto TEXT(1),
+  modoBollo TEXT(10),
+  firmaDigitale BIT,
+  CONSTRAINT PrimaryKey PRIMARY KEY (IDMODULO_RP, IDInterno)
 );
 
 -- Grid tables shared by several forms: one link column per form that uses them.

@@ -164,10 +164,10 @@ sqlite3_stmt* Connection::acquire(const QByteArray& sql, const ErrorContext& con
 }
 
 sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
-    auto it = statements_.find(sql);
-    if (it != statements_.end() && !it->inUse) {
-        it->inUse = true;
-        return it->stmt;
+    auto it = statements_.constFind(sql);
+    if (it != statements_.constEnd() && !inUse_.contains(it.value())) {
+        inUse_.insert(it.value(), true);
+        return it.value();
     }
     sqlite3_stmt* st = nullptr;
     *rc = sqlite3_prepare_v2(db_, sql.constData(), sql.size(), &st, nullptr);
@@ -176,46 +176,47 @@ sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
         return nullptr;
     }
     if (!st) return nullptr;
-    if (it != statements_.end()) {
+    if (it != statements_.constEnd()) {
         loose_.insert(st, true);
         return st;
     }
     if (statements_.size() >= kStatementCacheSize) {
         for (auto i = statements_.begin(); i != statements_.end();) {
-            if (!i->inUse) {
-                sqlite3_finalize(i->stmt);
+            if (!inUse_.contains(i.value())) {
+                sqlite3_finalize(i.value());
                 i = statements_.erase(i);
             } else {
                 ++i;
             }
         }
     }
-    statements_.insert(sql, Cached{st, true});
+    statements_.insert(sql, st);
+    inUse_.insert(st, true);
     return st;
 }
 
-void Connection::release(sqlite3_stmt* stmt) {
+void Connection::release(sqlite3_stmt* stmt, bool keepBindings) {
     if (!stmt) return;
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     if (loose_.remove(stmt)) {
         sqlite3_finalize(stmt);
         return;
     }
-    auto it = statements_.find(QByteArray(sqlite3_sql(stmt)));
-    if (it != statements_.end() && it->stmt == stmt) it->inUse = false;
+    if (!keepBindings) sqlite3_clear_bindings(stmt);
+    inUse_.remove(stmt);
 }
 
 void Connection::forgetStatements() {
     for (auto i = statements_.begin(); i != statements_.end(); i = statements_.erase(i)) {
-        if (i->inUse) loose_.insert(i->stmt, true);
-        else sqlite3_finalize(i->stmt);
+        if (inUse_.remove(i.value())) loose_.insert(i.value(), true);
+        else sqlite3_finalize(i.value());
     }
 }
 
 void Connection::clearStatements() {
-    for (auto& c : statements_) sqlite3_finalize(c.stmt);
+    for (sqlite3_stmt* st : std::as_const(statements_)) sqlite3_finalize(st);
     statements_.clear();
+    inUse_.clear();
     for (auto it = loose_.begin(); it != loose_.end(); ++it) sqlite3_finalize(it.key());
     loose_.clear();
 }

@@ -193,7 +193,11 @@ public:
 
     void load();  // runs the query into a new row set
     void bindFields();
-    void ensureOpen() const;
+    // 3420 once the recordset or its database is closed.
+    void ensureOpen() const {
+        if (closed || !rows || !db || db->closed) raiseClosed();
+    }
+    [[noreturn]] static void raiseClosed();
     bool eof() const;
     bool bof() const;
     long visibleCount() const;

@@ -23,11 +23,14 @@ std::shared_ptr<const Translation> translated(const QString& sql, bool ignoreRef
     return tr;
 }
 
-void bindParams(sqlite3_stmt* st, const Params& params) {
+// Binds every parameter; gives whether the values are small enough to stay
+// bound once the statement is given back (see Connection::release).
+bool bindParams(sqlite3_stmt* st, const Params& params) {
     const int n = sqlite3_bind_parameter_count(st);
     if (params.size() < n) raise(jet::ParametriInsufficienti, QString::number(n - params.size()));
     if (params.size() > n) raise(jet::ArgomentoNonValido);
     for (int i = 0; i < n; ++i) bindVariant(st, i + 1, params[i]);
+    return smallParams(params);
 }
 
 bool isInternal(const QString& name) {
@@ -627,9 +630,10 @@ void DatabaseCore::execute(const QString& sql, const Params& params, int options
         struct Release {
             Connection& c;
             sqlite3_stmt* s;
-            ~Release() { c.release(s); }
+            bool keep = false;
+            ~Release() { c.release(s, keep); }
         } release{*conn, st};
-        bindParams(st, params);
+        release.keep = bindParams(st, params);
         rc = sqlite3_step(st);
         while (rc == SQLITE_ROW) rc = sqlite3_step(st);
         if (rc != SQLITE_DONE) {

@@ -239,7 +239,7 @@ void RecordsetCore::load() {
     const Kind* kinds = rs->kinds.data();
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (first) rs->rowids.push_back(sqlite3_column_int64(st, 0));
-        for (int i = 0; i < n; ++i) rs->cells.push_back(loadCell(st, i + first, kinds[i], rs->arena));
+        for (int i = 0; i < n; ++i) loadCell(st, i + first, kinds[i], rs->arena, rs->cells.append());
         rs->deleted.push_back(0);
     }
     if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc, ctx);
@@ -266,9 +266,7 @@ void RecordsetCore::bindFields() {
 
 // ---- state --------------------------------------------------------------
 
-void RecordsetCore::ensureOpen() const {
-    if (closed || !rows || !db || db->closed) raise(jet::OggettoNonValido);
-}
+void RecordsetCore::raiseClosed() { raise(jet::OggettoNonValido); }
 
 long RecordsetCore::visibleCount() const { return rows->size() - rows->deletedCount; }
 
@@ -324,7 +322,7 @@ vb::Variant RecordsetCore::fieldValue(int index) const {
     if (editMode != dbEditNone) return buffer[static_cast<size_t>(index)];
     if (pos < 0 || pos >= rows->size()) raise(jet::NessunRecordCorrente);
     if (rows->deleted[static_cast<size_t>(pos)]) raise(jet::RecordEliminato);
-    return variantOf(rows->cells[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)],
+    return cellValue(rows->cells[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)],
                      rows->kinds[static_cast<size_t>(index)]);
 }
 

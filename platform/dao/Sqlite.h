@@ -54,7 +54,10 @@ public:
     sqlite3_stmt* acquire(const QByteArray& sql, const ErrorContext& context);
     // The same without raising: nullptr and the engine's code in rc on failure.
     sqlite3_stmt* tryAcquire(const QByteArray& sql, int* rc);
-    void release(sqlite3_stmt* stmt);
+    // Resets the statement and clears its bound values. keepBindings leaves
+    // them (small values only, and only where every use binds each parameter
+    // again): the engine then reuses their buffers for the next values.
+    void release(sqlite3_stmt* stmt, bool keepBindings = false);
     void clearStatements();
     // Drops the kept statements (those in use go when given back): after a
     // DETACH their column metadata may still name the detached file.
@@ -80,11 +83,8 @@ private:
     QString key_;
     bool readOnly_ = false;
     bool exclusive_ = false;
-    struct Cached {
-        sqlite3_stmt* stmt = nullptr;
-        bool inUse = false;
-    };
-    QHash<QByteArray, Cached> statements_;
+    QHash<QByteArray, sqlite3_stmt*> statements_;
+    QHash<sqlite3_stmt*, bool> inUse_;  // kept statements given out
     QHash<sqlite3_stmt*, bool> loose_;  // prepared while the cached copy was busy
     QHash<QString, std::shared_ptr<TableInfo>> tables_;
     quint64 schemaGeneration_ = 0;

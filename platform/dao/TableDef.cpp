@@ -244,8 +244,9 @@ Field& Fields::operator[](int index) {
 }
 
 int Fields::indexOf(const QString& name) const {
+    // The names are compared where they are kept, without a copy of each.
     for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i]->name().compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (Access::info(*items_[i])->name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     return -1;
 }
 

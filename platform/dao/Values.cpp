@@ -31,6 +31,42 @@ vb::Variant wholeNumber(sqlite3_int64 v) {
     return vb::Variant(static_cast<double>(v));
 }
 
+// Every stored date is parsed when its row is read, so the calendar sums are
+// done here rather than through QDate: days in a month of the Gregorian
+// calendar, and days from 30/12/1899 (years 100 and later).
+int daysInMonth(int y, int m) {
+    static const unsigned char kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m == 2 && y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)) return 29;
+    return kDays[m - 1];
+}
+
+qint64 daysFromEpoch(int y, int m, int d) {
+    // Days from 01/03/0000 of the proleptic calendar, less those to 30/12/1899.
+    if (m <= 2) --y;
+    const qint64 era = y / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 693899;
+}
+
+// The date of a day counted from 30/12/1899, for the years 1 to 9999 (false
+// outside them, where the calendar of QDate is asked instead).
+bool civilFromEpoch(qint64 days, int* year, int* month, int* day) {
+    const qint64 z = days + 693899;  // days from 01/03/0000
+    if (z < 306 || z > 3652364) return false;
+    const qint64 era = z / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    *day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    *month = m;
+    *year = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+    return true;
+}
+
 QString text(sqlite3_stmt* st, int i) {
     const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
     return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
@@ -155,21 +191,50 @@ QByteArray isoFromSerial(double serial) {
     double frac = std::fabs(serial - whole);
     qint64 secs = std::llround(frac * 86400.0);
     if (secs >= 86400) secs = 86399;
-    QDate d = QDate::fromJulianDay(kEpochJulian + static_cast<qint64>(whole));
+    int y, m, d;
+    if (!civilFromEpoch(static_cast<qint64>(whole), &y, &m, &d)) {
+        const QDate q = QDate::fromJulianDay(kEpochJulian + static_cast<qint64>(whole));
+        y = q.year();
+        m = q.month();
+        d = q.day();
+    }
+    // Every date written is formatted here: the digits are put in place
+    // rather than through printf.
     char buf[32];
-    if (secs == 0)
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-    else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                      static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
-    return QByteArray(buf);
+    int n;
+    if (y >= 0 && y <= 9999) {
+        auto put = [&buf](int at, int v, int width) {
+            for (int k = width - 1; k >= 0; --k, v /= 10) buf[at + k] = static_cast<char>('0' + v % 10);
+        };
+        put(0, y, 4);
+        buf[4] = '-';
+        put(5, m, 2);
+        buf[7] = '-';
+        put(8, d, 2);
+        n = 10;
+        if (secs != 0) {
+            buf[10] = ' ';
+            put(11, static_cast<int>(secs / 3600), 2);
+            buf[13] = ':';
+            put(14, static_cast<int>(secs / 60 % 60), 2);
+            buf[16] = ':';
+            put(17, static_cast<int>(secs % 60), 2);
+            n = 19;
+        }
+    } else if (secs == 0) {
+        n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
+    } else {
+        n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, static_cast<int>(secs / 3600),
+                          static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
+    }
+    return QByteArray(buf, n);
 }
 
 bool serialFromIso(const char* p, int n, double* serial) {
     if (n != 10 && n != 19 && n != 16) return false;
     if (p[4] != '-' || p[7] != '-') return false;
     int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
-    if (y < 100 || m < 1 || d < 1 || !QDate::isValid(y, m, d)) return false;
+    if (y < 100 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m)) return false;
     int hh = 0, mi = 0, ss = 0;
     if (n > 10) {
         if ((p[10] != ' ' && p[10] != 'T') || p[13] != ':') return false;
@@ -181,7 +246,7 @@ bool serialFromIso(const char* p, int n, double* serial) {
         }
         if (hh < 0 || hh > 23 || mi < 0 || mi > 59 || ss < 0 || ss > 59) return false;
     }
-    double days = static_cast<double>(QDate(y, m, d).toJulianDay() - kEpochJulian);
+    double days = static_cast<double>(daysFromEpoch(y, m, d));
     double frac = (hh * 3600 + mi * 60 + ss) / 86400.0;
     *serial = days < 0 ? days - frac : days + frac;
     return true;
@@ -219,6 +284,12 @@ void bindVariant(sqlite3_stmt* st, int i, const vb::Variant& v) {
     case vb::VarType::Object:
         throw vb::Errore(vb::err::TipoNonCorrispondente);
     }
+}
+
+bool smallParams(const QList<vb::Variant>& params) {
+    for (const vb::Variant& v : params)
+        if (v.isString() && v.toString().size() > 4096) return false;
+    return true;
 }
 
 vb::Variant readColumn(sqlite3_stmt* st, int i, Kind kind) {
@@ -336,7 +407,7 @@ vb::Variant convertForColumn(const vb::Variant& v, Kind kind, long size) {
 
 namespace {
 
-constexpr size_t kBlock = 256 * 1024;
+constexpr size_t kBlock = Arena::kBlock;
 constexpr size_t kPoolLimit = 128;  // blocks kept for reuse: 32 MiB
 
 std::vector<char*>& pool() {
@@ -358,14 +429,6 @@ void giveBlock(char* b) {
     else ::operator delete(b);
 }
 
-Cell bytesCell(Cell::Type type, const char* p, int n, Arena& arena) {
-    Cell c;
-    c.type = type;
-    c.len = static_cast<quint32>(n);
-    c.p = arena.add(p, static_cast<size_t>(n));
-    return c;
-}
-
 }  // namespace
 
 Arena::~Arena() {
@@ -373,58 +436,24 @@ Arena::~Arena() {
     for (char* b : large_) ::operator delete(b);
 }
 
-const char* Arena::add(const char* p, size_t n) {
+const char* Arena::addSlow(const char* p, size_t n) {
     if (n > kBlock / 4) {
-        char* b = static_cast<char*>(::operator new(n ? n : 1));
-        if (n) std::memcpy(b, p, n);
+        char* b = static_cast<char*>(::operator new(n));
+        std::memcpy(b, p, n);
         large_.push_back(b);
         return b;
     }
-    if (blocks_.empty() || used_ + n > kBlock) {
-        blocks_.push_back(takeBlock());
-        used_ = 0;
-    }
-    char* dst = blocks_.back() + used_;
-    if (n) std::memcpy(dst, p, n);
-    used_ += n;
-    return dst;
+    blocks_.push_back(takeBlock());
+    next_ = blocks_.back();
+    left_ = kBlock;
+    return add(p, n);
 }
 
 CellStore::~CellStore() {
     for (Cell* b : blocks_) giveBlock(reinterpret_cast<char*>(b));
 }
 
-void CellStore::push_back(const Cell& c) {
-    if (size_ == blocks_.size() * kPerBlock) blocks_.push_back(reinterpret_cast<Cell*>(takeBlock()));
-    new (&(*this)[size_]) Cell(c);
-    ++size_;
-}
-
-Cell loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena) {
-    Cell c;
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_NULL: return c;
-    case SQLITE_INTEGER:
-        c.type = Cell::Int;
-        c.i = sqlite3_column_int64(st, i);
-        return c;
-    case SQLITE_FLOAT:
-        c.type = Cell::Real;
-        c.d = sqlite3_column_double(st, i);
-        return c;
-    case SQLITE_BLOB:
-        return bytesCell(Cell::Blob, static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i), arena);
-    default: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        const int n = sqlite3_column_bytes(st, i);
-        if ((kind == Kind::Date || kind == Kind::Unknown) && serialFromIso(p, n, &c.d)) {
-            c.type = Cell::Date;
-            return c;
-        }
-        return bytesCell(Cell::Text, p, n, arena);
-    }
-    }
-}
+void CellStore::grow() { blocks_.push_back(reinterpret_cast<Cell*>(takeBlock())); }
 
 Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena) {
     Cell c;
@@ -453,7 +482,8 @@ Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena) {
         return c;
     default: {
         QByteArray b = kind == Kind::Binary ? v.toString().toLatin1() : v.toString().toUtf8();
-        return bytesCell(kind == Kind::Binary ? Cell::Blob : Cell::Text, b.constData(), b.size(), arena);
+        setBytes(c, kind == Kind::Binary ? Cell::Blob : Cell::Text, b.constData(), static_cast<size_t>(b.size()), arena);
+        return c;
     }
     }
 }
@@ -463,7 +493,8 @@ vb::Variant variantOf(const Cell& c, Kind kind) {
     case Cell::Null: return vb::Variant::null();
     case Cell::Date: return vb::Variant::date(c.d);
     case Cell::Text: {
-        QString s = QString::fromUtf8(c.p, static_cast<qsizetype>(c.len));
+        QString s = c.ascii ? QString::fromLatin1(c.p, static_cast<qsizetype>(c.len))
+                            : QString::fromUtf8(c.p, static_cast<qsizetype>(c.len));
         if (kind == Kind::Boolean) {
             try {
                 return vb::Variant(vb::Variant(s).toBool());

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstring>
+#include <new>
 #include <vector>
 
 namespace dao::detail {
@@ -47,6 +49,10 @@ bool serialFromIso(const char* text, int length, double* serial);
 // Currency as a number, Empty and Null as NULL. An object raises 13.
 void bindVariant(sqlite3_stmt* st, int index, const vb::Variant& v);
 
+// Whether every value is small enough to be left bound to a kept statement
+// (no text above 4,096 characters).
+bool smallParams(const QList<vb::Variant>& params);
+
 // Reads column i of the current row as the kind says.
 vb::Variant readColumn(sqlite3_stmt* st, int i, Kind kind);
 vb::Variant readValue(sqlite3_value* value, Kind kind);
@@ -56,8 +62,10 @@ vb::Variant readValue(sqlite3_value* value, Kind kind);
 // a text is longer than the column. Null and Empty give Null.
 vb::Variant convertForColumn(const vb::Variant& v, Kind kind, long size);
 
-// A value of a recordset's row kept compactly: numbers inline, texts and
-// binary values as bytes in the row set's arena, dates as serial numbers.
+// A value of a recordset's row kept compactly: numbers inline, dates as
+// serial numbers, texts (UTF-8) and binary values as bytes in the row set's
+// arena (p, len). A text of 7-bit characters only is marked ascii: it reads
+// the same as Latin-1, which converts faster.
 struct Cell {
     enum Type : unsigned char { Null, Int, Real, Text, Blob, Date };
     union {
@@ -67,6 +75,7 @@ struct Cell {
     };
     quint32 len = 0;
     Type type = Null;
+    bool ascii = false;
     Cell() : i(0) {}
 };
 
@@ -75,42 +84,137 @@ struct Cell {
 // faulting fresh pages in each time.
 class Arena {
 public:
+    static constexpr size_t kBlock = 256 * 1024;
     Arena() = default;
     ~Arena();
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     // A stable copy of n bytes.
-    const char* add(const char* p, size_t n);
+    const char* add(const char* p, size_t n) {
+        if (n > left_) return addSlow(p, n);
+        char* dst = next_;
+        if (n) std::memcpy(dst, p, n);
+        next_ += n;
+        left_ -= n;
+        return dst;
+    }
 
 private:
+    const char* addSlow(const char* p, size_t n);
     std::vector<char*> blocks_;
-    std::vector<char*> large_;  // values bigger than a block
-    size_t used_ = 0;
+    std::vector<char*> large_;  // values bigger than a quarter block
+    char* next_ = nullptr;  // free room of the last block
+    size_t left_ = 0;
 };
 
 class CellStore {
 public:
-    static constexpr size_t kPerBlock = 16384;  // 256 KiB of cells
+    static constexpr size_t kPerBlock = Arena::kBlock / sizeof(Cell);
     CellStore() = default;
     ~CellStore();
     CellStore(const CellStore&) = delete;
     CellStore& operator=(const CellStore&) = delete;
     Cell& operator[](size_t i) { return blocks_[i / kPerBlock][i % kPerBlock]; }
     const Cell& operator[](size_t i) const { return blocks_[i / kPerBlock][i % kPerBlock]; }
-    void push_back(const Cell& c);
+    // The next cell, default-constructed (Null).
+    Cell& append() {
+        if (size_ == blocks_.size() * kPerBlock) grow();
+        Cell* c = new (&blocks_.back()[size_ % kPerBlock]) Cell;
+        ++size_;
+        return *c;
+    }
+    void push_back(const Cell& c) { append() = c; }
     size_t size() const { return size_; }
 
 private:
+    void grow();
     std::vector<Cell*> blocks_;
     size_t size_ = 0;
 };
+static_assert(sizeof(Cell) == 16 && CellStore::kPerBlock * sizeof(Cell) == Arena::kBlock);
 
-// Column i of the current row, as the kind reads it.
-Cell loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena);
+// Whether n bytes are all 7-bit characters.
+inline bool isAscii(const char* p, size_t n) {
+    quint64 seen = 0;
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        quint64 w;
+        std::memcpy(&w, p + k, 8);
+        seen |= w;
+    }
+    for (; k < n; ++k) seen |= static_cast<unsigned char>(p[k]);
+    return (seen & 0x8080808080808080ULL) == 0;
+}
+
+// A text or binary cell holding a copy of n bytes.
+inline void setBytes(Cell& c, Cell::Type type, const char* p, size_t n, Arena& arena) {
+    c.type = type;
+    c.len = static_cast<quint32>(n);
+    c.p = arena.add(p, n);
+    c.ascii = type == Cell::Text && isAscii(p, n);
+}
+
+// Reads column i of the current row into c (a Null cell), as the kind reads it.
+// The column's value is looked up once and read through the value interface,
+// as the statement's own accessors would (handles stay on one thread).
+inline void loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena, Cell& c) {
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return;
+    case SQLITE_INTEGER:
+        c.type = Cell::Int;
+        c.i = sqlite3_value_int64(v);
+        return;
+    case SQLITE_FLOAT:
+        c.type = Cell::Real;
+        c.d = sqlite3_value_double(v);
+        return;
+    case SQLITE_BLOB:
+        setBytes(c, Cell::Blob, static_cast<const char*>(sqlite3_value_blob(v)), static_cast<size_t>(sqlite3_value_bytes(v)),
+                 arena);
+        return;
+    default: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
+        if ((kind == Kind::Date || kind == Kind::Unknown) && serialFromIso(p, n, &c.d)) {
+            c.type = Cell::Date;
+            return;
+        }
+        setBytes(c, Cell::Text, p, static_cast<size_t>(n), arena);
+        return;
+    }
+    }
+}
+inline Cell loadCell(sqlite3_stmt* st, int i, Kind kind, Arena& arena) {
+    Cell c;
+    loadCell(st, i, kind, arena, c);
+    return c;
+}
 // The cell of a value already converted for its column.
 Cell cellOf(const vb::Variant& v, Kind kind, Arena& arena);
+// The value of a cell, as a column of the kind reads it.
 vb::Variant variantOf(const Cell& c, Kind kind);
+// The same, with the common cases inline: texts, Nulls, dates and numbers
+// read as their own kind.
+inline vb::Variant cellValue(const Cell& c, Kind kind) {
+    switch (c.type) {
+    case Cell::Null: return vb::Variant::null();
+    case Cell::Date: return vb::Variant::date(c.d);
+    case Cell::Text:
+        if (kind == Kind::Boolean) break;
+        return vb::Variant(c.ascii ? QString::fromLatin1(c.p, static_cast<qsizetype>(c.len))
+                                   : QString::fromUtf8(c.p, static_cast<qsizetype>(c.len)));
+    case Cell::Int:
+        if (kind == Kind::Long && c.i >= -2147483648LL && c.i <= 2147483647LL) return vb::Variant(static_cast<long long>(c.i));
+        if (kind == Kind::Boolean) return vb::Variant(c.i != 0);
+        break;
+    case Cell::Real:
+        if (kind == Kind::Double) return vb::Variant(c.d);
+        break;
+    case Cell::Blob: break;
+    }
+    return variantOf(c, kind);
+}
 void bindCell(sqlite3_stmt* st, int index, const Cell& c);
-
 
 }  // namespace dao::detail

@@ -105,6 +105,11 @@ MessageBoxService& messageBoxService() {
     return *current();
 }
 
+std::shared_ptr<MessageBoxService> currentMessageBoxService() {
+    messageBoxService();
+    return current();
+}
+
 int QtMessageBoxService::show(const MessageBoxRequest& r) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);

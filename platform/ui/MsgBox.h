@@ -71,6 +71,9 @@ public:
 
 void setMessageBoxService(std::shared_ptr<MessageBoxService> service);
 MessageBoxService& messageBoxService();
+// The same, shared: a caller that puts another service in its place for a
+// while puts this one back afterwards.
+std::shared_ptr<MessageBoxService> currentMessageBoxService();
 
 class QtMessageBoxService : public MessageBoxService {
 public:

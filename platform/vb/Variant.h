@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <variant>
 
 namespace vb {
@@ -65,6 +66,7 @@ public:
     Variant(double v);
     Variant(Currency v);
     Variant(const QString& v);
+    Variant(QString&& v) noexcept : type_(VarType::String), s_(std::move(v)) {}  // takes the text over
     Variant(const char* utf8);
     Variant(const QDate& d);  // Null when the date is invalid
     Variant(const QDateTime& dt);  // Null when invalid

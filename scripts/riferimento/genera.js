@@ -315,8 +315,6 @@ function sql(d) {
 -- ${d.province.length} provinces, ${d.correnti.length} municipalities with ${d.cap.length} postcodes, ${d.cessati.length} names of ceased
 -- municipalities, ${d.esteri.length} names of foreign places, ${d.stati.length} states.
 
-BEGIN TRANSACTION;
-
 CREATE TABLE TABELLA_PRV (
   CODICE TEXT(2) NOT NULL PRIMARY KEY,
   DESCRIZIONE TEXT(60),
@@ -377,8 +375,6 @@ ${inserimenti('TABELLA_STA', ['CODICE', 'DESCRIZIONE', 'CODICECATASTALE'], d.sta
 CREATE INDEX TABELLA_COM_DESCRIZIONE ON TABELLA_COM (DESCRIZIONE);
 CREATE INDEX TABELLA_COM_CAP_CAP ON TABELLA_COM_CAP (CAP);
 CREATE INDEX TABELLA_COM_CESSATI_DESCRIZIONE ON TABELLA_COM_CESSATI (DESCRIZIONE);
-
-COMMIT;
 `;
 }
 

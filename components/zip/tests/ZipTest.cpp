@@ -103,9 +103,7 @@ TEST_F(Zip, TheFactoryMakesTheClassByItsIdentifierAndItAnswersByName) {
 
 // The program finds the component that the build put in its program folder.
 TEST(ZipInstallato, TheProgramFolderDescribesTheComponent) {
-    const QString dist = qEnvironmentVariable("ZELVO_DIST");
-    ASSERT_FALSE(dist.isEmpty());
-    win::setProgramFolder(dist);
+    win::setProgramFolder(QStringLiteral(ZELVO_CARTELLA_PROGRAMMA));
     const com::ObjectPtr zip = com::createObject("CGZipLibrary.CGZipFiles");
     win::setProgramFolder(QString());
     ASSERT_NE(zip, nullptr);

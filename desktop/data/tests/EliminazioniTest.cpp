@@ -179,9 +179,8 @@ TEST_F(Eliminazioni, FormFailureLeavesItsChildRows) {
 // form, a code from elsewhere) or whose form row has no key still goes whole.
 TEST_F(Eliminazioni, FormsUnknownToTheCatalogueDoNotStopTheFiling) {
     esegui(QStringLiteral(
-        "CREATE TABLE DIA_Modello_A (IDDIA_Modello_A LONG CONSTRAINT PrimaryKey PRIMARY KEY, nota TEXT(20));"
-        "INSERT INTO DIA_Modello_A VALUES (7, 'della pratica');"
-        "INSERT INTO DIA_Modello_A VALUES (8, 'di un altra');"
+        "INSERT INTO DIA_Modello_A (IDDIA_Modello_A, cognome) VALUES (7, 'della pratica');"
+        "INSERT INTO DIA_Modello_A (IDDIA_Modello_A, cognome) VALUES (8, 'di un altra');"
         "INSERT INTO DIA_TipoAttivita (IDTipoAttivita, IDDIA_Modello_A) VALUES (1, 7);"
         "INSERT INTO DIA_TipoAttivita (IDTipoAttivita, IDDIA_Modello_A) VALUES (2, 8);"
         "INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, codiceModulo) "
@@ -196,7 +195,7 @@ TEST_F(Eliminazioni, FormsUnknownToTheCatalogueDoNotStopTheFiling) {
     EXPECT_EQ(conta(QStringLiteral("DIA_TipoAttivita"), QStringLiteral("IDDIA_Modello_A = 7")), 0);
     EXPECT_EQ(conta(QStringLiteral("DIA_Modello_A")), 1);
     EXPECT_EQ(conta(QStringLiteral("DIA_TipoAttivita")), 1);
-    esegui(QStringLiteral("DROP TABLE DIA_Modello_A; DELETE * FROM DIA_TipoAttivita"));
+    esegui(QStringLiteral("DELETE * FROM DIA_Modello_A; DELETE * FROM DIA_TipoAttivita"));
     restaSoloLaPratica11();
 }
 

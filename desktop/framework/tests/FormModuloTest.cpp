@@ -198,6 +198,17 @@ INSTANTIATE_TEST_SUITE_P(Risposte, ChiusuraConModifiche,
                                            Chiusura{"Cancel", ui::vbCancel, false, "ROMA"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+TEST_F(Modulo, AWindowWithAClosingQuestionOfItsOwnAsksThat) {
+    w = std::make_unique<prova::FinestraProva>(QStringLiteral("Modifiche in corso!\rSalvarle?"));
+    w->OpenForm();
+    w->txt(2).setText(QStringLiteral("BARI"));
+    boxes->answer(ui::vbCancel, QStringLiteral("Modifiche in corso!\rSalvarle?"));
+    w->cmd_Chiudi_Click();
+    EXPECT_TRUE(w->loaded());
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNoCancel | ui::vbQuestion);
+}
+
 TEST_F(Modulo, AFilingThatMayNotChangeOpensReadOnly) {
     globali().praticaNonModificabile = true;
     boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."));

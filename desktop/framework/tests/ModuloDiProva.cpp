@@ -141,7 +141,7 @@ void BaseModulo::creaStati() {
 // ---- The sample window --------------------------------------------------------------
 
 namespace {
-FormModulo::Identita identitaProva() {
+FormModulo::Identita identitaProva(const QString& domandaChiusura) {
     FormModulo::Identita i;
     i.didascalia = QStringLiteral("(99) Modulo di prova");
     i.codiceModulo = QStringLiteral("9");
@@ -150,11 +150,13 @@ FormModulo::Identita identitaProva() {
     i.campoChiave = QStringLiteral("IDMODULO_PROVA");
     i.paginaAiuto = QStringLiteral("MODULO-PROVA.htm");
     i.origineNote = QStringLiteral("PROVA");
+    if (!domandaChiusura.isEmpty()) i.domandaChiusura = domandaChiusura;
     return i;
 }
 }  // namespace
 
-FinestraProva::FinestraProva() : FormModulo(QStringLiteral("frm_99_ModuloProva"), identitaProva()) {
+FinestraProva::FinestraProva(const QString& domandaChiusura)
+    : FormModulo(QStringLiteral("frm_99_ModuloProva"), identitaProva(domandaChiusura)) {
     auto* lay = new QVBoxLayout(body());
     SSTab1 = new ui::SSTab(body(), 4);
     SSTab1->setName(QStringLiteral("SSTab1"));

@@ -11,7 +11,8 @@
 // pictures and the form windows' menu items exists.
 //
 // FinestraProva: a form window written on the skeleton as its tables plus a
-// handler of its own (the name of the company in capitals when leaving it).
+// handler of its own (the name of the company in capitals when leaving it);
+// a closing question of its own when one is given.
 
 #include "desktop/common/Globali.h"
 #include "desktop/framework/FormModulo.h"
@@ -47,7 +48,7 @@ protected:
 
 class FinestraProva : public FormModulo {
 public:
-    FinestraProva();
+    explicit FinestraProva(const QString& domandaChiusura = QString());
 
     ui::SSTab* SSTab1;
     ui::ControlArray<ui::Frame> fra{QStringLiteral("fra")};

@@ -59,7 +59,7 @@ protected:
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(QString::fromLatin1(v));
         programma.setProcessEnvironment(ambiente);
-        const QString eseguibile = qEnvironmentVariable("ZELVO_DIST") + "/newZelvo";
+        const QString eseguibile = QStringLiteral(ZELVO_PROGRAMMA);
         EXPECT_TRUE(QFileInfo::exists(eseguibile)) << eseguibile.toStdString();
         programma.start(eseguibile, argomenti);
         EXPECT_TRUE(programma.waitForFinished(60000));

@@ -118,6 +118,13 @@ int main(int argc, char** argv) {
                                      : dao::openDatabase(database, false, readOnly, connect);
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
+        // A database being created is built in one transaction: quicker, and a
+        // failing statement leaves no half-built file behind.
+        dao::WorkspacePtr ws;
+        if (create) {
+            ws = dao::dbEngine().workspace(0);
+            ws->beginTrans();
+        }
         for (const QString& statement : statements) {
             if (!isQuery(statement)) {
                 db->execute(statement, dao::dbFailOnError);
@@ -140,6 +147,7 @@ int main(int argc, char** argv) {
             }
             out.flush();
         }
+        if (ws) ws->commitTrans();
         db->close();
     } catch (const vb::Errore& e) {
         std::fprintf(stderr, "%s\n", vb::testoErrore(e).toUtf8().constData());

@@ -77,6 +77,17 @@ TEST_F(MessageBoxes, TheApplicationTitleIsProgramWide) {
     EXPECT_EQ(boxes->shown().at(0).request.title.toStdString(), "Pirel Zodu");
 }
 
+TEST_F(MessageBoxes, TheServiceInUseCanBePutBackAfterAnother) {
+    const std::shared_ptr<MessageBoxService> prima = currentMessageBoxService();
+    EXPECT_EQ(prima, boxes);
+    setMessageBoxService(std::make_shared<SilentMessageBoxService>([](const QString&) {}));
+    EXPECT_NE(currentMessageBoxService(), boxes);
+    setMessageBoxService(prima);
+    boxes->answer(vbOK);
+    msgBox(QStringLiteral("Di nuovo il servizio di prima"));
+    EXPECT_EQ(boxes->shown().size(), 1);
+}
+
 TEST_F(MessageBoxes, UnexpectedBoxesFailAndGetTheDefaultAnswer) {
     QStringList failures;
     auto scripted = std::make_shared<ScriptedMessageBoxService>([&](const QString& m) { failures << m; });

@@ -1,0 +1,65 @@
+#include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
+
+#include "desktop/common/commonControlloInput.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+FormModulo::Identita identitaAnnotazione() {
+    FormModulo::Identita i;
+    i.didascalia = QStringLiteral("(50) Modulo XX");
+    i.codiceModulo = QStringLiteral("Z");
+    i.tipoModulo = -1;
+    i.tabella = QStringLiteral("MODULO_XX");
+    i.campoChiave = QStringLiteral("IDModuloXX");
+    i.paginaAiuto = QStringLiteral("MODULO-XX.htm");
+    i.origineNote = QStringLiteral("XX");
+    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    return i;
+}
+
+}  // namespace
+
+frm_50_ModuloXX::frm_50_ModuloXX() : FormModulo(QStringLiteral("frm_50_ModuloXX"), identitaAnnotazione()) {
+    resize(640, 420);
+    auto* colonna = new QVBoxLayout(body());
+    Fra = new ui::Frame(body());
+    Fra->setName(QStringLiteral("Fra"));
+    colonna->addWidget(Fra, 1);
+    auto* riquadro = new QVBoxLayout(Fra);
+    lbl = new ui::Label(Fra, QStringLiteral("NOTE"));
+    lbl->setName(QStringLiteral("lbl"));
+    riquadro->addWidget(lbl);
+    riquadro->addWidget(txt.add(0, new ui::TextBox(Fra, true)), 1);
+    riquadro->addWidget(collegamentoNote(0, Fra, &txt(0)), 0, Qt::AlignRight);
+    colonna->addWidget(barraComandi());
+
+    txt.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { txt_KeyPress(i, k); });
+    txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
+}
+
+frm_50_ModuloXX::~frm_50_ModuloXX() = default;
+
+void frm_50_ModuloXX::CostruisciInfoControl() {
+    infoControl.clear();
+    infoControl.resize(1);
+    funzioniGUI::AggiungiInfoControllo(infoControl, &txt(0), QStringLiteral("MODULO_XX"), 1,
+                                       QStringLiteral("annotazione"), false, false, 0, false);
+}
+
+bool frm_50_ModuloXX::ControlliSalvataggio() {
+    if (!txt(0).text().isEmpty()) {
+        QString messaggio;
+        txt(0).setText(commonControlloInput::trasformaTesto(txt(0).text(), messaggio, false));
+    }
+    return true;
+}
+
+void frm_50_ModuloXX::txt_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaCaratteri(KeyAscii); }
+
+void frm_50_ModuloXX::txt_LostFocus(int Index) {
+    if (caricamentoInCorso) return;
+    QString messaggio;
+    txt(Index).setText(commonControlloInput::trasformaTesto(txt(Index).text(), messaggio, false));
+}

@@ -1,0 +1,572 @@
+// The summary window: its controls, loading, the grid and its marks, the
+// selection of a row into the detail area, the zoom of a row and closing.
+
+#include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
+
+#include "desktop/common/Globali.h"
+#include "desktop/common/commonContenitori.h"
+#include "desktop/common/commonControlloInput.h"
+#include "desktop/common/commonFile.h"
+#include "desktop/forms/rp_xx/RiepilogoComune.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/funzioniGUIEsiti.h"
+#include "platform/vb/Funzioni.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTabellaRP = QStringLiteral("MODULO_RP");
+const QString kDaFirmare = QStringLiteral("Allegato per cui si prevede l'apposizione di una firma digitale");
+const QString kGiaFirmato = QStringLiteral("Allegato già firmato");
+constexpr long kRossoRP = 255;
+
+FormModulo::Identita identitaRiepilogo() {
+    FormModulo::Identita i;
+    i.didascalia = QStringLiteral("(60) Riepilogo");
+    i.codiceModulo = QStringLiteral("O");
+    i.tipoModulo = 0;
+    i.tabella = kTabellaRP;
+    i.campoChiave = QStringLiteral("IDMODULO_RP");
+    i.paginaAiuto = QStringLiteral("MODULO-RP.htm");
+    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    return i;
+}
+
+// The extension of a file name in capitals ("" for an empty name, without
+// the notice that fileInfoExtension shows for it).
+QString estensioneRP(const QString& nome) { return nome.isEmpty() ? QString() : commonFile::fileInfoExtension(nome); }
+
+}  // namespace
+
+frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilogo"), identitaRiepilogo()) {
+    CmdSalva = cmd_Salva;
+    CmdSalva->setName(QStringLiteral("CmdSalva"));
+    cmdAnnulla = cmd_Annulla;
+    cmdAnnulla->setName(QStringLiteral("cmdAnnulla"));
+    cmdChiudi = cmd_Chiudi;
+    cmdChiudi->setName(QStringLiteral("cmdChiudi"));
+    resize(790, 600);
+
+    auto* colonna = new QVBoxLayout(body());
+    colonna->addWidget(lbl.add(0, new ui::Label(body(), QStringLiteral("/RIEPILOGO ELEMENTI COSTITUENTI LA PRATICA"))));
+    ui::FlexGrid* griglia = Grd.add(0, new ui::FlexGrid(body(), 2, 13));
+    griglia->setMinimumHeight(209);
+    griglia->setToolTipText(QStringLiteral("Doppio Click per zoom di dettaglio"));
+    colonna->addWidget(griglia, 1);
+    auto* righe = new QHBoxLayout;
+    righe->addWidget(Cmd.add(2, new ui::CommandButton(body(), QStringLiteral("A&ggiungi"))));
+    righe->addStretch(1);
+    righe->addWidget(Cmd.add(1, new ui::CommandButton(body(), QStringLiteral("Canc&ella"))));
+    colonna->addLayout(righe);
+
+    Fra = new ui::Frame(body());
+    Fra->setName(QStringLiteral("Fra"));
+    colonna->addWidget(Fra);
+    auto* d = new QGridLayout(Fra);
+    d->addWidget(lbl.add(1, new ui::Label(Fra, QStringLiteral("Nome file allegato:"))), 0, 0);
+    d->addWidget(txt.add(0, new ui::TextBox(Fra)), 0, 1, 1, 5);
+    ui::CommandButton* sfoglia = Cmd.add(0, new ui::CommandButton(Fra, QStringLiteral("S&foglia")));
+    sfoglia->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    d->addWidget(sfoglia, 0, 6);
+    chk = new ui::CheckBox(Fra, kDaFirmare);
+    chk->setName(QStringLiteral("chk"));
+    d->addWidget(chk, 1, 1, 1, 4);
+    chkProspetto = new ui::CheckBox(Fra, QStringLiteral("Prospetto"));
+    chkProspetto->setName(QStringLiteral("chkProspetto"));
+    d->addWidget(chkProspetto, 1, 5);
+    txt.add(5, new ui::TextBox(Fra));
+    txt(5).setMaxLength(1);
+    txt(5).setVisible(false);
+    txt(5).setEnabled(false);
+
+    d->addWidget(lbl.add(2, new ui::Label(Fra, QStringLiteral("Codice documento:"))), 2, 0);
+    txtCodDocumento = new ui::TextBox(Fra);
+    txtCodDocumento->setName(QStringLiteral("txtCodDocumento"));
+    txtCodDocumento->setMaxLength(3);
+    d->addWidget(txtCodDocumento, 2, 1);
+    CmbCodDocumento = new ui::ComboBox(Fra, ui::vbComboDropDownList);
+    CmbCodDocumento->setName(QStringLiteral("CmbCodDocumento"));
+    d->addWidget(CmbCodDocumento, 2, 2, 1, 5);
+    d->addWidget(lbl.add(3, new ui::Label(Fra, QStringLiteral("Descrizione:"))), 3, 0);
+    d->addWidget(txt.add(2, new ui::TextBox(Fra, true)), 3, 1, 1, 6);
+    txt(2).setMaxLength(77);
+    txt(2).setMaximumHeight(40);
+
+    d->addWidget(lbl.add(5, new ui::Label(Fra, QStringLiteral("Codice atto:"))), 4, 0);
+    txtCodAtto = new ui::TextBox(Fra);
+    txtCodAtto->setName(QStringLiteral("txtCodAtto"));
+    txtCodAtto->setMaxLength(3);
+    d->addWidget(txtCodAtto, 4, 1);
+    CmbCodAtto = new ui::ComboBox(Fra, ui::vbComboDropDownList);
+    CmbCodAtto->setName(QStringLiteral("CmbCodAtto"));
+    d->addWidget(CmbCodAtto, 4, 2, 1, 5);
+    d->addWidget(lbl.add(6, new ui::Label(Fra, QStringLiteral("Descrizione:"))), 5, 0);
+    d->addWidget(txt.add(4, new ui::TextBox(Fra, true)), 5, 1, 1, 6);
+    txt(4).setMaxLength(77);
+    txt(4).setMaximumHeight(40);
+
+    d->addWidget(lbl.add(8, new ui::Label(Fra, QStringLiteral("Pagina:"))), 6, 0);
+    auto* pagine = new QHBoxLayout;
+    pagine->addWidget(lbl.add(9, new ui::Label(Fra, QStringLiteral("Iniziale"))));
+    pagine->addWidget(txt.add(6, new ui::TextBox(Fra)));
+    pagine->addWidget(lbl.add(10, new ui::Label(Fra, QStringLiteral("Finale"))));
+    pagine->addWidget(txt.add(7, new ui::TextBox(Fra)));
+    for (int i : {6, 7}) {
+        txt(i).setMaxLength(4);
+        txt(i).setMaximumWidth(60);
+    }
+    d->addLayout(pagine, 6, 1, 1, 2);
+    d->addWidget(lbl.add(11, new ui::Label(Fra, QStringLiteral("Data documento (per bilancio data chiusura esercizio):"))),
+                 6, 3, 1, 3, Qt::AlignRight);
+    d->addWidget(Dtp.add(0, new ui::TextBox(Fra)), 6, 6);
+    Dtp(0).setMaxLength(10);
+    if (auto* riga = qobject_cast<QLineEdit*>(Dtp(0).editor())) riga->setAlignment(Qt::AlignCenter);
+    txtCodDocumento->setMaximumWidth(60);
+    txtCodAtto->setMaximumWidth(60);
+    Dtp(0).setMaximumWidth(100);
+    d->setColumnStretch(2, 1);
+    TxtOldNomeFile = new ui::TextBox(Fra);
+    TxtOldNomeFile->setName(QStringLiteral("TxtOldNomeFile"));
+    TxtOldNomeFile->setVisible(false);
+    ComDial = new ui::CommonDialog(this, QStringLiteral("ComDial"));
+
+    // The keys of the row in the detail, outside the frame.
+    txt.add(1, new ui::TextBox(body()));
+    txt.add(9, new ui::TextBox(body()));
+    txt(1).setVisible(false);
+    txt(9).setVisible(false);
+    colonna->addWidget(barraComandi());
+
+    // The code fields: the skeleton keeps each code box and its list in step.
+    CampoCodice documento;
+    documento.codice = txtCodDocumento;
+    documento.combo = CmbCodDocumento;
+    documento.tabella = QStringLiteral("TABELLA_DOC");
+    documento.rigaVuota = false;
+    documento.quietoDa = 2;
+    documento.quietoA = 2;
+    documento.strettoDa = 3;
+    documento.filtro = commonControlloInput::FiltroPassaCaratteri;
+    documento.messaggio = QStringLiteral("Codice Documento inserito non Corretto!");
+    documento.titolo = QStringLiteral("Ripilogo");
+    campiCodice.push_back(documento);
+    CampoCodice atto;
+    atto.codice = txtCodAtto;
+    atto.combo = CmbCodAtto;
+    atto.tabella = QStringLiteral("TABELLA_ATT");
+    atto.strettoDa = 3;
+    atto.filtro = commonControlloInput::FiltroPassaCaratteri;
+    atto.messaggio = QStringLiteral("Codice Atto inserito non Corretto!");
+    atto.titolo = QStringLiteral("Ripilogo");
+    campiCodice.push_back(atto);
+
+    // Handlers.
+    Grd.handle(&ui::FlexGrid::onSelChange, [this](int i) { Grd_SelChange(i); });
+    Grd.handle(&ui::FlexGrid::onDblClick, [this](int i) { Grd_DblClick(i); });
+    Cmd.handle(&ui::CommandButton::onClick, [this](int i) { Cmd_Click(i); });
+    txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
+    txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
+    txt.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { txt_KeyPress(i, k); });
+    Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
+    Dtp.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { Dtp_KeyPress(i, k); });
+    Dtp.handle(&ui::TextBox::onLostFocus, [this](int i) { Dtp_LostFocus(i); });
+    chk->onClick = [this] { chk_Click(); };
+    chkProspetto->onClick = [this] { chkProspetto_Click(); };
+    txtCodDocumento->onChange = [this] { txtCodDocumento_Change(); };
+    CmbCodDocumento->onClick = [this] { CmbCodDocumento_Click(); };
+    txtCodAtto->onChange = [this] { txtCodAtto_Change(); };
+    CmbCodAtto->onClick = [this] { CmbCodAtto_Click(); };
+    CmdSalva->onClick = [this] { CmdSalva_Click(); };
+    cmdAnnulla->onClick = [this] { RiepilogoComune::comando("cmdAnnulla_Click", [this] { cmdAnnulla_Click(); }); };
+    cmdChiudi->onClick = [this] { cmdChiudi_Click(); };
+
+    onActivate = [this] { Form_Activate(); };
+    onQueryUnload = [this](bool& cancel, int modo) { Form_QueryUnload(cancel, modo); };
+    auto unloadScheletro = onUnload;
+    onUnload = [this, unloadScheletro](bool& cancel) {
+        if (unloadScheletro) unloadScheletro(cancel);
+        controlliRP.clear();
+        titoliGriglia.clear();
+        colonneDettaglio.clear();
+    };
+}
+
+frm_60_Riepilogo::~frm_60_Riepilogo() = default;
+
+// ---- Loading ----------------------------------------------------------------
+
+QString frm_60_Riepilogo::codiceModuloBase() const {
+    const com::ObjectPtr& p = globali().praticaCorrente;
+    return p ? p->get(QStringLiteral("ModBase")).toText() : QString();
+}
+
+long frm_60_Riepilogo::idModuloBase() const {
+    const com::ObjectPtr& p = globali().praticaCorrente;
+    if (!p) return 0;
+    const vb::Variant v = p->get(QStringLiteral("IDModBase"));
+    return v.isNull() || v.isEmpty() ? 0 : v.toLong();
+}
+
+void frm_60_Riepilogo::RiempiCombo() {
+    Globali& g = globali();
+    dao::Database& db = *g.dbZelvo;
+    idModuloRP = idModulo;
+    modoModifica = 0;
+    txt(1).setText(QString::number(idModuloRP));
+
+    // A financial-statements filing filed in XBRL format.
+    bilancioXbrl = false;
+    if (codiceModuloBase() == QLatin1String("B")) {
+        auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_B WHERE IDMODULO_B = ?"),
+                                   dao::Params{vb::Variant(idModuloBase())}, dao::dbOpenSnapshot);
+        bilancioXbrl = !rs->eof() && rs->value(QStringLiteral("formato_xbrl")).toText() == QLatin1String("1");
+    }
+
+    auto massimo = db.openRecordset(
+        QStringLiteral("SELECT Max(IDInterno) AS Interno FROM MODULO_RP WHERE IDMODULO_RP = ?"),
+        dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
+    txt(9).setText(massimo->eof() ? QString() : massimo->value(QStringLiteral("Interno")).toText());
+
+    // The signature mode of the filing that owns this summary. Neither mode
+    // chosen: opening is refused at the first activation.
+    firmaDigitalePratica = false;
+    chiudiAllAttivazione = false;
+    auto firma = db.openRecordset(
+        QStringLiteral("SELECT PRATICHE.firmaDigitaleSI, PRATICHE.firmaDigitaleNO FROM MODULI_X_PRATICHE INNER JOIN "
+                       "PRATICHE ON MODULI_X_PRATICHE.IDPratica = PRATICHE.IDPratica WHERE MODULI_X_PRATICHE.IDModulo "
+                       "= ? AND MODULI_X_PRATICHE.codiceModulo = 'O'"),
+        dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
+    if (!firma->eof()) {
+        const vb::Variant si = firma->value(QStringLiteral("firmaDigitaleSI"));
+        const vb::Variant no = firma->value(QStringLiteral("firmaDigitaleNO"));
+        if (!si.isNull() && si.toBool()) {
+            firmaDigitalePratica = true;
+        } else if (!no.isNull() && !no.toBool()) {
+            ui::msgBox(QStringLiteral("ATTENZIONE!\rCome già indicato all'apertura dell'indice della pratica - maschera "
+                                      "(4) - mancano indicazioni circa la modalità di presentazione della pratica "
+                                      "(firma digitale?) per cui non è possibile procedere all'apertura della maschera "
+                                      "di riepilogo.\rCompletare i dati mancanti."),
+                       ui::vbCritical);
+            chiudiAllAttivazione = true;
+        }
+    }
+    chk->setVisible(firmaDigitalePratica);
+}
+
+void frm_60_Riepilogo::CostruisciInfoControl() { ImpostaGriglia(); }
+
+void frm_60_Riepilogo::DopoLettura() { CaricaGriglia(); }
+
+void frm_60_Riepilogo::DopoCaricamento() {
+    // After loading no row is in the detail area: the user picks one.
+    modoModifica = 0;
+}
+
+void frm_60_Riepilogo::SolaLettura() {
+    Cmd(2).setVisible(false);
+    Cmd(1).setVisible(false);
+}
+
+void frm_60_Riepilogo::ImpostaGriglia() {
+    txt(1).setText(QString::number(idModuloRP));
+    controlliRP.clear();
+    controlliRP.resize(1);
+    struct Legame {
+        ui::Control* controllo;
+        const char* campo;
+    };
+    const Legame legami[] = {{&txt(0), "nomeFile"},        {txtCodDocumento, "tipoDocumento"},
+                             {&txt(2), "descrizioneDocumento"}, {txtCodAtto, "codiceAtto"},
+                             {&txt(4), "descrizioneAtto"}, {&txt(6), "paginaIniziale"},
+                             {&txt(7), "paginaFinale"},    {&Dtp(0), "dataDocumento"},
+                             {&txt(5), "flagProspetto"},   {&txt(1), "IDMODULO_RP"},
+                             {&txt(9), "IDInterno"},       {chk, "firmaDigitale"}};
+    int indice = 0;
+    for (const Legame& l : legami) {
+        funzioniGUI::AggiungiInfoControllo(controlliRP, l.controllo, kTabellaRP, 0, QString::fromLatin1(l.campo), true,
+                                           false, indice == 0 ? 0 : -1, false);
+        ++indice;
+    }
+
+    titoliGriglia = {QStringLiteral("ID Interno"),         QStringLiteral("File allegato"),
+                     QStringLiteral("Cod. tipo documento"), QStringLiteral("Desc. tipo documento"),
+                     QStringLiteral("Cod. Atto"),          QStringLiteral("Desc. Cod. Atto"),
+                     QStringLiteral("p.ini."),             QStringLiteral("p.fin."),
+                     QStringLiteral("Data documento"),     QStringLiteral("P"),
+                     QString(),                            QStringLiteral("da firmare")};
+    const QList<long> nascoste = firmaDigitalePratica ? QList<long>{0, 0, 10} : QList<long>{0, 0, 10, 11};
+    ui::FlexGrid& g = Grd(0);
+    commonFlexGrid::FG_CreaIntestazione(g, titoliGriglia, nascoste);
+
+    colonneDettaglio = {{1, &txt(0)}, {2, txtCodDocumento}, {3, &txt(2)}, {4, txtCodAtto}, {5, &txt(4)},
+                        {6, &txt(6)}, {7, &txt(7)},         {8, &Dtp(0)}, {9, &txt(5)},   {10, chk}};
+    for (int c : {2, 3, 5}) g.setColAlignment(c, ui::flexAlignLeftCenter);
+    for (int c : {7, 8, 9, 12}) g.setColAlignment(c, ui::flexAlignCenterCenter);
+}
+
+void frm_60_Riepilogo::CaricaGriglia() {
+    Globali& g = globali();
+    dao::Database& db = *g.dbZelvo;
+    ui::FlexGrid& griglia = Grd(0);
+
+    // In signature mode the cover sheet and the files signed already carry the
+    // signature flag. A filing that may not change is only read.
+    if (firmaDigitalePratica && !g.praticaNonModificabile) {
+        auto righe = db.openRecordset(
+            QStringLiteral("SELECT IDInterno, nomeFile, tipoDocumento FROM MODULO_RP WHERE IDMODULO_RP = ?"),
+            dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
+        for (; !righe->eof(); righe->moveNext()) {
+            const QString tipo = righe->value(QStringLiteral("tipoDocumento")).toText();
+            const QString file = righe->value(QStringLiteral("nomeFile")).toText();
+            const QString estensione = estensioneRP(file);
+            if (tipo == QLatin1String("DIS") || estensione == QLatin1String("M7M") || estensione == QLatin1String("P7M"))
+                db.execute(QStringLiteral("UPDATE MODULO_RP SET firmaDigitale = True WHERE IDMODULO_RP = ? AND "
+                                          "IDInterno = ?"),
+                           dao::Params{vb::Variant(idModuloRP), righe->value(QStringLiteral("IDInterno"))},
+                           dao::dbFailOnError);
+        }
+    }
+
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT IDInterno, nomeFile, tipoDocumento, descrizioneDocumento, codiceAtto, descrizioneAtto, "
+                       "paginaIniziale, paginaFinale, dataDocumento, flagProspetto, firmaDigitale, '' AS MODU FROM "
+                       "MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"),
+        dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
+    if (rs->eof()) {
+        griglia.setRows(1);
+    } else {
+        commonFlexGrid::FG_CaricaDaRecordset(griglia, *rs);
+        funzioniGUI::EvidenziaOccorrenzeErrate(griglia, g.idPraticaCorrente, idModuloRP, 1,
+                                               ChkValidazione->value() == ui::vbChecked, 0);
+    }
+    rs->close();
+
+    // "da firmare": flagged and not signed already.
+    const int corrente = griglia.row();
+    for (int i = 1; i < griglia.rows(); ++i) {
+        const QString flag = vb::uCase(griglia.textMatrix(i, 11));
+        const QString fine = vb::right(vb::uCase(griglia.textMatrix(i, 2)), 3);
+        const bool firmare = (flag == QLatin1String("VERO") || flag == QLatin1String("TRUE")) &&
+                             fine != QLatin1String("P7M") && fine != QLatin1String("M7M");
+        griglia.setRow(i);
+        griglia.setCol(12);
+        griglia.setText(firmare ? QStringLiteral("SI") : QStringLiteral("NO"));
+        griglia.setCellForeColor(firmare ? kRossoRP : 0);
+    }
+    if (corrente < griglia.rows()) griglia.setRow(corrente);
+
+    griglia.setEnabled(true);
+    const long larghezze[] = {2000, 510, 2400, 400, 2400};
+    for (int c = 2; c <= 6; ++c) griglia.setColWidth(c, larghezze[c - 2]);
+    griglia.setTextMatrix(0, 3, QStringLiteral("Tipo"));
+    griglia.setTextMatrix(0, 4, QStringLiteral("Descrizione"));
+    griglia.setTextMatrix(0, 5, QStringLiteral("Atto"));
+    griglia.setTextMatrix(0, 6, QStringLiteral("Descrizione"));
+
+    indiceRiquadroDocumenti = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), 1);
+    if (indiceRiquadroDocumenti >= 0) {
+        InfoRiquadro& r = riquadriModulo()[static_cast<size_t>(indiceRiquadroDocumenti)];
+        r.datiGriglia = griglia.rows() > 1;
+        if (r.daCompilare) {
+            griglia.setEnabled(true);
+            cmdAnnulla->setEnabled(false);
+            CmdSalva->setEnabled(false);
+            Fra->setEnabled(false);
+        }
+    }
+    commonContenitori::AbilitaDisabilitaControlliFigli(*this, *Fra, false);
+}
+
+void frm_60_Riepilogo::AbilitaDettaglio(bool abilita) {
+    for (ui::Control* c : QList<ui::Control*>{&txt(0), &Cmd(0), &lbl(1), &lbl(2), &lbl(5), &lbl(8), &lbl(9), &lbl(10),
+                                              CmbCodDocumento, CmbCodAtto, chk, chkProspetto, &txt(2), &txt(4),
+                                              &txt(6), &txt(7), &Dtp(0)})
+        c->widget()->setEnabled(abilita);
+}
+
+// ---- Selecting a row -------------------------------------------------------------
+
+dao::RecordsetPtr frm_60_Riepilogo::primoBilancio() const {
+    return globali().dbZelvo->openRecordset(
+        QStringLiteral("SELECT * FROM MODULO_RP WHERE tipoDocumento = 'B00' AND IDMODULO_RP = ? ORDER BY IDInterno"),
+        dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
+}
+
+void frm_60_Riepilogo::didascaliaFirma(bool giaFirmato) {
+    if (giaFirmato) {
+        chk->setEnabled(false);
+        chk->setCaption(kGiaFirmato);
+    } else {
+        chk->setCaption(kDaFirmare);
+    }
+}
+
+void frm_60_Riepilogo::regoleTipoDocumento(const QString& codice, bool secondoPasso) {
+    ui::FlexGrid& g = Grd(0);
+    const QString fileRiga = g.row() > 0 && g.row() < g.rows() ? g.textMatrix(g.row(), 2) : QString();
+    auto regolaFirma = [&] {
+        if (fileRiga.isEmpty()) return;
+        const QString e = estensioneRP(fileRiga);
+        didascaliaFirma(e == QLatin1String("M7M") || e == QLatin1String("P7M"));
+    };
+    if (codice == QLatin1String("U3T") || codice == QLatin1String("DIS")) {
+        txtCodDocumento->setEnabled(false);
+        Cmd(1).setEnabled(false);
+        AbilitaDettaglio(false);
+        Dtp(0).setEnabled(false);
+    } else if (codice == QLatin1String("B00")) {
+        CmbCodDocumento->setEnabled(false);
+        AbilitaDettaglio(true);
+        txtCodDocumento->setEnabled(false);
+        CmbCodDocumento->setEnabled(false);
+        Dtp(0).setEnabled(true);
+        if (secondoPasso) Cmd(1).setEnabled(true);
+    } else if (codice == QLatin1String("PC") || codice == QLatin1String("NI")) {
+        if (!secondoPasso) Dtp(0).setEnabled(true);
+        auto bilancio = primoBilancio();
+        const bool suFileBilancio =
+            !bilancio->eof() && vb::uCase(bilancio->value(QStringLiteral("nomeFile")).toText()) == vb::uCase(fileRiga);
+        if (!suFileBilancio) {
+            Cmd(1).setEnabled(true);
+            if (secondoPasso) regolaFirma();
+            return;
+        }
+        const bool prospetto = codice == QLatin1String("PC");
+        if (!secondoPasso) {
+            if (prospetto) {
+                for (ui::Control* c : QList<ui::Control*>{chk, CmbCodDocumento, txtCodDocumento, &txt(0), &Cmd(0),
+                                                          txtCodAtto, CmbCodAtto, &txt(6)})
+                    c->widget()->setEnabled(false);
+            } else {
+                txt(7).setEnabled(false);
+            }
+            return;
+        }
+        if (prospetto) {
+            for (ui::Control* c : QList<ui::Control*>{chk, &txt(0), &txt(2), &Cmd(0)}) c->widget()->setEnabled(false);
+        } else {
+            for (ui::Control* c : QList<ui::Control*>{chk, &txt(0), &Cmd(0)}) c->widget()->setEnabled(true);
+        }
+        for (ui::Control* c : QList<ui::Control*>{CmbCodDocumento, txtCodDocumento, &txt(4), txtCodAtto, CmbCodAtto})
+            c->widget()->setEnabled(false);
+        for (ui::Control* c : QList<ui::Control*>{&txt(6), &txt(7), &Cmd(1)}) c->widget()->setEnabled(true);
+    } else {
+        Cmd(1).setEnabled(true);
+        if (secondoPasso) regolaFirma();
+    }
+}
+
+void frm_60_Riepilogo::Grd_SelChange(int) {
+    if (caricamentoInCorso) return;
+    RiepilogoComune::comando("Grd_SelChange", [this] {
+        ui::FlexGrid& g = Grd(0);
+        auto codiceCorrente = [&g] { return g.row() >= 0 && g.row() < g.rows() ? g.textMatrix(g.row(), 3) : QString(); };
+        txtCodDocumento->setEnabled(true);
+        regoleTipoDocumento(codiceCorrente(), false);
+
+        if (g.row() > 0 && g.row() < g.rows()) {
+            const int riga = g.row();
+            commonContenitori::AbilitaDisabilitaControlliFigli(*this, *Fra, true);
+            caricamentoInCorso = true;
+            commonFlexGrid::FG_LeggiRiga(g, riga, colonneDettaglio);
+            caricamentoInCorso = false;
+            commonFlexGrid::FG_EvidenziaRiga(g, riga);
+            const QString file = g.textMatrix(riga, 2);
+            const QString e = estensioneRP(file);
+            didascaliaFirma(!file.isEmpty() &&
+                            (e == QLatin1String("TSD") || e == QLatin1String("M7M") || e == QLatin1String("P7M")));
+            regoleTipoDocumento(codiceCorrente(), true);
+            Cmd(2).setEnabled(true);
+            Fra->setEnabled(true);
+
+            const QString codice = txtCodDocumento->text();
+            const bool descrizioneLibera = codice == QLatin1String("98") || codice == QLatin1String("99");
+            lbl(3).setEnabled(descrizioneLibera);
+            txt(2).setEnabled(descrizioneLibera);
+            txt(2).setBackColor(txtCodDocumento->backColor());
+            const bool attoLibero = txtCodAtto->text() == QLatin1String("A99");
+            lbl(6).setEnabled(attoLibero);
+            txt(4).setEnabled(attoLibero);
+            txt(4).setBackColor(txtCodAtto->backColor());
+            if (ChkValidazione->value() == ui::vbChecked)
+                funzioniGUI::EvidenziaCampiOccorrenza(g, globali().idPraticaCorrente, idModuloRP, 1, controlliRP);
+            CmdSalva->setEnabled(false);
+            cmdAnnulla->setEnabled(false);
+            modoModifica = 2;
+        }
+
+        // A row without a file yet is completed before anything else is added.
+        if (txt(0).text().isEmpty()) {
+            Cmd(2).setEnabled(false);
+            Fra->setEnabled(true);
+            CmdSalva->setEnabled(true);
+            cmdAnnulla->setEnabled(true);
+            modoModifica = 2;
+        }
+
+        const QString codice = txtCodDocumento->text();
+        if (codice == QLatin1String("B00") || codice == QLatin1String("PC")) {
+            chkProspetto->setEnabled(false);
+        } else if (codice == QLatin1String("DIS") || codice == QLatin1String("U3T")) {
+            chkProspetto->setEnabled(false);
+            txt(6).setEnabled(false);
+        } else {
+            chkProspetto->setEnabled(true);
+        }
+    });
+}
+
+void frm_60_Riepilogo::Grd_DblClick(int) {
+    ui::FlexGrid& g = Grd(0);
+    const int r = g.row();
+    if (r < 1 || r >= g.rows()) return;
+    const QString a = QStringLiteral("\r\n");
+    const QString testo = QStringLiteral("FILE ALLEGATO:") + a + g.textMatrix(r, 2) + a + a + QStringLiteral("TIPO:") + a +
+                          g.textMatrix(r, 3) + QStringLiteral(" - ") + g.textMatrix(r, 4) + a + a +
+                          QStringLiteral("ATTO:") + a + g.textMatrix(r, 5) + QStringLiteral(" - ") + g.textMatrix(r, 6);
+    if (const auto& zoom = puntiDiIngressoModuli().mostraZoom) zoom(testo);
+}
+
+// ---- Closing ----------------------------------------------------------------------
+
+void frm_60_Riepilogo::Form_Activate() {
+    if (chiudiAllAttivazione) unload();
+}
+
+void frm_60_Riepilogo::cmdChiudi_Click() {
+    // The panel states are stored by the skeleton as the window unloads.
+    RiepilogoComune::comando("cmdChiudi_Click", [this] { unload(); });
+}
+
+void frm_60_Riepilogo::Form_QueryUnload(bool& cancel, int) {
+    if (globali().praticaNonModificabile) return;
+    if (CmdSalva->enabled()) {
+        const int risposta = ui::msgBox(QStringLiteral("Modifiche in corso!\rSalvarle?"), ui::vbYesNoCancel | ui::vbQuestion);
+        if (risposta == ui::vbCancel) {
+            cancel = true;
+            return;
+        }
+        if (risposta == ui::vbYes) {
+            bool salvata = false;
+            RiepilogoComune::comando("cmdSalva_Click", [this, &salvata] { salvata = ControllaCampiDocumento() && salvaRiga(); });
+            // A row that could not be written keeps the window open on it.
+            if (!salvata) {
+                cancel = true;
+                return;
+            }
+        }
+    }
+    // A new row not saved goes: no empty placeholder is left behind.
+    if (segnapostoInSospeso_)
+        RiepilogoComune::comando("Form_QueryUnload", [this] {
+            globali().dbZelvo->execute(QStringLiteral("DELETE FROM MODULO_RP WHERE IDMODULO_RP = ? AND IDInterno = ?"),
+                                       dao::Params{vb::Variant(idModuloRP), vb::Variant(txt(9).text().toLong())});
+            segnapostoInSospeso_ = false;
+        });
+}

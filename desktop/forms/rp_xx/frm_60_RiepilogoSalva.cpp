@@ -1,0 +1,338 @@
+// "&Applica" of the summary window: the checks of the detail, the write of
+// the row and, for a balance sheet, of its accounts rows PC and NI, the
+// optional validation, and the date box.
+//
+// The row and the accounts rows it brings are written in one transaction;
+// the questions about the accounts parts are asked before it starts, the
+// binding's notices are shown after it ends and the page dialog opens after
+// the commit.
+
+#include "desktop/common/Globali.h"
+#include "desktop/common/commonContenitori.h"
+#include "desktop/common/commonControlloInput.h"
+#include "desktop/common/commonFile.h"
+#include "desktop/forms/rp_xx/RiepilogoComune.h"
+#include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
+#include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
+#include "desktop/framework/InterfaceAdapters.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/funzioniGUI.h"
+#include "platform/vb/Funzioni.h"
+
+namespace {
+
+// A page number of a box: true with the number, false for a box that holds
+// no whole number.
+bool paginaRP(const QString& testo, int& pagina) {
+    bool ok = false;
+    pagina = vb::trim(testo).toInt(&ok);
+    return ok;
+}
+
+vb::Variant testoONullRP(const QString& testo) { return testo.isEmpty() ? vb::Variant::null() : vb::Variant(testo); }
+
+vb::Variant paginaONullRP(const QString& testo) {
+    int p = 0;
+    return paginaRP(testo, p) ? vb::Variant(p) : vb::Variant::null();
+}
+
+// A page column of a stored row; false when it is empty.
+bool paginaRigaRP(const vb::Variant& v, int& pagina) {
+    if (v.isNull() || v.isEmpty() || vb::trim(v.toText()).isEmpty()) return false;
+    return paginaRP(v.toText(), pagina);
+}
+
+const QString kAttenzioneRP = QStringLiteral("ATTENZIONE!\r");
+
+}  // namespace
+
+void frm_60_Riepilogo::CmdSalva_Click() {
+    RiepilogoComune::comando("cmdSalva_Click", [this] { salvaRiga(); });
+}
+
+void frm_60_Riepilogo::annullaModifica() { cmdAnnulla_Click(); }
+
+bool frm_60_Riepilogo::ControllaCampiDocumento() {
+    QString mancanti;
+    if (txt(0).text().isEmpty()) mancanti += QStringLiteral("\rNome file Allegato");
+    if (txtCodDocumento->text().isEmpty()) mancanti += QStringLiteral("\rCodice tipo documento");
+    if (txt(6).text().isEmpty()) mancanti += QStringLiteral("\rPagina Iniziale");
+    if (txt(7).text().isEmpty()) mancanti += QStringLiteral("\rPagina Finale");
+    if (Dtp(0).text().isEmpty()) mancanti += QStringLiteral("\rData documento");
+    if (!mancanti.isEmpty()) {
+        ui::msgBox(QStringLiteral("Mancano i seguenti campi obbligatori:") + mancanti, ui::vbInformation);
+        return false;
+    }
+
+    auto rifiuta = [this](const QString& testo) {
+        ui::msgBox(kAttenzioneRP + testo, ui::vbExclamation);
+        annullaModifica();
+        return false;
+    };
+    const QString messaggioA = QStringLiteral("La pagina iniziale e la pagina finale devono essere indicate obbligatoriamente");
+    const QString messaggioB = QStringLiteral("La pagina iniziale non può essere maggiore della pagina finale.");
+    int prima = 0, ultima = 0;
+    // Blanks, or a text that is no whole number, are no page.
+    if (!paginaRP(txt(6).text(), prima) || !paginaRP(txt(7).text(), ultima)) return rifiuta(messaggioA);
+
+    const QString codice = txtCodDocumento->text();
+    dao::Database& db = *globali().dbZelvo;
+    auto rigaDi = [&](const char* tipo) {
+        return db.openRecordset(
+            QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND tipoDocumento = ? ORDER BY IDInterno"),
+            dao::Params{vb::Variant(idModuloRP), vb::Variant(QString::fromLatin1(tipo))}, dao::dbOpenSnapshot);
+    };
+    if (codice == QLatin1String("NI")) {
+        if (ultima < prima) return rifiuta(messaggioB);
+        auto pc = rigaDi("PC");
+        int finePC = 0;
+        // A PC row without its last page yet is not compared.
+        if (!pc->eof() && vb::uCase(pc->value(QStringLiteral("nomeFile")).toText()) == vb::uCase(txt(0).text()) &&
+            paginaRigaRP(pc->value(QStringLiteral("paginaFinale")), finePC) && prima < finePC)
+            return rifiuta(QStringLiteral("La pagina iniziale della Nota Integrativa non può essere minore della "
+                                          "pagina finale del Prospetto Contabile \rSi deve prima variare la pagina "
+                                          "finale del Prospetto Contabile"));
+    } else if (codice == QLatin1String("PC")) {
+        if (ultima < prima) return rifiuta(QStringLiteral("La pagina finale non può essere minore della pagina iniziale."));
+        auto ni = rigaDi("NI");
+        int inizioNI = 0;
+        // An NI row without its first page yet is not compared.
+        if (!ni->eof() && paginaRigaRP(ni->value(QStringLiteral("paginaIniziale")), inizioNI) && inizioNI < ultima)
+            return rifiuta(QStringLiteral("La pagina finale del Prospetto Contabile non può essere maggiore della pagina "
+                                          "iniziale della Nota Integrativa.\rSi deve prima variare la pagina iniziale "
+                                          "della Nota Integrativa"));
+    } else {
+        if (ultima < prima) return rifiuta(messaggioB);
+        if (prima == 0 || ultima == 0)
+            return rifiuta(QStringLiteral("La pagina iniziale e la pagina finale non possono essere uguali a zero."));
+    }
+    return true;
+}
+
+frm_60_Riepilogo::PartiBilancio frm_60_Riepilogo::chiediPartiBilancio() {
+    if (ui::msgBox(QStringLiteral("Il file di Bilancio: \r\r") + vb::uCase(txt(0).text()) +
+                       QStringLiteral("\r\rinclude anche la Nota Integrativa?"),
+                   ui::vbYesNo | ui::vbQuestion,
+                   QStringLiteral("Prospetto contabile e Nota integrativa nello stesso file ...")) == ui::vbYes)
+        return PartiBilancio::stessoFile;
+    return ui::msgBox(QStringLiteral("Si vuole allegare la Nota Integrativa in un file separato?"),
+                      ui::vbYesNo | ui::vbQuestion, QStringLiteral("Nota integrativa in file separato")) == ui::vbYes
+               ? PartiBilancio::notaSeparata
+               : PartiBilancio::soloProspetto;
+}
+
+long frm_60_Riepilogo::primoIDInternoLibero(long dopo) const {
+    // The two numbers after the balance sheet's own when both are free, else
+    // the two after the largest of the summary.
+    dao::Database& db = *globali().dbZelvo;
+    auto occupati = db.openRecordset(
+        QStringLiteral("SELECT Count(*) AS Quanti FROM MODULO_RP WHERE IDMODULO_RP = ? AND IDInterno IN (?, ?)"),
+        dao::Params{vb::Variant(idModuloRP), vb::Variant(dopo + 1), vb::Variant(dopo + 2)}, dao::dbOpenSnapshot);
+    if (occupati->value(QStringLiteral("Quanti")).toLong() == 0) return dopo + 1;
+    auto massimo = db.openRecordset(QStringLiteral("SELECT Max(IDInterno) AS Massimo FROM MODULO_RP WHERE IDMODULO_RP = ?"),
+                                    dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
+    return massimo->value(QStringLiteral("Massimo")).toLong() + 1;
+}
+
+void frm_60_Riepilogo::inserisciProspettoNota(PartiBilancio parti, long primo) {
+    dao::Database& db = *globali().dbZelvo;
+    const QString istruzione =
+        QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, "
+                       "flagProspetto, nomeFile, codiceAtto, descrizioneAtto, paginaIniziale, paginaFinale, "
+                       "dataDocumento, firmaDigitale) VALUES (?, ?, ?, ?, 'P', ?, ?, ?, ?, ?, ?, ?)");
+    const vb::Variant file(vb::uCase(txt(0).text()));
+    const vb::Variant atto = testoONullRP(txtCodAtto->text());
+    const vb::Variant descrizioneAtto = testoONullRP(txt(4).text());
+    const vb::Variant data = testoONullRP(Dtp(0).text());
+    const vb::Variant firma(chk->value() == ui::vbChecked);
+    const vb::Variant prima = paginaONullRP(txt(6).text());
+    const vb::Variant ultima = paginaONullRP(txt(7).text());
+    const vb::Variant nessuna = vb::Variant::null();
+    auto inserisci = [&](long id, const char* tipo, const char* descrizione, const vb::Variant& nome,
+                         const vb::Variant& inizio, const vb::Variant& fine) {
+        db.execute(istruzione,
+                   dao::Params{vb::Variant(idModuloRP), vb::Variant(id), vb::Variant(QString::fromLatin1(tipo)),
+                               vb::Variant(QString::fromLatin1(descrizione)), nome, atto, descrizioneAtto, inizio, fine,
+                               data, firma},
+                   dao::dbFailOnError);
+    };
+    const bool stessoFile = parti == PartiBilancio::stessoFile;
+    inserisci(primo, "PC", "PROSPETTO CONTABILE", file, prima, stessoFile ? nessuna : ultima);
+    idInternoPC_ = primo;
+    idInternoNI_ = 0;
+    if (stessoFile) {
+        inserisci(primo + 1, "NI", "NOTA INTEGRATIVA", file, nessuna, ultima);
+        idInternoNI_ = primo + 1;
+    } else if (parti == PartiBilancio::notaSeparata) {
+        inserisci(primo + 1, "NI", "NOTA INTEGRATIVA", nessuna, nessuna, nessuna);
+        idInternoNI_ = primo + 1;
+    }
+}
+
+void frm_60_Riepilogo::aggiornaProspettoNota(const QString& vecchioNomeFile) {
+    dao::Database& db = *globali().dbZelvo;
+    for (const char* tipo : {"PC", "NI"})
+        db.execute(QStringLiteral("UPDATE MODULO_RP SET nomeFile = ?, codiceAtto = ?, descrizioneAtto = ?, "
+                                  "dataDocumento = ?, firmaDigitale = ? WHERE IDMODULO_RP = ? AND tipoDocumento = ? "
+                                  "AND nomeFile = ?"),
+                   dao::Params{vb::Variant(vb::uCase(txt(0).text())), testoONullRP(txtCodAtto->text()),
+                               testoONullRP(txt(4).text()), testoONullRP(Dtp(0).text()),
+                               vb::Variant(chk->value() == ui::vbChecked), vb::Variant(idModuloRP),
+                               vb::Variant(QString::fromLatin1(tipo)), vb::Variant(vecchioNomeFile)},
+                   dao::dbFailOnError);
+}
+
+bool frm_60_Riepilogo::salvaRiga() {
+    Globali& g = globali();
+    if (!commonContenitori::FrameValorizzato(*this, *Fra, true)) return false;
+    if (!ControllaCampiDocumento()) return false;
+
+    ui::FlexGrid& griglia = Grd(0);
+    const bool bilancio = txtCodDocumento->text() == QLatin1String("B00");
+    PartiBilancio parti = PartiBilancio::nessuna;
+    bool spostaParti = false;
+    if (modoModifica == 1) {
+        const QString e = txt(0).text().isEmpty() ? QString() : commonFile::fileInfoExtension(txt(0).text());
+        if (e == QLatin1String("TSD") || e == QLatin1String("M7M") || e == QLatin1String("P7M")) {
+            chk->setValue(ui::vbChecked);
+            chk->setCaption(QStringLiteral("Allegato già firmato"));
+        } else {
+            chk->setCaption(QStringLiteral("Allegato per cui si prevede l'apposizione di una firma digitale"));
+        }
+        if (!ControllaNomeAllegato(txt(0).text(), txt(5).text())) return false;
+        if (bilancio) parti = chiediPartiBilancio();
+    } else if (modoModifica == 2) {
+        const int riga = griglia.row();
+        if (riga < 1 || riga >= griglia.rows()) return false;
+        griglia.setCol(1);
+        txt(9).setText(griglia.textMatrix(riga, 1));
+        const bool stessoFile = vb::uCase(txt(0).text()) == vb::uCase(griglia.textMatrix(riga, 2));
+        if (!stessoFile && !ControllaNomeAllegato(txt(0).text(), txt(5).text())) return false;
+        if (bilancio) {
+            auto conti = g.dbZelvo->openRecordset(
+                QStringLiteral("SELECT IDInterno FROM MODULO_RP WHERE IDMODULO_RP = ? AND (tipoDocumento = 'PC' OR "
+                               "tipoDocumento = 'NI')"),
+                dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
+            if (conti->eof())
+                parti = chiediPartiBilancio();
+            else
+                spostaParti = true;
+        }
+    } else {
+        return false;
+    }
+
+    bool numero = false;
+    const long idInterno = txt(9).text().toLong(&numero);
+    if (!numero) throw vb::Errore(vb::err::TipoNonCorrispondente);
+    const long primo = parti == PartiBilancio::nessuna ? 0 : primoIDInternoLibero(idInterno);
+    // The deed of a balance sheet goes to its accounts rows with its description.
+    const bool attoAlleParti = bilancio && !txtCodAtto->text().isEmpty();
+    QString descrizioneAtto;
+    if (attoAlleParti) {
+        auto atto = g.dbZelvo->openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_ATT WHERE CODICE = ?"),
+                                             dao::Params{vb::Variant(txtCodAtto->text())}, dao::dbOpenSnapshot);
+        descrizioneAtto = atto->value(QStringLiteral("DESCRIZIONE")).toText();
+    }
+    const QString vecchioNomeFile = TxtOldNomeFile->text();
+
+    bool salvata = false;
+    idInternoPC_ = idInternoNI_ = 0;
+    {
+        RiepilogoComune::MessaggiTrattenuti trattenuti;
+        dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+        ws->beginTrans();
+        try {
+            salvata = InterfaceAdapters::SalvaGUI(controlliRP, QStringLiteral("IDMODULO_RP"), idModuloRP,
+                                                  QStringLiteral("IDInterno = ") + QString::number(idInterno));
+            if (salvata) {
+                if (parti != PartiBilancio::nessuna) inserisciProspettoNota(parti, primo);
+                if (spostaParti) aggiornaProspettoNota(vecchioNomeFile);
+                if (attoAlleParti)
+                    g.dbZelvo->execute(QStringLiteral("UPDATE MODULO_RP SET codiceAtto = ?, descrizioneAtto = ? WHERE "
+                                                      "IDMODULO_RP = ? AND (tipoDocumento = 'NI' OR tipoDocumento = 'PC')"),
+                                       dao::Params{vb::Variant(txtCodAtto->text()), vb::Variant(descrizioneAtto),
+                                                   vb::Variant(idModuloRP)},
+                                       dao::dbFailOnError);
+                ws->commitTrans();
+            } else {
+                ws->rollback();
+            }
+        } catch (...) {
+            try {
+                ws->rollback();
+            } catch (...) {
+            }
+            idInternoPC_ = idInternoNI_ = 0;
+            throw;
+        }
+    }
+    if (!salvata) return false;
+    if (modoModifica == 1) segnapostoInSospeso_ = false;
+
+    griglia.setEnabled(true);
+    Cmd(1).setEnabled(true);
+    Cmd(2).setEnabled(true);
+    Fra->setEnabled(false);
+    if (parti == PartiBilancio::stessoFile) {
+        int prima = 0, ultima = 0;
+        paginaRP(txt(6).text(), prima);
+        paginaRP(txt(7).text(), ultima);
+        frm_61_AggRiepilogo pagine;
+        pagine.OpenForm(idModuloRP, prima, ultima, idInternoPC_, idInternoNI_);
+    }
+    if (ChkValidazione->value() == ui::vbChecked && puntiDiIngressoModuli().validazioneImmediataModulo)
+        puntiDiIngressoModuli().validazioneImmediataModulo(g.dbZelvo, g.idPraticaCorrente, idModuloRP,
+                                                           QStringLiteral("O"), riquadriModulo());
+    caricamentoInCorso = true;
+    CaricaGriglia();
+    CmdSalva->setEnabled(false);
+    cmdAnnulla->setEnabled(false);
+    cmdChiudi->setEnabled(true);
+    funzioniGUI::SvuotaControlliFigliGUI(*this, *Fra);
+    caricamentoInCorso = false;
+    datiModificati = false;
+    return true;
+}
+
+// ---- The date box -----------------------------------------------------------------
+
+void frm_60_Riepilogo::Dtp_Change(int) {
+    if (!caricamentoInCorso) ImpostaModificato();
+}
+
+void frm_60_Riepilogo::Dtp_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaData(KeyAscii); }
+
+void frm_60_Riepilogo::Dtp_LostFocus(int Index) {
+    RiepilogoComune::comando("Dtp_LostFocus", [this, Index] {
+        ui::TextBox& box = Dtp(Index);
+        QString testo = box.text();
+        testo = commonControlloInput::ControllaCaratteriData(testo);
+        QString pulito = vb::trim(testo);
+        const QString completa = commonControlloInput::CompletaData(pulito, false);
+        if (completa == QLatin1String("Errore")) {
+            ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
+            box.setText(QString());
+            // The focus comes back unless it went to a field that is still empty.
+            ui::Control* verso = activeControl();
+            bool vuoto = false;
+            if (auto* t = dynamic_cast<ui::TextBox*>(verso)) vuoto = t->text().isEmpty();
+            else if (auto* c = dynamic_cast<ui::ComboBox*>(verso)) vuoto = c->text().isEmpty();
+            if (verso && verso != &box && !vuoto) {
+                try {
+                    box.takeFocus();
+                } catch (const vb::Errore&) {
+                }
+            }
+            return;
+        }
+        box.setText(completa);
+        if (box.text().isEmpty()) return;
+        const QDate data = QDate::fromString(box.text(), QStringLiteral("dd/MM/yyyy"));
+        if (data.isValid() && data > vb::date()) {
+            ui::msgBox(QStringLiteral("La data documento non può essere posteriore alla data odierna"), ui::vbInformation,
+                       QStringLiteral("Data documento non conforme"));
+            box.setText(QString());
+        }
+    });
+}

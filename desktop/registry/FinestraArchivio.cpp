@@ -1,0 +1,366 @@
+#include "desktop/registry/FinestraArchivio.h"
+
+#include "desktop/common/Errori.h"
+#include "desktop/common/Globali.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace registro {
+
+namespace {
+
+const QString kIconaPirelArchivio = QStringLiteral("lib\\images\\PirelZodu.ico");
+constexpr long kLarghezzaSeparatore = 90;
+constexpr int kAltezzaBanner = 36;
+
+// The splitter's pointer moves, which the layer's controls do not report.
+class MovimentoSeparatore : public QObject {
+public:
+    explicit MovimentoSeparatore(FinestraArchivio* f) : QObject(f), finestra_(f) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const int pulsante = (m->buttons() & Qt::LeftButton) ? ui::vbLeftButton : 0;
+            finestra_->fraExtend_MouseMove(pulsante, ui::twips(static_cast<int>(m->position().x())));
+        }
+        return false;
+    }
+
+private:
+    FinestraArchivio* finestra_;
+};
+
+QPixmap disegnaSimbolo(const QColor& colore, const QString& lettera, int lato) {
+    QPixmap p(lato, lato);
+    p.fill(Qt::transparent);
+    QPainter dip(&p);
+    dip.setRenderHint(QPainter::Antialiasing);
+    dip.setBrush(colore);
+    dip.setPen(colore.darker(140));
+    dip.drawRoundedRect(QRectF(1, 1, lato - 2, lato - 2), lato / 5.0, lato / 5.0);
+    QFont f = dip.font();
+    f.setBold(true);
+    f.setPixelSize(qMax(6, lato * 5 / 9));
+    dip.setFont(f);
+    dip.setPen(Qt::white);
+    dip.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, lettera);
+    return p;
+}
+
+QPixmap disegnaBanner(const QString& testo) {
+    QPixmap p(600, kAltezzaBanner);
+    QPainter dip(&p);
+    QLinearGradient g(0, 0, 600, 0);
+    g.setColorAt(0, QColor(0, 51, 102));
+    g.setColorAt(1, QColor(160, 190, 220));
+    dip.fillRect(p.rect(), g);
+    QFont f = dip.font();
+    f.setBold(true);
+    f.setPixelSize(15);
+    dip.setFont(f);
+    dip.setPen(Qt::white);
+    dip.drawText(p.rect().adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, testo);
+    return p;
+}
+
+}  // namespace
+
+dao::Database& baseDati() {
+    if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+    return *globali().dbZelvo;
+}
+
+void riempiImmagini(ui::ImageList& immagini, int lato) {
+    struct Simbolo {
+        const char* chiave;
+        QColor colore;
+        const char* lettera;
+    };
+    const Simbolo simboli[] = {
+        {"imgUomo", QColor(40, 90, 170), "M"},   {"imgDonna", QColor(190, 60, 130), "F"},
+        {"image", QColor(130, 130, 130), "?"},   {"hammer", QColor(150, 90, 30), "DI"},
+        {"factory", QColor(30, 110, 60), "S"},   {"clip", QColor(120, 120, 20), "N"},
+        {"zero_elements", QColor(190, 190, 190), "0"},
+    };
+    for (const Simbolo& s : simboli)
+        immagini.add(ui::Picture(disegnaSimbolo(s.colore, QString::fromLatin1(s.lettera), lato)), QString::fromLatin1(s.chiave));
+}
+
+FinestraArchivio::FinestraArchivio(const QString& nome, const QString& didascalia) : ui::Form(nome) {
+    setCaption(didascalia);
+    setFont(ui::font(QStringLiteral("Tahoma"), 8.25));
+    actbAnagrafica = new BarraStrumenti(this, QStringLiteral("actbAnagrafica"));
+    actbAnagrafica->onToolClick = [this](Strumento& s) {
+        try {
+            actbAnagrafica_ToolClick(s);
+        } catch (const vb::Errore& e) {
+            segnalaErrore(QStringLiteral("actbAnagrafica_ToolClick"), e);
+        }
+    };
+    actbAnagrafica->onTextChange = [this](Strumento& s) { actbAnagrafica_TextChange(s); };
+
+    ILBig = new ui::ImageList(this, QStringLiteral("ILBig"));
+    ILSmall = new ui::ImageList(this, QStringLiteral("ILSmall"));
+    riempiImmagini(*ILBig, 32);
+    riempiImmagini(*ILSmall, 16);
+
+    picContainer = new ui::PictureBox(body());
+    picContainer->setName(QStringLiteral("picContainer"));
+    lsvElementi = new ui::ListView(picContainer);
+    lsvElementi->setName(QStringLiteral("lsvElementi"));
+    lsvElementi->setSmallIcons(ILSmall);
+    lsvElementi->onItemClick = [this](ui::ListItem*) {
+        try {
+            lsvElementi_Click();
+        } catch (const vb::Errore& e) {
+            segnalaErrore(QStringLiteral("lsvElementi_Click"), e);
+        }
+    };
+    lsvElementi->onColumnClick = [this](ui::ColumnHeader* h) { lsvElementi_ColumnClick(h->index()); };
+
+    fraExtend = new ui::Frame(body());
+    fraExtend->setName(QStringLiteral("fraExtend"));
+    fraExtend->setCursor(Qt::SplitHCursor);
+    fraExtend->setFlat(true);
+    fraExtend->onMouseDown = [this](int, int, double, double) { fraExtend_MouseDown(); };
+    fraExtend->onMouseUp = [this](int, int, double, double) { fraExtend_MouseUp(); };
+    fraExtend->installEventFilter(new MovimentoSeparatore(this));
+    fraExtend->setMouseTracking(true);
+
+    dettaglio_ = new QWidget(body());
+    auto* colonna = new QVBoxLayout(dettaglio_);
+    colonna->setContentsMargins(4, 0, 4, 4);
+    imgBanner = new ui::Image(dettaglio_);
+    imgBanner->setName(QStringLiteral("imgBanner"));
+    imgBanner->setPicture(ui::Picture(disegnaBanner(didascalia)));
+    imgBanner->setFixedHeight(kAltezzaBanner);
+    colonna->addWidget(imgBanner);
+
+    strumentiVista = {QStringLiteral("cmdIconeGrandi"), QStringLiteral("cmdIconePiccole"), QStringLiteral("cmdElenco"),
+                      QStringLiteral("cmdDettagli")};
+    onQueryUnload = [this](bool& cancel, int modo) { Form_QueryUnload(cancel, modo); };
+    onUnload = [this](bool&) { Form_Unload(); };
+}
+
+FinestraArchivio::~FinestraArchivio() { delete actbAnagrafica; }
+
+Banda& FinestraArchivio::aggiungiBanda(const QString& nome, std::initializer_list<DescrizioneStrumento> strumenti) {
+    Banda& banda = actbAnagrafica->aggiungiBanda(nome);
+    for (const DescrizioneStrumento& d : strumenti)
+        actbAnagrafica->aggiungi(banda, QString::fromLatin1(d.nome), QString::fromUtf8(d.caption),
+                                 QString::fromUtf8(d.tooltip), d.tipo);
+    return banda;
+}
+
+Strumento& FinestraArchivio::tool(const QString& nome) const {
+    return actbAnagrafica->bands(QStringLiteral("bndToolbar")).tools(nome);
+}
+
+void FinestraArchivio::impostaDettaglio(QWidget* contenuto) {
+    contenuto_ = contenuto;
+    contenuto->setParent(dettaglio_);
+    static_cast<QVBoxLayout*>(dettaglio_->layout())->addWidget(contenuto, 1);
+    disponi();
+}
+
+void FinestraArchivio::impostaAltezzaLista(long twips) {
+    altezzaLista_ = twips;
+    disponi();
+}
+
+void FinestraArchivio::disponi() {
+    const int larghezza = body()->width();
+    const int altezza = body()->height();
+    const int sinistra = ui::pixels(sinistraSeparatore);
+    const int lista = altezzaLista_ < 0 ? altezza : qMin(altezza, ui::pixels(altezzaLista_));
+    picContainer->setGeometry(0, 0, sinistra, lista);
+    lsvElementi->setGeometry(0, 0, sinistra, lista);
+    const int separatore = ui::pixels(kLarghezzaSeparatore);
+    fraExtend->setGeometry(sinistra, 0, separatore, altezza);
+    // The detail keeps its width when the splitter goes beyond the window.
+    const int resto = larghezza - sinistra - separatore;
+    if (resto > 0)
+        dettaglio_->setGeometry(sinistra + separatore, 0, resto, altezza);
+    else
+        dettaglio_->move(sinistra + separatore, 0);
+    fraExtend->raise();
+}
+
+void FinestraArchivio::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    disponi();
+}
+
+void FinestraArchivio::separatoreInPrimoPiano() { fraExtend->raise(); }
+
+void FinestraArchivio::iconaEdizione() {
+    if (globali().nomeApplicazione != QLatin1String("Pirel Zodu")) return;
+    const QString icona = win::resolvePath(kIconaPirelArchivio);
+    if (win::fileExists(icona)) setWindowIcon(QIcon(icona));
+}
+
+void FinestraArchivio::chiudiConEsc() {
+    setKeyPreview(true);
+    onKeyDown = [this](int& codice, int) {
+        if (codice == ui::vbKeyEscape) unload();
+    };
+}
+
+void FinestraArchivio::Form_QueryUnload(bool& cancel, int) {
+    if (RichiestaSalvataggio() == ui::vbCancel) cancel = true;
+}
+
+// ---- list ------------------------------------------------------------------
+
+void FinestraArchivio::impostaVista(int vista) {
+    vista_ = vista;
+    const bool rapporto = vista == lvwReport;
+    lsvElementi->header()->setVisible(rapporto);
+    for (int c = 1; c <= lsvElementi->columnCount(); ++c) {
+        ui::ColumnHeader* h = lsvElementi->column(c);
+        if (rapporto || c == 1)
+            h->setWidth(h->width());
+        else
+            lsvElementi->setColumnHidden(c - 1, true);
+    }
+    if (!rapporto && lsvElementi->columnCount() > 0) lsvElementi->setColumnWidth(0, lsvElementi->viewport()->width());
+    const int lato = vista == lvwIcon ? 32 : 16;
+    lsvElementi->setIconSize(QSize(lato, lato));
+    for (int i = 1; i <= lsvElementi->itemCount(); ++i) {
+        ui::ListItem* voce = lsvElementi->item(i);
+        const vb::Variant icona = voce->smallIcon();
+        if (icona.isEmpty()) continue;
+        voce->setIcon(0, vista == lvwIcon ? ILBig->icon(icona) : ILSmall->icon(icona));
+    }
+}
+
+ui::ListItem* FinestraArchivio::aggiungiVoce(int posizione, const QString& chiave, const QString& testo, const QString& icona) {
+    ui::ListItem* voce = lsvElementi->addItem(posizione, chiave, testo, vb::Variant(icona));
+    if (vista_ == lvwIcon) voce->setIcon(0, ILBig->icon(vb::Variant(icona)));
+    return voce;
+}
+
+long FinestraArchivio::idDaChiave(const QString& chiave) {
+    return static_cast<long>(vb::val(vb::mid(chiave, 2)));
+}
+
+void FinestraArchivio::lsvElementi_ColumnClick(int colonna) {
+    const int chiave = colonna - 1;
+    if (lsvElementi->sorted() && lsvElementi->sortKey() == chiave) {
+        lsvElementi->setSortOrder(lsvElementi->sortOrder() == ui::lvwAscending ? ui::lvwDescending : ui::lvwAscending);
+    } else {
+        lsvElementi->setSortKey(chiave);
+        lsvElementi->setSortOrder(ui::lvwAscending);
+    }
+    lsvElementi->setSorted(true);
+}
+
+// ---- splitter ----------------------------------------------------------------
+
+void FinestraArchivio::fraExtend_MouseDown() { trascinamento_ = true; }
+
+void FinestraArchivio::fraExtend_MouseMove(int pulsante, double x) {
+    if (!trascinamento_ || pulsante != ui::vbLeftButton) return;
+    const long nuova = static_cast<long>(vb::round(sinistraSeparatore + x));
+    if (nuova < 1) return;
+    sinistraSeparatore = nuova;
+    disponi();
+}
+
+void FinestraArchivio::fraExtend_MouseUp() {
+    trascinamento_ = false;
+    separatoreInPrimoPiano();
+}
+
+// ---- tools -----------------------------------------------------------------
+
+void FinestraArchivio::ImpostaModificato(bool flag) {
+    modificato = flag;
+    tool(QStringLiteral("cmdSalva")).setEnabled(flag);
+    tool(QStringLiteral("cmdElimina")).setEnabled(!flag);
+    if (soloElementoSelezionato) {
+        Banda& banda = actbAnagrafica->bands(QStringLiteral("bndToolbar"));
+        banda.tools(2).setEnabled(false);
+        banda.tools(3).setEnabled(false);
+    }
+}
+
+void FinestraArchivio::actbAnagrafica_ToolClick(Strumento& strumento) {
+    separatoreInPrimoPiano();
+    const QString nome = strumento.name();
+    auto ricerca = [this](bool on) {
+        tool(QStringLiteral("cmdFiltra")).setEnabled(on);
+        tool(QStringLiteral("txtRicerca")).setEnabled(on);
+        tool(QStringLiteral("cmdElimina")).setEnabled(on);
+    };
+    if (nome == QLatin1String("cmdChiudi")) {
+        ChiudiElemento();
+        if (comandiRegolanoRicerca) ricerca(true);
+    } else if (nome == QLatin1String("cmdSalva")) {
+        SalvaElemento();
+        if (comandiRegolanoRicerca) ricerca(true);
+    } else if (nome == QLatin1String("cmdNuovo")) {
+        NuovoElemento();
+        if (comandiRegolanoRicerca) ricerca(false);
+    } else if (nome == QLatin1String("cmdElimina")) {
+        Elimina();
+    } else if (strumentiVista.contains(nome)) {
+        for (const QString& v : strumentiVista) tool(v).setChecked(v == nome);
+        if (nome == QLatin1String("cmdIconeGrandi"))
+            impostaVista(lvwIcon);
+        else if (nome == QLatin1String("cmdIconePiccole"))
+            impostaVista(lvwSmallIcon);
+        else if (nome == QLatin1String("cmdElenco"))
+            impostaVista(lvwList);
+        else
+            impostaVista(lvwReport);
+    } else if (nome == QLatin1String("cmdFiltra")) {
+        Strumento& filtra = tool(QStringLiteral("cmdFiltra"));
+        Strumento& testo = tool(QStringLiteral("txtRicerca"));
+        if (!filtra.checked()) {
+            filtra.setChecked(true);
+            testo.setEnabled(false);
+        } else {
+            filtra.setChecked(false);
+            testo.setEnabled(true);
+            testo.setText(QString());
+        }
+        CaricaLista();
+    }
+}
+
+void FinestraArchivio::actbAnagrafica_TextChange(Strumento& strumento) {
+    if (strumento.name() != QLatin1String("txtRicerca")) return;
+    tool(QStringLiteral("cmdFiltra")).setEnabled(!strumento.text().isEmpty());
+}
+
+// ---- delete ----------------------------------------------------------------
+
+void FinestraArchivio::Elimina() {
+    try {
+        ui::ListItem* voce = lsvElementi->selectedItem();
+        if (!voce || voce->text().isEmpty()) {
+            ui::msgBox(QStringLiteral("Non è selezionato alcun elemento."), ui::vbInformation);
+            return;
+        }
+        if (ui::msgBox(domandaEliminazione(*voce), ui::vbYesNo + ui::vbQuestion) != ui::vbYes) return;
+        idCorrente = idDaChiave(voce->key());
+        baseDati().execute(
+            QStringLiteral("DELETE FROM ") + tabellaElementi() + QStringLiteral(" WHERE ") + chiaveElementi() + QStringLiteral(" = ?"),
+            dao::Params{vb::Variant(idCorrente)});
+        dopoEliminazione();
+    } catch (const vb::Errore& e) {
+        segnalaErrore(QStringLiteral("Elimina"), e);
+    }
+}
+
+}  // namespace registro

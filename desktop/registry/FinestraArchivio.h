@@ -1,0 +1,155 @@
+#pragma once
+// The frame of the archive windows (persons, companies, notes): on top the
+// tool bar actbAnagrafica with the record tools, the view tools, the search
+// box and the filter toggle; on the left the list lsvElementi inside
+// picContainer; on the right the detail of one element under the banner
+// imgBanner; between them the splitter fraExtend that the user drags.
+//
+// The frame owns the list and its views, the column sort, the splitter, the
+// tool clicks and the search box, the delete command and the close with its
+// save prompt. What an element is belongs to each window: it supplies the
+// list filler, the detail's load and clear, the new, save and close
+// commands, the save prompt and the list click, and overrides the points
+// where it departs from the frame (the tool states, the delete texts).
+//
+// State shared with the windows: idCorrente (the element shown: -1 none or
+// new, above 0 a stored row, 0 the placeholder or a selection closed without
+// a choice), modificato, caricamentoInCorso (set while the window fills its
+// controls: their change events then do not mark the element modified), the
+// opening modes and selezioneConfermata.
+
+#include "desktop/registry/BarraStrumenti.h"
+#include "platform/dao/Dao.h"
+#include "platform/ui/Ui.h"
+
+#include <QStringList>
+
+namespace registro {
+
+// List views of lsvElementi.
+constexpr int lvwIcon = 0;
+constexpr int lvwSmallIcon = 1;
+constexpr int lvwList = 2;
+constexpr int lvwReport = 3;
+
+class FinestraArchivio : public ui::Form {
+public:
+    ~FinestraArchivio() override;
+
+    // The tool of the band bndToolbar by name.
+    Strumento& tool(const QString& nome) const;
+    // The list's view (lvwIcon ... lvwReport).
+    int vista() const { return vista_; }
+
+    BarraStrumenti* actbAnagrafica;
+    ui::PictureBox* picContainer;
+    ui::ListView* lsvElementi;
+    ui::Frame* fraExtend;
+    ui::Image* imgBanner;
+    ui::ImageList* ILBig;
+    ui::ImageList* ILSmall;
+
+    long idCorrente = -1;
+    bool modificato = false;
+    bool caricamentoInCorso = false;
+    bool soloElementoSelezionato = false;
+    bool permettiSelezione = false;
+    bool selezioneConfermata = false;
+
+    // The frame's operations, run by its events; each window gives the bodies.
+    virtual void ImpostaModificato(bool flag);
+    virtual void ChiudiElemento() = 0;
+    virtual void NuovoElemento() = 0;
+    virtual void SalvaElemento() = 0;
+    virtual void CaricaLista() = 0;
+    // 6 yes, 7 no, 2 cancel, 0 nothing asked (or an error).
+    virtual int RichiestaSalvataggio() = 0;
+    // Deletes the selected element after the question.
+    void Elimina();
+
+    // Events of the frame (public so that tests can raise them as the user
+    // does): a tool clicked, a list row clicked, a header clicked, the
+    // splitter pressed, dragged (x: the pointer within the splitter, twips)
+    // and released.
+    virtual void actbAnagrafica_ToolClick(Strumento& strumento);
+    virtual void lsvElementi_Click() = 0;
+    void lsvElementi_ColumnClick(int colonna);
+    void fraExtend_MouseDown();
+    void fraExtend_MouseMove(int pulsante, double x);
+    void fraExtend_MouseUp();
+
+protected:
+    // nome: the window's name; didascalia: its caption.
+    FinestraArchivio(const QString& nome, const QString& didascalia);
+
+    struct DescrizioneStrumento {
+        const char* nome;
+        const char* caption;
+        const char* tooltip;
+        Strumento::Tipo tipo;
+    };
+    // Adds a band with its tools, in order.
+    Banda& aggiungiBanda(const QString& nome, std::initializer_list<DescrizioneStrumento> strumenti);
+
+    // The detail side: imgBanner on top, the window's content below.
+    QWidget* latoDettaglio() const { return dettaglio_; }
+    // Sets the content of the detail side (once, while building the window).
+    void impostaDettaglio(QWidget* contenuto);
+
+    // The list: its view, a new row with the current view's icon (posizione
+    // -1: at the end), the number after the first character of a row's key.
+    void impostaVista(int vista);
+    ui::ListItem* aggiungiVoce(int posizione, const QString& chiave, const QString& testo, const QString& icona);
+    static long idDaChiave(const QString& chiave);
+
+    // The view tools this window answers, in band order of the check group,
+    // and whether the record tools enable (close, save) or disable (new) the
+    // search tools after their command.
+    QStringList strumentiVista;
+    bool comandiRegolanoRicerca = true;
+    // The splitter's left, in twips.
+    long sinistraSeparatore = 5220;
+
+    // The delete command's particulars: the question for the row, the table
+    // and key column of the window's elements, what follows the deletion.
+    virtual QString domandaEliminazione(const ui::ListItem& voce) const = 0;
+    virtual QString tabellaElementi() const = 0;
+    virtual QString chiaveElementi() const = 0;
+    virtual void dopoEliminazione() = 0;
+
+    // The window is re-laid out: list, splitter and detail side. The list
+    // takes the given height in twips (-1: the whole height of the window).
+    void disponi();
+    void impostaAltezzaLista(long twips);
+    // Escape pressed anywhere in the window closes it (through its save
+    // prompt); the window sees keys before its controls.
+    void chiudiConEsc();
+    // The close of the window: by default the save prompt, whose Cancel
+    // keeps the window open.
+    virtual void Form_QueryUnload(bool& cancel, int modo);
+    virtual void Form_Unload() {}
+    // Brings the splitter to the front.
+    void separatoreInPrimoPiano();
+    // Loads the sibling edition's icon when the program runs as that edition.
+    void iconaEdizione();
+
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void actbAnagrafica_TextChange(Strumento& strumento);
+
+    QWidget* dettaglio_;
+    QWidget* contenuto_ = nullptr;
+    int vista_ = lvwReport;
+    bool trascinamento_ = false;
+    long altezzaLista_ = -1;
+};
+
+// The program's open main database; error 91 when there is none.
+dao::Database& baseDati();
+
+// The pictures of the archive lists ("imgUomo", "imgDonna", "image",
+// "hammer", "factory", "clip", "zero_elements"), drawn at the given size.
+void riempiImmagini(ui::ImageList& immagini, int lato);
+
+}  // namespace registro

@@ -1,0 +1,20 @@
+#include "desktop/registry/Registro.h"
+
+#include "automation/services/FinestreCondivise.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+
+namespace registro {
+
+void installaFinestreRegistro() {
+    newZelvoDll3::installaFinestraPersoneFisiche([](newZelvoDll3::ApriPersoneFisiche& a) {
+        long locale = 0;
+        long& id = a.idPersonaSelezionata ? *a.idPersonaSelezionata : locale;
+        const QString codice = a.codFiscaleImpresaIndividualeDaConfrontare ? *a.codFiscaleImpresaIndividualeDaConfrontare : QString();
+        const bool nuovo = a.NewSoggetto && *a.NewSoggetto;
+        frm_19_PersoneFisiche finestra;
+        finestra.OpenForm(a.cognomeNome, a.cognome, a.Nome, id, a.soloElementoSelezionato, a.permettiSelezione, codice, nuovo,
+                          a.NewPeople, a.FormPadre);
+    });
+}
+
+}  // namespace registro

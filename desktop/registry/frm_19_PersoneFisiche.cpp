@@ -1,0 +1,512 @@
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+
+#include "desktop/common/Errori.h"
+#include "desktop/common/Globali.h"
+#include "desktop/common/Stringa.h"
+#include "desktop/common/commonCodiceFiscale.h"
+#include "desktop/common/commonCombo.h"
+#include "desktop/registry/ConsegnaChiamante.h"
+#include "desktop/registry/Impaginazione.h"
+#include "platform/vb/Funzioni.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+const QString CRp = QStringLiteral("\r");
+
+QString testoPersona(dao::Recordset& rs, const QString& campo) { return rs.value(campo).toText(); }
+
+}  // namespace
+
+frm_19_PersoneFisiche::frm_19_PersoneFisiche()
+    : FinestraArchivio(QStringLiteral("frm_19_PersoneFisiche"), QStringLiteral("(19) Anagrafica Locale Persone Fisiche")) {
+    aggiungiBanda(QStringLiteral("bndToolbar"),
+                  {
+                      {"cmdChiudi", "Chiudi", "Annulla selezione", registro::Strumento::Pulsante},
+                      {"cmdSalva", "Salva", "Salva", registro::Strumento::Pulsante},
+                      {"cmdNuovo", "Nuovo", "Nuovo", registro::Strumento::Pulsante},
+                      {"cmdElimina", "Elimina", "Elimina", registro::Strumento::Pulsante},
+                      {"miSeparator", "", "", registro::Strumento::Separatore},
+                      {"cmdIconeGrandi", "Icone grandi", "Icone grandi", registro::Strumento::Interruttore},
+                      {"cmdIconePiccole", "Icone piccole", "Icone piccole", registro::Strumento::Interruttore},
+                      {"cmdElenco", "Elenco", "Elenco", registro::Strumento::Interruttore},
+                      {"cmdDettagli", "Dettagli", "Dettagli", registro::Strumento::Interruttore},
+                      {"txtRicerca", "Ricerca", "Scrivere qui il nome, cognome o codice fiscale per cercare una persona",
+                       registro::Strumento::CasellaTesto},
+                      {"cmdFiltra", "Filtra", "Filtra le persone in base al testo contenuto nella casella di ricerca",
+                       registro::Strumento::Interruttore},
+                  });
+    sinistraSeparatore = 4900;
+    costruisci();
+    collegaEventi();
+    chiudiConEsc();
+    onLoad = [this] { Form_Load(); };
+    onResize = [this] { Form_Resize(); };
+}
+
+frm_19_PersoneFisiche::~frm_19_PersoneFisiche() = default;
+
+void frm_19_PersoneFisiche::costruisci() {
+    using registro::nuovaCasella;
+    using registro::nuovaLista;
+    auto* contenuto = new QWidget;
+    auto* colonna = new QVBoxLayout(contenuto);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    sstElemento = new ui::SSTab(contenuto, 2);
+    sstElemento->setName(QStringLiteral("sstElemento"));
+    sstElemento->setTabCaption(0, QStringLiteral("Generali"));
+    sstElemento->setTabCaption(1, QStringLiteral("Domicilio/Residenza"));
+    colonna->addWidget(sstElemento, 1);
+    cmdSeleziona = new ui::CommandButton(contenuto, QStringLiteral("Seleziona Persona"));
+    cmdSeleziona->setName(QStringLiteral("cmdSeleziona"));
+    cmdSeleziona->setFontBold(true);
+    cmdSeleziona->setVisible(false);
+    auto* fondo = new QHBoxLayout;
+    fondo->addStretch(1);
+    fondo->addWidget(cmdSeleziona);
+    colonna->addLayout(fondo);
+    impostaDettaglio(contenuto);
+
+    const QString siglaStato = QStringLiteral("Sigla dello stato");
+    const QString statoSede = QStringLiteral("Stato della sede legale");
+    for (int i = 0; i < 3; ++i) {
+        QWidget* pagina = sstElemento->page(i == 0 ? 1 : 0);
+        txtStato.add(i, nuovaCasella(pagina, QString(), 50, siglaStato));
+        cmbStato.add(i, nuovaLista(pagina, QString(), statoSede));
+        txtStato(i).setFixedWidth(50);
+    }
+
+    // Tab 0: "Generali".
+    QWidget* p0 = sstElemento->page(0);
+    registro::Pagina generali(p0);
+    txtCognome = nuovaCasella(p0, QStringLiteral("txtCognome"), 25);
+    txtNome = nuovaCasella(p0, QStringLiteral("txtNome"), 25);
+    txtCodiceFiscale = nuovaCasella(p0, QStringLiteral("txtCodiceFiscale"), 16);
+    cboSesso = nuovaLista(p0, QStringLiteral("cboSesso"));
+    cboSesso->addItem(QString());
+    cboSesso->addItem(QStringLiteral("M"));
+    cboSesso->addItem(QStringLiteral("F"));
+    dtpDataNascita = nuovaCasella(p0, QStringLiteral("dtpDataNascita"), 10);
+    txtProvinciaNascita = nuovaCasella(p0, QStringLiteral("txtProvinciaNascita"), 2);
+    txtComuneNascita = nuovaCasella(p0, QStringLiteral("txtComuneNascita"), 30);
+    cmdCerca.add(0, new ui::CommandButton(p0, QStringLiteral("&Cerca")));
+    TxtEmailCertN = nuovaCasella(p0, QStringLiteral("TxtEmailCertN"), 40);
+    TxtEmailCertD = nuovaCasella(p0, QStringLiteral("TxtEmailCertD"), 40);
+    generali.riga(QStringLiteral("Cognome"), {txtCognome}, QStringLiteral("Cognome"), true);
+    generali.riga(QStringLiteral("Nome"), {txtNome}, QStringLiteral("Nome"), true);
+    generali.riga(QStringLiteral("Codice fiscale"), {txtCodiceFiscale}, QStringLiteral("Codicefiscale"));
+    generali.riga(QStringLiteral("Sesso"), {cboSesso}, QStringLiteral("Sesso"));
+    generali.riga(QStringLiteral("Data di nascita"), {dtpDataNascita}, QStringLiteral("DataNascita"));
+    generali.riga(QStringLiteral("Stato nascita"), {&txtStato(1), &cmbStato(1)}, QStringLiteral("StatoNascita"));
+    generali.riga(QStringLiteral("Prov. nascita"), {txtProvinciaNascita}, QStringLiteral("ProvinciaNascita"));
+    generali.riga(QStringLiteral("Comune nascita"), {txtComuneNascita, &cmdCerca(0)}, QStringLiteral("ComuneNascita"));
+    generali.riga(QStringLiteral("Cittadinanza"), {&txtStato(2), &cmbStato(2)}, QStringLiteral("Cittadinanza"));
+    auto* chiocciola = new ui::Label(p0, QStringLiteral("Nome @ Dominio"));
+    generali.riga(QStringLiteral("Email certificata"), {TxtEmailCertN, chiocciola, TxtEmailCertD},
+                  QStringLiteral("EmailCertificata"));
+    generali.chiudi();
+
+    // Tab 1: "Domicilio/Residenza".
+    QWidget* p1 = sstElemento->page(1);
+    registro::Pagina residenza(p1);
+    txtPrv = nuovaCasella(p1, QStringLiteral("txtPrv"), 2, QStringLiteral("Sigla della provincia"));
+    txtPrv->setFixedWidth(40);
+    CmbPrv = nuovaLista(p1, QStringLiteral("CmbPrv"));
+    txtComuneResidenza = nuovaCasella(p1, QStringLiteral("txtComuneResidenza"), 30);
+    cmdCerca.add(1, new ui::CommandButton(p1, QStringLiteral("&Cerca")));
+    txtFrazioneResidenza = nuovaCasella(p1, QStringLiteral("txtFrazioneResidenza"), 25,
+                                        QStringLiteral("Frazione o località di residenza"));
+    txtIndirizzo = nuovaCasella(p1, QStringLiteral("txtIndirizzo"), 30, QStringLiteral("Indirizzo di residenza"));
+    txtCivico = nuovaCasella(p1, QStringLiteral("txtCivico"), 8, QStringLiteral("Numero civico della residenza"));
+    txtCAPResidenza = nuovaCasella(p1, QStringLiteral("txtCAPResidenza"), 5);
+    txtPressoResidenza = nuovaCasella(p1, QStringLiteral("txtPressoResidenza"), 30,
+                                      QStringLiteral("Soggetto presso il quale la persona fisica ha eletto la propria residenza"));
+    cmdNormalizza.add(0, new ui::CommandButton(p1, QStringLiteral("&Normalizza")));
+    cmdNormalizza(0).setVisible(false);
+    txt.add(35, nuovaCasella(p1, QString(), 0));
+    txt(35).setVisible(false);
+    txt(35).setEnabled(false);
+    txtPrefissoTelefono = nuovaCasella(p1, QStringLiteral("txtPrefissoTelefono"), 4);
+    txtTelefono = nuovaCasella(p1, QStringLiteral("txtTelefono"), 11);
+    txtPrefissoFax = nuovaCasella(p1, QStringLiteral("txtPrefissoFax"), 4);
+    txtFax = nuovaCasella(p1, QStringLiteral("txtFax"), 11);
+    Opt.add(0, new ui::OptionButton(p1, QStringLiteral("Residenza")));
+    Opt.add(1, new ui::OptionButton(p1, QStringLiteral("Domicilio")));
+    Opt(0).setVisible(false);
+    Opt(1).setVisible(false);
+    residenza.riga(QStringLiteral("Stato"), {&txtStato(0), &cmbStato(0)}, QStringLiteral("Stato"));
+    residenza.riga(QStringLiteral("Provincia"), {txtPrv, CmbPrv}, QStringLiteral("Provincia"));
+    residenza.riga(QStringLiteral("Comune"), {txtComuneResidenza, &cmdCerca(1)}, QStringLiteral("Comune"));
+    residenza.riga(QStringLiteral("Frazione"), {txtFrazioneResidenza}, QStringLiteral("Frazione"));
+    residenza.riga(QStringLiteral("Indirizzo"), {txtIndirizzo}, QStringLiteral("Indirizzo"), true);
+    residenza.riga(QStringLiteral("Civico"), {txtCivico}, QStringLiteral("Civico"));
+    residenza.riga(QStringLiteral("CAP"), {txtCAPResidenza, &cmdNormalizza(0), &txt(35), &Opt(0), &Opt(1)},
+                   QStringLiteral("CAP"));
+    residenza.riga(QStringLiteral("Presso"), {txtPressoResidenza}, QStringLiteral("Presso"), true);
+    residenza.riga(QStringLiteral("Telefono"), {txtPrefissoTelefono, txtTelefono}, QStringLiteral("Telefono"));
+    residenza.riga(QStringLiteral("Fax"), {txtPrefissoFax, txtFax}, QStringLiteral("Fax"));
+    residenza.chiudi();
+
+    sstElemento->setVisible(false);
+    moveTwips(0, 700, 11535, 7200);
+}
+
+// ---- opening -----------------------------------------------------------------
+
+void frm_19_PersoneFisiche::OpenForm(const QString& cognomeNomeDato, const QString& cognomeDato, const QString& NomeDato,
+                                     long& idPersonaSelezionata, bool soloElemento, bool selezione,
+                                     const QString& codFiscaleDaConfrontare, bool nuovoSoggetto,
+                                     newZelvoDll3::clsDatiAnagrafici* nuovaPersona, ui::Form* padre) {
+    cognomeNome = cognomeNomeDato;
+    Nome = NomeDato;
+    cognome = cognomeDato;
+    codFiscaleImpresaIndividualeDaConfrontare = codFiscaleDaConfrontare;
+    soloElementoSelezionato = soloElemento;
+    permettiSelezione = selezione;
+    NewSoggetto = nuovoSoggetto;
+    if (NewSoggetto) {
+        NewPeople = nuovaPersona ? nuovaPersona : &proprio_;
+        FormPadre = padre;
+        cognomeNome = NewPeople->CognomeDenom + QLatin1Char(' ') + NewPeople->Nome;
+        Nome = NewPeople->Nome;
+        cognome = NewPeople->CognomeDenom;
+        codFiscaleImpresaIndividualeDaConfrontare = NewPeople->CodFiscal;
+        idCorrente = -1;
+    }
+    if (soloElementoSelezionato)
+        idCorrente = idPersonaSelezionata;
+    else if (permettiSelezione)
+        cmdSeleziona->setVisible(true);
+    else
+        idCorrente = -1;
+    show(ui::vbModal);
+    if (permettiSelezione) {
+        if (idCorrente > 0) idPersonaSelezionata = idCorrente;
+    } else {
+        idPersonaSelezionata = idCorrente;
+    }
+}
+
+void frm_19_PersoneFisiche::riempiListeStati() {
+    for (ui::ComboBox* c : cmbStato.items())
+        commonCombo::CaricaComboValoreInTesta(*c, QStringLiteral("TABELLA_STA"), QStringLiteral("CODICE"),
+                                              QStringLiteral("DESCRIZIONE"), QStringLiteral("I"));
+}
+
+void frm_19_PersoneFisiche::Form_Load() {
+    iconaEdizione();
+    tool(QStringLiteral("cmdNuovo")).setEnabled(true);
+    tool(QStringLiteral("cmdElimina")).setEnabled(false);
+    tool(QStringLiteral("cmdSalva")).setEnabled(false);
+    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
+    for (const char* nome : {"txtRicerca", "cmdFiltra"}) {
+        tool(QString::fromLatin1(nome)).setEnabled(!soloElementoSelezionato);
+        tool(QString::fromLatin1(nome)).setVisible(!soloElementoSelezionato);
+    }
+    sstElemento->setVisible(false);
+    separatoreInPrimoPiano();
+    if (!soloElementoSelezionato) idCorrente = -1;
+    impostaVista(registro::lvwReport);
+    tool(QStringLiteral("cmdDettagli")).setChecked(true);
+    try {
+        commonCombo::CaricaComboLookup(*CmbPrv, QStringLiteral("TABELLA_PRV"), QStringLiteral("CODICE"),
+                                       QStringLiteral("DESCRIZIONE"), QString(), false);
+        riempiListeStati();
+    } catch (const vb::Errore&) {
+        // The lists stay as far as they were filled.
+    }
+    dtpDataNascita->setText(QString());
+    ImpostaModificato(false);
+    ImpostaColonne();
+    CaricaLista();
+    if (NewSoggetto) {
+        CaricaCampi();
+        sstElemento->setVisible(true);
+        sstElemento->setTab(0);
+        caricamentoInCorso = false;
+        tool(QStringLiteral("cmdNuovo")).setEnabled(false);
+        tool(QStringLiteral("cmdElimina")).setEnabled(false);
+        tool(QStringLiteral("cmdChiudi")).setEnabled(true);
+        tool(QStringLiteral("cmdSalva")).setEnabled(true);
+        ImpostaModificato(true);
+    }
+    cmdNormalizza(0).setVisible(globali().normalizzatorePresente);
+    ui::setScreenMousePointer(ui::vbDefault);
+}
+
+void frm_19_PersoneFisiche::Form_Resize() {
+    impostaAltezzaLista(soloElementoSelezionato ? 2000 : -1);
+}
+
+void frm_19_PersoneFisiche::Form_Unload() {
+    if (permettiSelezione && !selezioneConfermata) idCorrente = 0;
+    selezioneConfermata = false;
+}
+
+// ---- list --------------------------------------------------------------------
+
+void frm_19_PersoneFisiche::ImpostaColonne() {
+    lsvElementi->clearColumns();
+    lsvElementi->addColumn(QStringLiteral("Persona"), 1750, QStringLiteral("Persona"));
+    lsvElementi->addColumn(QStringLiteral("Nascita"), 1050, QStringLiteral("Datadinascita"));
+    lsvElementi->addColumn(QStringLiteral("Codice fiscale"), 1900, QStringLiteral("Codicefiscale"));
+}
+
+QString frm_19_PersoneFisiche::CostruisciFiltro(const QString& testo, dao::Params& parametri) const {
+    if (testo.isEmpty()) return QString();
+    auto alternative = [&parametri](const QString& pezzo) {
+        const QString modello = QLatin1Char('*') + Stringa::LetteraleLike(pezzo) + QLatin1Char('*');
+        parametri << modello << modello << pezzo;
+        return QStringLiteral("(cognome LIKE ? OR nome LIKE ? OR codiceFiscale = ?)");
+    };
+    QString condizione = QStringLiteral(" WHERE ") + alternative(testo);
+    for (const QString& pezzo : testo.split(QLatin1Char(' '))) condizione += QStringLiteral(" OR ") + alternative(pezzo);
+    return condizione;
+}
+
+void frm_19_PersoneFisiche::CaricaLista() {
+    try {
+        caricamentoInCorso = true;
+        lsvElementi->clearItems();
+        QString sql;
+        dao::Params parametri;
+        if (soloElementoSelezionato) {
+            if (idCorrente < 1) {
+                sql = QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome = ? AND nome = ?");
+                parametri << cognome << Nome;
+            } else {
+                sql = QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE WHERE idPersona = ?");
+                parametri << vb::Variant(idCorrente);
+            }
+            setCaption(QStringLiteral("(19) Anagrafica della persona ") + cognomeNome);
+            impostaAltezzaLista(1000);
+        } else if (tool(QStringLiteral("cmdFiltra")).checked()) {
+            const QString testo = tool(QStringLiteral("txtRicerca")).text();
+            sql = QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE") + CostruisciFiltro(testo, parametri) +
+                  QStringLiteral(" ORDER BY cognome, nome");
+        } else {
+            sql = QStringLiteral("Select * from ANAGRAFICA_PERSONE_FISICHE order by cognome,nome");
+        }
+        auto rs = registro::baseDati().openRecordset(sql, parametri, dao::dbOpenSnapshot);
+        if (rs->eof()) aggiungiVoce(-1, QStringLiteral("C0"), QStringLiteral("<Nessuna persona inserita>"), QStringLiteral("image"));
+        int trovate = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString c = testoPersona(*rs, QStringLiteral("cognome"));
+            const QString n = testoPersona(*rs, QStringLiteral("nome"));
+            bool corrisponde = false;
+            if (!cognome.isEmpty() && !Nome.isEmpty())
+                corrisponde = c == cognome && n == Nome;
+            else if (!cognomeNome.isEmpty())
+                corrisponde = c + QLatin1Char(' ') + n == cognomeNome;
+            const QString sesso = testoPersona(*rs, QStringLiteral("sesso")).toUpper();
+            const QString icona = sesso == QLatin1String("M")   ? QStringLiteral("imgUomo")
+                                  : sesso == QLatin1String("F") ? QStringLiteral("imgDonna")
+                                                                : QStringLiteral("image");
+            if (corrisponde) ++trovate;
+            ui::ListItem* voce = aggiungiVoce(corrisponde ? trovate : -1,
+                                              QStringLiteral("C") + QString::number(rs->value(QStringLiteral("IDPersona")).toLong()),
+                                              vb::trim(c) + QLatin1Char(' ') + vb::trim(n), icona);
+            const vb::Variant nascita = rs->value(QStringLiteral("dataNascita"));
+            voce->setSubItem(1, nascita.isNull() ? QString() : vb::format(nascita, QStringLiteral("dd/mm/yyyy")));
+            voce->setSubItem(2, testoPersona(*rs, QStringLiteral("codiceFiscale")));
+        }
+        rs->close();
+        if (trovate >= 1) {
+            lsvElementi->setSelectedItem(lsvElementi->item(1));
+            lsvElementi_Click();
+            if (trovate > 1)
+                ui::msgBox(QStringLiteral("Trovate ") + QString::number(trovate) +
+                               QStringLiteral(" persone con lo stesso Nome e Cognome!") + CRp +
+                               QStringLiteral("Controllare e selezionare quella corretta."),
+                           ui::vbInformation, QStringLiteral("Denominazioni multiple"));
+        }
+        caricamentoInCorso = false;
+    } catch (const vb::Errore& e) {
+        segnalaErrore(QStringLiteral("CaricaLista"), e);
+    }
+}
+
+void frm_19_PersoneFisiche::lsvElementi_Click() {
+    ui::ListItem* voce = lsvElementi->selectedItem();
+    if (!voce) {
+        sstElemento->setVisible(false);
+        return;
+    }
+    sstElemento->setVisible(true);
+    tool(QStringLiteral("cmdElimina")).setEnabled(true);
+    tool(QStringLiteral("cmdChiudi")).setEnabled(true);
+    const QString chiave = voce->key();
+    if (RichiestaSalvataggio() == ui::vbCancel) return;
+    // A save in the prompt fills the list again: the row clicked is found anew.
+    try {
+        ui::ListItem* ancora = lsvElementi->item(vb::Variant(chiave));
+        if (ancora != lsvElementi->selectedItem()) lsvElementi->setSelectedItem(ancora);
+    } catch (const vb::Errore&) {
+    }
+    voce = lsvElementi->selectedItem();
+    if (!voce) return;
+    idCorrente = idDaChiave(voce->key());
+    if (idCorrente >= 0) {
+        SvuotaCampi();
+        CaricaCampi();
+        ImpostaModificato(false);
+        if (cognomeNome.isEmpty()) txtNome->setFocus();
+    }
+}
+
+// ---- tools and commands ------------------------------------------------------
+
+void frm_19_PersoneFisiche::ImpostaModificato(bool flag) {
+    modificato = flag;
+    tool(QStringLiteral("cmdSalva")).setEnabled(flag);
+    tool(QStringLiteral("cmdElimina")).setEnabled(!flag);
+    tool(QStringLiteral("cmdNuovo")).setEnabled(!flag);
+    if (soloElementoSelezionato) {
+        registro::Banda& banda = actbAnagrafica->bands(QStringLiteral("bndToolbar"));
+        banda.tools(2).setEnabled(false);
+        banda.tools(3).setEnabled(false);
+    }
+    tool(QStringLiteral("cmdFiltra")).setEnabled(true);
+}
+
+void frm_19_PersoneFisiche::ChiudiElemento() {
+    SvuotaCampi();
+    ImpostaModificato(false);
+    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
+    sstElemento->setVisible(false);
+}
+
+void frm_19_PersoneFisiche::NuovoElemento() {
+    if (RichiestaSalvataggio() == ui::vbCancel) return;
+    idCorrente = -1;
+    caricamentoInCorso = true;
+    cognomeNome.clear();
+    riempiListeStati();
+    SvuotaCampi();
+    for (int i = 0; i < 3; ++i) txtStato(i).setText(QStringLiteral("I"));
+    caricamentoInCorso = false;
+    sstElemento->setVisible(true);
+    sstElemento->setTab(0);
+    tool(QStringLiteral("cmdNuovo")).setEnabled(false);
+    tool(QStringLiteral("cmdChiudi")).setEnabled(true);
+    ImpostaModificato(false);
+}
+
+void frm_19_PersoneFisiche::SalvaElemento() {
+    txtCognome->setText(vb::trim(txtCognome->text()));
+    txtNome->setText(vb::trim(txtNome->text()));
+    if (!ControllaObbligatori()) return;
+    if (txtStato(0).text() == QLatin1String("I") && txtCAPResidenza->text().size() < 5) {
+        ui::msgBox(QStringLiteral("La lunghezza del cap non è corretta, inserisci il cap corretto"));
+        return;
+    }
+    if (Salva() == -1) {
+        ImpostaModificato(false);
+        cognome = txtCognome->text();
+        Nome = txtNome->text();
+        CaricaLista();
+    }
+}
+
+bool frm_19_PersoneFisiche::ControllaObbligatori() {
+    // A tool click leaves the focus where it is: the birth date typed is
+    // completed (or refused) here as on leaving its box.
+    bool rifiutata = false;
+    dtpDataNascita_Validate(rifiutata);
+    if (rifiutata) return false;
+    QString mancanti;
+    if (txtNome->text().isEmpty()) mancanti += QStringLiteral("nome");
+    if (txtCognome->text().isEmpty()) mancanti += CRp + QStringLiteral("cognome");
+    if (txtCodiceFiscale->text().isEmpty() && txtStato(2).text().toUpper() == QLatin1String("I"))
+        mancanti += CRp + QStringLiteral("codice fiscale");
+    if (cboSesso->text().isEmpty()) mancanti += CRp + QStringLiteral("sesso");
+    if (dtpDataNascita->text().isEmpty()) mancanti += CRp + QStringLiteral("data di nascita");
+    if (txtStato(2).text().isEmpty()) mancanti += CRp + QStringLiteral("cittadinanza");
+    if (!mancanti.isEmpty()) {
+        ui::msgBox(QStringLiteral("Attenzione, non è possibile memorizzare la persona fisica corrente se non si forniscono "
+                                  "le seguenti informazioni obbligatorie:") +
+                       CRp + mancanti.toUpper(),
+                   ui::vbCritical);
+        return false;
+    }
+    if (txtStato(2).text() == QLatin1String("I") && !vb::trim(txtCodiceFiscale->text()).isEmpty()) {
+        double seriale = 0;
+        if (!vb::textToDateSerial(dtpDataNascita->text(), &seriale)) {
+            // A birth date that is no date cannot be compared with the tax code.
+            ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
+            return false;
+        }
+        if (!commonCodiceFiscale::verificaCFDatiAnagrafici(txtCodiceFiscale->text(), txtCognome->text(), txtNome->text(),
+                                                           vb::serialToDateTime(seriale).date(), cboSesso->text(), true)) {
+            ui::msgBox(QStringLiteral("Salvataggio anagrafica persona annullato!"), ui::vbExclamation);
+            return false;
+        }
+    }
+    return true;
+}
+
+int frm_19_PersoneFisiche::RichiestaSalvataggio() {
+    int risposta = 0;
+    try {
+        if (!modificato) return 0;
+        const int scelta = ui::msgBox(txtCognome->text() + QLatin1Char(' ') + txtNome->text() +
+                                          QStringLiteral(" non è ancora stato salvato. Vuoi salvare ?"),
+                                      ui::vbYesNoCancel + ui::vbInformation);
+        if (scelta == ui::vbYes) {
+            if (!ControllaObbligatori()) return ui::vbCancel;
+            // A refused save keeps the user on the person: the edits are not lost.
+            if (Salva() != -1) return ui::vbCancel;
+            ImpostaModificato(false);
+            CaricaLista();
+            modificato = false;
+            risposta = ui::vbYes;
+        } else if (scelta == ui::vbNo) {
+            modificato = false;
+            risposta = ui::vbNo;
+        } else {
+            risposta = ui::vbCancel;
+        }
+    } catch (const vb::Errore& e) {
+        segnalaErrore(QStringLiteral("RichiestaSalvataggio"), e);
+        return 0;
+    }
+    return risposta;
+}
+
+QString frm_19_PersoneFisiche::domandaEliminazione(const ui::ListItem& voce) const {
+    return QStringLiteral("Sei sicuro di voler eliminare ") + voce.text() + QStringLiteral("'?");
+}
+
+void frm_19_PersoneFisiche::dopoEliminazione() {
+    CaricaLista();
+    SvuotaCampi();
+    sstElemento->setVisible(false);
+    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
+    ImpostaModificato(false);
+    tool(QStringLiteral("cmdElimina")).setEnabled(false);
+    tool(QStringLiteral("cmdNuovo")).setEnabled(true);
+}
+
+// ---- hand-over -----------------------------------------------------------------
+
+void frm_19_PersoneFisiche::cmdSeleziona_Click() {
+    if (idCorrente <= 0) {
+        ui::msgBox(QStringLiteral("Nessuna persona selezionata!") + CRp +
+                       QStringLiteral("Se è stata inserita una nuova persona occorre prima salvarla."),
+                   ui::vbInformation);
+        return;
+    }
+    if (!codFiscaleImpresaIndividualeDaConfrontare.isEmpty() && permettiSelezione &&
+        txtCodiceFiscale->text() != codFiscaleImpresaIndividualeDaConfrontare) {
+        const int r = ui::msgBox(QStringLiteral("ATTENZIONE") + CRp +
+                                     QStringLiteral("Il codice fiscale della persona selezionata non coincide") + CRp +
+                                     QStringLiteral("col codice fiscale della ditta individuale nel modello di base!") + CRp +
+                                     CRp + QStringLiteral("CONTINUARE CON LA SELEZIONE?"),
+                                 ui::vbYesNo + ui::vbExclamation);
+        if (r == ui::vbNo) return;
+    }
+    if (NewSoggetto && FormPadre) registro::consegnaPersona(*FormPadre);
+    selezioneConfermata = true;
+    unload();
+}

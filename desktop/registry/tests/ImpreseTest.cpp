@@ -1,0 +1,281 @@
+// The company registry: a new company typed and saved, the tax code held by
+// one company only, the list restricted by the caller's origin, the save
+// prompt whose Cancel keeps the edits, and the hand-over of a new subject.
+
+#include "desktop/registry/frm_20_imprese.h"
+#include "desktop/registry/tests/Prova.h"
+
+namespace {
+
+using provaregistro::Registro;
+
+// Eleven digits ending in the VAT number's check digit.
+const QString kCodiceImpresa = QStringLiteral("00743110157");
+
+class Imprese : public Registro {
+protected:
+    void SetUp() override {
+        Registro::SetUp();
+        w = std::make_unique<frm_20_imprese>();
+    }
+    void TearDown() override {
+        w.reset();
+        Registro::TearDown();
+    }
+    void clic(const char* strumento) { w->tool(QString::fromLatin1(strumento)).click(); }
+    void nuova(const QString& nome, const QString& cf) {
+        clic("cmdNuovo");
+        w->txtDenominazione(1).setText(nome);
+        w->txtCodiceFiscale->setText(cf);
+        w->txtCodiceFormaGiuridica->setText(QStringLiteral("SR"));
+        w->txtPrv->setText(QStringLiteral("MI"));
+        w->txtComuneResidenza->setText(QStringLiteral("MILANO"));
+        w->txtCAPResidenza->setText(QStringLiteral("20100"));
+        w->txtIndirizzo->setText(QStringLiteral("VIA DANTE"));
+    }
+    void inserisci(long id, const QString& nome, const QString& cf, bool ditta, const QString& forma) {
+        db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1, codiceFiscale, ImpresaIndividuale, "
+                                    "codiceFormaGiuridica, codiceStato) VALUES (?, ?, ?, ?, ?, 'I')"),
+                     {vb::Variant(id), nome, cf, vb::Variant(ditta), forma});
+    }
+    QStringList righe() const {
+        QStringList r;
+        for (int i = 1; i <= w->lsvElementi->itemCount(); ++i) r << w->lsvElementi->item(i)->text();
+        return r;
+    }
+    void scegli(int riga) {
+        w->lsvElementi->setSelectedItem(w->lsvElementi->item(riga));
+        w->lsvElementi_Click();
+    }
+
+    std::unique_ptr<frm_20_imprese> w;
+};
+
+TEST_F(Imprese, ANewCompanyIsStoredWithItsLegalFormAndSeat) {
+    w->load();
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("<Nessuna impresa inserita>")});
+    nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
+    EXPECT_EQ(w->txtStato->text(), QStringLiteral("I"));
+    EXPECT_TRUE(w->cboFormaGiuridica->text().endsWith(QStringLiteral("[SR]")));
+    w->txtNumeroREA->setText(QStringLiteral("0012345"));
+    w->txtCAPResidenza->setText(QStringLiteral("20100"));
+    EXPECT_TRUE(w->SalvaImpresa());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE Denominazione1 = 'ALFA SRL' AND codiceFormaGiuridica = "
+                                   "'SR' AND codiceStato = 'I' AND codiceProvincia = 'MI' AND numeroREA = 12345 AND "
+                                   "ImpresaIndividuale = False AND oggetto_Sociale IS NULL")),
+              1);
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("ALFA SRL")});
+    EXPECT_EQ(w->txtNumeroREA->text(), QStringLiteral("12345"));
+    EXPECT_FALSE(w->modificato);
+}
+
+TEST_F(Imprese, ATaxCodeHeldByAnotherCompanyIsRefused) {
+    inserisci(1, QStringLiteral("ALFA SRL"), kCodiceImpresa, false, QStringLiteral("SR"));
+    w->load();
+    nuova(QStringLiteral("BETA SRL"), kCodiceImpresa);
+    boxes->answer(ui::vbOK, QStringLiteral("Esiste già un'altra impresa con lo stesso codice fiscale 00743110157"));
+    EXPECT_FALSE(w->SalvaImpresa());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE")), 1);
+    EXPECT_EQ(w->idCorrente, -1);
+    // Without a tax code (a foreign seat) any number may be stored.
+    w->txtCodiceFiscale->setText(QString());
+    w->txtStato->setText(QStringLiteral("D"));
+    EXPECT_TRUE(w->SalvaImpresa());
+    nuova(QStringLiteral("GAMMA GMBH"), QString());
+    w->txtStato->setText(QStringLiteral("D"));
+    EXPECT_TRUE(w->SalvaImpresa());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE codiceFiscale = ''")), 2);
+}
+
+TEST_F(Imprese, AnIndividualFirmIsStoredWithoutALegalFormAndNeedsASixteenCharacterCode) {
+    w->permettiSelezione = true;
+    w->load();
+    nuova(QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"));
+    w->chkDI->setValue(ui::vbChecked);
+    EXPECT_EQ(w->txtCodiceFormaGiuridica->text(), QString());
+    EXPECT_EQ(w->txtCodiceFiscale->maxLength(), 16);
+    EXPECT_TRUE(w->SalvaImpresa());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE ImpresaIndividuale = True AND codiceFormaGiuridica = ''")), 1);
+    scegli(1);
+    w->txtCodiceFiscale->setText(kCodiceImpresa);
+    boxes->answer(ui::vbOK, QStringLiteral("deve essere di 16 caratteri!"));
+    w->cmdSeleziona_Click();
+    EXPECT_FALSE(w->selezioneConfermata);
+}
+
+TEST_F(Imprese, TheTaxCodeRequestKeepsTheCodeAsideAndTheLegalFormFollowsItsCode) {
+    w->load();
+    nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
+    w->chkNoCF->setValue(ui::vbChecked);
+    EXPECT_EQ(w->txtCodiceFiscale->text(), QString());
+    EXPECT_FALSE(w->txtCodiceFiscale->enabled());
+    w->chkNoCF->setValue(ui::vbUnchecked);
+    EXPECT_EQ(w->txtCodiceFiscale->text(), kCodiceImpresa);
+
+    w->txtCodiceFormaGiuridica->setText(QStringLiteral("QX"));  // no such legal form
+    EXPECT_EQ(w->txtCodiceFormaGiuridica->text(), QString());
+    EXPECT_EQ(w->cboFormaGiuridica->listIndex(), -1);
+    w->txtCodiceFormaGiuridica->setText(QStringLiteral("SP"));
+    EXPECT_TRUE(w->cboFormaGiuridica->text().endsWith(QStringLiteral("[SP]")));
+    w->chkDI->setValue(ui::vbChecked);
+    EXPECT_EQ(w->txtCodiceFormaGiuridica->text(), QString());
+    EXPECT_EQ(w->txtCodiceFiscale->maxLength(), 16);
+    w->chkDI->setValue(ui::vbUnchecked);
+    EXPECT_TRUE(w->cboFormaGiuridica->isVisibleTo(w.get()));
+    EXPECT_EQ(w->txtCodiceFiscale->maxLength(), 11);
+
+    // Both boxes ticked cannot be saved.
+    w->chkDI->setValue(ui::vbChecked);
+    w->chkNoCF->setEnabled(true);
+    w->chkNoCF->setValue(ui::vbChecked);
+    boxes->answer(ui::vbOK, QStringLiteral("Non è compatibile con la forma giuridica. Ditta Individuale"));
+    EXPECT_FALSE(w->SalvaImpresa());
+}
+
+TEST_F(Imprese, AREANumberThatIsNoNumberIsRefusedBeforeAKeyIsDrawn) {
+    w->load();
+    nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
+    w->txtNumeroREA->setText(QStringLiteral("12A"));
+    boxes->answer(ui::vbOK, QStringLiteral("Tipo di caratteri non ammessi per il campo N.REA"));
+    EXPECT_FALSE(w->SalvaImpresa());
+    EXPECT_EQ(w->idCorrente, -1);
+    EXPECT_EQ(w->txtNumeroREA->text(), QString());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE")), 0);
+}
+
+TEST_F(Imprese, CancelInTheSavePromptKeepsTheEditsAndAsksAgain) {
+    inserisci(1, QStringLiteral("ALFA SRL"), kCodiceImpresa, false, QStringLiteral("SR"));
+    w->load();
+    scegli(1);
+    w->txtIndirizzo->setText(QStringLiteral("VIA NUOVA"));
+    boxes->answer(ui::vbCancel, QStringLiteral("00743110157 ALFA SRL non è ancora stato salvato. Vuoi salvare ?"));
+    EXPECT_FALSE(w->unload());
+    EXPECT_TRUE(w->modificato);
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare ?"));
+    EXPECT_TRUE(w->unload());
+}
+
+TEST_F(Imprese, AFilterOfTwoWordsFindsEitherInAnyNameLine) {
+    inserisci(1, QStringLiteral("ALFA SRL"), kCodiceImpresa, false, QStringLiteral("SR"));
+    inserisci(2, QStringLiteral("BETA SPA"), QString(), false, QStringLiteral("SP"));
+    inserisci(3, QStringLiteral("L'ORTO SNC"), QString(), false, QStringLiteral("SN"));
+    db().execute(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET Denominazione3 = 'DEI FIORI' WHERE IDImpresa = 2"));
+    w->load();
+    w->tool(QStringLiteral("txtRicerca")).setText(QStringLiteral("FIORI ALFA"));
+    clic("cmdFiltra");
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("ALFA SRL"), QStringLiteral("BETA SPA")}));
+    clic("cmdFiltra");
+    w->tool(QStringLiteral("txtRicerca")).setText(QStringLiteral("L'ORTO"));
+    clic("cmdFiltra");
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("L'ORTO SNC")});
+    clic("cmdFiltra");
+    w->tool(QStringLiteral("txtRicerca")).setText(QStringLiteral("0074311"));
+    clic("cmdFiltra");
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("<Nessuna impresa inserita>")});
+}
+
+// ---- the caller's origin ---------------------------------------------------------
+
+struct CasoOrigine {
+    const char* modello;
+    const char* imprenditore;
+    QStringList attese;
+};
+
+class OrigineImprese : public Imprese, public ::testing::WithParamInterface<CasoOrigine> {};
+
+TEST_P(OrigineImprese, SelectionListsTheCompaniesTheCallerMayTake) {
+    inserisci(1, QStringLiteral("ALFA SRL"), QString(), false, QStringLiteral("SR"));
+    inserisci(2, QStringLiteral("BIANCHI ANNA"), QString(), true, QString());
+    inserisci(3, QStringLiteral("CONSORZIO X"), QString(), false, QStringLiteral("ZZ"));
+    (*g)->testoImprenditore = QString::fromLatin1(GetParam().imprenditore);
+    w->permettiSelezione = true;
+    w->modelloOrigineSelezione = QString::fromLatin1(GetParam().modello);
+    w->load();
+    EXPECT_EQ(righe(), GetParam().attese);
+}
+
+const QStringList kTutte{QStringLiteral("ALFA SRL"), QStringLiteral("BIANCHI ANNA"), QStringLiteral("CONSORZIO X")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Modelli, OrigineImprese,
+    ::testing::Values(CasoOrigine{"S1", "", {"ALFA SRL", "CONSORZIO X"}}, CasoOrigine{"s_17", "", {"ALFA SRL", "CONSORZIO X"}},
+                      CasoOrigine{"B", "Imprenditore", {"ALFA SRL", "CONSORZIO X"}},
+                      CasoOrigine{"I1", "", {"BIANCHI ANNA"}}, CasoOrigine{"R", "", {"ALFA SRL"}},
+                      CasoOrigine{"TA", "", kTutte}, CasoOrigine{"TA", "Imprenditore", {"BIANCHI ANNA"}},
+                      CasoOrigine{"TA_38", "Imprenditore", {"ALFA SRL", "CONSORZIO X"}},
+                      CasoOrigine{"4", "Imprenditore", {"BIANCHI ANNA"}}, CasoOrigine{"", "", kTutte}));
+
+// ---- hand-over -----------------------------------------------------------------------
+
+TEST_F(Imprese, ANewSubjectSavedClearsTheCallersMarkAndComesBackWithItsKey) {
+    ui::Form chiamante(QStringLiteral("frm_11_ModuloS1"));
+    auto* pulsante = new ui::CommandButton(chiamante.body(), QStringLiteral("Salva in Anagrafica"));
+    pulsante->setName(QStringLiteral("cmdModificaimpresa"));
+    newZelvoDll3::clsDatiAnagrafici soggetto;
+    soggetto.CognomeDenom = QStringLiteral("ALFA SRL");
+    soggetto.CodFiscal = kCodiceImpresa;
+    soggetto.formaGiuridica = QStringLiteral("SR");
+    soggetto.PRVRes = QStringLiteral("MI");
+    soggetto.ComuneRes = QStringLiteral("MILANO");
+    soggetto.CAPRes = QStringLiteral("20100");
+    long id = -1;
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [&](ui::Form& f) {
+        auto& i = static_cast<frm_20_imprese&>(f);
+        EXPECT_TRUE(i.modificato);
+        EXPECT_EQ(i.txtStato->text(), QStringLiteral("I"));
+        i.txtIndirizzo->setText(QStringLiteral("VIA DANTE"));
+        i.tool(QStringLiteral("cmdSalva")).click();
+        i.unload();
+    });
+    w->OpenForm(QString(), id, false, true, QStringLiteral("S1"), QString(), true, &soggetto, &chiamante);
+    EXPECT_EQ(id, valore(QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE")).toLong());
+    EXPECT_EQ(pulsante->caption(), QStringLiteral("&Anagrafica Imprese"));
+    EXPECT_EQ(soggetto.ViaRes, QStringLiteral("VIA DANTE"));
+    EXPECT_EQ(soggetto.Cittadinanza, QStringLiteral("I"));
+}
+
+TEST_F(Imprese, ANewSubjectNotSavedWritesNothingIntoTheCaller) {
+    ui::Form chiamante(QStringLiteral("frm_11_ModuloS1"));
+    auto* pulsante = new ui::CommandButton(chiamante.body(), QStringLiteral("Salva in Anagrafica"));
+    pulsante->setName(QStringLiteral("cmdModificaimpresa"));
+    newZelvoDll3::clsDatiAnagrafici soggetto;
+    soggetto.CognomeDenom = QStringLiteral("ALFA SRL");
+    long id = -1;
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [&](ui::Form& f) {
+        boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare ?"));
+        f.unload();
+    });
+    w->OpenForm(QString(), id, false, true, QStringLiteral("S1"), QString(), true, &soggetto, &chiamante);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(pulsante->caption(), QStringLiteral("Salva in Anagrafica"));
+}
+
+TEST_F(Imprese, ASaveOfAnEarlierOpeningDoesNotClearTheMarksOfTheNextOne) {
+    ui::Form chiamante(QStringLiteral("frm_11_ModuloS1"));
+    auto* pulsante = new ui::CommandButton(chiamante.body(), QStringLiteral("Salva in Anagrafica"));
+    pulsante->setName(QStringLiteral("cmdModificaimpresa"));
+    newZelvoDll3::clsDatiAnagrafici primo;
+    primo.CognomeDenom = QStringLiteral("ALFA SRL");
+    primo.CodFiscal = kCodiceImpresa;
+    primo.formaGiuridica = QStringLiteral("SR");
+    primo.CAPRes = QStringLiteral("20100");
+    long id = -1;
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [&](ui::Form& f) {
+        static_cast<frm_20_imprese&>(f).tool(QStringLiteral("cmdSalva")).click();
+        f.unload();
+    });
+    w->OpenForm(QString(), id, false, true, QStringLiteral("S1"), QString(), true, &primo, &chiamante);
+    ASSERT_EQ(pulsante->caption(), QStringLiteral("&Anagrafica Imprese"));
+    pulsante->setCaption(QStringLiteral("Salva in Anagrafica"));
+    newZelvoDll3::clsDatiAnagrafici secondo;
+    secondo.CognomeDenom = QStringLiteral("BETA SRL");
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [&](ui::Form& f) {
+        boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare ?"));
+        f.unload();
+    });
+    w->OpenForm(QString(), id, false, true, QStringLiteral("S1"), QString(), true, &secondo, &chiamante);
+    EXPECT_EQ(pulsante->caption(), QStringLiteral("Salva in Anagrafica"));
+}
+
+}  // namespace
