@@ -79,6 +79,10 @@ struct Globali : ConfigurazioneZelvo {
     com::ObjectPtr oggettoDIA;   // the pre-validation component, when created
     bool componenteTestPresente = false;
     bool componenteZipPresente = false;
+
+    // The notice of a newer published version, written just before the
+    // notice window opens.
+    QString testoAvvisoVersione;
 };
 
 // The instance in use (created on first use).
