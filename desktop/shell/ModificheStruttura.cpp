@@ -240,7 +240,9 @@ bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata,
 }
 
 void CollegaRinviati(const Rinvio& rinvio) {
-    for (const auto& [percorso, tabella] : rinvio.collegamenti) {
+    for (const auto& collegamento : rinvio.collegamenti) {
+        const QString& percorso = collegamento.first;
+        const QString& tabella = collegamento.second;
         ignoraErrori([&] {
             dao::DatabasePtr archivio = dao::openDatabase(percorso, false, false, ConnessioneBaseDati::connessione());
             commonDB::CollegaTabelle(globali().dbZelvo, archivio, tabella);

@@ -73,6 +73,19 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const QString&
     if (c->lock_.acquire(c->path_, exclusive) == LockFile::Result::Refused)
         raise(exclusive ? jet::FileInUso : jet::AperturaEsclusiva, path);
     rc = run(c->db_, "SELECT count(*) FROM sqlite_master");
+    if ((rc & 0xff) == SQLITE_NOTADB && !plain && !c->key_.isEmpty() && scratchDatabases()) {
+        // A test fixture also reads the files the build keyed as the program
+        // does (the shipped databases): the key again with the engine's rounds.
+        sqlite3_close(c->db_);
+        c->db_ = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &c->db_, flags, nullptr) != SQLITE_OK)
+            raise(jet::FileNonApribile, path);
+        const QByteArray k = c->key_.toUtf8();
+        sqlite3_key(c->db_, k.constData(), k.size());
+        run(c->db_, QByteArray("PRAGMA kdf_iter = " + QByteArray::number(detail::engineKdfIterations())).constData());
+        sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
+        rc = run(c->db_, "SELECT count(*) FROM sqlite_master");
+    }
     if ((rc & 0xff) == SQLITE_NOTADB) {
         if (plain) raise(jet::DatabaseDanneggiato, path);
         if (size < kPageSize || looksLikeText(head)) raise(jet::FormatoNonRiconosciuto, path);

@@ -550,8 +550,8 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 // round instead of the engine's 64,000, and their writes are not waited for
 // on disk. Tests make and open thousands of throw-away files, and with the
 // engine's settings most of their time goes to those two. A file keyed while
-// it is on opens only while it is on (3031 otherwise), and the other way
-// round. The program and its tools never turn it on: their files, and the
+// it is on opens only while it is on (3031 otherwise); while it is on, a file
+// keyed with the engine's settings (a shipped database) opens as well. The program and its tools never turn it on: their files, and the
 // tests of the key itself, keep the engine's settings. Off by default.
 void setScratchDatabases(bool on);
 bool scratchDatabases();

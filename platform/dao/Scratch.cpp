@@ -9,7 +9,7 @@ namespace {
 bool scratchOn = false;
 
 // The engine's own iteration count, read before the first change.
-int engineKdfIterations = 0;
+int engineKdfRounds = 0;
 
 int runScratchPragma(const char* sql) {
     sqlite3* db = nullptr;
@@ -26,12 +26,19 @@ int runScratchPragma(const char* sql) {
 
 }  // namespace
 
+namespace detail {
+int engineKdfIterations() {
+    if (engineKdfRounds == 0) engineKdfRounds = runScratchPragma("PRAGMA cipher_default_kdf_iter");
+    return engineKdfRounds;
+}
+}  // namespace detail
+
 void setScratchDatabases(bool on) {
     if (on == scratchOn) return;
-    if (engineKdfIterations == 0) engineKdfIterations = runScratchPragma("PRAGMA cipher_default_kdf_iter");
+    const int rounds = detail::engineKdfIterations();
     // The default applies to every key set from now on: opens, creations,
     // attachments and the copy a compaction writes.
-    const QByteArray sql = "PRAGMA cipher_default_kdf_iter = " + QByteArray::number(on ? 1 : engineKdfIterations);
+    const QByteArray sql = "PRAGMA cipher_default_kdf_iter = " + QByteArray::number(on ? 1 : rounds);
     runScratchPragma(sql.constData());
     scratchOn = on;
 }

@@ -18,6 +18,9 @@
 
 namespace dao::detail {
 
+// The engine's own key-derivation rounds (the scratch switch lowers the default).
+int engineKdfIterations();
+
 struct TableInfo;
 
 class Connection {

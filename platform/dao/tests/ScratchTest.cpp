@@ -34,14 +34,17 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(Scratch, AFileOpensOnlyUnderTheSettingItWasKeyedWith) {
+// A scratch file never opens in the program; a fixture reads the files keyed
+// as the program keys them (the shipped databases) as well as its own.
+TEST_F(Scratch, AScratchFileOpensOnlyUnderTheSetting) {
     EXPECT_FALSE(dao::scratchDatabases());
     const QString real = make(QStringLiteral("real.mdb"));
     dao::setScratchDatabases(true);
     EXPECT_TRUE(dao::scratchDatabases());
     const QString scratch = make(QStringLiteral("scratch.mdb"));
     EXPECT_EQ(read(scratch), 7);
-    EXPECT_EQ(errorOf([&] { read(real); }), 3031);
+    EXPECT_EQ(read(real), 7);
+    EXPECT_EQ(errorOf([&] { dao::openDatabase(real, QStringLiteral(";pwd=x")); }), 3031);
     dao::setScratchDatabases(false);
     EXPECT_EQ(read(real), 7);
     EXPECT_EQ(errorOf([&] { read(scratch); }), 3031);
