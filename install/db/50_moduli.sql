@@ -11,11 +11,6 @@
 -- one-character texts; amounts are texts of digits, decimals apart.
 CREATE TABLE MODULO_S1 (
   IDMODULO_S1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  capitaleValuta_euro BIT DEFAULT 0,
-  capitaleValuta_estera TEXT(3),
-  capitaleSottoscritto TEXT(15),
-  capitaleSottoscritto_decimali TEXT(2),
-  nrAzioni TEXT(15),
   codiceFiscale TEXT(16),
   partitaIVA TEXT(11),
   denominazione1 TEXT(65),

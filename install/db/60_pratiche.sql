@@ -24,13 +24,6 @@ CREATE TABLE X_ModuliXSoggettiXAdempimenti (
   CONSTRAINT PrimaryKey PRIMARY KEY (id_modulo, id_soggetto, id_adempimento)
 );
 
--- Capacities in which the signatory of a filing signs it; the wizard and the
--- workbench add "ALTRO PREVISTO DALLA VIGENTE NORMATIVA" for a free text.
-CREATE TABLE TABELLA_FIR (
-  CODICE TEXT(3) NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  DESCRIZIONE TEXT(60)
-);
-
 INSERT INTO X_TipiModulo (id_modulo, sigla, nome) VALUES (1, 'S1', 'Iscrizione di società, consorzio, GEIE, ente pubblico economico');
 INSERT INTO X_TipiModulo (id_modulo, sigla, nome) VALUES (2, 'S2', 'Modifica di società, consorzio, GEIE, ente pubblico economico');
 INSERT INTO X_TipiModulo (id_modulo, sigla, nome) VALUES (3, 'S3', 'Scioglimento, liquidazione e cancellazione di società');
@@ -64,13 +57,3 @@ INSERT INTO X_ModuliXSoggettiXAdempimenti (id_modulo, id_soggetto, id_adempiment
 INSERT INTO X_ModuliXSoggettiXAdempimenti (id_modulo, id_soggetto, id_adempimento) VALUES (12, 1, 3);
 INSERT INTO X_ModuliXSoggettiXAdempimenti (id_modulo, id_soggetto, id_adempimento) VALUES (14, 1, 3);
 
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('LR', 'LEGALE RAPPRESENTANTE');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('AU', 'AMMINISTRATORE UNICO');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('PCA', 'PRESIDENTE DEL CONSIGLIO DI AMMINISTRAZIONE');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('AD', 'AMMINISTRATORE DELEGATO');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('SA', 'SOCIO AMMINISTRATORE');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('TI', 'TITOLARE');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('LIQ', 'LIQUIDATORE');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('NOT', 'NOTAIO');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('PRO', 'PROCURATORE');
-INSERT INTO TABELLA_FIR (CODICE, DESCRIZIONE) VALUES ('PI', 'PROFESSIONISTA INCARICATO');

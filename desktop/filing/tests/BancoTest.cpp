@@ -8,7 +8,9 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/frm_62_CCIAA_nREA.h"
 #include "desktop/filing/tests/Prova.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/com/Registro.h"
+#include "platform/ui/Form.h"
 #include "platform/win/File.h"
 
 #include <QDir>
@@ -450,6 +452,8 @@ TEST_F(BancoTest, LImpresaDellAnagraficaPassaNellaPraticaENeiModuliCheLaPortano)
 }
 
 TEST_F(BancoTest, IlModuloXXSiApreDallAlberoEChiudendoRicaricaIlBanco) {
+    // The form windows are children of the program's main window.
+    ui::MdiForm principale(QStringLiteral("MDIFrm"));
     const long id = pratica(QStringLiteral("2"), 10);
     esegui(QStringLiteral("INSERT INTO MODULO_XX (IDModuloXX, annotazione) VALUES (80, 'NOTA')"));
     rigaAlbero(id, 3, QStringLiteral("Z"), 80, 0, 0, -1);
@@ -471,8 +475,11 @@ TEST_F(BancoTest, IlModuloXXSiApreDallAlberoEChiudendoRicaricaIlBanco) {
     // A second form window is refused while this one is open.
     boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire contemporaneamente più moduli di pratica."));
     banco.tvModuli_DblClick();
-    // Closing it reloads the workbench, which stamps the version of the work.
+    // Closing it reloads the workbench (through the entry point the program
+    // fills), which stamps the version of the work.
+    puntiDiIngressoModuli().aggiornaGruppoModelliPratiche = [&banco] { banco.TxtCaricaRiquadri->setText(QStringLiteral("Y")); };
     xx->unload();
+    puntiDiIngressoModuli().aggiornaGruppoModelliPratiche = nullptr;
     EXPECT_FALSE(banco.registraVersione);
     EXPECT_EQ(banco.TxtCaricaRiquadri->text(), QStringLiteral("N"));
     EXPECT_TRUE(valore(QStringLiteral("SELECT log FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toText().contains(QStringLiteral(" / ")));

@@ -205,11 +205,15 @@ TEST_F(NuovaPraticaTest, UnaSocietaDiventaUnaPraticaS1CompletaInStato20) {
     EXPECT_EQ(rp->value(QStringLiteral("paginaFinale")).toLong(), 3);
     EXPECT_EQ(rp->value(QStringLiteral("modoBollo")).toText(), QStringLiteral("E"));
 
-    // Panel lists of both forms: the base form's three panels (examined), the summary's one.
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
+    // Panel lists of both forms: the base form's panels, all examined, the summary's one.
+    EXPECT_GE(conta(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
                                    "Esaminato = True"),
                     p),
               3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
+                                   "Esaminato = False"),
+                    p),
+              0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = 'O'"), p), 1);
 
     // The workbench shows the new filing.

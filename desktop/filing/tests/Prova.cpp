@@ -60,8 +60,14 @@ support::FreshDatabase& database() {
             QRegularExpression::CaseInsensitiveOption);
         for (const QString& istruzione : dao::splitStatements(support::FreshDatabase::installedSchema()))
             if (!luoghi.match(istruzione).hasMatch()) db.db().execute(istruzione, dao::dbFailOnError);
-        for (const QString& istruzione : dao::splitStatements(QString::fromUtf8(kRegoleDiProva)))
-            db.db().execute(istruzione, dao::dbFailOnError);
+        // The test rows the shipped rule content does not hold already.
+        for (const QString& istruzione : dao::splitStatements(QString::fromUtf8(kRegoleDiProva))) {
+            try {
+                db.db().execute(istruzione, dao::dbFailOnError);
+            } catch (const vb::Errore& e) {
+                if (e.number() != 3022) throw;
+            }
+        }
         ws->commitTrans();
         return true;
     }();

@@ -39,13 +39,20 @@ support::FreshDatabase& baseDati() {
     static const bool pronta = [] {
         auto ws = dao::dbEngine().workspace(0);
         ws->beginTrans();
+        // The shipped places and rule content are left out: the tests make their own.
         static const QRegularExpression luoghi(
-            QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(TABELLA_COM\\w*|TABELLA_STA|TABELLA_PRV)\\b|BEGIN\\b|COMMIT\\b|END\\b)"),
+            QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(TABELLA_COM\\w*|TABELLA_STA|TABELLA_PRV|XMLCodifica|Ctr_\\w+|TABELLA_DOC)\\b|BEGIN\\b|COMMIT\\b|END\\b)"),
             QRegularExpression::CaseInsensitiveOption);
         for (const QString& istruzione : dao::splitStatements(support::FreshDatabase::installedSchema()))
             if (!luoghi.match(istruzione).hasMatch()) base.db().execute(istruzione, dao::dbFailOnError);
-        for (const QString& istruzione : dao::splitStatements(QString::fromUtf8(kColonneProva)))
-            base.db().execute(istruzione, dao::dbFailOnError);
+        // The test columns and tables the shipped schema does not hold already.
+        for (const QString& istruzione : dao::splitStatements(QString::fromUtf8(kColonneProva))) {
+            try {
+                base.db().execute(istruzione, dao::dbFailOnError);
+            } catch (const vb::Errore& e) {
+                if (e.number() != 3010 && e.number() != 3191) throw;
+            }
+        }
         ws->commitTrans();
         return true;
     }();

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace prova {
-namespace {
+namespace riquadro {
 
 using Validazione::Regola;
 
