@@ -150,6 +150,7 @@ TEST_F(Rapporto, AReportWithFindingsUsesTheHelpStyleSheet) {
 }
 
 TEST_F(Rapporto, AMissingStyleSheetShowsTheReportAsItIs) {
+    for (const char* foglio : {"LIB/tutto.xsl", "LIB/help.xsl", "LIB/errori.xsl"}) QFile::remove(p.percorso(foglio));
     frm_202_Aiuto& w = frm_202_Aiuto::istanza();
     w.OpenForm("", false, false);
     EXPECT_FALSE(p.folder.readFile("EsitiValidazione/AB12CD34.xml").contains("xml-stylesheet"));

@@ -45,7 +45,7 @@ const CoppiaCodice kCoppie[] = {
      "Riq. 16 / IMPRESA A CUI LA SOCIETÀ SUCCEDE"},
     {"TxtAttiFatti", "CmbAttiFatti", "001", "999", 15, -1, 9, "00", "Codice Atto/Fatto inserito non corretto!",
      "ALTRI ATTI E FATTI (20)"},
-    {"TxtStrumenti", "CmbStrumenti", "01", "99", 9, -1, 5, "0", "Codice Strumenti inserito non Corretto!",
+    {"TxtStrumenti", "CmbStrumenti", "01", "98", 9, -1, 5, "0", "Codice Strumenti inserito non Corretto!",
      "Strumenti Finanziari (24)"},
     {"TxtPatrimonio", "CmbPatrimonio", "001", "999", 10, -1, 6, "00", "Codice Patrimonio inserito non Corretto!",
      "Patrimonio o Finanziamento (25)"},
