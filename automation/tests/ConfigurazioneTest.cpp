@@ -4,10 +4,15 @@
 #include "automation/services/clsParametriCFGZelvo.h"
 #include "desktop/common/Globali.h"
 #include "platform/com/Registro.h"
+#include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace newZelvoDll3;
 using namespace commonConfigurazione;
@@ -144,6 +149,22 @@ TEST_F(Configurazione, CompletenessAndAddressResets) {
     CaricaConfigurazione(profilo("[Percorsi]\r\nZELVO_LIVEUPDATE=\r\n"), cartella.path(), gemella, true);
     EXPECT_EQ(gemella.cfgIndirizzoAggiornamenti, kIndirizzoAggiornamentiPirel);
     EXPECT_FALSE(gemella.configurazioneCompleta);
+}
+
+// On this platform the signing program has no ".exe": the profile gets the file found.
+TEST_F(Configurazione, ASigningApplicationFoundWithoutItsEndingIsStoredAsTheFileFound) {
+    QTemporaryDir programmi;  // the programs folder is the program folder's parent
+    const QString programma = programmi.path() + QStringLiteral("/Zelvo");
+    ASSERT_TRUE(QDir().mkpath(programma) && QDir().mkpath(programmi.path() + QStringLiteral("/Brascove/Vesk 6")));
+    QFile vesk(programmi.path() + QStringLiteral("/Brascove/Vesk 6/Vesk"));
+    ASSERT_TRUE(vesk.open(QIODevice::WriteOnly));
+    vesk.close();
+    win::setProgramFolder(programma);
+    const QString ini = profilo("");
+    const QString trovato = CercaSoftwareFirma(ini, programma);
+    win::setProgramFolder(cartella.path());
+    EXPECT_EQ(trovato, vesk.fileName());
+    EXPECT_EQ(chiave(QStringLiteral("Percorsi"), QStringLiteral("FIRMA")), vesk.fileName());
 }
 
 TEST(Rot13, ScramblesAndUnscramblesWithinEachCase) {

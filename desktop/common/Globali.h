@@ -41,7 +41,11 @@ struct Globali : ConfigurazioneZelvo {
     // The filing the user is working on, and the form window the workbench
     // opens on it: the filing object (may be absent), the form row, the kind
     // of the tree node ("B", "M" or "S"), the panel chosen in the panel list
-    // (0: none) and whether the filing may no longer change.
+    // (0: none) and whether the filing may no longer change. The workbench
+    // sets the current-form context (praticaCorrente: its own filing object,
+    // the same object, not a copy; idModuloCorrente; codiceModuloCorrente;
+    // riquadroDaAprire; codicePraticaCorrente) just before it shows a form
+    // window, and every form window reads it once, while it loads.
     long idPraticaCorrente = 0;
     QString codicePraticaCorrente;
     com::ObjectPtr praticaCorrente;
@@ -53,6 +57,18 @@ struct Globali : ConfigurazioneZelvo {
     QString tipoFileDati;        // "U3A" or "Floppy": the ending of the output folder's name
     QString percorsoDatiScarico; // the current output folder
 
+    // The form chosen last in the workbench's tree of forms (the automation
+    // library's Modulo, nothing before the first filing is opened): built on
+    // the base form when a filing is created or its workbench opens, on the
+    // chosen form at every choice, on the base form again after a removal.
+    com::ObjectPtr moduloCorrente;
+    // The form model the forms are added under (set by the workbench's
+    // "Aggiungi modulo"; "" after a choice of a form other than the base).
+    QString modBasePratica;
+    // The new-filing wizard: the X_TipiModulo key of the base form chosen in
+    // its first step, 0 when the wizard is abandoned.
+    int16_t idTipoModuloNuovaPratica = 0;
+
     // The other files of LIB and the date checks read from dateFuture.ini.
     QString fileFirmaINI;
     QString fileDateFutureINI;
@@ -63,6 +79,10 @@ struct Globali : ConfigurazioneZelvo {
     com::ObjectPtr oggettoDIA;   // the pre-validation component, when created
     bool componenteTestPresente = false;
     bool componenteZipPresente = false;
+
+    // The notice of a newer published version, written just before the
+    // notice window opens.
+    QString testoAvvisoVersione;
 };
 
 // The instance in use (created on first use).

@@ -109,11 +109,10 @@ QString CercaSoftwareFirma(const QString& fileINI, const QString& cartellaProgra
     };
     QString trovato;
     for (const QString& cartella : cartelle) {
-        const QString candidato = cartella + QStringLiteral("Vesk.exe");
-        if (!trovaProgramma(candidato).isEmpty()) {
-            trovato = candidato;
-            break;
-        }
+        // The file found, as the tools are kept: "Vesk.exe" or, on this
+        // platform, "Vesk".
+        trovato = trovaProgramma(cartella + QStringLiteral("Vesk.exe"));
+        if (!trovato.isEmpty()) break;
     }
     scrivi(fileINI, kSezionePercorsi, QStringLiteral("FIRMA"), trovato);
     return trovato;

@@ -265,4 +265,14 @@ QString CompletaPercorso(const QString& percorso) {
     return percorso.endsWith(kBarra) ? percorso : percorso + kBarra;
 }
 
+QString EstraiNomeFile(const QString& percorso) {
+    QString t = percorso;
+    while (!t.isEmpty()) {
+        const int p = t.indexOf(QLatin1Char('\\'));
+        if (p < 0) return t;
+        t = t.mid(p + 1);
+    }
+    return QString();
+}
+
 }  // namespace commonFile

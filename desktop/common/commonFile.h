@@ -92,6 +92,9 @@ QString DimensioneCartella(const QString& cartella);
 // in a backslash); a missing folder shows "Periferica non disponibile" and
 // gives 0.
 qint64 DimensioneSottocartelle(const QString& cartella);
+// The text after the last backslash; the whole text without one; "" for ""
+// and for a text ending with a backslash. The disk is not consulted.
+QString EstraiNomeFile(const QString& percorso);
 // The path with a backslash appended unless it ends with one ("" gives "\").
 QString CompletaPercorso(const QString& percorso);
 

@@ -65,6 +65,7 @@ const QStringList& tabelleFiglieModulo() {
         QStringLiteral("G_IMPRESE_RETE"),
         QStringLiteral("G_OPERE"),
         QStringLiteral("G_OPERE_LAVPUBBL"),
+        QStringLiteral("MODULO_RP"),
     };
     return t;
 }

@@ -157,9 +157,15 @@ void FormModulo::Form_Load() {
     {
         CaricamentoModulo quieto(caricamentoInCorso);
         RiempiCombo();
-        for (CampoCodice& c : campiCodice)
-            commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
-                                           QString(), false, QString(), !c.rigaVuota);
+        for (CampoCodice& c : campiCodice) {
+            if (c.codiceInTesta.isEmpty())
+                commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"),
+                                               QStringLiteral("DESCRIZIONE"), QString(), false, QString(), !c.rigaVuota);
+            else
+                commonCombo::CaricaComboValoreInTesta(*c.combo, c.tabella, QStringLiteral("CODICE"),
+                                                      QStringLiteral("DESCRIZIONE"), c.codiceInTesta, QString(),
+                                                      !c.rigaVuota);
+        }
         GestioneRiquadri::CaricaStatiRiquadri(*this, g.idPraticaCorrente, idModulo, identita_.codiceModulo,
                                               identita_.tipoModulo, identita_.sottoModulo);
         CostruisciInfoControl();
@@ -307,11 +313,17 @@ void FormModulo::ImpostaModificato() {
 void FormModulo::AzzeraCancellazioniInSospeso() { cancellazioniInSospeso.clear(); }
 
 bool FormModulo::EseguiCancellazioniInSospeso() {
-    if (cancellazioniInSospeso.isEmpty()) return true;
+    scriviCancellazioni(false);
+    return true;
+}
+
+void FormModulo::scriviCancellazioni(bool conScrittureCollegate) {
+    if (cancellazioniInSospeso.isEmpty() && !conScrittureCollegate) return;
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     ws->beginTrans();
     try {
         for (const QString& sql : cancellazioniInSospeso) globali().dbZelvo->execute(sql);
+        if (conScrittureCollegate) ScrittureCollegate();
         ws->commitTrans();
     } catch (...) {
         try {
@@ -321,7 +333,6 @@ bool FormModulo::EseguiCancellazioniInSospeso() {
         throw;
     }
     AzzeraCancellazioniInSospeso();
-    return true;
 }
 
 bool FormModulo::SalvaModulo() {
@@ -341,7 +352,8 @@ bool FormModulo::SalvaModulo() {
                            ui::vbExclamation, QStringLiteral("Errore di salvataggio"));
                 return false;
             }
-            EseguiCancellazioniInSospeso();
+            scriviCancellazioni(true);
+            ScrittureCollegateConfermate();
             if (ChkValidazione->value() == ui::vbChecked && puntiDiIngressoModuli().validazioneImmediataModulo)
                 puntiDiIngressoModuli().validazioneImmediataModulo(g.dbZelvo, g.idPraticaCorrente, idModulo,
                                                                    identita_.codiceModulo, riquadriModulo());

@@ -42,8 +42,10 @@
 // "&Applica" (SalvaModulo): ControlliSalvataggio (the window's clean-up and
 // checks; False stops), the rows still open in the grid panels are
 // confirmed, the form row is written (SalvaGUI; a failure shows "Errore di
-// salvataggio" and stops), the queued grid deletions run in one transaction,
-// the form is validated when "Validazione Immediata" is ticked (the
+// salvataggio" and stops), the queued grid deletions and the window's own
+// ScrittureCollegate run in one transaction (an error rolls both back, keeps
+// the queue and reaches the command), ScrittureCollegateConfermate follows
+// the commit, the form is validated when "Validazione Immediata" is ticked (the
 // validation entry point), and everything is read again.
 // "A&nnulla": open grid rows dropped, everything read again, queued
 // deletions discarded. "&Chiudi" unloads the window. Closing with unsaved
@@ -133,6 +135,9 @@ struct CampoCodice {
     bool segnalaCorto = true;
     bool segnalaVuotoScelto = false;
     int griglia = -1;  // the index in griglie of the grid whose row the box edits
+    // The row of this code first in the list the window opens with, every
+    // other row after it ("": the table's order); a lookup refills as usual.
+    QString codiceInTesta;
 };
 
 // A help anchor: shown while the tab control has that tab in front and is on
@@ -227,6 +232,12 @@ protected:
     virtual void CostruisciInfoControl() {}
     virtual void DopoLettura() {}
     virtual bool ControlliSalvataggio() { return true; }
+    // Writes of the window that go with a save of its form row: run after the
+    // row was written, in the transaction of the queued grid deletions; the
+    // second runs once that transaction is committed. No box may wait in the
+    // first.
+    virtual void ScrittureCollegate() {}
+    virtual void ScrittureCollegateConfermate() {}
     virtual void DopoCaricamento() {}
     virtual void SolaLettura() {}
 
@@ -240,6 +251,7 @@ private:
     void codiceLasciato(CampoCodice& campo);
     void caricaGriglia(PannelloGriglia& p, bool mantieniEliminate);
     void inModifica(PannelloGriglia& p);
+    void scriviCancellazioni(bool conScrittureCollegate);
     QString sqlGriglia(const PannelloGriglia& p) const;
     void menuPrincipale(bool moduloAperto);
     bool riquadroConDati(int riquadro) const;

@@ -6,6 +6,7 @@
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
+#include "desktop/shell/FinestreShell.h"
 #include "desktop/common/commonFile.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -213,6 +214,7 @@ bool Main() {
     // database class, ...) when it is loaded: the program loads it now.
     newZelvoDll3::cartellaLibreria();
     installaServiziProgramma();
+    FinestreShell::installa();
     if (!passo([&] {
             g.percorsoProgramma = win::programFolder();
             g.nomeApplicazione = Edizione::nomeApplicazioneDaEseguibile();

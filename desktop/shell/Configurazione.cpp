@@ -45,16 +45,6 @@ QStringList righeFile(const QString& percorso) {
 
 }  // namespace
 
-QString EstraiNomeFile(const QString& percorso) {
-    QString t = percorso;
-    while (!t.isEmpty()) {
-        const int p = t.indexOf(QLatin1Char('\\'));
-        if (p < 0) return t;
-        t = t.mid(p + 1);
-    }
-    return QString();
-}
-
 void LeggiDateFuture() {
     Globali& g = globali();
     const QStringList righe = righeFile(g.fileDateFutureINI);

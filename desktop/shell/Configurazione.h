@@ -14,6 +14,7 @@
 // file access resolves them without regard to case.
 
 #include "desktop/common/commonConfigurazione.h"
+#include "desktop/common/commonFile.h"
 
 #include <QString>
 
@@ -43,8 +44,7 @@ QString CaricaConfigurazione(const QString& percorsoProgramma);
 // result (possibly empty) to FIRMA of fileINI; True when found.
 bool CercaSoftwareFirma();
 
-// The text after the last backslash; the whole text without one; "" for ""
-// and for a text ending with a backslash.
-QString EstraiNomeFile(const QString& percorso);
+// The text after the last backslash (commonFile, shared with the output).
+using commonFile::EstraiNomeFile;
 
 }  // namespace Configurazione

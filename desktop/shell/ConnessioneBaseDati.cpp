@@ -201,8 +201,8 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
                                  QStringLiteral(" in corso..."));
                 if (!Tesko::CompattaBaseDati(false, QString()))
                     aggiungi(M, QStringLiteral("Ripristino della base dati fallito!") + CR +
-                                    QStringLiteral("Una copia della base dati è stata salvata in ") + g.percorsoDB +
-                                    QStringLiteral(".bak"));
+                                    QStringLiteral("Una copia della base dati è stata salvata in ") +
+                                    win::resolvePath(g.percorsoDB) + QStringLiteral(".bak"));
             }
             commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());
         }

@@ -3,15 +3,18 @@
 #include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 
+#include "desktop/shell/ComandiFinestre.h"
 #include "desktop/shell/Componenti.h"
 
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
+#include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComandiAnagrafiche.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/Edizione.h"
+#include "desktop/shell/InfoLocale.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/frm_400_CollegamentoDatabase.h"
@@ -158,7 +161,6 @@ MDIFrm::MDIFrm() : ui::MdiForm(QStringLiteral("MDIFrm")) {
     moveTwips(0, 0, 15300, 11000);
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { abilitDisabilitaIndice(); };
-    onResize = [this] { Form_Resize(); };
     onUnload = [this](bool& cancel) { Form_Unload(cancel); };
 }
 
@@ -179,10 +181,12 @@ void MDIFrm::costruisciMenu() {
     mnuPlugin.add(0, voci_.value(QStringLiteral("mnuSmart"))->add(QStringLiteral("mnuPlugin"), QStringLiteral("-")));
 
     voce(QStringLiteral("mnuIndice")).onClick = [this] { mnuIndice_Click(); };
+    ComandiFinestre::collega(*this);
     voce(QStringLiteral("mnuEsci")).onClick = [this] { unload(); };
     voce(QStringLiteral("mnuAnagraficheImprese")).onClick = [] { ComandiAnagrafiche::mnuAnagraficheImprese_Click(); };
     voce(QStringLiteral("mnuAnagrafichePersone")).onClick = [] { ComandiAnagrafiche::mnuAnagrafichePersone_Click(); };
     voce(QStringLiteral("mnuNote")).onClick = [] { ComandiAnagrafiche::mnuNote_Click(); };
+    voce(QStringLiteral("mnuNuovaPratica")).onClick = [] { mnuNuovaPratica_Click(); };
     void (MDIFrm::*const toggles[])() = {&MDIFrm::mnuColFG_Click,      &MDIFrm::mnuColPRT_Click,  &MDIFrm::mnuColCREAZIONE_Click,
                                           &MDIFrm::mnuColCODZELVO_Click, &MDIFrm::mnuColANNOTAZIONI_Click, &MDIFrm::mnuColSTATO_Click,
                                           &MDIFrm::mnuColDRV_Click,      &MDIFrm::mnuColPOSTAZIONE_Click, &MDIFrm::mnuColCONFIG_Click};
@@ -216,7 +220,7 @@ void MDIFrm::Form_Load() {
     if (!g.normalizzatorePresente && puntiDiIngresso().mostraMessaggioMemorizzato)
         puntiDiIngresso().mostraMessaggioMemorizzato(QStringLiteral("1"));
     g.componenteDIAPresente = false;
-    if (win::localeInfo(win::LocaleItem::thousandSeparator) != QStringLiteral("."))
+    if (InfoLocale::LeggiSeparatoreMigliaia() != QStringLiteral("."))
         ui::msgBox(QStringLiteral("Le Impostazioni internazionali di Windows non sono conformi allo standard Italiano: Verificare il "
                                   "separatore delle migliaia.") +
                        CR + QStringLiteral("Zelvo Zodu potrebbe non funzionare correttamente."),
@@ -297,11 +301,6 @@ void MDIFrm::CaricaMenuRete(const com::ObjectPtr& componente) {
         voce(QStringLiteral("mnuFileSep1")).setVisible(true);
         voce(QStringLiteral("mnuRete")).setVisible(true);
     }
-}
-
-void MDIFrm::Form_Resize() {
-    if (windowStateCode() == ui::vbNormal && (leftTwips() != 0 || topTwips() != 0 || widthTwips() != 15300 || heightTwips() != 11000))
-        moveTwips(0, 0, 15300, 11000);
 }
 
 void MDIFrm::Form_Unload(bool&) {

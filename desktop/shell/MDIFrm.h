@@ -65,7 +65,6 @@ public:
 private:
     void costruisciMenu();
     void Form_Load();
-    void Form_Resize();
     void Form_Unload(bool& cancel);
     void mnuIndice_Click();
     // One toggle of the column menu; colonna: the grid column it drives

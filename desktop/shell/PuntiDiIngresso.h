@@ -6,6 +6,7 @@
 // more.
 
 #include "platform/com/Oggetto.h"
+#include "platform/dao/Dao.h"
 
 #include <QString>
 
@@ -37,6 +38,13 @@ struct PuntiDiIngresso {
     std::function<bool(const com::ObjectPtr& pratica, const QString& cartella, bool sovrascrivi, QString& messaggio,
                        bool mostraMessaggi)>
         esportaPratica;
+    // ValidazionePratica(db, pratica, cartellaEsiti, mostraMessaggi): validates
+    // every form of the filing, writes its report cartellaEsiti + the filing's
+    // code + ".xml" and returns the outcome object (its Esito: 0 errors,
+    // 1 correct, 2 warnings, 3 warnings and errors).
+    std::function<com::ObjectPtr(const dao::DatabasePtr& db, const com::ObjectPtr& pratica, const QString& cartellaEsiti,
+                                 bool mostraMessaggi)>
+        validazionePratica;
 };
 
 // The entry points of the run.

@@ -83,21 +83,39 @@ CREATE TABLE RIQUADRI_X_MODULO (
 );
 
 -- Snapshots of panel states saved by the validation, purged by the compaction.
+-- RIQUADRI_X_Pratica: the panels of the base form that a whole validation
+-- found coded for the filing data file, by form name and panel title.
 CREATE TABLE RIQUADRI_X_Pratica (
+  IDRiquadroxPratica LONG,
   IDPratica LONG,
+  Modulo TEXT(50),
+  descrizioneRiquadro TEXT(255),
   dataSalvataggio TEXT(8)
 );
 
+-- RIQUADRI_X_XML: per form of a filing, the validated panels that go into the
+-- filing data file, as "@" and the panel number for each ("@1@12").
 CREATE TABLE RIQUADRI_X_XML (
   IDPratica LONG,
+  IDModulo LONG,
+  Modulo TEXT(2),
+  Riquadri MEMO,
   dataSalvataggio TEXT(8)
 );
 
 -- Validation rules, one row per coordinate (form code, panel, field) of each
 -- rule set (CodiceControllo, from Ctr_Master). A panel is the row with
 -- Coord_z 0: its action ("O" mandatory, "V" forbidden), its order in the
--- panel list, its description and the tabs that show it (entries such as
--- "SSTab1-2" or "SSTab2(1)-0", separated by "|", outermost first).
+-- panel list, its title (nomeCampo), the tabs that show it (entries such as
+-- "SSTab1-2" or "SSTab2(1)-0" in Descrizione_Campo, separated by "|",
+-- outermost first) and its control expression. An element row names the
+-- table and column of its datum and its control action: "O" mandatory, "F"
+-- optional, "V" forbidden, "D" always reported, "C" by the conditions of
+-- AzioneC, "R" filled exactly when the panel AzioneC names holds data, "A",
+-- "AF", "M" an alternative group (AzioneAlternativa, conditions in AzioneC),
+-- "S" a sub-panel (its last field the last "*"-part of AzioneC, its presence
+-- condition in Descrizione_Sottoriquadro). controlloValore holds the control
+-- expressions ("Name(a,b);Name2()") run on the element's report entry.
 CREATE TABLE Ctr_Detail (
   CodiceControllo TEXT(10),
   Coord_X TEXT(2),
@@ -107,7 +125,11 @@ CREATE TABLE Ctr_Detail (
   AzioneControllo TEXT(50),
   orderKey LONG,
   nomeCampo TEXT(255),
-  Descrizione_Campo TEXT(255)
+  Descrizione_Campo TEXT(255),
+  AzioneAlternativa LONG,
+  AzioneC TEXT(255),
+  controlloValore MEMO,
+  Descrizione_Sottoriquadro TEXT(255)
 );
 CREATE INDEX idxCtrDetail ON Ctr_Detail (CodiceControllo, Coord_z, Coord_Y);
 

@@ -2,13 +2,107 @@
 -- the catalogue's key column, each child row points at its form row (or at
 -- its parent row) through its link column.
 
--- Form S1
+-- Form S1: the registration of a company. The columns follow the window's
+-- panels (1 tax code, 2 VAT number, 3 name, 4 legal form, 6 duration, 7
+-- financial years, 5 seat, 8 and 9 capital and contributions, 10 purpose, 13
+-- administration, 17 and 18 partners, 28 cooperatives); the two office flags
+-- are written only by the pre-fill of a new filing. Yes/no choices of the
+-- window are stored as "S"/"N" (or a one-letter code, or "X" for a tick) in
+-- one-character texts; amounts are texts of digits, decimals apart.
 CREATE TABLE MODULO_S1 (
-  IDMODULO_S1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDMODULO_S1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  codiceFiscale TEXT(16),
+  partitaIVA TEXT(11),
+  denominazione1 TEXT(65),
+  denominazione2 TEXT(80),
+  denominazione3 TEXT(80),
+  denominazione4 TEXT(80),
+  sigla_denominazione TEXT(30),
+  codiceFormaGiuridica TEXT(2),
+  sezSocProfessionisti TEXT(1),
+  data_termine DATETIME,
+  durata_illimitata BIT,
+  proroga_tacita BIT,
+  indeterminata_art_2273 BIT,
+  ogni_numero_anni TEXT(2),
+  scadenza_primo_esercizio DATETIME,
+  numero_giorni_proroga TEXT(3),
+  codiceStato TEXT(3),
+  codiceProvincia TEXT(2),
+  cap TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  presso TEXT(30),
+  prefissoTelefono TEXT(4),
+  nrTelefono TEXT(11),
+  prefissoTelefax TEXT(4),
+  telefax TEXT(11),
+  sito_internet TEXT(40),
+  indirizzo_email_nome TEXT(40),
+  indirizzo_email_sito TEXT(40),
+  nome_email_certificata TEXT(40),
+  dominio_email_certificata TEXT(40),
+  sedeCompetenzaINPS TEXT(4),
+  IQRiq5 SHORT,
+  ScrittureContabili TEXT(1),
+  StatoEUID TEXT(2),
+  CodRegistroEUID TEXT(12),
+  NRegistrazioneEUID TEXT(30),
+  uffici_direttivi_a_questo_indirizzo_si BIT,
+  uffici_direttivi_a_questo_indirizzo_no BIT,
+  capitaleValuta_euro BIT,
+  capitaleAltra_valuta BIT,
+  capitaleValuta_estera TEXT(50),
+  capitaleDeliberato TEXT(15),
+  capitaleDeliberato_decimali TEXT(2),
+  capitaleSottoscritto TEXT(15),
+  capitaleSottoscritto_decimali TEXT(2),
+  capitaleVersato TEXT(15),
+  capitaleVersato_decimali TEXT(2),
+  nrAzioni TEXT(15),
+  valore_nominale TEXT(15),
+  valore_nominale_decimali TEXT(2),
+  conferimenti_in_denaro BIT,
+  conferimenti_in_natura BIT,
+  conferimenti_in_altra_forma BIT,
+  conferimenti_crediti_benefici TEXT(60),
+  conferimenti_in_statuto TEXT(1),
+  ammontare_conferimenti TEXT(15),
+  ammontare_conferimenti_decimali TEXT(2),
+  oggetto_sociale MEMO,
+  sistemaAmministrazioneTradizionale BIT,
+  sistemaAmministrazioneMonistico BIT,
+  sistemaAmministrazioneDualistico BIT,
+  sistemaAmministrazioneAmmUnico BIT,
+  sistemaAmministrazionePluripersonaleCollegiale BIT,
+  sistemaAmministrazionePluripersIndividualeDisgiuntiva BIT,
+  sistemaAmministrazionePluripersIndividualeCongiuntiva BIT,
+  SindaciNrEffettivi TEXT(3),
+  SindaciNrSupplenti TEXT(3),
+  SindaciNrInCarica TEXT(3),
+  codice_controllo_contabile TEXT(2),
+  limitazioni_in_statuto TEXT(1),
+  descrizioneLimitazioniResponsabilita MEMO,
+  descrizioneRipartizioneUtili MEMO,
+  ripartiz_non_proporzion_su_atto TEXT(1),
+  tipoSezione TEXT(3),
+  tipoCategoria TEXT(3),
+  modOrganizzativo TEXT(1),
+  consCooperative BIT,
+  numSoci TEXT(9),
+  tipoCatCoopSociali TEXT(3),
+  sociVolontari BIT,
+  valPartecipazioni BIT
 );
+-- Panel 16: the companies the new company succeeds.
 CREATE TABLE MODULO_S1_16_IMPRESE_CUI_SUCCEDE (
   IDImpresa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_S1 LONG
+  IDMODULO_S1 LONG,
+  codiceFiscale TEXT(16),
+  denominazione TEXT(80),
+  titoloSubentro TEXT(3)
 );
 
 -- Form S2
@@ -42,7 +136,10 @@ CREATE TABLE MODULO_S3_IMPRESE_SUBENTRANTI (
 CREATE TABLE MODULO_S5 (
   IDMODULO_S5 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
-  numeroREA LONG
+  numeroREA LONG,
+  INIZIO BIT,
+  MODIFICA BIT,
+  CESSAZIONE BIT
 );
 CREATE TABLE G_BENI_SERVIZI (
   IDBeneServizio LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -62,7 +159,48 @@ CREATE TABLE MODULO_S6 (
 
 -- Form I1
 CREATE TABLE MODULO_I1 (
-  IDMODULO_I1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDMODULO_I1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  denominazione1 TEXT(65),
+  denominazione2 TEXT(80),
+  denominazione3 TEXT(80),
+  denominazione4 TEXT(80),
+  sigla_denominazione TEXT(30),
+  codiceStatoSede TEXT(50),
+  codiceProvinciaSede TEXT(2),
+  capSede TEXT(5),
+  comuneSede TEXT(30),
+  frazioneSede TEXT(25),
+  viaSede TEXT(30),
+  nrCivicoSede TEXT(8),
+  pressoSede TEXT(30),
+  prefissoTelefono TEXT(4),
+  nrTelefono TEXT(11),
+  prefissoTelefax TEXT(4),
+  telefax TEXT(11),
+  sito_internet TEXT(40),
+  indirizzo_email_nome TEXT(40),
+  indirizzo_email_sito TEXT(40),
+  nome_email_certificata TEXT(40),
+  dominio_email_certificata TEXT(40),
+  IQRiq5 SHORT,
+  codiceFiscale TEXT(16),
+  sesso TEXT(1),
+  cognome TEXT(25),
+  nome TEXT(25),
+  dataNascita DATETIME,
+  codiceCittadinanza TEXT(50),
+  codiceStatoNascita TEXT(50),
+  codiceProvinciaNascita TEXT(2),
+  comuneNascita TEXT(30),
+  codiceStatoResidenza TEXT(50),
+  codiceProvinciaResidenza TEXT(2),
+  cap TEXT(5),
+  comuneResidenza TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  pressoResidenza TEXT(30),
+  IQRiq2 SHORT
 );
 
 -- Form I2
@@ -84,28 +222,84 @@ CREATE TABLE G_OPERE_LAVPUBBL (
 CREATE TABLE MODULO_R (
   IDMODULO_R LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
-  numeroREA LONG
+  numeroREA LONG,
+  INIZIOATTIVITA BIT,
+  MODIFICA BIT,
+  CESSAZIONEATTIVITA BIT,
+  codiceFiscale TEXT(16),
+  partitaIVA TEXT(11),
+  denominazione1 TEXT(65),
+  denominazione2 TEXT(80),
+  denominazione3 TEXT(80),
+  denominazione4 TEXT(80),
+  sigladenominazione TEXT(30),
+  codiceFormaGiuridica TEXT(50),
+  codiceStato TEXT(50),
+  codiceProvincia TEXT(2),
+  cap TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  presso TEXT(30),
+  prefissoTelefono TEXT(4),
+  nrTelefono TEXT(11),
+  prefissoTelefax TEXT(4),
+  telefax TEXT(11),
+  NomeE_MailCertificata TEXT(40),
+  DominioE_MailCertificata TEXT(40),
+  IQRiq5 SHORT
 );
 
 -- Form TA
 CREATE TABLE MODULO_TA (
-  IDModuloTA LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDModuloTA LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  CCIAAdi_cedente TEXT(2),
+  nrREA_cedente LONG
 );
 CREATE TABLE MODULO_TA_CEDENTI_CESSIONARI (
   IDPersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_TA LONG
+  IDMODULO_TA LONG,
+  codiceTipoRuolo TEXT(2),
+  codiceTipoDiritto TEXT(2),
+  frazioneNumeratore LONG,
+  frazioneDenominatore LONG
 );
 
 -- Form UL
 CREATE TABLE MODULO_UL (
   IDModuloUL LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
-  numeroREA LONG
+  numeroREA LONG,
+  APERTURA_UL BIT,
+  MODIFICA_UL BIT,
+  CESSAZIONE_UL BIT,
+  codiceProvincia_UL TEXT(2),
+  comune_UL TEXT(30),
+  indirizzo_UL TEXT(30),
+  NRcIVICO_UL TEXT(8),
+  codiceProvincia_UL_daModificare TEXT(2),
+  comune_UL_daModificare TEXT(30),
+  via_UL_daModificare TEXT(30),
+  nrCivico_UL_daModificare TEXT(8)
 );
 
 -- Form SE
 CREATE TABLE MODULO_SE (
-  IDModuloSE LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDModuloSE LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  ISTITUZIONESE BIT,
+  MODIFICAZIONESE BIT,
+  CANCELLAZIONESE BIT,
+  CCIAAdiSE TEXT(2),
+  numeroREA_SE LONG,
+  codiceProvinciaSE TEXT(2),
+  comuneSE TEXT(30),
+  viaSE TEXT(30),
+  nrCivicoSE TEXT(8),
+  codiceProvinciaSE_daModificare TEXT(2),
+  comuneSE_daModificare TEXT(30),
+  viaSE_daModificare TEXT(30),
+  nrCivicoSE_daModificare TEXT(8)
 );
 
 -- Form B
@@ -132,7 +326,23 @@ CREATE TABLE MODULO_B (
 
 -- Form CF
 CREATE TABLE MODULO_CF (
-  IDMODULO_CF LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
+  IDMODULO_CF LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  nrREA LONG,
+  CCIAAdi TEXT(2),
+  codiceFiscale TEXT(16),
+  denominazione TEXT(65),
+  codiceStato TEXT(50),
+  codiceProvincia TEXT(2),
+  cap TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  presso TEXT(30),
+  prefissoTelefono TEXT(4),
+  numeroTelefono TEXT(11),
+  prefissoTelefax TEXT(4),
+  numerotelefax TEXT(11)
 );
 
 -- Form INT S
@@ -141,15 +351,47 @@ CREATE TABLE MODULO_INTS (
   CCIAAdi TEXT(2),
   numeroREA LONG,
   codiceFormaGiuridica TEXT(2),
-  QuoteAzioni TEXT(1)
+  QuoteAzioni TEXT(1),
+  nrAzioni TEXT(15),
+  [508_confermaES] TEXT(1),
+  capitaleSociale TEXT(15),
+  capitaleDecimali TEXT(2),
+  valutaEuro BIT DEFAULT 0,
+  CodicevalutaEstera TEXT(3),
+  dataSottoscrizione DATETIME,
+  altraValuta BIT,
+  numeroOccorrenzeSoci LONG,
+  numeroOccorrenzeTrasferimenti LONG,
+  numeroOccorrenzeSociEntratiUsciti LONG
 );
 CREATE TABLE MODULO_INTS_AZIONIQUOTE (
   idPacchetto LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_INTS LONG
+  IDMODULO_INTS LONG,
+  numeroAzioni TEXT(15),
+  CodiceTipoAzioni TEXT(2),
+  altroTipoAzione TEXT(50),
+  versato TEXT(15),
+  versatoDecimali TEXT(2),
+  vincoli TEXT(50),
+  nominali TEXT(15),
+  nominaliDecimali TEXT(2)
 );
 CREATE TABLE MODULO_INTS_SOCI (
   IDSocio LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  Idpacchetto LONG
+  Idpacchetto LONG,
+  rappresentante TEXT(1),
+  provincia TEXT(2),
+  valenza_domicilio TEXT(1),
+  stato TEXT(3),
+  pressoSede TEXT(1),
+  cap TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nr_civico TEXT(8),
+  presso_altre_indic TEXT(30),
+  nome_email_certificata TEXT(40),
+  dominio_email_certificata TEXT(40)
 );
 CREATE TABLE MODULO_INTS_SOCIENTRATIUSCITI (
   IDSOCIOEntratoUscito LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -168,7 +410,14 @@ CREATE TABLE MODULO_INTS_PERSONExGRUPPO_SOCIETARIO (
 CREATE TABLE MODULO_INTP (
   IDMODULO_INTP LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   CCIAAdi TEXT(2),
-  numeroREA LONG
+  numeroREA LONG,
+  NUOVAPERSONA BIT,
+  MODIFICAPERSONA BIT,
+  CESSAZIONEPERSONA BIT,
+  personaFisica BIT,
+  cognome TEXT(25),
+  Nome TEXT(25),
+  denominazioneSocieta1 TEXT(65)
 );
 CREATE TABLE MODULO_INTP_DATI_ARTIGIANI (
   IDArtigiano LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -188,7 +437,10 @@ CREATE TABLE MODULO_INTP_5_POTERI (
 );
 CREATE TABLE MODULO_INTP_CONFERIMENTI (
   IDConferimento LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_INTP LONG
+  IDMODULO_INTP LONG,
+  TipoDiritto TEXT(2),
+  InRagioneDiNum LONG,
+  InRagioneDiDenom LONG
 );
 CREATE TABLE MODULO_INTP_INFO_PERSONA (
   idpersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -255,6 +507,7 @@ CREATE TABLE MODULO_RP (
   flagProspetto TEXT(1),
   modoBollo TEXT(10),
   firmaDigitale BIT,
+  Val_nomefile TEXT(255),
   CONSTRAINT PrimaryKey PRIMARY KEY (IDMODULO_RP, IDInterno)
 );
 
@@ -269,48 +522,73 @@ CREATE TABLE G_ATTI (
   IDMODULO_INTS LONG,
   IDMODULO_SE LONG,
   IDMODULO_TA LONG,
-  IDMODULO_UL LONG
+  IDMODULO_UL LONG,
+  codiceFormaAtto TEXT(2),
+  codiceAtto TEXT(3),
+  dataAtto DATETIME,
+  nrRepertorio TEXT(15),
+  codice_ufficio_registrazione TEXT(3),
+  allegato_statuto_patto_integrale TEXT(1),
+  dataRegistrazioneAtto DATETIME,
+  nrRegistrazione TEXT(15)
 );
 CREATE TABLE G_CAUSE_RECESSO (
   IDCausa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S1 LONG,
-  IDMODULO_S2 LONG
+  IDMODULO_S2 LONG,
+  codiceCausa TEXT(3),
+  clausola_in_statuto TEXT(1)
 );
 CREATE TABLE G_ORGANI_SOCIALI (
   IDOrgano LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S1 LONG,
-  IDMODULO_S2 LONG
+  IDMODULO_S2 LONG,
+  codiceOrgano TEXT(2),
+  componentiNrInCarica TEXT(3)
 );
 CREATE TABLE G_PATRIMONIO (
   IDPatrimonio LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S1 LONG,
-  IDMODULO_S2 LONG
+  IDMODULO_S2 LONG,
+  codicePatrimonio TEXT(3),
+  data_costit_modif_chiusura DATETIME,
+  descrizione MEMO
 );
 CREATE TABLE G_PATTI_PARASOCIALI (
   IDPatto LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S1 LONG,
-  IDMODULO_S2 LONG
+  IDMODULO_S2 LONG,
+  codicePatto TEXT(3),
+  descrizione MEMO
 );
 CREATE TABLE G_STRUMENTI_FINANZIARI (
   IDStrumento LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S1 LONG,
-  IDMODULO_S2 LONG
+  IDMODULO_S2 LONG,
+  codiceStrumento TEXT(3),
+  descrizione MEMO
 );
 CREATE TABLE G_ORGANI_POTERI (
   IDOrgano_Poteri LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S1 LONG,
-  IDMODULO_S2 LONG
+  IDMODULO_S2 LONG,
+  codiceOrgano TEXT(3),
+  descrizionePoteri MEMO
 );
 CREATE TABLE G_STARTUP (
   IDStartup LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S1 LONG,
-  IDMODULO_S2 LONG
+  IDMODULO_S2 LONG,
+  codiceStartup TEXT(3),
+  descrInfo MEMO
 );
 CREATE TABLE G_ALTRI_ATTI_FATTI (
   IDAtto LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S1 LONG,
   IDMODULO_S2 LONG,
-  IDMODULO_I2 LONG
+  IDMODULO_I2 LONG,
+  codiceAtto TEXT(3),
+  descrizioneAtto MEMO
 );
 CREATE TABLE G_ALBI_RUOLI (
   IDAlboRuolo LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -354,11 +632,30 @@ CREATE TABLE G_OPERE (
 CREATE TABLE G_TRASFERIMENTI (
   IDTrasferimento LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S6 LONG,
-  IDMODULO_INTS LONG
+  IDMODULO_INTS LONG,
+  nrAzioni TEXT(15),
+  versato TEXT(15),
+  versatoDecimali TEXT(2),
+  vincoli TEXT(50),
+  codiceTipoTrasferimento TEXT(2)
 );
 CREATE TABLE G_PERSONExTRASFERIMENTO (
   IDTrasferimentoPersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDTrasferimento LONG
+  IDTrasferimento LONG,
+  rappresentante TEXT(1),
+  provincia TEXT(2),
+  valenza_domicilio TEXT(1),
+  stato TEXT(3),
+  pressoSede TEXT(1),
+  cap TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nr_civico TEXT(8),
+  presso_altre_indic TEXT(30),
+  nome_email_certificata TEXT(40),
+  dominio_email_certificata TEXT(40),
+  codiceTipoRuolo TEXT(2)
 );
 
 -- Forms of the optional DIA component: the child tables the deletions reach.

@@ -24,7 +24,11 @@ void WebBrowser::navigate(const QString& address) {
     if (QFileInfo(path).isFile()) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         if (!anchor.isEmpty()) url.setFragment(anchor);
+        // Navigating loads the page again, as the browser control does, also
+        // when it is the one shown (the view would only move to the anchor).
+        const bool samePage = source().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment);
         setSource(url);
+        if (samePage) reload();
     } else {
         setHtml(QStringLiteral("<html><body><h3>Impossibile visualizzare la pagina</h3><p>") + path.toHtmlEscaped() +
                 QStringLiteral("</p></body></html>"));

@@ -2,9 +2,9 @@
 // WebBrowser: a document view for the program's HTML pages (help, guides,
 // reports already turned into HTML by their style sheet), with printing.
 //
-// navigate() takes a file path with an optional "#anchor" and raises
-// DocumentComplete(address) once the page is shown; a missing file shows an
-// error page. showHtml() shows HTML made by the program, with its links and
+// navigate() takes a file path with an optional "#anchor", loads the page
+// (again, when it is the one shown) and raises DocumentComplete(address) once
+// the page is shown; a missing file shows an error page. showHtml() shows HTML made by the program, with its links and
 // pictures relative to baseFolder. print() prints the page on the program's
 // printer (Printer.h), after the printer dialog when asked; it returns false
 // when the dialog was cancelled.

@@ -71,6 +71,7 @@ constexpr long DocumentoNonValido = codice(0xC00CE00D);    // rejected by the sc
 constexpr long OperazioneNonValida = codice(0x80004005);   // XPath, tree or schema misuse
 constexpr long RisorsaNonRaggiungibile = codice(0x800C0005);  // HTTP: no connection
 constexpr long TempoScaduto = codice(0x80072EE2);          // HTTP: time-out
+constexpr long RispostaTroppoGrande = codice(0x800C0007);  // HTTP: response over the size limit
 }  // namespace err
 
 // Node types with their DOM numbers.

@@ -31,10 +31,19 @@ struct Response {
     QByteArray contentType;
     QByteArray location;
     QByteArray body;
+    qint64 maxBody = 0;  // 0: no limit
+    bool tooLarge = false;
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* context) {
-    static_cast<Response*>(context)->body.append(data, static_cast<qsizetype>(size * count));
+    auto* r = static_cast<Response*>(context);
+    const qsizetype n = static_cast<qsizetype>(size * count);
+    // Returning less than was handed over stops the transfer.
+    if (r->maxBody > 0 && r->body.size() + n > r->maxBody) {
+        r->tooLarge = true;
+        return 0;
+    }
+    r->body.append(data, n);
     return size * count;
 }
 
@@ -73,12 +82,14 @@ struct Transfer {
     QString password;
     bool credentials;
     long timeoutMs;
+    qint64 maxBody;
 };
 
 Response perform(const Transfer& t) {
     CURL* h = curl_easy_init();
     if (!h) throw vb::Errore(err::RisorsaNonRaggiungibile, QStringLiteral("Impossibile avviare la richiesta HTTP."));
     Response r;
+    r.maxBody = t.maxBody;
     char errorText[CURL_ERROR_SIZE] = {0};
     const QByteArray url = t.url.toEncoded();
     curl_slist* list = nullptr;
@@ -123,6 +134,9 @@ Response perform(const Transfer& t) {
 
     const QString where = t.url.toDisplayString(QUrl::RemoveUserInfo);
     const QString detail = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
+    if (r.tooLarge)
+        throw vb::Errore(err::RispostaTroppoGrande,
+                         QStringLiteral("La risposta di %1 supera il limite di %2 byte.").arg(where).arg(t.maxBody));
     if (rc == CURLE_OPERATION_TIMEDOUT)
         throw vb::Errore(err::TempoScaduto,
                          QStringLiteral("La richiesta a %1 non ha avuto risposta entro %2 ms.").arg(where).arg(t.timeoutMs));
@@ -194,10 +208,16 @@ void HttpRequest::setTimeout(int milliseconds) {
 
 void HttpRequest::setFollowRedirectsToOtherHosts(bool follow) { followOtherHosts_ = follow; }
 
+void HttpRequest::setMaxResponseSize(qint64 bytes) {
+    if (bytes < 0) misuse(QStringLiteral("Dimensione massima non valida: %1 byte.").arg(bytes));
+    maxResponseSize_ = bytes;
+}
+
 void HttpRequest::send(const QString& body) {
     if (!opened_) misuse(QStringLiteral("send prima di open."));
     const QUrl origin(url_);
-    Transfer t{origin, method_ == QLatin1String("POST"), body.toUtf8(), &headers_, user_, password_, true, timeoutMs_};
+    Transfer t{origin, method_ == QLatin1String("POST"), body.toUtf8(), &headers_, user_, password_, true, timeoutMs_,
+               maxResponseSize_};
     QElapsedTimer clock;
     clock.start();
     Response r;

@@ -19,7 +19,9 @@
 // - Any HTTP status is a completed request: `status()` tells it (404 is no
 //   error). No connection (refused, unknown host, TLS failure) raises
 //   xml::err::RisorsaNonRaggiungibile; a request that takes longer than the
-//   time-out (60 s unless set) raises xml::err::TempoScaduto. Misuse (send
+//   time-out (60 s unless set) raises xml::err::TempoScaduto. A response
+//   body larger than the limit set with setMaxResponseSize is not read to
+//   its end: the request raises xml::err::RispostaTroppoGrande. Misuse (send
 //   before open, an unsupported method or address) raises error 5.
 
 #include "platform/xml/Document.h"
@@ -42,6 +44,8 @@ public:
     // Whole-request time-out in milliseconds (connection and transfer).
     void setTimeout(int milliseconds);
     void setFollowRedirectsToOtherHosts(bool follow);
+    // The largest response body accepted, in bytes; 0 (the default) for no limit.
+    void setMaxResponseSize(qint64 bytes);
 
     void send(const QString& body = QString());
 
@@ -62,6 +66,7 @@ private:
     QList<QPair<QByteArray, QByteArray>> headers_;
     int timeoutMs_ = 60000;
     bool followOtherHosts_ = false;
+    qint64 maxResponseSize_ = 0;
     bool opened_ = false;
 
     int status_ = 0;

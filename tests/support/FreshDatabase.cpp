@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QHash>
 
@@ -100,10 +101,17 @@ dao::Database& FreshDatabase::reopen() {
 }
 
 QString FreshDatabase::installedSchema() {
-    QDir dir(QStringLiteral(ZELVO_SOURCE_DIR "/install/db"));
+    // install/db and the generated scripts, in the order of their names.
+    QMap<QString, QString> files;
+    for (const char* folder : {ZELVO_SOURCE_DIR "/install/db", ZELVO_GENERATED_DB_DIR}) {
+        QDir dir(QString::fromUtf8(folder));
+        for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            files.insert(name, dir.filePath(name));
+    }
     QString sql;
-    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(name));
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString& name = it.key();
+        QFile f(it.value());
         if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + name.toStdString());
         sql += QString::fromUtf8(f.readAll());
         if (!sql.trimmed().endsWith(QLatin1Char(';'))) sql += QLatin1Char(';');

@@ -55,8 +55,9 @@ public:
     void close();
     dao::Database& reopen();
 
-    // The SQL of the program's own database: install/db/*.sql in the order of
-    // their names, as the build applies them. FreshDatabase(installedSchema())
+    // The SQL of the program's own database: install/db/*.sql and the scripts
+    // the build generates from the field tables, in the order of their names,
+    // as the build applies them. FreshDatabase(installedSchema())
     // is a database like the shipped one.
     static QString installedSchema();
 

@@ -55,6 +55,9 @@ QString costruisciSorgente(const QString& password) {
     // Built under a name of its own: a parallel run builds its own and either may win.
     const QString provvisorio = file + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
     QFile::remove(provvisorio);
+    // Keyed as the program keys it: the compacting program opens it.
+    const bool scratch = dao::scratchDatabases();
+    dao::setScratchDatabases(false);
     {
         auto db = dao::createDatabase(provvisorio, QStringLiteral(";pwd=") + password);
         auto ws = dao::dbEngine().workspace(0);
@@ -79,6 +82,7 @@ QString costruisciSorgente(const QString& password) {
         ws->commitTrans();
         db->close();
     }
+    dao::setScratchDatabases(scratch);
     if (!QFile::rename(provvisorio, file)) QFile::remove(provvisorio);
     return file;
 }

@@ -6,6 +6,7 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/tests/ModuloDiProva.h"
+#include "platform/vb/Errore.h"
 
 #include <QTest>
 
@@ -138,6 +139,41 @@ TEST_F(Modulo, AGridDeletionWaitsForApplicaAndAnnullaBringsTheRowBack) {
     f.Grid(0).setRow(1);
     f.Cmd(1).setValue(true);
     EXPECT_FALSE(f.datiModificati) << "a refused deletion changes nothing";
+}
+
+TEST_F(Modulo, TheWindowsOwnWritesGoWithTheQueuedDeletionsOrNotAtAll) {
+    prova::FinestraProva& f = apri();
+    f.scrittureCollegate = [this] {
+        esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Descrizione = 'CAMBIATA' WHERE IDFiglio = 1"));
+        throw vb::Errore(3218, QStringLiteral("Impossibile aggiornare. Bloccato."));
+    };
+    f.Grid(0).setRow(2);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.Cmd(1).setValue(true);
+    f.txt(2).setText(QStringLiteral("NAPOLI"));
+    boxes->answer(ui::vbOK, QStringLiteral("Bloccato"));
+    f.cmd_Salva_Click();
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2) << "the deletion is rolled back with the failed write";
+    EXPECT_EQ(testo(QStringLiteral("SELECT Descrizione FROM FIGLIO_PROVA WHERE IDFiglio = 1")).toStdString(), "PRIMA");
+    EXPECT_EQ(f.cancellazioniInSospeso.size(), 1) << "still queued";
+    EXPECT_EQ(f.scrittureConfermate, 0);
+
+    f.scrittureCollegate = [this] { esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Numero = 7 WHERE IDFiglio = 1")); };
+    f.cmd_Salva_Click();
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Numero FROM FIGLIO_PROVA WHERE IDFiglio = 1")).toLong(), 7);
+    EXPECT_EQ(f.scrittureConfermate, 1);
+}
+
+TEST_F(Modulo, ACodeFieldCanListOneCodeFirst) {
+    w = std::make_unique<prova::FinestraProva>();
+    w->campiCodice.front().codiceInTesta = QStringLiteral("RM");
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceProvincia = NULL"));
+    w->OpenForm();
+    ASSERT_GT(w->CmbPrv(0).listCount(), 2);
+    EXPECT_EQ(w->CmbPrv(0).list(0).toStdString(), "") << "the blank item";
+    EXPECT_EQ(commonCombo::GetCodiceCombo(w->CmbPrv(0)).toStdString(), "");
+    EXPECT_EQ(w->CmbPrv(0).list(1).toStdString(), "ROMA [RM]");
 }
 
 TEST_F(Modulo, TheRowLimitCountsLiveRowsAndRowsJustConfirmed) {

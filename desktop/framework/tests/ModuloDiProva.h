@@ -61,14 +61,23 @@ public:
     ui::ControlArray<ui::FlexGrid> Grid{QStringLiteral("Grid")};
     ui::ControlArray<ui::CommandButton> Cmd{QStringLiteral("Cmd")};
 
+    using FormModulo::campiCodice;
     using FormModulo::griglie;
     using FormModulo::infoControl;
 
     int controlliEseguiti = 0;
     bool rifiutaSalvataggio = false;
+    // The window's own writes of a save, and how many times their commit
+    // was seen.
+    std::function<void()> scrittureCollegate;
+    int scrittureConfermate = 0;
 
 protected:
     bool ControlliSalvataggio() override;
+    void ScrittureCollegate() override {
+        if (scrittureCollegate) scrittureCollegate();
+    }
+    void ScrittureCollegateConfermate() override { ++scrittureConfermate; }
 };
 
 }  // namespace prova

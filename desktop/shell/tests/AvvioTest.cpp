@@ -22,6 +22,8 @@ protected:
         p.scriviChiave("Percorsi", "CLEAN", "1");
         p.completaProfilo();
         p.registraClassiAutomazione();
+        // The address library is there: the start shows no message about it.
+        p.registra("Vavavuzidadevev.clsIndirizzo", [] { return std::make_shared<prova::Componente>(); });
         puntiDiIngresso().apriGruppoModelliPratiche = [this](const com::ObjectPtr& pratica) {
             banco << pratica->get("Id").toLong();
         };

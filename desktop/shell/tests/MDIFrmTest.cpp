@@ -1,5 +1,5 @@
 // The main window: its menus as designed and as the load leaves them, the
-// optional components, the edition, the resize snap and the program's end.
+// optional components, the edition, its resizing and the program's end.
 
 #include "desktop/data/commonDB.h"
 #include "desktop/shell/Configurazione.h"
@@ -203,14 +203,15 @@ TEST_F(Principale, AMissingRegistryArchiveIsReported) {
     EXPECT_EQ(globali().percorsoDBAnagrafiche, p.percorso("db/dbAnagrafiche.daf"));
 }
 
-TEST_F(Principale, ANormalWindowSnapsBackToItsSize) {
+TEST_F(Principale, TheWindowKeepsTheSizeAndStateTheUserGivesIt) {
     mostra();
-    w->moveTwips(1500, 900, 9000, 6000);
+    w->moveTwips(1500, 900, 12000, 9000);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->leftTwips(), 0);
-    EXPECT_EQ(w->topTwips(), 0);
-    EXPECT_NEAR(w->widthTwips(), 15300, 15);
-    EXPECT_NEAR(w->heightTwips(), 11000, 15);
+    EXPECT_NEAR(w->widthTwips(), 12000, 15);
+    EXPECT_NEAR(w->heightTwips(), 9000, 15);
+    w->setWindowStateCode(ui::vbMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->windowStateCode(), ui::vbMaximized);
 }
 
 TEST_F(Principale, ClosingWritesTheSettingClosesTheDatabaseAndEndsTheProgram) {

@@ -232,13 +232,13 @@ TEST_F(Struttura, AMissingUpgradeDatabaseIsExplained) {
     EXPECT_FALSE(ModificheStruttura::AggiornaTabelle("695", trovata));
 }
 
-struct Richiesta {
+struct VersioneRichiesta {
     const char* trovata;
     const char* richiesta;
     bool accettata;
 };
 
-class VersioniRichieste : public Struttura, public ::testing::WithParamInterface<Richiesta> {};
+class VersioniRichieste : public Struttura, public ::testing::WithParamInterface<VersioneRichiesta> {};
 
 TEST_P(VersioniRichieste, AnOlderUpgradeDatabaseIsRefusedComparingNumbers) {
     p.creaAggiornamento(QStringLiteral("UPDATE VERSIONE SET Versione = '%1'").arg(QString::fromLatin1(GetParam().trovata)));
@@ -249,7 +249,7 @@ TEST_P(VersioniRichieste, AnOlderUpgradeDatabaseIsRefusedComparingNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versioni, VersioniRichieste,
-                         ::testing::Values(Richiesta{"695", "695", true}, Richiesta{"700", "695", true}, Richiesta{"600", "695", false},
-                                           Richiesta{"98", "610", false}));
+                         ::testing::Values(VersioneRichiesta{"695", "695", true}, VersioneRichiesta{"700", "695", true}, VersioneRichiesta{"600", "695", false},
+                                           VersioneRichiesta{"98", "610", false}));
 
 }  // namespace

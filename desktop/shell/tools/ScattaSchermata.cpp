@@ -5,14 +5,17 @@
 //
 //   shell-schermata PROGRAM_FOLDER OUT.png [DELAY_MS] [-q] [program arguments...]
 //
-// -q answers every message box with its default button (and prints it), so
-// that the windows behind the boxes can be seen; -m NAME then clicks that
-// item of the main window's menus.
+// -q answers every message box with its default button (and prints it) and
+// lets modal windows return at once, so that the windows behind them can be
+// seen; -m NAME then clicks that item of the main window's menus.
 
 #include "desktop/shell/Avvio.h"
+#include "desktop/shell/CollegamentoPratiche.h"
 #include "desktop/shell/Edizione.h"
+#include "desktop/shell/Icone.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/commandLine.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/win/Percorsi.h"
 
@@ -32,12 +35,15 @@ int main(int argc, char** argv) {
     }
     win::setProgramFolder(a.at(1));
     Edizione::impostaNomeEseguibile(Edizione::kEseguibileZelvo);
+    Icone::ImpostaIconaProgramma(Edizione::kZelvo);
     const QString png = a.at(2);
     const int ritardo = a.size() > 3 ? a.at(3).toInt() : 3000;
     QStringList argomenti = a.mid(4);
     if (argomenti.value(0) == QStringLiteral("-q")) {
         argomenti.removeFirst();
         ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>(
+            [](const QString& riga) { std::fprintf(stderr, "%s\n", riga.toLocal8Bit().constData()); }));
+        ui::setDialogService(std::make_shared<ui::SilentDialogService>(
             [](const QString& riga) { std::fprintf(stderr, "%s\n", riga.toLocal8Bit().constData()); }));
     }
     QString voce;
@@ -46,6 +52,7 @@ int main(int argc, char** argv) {
         argomenti = argomenti.mid(2);
     }
     commandLine::impostaTestoRigaComando(commandLine::componiTestoRigaComando(argomenti));
+    CollegamentoPratiche::installa();
     QTimer::singleShot(ritardo, [png] {
         QGuiApplication::primaryScreen()->grabWindow(0).save(png, "PNG");
         std::exit(0);

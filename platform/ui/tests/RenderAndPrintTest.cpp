@@ -225,6 +225,19 @@ TEST_F(Documents, NavigateShowsThePageAndPrintsAfterTheDialog) {
     web.navigate(dir.filePath(QStringLiteral("manca.htm")));
     EXPECT_TRUE(web.toPlainText().contains(QStringLiteral("Impossibile visualizzare")));
     EXPECT_EQ(completed.size(), 2);
+    // The same page again is read again from its file.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<html><body><h1>Guida alla compilazione</h1><a name=\"RIQ5\"></a><p>Riquadro 5, nuova edizione</p></body></html>");
+    f.close();
+    web.navigate(page + QStringLiteral("#RIQ5"));
+    EXPECT_TRUE(web.toPlainText().contains(QStringLiteral("nuova edizione")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<html><body><a name=\"RIQ5\"></a><p>terza edizione</p></body></html>");
+    f.close();
+    web.navigate(page + QStringLiteral("#RIQ5"));
+    EXPECT_TRUE(web.toPlainText().contains(QStringLiteral("terza edizione")));
+    EXPECT_EQ(web.source().fragment().toStdString(), "RIQ5");
+    EXPECT_EQ(completed.size(), 4);
     EXPECT_TRUE(web.canPrint());
     const QString pdf = QDir(QStringLiteral(UI_TEST_OUTPUT)).filePath(QStringLiteral("guida.pdf"));
     printer().setOutputFileName(pdf);

@@ -38,6 +38,7 @@ protected:
                     r.method + "|" + (r.headers.count("content-type") ? r.headers.at("content-type") : "-") + "|" + r.body};
         if (r.path == "/latin1") return {200, "text/plain; charset=ISO-8859-1", "perch\xe9"};
         if (r.path == "/slow") return {200, "text/xml", "<tardi/>", {}, 3000};
+        if (r.path == "/big") return {200, "text/xml", "<v>" + std::string(300000, 'x') + "</v>"};
         if (r.path == "/same") return {302, "text/plain", "", {{"Location", "/version.xml"}}};
         if (r.path == "/other")
             return {302, "text/plain", "", {{"Location", "http://localhost:" + std::to_string(server.port()) + "/echo"}}};
@@ -106,6 +107,18 @@ TEST_F(Http, TimeOut) {
     clock.start();
     EXPECT_EQ(errorOf([&] { r.send(); }), xml::err::TempoScaduto);
     EXPECT_LT(clock.elapsed(), 2500);
+}
+
+// A body over the limit is not read to its end; one within it is kept whole.
+TEST_F(Http, ResponseSizeLimit) {
+    HttpRequest r;
+    r.open("GET", url("/big"));
+    r.setMaxResponseSize(100000);
+    EXPECT_EQ(errorOf([&] { r.send(); }), xml::err::RispostaTroppoGrande);
+    r.open("GET", url("/big"));
+    r.setMaxResponseSize(400000);
+    r.send();
+    EXPECT_EQ(r.responseBody().size(), 300007);
 }
 
 TEST_F(Http, NoConnection) {

@@ -1,0 +1,175 @@
+// The tree of forms of the workbench: built afresh from MODULI_X_PRATICHE,
+// with the node keys of ChiaviAlbero and the node texts the other commands
+// read the model name from.
+
+#include "desktop/common/Errori.h"
+#include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
+#include "desktop/filing/ChiaviAlbero.h"
+#include "desktop/filing/ServiziPratica.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "platform/vb/Errore.h"
+
+namespace {
+
+const QString kTre = QStringLiteral("   ");
+
+// The text of a column, "" for no value.
+QString testoColonna(dao::Recordset& rs, const char* colonna) { return rs.value(QLatin1String(colonna)).toText(); }
+
+// Four columns of one form row joined by " - " and followed by three blanks.
+QString dettaglio(dao::Recordset& rs, const char* const colonne[4]) {
+    QStringList parti;
+    for (int i = 0; i < 4; ++i) parti << testoColonna(rs, colonne[i]);
+    return parti.join(QStringLiteral(" - ")) + kTre;
+}
+
+// The person in office of an INT P row.
+QString dettaglioPersona(dao::Database& db, long chiave) {
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_INTP WHERE IDMODULO_INTP = ?"),
+                               dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+    if (ServiziPratica::vero(rs->value(QStringLiteral("personaFisica"))))
+        return testoColonna(*rs, "cognome") + QStringLiteral(" - ") + testoColonna(*rs, "Nome") + kTre;
+    return testoColonna(*rs, "denominazioneSocieta1") + kTre;
+}
+
+// The local unit of a UL row: the unit opened, or the one changed or closed.
+QString dettaglioUnita(dao::Database& db, long chiave) {
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_UL WHERE IDMODULOUL = ?"),
+                               dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+    static const char* const apertura[4] = {"codiceProvincia_UL", "comune_UL", "indirizzo_UL", "NRcIVICO_UL"};
+    static const char* const modifica[4] = {"codiceProvincia_UL_daModificare", "comune_UL_daModificare",
+                                            "via_UL_daModificare", "nrCivico_UL_daModificare"};
+    return dettaglio(*rs, ServiziPratica::vero(rs->value(QStringLiteral("APERTURA_UL"))) ? apertura : modifica);
+}
+
+// The secondary office of an SE row; the office to change when the test holds.
+QString dettaglioSede(dao::Database& db, long chiave, bool anche_cancellazione) {
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_SE WHERE IDMODULOSE = ?"),
+                               dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+    static const char* const attuale[4] = {"codiceProvinciaSE", "comuneSE", "viaSE", "nrCivicoSE"};
+    static const char* const modifica[4] = {"codiceProvinciaSE_daModificare", "comuneSE_daModificare",
+                                            "viaSE_daModificare", "nrCivicoSE_daModificare"};
+    const bool daModificare = ServiziPratica::vero(rs->value(QStringLiteral("modificazioneSE"))) ||
+                              (anche_cancellazione && ServiziPratica::vero(rs->value(QStringLiteral("cancellazioneSE"))));
+    return dettaglio(*rs, daModificare ? modifica : attuale);
+}
+
+}  // namespace
+
+void frm_4_GruppoModelliPratiche::LeggiTitoloModulo(dao::Recordset& riga, QString& titolo, QString& modello) {
+    const ServiziPratica::VoceCatalogo voce =
+        ServiziPratica::catalogoPerCodice(*globali().dbZelvo, testoColonna(riga, "codiceModulo"));
+    modello = voce.modello;
+    const vb::Variant tipo = riga.value(QStringLiteral("tipoModulo"));
+    const long t = tipo.isNull() || tipo.isEmpty() ? -100 : tipo.toLong();
+    const bool attivita = modello == QLatin1String("S5") || modello == QLatin1String("R");
+    titolo.clear();
+    if (t == 1) {
+        if (modello == QLatin1String("Intercalare P")) titolo = QStringLiteral(" NUOVA PERSONA");
+        else if (modello == QLatin1String("SE")) titolo = QStringLiteral(" ISTITUZIONE");
+        else if (modello == QLatin1String("UL")) titolo = QStringLiteral(" APERTURA");
+        else if (attivita) titolo = QStringLiteral(" INIZIO ATTIVITÀ");
+        else titolo = QStringLiteral(" INSERIMENTO");
+    } else if (t == 2) {
+        titolo = attivita ? QStringLiteral(" MODIFICA ATTIVITÀ") : QStringLiteral(" MODIFICA");
+    } else if (t == 3) {
+        if (modello == QLatin1String("SE")) titolo = QStringLiteral(" CANCELLAZIONE");
+        else if (attivita) titolo = QStringLiteral(" CESSAZIONE ATTIVITÀ");
+        else titolo = QStringLiteral(" CESSAZIONE");
+    }
+}
+
+bool frm_4_GruppoModelliPratiche::CreaAlbero() {
+    Globali& g = globali();
+    if (!praticaInUso) return false;
+    dao::Database& db = *g.dbZelvo;
+    ui::Node* scelto = tvModuli->selectedItem();
+    const int posizione = scelto ? scelto->index() : 1;
+    tvModuli->setImageList(ImgList);
+    tvModuli->clearNodes();
+
+    const long id = praticaInUso->Id();
+    commonDB::OrdinaModuli(g.dbZelvo, id, true);
+    logApertura << QStringLiteral("Ordina Moduli Eseguita IDPratica:") + QString::number(id);
+
+    bool risultato = true;
+    const QString sql = QStringLiteral(
+        "SELECT MODULI_X_PRATICHE.*, CODIFICA_MODULO.ordinamento FROM MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO ON "
+        "MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo WHERE MODULI_X_PRATICHE.IDPratica = ? AND "
+        "CODIFICA_MODULO.moduloBase = False ORDER BY MODULI_X_PRATICHE.moduloBase, MODULI_X_PRATICHE.ID_SottoModulo, "
+        "CODIFICA_MODULO.ordinamento, MODULI_X_PRATICHE.ordineModuli");
+    try {
+        auto rs = db.openRecordset(sql, dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+        if (rs->eof()) {
+            logApertura << QStringLiteral("Errore nella query seguente: ") +
+                               QString(sql).replace(QStringLiteral("= ?"), QStringLiteral("= ") + QString::number(g.idPraticaCorrente)) +
+                               QStringLiteral("; Funzione CreaAlbero");
+            risultato = false;
+        }
+        long idPraticaBase = id;
+        for (; !rs->eof(); rs->moveNext()) {
+            QString titolo, modello;
+            LeggiTitoloModulo(*rs, titolo, modello);
+            const bool base = ServiziPratica::vero(rs->value(QStringLiteral("moduloBase")));
+            const QString codice = testoColonna(*rs, "codiceModulo");
+            const long sotto = rs->value(QStringLiteral("ID_SottoModulo")).toLong();
+            const long padre = rs->value(QStringLiteral("IDPadreModPrat")).toLong();
+            const long idModulo = rs->value(QStringLiteral("IDModulo")).toLong();
+            const long modx = rs->value(QStringLiteral("IDModxPratica")).toLong();
+            const QString n = testoColonna(*rs, "ordineModuli");
+            const QString m = modello;
+            const QString d = testoColonna(*rs, "descrizioneModulo");
+            auto testo = [&](int formato, const QString& det) {
+                switch (formato) {
+                case 1: return n + QStringLiteral(" - (") + m.toUpper() + QStringLiteral(") ") + d.toUpper() + kTre + titolo;
+                case 2: return n + QStringLiteral(" - (") + m.toUpper() + QStringLiteral(") ") + (det + titolo).toUpper();
+                case 3: return n + QStringLiteral(" - (") + m.toUpper() + QStringLiteral(") ") + titolo.toUpper();
+                case 4: return n + QStringLiteral(" - (") + m.toUpper() + QStringLiteral(")  - ") + det + titolo;
+                case 5: return n + QStringLiteral(" - (") + m.toUpper() + QStringLiteral(")  - ") + titolo;
+                default: return n + QStringLiteral(" - (") + m + QStringLiteral(") ") + d.toUpper() + kTre + titolo;
+                }
+            };
+            if (base) {
+                idPraticaBase = rs->value(QStringLiteral("IDPratica")).toLong();
+                QString t;
+                if (m == QLatin1String("Intercalare P")) t = testo(2, dettaglioPersona(db, idModulo));
+                else if (m == QLatin1String("UL")) t = testo(2, dettaglioUnita(db, idModulo));
+                else if (m == QLatin1String("SE")) t = testo(2, dettaglioSede(db, idModulo, true));
+                else if (m == QLatin1String("S5") || m == QLatin1String("R")) t = testo(3, QString());
+                else t = testo(1, QString());
+                tvModuli->addNode(ChiaviAlbero::chiaveBase(), t, vb::Variant(1));
+            } else if (codice == QLatin1String("O") || (sotto == 0 && padre == 0)) {
+                QString t;
+                if (codice == QLatin1String("O")) t = testo(6, QString());
+                else if (codice == QLatin1String("P")) t = testo(4, dettaglioPersona(db, idModulo));
+                else if (codice == QLatin1String("F")) t = testo(4, dettaglioSede(db, idModulo, false));
+                else if (codice == QLatin1String("5")) t = testo(4, dettaglioUnita(db, idModulo));
+                else if (codice == QLatin1String("C")) t = testo(5, QString());
+                else t = testo(1, QString());
+                tvModuli->addNode(vb::Variant(ChiaviAlbero::chiaveBase()), ui::tvwChild,
+                                  ChiaviAlbero::chiaveModulo(idPraticaBase, modx, idModulo), t, vb::Variant(2));
+            } else if (sotto != 0) {
+                const QString t = codice == QLatin1String("P") ? testo(4, dettaglioPersona(db, sotto)) : testo(1, QString());
+                tvModuli->addNode(vb::Variant(ChiaviAlbero::chiaveModulo(idPraticaBase, padre, idModulo)), ui::tvwChild,
+                                  ChiaviAlbero::chiaveSottoModulo(sotto, modx), t, vb::Variant(3));
+            }
+        }
+    } catch (const vb::Errore& e) {
+        // Data that break the tree's rules (or a failing read) stop the
+        // rebuild with the nodes added so far.
+        segnalaErrore(QStringLiteral("CreaAlbero"), e);
+    }
+    tvModuli->update();
+    if (tvModuli->nodeCount() == 0) {
+        logApertura << QStringLiteral("La funzione CreaAlbero non è riuscita a creare la lista dei modelli della Pratica");
+        risultato = false;
+    } else {
+        tvModuli->node(vb::Variant(tvModuli->nodeCount()))->ensureVisible();
+        tvModuli->setStyle(ui::tvwTreelinesPlusMinusPictureText);
+        const int daScegliere = posizione <= tvModuli->nodeCount() ? posizione : 1;
+        tvModuli->setSelectedItem(tvModuli->node(vb::Variant(daScegliere)));
+    }
+    scriviLog();
+    return risultato;
+}

@@ -1,0 +1,561 @@
+// The workbench's header: loading, editing and saving the filing's subject
+// and declarant data, the company from the registry, the chamber and REA
+// number into the forms, the mandatory header fields, the panel-list
+// rebuilds, the output-folder kind and the version stamp after work.
+
+#include "automation/model/Modello.h"
+#include "desktop/common/Errori.h"
+#include "desktop/common/Globali.h"
+#include "desktop/common/commonCodiceFiscale.h"
+#include "desktop/common/commonCombo.h"
+#include "desktop/common/commonControlloInput.h"
+#include "desktop/data/commonDB.h"
+#include "desktop/filing/Anagrafiche.h"
+#include "desktop/filing/ServiziPratica.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "platform/ui/Look.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+namespace {
+
+const QString kAltroBanco = QStringLiteral("ALTRO PREVISTO DALLA VIGENTE NORMATIVA");
+
+dao::Database& dbIntestazione() {
+    if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+    return *globali().dbZelvo;
+}
+
+// A REA number as the filing stores it: the number, or Null for no text.
+vb::Variant numeroRea(const QString& testo) {
+    return testo.trimmed().isEmpty() ? vb::Variant::null() : vb::Variant(vb::Variant(testo.trimmed()).toLong());
+}
+
+// Runs f in one transaction of the default workspace.
+template <class F>
+void inTransazione(F f) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    try {
+        f();
+        ws->commitTrans();
+    } catch (...) {
+        try {
+            ws->rollback();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
+void frm_4_GruppoModelliPratiche::collegaEventiIntestazione() {
+    using namespace commonControlloInput;
+    txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
+    txt.handle(&ui::TextBox::onKeyPress, [](int i, int& k) {
+        if (i == 4 || i == 5 || i == 34)
+            FiltroPassaCifre(k);
+        else
+            FiltroPassaCaratteri(k);
+    });
+    txt.handle(&ui::TextBox::onLostFocus, [this](int i) {
+        if (i != 7 || caricamentoIntestazione) return;
+        QString messaggio;
+        txt(7).setText(trasformaTesto(txt(7).text(), messaggio, false));
+    });
+    txtFormaG->onChange = [this] { txtFormaG_Change(); };
+    txtFormaG->onKeyPress = [](int& k) { FiltroPassaLettere(k); };
+    txtFormaG->onLostFocus = [this] { txtFormaG_LostFocus(); };
+    CmbFormaG->onClick = [this] { txtFormaG->setText(commonCombo::GetCodiceCombo(*CmbFormaG)); };
+    txtQualitaAltro->onChange = [this] {
+        SegnalaModificaIntestazione();
+        txt(8).setText(txtQualitaAltro->text());
+    };
+    txtQualitaAltro->onKeyPress = [](int& k) { FiltroPassaCaratteri(k); };
+    cmbqualita->onClick = [this] { cmbqualita_Click(); };
+    cmbImprese->onChange = [this] {
+        SegnalaModificaIntestazione();
+        txt(0).setText(cmbImprese->text());
+    };
+    CmbAnagrafica->onChange = [this] { txt(11).setText(CmbAnagrafica->text()); };
+    CmbAnagrafica->onClick = [this] { txt(11).setText(CmbAnagrafica->text()); };
+    cmb.handle(&ui::DBCombo::onChange, [this](int) {
+        if (!letturaDati()) SegnalaModificaIntestazione();
+    });
+    cmb.handle(&ui::DBCombo::onClick, [this](int i, int) {
+        if (i == 2) txt(2).setText(cmb(2).text());
+    });
+    cmb.handle(&ui::DBCombo::onKeyDown, [this](int i, int& k, int) {
+        if (k != ui::vbKeyDelete && k != ui::vbKeySpace) return;
+        cmb(i).setBoundText(QString());
+        txt(2).setText(QString());
+    });
+    cmbRIAA->onClick = [this] { txt(3).setText(cmbRIAA->text()); };
+    cmbRIAA->onKeyDown = [this](int& k, int) {
+        if (k == ui::vbKeyDelete || k == ui::vbKeySpace) cmbRIAA->setListIndex(-1);
+    };
+    optSIFirma->onClick = [this] { SegnalaModificaIntestazione(); };
+    optNOFirma->onClick = [this] { SegnalaModificaIntestazione(); };
+    Cmd.handle(&ui::CommandButton::onClick, [this](int i) { Cmd_Click(i); });
+    imgAvviso->onClick = [this] { imgAvviso_Click(); };
+}
+
+// ---- loading ---------------------------------------------------------------
+
+void frm_4_GruppoModelliPratiche::CaricaIntestazione() {
+    Globali& g = globali();
+    auto rs = dbIntestazione().openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"),
+                                             dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot);
+    if (rs->eof()) return;
+    auto testo = [&rs](const char* colonna) { return rs->value(QLatin1String(colonna)).toText(); };
+    cmbImprese->setText(testo("ImpresaSoggetto"));
+    txt(0).setText(testo("ImpresaSoggetto"));
+    ChkTANessunIscr->setValue(ServiziPratica::vero(rs->value(QStringLiteral("TACedenteNonIscr"))) ? ui::vbChecked
+                                                                                                  : ui::vbUnchecked);
+    const QString forma = testo("FormaGiuridica");
+    if (forma.isEmpty() && ChkTANessunIscr->value() == ui::vbChecked) {
+        txt(9).setText(QString());
+        txt(9).setVisible(false);
+        txtFormaG->setVisible(true);
+        CmbFormaG->setVisible(true);
+    } else if (forma.isEmpty()) {
+        txtFormaG->setText(QString());
+        txtFormaG->setVisible(false);
+        CmbFormaG->setVisible(false);
+        txt(9).setText(QStringLiteral("DITTA INDIVIDUALE"));
+        txt(9).setVisible(true);
+    } else {
+        txt(9).setText(QString());
+        txt(9).setVisible(false);
+        txtFormaG->setText(forma);
+        txtFormaG->setVisible(true);
+        CmbFormaG->setVisible(true);
+    }
+    txt(1).setText(testo("PartitaIVA_CF"));
+    txt(34).setText(testo("NrRea"));
+    cmb(4).setBoundText(testo("CCIAA"));
+    CmbAnagrafica->setText(testo("sottoscritto"));
+    txt(11).setText(testo("sottoscritto"));
+    txt(8).setText(testo("InQualitaDi"));
+    txt(2).setText(testo("Riferimento_PV"));
+    const QString registro = testo("Riferimento_AA");
+    txt(3).setText(registro.toUpper() == QLatin1String("RI") || registro.toUpper() == QLatin1String("AA") ? registro
+                                                                                                         : QString());
+    txt(4).setText(testo("Riferimento_anno"));
+    txt(5).setText(testo("Riferimento_num"));
+    txt(6).setText(testo("Riferimento_Par"));
+    txt(7).setText(testo("Annotazioni"));
+    optSIFirma->setValue(ServiziPratica::vero(rs->value(QStringLiteral("firmaDigitaleSI"))));
+    optNOFirma->setValue(ServiziPratica::vero(rs->value(QStringLiteral("firmaDigitaleNO"))));
+}
+
+void frm_4_GruppoModelliPratiche::CaricaComboSottoscrittore(long IDPersona) {
+    CmbAnagrafica->clear();
+    CmbAnagrafica->addItem(QString());
+    CmbAnagrafica->setItemData(0, 0);
+    int daScegliere = -1;
+    auto rs = dbIntestazione().openRecordset(
+        QStringLiteral("SELECT cognome, nome, idpersona FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY cognome"),
+        dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const long id = rs->value(QStringLiteral("idpersona")).toLong();
+        CmbAnagrafica->addItem(rs->value(QStringLiteral("cognome")).toText() + QLatin1Char(' ') +
+                               rs->value(QStringLiteral("nome")).toText());
+        CmbAnagrafica->setItemData(CmbAnagrafica->newIndex(), id);
+        if (IDPersona > 0 && id == IDPersona) daScegliere = CmbAnagrafica->newIndex();
+    }
+    if (daScegliere >= 0) CmbAnagrafica->setListIndex(daScegliere);
+}
+
+void frm_4_GruppoModelliPratiche::CaricaComboQualita() {
+    cmbqualita->clear();
+    cmbqualita->addItem(QString());
+    int daScegliere = -1;
+    const QString attuale = txt(8).text();
+    try {
+        auto rs = dbIntestazione().openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_FIR"), dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            cmbqualita->addItem(rs->value(QStringLiteral("DESCRIZIONE")).toText());
+            if (cmbqualita->list(cmbqualita->newIndex()) == attuale && !attuale.isEmpty())
+                daScegliere = cmbqualita->newIndex();
+        }
+    } catch (const vb::Errore&) {
+    }
+    cmbqualita->addItem(kAltroBanco);
+    indiceAltro = cmbqualita->newIndex();
+    if (daScegliere < 0 && !attuale.trimmed().isEmpty()) {
+        txtQualitaAltro->setText(attuale);
+        daScegliere = indiceAltro;
+    }
+    if (daScegliere >= 0) cmbqualita->setListIndex(daScegliere);
+}
+
+void frm_4_GruppoModelliPratiche::cmbqualita_Click() {
+    if (cmbqualita->listIndex() == indiceAltro) {
+        if (!letturaDati()) txt(8).setText(QString());
+        txtQualitaAltro->setEnabled(true);
+        txtQualitaAltro->setBackColor(ui::vbWindowBackground);
+    } else {
+        txtQualitaAltro->setText(QString());
+        txtQualitaAltro->setEnabled(false);
+        txtQualitaAltro->setBackColor(ui::vbButtonFace);
+        txt(8).setText(cmbqualita->text());
+    }
+    SegnalaModificaIntestazione();
+}
+
+// ---- changes ---------------------------------------------------------------
+
+void frm_4_GruppoModelliPratiche::SegnalaModificaIntestazione() {
+    if (caricamentoIntestazione) return;
+    Cmd(10).setEnabled(true);
+    Cmd(9).setEnabled(true);
+    cmdScaricoPratica->setEnabled(false);
+}
+
+void frm_4_GruppoModelliPratiche::txt_Change(int Index) {
+    if (Index == 0 || Index == 1) {
+        // Is the header's company in the registry? By a valid tax code, else by the whole name.
+        const QString codice = txt(1).text();
+        dao::RecordsetPtr rs;
+        if (!codice.isEmpty() && commonCodiceFiscale::verificaCodiceFiscale(codice))
+            rs = dbIntestazione().openRecordset(QStringLiteral("select * from ANAGRAFICA_IMPRESE WHERE [CodiceFiscale] = ?"),
+                                                dao::Params{codice}, dao::dbOpenSnapshot);
+        else
+            rs = dbIntestazione().openRecordset(QStringLiteral("select * from ANAGRAFICA_IMPRESE WHERE Denominazione1 = ?"),
+                                                dao::Params{txt(0).text()}, dao::dbOpenSnapshot);
+        if (rs->eof()) {
+            impresaNonInAnagrafica = true;
+            Cmd(0).setCaption(QStringLiteral("Salva in Anagrafica"));
+            txt(0).setFontItalic(true);
+        } else {
+            idImpresaAnagrafica = rs->value(QStringLiteral("IDImpresa")).toLong();
+            impresaNonInAnagrafica = false;
+            Cmd(0).setCaption(QStringLiteral("Anagrafica &Imprese"));
+            txt(0).setFontItalic(false);
+        }
+    }
+    if (Index != 8 && !letturaDati()) SegnalaModificaIntestazione();
+}
+
+void frm_4_GruppoModelliPratiche::txtFormaG_Change() {
+    const QString codice = txtFormaG->text();
+    if (codice.size() < 2) {
+        if (codice.isEmpty()) CmbFormaG->setListIndex(-1);
+        return;
+    }
+    commonCombo::CaricaCombo(*CmbFormaG, kQueryFormeGiuridiche, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"),
+                             codice, true);
+    if (CmbFormaG->listIndex() < 1) txtFormaG->setText(QString());
+}
+
+void frm_4_GruppoModelliPratiche::txtFormaG_LostFocus() {
+    const QString codice = txtFormaG->text();
+    const bool riga = CmbFormaG->listIndex() >= 0;
+    if (codice.size() == 1 || (codice.size() >= 2 && CmbFormaG->listIndex() < 1) || (codice.size() < 2 && riga)) {
+        ui::msgBox(QStringLiteral("Codice Forma Giuridica inserito non Corretto!"), ui::vbInformation, QStringLiteral("Pratica"));
+        txtFormaG->setText(QString());
+        ui::Control* fuoco = activeControl();
+        if (fuoco && !fuoco->defaultValue().toText().isEmpty() && txtFormaG->isVisible() && txtFormaG->isEnabled())
+            txtFormaG->takeFocus();
+    }
+    QString messaggio;
+    txtFormaG->setText(commonControlloInput::trasformaTesto(txtFormaG->text(), messaggio, false));
+}
+
+// ---- the buttons -------------------------------------------------------------
+
+void frm_4_GruppoModelliPratiche::Cmd_Click(int Index) {
+    Globali& g = globali();
+    try {
+        if (Index == 0) {
+            SelezionaImpresaIntestazione();
+        } else if (Index == 1) {
+            const long id = AnagraficheFiling::scegliPersona(txt(11).text());
+            CaricaComboSottoscrittore(id < 1 ? 0 : id);
+        } else if (Index == 9) {
+            // The header, the summary of documents and the base form's row are
+            // written together; the banner and the messages follow.
+            const QString forma = txt(9).text().isEmpty() ? txtFormaG->text() : QString();
+            const QString camera = cmb(4).boundText();
+            QString messaggio;
+            inTransazione([&] {
+                dao::Database& db = dbIntestazione();
+                db.execute(QStringLiteral("UPDATE PRATICHE SET ImpresaSoggetto = ?, FormaGiuridica = ?, PartitaIVA_CF = ?, "
+                                          "CCIAA = ?, NrRea = ?, sottoscritto = ?, InQualitaDi = ?, Riferimento_PV = ?, "
+                                          "Riferimento_AA = ?, Riferimento_anno = ?, Riferimento_num = ?, "
+                                          "Riferimento_Par = ?, Annotazioni = ?, firmaDigitaleSI = ?, firmaDigitaleNO = ? "
+                                          "WHERE IDPratica = ?"),
+                           dao::Params{txt(0).text(), forma, txt(1).text(), camera, numeroRea(txt(34).text()),
+                                       txt(11).text(), txt(8).text(), txt(2).text(), txt(3).text(), txt(4).text(),
+                                       txt(5).text(), txt(6).text(), txt(7).text(), vb::Variant(optSIFirma->value()),
+                                       vb::Variant(optNOFirma->value()), vb::Variant(g.idPraticaCorrente)},
+                           dao::dbFailOnError);
+                if (optNOFirma->value()) {
+                    auto rp = db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND "
+                                                              "codiceModulo = 'O' ORDER BY IDModxPratica"),
+                                               dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot);
+                    if (!rp->eof())
+                        db.execute(QStringLiteral("UPDATE MODULO_RP SET firmaDigitale = False WHERE IDMODULO_RP = ?"),
+                                   dao::Params{rp->value(QStringLiteral("IDModulo"))});
+                }
+                messaggio = commonDB::AggiornaCCIAAeREAModuloBase(g.idPraticaCorrente, camera, txt(34).text(), forma);
+            });
+            Cmd(9).setEnabled(false);
+            Cmd(10).setEnabled(false);
+            GestioneTastiScarico();
+            ImpostaTipoFileDati();
+            if (!messaggio.isEmpty()) ui::msgBox(messaggio, ui::vbExclamation, QStringLiteral("Preparazione modulo base"));
+            registraVersione = true;
+        } else if (Index == 10) {
+            CaricaIntestazione();
+            Cmd(9).setEnabled(false);
+            Cmd(10).setEnabled(false);
+        }
+    } catch (const vb::Errore& e) {
+        segnalaErrore(QStringLiteral("Cmd_Click"), e);
+    } catch (const std::exception& e) {
+        segnalaErrore(QStringLiteral("Cmd_Click"), e);
+    }
+    if (Index == 0 || Index == 1 || Index == 9 || Index == 10) {
+        setLetturaDati(true);
+        cmb(2).setBoundText(txt(2).text());
+        int voce = -1;
+        if (!txt(3).text().isEmpty())
+            for (int i = 0; i < cmbRIAA->listCount(); ++i)
+                if (cmbRIAA->list(i).compare(txt(3).text(), Qt::CaseInsensitive) == 0) voce = i;
+        cmbRIAA->setListIndex(voce);
+        setLetturaDati(false);
+    }
+}
+
+void frm_4_GruppoModelliPratiche::SelezionaImpresaIntestazione() {
+    Globali& g = globali();
+    const QString formaPrecedente = txtFormaG->text();
+    long scelta = 0;
+    if (!txt(0).fontItalic()) impresaNonInAnagrafica = false;
+    if (impresaNonInAnagrafica) {
+        newZelvoDll3::clsDatiAnagrafici dati;
+        dati.CognomeDenom = txt(0).text();
+        dati.CodFiscal = txt(1).text();
+        dati.REA = txt(34).text();
+        dati.CCIAA = cmb(4).boundText();
+        dati.formaGiuridica = txt(9).text().isEmpty() ? txtFormaG->text() : QString();
+        g.testoImprenditore = dati.formaGiuridica.isEmpty() ? QStringLiteral("Imprenditore") : QString();
+        scelta = AnagraficheFiling::scegliImpresa(txt(0).text(), QStringLiteral("Frm4"), true, &dati, this);
+        impresaNonInAnagrafica = false;
+        txt(0).setFontItalic(false);
+    } else {
+        const ServiziPratica::VoceCatalogo voce = ServiziPratica::catalogoPerCodice(dbIntestazione(), praticaInUso->ModBase());
+        scelta = AnagraficheFiling::scegliImpresa(txt(0).text(), voce.modello, false, nullptr, nullptr);
+    }
+    if (scelta <= 0) return;
+    AggiornaIntestazioneDaImpresa(scelta);
+    CaricaIntestazione();
+    if (praticaInUso->ModBase() == QLatin1String("2")) {
+        auto rs = dbIntestazione().openRecordset(QStringLiteral("SELECT codiceFormaGiuridica FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = ?"),
+                                                 dao::Params{vb::Variant(scelta)}, dao::dbOpenSnapshot);
+        const QString forma = rs->eof() ? QString() : rs->value(QStringLiteral("codiceFormaGiuridica")).toText();
+        if (!forma.isEmpty() && forma != formaPrecedente) {
+            // The company data are stored already: the panel lists follow the
+            // new legal form, after the notice.
+            ui::msgBox(QStringLiteral("Hai cambiato la forma giuridica dell'impresa: questa variazione potrebbe richiedere "
+                                      "una variazione della Lista Riquadri\red una eventuale perdita di dati. Vuoi "
+                                      "procedere?"),
+                       ui::vbCritical | ui::vbOKOnly);
+            RicreaListeRiquadri(true);
+            TvRiquadri->setVisible(false);
+            CaricaAlberoRiquadri(praticaInUso->IDModBase(), praticaInUso->ModBase());
+            TvRiquadri->setVisible(true);
+        }
+    }
+}
+
+void frm_4_GruppoModelliPratiche::AggiornaIntestazioneDaImpresa(long IDImpresa) {
+    Globali& g = globali();
+    dao::Database& db = dbIntestazione();
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE idImpresa = ?"),
+                               dao::Params{vb::Variant(IDImpresa)}, dao::dbOpenSnapshot);
+    if (rs->eof()) {
+        ui::msgBox(QStringLiteral("Selezione dell'impresa ") + QString::number(IDImpresa) + QStringLiteral(" fallita.") +
+                       QStringLiteral("\r\n") + QStringLiteral("I dati di intestazione non sono stati modificati."),
+                   ui::vbExclamation);
+        return;
+    }
+    auto testo = [&rs](const char* colonna) { return vb::Variant(rs->value(QLatin1String(colonna)).toText()); };
+    const QString camera = rs->value(QStringLiteral("CCIAAdi")).toText();
+    const QString rea = rs->value(QStringLiteral("numeroREA")).toText();
+    inTransazione([&] {
+        db.execute(QStringLiteral("UPDATE PRATICHE SET ImpresaSoggetto = ?, ImpresaSoggetto1 = ?, ImpresaSoggetto2 = ?, "
+                                  "ImpresaSoggetto3 = ?, FormaGiuridica = ?, PartitaIVA_CF = ?, CCIAA = ?, NrRea = ? "
+                                  "WHERE IDPratica = ?"),
+                   dao::Params{testo("denominazione1"), testo("denominazione2"), testo("denominazione3"),
+                               testo("denominazione4"), testo("codiceFormaGiuridica"), testo("codiceFiscale"),
+                               vb::Variant(camera), numeroRea(rea), vb::Variant(g.idPraticaCorrente)},
+                   dao::dbFailOnError);
+        AggiornaCCIAAeREAModuli(g.idPraticaCorrente, camera, rea);
+    });
+}
+
+void frm_4_GruppoModelliPratiche::AggiornaCCIAAeREAModuli(long IDPratica, const QString& camera, const QString& rea) {
+    dao::Database& db = dbIntestazione();
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT MODULI_X_PRATICHE.*, CODIFICA_MODULO.NomeTabella, CODIFICA_MODULO.NomeCampoChiave FROM "
+                       "MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = "
+                       "CODIFICA_MODULO.Identificativo WHERE MODULI_X_PRATICHE.IDPratica = ?"),
+        dao::Params{vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
+    struct Riga {
+        QString codice, tabella, chiave;
+        long idModulo;
+        long tipo;
+        bool base;
+    };
+    QList<Riga> righe;
+    QString codiceBase;
+    for (; !rs->eof(); rs->moveNext()) {
+        Riga r{rs->value(QStringLiteral("codiceModulo")).toText(), rs->value(QStringLiteral("NomeTabella")).toText(),
+               rs->value(QStringLiteral("NomeCampoChiave")).toText(), rs->value(QStringLiteral("idModulo")).toLong(),
+               rs->value(QStringLiteral("tipoModulo")).isNull() ? 0 : rs->value(QStringLiteral("tipoModulo")).toLong(),
+               ServiziPratica::vero(rs->value(QStringLiteral("moduloBase")))};
+        if (r.base) codiceBase = r.codice;
+        righe << r;
+    }
+    auto scrivi = [&](const Riga& r, const char* colonnaCamera, const char* colonnaRea) {
+        const QString t = ServiziPratica::tabellaVerificata(db, r.tabella);
+        db.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + QLatin1String(colonnaCamera) +
+                       QStringLiteral(" = ?, ") + QLatin1String(colonnaRea) + QStringLiteral(" = ? WHERE ") +
+                       ServiziPratica::campoVerificato(db, r.tabella, r.chiave) + QStringLiteral(" = ?"),
+                   dao::Params{vb::Variant(camera), numeroRea(rea), vb::Variant(r.idModulo)}, dao::dbFailOnError);
+    };
+    static const QStringList kBaseConCamera = {QStringLiteral("B"), QStringLiteral("3"), QStringLiteral("P"),
+                                               QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("C"),
+                                               QStringLiteral("Q"), QStringLiteral("5")};
+    for (const Riga& r : righe) {
+        if (r.base) {
+            if (kBaseConCamera.contains(r.codice) || (r.codice == QLatin1String("R") && r.tipo != 1))
+                scrivi(r, "CCIAAdi", "numeroREA");
+            else if (r.codice == QLatin1String("F"))
+                scrivi(r, "CCIAAdiSE", "numeroREA_SE");
+            else if (r.codice == QLatin1String("T"))
+                scrivi(r, "CCIAAdi_cedente", "nrREA_cedente");
+        } else if (r.codice == QLatin1String("5") && r.tipo != 1 &&
+                   (codiceBase == QLatin1String("2") || codiceBase == QLatin1String("R") || codiceBase == QLatin1String("1"))) {
+            scrivi(r, "CCIAAdi", "numeroREA");
+        }
+    }
+}
+
+// ---- checks and rebuilds -----------------------------------------------------
+
+void frm_4_GruppoModelliPratiche::ControllaCampiObbligatoriIntestazione(const QString& modello, bool& completo) {
+    Globali& g = globali();
+    long tipo = 0;
+    if (g.idPraticaCorrente) {
+        auto rs = dbIntestazione().openRecordset(
+            QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True"),
+            dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot);
+        if (!rs->eof() && !rs->value(QStringLiteral("tipoModulo")).isNull()) tipo = rs->value(QStringLiteral("tipoModulo")).toLong();
+    }
+    QString mancanti;
+    auto manca = [&mancanti](const QString& campo) { mancanti += QStringLiteral("\r") + campo; };
+    if (modello == QLatin1String("P") || modello == QLatin1String("B") || modello == QLatin1String("Intercalare P") ||
+        modello.trimmed() == QLatin1String("I.P")) {
+        if (cmb(4).text().isEmpty()) manca(QStringLiteral("Posizione (sigla pv SEDE)"));
+        if (txt(34).text().isEmpty()) manca(QStringLiteral("R.E.A. di (SEDE)"));
+    }
+    static const QStringList kConCamera = {QStringLiteral("S3"), QStringLiteral("S2"), QStringLiteral("S6"),
+                                           QStringLiteral("I2"), QStringLiteral("S5"), QStringLiteral("UL"),
+                                           QStringLiteral("SE")};
+    if (kConCamera.contains(modello) && cmb(4).text().isEmpty()) manca(QStringLiteral("Posizione (sigla pv SEDE)"));
+    if (txt(0).text().isEmpty()) manca(QStringLiteral("Denominazione"));
+    if (txt(1).text().isEmpty()) {
+        if (modello == QLatin1String("S1") || (modello == QLatin1String("R") && tipo == 1)) {
+            lblNOCF->setVisible(true);
+            imgNOCF->setVisible(true);
+        } else {
+            manca(QStringLiteral("codice fiscale"));
+            lblNOCF->setVisible(false);
+            imgNOCF->setVisible(false);
+        }
+    }
+    if (txt(11).text().isEmpty()) manca(QStringLiteral("Sottoscritto"));
+    if (txt(8).text().isEmpty())
+        manca(cmbqualita->listIndex() == indiceAltro && indiceAltro >= 0
+                  ? QStringLiteral("Qualità di... completare il campo descrittivo di ALTRO...")
+                  : QStringLiteral("Qualità di"));
+    if (!optSIFirma->value() && !optNOFirma->value()) manca(QStringLiteral("Modalità di presentazione"));
+    completo = mancanti.isEmpty();
+    if (!completo) ui::msgBox(QStringLiteral("Mancano i seguenti campi obbligatori:") + mancanti, ui::vbInformation);
+}
+
+void frm_4_GruppoModelliPratiche::RicreaListeRiquadri(bool tutti) {
+    Globali& g = globali();
+    dao::Database& db = dbIntestazione();
+    const long id = g.idPraticaCorrente;
+    const QString base = praticaInUso ? praticaInUso->ModBase() : QString();
+    auto ricrea = [&](long idModulo, const QString& codice, bool sottoModulo) {
+        GestioneRiquadri::EliminaRiquadriModulo(id, idModulo, codice);
+        GestioneRiquadri::CreaListaRiquadri(id, idModulo, codice, QStringLiteral("V"), sottoModulo, base, QString());
+    };
+    if (!tutti) {
+        ui::Node* nodo = tvModuli->selectedItem();
+        const QString chiave = nodo ? nodo->key() : QString();
+        const bool principale = chiave.startsWith(QLatin1Char('M')) || chiave == QLatin1String("B");
+        ricrea(idModuloSelezionato, codiceModuloSelezionato, !principale);
+        return;
+    }
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY ordineModuli"),
+                               dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const long sotto = rs->value(QStringLiteral("ID_SottoModulo")).toLong();
+        const long chiave = sotto == 0 ? rs->value(QStringLiteral("idModulo")).toLong() : sotto;
+        ricrea(chiave, rs->value(QStringLiteral("codiceModulo")).toText(), sotto != 0);
+    }
+}
+
+// ---- the output-folder kind and the version stamp ----------------------------
+
+void frm_4_GruppoModelliPratiche::ImpostaTipoFileDati() {
+    Globali& g = globali();
+    auto rs = dbIntestazione().openRecordset(QStringLiteral("Select * from Pratiche where idPratica = ?"),
+                                             dao::Params{vb::Variant(praticaInUso ? praticaInUso->Id() : 0)},
+                                             dao::dbOpenSnapshot);
+    if (rs->eof()) return;
+    if (ServiziPratica::vero(rs->value(QStringLiteral("firmaDigitaleSI"))))
+        g.tipoFileDati = QStringLiteral("U3A");
+    else if (ServiziPratica::vero(rs->value(QStringLiteral("firmaDigitaleNO"))))
+        g.tipoFileDati = QStringLiteral("Floppy");
+}
+
+void frm_4_GruppoModelliPratiche::AggiornaLogPratica(const QString& versione) {
+    auto rs = dbIntestazione().openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"),
+                                             dao::Params{vb::Variant(praticaInUso->Id())}, dao::dbOpenDynaset);
+    if (rs->eof()) return;
+    QString precedente = rs->value(QStringLiteral("log")).toText().trimmed();
+    if (precedente.isEmpty()) {
+        precedente = versione;
+    } else {
+        const int barra = precedente.indexOf(QLatin1Char('/'));
+        if (barra >= 0) precedente = precedente.left(qMax(0, barra - 1));
+    }
+    rs->edit();
+    rs->setValue(QStringLiteral("log"), precedente + QStringLiteral(" / ") + versione);
+    rs->update();
+}
+
+void frm_4_GruppoModelliPratiche::TxtCaricaRiquadri_Change() {
+    if (TxtCaricaRiquadri->text() != QLatin1String("Y")) return;
+    try {
+        CaricaAlberoRiquadri(idModuloSelezionato, codiceModuloSelezionato);
+        TxtCaricaRiquadri->setText(QStringLiteral("N"));
+        CreaAlbero();
+        if (registraVersione) {
+            AggiornaLogPratica(ServiziPratica::versioneProgramma());
+            registraVersione = false;
+        }
+    } catch (const vb::Errore& e) {
+        segnalaErrore(QStringLiteral("TxtCaricaRiquadri_Change"), e);
+    }
+}

@@ -1,0 +1,6 @@
+#include "desktop/filing/PuntiDiIngressoPratica.h"
+
+PuntiDiIngressoPratica& puntiDiIngressoPratica() {
+    static PuntiDiIngressoPratica punti;
+    return punti;
+}

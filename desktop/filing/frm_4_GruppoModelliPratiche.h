@@ -1,0 +1,240 @@
+#pragma once
+// frm_4_GruppoModelliPratiche, "(4) PRATICA n - CODICE ZELVO c": the window of
+// one filing, a child of the main window; one is open at a time.
+//
+// - Header (frame Fra): the company, legal form, tax code, REA number and
+//   chamber of the filing (changed only through the registry and the chamber
+//   and REA dialog), the signatory and capacity, the reference protocol and
+//   local notes; "&Salva modifiche" writes them into PRATICHE and the base
+//   form's chamber and REA, "Annulla &modifiche" reloads them.
+// - Forms (frame frModelli): the tree of forms tvModuli (keys in
+//   ChiaviAlbero.h) and the panel list TvRiquadri of the form chosen, whose
+//   ticks are the panels to fill; a double click opens the form's window
+//   through the window factory, with the current-form context set.
+// - Output (frame Frm): the state of the filing (editable while not produced,
+//   read-only for it and for every form window once produced, until a new
+//   code), "&Avvia" with its checks and the validation gate before the cover
+//   sheet, "Canc&ella" of an earlier output, "&Nuovo codice Zelvo" and the
+//   produced-folder window.
+// - Menus: adding and removing forms, the validation, the previews, the
+//   earlier outputs, help.
+//
+// The network lock goes through the optional network component ("Net.clsRete");
+// without it the filing opens and closes unlocked. A form window closing
+// writes "Y" into TxtCaricaRiquadri, which refreshes the panel list and the
+// tree and stamps the program version on the filing after work on it.
+// letturaDati is also the Qt property "letturaDati", which procedures that
+// write the header from outside raise meanwhile.
+
+#include "automation/model/Pratica.h"
+#include "automation/model/clsDatiAnagrafici.h"
+#include "desktop/filing/PuntiDiIngressoPratica.h"
+#include "platform/com/Oggetto.h"
+#include "platform/ui/Ui.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+
+class frm_4_GruppoModelliPratiche : public ui::Form {
+public:
+    frm_4_GruppoModelliPratiche();
+    ~frm_4_GruppoModelliPratiche() override;
+
+    // The window of the run (a new one when none is loaded) opened on the
+    // filing object; a filing object of another class is opened as the
+    // automation library's filing of the same id.
+    static void apri(const com::ObjectPtr& pratica);
+    static void apri(const PraticaPtr& pratica);
+    // The window of the run, created on first use.
+    static frm_4_GruppoModelliPratiche& istanza();
+
+    // ---- public operations
+    void OpenForm(const PraticaPtr& pratica);
+    void GestioneTastiScarico();
+    bool CreaAlbero();
+
+    // ---- the header
+    void CaricaIntestazione();
+    void CaricaComboSottoscrittore(long IDPersona);
+    void CaricaComboQualita();
+    void SegnalaModificaIntestazione();
+    void Cmd_Click(int Index);
+    void SelezionaImpresaIntestazione();
+    void AggiornaIntestazioneDaImpresa(long IDImpresa);
+    void AggiornaCCIAAeREAModuli(long IDPratica, const QString& camera, const QString& rea);
+    void ControllaCampiObbligatoriIntestazione(const QString& modello, bool& completo);
+    void RicreaListeRiquadri(bool tutti);
+    void ImpostaTipoFileDati();
+    void AggiornaLogPratica(const QString& versione);
+    void txt_Change(int Index);
+    void txtFormaG_Change();
+    void txtFormaG_LostFocus();
+    void TxtCaricaRiquadri_Change();
+    void cmbqualita_Click();
+
+    // ---- the output state
+    bool EsisteCartellaScarico(const QString& prefisso, QString& estensione);
+    void CancellaScarico(bool chiedi, bool rinomina);
+    void AssegnaNuovoCodice();
+    void AggiornaFileRiepilogo(const QString& codice);
+    void cmdCancellaScarico_Click();
+    void cmdNuovoScarico_Click();
+    void cmdControlla_Click();
+
+    // ---- the tree of forms and the panel list
+    void LeggiTitoloModulo(dao::Recordset& riga, QString& titolo, QString& modello);
+    void tvModuli_NodeClick(ui::Node* nodo);
+    void tvModuli_DblClick();
+    void TvRiquadri_DblClick();
+    void TvRiquadri_NodeCheck(ui::Node* nodo);
+    void CaricaAlberoRiquadri(long IDModulo, const QString& CodiceModulo);
+    void LabSelectAll_Click();
+    void LabDeselectAll_Click();
+    void cmdCancellaRiquadro_Click();
+    void ApriFinestraModulo(const QString& tipoNodo, const QString& modello, int tipoModulo, const QString& idModulo);
+    void ConvertiINTS(long idINTS);
+
+    // ---- adding and removing forms, menus, output
+    void mnu_aggungiModulo_Click();
+    void mnu_eliminaModulo_Click();
+    void EliminaNodoModulo(const QString& chiave);
+    void mnuValidazione_Click();
+    void mnuScarichi_Click();
+    void mnuInfo_Click();
+    void mnuGuidaCompilazione_Click();
+    void mnuManuale_Click();
+    void mnuVisura_Click();
+    void mnuModIVA_Click();
+    bool ScriviVisuraQuadri(const QString& cartellaVisura);
+    QString IntestazioneVisura(int riga, const QString& codice, const QString& denominazione, const QString& nrREA,
+                               const QString& protocollo, const QString& codiceFiscale) const;
+    void cmdScaricoPratica_Click();
+    void VerificaCompatibilita65(bool interattivo, bool& risultato);
+    void ValidaPerScarico(const PraticaPtr& pratica, bool& risultato);
+    void cmdChiudi_Click();
+    void CmdDimensiona_Click(int Index);
+    void ComLegenda_Click();
+    void imgAvviso_Click();
+
+    // Whether the filing's producer (imported filings) is set.
+    void EsisteProduttore(long idPratica, bool& risultato);
+    void AbilitaControlli(bool abilita);
+    void SegnalaFormaGiuridicaS2();
+
+    // ---- state
+    PraticaPtr praticaInUso;
+    QString codicePratica;
+    QString local_pathPratica;
+    QString radiceScarico;
+    bool letturaDati() const;
+    void setLetturaDati(bool on);
+    bool caricamentoIntestazione = false;  // the header is being filled at opening
+    bool nodoFiglio = false;               // the node chosen is not the base form's
+    bool registraVersione = false;         // the filing was worked on since the last reload
+    long idModuloSelezionato = 0;
+    QString codiceModuloSelezionato;
+    QString tipoNodoSelezionato;
+    QString tipoModuloSelezionato;
+    QString modelloSelezionato;
+    QString testoNodoSelezionato;
+    QString chiaveNodoSelezionato;
+    bool attesaTastoP = false;
+    bool tastoPPremuto = false;
+    bool chiusuraInCorso = false;
+    QStringList logApertura;
+    bool impresaNonInAnagrafica = false;
+    long idImpresaAnagrafica = 0;
+    int indiceAltro = -1;
+    static const QString kQueryFormeGiuridiche;
+    // The validation gate's wait for "P", in milliseconds (0: no wait), and a
+    // replacement of the wait for tests (it may set tastoPPremuto).
+    static int durataAttesaTastoP;
+    static std::function<void(frm_4_GruppoModelliPratiche&)> attesaTastoPerProve;
+
+    // ---- controls
+    ui::Frame* Fra;
+    ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
+    ui::ComboBox* cmbImprese;
+    ui::Label* lbl3;
+    ui::TextBox* txtFormaG;
+    ui::ComboBox* CmbFormaG;
+    ui::ControlArray<ui::DBCombo> cmb{QStringLiteral("cmb")};
+    ui::ComboBox* CmbAnagrafica;
+    ui::ComboBox* cmbqualita;
+    ui::TextBox* txtQualitaAltro;
+    ui::ComboBox* cmbRIAA;
+    ui::Frame* fraFirma;
+    ui::OptionButton* optSIFirma;
+    ui::OptionButton* optNOFirma;
+    ui::CheckBox* ChkTANessunIscr;
+    ui::ControlArray<ui::CommandButton> Cmd{QStringLiteral("Cmd")};
+    ui::Label* lblNOCF;
+    ui::Image* imgNOCF;
+    ui::Image* imgAvviso;
+    ui::Label* LblAvviso;
+    ui::TextBox* txtInfo;
+    ui::Frame* frModelli;
+    ui::TreeView* tvModuli;
+    ui::TreeView* TvRiquadri;
+    ui::Label* LabSelectAll;
+    ui::Label* LabDeselectAll;
+    ui::ControlArray<ui::CommandButton> CmdDimensiona{QStringLiteral("CmdDimensiona")};
+    ui::CommandButton* cmdCancellaRiquadro;
+    ui::CommandButton* ComLegenda;
+    ui::Frame* Frm;
+    ui::CommandButton* cmdControlla;
+    ui::CommandButton* cmdNuovoScarico;
+    ui::CommandButton* cmdScaricoPratica;
+    ui::CommandButton* cmdCancellaScarico;
+    ui::TextBox* txtValidazioneInCorso;
+    ui::Label* lblInfo;
+    ui::CommandButton* cmdChiudi;
+    ui::TextBox* TxtCaricaRiquadri;
+    ui::ImageList* ImgList;
+    ui::ImageList* ImageList;
+    ui::ImageList* ImgRiquadri;
+    ui::Menu* mnu_aggungiModulo;
+    ui::Menu* mnu_eliminaModulo;
+    ui::Menu* mnuValidazione;
+    ui::Menu* StpVisure;
+    ui::Menu* mnuVisura;
+    ui::Menu* mnuModIVA;
+    ui::Menu* mnuScarichi;
+    ui::Menu* mnuHelp;
+    ui::Menu* mnuInfo;
+    ui::Menu* mnuGuidaCompilazione;
+    ui::Menu* mnuManuale;
+
+private:
+    void costruisci();
+    void costruisciIntestazione(QWidget* area);
+    void costruisciModelli(QWidget* area);
+    void costruisciScarico(QWidget* area);
+    void costruisciMenu();
+    void collegaEventiIntestazione();
+    void Form_Load();
+    void Form_KeyPress(int& KeyAscii);
+    void Form_QueryUnload(bool& cancel, int unloadMode);
+    void Form_Unload(bool& cancel);
+    void scriviLog();
+    void aggiornaIndice();
+    // The trees after a change of the chosen form's panels.
+    void ricaricaRiquadriSelezionati();
+    // The tree after a removal: nothing chosen, panel list empty.
+    void azzeraSelezione();
+    bool anteprimaConsentita(bool iva, const QString& titoloRifiuto, const QString& testoRifiuto);
+    bool preparaDatiAnteprima();
+    void apriDaAlbero(bool dalPannello);
+    void leggiSelezioneNodo(ui::Node* nodo, long& idModulo, QString& codice, int& tipo);
+
+    com::ObjectPtr componenteRete_;
+    QEventLoop* cicloAttesa_ = nullptr;
+};
+
+// The loaded workbench, or nullptr.
+frm_4_GruppoModelliPratiche* bancoDiLavoroAperto();

@@ -1,0 +1,275 @@
+// The S1 window's load steps of its own, the save's checks, and the
+// alignment of the filing's INT S form with the kind of capital.
+
+#include "desktop/common/Globali.h"
+#include "desktop/common/Stringa.h"
+#include "desktop/common/commonCodiceFiscale.h"
+#include "desktop/common/commonCombo.h"
+#include "desktop/common/commonControlloInput.h"
+#include "desktop/common/commonNormalizzazione.h"
+#include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/funzioniGUI.h"
+#include "platform/vb/Funzioni.h"
+
+namespace {
+
+// Runs one step of the load, its errors ignored.
+template <class F>
+void s1Ignora(F passo) {
+    try {
+        passo();
+    } catch (const vb::Errore&) {
+    } catch (const std::exception&) {
+    }
+}
+
+void s1Scheda(ui::SSTab& schede, int scheda) {
+    try {
+        schede.setTab(scheda);
+    } catch (const vb::Errore&) {
+        // The tab is hidden: its panels are none to compile.
+    }
+}
+
+void s1Avviso(const QString& testo, const QString& titolo) {
+    const int puntatore = ui::screenMousePointer();
+    ui::setScreenMousePointer(ui::vbDefault);
+    ui::msgBox(testo, ui::vbExclamation, titolo);
+    ui::setScreenMousePointer(puntatore);
+}
+
+// The 13 party columns of a holder of a package and of a party of a transfer.
+const char* const kColonneSoggettoS1 =
+    "rappresentante = '', provincia = '', valenza_domicilio = '', stato = '', pressoSede = '', cap = '', comune = '', "
+    "frazione = '', via = '', nr_civico = '', presso_altre_indic = '', nome_email_certificata = '', "
+    "dominio_email_certificata = ''";
+
+// The key of the filing's INT S form, 0 when it has none.
+long s1ChiaveINTS() {
+    auto rs = globali().dbZelvo->openRecordset(
+        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND CodiceModulo = 'S'"),
+        dao::Params{vb::Variant(globali().idPraticaCorrente)}, dao::dbOpenSnapshot);
+    return rs->eof() ? 0 : rs->value(QStringLiteral("IDModulo")).toLong();
+}
+
+}  // namespace
+
+// ---- Load ---------------------------------------------------------------------------
+
+void frm_11_ModuloS1::RiempiCombo() {
+    dao::Database& db = *globali().dbZelvo;
+    const QString formeGiuridiche = QStringLiteral(
+        "SELECT CODICE, DESCRIZIONE FROM TABELLA_FGS UNION SELECT CODICE, DESCRIZIONE FROM TABELLA_FGO ORDER BY "
+        "DESCRIZIONE");
+    s1Ignora([&] {
+        ui::DataRows righe;
+        righe.fields = {QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE")};
+        for (auto rs = db.openRecordset(formeGiuridiche, dao::dbOpenSnapshot); !rs->eof(); rs->moveNext())
+            righe.rows.append({rs->value(QStringLiteral("CODICE")), rs->value(QStringLiteral("DESCRIZIONE"))});
+        cmb(1).setRows(righe);
+    });
+    s1Ignora([&] {
+        commonCombo::CaricaCombo(*CmbFormaGiur, formeGiuridiche, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"),
+                                 QString(), false, true);
+    });
+    s1Ignora([&] { riempiRegistriEUID(QString(), QString(), true); });
+    s1Ignora([&] { INPSDM::CaricaSediINPS(sediINPS, db); });
+}
+
+void frm_11_ModuloS1::DopoLettura() {
+    // The choices of the duration follow the stored fields.
+    if (!txt(3).text().isEmpty() || !Dtp(15).text().isEmpty() || Chc(2).value() == ui::vbChecked || Opt(9).value() ||
+        Opt(2).value())
+        Opt(8).setValue(true);
+    else if (Dtp(15).text().isEmpty())
+        Opt(8).setValue(false);
+    if (!txt(3).text().isEmpty()) Opt(9).setValue(true);
+    // The marks of the code boxes and of the holders go onto what shows them.
+    cmbStato(0).setBackColor(txtStato(0).backColor());
+    CmbPrv(0).setBackColor(txtPrv(0).backColor());
+    AllineaEvidenziazioneOpzioni();
+}
+
+void frm_11_ModuloS1::DopoCaricamento() {
+    Globali& g = globali();
+    chkTipoSelezione_Click();
+    // The currency can be chosen while "Altra" is.
+    funzioniGUI::AbilitaDisabilitaControlloGUI(*txtValuta, Opt(20).value());
+    funzioniGUI::AbilitaDisabilitaControlloGUI(*CmbValuta, Opt(20).value());
+    formaGiuridicaIniziale = TxtFormaGiur->text();
+    if (!pulsantiImpreseCollegati_) {
+        pulsantiImpreseCollegati_ = true;
+        // Panel 16 offers the registry's companies for a new or chosen row.
+        auto elencoImprese = [this] { CaricaComboImprese(cmbImprese(0), 0, QString()); };
+        auto dopo = [](std::function<void()>& slot, std::function<void()> f) {
+            std::function<void()> prima = slot;
+            slot = [prima, f] {
+                if (prima) prima();
+                f();
+            };
+        };
+        dopo(Cmd(16).onClick, elencoImprese);
+        dopo(Grid(2).onSelChange, elencoImprese);
+        for (int gr : {0, 4, 8})
+            dopo(Grid(gr).onSelChange, [this] {
+                if (ChkValidazione->value() == ui::vbChecked) AllineaEvidenziazioneOpzioni();
+            });
+    }
+    if (!g.praticaNonModificabile && txt(2).text().isEmpty()) CaricaImpresaDellaPratica();
+    cmdNormalizza(0).setVisible(g.normalizzatorePresente);
+    const bool roma = LeggiProvinciaSede() == QLatin1String("RM");
+    funzioniGUI::AbilitaDisabilitaControlloGUI(*TxtSedeINPS, roma);
+    funzioniGUI::AbilitaDisabilitaControlloGUI(*CmbSedeINPS, roma);
+    funzioniGUI::AbilitaDisabilitaControlloGUI(*TxtScrittureContab, true);
+}
+
+void frm_11_ModuloS1::SolaLettura() { cmdModificaimpresa->setVisible(false); }
+
+QString frm_11_ModuloS1::LeggiProvinciaSede() {
+    auto rs = globali().dbZelvo->openRecordset(
+        QStringLiteral("SELECT codiceProvincia FROM MODULO_S1 WHERE IDMODULO_S1 = ?"),
+        dao::Params{vb::Variant(idModulo)}, dao::dbOpenSnapshot);
+    return rs->eof() ? QString() : Stringa::TrimMaiuscolo(rs->value(QStringLiteral("codiceProvincia")));
+}
+
+// ---- Save ---------------------------------------------------------------------------
+
+void frm_11_ModuloS1::confermaGriglia(int griglia) {
+    PannelloGriglia& p = griglie.at(static_cast<size_t>(griglia));
+    if (p.pulsanti.Salva && p.pulsanti.Salva->enabled()) SalvaRiga(griglia);
+}
+
+// The checks before anything of the row is written, in order; the grid rows
+// still open are confirmed on the way (B, then 16 after its tax code, then
+// the others). Each refusal brings its tab to the front.
+bool frm_11_ModuloS1::ControlliSalvataggio() {
+    using namespace commonControlloInput;
+    for (int i : {5, 30, 46, 47, 55, 73, 74, 75, 41, 50}) {
+        if (txt(i).text().isEmpty()) continue;
+        QString messaggio;
+        txt(i).setText(trasformaTesto(txt(i).text(), messaggio, false));
+    }
+    const int sede = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), 5);
+    if (sede >= 0 && riquadriModulo()[static_cast<size_t>(sede)].daCompilare)
+        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(0), txtPrv(0), txt(42), txt(6), txt(8), txt(9),
+                                                                txt(7), txt(35));
+    if (!txt(0).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(0).text())) {
+        s1Avviso(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
+        s1Scheda(*SSTab1, 1);
+        return false;
+    }
+    if (!VerificaComune(&txtStato(0), txtPrv(0), txt(42), SSTab1->tabCaption(2))) {
+        s1Avviso(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+                 QStringLiteral("Riq. 5 / SEDE LEGALE"));
+        s1Scheda(*SSTab1, 2);
+        return false;
+    }
+    confermaGriglia(0);
+    if (Cmd(6).enabled()) {
+        if (!txt(44).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(44).text())) {
+            s1Avviso(QStringLiteral("Codice fiscale errato."),
+                     QStringLiteral("Riq. 16 / IMPRESA A CUI LA SOCIETÀ SUCCEDE"));
+            s1Scheda(*SSTab1, 6);
+            try {
+                txt(44).takeFocus();
+            } catch (const vb::Errore&) {
+            }
+            return false;
+        }
+        confermaGriglia(2);
+    }
+    for (int g : {1, 3, 4, 5, 6, 7, 8, 9}) confermaGriglia(g);
+    if (!txt(1).text().isEmpty() && !commonCodiceFiscale::verificaPartitaIva(txt(1).text())) {
+        s1Scheda(*SSTab1, 1);
+        s1Avviso(QStringLiteral("Partita IVA non corretta!"), QStringLiteral("Riq. 2 / Partita IVA"));
+        return false;
+    }
+    return true;
+}
+
+// The INT S clean-up for a changed kind of capital goes with the save that
+// follows the change, and only with that one.
+void frm_11_ModuloS1::ScrittureCollegate() {
+    allineamentoInCorso_ = tipoAllineamentoINTS;
+    if (!allineamentoInCorso_.isEmpty()) RipulisciIntercalareS(allineamentoInCorso_);
+}
+
+void frm_11_ModuloS1::ScrittureCollegateConfermate() {
+    if (!allineamentoInCorso_.isEmpty() && allineamentoInCorso_ == tipoAllineamentoINTS) tipoAllineamentoINTS.clear();
+    allineamentoInCorso_.clear();
+}
+
+// ---- INT S alignment ------------------------------------------------------------------
+
+void frm_11_ModuloS1::ConvertiQuoteAzioniIntercalareS(const QString& tipo) {
+    dao::Database& db = *globali().dbZelvo;
+    const long chiave = s1ChiaveINTS();
+    if (chiave == 0) return;
+    vb::Variant quoteAzioni;
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS WHERE IDINTS = ?"),
+                                   dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+        if (rs->eof()) return;
+        quoteAzioni = rs->value(QStringLiteral("QuoteAzioni"));
+    }
+    const QString attuale = quoteAzioni.isNull() ? QString() : vb::uCase(quoteAzioni.toText());
+    const bool nullo = quoteAzioni.isNull();
+    QStringList istruzioni;
+    if ((attuale == QLatin1String("A") || nullo) && tipo == QLatin1String("Q")) {
+        istruzioni << QStringLiteral("UPDATE MODULO_INTS SET QuoteAzioni = 'Q', nrAzioni = '' WHERE IDINTS = ?")
+                   << QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET numeroAzioni = '', CodiceTipoAzioni = 'QU' "
+                                     "WHERE IDModulo_INTS = ?")
+                   << QStringLiteral("UPDATE G_TRASFERIMENTI SET nrAzioni = '' WHERE IDModulo_INTS = ?");
+    } else if ((attuale == QLatin1String("Q") || nullo) && tipo == QLatin1String("A")) {
+        istruzioni << QStringLiteral("UPDATE MODULO_INTS SET QuoteAzioni = 'A', nrAzioni = '' WHERE IDINTS = ?")
+                   << QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET numeroAzioni = '' WHERE IDModulo_INTS = ?")
+                   << QStringLiteral("UPDATE G_TRASFERIMENTI SET nrAzioni = '' WHERE IDModulo_INTS = ?");
+    } else {
+        return;
+    }
+    // The form, its packages and its transfers change together.
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    try {
+        for (const QString& sql : istruzioni) db.execute(sql, dao::Params{vb::Variant(chiave)}, dao::dbFailOnError);
+        ws->commitTrans();
+    } catch (...) {
+        try {
+            ws->rollback();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+// Runs inside the save's transaction.
+void frm_11_ModuloS1::RipulisciIntercalareS(const QString& tipo) {
+    dao::Database& db = *globali().dbZelvo;
+    const long chiave = s1ChiaveINTS();
+    if (chiave == 0) return;
+    const dao::Params p{vb::Variant(chiave)};
+    const QString soggetti = QString::fromLatin1(kColonneSoggettoS1);
+    if (tipo == QLatin1String("A")) {
+        db.execute(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET CodiceTipoAzioni = '', versato = '', "
+                                  "versatoDecimali = '', vincoli = '' WHERE IDModulo_INTS = ?"),
+                   p, dao::dbFailOnError);
+        db.execute(QStringLiteral("UPDATE MODULO_INTS_SOCI SET ") + soggetti +
+                       QStringLiteral(" WHERE idPacchetto IN (SELECT idPacchetto FROM MODULO_INTS_AZIONIQUOTE WHERE "
+                                      "IDModulo_INTS = ?)"),
+                   p, dao::dbFailOnError);
+        db.execute(QStringLiteral("UPDATE G_TRASFERIMENTI SET versato = '', versatoDecimali = '', vincoli = '' WHERE "
+                                  "IDModulo_INTS = ?"),
+                   p, dao::dbFailOnError);
+        db.execute(QStringLiteral("UPDATE G_PERSONExTRASFERIMENTO SET ") + soggetti +
+                       QStringLiteral(" WHERE idTrasferimento IN (SELECT idTrasferimento FROM G_TRASFERIMENTI WHERE "
+                                      "IDModulo_INTS = ?)"),
+                   p, dao::dbFailOnError);
+    } else if (tipo == QLatin1String("Q")) {
+        db.execute(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET numeroAzioni = '', CodiceTipoAzioni = 'QU', "
+                                  "altroTipoAzione = '' WHERE IDModulo_INTS = ?"),
+                   p, dao::dbFailOnError);
+        db.execute(QStringLiteral("UPDATE G_TRASFERIMENTI SET nrAzioni = '' WHERE IDModulo_INTS = ?"), p,
+                   dao::dbFailOnError);
+    }
+}

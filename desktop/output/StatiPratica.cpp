@@ -1,0 +1,62 @@
+#include "desktop/output/StatiPratica.h"
+
+#include "desktop/common/Globali.h"
+#include "platform/win/File.h"
+
+namespace StatiPratica {
+
+namespace {
+
+bool contieneFileCon(const QString& cartella, const char* estensione) {
+    return !win::dir(cartella + QStringLiteral("\\*") + QLatin1String(estensione)).isEmpty();
+}
+
+}  // namespace
+
+int EsisteFileFirma(const QString& cartella, const QString& codice) {
+    return win::fileExists(cartella + QLatin1Char('\\') + codice + QStringLiteral(".sig")) ? 2 : 1;
+}
+
+void AggiornaStatiPratiche(bool tutte, long idPratica) {
+    Globali& g = globali();
+    if (!g.dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+    dao::Params parametri{vb::Variant(70)};
+    QString sql = QStringLiteral("SELECT * FROM PRATICHE WHERE STATO >= ?");
+    if (!tutte) {
+        sql += QStringLiteral(" AND IDPratica = ?");
+        parametri << vb::Variant(idPratica);
+    }
+    sql += QStringLiteral(" ORDER BY IDPratica");
+    auto rs = g.dbZelvo->openRecordset(sql, parametri, dao::dbOpenDynaset);
+    const QString radice = g.cfgDrive + QStringLiteral(":\\SPEDIX\\DATI\\");
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString codice = rs->value(QStringLiteral("CodiceZelvo")).toText();
+        if (codice.isEmpty()) continue;
+        const QString base = radice + codice;
+        const QStringList voci = win::dir(base + QStringLiteral(".*"), win::DirEntries::all);
+        if (voci.isEmpty()) continue;
+        const QString& voce = voci.first();
+        const int punto = voce.indexOf(QLatin1Char('.'));
+        const QString finale = punto < 0 ? QString() : voce.mid(punto).toUpper();
+        const int stato = rs->value(QStringLiteral("Stato")).toInteger();
+        int nuovo = stato;
+        if (finale == QLatin1String(".BAK")) {
+            nuovo = EsisteFileFirma(base + QStringLiteral(".BAK"), codice) == 2 ? 140 : 135;
+        } else if (finale == QLatin1String(".U3A")) {
+            const QString cartella = base + QStringLiteral(".U3A");
+            if (!win::fileExists(cartella + QLatin1Char('\\') + codice + QStringLiteral(".U3T"))) {
+                if (win::fileExists(cartella + QLatin1Char('\\') + codice + QStringLiteral(".PRK")) && stato != 130)
+                    nuovo = 130;
+            } else if (stato == 130 && (contieneFileCon(cartella, ".TSD") || contieneFileCon(cartella, ".P7M"))) {
+                nuovo = contieneFileCon(cartella, ".SIG") ? 100 : 70;
+            }
+        }
+        if (nuovo != stato) {
+            rs->edit();
+            rs->setValue(QStringLiteral("Stato"), vb::Variant::integer(nuovo));
+            rs->update();
+        }
+    }
+}
+
+}  // namespace StatiPratica

@@ -1,0 +1,35 @@
+#include "desktop/shell/CollegamentoPratiche.h"
+
+#include "desktop/filing/PuntiDiIngressoPratica.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/shell/LogErrori.h"
+#include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+#include "desktop/shell/frm_1_Indice.h"
+
+namespace CollegamentoPratiche {
+
+void installa() {
+    puntiDiIngresso().apriGruppoModelliPratiche = [](const com::ObjectPtr& pratica) {
+        frm_4_GruppoModelliPratiche::apri(pratica);
+    };
+    // A form window has closed: the workbench reloads its panel list and tree.
+    puntiDiIngressoModuli().aggiornaGruppoModelliPratiche = [] {
+        if (frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto()) banco->TxtCaricaRiquadri->setText(QStringLiteral("Y"));
+    };
+    PuntiDiIngressoPratica& p = puntiDiIngressoPratica();
+    p.scriviLogErrori = [](const QStringList& righe, const QString& nome) { LogErrori::ScriviLogErrori(righe, nome); };
+    p.aggiornaIndice = [] {
+        if (!mdiFrmCaricata()) return;
+        if (frm_1_Indice* indice = mdiFrm().indiceAperto()) {
+            indice->Ricerca();
+            indice->Salta_a_Riga(1);
+        }
+    };
+    p.mostraMessaggio = [](const QString& id) {
+        if (puntiDiIngresso().mostraMessaggioMemorizzato) puntiDiIngresso().mostraMessaggioMemorizzato(id);
+    };
+}
+
+}  // namespace CollegamentoPratiche

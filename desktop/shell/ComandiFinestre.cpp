@@ -1,0 +1,59 @@
+#include "desktop/shell/ComandiFinestre.h"
+
+#include "desktop/common/Globali.h"
+#include "desktop/shell/ControlloVersione.h"
+#include "desktop/shell/Edizione.h"
+#include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/Visualizzatori.h"
+#include "desktop/shell/frm_101_InfoWEB.h"
+#include "desktop/shell/frm_5_Configurazione.h"
+
+namespace ComandiFinestre {
+
+namespace {
+bool edizionePirelComandi() { return globali().nomeApplicazione == Edizione::kPirel; }
+}  // namespace
+
+void collega(MDIFrm& principale) {
+    principale.voce(QStringLiteral("mnuConfigurazione")).onClick = [] { mnuConfigurazione_Click(); };
+    principale.voce(QStringLiteral("mnuControlloVersione")).onClick = [] { mnuControlloVersione_Click(); };
+    principale.voce(QStringLiteral("mnuInfo")).onClick = [] { mnuInfo_Click(); };
+    principale.voce(QStringLiteral("mnuNovita")).onClick = [] { mnuNovita_Click(); };
+    principale.voce(QStringLiteral("mnuGuidaCompilazione")).onClick = [&principale] { mnuGuidaCompilazione_Click(principale); };
+    principale.voce(QStringLiteral("mnuManualeUtente")).onClick = [] { mnuManualeUtente_Click(); };
+    principale.voce(QStringLiteral("mnuValidazioneContestuale")).onClick = [] { mnuValidazioneContestuale_Click(); };
+}
+
+void mnuConfigurazione_Click() { frm_5_Configurazione::istanza().show(ui::vbModeless); }
+
+void mnuControlloVersione_Click() { ControlloVersione::ControllaVersioneWeb(true); }
+
+void mnuInfo_Click() {
+    frm_101_InfoWEB informazioni;
+    informazioni.show(ui::vbModal);
+}
+
+void mnuNovita_Click() { frm_202_Aiuto::istanza().OpenForm(QStringLiteral("novita.pdf"), true, false); }
+
+void mnuGuidaCompilazione_Click(MDIFrm& principale) {
+    QString documento;
+    if (principale.activeForm())
+        documento = QStringLiteral("CODICI_TABELLE_VARIATI-27042021.pdf");
+    else if (edizionePirelComandi())
+        documento = QStringLiteral("GuidaPirelZodu.pdf");
+    else
+        documento = QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf");
+    frm_202_Aiuto::istanza().OpenForm(documento, false, false);
+}
+
+void mnuManualeUtente_Click() {
+    frm_202_Aiuto::istanza().OpenForm(edizionePirelComandi() ? QStringLiteral("manualePirelZodu.pdf") : QStringLiteral("manuale.pdf"),
+                                      false, false);
+}
+
+void mnuValidazioneContestuale_Click() {
+    const Globali& g = globali();
+    if (g.idPraticaCorrente >= 1 && g.idModuloCorrente >= 1) frm_202_Aiuto::istanza().OpenForm(QString(), false, false);
+}
+
+}  // namespace ComandiFinestre

@@ -1,0 +1,75 @@
+#include "desktop/shell/InfoLocale.h"
+
+#include "platform/win/Sistema.h"
+
+#include <QLocale>
+
+#include <optional>
+
+namespace InfoLocale {
+
+namespace {
+
+long& localeSistema() {
+    static long l = 0;
+    return l;
+}
+
+// The locales known by their whole identifier; others by their language alone.
+struct LocaleNoto {
+    long lcid;
+    QLocale::Language lingua;
+    QLocale::Territory paese;
+};
+const LocaleNoto kLocaliNoti[] = {
+    {0x0810, QLocale::Italian, QLocale::Switzerland}, {0x0409, QLocale::English, QLocale::UnitedStates},
+    {0x0809, QLocale::English, QLocale::UnitedKingdom}, {0x0407, QLocale::German, QLocale::Germany},
+    {0x0807, QLocale::German, QLocale::Switzerland},   {0x040C, QLocale::French, QLocale::France},
+    {0x080C, QLocale::French, QLocale::Belgium},       {0x0C0A, QLocale::Spanish, QLocale::Spain},
+    {0x0816, QLocale::Portuguese, QLocale::Portugal},  {0x0413, QLocale::Dutch, QLocale::Netherlands},
+};
+const std::pair<long, QLocale::Language> kLingue[] = {
+    {0x05, QLocale::Czech},  {0x07, QLocale::German},  {0x09, QLocale::English},    {0x0A, QLocale::Spanish},
+    {0x0C, QLocale::French}, {0x10, QLocale::Italian}, {0x13, QLocale::Dutch},      {0x15, QLocale::Polish},
+    {0x16, QLocale::Portuguese}, {0x18, QLocale::Romanian}, {0x1D, QLocale::Swedish}, {0x24, QLocale::Slovenian},
+};
+
+std::optional<QLocale> localeQt(long lcid) {
+    for (const LocaleNoto& n : kLocaliNoti)
+        if (n.lcid == lcid) return QLocale(n.lingua, n.paese);
+    for (const auto& [id, lingua] : kLingue)
+        if (id == (lcid & 0x3FF)) return QLocale(lingua);
+    return std::nullopt;
+}
+
+// The first character of a format that is not a letter of its fields.
+QString separatoreDi(const QString& formato) {
+    for (QChar c : formato)
+        if (!c.isLetter()) return QString(c);
+    return QString();
+}
+
+}  // namespace
+
+long LocaleDiSistema() { return localeSistema() ? localeSistema() : kLocaleItaliano; }
+
+void impostaLocaleDiSistema(long locale) { localeSistema() = locale; }
+
+QString LeggiInfoLocale(long locale, long voce) {
+    if (voce != 14 && voce != 15 && voce != 29 && voce != 30 && voce != 31) return QString();
+    // The program's own settings: the Italian ones of its conversions.
+    if (locale == kLocaleItaliano) return win::localeInfo(static_cast<win::LocaleItem>(voce));
+    const std::optional<QLocale> l = localeQt(locale);
+    if (!l) return QString();
+    switch (voce) {
+    case 14: return l->decimalPoint();
+    case 15: return l->groupSeparator();
+    case 29: return separatoreDi(l->dateFormat(QLocale::ShortFormat));
+    case 30: return separatoreDi(l->timeFormat(QLocale::ShortFormat));
+    default: return l->dateFormat(QLocale::ShortFormat);
+    }
+}
+
+QString LeggiSeparatoreMigliaia() { return LeggiInfoLocale(LocaleDiSistema(), kVoceSeparatoreMigliaia); }
+
+}  // namespace InfoLocale

@@ -1,0 +1,331 @@
+// The small windows of the frame: the information window, the stored
+// messages, the option request, the zoom and the locale reader with the main
+// window's regional check.
+
+#include "desktop/common/Globali.h"
+#include "desktop/shell/Edizione.h"
+#include "desktop/shell/Frm_208_Messaggi.h"
+#include "desktop/shell/Icone.h"
+#include "desktop/shell/Visualizzatori.h"
+#include "desktop/shell/frm_5_Configurazione.h"
+#include "desktop/shell/InfoLocale.h"
+#include "desktop/shell/frm_101_InfoWEB.h"
+#include "desktop/shell/frm_150_Richiesta.h"
+#include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
+#include "desktop/shell/tests/ProgrammaDiProva.h"
+#include "platform/win/Processi.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+// ---- Information window ----------------------------------------------------------------------
+
+class Informazioni : public prova::FinestraPrincipaleDiProva {
+protected:
+    // Shows the window as the menu does and reads it while it is open.
+    void apri(const std::function<void(frm_101_InfoWEB&)>& leggi) {
+        frm_101_InfoWEB w;
+        dialogs->driveModal("frm_101_InfoWEB", [&](ui::Form& f) {
+            leggi(static_cast<frm_101_InfoWEB&>(f));
+            static_cast<frm_101_InfoWEB&>(f).cmdChiudi->click();
+        });
+        w.show(ui::vbModal);
+        EXPECT_FALSE(w.loaded());
+    }
+};
+
+TEST_F(Informazioni, AnUnsplitDatabaseShowsItsVersionsAndTheArchivesAsDashes) {
+    globali().normalizzatorePresente = false;
+    apri([&](frm_101_InfoWEB& w) {
+        EXPECT_EQ(w.lblVersione->caption(), "Zelvo Zodu");
+        EXPECT_EQ(w.lInfoVersioneSW->caption(), "versione software: 06.95.09");
+        EXPECT_EQ(w.lInfoVersioneDB->caption(), "versione base dati: 696");
+        EXPECT_EQ(w.lblSpecZelvo->caption(), "specifiche Zelvo 650");
+        EXPECT_EQ(w.lblVerDBAnagrafiche->caption(), "--");
+        EXPECT_EQ(w.lblVerDBLKP->caption(), "--");
+        EXPECT_EQ(w.lblPluginNormVer->caption(), "--");
+        // The path in this system's form.
+        EXPECT_EQ(w.LblPathDatabase->caption(), "Path zelvo.mdb: " + p.percorso("db/zelvo.mdb"));
+        EXPECT_FALSE(w.LblPathDatabase->caption().contains('\\'));
+        EXPECT_FALSE(w.LNovita->visible());
+        w.cmdNovita->click();
+        EXPECT_TRUE(w.LNovita->visible());
+        EXPECT_EQ(w.cmdNovita->caption(), "Versione");
+        w.cmdNovita->click();
+        EXPECT_FALSE(w.LNovita->visible());
+        EXPECT_EQ(w.cmdNovita->caption(), "&Novità");
+    });
+}
+
+class InformazioniArchivi : public Informazioni {
+protected:
+    QString datiDiProva() override {
+        return "CREATE TABLE versioneAnagrafiche (ID LONG, note TEXT(20));"
+               "INSERT INTO versioneAnagrafiche (ID) VALUES (2);"
+               "INSERT INTO versioneAnagrafiche (ID) VALUES (3);"
+               "CREATE TABLE versioneLKP (ID LONG);";
+    }
+};
+
+TEST_F(InformazioniArchivi, SplitArchivesShowTheirNewestVersionAndMissingTablesTheirFallbacks) {
+    globali().dbZelvo->execute("DELETE FROM versione");
+    globali().dbZelvo->execute("DROP TABLE versioneSPECIFICHE");
+    apri([&](frm_101_InfoWEB& w) {
+        EXPECT_EQ(w.lblVerDBAnagrafiche->caption(), "archivio anagrafiche ver. 3");
+        EXPECT_EQ(w.lblVerDBLKP->caption(), "") << "an empty table leaves its line empty";
+        EXPECT_FALSE(w.lInfoVersioneDB->visible()) << "an empty version table hides its line";
+        EXPECT_EQ(w.lblSpecZelvo->caption(), "specifiche Zelvo 5.8");
+        EXPECT_TRUE(w.lblPluginNormVer->caption().startsWith("Plugin Vavavuzidadevev ver. "));
+    });
+}
+
+// ---- Stored messages -------------------------------------------------------------------------
+
+class Messaggi : public prova::FinestraPrincipaleDiProva {
+protected:
+    QString datiDiProva() override {
+        return "INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo, NomeCollegamento, IndirizzoHTTP) VALUES "
+               "('10', 'MSG', 'Titolo', 'Prima riga\r\nSeconda riga\r\nTerza riga', 'Sito', 'https://www.esempio.example/');"
+               "INSERT INTO MsgErrore (IDMSG, Corpo) VALUES ('11', NULL);"
+               "INSERT INTO MsgErrore (IDMSG, Corpo) VALUES ('l''altro', 'Con apostrofo');";
+    }
+};
+
+TEST_F(Messaggi, TheRecordHoldsTheFiveColumnsAndNothingForAnUnknownIdentifier) {
+    const MessaggioMemorizzato m = LeggiMessaggio("10");
+    EXPECT_EQ(m.Title, "Titolo");
+    EXPECT_EQ(m.Type, "MSG");
+    EXPECT_EQ(m.NomeCollegamento, "Sito");
+    EXPECT_EQ(m.IndirizzoHTTP, "https://www.esempio.example/");
+    EXPECT_TRUE(LeggiMessaggio("99").Corpo.isEmpty());
+    EXPECT_TRUE(LeggiMessaggio("11").Corpo.isEmpty()) << "Null reads as empty";
+    // The identifier is a value, not SQL.
+    EXPECT_EQ(LeggiMessaggio("l'altro").Corpo, "Con apostrofo");
+}
+
+TEST_F(Messaggi, ABodyWithALinkIsShownWithTheLinkAndTheWindowGrowsWithIt) {
+    Frm_208_Messaggi w;
+    dialogs->driveModal("Frm_208_Messaggi", [&](ui::Form&) {
+        EXPECT_EQ(w.caption(), "(208) Messaggi Zelvo Zodu");
+        EXPECT_EQ(w.Label1->caption(), "Prima riga\nSeconda riga\nTerza riga");
+        EXPECT_TRUE(w.LabIndUpdate->visible());
+        EXPECT_EQ(w.LabIndUpdate->caption(), "Sito");
+        // Measures in whole pixels: within one of them.
+        EXPECT_NEAR(w.LabIndUpdate->topTwips(), w.Label1->topTwips() + w.Label1->heightTwips() + 150, 15);
+        EXPECT_NEAR(w.ComOK->topTwips(), w.LabIndUpdate->topTwips() + w.LabIndUpdate->heightTwips() + 100, 15);
+        EXPECT_GE(w.heightTwips(), w.ComOK->topTwips() + w.ComOK->heightTwips() + 450);
+        // A link that cannot be opened says so and leaves the window open.
+        win::setDocumentOpener("/nessun/programma");
+        boxes->answer(ui::vbOK, "Errore durante il tentativo di apertura del Browser predefinito di Windows.");
+        w.LabIndUpdate->onClick();
+        win::setDocumentOpener(QString());
+        EXPECT_TRUE(w.loaded());
+        EXPECT_EQ(boxes->shown().last().request.title, "Apertura Browser");
+        w.ComOK->click();
+    });
+    w.OpenForm("10");
+    EXPECT_FALSE(w.loaded());
+}
+
+TEST_F(Messaggi, AShippedMessageWithoutLinkShowsOnlyTheBodyWithTheLinkLineKept) {
+    Frm_208_Messaggi w;
+    dialogs->driveModal("Frm_208_Messaggi", [&](ui::Form&) {
+        EXPECT_TRUE(w.Label1->caption().startsWith("Il componente di normalizzazione degli indirizzi non è installato."));
+        EXPECT_FALSE(w.LabIndUpdate->visible());
+        EXPECT_NEAR(w.ComOK->topTwips(), w.LabIndUpdate->topTwips() + w.LabIndUpdate->heightTwips() + 100, 15);
+        w.ComOK->click();
+    });
+    w.OpenForm("1");
+}
+
+TEST_F(Messaggi, NoMessageOrAnEmptyBodyShowsNothing) {
+    for (const char* id : {"99", "11"}) {
+        Frm_208_Messaggi w;
+        w.OpenForm(QString::fromLatin1(id));
+        EXPECT_FALSE(w.loaded()) << id;
+    }
+    EXPECT_TRUE(dialogs->modalForms().isEmpty()) << "the window closed during its load";
+}
+
+// ---- Option request and zoom -----------------------------------------------------------------
+
+class Richiesta : public uitest::UiTest {
+protected:
+    const OpzioniRichiesta tre{{"Apertura", "1"}, {"Modifica", "2"}, {"Cessazione", "3"}, {}};
+    // Opens the dialog and lets driver act on it as the user would.
+    long chiedi(frm_150_Richiesta& w, const OpzioniRichiesta& opzioni, const std::function<void(frm_150_Richiesta&)>& driver) {
+        dialogs->driveModal("frm_150_Richiesta", [&](ui::Form&) { driver(w); });
+        return w.OpenForm(opzioni);
+    }
+};
+
+struct Risposta {
+    int scelta;   // option clicked before the button (-1: none)
+    int pulsante; // 0 "&Ok", 1 "&Annulla", -1 the window's close box
+    long attesa;
+};
+
+class RisposteRichiesta : public Richiesta, public ::testing::WithParamInterface<Risposta> {};
+
+TEST_P(RisposteRichiesta, TheAnswerIsTheCodeOfTheChosenOptionOrFiveForACancel) {
+    frm_150_Richiesta w;
+    const Risposta r = GetParam();
+    const long risposta = chiedi(w, tre, [&](frm_150_Richiesta& f) {
+        if (r.scelta >= 0) f.opt1(r.scelta).setValue(true);
+        if (r.pulsante >= 0)
+            f.cmd1(r.pulsante).click();
+        else
+            f.close();
+    });
+    EXPECT_EQ(risposta, r.attesa);
+    EXPECT_FALSE(w.loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, RisposteRichiesta,
+                         ::testing::Values(Risposta{-1, 0, 1},   // the first option is chosen when the dialog opens
+                                           Risposta{1, 0, 2}, Risposta{2, 0, 3},
+                                           Risposta{2, 1, 5},    // "&Annulla" whatever is chosen
+                                           Risposta{1, -1, 5})); // closing the window is a cancel too
+
+TEST_F(Richiesta, OnlyTheFilledRowsAreShownAndTheCodeIsTheOneWritten) {
+    frm_150_Richiesta w;
+    const long risposta = chiedi(w, {{"Unica", "7"}, {}}, [&](frm_150_Richiesta& f) {
+        EXPECT_EQ(f.caption(), "(150) Registro della Imprese");
+        EXPECT_EQ(f.Frame1->caption(), "Tipo di Domanda/Denuncia");
+        EXPECT_TRUE(f.opt1(0).visible());
+        EXPECT_EQ(f.opt1(0).caption(), "Unica");
+        EXPECT_TRUE(f.opt1(0).value());
+        EXPECT_FALSE(f.opt1(1).visible());
+        EXPECT_FALSE(f.opt1(2).visible());
+        EXPECT_EQ(f.cmd1(0).fontName(), "Tahoma");
+        EXPECT_TRUE(f.cmd1(1).fontBold());
+        f.cmd1(0).click();
+    });
+    EXPECT_EQ(risposta, 7);
+}
+
+TEST_F(Richiesta, TheZoomShowsTheTextAndHandsNothingBack) {
+    const QString testo = "Allegato: atto.pdf\r\nTipo: C01";
+    Frm_55_Zoom w;
+    dialogs->driveModal("Frm_55_Zoom", [&](ui::Form&) {
+        EXPECT_EQ(w.caption(), "(55) Zoom");
+        EXPECT_EQ(w.TextZoom->text(), testo);
+        EXPECT_EQ(w.TextZoom->fontName(), "Verdana");
+        w.TextZoom->setText("cambiato");
+        w.cmdChiudi->click();
+    });
+    w.OpenForm(testo);
+    EXPECT_EQ(testo, "Allegato: atto.pdf\r\nTipo: C01");
+    EXPECT_FALSE(w.loaded());
+}
+
+// ---- Icons ---------------------------------------------------------------------------------
+
+TEST(Icone, EachEditionHasItsIconInTheProgramFolder) {
+    prova::ProgrammaDiProva p;
+    for (const QString& edizione : {Edizione::kZelvo, Edizione::kPirel}) {
+        const QString percorso = Icone::percorsoIconaEdizione(edizione);
+        EXPECT_TRUE(percorso.endsWith(edizione == Edizione::kZelvo ? "/LIB/images/ZelvoZodu.ico" : "/LIB/images/PirelZodu.ico"))
+            << percorso.toStdString();
+        EXPECT_FALSE(QIcon(percorso).pixmap(32, 32).isNull()) << "a picture the toolkit reads";
+    }
+    // A window that names the edition's icon gets the sibling edition's under it.
+    globali().nomeApplicazione = Edizione::kPirel;
+    frm_101_InfoWEB w;
+    Icone::ImpostaIconaEdizione(w);
+    EXPECT_EQ(w.windowIcon().pixmap(32, 32).toImage(), QIcon(Icone::percorsoIconaEdizione(Edizione::kPirel)).pixmap(32, 32).toImage());
+}
+
+// ---- Locale reader ---------------------------------------------------------------------------
+
+struct Separatore {
+    long locale;
+    const char* migliaia;
+    const char* decimali;
+};
+
+class Locali : public ::testing::TestWithParam<Separatore> {};
+
+TEST_P(Locali, TheReaderGivesTheSeparatorsOfTheLocale) {
+    EXPECT_EQ(InfoLocale::LeggiInfoLocale(GetParam().locale, 15), QString::fromUtf8(GetParam().migliaia));
+    EXPECT_EQ(InfoLocale::LeggiInfoLocale(GetParam().locale, 14), QString::fromUtf8(GetParam().decimali));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separatori, Locali,
+                         ::testing::Values(Separatore{0x0410, ".", ","},   // the program's Italian settings
+                                           Separatore{0x0409, ",", "."},   // English (United States)
+                                           Separatore{0x0807, "’", "."},   // German (Switzerland)
+                                           Separatore{0x7F7F, "", ""}));   // unknown: nothing
+
+TEST(Locale, TheSystemLocaleIsTheProgramsOwnUnlessSet) {
+    EXPECT_EQ(InfoLocale::LeggiSeparatoreMigliaia(), ".");
+    EXPECT_EQ(InfoLocale::LeggiInfoLocale(0x0410, 99), "") << "an item Windows cannot supply";
+    InfoLocale::impostaLocaleDiSistema(0x0409);
+    EXPECT_EQ(InfoLocale::LeggiSeparatoreMigliaia(), ",");
+    InfoLocale::impostaLocaleDiSistema(0);
+}
+
+class SeparatoreMainWindow : public prova::FinestraPrincipaleDiProva {
+protected:
+    void TearDown() override {
+        InfoLocale::impostaLocaleDiSistema(0);
+        FinestraPrincipaleDiProva::TearDown();
+    }
+};
+
+TEST_F(SeparatoreMainWindow, ACommaWarnsOnceAndTheWindowOpens) {
+    InfoLocale::impostaLocaleDiSistema(0x0409);
+    boxes->answer(ui::vbOK, "Verificare il separatore delle migliaia.\rZelvo Zodu potrebbe non funzionare correttamente.");
+    mostra();
+    EXPECT_TRUE(w->loaded());
+    EXPECT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().first().request.title, "Errore Impostazioni Internazionali");
+}
+
+TEST_F(SeparatoreMainWindow, AFullStopSaysNothing) {
+    mostra();
+    EXPECT_TRUE(boxes->shown().isEmpty());
+}
+
+}  // namespace
+
+// ---- The main window's commands that open these windows ----------------------------------------
+
+namespace {
+
+class Comandi : public prova::FinestraPrincipaleDiProva {
+protected:
+    void TearDown() override {
+        for (ui::Form* f : std::initializer_list<ui::Form*>{frm_202_Aiuto::aperta(), frm_5_Configurazione::aperta()})
+            if (f) f->unload();
+        FinestraPrincipaleDiProva::TearDown();
+    }
+};
+
+TEST_F(Comandi, TheHelpAndToolItemsOpenTheirWindows) {
+    mostra();
+    dialogs->driveModal("frm_101_InfoWEB", [](ui::Form& f) { f.unload(); });
+    w->voce("mnuInfo").click();
+
+    w->voce("mnuConfigurazione").click();
+    ASSERT_NE(frm_5_Configurazione::aperta(), nullptr);
+    EXPECT_EQ(w->activeForm(), frm_5_Configurazione::aperta()) << "a child window of the main window";
+
+    // "Controllo contestuale" before any form has been opened does nothing.
+    w->voce("mnuValidazioneContestuale").setVisible(true);
+    w->voce("mnuValidazioneContestuale").click();
+    EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
+
+    // With a window open in the main window the guide is the changed code tables;
+    // a document missing from the help folder shows the viewer's error page.
+    w->voce("mnuGuidaCompilazione").click();
+    ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\CODICI_TABELLE_VARIATI-27042021.pdf");
+    frm_5_Configurazione::aperta()->unload();
+    w->voce("mnuGuidaCompilazione").click();
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf");
+    w->voce("mnuManualeUtente").click();
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.pdf");
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "desktop/validation/StatoPratica.h"
+
+#include "automation/model/Pratica.h"
+#include "desktop/common/Globali.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+
+namespace StatoPratica {
+
+void aggiornaStatoPratica(int stato, long idPratica, bool mostraMessaggi) {
+    const Globali& g = globali();
+    if (!g.dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+    newZelvoDll3::Pratica pratica;
+    pratica.Init(g.dbZelvo, vb::Variant(idPratica));
+    pratica.setStato(g.idPostazione, g.fileINI, stato);
+    // A run without a user gets no box: the refusal is in the object's text only.
+    if (!pratica.errore().isEmpty() && mostraMessaggi)
+        ui::msgBox(pratica.errore(), ui::vbCritical, QStringLiteral("Aggiornamento stato pratica"));
+}
+
+}  // namespace StatoPratica

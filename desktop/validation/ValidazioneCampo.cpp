@@ -1,0 +1,244 @@
+// One field rule against its data row: the control action decides whether the
+// value is in order, the character and length checks of the technical
+// specifications follow, and the finding becomes a campo element.
+
+#include "desktop/validation/Validazione.h"
+
+#include "desktop/common/Stringa.h"
+#include "desktop/common/commonCombo.h"
+#include "desktop/data/commonDB.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+#include <functional>
+
+namespace Validazione {
+
+namespace {
+
+const QString kBoolTrue = QStringLiteral("boolTrue");
+const QString kBoolFalse = QStringLiteral("boolFalse");
+
+bool campoVuoto(const QString& v) { return Stringa::StringaVuota(vb::Variant(v)); }
+// Filled: not blank and not an unticked box.
+bool campoCompilato(const QString& v) { return !campoVuoto(v) && v != kBoolFalse; }
+
+QString coordinateTesto(const Regola& r) {
+    return r.Coord_X + QLatin1Char(',') + QString::number(r.Coord_Y) + QLatin1Char(',') + QString::number(r.Coord_Z);
+}
+
+bool carattereAmmesso(int codice, bool imf, bool euid) {
+    const bool stampabile = codice >= 32 && codice <= 126 && codice != 91 && codice != 92 && codice != 93 && codice != 124;
+    if (imf) return stampabile;
+    if (euid) return stampabile || commonCombo::CarattereEUIDAmmesso(codice) != 0;
+    return (codice >= 32 && codice <= 90) || codice == 10 || codice == 13 || commonCombo::CarattereEUIDAmmesso(codice) != 0;
+}
+
+}  // namespace
+
+xml::Node CreaElementoCampo(const Regola& regola) {
+    xml::Node e = stato().xmlValidazione.createElement(QStringLiteral("campo"));
+    e.setAttribute(QStringLiteral("z"), QString::number(regola.Coord_Z));
+    e.setAttribute(QStringLiteral("nome"), regola.NomeCampo.toLower());
+    e.setAttribute(QStringLiteral("titolo"), regola.Descrizione_Campo);
+    if (!campoVuoto(regola.controlloValore)) e.setAttribute(QStringLiteral("controllo"), regola.controlloValore);
+    return e;
+}
+
+bool ControlloCaratteri(const QString& valore, xml::Node elemento, bool imf, bool euid) {
+    // Each character by its Windows-1252 code ("?" for one it cannot hold).
+    const QByteArray codici = vb::toWindows1252(valore);
+    for (const char c : codici) {
+        if (!carattereAmmesso(static_cast<unsigned char>(c), imf, euid)) {
+            elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+            elemento.setAttribute(QStringLiteral("errore"), QStringLiteral("P5"));
+            elemento.setAttribute(QStringLiteral("dipendenza"),
+                                  QStringLiteral("Ci sono dei caratteri non ammissibili da specifiche tecniche"));
+            return false;
+        }
+    }
+    elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
+    return true;
+}
+
+bool ControlloLunghezza(const QString& valore, xml::Node elemento) {
+    if (!campoVuoto(valore) && valore.size() > 24000) {
+        elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+        elemento.setAttribute(QStringLiteral("errore"), QStringLiteral("P10"));
+        elemento.setAttribute(QStringLiteral("dipendenza"),
+                              QStringLiteral("Numero caratteri superiore a quelli ammissibili da specifiche tecniche"));
+        return false;
+    }
+    return true;
+}
+
+QString FormattaValore(const QString& valore) {
+    if (valore == kBoolTrue) return QStringLiteral("SI");
+    if (valore == kBoolFalse) return QStringLiteral("NO");
+    return valore;
+}
+
+bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Recordset& riga, xml::Node padre,
+                      bool mostraMessaggi, long chiaveModulo) {
+    bool esito = false;
+    // With messages an error is shown and the next step runs with what could
+    // be read; in a silent run the first error ends the field as failed.
+    auto passo = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            if (!mostraMessaggi) throw;
+            mostraErrore(QStringLiteral("ValidazioneCampo"), e, true);
+        }
+    };
+    try {
+        QString azione, valore;
+        int tipo = 0;
+        bool imf = false, euid = false;
+        xml::Node elemento;
+        passo([&] { azione = LeggiAzioneControllo(regola, riga, mostraMessaggi); });
+        passo([&] { valore = LeggiValoreCampo(regola, riga, mostraMessaggi, tipo); });
+        if (!regola.controlloValore.isEmpty()) {
+            imf = regola.controlloValore.contains(QLatin1String("campoIMF"), Qt::CaseInsensitive);
+            euid = regola.controlloValore.contains(QLatin1String("campoEUID"), Qt::CaseInsensitive);
+        }
+        passo([&] {
+            elemento = CreaElementoCampo(regola);
+            elemento.setAttribute(QStringLiteral("tipocampo"), QString::number(tipo));
+        });
+        if (elemento.isNull()) return false;
+
+        auto controlloContenuto = [&]() -> bool {
+            if (stato().validazioneCompleta && valore != kBoolTrue && valore != kBoolFalse) {
+                bool r = ControlloCaratteri(valore, elemento, imf, euid);
+                if (tipo == dao::dbMemo && r) r = ControlloLunghezza(valore, elemento);
+                return r;
+            }
+            elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
+            return true;
+        };
+        auto scrivi = [&](bool conTesto) {
+            if (conTesto) elemento.setText(FormattaValore(valore));
+            padre.appendChild(elemento);
+        };
+        auto segna = [&](const QString& errore) {
+            elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+            elemento.setAttribute(QStringLiteral("errore"), errore);
+        };
+        QString nomeChiave;
+        long valoreChiave = 0;
+        auto chiave = [&] {
+            nomeChiave = chiavePrimaria(regola.Tabella);
+            valoreChiave = riga.value(nomeChiave).toLong();
+        };
+
+        const QString lettera = azione.toUpper();
+        if (lettera == QLatin1String("O")) {
+            if (!campoCompilato(valore)) {
+                segna(QStringLiteral("O"));
+                scrivi(false);
+                return false;
+            }
+            esito = controlloContenuto();
+            scrivi(true);
+            return esito;
+        }
+        if (lettera == QLatin1String("F")) {
+            if (campoVuoto(valore)) return true;
+            esito = controlloContenuto();
+            scrivi(true);
+            return esito;
+        }
+        if (lettera == QLatin1String("V")) {
+            if (!campoCompilato(valore)) return true;
+            segna(QStringLiteral("V"));
+            scrivi(true);
+            return false;
+        }
+        if (lettera == QLatin1String("D")) {
+            esito = controlloContenuto();
+            scrivi(true);
+            return esito;
+        }
+        if (lettera == QLatin1String("C")) {
+            passo(chiave);
+            QString dipendenza;
+            const long numeroRiga = regola.Coord_X == QLatin1String("O") ? riga.value(QStringLiteral("IDInterno")).toLong() : 0;
+            const bool consentito = ControlloDipendenzaDaValore(regola, valore, nomeChiave, valoreChiave, dipendenza,
+                                                                mostraMessaggi, chiaveModulo, numeroRiga);
+            const bool compilato = campoCompilato(valore);
+            if (consentito) {
+                if (!compilato) return true;
+                esito = controlloContenuto();
+                scrivi(true);
+                return esito;
+            }
+            segna(QStringLiteral("C"));
+            elemento.setAttribute(QStringLiteral("dipendenza"), dipendenza);
+            scrivi(compilato);
+            return false;
+        }
+        if (lettera == QLatin1String("R")) {
+            passo(chiave);
+            QString titolo;
+            const bool vuoto = RiquadroVuoto(db, regola.CodiceControllo, regola.AzioneC, valoreChiave, titolo, mostraMessaggi);
+            // Here an unticked box is not blank.
+            const bool bianco = campoVuoto(valore);
+            if (bianco == vuoto) {
+                if (bianco) return true;
+                esito = controlloContenuto();
+                scrivi(true);
+                return esito;
+            }
+            segna(QStringLiteral("R"));
+            elemento.setAttribute(QStringLiteral("dipendenza"), titolo);
+            scrivi(!bianco);
+            return false;
+        }
+        if (lettera == QLatin1String("A") || lettera == QLatin1String("AF") || lettera == QLatin1String("M")) {
+            passo(chiave);
+            bool corretta = false;
+            QString segnale, dipendenza;
+            if (campoVuoto(regola.AzioneC)) {
+                corretta = AlternativaCorretta(db, regola, nomeChiave, valoreChiave, azione, mostraMessaggi);
+                segnale = azione;
+            } else {
+                corretta = ControlloAlternativaDipendenteDaValore(db, regola, valore, nomeChiave, valoreChiave, dipendenza,
+                                                                  mostraMessaggi);
+                segnale = QStringLiteral("C");
+            }
+            const bool compilato = campoCompilato(valore);
+            if (corretta) {
+                if (!compilato) return true;
+                elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
+                elemento.setAttribute(QStringLiteral("scelta"), QStringLiteral("1"));
+                scrivi(true);
+                return true;
+            }
+            segna(segnale);
+            if (segnale == QLatin1String("C")) elemento.setAttribute(QStringLiteral("dipendenza"), dipendenza);
+            elemento.setAttribute(QStringLiteral("scelta"), valore == kBoolTrue ? QStringLiteral("1") : QStringLiteral("0"));
+            scrivi(compilato);
+            return false;
+        }
+        if (mostraMessaggi) {
+            const QString testo =
+                azione.isEmpty()
+                    ? QStringLiteral("Errore: l'azione di controllo non è specificata per le coordinate (") +
+                          coordinateTesto(regola) + QLatin1Char(')')
+                    : QStringLiteral("Errore: l'azione di controllo '") + azione +
+                          QStringLiteral("' prevista per le coordinate (") + coordinateTesto(regola) +
+                          QStringLiteral(") non è gestita");
+            ui::msgBox(testo, ui::vbCritical, QStringLiteral("ValidazioneCampo"));
+        }
+        return false;
+    } catch (const std::exception& e) {
+        // Only a silent run gets here: the field is failed, an element not yet
+        // appended is dropped.
+        mostraErrore(QStringLiteral("ValidazioneCampo"), e, mostraMessaggi);
+        return false;
+    }
+}
+
+}  // namespace Validazione

@@ -1,0 +1,181 @@
+// One form of a filing at panel level: which panels belong in the report,
+// whether they are empty, and the in-depth walk of the filled ones.
+
+#include "desktop/validation/Validazione.h"
+
+#include "automation/services/clsDatabase.h"
+#include "desktop/common/Globali.h"
+#include "desktop/common/Stringa.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/RegoleRiquadri.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+#include <algorithm>
+
+namespace Validazione {
+
+namespace {
+
+// The documents of the summary get the bare name of their file.
+void aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
+    auto modulo = d.openRecordset(
+        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPRATICA = ? AND CodiceModulo = 'O'"),
+        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    const long idRiepilogo = modulo->value(QStringLiteral("IDModulo")).toLong();
+    modulo->close();
+    auto documenti = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ?"),
+                                     dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenDynaset);
+    for (; !documenti->eof(); documenti->moveNext()) {
+        const vb::Variant nome = documenti->value(QStringLiteral("nomeFile"));
+        if (nome.isNull()) continue;
+        const QString nuovo = EstraiNomeFile(nome.toText());
+        if (documenti->value(QStringLiteral("Val_nomefile")).toText() == nuovo) continue;
+        documenti->edit();
+        documenti->setValue(QStringLiteral("Val_nomefile"), nuovo);
+        documenti->update();
+    }
+    documenti->close();
+}
+
+}  // namespace
+
+long LeggiChiaveModulo(dao::Recordset& modulo) {
+    const vb::Variant padre = modulo.value(QStringLiteral("IDPadreModPrat"));
+    if (!padre.isNull() && padre.toLong() > 0) return modulo.value(QStringLiteral("ID_SottoModulo")).toLong();
+    return modulo.value(QStringLiteral("IDModulo")).toLong();
+}
+
+bool RiquadroDaCompilare(int riquadro, const ListaRiquadri& lista) {
+    const int i = GestioneRiquadri::TrovaRiquadro(lista, riquadro);
+    return i >= 0 && lista[static_cast<size_t>(i)].daCompilare;
+}
+
+bool RiquadroVietato(int riquadro, const ListaRiquadri& lista) {
+    const int i = GestioneRiquadri::TrovaRiquadro(lista, riquadro);
+    return i >= 0 && lista[static_cast<size_t>(i)].vietato;
+}
+
+bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordset& modulo, xml::Node elementoModulo,
+                       QString& riquadri, bool mostraMessaggi, const ListaRiquadri& lista, BarraProgresso* barra) {
+    try {
+        if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+        dao::Database& d = *db;
+        const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
+        if (codice == QLatin1String("O")) {
+            aggiornaNomiFileRiepilogo(d, idPratica);
+            dimenticaRighe();
+        }
+
+        newZelvoDll3::clsDatabase database;
+        const QString regole = database.LeggiCodiceControllo(db, modulo, mostraMessaggi);
+        if (regole.isEmpty()) return false;
+
+        bool risultato = true;
+        const long chiave = LeggiChiaveModulo(modulo);
+        const vb::Variant base = modulo.value(QStringLiteral("moduloBase"));
+        const bool moduloBase = !base.isNull() && base.toBool();
+        caricaRegole(regole, codice);
+        Regole pannelli;
+        for (const Regola& r : regoleDi(regole))
+            if (r.Coord_Z == 0) pannelli.push_back(r);
+        std::stable_sort(pannelli.begin(), pannelli.end(),
+                         [](const Regola& a, const Regola& b) { return a.Orderkey < b.Orderkey; });
+        for (const Regola& pannello : pannelli) {
+            const QString titolo = pannello.NomeCampo;
+            const QString x = pannello.Coord_X;
+            const long y = pannello.Coord_Y;
+            const QString azione = pannello.AzioneControllo;
+            const QString controllo = pannello.controlloValore;
+            const bool obbligatorio = azione == QLatin1String("O");
+            const bool vietato = azione == QLatin1String("V");
+
+            if (RiquadroVietato(static_cast<int>(y), lista)) continue;
+            const bool daCompilare = RiquadroDaCompilare(static_cast<int>(y), lista);
+            if (!obbligatorio && !daCompilare && Stringa::StringaVuota(vb::Variant(controllo))) continue;
+
+            xml::Node riquadro = stato().xmlValidazione.createElement(QStringLiteral("riquadro"));
+            elementoModulo.appendChild(riquadro);
+            QString titoloLetto;
+            const bool vuoto = RiquadroVuoto(db, regole, QStringLiteral("O*") + x + QLatin1Char('*') + QString::number(y) +
+                                                             QStringLiteral("*0"),
+                                             chiave, titoloLetto, mostraMessaggi);
+            riquadro.setAttribute(QStringLiteral("y"), QString::number(y));
+            riquadro.setAttribute(QStringLiteral("titolo"), titolo);
+            if (vuoto) {
+                if (obbligatorio) {
+                    riquadro.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+                    riquadro.setAttribute(QStringLiteral("errore"), QStringLiteral("O"));
+                    risultato = false;
+                } else if (vietato || !daCompilare) {
+                    riquadro.setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
+                } else {
+                    riquadro.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+                    riquadro.setAttribute(QStringLiteral("errore"), QStringLiteral("S"));
+                    risultato = false;
+                }
+            } else if (vietato) {
+                riquadro.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+                riquadro.setAttribute(QStringLiteral("errore"), QStringLiteral("V"));
+                risultato = false;
+            } else {
+                const bool superato = ValidazioneRiquadro(db, regole, chiave, y, riquadro, mostraMessaggi, barra);
+                riquadro.setAttribute(QStringLiteral("valido"), superato ? QStringLiteral("1") : QStringLiteral("0"));
+                if (!superato) risultato = false;
+                if (riquadroCodificato(x, y)) {
+                    riquadri += QLatin1Char('@') + QString::number(y);
+                    if (moduloBase && codice != QLatin1String("1") && codice != QLatin1String("2"))
+                        contesto().riquadriPratica.append({codice, titolo});
+                }
+            }
+            if (!Stringa::StringaVuota(vb::Variant(controllo))) riquadro.setAttribute(QStringLiteral("controllo"), controllo);
+        }
+        if (codice != QLatin1String("O")) AvanzaProgresso(barra);
+        return risultato;
+    } catch (const std::exception& e) {
+        mostraErrore(QStringLiteral("ValidazioneModulo"), e, mostraMessaggi);
+        return false;
+    }
+}
+
+ListaRiquadri LeggiRiquadriModulo(long idPratica, long idModulo, const QString& codiceModulo) {
+    dao::Database& d = *contesto().db;
+    auto leggi = [&] {
+        return d.openRecordset(QStringLiteral("SELECT IDRiquadro, daCompilare, Vietato FROM RIQUADRI_X_MODULO WHERE "
+                                              "IDPratica = ? AND IDModulo = ? AND CodiceModulo = ?"),
+                               dao::Params{vb::Variant(idPratica), vb::Variant(idModulo), codiceModulo}, dao::dbOpenSnapshot);
+    };
+    auto righe = leggi();
+    if (righe->eof()) {
+        righe->close();
+        auto trovato = [&](const char* colonna) {
+            auto rs = d.openRecordset(QStringLiteral("SELECT IDPratica FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND "
+                                                     "CodiceModulo = ? AND ") +
+                                          QLatin1String(colonna) + QStringLiteral(" = ?"),
+                                      dao::Params{vb::Variant(idPratica), codiceModulo, vb::Variant(idModulo)},
+                                      dao::dbOpenSnapshot);
+            const bool c = !rs->eof();
+            rs->close();
+            return c;
+        };
+        const bool sottoModulo = !trovato("IDModulo") && trovato("ID_SottoModulo");
+        // Silently: a form without rule set is reported once, by its validation.
+        RegoleRiquadri::creaListaRiquadri(idPratica, idModulo, codiceModulo, QStringLiteral("False"), sottoModulo, QString(),
+                                          QString(), false);
+        righe = leggi();
+    }
+    ListaRiquadri lista;
+    for (; !righe->eof(); righe->moveNext()) {
+        InfoRiquadro r;
+        r.idRiquadro = righe->value(QStringLiteral("IDRiquadro")).toInteger();
+        const vb::Variant compilare = righe->value(QStringLiteral("daCompilare"));
+        const vb::Variant vietato = righe->value(QStringLiteral("Vietato"));
+        r.daCompilare = !compilare.isNull() && compilare.toBool();
+        r.vietato = !vietato.isNull() && vietato.toBool();
+        lista.push_back(r);
+    }
+    righe->close();
+    return lista;
+}
+
+}  // namespace Validazione

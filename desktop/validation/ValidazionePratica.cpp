@@ -1,0 +1,462 @@
+// The whole-filing validation and its entry, the deed check of the summary
+// of documents, the snapshot rows of the validated panels, and the
+// validation of one form right after its save.
+
+#include "desktop/validation/Validazione.h"
+
+#include "automation/model/NomiSchema.h"
+#include "automation/services/clsMsgBoxExt.h"
+#include "desktop/common/Globali.h"
+#include "desktop/data/commonDB.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/validation/ControlliGeneraliPratica.h"
+#include "desktop/validation/ControlliIncrociati.h"
+#include "desktop/validation/Frm_201_FileLog.h"
+#include "desktop/validation/PuntiDiIngressoValidazione.h"
+#include "desktop/validation/StatoPratica.h"
+#include "platform/ui/Bars.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/Percorsi.h"
+
+namespace Validazione {
+
+namespace {
+
+using newZelvoDll3::EsitoValidazione;
+
+// One riquadri_X_Xml row of the run.
+struct RigaRiquadriXml {
+    long idModulo = 0;
+    QString modulo;
+    QString riquadri;
+};
+
+QString dataOdierna() { return vb::format(vb::Variant(vb::date()), QStringLiteral("yyyymmdd")); }
+
+xml::Node nuovoRapporto(xml::Document& documento, long idPratica, const QString& codiceZelvo) {
+    documento.appendChild(
+        documento.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"ISO-8859-1\"")));
+    xml::Node pratica = documento.createElement(QStringLiteral("pratica"));
+    pratica.setAttribute(QStringLiteral("id"), QString::number(idPratica));
+    pratica.setAttribute(QStringLiteral("codice_zelvo"), codiceZelvo);
+    documento.appendChild(pratica);
+    return pratica;
+}
+
+// The modulo element of a form row, appended to pratica.
+xml::Node elementoModulo(dao::Database& d, dao::Recordset& modulo, xml::Node pratica) {
+    const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
+    auto catalogo = d.openRecordset(QStringLiteral("SELECT Modello, Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?"),
+                                    dao::Params{codice}, dao::dbOpenSnapshot);
+    QString nome, descrizione;
+    if (!catalogo->eof()) {
+        nome = catalogo->value(QStringLiteral("Modello")).toText();
+        descrizione = catalogo->value(QStringLiteral("Descrizione")).toText();
+    }
+    catalogo->close();
+    xml::Node e = stato().xmlValidazione.createElement(QStringLiteral("modulo"));
+    e.setAttribute(QStringLiteral("id"), QString::number(LeggiChiaveModulo(modulo)));
+    e.setAttribute(QStringLiteral("codice"), codice);
+    e.setAttribute(QStringLiteral("nome"), nome);
+    e.setAttribute(QStringLiteral("descrizione"), descrizione);
+    e.setAttribute(QStringLiteral("ordinale"), modulo.value(QStringLiteral("ordineModuli")).toText());
+    pratica.appendChild(e);
+    return e;
+}
+
+void eliminaInstantanee(dao::Database& d, long idPratica) {
+    d.execute(QStringLiteral("DELETE * FROM Riquadri_x_XML WHERE IDPratica = ?"), dao::Params{vb::Variant(idPratica)},
+              dao::dbFailOnError);
+    d.execute(QStringLiteral("DELETE * FROM Riquadri_x_Pratica WHERE IDPratica = ?"), dao::Params{vb::Variant(idPratica)},
+              dao::dbFailOnError);
+}
+
+// The filing's snapshot rows as they are stored, in a comparable form.
+QStringList instantaneeSalvate(dao::Database& d, long idPratica, const char* sql) {
+    QStringList righe;
+    auto rs = d.openRecordset(QLatin1String(sql), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList valori;
+        for (int i = 0; i < rs->fields().count(); ++i) valori << rs->fields(i).value().toText();
+        righe << valori.join(QChar(0x1F));
+    }
+    rs->close();
+    righe.sort();
+    return righe;
+}
+
+// The run's snapshot rows replace the filing's earlier ones, all in one
+// transaction; rows the filing already has as they are stay untouched.
+void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadriXml>& righe,
+                       const QList<QPair<QString, QString>>& riquadriPratica) {
+    const QString data = dataOdierna();
+    QStringList nuoveXml, nuovePratica;
+    for (const RigaRiquadriXml& r : righe)
+        nuoveXml << QStringList{QString::number(r.idModulo), r.modulo, r.riquadri, data}.join(QChar(0x1F));
+    nuoveXml.sort();
+    QHash<QString, QString> nomi;
+    for (const auto& [codice, titolo] : riquadriPratica) {
+        if (!nomi.contains(codice)) {
+            auto catalogo = d.openRecordset(QStringLiteral("SELECT Modello FROM Codifica_Modulo WHERE Identificativo = ?"),
+                                            dao::Params{codice}, dao::dbOpenSnapshot);
+            nomi.insert(codice, catalogo->eof() ? codice : catalogo->value(QStringLiteral("Modello")).toText());
+            catalogo->close();
+        }
+        nuovePratica << QStringList{nomi.value(codice), titolo, data}.join(QChar(0x1F));
+    }
+    nuovePratica.sort();
+    if (nuoveXml == instantaneeSalvate(d, idPratica,
+                                       "SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM riquadri_X_Xml WHERE IDPratica = ?") &&
+        nuovePratica == instantaneeSalvate(d, idPratica,
+                                           "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?"))
+        return;
+    auto ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    try {
+        eliminaInstantanee(d, idPratica);
+        for (const RigaRiquadriXml& r : righe)
+            d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      dao::Params{vb::Variant(idPratica), vb::Variant(r.idModulo), r.modulo, r.riquadri, data},
+                      dao::dbFailOnError);
+        for (const auto& [codice, titolo] : riquadriPratica) {
+            auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDRiquadroxPratica) FROM RIQUADRI_X_PRATICA"),
+                                           dao::dbOpenSnapshot);
+            const vb::Variant m = massimo->eof() ? vb::Variant() : massimo->fields(0).value();
+            massimo->close();
+            const long chiave = m.isNull() || m.isEmpty() ? 0 : m.toLong() + 1;
+            const QString nome = nomi.value(codice);
+            d.execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, "
+                                     "descrizioneRiquadro, DataSalvataggio) VALUES (?, ?, ?, ?, ?)"),
+                      dao::Params{vb::Variant(chiave), vb::Variant(idPratica), nome, titolo, data}, dao::dbFailOnError);
+        }
+        ws->commitTrans();
+    } catch (...) {
+        ws->rollback();
+        throw;
+    }
+}
+
+// A transaction of the default workspace when asked for; rolled back unless confirmed.
+class TransazionePassata {
+public:
+    explicit TransazionePassata(bool attiva) {
+        if (attiva) {
+            ws_ = dao::dbEngine().workspace(0);
+            ws_->beginTrans();
+        }
+    }
+    ~TransazionePassata() {
+        if (ws_) ws_->rollback();
+    }
+    void conferma() {
+        if (ws_) ws_->commitTrans();
+        ws_.reset();
+    }
+
+private:
+    dao::WorkspacePtr ws_;
+};
+
+// The outcome the finished report gives, after the folds of the run.
+EsitoPtr giudizioRapporto(const xml::Node& pratica, EsitoPtr esito) {
+    const xml::Node radice = pratica;
+    if (radice.selectSingleNode(QStringLiteral("/pratica/modulo[@valido='0']")).isNull())
+        esito->setEsito(newZelvoDll3::OK);
+    else
+        esito = esito->AndBool(false);
+    if (!radice.selectSingleNode(QStringLiteral("//*[@codice_errore]")).isNull()) esito = esito->AndBool(false);
+    auto avvisi = std::make_shared<EsitoValidazione>(newZelvoDll3::AVVISI);
+    if (!radice.selectSingleNode(QStringLiteral("//*[@codice_warning]")).isNull()) esito = esito->AndEsito(avvisi);
+    if (!radice.selectSingleNode(QStringLiteral("/pratica/modulo[@valido='2']")).isNull()) esito = esito->AndEsito(avvisi);
+    if (!radice.selectSingleNode(QStringLiteral("ancestor-or-self::pratica/atto")).isNull()) esito = esito->AndBool(false);
+    return esito;
+}
+
+}  // namespace
+
+void EliminaRiquadriXML(const dao::DatabasePtr& db, long idPratica, bool mostraMessaggi) {
+    try {
+        if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+        auto ws = dao::dbEngine().workspace(0);
+        ws->beginTrans();
+        try {
+            eliminaInstantanee(*db, idPratica);
+            ws->commitTrans();
+        } catch (...) {
+            ws->rollback();
+            throw;
+        }
+    } catch (const std::exception& e) {
+        mostraErrore(QStringLiteral("EliminaRiquadriXML"), e, mostraMessaggi);
+    }
+}
+
+bool ControlloAttiRiepilogo(const dao::DatabasePtr& db, long idPratica, xml::Document& documento,
+                            xml::Node elementoPratica, bool mostraMessaggi) {
+    if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+    dao::Database& d = *db;
+    newZelvoDll3::Pratica pratica;
+    pratica.Init(db, vb::Variant(idPratica));
+    bool risultato = true;
+
+    auto riepilogo = d.openRecordset(
+        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O'"),
+        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    if (riepilogo->eof()) return false;
+    const long idRiepilogo = riepilogo->value(QStringLiteral("IDModulo")).toLong();
+    riepilogo->close();
+
+    auto documenti = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND MODULO_RP.codiceAtto <> ''"),
+                                     dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenSnapshot);
+    for (; !documenti->eof(); documenti->moveNext()) {
+        const QString atto = documenti->value(QStringLiteral("codiceAtto")).toText();
+        const QString tipoDocumento = documenti->value(QStringLiteral("tipoDocumento")).toText();
+        bool trovato = false;
+        auto moduli = d.openRecordset(
+            QStringLiteral("SELECT MODULI_X_PRATICHE.IDModulo, MODULI_X_PRATICHE.codiceModulo, MODULI_X_PRATICHE.ModuloBase, "
+                           "CODIFICA_MODULO.NomeCampoChiave, CODIFICA_MODULO.NomeTabella FROM MODULI_X_PRATICHE INNER JOIN "
+                           "CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo WHERE "
+                           "IDPratica = ? AND (codiceModulo = '2' OR codiceModulo = '4' OR codiceModulo = '5' OR "
+                           "codiceModulo = 'T' OR codiceModulo = '6' OR codiceModulo = 'Q' OR codiceModulo = 'S' OR "
+                           "codiceModulo = '3') ORDER BY ordineModuli"),
+            dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+        if (moduli->eof()) trovato = true;
+        for (; !moduli->eof(); moduli->moveNext()) {
+            const QString codice = moduli->value(QStringLiteral("codiceModulo")).toText();
+            const long idModulo = moduli->value(QStringLiteral("IDModulo")).toLong();
+            bool cerca = true;
+            if (codice == QLatin1String("S") && atto != QLatin1String("520") && atto != QLatin1String("508") &&
+                atto != QLatin1String("A18") && atto != QLatin1String("A19") && atto != QLatin1String("A25")) {
+                cerca = false;
+                if (pratica.ModBase() == QLatin1String("S") || pratica.ModBase() == QLatin1String("B")) trovato = true;
+            }
+            if (!cerca) continue;
+            const QString colonna = commonDB::LeggiNomeID(db, QStringLiteral("G_ATTI"), codice, mostraMessaggi);
+            auto atti = d.openRecordset(QStringLiteral("SELECT * FROM G_ATTI WHERE ") +
+                                            newZelvoDll3::schema::colonna(d, QStringLiteral("G_ATTI"), colonna) +
+                                            QStringLiteral(" = ? AND codiceAtto = ?"),
+                                        dao::Params{vb::Variant(idModulo), atto}, dao::dbOpenSnapshot);
+            if (!atti->eof()) {
+                trovato = true;
+            } else if (codice == QLatin1String("S") && atto == QLatin1String("508")) {
+                auto ints = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_INTS WHERE idINTS = ?"),
+                                            dao::Params{vb::Variant(idModulo)}, dao::dbOpenSnapshot);
+                trovato = !ints->eof() && ints->value(QStringLiteral("508_confermaES")).toText() == QLatin1String("X");
+                ints->close();
+            }
+            atti->close();
+        }
+        moduli->close();
+        if (trovato) continue;
+
+        xml::Node e = documento.createElement(QStringLiteral("atto"));
+        e.setAttribute(QStringLiteral("codice"), atto);
+        const vb::Variant descrizioneAtto = documenti->value(QStringLiteral("descrizioneAtto"));
+        e.setAttribute(QStringLiteral("descrizione_atto"), atto == QLatin1String("A99") && descrizioneAtto.isNull()
+                                                               ? QStringLiteral("ALTRI ATTI")
+                                                               : descrizioneAtto.toText());
+        const vb::Variant descrizioneDocumento = documenti->value(QStringLiteral("descrizioneDocumento"));
+        QString testoDocumento = descrizioneDocumento.toText();
+        if ((tipoDocumento == QLatin1String("98") || tipoDocumento == QLatin1String("99")) && descrizioneDocumento.isNull()) {
+            auto tipo = d.openRecordset(QStringLiteral("SELECT * FROM TABELLA_DOC WHERE CODICE = ?"), dao::Params{tipoDocumento},
+                                        dao::dbOpenSnapshot);
+            testoDocumento = tipo->value(QStringLiteral("DESCRIZIONE")).toText();
+            tipo->close();
+        }
+        e.setAttribute(QStringLiteral("descrizione_documento"), testoDocumento);
+        elementoPratica.appendChild(e);
+        risultato = false;
+    }
+    documenti->close();
+    return risultato;
+}
+
+EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratica, const QString& cartellaRapporto,
+                            bool mostraMessaggi, BarraProgresso* barra) {
+    EsitoPtr esito = std::make_shared<EsitoValidazione>(newZelvoDll3::OK);
+    try {
+        if (!db || !pratica) throw vb::Errore(vb::err::OggettoNonImpostato);
+        dao::Database& d = *db;
+        Contesto contesto(db, pratica->Id(), true, mostraMessaggi);
+        const long id = pratica->Id();
+        const QString codiceZelvo = pratica->CodiceZelvo();
+        if (barra && barra->progressBar) {
+            // The filing's weight is the scale: a step per form and per occurrence row.
+            barra->progressBar->setMin(0);
+            barra->progressBar->setMax(static_cast<float>(std::max(1L, pratica->peso())));
+            barra->progressBar->setValue(0);
+            if (barra->lblProgresso) barra->lblProgresso->setCaption(QString());
+        }
+        // The forms renumbered in one transaction (one write to disk), with no
+        // box while it is open: the run's warning follows it.
+        bool ordinati = false;
+        {
+            auto ws = dao::dbEngine().workspace(0);
+            ws->beginTrans();
+            try {
+                ordinati = commonDB::OrdinaModuli(db, id, false);
+                ws->commitTrans();
+            } catch (...) {
+                ws->rollback();
+                throw;
+            }
+        }
+        if (!ordinati && mostraMessaggi)
+            ui::msgBox(QStringLiteral("Il rapporto di validazione non sarà visualizzato secondo l'ordine corretto Zelvo"),
+                       ui::vbExclamation,
+                       QStringLiteral("Validazione pratica ") + QString::number(id) + QLatin1Char(' ') + codiceZelvo);
+
+        auto moduli = d.openRecordset(QStringLiteral("SELECT * FROM Moduli_X_Pratiche WHERE IDPratica = ? ORDER BY OrdineModuli"),
+                                      dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+        if (moduli->eof()) {
+            if (mostraMessaggi)
+                ui::msgBox(QStringLiteral("Pratica non memorizzata nel DataBase Zelvo"), ui::vbInformation,
+                           QStringLiteral("Validazione pratica ") + QString::number(id) + QLatin1Char(' '));
+            return esito;
+        }
+        QString percorso = cartellaRapporto;
+        if (!percorso.endsWith(QLatin1Char('\\')) && !percorso.endsWith(QLatin1Char('/'))) percorso += QLatin1Char('\\');
+        percorso += codiceZelvo + QStringLiteral(".xml");
+
+        stato().xmlValidazione = xml::Document();
+        xml::Document& documento = stato().xmlValidazione;
+        xml::Node elementoPratica = nuovoRapporto(documento, id, codiceZelvo);
+        QList<RigaRiquadriXml> righe;
+        // A silent run shows no box: its rule-table pass runs in one
+        // transaction, which reads the database under one lock and writes
+        // what the pass writes (new panel states, the documents' file names)
+        // at once.
+        TransazionePassata passata(!mostraMessaggi);
+        for (; !moduli->eof(); moduli->moveNext()) {
+            xml::Node modulo = elementoModulo(d, *moduli, elementoPratica);
+            const long chiave = LeggiChiaveModulo(*moduli);
+            const QString codice = moduli->value(QStringLiteral("codiceModulo")).toText();
+            QString riquadri;
+            const ListaRiquadri lista = LeggiRiquadriModulo(id, chiave, codice);
+            const bool superato = ValidazioneModulo(db, id, *moduli, modulo, riquadri, mostraMessaggi, lista, barra);
+            modulo.setAttribute(QStringLiteral("valido"), superato ? QStringLiteral("1") : QStringLiteral("0"));
+            if (!superato) esito = esito->AndBool(false);
+            righe.append({chiave, codice, riquadri});
+        }
+        moduli->close();
+        passata.conferma();
+
+        esito = esito->AndBool(ControlloAttiRiepilogo(db, id, documento, elementoPratica, mostraMessaggi));
+        esito = esito->AndBool(ControlliGeneraliPratica::ControlliGeneraliPratica(id, documento, elementoPratica, mostraMessaggi));
+        esito = esito->AndEsito(ControlliIncrociati::ControlliIncrociati(pratica, documento));
+        esito = giudizioRapporto(elementoPratica, esito);
+
+        documento.save(win::resolvePath(percorso));
+        stato().xmlValidazione = xml::Document();
+        scriviInstantanee(d, id, righe, contesto.riquadriPratica);
+    } catch (const std::exception& e) {
+        stato().xmlValidazione = xml::Document();
+        mostraErrore(QStringLiteral("ValidazionePratica"), e, mostraMessaggi);
+        esito = esito->AndBool(false);
+    }
+    return esito;
+}
+
+bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, bool mostraMessaggi) {
+    bool risultato = true;
+    try {
+        if (!pratica) throw vb::Errore(vb::err::OggettoNonImpostato);
+        Globali& g = globali();
+        const dao::DatabasePtr db = pratica->database() ? pratica->database() : g.dbZelvo;
+        const QString cartella =
+            (g.percorsoProgramma.isEmpty() ? QString() : g.percorsoProgramma + QLatin1Char('\\')) + QStringLiteral("EsitiValidazione\\");
+        const EsitoPtr esito = ValidazionePratica(db, pratica, cartella, mostraMessaggi, stato().barraFinestra);
+
+        QString messaggio;
+        int tipo = 2;
+        const QString domanda = QStringLiteral("\r\nVisualizzare il rapporto di validazione?");
+        switch (esito->Esito()) {
+        case newZelvoDll3::OK:
+            StatoPratica::aggiornaStatoPratica(40, pratica->Id(), mostraMessaggi);
+            messaggio = QStringLiteral("Non sono stati riscontrati errori.") + domanda;
+            tipo = 3;
+            break;
+        case newZelvoDll3::AVVISI:
+            StatoPratica::aggiornaStatoPratica(40, pratica->Id(), mostraMessaggi);
+            messaggio = QStringLiteral("Alcuni dati richiedono di essere controllati.") + domanda;
+            tipo = 4;
+            break;
+        default:
+            StatoPratica::aggiornaStatoPratica(30, pratica->Id(), mostraMessaggi);
+            messaggio = QStringLiteral("Sono stati riscontrati errori.") + domanda;
+            procedi = false;
+            break;
+        }
+        if (mostraMessaggi) {
+            int risposta = ui::vbYes;
+            if (interattivo) {
+                const bool clessidra = ui::screenMousePointer() == ui::vbHourglass;
+                ui::setScreenMousePointer(ui::vbDefault);
+                risposta = newZelvoDll3::clsMsgBoxExt().MsgBoxExt(messaggio, tipo, QStringLiteral("Validazione"));
+                ui::setScreenMousePointer(clessidra ? ui::vbHourglass : ui::vbDefault);
+            }
+            if (risposta == ui::vbYes) {
+                g.codicePraticaCorrente = pratica->CodiceZelvo();
+                stato().percorsoRapporto = cartella + g.codicePraticaCorrente + QStringLiteral(".xml");
+                procedi = Frm_201_FileLog::OpenForm(*esito, procedi);
+            }
+        }
+        risultato = esito->Esito() == newZelvoDll3::OK || esito->Esito() == newZelvoDll3::AVVISI;
+    } catch (const std::exception& e) {
+        mostraErrore(QStringLiteral("PraticaValida"), e, mostraMessaggi);
+        risultato = false;
+    }
+    return risultato;
+}
+
+void ValidazioneImmediataModulo(const dao::DatabasePtr& db, long idPratica, long idModulo, const QString& codiceModulo,
+                                const ListaRiquadri& riquadri) {
+    if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+    dao::Database& d = *db;
+    // A user is at the window: the control expressions may show their boxes.
+    Contesto contesto(db, idPratica, false, true);
+    auto modulo = d.openRecordset(
+        QStringLiteral("SELECT MODULI_X_PRATICHE.*, PRATICHE.codiceZelvo FROM MODULI_X_PRATICHE INNER JOIN PRATICHE ON "
+                       "MODULI_X_PRATICHE.IDPratica = PRATICHE.IDPratica WHERE MODULI_X_PRATICHE.IDPratica = ? AND "
+                       "codiceModulo = ? AND ((IDModulo = ? AND ID_Sottomodulo = 0) OR ID_Sottomodulo = ?)"),
+        dao::Params{vb::Variant(idPratica), codiceModulo, vb::Variant(idModulo), vb::Variant(idModulo)}, dao::dbOpenSnapshot);
+    if (modulo->eof()) {
+        ui::msgBox(QStringLiteral("Questo modulo non risulta validabile."), ui::vbExclamation, QStringLiteral("Validazione"));
+        return;
+    }
+    const QString codiceZelvo = modulo->value(QStringLiteral("codiceZelvo")).toText();
+    struct Rilascio {
+        ~Rilascio() { stato().xmlValidazione = xml::Document(); }
+    } rilascio;
+    stato().xmlValidazione = xml::Document();
+    xml::Document& documento = stato().xmlValidazione;
+    xml::Node elementoPratica = nuovoRapporto(documento, idPratica, codiceZelvo);
+    xml::Node elemento = elementoModulo(d, *modulo, elementoPratica);
+    QString riquadriValidati;
+    ValidazioneModulo(db, idPratica, *modulo, elemento, riquadriValidati, false, riquadri, nullptr);
+    modulo->close();
+
+    auto pratica = std::make_shared<newZelvoDll3::Pratica>();
+    pratica->Init(db, vb::Variant(idPratica));
+    ControlliIncrociati::ControlliIncrociati(pratica, documento);
+    documento.save(win::resolvePath(percorsoRapportoDi(codiceZelvo)));
+}
+
+void installaPuntiDiIngresso() {
+    puntiDiIngressoModuli().validazioneImmediataModulo = [](const dao::DatabasePtr& db, long idPratica, long idModulo,
+                                                            const QString& codiceModulo, const ListaRiquadri& riquadri) {
+        ValidazioneImmediataModulo(db, idPratica, idModulo, codiceModulo, riquadri);
+    };
+}
+
+}  // namespace Validazione
+
+PuntiDiIngressoValidazione& puntiDiIngressoValidazione() {
+    static PuntiDiIngressoValidazione punti;
+    return punti;
+}

@@ -1,0 +1,382 @@
+// The two walks of a panel's element rules over the form's row and the
+// occurrence rows of its child tables: the in-depth validation of a filled
+// panel, and the test whether a panel holds any data at all.
+//
+// The rules of a panel fall into runs of consecutive rules on one table. A
+// run on the form's own table is read once against the form's row (level 0);
+// a run on a child table once per row of that table for the form (level 1)
+// or for the current row of its parent table (level 2): the walk remembers
+// the first rule of the run (its bookmark) and rewinds to it for the next row.
+
+#include "desktop/validation/Validazione.h"
+
+#include "automation/model/NomiSchema.h"
+#include "desktop/common/Stringa.h"
+#include "desktop/data/commonDB.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Validazione {
+
+namespace {
+
+// The walk's state: a row set, a bookmark and an ordinal per level.
+struct Cammino {
+    short livello = 0;
+    dao::RecordsetPtr righe[3];
+    std::optional<size_t> segnalibro[3];
+    long ordinale[3] = {1, 1, 1};
+    QStringList etichette{QString(), QString(), QString()};
+    QString tabella;
+    bool apertura = true;
+
+    bool aperto(int l) const { return l >= 0 && l <= 2 && righe[l] != nullptr; }
+    bool haSegnalibri() const { return segnalibro[0] || segnalibro[1] || segnalibro[2]; }
+    void chiudi(int l) {
+        if (righe[l]) righe[l]->close();
+        righe[l].reset();
+    }
+    void chiudiTutto() {
+        for (int l = 0; l < 3; ++l) {
+            chiudi(l);
+            segnalibro[l].reset();
+        }
+    }
+    ~Cammino() {
+        for (auto& r : righe)
+            if (r) r->close();
+    }
+};
+
+enum class Variante { Validazione, Vuoto };
+
+bool stessaTabella(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Opens the level of the run that begins at regole[i] (its table the walk's
+// current table) and sets the bookmark. A table without link column shows
+// the box of titolo, opens nothing and gives False. Both walks read the same
+// rows (ordered by key), which the run reads once.
+bool apriLivello(Cammino& s, const Regole& regole, size_t i, long chiaveModulo, Variante variante, bool mostra,
+                 const QString& titolo) {
+    const Regola& r = regole[i];
+    s.tabella = r.Tabella;
+    const QString x = r.Coord_X;
+    const QString chiave = nomeID(s.tabella, x, mostra);
+    commonDB::LeggiDescrizioneOccorrenza(x, s.tabella, s.livello, s.etichette, s.apertura);
+    if (s.tabella.isEmpty() || chiave.isEmpty()) {
+        if (mostra)
+            ui::msgBox(QStringLiteral("Errore: non è possibile selezionare dalla tabella ") + s.tabella, ui::vbCritical,
+                       titolo);
+        return false;
+    }
+    if (!s.aperto(s.livello)) {
+        const dao::Params modulo{vb::Variant(chiaveModulo)};
+        if (s.livello == 2) {
+            QString padre, chiavePadre;
+            commonDB::LeggiTabellaPadre(contesto().db, s.tabella, x, padre, chiavePadre, mostra);
+            if (!s.aperto(1)) s.righe[1] = righeChiave(padre, chiavePadre, vb::Variant(chiaveModulo));
+            s.righe[2] = s.righe[1]->eof()
+                             ? righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE 1 = 0"), {})
+                             : righeChiave(s.tabella, chiave, s.righe[1]->value(chiave));
+        } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 3 || r.Coord_Y == 23)) {
+            const QString primaria = chiavePrimaria(s.tabella);
+            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE ") +
+                                               sqlColonna(s.tabella, chiave) + QStringLiteral(" = ? AND altraCarica = 0") +
+                                               (primaria.isEmpty() ? QString()
+                                                                   : QStringLiteral(" ORDER BY ") + sqlColonna(s.tabella, primaria)),
+                                           modulo);
+        } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 7 || (r.Coord_Y == 27 && r.Coord_Z > 110))) {
+            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE ") +
+                                               sqlColonna(s.tabella, chiave) + QStringLiteral(" = ? AND altraCarica <> 0"),
+                                           modulo);
+        } else if (x == QLatin1String("O")) {
+            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"), modulo);
+        } else {
+            s.righe[s.livello] = righeChiave(s.tabella, chiave, vb::Variant(chiaveModulo));
+        }
+    }
+    if (s.livello > 0 && s.aperto(s.livello) && !s.righe[s.livello]->eof()) {
+        // The S5 panels 47 and 48 keep no position: their first row alone is read.
+        const bool senza = variante == Variante::Validazione && x == QLatin1String("C") && (r.Coord_Y == 47 || r.Coord_Y == 48);
+        s.segnalibro[s.livello] = senza ? std::nullopt : std::optional<size_t>(i);
+        s.ordinale[s.livello] = 1;
+    }
+    return true;
+}
+
+// The occurrence element of a label and ordinal among padre's children.
+xml::Node occorrenza(const xml::Node& padre, const QString& tipo, long ordinale) {
+    const QString numero = QString::number(ordinale);
+    for (const xml::Node& figlio : padre.childNodes())
+        if (figlio.nodeName() == QLatin1String("occorrenza") && figlio.getAttribute(QStringLiteral("tipo")) == tipo &&
+            figlio.getAttribute(QStringLiteral("ordinale")) == numero)
+            return figlio;
+    return {};
+}
+
+xml::Node occorrenzaCreata(xml::Node padre, const QString& tipo, long ordinale) {
+    xml::Node o = occorrenza(padre, tipo, ordinale);
+    if (!o.isNull()) return o;
+    o = stato().xmlValidazione.createElement(QStringLiteral("occorrenza"));
+    o.setAttribute(QStringLiteral("tipo"), tipo);
+    o.setAttribute(QStringLiteral("ordinale"), QString::number(ordinale));
+    padre.appendChild(o);
+    return o;
+}
+
+long ultimoCampo(const Regola& r) {
+    const QStringList parti = vb::split(r.AzioneC, QStringLiteral("*"));
+    return static_cast<long>(vb::val(parti.isEmpty() ? QString() : parti.last()));
+}
+
+xml::Node sottoriquadro(xml::Node riquadro, const Regola& r, const char* valido, const char* errore) {
+    xml::Node e = stato().xmlValidazione.createElement(QStringLiteral("sottoriquadro"));
+    e.setAttribute(QStringLiteral("titolo"), r.Descrizione_Campo);
+    e.setAttribute(QStringLiteral("valido"), QString::fromLatin1(valido));
+    if (errore) e.setAttribute(QStringLiteral("errore"), QString::fromLatin1(errore));
+    if (!r.controlloValore.isEmpty()) e.setAttribute(QStringLiteral("controllo"), r.controlloValore);
+    riquadro.appendChild(e);
+    return e;
+}
+
+// One element rule of the walk (a sub-panel moves i to its last field).
+bool ValidazioneElementoRiquadro(const dao::DatabasePtr& db, const Regole& regole, size_t& i, dao::Recordset& riga,
+                                 xml::Node riquadro, short livello, const QStringList& etichette, const long* ordinali,
+                                 bool mostra, long chiaveModulo) {
+    try {
+        const Regola& r = regole[i];
+        if (r.AzioneControllo.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0) {
+            const QString nomeChiave = chiavePrimaria(r.Tabella);
+            const long valoreChiave = riga.value(nomeChiave).toLong();
+            bool consentito = true;
+            if (r.Descrizione_Sottoriquadro.contains(QLatin1Char('|'))) {
+                if (mostra)
+                    ui::msgBox(QStringLiteral("E' stato inserito un operatore '|' non ammissibile nel controllo sottoriquadro!"),
+                               ui::vbInformation, QStringLiteral("ValidazioneElementoRiquadro"));
+            } else if (!r.Descrizione_Sottoriquadro.isEmpty()) {
+                consentito = ControlloSottoriquadroDipendenteDaValore(db, regole, i, nomeChiave, valoreChiave, mostra);
+            }
+            const bool compilato = SottoriquadroCompilato(db, regole, i, nomeChiave, valoreChiave, mostra);
+            const long ultimo = ultimoCampo(r);
+            auto salta = [&] {
+                while (i < regole.size() && regole[i].Coord_Z < ultimo) ++i;
+            };
+            if (compilato && consentito) {
+                xml::Node e = sottoriquadro(riquadro, r, "1", nullptr);
+                bool tutti = true;
+                while (i < regole.size() && regole[i].Coord_Z < ultimo) {
+                    if (++i >= regole.size()) break;
+                    if (!ValidazioneCampo(db, regole[i], riga, e, mostra, chiaveModulo)) {
+                        e.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+                        tutti = false;
+                    }
+                }
+                return tutti;
+            }
+            if (compilato) {
+                sottoriquadro(riquadro, r, "0", "V");
+                salta();
+                return false;
+            }
+            if (consentito) {
+                if (!r.controlloValore.isEmpty()) sottoriquadro(riquadro, r, "1", nullptr);
+                salta();
+                return true;
+            }
+            sottoriquadro(riquadro, r, "0", "O");
+            salta();
+            return false;
+        }
+        if (livello == 0) return ValidazioneCampo(db, r, riga, riquadro, mostra, chiaveModulo);
+
+        xml::Node padre;
+        xml::Node elemento;
+        if (livello == 1) {
+            elemento = occorrenzaCreata(riquadro, etichette.value(1), ordinali[1]);
+        } else {
+            padre = occorrenza(riquadro, etichette.value(1), ordinali[1]);
+            if (padre.isNull()) throw vb::Errore(vb::err::OggettoNonImpostato);
+            elemento = occorrenzaCreata(padre, etichette.value(2), ordinali[2]);
+        }
+        if (ValidazioneCampo(db, r, riga, elemento, mostra, chiaveModulo)) {
+            if (elemento.getAttribute(QStringLiteral("valido")) != QLatin1String("0"))
+                elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
+            return true;
+        }
+        if (!padre.isNull()) padre.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+        elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+        return false;
+    } catch (const std::exception& e) {
+        mostraErrore(QStringLiteral("ValidazioneElementoRiquadro"), e, mostra);
+        return false;
+    }
+}
+
+// The next row of the current level, rewound to its bookmark; False when the
+// level has no further row to read (the row set is then closed).
+bool righaSeguente(Cammino& s, size_t& i, BarraProgresso* barra) {
+    dao::Recordset& rs = *s.righe[s.livello];
+    rs.moveNext();
+    if (s.livello > 0) AvanzaProgresso(barra);
+    if (!rs.eof() && s.segnalibro[s.livello]) {
+        i = *s.segnalibro[s.livello];
+        ++s.ordinale[s.livello];
+        return true;
+    }
+    s.chiudi(s.livello);
+    s.segnalibro[s.livello].reset();
+    return false;
+}
+
+// The rules are at their end: the current level's next row, else back to the
+// level below. A walk that can go nowhere (a bookmark left on a level whose
+// rows are no longer reachable) ends.
+void finisciLivello(Cammino& s, const Regole& regole, size_t& i, BarraProgresso* barra) {
+    const short prima = s.livello;
+    if (s.aperto(s.livello)) {
+        if (righaSeguente(s, i, barra)) {
+            s.tabella = regole[i].Tabella;
+            commonDB::LeggiDescrizioneOccorrenza(regole[i].Coord_X, s.tabella, s.livello, s.etichette, s.apertura);
+            return;
+        }
+    } else {
+        s.segnalibro[s.livello].reset();
+    }
+    if (s.livello > 0 && s.aperto(s.livello - 1)) {
+        --s.livello;
+        s.apertura = true;
+    } else if (s.livello == prima && !s.aperto(s.livello) && s.haSegnalibri()) {
+        s.chiudiTutto();
+    }
+}
+
+}  // namespace
+
+bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceControllo, long chiaveModulo, long riquadro,
+                         xml::Node elementoRiquadro, bool mostraMessaggi, BarraProgresso* barra) {
+    bool risultato = true;
+    try {
+        if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+        Regole regole;
+        for (const Regola& r : regoleDi(codiceControllo))
+            if (r.Coord_Y == riquadro && r.Coord_Z != 0) regole.push_back(r);
+        std::stable_sort(regole.begin(), regole.end(), [](const Regola& a, const Regola& b) { return a.Coord_Z < b.Coord_Z; });
+        if (regole.empty()) {
+            if (mostraMessaggi)
+                ui::msgBox(QStringLiteral("Errore: non si può eseguire il controllo ") + codiceControllo +
+                               QStringLiteral(" sul riquadro ") + QString::number(riquadro),
+                           ui::vbCritical, QStringLiteral("ValidazioneRiquadro"));
+            return false;
+        }
+        Cammino s;
+        size_t i = 0;
+        for (;;) {
+            if (i >= regole.size()) {
+                if (!s.haSegnalibri()) break;
+                finisciLivello(s, regole, i, barra);
+                continue;
+            }
+            bool ancora = false;
+            if (!stessaTabella(regole[i].Tabella, s.tabella)) {
+                if (s.apertura) {
+                    apriLivello(s, regole, i, chiaveModulo, Variante::Validazione, mostraMessaggi,
+                                QStringLiteral("ValidazioneRiquadro"));
+                } else {
+                    const bool seguente = s.aperto(s.livello) && righaSeguente(s, i, barra);
+                    if (!seguente) {
+                        s.ordinale[s.livello] = 1;
+                        s.tabella.clear();
+                        s.apertura = true;
+                        ancora = true;
+                    }
+                }
+            }
+            if (s.aperto(s.livello)) {
+                if (s.righe[s.livello]->eof()) {
+                    s.chiudi(s.livello);
+                } else if (!ValidazioneElementoRiquadro(db, regole, i, *s.righe[s.livello], elementoRiquadro, s.livello,
+                                                        s.etichette, s.ordinale, mostraMessaggi, chiaveModulo)) {
+                    risultato = false;
+                }
+            }
+            if (!ancora) ++i;
+        }
+        return risultato;
+    } catch (const std::exception& e) {
+        mostraErrore(QStringLiteral("ValidazioneRiquadro"), e, mostraMessaggi);
+        return false;
+    }
+}
+
+bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& coordinata,
+                   long chiaveModulo, QString& titolo, bool mostraMessaggi) {
+    try {
+        if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+        const QStringList parti = vb::split(coordinata, QStringLiteral("*"));
+        if (parti.size() < 3) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
+        const long y = static_cast<long>(vb::val(parti.at(2)));
+        Regole regole;
+        for (const Regola& r : regoleDi(codiceControllo))
+            if (r.Coord_Y == y && r.Coord_X.compare(parti.at(1), Qt::CaseInsensitive) == 0) regole.push_back(r);
+        std::stable_sort(regole.begin(), regole.end(), [](const Regola& a, const Regola& b) {
+            return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
+        });
+        Cammino s;
+        size_t i = 0;
+        for (;;) {
+            if (i >= regole.size()) {
+                if (!s.haSegnalibri()) return true;
+                if (!s.aperto(s.livello) || s.livello == 0) return false;  // no way to go on
+                if (righaSeguente(s, i, nullptr)) {
+                    s.tabella = regole[i].Tabella;
+                    commonDB::LeggiDescrizioneOccorrenza(regole[i].Coord_X, s.tabella, s.livello, s.etichette, s.apertura);
+                } else if (s.aperto(s.livello - 1)) {
+                    --s.livello;
+                    s.apertura = true;
+                }
+                continue;
+            }
+            const Regola& r = regole[i];
+            if (r.Coord_Z == 0) {
+                titolo = r.NomeCampo;
+                ++i;
+                continue;
+            }
+            bool ancora = false;
+            if (!stessaTabella(r.Tabella, s.tabella)) {
+                if (s.apertura) {
+                    if (!apriLivello(s, regole, i, chiaveModulo, Variante::Vuoto, mostraMessaggi,
+                                     QStringLiteral("RiquadroVuoto")))
+                        return false;
+                } else if (s.aperto(s.livello) && righaSeguente(s, i, nullptr)) {
+                    // the run is read again against the next row
+                } else {
+                    s.tabella.clear();
+                    s.apertura = true;
+                    ancora = true;
+                }
+            }
+            if (s.aperto(s.livello)) {
+                dao::Recordset& righe = *s.righe[s.livello];
+                if (righe.eof()) {
+                    s.chiudi(s.livello);
+                } else if (regole[i].AzioneControllo.compare(QLatin1String("S"), Qt::CaseInsensitive) != 0) {
+                    dao::Field& campo = righe.fields(regole[i].NomeCampo);
+                    if (commonDB::ConvertiValoreCampo(campo) != QLatin1String("boolFalse") &&
+                        !Stringa::StringaVuota(campo.value()))
+                        return false;
+                }
+            }
+            if (!ancora) ++i;
+        }
+    } catch (const std::exception& e) {
+        mostraErrore(QStringLiteral("RiquadroVuoto"), e, mostraMessaggi);
+        return false;
+    }
+}
+
+}  // namespace Validazione

@@ -1,0 +1,219 @@
+// A whole filing: the report file against the expected file, the snapshot
+// rows of the validated panels, the filing's state after a valid and an
+// invalid run, the questions and the viewer of an interactive run.
+
+#include "desktop/validation/tests/Prove.h"
+
+#include "desktop/validation/Frm_201_FileLog.h"
+#include "desktop/validation/StatoPratica.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Funzioni.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace prova {
+namespace {
+
+const QString S = QStringLiteral("S"), INTS = QStringLiteral("MODULO_INTS"), RS = QStringLiteral("RS"),
+              RO = QStringLiteral("RO"), O = QStringLiteral("O"), RP = QStringLiteral("MODULO_RP");
+
+// Filing 1 "PRATICA1" (SR): INT S form 1 as base form, XX form 3 without a
+// rule set, RP form 5 with a document whose deed no form carries. Filing 2
+// "PRATICA2" (SR): INT S form 2 and RP form 6, all in order.
+class Pratica : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        vb::setClock([] { return QDateTime(QDate(2024, 6, 15), QTime(10, 30)); });
+        master(QStringLiteral("0"), S, RS);
+        master(O, S, RO);
+        regole({pannello(RS, S, 1, QStringLiteral("1 / ESTREMI"), QStringLiteral("O")),
+                elemento(RS, S, 1, 10, INTS, QStringLiteral("Testo"), QStringLiteral("O")).conTitolo(QStringLiteral("Denominazione")),
+                elemento(RS, S, 1, 20, INTS, QStringLiteral("Numero"), QStringLiteral("F")).conTitolo(QStringLiteral("Numero")),
+                elemento(RS, S, 1, 30, INTS, QStringLiteral("Flag"), QStringLiteral("F")).conTitolo(QStringLiteral("Conferma")),
+                pannello(RS, S, 2, QStringLiteral("2 / SEDE"), QStringLiteral("O")),
+                elemento(RS, S, 2, 10, INTS, QStringLiteral("Testo2"), QStringLiteral("F")).conTitolo(QStringLiteral("Comune")),
+                pannello(RS, S, 10, QStringLiteral("10 / ATTI DELL'IMPRESA")),
+                elemento(RS, S, 10, 10, QStringLiteral("G_ATTI"), QStringLiteral("codiceAtto"), QStringLiteral("O"))
+                    .conTitolo(QStringLiteral("Codice atto"))
+                    .conControllo(QStringLiteral("CampoNumerico()")),
+                elemento(RS, S, 10, 20, QStringLiteral("G_ATTI"), QStringLiteral("Descrizione"), QStringLiteral("O"))
+                    .conTitolo(QStringLiteral("Descrizione atto")),
+                pannello(RS, S, 20, QStringLiteral("20 / FACOLTATIVO")),
+                elemento(RS, S, 20, 10, INTS, QStringLiteral("Testo3"), QStringLiteral("F")),
+                pannello(RS, S, 21, QStringLiteral("21 / VIETATO"), QStringLiteral("V")).conControllo(QStringLiteral("CampoNumerico()")),
+                elemento(RS, S, 21, 10, INTS, QStringLiteral("Testo3"), QStringLiteral("F")),
+                pannello(RS, S, 22, QStringLiteral("22 / DA COMPILARE")),
+                elemento(RS, S, 22, 10, INTS, QStringLiteral("Nota"), QStringLiteral("F")),
+                pannello(RS, S, 23, QStringLiteral("23 / VIETATO DALLO STATO"), QStringLiteral("O")),
+                elemento(RS, S, 23, 10, INTS, QStringLiteral("Numero"), QStringLiteral("F")),
+                pannello(RO, O, 1, QStringLiteral("1 / DOCUMENTI"), QStringLiteral("O")),
+                elemento(RO, O, 1, 10, RP, QStringLiteral("tipoDocumento"), QStringLiteral("O")).conTitolo(QStringLiteral("Tipo")),
+                elemento(RO, O, 1, 20, RP, QStringLiteral("nomeFile"), QStringLiteral("F")).conTitolo(QStringLiteral("File"))});
+        for (const char* y : {"01", "10", "21"})
+            esegui(QStringLiteral("INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('S', ?, '010', 'X', 'X')"),
+                   {QString::fromLatin1(y)});
+        esegui(QStringLiteral("INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('O', '01', '010', 'X', 'X')"));
+        esegui(QStringLiteral("INSERT INTO TABELLA_DOC (CODICE, DESCRIZIONE) VALUES ('98', 'ALTRO DOCUMENTO')"));
+
+        pratica(1, QStringLiteral("PRATICA1"));
+        modulo(1, 1, S, 1, true, 7);
+        modulo(1, 2, O, 5, false, 8);
+        modulo(1, 3, QStringLiteral("Z"), 3, false, 9);
+        esegui(QStringLiteral("INSERT INTO MODULO_INTS (idINTS, Testo, Numero, Flag, Testo3) VALUES (1, 'ROSSI & C', 12, True, 'VIETATO')"));
+        esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_INTS, codiceAtto, Descrizione) VALUES (1, 1, '520', 'CESSIONE')"));
+        esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_INTS, codiceAtto, Descrizione) VALUES (2, 1, 'A19', NULL)"));
+        documento(5, 1, QStringLiteral("U3T"), QString(), QStringLiteral("PRATICA1.U3T"));
+        documento(5, 2, QStringLiteral("DIS"), QString(), QStringLiteral("PRATICA1.PDF"));
+        documento(5, 3, QStringLiteral("98"), QStringLiteral("508"), QStringLiteral("C:\\DOCUMENTI\\cessione.pdf"));
+        statoRiquadro(1, 1, S, 10, true);
+        statoRiquadro(1, 1, S, 22, true);
+        statoRiquadro(1, 1, S, 23, false, true);
+
+        pratica(2, QStringLiteral("PRATICA2"));
+        modulo(2, 1, S, 2, true, 1);
+        modulo(2, 2, O, 6, false, 2);
+        esegui(QStringLiteral("INSERT INTO MODULO_INTS (idINTS, Testo, Testo2, Numero) VALUES (2, 'VERDI SRL', 'ROMA', 7)"));
+        documento(6, 1, QStringLiteral("U3T"), QString(), QStringLiteral("PRATICA2.U3T"));
+    }
+    void TearDown() override {
+        vb::setClock({});
+        Fixture::TearDown();
+    }
+
+    void documento(long idModulo, long interno, const QString& tipo, const QString& atto, const QString& file) {
+        esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, codiceAtto, descrizioneAtto, nomeFile) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {vb::Variant(idModulo), vb::Variant(interno), tipo, atto.isEmpty() ? vb::Variant::null() : vb::Variant(atto),
+                atto.isEmpty() ? vb::Variant::null() : vb::Variant(QStringLiteral("TRASFERIMENTO QUOTE")), file});
+    }
+
+    std::shared_ptr<newZelvoDll3::Pratica> filing(long id) {
+        auto p = std::make_shared<newZelvoDll3::Pratica>();
+        p->Init(handle(), vb::Variant(id));
+        return p;
+    }
+    int stato(long id) { return valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toInteger(); }
+
+    newZelvoDll3::EsitoPtr valida(long id) {
+        return Validazione::ValidazionePratica(handle(), filing(id), programma->path(QStringLiteral("EsitiValidazione")), false,
+                                               nullptr);
+    }
+};
+
+// The expected files are written with a line per element; the report has none.
+QByteArray senzaRientri(QByteArray testo) {
+    testo.replace("\r", "");
+    static const QRegularExpression trai(QStringLiteral(">\\n\\s*<"));
+    return QString::fromLatin1(testo).replace(trai, QStringLiteral("><")).trimmed().toLatin1();
+}
+
+TEST_F(Pratica, ReportFileIsWrittenAttributeByAttribute) {
+    EXPECT_EQ(valida(1)->Esito(), newZelvoDll3::ERRORI);
+    const QByteArray scritto = programma->readFile(QStringLiteral("EsitiValidazione/PRATICA1.xml"));
+    QFile atteso(QStringLiteral(ATTESI_DIR "/PRATICA1.xml"));
+    ASSERT_TRUE(atteso.open(QIODevice::ReadOnly)) << "expected file missing; written:\n" << scritto.toStdString();
+    EXPECT_EQ(QString::fromLatin1(scritto), QString::fromLatin1(senzaRientri(atteso.readAll())));
+    EXPECT_TRUE(scritto.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+}
+
+TEST_F(Pratica, SnapshotRowsListTheCodedValidatedPanels) {
+    esegui(QStringLiteral("INSERT INTO RIQUADRI_X_XML (IDPratica, IDModulo, Modulo, Riquadri, dataSalvataggio) VALUES (1, 99, 'S', "
+                          "'@7', '20200101')"));
+    valida(1);
+    auto righe = db().openRecordset(QStringLiteral("SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM RIQUADRI_X_XML WHERE "
+                                                   "IDPratica = 1 ORDER BY IDModulo"),
+                                    dao::dbOpenSnapshot);
+    QStringList xml;
+    for (; !righe->eof(); righe->moveNext())
+        xml << righe->fields(0).value().toText() + QLatin1Char(' ') + righe->fields(1).value().toText() + QLatin1Char(' ') +
+                   righe->fields(2).value().toText() + QLatin1Char(' ') + righe->fields(3).value().toText();
+    EXPECT_EQ(xml, (QStringList{QStringLiteral("1 S @1@10 20240615"), QStringLiteral("3 Z  20240615"),
+                                QStringLiteral("5 O @1 20240615")}))
+        << "the forbidden panel 21 holds data and is not listed; the earlier row is gone";
+    auto pannelli = db().openRecordset(QStringLiteral("SELECT IDRiquadroxPratica, Modulo, descrizioneRiquadro FROM RIQUADRI_X_PRATICA "
+                                                      "WHERE IDPratica = 1 ORDER BY IDRiquadroxPratica"),
+                                       dao::dbOpenSnapshot);
+    QStringList base;
+    for (; !pannelli->eof(); pannelli->moveNext())
+        base << pannelli->fields(0).value().toText() + QLatin1Char(' ') + pannelli->fields(1).value().toText() + QLatin1Char(' ') +
+                    pannelli->fields(2).value().toText();
+    EXPECT_EQ(base, (QStringList{QStringLiteral("0 Intercalare S 1 / ESTREMI"),
+                                 QStringLiteral("1 Intercalare S 10 / ATTI DELL'IMPRESA")}));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Val_nomefile FROM MODULO_RP WHERE IDMODULO_RP = 5 AND IDInterno = 3")).toText(),
+              QStringLiteral("cessione.pdf"));
+}
+
+TEST_F(Pratica, FailedRunKeepsTheEarlierReportAndSnapshot) {
+    valida(2);
+    const QByteArray prima = programma->readFile(QStringLiteral("EsitiValidazione/PRATICA2.xml"));
+    // A report folder that does not exist: the save fails, nothing is replaced.
+    const auto esito = Validazione::ValidazionePratica(handle(), filing(2), programma->path(QStringLiteral("Manca")), false, nullptr);
+    EXPECT_EQ(esito->Esito(), newZelvoDll3::ERRORI);
+    EXPECT_EQ(programma->readFile(QStringLiteral("EsitiValidazione/PRATICA2.xml")), prima);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Count(*) FROM RIQUADRI_X_XML WHERE IDPratica = 2")).toLong(), 2);
+}
+
+TEST_F(Pratica, StateAfterAValidAndAnInvalidSilentRun) {
+    bool procedi = true;
+    EXPECT_FALSE(Validazione::PraticaValida(filing(1), true, procedi, false));
+    EXPECT_FALSE(procedi);
+    EXPECT_EQ(stato(1), 30);
+    procedi = true;
+    EXPECT_TRUE(Validazione::PraticaValida(filing(2), true, procedi, false));
+    EXPECT_TRUE(procedi);
+    EXPECT_EQ(stato(2), 40);
+    EXPECT_EQ(valore(QStringLiteral("SELECT IDPostazione FROM PRATICHE WHERE IDPratica = 2")).toText(), QStringLiteral("PROVA"));
+    EXPECT_TRUE(dialogs->modalForms().isEmpty()) << "a silent run opens no window";
+}
+
+TEST_F(Pratica, InteractiveRunAsksAndShowsTheReport) {
+    bool procedi = true;
+    boxes->answer(ui::vbNo, QStringLiteral("Non sono stati riscontrati errori.\r\nVisualizzare il rapporto di validazione?"));
+    EXPECT_TRUE(Validazione::PraticaValida(filing(2), true, procedi, true));
+    EXPECT_TRUE(procedi);
+    EXPECT_TRUE(dialogs->modalForms().isEmpty());
+
+    boxes->answer(ui::vbOK, QStringLiteral("Errore: Il codice di controllo per il modulo Z di tipo 0 figlio del modulo S non esiste!"));
+    boxes->answer(ui::vbYes, QStringLiteral("Sono stati riscontrati errori."));
+    dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [](ui::Form& f) {
+        auto& v = static_cast<Frm_201_FileLog&>(f);
+        EXPECT_FALSE(v.cmdAvanti->isVisible()) << "no way on with errors";
+        EXPECT_EQ(v.caption(), QStringLiteral("Rapporto di validazione della pratica PRATICA1"));
+        v.cmdChiudi->setValue(true);
+    });
+    EXPECT_FALSE(Validazione::PraticaValida(filing(1), true, procedi, true));
+    EXPECT_FALSE(procedi);
+    EXPECT_EQ(globali().codicePraticaCorrente, QStringLiteral("PRATICA1"));
+}
+
+TEST_F(Pratica, MessagesWithoutQuestionOpenTheViewerAtOnce) {
+    bool procedi = true;
+    dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [](ui::Form& f) {
+        auto& v = static_cast<Frm_201_FileLog&>(f);
+        EXPECT_TRUE(v.cmdAvanti->isVisible());
+        EXPECT_FALSE(v.cmdAltroFile->isVisible()) << "a correct filing has the full report only";
+        v.cmdAvanti->setValue(true);
+    });
+    EXPECT_TRUE(Validazione::PraticaValida(filing(2), false, procedi, true));
+    EXPECT_TRUE(procedi);
+}
+
+TEST_F(Pratica, RefusedStateIsShownOnlyWhenMessagesAre) {
+    StatoPratica::aggiornaStatoPratica(40, 77, false);
+    boxes->answer(ui::vbOK, QStringLiteral("Pratica non esistente"));
+    StatoPratica::aggiornaStatoPratica(40, 77, true);
+}
+
+TEST_F(Pratica, FilingWithoutFormsIsNotValidatedAtAll) {
+    pratica(9, QStringLiteral("VUOTA009"));
+    EXPECT_EQ(valida(9)->Esito(), newZelvoDll3::OK);
+    EXPECT_TRUE(programma->readFile(QStringLiteral("EsitiValidazione/VUOTA009.xml")).isEmpty());
+}
+
+}  // namespace
+}  // namespace prova

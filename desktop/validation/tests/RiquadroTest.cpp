@@ -1,0 +1,264 @@
+// The walks of a panel: the in-depth validation over the form's row and the
+// occurrences of its child tables (two levels, sub-panels), the emptiness
+// test, and the dependency language that both read.
+
+#include "desktop/validation/tests/Prove.h"
+
+#include "platform/ui/MsgBox.h"
+
+#include <gtest/gtest.h>
+
+namespace prova {
+namespace riquadro {
+
+using Validazione::Regola;
+
+const QString W = QStringLiteral("W"), S = QStringLiteral("S"), INTS = QStringLiteral("MODULO_INTS"),
+              ATTI = QStringLiteral("G_ATTI"), TRASF = QStringLiteral("G_TRASFERIMENTI"),
+              PERSONE = QStringLiteral("G_PERSONExTRASFERIMENTO");
+
+// The INT S form 1 of filing 1 with the rule set W:
+//   panel 10: Testo (F), then the deeds Descrizione (O) and codiceAtto (F);
+//   panel 11: the transfers' Descrizione (O) and their persons' Nome (O);
+//   panel 12: Testo (F), a sub-panel 20-30 (Testo2, Testo3) with a condition;
+//   panel 13: Testo only.
+class Riquadro : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        pratica(1, QStringLiteral("PROVA001"));
+        modulo(1, 1, S, 1, true, 1);
+        esegui(QStringLiteral("INSERT INTO MODULO_INTS (idINTS) VALUES (1)"));
+        regole({pannello(W, S, 10, QStringLiteral("10 / ATTI")), elemento(W, S, 10, 10, INTS, QStringLiteral("Testo"), QStringLiteral("F")),
+                elemento(W, S, 10, 20, ATTI, QStringLiteral("Descrizione"), QStringLiteral("O")),
+                elemento(W, S, 10, 30, ATTI, QStringLiteral("codiceAtto"), QStringLiteral("F")),
+                pannello(W, S, 11, QStringLiteral("11 / TRASFERIMENTI")),
+                elemento(W, S, 11, 10, TRASF, QStringLiteral("Descrizione"), QStringLiteral("O")),
+                elemento(W, S, 11, 20, PERSONE, QStringLiteral("Nome"), QStringLiteral("O")),
+                pannello(W, S, 12, QStringLiteral("12 / SOTTORIQUADRO")),
+                elemento(W, S, 12, 10, INTS, QStringLiteral("Testo"), QStringLiteral("F")),
+                elemento(W, S, 12, 20, INTS, QString(), QStringLiteral("S"))
+                    .conC(QStringLiteral("S*12*40"))
+                    .conTitolo(QStringLiteral("Sottoriquadro di prova"))
+                    .conSottoriquadro(QStringLiteral("O*S*12*10*X")),
+                elemento(W, S, 12, 30, INTS, QStringLiteral("Testo2"), QStringLiteral("F")),
+                elemento(W, S, 12, 40, INTS, QStringLiteral("Testo3"), QStringLiteral("F")),
+                elemento(W, S, 12, 50, INTS, QStringLiteral("Numero"), QStringLiteral("F")),
+                pannello(W, S, 13, QStringLiteral("13 / SEMPLICE")), elemento(W, S, 13, 10, INTS, QStringLiteral("Testo"), QStringLiteral("O"))});
+    }
+
+    void atto(long id, const char* descrizione, const char* codice = nullptr) {
+        esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_INTS, Descrizione, codiceAtto) VALUES (?, 1, ?, ?)"),
+               {vb::Variant(id), descrizione ? vb::Variant(QString::fromLatin1(descrizione)) : vb::Variant::null(),
+                codice ? vb::Variant(QString::fromLatin1(codice)) : vb::Variant::null()});
+    }
+    void trasferimento(long id, const char* descrizione) {
+        esegui(QStringLiteral("INSERT INTO G_TRASFERIMENTI (IDTrasferimento, IDMODULO_INTS, Descrizione) VALUES (?, 1, ?)"),
+               {vb::Variant(id), QString::fromLatin1(descrizione)});
+    }
+    void persona(long id, long trasferimento, const char* nome) {
+        esegui(QStringLiteral("INSERT INTO G_PERSONExTRASFERIMENTO (IDTrasferimentoPersona, IDTrasferimento, Nome) VALUES (?, ?, ?)"),
+               {vb::Variant(id), vb::Variant(trasferimento), nome ? vb::Variant(QString::fromLatin1(nome)) : vb::Variant::null()});
+    }
+
+    // The panel walked into a fresh riquadro element, which is returned.
+    xml::Node cammina(long y, bool& esito, bool messaggi = false) {
+        Validazione::Contesto c(handle(), 1, true, messaggi);
+        xml::Node riquadro =
+            nuovoRapporto().appendChild(Validazione::stato().xmlValidazione.createElement(QStringLiteral("riquadro")));
+        esito = Validazione::ValidazioneRiquadro(handle(), W, 1, y, riquadro, messaggi, nullptr);
+        return riquadro;
+    }
+};
+
+// The shape of the walk's elements: "campo z(valido)" and "occorrenza tipo n(valido)[...]".
+QString forma(const xml::Node& n) {
+    QStringList parti;
+    for (const xml::Node& f : n.childNodes()) {
+        if (f.nodeType() != xml::NODE_ELEMENT) continue;
+        QString t = f.nodeName() == QLatin1String("campo")
+                        ? QStringLiteral("campo ") + f.getAttribute(QStringLiteral("z"))
+                        : f.nodeName() + QLatin1Char(' ') +
+                              (f.nodeName() == QLatin1String("occorrenza")
+                                   ? f.getAttribute(QStringLiteral("tipo")) + QLatin1Char(' ') + f.getAttribute(QStringLiteral("ordinale"))
+                                   : f.getAttribute(QStringLiteral("titolo")));
+        t += QLatin1Char('(') + f.getAttribute(QStringLiteral("valido")) + f.getAttribute(QStringLiteral("errore")) + QLatin1Char(')');
+        const QString dentro = forma(f);
+        if (!dentro.isEmpty()) t += QLatin1Char('[') + dentro + QLatin1Char(']');
+        parti << t;
+    }
+    return parti.join(QStringLiteral(", "));
+}
+
+TEST_F(Riquadro, FieldsOfTheFormsRowAreChildrenOfThePanel) {
+    esegui(QStringLiteral("UPDATE MODULO_INTS SET Testo = 'UNO' WHERE idINTS = 1"));
+    bool esito = false;
+    EXPECT_EQ(forma(cammina(13, esito)), QStringLiteral("campo 10(1)"));
+    EXPECT_TRUE(esito);
+}
+
+TEST_F(Riquadro, EachRowOfAChildTableIsAnOccurrence) {
+    esegui(QStringLiteral("UPDATE MODULO_INTS SET Testo = 'UNO' WHERE idINTS = 1"));
+    atto(1, "PRIMO", "508");
+    atto(2, nullptr, "520");
+    atto(3, "TERZO");
+    bool esito = true;
+    EXPECT_EQ(forma(cammina(10, esito)),
+              QStringLiteral("campo 10(1), occorrenza atto 1(1)[campo 20(1), campo 30(1)], occorrenza atto 2(0)[campo 20(0O), "
+                             "campo 30(1)], occorrenza atto 3(1)[campo 20(1)]"));
+    EXPECT_FALSE(esito);
+}
+
+TEST_F(Riquadro, ChildTableWithoutRowsWritesNoOccurrence) {
+    esegui(QStringLiteral("UPDATE MODULO_INTS SET Testo = 'UNO' WHERE idINTS = 1"));
+    bool esito = false;
+    EXPECT_EQ(forma(cammina(10, esito)), QStringLiteral("campo 10(1)"));
+    EXPECT_TRUE(esito);
+}
+
+TEST_F(Riquadro, PersonsAreNumberedWithinTheirTransferAndFailTheirTransfer) {
+    trasferimento(1, "PRIMO");
+    trasferimento(2, "SECONDO");
+    persona(1, 1, "ANNA");
+    persona(2, 1, nullptr);
+    persona(3, 2, "CARLO");
+    bool esito = true;
+    EXPECT_EQ(forma(cammina(11, esito)),
+              QStringLiteral("occorrenza trasferimento 1(0)[campo 10(1), occorrenza persona 1(1)[campo 20(1)], occorrenza persona "
+                             "2(0)[campo 20(0O)]], occorrenza trasferimento 2(1)[campo 10(1), occorrenza persona 1(1)[campo 20(1)]]"));
+    EXPECT_FALSE(esito);
+}
+
+TEST_F(Riquadro, SubPanelFollowsItsCondition) {
+    bool esito = false;
+    esegui(QStringLiteral("UPDATE MODULO_INTS SET Testo = 'X' WHERE idINTS = 1"));
+    EXPECT_EQ(forma(cammina(12, esito)), QStringLiteral("campo 10(1), sottoriquadro Sottoriquadro di prova(0O)"))
+        << "required and empty: its fields are not validated";
+    EXPECT_FALSE(esito);
+    esegui(QStringLiteral("UPDATE MODULO_INTS SET Testo2 = 'A', Numero = 5 WHERE idINTS = 1"));
+    EXPECT_EQ(forma(cammina(12, esito)),
+              QStringLiteral("campo 10(1), sottoriquadro Sottoriquadro di prova(1)[campo 30(1)], campo 50(1)"));
+    EXPECT_TRUE(esito);
+    esegui(QStringLiteral("UPDATE Ctr_Detail SET Descrizione_Sottoriquadro = 'V*S*12*10*X' WHERE CodiceControllo = 'W' AND "
+                          "Coord_Y = 12 AND Coord_Z = 20"));
+    EXPECT_EQ(forma(cammina(12, esito)), QStringLiteral("campo 10(1), sottoriquadro Sottoriquadro di prova(0V), campo 50(1)"));
+    EXPECT_FALSE(esito);
+}
+
+TEST_F(Riquadro, BarInASubPanelConditionIsAdmittedWithANotice) {
+    esegui(QStringLiteral("UPDATE Ctr_Detail SET Descrizione_Sottoriquadro = 'O*S*12*10*X|O*S*12*10*Y' WHERE "
+                          "CodiceControllo = 'W' AND Coord_Y = 12 AND Coord_Z = 20"));
+    esegui(QStringLiteral("UPDATE MODULO_INTS SET Testo2 = 'A' WHERE idINTS = 1"));
+    bool esito = false;
+    boxes->answer(ui::vbOK, QStringLiteral("E' stato inserito un operatore '|' non ammissibile nel controllo sottoriquadro!"));
+    EXPECT_EQ(forma(cammina(12, esito, true)), QStringLiteral("sottoriquadro Sottoriquadro di prova(1)[campo 30(1)]"));
+    EXPECT_TRUE(esito);
+    cammina(12, esito, false);  // a silent run shows nothing
+}
+
+TEST_F(Riquadro, PanelWithoutElementRulesCannotBeValidated) {
+    bool esito = true;
+    boxes->answer(ui::vbOK, QStringLiteral("Errore: non si può eseguire il controllo W sul riquadro 99"));
+    EXPECT_TRUE(forma(cammina(99, esito, true)).isEmpty());
+    EXPECT_FALSE(esito);
+}
+
+// ---- emptiness -------------------------------------------------------------------
+
+TEST_F(Riquadro, EmptinessLooksThroughEveryOccurrence) {
+    auto vuoto = [&](long y, QString* titolo = nullptr) {
+        Validazione::Contesto c(handle(), 1, true, false);
+        QString t = QStringLiteral("(prima)");
+        const bool v = Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*") + QString::number(y) + QStringLiteral("*0"),
+                                                  1, t, false);
+        if (titolo) *titolo = t;
+        return v;
+    };
+    QString titolo;
+    EXPECT_TRUE(vuoto(10, &titolo));
+    EXPECT_EQ(titolo, QStringLiteral("10 / ATTI"));
+    esegui(QStringLiteral("UPDATE MODULO_INTS SET Flag = False WHERE idINTS = 1"));
+    atto(1, nullptr);
+    atto(2, nullptr);
+    EXPECT_TRUE(vuoto(10)) << "rows without values";
+    atto(3, "TERZO");
+    EXPECT_FALSE(vuoto(10)) << "the third occurrence holds data";
+    EXPECT_TRUE(vuoto(11));
+    trasferimento(1, "");
+    persona(1, 1, "0");
+    EXPECT_FALSE(vuoto(11)) << "the text 0 is a value, at the second level";
+    EXPECT_TRUE(vuoto(98, &titolo)) << "no rules at all";
+    EXPECT_EQ(titolo, QStringLiteral("(prima)"));
+}
+
+TEST_F(Riquadro, EmptinessOfATableWithoutLinkColumnIsAnError) {
+    regole({pannello(W, S, 14, QStringLiteral("14 / GUASTO")),
+            elemento(W, S, 14, 10, QStringLiteral("RIQUADRI_X_XML"), QStringLiteral("Modulo"), QStringLiteral("F"))});
+    QString titolo;
+    Validazione::Contesto c(handle(), 1, true, true);
+    boxes->answer(ui::vbOK, QStringLiteral("Errore: non è possibile selezionare dalla tabella RIQUADRI_X_XML"));
+    EXPECT_FALSE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*14*0"), 1, titolo, true));
+}
+
+// ---- the dependency language --------------------------------------------------------
+
+struct CasoDipendenza {
+    const char* condizioni;
+    const char* dati;    // SQL SET list for the INT S row
+    const char* valore;  // the field's own value
+    bool atteso;
+    const char* dipendenza;
+};
+
+class Dipendenze : public Riquadro, public ::testing::WithParamInterface<CasoDipendenza> {
+protected:
+    void SetUp() override {
+        Riquadro::SetUp();
+        regole({elemento(W, S, 20, 10, INTS, QStringLiteral("Testo"), QStringLiteral("F")).conTitolo(QStringLiteral("Codice")),
+                elemento(W, S, 20, 11, INTS, QStringLiteral("Flag"), QStringLiteral("F")).conTitolo(QStringLiteral("Casella")),
+                elemento(W, S, 20, 12, INTS, QStringLiteral("Testo3"), QStringLiteral("F")).conTitolo(QStringLiteral("Terzo")),
+                pannello(W, S, 21, QStringLiteral("21 / COLLEGATO")), elemento(W, S, 21, 10, INTS, QStringLiteral("Testo2"), QStringLiteral("F")),
+                elemento(W, S, 30, 10, TRASF, QStringLiteral("Descrizione"), QStringLiteral("F")).conTitolo(QStringLiteral("Trasferimento"))});
+    }
+};
+
+TEST_P(Dipendenze, ConditionsDecideWhetherTheFieldMayHoldItsValue) {
+    const CasoDipendenza& c = GetParam();
+    if (*c.dati) esegui(QStringLiteral("UPDATE MODULO_INTS SET ") + QLatin1String(c.dati) + QStringLiteral(" WHERE idINTS = 1"));
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    Regola r;
+    r.CodiceControllo = W;
+    r.Coord_X = S;
+    r.Coord_Y = 20;
+    r.Coord_Z = 50;
+    r.Tabella = INTS;
+    r.AzioneC = QLatin1String(c.condizioni);
+    QString dipendenza;
+    EXPECT_EQ(Validazione::ControlloDipendenzaDaValore(r, QLatin1String(c.valore), QStringLiteral("idINTS"), 1, dipendenza, false,
+                                                       1, 0),
+              c.atteso);
+    EXPECT_EQ(dipendenza, QLatin1String(c.dipendenza));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Validazione, Dipendenze,
+    ::testing::Values(CasoDipendenza{"O*S*20*10*X", "Testo = 'X'", "", false, "Codice"},
+                      CasoDipendenza{"O*S*20*10*X", "Testo = 'x'", "V", true, ""},
+                      CasoDipendenza{"O*S*20*10*X", "Testo = 'Y'", "", true, ""},
+                      CasoDipendenza{"F*S*20*10*NOTNULL", "", "V", false, "Codice"},
+                      CasoDipendenza{"F*S*20*10*NOTNULL", "", "", true, ""},
+                      CasoDipendenza{"F*S*20*10*NOTNULL", "Testo = 'Q'", "V", true, ""},
+                      CasoDipendenza{"V*S*20*11*TRUE", "Flag = True", "V", false, "Casella"},
+                      CasoDipendenza{"V*S*20*11*TRUE", "Flag = True", "boolFalse", true, ""},
+                      CasoDipendenza{"V*S*20*11*true", "Flag = True", "V", true, ""},
+                      CasoDipendenza{"O*S*20*12*NULL", "", "", false, "Terzo"},
+                      CasoDipendenza{"V*S*20*10*Y|F*S*20*10*Z", "Testo = 'Y'", "V", false, "Codice"},
+                      CasoDipendenza{"V*S*20*10*Y|F*S*20*10*Z", "Testo = 'Y'", "", true, ""},
+                      CasoDipendenza{"O*S*20*10*Y&V*S*20*11*TRUE", "Testo = 'Y', Flag = True", "V", false, "Casella"},
+                      CasoDipendenza{"O*S*21", "Testo2 = 'PIENO'", "", false, "21 / COLLEGATO"},
+                      CasoDipendenza{"O*S*21", "", "", true, ""},
+                      CasoDipendenza{"O*S*30*10*NULL", "", "", false, "Trasferimento"},
+                      CasoDipendenza{"K*S*20*10*X", "Testo = 'X'", "", true, ""}));
+
+}  // namespace
+}  // namespace prova

@@ -1,0 +1,348 @@
+#include "TabellaCampi.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace campi {
+
+namespace {
+
+// One token of a line: a bare word, a quoted text, or key=value (the value
+// possibly quoted).
+struct Voce {
+    std::string chiave;  // empty for a positional token
+    std::string valore;
+    bool citato = false;
+};
+
+[[noreturn]] void errore(const std::string& file, int riga, const std::string& perche) {
+    throw ErroreTabella(file + ":" + std::to_string(riga) + ": " + perche);
+}
+
+std::vector<Voce> dividi(const std::string& linea, const std::string& file, int riga) {
+    std::vector<Voce> voci;
+    size_t i = 0;
+    const size_t n = linea.size();
+    while (i < n) {
+        while (i < n && (linea[i] == ' ' || linea[i] == '\t')) ++i;
+        if (i >= n) break;
+        Voce v;
+        if (linea[i] == '"') {
+            const size_t fine = linea.find('"', i + 1);
+            if (fine == std::string::npos) errore(file, riga, "virgolette non chiuse");
+            v.valore = linea.substr(i + 1, fine - i - 1);
+            v.citato = true;
+            i = fine + 1;
+        } else {
+            size_t j = i;
+            while (j < n && linea[j] != ' ' && linea[j] != '\t' && linea[j] != '=' && linea[j] != '"') ++j;
+            if (j < n && linea[j] == '=') {
+                v.chiave = linea.substr(i, j - i);
+                i = j + 1;
+                if (i < n && linea[i] == '"') {
+                    const size_t fine = linea.find('"', i + 1);
+                    if (fine == std::string::npos) errore(file, riga, "virgolette non chiuse");
+                    v.valore = linea.substr(i + 1, fine - i - 1);
+                    v.citato = true;
+                    i = fine + 1;
+                } else {
+                    size_t k = i;
+                    while (k < n && linea[k] != ' ' && linea[k] != '\t') ++k;
+                    v.valore = linea.substr(i, k - i);
+                    i = k;
+                }
+            } else {
+                v.valore = linea.substr(i, j - i);
+                i = j;
+            }
+        }
+        if (i < n && linea[i] != ' ' && linea[i] != '\t') errore(file, riga, "manca uno spazio dopo \"" + v.valore + "\"");
+        voci.push_back(v);
+    }
+    return voci;
+}
+
+int numero(const std::string& testo, const std::string& file, int riga, const char* cosa) {
+    if (testo.empty()) errore(file, riga, std::string(cosa) + " mancante");
+    size_t i = testo[0] == '-' ? 1 : 0;
+    if (i >= testo.size()) errore(file, riga, std::string(cosa) + " non numerico: " + testo);
+    for (; i < testo.size(); ++i)
+        if (testo[i] < '0' || testo[i] > '9') errore(file, riga, std::string(cosa) + " non numerico: " + testo);
+    return std::stoi(testo);
+}
+
+const std::set<std::string>& azioniCampo() {
+    static const std::set<std::string> a{"O", "F", "V", "D", "C", "R", "A", "AF", "M", "S"};
+    return a;
+}
+
+// Positional tokens and attributes of a line, the attributes by key.
+struct Linea {
+    std::vector<std::string> posizionali;
+    std::vector<bool> citati;
+    std::map<std::string, std::string> attributi;
+    std::set<std::string> segni;  // bare words after the positional part
+};
+
+Linea analizza(const std::vector<Voce>& voci, size_t nPosizionali, const std::set<std::string>& chiavi,
+               const std::set<std::string>& segniAmmessi, const std::string& file, int riga) {
+    Linea l;
+    for (const Voce& v : voci) {
+        if (!v.chiave.empty()) {
+            if (!chiavi.count(v.chiave)) errore(file, riga, "attributo sconosciuto: " + v.chiave);
+            if (l.attributi.count(v.chiave)) errore(file, riga, "attributo ripetuto: " + v.chiave);
+            l.attributi[v.chiave] = v.valore;
+        } else if (l.posizionali.size() < nPosizionali && l.segni.empty()) {
+            l.posizionali.push_back(v.valore);
+            l.citati.push_back(v.citato);
+        } else if (!v.citato && segniAmmessi.count(v.valore)) {
+            l.segni.insert(v.valore);
+        } else {
+            errore(file, riga, "voce inattesa: " + v.valore);
+        }
+    }
+    if (l.posizionali.size() < nPosizionali) errore(file, riga, "mancano dati della riga");
+    return l;
+}
+
+std::string attributo(const Linea& l, const std::string& chiave) {
+    auto it = l.attributi.find(chiave);
+    return it == l.attributi.end() ? std::string() : it->second;
+}
+
+void leggiModulo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
+    Linea l = analizza(voci, 3, {"controllo", "guida", "tabella"}, {}, file, riga);
+    m.codice = l.posizionali[1];
+    if (!l.citati[2]) errore(file, riga, "il titolo del modulo va tra virgolette");
+    m.titolo = l.posizionali[2];
+    m.codiceControllo = attributo(l, "controllo");
+    m.guida = attributo(l, "guida");
+    m.tabella = attributo(l, "tabella");
+    if (m.codice.empty() || m.codiceControllo.empty() || m.guida.empty() || m.tabella.empty())
+        errore(file, riga, "il modulo vuole codice, controllo, guida e tabella");
+}
+
+void leggiInsieme(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
+    if (voci.size() < 3) errore(file, riga, "un insieme vuole un nome e almeno un codice");
+    std::vector<std::string> codici;
+    for (size_t i = 2; i < voci.size(); ++i) {
+        if (!voci[i].chiave.empty() || voci[i].citato) errore(file, riga, "un insieme elenca codici");
+        codici.push_back(voci[i].valore);
+    }
+    if (m.insiemi.count(voci[1].valore)) errore(file, riga, "insieme ripetuto: " + voci[1].valore);
+    m.insiemi[voci[1].valore] = codici;
+}
+
+void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
+    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo"}, {}, file, riga);
+    Riquadro r;
+    r.riga = riga;
+    r.y = numero(l.posizionali[1], file, riga, "numero del riquadro");
+    const std::string& azione = l.posizionali[2];
+    if (azione == "O" || azione == "V")
+        r.azione = azione;
+    else if (azione == "-")
+        r.azione = "F";
+    else
+        errore(file, riga, "azione del riquadro sconosciuta: " + azione);
+    if (!l.citati[3]) errore(file, riga, "il titolo del riquadro va tra virgolette");
+    r.titolo = l.posizionali[3];
+    r.schede = attributo(l, "schede");
+    r.controllo = attributo(l, "controllo");
+    const std::string tipo = attributo(l, "tipo");
+    if (!tipo.empty()) {
+        if (tipo != "T") errore(file, riga, "tipo del riquadro sconosciuto: " + tipo);
+        r.tipo = 'T';
+    }
+    // The module validation reports a panel that is neither mandatory nor to
+    // be filled only when it carries an expression: without one its data
+    // would not reach the filing data file.
+    if (r.azione != "O" && r.controllo.empty())
+        errore(file, riga, "un riquadro non obbligatorio vuole un'espressione di controllo");
+    for (const Riquadro& altro : m.riquadri)
+        if (altro.y == r.y) errore(file, riga, "riquadro ripetuto: " + std::to_string(r.y));
+    r.ordine = int(m.riquadri.size() + 1) * 10;
+    m.riquadri.push_back(r);
+}
+
+void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
+    if (m.riquadri.empty()) errore(file, riga, "campo fuori da un riquadro");
+    Linea l = analizza(voci, 4,
+                       {"cond", "alt", "controllo", "sotto", "w", "fmt", "testo", "regola", "etichetta", "fg"},
+                       {"data", "memo", "scelta", "sino", "noxml"}, file, riga);
+    Riquadro& r = m.riquadri.back();
+    Campo c;
+    c.riga = riga;
+    c.z = numero(l.posizionali[0], file, riga, "numero del campo");
+    if (c.z <= 0 || c.z > 999) errore(file, riga, "numero del campo fuori da 1-999");
+    const std::string& tc = l.posizionali[1];
+    const size_t punto = tc.find('.');
+    if (punto == std::string::npos || punto == 0 || punto + 1 == tc.size())
+        errore(file, riga, "tabella e colonna vanno scritte TABELLA.colonna");
+    c.tabella = tc.substr(0, punto);
+    c.colonna = tc.substr(punto + 1);
+    c.azione = l.posizionali[2];
+    if (!azioniCampo().count(c.azione)) errore(file, riga, "azione del campo sconosciuta: " + c.azione);
+    if (!l.citati[3]) errore(file, riga, "il titolo del campo va tra virgolette");
+    c.titolo = l.posizionali[3];
+    c.condizione = attributo(l, "cond");
+    if (!attributo(l, "alt").empty()) c.alternativa = numero(attributo(l, "alt"), file, riga, "gruppo alternativo");
+    c.controllo = attributo(l, "controllo");
+    c.sottoriquadro = attributo(l, "sotto");
+    c.regola = attributo(l, "regola");
+    c.etichetta = attributo(l, "etichetta");
+    c.formato = attributo(l, "fmt");
+    c.testo = attributo(l, "testo");
+    c.memo = l.segni.count("memo") > 0;
+    c.scelta = l.segni.count("scelta") > 0;
+    c.siNo = l.segni.count("sino") > 0;
+    c.esportato = l.segni.count("noxml") == 0;
+    if (l.segni.count("data")) {
+        if (!c.formato.empty()) errore(file, riga, "data e fmt insieme");
+        c.formato = "D";
+    }
+    if (!c.formato.empty() && c.formato != "D" && c.formato != "X" && c.formato != "Y" && c.formato != "E")
+        errore(file, riga, "formato sconosciuto: " + c.formato);
+    if (c.formato == "E" && c.testo.empty()) errore(file, riga, "il formato E vuole il testo dell'elenco");
+    if (c.scelta && c.siNo) errore(file, riga, "scelta e sino insieme");
+    if (c.azione == "C" && c.condizione.empty()) errore(file, riga, "l'azione C vuole una condizione");
+    if ((c.azione == "A" || c.azione == "AF" || c.azione == "M") && c.alternativa == 0)
+        errore(file, riga, "un'azione alternativa vuole il gruppo (alt=)");
+    if (c.azione == "S" && c.esportato) errore(file, riga, "un sottoriquadro non va nella mappa delle coordinate");
+    const std::string w = attributo(l, "w");
+    if (!w.empty()) c.larghezza = numero(w, file, riga, "larghezza");
+    if (c.formato == "D" && c.larghezza == 0) c.larghezza = 10;
+    if (c.scelta && c.larghezza == 0) c.larghezza = 3;
+    if (c.esportato && (c.larghezza < -1 || c.larghezza == 0 || c.larghezza > 99))
+        errore(file, riga, "larghezza mancante o fuori da 1-99");
+    if (c.formato == "D" && c.larghezza < 10) errore(file, riga, "una data vuole una larghezza di almeno 10");
+    const std::string fg = attributo(l, "fg");
+    if (!fg.empty()) {
+        std::istringstream in(fg);
+        std::string parte;
+        while (in >> parte) {
+            const size_t dp = parte.find(':');
+            if (dp == std::string::npos || dp == 0 || dp + 1 == parte.size())
+                errore(file, riga, "fg si scrive azione:insieme,insieme");
+            const std::string lettera = parte.substr(0, dp);
+            std::stringstream nomi(parte.substr(dp + 1));
+            std::string nome;
+            while (std::getline(nomi, nome, ',')) {
+                if (!m.insiemi.count(nome)) errore(file, riga, "insieme sconosciuto: " + nome);
+                c.formeGiuridiche[lettera].push_back(nome);
+            }
+        }
+    }
+    for (const Campo& altro : r.campi) {
+        if (altro.z == c.z) errore(file, riga, "campo ripetuto: " + std::to_string(c.z));
+        if (altro.z > c.z) errore(file, riga, "i campi di un riquadro vanno in ordine di numero");
+    }
+    r.campi.push_back(c);
+}
+
+// Panel-view kinds, once the whole table is read: a field of a table other
+// than the form's own repeats with its rows (T), as do the fields of a panel
+// marked tipo=T; a memo of the form's own table spreads over lines (M).
+void finalizza(Modulo& m) {
+    for (Riquadro& r : m.riquadri) {
+        if (r.campi.empty()) errore(m.file, r.riga, "riquadro senza campi");
+        for (Campo& c : r.campi) {
+            if (r.tipo == 'T' || c.tabella != m.tabella)
+                c.tipo = 'T';
+            else if (c.memo)
+                c.tipo = 'M';
+        }
+        // The filing-data writer hands a block of a child table back to its
+        // caller by the table of the block's second field: a block of one
+        // field would never be written.
+        for (size_t i = 0; i < r.campi.size(); ++i) {
+            const Campo& c = r.campi[i];
+            if (!c.esportato || c.tabella == m.tabella) continue;
+            size_t n = 0;
+            for (size_t j = i; j < r.campi.size() && r.campi[j].tabella == c.tabella; ++j)
+                if (r.campi[j].esportato) ++n;
+            if (n < 2) errore(m.file, c.riga, "un blocco di una tabella figlia vuole almeno due campi esportati");
+            while (i + 1 < r.campi.size() && r.campi[i + 1].tabella == c.tabella) ++i;
+        }
+    }
+}
+
+}  // namespace
+
+Modulo leggiTesto(const std::string& testo, const std::string& nomeFile) {
+    Modulo m;
+    m.file = nomeFile;
+    std::istringstream in(testo);
+    std::string linea;
+    int riga = 0;
+    while (std::getline(in, linea)) {
+        ++riga;
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        size_t primo = linea.find_first_not_of(" \t");
+        if (primo == std::string::npos || linea[primo] == '#') continue;
+        std::vector<Voce> voci = dividi(linea, nomeFile, riga);
+        const std::string& prima = voci[0].valore;
+        if (voci[0].citato || !voci[0].chiave.empty()) errore(nomeFile, riga, "riga senza parola iniziale");
+        if (prima == "modulo") {
+            if (!m.codice.empty()) errore(nomeFile, riga, "modulo ripetuto");
+            leggiModulo(m, voci, nomeFile, riga);
+        } else if (m.codice.empty()) {
+            errore(nomeFile, riga, "la tabella comincia con la riga del modulo");
+        } else if (prima == "insieme") {
+            leggiInsieme(m, voci, nomeFile, riga);
+        } else if (prima == "riquadro") {
+            leggiRiquadro(m, voci, nomeFile, riga);
+        } else {
+            leggiCampo(m, voci, nomeFile, riga);
+        }
+    }
+    if (m.codice.empty()) errore(nomeFile, riga, "manca la riga del modulo");
+    if (m.riquadri.empty()) errore(nomeFile, riga, "nessun riquadro");
+    finalizza(m);
+    return m;
+}
+
+Modulo leggi(const std::string& percorso) {
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) throw ErroreTabella(percorso + ": non si può leggere");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return leggiTesto(s.str(), percorso);
+}
+
+std::string gruppo(const Campo& c) {
+    char b[8];
+    std::snprintf(b, sizeof b, "F%03d", c.z);
+    return b;
+}
+
+std::string inLatin1(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        unsigned cp = 0;
+        size_t n = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            cp = (c & 0x1Fu) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            n = 2;
+        } else if ((c & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
+            cp = 0x10000;  // beyond the code: shown as "?"
+            n = 3;
+        } else if ((c & 0xF8) == 0xF0 && i + 3 < utf8.size()) {
+            cp = 0x10000;
+            n = 4;
+        } else {
+            cp = 0x10000;
+        }
+        out += cp <= 0xFF ? static_cast<char>(cp) : '?';
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace campi

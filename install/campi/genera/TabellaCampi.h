@@ -1,0 +1,86 @@
+#pragma once
+// A form's field table (install/campi/<form>.campi, format in the folder's
+// README): the form's panels and fields with everything their rule rows, their
+// coordinate map and their panel-view guide lines are made of. Plain C++, so
+// that the build can run the generator before any library of the program
+// exists.
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace campi {
+
+// A line of a field table that cannot be read: file, line number and why.
+class ErroreTabella : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Campo {
+    int z = 0;
+    std::string tabella;       // table that holds the datum
+    std::string colonna;       // its column (coordinate map and panel view)
+    std::string azione;        // control action: O F V D C R A AF M S
+    std::string titolo;        // the field's title (Descrizione_Campo)
+    std::string condizione;    // AzioneC
+    int alternativa = 0;       // AzioneAlternativa, 0 for none
+    std::string controllo;     // controlloValore
+    std::string sottoriquadro; // Descrizione_Sottoriquadro
+    std::string regola;        // column the rule reads, when it is not colonna
+    std::string etichetta;     // label of the panel view (default: titolo)
+    std::string formato;       // D X Y E, or empty
+    std::string testo;         // enumeration list of format E
+    char tipo = ' ';           // panel-view kind: ' ', T, S, M (set by finalizza)
+    int larghezza = 0;         // panel-view width
+    bool memo = false;         // flgMemo
+    bool scelta = false;       // FlgScelta
+    bool siNo = false;         // FlgSiNo
+    bool esportato = true;     // in the coordinate map and the panel view
+    // Legal-form overrides: action letter -> names of code sets (insieme).
+    std::map<std::string, std::vector<std::string>> formeGiuridiche;
+    int riga = 0;              // line of the table, for messages
+
+    // The column the rule row names.
+    const std::string& colonnaRegola() const { return regola.empty() ? colonna : regola; }
+};
+
+struct Riquadro {
+    int y = 0;
+    std::string azione;    // O, V or F (ordinary)
+    std::string titolo;
+    std::string schede;    // tab list of the form window
+    std::string controllo; // the panel's control expression
+    char tipo = ' ';       // T: its rows repeat although they are the form table's
+    int ordine = 0;        // Orderkey of the panel row (10, 20, ...)
+    std::vector<Campo> campi;
+    int riga = 0;
+};
+
+struct Modulo {
+    std::string codice;          // Coord_X / CodX
+    std::string codiceControllo; // the rule set
+    std::string guida;           // name of the guide files, MOD_<guida>.KEY/.FRM
+    std::string tabella;         // the form's own table
+    std::string titolo;          // opening line of the form in the panel view
+    std::map<std::string, std::vector<std::string>> insiemi; // named sets of legal-form codes
+    std::vector<Riquadro> riquadri;
+    std::string file;
+};
+
+// Reads a field table; ErroreTabella names the file and line of the first
+// fault (syntax, a repeated panel or field, fields out of order, an unknown
+// action, a missing width, an optional panel without control expression).
+Modulo leggi(const std::string& percorso);
+Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
+
+// The template group of a field in the panel view: "F" and its field number
+// in three digits.
+std::string gruppo(const Campo& c);
+
+// Text in ISO-8859-1 (the single-byte code of the filing data file and of the
+// guide files) from UTF-8; a character outside it becomes "?".
+std::string inLatin1(const std::string& utf8);
+
+}  // namespace campi

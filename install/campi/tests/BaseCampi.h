@@ -1,0 +1,46 @@
+#pragma once
+// Shared ground of the field-table tests: the program folder's database as
+// the build made it (from install/db and the generated scripts), copied once
+// per test process and opened with the installation password; the field
+// tables of install/campi, read once; small query helpers.
+
+#include "TabellaCampi.h"
+#include "platform/dao/Dao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace provacampi {
+
+// The copy of the built database, the same for every case of the process.
+// Cases that write into it undo what they wrote (in a transaction they roll
+// back).
+dao::Database& base();
+dao::DatabasePtr maniglia();
+
+// The program folder the build assembled (its LIB/FORM50 holds the guide
+// files made from the field tables).
+QString cartellaProgramma();
+
+// Every field table of install/campi, and one by its guide name.
+const std::vector<campi::Modulo>& tabelle();
+const campi::Modulo& tabella(const std::string& guida);
+
+// The rows of a query, each a list of its columns as text ("" for Null).
+QList<QStringList> righe(const QString& sql, const dao::Params& parametri = {});
+// The first column of the first row, as text ("" when there is none).
+QString valore(const QString& sql, const dao::Params& parametri = {});
+
+// The DAO type and size of a column; type 0 when the table or column is missing.
+struct Colonna {
+    int tipo = 0;
+    long dimensione = 0;
+};
+Colonna colonna(const QString& tabella, const QString& nome);
+
+QString q(const std::string& s);
+
+}  // namespace provacampi
