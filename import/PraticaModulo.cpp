@@ -159,8 +159,10 @@ int16_t Pratica::LeggiTipoDenuncia(const xml::Node& modello, bool base) {
     } else if (codx == QStringLiteral("P")) {
         if (base) return 0;
         if (modelloBaseFile_ == QStringLiteral("P")) return -1;
-        tipo = tipoDaCampi85(modello, "110", "120", "130");
-        nome = QStringLiteral("Intercalare P");
+        // An INT P under another base form declares no kind of its own (its
+        // form-tree row gets kind 0 without a word): a kind its panel 85 gives
+        // is used for the rules, a missing one refuses nothing.
+        return tipoDaCampi85(modello, "110", "120", "130");
     } else {
         return -1;
     }

@@ -13,6 +13,7 @@
 #include "platform/win/Percorsi.h"
 #include "platform/win/Processi.h"
 #include "platform/win/Profili.h"
+#include "platform/xml/Document.h"
 
 #include <QFile>
 #include <QGridLayout>

@@ -302,7 +302,9 @@ TEST_P(Rifiuto, NienteScritto) {
     const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), c.documento());
     EXPECT_EQ(importa(file, {}, c.software), 0);
     EXPECT_TRUE(pratica->messaggioErrore().contains(c.testo)) << pratica->messaggioErrore().toStdString();
-    if (!c.voceLog.isEmpty()) EXPECT_TRUE(pratica->Log().contains(c.voceLog)) << pratica->Log().toStdString();
+    if (!c.voceLog.isEmpty()) {
+        EXPECT_TRUE(pratica->Log().contains(c.voceLog)) << pratica->Log().toStdString();
+    }
     EXPECT_EQ(pratica->ModBase(), c.modBase);
     EXPECT_EQ(righeScritte(), 0);
 }
@@ -387,11 +389,13 @@ TEST_F(ImportazioneTest, SequenzaDichiarataDiversaSoloAvviso) {
     Coda c;
     c.sequenzaDichiarata = true;
     c.sequenzaModelli = QStringLiteral("2P");
-    Modello p = modelloSemplice("P");
+    // INT P forms under an S1 declare no kind: their panels are imported all the same.
+    Modello p = modelloSemplice("P", {{QStringLiteral("65"), {{30, QStringLiteral("RM")}}}});
     const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(), p, p}, c));
     ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
     EXPECT_TRUE(pratica->Log().contains(QStringLiteral("avv:\tLa sequenza dei moduli dichiarata nel file u3t è diversa da quella effettiva.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE codiceModulo = 'P' AND tipoModulo = 0")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTP WHERE CCIAAdi = 'RM'")), 2);
 }
 
 TEST_F(ImportazioneTest, RiquadroVietatoNonImportato) {

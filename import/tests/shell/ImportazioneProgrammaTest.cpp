@@ -105,8 +105,9 @@ TEST_P(SovrascritturaSilenziosa, LaVecchiaPraticaSoloSeLaNuovaEntra) {
     if (!c.fileBuono) {
         EXPECT_TRUE(attributo(r, "/risposta/azione/@errore").startsWith("Importazione annullata:  | "));
     }
-    if (c.fileBuono && !c.vecchiaRimane)
+    if (c.fileBuono && !c.vecchiaRimane) {
         EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"), QString::fromLatin1(c.codice));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, SovrascritturaSilenziosa,
