@@ -157,6 +157,10 @@ private:
     std::optional<xml::Document> xmlPratica_;
     QString modelloBaseFile_;
     QString versioneFileImportato_;
+    // The user's answer to the version question, asked before the import's
+    // transaction opens (no box waits while it is open); unset when the
+    // versions agree or the database has none.
+    std::optional<bool> proseguiVersione_;
     // Open rows by table, in the order they were added.
     std::vector<Insieme> colRecordAperti_;
     QString Schema_;

@@ -5,6 +5,7 @@
 #include "automation/services/clsDatabase.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
@@ -79,6 +80,19 @@ long Pratica::CompilaPratica() {
     bool confermata = false;
     long IDPratica = 0;
     try {
+        // The question about a different specification version comes before
+        // the transaction, so that no box waits while it is open.
+        proseguiVersione_.reset();
+        {
+            newZelvoDll3::clsDatabase database;
+            const QString versioneDb = database.VersioneSpecifica(dbZelvo_);
+            if (!versioneDb.isEmpty() && testoCoda("VERSIONE_SOFTWARE") != versioneDb)
+                proseguiVersione_ =
+                    ui::msgBox(QStringLiteral("ATTENZIONE! Si sta cercando di importare una pratica con specifiche diverse da quelle in uso da ") +
+                                   SoftwareImp_ +
+                                   QStringLiteral(" Zodu: si potrebbero incontrare errori nei dati; continuare l'importazione?"),
+                               ui::vbYesNo) != ui::vbNo;
+        }
         ws->beginTrans();
         transazioneAperta = true;
         Warning_.clear();

@@ -7,7 +7,6 @@
 #include "desktop/common/commonCodiceFiscale.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/Percorsi.h"
@@ -104,11 +103,8 @@ long Pratica::CompilaIntestazionePratica() {
                 const QString annotazioni = testoCampo(*rs, QStringLiteral("Annotazioni"));
                 rs->setValue(QStringLiteral("Annotazioni"),
                              vb::Variant(annotazioni + QStringLiteral(" (") + versioneFileImportato_ + QLatin1Char(')')));
-                const int risposta = ui::msgBox(
-                    QStringLiteral("ATTENZIONE! Si sta cercando di importare una pratica con specifiche diverse da quelle in uso da ") +
-                        SoftwareImp_ + QStringLiteral(" Zodu: si potrebbero incontrare errori nei dati; continuare l'importazione?"),
-                    ui::vbYesNo);
-                if (risposta == ui::vbNo) prosegui = false;
+                // The user answered before the transaction opened.
+                if (proseguiVersione_ && !*proseguiVersione_) prosegui = false;
             }
         }
         if (prosegui) {
