@@ -75,6 +75,13 @@ long righe(dao::Database& db, const char* tabella) {
 
 }  // namespace
 
+// The folder and its database are made before the inputs run, so that their
+// making counts against no input's time limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    ambiente();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Ambiente& a = ambiente();
     const QString file = a.cartella.filePath(QStringLiteral("C17F2530.U3T.XML"));

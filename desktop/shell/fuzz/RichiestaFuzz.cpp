@@ -35,13 +35,18 @@ QString preparaCartella() {
     // Components are absent here, by design: their log lines say nothing.
     QLoggingCategory::setFilterRules(QStringLiteral("zelvo.com=false\nzelvo.silenzioso=false"));
     ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([](const QString&) {}));
+    // A throw-away database: keyed in one round and written without waiting
+    // for the disk, so that building it from the shipped scripts stays quick.
+    dao::setScratchDatabases(true);
     dao::DatabasePtr db = dao::createDatabase(dir.filePath(QStringLiteral("zelvo.mdb")), QStringLiteral(";pwd=fuzz"));
     QDir schema(sorgente + QStringLiteral("/db"));
+    dao::dbEngine().workspace(0)->beginTrans();
     for (const QString& nome : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile f(schema.filePath(nome));
         if (!f.open(QIODevice::ReadOnly)) std::abort();
         for (const QString& s : dao::splitStatements(QString::fromUtf8(f.readAll()))) db->execute(s, dao::dbFailOnError);
     }
+    dao::dbEngine().workspace(0)->commitTrans();
     Globali& g = globali();
     g.percorsoProgramma = dir.path();
     g.dbZelvo = db;
@@ -51,8 +56,22 @@ QString preparaCartella() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+const QString& cartellaRichieste() {
     static const QString cartella = preparaCartella();
+    return cartella;
+}
+}  // namespace
+
+// The folder and its database are made before the inputs run, so that their
+// making counts against no input's time limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    cartellaRichieste();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString& cartella = cartellaRichieste();
     const QString file = cartella + QStringLiteral("/richiesta.xml");
     {
         QFile f(file);
