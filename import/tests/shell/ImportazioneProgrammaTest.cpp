@@ -4,6 +4,7 @@
 
 #include "desktop/common/Globali.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
+#include "desktop/shell/commandLine.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_80_Importazione.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"
@@ -197,6 +198,33 @@ TEST_F(FinestraImportazione, SovrascritturaFallitaTieneLaVecchiaPratica) {
     EXPECT_EQ(p.valore("SELECT Count(*) FROM MODULI_X_PRATICHE WHERE IDPratica = 5"), "1");
     EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE"), "3");
     EXPECT_TRUE(banchiAperti.isEmpty());
+}
+
+TEST_F(FinestraImportazione, AperturaDelFileDatiDaRigaDiComando) {
+    installaFinestraImportazione();
+    const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(QStringLiteral("SR")));
+    commandLine::ApriFileDatiPratica(file);
+    const long id = globali().idPraticaCorrente;
+    ASSERT_GE(id, 1);
+    EXPECT_EQ(banchiAperti, QList<long>{id});
+    EXPECT_EQ(p.valore("SELECT fileOrigine FROM PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), file);
+}
+
+TEST_F(FinestraImportazione, PraticaDellAltraPiattaformaMostraIlCollegamento) {
+    Coda c;
+    c.natgiu = QStringLiteral("DI");
+    const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"),
+                                xmlPratica({Modello{QStringLiteral("1"), {{QStringLiteral("0"), {{1, QStringLiteral("000000")}}}}}}, c));
+    frm_80_Importazione f;
+    f.OpenForm(file, QStringLiteral("IMPORT"));
+    // Imported at once and refused: the window appears with the reason and the link.
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.LabelTolmarUrl->visible());
+    EXPECT_TRUE(f.lblAvviso->caption().contains(QStringLiteral("Puoi importare pratiche con modello TA utilizzando la piattaforma Tolmar")));
+    EXPECT_EQ(f.cmdImporta->caption(), QStringLiteral("&Errori"));
+    EXPECT_EQ(globali().idPraticaCorrente, 0);
+    EXPECT_TRUE(QFile::exists(p.percorso(QStringLiteral("dati/C17F2540_U3T_XML.log"))));
+    f.unload();
 }
 
 TEST_F(FinestraImportazione, FileNonCorrettoSoloIlMessaggio) {
