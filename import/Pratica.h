@@ -23,10 +23,13 @@
 //   columns come from the coordinate map XMLCodifica and are checked against
 //   the database's schema before they are used;
 // - attachments are copied only from the data file's own folder: a name with
-//   "..", a folder part, an absolute path or a drive letter is refused with an
-//   "err:" line and never touches the file system;
+//   a ".." part, an absolute or network path, a drive letter or any ":" is
+//   refused with an "err:" line and a warning, and never touches the file
+//   system (its row reads " (non esistente)");
 // - when the caller imposes no legal form, the header gets the one the file
-//   carries (RECORD_DATI/@NATGIU).
+//   carries (RECORD_DATI/@NATGIU; "DI" is none);
+// - no message box waits while the transaction is open: the question about a
+//   different specification version is asked before it opens.
 // One object serves one import: messaggioErrore is never emptied.
 //
 // By name (late binding, "Ventrapo3.Pratica"): the properties above, Importa

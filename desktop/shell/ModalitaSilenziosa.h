@@ -12,6 +12,9 @@
 // supportata.". Response (ISO-8859-1): the root risposta (richiesta, data,
 // stato, errore) with one azione (id, stato, errore) per action; a successful
 // import adds two parametro elements, the code asked for and the code given.
+// An "importazione" that replaces a filing (sovrascrittura, state below 110)
+// deletes it and imports in one transaction: a failed import, or a request
+// without pathU3t, keeps the old filing.
 // An unexpected error inside an action (a fatal-error box included) is
 // answered in its azione with stato "0" and the error's text; the other
 // actions still run and the response is always written.
