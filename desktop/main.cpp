@@ -8,6 +8,7 @@
 #include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/CollegamentoPratiche.h"
+#include "desktop/shell/CollegamentoValidazione.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/Schermo.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     ricerche::installaRicercheCodici();
     installaArchivioNote();
     CollegamentoPratiche::installa();
+    CollegamentoValidazione::installa();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }
