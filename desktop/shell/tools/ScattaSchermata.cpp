@@ -11,6 +11,7 @@
 
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/CollegamentoPratiche.h"
+#include "desktop/shell/CollegamentoValidazione.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/MDIFrm.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     }
     commandLine::impostaTestoRigaComando(commandLine::componiTestoRigaComando(argomenti));
     CollegamentoPratiche::installa();
+    CollegamentoValidazione::installa();
     QTimer::singleShot(ritardo, [png] {
         QGuiApplication::primaryScreen()->grabWindow(0).save(png, "PNG");
         std::exit(0);
