@@ -316,10 +316,26 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
               0);
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = True WHERE IDPratica = ?"), {vb::Variant(id)});
     // A window of another version: the information box and nothing else.
+    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_11_ModuloS1_v2' WHERE Modello = 'S1'"));
     boxes->answer(ui::vbOK, QStringLiteral("Il modulo S1 non può essere compilato in questa versione del programma."));
     doppioClic(QStringLiteral("B"));
     EXPECT_EQ(globali().idModuloCorrente, 0);
     EXPECT_FALSE(banco.registraVersione);
+    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_11_ModuloS1' WHERE Modello = 'S1'"));
+    // The S1 window opens on the filing's base form (whose company the
+    // registry lacks).
+    apriFinestraPrincipale();
+    boxes->answer(ui::vbOK, QStringLiteral("Nessuna impresa trovata in anagrafica con i dati forniti nella finestra (4) Indice "
+                                           "della pratica!\rPotrebbe essere necessario cancellare questa pratica e rifarla"));
+    doppioClic(QStringLiteral("B"));
+    ui::Form* s1 = nullptr;
+    for (ui::Form* f : ui::forms())
+        if (f->name() == QLatin1String("frm_11_ModuloS1")) s1 = f;
+    ASSERT_NE(s1, nullptr);
+    EXPECT_TRUE(s1->isVisible());
+    EXPECT_EQ(globali().idModuloCorrente, 10);
+    EXPECT_TRUE(banco.registraVersione);
+    s1->unload();
     // Another statutory form window open: refused.
     ui::Form altro(QStringLiteral("Frm_12_ModuloS2"));
     altro.load();
