@@ -3,6 +3,7 @@
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/shell/CollegamentoScarico.h"
 #include "desktop/shell/LogErrori.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -30,6 +31,7 @@ void installa() {
     p.mostraMessaggio = [](const QString& id) {
         if (puntiDiIngresso().mostraMessaggioMemorizzato) puntiDiIngresso().mostraMessaggioMemorizzato(id);
     };
+    CollegamentoScarico::installa();
 }
 
 }  // namespace CollegamentoPratiche
