@@ -8,7 +8,6 @@
 #include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/CollegamentoPratiche.h"
-#include "desktop/shell/CollegamentoValidazione.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/Schermo.h"
@@ -52,7 +51,6 @@ int main(int argc, char** argv) {
     installaArchivioNote();
     CollegamentoPratiche::installa();
     installaFinestraImportazione();
-    CollegamentoValidazione::installa();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }

@@ -4,6 +4,8 @@
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/shell/CollegamentoScarico.h"
+#include "desktop/shell/CollegamentoValidazione.h"
 #include "desktop/shell/ComandiFinestre.h"
 #include "desktop/shell/LogErrori.h"
 #include "desktop/shell/MDIFrm.h"
@@ -48,8 +50,11 @@ void installa() {
         return finestra.OpenForm(righe);
     };
     p.mostraInformazioni = [] { ComandiFinestre::mnuInfo_Click(); };
-    // The validation gate, the cover sheet and the previews.
+    // The cover sheet's folder for the workbench; the output's windows and steps.
     CollegamentoValidazioneScarico::installa();
+    CollegamentoScarico::installa();
+    // The validation gate of the workbench and of silent mode.
+    CollegamentoValidazione::installa();
 }
 
 }  // namespace CollegamentoPratiche
