@@ -7,6 +7,7 @@
 #include "desktop/data/commonDB.h"
 #include "desktop/output/frm_7_ModelloFirme.h"
 #include "desktop/shell/ComandiArchivi.h"
+#include "desktop/shell/ComandiPratiche.h"
 #include "desktop/shell/FoglioFirme.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/ScambioAnagrafiche.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Printer.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
+#include "platform/win/Profili.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -370,6 +372,152 @@ TEST_F(ArchivioAnagrafiche, AttachingAnotherArchiveAcceptsOnlyARegistryArchive) 
     EXPECT_EQ(globali().percorsoDBAnagrafiche, p.percorso("altrove/copia.daf"));
     EXPECT_EQ(commonDB::LeggiPercorsoArchivioAnagrafiche(globali().dbZelvo), p.percorso("altrove/copia.daf"));
     EXPECT_EQ(boxes->pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Every item acts -------------------------------------------------------------
+
+TEST_F(ComandiPrincipale, EveryCommandOfTheMenuBarHasItsHandler) {
+    mostra();
+    QStringList senza;
+    for (ui::Control* c : w->controls()) {
+        auto* m = dynamic_cast<ui::Menu*>(c);
+        if (!m || !m->items().isEmpty() || m->caption() == "-" || m->name() == "mnuDatiZelvoPlus") continue;
+        if (!m->onClick) senza << m->displayName();
+    }
+    EXPECT_TRUE(senza.isEmpty()) << senza.join(", ").toStdString();
+}
+
+// Commands that only tell why they cannot act: item, the message's text.
+struct Avviso {
+    const char* voce;
+    const char* testo;
+};
+
+class AvvisiDeiComandi : public ComandiPrincipale, public ::testing::WithParamInterface<Avviso> {};
+
+TEST_P(AvvisiDeiComandi, TheCommandTellsWhyAndDoesNothingElse) {
+    mostra();
+    ui::Menu& voce = w->voce(QString::fromLatin1(GetParam().voce));
+    voce.setVisible(true);
+    voce.setEnabled(true);
+    boxes->answer(ui::vbOK, QString::fromUtf8(GetParam().testo));
+    EXPECT_TRUE(voce.click());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voci, AvvisiDeiComandi,
+    ::testing::Values(Avviso{"mnuEsportaPratica", "Non è stata selezionata nessuna pratica da esportare!"},
+                      Avviso{"mnuDOC", "nella maschera (5) di configurazione non è stata compilata!"},
+                      Avviso{"mnuFirma", "Programma per la firma digitale non disponibile!"},
+                      Avviso{"mnuLogErrori", "Nessun File di Log da Visualizzare!"},
+                      Avviso{"mnuImportaAnagraficheZelvo", "Plug-in per importazione anagrafiche da Zelvo non installato correttamente"}));
+
+TEST_F(ComandiPrincipale, AMissingSigningApplicationSwitchesItsItemOff) {
+    mostra();
+    boxes->answer(ui::vbOK, "Programma per la firma digitale non disponibile!");
+    ComandiPratiche::mnuFirma_Click(*w);
+    EXPECT_FALSE(w->voce("mnuFirma").enabled());
+}
+
+TEST_F(ComandiPrincipale, CancellingAFileDialogShowsNothing) {
+    mostra();
+    dialogs->cancelFile();
+    w->voce("mnuApriU3X").click();
+    dialogs->cancelFile();
+    w->voce("mnuImportaAnagrafichePersone").click();
+    ASSERT_EQ(dialogs->fileRequests().size(), 2);
+    EXPECT_EQ(dialogs->fileRequests()[0].title, "Apertura U3X");
+    EXPECT_EQ(dialogs->fileRequests()[1].title, "Importazione anagrafiche persone");
+    EXPECT_TRUE(boxes->shown().isEmpty());
+}
+
+TEST_F(ComandiPrincipale, ImmediateValidationFollowsTheTick) {
+    mostra();
+    const bool prima = w->voce("mnuValidazione").checked();
+    w->voce("mnuValidazione").click();
+    EXPECT_NE(w->voce("mnuValidazione").checked(), prima);
+    EXPECT_EQ(globali().cfgValidazioneImmediata, prima ? "N" : "S");
+}
+
+TEST_F(ComandiPrincipale, TheRegistryPlugInGetsTheDatabaseAndTheProductWord) {
+    QString parola;
+    p.registra("{88DAF0EF-0FF7-40FA-96E8-72A0FA538C31}", [&] {
+        auto c = std::make_shared<prova::Componente>();
+        c->addMethod("ImportaAnagrafiche", [&](com::Args& a) {
+            EXPECT_EQ(a.at(0).as<dao::Database>(), globali().dbZelvo);
+            parola = a.at(1).toText();
+            return vb::Variant();
+        });
+        return c;
+    });
+    mostra();
+    w->voce("mnuImportaAnagraficheZelvo").click();
+    EXPECT_EQ(parola, "Zelvo");
+}
+
+// ---- Network ------------------------------------------------------------------
+
+class MenuRete : public ComandiPrincipale {
+protected:
+    void SetUp() override {
+        ComandiPrincipale::SetUp();
+        if (HasFatalFailure()) return;
+        p.registra("Net.clsRete", [this] {
+            auto c = std::make_shared<prova::Componente>();
+            c->addMethod("Init", [this](com::Args&) {
+                ++init;
+                return vb::Variant();
+            });
+            c->addMethod("ElencaOperazioni", [](com::Args& a) {
+                a[0] = vb::Variant(QStringLiteral("Blocca\nSblocca"));
+                return vb::Variant(true);
+            });
+            c->addMethod("ApriConfigurazione", [this](com::Args&) {
+                ++configurazioni;
+                return vb::Variant();
+            });
+            c->addMethod("EseguiOperazione", [this](com::Args& a) {
+                operazioni << a.at(0).toText() + "|" + a.at(2).toText() + "|" + (a.at(3).isNull() ? "Null" : "?");
+                return vb::Variant(a.at(0).toText() == "Blocca" ? QStringLiteral("Pratica bloccata") : QString());
+            });
+            return c;
+        });
+        mostra();
+    }
+    int init = 0;
+    int configurazioni = 0;
+    QStringList operazioni;
+};
+
+TEST_F(MenuRete, AnOperationRunsByItsCaptionAndItsAnswerIsShown) {
+    w->idPraticaSelezionata = 4;
+    boxes->answer(ui::vbOK, "Pratica bloccata");
+    w->mnuFunzioniRete(0).click();
+    w->mnuFunzioniRete(1).click();
+    EXPECT_EQ(operazioni, (QStringList{"Blocca|4|Null", "Sblocca|4|Null"}));
+    EXPECT_EQ(boxes->shown().size(), 1) << "an empty answer shows nothing";
+}
+
+TEST_F(MenuRete, TheConfigurationIsRefusedOncePerBlockingWindow) {
+    ui::Form banco(QStringLiteral("frm_4_GruppoModelliPratiche"));
+    ui::Form nuova(QStringLiteral("frm_2_NuovaPratica"));
+    banco.load();
+    nuova.load();
+    boxes->answer(ui::vbOK, "Non è possibile configurare la rete");
+    boxes->answer(ui::vbOK, "Non è possibile configurare la rete");
+    w->voce("mnuReteConfigurazione").click();
+    EXPECT_EQ(configurazioni, 0);
+    banco.unload();
+    nuova.unload();
+    // The component leaves the database where it is.
+    win::writePrivateProfileString("Percorsi", "PATH_DB_ZELVO", globali().percorsoDB, globali().fileINI);
+    w->voce("mnuReteConfigurazione").click();
+    EXPECT_EQ(configurazioni, 1);
 }
 
 }  // namespace
