@@ -13,6 +13,7 @@
 #include "desktop/shell/ScambioAnagrafiche.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/frm_401_ImportAnagrafiche.h"
+#include "desktop/shell/frm_82_SpostaAnagrafiche.h"
 #include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
 #include "platform/ui/Printer.h"
 #include "platform/win/File.h"
@@ -518,6 +519,50 @@ TEST_F(MenuRete, TheConfigurationIsRefusedOncePerBlockingWindow) {
     win::writePrivateProfileString("Percorsi", "PATH_DB_ZELVO", globali().percorsoDB, globali().fileINI);
     w->voce("mnuReteConfigurazione").click();
     EXPECT_EQ(configurazioni, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArchivioAnagrafiche, TheMoveDialogMovesToTheClickedFolder) {
+    QDir().mkpath(p.percorso("db/sotto"));
+    mostra();
+    dialogs->driveModal("frm_82_SpostaAnagrafiche", [this](ui::Form& f) {
+        auto& d = static_cast<frm_82_SpostaAnagrafiche&>(f);
+        EXPECT_FALSE(d.cmdEsporta->isEnabled()) << "nothing chosen yet";
+        EXPECT_TRUE(d.optLocale->value()) << "no network component: the local mode";
+        int sotto = -1;
+        for (int i = 0; i < d.lstCartelle->listCount(); ++i)
+            if (d.lstCartelle->list(i).endsWith("sotto")) sotto = i;
+        ASSERT_GE(sotto, 0);
+        d.lstCartelle->setListIndex(sotto);
+        EXPECT_TRUE(d.cmdEsporta->isEnabled());
+        d.cmdEsporta->click();
+        EXPECT_EQ(d.cmdEsporta->caption(), "&Verifica");
+        EXPECT_EQ(d.cmdAnnulla->caption(), "&Fine");
+        EXPECT_TRUE(d.lblAvviso->caption().startsWith("Anagrafica spostata in "));
+        d.cmdAnnulla->click();
+    });
+    w->voce("mnumoveAnagrafica").click();
+    EXPECT_TRUE(QFile::exists(p.percorso("db/sotto/dbAnagrafiche.daf")));
+    EXPECT_FALSE(QFile::exists(p.percorso("db/dbAnagrafiche.daf")));
+    EXPECT_EQ(impresa(), "ARCHIVIATA");
+}
+
+TEST_F(ComandiPrincipale, TheSplitIsRefusedWithWindowsOpenAndANoLeavesTheDatabase) {
+    p.aggiungiPratica(1, "2");
+    frm_1_Indice& indice = apriIndice();
+    boxes->answer(ui::vbOK, "Chiudere le maschere aperte prima di effettuare la separazione!");
+    ComandiArchivi::mnuSepara_Click(*w);
+    indice.unload();
+    boxes->answer(ui::vbNo, "Si vuole procedere?");
+    ComandiArchivi::mnuSepara_Click(*w);
+    boxes->answer(ui::vbNo, "Questa funzione riunisce gli archivi");
+    ComandiArchivi::mnuRiunisci_Click();
+    EXPECT_TRUE(globali().dbZelvo && globali().dbZelvo->isOpen());
+    EXPECT_EQ(commonDB::LeggiPercorsoArchivioAnagrafiche(globali().dbZelvo), "");
+    EXPECT_EQ(righe("PRATICHE", 1), 1);
 }
 
 }  // namespace
