@@ -30,6 +30,7 @@ void installa() {
     p.mostraMessaggio = [](const QString& id) {
         if (puntiDiIngresso().mostraMessaggioMemorizzato) puntiDiIngresso().mostraMessaggioMemorizzato(id);
     };
+    installaValidazioneEUscita();
 }
 
 }  // namespace CollegamentoPratiche
