@@ -36,7 +36,6 @@ void installa() {
     p.mostraMessaggio = [](const QString& id) {
         if (puntiDiIngresso().mostraMessaggioMemorizzato) puntiDiIngresso().mostraMessaggioMemorizzato(id);
     };
-    installaValidazioneEUscita();
 }
 
 }  // namespace CollegamentoPratiche

@@ -6,14 +6,7 @@
 
 namespace CollegamentoPratiche {
 
-// Fills the entry points (run once, before Avvio::Main), those of
-// installaValidazioneEUscita included.
+// Fills the entry points (run once, before Avvio::Main).
 void installa();
-
-// The validation engine and the output behind the workbench's and the
-// frame's entry points: the output run's gate, the cover sheet, the previews,
-// the states of produced filings and their legend, the panel lists of
-// imported filings. An entry point is filled only here.
-void installaValidazioneEUscita();
 
 }  // namespace CollegamentoPratiche

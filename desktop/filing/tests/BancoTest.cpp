@@ -299,8 +299,6 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
     const long id = pratica(QStringLiteral("2"), 10);
     esegui(QStringLiteral("INSERT INTO MODULO_SE (IDModuloSE) VALUES (50)"));
     rigaAlbero(id, 3, QStringLiteral("F"), 50);
-    esegui(QStringLiteral("INSERT INTO MODULO_INTP (IDMODULO_INTP) VALUES (60)"));
-    rigaAlbero(id, 4, QStringLiteral("P"), 60);
     // Opening advises that the SE form is no longer provided for.
     boxes->answer(ui::vbOK, QStringLiteral("Il modello SE non è più previsto con le specifiche 6.5"));
     frm_4_GruppoModelliPratiche& banco = apriBanco(id);
@@ -318,8 +316,8 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
               0);
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = True WHERE IDPratica = ?"), {vb::Variant(id)});
     // A window of another version: the information box and nothing else.
-    boxes->answer(ui::vbOK, QStringLiteral("non può essere compilato in questa versione del programma."));
-    doppioClic(ChiaviAlbero::chiaveModulo(id, 4, 60));
+    boxes->answer(ui::vbOK, QStringLiteral("Il modulo S1 non può essere compilato in questa versione del programma."));
+    doppioClic(QStringLiteral("B"));
     EXPECT_EQ(globali().idModuloCorrente, 0);
     EXPECT_FALSE(banco.registraVersione);
     // Another statutory form window open: refused.
