@@ -73,7 +73,7 @@ TEST(SilenziosaTest, LaRichiestaDiEsempioImportaEdEsportaLaPraticaDiEsempio) {
         GTEST_SKIP() << "the filing export is not in this program: " << esportata.toStdString();
     ASSERT_EQ(esportata, QStringLiteral("1"));
 
-    const QString esportato = esportazione + QStringLiteral("/ESEMPIO1/ESEMPIO1.U3T.XML");
+    const QString esportato = esportazione + QStringLiteral("/C17G3941/C17G3941.U3T.XML");
     ASSERT_TRUE(QFileInfo::exists(esportato)) << esportato.toStdString();
     const QStringList attesi = datiPratica(esempio);
     ASSERT_GT(attesi.size(), 20) << "the sample holds a whole filing";
