@@ -274,6 +274,11 @@ TEST_P(ValidazioneS1, EveryFilledPanelAndFieldReachesTheFilingDataFile) {
         }
     }
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(QLatin1String(", ")).toStdString();
+    // The web address keeps its letter case, the other texts are in capitals.
+    EXPECT_EQ(d.selectSingleNode(QStringLiteral("//MODELLO[@codx='2']/RIQUADRO[@cody='5']/CODZ_CAMPO[@codz='130']")).text(),
+              QStringLiteral("www.Rossi-Srl.it"));
+    EXPECT_EQ(d.selectSingleNode(QStringLiteral("//MODELLO[@codx='2']/RIQUADRO[@cody='5']/CODZ_CAMPO[@codz='160']")).text(),
+              QStringLiteral("rossi.srl"));
 
     // The program folder's converters make the U3T of it, whose panel view the
     // checker renders from the guide files with the filing's name and seat.
