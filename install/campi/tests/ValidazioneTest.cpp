@@ -1,12 +1,16 @@
 // A filing of S1, INT P and RP, every panel of S1 its legal form allows filled
 // in the database, validated by the validation engine against the shipped
 // rule sets: it passes, and every filled panel is listed for the filing data
-// file (optional panels included); the cross-form check of the legal
+// file (optional panels included), and the data file written from it holds
+// every filled panel and field and goes through the converters and the panel
+// view; the cross-form check of the legal
 // representative holds through the INT P rule set; the S1 filing's bodies
 // follow the shipped body rules.
 #include "BaseCampi.h"
 
 #include "automation/model/Pratica.h"
+#include "checker/KZ.h"
+#include "converters/tests/SupportoTest.h"
 #include "automation/model/Vincoli.h"
 #include "desktop/common/Globali.h"
 #include "desktop/common/commonCodiceFiscale.h"
@@ -270,6 +274,24 @@ TEST_P(ValidazioneS1, EveryFilledPanelAndFieldReachesTheFilingDataFile) {
         }
     }
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(QLatin1String(", ")).toStdString();
+    // The web address keeps its letter case, the other texts are in capitals.
+    EXPECT_EQ(d.selectSingleNode(QStringLiteral("//MODELLO[@codx='2']/RIQUADRO[@cody='5']/CODZ_CAMPO[@codz='130']")).text(),
+              QStringLiteral("www.Rossi-Srl.it"));
+    EXPECT_EQ(d.selectSingleNode(QStringLiteral("//MODELLO[@codx='2']/RIQUADRO[@cody='5']/CODZ_CAMPO[@codz='160']")).text(),
+              QStringLiteral("rossi.srl"));
+
+    // The program folder's converters make the U3T of it, whose panel view the
+    // checker renders from the guide files with the filing's name and seat.
+    const std::string dati = (disco.path() + QStringLiteral("/DATI")).toStdString();
+    const std::string lib = cartellaProgramma().toStdString() + "/LIB";
+    auto tagflat = supporto::esegui(lib + "/tagflat", {dati + "/PROVAS1.U3T.XML", dati + "/PROVAS1.txt"}, dati);
+    ASSERT_EQ(tagflat.stato, 0) << tagflat.err;
+    auto recmaker = supporto::esegui(lib + "/recmaker", {dati + "/PROVAS1.txt", dati + "/PROVAS1.U3T"}, dati);
+    ASSERT_EQ(recmaker.stato, 0) << recmaker.err;
+    ASSERT_EQ(DoCalcVisQuad("PROVAS1.U3T", dati.c_str(), lib.c_str(), 25, 1, 1, "2PO"), 0);
+    const std::string vista = supporto::leggiFile(dati + "/VISQUAD.TXT");
+    for (const char* atteso : {"VIA NAZIONALE", "COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI", "ROSSI", "RSSMRA80A01H501U"})
+        EXPECT_NE(vista.find(atteso), std::string::npos) << atteso;
 }
 
 // The registration is valid only with an INT P whose person is the legal

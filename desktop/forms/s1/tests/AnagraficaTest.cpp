@@ -18,11 +18,12 @@ protected:
         esegui(QStringLiteral("UPDATE MODULO_S1 SET denominazione1 = NULL, codiceFiscale = NULL, "
                               "codiceFormaGiuridica = NULL, comune = NULL, via = NULL, nrCivico = NULL"));
     }
-    // A second registry company of the same name and tax code as company 1.
+    // A second registry company of the same name and tax code as company 1,
+    // its key beyond 16 bits.
     void gemella() {
         esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
                               "codiceFormaGiuridica, codiceStato, codiceProvincia, comune, cap, via, nrCivico, "
-                              "senzaCodiceFiscale) VALUES (3, '01234567897', 'ROSSI SRL', 'RS', 'I', 'RM', 'ROMA', "
+                              "senzaCodiceFiscale) VALUES (70003, '01234567897', 'ROSSI SRL', 'RS', 'I', 'RM', 'ROMA', "
                               "'00185', 'VIA CAVOUR', '5', False)"));
     }
     // The occurrence picker chooses its row n (from 1).

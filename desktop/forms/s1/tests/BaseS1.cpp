@@ -204,6 +204,9 @@ void BaseS1::SetUp() {
     Globali& v = globali();
     v.dbZelvo = baseDellaProva();
     v.percorsoProgramma = programma->path();
+    // Each case inside a transaction it rolls back: the writes of a case
+    // cost no flush to disk, and the next case starts from the same rows.
+    dao::dbEngine().workspace(0)->beginTrans();
     for (const char* t : kTabelleDellaPratica)
         db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     esegui(QString::fromUtf8(kDatiPratica));
@@ -238,6 +241,7 @@ void BaseS1::TearDown() {
         }
     w.reset();
     principale.reset();
+    dao::dbEngine().workspace(0)->rollback();
     puntiDiIngressoModuli() = PuntiDiIngressoModuli();
     g.reset();
     programma.reset();

@@ -7,7 +7,8 @@
 // need where the shipped content lacks it: the code tables' few rows, S1's
 // panel rows (rule set "2") and the controls of the panels that are cleared.
 //
-// Before each case the filing rows are written again:
+// Each case runs inside a transaction that is rolled back at its end; before
+// it the filing rows are written again:
 // - filing 1 "PROVAS1", company ROSSI SRL (legal form SR), whose base form is
 //   S1 row 1, with the panel states of a new filing and every panel the
 //   legal form allows ticked to compile; its S1 row holds the company's name,

@@ -78,6 +78,16 @@ TEST_P(GriglieS1, AddConfirmCancelAndQueuedDelete) {
     EXPECT_TRUE(pannello.pulsanti.Aggiungi->enabled());
     EXPECT_FALSE(f.Cmd(p.ok).enabled());
 
+    // Add, then "A&nnulla" reads everything again: the row being added is
+    // given up, and a confirm that follows stores nothing.
+    f.AggiungiRiga(p.griglia);
+    compila(f, p);
+    f.cmd_Annulla_Click();
+    EXPECT_FALSE(f.Cmd(p.ok).enabled());
+    f.SalvaRiga(p.griglia);
+    EXPECT_EQ(righe(p), prima);
+    EXPECT_TRUE(f.Grid(p.griglia).enabled());
+
     // Add and confirm: the row is stored at once under the form row.
     f.AggiungiRiga(p.griglia);
     compila(f, p);
