@@ -57,11 +57,6 @@ void installa() {
 
     PuntiDiIngressoModuli& moduli = puntiDiIngressoModuli();
     if (!moduli.mostraAiuto) moduli.mostraAiuto = [](const QString& pagina) { frm_202_Aiuto::istanza().OpenForm(pagina, false, false); };
-    if (!moduli.mostraZoom)
-        moduli.mostraZoom = [](const QString& testo) {
-            Frm_55_Zoom zoom;
-            zoom.OpenForm(testo);
-        };
 }
 
 }  // namespace FinestreShell

@@ -3,8 +3,8 @@
 // their entry points: the configuration window, the version notice in its
 // start-up form, the stored-message window and the report viewer's validation
 // (PuntiDiIngresso); the option request and the information window for the
-// filing workbench (PuntiDiIngressoPratica); the help viewer and the zoom for
-// the form windows (PuntiDiIngressoModuli). An entry point already filled (a
+// filing workbench (PuntiDiIngressoPratica); the help viewer for the form
+// windows (PuntiDiIngressoModuli). An entry point already filled (a
 // test's own) is left as it is.
 
 namespace FinestreShell {

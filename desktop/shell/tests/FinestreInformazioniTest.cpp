@@ -359,7 +359,6 @@ TEST_F(Comandi, TheWorkbenchAndTheFormWindowsOpenTheFramesWindowsThroughTheirEnt
     puntiDiIngressoPratica().richiesta = {};
     puntiDiIngressoPratica().mostraInformazioni = {};
     puntiDiIngressoModuli().mostraAiuto = {};
-    puntiDiIngressoModuli().mostraZoom = {};
     puntiDiIngresso().validazionePratica = {};
     FinestreShell::installa();
     EXPECT_TRUE(puntiDiIngresso().validazionePratica);
@@ -383,14 +382,6 @@ TEST_F(Comandi, TheWorkbenchAndTheFormWindowsOpenTheFramesWindowsThroughTheirEnt
     });
     puntiDiIngressoPratica().mostraInformazioni();
     EXPECT_TRUE(informazioni);
-
-    QString zoom;
-    dialogs->driveModal("Frm_55_Zoom", [&](ui::Form& f) {
-        zoom = static_cast<Frm_55_Zoom&>(f).TextZoom->text();
-        f.unload();
-    });
-    puntiDiIngressoModuli().mostraZoom("Allegato: atto.pdf");
-    EXPECT_EQ(zoom, "Allegato: atto.pdf");
 
     puntiDiIngressoModuli().mostraAiuto("MODULO-S1.htm#SedeLegale");
     ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
