@@ -6,6 +6,7 @@
 #include "desktop/shell/LogErrori.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
+#include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/shell/frm_1_Indice.h"
 
 namespace CollegamentoPratiche {
@@ -13,6 +14,11 @@ namespace CollegamentoPratiche {
 void installa() {
     puntiDiIngresso().apriGruppoModelliPratiche = [](const com::ObjectPtr& pratica) {
         frm_4_GruppoModelliPratiche::apri(pratica);
+    };
+    // A long text of a form window, shown in the zoom window.
+    puntiDiIngressoModuli().mostraZoom = [](const QString& testo) {
+        Frm_55_Zoom zoom;
+        zoom.OpenForm(testo);
     };
     // A form window has closed: the workbench reloads its panel list and tree.
     puntiDiIngressoModuli().aggiornaGruppoModelliPratiche = [] {
