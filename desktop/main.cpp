@@ -8,11 +8,11 @@
 #include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/CollegamentoPratiche.h"
-#include "desktop/shell/CollegamentoValidazione.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/Schermo.h"
 #include "desktop/shell/commandLine.h"
+#include "desktop/shell/frm_80_Importazione.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MsgBox.h"
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     ricerche::installaRicercheCodici();
     installaArchivioNote();
     CollegamentoPratiche::installa();
-    CollegamentoValidazione::installa();
+    installaFinestraImportazione();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }

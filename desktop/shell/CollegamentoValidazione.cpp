@@ -11,8 +11,8 @@ namespace CollegamentoValidazione {
 void installa() {
     Validazione::installaPuntiDiIngresso();
     PuntiDiIngressoPratica& p = puntiDiIngressoPratica();
-    p.praticaValida = [](const PraticaPtr& pratica, bool interattivo, bool& procedi, bool mostraMessaggi) {
-        return Validazione::PraticaValida(pratica, interattivo, procedi, mostraMessaggi);
+    p.praticaValida = [](const PraticaPtr& pratica, bool mostraEsito, bool& esito, bool interattivo) {
+        return Validazione::PraticaValida(pratica, interattivo, esito, mostraEsito);
     };
     p.controlliPratica = [](long idPratica, const QString& codice, bool interattivo, bool procedi, bool& superata) {
         Frm_200_Controlli::OpenForm(idPratica, codice, interattivo, procedi, superata);

@@ -11,7 +11,6 @@
 
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/CollegamentoPratiche.h"
-#include "desktop/shell/CollegamentoValidazione.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/MDIFrm.h"
@@ -54,7 +53,6 @@ int main(int argc, char** argv) {
     }
     commandLine::impostaTestoRigaComando(commandLine::componiTestoRigaComando(argomenti));
     CollegamentoPratiche::installa();
-    CollegamentoValidazione::installa();
     QTimer::singleShot(ritardo, [png] {
         QGuiApplication::primaryScreen()->grabWindow(0).save(png, "PNG");
         std::exit(0);
