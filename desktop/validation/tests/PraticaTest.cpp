@@ -211,6 +211,20 @@ TEST_F(Pratica, RefusedStateIsShownOnlyWhenMessagesAre) {
     StatoPratica::aggiornaStatoPratica(40, 77, true);
 }
 
+// A form instance without panel states gets them from its rule set before
+// its panels are judged, once.
+TEST_F(Pratica, PanelStatesAreMadeForAFormThatHasNone) {
+    const QString conta = QStringLiteral("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = 2 AND IDModulo = 2 AND CodiceModulo = 'S'");
+    ASSERT_EQ(valore(conta).toLong(), 0);
+    Validazione::Contesto c(handle(), 2, true, false);
+    const ListaRiquadri lista = Validazione::LeggiRiquadriModulo(2, 2, S);
+    const long righe = valore(conta).toLong();
+    EXPECT_GT(righe, 0);
+    EXPECT_EQ(static_cast<long>(lista.size()), righe);
+    Validazione::LeggiRiquadriModulo(2, 2, S);
+    EXPECT_EQ(valore(conta).toLong(), righe) << "an existing list is read, not made again";
+}
+
 // The help window holds the filing as an automation object of its own kind:
 // the filing is read again by its Id and validated; an object without one is
 // refused before anything is written.
