@@ -2,9 +2,12 @@
 // validation gate and the cover sheet), the previews' checks and the paging
 // of the panel view.
 
+#include "desktop/filing/CollegamentoValidazioneScarico.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/tests/Prova.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/output/frm_8_Distinta.h"
 #include "platform/win/File.h"
 #include "platform/win/Sistema.h"
 
@@ -21,6 +24,9 @@ class ScaricoTest : public ProvaPratiche {
 protected:
     void TearDown() override {
         frm_4_GruppoModelliPratiche::attesaTastoPerProve = nullptr;
+        // What the program's connections fill beyond the workbench's entry points.
+        frm_8_Distinta::scriviPercorsoPadre = nullptr;
+        puntiDiIngressoModuli().validazioneImmediataModulo = nullptr;
         ProvaPratiche::TearDown();
     }
     // "&Avia" with the bodies dialog confirmed (or not).
@@ -158,6 +164,34 @@ TEST_F(ScaricoTest, SenzaLaDistintaLoScaricoSiFermaConUnAvviso) {
     avvia(banco);
     EXPECT_TRUE(banco.loaded());
     EXPECT_TRUE(banco.registraVersione == false);
+}
+
+TEST_F(ScaricoTest, SuperataLaValidazioneSiApreLaDistintaDellaPratica) {
+    const long id = pratica(QStringLiteral("2"), 10, 20, QStringLiteral("ABC12345"));
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    CollegamentoValidazioneScarico::installa();
+    puntiDiIngressoPratica().praticaValida = [](const PraticaPtr&, bool, bool& e, bool) {
+        e = true;
+        return true;
+    };
+    const QString cartella = cartellaScarico(QStringLiteral("ABC12345"));
+    bool vista = false;
+    dialogs->driveModal(QStringLiteral("frm_205_EntiSolvenda"),
+                        [](ui::Form& w) { static_cast<frm_205_EntiSolvenda&>(w).OKButton->setValue(true); });
+    dialogs->driveModal(QStringLiteral("frm_8_Distinta"), [&](ui::Form& w) {
+        auto& d = static_cast<frm_8_Distinta&>(w);
+        vista = true;
+        EXPECT_EQ(d.lblCodPratica->caption(), QStringLiteral("ABC12345"));
+        EXPECT_TRUE(QDir(cartella).exists());
+        // "Abbandona", confirmed, takes the prepared folder away.
+        boxes->answer(ui::vbYes, QStringLiteral("Confermi l'abbandono delle operazioni?"));
+        d.cmdAbbandona->setValue(true);
+    });
+    banco.cmdScaricoPratica_Click();
+    EXPECT_TRUE(vista);
+    EXPECT_FALSE(QDir(cartella).exists());
+    EXPECT_TRUE(banco.loaded());
+    EXPECT_TRUE(banco.cmdScaricoPratica->isEnabled());
 }
 
 TEST_F(ScaricoTest, GliEntiDaNotificareVengonoDallAnalisiEVannoNellaPratica) {
