@@ -37,11 +37,16 @@ QString preparaCartella() {
     ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([](const QString&) {}));
     dao::DatabasePtr db = dao::createDatabase(dir.filePath(QStringLiteral("zelvo.mdb")), QStringLiteral(";pwd=fuzz"));
     QDir schema(sorgente + QStringLiteral("/db"));
+    // One transaction for the whole schema: statement by statement, each one
+    // is flushed to disk, and the first input outlives the fuzzer's time-out.
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
     for (const QString& nome : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile f(schema.filePath(nome));
         if (!f.open(QIODevice::ReadOnly)) std::abort();
         for (const QString& s : dao::splitStatements(QString::fromUtf8(f.readAll()))) db->execute(s, dao::dbFailOnError);
     }
+    ws->commitTrans();
     Globali& g = globali();
     g.percorsoProgramma = dir.path();
     g.dbZelvo = db;
