@@ -17,6 +17,11 @@ void installa() {
     puntiDiIngresso().apriGruppoModelliPratiche = [](const com::ObjectPtr& pratica) {
         frm_4_GruppoModelliPratiche::apri(pratica);
     };
+    // A long text of a form window, shown in the zoom window.
+    puntiDiIngressoModuli().mostraZoom = [](const QString& testo) {
+        Frm_55_Zoom zoom;
+        zoom.OpenForm(testo);
+    };
     // A form window has closed: the workbench reloads its panel list and tree.
     puntiDiIngressoModuli().aggiornaGruppoModelliPratiche = [] {
         if (frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto()) banco->TxtCaricaRiquadri->setText(QStringLiteral("Y"));

@@ -10,6 +10,8 @@
 #include "desktop/shell/frm_5_Configurazione.h"
 #include "desktop/shell/InfoLocale.h"
 #include "desktop/shell/frm_101_InfoWEB.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/shell/CollegamentoPratiche.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"
@@ -217,6 +219,22 @@ TEST_F(Richiesta, TheZoomShowsTheTextAndHandsNothingBack) {
     w.OpenForm(testo);
     EXPECT_EQ(testo, "Allegato: atto.pdf\r\nTipo: C01");
     EXPECT_FALSE(w.loaded());
+}
+
+// The form windows reach the zoom through their entry point, which the
+// program fills at start-up.
+TEST_F(Richiesta, AFormWindowsLongTextOpensInTheZoom) {
+    CollegamentoPratiche::installa();
+    ASSERT_TRUE(puntiDiIngressoModuli().mostraZoom);
+    QString mostrato;
+    dialogs->driveModal("Frm_55_Zoom", [&](ui::Form& f) {
+        auto& w = dynamic_cast<Frm_55_Zoom&>(f);
+        mostrato = w.TextZoom->text();
+        w.cmdChiudi->click();
+    });
+    puntiDiIngressoModuli().mostraZoom("Documento allegato");
+    EXPECT_EQ(mostrato, "Documento allegato");
+    puntiDiIngressoModuli().mostraZoom = nullptr;
 }
 
 // ---- Icons ---------------------------------------------------------------------------------
