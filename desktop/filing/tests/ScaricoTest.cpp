@@ -9,9 +9,12 @@
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/output/frm_8_Distinta.h"
 #include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+#include "platform/win/Processi.h"
 #include "platform/win/Sistema.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -285,6 +288,42 @@ TEST_F(ScaricoTest, LeAnteprimeControllanoConfigurazioneModelloEValidazione) {
     globali().configurazioneCompleta = false;
     boxes->answer(ui::vbOK, QStringLiteral("Configurazione non completa!"));
     banco.mnuVisura->click();
+}
+
+TEST_F(ScaricoTest, LaVisuraAQuadriPassaPerIlFileDatiIConvertitoriEIlRenderer) {
+    // A validated filing, with the panels its validation found filled, as
+    // the validation writes them (their key gives their order).
+    const long id = pratica(QStringLiteral("2"), 10, 40, QStringLiteral("ABC12345"));
+    esegui(QStringLiteral("UPDATE MODULO_S1 SET denominazione1 = 'ALFA SRL', codiceFiscale = '01234567897' WHERE IDMODULO_S1 = 10"));
+    esegui(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) VALUES (?, 10, '2', "
+                          "'@1@3', '20260101')"),
+           {vb::Variant(id)});
+    esegui(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) VALUES (?, ?, 'O', "
+                          "'@1', '20260101')"),
+           {vb::Variant(id), vb::Variant(id * 100)});
+    // The converters and the panel-view guides of the program folder.
+    Globali& g = globali();
+    g.convertitoriPresenti = true;
+    g.percorsoTagflat = QStringLiteral(ZELVO_DIST_DIR "/LIB/tagflat");
+    g.percorsoRecmaker = QStringLiteral(ZELVO_DIST_DIR "/LIB/recmaker");
+    g.percorsoPAGEOUT = QStringLiteral(ZELVO_DIST_DIR "/LIB/pageout");
+    QDirIterator guide(QStringLiteral(ZELVO_DIST_DIR "/LIB/FORM50"), QDir::Files, QDirIterator::Subdirectories);
+    while (guide.hasNext()) {
+        const QString f = guide.next();
+        QFile origine(f);
+        ASSERT_TRUE(origine.open(QIODevice::ReadOnly));
+        cartella->writeFile(QStringLiteral("LIB/FORM50/") + QDir(QStringLiteral(ZELVO_DIST_DIR "/LIB/FORM50")).relativeFilePath(f),
+                            origine.readAll());
+    }
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    CollegamentoValidazioneScarico::installa();
+    win::setDocumentOpener(QStringLiteral("true"));
+    banco.mnuVisura->click();
+    win::setDocumentOpener(QString());
+    const QString dati = win::resolvePath(g.percorsoDatiScarico);
+    EXPECT_TRUE(QFile::exists(dati + QStringLiteral("/ABC12345.U3T"))) << dati.toStdString();
+    EXPECT_TRUE(QFile::exists(dati + QStringLiteral("/PAGEOUT.txt")));
+    EXPECT_TRUE(win::fileExists(g.percorsoDatiScarico + QStringLiteral("\\PAGEOUT.pdf")));
 }
 
 // ---- the paged panel view --------------------------------------------------------------
