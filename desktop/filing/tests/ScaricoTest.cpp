@@ -2,13 +2,19 @@
 // validation gate and the cover sheet), the previews' checks and the paging
 // of the panel view.
 
+#include "desktop/filing/CollegamentoValidazioneScarico.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/tests/Prova.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/output/frm_8_Distinta.h"
 #include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+#include "platform/win/Processi.h"
 #include "platform/win/Sistema.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -21,6 +27,9 @@ class ScaricoTest : public ProvaPratiche {
 protected:
     void TearDown() override {
         frm_4_GruppoModelliPratiche::attesaTastoPerProve = nullptr;
+        // What the program's connections fill beyond the workbench's entry points.
+        frm_8_Distinta::scriviPercorsoPadre = nullptr;
+        puntiDiIngressoModuli().validazioneImmediataModulo = nullptr;
         ProvaPratiche::TearDown();
     }
     // "&Avia" with the bodies dialog confirmed (or not).
@@ -160,6 +169,34 @@ TEST_F(ScaricoTest, SenzaLaDistintaLoScaricoSiFermaConUnAvviso) {
     EXPECT_TRUE(banco.registraVersione == false);
 }
 
+TEST_F(ScaricoTest, SuperataLaValidazioneSiApreLaDistintaDellaPratica) {
+    const long id = pratica(QStringLiteral("2"), 10, 20, QStringLiteral("ABC12345"));
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    CollegamentoValidazioneScarico::installa();
+    puntiDiIngressoPratica().praticaValida = [](const PraticaPtr&, bool, bool& e, bool) {
+        e = true;
+        return true;
+    };
+    const QString cartella = cartellaScarico(QStringLiteral("ABC12345"));
+    bool vista = false;
+    dialogs->driveModal(QStringLiteral("frm_205_EntiSolvenda"),
+                        [](ui::Form& w) { static_cast<frm_205_EntiSolvenda&>(w).OKButton->setValue(true); });
+    dialogs->driveModal(QStringLiteral("frm_8_Distinta"), [&](ui::Form& w) {
+        auto& d = static_cast<frm_8_Distinta&>(w);
+        vista = true;
+        EXPECT_EQ(d.lblCodPratica->caption(), QStringLiteral("ABC12345"));
+        EXPECT_TRUE(QDir(cartella).exists());
+        // "Abbandona", confirmed, takes the prepared folder away.
+        boxes->answer(ui::vbYes, QStringLiteral("Confermi l'abbandono delle operazioni?"));
+        d.cmdAbbandona->setValue(true);
+    });
+    banco.cmdScaricoPratica_Click();
+    EXPECT_TRUE(vista);
+    EXPECT_FALSE(QDir(cartella).exists());
+    EXPECT_TRUE(banco.loaded());
+    EXPECT_TRUE(banco.cmdScaricoPratica->isEnabled());
+}
+
 TEST_F(ScaricoTest, GliEntiDaNotificareVengonoDallAnalisiEVannoNellaPratica) {
     // An S1 filing with an AA form: INPS artisans compulsory; Revenue Agency, INAIL and INPS employers offered.
     const long id = pratica(QStringLiteral("2"), 10, 20, QStringLiteral("ABC12345"));
@@ -251,6 +288,42 @@ TEST_F(ScaricoTest, LeAnteprimeControllanoConfigurazioneModelloEValidazione) {
     globali().configurazioneCompleta = false;
     boxes->answer(ui::vbOK, QStringLiteral("Configurazione non completa!"));
     banco.mnuVisura->click();
+}
+
+TEST_F(ScaricoTest, LaVisuraAQuadriPassaPerIlFileDatiIConvertitoriEIlRenderer) {
+    // A validated filing, with the panels its validation found filled, as
+    // the validation writes them (their key gives their order).
+    const long id = pratica(QStringLiteral("2"), 10, 40, QStringLiteral("ABC12345"));
+    esegui(QStringLiteral("UPDATE MODULO_S1 SET denominazione1 = 'ALFA SRL', codiceFiscale = '01234567897' WHERE IDMODULO_S1 = 10"));
+    esegui(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) VALUES (?, 10, '2', "
+                          "'@1@3', '20260101')"),
+           {vb::Variant(id)});
+    esegui(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) VALUES (?, ?, 'O', "
+                          "'@1', '20260101')"),
+           {vb::Variant(id), vb::Variant(id * 100)});
+    // The converters and the panel-view guides of the program folder.
+    Globali& g = globali();
+    g.convertitoriPresenti = true;
+    g.percorsoTagflat = QStringLiteral(ZELVO_DIST_DIR "/LIB/tagflat");
+    g.percorsoRecmaker = QStringLiteral(ZELVO_DIST_DIR "/LIB/recmaker");
+    g.percorsoPAGEOUT = QStringLiteral(ZELVO_DIST_DIR "/LIB/pageout");
+    QDirIterator guide(QStringLiteral(ZELVO_DIST_DIR "/LIB/FORM50"), QDir::Files, QDirIterator::Subdirectories);
+    while (guide.hasNext()) {
+        const QString f = guide.next();
+        QFile origine(f);
+        ASSERT_TRUE(origine.open(QIODevice::ReadOnly));
+        cartella->writeFile(QStringLiteral("LIB/FORM50/") + QDir(QStringLiteral(ZELVO_DIST_DIR "/LIB/FORM50")).relativeFilePath(f),
+                            origine.readAll());
+    }
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    CollegamentoValidazioneScarico::installa();
+    win::setDocumentOpener(QStringLiteral("true"));
+    banco.mnuVisura->click();
+    win::setDocumentOpener(QString());
+    const QString dati = win::resolvePath(g.percorsoDatiScarico);
+    EXPECT_TRUE(QFile::exists(dati + QStringLiteral("/ABC12345.U3T"))) << dati.toStdString();
+    EXPECT_TRUE(QFile::exists(dati + QStringLiteral("/PAGEOUT.txt")));
+    EXPECT_TRUE(win::fileExists(g.percorsoDatiScarico + QStringLiteral("\\PAGEOUT.pdf")));
 }
 
 // ---- the paged panel view --------------------------------------------------------------
