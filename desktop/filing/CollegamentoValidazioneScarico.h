@@ -1,8 +1,10 @@
 #pragma once
-// The cover sheet's hand-back of the output folder to the workbench. The
-// validation gate is joined by the program (desktop/shell
-// CollegamentoValidazione), the output's steps and windows by
-// CollegamentoScarico. Run once at start-up.
+// The workbench joined to the validation engine and to the output: fills the
+// entry points of the validation gate, the cover sheet and the previews
+// (PuntiDiIngressoPratica.h) with the libraries below the workbench, and the
+// cover sheet's hand-back of the output folder to the workbench. Run once at
+// start-up; tests that drive the workbench alone leave the entry points
+// empty or script them.
 
 namespace CollegamentoValidazioneScarico {
 

@@ -5,8 +5,7 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/shell/CollegamentoScarico.h"
-#include "desktop/shell/CollegamentoValidazione.h"
-#include "desktop/shell/ComandiFinestre.h"
+#include "desktop/shell/FinestreShell.h"
 #include "desktop/shell/LogErrori.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -40,21 +39,12 @@ void installa() {
     p.mostraMessaggio = [](const QString& id) {
         if (puntiDiIngresso().mostraMessaggioMemorizzato) puntiDiIngresso().mostraMessaggioMemorizzato(id);
     };
-    // The kind of a form to add: the option window, whose last row is a spare
-    // one it does not show.
-    p.richiesta = [](const QList<QPair<QString, QString>>& opzioni) -> long {
-        OpzioniRichiesta righe;
-        for (const auto& o : opzioni) righe << QStringList{o.first, o.second};
-        righe << QStringList{QString(), QString()};
-        frm_150_Richiesta finestra;
-        return finestra.OpenForm(righe);
-    };
-    p.mostraInformazioni = [] { ComandiFinestre::mnuInfo_Click(); };
-    // The cover sheet's folder for the workbench; the output's windows and steps.
+    // The option request and the information window of the workbench.
+    FinestreShell::installa();
+    // The validation gate, cover sheet and previews of the workbench; the
+    // output's windows and the index's states.
     CollegamentoValidazioneScarico::installa();
     CollegamentoScarico::installa();
-    // The validation gate of the workbench and of silent mode.
-    CollegamentoValidazione::installa();
 }
 
 }  // namespace CollegamentoPratiche

@@ -4,12 +4,9 @@
 #include "desktop/common/shellSincrona.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
-#include "desktop/output/ConvertitoriScarico.h"
 #include "desktop/output/EsportazionePratica.h"
 #include "desktop/output/Frm_56_Legenda.h"
-#include "desktop/output/ScaricoPratica.h"
 #include "desktop/output/StatiPratica.h"
-#include "desktop/output/frm_8_Distinta.h"
 #include "desktop/output/frm_81_Esportazione.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -48,22 +45,8 @@ void installa() {
         frm_81_Esportazione::componenteRetePresente() = [] { return Avvio::CreaComponenteRete() != nullptr; };
 
     PuntiDiIngressoPratica& p = puntiDiIngressoPratica();
-    if (!p.apriDistinta)
-        p.apriDistinta = [](const PraticaPtr& pratica, ui::Form& padre) { frm8Distinta().OpenForm(pratica, padre); };
-    if (!p.preparaFileDati)
-        p.preparaFileDati = [](const PraticaPtr& pratica, const QString& cartella) {
-            return ScaricoPratica::preparaFileDati(pratica, cartella);
-        };
-    if (!p.produciVisuraQuadri)
-        p.produciVisuraQuadri = [](const QString& fileU3T, int modo, long id) {
-            return ConvertitoriScarico::produciVisuraQuadri(fileU3T, modo, id);
-        };
-    if (!p.convertiPDF)
-        p.convertiPDF = [](const QString& cartella, const QString& fileTesto) {
-            QString c = cartella;
-            QString f = fileTesto;
-            return ConvertitoriScarico::convertiPDF(c, f);
-        };
+    // The cover sheet, the data file, the converters and the renderer of the
+    // workbench are joined by the workbench's own installer.
 #ifdef COLLEGAMENTO_CON_GESTIONE
     if (!p.apriGestioneFilePratica) p.apriGestioneFilePratica = [](long id) { frm63GestioneFilePratica().OpenForm(id); };
     // The produced-folder window closed: the workbench empties its panel tree

@@ -1,8 +1,8 @@
 #pragma once
-// The validation engine joined at start-up: the workbench's output gate and
-// previews validate through it, the progress window runs a large filing's
-// validation, the help window writes its report through it, and a form
-// window's save validates that form alone.
+// The validation engine joined at start-up for the program's frame: the help
+// window writes its report through it (the workbench's gate, previews,
+// progress window and a form's save are joined by the workbench's installer,
+// CollegamentoValidazioneScarico).
 
 namespace CollegamentoValidazione {
 

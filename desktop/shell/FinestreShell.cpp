@@ -2,6 +2,7 @@
 
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/shell/CollegamentoValidazione.h"
 #include "desktop/shell/ControlloVersione.h"
 #include "desktop/shell/Frm_208_Messaggi.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -9,20 +10,10 @@
 #include "desktop/shell/frm_101_InfoWEB.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/shell/frm_5_Configurazione.h"
-#include "desktop/validation/Validazione.h"
 
 namespace FinestreShell {
 
 namespace {
-
-// The viewer's report road on the validation engine: the filing object is the
-// automation library's Pratica; no progress window.
-com::ObjectPtr validaPerVisualizzatore(const dao::DatabasePtr& db, const com::ObjectPtr& oggetto, const QString& cartella,
-                                       bool mostraMessaggi) {
-    auto pratica = std::dynamic_pointer_cast<newZelvoDll3::Pratica>(oggetto);
-    if (!pratica) throw vb::Errore(vb::err::TipoNonCorrispondente, QStringLiteral("Oggetto pratica non valido."));
-    return Validazione::ValidazionePratica(db, pratica, cartella, mostraMessaggi, nullptr);
-}
 
 // The option dialog on (caption, code) pairs: the dialog's rows carry one
 // spare row after the options, as its callers always gave it.
@@ -45,7 +36,8 @@ void installa() {
             Frm_208_Messaggi messaggio;
             messaggio.OpenForm(id);
         };
-    if (!p.validazionePratica) p.validazionePratica = validaPerVisualizzatore;
+    // The help window's report through the validation engine.
+    CollegamentoValidazione::installa();
 
     PuntiDiIngressoPratica& pratica = puntiDiIngressoPratica();
     if (!pratica.richiesta) pratica.richiesta = richiestaOpzioni;
