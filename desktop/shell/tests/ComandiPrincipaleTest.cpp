@@ -566,3 +566,39 @@ TEST_F(ComandiPrincipale, TheSplitIsRefusedWithWindowsOpenAndANoLeavesTheDatabas
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComandiPrincipale, TheSemiannualAndTestComponentsAreCalledAsTheirItemsSay) {
+    QList<int> aperture;
+    p.registra("RelazioniSemestrali.ClsImporta", [&] {
+        auto c = std::make_shared<prova::Componente>();
+        c->addMethod("Init", [](com::Args&) { return vb::Variant(); });
+        c->addMethod("OpenForm", [&](com::Args& a) {
+            aperture << a.at(0).toInteger();
+            if (a.at(0).toInteger() == 1) p.aggiungiPratica(1, "2");
+            return vb::Variant();
+        });
+        return c;
+    });
+    dao::DatabasePtr restituito;
+    p.registra("ZelvoTest.clsCampo", [&] {
+        auto c = std::make_shared<prova::Componente>();
+        c->addMethod("Init", [&](com::Args& a) {
+            a[0] = vb::Variant(std::static_pointer_cast<vb::Object>(restituito = p.apri()));
+            return vb::Variant();
+        });
+        return c;
+    });
+    mostra();
+    EXPECT_FALSE(w->voce("mnuIndice").visible());
+    w->voce("mnuImportaMassivo").click();
+    EXPECT_FALSE(w->voce("mnuIndice").visible()) << "the import alone leaves the index item alone";
+    w->voce("mnuGenImpMassivo").click();
+    EXPECT_EQ(aperture, (QList<int>{0, 1}));
+    EXPECT_TRUE(w->voce("mnuIndice").visible()) << "filings now exist";
+    w->voce("mnuTest").click();
+    EXPECT_EQ(globali().dbZelvo, restituito) << "the handle the test component hands back becomes the database";
+}
+
+}  // namespace
