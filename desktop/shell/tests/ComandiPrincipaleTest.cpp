@@ -602,3 +602,38 @@ TEST_F(ComandiPrincipale, TheSemiannualAndTestComponentsAreCalledAsTheirItemsSay
 }
 
 }  // namespace
+
+namespace {
+
+// Two rows of one file with one identity: the second matches the first, and
+// the merge window opens while nothing holds the database.
+TEST_F(Scambio, ARowAddedEarlierInTheRunIsAMatchAndNoWriteWaitsOnTheWindow) {
+    QFile doppio(file("doppio.xml"));
+    ASSERT_TRUE(doppio.open(QIODevice::WriteOnly));
+    doppio.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><dataroot generated=\"2024-01-01T10:00:00\">"
+                 "<ANAGRAFICA_PERSONE_FISICHE><cognome>VERDI</cognome><nome>LUCA</nome><comuneResidenza>ROMA</comuneResidenza>"
+                 "</ANAGRAFICA_PERSONE_FISICHE><ANAGRAFICA_PERSONE_FISICHE><cognome>VERDI</cognome><nome>LUCA</nome>"
+                 "<viaResidenza>VIA PO</viaResidenza></ANAGRAFICA_PERSONE_FISICHE></dataroot>");
+    doppio.close();
+    dialogs->driveModal("frm_401_ImportAnagrafiche", [this](ui::Form& f) {
+        auto& m = static_cast<frm_401_ImportAnagrafiche&>(f);
+        EXPECT_EQ(m.gridScelta->textMatrix(3, 1), "VERDI") << "the row added by the run is shown as present";
+        // Another workstation can write meanwhile.
+        dao::WorkspacePtr altra = dao::dbEngine().createWorkspace("altra");
+        dao::DatabasePtr db = altra->openDatabase(globali().dbZelvo->name(), p.password().isEmpty() ? QString() : ";pwd=" + p.password());
+        EXPECT_EQ(prova::errore([&] { db->execute("UPDATE ANAGRAFICA_IMPRESE SET numeroREA = 5", dao::dbFailOnError); }), 0);
+        db->close();
+        altra->close();
+        m.gridScelta->setRow(2);
+        m.gridScelta->setCol(2);
+        m.cmdOK->click();
+    });
+    boxes->answer(ui::vbOK, "Sono state aggiunte 1 persone, ne sono state aggiornate 1, ne sono state mantenute 0");
+    ScambioAnagrafiche::ImportaAnagrafiche(file("doppio.xml"), ScambioAnagrafiche::kPersone);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome = 'VERDI'"), "1");
+    EXPECT_EQ(p.valore("SELECT comuneResidenza || '|' || viaResidenza FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome = 'VERDI'"),
+              "ROMA|VIA PO");
+    EXPECT_EQ(p.valore("SELECT numeroREA FROM ANAGRAFICA_IMPRESE"), "5");
+}
+
+}  // namespace
