@@ -5,6 +5,7 @@
 // cover sheet and of a failed panel view.
 #include "checker/KZ.h"
 #include "desktop/common/commonFile.h"
+#include "desktop/output/Frm_63_GestioneFilePratica.h"
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/output/tests/distinta/BaseDistinta.h"
 #include "platform/win/File.h"
@@ -100,12 +101,26 @@ protected:
 
     QString file(const QString& nome) { return kCartella + QLatin1Char('\\') + nome; }
 
+    // A produced output opens the produced-filing window on its folder: the
+    // test notes the folder and closes the window.
+    void attendiGestione() {
+        dialogs->driveModal(QStringLiteral("Frm_63_GestioneFilePratica"), [this](ui::Form& f) {
+            auto& w = dynamic_cast<Frm_63_GestioneFilePratica&>(f);
+            cartellaGestita = w.cartellaPratica;
+            w.Cmd(2).setValue(true);
+        });
+    }
+    QString cartellaGestita;
+
     frm_8_Distinta finestra;
     ui::Form padre{QStringLiteral("frm_4_GruppoModelliPratiche")};
 };
 
 TEST_F(ScaricoTest, CartellaCompletaEStatoProdotto) {
+    // In development mode the produced-filing window keeps the panel view.
+    globali().modoSviluppo = true;
     continua([&] {
+        attendiGestione();
         boxes->answer(ui::vbNo, QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") +
                                     commonFile::CompletaPercorso(kCartella) + QStringLiteral("\r\rVisualizzare la cartella?"));
     });
@@ -185,7 +200,9 @@ TEST_F(ScaricoTest, VisuraFallitaDistintaSenzaVisura) {
     continua([&] {
         boxes->answer(ui::vbOK, QStringLiteral("Errore -15: Fallita apertura dei file guida"));
         boxes->answer(ui::vbNo, QStringLiteral("Visualizzare la cartella?"));
+        attendiGestione();
     });
+    EXPECT_EQ(cartellaGestita, kCartella);
     EXPECT_TRUE(win::fileExists(file(QStringLiteral("ABCD1234.PDF"))));
     EXPECT_FALSE(leggi(win::resolvePath(file(QStringLiteral("ABCD1234.txt")))).contains("Visura a quadri"));
     EXPECT_EQ(valore(QStringLiteral("SELECT drive FROM PRATICHE WHERE IDPratica = 1")).toText(), QStringLiteral("C"));

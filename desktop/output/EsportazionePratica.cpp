@@ -1,0 +1,138 @@
+#include "desktop/output/EsportazionePratica.h"
+
+#include "desktop/common/Globali.h"
+#include "desktop/common/commonCodiceFiscale.h"
+#include "desktop/output/AllegatiPratica.h"
+#include "desktop/output/DatiDistinta.h"
+#include "desktop/output/XmlPratica.h"
+#include "desktop/validation/Validazione.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Errore.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+
+#include <QDir>
+
+namespace Brenlor {
+
+namespace {
+
+void passoEsportazione(ui::ProgressBar* barra, ui::Label* etichetta, int valore, const QString& testo) {
+    if (barra) barra->setValue(valore);
+    if (etichetta && !testo.isEmpty()) etichetta->setCaption(testo);
+}
+
+// Removes the export folder only when it holds nothing: copied attachments
+// stay where they are.
+void rimuoviCartellaEsportazioneVuota(const QString& cartella) {
+    if (!win::folderExists(cartella)) return;
+    const QString locale = win::resolvePath(cartella);
+    if (!QDir(locale).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) return;
+    QDir().rmdir(locale);
+}
+
+}  // namespace
+
+bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sovrascrivi, QString& messaggio,
+                    bool mostraMessaggi, ui::ProgressBar* barra, ui::Label* etichetta) {
+    Globali& g = globali();
+    if (barra) {
+        barra->setMin(0);
+        barra->setMax(100);
+        barra->setValue(0);
+    }
+    bool esito = true;
+    QString base = cartella;
+    QString codice;
+    try {
+        const long id = pratica ? pratica->Id() : 0;
+        bool trovata = false;
+        if (id > 0 && g.dbZelvo) {
+            auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"),
+                                               dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+            trovata = !rs->eof();
+            rs->close();
+        }
+        if (!trovata) {
+            messaggio = QStringLiteral("Impossibile identificare la pratica da esportare.");
+            return false;
+        }
+        passoEsportazione(barra, etichetta, 10, QStringLiteral("Creazione della cartella di destinazione"));
+        if (!base.endsWith(QLatin1Char('\\'))) base += QLatin1Char('\\');
+        int stato = pratica->Stato(g.idPostazione, g.fileINI);
+        if (!pratica->errore().isEmpty() && mostraMessaggi)
+            ui::msgBox(pratica->errore(), ui::vbCritical, QStringLiteral("Lettura stato pratica"));
+        codice = pratica->CodiceZelvo();
+        bool nuovoCodice = false;
+        if (stato < 110) {
+            if (!win::folderExists(base + codice))
+                win::mkDir(base + codice);
+            else if (!sovrascrivi)
+                messaggio = QStringLiteral(
+                    "La cartella designata per l'esportazione esiste già ed è stato richiesto di non sovrascriverla.");
+        } else {
+            ui::msgBox(QStringLiteral("La pratica risulta già scaricata! Verrà assegnato un nuovo codice Zelvo."),
+                       ui::vbInformation);
+            // The new code lives in the object (and in the current code the
+            // data-file writer names its file after) for this export only.
+            codice = commonCodiceFiscale::CreaCodice();
+            pratica->setCodiceZelvo(codice);
+            nuovoCodice = true;
+            if (!win::folderExists(base + codice)) win::mkDir(base + codice);
+        }
+        if (!messaggio.isEmpty()) return false;
+        const QString destinazione = base + codice;
+        if (!win::folderExists(destinazione)) {
+            messaggio = QStringLiteral("Impossibile creare la cartella ") + codice + QStringLiteral(" nel percorso ") + base;
+            return false;
+        }
+
+        passoEsportazione(barra, etichetta, 20, QStringLiteral("Verifica dei dati da esportare"));
+        stato = pratica->Stato(g.idPostazione, g.fileINI);
+        if (stato < 40) {
+            // A filing that fails validation is exported all the same.
+            bool procedi = true;
+            Validazione::PraticaValida(pratica, false, procedi, false);
+        }
+
+        passoEsportazione(barra, etichetta, 60, QStringLiteral("Copia degli allegati della pratica"));
+        const bool allegati = AllegatiPratica::trasferisciAllegatiPratica(id, destinazione, true);
+        bool soloDocumenti = false;
+        if (!allegati) {
+            if (ui::msgBox(QStringLiteral("Proseguo comunque l'esportazione senza Allegati?"), ui::vbYesNo) != ui::vbYes) {
+                rimuoviCartellaEsportazioneVuota(destinazione);
+                messaggio = QStringLiteral("Esportazione Pratica annullata!");
+                return false;
+            }
+            soloDocumenti = true;
+        }
+        passoEsportazione(barra, etichetta, 80, QStringLiteral("Esportazione dei dati della pratica"));
+        DatiDistinta operatore;
+        operatore.ragioneSocialeDepositante = g.cfgDenominazione;
+        operatore.indirizzoDepositante = g.cfgIndirizzo;
+        operatore.altriDatiDepositante = g.cfgTelefono;
+        operatore.codiceFiscaleDepositante = g.cfgCodFiscale;
+        QString rea;
+        const QString codiceCorrente = g.codicePraticaCorrente;
+        if (nuovoCodice) g.codicePraticaCorrente = codice;
+        const bool scritto = XmlPratica::CreaXml(pratica, destinazione + QLatin1Char('\\'), g.cfgPCCIAA, rea, operatore,
+                                                 mostraMessaggi, false, soloDocumenti, nuovoCodice);
+        g.codicePraticaCorrente = codiceCorrente;
+        if (!scritto) {
+            messaggio = QStringLiteral("Impossibile creare correttamente il file pratica");
+            rimuoviCartellaEsportazioneVuota(destinazione);
+            return false;
+        }
+        passoEsportazione(barra, etichetta, 100, QString());
+        return esito;
+    } catch (const vb::Errore& e) {
+        messaggio = e.number() == vb::err::PercorsoNonTrovato
+                        ? QStringLiteral("Impossibile creare la cartella di esportazione in '") + base + QStringLiteral("'.")
+                        : QStringLiteral("Errore generico nell'esportazione.");
+    } catch (const std::exception&) {
+        messaggio = QStringLiteral("Errore generico nell'esportazione.");
+    }
+    return false;
+}
+
+}  // namespace Brenlor

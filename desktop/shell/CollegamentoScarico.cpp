@@ -1,0 +1,94 @@
+#include "desktop/shell/CollegamentoScarico.h"
+
+#include "desktop/common/Globali.h"
+#include "desktop/common/shellSincrona.h"
+#include "desktop/filing/PuntiDiIngressoPratica.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/output/ConvertitoriScarico.h"
+#include "desktop/output/EsportazionePratica.h"
+#include "desktop/output/Frm_56_Legenda.h"
+#include "desktop/output/ScaricoPratica.h"
+#include "desktop/output/StatiPratica.h"
+#include "desktop/output/frm_8_Distinta.h"
+#include "desktop/output/frm_81_Esportazione.h"
+#include "desktop/shell/Avvio.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+
+#if __has_include("desktop/output/Frm_63_GestioneFilePratica.h")
+#include "desktop/output/Frm_63_GestioneFilePratica.h"
+#define COLLEGAMENTO_CON_GESTIONE 1
+#endif
+#if __has_include("desktop/output/frm_64_ScarichiPrecedenti.h")
+#include "desktop/output/frm_64_ScarichiPrecedenti.h"
+#define COLLEGAMENTO_CON_SCARICHI 1
+#endif
+
+namespace CollegamentoScarico {
+
+void installa() {
+    PuntiDiIngresso& s = puntiDiIngresso();
+    if (!s.aggiornaStatiPratiche)
+        s.aggiornaStatiPratiche = [](bool tutte, long id) { StatiPratica::AggiornaStatiPratiche(tutte, id); };
+    if (!s.mostraLegendaStati)
+        s.mostraLegendaStati = [] {
+            Frm_56_Legenda legenda;
+            legenda.OpenForm();
+        };
+    if (!s.esportaPratica)
+        s.esportaPratica = [](const com::ObjectPtr& oggetto, const QString& cartella, bool sovrascrivi, QString& messaggio,
+                              bool mostraMessaggi) {
+            auto pratica = std::dynamic_pointer_cast<newZelvoDll3::Pratica>(oggetto);
+            if (!pratica) {
+                messaggio = QStringLiteral("Impossibile identificare la pratica da esportare.");
+                return false;
+            }
+            return Brenlor::EsportaPratica(pratica, cartella, sovrascrivi, messaggio, mostraMessaggi);
+        };
+    if (!frm_81_Esportazione::componenteRetePresente())
+        frm_81_Esportazione::componenteRetePresente() = [] { return Avvio::CreaComponenteRete() != nullptr; };
+
+    PuntiDiIngressoPratica& p = puntiDiIngressoPratica();
+    if (!p.apriDistinta)
+        p.apriDistinta = [](const PraticaPtr& pratica, ui::Form& padre) { frm8Distinta().OpenForm(pratica, padre); };
+    if (!p.preparaFileDati)
+        p.preparaFileDati = [](const PraticaPtr& pratica, const QString& cartella) {
+            return ScaricoPratica::preparaFileDati(pratica, cartella);
+        };
+    if (!p.produciVisuraQuadri)
+        p.produciVisuraQuadri = [](const QString& fileU3T, int modo, long id) {
+            return ConvertitoriScarico::produciVisuraQuadri(fileU3T, modo, id);
+        };
+    if (!p.convertiPDF)
+        p.convertiPDF = [](const QString& cartella, const QString& fileTesto) {
+            QString c = cartella;
+            QString f = fileTesto;
+            return ConvertitoriScarico::convertiPDF(c, f);
+        };
+#ifdef COLLEGAMENTO_CON_GESTIONE
+    if (!p.apriGestioneFilePratica) p.apriGestioneFilePratica = [](long id) { frm63GestioneFilePratica().OpenForm(id); };
+    // The produced-folder window closed: the workbench empties its panel tree
+    // and refreshes its output banner and buttons.
+    if (!Frm_63_GestioneFilePratica::alChiudere())
+        Frm_63_GestioneFilePratica::alChiudere() = [] {
+            if (frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto()) {
+                banco->TvRiquadri->clearNodes();
+                banco->TvRiquadri->update();
+                banco->GestioneTastiScarico();
+            }
+        };
+    if (!Frm_63_GestioneFilePratica::apriServizioDeposito())
+        Frm_63_GestioneFilePratica::apriServizioDeposito() = [] {
+            const QString indirizzo = globali().cfgIndirizzoServizio;
+            if (!indirizzo.isEmpty()) shellSincrona::ApriDocumento(indirizzo);
+        };
+#endif
+#ifdef COLLEGAMENTO_CON_SCARICHI
+    if (!p.apriScarichiPrecedenti)
+        p.apriScarichiPrecedenti = [](long id, const QString& cartella) {
+            frm_64_ScarichiPrecedenti finestra;
+            finestra.OpenForm(id, cartella);
+        };
+#endif
+}
+
+}  // namespace CollegamentoScarico
