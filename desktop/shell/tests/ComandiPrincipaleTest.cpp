@@ -527,11 +527,15 @@ namespace {
 
 TEST_F(ArchivioAnagrafiche, TheMoveDialogMovesToTheClickedFolder) {
     QDir().mkpath(p.percorso("db/sotto"));
+    win::setDrive('Z', p.percorso("db"));
     mostra();
     dialogs->driveModal("frm_82_SpostaAnagrafiche", [this](ui::Form& f) {
         auto& d = static_cast<frm_82_SpostaAnagrafiche&>(f);
         EXPECT_FALSE(d.cmdEsporta->isEnabled()) << "nothing chosen yet";
-        EXPECT_TRUE(d.optLocale->value()) << "no network component: the local mode";
+        EXPECT_TRUE(d.optLocale->value()) << "no network component: the drive mode";
+        for (int i = 0; i < d.cmbDrive->listCount(); ++i)
+            if (d.cmbDrive->list(i).startsWith("z:")) d.cmbDrive->setListIndex(i);
+        EXPECT_EQ(d.lblProgresso->caption(), "Selezionare la cartella in cui si vuole spostare l'Anagrafica.");
         int sotto = -1;
         for (int i = 0; i < d.lstCartelle->listCount(); ++i)
             if (d.lstCartelle->list(i).endsWith("sotto")) sotto = i;
@@ -545,6 +549,7 @@ TEST_F(ArchivioAnagrafiche, TheMoveDialogMovesToTheClickedFolder) {
         d.cmdAnnulla->click();
     });
     w->voce("mnumoveAnagrafica").click();
+    win::setDrive('Z', QString());
     EXPECT_TRUE(QFile::exists(p.percorso("db/sotto/dbAnagrafiche.daf")));
     EXPECT_FALSE(QFile::exists(p.percorso("db/dbAnagrafiche.daf")));
     EXPECT_EQ(impresa(), "ARCHIVIATA");
