@@ -2,6 +2,7 @@
 
 #include "desktop/common/Globali.h"
 #include "desktop/common/commonUtilita.h"
+#include "desktop/output/frm_81_Esportazione.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComandiManutenzione.h"
 #include "desktop/shell/Componenti.h"
@@ -111,10 +112,8 @@ void mnuEsportaPratica_Click(MDIFrm& principale) {
         ui::msgBox(QStringLiteral("Non è stata selezionata nessuna pratica da esportare!"), ui::vbInformation);
         return;
     }
-    if (puntiDiIngresso().apriEsportazione)
-        puntiDiIngresso().apriEsportazione(principale.idPraticaSelezionata);
-    else
-        ui::msgBox(QStringLiteral("L'esportazione delle pratiche non è disponibile in questa installazione."), ui::vbInformation);
+    frm_81_Esportazione esportazione;
+    esportazione.OpenForm(principale.idPraticaSelezionata);
 }
 
 void mnuFirma_Click(MDIFrm& principale) {

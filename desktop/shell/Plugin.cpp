@@ -35,9 +35,11 @@ void CaricaMenuPlugin(MDIFrm& principale) {
     ui::Menu& smart = principale.voce(QStringLiteral("mnuSmart"));
     ui::Menu& separatore = principale.voce(QStringLiteral("mnuFileSep1"));
     const QString file = globali().percorsoProgramma + QStringLiteral("\\plugin.config");
+    // The separator also stands above "Rete": it stays while that is shown.
+    const bool rete = principale.voce(QStringLiteral("mnuRete")).visible();
     if (!win::fileExists(file)) {
         smart.setVisible(false);
-        separatore.setVisible(false);
+        separatore.setVisible(rete);
         return;
     }
     xml::Document doc;
@@ -56,7 +58,7 @@ void CaricaMenuPlugin(MDIFrm& principale) {
         ++indice;
     }
     smart.setVisible(indice > 0);
-    separatore.setVisible(indice > 0);
+    separatore.setVisible(indice > 0 || rete);
 }
 
 void mnuPlugin_Click(MDIFrm& principale, int indice) {

@@ -13,6 +13,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+
+#include <optional>
 
 namespace ScambioAnagrafiche {
 
@@ -97,14 +100,31 @@ vb::Variant valoreDaFile(const ColonnaAnagrafica& c, const QString& v, bool nuov
     }
 }
 
-// Sets every column the row element carries (the key apart).
-void impostaDaFile(dao::Recordset& rs, const QList<ColonnaAnagrafica>& colonne, const xml::Node& riga, bool nuovaRiga, QString& messaggio) {
+using ValoriRiga = QList<std::pair<QString, vb::Variant>>;
+
+// The values the row element gives (the key apart), converted by column type;
+// columns without an element, or whose text leaves them unset, are not listed.
+ValoriRiga valoriDaFile(const QList<ColonnaAnagrafica>& colonne, const xml::Node& riga, bool nuovaRiga, QString& messaggio) {
+    ValoriRiga valori;
     for (const ColonnaAnagrafica& c : colonne) {
         if (colonnaChiave(c.nome)) continue;
         const xml::Node elemento = primoFiglio(riga, c.nome);
         if (elemento.isNull()) continue;
         const vb::Variant valore = valoreDaFile(c, vb::trim(elemento.text()), nuovaRiga, messaggio);
-        if (!valore.isEmpty()) rs.setValue(c.nome, valore);
+        if (!valore.isEmpty()) valori.push_back({c.nome, valore});
+    }
+    return valori;
+}
+
+void sovrapponi(ValoriRiga& base, const ValoriRiga& nuovi) {
+    for (const auto& [nome, valore] : nuovi) {
+        bool trovato = false;
+        for (auto& coppia : base)
+            if (coppia.first == nome) {
+                coppia.second = valore;
+                trovato = true;
+            }
+        if (!trovato) base.push_back({nome, valore});
     }
 }
 
@@ -159,50 +179,135 @@ struct Conteggi {
     long aggiunte = 0, aggiornate = 0, mantenute = 0, scartate = 0;
 };
 
-// The rows of the document into the table; raises on any failure.
-void importaRighe(dao::Database& db, const xml::NodeList& righe, int tipo, Conteggi& n) {
+// One row the run writes: a new one (with its new key) or an existing one
+// (by its key) overwritten with the values.
+struct ScritturaAnagrafica {
+    bool nuova;
+    long chiave;
+    ValoriRiga valori;
+};
+
+// A registry row as the run sees it: stored, or added earlier in the run.
+struct RigaVista {
+    long chiave;
+    ValoriRiga valori;  // every column for a stored row; what was set for a new one
+};
+
+QString valoreVisto(const ValoriRiga& valori, const QString& nome) {
+    for (const auto& coppia : valori)
+        if (coppia.first == nome) return coppia.second.toText();
+    return QString();
+}
+
+// The identity test of the look-up, on a row added earlier in the run.
+bool stessaIdentita(const ValoriRiga& valori, const QList<ColonnaAnagrafica>& colonne, int tipo, const xml::Node& riga) {
+    const auto uguale = [&](const char* nome, bool vuotoONull) {
+        const QString colonna = nomeColonna(colonne, QString::fromLatin1(nome));
+        const xml::Node e = primoFiglio(riga, colonna);
+        const QString entrante = e.isNull() ? QString() : e.text();
+        const QString presente = valoreVisto(valori, colonna);
+        if (entrante.isEmpty() && vuotoONull) return presente.isEmpty();
+        return presente.compare(entrante, Qt::CaseInsensitive) == 0;
+    };
+    if (!uguale("codiceFiscale", true)) return false;
+    if (tipo == kImprese) return uguale("denominazione1", false);
+    return uguale("cognome", true) && uguale("nome", true);
+}
+
+// The first pass: reads the registry, asks the merge window, converts every
+// value (the text transforms show their notices here) and gives the writes,
+// in file order. Nothing is written; raises on any failure.
+QList<ScritturaAnagrafica> pianificaRighe(dao::Database& db, const xml::NodeList& righe, int tipo, Conteggi& n) {
     const QString tabella = TabellaAnagrafica(tipo);
     dao::RecordsetPtr struttura = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"), dao::dbOpenSnapshot);
     const QList<ColonnaAnagrafica> colonne = colonneDi(*struttura);
     struttura->close();
     const QString chiave = tipo == kImprese ? nomeColonna(colonne, QStringLiteral("idImpresa")) : nomeColonna(colonne, QStringLiteral("idPersona"));
-    int scelta = -1;  // ask
+    long prossimaChiave = 0;
+    QList<ScritturaAnagrafica> scritture;
+    QList<RigaVista> nuove;           // rows added earlier in the run
+    QHash<long, ValoriRiga> toccate;  // stored rows as overwritten earlier in the run
+    int scelta = -1;                  // ask
     QString messaggio;
     for (const xml::Node& riga : righe) {
+        // The stored rows first, then those added earlier in the run.
         dao::RecordsetPtr rs = cercaCorrispondenza(db, tabella, colonne, tipo, riga);
-        if (rs->eof()) {
-            const long id = commonChiavi::generaIDTabella(db, tabella, chiave);
-            if (id < 0) throw vb::Errore(5, QStringLiteral("generaIDTabella"));
-            rs->addNew();
-            rs->setValue(chiave, vb::Variant(static_cast<int32_t>(id)));
-            impostaDaFile(*rs, colonne, riga, true, messaggio);
-            rs->update();
-            ++n.aggiunte;
+        std::optional<RigaVista> trovata;
+        int indiceNuova = -1;
+        if (!rs->eof()) {
+            RigaVista vista{rs->value(chiave).toLong(), {}};
+            for (const ColonnaAnagrafica& c : colonne) vista.valori.push_back({c.nome, rs->value(c.nome)});
+            if (toccate.contains(vista.chiave)) sovrapponi(vista.valori, toccate.value(vista.chiave));
+            trovata = vista;
         } else {
-            bool sovrascrivi = scelta == 3;
-            if (scelta != 0 && scelta != 3) {
-                QStringList vecchio, nuovo;
-                for (const ColonnaAnagrafica& c : colonne) {
-                    if (colonnaChiave(c.nome)) {
-                        vecchio << QString();
-                        nuovo << QString();
-                        continue;
-                    }
-                    vecchio << rs->value(c.nome).toText();
-                    nuovo << testoNuovo(c, riga);
+            for (int i = 0; i < nuove.size() && !trovata; ++i)
+                if (stessaIdentita(nuove[i].valori, colonne, tipo, riga)) {
+                    trovata = nuove[i];
+                    indiceNuova = i;
                 }
-                scelta = frm_401_ImportAnagrafiche::OpenForm(tipo, vecchio, nuovo);
-                sovrascrivi = scelta == 2 || scelta == 3;
-            }
-            if (sovrascrivi) {
-                rs->edit();
-                impostaDaFile(*rs, colonne, riga, false, messaggio);
-                rs->update();
-                ++n.aggiornate;
-            } else {
-                ++n.mantenute;
-            }
         }
+        rs->close();
+        if (!trovata) {
+            if (prossimaChiave == 0) {
+                prossimaChiave = commonChiavi::generaIDTabella(db, tabella, chiave);
+                if (prossimaChiave < 0) throw vb::Errore(5, QStringLiteral("generaIDTabella"));
+            }
+            ScritturaAnagrafica s{true, prossimaChiave++, valoriDaFile(colonne, riga, true, messaggio)};
+            nuove.push_back({s.chiave, s.valori});
+            scritture.push_back(s);
+            ++n.aggiunte;
+            continue;
+        }
+        bool sovrascrivi = scelta == 3;
+        if (scelta != 0 && scelta != 3) {
+            QStringList vecchio, nuovo;
+            for (const ColonnaAnagrafica& c : colonne) {
+                const bool k = colonnaChiave(c.nome);
+                vecchio << (k ? QString() : valoreVisto(trovata->valori, c.nome));
+                nuovo << (k ? QString() : testoNuovo(c, riga));
+            }
+            scelta = frm_401_ImportAnagrafiche::OpenForm(tipo, vecchio, nuovo);
+            sovrascrivi = scelta == 2 || scelta == 3;
+        }
+        if (!sovrascrivi) {
+            ++n.mantenute;
+            continue;
+        }
+        const ValoriRiga valori = valoriDaFile(colonne, riga, false, messaggio);
+        if (indiceNuova >= 0) {
+            // A row of this run: its one write takes the new values too.
+            sovrapponi(nuove[indiceNuova].valori, valori);
+            for (ScritturaAnagrafica& s : scritture)
+                if (s.nuova && s.chiave == trovata->chiave) sovrapponi(s.valori, valori);
+        } else {
+            ValoriRiga& sopra = toccate[trovata->chiave];
+            sovrapponi(sopra, valori);
+            scritture.push_back({false, trovata->chiave, valori});
+        }
+        ++n.aggiornate;
+    }
+    return scritture;
+}
+
+// The second pass, inside the run's transaction: no box is shown here.
+void scriviRighe(dao::Database& db, int tipo, const QList<ScritturaAnagrafica>& scritture) {
+    const QString tabella = TabellaAnagrafica(tipo);
+    dao::RecordsetPtr struttura = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"), dao::dbOpenSnapshot);
+    const QList<ColonnaAnagrafica> colonne = colonneDi(*struttura);
+    struttura->close();
+    const QString chiave = tipo == kImprese ? nomeColonna(colonne, QStringLiteral("idImpresa")) : nomeColonna(colonne, QStringLiteral("idPersona"));
+    for (const ScritturaAnagrafica& s : scritture) {
+        dao::RecordsetPtr rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + chiave + QStringLiteral(" = ?"),
+                                                dao::Params{vb::Variant(static_cast<int32_t>(s.chiave))}, dao::dbOpenDynaset);
+        if (s.nuova) {
+            rs->addNew();
+            rs->setValue(chiave, vb::Variant(static_cast<int32_t>(s.chiave)));
+        } else {
+            if (rs->eof()) throw vb::Errore(3021);
+            rs->edit();
+        }
+        for (const auto& coppia : s.valori) rs->setValue(coppia.first, coppia.second);
+        rs->update();
         rs->close();
     }
 }
@@ -287,9 +392,12 @@ void ImportaAnagrafiche(const QString& file, int tipo) {
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     bool inCorso = false;
     try {
+        // The merge window and the notices come first; the writes then run in
+        // one transaction that no box holds open.
+        const QList<ScritturaAnagrafica> scritture = pianificaRighe(*globali().dbZelvo, righe, tipo, n);
         ws->beginTrans();
         inCorso = true;
-        importaRighe(*globali().dbZelvo, righe, tipo, n);
+        scriviRighe(*globali().dbZelvo, tipo, scritture);
         ws->commitTrans();
         inCorso = false;
     } catch (const vb::Errore&) {

@@ -15,8 +15,10 @@
 // file that fails may be forced), finds each row's match by tax code and
 // name (company: first name line; person: surname and first name), adds a new
 // row with a new key when there is none and otherwise asks the merge window
-// (frm_401_ImportAnagrafiche) until the user decides for all. Every value is
-// bound as a parameter; the whole run is one transaction: an error anywhere
+// (frm_401_ImportAnagrafiche) until the user decides for all; rows added
+// earlier in the run count as registry rows. Every value is bound as a
+// parameter. The run first reads, asks and converts everything, then writes
+// it in one transaction while no window or box is open: an error anywhere
 // leaves the registry as it was ("Importazione fallita").
 
 #include <QString>

@@ -31,6 +31,9 @@ frm_82_SpostaAnagrafiche::frm_82_SpostaAnagrafiche() : ui::Form(QStringLiteral("
     optLocale->setName(QStringLiteral("optLocale"));
     optRete = new ui::OptionButton(body(), QStringLiteral("digitazione del percorso"));
     optRete->setName(QStringLiteral("optRete"));
+    cmbDrive = new ui::ComboBox(body(), ui::vbComboDropDownList);
+    cmbDrive->setName(QStringLiteral("cmbDrive"));
+    cmbDrive->setToolTipText(QStringLiteral("scegliere il volume in cui esportare la pratica"));
     txtPercorsoRete = new ui::TextBox(body());
     txtPercorsoRete->setName(QStringLiteral("txtPercorsoRete"));
     txtPercorsoRete->setToolTipText(QStringLiteral("Inserire qui il percorso di rete della cartella in cui esportare la pratica"));
@@ -50,6 +53,7 @@ frm_82_SpostaAnagrafiche::frm_82_SpostaAnagrafiche() : ui::Form(QStringLiteral("
     modi->addWidget(optRete);
     esterno->addWidget(lblLocazione);
     esterno->addLayout(modi);
+    esterno->addWidget(cmbDrive);
     esterno->addWidget(txtPercorsoRete);
     esterno->addWidget(lstCartelle, 1);
     esterno->addWidget(lblProgresso);
@@ -61,6 +65,7 @@ frm_82_SpostaAnagrafiche::frm_82_SpostaAnagrafiche() : ui::Form(QStringLiteral("
 
     optLocale->onClick = [this] { optLocale_Click(); };
     optRete->onClick = [this] { optRete_Click(); };
+    cmbDrive->onClick = [this] { cmbDrive_Click(); };
     lstCartelle->onClick = [this] { lstCartelle_Click(); };
     txtPercorsoRete->onLostFocus = [this] { VerificaPercorsoDigitato(); };
     cmdEsporta->onClick = [this] { cmdEsporta_Click(); };
@@ -81,6 +86,11 @@ void frm_82_SpostaAnagrafiche::Form_Load() {
         if (win::fileExists(icona)) setWindowIcon(QIcon(icona));
     }
     txtPercorsoRete->setText(win::fileExists(PathOrigine) ? cartellaDi(PathOrigine) : QStringLiteral("C:\\"));
+    caricandoUnita_ = true;
+    for (const win::Drive& d : win::drives())
+        cmbDrive->addItem(QString(d.letter).toLower() + QStringLiteral(": [") + d.volume + QLatin1Char(']'));
+    if (cmbDrive->listCount() > 0) cmbDrive->setListIndex(0);
+    caricandoUnita_ = false;
     if (Avvio::CreaComponenteRete())
         optRete->setValue(true);
     else
@@ -98,13 +108,36 @@ bool frm_82_SpostaAnagrafiche::mostraCartella(const QString& cartella) {
     return true;
 }
 
-void frm_82_SpostaAnagrafiche::optLocale_Click() {
+bool frm_82_SpostaAnagrafiche::mostraUnita() {
+    const QString voce = cmbDrive->listIndex() >= 0 ? cmbDrive->list(cmbDrive->listIndex()) : QString();
+    const QChar lettera = voce.isEmpty() ? QChar() : voce.at(0).toUpper();
     lstCartelle->setEnabled(true);
-    mostraCartella(txtPercorsoRete->text());
-    lblProgresso->setCaption(QStringLiteral("Selezionare l'unità in cui si vuole esportare la pratica."));
+    if (lettera.isNull() || !win::driveReady(lettera) || !mostraCartella(QString(lettera) + QStringLiteral(":\\"))) {
+        lblProgresso->setCaption(QStringLiteral("L'unità selezionata non è disponibile.") + kCrLfSposta +
+                                 QStringLiteral("La lista delle cartelle non è coerente con l'unità selezionata."));
+        lstCartelle->setEnabled(false);
+        cmdEsporta->setEnabled(false);
+        return false;
+    }
+    return true;
 }
 
-void frm_82_SpostaAnagrafiche::optRete_Click() { VerificaPercorsoDigitato(); }
+void frm_82_SpostaAnagrafiche::optLocale_Click() {
+    cmbDrive->setVisible(true);
+    txtPercorsoRete->setVisible(false);
+    if (mostraUnita()) lblProgresso->setCaption(QStringLiteral("Selezionare l'unità in cui si vuole esportare la pratica."));
+}
+
+void frm_82_SpostaAnagrafiche::cmbDrive_Click() {
+    if (caricandoUnita_) return;
+    if (mostraUnita()) lblProgresso->setCaption(QStringLiteral("Selezionare la cartella in cui si vuole spostare l'Anagrafica."));
+}
+
+void frm_82_SpostaAnagrafiche::optRete_Click() {
+    cmbDrive->setVisible(false);
+    txtPercorsoRete->setVisible(true);
+    VerificaPercorsoDigitato();
+}
 
 void frm_82_SpostaAnagrafiche::VerificaPercorsoDigitato() {
     const QString testo = txtPercorsoRete->text();

@@ -2,9 +2,10 @@
 // frm_82_SpostaAnagrafiche, "Spostamento archivio Anagrafiche": moves the
 // registry archive to another folder (a local one or a typed network path)
 // and attaches its tables again from there (ComandiArchivi::SpostaAnagrafica).
-// The destination is always the text of txtPercorsoRete; the folder list
-// shows the sub-folders of the folder typed there, and a click on one of them
-// makes it the destination and enables "&Sposta". After a move the buttons
+// The destination is always the text of txtPercorsoRete. In the drive mode the
+// folder list shows the sub-folders of the drive chosen in cmbDrive, in the
+// typed mode those of the folder typed; a click on one of them makes it the
+// destination and enables "&Sposta". After a move the buttons
 // become "&Verifica" (opens the new folder) and "&Fine".
 
 #include "platform/ui/Ui.h"
@@ -18,12 +19,14 @@ public:
 
     void optLocale_Click();
     void optRete_Click();
+    void cmbDrive_Click();
     void lstCartelle_Click();
     void VerificaPercorsoDigitato();
     void cmdEsporta_Click();
 
     ui::OptionButton* optLocale;
     ui::OptionButton* optRete;
+    ui::ComboBox* cmbDrive;
     ui::TextBox* txtPercorsoRete;
     ui::ListBox* lstCartelle;
     ui::Label* lblLocazione;
@@ -38,5 +41,8 @@ private:
     void Form_Load();
     // The folder the list shows (its sub-folders are the items).
     bool mostraCartella(const QString& cartella);
+    // Shows the chosen drive in the folder list; false when it is not available.
+    bool mostraUnita();
     QString cartellaLista_;
+    bool caricandoUnita_ = false;
 };

@@ -527,11 +527,15 @@ namespace {
 
 TEST_F(ArchivioAnagrafiche, TheMoveDialogMovesToTheClickedFolder) {
     QDir().mkpath(p.percorso("db/sotto"));
+    win::setDrive('Z', p.percorso("db"));
     mostra();
     dialogs->driveModal("frm_82_SpostaAnagrafiche", [this](ui::Form& f) {
         auto& d = static_cast<frm_82_SpostaAnagrafiche&>(f);
         EXPECT_FALSE(d.cmdEsporta->isEnabled()) << "nothing chosen yet";
-        EXPECT_TRUE(d.optLocale->value()) << "no network component: the local mode";
+        EXPECT_TRUE(d.optLocale->value()) << "no network component: the drive mode";
+        for (int i = 0; i < d.cmbDrive->listCount(); ++i)
+            if (d.cmbDrive->list(i).startsWith("z:")) d.cmbDrive->setListIndex(i);
+        EXPECT_EQ(d.lblProgresso->caption(), "Selezionare la cartella in cui si vuole spostare l'Anagrafica.");
         int sotto = -1;
         for (int i = 0; i < d.lstCartelle->listCount(); ++i)
             if (d.lstCartelle->list(i).endsWith("sotto")) sotto = i;
@@ -545,6 +549,7 @@ TEST_F(ArchivioAnagrafiche, TheMoveDialogMovesToTheClickedFolder) {
         d.cmdAnnulla->click();
     });
     w->voce("mnumoveAnagrafica").click();
+    win::setDrive('Z', QString());
     EXPECT_TRUE(QFile::exists(p.percorso("db/sotto/dbAnagrafiche.daf")));
     EXPECT_FALSE(QFile::exists(p.percorso("db/dbAnagrafiche.daf")));
     EXPECT_EQ(impresa(), "ARCHIVIATA");
@@ -563,6 +568,77 @@ TEST_F(ComandiPrincipale, TheSplitIsRefusedWithWindowsOpenAndANoLeavesTheDatabas
     EXPECT_TRUE(globali().dbZelvo && globali().dbZelvo->isOpen());
     EXPECT_EQ(commonDB::LeggiPercorsoArchivioAnagrafiche(globali().dbZelvo), "");
     EXPECT_EQ(righe("PRATICHE", 1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComandiPrincipale, TheSemiannualAndTestComponentsAreCalledAsTheirItemsSay) {
+    QList<int> aperture;
+    p.registra("RelazioniSemestrali.ClsImporta", [&] {
+        auto c = std::make_shared<prova::Componente>();
+        c->addMethod("Init", [](com::Args&) { return vb::Variant(); });
+        c->addMethod("OpenForm", [&](com::Args& a) {
+            aperture << a.at(0).toInteger();
+            if (a.at(0).toInteger() == 1) p.aggiungiPratica(1, "2");
+            return vb::Variant();
+        });
+        return c;
+    });
+    dao::DatabasePtr restituito;
+    p.registra("ZelvoTest.clsCampo", [&] {
+        auto c = std::make_shared<prova::Componente>();
+        c->addMethod("Init", [&](com::Args& a) {
+            a[0] = vb::Variant(std::static_pointer_cast<vb::Object>(restituito = p.apri()));
+            return vb::Variant();
+        });
+        return c;
+    });
+    mostra();
+    EXPECT_FALSE(w->voce("mnuIndice").visible());
+    w->voce("mnuImportaMassivo").click();
+    EXPECT_FALSE(w->voce("mnuIndice").visible()) << "the import alone leaves the index item alone";
+    w->voce("mnuGenImpMassivo").click();
+    EXPECT_EQ(aperture, (QList<int>{0, 1}));
+    EXPECT_TRUE(w->voce("mnuIndice").visible()) << "filings now exist";
+    w->voce("mnuTest").click();
+    EXPECT_EQ(globali().dbZelvo, restituito) << "the handle the test component hands back becomes the database";
+}
+
+}  // namespace
+
+namespace {
+
+// Two rows of one file with one identity: the second matches the first, and
+// the merge window opens while nothing holds the database.
+TEST_F(Scambio, ARowAddedEarlierInTheRunIsAMatchAndNoWriteWaitsOnTheWindow) {
+    QFile doppio(file("doppio.xml"));
+    ASSERT_TRUE(doppio.open(QIODevice::WriteOnly));
+    doppio.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><dataroot generated=\"2024-01-01T10:00:00\">"
+                 "<ANAGRAFICA_PERSONE_FISICHE><cognome>VERDI</cognome><nome>LUCA</nome><comuneResidenza>ROMA</comuneResidenza>"
+                 "</ANAGRAFICA_PERSONE_FISICHE><ANAGRAFICA_PERSONE_FISICHE><cognome>VERDI</cognome><nome>LUCA</nome>"
+                 "<viaResidenza>VIA PO</viaResidenza></ANAGRAFICA_PERSONE_FISICHE></dataroot>");
+    doppio.close();
+    dialogs->driveModal("frm_401_ImportAnagrafiche", [this](ui::Form& f) {
+        auto& m = static_cast<frm_401_ImportAnagrafiche&>(f);
+        EXPECT_EQ(m.gridScelta->textMatrix(3, 1), "VERDI") << "the row added by the run is shown as present";
+        // Another workstation can write meanwhile.
+        dao::WorkspacePtr altra = dao::dbEngine().createWorkspace("altra");
+        dao::DatabasePtr db = altra->openDatabase(globali().dbZelvo->name(), p.password().isEmpty() ? QString() : ";pwd=" + p.password());
+        EXPECT_EQ(prova::errore([&] { db->execute("UPDATE ANAGRAFICA_IMPRESE SET numeroREA = 5", dao::dbFailOnError); }), 0);
+        db->close();
+        altra->close();
+        m.gridScelta->setRow(2);
+        m.gridScelta->setCol(2);
+        m.cmdOK->click();
+    });
+    boxes->answer(ui::vbOK, "Sono state aggiunte 1 persone, ne sono state aggiornate 1, ne sono state mantenute 0");
+    ScambioAnagrafiche::ImportaAnagrafiche(file("doppio.xml"), ScambioAnagrafiche::kPersone);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome = 'VERDI'"), "1");
+    EXPECT_EQ(p.valore("SELECT comuneResidenza || '|' || viaResidenza FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome = 'VERDI'"),
+              "ROMA|VIA PO");
+    EXPECT_EQ(p.valore("SELECT numeroREA FROM ANAGRAFICA_IMPRESE"), "5");
 }
 
 }  // namespace

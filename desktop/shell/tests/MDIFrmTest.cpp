@@ -24,9 +24,10 @@ TEST_F(Principale, TheMenusAreAsDesignedOnceLoaded) {
     for (const char* nascosta : {"mnuRelazioniSemestrali", "mnuEliminaAllPratiche", "mnuFileSep1", "mnuRete", "mnuValidazionePratica",
                                  "mnuColonne", "mnuStampaProcuraSpec", "mnuSepara", "mnuRiunisci", "mnuarchanagrafiche",
                                  "mnuReteConfigurazione", "mnuLogErrori", "mnuDIAP", "mnuTest", "mnuCircolareMin",
-                                 "mnuValidazioneContestuale", "mnuEliminaPratica", "mnuEsportaPratica", "mnuNovita", "mnuIndice"})
+                                 "mnuValidazioneContestuale", "mnuEliminaPratica", "mnuEsportaPratica", "mnuNovita", "mnuIndice",
+                                 "mnuSmart"})
         EXPECT_FALSE(visibile(nascosta)) << nascosta;
-    for (const char* visibile_ : {"mnuFile", "mnuNuovaPratica", "mnuImportaPratica", "mnuApriU3X", "mnuValidazione", "mnuSmart",
+    for (const char* visibile_ : {"mnuFile", "mnuNuovaPratica", "mnuImportaPratica", "mnuApriU3X", "mnuValidazione",
                                   "mnuEsci", "mnuAnagrafiche", "mnuImportaAnagraficheZelvo", "mnuStrumenti", "mnuConfigurazione",
                                   "mnuCompattazione", "mnuHelp", "mnuInfo", "mnuDatiZelvoPlus"})
         EXPECT_TRUE(visibile(visibile_)) << visibile_;
