@@ -212,17 +212,24 @@ void frm_80_Importazione::cmdImporta_Click() {
 }
 
 void frm_80_Importazione::cmbFormaGiuridica_Click() {
+    if (formaInSincronia_) return;
     const QString codice = commonCombo::GetCodiceCombo(*cmbFormaGiuridica);
     if (codice.size() <= 2) TxtFormaGiuridica->setText(codice);
 }
 
 void frm_80_Importazione::TxtFormaGiuridica_Change() {
+    // Looking for the code moves the list's choice, whose click would write
+    // the box again: the list follows the box without writing it back.
+    if (formaInSincronia_) return;
+    formaInSincronia_ = true;
     const QString codice = TxtFormaGiuridica->text();
-    for (int i = 0; i < cmbFormaGiuridica->count(); ++i) {
+    bool trovata = false;
+    for (int i = 0; i < cmbFormaGiuridica->count() && !trovata; ++i) {
         cmbFormaGiuridica->setListIndex(i);
-        if (commonCombo::GetCodiceCombo(*cmbFormaGiuridica) == codice) return;
+        trovata = commonCombo::GetCodiceCombo(*cmbFormaGiuridica) == codice;
     }
-    cmbFormaGiuridica->setListIndex(-1);
+    if (!trovata) cmbFormaGiuridica->setListIndex(-1);
+    formaInSincronia_ = false;
 }
 
 void frm_80_Importazione::chkDittaIndividuale_Click() {

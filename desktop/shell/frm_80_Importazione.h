@@ -69,6 +69,7 @@ private:
     // Opens the workbench on the imported filing.
     void ApriBanco();
     bool aperturaDiretta_ = false;
+    bool formaInSincronia_ = false;  // the box and the list are being matched
 };
 
 // Makes the start-up's "/a" and the main window's import use this window

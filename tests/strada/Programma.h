@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
+
+// QString values in the tests' messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace strada {
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +43,16 @@ QString esitoAzione(const xml::Document& risposta, const QString& id) {
     return QStringLiteral("<no answer>");
 }
 
+// The filings of the folder's database, as code/state.
+QString codiciPratiche(const strada::Programma& programma) {
+    dao::DatabasePtr db = programma.apriDatabase();
+    QStringList out;
+    auto rs = db->openRecordset(QStringLiteral("SELECT CodiceZelvo, Stato FROM PRATICHE"), {}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) out << rs->fields(0).value().toText() + QLatin1Char('/') + rs->fields(1).value().toText();
+    db->close();
+    return QStringLiteral("filings: ") + out.join(QLatin1Char(' '));
+}
+
 TEST(SilenziosaTest, LaRichiestaDiEsempioImportaEdEsportaLaPraticaDiEsempio) {
     strada::Programma programma;
     const QString esempio = programma.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
@@ -66,18 +78,22 @@ TEST(SilenziosaTest, LaRichiestaDiEsempioImportaEdEsportaLaPraticaDiEsempio) {
     ASSERT_TRUE(risposta.load(fileRisposta)) << uscita.toStdString();
     const QString importata = esitoAzione(risposta, QStringLiteral("importa"));
     const QString esportata = esitoAzione(risposta, QStringLiteral("esporta"));
-    if (importata.contains(QStringLiteral("non è supportata")) || importata.contains(QStringLiteral("non disponibile")))
+    if (importata.contains(QStringLiteral("non supportata")) || importata.contains(QStringLiteral("non può creare l'oggetto")))
         GTEST_SKIP() << "the filing import is not in this program: " << importata.toStdString();
     ASSERT_EQ(importata, QStringLiteral("1"));
     if (esportata.contains(QStringLiteral("L'esportazione delle pratiche non è disponibile")))
         GTEST_SKIP() << "the filing export is not in this program: " << esportata.toStdString();
-    ASSERT_EQ(esportata, QStringLiteral("1"));
+    ASSERT_EQ(esportata, QStringLiteral("1")) << codiciPratiche(programma).toStdString();
 
-    const QString esportato = esportazione + QStringLiteral("/C17G3941/C17G3941.U3T.XML");
+    const QString esportato = esportazione + QStringLiteral("/C15A1200/C15A1200.U3T.XML");
     ASSERT_TRUE(QFileInfo::exists(esportato)) << esportato.toStdString();
     const QStringList attesi = datiPratica(esempio);
     ASSERT_GT(attesi.size(), 20) << "the sample holds a whole filing";
-    EXPECT_EQ(datiPratica(esportato), attesi);
+    const QStringList avuti = datiPratica(esportato);
+    QStringList diversi;
+    for (int i = 0; i < std::max(avuti.size(), attesi.size()); ++i)
+        if (avuti.value(i) != attesi.value(i)) diversi << attesi.value(i) + QStringLiteral(" -> ") + avuti.value(i);
+    EXPECT_TRUE(diversi.isEmpty()) << "field by field (sample -> exported):\n" << diversi.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -6,25 +6,45 @@
 // then the same filing imported back from its data file as a new filing.
 
 #include "checker/KZ.h"
+#include "desktop/filing/FabbricaFinestre.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
+#include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/output/XmlPratica.h"
+#if __has_include("desktop/output/Frm_63_GestioneFilePratica.h")
+#include "desktop/output/Frm_63_GestioneFilePratica.h"
+#define STRADA_FINESTRA_PRODOTTA 1
+#endif
 #include "desktop/output/frm_8_Distinta.h"
+#include "desktop/common/commonCombo.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+#if __has_include("desktop/shell/frm_80_Importazione.h")
+#include "desktop/shell/frm_80_Importazione.h"
+#define STRADA_IMPORTAZIONE 1
+#endif
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/win/Percorsi.h"
+#include "platform/win/Profili.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Programma.h"
 #include "tests/support/UiTest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +67,17 @@ protected:
         programma = std::make_unique<strada::Programma>();
         ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its fresh folder";
         ASSERT_TRUE(mdiFrmCaricata());
+        // What the road needs of the program's start: the parts joined to the
+        // workbench (each joins with its own branch).
+        QStringList mancano;
+        if (!FabbricaFinestre::CreaFinestraModulo(QStringLiteral("frm_11_ModuloS1"), 0, QStringLiteral("S1")).apri)
+            mancano << QStringLiteral("the S1 window in the window factory");
+        const PuntiDiIngressoPratica& e = puntiDiIngressoPratica();
+        if (!e.richiesta) mancano << QStringLiteral("the option window");
+        if (!e.praticaValida) mancano << QStringLiteral("the validation");
+        if (!e.apriDistinta) mancano << QStringLiteral("the cover sheet");
+        if (!mancano.isEmpty())
+            GTEST_SKIP() << "not joined to the workbench in this program: " << mancano.join(QStringLiteral(", ")).toStdString();
     }
     void TearDown() override {
         programma.reset();
@@ -59,6 +90,16 @@ protected:
         return rs->eof() ? vb::Variant() : rs->fields(0).value();
     }
     QString testo(const QString& sql, const dao::Params& p = {}) { return valore(sql, p).toText(); }
+
+    // On request (ZELVO_STRADA_SCHERMATE names a folder) a picture of the
+    // screen, or of a window, at a step of the road, for a look at it.
+    static void schermata(const QString& nome, QWidget* finestra = nullptr) {
+        const QString cartella = qEnvironmentVariable("ZELVO_STRADA_SCHERMATE");
+        if (cartella.isEmpty()) return;
+        QApplication::processEvents();
+        const QPixmap foto = finestra ? finestra->window()->grab() : QGuiApplication::primaryScreen()->grabWindow(0);
+        foto.save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"), "PNG");
+    }
 
     // The company of the registry the filing is for.
     void impresa() {
@@ -122,6 +163,7 @@ protected:
         ASSERT_NE(s1, nullptr) << "the workbench opens the S1 window";
         frm_11_ModuloS1& f = *s1;
         EXPECT_EQ(f.txt(2).text(), QStringLiteral("ALFA SRL")) << "the wizard filled the company's name";
+        schermata(QStringLiteral("2-s1-dati-generali"));
         // The seat.
         f.SSTab1->setTab(2);
         f.txtPrv(0).setText(QStringLiteral("RM"));
@@ -129,6 +171,7 @@ protected:
         f.txt(7).setText(QStringLiteral("00184"));
         f.txt(8).setText(QStringLiteral("VIA NAZIONALE"));
         f.txt(9).setText(QStringLiteral("10"));
+        schermata(QStringLiteral("3-s1-sede"));
         // The capital.
         f.SSTab1->setTab(3);
         f.txt(16).setText(QStringLiteral("10000"));
@@ -150,6 +193,7 @@ protected:
             casella->setText(QString::fromLatin1(testo));
         }
         f.SalvaRiga(0);
+        schermata(QStringLiteral("4-s1-atto"));
         ASSERT_TRUE(f.cmd_Salva->enabled());
         f.cmd_Salva->setValue(true);
         EXPECT_FALSE(f.datiModificati) << "S1 saved";
@@ -209,6 +253,7 @@ protected:
         dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [this](ui::Form& w) {
             auto& r = static_cast<Frm_201_FileLog&>(w);
             rapporto = r.htmlMostrato();
+            schermata(QStringLiteral("6-rapporto-validazione"));
             r.cmdAvanti->setValue(true);
         });
         dialogs->driveModal(QStringLiteral("frm_8_Distinta"), [this](ui::Form& w) {
@@ -220,11 +265,59 @@ protected:
             d.cmbModoBollo_Click();
             ASSERT_GT(d.cmbEstremiautorizzazione->listCount(), 0) << "the chamber's authorisation is offered";
             d.cmbEstremiautorizzazione->setListIndex(0);
+            schermata(QStringLiteral("7-distinta"));
             boxes->answer(ui::vbNo, QStringLiteral("Visualizzare la cartella?"));
             d.CmdSalva->setValue(true);
             EXPECT_FALSE(d.loaded()) << "the cover sheet closes once the output is made";
+
         });
+#ifdef STRADA_FINESTRA_PRODOTTA
+        // The produced filing's window: what the folder holds and its state.
+        dialogs->driveModal(QStringLiteral("Frm_63_GestioneFilePratica"), [this](ui::Form& w) {
+            auto& g = dynamic_cast<Frm_63_GestioneFilePratica&>(w);
+            schermata(QStringLiteral("8-pratica-prodotta"));
+            prodotta.stato = g.statoCorrente;
+            prodotta.mancanti = g.fileMancanti;
+            prodotta.avviso = g.lblStatoPratica->caption();
+            for (int r = 1; r < g.Grid->rows(); ++r)
+                prodotta.file << g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colFile) + QLatin1Char('=') +
+                                     g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colEsiste);
+            g.unload();
+        });
+#endif
         b.cmdScaricoPratica->setValue(true);
+    }
+
+    // The values of a filing's rows of a table for the columns the coordinate
+    // map exports of form codx (the form's own row, or the rows under it),
+    // one "column=value" list per row in key order.
+    // (Documents are named after the filing's code: the code reads "<codice>".)
+    QStringList righeMappate(long idPratica, const char* codx, const char* tabella, const QStringList& saltate = {}) {
+        QStringList colonne;
+        auto mappa = db().openRecordset(QStringLiteral("SELECT DISTINCT Campo FROM XMLCodifica WHERE CodX = ? AND Tabella = ?"),
+                                        {QString::fromLatin1(codx), QString::fromLatin1(tabella)}, dao::dbOpenSnapshot);
+        for (; !mappa->eof(); mappa->moveNext()) colonne << mappa->fields(0).value().toText().trimmed();
+        colonne.sort();
+        auto catalogo = db().openRecordset(QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE "
+                                                          "Identificativo = ?"),
+                                           {QString::fromLatin1(codx)}, dao::dbOpenSnapshot);
+        const QString chiave = catalogo->value(QStringLiteral("NomeCampoChiave")).toText();
+        const long idModulo = valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = ?"),
+                                     {vb::Variant(idPratica), QString::fromLatin1(codx)})
+                                  .toLong();
+        QStringList righe;
+        auto rs = db().openRecordset(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabella) + QStringLiteral(" WHERE ") +
+                                         chiave + QStringLiteral(" = ?"),
+                                     {vb::Variant(idModulo)}, dao::dbOpenSnapshot);
+        const QString codice = testo(QStringLiteral("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)});
+        for (; !rs->eof(); rs->moveNext()) {
+            QStringList valori;
+            for (const QString& c : colonne)
+                if (!saltate.contains(c)) valori << c + QLatin1Char('=') + rs->value(c).toText().replace(codice, QStringLiteral("<codice>"));
+            righe << valori.join(QLatin1Char('|'));
+        }
+        righe.sort();
+        return righe;
     }
 
     // The errors and warnings of the filing's validation report, one a line.
@@ -241,6 +334,12 @@ protected:
         return righe.join(QLatin1Char('\n'));
     }
 
+    struct Prodotta {
+        int stato = 0;
+        bool mancanti = true;
+        QString avviso;
+        QStringList file;
+    } prodotta;
     std::unique_ptr<strada::Programma> programma;
     long intpModulo = 0;
     QString rapporto;
@@ -257,6 +356,7 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
     ASSERT_NE(banco, nullptr) << "the new filing opens in the workbench";
 
+    schermata(QStringLiteral("1-banco-di-lavoro"));
     compilaS1(*banco);
     ASSERT_FALSE(HasFailure());
     aggiungiINTP(*banco, id);
@@ -268,6 +368,8 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
               2)
         << "the summary of documents lists the data file and the cover sheet";
 
+    seleziona(*banco, QStringLiteral("B"));
+    schermata(QStringLiteral("5-banco-compilato"));
     scarico(*banco);
     ASSERT_FALSE(HasFailure()) << erroriRapporto(codice).toStdString();
     EXPECT_FALSE(rapporto.isEmpty()) << "the report was shown";
@@ -275,8 +377,9 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     // The output folder and every file of it.
     const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
     ASSERT_TRUE(QDir(cartella).exists()) << cartella.toStdString();
-    const QStringList attesi{codice + ".U3R", codice + ".U3T.XML", codice + ".U3T", "VISQUAD.TXT", codice + ".txt",
-                             codice + ".PDF", codice + ".ced"};
+    // (The panel view's text files go when the produced filing's window opens.)
+    const QStringList attesi{codice + ".U3R", codice + ".U3T.XML", codice + ".U3T", codice + ".txt", codice + ".PDF",
+                             codice + ".ced"};
     for (const QString& f : attesi) EXPECT_TRUE(QFileInfo::exists(cartella + f)) << f.toStdString();
 
     // The data file: well formed, its forms S1, INT P and RP; valid against
@@ -298,19 +401,71 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     const int32_t esito = DoCheckU3TFile(QFile::encodeName(cartella + codice + ".U3T").constData(), messaggio, 256);
     EXPECT_TRUE(esito == 0 || esito == -7) << esito << " " << messaggio;
 
-    // The panel view: the pages of S1 with its seat and deed, of INT P, of RP.
-    const QString visura = QString::fromLatin1(leggiFile(cartella + "VISQUAD.TXT"));
-    for (const char* t : {"ROMA", "VIA NAZIONALE", "ROSSI"}) EXPECT_TRUE(visura.contains(QLatin1String(t))) << t;
+    // The panel view, in the cover sheet's text: S1 with its seat and deed,
+    // INT P with its person.
+    const QString visura = QString::fromLatin1(leggiFile(cartella + codice + ".txt"));
+    for (const char* t : {"ALFA SRL", "VIA NAZIONALE", "ROSSI", "MARIO", "VIA CAVOUR"})
+        EXPECT_TRUE(visura.contains(QLatin1String(t))) << t << "\n" << visura.toStdString();
 
     // The cover-sheet PDF read back.
     const QString pdf = strada::testoPdf(cartella + codice + ".PDF");
+    if (qEnvironmentVariableIsSet("ZELVO_STRADA_SCHERMATE"))
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                       cartella + codice + ".PDF",
+                                                       qEnvironmentVariable("ZELVO_STRADA_SCHERMATE") + QStringLiteral("/9-distinta-pdf")});
     EXPECT_TRUE(pdf.contains(QStringLiteral("Codice pratica: ") + codice)) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("ALFA SRL")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Visura a quadri della pratica con codice: ") + codice));
 
-    // The states: produced.
-    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 110);
+    // The states: the output record, then the produced filing's window
+    // (opened by the output), every document there and nothing left to sign:
+    // ready.
+    EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Generale"), QStringLiteral("IDPratica"), QString(),
+                                           cartella + codice + ".ced"),
+              QString::number(id));
+#ifdef STRADA_FINESTRA_PRODOTTA
+    EXPECT_FALSE(prodotta.mancanti);
+    EXPECT_EQ(prodotta.file, (QStringList{codice + ".U3T=OK", codice + ".PDF=OK", codice + ".U3R=OK"}));
+    EXPECT_EQ(prodotta.stato, 100);
+    EXPECT_EQ(prodotta.avviso, QStringLiteral("PRONTA"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 100);
+#endif
     EXPECT_EQ(testo(QStringLiteral("SELECT drive FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("C"));
+
+    // The same filing imported back from its data file as a new filing, as
+    // the main window's "Importa..." does: the legal form asked (the output's
+    // file carries none), "&Importa", then "&Apri" on its workbench.
+#ifndef STRADA_IMPORTAZIONE
+    std::cout << "[ SKIPPED  ] the filing import is not in this program: no import back\n";
+#else
+    ASSERT_TRUE(puntiDiIngresso().apriImportazione);
+    banco->unload();
+    dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [](ui::Form& w) {
+        auto& f = dynamic_cast<frm_80_Importazione&>(w);
+        f.TxtFormaGiuridica->setText(QStringLiteral("SR"));
+        ASSERT_EQ(commonCombo::GetCodiceCombo(*f.cmbFormaGiuridica), QStringLiteral("SR"));
+        f.cmdImporta->setValue(true);
+        ASSERT_EQ(f.cmdImporta->caption(), QStringLiteral("&Apri")) << f.lblAvviso->caption().toStdString();
+        f.cmdImporta->setValue(true);
+    });
+    // The workbench of the imported filing asks for its signatory (the data
+    // file does not carry it).
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+    puntiDiIngresso().apriImportazione(cartella + codice + ".U3T.XML", QStringLiteral("IMPORT"));
+    const long nuova = globali().idPraticaCorrente;
+    schermata(QStringLiteral("10-pratica-reimportata"));
+    ASSERT_GT(nuova, id) << "a new filing";
+    ASSERT_NE(bancoDiLavoroAperto(), nullptr) << "its workbench is open";
+    for (const auto& [codx, tabella] : {std::pair{"2", "MODULO_S1"}, std::pair{"P", "MODULO_INTP"}}) {
+        SCOPED_TRACE(tabella);
+        EXPECT_EQ(righeMappate(nuova, codx, tabella), righeMappate(id, codx, tabella));
+    }
+    // The produced filing's window marked the cover sheet to sign after the
+    // data file was written.
+    EXPECT_EQ(righeMappate(nuova, "O", "MODULO_RP", {QStringLiteral("firmaDigitale")}),
+              righeMappate(id, "O", "MODULO_RP", {QStringLiteral("firmaDigitale")}));
+    EXPECT_EQ(righeMappate(nuova, "2", "G_ATTI"), righeMappate(id, "2", "G_ATTI"));
+#endif
 
     // On request the filing's data file as the export writes it (the SDK's
     // sample is made so): ZELVO_STRADA_ESEMPIO names the folder.

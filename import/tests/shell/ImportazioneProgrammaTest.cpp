@@ -3,6 +3,7 @@
 // shipped database.
 
 #include "desktop/common/Globali.h"
+#include "desktop/common/commonCombo.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
 #include "desktop/shell/commandLine.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -169,6 +170,34 @@ TEST_F(FinestraImportazione, SenzaFormaGiuridicaChiedeDittaIndividuale) {
     ASSERT_GE(id, 1);
     EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), "");
     EXPECT_EQ(banchiAperti, QList<long>{id});
+}
+
+TEST_F(FinestraImportazione, LaFormaGiuridicaDigitataOScelta) {
+    const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(std::nullopt));
+    frm_80_Importazione f;
+    dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [](ui::Form& w) {
+        auto& finestra = static_cast<frm_80_Importazione&>(w);
+        // A code typed chooses its legal form in the list; one the list lacks chooses none.
+        finestra.TxtFormaGiuridica->setText(QStringLiteral("ZZ"));
+        EXPECT_EQ(finestra.cmbFormaGiuridica->listIndex(), -1);
+        EXPECT_EQ(finestra.TxtFormaGiuridica->text(), QStringLiteral("ZZ"));
+        finestra.TxtFormaGiuridica->setText(QStringLiteral("SR"));
+        EXPECT_EQ(commonCombo::GetCodiceCombo(*finestra.cmbFormaGiuridica), QStringLiteral("SR"));
+        EXPECT_EQ(finestra.TxtFormaGiuridica->text(), QStringLiteral("SR"));
+        // A legal form chosen in the list writes its code in the box.
+        for (int i = 0; i < finestra.cmbFormaGiuridica->count(); ++i) {
+            finestra.cmbFormaGiuridica->setListIndex(i);
+            if (commonCombo::GetCodiceCombo(*finestra.cmbFormaGiuridica) == QStringLiteral("SP")) break;
+        }
+        EXPECT_EQ(finestra.TxtFormaGiuridica->text(), QStringLiteral("SP"));
+        finestra.cmdImporta->click();
+        EXPECT_EQ(finestra.cmdImporta->caption(), QStringLiteral("&Apri"));
+        finestra.cmdAnnulla->click();
+    });
+    f.OpenForm(file, QStringLiteral("IMPORT"));
+    const long id = globali().idPraticaCorrente;
+    ASSERT_GE(id, 1);
+    EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), "SP");
 }
 
 TEST_F(FinestraImportazione, SovrascritturaFallitaTieneLaVecchiaPratica) {
