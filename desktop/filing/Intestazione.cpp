@@ -32,23 +32,6 @@ vb::Variant numeroRea(const QString& testo) {
     return testo.trimmed().isEmpty() ? vb::Variant::null() : vb::Variant(vb::Variant(testo.trimmed()).toLong());
 }
 
-// Runs f in one transaction of the default workspace.
-template <class F>
-void inTransazione(F f) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
-        f();
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-}
-
 }  // namespace
 
 void frm_4_GruppoModelliPratiche::collegaEventiIntestazione() {
@@ -152,21 +135,7 @@ void frm_4_GruppoModelliPratiche::CaricaIntestazione() {
 }
 
 void frm_4_GruppoModelliPratiche::CaricaComboSottoscrittore(long IDPersona) {
-    CmbAnagrafica->clear();
-    CmbAnagrafica->addItem(QString());
-    CmbAnagrafica->setItemData(0, 0);
-    int daScegliere = -1;
-    auto rs = dbIntestazione().openRecordset(
-        QStringLiteral("SELECT cognome, nome, idpersona FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY cognome"),
-        dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const long id = rs->value(QStringLiteral("idpersona")).toLong();
-        CmbAnagrafica->addItem(rs->value(QStringLiteral("cognome")).toText() + QLatin1Char(' ') +
-                               rs->value(QStringLiteral("nome")).toText());
-        CmbAnagrafica->setItemData(CmbAnagrafica->newIndex(), id);
-        if (IDPersona > 0 && id == IDPersona) daScegliere = CmbAnagrafica->newIndex();
-    }
-    if (daScegliere >= 0) CmbAnagrafica->setListIndex(daScegliere);
+    ServiziPratica::caricaComboPersone(*CmbAnagrafica, dbIntestazione(), IDPersona);
 }
 
 void frm_4_GruppoModelliPratiche::CaricaComboQualita() {
@@ -281,7 +250,7 @@ void frm_4_GruppoModelliPratiche::Cmd_Click(int Index) {
             const QString forma = txt(9).text().isEmpty() ? txtFormaG->text() : QString();
             const QString camera = cmb(4).boundText();
             QString messaggio;
-            inTransazione([&] {
+            ServiziPratica::inTransazione([&] {
                 dao::Database& db = dbIntestazione();
                 db.execute(QStringLiteral("UPDATE PRATICHE SET ImpresaSoggetto = ?, FormaGiuridica = ?, PartitaIVA_CF = ?, "
                                           "CCIAA = ?, NrRea = ?, sottoscritto = ?, InQualitaDi = ?, Riferimento_PV = ?, "
@@ -387,7 +356,7 @@ void frm_4_GruppoModelliPratiche::AggiornaIntestazioneDaImpresa(long IDImpresa) 
     auto testo = [&rs](const char* colonna) { return vb::Variant(rs->value(QLatin1String(colonna)).toText()); };
     const QString camera = rs->value(QStringLiteral("CCIAAdi")).toText();
     const QString rea = rs->value(QStringLiteral("numeroREA")).toText();
-    inTransazione([&] {
+    ServiziPratica::inTransazione([&] {
         db.execute(QStringLiteral("UPDATE PRATICHE SET ImpresaSoggetto = ?, ImpresaSoggetto1 = ?, ImpresaSoggetto2 = ?, "
                                   "ImpresaSoggetto3 = ?, FormaGiuridica = ?, PartitaIVA_CF = ?, CCIAA = ?, NrRea = ? "
                                   "WHERE IDPratica = ?"),

@@ -45,22 +45,6 @@ void eliminaDatiModulo(dao::Database& db, const RigaAlbero& r) {
                dao::Params{vb::Variant(r.chiave())}, dao::dbFailOnError);
 }
 
-template <class F>
-void inUnaTransazione(F f) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
-        f();
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-}
-
 }  // namespace
 
 void frm_4_GruppoModelliPratiche::mnu_eliminaModulo_Click() {
@@ -121,7 +105,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
         // An attached INT P: its data, details, panel states and tree row.
         const long s = c.idSottoModulo;
         try {
-            inUnaTransazione([&] {
+            ServiziPratica::inTransazione([&] {
                 eliminaDatiModulo(db, RigaAlbero{QStringLiteral("P"), 0, s});
                 for (const RigaAlbero& r : righe(db, QStringLiteral("idPratica = ? and ID_SottoModulo = ?"),
                                                  dao::Params{vb::Variant(id), vb::Variant(s)}))
@@ -151,7 +135,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
             const bool conINTS = std::any_of(allegati.begin(), allegati.end(),
                                              [](const RigaAlbero& r) { return r.codice.toUpper() == QLatin1String("S"); });
             try {
-                inUnaTransazione([&] {
+                ServiziPratica::inTransazione([&] {
                     for (const RigaAlbero& r : allegati) {
                         eliminaDatiModulo(db, r);
                         GestioneRiquadri::EliminaRiquadriModulo(id, r.chiave(), r.codice);
@@ -184,7 +168,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
                                                 "gia associati, eliminare comunque?"),
                                  ui::vbYesNo | ui::vbQuestion) == ui::vbYes;
         if (procedi) {
-            inUnaTransazione([&] {
+            ServiziPratica::inTransazione([&] {
                 for (const RigaAlbero& r : tutte) {
                     GestioneRiquadri::EliminaRiquadriModulo(id, r.chiave(), r.codice);
                     eliminaDatiModulo(db, r);

@@ -102,4 +102,20 @@ bool vero(const vb::Variant& v) {
     }
 }
 
+void caricaComboPersone(ui::ComboBox& combo, dao::Database& db, long idPersona) {
+    combo.clear();
+    combo.addItem(QString());
+    combo.setItemData(0, 0);
+    int daScegliere = -1;
+    auto rs = db.openRecordset(QStringLiteral("SELECT cognome, nome, idpersona FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY cognome"),
+                               dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const long id = rs->value(QStringLiteral("idpersona")).toLong();
+        combo.addItem(rs->value(QStringLiteral("cognome")).toText() + QLatin1Char(' ') + rs->value(QStringLiteral("nome")).toText());
+        combo.setItemData(combo.newIndex(), id);
+        if (idPersona > 0 && id == idPersona) daScegliere = combo.newIndex();
+    }
+    if (daScegliere >= 0) combo.setListIndex(daScegliere);
+}
+
 }  // namespace ServiziPratica

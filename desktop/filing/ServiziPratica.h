@@ -7,6 +7,7 @@
 // catalogue are checked against the schema first (3265 when missing).
 
 #include "platform/dao/Dao.h"
+#include "platform/ui/Ui.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,5 +58,28 @@ VoceCatalogo catalogoPerCodice(dao::Database& db, const QString& codice);
 
 // A Boolean column's value: Null and Empty count as False.
 bool vero(const vb::Variant& v);
+
+// Runs f in one transaction of the default workspace: committed when f
+// returns, rolled back when it throws (and the error passed on).
+template <class F>
+void inTransazione(F f) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    try {
+        f();
+        ws->commitTrans();
+    } catch (...) {
+        try {
+            ws->rollback();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+// The persons of the registry in a signatory list, by surname: a blank first
+// item (data 0), then "surname name" with the person's key as item data; the
+// person idPersona (when > 0) is selected.
+void caricaComboPersone(ui::ComboBox& combo, dao::Database& db, long idPersona);
 
 }  // namespace ServiziPratica

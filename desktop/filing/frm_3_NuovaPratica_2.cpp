@@ -450,21 +450,7 @@ void frm_3_NuovaPratica_2::CaricaImprese(long idImpresa) {
 }
 
 void frm_3_NuovaPratica_2::CaricaSottoscrittori(long idPersona) {
-    CmbAnagrafica->clear();
-    CmbAnagrafica->addItem(QString());
-    CmbAnagrafica->setItemData(0, 0);
-    int daScegliere = -1;
-    auto rs = dbPasso2().openRecordset(
-        QStringLiteral("SELECT cognome, nome,idpersona FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY cognome"),
-        dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const long id = rs->value(QStringLiteral("idpersona")).toLong();
-        CmbAnagrafica->addItem(rs->value(QStringLiteral("cognome")).toText() + QLatin1Char(' ') +
-                               rs->value(QStringLiteral("nome")).toText());
-        CmbAnagrafica->setItemData(CmbAnagrafica->newIndex(), id);
-        if (idPersona > 0 && id == idPersona) daScegliere = CmbAnagrafica->newIndex();
-    }
-    if (daScegliere >= 0) CmbAnagrafica->setListIndex(daScegliere);
+    ServiziPratica::caricaComboPersone(*CmbAnagrafica, dbPasso2(), idPersona);
 }
 
 void frm_3_NuovaPratica_2::CaricaQualita() {
