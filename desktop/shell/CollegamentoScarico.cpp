@@ -25,6 +25,23 @@
 
 namespace CollegamentoScarico {
 
+namespace {
+
+// The main window's "Esporta..." reaches the export window through the entry
+// point apriEsportazione of the frame; filled when the frame has it.
+template <class P>
+auto installaFinestraEsportazione(P& p, int) -> decltype(p.apriEsportazione, void()) {
+    if (!p.apriEsportazione)
+        p.apriEsportazione = [](long idPratica) {
+            frm_81_Esportazione finestra;
+            finestra.OpenForm(idPratica);
+        };
+}
+template <class P>
+void installaFinestraEsportazione(P&, long) {}
+
+}  // namespace
+
 void installa() {
     PuntiDiIngresso& s = puntiDiIngresso();
     if (!s.aggiornaStatiPratiche)
@@ -44,6 +61,7 @@ void installa() {
             }
             return Brenlor::EsportaPratica(pratica, cartella, sovrascrivi, messaggio, mostraMessaggi);
         };
+    installaFinestraEsportazione(s, 0);
     if (!frm_81_Esportazione::componenteRetePresente())
         frm_81_Esportazione::componenteRetePresente() = [] { return Avvio::CreaComponenteRete() != nullptr; };
 
