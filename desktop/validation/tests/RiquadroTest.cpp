@@ -193,10 +193,10 @@ TEST_F(Riquadro, EmptinessLooksThroughEveryOccurrence) {
 
 TEST_F(Riquadro, EmptinessOfATableWithoutLinkColumnIsAnError) {
     regole({pannello(W, S, 14, QStringLiteral("14 / GUASTO")),
-            elemento(W, S, 14, 10, QStringLiteral("RIQUADRI_X_XML"), QStringLiteral("Modulo"), QStringLiteral("F"))});
+            elemento(W, S, 14, 10, QStringLiteral("RIQUADRI_X_Pratica"), QStringLiteral("Modulo"), QStringLiteral("F"))});
     QString titolo;
     Validazione::Contesto c(handle(), 1, true, true);
-    boxes->answer(ui::vbOK, QStringLiteral("Errore: non è possibile selezionare dalla tabella RIQUADRI_X_XML"));
+    boxes->answer(ui::vbOK, QStringLiteral("Errore: non è possibile selezionare dalla tabella RIQUADRI_X_Pratica"));
     EXPECT_FALSE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*14*0"), 1, titolo, true));
 }
 
