@@ -12,6 +12,7 @@
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/Schermo.h"
 #include "desktop/shell/commandLine.h"
+#include "desktop/shell/frm_80_Importazione.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MsgBox.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     ricerche::installaRicercheCodici();
     installaArchivioNote();
     CollegamentoPratiche::installa();
+    installaFinestraImportazione();
     if (!Avvio::Main()) return 0;
     return app->exec();
 }

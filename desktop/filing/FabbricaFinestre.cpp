@@ -1,6 +1,7 @@
 #include "desktop/filing/FabbricaFinestre.h"
 
 #include "desktop/forms/rp_xx/FinestreRpXx.h"
+#include "desktop/forms/s1/FinestreS1.h"
 
 namespace FabbricaFinestre {
 
@@ -14,7 +15,7 @@ struct VoceFinestra {
 // Every form window of the catalogue, with its opener once it is built.
 const std::vector<VoceFinestra>& finestre() {
     static const std::vector<VoceFinestra> tabella = {
-        {"frm_11_ModuloS1", {}},
+        {"frm_11_ModuloS1", mostra(&FinestreS1::crea_frm_11_ModuloS1)},
         {"Frm_12_ModuloS2", {}},
         {"frm_30_ModuloS3", {}},
         {"frm_14_ModuloINTS", {}},

@@ -3,8 +3,15 @@
 #include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 
+#include "desktop/shell/ComandiArchivi.h"
 #include "desktop/shell/ComandiFinestre.h"
+#include "desktop/shell/ComandiManutenzione.h"
+#include "desktop/shell/ComandiPratiche.h"
+#include "desktop/shell/ComandiRete.h"
 #include "desktop/shell/Componenti.h"
+#include "desktop/shell/EliminazionePratiche.h"
+#include "desktop/shell/FoglioFirme.h"
+#include "desktop/shell/Plugin.h"
 
 #include "desktop/common/Globali.h"
 #include "desktop/data/commonDB.h"
@@ -187,6 +194,36 @@ void MDIFrm::costruisciMenu() {
     voce(QStringLiteral("mnuAnagrafichePersone")).onClick = [] { ComandiAnagrafiche::mnuAnagrafichePersone_Click(); };
     voce(QStringLiteral("mnuNote")).onClick = [] { ComandiAnagrafiche::mnuNote_Click(); };
     voce(QStringLiteral("mnuNuovaPratica")).onClick = [] { mnuNuovaPratica_Click(); };
+    voce(QStringLiteral("mnuEliminaPratica")).onClick = [this] { EliminazionePratiche::mnuEliminaPratica_Click(*this); };
+    voce(QStringLiteral("mnuEliminaAllPratiche")).onClick = [this] { EliminazionePratiche::mnuEliminaAllPratiche_Click(*this); };
+    voce(QStringLiteral("mnuCompattazione")).onClick = [this] { mnuCompattazione_Click(); };
+    voce(QStringLiteral("mnuDOC")).onClick = [] { ComandiManutenzione::mnuDOC_Click(); };
+    voce(QStringLiteral("mnuApriU3X")).onClick = [this] { ComandiManutenzione::mnuApriU3X_Click(*this); };
+    voce(QStringLiteral("mnuCircolareMin")).onClick = [] { ComandiManutenzione::mnuCircolareMin_Click(); };
+    // "Dati Zelvo Zodu" has no action.
+    voce(QStringLiteral("mnuImportaPratica")).onClick = [this] { ComandiPratiche::mnuImportaPratica_Click(*this); };
+    voce(QStringLiteral("mnuEsportaAnagrafichePersone")).onClick = [this] { ComandiPratiche::mnuEsportaAnagrafichePersone_Click(*this); };
+    voce(QStringLiteral("mnuEsportaAnagraficheImprese")).onClick = [this] { ComandiPratiche::mnuEsportaAnagraficheImprese_Click(*this); };
+    voce(QStringLiteral("mnuImportaAnagrafichePersone")).onClick = [this] { ComandiPratiche::mnuImportaAnagrafichePersone_Click(*this); };
+    voce(QStringLiteral("mnuImportaAnagraficheImprese")).onClick = [this] { ComandiPratiche::mnuImportaAnagraficheImprese_Click(*this); };
+    voce(QStringLiteral("mnuImportaAnagraficheZelvo")).onClick = [] { Plugin::ImportaAnagraficheDaPlugin(); };
+    voce(QStringLiteral("mnuGenImpMassivo")).onClick = [this] { ComandiPratiche::mnuGenImpMassivo_Click(*this); };
+    voce(QStringLiteral("mnuImportaMassivo")).onClick = [this] { ComandiPratiche::mnuImportaMassivo_Click(*this); };
+    voce(QStringLiteral("mnuEsportaPratica")).onClick = [this] { ComandiPratiche::mnuEsportaPratica_Click(*this); };
+    voce(QStringLiteral("mnuFirma")).onClick = [this] { ComandiPratiche::mnuFirma_Click(*this); };
+    voce(QStringLiteral("mnuVarnisol")).onClick = [this] { mnuVarnisol_Click(); };
+    voce(QStringLiteral("mnuTest")).onClick = [] { ComandiPratiche::mnuTest_Click(); };
+    voce(QStringLiteral("mnuLogErrori")).onClick = [] { ComandiPratiche::mnuLogErrori_Click(); };
+    voce(QStringLiteral("mnuStampaProcuraSpec")).onClick = [] { ComandiPratiche::mnuStampaProcuraSpec_Click(); };
+    voce(QStringLiteral("mnuValidazione")).onClick = [this] { ComandiPratiche::mnuValidazione_Click(*this); };
+    voce(QStringLiteral("mnuValidazionePratica")).onClick = [] { ComandiPratiche::mnuValidazionePratica_Click(); };
+    voce(QStringLiteral("mnuMFI")).onClick = [] { FoglioFirme::StampaModelloFirme(); };
+    voce(QStringLiteral("mnuSepara")).onClick = [this] { ComandiArchivi::mnuSepara_Click(*this); };
+    voce(QStringLiteral("mnuRiunisci")).onClick = [] { ComandiArchivi::mnuRiunisci_Click(); };
+    voce(QStringLiteral("mnunewconnection")).onClick = [this] { ComandiArchivi::mnunewconnection_Click(*this); };
+    voce(QStringLiteral("mnumoveAnagrafica")).onClick = [] { ComandiArchivi::mnumoveAnagrafica_Click(); };
+    voce(QStringLiteral("mnuReteConfigurazione")).onClick = [this] { ComandiRete::mnuReteConfigurazione_Click(*this); };
+    voce(QStringLiteral("mnuRipulisciDB")).onClick = [] { ComandiRete::mnuRipulisciDB_Click(); };
     void (MDIFrm::*const toggles[])() = {&MDIFrm::mnuColFG_Click,      &MDIFrm::mnuColPRT_Click,  &MDIFrm::mnuColCREAZIONE_Click,
                                           &MDIFrm::mnuColCODZELVO_Click, &MDIFrm::mnuColANNOTAZIONI_Click, &MDIFrm::mnuColSTATO_Click,
                                           &MDIFrm::mnuColDRV_Click,      &MDIFrm::mnuColPOSTAZIONE_Click, &MDIFrm::mnuColCONFIG_Click};
@@ -267,6 +304,8 @@ void MDIFrm::Form_Load() {
         }
     }
 
+    Plugin::CaricaMenuPlugin(*this);
+
     g.percorsoDBAnagrafiche = commonDB::LeggiPercorsoArchivioAnagrafiche(g.dbZelvo);
     if (!g.percorsoDBAnagrafiche.isEmpty()) {
         voce(QStringLiteral("mnuarchanagrafiche")).setVisible(true);
@@ -296,6 +335,7 @@ void MDIFrm::CaricaMenuRete(const com::ObjectPtr& componente) {
     for (int i = 0; i < operazioni.size(); ++i) {
         ui::Menu* item = i == 0 ? &mnuFunzioniRete(0) : mnuFunzioniRete.load(i);
         item->setCaption(operazioni[i]);
+        item->onClick = [this, i] { ComandiRete::mnuFunzioniRete_Click(*this, i); };
     }
     if (operazioni.size() - 1 > 0) {
         voce(QStringLiteral("mnuFileSep1")).setVisible(true);
@@ -353,3 +393,6 @@ void MDIFrm::mnuColPOSTAZIONE_Click() {
     alternaColonna(7, indiceAperto() && indiceAperto()->colonnaPostazione >= 0 ? indiceAperto()->colonnaPostazione + 1 : -1);
 }
 void MDIFrm::mnuColCONFIG_Click() { alternaColonna(8, indiceAperto() ? indiceAperto()->colonnaCFG + 1 : -1); }
+
+void MDIFrm::mnuCompattazione_Click() { ComandiManutenzione::mnuCompattazione_Click(); }
+void MDIFrm::mnuVarnisol_Click() { ComandiPratiche::mnuVarnisol_Click(); }

@@ -44,6 +44,11 @@ public:
     void mnuColPOSTAZIONE_Click();
     void mnuColCONFIG_Click();
 
+    // Compaction of the main database ("Compattazione e ripristino base dati").
+    void mnuCompattazione_Click();
+    // The filing service's page in the browser ("Varnisol").
+    void mnuVarnisol_Click();
+
     // The network operations of the component as items of "Rete".
     void CaricaMenuRete(const com::ObjectPtr& componente);
 

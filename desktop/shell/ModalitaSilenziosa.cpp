@@ -138,25 +138,40 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito) {
     if (!forma.isNull())
         importazione->set(QStringLiteral("formaGiuridica"), vb::Variant(forma.text() == QStringLiteral("DI") ? QString() : forma.text()));
 
-    QString modello;
-    const long esistente = commonDB::LeggiPraticaDaCodice(C, modello);
-    if (esistente > 0) {
-        com::ObjectPtr vecchia = OggettoPratica::ApriPratica(esistente);
-        const xml::Node sovrascrittura = figlio(azione, "sovrascrittura");
-        if (!sovrascrittura.isNull() && vero(sovrascrittura.text()) &&
-            vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110)
-            commonDB::EliminaPratica(g.dbZelvo, esistente, true);
-    }
+    // The deletion of the filing it replaces and the import are one
+    // transaction: a failed import keeps the old filing.
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    long nuova = 0;
+    try {
+        QString modello;
+        const long esistente = commonDB::LeggiPraticaDaCodice(C, modello);
+        if (esistente > 0) {
+            com::ObjectPtr vecchia = OggettoPratica::ApriPratica(esistente);
+            const xml::Node sovrascrittura = figlio(azione, "sovrascrittura");
+            if (!sovrascrittura.isNull() && vero(sovrascrittura.text()) &&
+                vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110)
+                commonDB::EliminaPratica(g.dbZelvo, esistente, true);
+        }
 
-    const xml::Node file = figlio(azione, "pathU3t");
-    if (file.isNull()) return;
-    com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(file.text())};
-    const long nuova = importazione->call(QStringLiteral("Importa"), args).toLong();
-    Componenti::riprendiDatabase(args[0]);
+        const xml::Node file = figlio(azione, "pathU3t");
+        if (file.isNull()) {
+            ws->rollback();
+            return;
+        }
+        com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(file.text())};
+        nuova = importazione->call(QStringLiteral("Importa"), args).toLong();
+        Componenti::riprendiDatabase(args[0]);
+    } catch (...) {
+        ws->rollback();
+        throw;
+    }
     if (nuova < 1) {
+        ws->rollback();
         esito.setAttribute(QStringLiteral("errore"), importazione->get(QStringLiteral("messaggioErrore")).toText());
         return;
     }
+    ws->commitTrans();
     OggettoPratica::ApriPratica(nuova);
     if (puntiDiIngresso().creaListaRiquadriPratica) puntiDiIngresso().creaListaRiquadriPratica(nuova, QStringLiteral("I"));
     esito.setAttribute(QStringLiteral("stato"), "1");

@@ -30,6 +30,8 @@ struct PuntiDiIngresso {
     // The filing-import window frm_80_Importazione.OpenForm(fileU3t, modo):
     // leaves the new filing's id in idPraticaCorrente.
     std::function<void(const QString& fileU3t, const QString& modo)> apriImportazione;
+    // The filing-export dialog frm_81_Esportazione.OpenForm(IDPratica), modal.
+    std::function<void(long idPraticaDaEsportare)> apriEsportazione;
     // CreaListaRiquadriPratica(IDPratica, modo): builds the panel lists of
     // every form of the filing that has none.
     std::function<void(long idPratica, const QString& modo)> creaListaRiquadriPratica;

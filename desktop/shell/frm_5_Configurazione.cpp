@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QLinearGradient>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -299,6 +300,9 @@ void frm_5_Configurazione::costruisci() {
     g3->addWidget(lblAsterisco2, 10, 2);
     g3->setColumnStretch(1, 1);
     colonna->addWidget(fraSoftware);
+    // Only the height scrolls: the window keeps the width its fields need.
+    scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scorrimento->setMinimumWidth(contenuto->minimumSizeHint().width() + scorrimento->verticalScrollBar()->sizeHint().width());
 
     auto* nota = etichetta(body(), QStringLiteral("I campi in giallo sono obbligatori per procedere allo scarico delle pratiche"));
     nota->setFontBold(true);
@@ -395,7 +399,9 @@ void frm_5_Configurazione::collegaEventi() {
 void frm_5_Configurazione::Form_Load() {
     Globali& g = globali();
     Icone::ImpostaIconaEdizione(*this);
-    moveTwips(0, 0, kLarghezzaConfigurazione, kAltezzaConfigurazione);
+    // The designed width suits another font: never narrower than the fields.
+    const int bordi = mdiChild() ? 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) : 0;
+    moveTwips(0, 0, std::max<long>(kLarghezzaConfigurazione, ui::twips(minimumSizeHint().width() + bordi)), kAltezzaConfigurazione);
     setCaption(QStringLiteral("(5) Configurazione di ") + g.nomeApplicazione);
     lblZelvo->setCaption(QStringLiteral("Aggiornamenti di ") + g.nomeApplicazione + QStringLiteral(".........."));
     CaricaElencoDrive();

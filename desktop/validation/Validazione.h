@@ -211,6 +211,14 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
 EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratica, const QString& cartellaRapporto,
                             bool mostraMessaggi, BarraProgresso* barra);
 
+// ValidazionePratica for a caller that holds the filing as an automation
+// object (the help window's report): a filing of the automation library is
+// validated as it is, any other object is read again by its Id. The outcome
+// as an automation object; an object without a filing's Id is refused with
+// 13 (a caller's fault, not trapped).
+com::ObjectPtr ValidazioneOggettoPratica(const dao::DatabasePtr& db, const com::ObjectPtr& pratica,
+                                         const QString& cartellaRapporto, bool mostraMessaggi);
+
 // Deletes the filing's snapshot rows (both tables); traps its errors.
 void EliminaRiquadriXML(const dao::DatabasePtr& db, long idPratica, bool mostraMessaggi);
 

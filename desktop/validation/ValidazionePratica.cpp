@@ -454,6 +454,19 @@ void installaPuntiDiIngresso() {
     };
 }
 
+com::ObjectPtr ValidazioneOggettoPratica(const dao::DatabasePtr& db, const com::ObjectPtr& oggetto,
+                                         const QString& cartellaRapporto, bool mostraMessaggi) {
+    PraticaPtr pratica = std::dynamic_pointer_cast<newZelvoDll3::Pratica>(oggetto);
+    if (!pratica) {
+        const vb::Variant id = oggetto ? oggetto->get(QStringLiteral("Id")) : vb::Variant();
+        if (!oggetto || id.isNull() || id.toLong() <= 0)
+            throw vb::Errore(vb::err::TipoNonCorrispondente, QStringLiteral("Oggetto pratica non valido"));
+        pratica = std::make_shared<newZelvoDll3::Pratica>();
+        pratica->Init(db, vb::Variant(id.toLong()));
+    }
+    return ValidazionePratica(db, pratica, cartellaRapporto, mostraMessaggi, nullptr);
+}
+
 }  // namespace Validazione
 
 PuntiDiIngressoValidazione& puntiDiIngressoValidazione() {

@@ -410,13 +410,27 @@ namespace {
 constexpr size_t kBlock = Arena::kBlock;
 constexpr size_t kPoolLimit = 128;  // blocks kept for reuse: 32 MiB
 
-std::vector<char*>& pool() {
-    static std::vector<char*> p;
+// The blocks kept for reuse are freed when the process ends; a block given
+// back after that (a recordset that outlives the pool) is freed at once.
+bool poolEnded = false;
+
+struct BlockPool {
+    std::vector<char*> blocks;
+    ~BlockPool() {
+        for (char* b : blocks) ::operator delete(b);
+        blocks.clear();
+        poolEnded = true;
+    }
+};
+
+BlockPool& pool() {
+    static BlockPool p;
     return p;
 }
 
 char* takeBlock() {
-    auto& p = pool();
+    if (poolEnded) return static_cast<char*>(::operator new(kBlock));
+    auto& p = pool().blocks;
     if (p.empty()) return static_cast<char*>(::operator new(kBlock));
     char* b = p.back();
     p.pop_back();
@@ -424,7 +438,11 @@ char* takeBlock() {
 }
 
 void giveBlock(char* b) {
-    auto& p = pool();
+    if (poolEnded) {
+        ::operator delete(b);
+        return;
+    }
+    auto& p = pool().blocks;
     if (p.size() < kPoolLimit) p.push_back(b);
     else ::operator delete(b);
 }

@@ -69,8 +69,16 @@ void Printer::setFontSize(double points) {
     applyFont();
 }
 
+void Printer::setFontBold(bool on) {
+    fontBold_ = on;
+    applyFont();
+}
+
 void Printer::applyFont() {
-    if (s_->painter.isActive()) s_->painter.setFont(font(fontName_, fontSize_));
+    if (!s_->painter.isActive()) return;
+    QFont f = font(fontName_, fontSize_);
+    f.setBold(fontBold_);
+    s_->painter.setFont(f);
 }
 
 bool Printer::printing() const { return s_->painter.isActive(); }
@@ -87,6 +95,7 @@ void Printer::print(const QString& line) {
     begin();
     QFont f = font(fontName_, fontSize_);
     f.setPointSizeF(fontSize_);
+    f.setBold(fontBold_);
     const QFontMetricsF m(f, &device());
     const double pageHeight = device().pageLayout().paintRectPixels(device().resolution()).height();
     if (y_ > 0 && y_ + m.height() > pageHeight) newPage();

@@ -29,6 +29,8 @@ public:
     void setFontName(const QString& family);
     double fontSize() const { return fontSize_; }
     void setFontSize(double points);
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool on);
 
     void print(const QString& line);
     void newPage();
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<State> s_;
     QString fontName_ = QStringLiteral("Courier New");
     double fontSize_ = 10;
+    bool fontBold_ = false;
     int page_ = 1;
     double y_ = 0;
 };

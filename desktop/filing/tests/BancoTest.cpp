@@ -8,6 +8,7 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/frm_62_CCIAA_nREA.h"
 #include "desktop/filing/tests/Prova.h"
+#include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/com/Registro.h"
 #include "platform/ui/Form.h"
@@ -293,6 +294,11 @@ TEST(FabbricaFinestreTest, LaFinestraSegueNomeModelloETipo) {
     EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_150_Richiesta"), 1, QStringLiteral("intercalare p")).conosciuta);
     EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("FRM_11_MODULOS1"), 0, QStringLiteral("S1")).conosciuta);
     EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_99_Altro"), 0, QString()).conosciuta);
+    // Built windows have an opener, the others are known without one.
+    for (const char* nome : {"frm_11_ModuloS1", "frm_60_Riepilogo", "frm_50_ModuloXX"})
+        EXPECT_TRUE(CreaFinestraModulo(QString::fromLatin1(nome), 0, QString()).apri) << nome;
+    EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("Frm_12_ModuloS2"), 0, QStringLiteral("S2")).apri);
+    EXPECT_TRUE(CreaFinestraModulo(QStringLiteral("Frm_12_ModuloS2"), 0, QStringLiteral("S2")).conosciuta);
 }
 
 TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
@@ -315,7 +321,9 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
                     {vb::Variant(id)}),
               0);
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = True WHERE IDPratica = ?"), {vb::Variant(id)});
-    // A window of another version: the information box and nothing else.
+    // A window of another version (the catalogue row pointed at a window not
+    // built here): the information box and nothing else.
+    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'Frm_12_ModuloS2' WHERE Identificativo = '2'"));
     boxes->answer(ui::vbOK, QStringLiteral("Il modulo S1 non può essere compilato in questa versione del programma."));
     doppioClic(QStringLiteral("B"));
     EXPECT_EQ(globali().idModuloCorrente, 0);
@@ -483,4 +491,30 @@ TEST_F(BancoTest, IlModuloXXSiApreDallAlberoEChiudendoRicaricaIlBanco) {
     EXPECT_FALSE(banco.registraVersione);
     EXPECT_EQ(banco.TxtCaricaRiquadri->text(), QStringLiteral("N"));
     EXPECT_TRUE(valore(QStringLiteral("SELECT log FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toText().contains(QStringLiteral(" / ")));
+}
+
+TEST_F(BancoTest, IlModuloS1DiBaseSiApreDallAlberoColContestoDelModulo) {
+    // The main window holds the pictures of the form windows' tabs.
+    ui::MdiForm principale(QStringLiteral("MDIFrm"));
+    ImmaginiSegni::CaricaImmaginiSchede(*new ui::ImageList(&principale, QStringLiteral("ImageList1")));
+    // The company of the filing's header, which the window finds in the registry.
+    impresa(QStringLiteral("ALFA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR"), QStringLiteral("RM"),
+            QStringLiteral("123456"));
+    const long id = pratica(QStringLiteral("2"), 10);
+    esegui(QStringLiteral("UPDATE PRATICHE SET PartitaIVA_CF = '01234567897' WHERE IDPratica = ?"), {vb::Variant(id)});
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(QStringLiteral("B"))));
+    banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
+    banco.tvModuli_DblClick();
+    ui::Form* s1 = nullptr;
+    for (ui::Form* f : ui::forms())
+        if (f->name() == QLatin1String("frm_11_ModuloS1")) s1 = f;
+    ASSERT_TRUE(s1);
+    EXPECT_TRUE(s1->loaded());
+    EXPECT_EQ(globali().idModuloCorrente, 10);
+    EXPECT_EQ(globali().codiceModuloCorrente, QStringLiteral("B"));
+    EXPECT_EQ(globali().praticaCorrente, std::static_pointer_cast<com::Object>(banco.praticaInUso));
+    EXPECT_TRUE(banco.registraVersione);
+    s1->onQueryUnload = nullptr;
+    s1->unload();
 }

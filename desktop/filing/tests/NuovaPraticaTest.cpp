@@ -2,15 +2,19 @@
 // the subject, signatory and capacity of step 2, and the filing it writes.
 
 #include "automation/model/Modello.h"
+#include "desktop/common/commonCodiceFiscale.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/tests/Prova.h"
+#include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "platform/vb/Funzioni.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -227,6 +231,63 @@ TEST_F(NuovaPraticaTest, UnaSocietaDiventaUnaPraticaS1CompletaInStato20) {
     auto corrente = std::dynamic_pointer_cast<newZelvoDll3::Modulo>(globali().moduloCorrente);
     ASSERT_TRUE(corrente);
     EXPECT_EQ(corrente->IDModello(), QString::number(chiaveS1));
+}
+
+// The road of a new company filing up to its form: the wizard writes it, the
+// workbench opens the S1 window on its base form, the seat typed there is
+// saved. With ZELVO_SCHERMATE set to a folder, pictures of the seat's and the
+// deeds' tabs go there.
+TEST_F(NuovaPraticaTest, LaFinestraS1SiApreDalBancoESalvaLaSede) {
+    QString cf;
+    for (int c = 0; c <= 9 && cf.isEmpty(); ++c)
+        if (commonCodiceFiscale::verificaCodiceFiscale(QStringLiteral("0765432109") + QString::number(c)))
+            cf = QStringLiteral("0765432109") + QString::number(c);
+    ASSERT_FALSE(cf.isEmpty());
+    apriFinestraPrincipale();
+    impresa(QStringLiteral("VERDI SRL"), cf, QStringLiteral("SR"), QStringLiteral("RM"), QString());
+    esegui(QStringLiteral("INSERT INTO TABELLA_COM (CODICE, DESCRIZIONE, CODICEPV, CAP) VALUES ('H501', 'ROMA', 'RM', '00100')"));
+    nuovaPratica(1, 1, QStringLiteral("S1"), [&](frm_3_NuovaPratica_2& f) {
+        sceglieImpresa(f, QStringLiteral("VERDI SRL"));
+        f.cmd3->setValue(true);
+    });
+    const long id = ultimaPratica();
+    const long chiaveS1 = conta(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True"),
+                                {vb::Variant(id)});
+    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+    ASSERT_TRUE(banco);
+    banco->tvModuli->setSelectedItem(banco->tvModuli->node(vb::Variant(QStringLiteral("B"))));
+    banco->tvModuli_NodeClick(banco->tvModuli->selectedItem());
+    banco->tvModuli_DblClick();
+    frm_11_ModuloS1* s1 = nullptr;
+    for (ui::Form* f : ui::forms())
+        if (f->name() == QLatin1String("frm_11_ModuloS1")) s1 = dynamic_cast<frm_11_ModuloS1*>(f);
+    ASSERT_NE(s1, nullptr);
+    EXPECT_EQ(globali().idModuloCorrente, chiaveS1);
+    EXPECT_EQ(s1->TxtFormaGiur->text(), QStringLiteral("SR"));
+
+    s1->SSTab1->setTab(2);
+    s1->txtPrv(0).setText(QStringLiteral("RM"));
+    s1->txt(42).setText(QStringLiteral("ROMA"));
+    s1->txt(7).setText(QStringLiteral("00184"));
+    s1->txt(8).setText(QStringLiteral("VIA NAZIONALE"));
+    s1->txt(9).setText(QStringLiteral("10"));
+    const QString cartella = qEnvironmentVariable("ZELVO_SCHERMATE");
+    if (!cartella.isEmpty()) {
+        QCoreApplication::processEvents();
+        principale->grab().save(cartella + QStringLiteral("/road-s1-sede.png"));
+        s1->SSTab1->setTab(0);
+        QCoreApplication::processEvents();
+        principale->grab().save(cartella + QStringLiteral("/road-s1-atti.png"));
+    }
+    ASSERT_TRUE(s1->SalvaModulo());
+    auto riga = db().openRecordset(QStringLiteral("SELECT * FROM MODULO_S1 WHERE IDMODULO_S1 = ?"), {vb::Variant(chiaveS1)},
+                                   dao::dbOpenSnapshot);
+    EXPECT_EQ(riga->value(QStringLiteral("comune")).toText(), QStringLiteral("ROMA"));
+    EXPECT_EQ(riga->value(QStringLiteral("codiceProvincia")).toText(), QStringLiteral("RM"));
+    EXPECT_EQ(riga->value(QStringLiteral("via")).toText(), QStringLiteral("VIA NAZIONALE"));
+    EXPECT_EQ(riga->value(QStringLiteral("codiceFormaGiuridica")).toText(), QStringLiteral("SR"));
+    s1->unload();
+    EXPECT_EQ(globali().idModuloCorrente, 0);
 }
 
 TEST_F(NuovaPraticaTest, UnImpresaIndividualePrendeIlTitolareDallAnagrafica) {

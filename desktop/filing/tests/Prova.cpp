@@ -2,6 +2,8 @@
 
 #include "automation/model/Pratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/ImmaginiSegni.h"
+#include "platform/ui/ImageList.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/Percorsi.h"
 
@@ -109,12 +111,26 @@ void ProvaPratiche::TearDown() {
     }
     // Each test opens a window of its own.
     delete &frm_4_GruppoModelliPratiche::istanza();
+    for (ui::Form* f : QList<ui::Form*>(ui::forms()))
+        if (f != principale.get()) {
+            f->onQueryUnload = nullptr;
+            f->unload();
+        }
+    principale.reset();
     dao::dbEngine().workspace(0)->rollback();
     puntiDiIngressoPratica() = PuntiDiIngressoPratica{};
     win::setDrive(QLatin1Char('Z'), QString());
     globaliProva.reset();
     cartella.reset();
     uitest::UiTest::TearDown();
+}
+
+void ProvaPratiche::apriFinestraPrincipale() {
+    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
+    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
+    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
+    principale->moveTwips(0, 0, 19500, 12300);
+    uitest::showActive(principale.get());
 }
 
 vb::Variant ProvaPratiche::valore(const QString& sql, const dao::Params& parametri) {

@@ -7,6 +7,7 @@
 
 #include "desktop/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
+#include "platform/ui/Form.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
@@ -49,6 +50,11 @@ protected:
                     int tipo = 0, bool base = false);
     // The workbench opened on a filing, as the index opens it.
     frm_4_GruppoModelliPratiche& apriBanco(long idPratica);
+    // The program's main window with the tab pictures that form windows read
+    // (closed at the end of the test).
+    void apriFinestraPrincipale();
+
+    std::unique_ptr<ui::MdiForm> principale;
 
     std::unique_ptr<GlobaliDiProva> globaliProva;
     std::unique_ptr<testsupport::ScratchProgramFolder> cartella;

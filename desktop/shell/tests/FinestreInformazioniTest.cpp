@@ -3,13 +3,19 @@
 // window's regional check.
 
 #include "desktop/common/Globali.h"
+#include "desktop/filing/PuntiDiIngressoPratica.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/shell/Edizione.h"
+#include "desktop/shell/FinestreShell.h"
 #include "desktop/shell/Frm_208_Messaggi.h"
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/shell/frm_5_Configurazione.h"
 #include "desktop/shell/InfoLocale.h"
+#include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_101_InfoWEB.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/shell/CollegamentoPratiche.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"
@@ -219,6 +225,22 @@ TEST_F(Richiesta, TheZoomShowsTheTextAndHandsNothingBack) {
     EXPECT_FALSE(w.loaded());
 }
 
+// The form windows reach the zoom through their entry point, which the
+// program fills at start-up.
+TEST_F(Richiesta, AFormWindowsLongTextOpensInTheZoom) {
+    CollegamentoPratiche::installa();
+    ASSERT_TRUE(puntiDiIngressoModuli().mostraZoom);
+    QString mostrato;
+    dialogs->driveModal("Frm_55_Zoom", [&](ui::Form& f) {
+        auto& w = dynamic_cast<Frm_55_Zoom&>(f);
+        mostrato = w.TextZoom->text();
+        w.cmdChiudi->click();
+    });
+    puntiDiIngressoModuli().mostraZoom("Documento allegato");
+    EXPECT_EQ(mostrato, "Documento allegato");
+    puntiDiIngressoModuli().mostraZoom = nullptr;
+}
+
 // ---- Icons ---------------------------------------------------------------------------------
 
 TEST(Icone, EachEditionHasItsIconInTheProgramFolder) {
@@ -327,5 +349,57 @@ TEST_F(Comandi, TheHelpAndToolItemsOpenTheirWindows) {
     w->voce("mnuManualeUtente").click();
     EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.pdf");
 }
+
+// The workbench and the form windows reach these windows through the entry
+// points the start-up fills.
+TEST_F(Comandi, TheWorkbenchAndTheFormWindowsOpenTheFramesWindowsThroughTheirEntryPoints) {
+    const PuntiDiIngressoPratica praticaPrima = puntiDiIngressoPratica();
+    const PuntiDiIngressoModuli moduliPrima = puntiDiIngressoModuli();
+    const PuntiDiIngresso shellPrima = puntiDiIngresso();
+    puntiDiIngressoPratica().richiesta = {};
+    puntiDiIngressoPratica().mostraInformazioni = {};
+    puntiDiIngressoModuli().mostraAiuto = {};
+    puntiDiIngressoModuli().mostraZoom = {};
+    puntiDiIngresso().validazionePratica = {};
+    FinestreShell::installa();
+    EXPECT_TRUE(puntiDiIngresso().validazionePratica);
+
+    // The kinds of a form: the second option answers its own code; a cancel is 5.
+    const QList<QPair<QString, QString>> tipi{{"Apertura", "1"}, {"Modifica", "2"}, {"Cessazione", "3"}};
+    dialogs->driveModal("frm_150_Richiesta", [](ui::Form& f) {
+        auto& r = static_cast<frm_150_Richiesta&>(f);
+        EXPECT_TRUE(r.opt1(2).visible());
+        r.opt1(1).setValue(true);
+        r.cmd1(0).click();
+    });
+    EXPECT_EQ(puntiDiIngressoPratica().richiesta(tipi), 2);
+    dialogs->driveModal("frm_150_Richiesta", [](ui::Form& f) { static_cast<frm_150_Richiesta&>(f).cmd1(1).click(); });
+    EXPECT_EQ(puntiDiIngressoPratica().richiesta({{"Apertura", "1"}}), 5);
+
+    bool informazioni = false;
+    dialogs->driveModal("frm_101_InfoWEB", [&](ui::Form& f) {
+        informazioni = true;
+        f.unload();
+    });
+    puntiDiIngressoPratica().mostraInformazioni();
+    EXPECT_TRUE(informazioni);
+
+    QString zoom;
+    dialogs->driveModal("Frm_55_Zoom", [&](ui::Form& f) {
+        zoom = static_cast<Frm_55_Zoom&>(f).TextZoom->text();
+        f.unload();
+    });
+    puntiDiIngressoModuli().mostraZoom("Allegato: atto.pdf");
+    EXPECT_EQ(zoom, "Allegato: atto.pdf");
+
+    puntiDiIngressoModuli().mostraAiuto("MODULO-S1.htm#SedeLegale");
+    ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\MODULO-S1.htm#SedeLegale");
+
+    puntiDiIngressoPratica() = praticaPrima;
+    puntiDiIngressoModuli() = moduliPrima;
+    puntiDiIngresso() = shellPrima;
+}
+
 
 }  // namespace

@@ -4,7 +4,9 @@
 // and printing.
 
 #include "desktop/common/Globali.h"
+#include "automation/model/Pratica.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
+#include "desktop/shell/FinestreShell.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"
@@ -172,6 +174,50 @@ TEST_F(Rapporto, WithoutTheValidationTheReportRoadSaysSo) {
     frm_202_Aiuto::istanza().OpenForm("", false, false);
     EXPECT_EQ(boxes->shown().last().request.title, "CaricaDocumento");
     EXPECT_EQ(frm_202_Aiuto::istanza().mousePointer(), ui::vbDefault);
+}
+
+// The road the program installs: the validation engine itself on the
+// automation library's filing object writes the report that is shown.
+class RapportoValidazione : public Visualizzatori_ {
+protected:
+    void SetUp() override {
+        Visualizzatori_::SetUp();
+        ASSERT_TRUE(p.preparaFinestraPrincipale());
+        p.aggiungiPratica(5, "2", {{"CodiceZelvo", "AB12CD34"}, {"Stato", 10}});
+        dao::DatabasePtr db = globali().dbZelvo;
+        db->execute("UPDATE MODULI_X_PRATICHE SET TipoModulo = '1' WHERE IDPratica = 5", dao::dbFailOnError);
+        // Compiled under the specifications in force.
+        auto specifiche = db->openRecordset("SELECT ID FROM versioneSPECIFICHE ORDER BY ID DESC", dao::dbOpenSnapshot);
+        db->execute("UPDATE PRATICHE SET VersioneSpecifica = ? WHERE IDPratica = 5", {specifiche->value("ID")}, dao::dbFailOnError);
+        specifiche->close();
+        // The automation library's own filing class (other fixtures put a stand-in in its place).
+        com::registerClass("NewZelvoDll3.Pratica", [] { return std::static_pointer_cast<com::Object>(std::make_shared<newZelvoDll3::Pratica>()); });
+        prima = puntiDiIngresso().validazionePratica;
+        puntiDiIngresso().validazionePratica = {};
+        FinestreShell::installa();
+        correnti(5, 1);
+    }
+    void TearDown() override {
+        puntiDiIngresso().validazionePratica = prima;
+        Visualizzatori_::TearDown();
+        ConnessioneBaseDati::ChiudiBaseDati(false);
+    }
+    std::function<com::ObjectPtr(const dao::DatabasePtr&, const com::ObjectPtr&, const QString&, bool)> prima;
+};
+
+TEST_F(RapportoValidazione, TheProgramsValidationWritesTheReportTheViewerShows) {
+    ASSERT_FALSE(QFile::exists(p.percorso("EsitiValidazione/AB12CD34.xml")));
+    // The sample filing's form has no rule set: the validation says so with messages on.
+    boxes->answer(ui::vbOK, "Il codice di controllo per il modulo");
+    frm_202_Aiuto& w = frm_202_Aiuto::istanza();
+    w.OpenForm("", false, false);
+    ASSERT_TRUE(w.loaded());
+    EXPECT_EQ(w.Indirizzo, p.cartella() + "\\EsitiValidazione\\AB12CD34.xml");
+    EXPECT_TRUE(w.cmdAggiorna->visible());
+    const QByteArray rapporto = p.folder.readFile("EsitiValidazione/AB12CD34.xml");
+    EXPECT_TRUE(rapporto.contains("AB12CD34")) << rapporto.toStdString();
+    EXPECT_EQ(rapporto.count("xml-stylesheet"), 1) << rapporto.toStdString();
+    EXPECT_EQ(boxes->pending(), 0);
 }
 
 TEST_F(Visualizzatori_, APdfGoesToTheDesktopsHandlerAndAMissingOneToTheErrorPage) {

@@ -8,6 +8,8 @@
 #include "desktop/validation/StatoPratica.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/com/Oggetto.h"
+#include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QFile>
@@ -207,6 +209,32 @@ TEST_F(Pratica, RefusedStateIsShownOnlyWhenMessagesAre) {
     StatoPratica::aggiornaStatoPratica(40, 77, false);
     boxes->answer(ui::vbOK, QStringLiteral("Pratica non esistente"));
     StatoPratica::aggiornaStatoPratica(40, 77, true);
+}
+
+// The help window holds the filing as an automation object of its own kind:
+// the filing is read again by its Id and validated; an object without one is
+// refused before anything is written.
+TEST_F(Pratica, FilingHeldAsAnAutomationObjectIsValidatedByItsId) {
+    struct Oggetto : com::DispatchObject {
+        long id = 2;
+        Oggetto() { addProperty(QStringLiteral("Id"), [this](const com::Args&) { return vb::Variant(id); }); }
+    };
+    auto oggetto = std::make_shared<Oggetto>();
+    const com::ObjectPtr esito =
+        Validazione::ValidazioneOggettoPratica(handle(), oggetto, programma->path(QStringLiteral("EsitiValidazione")), false);
+    ASSERT_NE(esito, nullptr);
+    EXPECT_EQ(esito->get(QStringLiteral("Esito")).toLong(), newZelvoDll3::OK);
+    EXPECT_TRUE(programma->readFile(QStringLiteral("EsitiValidazione/PRATICA2.xml")).contains("codice_zelvo=\"PRATICA2\""));
+    EXPECT_NE(stato(2), 40) << "the validated state is PraticaValida's to set";
+
+    EXPECT_EQ(Validazione::ValidazioneOggettoPratica(handle(), filing(1), programma->path(QStringLiteral("EsitiValidazione")),
+                                                     false)
+                  ->get(QStringLiteral("Esito"))
+                  .toLong(),
+              newZelvoDll3::ERRORI);
+    oggetto->id = 0;
+    EXPECT_THROW(Validazione::ValidazioneOggettoPratica(handle(), oggetto, programma->path(QStringLiteral("EsitiValidazione")), false),
+                 vb::Errore);
 }
 
 TEST_F(Pratica, FilingWithoutFormsIsNotValidatedAtAll) {

@@ -193,7 +193,7 @@ TEST_F(Riquadro, EmptinessLooksThroughEveryOccurrence) {
 
 TEST_F(Riquadro, EmptinessOfATableWithoutLinkColumnIsAnError) {
     regole({pannello(W, S, 14, QStringLiteral("14 / GUASTO")),
-            elemento(W, S, 14, 10, QStringLiteral("RIQUADRI_X_Pratica"), QStringLiteral("Modulo"), QStringLiteral("F"))});
+            elemento(W, S, 14, 10, QStringLiteral("RIQUADRI_X_Pratica"), QStringLiteral("dataSalvataggio"), QStringLiteral("F"))});
     QString titolo;
     Validazione::Contesto c(handle(), 1, true, true);
     boxes->answer(ui::vbOK, QStringLiteral("Errore: non è possibile selezionare dalla tabella RIQUADRI_X_Pratica"));

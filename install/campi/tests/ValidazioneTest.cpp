@@ -10,13 +10,18 @@
 #include "automation/model/Vincoli.h"
 #include "desktop/common/Globali.h"
 #include "desktop/common/commonCodiceFiscale.h"
+#include "desktop/output/XmlPratica.h"
 #include "desktop/validation/Validazione.h"
+#include "platform/win/Percorsi.h"
+#include "platform/xml/Document.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -208,6 +213,63 @@ TEST_P(ValidazioneS1, TheFilingValidatesAndEveryFilledPanelIsListed) {
         EXPECT_EQ(elencati("2"), pannelli(tabella("S1"), {9, 28}));
     EXPECT_EQ(elencati("P"), QStringLiteral("@1@2"));
     EXPECT_EQ(elencati("O"), QStringLiteral("@1"));
+}
+
+// The filing data file written from that validation holds every listed panel
+// of S1, and in it every field of the field table whose column holds data in
+// the filing (a false yes/no column and a column without a value excepted).
+TEST_P(ValidazioneS1, EveryFilledPanelAndFieldReachesTheFilingDataFile) {
+    const auto esito = valida();
+    ASSERT_TRUE(esito);
+    ASSERT_EQ(esito->Esito(), newZelvoDll3::OK) << rapporto().toStdString();
+    QTemporaryDir disco;
+    ASSERT_TRUE(disco.isValid());
+    const QString discoPrima = win::driveRoot(QLatin1Char('C'));
+    win::setDrive(QLatin1Char('C'), disco.path());
+    QDir().mkpath(disco.path() + QStringLiteral("/DATI"));
+    Globali& v = globali();
+    v.codicePraticaCorrente = QStringLiteral("PROVAS1");
+    v.cfgDrive = QStringLiteral("C");
+    QString rea;
+    const bool scritto = XmlPratica::CreaXml(pratica(), QStringLiteral("C:\\DATI\\"), QStringLiteral("RM"), rea, DatiDistinta(),
+                                             true, true, false, false);
+    xml::Document d;
+    const bool letto = d.load(disco.path() + QStringLiteral("/DATI/PROVAS1.U3T.XML"));
+    win::setDrive(QLatin1Char('C'), discoPrima);
+    ASSERT_TRUE(scritto);
+    ASSERT_TRUE(letto);
+
+    // Panels written, against those the validation listed.
+    QString scritti;
+    for (const xml::Node& r : d.selectNodes(QStringLiteral("//MODELLO[@codx='2']/RIQUADRO")))
+        if (r.getAttribute(QStringLiteral("cody")) != QLatin1String("0")) scritti += QLatin1Char('@') + r.getAttribute(QStringLiteral("cody"));
+    EXPECT_EQ(scritti, elencati("2"));
+
+    // Fields written, by "panel-field".
+    QSet<QString> campiScritti;
+    for (const xml::Node& r : d.selectNodes(QStringLiteral("//MODELLO[@codx='2']/RIQUADRO")))
+        for (const xml::Node& c : r.selectNodes(QStringLiteral("CODZ_CAMPO")))
+            campiScritti.insert(r.getAttribute(QStringLiteral("cody")) + QLatin1Char('-') +
+                                QString::number(c.getAttribute(QStringLiteral("codz")).toInt()));
+    QStringList mancanti;
+    const campi::Modulo& s1 = tabella("S1");
+    for (const campi::Riquadro& r : s1.riquadri) {
+        for (const campi::Campo& c : r.campi) {
+            if (!c.esportato) continue;
+            const QString t = q(c.tabella), col = q(c.colonna);
+            bool pieno = false;
+            auto rs = base().openRecordset(QStringLiteral("SELECT [%1] FROM [%2] WHERE IDMODULO_S1 = 1").arg(col, t),
+                                           dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                const vb::Variant x = rs->fields(0).value();
+                if (x.isNull()) continue;
+                if (x.isBoolean() ? x.toBool() : !x.toText().trimmed().isEmpty()) pieno = true;
+            }
+            if (pieno && !campiScritti.contains(QString::number(r.y) + QLatin1Char('-') + QString::number(c.z)))
+                mancanti << QStringLiteral("%1-%2 %3.%4").arg(r.y).arg(c.z).arg(t, col);
+        }
+    }
+    EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(QLatin1String(", ")).toStdString();
 }
 
 // The registration is valid only with an INT P whose person is the legal

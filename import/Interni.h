@@ -1,0 +1,29 @@
+#pragma once
+// Helpers shared by the sources of the import library (not part of its
+// interface).
+
+#include "platform/dao/Dao.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace Ventrapo3 {
+
+// The description of a caught failure: a run-time error's own text, or the
+// exception's message.
+QString descrizioneErroreImport(const std::exception& e);
+
+// A table name taken from the coordinate map or the catalogue, checked
+// against the schema and bracketed for SQL; an unknown table raises 3078.
+QString tabellaVerificata(dao::Database& db, const QString& nome);
+// A column of that table, checked the same way and bracketed; 3265 when the
+// table lacks it.
+QString colonnaVerificata(dao::Database& db, const QString& tabella, const QString& nome);
+// Whether the table has the column (exact name, case ignored).
+bool haColonna(dao::Database& db, const QString& tabella, const QString& nome);
+
+// The text of a field of the current row ("" for Null).
+QString testoCampo(dao::Recordset& rs, const QString& nome);
+
+}  // namespace Ventrapo3

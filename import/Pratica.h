@@ -1,0 +1,177 @@
+#pragma once
+// Ventrapo3.Pratica: imports a filing XML data file (root FILEZELVO_U3T) into
+// the main database as a new filing.
+//
+// A caller creates one object per import, sets Schema (the filing schema,
+// normally the program folder + "\lib\u3t.xsd") and, as wanted, Produttore,
+// formaGiuridica and codiceZelvo, then calls Importa. It reads Log (the
+// import's "err:"/"avv:" lines), Warning, ModBase (the base form of a filing
+// that belongs to the other platform), messaggioErrore (always read with the
+// prefix "Importazione annullata: ") and codiceZelvo (the code the new filing
+// got). ApriU3T alone loads and validates a file for a preview.
+//
+// What the import guarantees:
+// - nothing is written before the file has loaded, passed the schema (with the
+//   XML layer's limits on size and depth) and the admission and form-sequence
+//   checks;
+// - the header, the forms and their rows are written in one transaction of
+//   the default workspace (nested in the caller's when it holds one); any text
+//   left in messaggioErrore rolls the whole import back; the summary of
+//   documents is written after that commit in a transaction of its own, and
+//   its failure deletes the filing again;
+// - every value taken from the file is bound as a query parameter; tables and
+//   columns come from the coordinate map XMLCodifica and are checked against
+//   the database's schema before they are used;
+// - attachments are copied only from the data file's own folder: a name with
+//   "..", a folder part, an absolute path or a drive letter is refused with an
+//   "err:" line and never touches the file system;
+// - when the caller imposes no legal form, the header gets the one the file
+//   carries (RECORD_DATI/@NATGIU).
+// One object serves one import: messaggioErrore is never emptied.
+//
+// By name (late binding, "Ventrapo3.Pratica"): the properties above, Importa
+// (database in a Variant, program folder, file, optional software),
+// ApriU3T (a DocumentoU3T object or Nothing) and the four text filters.
+
+#include "platform/com/Oggetto.h"
+#include "platform/dao/Dao.h"
+#include "platform/xml/Document.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Ventrapo3 {
+
+// One open row of the form being imported: the row set positioned on its
+// pending (added, not yet saved) row.
+struct Insieme {
+    dao::RecordsetPtr recordsetAperto;
+    QString nomeTabella;
+    QString nomeCampoChiave;
+    int32_t valoreChiave = 0;
+    int16_t coordY = 0;
+    int16_t coordZ = 0;
+};
+
+// The document ApriU3T gives to late-bound callers.
+class DocumentoU3T : public vb::Object {
+public:
+    explicit DocumentoU3T(xml::Document d) : documento(std::move(d)) {}
+    xml::Document documento;
+};
+
+class Pratica : public com::DispatchObject {
+public:
+    Pratica();
+
+    // Properties.
+    void setProduttore(const QString& nomeApp) { Produttore_ = nomeApp; }
+    void setFormaGiuridica(const QString& codice) { formaGiuridica_ = codice.toUpper(); }
+    void setCodiceZelvo(const QString& codice) { codiceZelvo_ = codice.toUpper(); }
+    QString codiceZelvo() const { return codiceZelvo_.toUpper(); }
+    QString Log() const { return Log_; }
+    QString messaggioErrore() const { return QStringLiteral("Importazione annullata: ") + messaggioErrore_; }
+    void setSchema(const QString& pathXSD) { Schema_ = pathXSD; }
+    QString Warning() const { return Warning_; }
+    QString ModBase() const { return ModBase_; }
+    void setModBase(const QString& Mbase) { ModBase_ = Mbase; }
+
+    // The new filing's IDPratica, or 0 when nothing was imported.
+    long Importa(const dao::DatabasePtr& dbZelvo, const QString& pathZelvoPlus, const QString& u3t,
+                 const QString& SoftwareImp = QString());
+    // The loaded and validated document, or nothing (the reason is then in
+    // messaggioErrore and Log).
+    std::optional<xml::Document> ApriU3T(const QString& u3t);
+
+    // Text filters. messaggio is the caller's own variable.
+    QString TrasformaTesto(const QString& str0, QString* messaggio = nullptr) const;
+    QString TrasformaTestoIMF(const QString& str0, QString* messaggio = nullptr) const;
+    QString TrasformaTestoEUID(const QString& str0, QString* messaggio = nullptr) const;
+    int16_t CheckCharUmlaut(int16_t myCharAscii) const;
+
+    // The legal form the import holds (the caller's, or the file's once the
+    // first form was read).
+    QString formaGiuridica() const { return formaGiuridica_; }
+
+private:
+    // Driver and admission.
+    long CompilaPratica();
+    bool ControllaSequenzaModuli(const xml::Document& documento);
+    bool RegoleModelloBase();
+    // Header.
+    long CompilaIntestazionePratica();
+    void AssegnaCodicePratica(dao::Recordset& rs);
+    QString GeneraCodiceUnivoco();
+    void ScriviDatiObbligatori(dao::Recordset& rs);
+    // Summary and attachments.
+    void CompilaRiepilogo(long IDPratica);
+    QString ArchiviaAllegatiPratica(const QString& origine);
+    QString PercorsoAllegato(const QString& nome, const QString& archivio, const QString& origine);
+    // Forms.
+    bool CompilaModulo(long IDPratica, const xml::Node& modello, int posizione, bool vecchioTracciato);
+    bool RiquadroVietato(const xml::Node& modello, const xml::Node& riquadro, int16_t numero);
+    void SalvaRecordAperti();
+    void CreaModulo(long IDPratica, long idModulo, const xml::Node& modello);
+    int16_t LeggiTipoDenuncia(const xml::Node& modello, bool base);
+    QString CercaModuloLocale(long IDPratica);
+    // Panels and fields.
+    bool CompilaRiquadro(long idModulo, const QString& codx, const xml::Node& riquadro);
+    void DoveSalvare(const QString& codx, long cody, long codz, QString& tabella, QString& campo);
+    void TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato);
+    void FiltraTesto(dao::Recordset& rs, const QString& campo, QString& dato, bool imf, bool euid);
+    void AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo);
+    bool NomeFileAmmissibile(const QString& nome) const;
+    void ControlliCaricheIntP(const QString& codx, long cody, long codz, int16_t& contatore);
+    // Open-row set.
+    bool RecordAperto(const QString& tabella);
+    Insieme LeggiInsieme(const QString& tabella) const;
+    void ApriRecord(long idModulo, const QString& codx, const QString& tabella, Insieme& insieme);
+    void CreaNuovoRecord(const QString& tabella, const QString& codx);
+    bool ControllaNuovaOccorrenza(const QString& codx, long cody, long codz, const QString& tabella,
+                                  const QString& campo);
+    void AggiornaCoordinate(const QString& tabella, long cody, long codz);
+    void AggiornaValoreChiave(const QString& tabella, long chiave);
+
+    // Log and error texts.
+    void voceLog(const QString& tipo, const QString& testo);
+    void voceLog(const QString& tipo, const QString& procedura, const QString& testo);
+    void aggiungiErrore(const QString& testo) { messaggioErrore_ += QStringLiteral(" | ") + testo; }
+    bool erroreVuoto() const { return messaggioErrore_.trimmed().isEmpty(); }
+    // Elements of the document.
+    xml::Node coda(const char* nome) const;
+    QString testoCoda(const char* nome) const;
+    // The table's type code of a column of the open row set.
+    static int tipoCampo(dao::Recordset& rs, const QString& campo);
+    dao::Database& db() const;
+
+    dao::DatabasePtr dbZelvo_;
+    QString pathZelvoPlus_;
+    QString u3t_;
+    QString SoftwareImp_;
+    std::optional<xml::Document> xmlPratica_;
+    QString modelloBaseFile_;
+    QString versioneFileImportato_;
+    // Open rows by table, in the order they were added.
+    std::vector<Insieme> colRecordAperti_;
+    QString Schema_;
+    QString Produttore_;
+    QString formaGiuridica_;
+    QString codiceZelvo_;
+    QString ModBase_;
+    QString Log_;
+    QString Warning_;
+    QString messaggioErrore_;
+};
+
+}  // namespace Ventrapo3
+
+// The factory that platform/com calls for "Ventrapo3.Pratica" (named in
+// LIB\components\Ventrapo3.ini); the caller
+// owns the object. nullptr for any other identifier.
+extern "C" com::Object* ventrapo3CreaOggetto(const char* progId);

@@ -1,0 +1,157 @@
+// The import's driver: loading and validating the file, the admission
+// checks, and the writing steps inside one transaction.
+
+#include "automation/model/NomiSchema.h"
+#include "automation/services/clsDatabase.h"
+#include "import/Interni.h"
+#include "import/Pratica.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+
+namespace Ventrapo3 {
+
+QString tabellaVerificata(dao::Database& db, const QString& nome) { return newZelvoDll3::schema::tabella(db, nome); }
+
+QString colonnaVerificata(dao::Database& db, const QString& tabella, const QString& nome) {
+    return newZelvoDll3::schema::colonna(db, tabella, nome);
+}
+
+bool haColonna(dao::Database& db, const QString& tabella, const QString& nome) {
+    try {
+        return db.tableDefs()[tabella.trimmed()]->fields().indexOf(nome.trimmed()) >= 0;
+    } catch (const vb::Errore&) {
+        return false;
+    }
+}
+
+QString testoCampo(dao::Recordset& rs, const QString& nome) {
+    const vb::Variant v = rs.value(nome);
+    return (v.isNull() || v.isEmpty()) ? QString() : v.toText();
+}
+
+long Pratica::Importa(const dao::DatabasePtr& dbZelvo, const QString& pathZelvoPlus, const QString& u3t,
+                      const QString& SoftwareImp) {
+    dbZelvo_ = dbZelvo;
+    xmlPratica_ = ApriU3T(u3t);
+    u3t_ = u3t;
+    pathZelvoPlus_ = pathZelvoPlus;
+    SoftwareImp_ = QStringLiteral("Zelvo");
+    if (!SoftwareImp.isEmpty()) SoftwareImp_ = SoftwareImp;
+    Log_ = QStringLiteral("*** Importazione pratica ") + u3t + QStringLiteral(" ***");
+    if (!xmlPratica_) {
+        voceLog(QStringLiteral("err:"), QStringLiteral("Il file u3t non può essere letto o non è conforme allo schema."));
+        return 0;
+    }
+    if (!ControllaSequenzaModuli(*xmlPratica_)) {
+        voceLog(QStringLiteral("err:"), QStringLiteral("Il file u3t non può essere letto o non è conforme alle specifiche."));
+        return 0;
+    }
+    return CompilaPratica();
+}
+
+std::optional<xml::Document> Pratica::ApriU3T(const QString& u3t) {
+    const QString voce = QStringLiteral("ApriU3T(") + u3t + QLatin1Char(')');
+    try {
+        xml::Document documento;
+        if (!Schema_.isEmpty() && win::fileExists(Schema_)) {
+            xml::SchemaCollection schemi;
+            schemi.add(QString(), win::resolvePath(Schema_));
+            documento.setSchemas(schemi);
+        }
+        if (documento.load(win::resolvePath(u3t))) return documento;
+        const QString motivo = documento.parseError().reason;
+        aggiungiErrore(motivo);
+        voceLog(QStringLiteral("err:"), voce, motivo);
+    } catch (const std::exception& e) {
+        const QString d = descrizioneErroreImport(e);
+        aggiungiErrore(d);
+        voceLog(QStringLiteral("err:"), voce, d);
+    }
+    return std::nullopt;
+}
+
+long Pratica::CompilaPratica() {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    long risultato = 0;
+    bool transazioneAperta = false;
+    bool confermata = false;
+    long IDPratica = 0;
+    try {
+        ws->beginTrans();
+        transazioneAperta = true;
+        Warning_.clear();
+        IDPratica = CompilaIntestazionePratica();
+        if (IDPratica >= 1) {
+            modelloBaseFile_ = testoCoda("MODELLO_BASE");
+            if (!RegoleModelloBase()) {
+                ws->rollback();
+                return 0;
+            }
+            const xml::NodeList moduli = xmlPratica_->selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
+            int posizione = 0;
+            for (const xml::Node& modello : moduli) {
+                ++posizione;
+                const QString codx = modello.getAttribute(QStringLiteral("codx"));
+                bool vecchioTracciato = false;
+                if (codx == QStringLiteral("S")) {
+                    const QString versione = testoCoda("VERSIONE_SOFTWARE");
+                    vecchioTracciato = vb::val(versione) < 650;
+                    static const QStringList kFormeAmmesseB{QStringLiteral("SP"), QStringLiteral("AA"), QStringLiteral("AU"),
+                                                            QStringLiteral("SO"), QStringLiteral("CF"), QStringLiteral("CM"),
+                                                            QStringLiteral("CO"), QStringLiteral("CZ")};
+                    if (modelloBaseFile_ == QStringLiteral("B") && !kFormeAmmesseB.contains(formaGiuridica_)) {
+                        messaggioErrore_ += QStringLiteral("\r\nQuesta pratica non può più essere gestita, perché non "
+                                                           "conforme alle nuove specifiche ministeriali.");
+                        continue;
+                    }
+                }
+                CompilaModulo(IDPratica, modello, posizione, vecchioTracciato);
+            }
+        }
+        if (erroreVuoto()) {
+            ws->commitTrans();
+            transazioneAperta = false;
+            confermata = true;
+            CompilaRiepilogo(IDPratica);
+            if (erroreVuoto()) {
+                risultato = IDPratica;
+            } else {
+                newZelvoDll3::clsDatabase database;
+                if (!database.EliminaPratica(dbZelvo_, IDPratica, false))
+                    messaggioErrore_ += QStringLiteral("\r\nEliminare la pratica ") + QString::number(IDPratica) + QLatin1Char('.');
+                risultato = 0;
+            }
+        } else {
+            ws->rollback();
+            transazioneAperta = false;
+            risultato = 0;
+        }
+        return risultato;
+    } catch (const std::exception& e) {
+        // Rows still open belong to the transaction being undone.
+        colRecordAperti_.clear();
+        if (transazioneAperta) {
+            try {
+                ws->rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        const QString d = descrizioneErroreImport(e);
+        aggiungiErrore(d);
+        voceLog(QStringLiteral("err:"), QStringLiteral("CompilaPratica()"), d);
+        // A failure after the commit must not leave half a filing behind.
+        if (confermata && IDPratica > 0) {
+            try {
+                if (!newZelvoDll3::clsDatabase().EliminaPratica(dbZelvo_, IDPratica, false))
+                    messaggioErrore_ += QStringLiteral("\r\nEliminare la pratica ") + QString::number(IDPratica) + QLatin1Char('.');
+            } catch (const std::exception&) {
+                messaggioErrore_ += QStringLiteral("\r\nEliminare la pratica ") + QString::number(IDPratica) + QLatin1Char('.');
+            }
+        }
+        return 0;
+    }
+}
+
+}  // namespace Ventrapo3

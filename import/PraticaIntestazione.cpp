@@ -1,0 +1,243 @@
+// The new filing's PRATICHE row: its key and code, the company, the legal
+// form, chamber and REA number, and the specification version.
+
+#include "automation/services/clsCodiceZelvo.h"
+#include "automation/services/clsDatabase.h"
+#include "automation/services/clsFilesFunctions.h"
+#include "desktop/common/commonCodiceFiscale.h"
+#include "import/Interni.h"
+#include "import/Pratica.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/Percorsi.h"
+
+namespace Ventrapo3 {
+
+namespace {
+
+// The code of a moment, in the form of the clock's filing codes.
+QString codiceDelMomento(const QDateTime& momento) {
+    const QDate giorno = momento.date();
+    const QTime ora = momento.time();
+    const int h = ora.hour() == 0 ? 24 : ora.hour();
+    return commonCodiceFiscale::codiceMese(giorno) + QStringLiteral("%1").arg(giorno.day(), 2, 10, QLatin1Char('0')) +
+           QChar(64 + h) +
+           QStringLiteral("%1%2").arg(ora.minute(), 2, 10, QLatin1Char('0')).arg(ora.second(), 2, 10, QLatin1Char('0'));
+}
+
+long contaPraticheConCodice(dao::Database& d, const QString& codice) {
+    auto rs = d.openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM PRATICHE WHERE codiceZelvo = ?"), {vb::Variant(codice)},
+                              dao::dbOpenSnapshot);
+    return rs->value(QStringLiteral("n")).toLong();
+}
+
+// Writes a text into a column by the column's type: a number column takes a
+// number (an empty text leaves it Null).
+void scriviTestoIntestazione(dao::Recordset& rs, const QString& colonna, const QString& testo) {
+    dao::Field& f = rs.fields(colonna);
+    switch (f.type()) {
+    case dao::dbByte:
+    case dao::dbInteger:
+    case dao::dbLong:
+    case dao::dbSingle:
+    case dao::dbDouble:
+    case dao::dbCurrency:
+        if (testo.trimmed().isEmpty())
+            f.setValue(vb::Variant::null());
+        else
+            f.setValue(vb::Variant(testo.trimmed()));
+        break;
+    default:
+        f.setValue(vb::Variant(testo));
+    }
+}
+
+}  // namespace
+
+long Pratica::CompilaIntestazionePratica() {
+    const QString voce = QStringLiteral("CompilaIntestazionePratica()");
+    long risultato = 0;
+    try {
+        dao::Database& d = db();
+        newZelvoDll3::clsDatabase database;
+        const long chiave = database.GeneraIDTabella(dbZelvo_, QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
+        auto rs = d.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE idPratica = ?"), {vb::Variant(static_cast<int32_t>(chiave))},
+                                  dao::dbOpenDynaset);
+        if (!rs->eof()) {
+            const QString testo = QStringLiteral("Errore di generazione della pratica ") + QString::number(chiave) + QLatin1Char('.');
+            aggiungiErrore(testo);
+            voceLog(QStringLiteral("err:"), voce, testo);
+            return 0;
+        }
+        rs->addNew();
+        rs->setValue(QStringLiteral("idPratica"), vb::Variant(static_cast<int32_t>(chiave)));
+        AssegnaCodicePratica(*rs);
+        const QString denominazione = testoCoda("DENOMINAZIONE_IMPRESA");
+        QString scarto;
+        rs->setValue(QStringLiteral("ImpresaSoggetto"), vb::Variant(TrasformaTesto(denominazione.left(65), &scarto)));
+        rs->setValue(QStringLiteral("ImpresaSoggetto1"), vb::Variant(TrasformaTesto(denominazione.mid(65, 20), &scarto)));
+        rs->setValue(QStringLiteral("PartitaIVA_CF"), vb::Variant(testoCoda("CF_IMPRESA")));
+        ScriviDatiObbligatori(*rs);
+        rs->setValue(QStringLiteral("Riferimento_Par"), vb::Variant(QStringLiteral("PRA")));
+        rs->setValue(QStringLiteral("DataCreazione"), vb::Variant(vb::date()));
+        rs->setValue(QStringLiteral("Stato"), vb::Variant(int16_t(20)));
+        rs->setValue(QStringLiteral("firmaDigitaleSI"), vb::Variant(true));
+        QString produttore = Produttore_;
+        if (produttore.isEmpty()) produttore = testoCoda("TIPO_SOFTWARE").trimmed();
+        if (produttore.isEmpty()) produttore = QStringLiteral("?");
+        rs->setValue(QStringLiteral("produttore"), vb::Variant(produttore));
+
+        // Specification version of the file against the database's.
+        versioneFileImportato_.clear();
+        const QString versioneDb = database.VersioneSpecifica(dbZelvo_);
+        const long idVersione = database.IDVersioneSpec(dbZelvo_);
+        bool prosegui = false;
+        if (!versioneDb.isEmpty()) {
+            prosegui = true;
+            versioneFileImportato_ = testoCoda("VERSIONE_SOFTWARE");
+            if (versioneFileImportato_ != versioneDb) {
+                voceLog(QStringLiteral("err:"), voce,
+                        QStringLiteral("Le specifiche della pratica da importare (") + versioneFileImportato_ +
+                            QStringLiteral(") non coincidono con quelle della base dati di ") + SoftwareImp_ +
+                            QStringLiteral(" Zodu (") + versioneDb + QStringLiteral(")."));
+                const QString annotazioni = testoCampo(*rs, QStringLiteral("Annotazioni"));
+                rs->setValue(QStringLiteral("Annotazioni"),
+                             vb::Variant(annotazioni + QStringLiteral(" (") + versioneFileImportato_ + QLatin1Char(')')));
+                const int risposta = ui::msgBox(
+                    QStringLiteral("ATTENZIONE! Si sta cercando di importare una pratica con specifiche diverse da quelle in uso da ") +
+                        SoftwareImp_ + QStringLiteral(" Zodu: si potrebbero incontrare errori nei dati; continuare l'importazione?"),
+                    ui::vbYesNo);
+                if (risposta == ui::vbNo) prosegui = false;
+            }
+        }
+        if (prosegui) {
+            const dao::Fields& campi = rs->fields();
+            for (int i = 0; i < campi.count(); ++i)
+                if (rs->fields(i).name() == QStringLiteral("VersioneSpecifica"))
+                    scriviTestoIntestazione(*rs, QStringLiteral("VersioneSpecifica"), QString::number(idVersione));
+        }
+        rs->update();
+        rs->close();
+        if (prosegui) {
+            risultato = chiave;
+        } else {
+            risultato = 0;
+            messaggioErrore_ += QStringLiteral(" | ") + Log_;
+        }
+    } catch (const std::exception& e) {
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"), voce, descrizione);
+        return 0;
+    }
+    return risultato;
+}
+
+void Pratica::AssegnaCodicePratica(dao::Recordset& rs) {
+    QString nome = win::baseName(u3t_);
+    newZelvoDll3::clsFilesFunctions().TogliU3TDaNomeFile(nome);
+    const QString proposto = codiceZelvo_.isEmpty() ? nome.left(8) : codiceZelvo_;
+    newZelvoDll3::clsCodiceZelvo codici;
+    QString codice;
+    if (contaPraticheConCodice(db(), proposto) == 0 && codici.CodiceZelvoValido(proposto)) {
+        codice = proposto;
+        rs.setValue(QStringLiteral("codiceZelvo"), vb::Variant(codice));
+    } else {
+        codice = GeneraCodiceUnivoco();
+        rs.setValue(QStringLiteral("codiceZelvo"), vb::Variant(codice));
+        rs.setValue(QStringLiteral("Annotazioni"), vb::Variant(proposto + QStringLiteral(" IMPORTATA")));
+    }
+    codiceZelvo_ = codice;
+}
+
+QString Pratica::GeneraCodiceUnivoco() {
+    // The clock's code, or when a filing has it the code of the next second
+    // that is free: the clock is not waited for.
+    const QDateTime adesso(vb::date(), vb::now().time());
+    for (int secondi = 0; secondi < 86400; ++secondi) {
+        const QString codice = secondi == 0 ? newZelvoDll3::clsCodiceZelvo().CreaCodice() : codiceDelMomento(adesso.addSecs(secondi));
+        if (contaPraticheConCodice(db(), codice) == 0) return codice;
+    }
+    throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Nessun codice di pratica libero."));
+}
+
+void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
+    const QString voce = QStringLiteral("ScriviDatiObbligatori()");
+    try {
+        // The legal form the caller imposed, else the one the file carries.
+        QString forma = formaGiuridica_;
+        if (forma.trimmed().isEmpty() && xmlPratica_) {
+            const xml::Node dati = xmlPratica_->selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_DATI"));
+            if (!dati.isNull() && !dati.attributes().isEmpty()) {
+                forma = dati.attributes().first().text();
+                if (forma == QStringLiteral("DI")) forma.clear();
+            }
+        }
+        if (!forma.trimmed().isEmpty())
+            rs.setValue(QStringLiteral("FormaGiuridica"), vb::Variant(forma));
+        else
+            voceLog(QStringLiteral("avv:"), voce, QStringLiteral("Non è stata specificata la forma giuridica."));
+
+        const QString base = testoCoda("MODELLO_BASE");
+        auto campo = [this](const char* riquadro, const char* numero) {
+            return xmlPratica_->selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO/RIQUADRO[@cody = '") +
+                                                 QString::fromLatin1(riquadro) + QStringLiteral("']/CODZ_CAMPO[@codz = '") +
+                                                 QString::fromLatin1(numero) + QStringLiteral("']"));
+        };
+        const xml::Node cciaa = campo("65", "30");
+        auto camera = [&] {
+            if (!cciaa.isNull())
+                scriviTestoIntestazione(rs, QStringLiteral("CCIAA"), cciaa.text());
+            else
+                voceLog(QStringLiteral("err:"), voce, QStringLiteral("Non è stata specificata la CCIAA della sede."));
+        };
+        const QString kReaMancante = QStringLiteral("Non è stato specificato il numero REA della sede.");
+        auto reaSempre = [&](const xml::Node& rea) {
+            if (!rea.isNull())
+                scriviTestoIntestazione(rs, QStringLiteral("NrRea"), rea.text());
+            else
+                voceLog(QStringLiteral("err:"), voce, kReaMancante);
+        };
+        auto reaVietato = [&] {
+            if (!campo("65", "40").isNull())
+                voceLog(QStringLiteral("err:"), voce, QStringLiteral("È stato specificato il numero REA della sede, ma non è permesso."));
+        };
+        if (base == QStringLiteral("5") || base == QStringLiteral("F")) {
+            camera();
+            reaSempre(campo("65", "20"));
+        } else if (base == QStringLiteral("T")) {
+            camera();
+            reaSempre(campo("65", "40"));
+        } else if (base == QStringLiteral("1") || base == QStringLiteral("2") ||
+                   (base == QStringLiteral("R") && !campo("85", "10").isNull())) {
+            reaVietato();
+            camera();
+        } else if (base == QStringLiteral("R")) {
+            camera();
+            reaSempre(campo("65", "40"));
+        } else if (base == QStringLiteral("B") || base == QStringLiteral("P")) {
+            camera();
+            const xml::Node rea = campo("65", "40");
+            if (!rea.isNull() && !rea.text().isEmpty())
+                scriviTestoIntestazione(rs, QStringLiteral("NrRea"), rea.text());
+            else
+                voceLog(QStringLiteral("err:"), voce, kReaMancante);
+        } else {
+            const xml::Node rea = campo("65", "40");
+            if (rea.isNull())
+                voceLog(QStringLiteral("err:"), voce, kReaMancante);
+            else if (rea.text().isEmpty())
+                voceLog(QStringLiteral("err:"), voce, QStringLiteral("Non è stato specificato il Numero REA della sede."));
+            else
+                scriviTestoIntestazione(rs, QStringLiteral("NrRea"), rea.text());
+            camera();
+        }
+    } catch (const std::exception& e) {
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"), QStringLiteral("ScriviDatiObbligatori(") + rs.name() + QLatin1Char(')'), descrizione);
+    }
+}
+
+}  // namespace Ventrapo3

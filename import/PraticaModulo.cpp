@@ -1,0 +1,292 @@
+// One form of the file: its registration check, its own row, its panels and
+// its row in the filing's form tree.
+
+#include "automation/model/Modello.h"
+#include "automation/services/clsDatabase.h"
+#include "import/Interni.h"
+#include "import/Pratica.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+
+namespace Ventrapo3 {
+
+namespace {
+
+bool haCampo85(const xml::Node& modello, const char* codz) {
+    return !modello
+                .selectSingleNode(QStringLiteral("RIQUADRO[@cody = '85']/CODZ_CAMPO[@codz = '") + QString::fromLatin1(codz) +
+                                  QStringLiteral("']"))
+                .isNull();
+}
+
+// The kind of declaration by the first field of panel 85 found; 0 when none.
+int16_t tipoDaCampi85(const xml::Node& modello, const char* uno, const char* due, const char* tre) {
+    if (haCampo85(modello, uno)) return 1;
+    if (haCampo85(modello, due)) return 2;
+    if (haCampo85(modello, tre)) return 3;
+    return 0;
+}
+
+const QString kTipoMancante = QStringLiteral("Non è specificato il 'tipo di denuncia' in un modulo ");
+
+int16_t numeroBreve(const QString& testo) {
+    bool ok = false;
+    const int n = testo.trimmed().toInt(&ok);
+    if (!ok) throw vb::Errore(vb::err::TipoNonCorrispondente);
+    if (n < -32768 || n > 32767) throw vb::Errore(vb::err::Overflow);
+    return static_cast<int16_t>(n);
+}
+
+}  // namespace
+
+bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizione, bool vecchioTracciato) {
+    const QString codx = modello.getAttribute(QStringLiteral("codx"));
+    try {
+        if (formaGiuridica_.isEmpty()) {
+            const xml::Node dati = xmlPratica_->selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_DATI"));
+            if (!dati.isNull() && !dati.attributes().isEmpty()) formaGiuridica_ = dati.attributes().first().text();
+        }
+        if (codx.isNull()) throw vb::Errore(vb::err::OggettoNonImpostato, QStringLiteral("MODELLO senza codx."));
+
+        if (posizione == 1) {
+            xml::Node riquadro65;
+            bool marcatoreR = false;
+            for (const xml::Node& r : modello.childNodes()) {
+                const QString cody = r.getAttribute(QStringLiteral("cody"));
+                if (cody == QStringLiteral("65")) {
+                    riquadro65 = r;
+                    break;
+                }
+                if (codx == QStringLiteral("R") && cody == QStringLiteral("85") &&
+                    !r.selectSingleNode(QStringLiteral("CODZ_CAMPO[@codz = '10']")).isNull())
+                    marcatoreR = true;
+            }
+            QString errore;
+            if (!riquadro65.isNull()) {
+                const bool camera = !riquadro65.selectSingleNode(QStringLiteral("CODZ_CAMPO[@codz = '30']")).isNull();
+                const bool rea = !riquadro65.selectSingleNode(QStringLiteral("CODZ_CAMPO[@codz = '40']")).isNull();
+                if (!camera)
+                    errore = QStringLiteral(" | Manca la CCIAA nel Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA");
+                else if ((codx == QStringLiteral("B") || codx == QStringLiteral("P")) && !rea)
+                    errore = QStringLiteral(" | Manca Num. REA nel Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA");
+            } else if (codx != QStringLiteral("1") && codx != QStringLiteral("2") && !(codx == QStringLiteral("R") && marcatoreR)) {
+                errore = QStringLiteral(" | Manca il Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA");
+            }
+            if (!errore.isEmpty()) {
+                messaggioErrore_ += errore;
+                return false;
+            }
+        }
+
+        newZelvoDll3::clsDatabase database;
+        QString chiaveModulo;
+        const QString tabellaModulo = database.LeggiTabellaModulo(dbZelvo_, codx, chiaveModulo);
+        if (tabellaModulo.isEmpty())
+            throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Il modulo ") + codx + QStringLiteral(" non è nel catalogo."));
+        const long idModulo = database.GeneraIDTabella(dbZelvo_, tabellaModulo, chiaveModulo);
+        Insieme insieme;
+        ApriRecord(idModulo, codx, tabellaModulo, insieme);
+
+        for (const xml::Node& riquadro : modello.childNodes()) {
+            QString numero = riquadro.getAttribute(QStringLiteral("cody"));
+            if (numero.isNull()) numero = QString();
+            if (vecchioTracciato && (numero == QStringLiteral("4") || numero == QStringLiteral("5"))) numero = QStringLiteral("0");
+            if (numero == QStringLiteral("0")) continue;
+            if (RiquadroVietato(modello, riquadro, numeroBreve(numero))) {
+                voceLog(QStringLiteral("avv:"), QStringLiteral("Il riquadro ") + riquadro.getAttribute(QStringLiteral("cody")) +
+                                                    QStringLiteral(" del modulo ") + codx +
+                                                    QStringLiteral(" è vietato, quindi non è stato importato."));
+                continue;
+            }
+            if (!CompilaRiquadro(idModulo, codx, riquadro)) {
+                SalvaRecordAperti();
+                return false;
+            }
+        }
+        SalvaRecordAperti();
+        CreaModulo(IDPratica, idModulo, modello);
+        return true;
+    } catch (const std::exception& e) {
+        // A failure here must not pass for a written form: the import is undone.
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"),
+                QStringLiteral("CompilaModulo(") + QString::number(IDPratica) + QLatin1Char(',') + codx + QLatin1Char(')'),
+                descrizione);
+        colRecordAperti_.clear();
+        return false;
+    }
+}
+
+bool Pratica::RiquadroVietato(const xml::Node& modello, const xml::Node& /*riquadro*/, int16_t numero) {
+    try {
+        newZelvoDll3::Modulo modulo;
+        modulo.InfoModelloDaXML(modello);
+        const int16_t tipo = LeggiTipoDenuncia(modello, modulo.ModBase());
+        auto rs = db().openRecordset(
+            QStringLiteral("SELECT Ctr_Detail.AzioneControllo FROM Ctr_Detail INNER JOIN Ctr_Master"
+                           " ON Ctr_Detail.CodiceControllo = Ctr_Master.CodiceControllo"
+                           " WHERE Ctr_Detail.Coord_Y = ? AND Ctr_Detail.Coord_Z = 0 AND Ctr_Master.CodiceModulo = ?"
+                           " AND Ctr_Master.TipoModulo = ? AND Ctr_Master.CodiceModuloPadre = ?"),
+            {vb::Variant(numero), vb::Variant(modulo.CodModello()), vb::Variant(tipo), vb::Variant(modulo.CodModPadre())},
+            dao::dbOpenSnapshot);
+        if (rs->eof()) return false;
+        return testoCampo(*rs, QStringLiteral("AzioneControllo")) == QStringLiteral("V");
+    } catch (const std::exception& e) {
+        // No box while the import's transaction is open: the failure is
+        // reported and undoes the import.
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"), QStringLiteral("RiquadroVietato(") + QString::number(numero) + QLatin1Char(')'), descrizione);
+        return true;
+    }
+}
+
+int16_t Pratica::LeggiTipoDenuncia(const xml::Node& modello, bool base) {
+    const QString codx = modello.getAttribute(QStringLiteral("codx"));
+    if (codx.isNull()) throw vb::Errore(vb::err::OggettoNonImpostato, QStringLiteral("MODELLO senza codx."));
+    int16_t tipo = -1;
+    QString nome;
+    if (codx == QStringLiteral("C") || codx == QStringLiteral("R")) {
+        tipo = tipoDaCampi85(modello, "10", "20", "30");
+        nome = codx == QStringLiteral("C") ? QStringLiteral("S5") : QStringLiteral("R");
+    } else if (codx == QStringLiteral("5")) {
+        tipo = tipoDaCampi85(modello, "10", "30", "20");
+        nome = QStringLiteral("UL");
+    } else if (codx == QStringLiteral("F")) {
+        tipo = tipoDaCampi85(modello, "110", "120", "130");
+        nome = QStringLiteral("SE");
+    } else if (codx == QStringLiteral("P")) {
+        if (base) return 0;
+        if (modelloBaseFile_ == QStringLiteral("P")) return -1;
+        // An INT P under another base form declares no kind of its own (its
+        // form-tree row gets kind 0 without a word): a kind its panel 85 gives
+        // is used for the rules, a missing one refuses nothing.
+        return tipoDaCampi85(modello, "110", "120", "130");
+    } else {
+        return -1;
+    }
+    if (tipo == 0) aggiungiErrore(kTipoMancante + nome);
+    return tipo;
+}
+
+QString Pratica::CercaModuloLocale(long IDPratica) {
+    auto rs = db().openRecordset(
+        QStringLiteral("SELECT IDModxPratica, CodiceModulo, IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY IDModxPratica DESC"),
+        {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
+    std::vector<std::pair<QString, QString>> righe;
+    for (; !rs->eof(); rs->moveNext())
+        righe.emplace_back(testoCampo(*rs, QStringLiteral("CodiceModulo")), testoCampo(*rs, QStringLiteral("IDModulo")));
+    QString risultato;
+    long n = static_cast<long>(righe.size());
+    for (const auto& riga : righe) {
+        const QString codice = riga.first;
+        const QString voce = codice + QLatin1Char('-') + riga.second + QLatin1Char('-') + QString::number(n);
+        if (codice == QStringLiteral("F") || codice == QStringLiteral("5")) risultato = voce;
+        if (risultato.isEmpty() && n == 1) risultato = voce;
+        --n;
+    }
+    return risultato;
+}
+
+void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello) {
+    long idModuloInUso = idModulo;
+    const QString codx = modello.getAttribute(QStringLiteral("codx"));
+    try {
+        dao::Database& d = db();
+        const vb::Variant chiavePratica(static_cast<int32_t>(IDPratica));
+        long posizione = 1;
+        {
+            auto rs = d.openRecordset(QStringLiteral("SELECT MAX(IDModxPratica) AS m FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
+                                      {chiavePratica}, dao::dbOpenSnapshot);
+            const vb::Variant m = rs->value(QStringLiteral("m"));
+            if (!m.isNull() && !m.isEmpty()) posizione = m.toLong() + 1;
+        }
+        const bool base = posizione == 1;
+        long padre = 0;
+        long sottoModulo = 0;
+        if (codx == QStringLiteral("P") && posizione > 1) {
+            auto prec = d.openRecordset(
+                QStringLiteral("SELECT codiceModulo, IDModulo, moduloBase FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = ?"),
+                {chiavePratica, vb::Variant(static_cast<int32_t>(posizione - 1))}, dao::dbOpenSnapshot);
+            if (!prec->eof() && !prec->value(QStringLiteral("moduloBase")).toBool()) {
+                const QString codicePrec = testoCampo(*prec, QStringLiteral("codiceModulo"));
+                if (codicePrec == QStringLiteral("F") || codicePrec == QStringLiteral("5")) {
+                    padre = posizione - 1;
+                    sottoModulo = idModulo;
+                    idModuloInUso = prec->value(QStringLiteral("IDModulo")).toLong();
+                } else if (codicePrec == QStringLiteral("P")) {
+                    const QStringList parti = CercaModuloLocale(IDPratica).split(QLatin1Char('-'));
+                    const int16_t moduloLocale = numeroBreve(parti.value(1));
+                    const int16_t riga = numeroBreve(parti.value(2));
+                    if (riga > 1) {
+                        padre = riga;
+                        sottoModulo = idModulo;
+                        idModuloInUso = moduloLocale;
+                    }
+                }
+            }
+        }
+        bool primaP = false;
+        {
+            auto rs = d.openRecordset(
+                QStringLiteral("SELECT COUNT(*) AS n FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True AND codiceModulo = 'P'"),
+                {chiavePratica}, dao::dbOpenSnapshot);
+            primaP = rs->value(QStringLiteral("n")).toLong() > 0;
+        }
+        int16_t tipo = -1;
+        QString nome;
+        if (codx == QStringLiteral("C") || codx == QStringLiteral("R")) {
+            tipo = tipoDaCampi85(modello, "10", "20", "30");
+            nome = codx == QStringLiteral("C") ? QStringLiteral("S5") : QStringLiteral("R");
+        } else if (codx == QStringLiteral("5")) {
+            tipo = tipoDaCampi85(modello, "10", "30", "20");
+            nome = QStringLiteral("UL");
+        } else if (codx == QStringLiteral("F")) {
+            tipo = tipoDaCampi85(modello, "110", "120", "130");
+            nome = QStringLiteral("SE");
+        } else if (codx == QStringLiteral("P")) {
+            if (!base && primaP) {
+                tipo = tipoDaCampi85(modello, "110", "120", "130");
+                nome = QStringLiteral("Intercalare P");
+            } else {
+                tipo = 0;
+            }
+        } else if (codx == QStringLiteral("A")) {
+            tipo = 0;
+        }
+        if (tipo == 0 && !nome.isEmpty()) aggiungiErrore(kTipoMancante + nome);
+
+        QString descrizione;
+        {
+            auto rs = d.openRecordset(QStringLiteral("SELECT Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?"),
+                                      {vb::Variant(codx)}, dao::dbOpenSnapshot);
+            if (rs->eof()) throw vb::Errore(3021);
+            descrizione = testoCampo(*rs, QStringLiteral("Descrizione"));
+        }
+        auto albero = d.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = ?"),
+                                      {chiavePratica, vb::Variant(static_cast<int32_t>(posizione))}, dao::dbOpenDynaset);
+        albero->addNew();
+        albero->setValue(QStringLiteral("IDPratica"), chiavePratica);
+        albero->setValue(QStringLiteral("IDModxPratica"), vb::Variant(static_cast<int32_t>(posizione)));
+        albero->setValue(QStringLiteral("IDModulo"), vb::Variant(static_cast<int32_t>(idModuloInUso)));
+        albero->setValue(QStringLiteral("IDPadreModPrat"), vb::Variant(static_cast<int32_t>(padre)));
+        albero->setValue(QStringLiteral("ID_SottoModulo"), vb::Variant(static_cast<int32_t>(sottoModulo)));
+        albero->setValue(QStringLiteral("moduloBase"), vb::Variant(base));
+        albero->setValue(QStringLiteral("codiceModulo"), vb::Variant(codx));
+        albero->setValue(QStringLiteral("tipoModulo"), vb::Variant(tipo));
+        albero->setValue(QStringLiteral("ordineModuli"), vb::Variant(static_cast<int32_t>(posizione)));
+        albero->setValue(QStringLiteral("annotazioni"), vb::Variant(QString()));
+        albero->setValue(QStringLiteral("descrizioneModulo"), vb::Variant(descrizione));
+        albero->update();
+    } catch (const std::exception& e) {
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"),
+                QStringLiteral("CreaModulo(") + QString::number(IDPratica) + QLatin1Char(',') + QString::number(idModuloInUso) +
+                    QLatin1Char(',') + codx + QLatin1Char(')'),
+                descrizione);
+    }
+}
+
+}  // namespace Ventrapo3

@@ -1,0 +1,224 @@
+// The rows kept open while one form is imported: at most one per table, each
+// pending in its table's row set until the next row of that table starts or
+// the form ends.
+
+#include "automation/services/clsDatabase.h"
+#include "import/Interni.h"
+#include "import/Pratica.h"
+#include "platform/vb/Errore.h"
+
+namespace Ventrapo3 {
+
+namespace {
+
+// A further occurrence begins at these fields although their number is
+// greater than the last one written (or their panel differs).
+struct NuovaOccorrenzaImport {
+    const char* codx;
+    int cody1;
+    int cody2;
+    int codzDa;
+    int codzA;
+    // The last field written into the open row: either of two numbers, a
+    // range, or anything (-1).
+    int ultimoDa;
+    int ultimoA;
+    bool dueValori;
+};
+constexpr NuovaOccorrenzaImport kNuoveOccorrenze[] = {
+    {"1", 47, 47, 110, 120, 10, 20, true},    {"3", 48, 48, 210, 220, 110, 120, true},
+    {"4", 11, 12, 410, 460, 310, 360, false}, {"4", 11, 12, 510, 560, 410, 460, false},
+    {"C", 47, 48, 210, 220, 110, 120, true},  {"P", 3, 7, 110, 110, -1, -1, false},
+    {"P", 23, 23, 20, 40, -1, -1, false},     {"P", 27, 27, 120, 140, -1, -1, false},
+};
+
+bool iniziaOccorrenza(const QString& codx, long cody, long codz, int ultimoZ) {
+    for (const auto& r : kNuoveOccorrenze) {
+        if (codx != QLatin1String(r.codx)) continue;
+        if (cody != r.cody1 && cody != r.cody2) continue;
+        if (codz < r.codzDa || codz > r.codzA) continue;
+        if (r.ultimoDa < 0) return true;
+        if (r.dueValori ? (ultimoZ == r.ultimoDa || ultimoZ == r.ultimoA) : (ultimoZ >= r.ultimoDa && ultimoZ <= r.ultimoA))
+            return true;
+    }
+    return false;
+}
+
+short livelloOccorrenza(const QString& codx, const QString& tabella) {
+    short livello = 0;
+    QStringList descrizioni{QString(), QString(), QString()};
+    bool padre = false;
+    newZelvoDll3::clsDatabase().LeggiOccorrenza(codx, tabella, livello, descrizioni, padre);
+    return livello;
+}
+
+// An updatable row set of the table selecting the rows whose key is the
+// value: none yet, rows are added to it.
+dao::RecordsetPtr apriPerAggiunta(dao::Database& d, const QString& tabella, const QString& chiave, long valore) {
+    return d.openRecordset(QStringLiteral("SELECT * FROM ") + tabellaVerificata(d, tabella) + QStringLiteral(" WHERE ") +
+                               colonnaVerificata(d, tabella, chiave) + QStringLiteral(" = ?"),
+                           {vb::Variant(static_cast<int32_t>(valore))}, dao::dbOpenDynaset);
+}
+
+int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella) {
+    for (size_t i = 0; i < insiemi.size(); ++i)
+        if (insiemi[i].nomeTabella.compare(tabella, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+bool Pratica::RecordAperto(const QString& tabella) {
+    const int i = posizioneInsieme(colRecordAperti_, tabella);
+    return i >= 0 && colRecordAperti_[static_cast<size_t>(i)].recordsetAperto != nullptr;
+}
+
+Insieme Pratica::LeggiInsieme(const QString& tabella) const {
+    const int i = posizioneInsieme(colRecordAperti_, tabella);
+    if (i < 0) throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Nessuna riga aperta della tabella ") + tabella + QLatin1Char('.'));
+    return colRecordAperti_[static_cast<size_t>(i)];
+}
+
+void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabella, Insieme& insieme) {
+    try {
+        dao::Database& d = db();
+        newZelvoDll3::clsDatabase database;
+        const QString K = database.LeggiCampoChiave(dbZelvo_, tabella);
+        if (K.isEmpty()) throw vb::Errore(3265, QStringLiteral("La tabella ") + tabella + QStringLiteral(" non ha una chiave."));
+        const long N = database.GeneraIDTabella(dbZelvo_, tabella, K);
+        auto rs = apriPerAggiunta(d, tabella, K, N);
+        if (posizioneInsieme(colRecordAperti_, tabella) >= 0)
+            throw vb::Errore(457, QStringLiteral("Chiave già associata a un elemento dell'insieme."));
+        colRecordAperti_.push_back(Insieme{rs, tabella, K, static_cast<int32_t>(N), 0, 0});
+        const short livello = livelloOccorrenza(codx, tabella);
+        rs->addNew();
+        rs->setValue(K, vb::Variant(static_cast<int32_t>(N)));
+        if (livello == 1) {
+            const QString L = database.LeggiNomeID(dbZelvo_, tabella, codx, true);
+            colonnaVerificata(d, tabella, L);
+            rs->setValue(L, vb::Variant(static_cast<int32_t>(idModulo)));
+        } else if (livello == 2) {
+            QString T1;
+            QString L1;
+            database.LeggiTabellaIntermedia(dbZelvo_, tabella, codx, T1, L1, true);
+            const QString L = database.LeggiNomeID(dbZelvo_, tabella, codx, true);
+            colonnaVerificata(d, tabella, L);
+            if (RecordAperto(T1)) {
+                rs->setValue(L, vb::Variant(LeggiInsieme(T1).valoreChiave));
+            } else {
+                const QString K1 = database.LeggiCampoChiave(dbZelvo_, T1);
+                const long N1 = database.GeneraIDTabella(dbZelvo_, T1, K1);
+                auto rs1 = apriPerAggiunta(d, T1, K1, N1);
+                rs1->addNew();
+                rs1->setValue(K1, vb::Variant(static_cast<int32_t>(N1)));
+                colonnaVerificata(d, T1, L1);
+                rs1->setValue(L1, vb::Variant(static_cast<int32_t>(idModulo)));
+                colRecordAperti_.push_back(Insieme{rs1, T1, K1, static_cast<int32_t>(N1), 0, 0});
+                rs->setValue(L, vb::Variant(static_cast<int32_t>(N1)));
+            }
+        }
+        if (tabella == QStringLiteral("MODULO_RP")) rs->setValue(QStringLiteral("IDInterno"), vb::Variant(int32_t(1)));
+        insieme = LeggiInsieme(tabella);
+    } catch (const std::exception& e) {
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"),
+                QStringLiteral("ApriRecord(") + QString::number(idModulo) + QLatin1Char(',') + codx + QLatin1Char(',') + tabella +
+                    QLatin1Char(')'),
+                descrizione);
+        throw;
+    }
+}
+
+void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
+    try {
+        dao::Database& d = db();
+        newZelvoDll3::clsDatabase database;
+        const short livello = livelloOccorrenza(codx, tabella);
+        const QString L = livello > 0 ? database.LeggiNomeID(dbZelvo_, tabella, codx, true) : QString();
+        Insieme E = LeggiInsieme(tabella);
+        const bool riepilogo = tabella == QStringLiteral("MODULO_RP");
+        vb::Variant interno;
+        vb::Variant chiaveRiepilogo;
+        if (riepilogo) {
+            interno = E.recordsetAperto->value(QStringLiteral("IDInterno"));
+            chiaveRiepilogo = E.recordsetAperto->value(QStringLiteral("IDMODULO_RP"));
+        }
+        dao::Recordset& rs = *E.recordsetAperto;
+        rs.update();
+        rs.addNew();
+        long N = 0;
+        if (riepilogo) {
+            N = chiaveRiepilogo.toLong();
+        } else {
+            N = database.GeneraIDTabella(dbZelvo_, tabella, E.nomeCampoChiave);
+            AggiornaValoreChiave(tabella, N);
+        }
+        rs.setValue(E.nomeCampoChiave, vb::Variant(static_cast<int32_t>(N)));
+        if (livello == 1) {
+            QString chiaveModulo;
+            const QString tabellaModulo = database.LeggiTabellaModulo(dbZelvo_, codx, chiaveModulo);
+            colonnaVerificata(d, tabella, L);
+            rs.setValue(L, vb::Variant(LeggiInsieme(tabellaModulo).valoreChiave));
+        } else if (livello == 2) {
+            QString T1;
+            QString L1;
+            database.LeggiTabellaIntermedia(dbZelvo_, tabella, codx, T1, L1, true);
+            colonnaVerificata(d, tabella, L);
+            rs.setValue(L, vb::Variant(LeggiInsieme(T1).valoreChiave));
+        }
+        if (riepilogo) rs.setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno.toLong() + 1)));
+    } catch (const std::exception& e) {
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"), QStringLiteral("CreaNuovoRecord(") + tabella + QLatin1Char(',') + codx + QLatin1Char(')'),
+                descrizione);
+        throw;
+    }
+}
+
+bool Pratica::ControllaNuovaOccorrenza(const QString& codx, long cody, long codz, const QString& tabella,
+                                       const QString& campo) {
+    const Insieme E = LeggiInsieme(tabella);
+    if (codz > E.coordZ || cody != E.coordY) {
+        if (iniziaOccorrenza(codx, cody, codz, E.coordZ)) CreaNuovoRecord(tabella, codx);
+        return false;
+    }
+    if (codz == E.coordZ && tipoCampo(*E.recordsetAperto, campo) == dao::dbMemo) return true;
+    CreaNuovoRecord(tabella, codx);
+    return false;
+}
+
+void Pratica::AggiornaCoordinate(const QString& tabella, long cody, long codz) {
+    const int i = posizioneInsieme(colRecordAperti_, tabella);
+    if (i < 0) throw vb::Errore(vb::err::ChiamataNonValida);
+    Insieme copia = colRecordAperti_[static_cast<size_t>(i)];
+    copia.coordY = static_cast<int16_t>(cody);
+    copia.coordZ = static_cast<int16_t>(codz);
+    colRecordAperti_.erase(colRecordAperti_.begin() + i);
+    colRecordAperti_.push_back(copia);
+}
+
+void Pratica::AggiornaValoreChiave(const QString& tabella, long chiave) {
+    const int i = posizioneInsieme(colRecordAperti_, tabella);
+    if (i < 0) throw vb::Errore(vb::err::ChiamataNonValida);
+    Insieme copia = colRecordAperti_[static_cast<size_t>(i)];
+    copia.valoreChiave = static_cast<int32_t>(chiave);
+    colRecordAperti_.erase(colRecordAperti_.begin() + i);
+    colRecordAperti_.push_back(copia);
+}
+
+void Pratica::SalvaRecordAperti() {
+    while (!colRecordAperti_.empty()) {
+        Insieme& e = colRecordAperti_.front();
+        if (e.recordsetAperto) {
+            if (e.recordsetAperto->editMode() != dao::dbEditNone) e.recordsetAperto->update();
+            e.recordsetAperto->close();
+        }
+        colRecordAperti_.erase(colRecordAperti_.begin());
+    }
+}
+
+int Pratica::tipoCampo(dao::Recordset& rs, const QString& campo) { return rs.fields(campo).type(); }
+
+}  // namespace Ventrapo3

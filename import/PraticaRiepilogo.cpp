@@ -1,0 +1,238 @@
+// The summary of documents of the imported filing and the archive of its
+// attachments.
+
+#include "automation/services/clsDatabase.h"
+#include "import/Interni.h"
+#include "import/Pratica.h"
+#include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace Ventrapo3 {
+
+namespace {
+
+// Whether an attachment name stays inside the folder it is looked up in: no
+// ".." part, no absolute path, no drive letter and no network path.
+bool nomeAllegatoSicuro(const QString& nome) {
+    if (nome.trimmed().isEmpty()) return false;
+    if (nome.startsWith(QLatin1Char('/')) || nome.startsWith(QLatin1Char('\\'))) return false;
+    if (nome.size() >= 2 && nome.at(1) == QLatin1Char(':')) return false;
+    if (nome.contains(QLatin1Char(':'))) return false;
+    for (const QString& parte : nome.split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+        if (parte.trimmed() == QStringLiteral("..")) return false;
+    return true;
+}
+
+struct RigaDocumento {
+    int interno;
+    const char* tipo;
+    const char* estensione;
+    const char* descrizione;
+    int paginaFinale;
+    const char* messaggioDoppio;
+};
+
+}  // namespace
+
+void Pratica::CompilaRiepilogo(long IDPratica) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    bool aperta = false;
+    try {
+        dao::Database& d = db();
+        ws->beginTrans();
+        aperta = true;
+        long prossimo = 1;
+        {
+            auto rs = d.openRecordset(QStringLiteral("SELECT MAX(IDModxPratica) AS m FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
+                                      {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
+            const vb::Variant m = rs->value(QStringLiteral("m"));
+            if (!m.isNull() && !m.isEmpty()) prossimo = m.toLong() + 1;
+        }
+        long chiave = 0;
+        bool nelAlbero = false;
+        {
+            auto rs = d.openRecordset(
+                QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O' ORDER BY IDModxPratica"),
+                {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
+            if (!rs->eof()) {
+                chiave = rs->value(QStringLiteral("IDModulo")).toLong();
+                nelAlbero = true;
+            }
+        }
+        if (!nelAlbero)
+            chiave = newZelvoDll3::clsDatabase().GeneraIDTabella(dbZelvo_, QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
+
+        static const RigaDocumento kDocumenti[] = {
+            {1, "U3T", ".U3T", "FILE DATI ZELVO", 1, "Errore nella struttura del Riepilogo: il file U3T è duplicato."},
+            {2, "DIS", ".PDF", "DISTINTA ZELVO", 3, "Errore nella struttura del Riepilogo: il file DISTINTA è duplicato."},
+        };
+        for (const RigaDocumento& doc : kDocumenti) {
+            auto rs = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND tipoDocumento = ?"),
+                                      {vb::Variant(static_cast<int32_t>(chiave)), vb::Variant(QString::fromLatin1(doc.tipo))},
+                                      dao::dbOpenDynaset);
+            long quante = 0;
+            if (!rs->eof()) {
+                rs->moveLast();
+                quante = rs->recordCount();
+                rs->moveFirst();
+            }
+            const QString nome = codiceZelvo_ + QString::fromLatin1(doc.estensione);
+            if (quante > 1) {
+                if (!messaggioErrore_.isEmpty()) messaggioErrore_ += QStringLiteral(" | ");
+                messaggioErrore_ += QString::fromUtf8(doc.messaggioDoppio);
+            } else if (quante == 0) {
+                // Its usual number, or the next free one when the file's
+                // attachments already hold it.
+                long interno = doc.interno;
+                {
+                    auto occupato = d.openRecordset(
+                        QStringLiteral("SELECT COUNT(*) AS n FROM MODULO_RP WHERE IDMODULO_RP = ? AND IDInterno = ?"),
+                        {vb::Variant(static_cast<int32_t>(chiave)), vb::Variant(static_cast<int32_t>(interno))}, dao::dbOpenSnapshot);
+                    if (occupato->value(QStringLiteral("n")).toLong() > 0) {
+                        auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDInterno) AS m FROM MODULO_RP WHERE IDMODULO_RP = ?"),
+                                                       {vb::Variant(static_cast<int32_t>(chiave))}, dao::dbOpenSnapshot);
+                        interno = massimo->value(QStringLiteral("m")).toLong() + 1;
+                    }
+                }
+                rs->addNew();
+                rs->setValue(QStringLiteral("IDMODULO_RP"), vb::Variant(static_cast<int32_t>(chiave)));
+                rs->setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno)));
+                rs->setValue(QStringLiteral("nomeFile"), vb::Variant(nome));
+                rs->setValue(QStringLiteral("tipoDocumento"), vb::Variant(QString::fromLatin1(doc.tipo)));
+                rs->setValue(QStringLiteral("descrizioneDocumento"), vb::Variant(QString::fromLatin1(doc.descrizione)));
+                rs->setValue(QStringLiteral("paginaIniziale"), vb::Variant(int16_t(1)));
+                rs->setValue(QStringLiteral("paginaFinale"), vb::Variant(static_cast<int16_t>(doc.paginaFinale)));
+                rs->setValue(QStringLiteral("dataDocumento"), vb::Variant(vb::date()));
+                rs->update();
+                // The summary's place in the form tree, when it has none yet.
+                if (doc.interno == 1 && !nelAlbero) {
+                    d.execute(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, IDPadreModPrat, "
+                                             "ID_SottoModulo, moduloBase, codiceModulo, tipoModulo, ordineModuli, descrizioneModulo) "
+                                             "VALUES (?, ?, ?, 0, 0, False, 'O', 0, ?, 'RIEPILOGO')"),
+                              {vb::Variant(static_cast<int32_t>(IDPratica)), vb::Variant(static_cast<int32_t>(prossimo)),
+                               vb::Variant(static_cast<int32_t>(chiave)), vb::Variant(static_cast<int32_t>(prossimo))},
+                              dao::dbFailOnError);
+                    nelAlbero = true;
+                }
+            } else {
+                rs->edit();
+                rs->setValue(QStringLiteral("nomeFile"), vb::Variant(nome));
+                rs->update();
+            }
+        }
+
+        QString origine = win::parentFolderName(u3t_);
+        while (origine.endsWith(QLatin1Char('\\')) || (origine.size() > 1 && origine.endsWith(QLatin1Char('/')))) origine.chop(1);
+        // The archive folder in capitals, as the stored paths have always
+        // named it; the files are then found through the case-insensitive
+        // path lookup.
+        const QString archivio = ArchiviaAllegatiPratica(origine).toUpper();
+        auto allegati = d.openRecordset(
+            QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND tipoDocumento <> 'U3T' AND tipoDocumento <> 'DIS'"),
+            {vb::Variant(static_cast<int32_t>(chiave))}, dao::dbOpenDynaset);
+        for (; !allegati->eof(); allegati->moveNext()) {
+            const vb::Variant nome = allegati->value(QStringLiteral("nomeFile"));
+            if (nome.isNull()) throw vb::Errore(vb::err::UsoNonValidoDiNull);
+            const QString percorso = PercorsoAllegato(nome.toText(), archivio, origine + QLatin1Char('\\'));
+            allegati->edit();
+            allegati->setValue(QStringLiteral("nomeFile"), vb::Variant(percorso));
+            allegati->update();
+        }
+        aperta = false;
+        if (erroreVuoto())
+            ws->commitTrans();
+        else
+            ws->rollback();
+    } catch (const std::exception& e) {
+        if (aperta) {
+            try {
+                ws->rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"), QStringLiteral("CompilaRiepilogo()"), descrizione);
+    }
+}
+
+QString Pratica::ArchiviaAllegatiPratica(const QString& origine) {
+    QString archivio;
+    try {
+        const QString radice = pathZelvoPlus_ + QStringLiteral("\\AllegatiImportati");
+        if (!win::folderExists(radice) && !win::fileExists(radice)) win::mkDir(radice);
+        archivio = radice + QLatin1Char('\\') + codiceZelvo_;
+        if (!win::folderExists(archivio)) win::mkDir(archivio);
+
+        QStringList nomi;
+        for (const xml::Node& campo : xmlPratica_->selectNodes(
+                 QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO[@codx = 'O']/RIQUADRO[@cody = '1']/CODZ_CAMPO[@codz = '10']"))) {
+            const xml::Node seguente = campo.nextSibling();
+            if (seguente.isNull()) continue;
+            const QString tipo = seguente.text();
+            if (tipo == QStringLiteral("U3T") || tipo == QStringLiteral("DIS")) continue;
+            nomi << campo.text();
+        }
+        bool copiato = false;
+        for (const QString& nome : nomi) {
+            if (!nomeAllegatoSicuro(nome)) {
+                const QString testo = QStringLiteral("Il nome dell'allegato ") + nome +
+                                      QStringLiteral(" non è ammesso: l'allegato deve trovarsi nella cartella del file dati.");
+                Warning_ += QStringLiteral(" | ") + testo;
+                voceLog(QStringLiteral("err:"), QStringLiteral("ArchiviaAllegatiPratica()"), testo);
+                continue;
+            }
+            const QString firmato = origine + QLatin1Char('\\') + nome + QStringLiteral(".P7M");
+            const QString semplice = origine + QLatin1Char('\\') + nome;
+            if (win::fileExists(firmato)) {
+                win::fileCopy(firmato, archivio + QLatin1Char('\\') + nome + QStringLiteral(".P7M"));
+                copiato = true;
+            } else if (win::fileExists(semplice)) {
+                win::fileCopy(semplice, archivio + QLatin1Char('\\') + nome);
+                copiato = true;
+            } else {
+                Warning_ += QStringLiteral(" | Impossibile trovare l'allegato ") + nome;
+                voceLog(QStringLiteral("err:"), QStringLiteral("ArchiviaAllegatiPratica()"),
+                        QStringLiteral("Impossibile trovare l'allegato ") + nome);
+            }
+        }
+        if (win::folderExists(archivio) && !copiato) {
+            win::rmDir(archivio);
+            archivio.clear();
+        }
+        return archivio.isEmpty() ? QString() : archivio + QLatin1Char('\\');
+    } catch (const std::exception& e) {
+        try {
+            if (!archivio.isEmpty() && win::folderExists(archivio) && win::dir(archivio + QStringLiteral("\\*")).isEmpty())
+                win::rmDir(archivio);
+        } catch (const std::exception&) {
+        }
+        const QString descrizione = descrizioneErroreImport(e);
+        aggiungiErrore(descrizione);
+        voceLog(QStringLiteral("err:"), QStringLiteral("ArchiviaAllegatiPratica()"), descrizione);
+        return QString();
+    }
+}
+
+QString Pratica::PercorsoAllegato(const QString& nome, const QString& archivio, const QString& origine) {
+    const QString nonEsistente = nome + QStringLiteral(" (non esistente)");
+    // A name that would lead out of the folder is never looked up.
+    if (!nomeAllegatoSicuro(nome)) return nonEsistente;
+    // The archive folder is written in capitals: its real name on disk is
+    // found without regard to case, and that real path is stored.
+    if (!archivio.isEmpty()) {
+        if (win::fileExists(archivio + nome)) return win::resolvePath(archivio + nome);
+        if (win::fileExists(archivio + nome + QStringLiteral(".P7M"))) return win::resolvePath(archivio + nome + QStringLiteral(".P7M"));
+    }
+    if (win::fileExists(origine + nome)) return origine + nome + QStringLiteral(" (non archiviato)");
+    if (win::fileExists(origine + nome + QStringLiteral(".P7M")))
+        return origine + nome + QStringLiteral(".P7M") + QStringLiteral(" (non archiviato)");
+    return nonEsistente;
+}
+
+}  // namespace Ventrapo3

@@ -1,0 +1,500 @@
+// The import class: its properties and filters, a full import and its rows,
+// the refusals, the codes, the legal form, the attachments and rollbacks.
+
+#include "import/tests/ImportazioneDiProva.h"
+
+#include "platform/com/Registro.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace provaimport {
+namespace {
+
+const QString kPrefisso = QStringLiteral("Importazione annullata: ");
+
+// ---- properties and filters (no database) ---------------------------------
+
+TEST(PraticaProprieta, ValoriIniziali) {
+    Ventrapo3::Pratica p;
+    EXPECT_EQ(p.messaggioErrore(), kPrefisso);
+    p.setCodiceZelvo(QStringLiteral("a1b2c3d4"));
+    EXPECT_EQ(p.codiceZelvo(), QStringLiteral("A1B2C3D4"));
+    p.setFormaGiuridica(QStringLiteral("sr"));
+    EXPECT_EQ(p.formaGiuridica(), QStringLiteral("SR"));
+    // By name, as the program's silent mode reaches it.
+    p.set(QStringLiteral("Produttore"), vb::Variant(QStringLiteral("Altro Programma")));
+    p.set(QStringLiteral("Schema"), vb::Variant(QStringLiteral("C:\\Lib\\U3t.xsd")));
+    EXPECT_EQ(p.get(QStringLiteral("Produttore")).toText(), QStringLiteral("Altro Programma"));
+    EXPECT_EQ(p.get(QStringLiteral("Schema")).toText(), QStringLiteral("C:\\Lib\\U3t.xsd"));
+    EXPECT_EQ(p.get(QStringLiteral("codiceZelvo")).toText(), QStringLiteral("A1B2C3D4"));
+    EXPECT_EQ(p.CheckCharUmlaut(228), 228);
+    EXPECT_EQ(p.CheckCharUmlaut(229), 0);
+}
+
+TEST(PraticaProprieta, CreataPerIdentificativoDallaCartellaDelProgramma) {
+    // As the program creates it: the component file of the built program folder.
+    const QString prima = win::programFolder();
+    win::setProgramFolder(QStringLiteral(ZELVO_DIST_DIR));
+    com::ObjectPtr p = com::createObject(QStringLiteral("ventrapo3.pratica"));
+    win::setProgramFolder(prima);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->get(QStringLiteral("messaggioErrore")).toText(), kPrefisso);
+    com::Args args{vb::Variant(QStringLiteral(" perché ")), vb::Variant(QStringLiteral("x"))};
+    EXPECT_EQ(p->call(QStringLiteral("TrasformaTesto"), args).toText(), QStringLiteral("PERCHE'"));
+}
+
+struct CasoFiltro {
+    const char* nome;
+    QString ingresso;
+    QString atteso;
+    bool avviso;
+};
+
+class FiltroTesto : public ::testing::TestWithParam<CasoFiltro> {};
+
+TEST_P(FiltroTesto, TrasformaTesto) {
+    const CasoFiltro& c = GetParam();
+    Ventrapo3::Pratica p;
+    QString messaggio = QStringLiteral("invariato");
+    EXPECT_EQ(p.TrasformaTesto(c.ingresso, &messaggio), c.atteso);
+    if (c.avviso)
+        EXPECT_EQ(messaggio, QStringLiteral("Il testo importato contiene caratteri non ammissibili.\rQuesti sono stati trasformati "
+                                            "con il simbolo '?'\rControllare il testo con attenzione!"));
+    else
+        EXPECT_EQ(messaggio, QStringLiteral("invariato"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FiltroTesto,
+    ::testing::Values(CasoFiltro{"spazi", QStringLiteral("  società  "), QStringLiteral("SOCIETA'"), false},
+                      CasoFiltro{"accenti", QStringLiteral("perché così è"), QStringLiteral("PERCHE' COSI' E'"), false},
+                      CasoFiltro{"valute", QStringLiteral("10€ 5£"), QStringLiteral("10E. 5L."), false},
+                      CasoFiltro{"virgolette", QStringLiteral("\u2018a\u2019 \u201Cb\u201D\tc"), QStringLiteral("'A' \"B\" C"), false},
+                      CasoFiltro{"a_capo", QStringLiteral("uno\r\ndue"), QStringLiteral("UNO??DUE"), true},
+                      CasoFiltro{"sottolineato", QStringLiteral("a_b{c"), QStringLiteral("A?B?C"), true},
+                      CasoFiltro{"parentesi", QStringLiteral("[x]\\y"), QStringLiteral("[X]\\Y"), false},
+                      CasoFiltro{"vuoto", QStringLiteral("    "), QString(), false},
+                      CasoFiltro{"fuori_codifica", QStringLiteral("x\u4e2dy"), QStringLiteral("X\u4e2dY"), false}),
+    [](const ::testing::TestParamInfo<CasoFiltro>& i) { return std::string(i.param.nome); });
+
+TEST(PraticaProprieta, FiltriCondivisiSenzaFinestre) {
+    Ventrapo3::Pratica p;
+    QString messaggio = QStringLiteral("x");
+    EXPECT_EQ(p.TrasformaTestoIMF(QStringLiteral(" Mario.Rossi@Posta.it "), &messaggio), QStringLiteral("Mario.Rossi@Posta.it"));
+    EXPECT_EQ(p.TrasformaTestoEUID(QStringLiteral("Müller[1]"), &messaggio), QStringLiteral("Müller?1?"));
+}
+
+// ---- a full import ---------------------------------------------------------
+
+TEST_F(ImportazioneTest, PraticaCompletaScriveTutteLeRighe) {
+    Coda coda;
+    coda.denominazione = QString(65, QLatin1Char('A')) + QStringLiteral("BBBBB");
+    coda.natgiu = QStringLiteral("SR");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"),
+                                    xmlPratica({modelloS1({{QStringLiteral("10"),
+                                                            {{10, QStringLiteral("società prima")},
+                                                             {20, QStringLiteral("31122023")},
+                                                             {30, QStringLiteral("qualsiasi")},
+                                                             {40, QStringLiteral("Info@Esempio.it")}}},
+                                                           {QStringLiteral("11"),
+                                                            {{10, QStringLiteral("prima riga")}, {10, QStringLiteral("seconda")}, {10, QStringLiteral("terza")}}},
+                                                           {QStringLiteral("12"),
+                                                            {{10, QStringLiteral("uno")}, {20, QStringLiteral("C1")}, {10, QStringLiteral("due")}, {20, QStringLiteral("C2")}}},
+                                                           {QStringLiteral("77"), {{10, QStringLiteral("senza coordinata")}}}})},
+                                               coda));
+    const long id = importa(file, [](Ventrapo3::Pratica& p) { p.setCodiceZelvo(QStringLiteral("c17f2530")); });
+    ASSERT_GE(id, 1) << pratica->messaggioErrore().toStdString() << "\n" << pratica->Log().toStdString();
+    EXPECT_EQ(pratica->messaggioErrore(), kPrefisso);
+    EXPECT_EQ(pratica->codiceZelvo(), QStringLiteral("C17F2530"));
+    const dao::Params chiave{vb::Variant(static_cast<int32_t>(id))};
+
+    // Header.
+    EXPECT_EQ(valore(QStringLiteral("SELECT codiceZelvo FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("C17F2530"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT ImpresaSoggetto FROM PRATICHE WHERE idPratica = ?"), chiave), QString(65, QLatin1Char('A')));
+    EXPECT_EQ(valore(QStringLiteral("SELECT ImpresaSoggetto1 FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("BBBBB"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT PartitaIVA_CF FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("01234567890"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT CCIAA FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("RM"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("20"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT produttore FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("ZELVO+069509"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT VersioneSpecifica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("3"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Riferimento_Par FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("PRA"));
+    // The file's legal form reaches the header when the caller imposes none.
+    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("SR"));
+
+    // The form's own row: filtered text, date, flag, the IMF field's case, the memo pieces.
+    EXPECT_EQ(valore(QStringLiteral("SELECT provaTesto FROM MODULO_S1")), QStringLiteral("SOCIETA' PRIMA"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Format(provaData, 'dd/mm/yyyy') FROM MODULO_S1")), QStringLiteral("31/12/2023"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1 WHERE provaFlag = True")), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT provaEmail FROM MODULO_S1")), QStringLiteral("Info@Esempio.it"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT provaNote FROM MODULO_S1")), QStringLiteral("PRIMA RIGA\r\nSECONDA\r\nTERZA"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1")), 1);
+
+    // A grid panel: two rows with consecutive keys, both linked to the form's row.
+    const QString idS1 = valore(QStringLiteral("SELECT IDMODULO_S1 FROM MODULO_S1"));
+    auto righe = base->db().openRecordset(
+        QStringLiteral("SELECT IDImpresa, IDMODULO_S1, provaDenominazione, provaCodice FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE ORDER BY IDImpresa"),
+        dao::dbOpenSnapshot);
+    ASSERT_FALSE(righe->eof());
+    const long primaChiave = righe->value(QStringLiteral("IDImpresa")).toLong();
+    EXPECT_EQ(righe->value(QStringLiteral("provaDenominazione")).toText(), QStringLiteral("UNO"));
+    EXPECT_EQ(righe->value(QStringLiteral("IDMODULO_S1")).toText(), idS1);
+    righe->moveNext();
+    ASSERT_FALSE(righe->eof());
+    EXPECT_EQ(righe->value(QStringLiteral("IDImpresa")).toLong(), primaChiave + 1);
+    EXPECT_EQ(righe->value(QStringLiteral("provaCodice")).toText(), QStringLiteral("C2"));
+    EXPECT_EQ(righe->value(QStringLiteral("IDMODULO_S1")).toText(), idS1);
+
+    // A coordinate without a mapping is a warning only.
+    EXPECT_TRUE(pratica->Log().contains(QStringLiteral("avv:\tDoveSalvare(2,77,10,,)\tCoordinate 2,77,10 non esistenti.")))
+        << pratica->Log().toStdString();
+
+    // Form tree: the base form, then the summary with its two documents.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = 1 AND moduloBase = True "
+                                   "AND codiceModulo = '2' AND tipoModulo = -1 AND ordineModuli = 1"),
+                    chiave),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = 2 AND codiceModulo = 'O' "
+                                   "AND descrizioneModulo = 'RIEPILOGO'"),
+                    chiave),
+              1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT nomeFile FROM MODULO_RP WHERE tipoDocumento = 'U3T'")), QStringLiteral("C17F2530.U3T"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT nomeFile FROM MODULO_RP WHERE tipoDocumento = 'DIS'")), QStringLiteral("C17F2530.PDF"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT paginaFinale FROM MODULO_RP WHERE tipoDocumento = 'DIS'")), QStringLiteral("3"));
+    // No attachments: no archive folder.
+    EXPECT_FALSE(win::folderExists(programma->path(QStringLiteral("AllegatiImportati/C17F2530"))));
+}
+
+TEST_F(ImportazioneTest, CodiceDalNomeDelFileOCodiceNuovo) {
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1()}));
+    // The code the file's name gives.
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString();
+    EXPECT_EQ(pratica->codiceZelvo(), QStringLiteral("C17F2530"));
+    // The same code again: a fresh one, and the old code in the annotations.
+    const long seconda = importa(file);
+    ASSERT_GE(seconda, 1);
+    EXPECT_NE(pratica->codiceZelvo(), QStringLiteral("C17F2530"));
+    EXPECT_EQ(pratica->codiceZelvo().size(), 8);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Annotazioni FROM PRATICHE WHERE idPratica = ?"), {vb::Variant(static_cast<int32_t>(seconda))}),
+              QStringLiteral("C17F2530 IMPORTATA"));
+    // A code asked for that is not valid: a fresh one too.
+    const long terza = importa(file, [](Ventrapo3::Pratica& p) { p.setCodiceZelvo(QStringLiteral("corto")); });
+    ASSERT_GE(terza, 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Annotazioni FROM PRATICHE WHERE idPratica = ?"), {vb::Variant(static_cast<int32_t>(terza))}),
+              QStringLiteral("CORTO IMPORTATA"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT codiceZelvo FROM PRATICHE)")), 3);
+}
+
+TEST_F(ImportazioneTest, FormaGiuridicaImpostaDalChiamante) {
+    Coda coda;
+    coda.natgiu = QStringLiteral("SR");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1()}, coda));
+    const long id = importa(file, [](Ventrapo3::Pratica& p) { p.setFormaGiuridica(QStringLiteral("sp")); });
+    ASSERT_GE(id, 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE")), QStringLiteral("SP"));
+    // Neither the caller nor the file: the warning, and no legal form.
+    const QString senza = scriviFile(QStringLiteral("C17F2531.U3T.XML"), xmlPratica({modelloS1()}));
+    const long id2 = importa(senza);
+    ASSERT_GE(id2, 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), {vb::Variant(static_cast<int32_t>(id2))}),
+              QStringLiteral("<Null>"));
+    EXPECT_TRUE(pratica->Log().contains(QStringLiteral("avv:\tScriviDatiObbligatori()\tNon è stata specificata la forma giuridica.")));
+}
+
+// ---- files the schema or the XML layer refuses ------------------------------
+
+TEST_F(ImportazioneTest, FileNonConformeAlloSchema) {
+    Modello m = modelloS1();
+    m.codx = QStringLiteral("22");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({m}));
+    EXPECT_EQ(importa(file), 0);
+    EXPECT_TRUE(pratica->messaggioErrore().startsWith(kPrefisso + QStringLiteral(" | "))) << pratica->messaggioErrore().toStdString();
+    EXPECT_TRUE(pratica->messaggioErrore().contains(QStringLiteral("codx")));
+    EXPECT_EQ(pratica->Log(), QStringLiteral("*** Importazione pratica ") + file +
+                                  QStringLiteral(" ***\r\nerr:\tIl file u3t non può essere letto o non è conforme allo schema."));
+    EXPECT_EQ(righeScritte(), 0);
+
+    // ApriU3T alone keeps its own line.
+    auto p = nuovaPratica();
+    EXPECT_FALSE(p->ApriU3T(file).has_value());
+    EXPECT_TRUE(p->Log().startsWith(QStringLiteral("\r\nerr:\tApriU3T(") + file + QStringLiteral(")\t")));
+}
+
+// Documents the import could not handle, refused by the schema with a reason
+// that names what is wrong.
+struct CasoSchema {
+    const char* nome;
+    std::function<QString()> documento;
+    const char* nelMotivo;
+};
+
+class Schema : public ::testing::TestWithParam<CasoSchema> {};
+
+TEST_P(Schema, RifiutoConMotivo) {
+    const CasoSchema& c = GetParam();
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("C17F2530.U3T.XML"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.documento().toLatin1());
+    f.close();
+    Ventrapo3::Pratica p;
+    p.setSchema(QStringLiteral(ZELVO_SOURCE_DIR "/install/LIB/u3t.xsd"));
+    EXPECT_FALSE(p.ApriU3T(file).has_value());
+    EXPECT_TRUE(p.messaggioErrore().contains(QString::fromLatin1(c.nelMotivo))) << p.messaggioErrore().toStdString();
+}
+
+QString conSostituzione(const char* da, const char* a) { return xmlPratica({modelloS1()}).replace(QString::fromLatin1(da), QString::fromLatin1(a)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Schema,
+    ::testing::Values(
+        CasoSchema{"valore_oltre_80", [] { return xmlPratica({modelloS1({{QStringLiteral("10"), {{10, QString(81, QLatin1Char('A'))}}}})}); },
+                   "CODZ_CAMPO"},
+        CasoSchema{"campo_non_numerico", [] { return conSostituzione("codz=\"30\"", "codz=\"3x\""); }, "codz"},
+        CasoSchema{"riquadro_senza_numero", [] { return conSostituzione("<RIQUADRO cody=\"65\">", "<RIQUADRO>"); }, "cody"},
+        CasoSchema{"coda_senza_modello_base", [] { return conSostituzione("<MODELLO_BASE>2</MODELLO_BASE>", ""); }, "MODELLO_BASE"},
+        CasoSchema{"senza_moduli", [] { return xmlPratica({}); }, "RECORD_DATI"},
+        CasoSchema{"radice_diversa", [] { return QStringLiteral("<?xml version=\"1.0\"?><ALTRO/>"); }, "ALTRO"}),
+    [](const ::testing::TestParamInfo<CasoSchema>& i) { return std::string(i.param.nome); });
+
+TEST_F(ImportazioneTest, DocumentoTroppoAnnidatoRifiutato) {
+    QString profondo = QStringLiteral("<?xml version=\"1.0\"?><FILEZELVO_U3T>");
+    for (int i = 0; i < 5000; ++i) profondo += QStringLiteral("<a>");
+    for (int i = 0; i < 5000; ++i) profondo += QStringLiteral("</a>");
+    profondo += QStringLiteral("</FILEZELVO_U3T>");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), profondo);
+    // Also without a schema the parser's limits refuse it.
+    EXPECT_EQ(importa(file, [](Ventrapo3::Pratica& p) { p.setSchema(QString()); }), 0);
+    EXPECT_GT(pratica->messaggioErrore().size(), kPrefisso.size() + 3);
+    EXPECT_EQ(righeScritte(), 0);
+}
+
+// ---- admission refusals -------------------------------------------------------
+
+struct CasoRifiuto {
+    const char* nome;
+    std::function<QString()> documento;
+    QString software;
+    QString testo;    // in messaggioErrore
+    QString voceLog;  // in Log (empty: none asked)
+    QString modBase;
+};
+
+class Rifiuto : public ImportazioneTest, public ::testing::WithParamInterface<CasoRifiuto> {};
+
+Modello modelloSemplice(const char* codx, QList<Riquadro> riquadri = {}) {
+    Modello m{QString::fromLatin1(codx), {{QStringLiteral("0"), {{1, QStringLiteral("000000")}}}}};
+    m.riquadri << riquadri;
+    return m;
+}
+Riquadro registrazione(bool rea = true) {
+    Riquadro r{QStringLiteral("65"), {{30, QStringLiteral("RM")}}};
+    if (rea) r.campi << Campo{40, QStringLiteral("123456")};
+    return r;
+}
+
+TEST_P(Rifiuto, NienteScritto) {
+    const CasoRifiuto& c = GetParam();
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), c.documento());
+    EXPECT_EQ(importa(file, {}, c.software), 0);
+    EXPECT_TRUE(pratica->messaggioErrore().contains(c.testo)) << pratica->messaggioErrore().toStdString();
+    if (!c.voceLog.isEmpty()) {
+        EXPECT_TRUE(pratica->Log().contains(c.voceLog)) << pratica->Log().toStdString();
+    }
+    EXPECT_EQ(pratica->ModBase(), c.modBase);
+    EXPECT_EQ(righeScritte(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Rifiuto,
+    ::testing::Values(
+        CasoRifiuto{"base_non_ammessa", [] { return xmlPratica({modelloSemplice("C", {registrazione()})}); }, QString(),
+                    QStringLiteral(" | La sequenza dei moduli non rispetta le specifiche del formato u3t"),
+                    QStringLiteral("avv:\tIl Modello (  ) non può essere allegato a un Modello ( C )."), QString()},
+        CasoRifiuto{"figlio_non_ammesso", [] { return xmlPratica({modelloS1(), modelloSemplice("Z")}); }, QString(),
+                    QStringLiteral("La sequenza dei moduli non rispetta"),
+                    QStringLiteral("avv:\tIl Modello ( Z ) non può essere allegato a un Modello ( 2 )."), QString()},
+        CasoRifiuto{"altra_piattaforma", [] { return xmlPratica({modelloSemplice("1")}); }, QString(),
+                    QStringLiteral(" | Puoi importare pratiche con modello TA utilizzando la piattaforma Tolmar"),
+                    QStringLiteral("avv:\tPuoi importare pratiche con modello TA"), QStringLiteral("1")},
+        CasoRifiuto{"ordine_del_catalogo", [] { return xmlPratica({modelloS1(), modelloSemplice("O"), modelloSemplice("4")}); },
+                    QString(), QStringLiteral(" | La sequenza dei moduli non rispetta le specifiche del formato u3t"),
+                    QStringLiteral("err:\tIl file u3t non può essere letto o non è conforme alle specifiche."), QString()},
+        CasoRifiuto{"base_sede_secondaria", [] { return xmlPratica({modelloSemplice("F", {registrazione()})}); }, QString(),
+                    QStringLiteral(" | Questa versione di Zelvo Zodu non può gestire pratiche con modulo base SE"),
+                    QStringLiteral("err:\tQuesta versione di Zelvo Zodu non può gestire pratiche con modulo base SE."), QString()},
+        CasoRifiuto{"edizione_E_con_Zelvo", [] { return xmlPratica({modelloSemplice("E", {registrazione()})}); }, QStringLiteral("Zelvo"),
+                    QStringLiteral("\rPratica non importabile perché non compatibile a Zelvo Zodu!"), QString(), QString()},
+        CasoRifiuto{"edizione_Pirel", [] { return xmlPratica({modelloS1()}); }, QStringLiteral("Pirel"),
+                    QStringLiteral("\rPratica non importabile perché non compatibile a Pirel Zodu!"), QString(), QString()},
+        CasoRifiuto{"base_non_piu_ammessa", [] { return xmlPratica({modelloSemplice("Q", {registrazione()})}); }, QString(),
+                    QStringLiteral("\rPratica non importabile perché contiene il modello 'S6' Non più ammesso \rdalle nuove specifiche ministeriali."),
+                    QString(), QString()},
+        CasoRifiuto{"ints_sotto_B",
+                    [] {
+                        Coda c;
+                        c.natgiu = QStringLiteral("SR");
+                        return xmlPratica({modelloSemplice("B", {registrazione()}), modelloSemplice("S", {{QStringLiteral("10"), {{10, QStringLiteral("Q")}}}})}, c);
+                    },
+                    QString(), QStringLiteral("\r\nQuesta pratica non può più essere gestita, perché non conforme alle nuove specifiche ministeriali."),
+                    QString(), QString()},
+        CasoRifiuto{"manca_riquadro_65", [] { return xmlPratica({modelloSemplice("4")}); }, QString(),
+                    QStringLiteral(" | Manca il Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA"), QString(), QString()},
+        CasoRifiuto{"manca_rea_B", [] { return xmlPratica({modelloSemplice("B", {registrazione(false)})}); }, QString(),
+                    QStringLiteral(" | Manca Num. REA nel Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA"), QString(), QString()},
+        CasoRifiuto{"riquadro_che_fallisce",
+                    [] { return xmlPratica({modelloS1({{QStringLiteral("10"), {{10, QString(60, QLatin1Char('X'))}}}})}); }, QString(),
+                    QStringLiteral(" | "), QStringLiteral("err:\t"), QString()},
+        CasoRifiuto{"tabella_non_nello_schema",
+                    [] { return xmlPratica({modelloS1({{QStringLiteral("13"), {{10, QStringLiteral("x")}}}})}); }, QString(),
+                    QStringLiteral(" | "), QStringLiteral("err:\tApriRecord("), QString()},
+        CasoRifiuto{"nome_allegato_non_ammissibile",
+                    [] {
+                        return xmlPratica({modelloS1(), modelloSemplice("O", {{QStringLiteral("1"),
+                                                                               {{10, QStringLiteral("FILE_1.PDF")}, {20, QStringLiteral("A01")}}}})});
+                    },
+                    QString(), QStringLiteral("Attenzione il file FILE_1.PDF non può essere allegato"), QString(), QString()}),
+    [](const ::testing::TestParamInfo<CasoRifiuto>& i) { return std::string(i.param.nome); });
+
+TEST_F(ImportazioneTest, IntSSottoBConFormaAmmessaScritto) {
+    Coda c;
+    c.natgiu = QStringLiteral("SP");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"),
+                                    xmlPratica({modelloSemplice("B", {registrazione()}),
+                                                modelloSemplice("S", {{QStringLiteral("10"), {{10, QStringLiteral("Q")}}}})},
+                                               c));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    EXPECT_EQ(valore(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS")), QStringLiteral("Q"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT NrRea FROM PRATICHE")), QStringLiteral("123456"));
+}
+
+TEST_F(ImportazioneTest, RigheDiSecondoLivelloSottoUnaRigaIntermedia) {
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"),
+                                    xmlPratica({modelloS1(), modelloSemplice("S", {{QStringLiteral("20"),
+                                                                                    {{10, QStringLiteral("ROSSI")}, {10, QStringLiteral("BIANCHI")}}}})}));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    // One share row, made first and linked to the form's row; both holders under it.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTS_AZIONIQUOTE")), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT IDMODULO_INTS FROM MODULO_INTS_AZIONIQUOTE")), valore(QStringLiteral("SELECT idINTS FROM MODULO_INTS")));
+    const QString pacchetto = valore(QStringLiteral("SELECT idPacchetto FROM MODULO_INTS_AZIONIQUOTE"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTS_SOCI WHERE Idpacchetto = ?"), {vb::Variant(pacchetto.toLong())}), 2);
+    EXPECT_EQ(valore(QStringLiteral("SELECT provaNome FROM MODULO_INTS_SOCI ORDER BY IDSocio DESC")), QStringLiteral("BIANCHI"));
+}
+
+TEST_F(ImportazioneTest, SequenzaDichiarataDiversaSoloAvviso) {
+    Coda c;
+    c.sequenzaDichiarata = true;
+    c.sequenzaModelli = QStringLiteral("2P");
+    // INT P forms under an S1 declare no kind: their panels are imported all the same.
+    Modello p = modelloSemplice("P", {{QStringLiteral("65"), {{30, QStringLiteral("RM")}}}});
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(), p, p}, c));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    EXPECT_TRUE(pratica->Log().contains(QStringLiteral("avv:\tLa sequenza dei moduli dichiarata nel file u3t è diversa da quella effettiva.")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE codiceModulo = 'P' AND tipoModulo = 0")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTP WHERE CCIAAdi = 'RM'")), 2);
+}
+
+TEST_F(ImportazioneTest, RiquadroVietatoNonImportato) {
+    Modello p = modelloSemplice("P", {{QStringLiteral("20"), {{10, QStringLiteral("x")}}},
+                                      {QStringLiteral("85"), {{110, QStringLiteral("X")}}}});
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(), p}));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString();
+    EXPECT_TRUE(pratica->Log().contains(QStringLiteral("avv:\tIl riquadro 20 del modulo P è vietato, quindi non è stato importato.")));
+}
+
+TEST_F(ImportazioneTest, VersioneDiversaRifiutataDallUtente) {
+    Coda c;
+    c.versione = QStringLiteral("640");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1()}, c));
+    boxes->answer(ui::vbNo, QStringLiteral("specifiche diverse"));
+    EXPECT_EQ(importa(file), 0);
+    EXPECT_TRUE(pratica->messaggioErrore().endsWith(QStringLiteral(" | ") + pratica->Log()));
+    EXPECT_EQ(righeScritte(), 0);
+    // Yes: the import goes on and the annotations name the file's version.
+    boxes->answer(ui::vbYes, QStringLiteral("specifiche diverse"));
+    const long id = importa(file);
+    ASSERT_GE(id, 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Annotazioni FROM PRATICHE")), QStringLiteral(" (640)"));
+}
+
+TEST_F(ImportazioneTest, OggettoRiusatoDopoUnErrore) {
+    const QString buono = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1()}));
+    const QString rotto = scriviFile(QStringLiteral("C17F2531.U3T.XML"), QStringLiteral("<FILEZELVO_U3T>"));
+    pratica = nuovaPratica();
+    EXPECT_FALSE(pratica->ApriU3T(rotto).has_value());
+    EXPECT_EQ(pratica->Importa(base->handle(), programma->path(), buono), 0);
+    EXPECT_EQ(righeScritte(), 0);
+}
+
+// ---- attachments --------------------------------------------------------------
+
+TEST_F(ImportazioneTest, AllegatiArchiviatiNomiPericolosiRifiutati) {
+    Modello o = modelloSemplice("O", {{QStringLiteral("1"),
+                                       {{10, QStringLiteral("ATTO.PDF")},
+                                        {20, QStringLiteral("A01")},
+                                        {10, QStringLiteral("Statuto.pdf")},
+                                        {20, QStringLiteral("A02")},
+                                        {10, QStringLiteral("MANCANTE.PDF")},
+                                        {20, QStringLiteral("A03")},
+                                        {10, QStringLiteral("..\\..\\SEGRETO.TXT")},
+                                        {20, QStringLiteral("A04")},
+                                        {10, QStringLiteral("C:\\SEGRETO.TXT")},
+                                        {20, QStringLiteral("A05")}}}});
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(), o}));
+    scriviFile(QStringLiteral("ATTO.PDF"), QStringLiteral("semplice"));
+    scriviFile(QStringLiteral("ATTO.PDF.P7M"), QStringLiteral("firmato"));
+    scriviFile(QStringLiteral("Statuto.pdf"), QStringLiteral("statuto"));
+    // A file beside the data folder that a traversal name would reach.
+    QFile segreto(base->file(QStringLiteral("SEGRETO.TXT")));
+    ASSERT_TRUE(segreto.open(QIODevice::WriteOnly));
+    segreto.write("segreto");
+    segreto.close();
+
+    const long id = importa(file);
+    ASSERT_GE(id, 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    const QString archivio = programma->path(QStringLiteral("AllegatiImportati/C17F2530"));
+    // The signed copy wins over the plain file.
+    EXPECT_TRUE(QFile::exists(archivio + QStringLiteral("/ATTO.PDF.P7M")));
+    EXPECT_FALSE(QFile::exists(archivio + QStringLiteral("/ATTO.PDF")));
+    EXPECT_TRUE(QFile::exists(archivio + QStringLiteral("/Statuto.pdf")));
+    EXPECT_EQ(QDir(archivio).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(QFile::exists(programma->path(QStringLiteral("SEGRETO.TXT"))));
+
+    auto nome = [this](const char* tipo) {
+        return valore(QStringLiteral("SELECT nomeFile FROM MODULO_RP WHERE tipoDocumento = ?"), {vb::Variant(QString::fromLatin1(tipo))});
+    };
+    EXPECT_EQ(QFileInfo(nome("A01")).canonicalFilePath(), QFileInfo(archivio + QStringLiteral("/ATTO.PDF.P7M")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(nome("A02")).canonicalFilePath(), QFileInfo(archivio + QStringLiteral("/Statuto.pdf")).canonicalFilePath());
+    EXPECT_EQ(nome("A03"), QStringLiteral("MANCANTE.PDF (non esistente)"));
+    EXPECT_EQ(nome("A04"), QStringLiteral("..\\..\\SEGRETO.TXT (non esistente)"));
+    EXPECT_EQ(nome("A05"), QStringLiteral("C:\\SEGRETO.TXT (non esistente)"));
+    EXPECT_TRUE(pratica->Warning().contains(QStringLiteral(" | Impossibile trovare l'allegato MANCANTE.PDF")));
+    EXPECT_TRUE(pratica->Log().contains(QStringLiteral("err:\tArchiviaAllegatiPratica()\tIl nome dell'allegato ..\\..\\SEGRETO.TXT non è ammesso")));
+    EXPECT_TRUE(pratica->Log().contains(QStringLiteral("err:\tArchiviaAllegatiPratica()\tIl nome dell'allegato C:\\SEGRETO.TXT non è ammesso")));
+    // The summary keeps its data-file and cover-sheet rows under the new code.
+    EXPECT_EQ(nome("U3T"), QStringLiteral("C17F2530.U3T"));
+    // One summary key; the form's rows numbered 1 to 5, the data file and the cover sheet after them.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT IDMODULO_RP FROM MODULO_RP)")), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT IDInterno FROM MODULO_RP WHERE tipoDocumento = 'A05'")), QStringLiteral("5"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT IDInterno FROM MODULO_RP WHERE tipoDocumento = 'DIS'")), QStringLiteral("7"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE codiceModulo = 'O'")), 1);
+}
+
+TEST_F(ImportazioneTest, RiepilogoDoppioElimnaLaPratica) {
+    Modello o = modelloSemplice("O", {{QStringLiteral("1"),
+                                       {{10, QStringLiteral("A.U3T")},
+                                        {20, QStringLiteral("U3T")},
+                                        {10, QStringLiteral("B.U3T")},
+                                        {20, QStringLiteral("U3T")}}}});
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(), o}));
+    EXPECT_EQ(importa(file), 0);
+    EXPECT_EQ(pratica->messaggioErrore(), kPrefisso + QStringLiteral("Errore nella struttura del Riepilogo: il file U3T è duplicato."));
+    EXPECT_EQ(righeScritte(), 0);
+}
+
+}  // namespace
+}  // namespace provaimport

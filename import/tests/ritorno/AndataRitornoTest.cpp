@@ -1,0 +1,204 @@
+// The round trip: an S1 filing (with its summary of documents and an INT P)
+// validated and written by the output's writer in
+// export form, deleted, imported from that file, validated and written
+// again: the two data files are the same, byte for byte.
+
+#include "automation/model/Pratica.h"
+#include "automation/services/clsDatabase.h"
+#include "desktop/common/Globali.h"
+#include "desktop/common/commonCodiceFiscale.h"
+#include "desktop/output/DatiDistinta.h"
+#include "desktop/output/XmlPratica.h"
+#include "desktop/validation/Validazione.h"
+#include "import/Pratica.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/UiTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString codiceNumerico(const QString& dieci) {
+    for (int c = 0; c <= 9; ++c) {
+        const QString codice = dieci + QString::number(c);
+        if (commonCodiceFiscale::verificaCodiceFiscale(codice)) return codice;
+    }
+    return QString();
+}
+
+QByteArray leggiFile(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class AndataRitorno : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        g = std::make_unique<GlobaliDiProva>();
+        programma = std::make_unique<testsupport::ScratchProgramFolder>();
+        programma->copyFromInstall(QStringLiteral("LIB/dateFuture.ini"));
+        programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
+        base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
+        ASSERT_TRUE(discoC.isValid());
+        discoCPrima = win::driveRoot(QLatin1Char('C'));
+        win::setDrive(QLatin1Char('C'), discoC.path());
+        Globali& v = globali();
+        v.dbZelvo = base->handle();
+        v.percorsoProgramma = programma->path();
+        v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
+        v.versioneU3T = QStringLiteral("650");
+        v.cfgDrive = QStringLiteral("C");
+        v.cfgProvincia = QStringLiteral("RM");
+        v.cfgPCCIAA = QStringLiteral("RM");
+        v.cfgUserID = QStringLiteral("UTENTE01");
+        v.idPostazione = QStringLiteral("PROVA");
+        v.fileINI = programma->path(QStringLiteral("LIB/zelvonew.ini"));
+        v.idPraticaCorrente = 1;
+        compila();
+    }
+    void TearDown() override {
+        Validazione::stato() = Validazione::StatoValidazione();
+        win::setDrive(QLatin1Char('C'), discoCPrima);
+        globali().dbZelvo.reset();
+        base.reset();
+        g.reset();
+        programma.reset();
+        UiTest::TearDown();
+    }
+
+    void esegui(const QString& sql, const dao::Params& p = {}) { base->db().execute(sql, p, dao::dbFailOnError); }
+
+    // The filing: S1 (base form), RP and an INT P of appointment. Its summary
+    // lists the data file and the cover sheet only: an attachment comes back
+    // with the path of its archived copy, not with the name it was written with.
+    void compila() {
+        cf = codiceNumerico(QStringLiteral("0123456789"));
+        const QString cfPredecessore = codiceNumerico(QStringLiteral("0987654321"));
+        ASSERT_FALSE(cf.isEmpty());
+        const QString forma = QStringLiteral("SR"), nome = QStringLiteral("ROSSI SRL");
+        esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
+                              "PartitaIVA_CF, CCIAA) VALUES (1, 'C17F2530', 20, ?, ?, ?, 'RM')"),
+               {nome, forma, cf});
+        const char* const moduli[] = {
+            "(1, 1, 1, 0, 0, '2', True, 0, 1)", "(1, 2, 1, 0, 0, 'O', False, 0, 3)", "(1, 3, 1, 0, 0, 'P', False, 1, 2)"};
+        for (const char* m : moduli)
+            esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                                  "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES ") +
+                   QString::fromLatin1(m));
+        esegui(QStringLiteral(
+                   "INSERT INTO MODULO_S1 (IDMODULO_S1, codiceFiscale, partitaIVA, denominazione1, denominazione2, "
+                   "sigla_denominazione, codiceFormaGiuridica, data_termine, durata_illimitata, proroga_tacita, "
+                   "indeterminata_art_2273, ogni_numero_anni, scadenza_primo_esercizio, numero_giorni_proroga, codiceStato, "
+                   "codiceProvincia, cap, comune, via, nrCivico, presso, prefissoTelefono, nrTelefono, prefissoTelefax, "
+                   "telefax, sito_internet, indirizzo_email_nome, indirizzo_email_sito, nome_email_certificata, "
+                   "dominio_email_certificata, sedeCompetenzaINPS, IQRiq5, ScrittureContabili, StatoEUID, CodRegistroEUID, "
+                   "NRegistrazioneEUID, uffici_direttivi_a_questo_indirizzo_si, uffici_direttivi_a_questo_indirizzo_no, "
+                   "capitaleValuta_euro, capitaleAltra_valuta, capitaleDeliberato, capitaleDeliberato_decimali, "
+                   "capitaleSottoscritto, capitaleSottoscritto_decimali, capitaleVersato, capitaleVersato_decimali, "
+                   "conferimenti_in_denaro, conferimenti_in_natura, conferimenti_in_altra_forma, conferimenti_in_statuto, "
+                   "oggetto_sociale, sistemaAmministrazioneTradizionale, sistemaAmministrazioneMonistico, "
+                   "sistemaAmministrazioneDualistico, sistemaAmministrazioneAmmUnico, "
+                   "sistemaAmministrazionePluripersonaleCollegiale, sistemaAmministrazionePluripersIndividualeDisgiuntiva, "
+                   "sistemaAmministrazionePluripersIndividualeCongiuntiva, SindaciNrEffettivi, SindaciNrSupplenti, "
+                   "SindaciNrInCarica, codice_controllo_contabile, limitazioni_in_statuto, "
+                   "descrizioneLimitazioniResponsabilita, descrizioneRipartizioneUtili, ripartiz_non_proporzion_su_atto) "
+                   "VALUES (1, ?, ?, ?, 'E ASSOCIATI', 'ROSSI', ?, '2050-12-31', False, True, False, '5', '2025-12-31', '60', "
+                   "'I', 'RM', '00184', 'ROMA', 'VIA NAZIONALE', '10', 'STUDIO BIANCHI', '06', '1234567', '06', '7654321', "
+                   "'www.Rossi-Srl.it', 'info', 'rossi.it', 'rossi.srl', 'pec.it', '7001', 3, 'X', 'IT', 'ITRM', "
+                   "'RM-1234567', True, False, True, False, '10000', '00', '10000', '00', '10000', '00', True, False, False, "
+                   "'S', 'COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI' || char(13) || char(10) || 'E ATTIVITA'' CONNESSE', "
+                   "True, False, False, False, True, False, False, '3', '2', '3', 'C', 'S', 'NESSUNA OLTRE A QUELLE DI LEGGE', "
+                   "'IN PROPORZIONE ALLE QUOTE', 'N')"),
+               {cf, cf, nome, forma});
+        const char* const figli[] = {
+            "INSERT INTO G_ATTI (IDAtto, IDMODULO_S1, codiceFormaAtto, codiceAtto, dataAtto, nrRepertorio, "
+            "codice_ufficio_registrazione, allegato_statuto_patto_integrale, dataRegistrazioneAtto, nrRegistrazione) VALUES "
+            "(901, 1, 'A', 'A01', '2024-03-15', '12345', 'RM1', 'S', '2024-03-20', '6789')",
+            "INSERT INTO G_ORGANI_SOCIALI (IDOrgano, IDMODULO_S1, codiceOrgano, componentiNrInCarica) VALUES (901, 1, 'CA', '3')",
+            "INSERT INTO G_ORGANI_SOCIALI (IDOrgano, IDMODULO_S1, codiceOrgano, componentiNrInCarica) VALUES (902, 1, 'CS', '3')",
+            "INSERT INTO G_ORGANI_POTERI (IDOrgano_Poteri, IDMODULO_S1, codiceOrgano, descrizionePoteri) VALUES (901, 1, 'CDA', "
+            "'TUTTI I POTERI DI ORDINARIA E STRAORDINARIA AMMINISTRAZIONE')",
+            "INSERT INTO G_ORGANI_POTERI (IDOrgano_Poteri, IDMODULO_S1, codiceOrgano, descrizionePoteri) VALUES (902, 1, 'PCA', "
+            "'RAPPRESENTANZA LEGALE DELLA SOCIETA''')",
+            "INSERT INTO G_ALTRI_ATTI_FATTI (IDAtto, IDMODULO_S1, codiceAtto, descrizioneAtto) VALUES (901, 1, '002', "
+            "'PROCURA SPECIALE AL DIRETTORE COMMERCIALE')",
+            "INSERT INTO G_STRUMENTI_FINANZIARI (IDStrumento, IDMODULO_S1, codiceStrumento, descrizione) VALUES (901, 1, '01', "
+            "'PRESTITO OBBLIGAZIONARIO')",
+            "INSERT INTO G_PATRIMONIO (IDPatrimonio, IDMODULO_S1, codicePatrimonio, data_costit_modif_chiusura, descrizione) "
+            "VALUES (901, 1, '001', '2024-01-10', 'PATRIMONIO DESTINATO AL PROGETTO')",
+            "INSERT INTO G_PATTI_PARASOCIALI (IDPatto, IDMODULO_S1, codicePatto, descrizione) VALUES (901, 1, '001', "
+            "'SINDACATO DI VOTO TRA I SOCI FONDATORI')",
+            "INSERT INTO G_CAUSE_RECESSO (IDCausa, IDMODULO_S1, codiceCausa, clausola_in_statuto) VALUES (901, 1, '001', 'S')",
+            "INSERT INTO G_CAUSE_RECESSO (IDCausa, IDMODULO_S1, codiceCausa, clausola_in_statuto) VALUES (902, 1, '003', 'S')",
+            "INSERT INTO G_STARTUP (IDStartup, IDMODULO_S1, codiceStartup, descrInfo) VALUES (901, 1, '001', "
+            "'IMPRESA INNOVATIVA NEL SETTORE DEL SOFTWARE')",
+        };
+        for (const char* f : figli) esegui(QString::fromLatin1(f));
+        esegui(QStringLiteral("INSERT INTO MODULO_S1_16_IMPRESE_CUI_SUCCEDE (IDImpresa, IDMODULO_S1, codiceFiscale, "
+                              "denominazione, titoloSubentro) VALUES (901, 1, ?, 'BIANCHI SNC', 'CA')"),
+               {cfPredecessore});
+        // The summary of documents as a new filing has it, and the deed the
+        // deeds panel declares.
+        esegui(QStringLiteral(
+            "INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, nomeFile, paginaIniziale, "
+            "paginaFinale, dataDocumento, modoBollo, firmaDigitale) VALUES (1, 1, 'U3T', 'FILE DATI ZELVO', 'C17F2530.U3T', 1, "
+            "1, '2024-03-21', '', False)"));
+        esegui(QStringLiteral(
+            "INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, nomeFile, paginaIniziale, "
+            "paginaFinale, dataDocumento, modoBollo, firmaDigitale) VALUES (1, 2, 'DIS', 'DISTINTA ZELVO', 'C17F2530.PDF', 1, "
+            "3, '2024-03-21', 'O', False)"));
+        esegui(QStringLiteral(
+            "INSERT INTO MODULO_INTP (IDMODULO_INTP, NUOVAPERSONA, personaFisica, societa, codiceFiscale, cognome, Nome, sesso, "
+            "dataNascita, codiceCittadinanza, codiceStatoNascita, codiceProvinciaNascita, comuneNascita, "
+            "rappresentanteDiSocieta, codiceStato, codiceProvincia, cap, comune, via, nrCivico, nome_email_certificata, "
+            "dominio_email_certificata) VALUES (1, True, True, False, 'RSSMRA80A01H501U', 'ROSSI', 'MARIO', 'M', "
+            "'1980-01-01', 'I', 'I', 'RM', 'ROMA', 'S', 'I', 'RM', '00185', 'ROMA', 'VIA CAVOUR', '5', 'mario.rossi', 'pec.it')"));
+    }
+
+    // Validates the filing and writes its data file in export form into the
+    // folder (a path on drive C ending in "\"); the file's path on disk.
+    QString scrivi(long id, const QString& cartella) {
+        globali().idPraticaCorrente = id;
+        auto pratica = std::make_shared<newZelvoDll3::Pratica>();
+        pratica->Init(base->handle(), vb::Variant(static_cast<int32_t>(id)));
+        pratica->setSequenzaEnti(QStringLiteral("R"));
+        Validazione::ValidazionePratica(base->handle(), pratica, programma->path(QStringLiteral("EsitiValidazione")), false, nullptr);
+        Validazione::stato() = Validazione::StatoValidazione();
+        QDir().mkpath(win::resolvePath(cartella));
+        QString rea;
+        EXPECT_TRUE(XmlPratica::CreaXml(pratica, cartella, QStringLiteral("RM"), rea, DatiDistinta(), true, false, false, false));
+        return win::resolvePath(cartella + QStringLiteral("C17F2530.U3T.XML"));
+    }
+
+    QString cf;
+    std::unique_ptr<GlobaliDiProva> g;
+    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
+    std::unique_ptr<support::FreshDatabase> base;
+    QTemporaryDir discoC;
+    QString discoCPrima;
+};
+
+TEST_F(AndataRitorno, LaPraticaImportataRiscrittaUguale) {
+    const QString andata = scrivi(1, QStringLiteral("C:\\ANDATA\\"));
+    const QByteArray primo = leggiFile(andata);
+    ASSERT_FALSE(primo.isEmpty());
+    ASSERT_TRUE(newZelvoDll3::clsDatabase().EliminaPratica(base->handle(), 1, false));
+    Ventrapo3::Pratica importazione;
+    importazione.setSchema(programma->path(QStringLiteral("LIB/u3t.xsd")));
+    const long id = importazione.Importa(base->handle(), programma->path(), andata);
+    ASSERT_GE(id, 1) << importazione.messaggioErrore().toStdString() << "\n" << importazione.Log().toStdString();
+    EXPECT_EQ(importazione.codiceZelvo(), QStringLiteral("C17F2530"));
+
+    const QByteArray secondo = leggiFile(scrivi(id, QStringLiteral("C:\\RITORNO\\")));
+    EXPECT_EQ(QString::fromLatin1(secondo).toStdString(), QString::fromLatin1(primo).toStdString());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "tests/strada/Programma.h"
+
+#include "desktop/data/Tesko.h"
+#include "desktop/filing/PuntiDiIngressoPratica.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/RicercheCodici.h"
+#include "desktop/framework/frm_21_Note.h"
+#include "desktop/registry/Registro.h"
+#include "desktop/shell/Avvio.h"
+#include "desktop/shell/CollegamentoPratiche.h"
+#include "desktop/shell/Edizione.h"
+#include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+#include "desktop/shell/commandLine.h"
+#if __has_include("desktop/shell/frm_80_Importazione.h")
+#include "desktop/shell/frm_80_Importazione.h"
+#define STRADA_CON_IMPORTAZIONE 1
+#endif
+#include "platform/win/Percorsi.h"
+#include "platform/win/Profili.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace strada {
+
+namespace {
+
+void copiaProgramma(const QString& da, const QString& a) {
+    namespace fs = std::filesystem;
+    std::error_code errore;
+    fs::copy(QFile::encodeName(da).toStdString(), QFile::encodeName(a).toStdString(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, errore);
+    if (errore) throw std::runtime_error("cannot copy the program folder: " + errore.message());
+}
+
+}  // namespace
+
+Programma::Programma() {
+    copiaProgramma(QStringLiteral(ZELVO_DIST_DIR), folder_.path());
+    // The operator's profile, complete; the last run closed cleanly; no
+    // version check over the network.
+    const std::pair<const char*, const char*> dati[] = {
+        {"DENOMINAZIONE", "ROSSI MARIO"}, {"QUALITADI", "LEGALE RAPPRESENTANTE"}, {"CODFISCALE", "RSSMRA80A01H501U"},
+        {"USERID", "UTENTE01"},           {"INDIRIZZO", "VIA ROMA 1"},               {"COMUNE", "ROMA"},
+        {"PROVINCIA", "RM"},              {"TELEFONO", "0612345678"},                {"drive", "C"}};
+    for (const auto& [k, v] : dati) scriviChiave(QStringLiteral("Parametri Zelvo"), QString::fromLatin1(k), QString::fromLatin1(v));
+    scriviChiave(QStringLiteral("Percorsi"), QStringLiteral("CLEAN"), QStringLiteral("1"));
+    win::setDrive(QLatin1Char('C'), disco_.path());
+}
+
+Programma::~Programma() {
+    chiudiInProcesso();
+    win::setDrive(QLatin1Char('C'), QString());
+}
+
+void Programma::scriviChiave(const QString& sezione, const QString& nome, const QString& valore) const {
+    win::writePrivateProfileString(sezione, nome, valore, folder_.path(QStringLiteral("LIB/zelvonew.ini")));
+}
+
+bool Programma::avviaInProcesso() {
+    globali_ = std::make_unique<GlobaliDiProva>();
+    Edizione::impostaNomeEseguibile(Edizione::kEseguibileZelvo);
+    // The program's end only closes here.
+    Avvio::impostaTerminaProgramma([] {});
+    // As the program's main does before the start.
+    registro::installaFinestreRegistro();
+    ricerche::installaRicercheCodici();
+    installaArchivioNote();
+    CollegamentoPratiche::installa();
+#ifdef STRADA_CON_IMPORTAZIONE
+    installaFinestraImportazione();
+#endif
+    commandLine::impostaTestoRigaComando(QString());
+    return Avvio::Main();
+}
+
+void Programma::chiudiInProcesso() {
+    if (!globali_) return;
+    for (ui::Form* f : QList<ui::Form*>(ui::forms())) {
+        if (f == mdiFrmCorrente()) continue;
+        f->onQueryUnload = nullptr;
+        f->onUnload = nullptr;
+        f->unload();
+    }
+    if (MDIFrm* w = mdiFrmCorrente()) {
+        w->unload();
+        delete w;
+    }
+    if (globali().dbZelvo && globali().dbZelvo->isOpen()) globali().dbZelvo->close();
+    puntiDiIngresso() = PuntiDiIngresso();
+    puntiDiIngressoPratica() = PuntiDiIngressoPratica();
+    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
+    Avvio::impostaTerminaProgramma({});
+    Tesko::impostaServiziProgramma({});
+    globali_.reset();
+}
+
+int Programma::esegui(const QStringList& argomenti, QByteArray* uscita) const {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setWorkingDirectory(folder_.path());
+    p.start(folder_.path(QStringLiteral("newZelvo")), argomenti);
+    const bool finito = p.waitForStarted() && p.waitForFinished(300000);
+    if (uscita) *uscita = p.readAll();
+    return finito && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+dao::DatabasePtr Programma::apriDatabase() const {
+    const QString chiave = win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(),
+                                                        folder_.path(QStringLiteral("LIB/installazione.ini")));
+    return dao::openDatabase(folder_.path(QStringLiteral("db/zelvo.mdb")), QStringLiteral(";pwd=") + chiave);
+}
+
+QString testoPdf(const QString& percorso) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")});
+    if (!p.waitForStarted() || !p.waitForFinished(120000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray leggiFile(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace strada

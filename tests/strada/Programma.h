@@ -1,0 +1,63 @@
+#pragma once
+// The program of the end-to-end tests: a copy of the built program folder
+// (program, libraries, converters, renderer, checker, databases, guide files
+// and templates) in a scratch folder with a complete operator profile, and
+// drive C, where the output folders go, in a scratch folder of its own.
+// inProcesso() starts it in this process as newZelvo starts (the windows
+// offscreen, the boxes and modal windows scripted); esegui() runs its copy
+// of newZelvo as a child process with a command line.
+
+#include "desktop/common/Globali.h"
+#include "platform/dao/Dao.h"
+#include "tests/support/ScratchProgramFolder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace strada {
+
+class Programma {
+public:
+    Programma();
+    ~Programma();
+    Programma(const Programma&) = delete;
+    Programma& operator=(const Programma&) = delete;
+
+    QString cartella() const { return folder_.path(); }
+    QString percorso(const QString& relativo) const { return folder_.path(relativo); }
+    // The local folder of drive C.
+    QString discoC() const { return disco_.path(); }
+
+    // A key of the base profile LIB/zelvonew.ini.
+    void scriviChiave(const QString& sezione, const QString& nome, const QString& valore) const;
+
+    // Starts the windowed program here (the hooks of the program's main
+    // first); true when its main window is up on the main database.
+    bool avviaInProcesso();
+    // Closes the main window and the database of a start in this process.
+    void chiudiInProcesso();
+
+    // Runs the folder's newZelvo with the arguments, without a screen; its
+    // exit code (-1 when it did not end within the wait).
+    int esegui(const QStringList& argomenti, QByteArray* uscita = nullptr) const;
+
+    // Opens the folder's main database (closed by the caller).
+    dao::DatabasePtr apriDatabase() const;
+
+private:
+    testsupport::ScratchProgramFolder folder_;
+    QTemporaryDir disco_;
+    std::unique_ptr<GlobaliDiProva> globali_;
+};
+
+// The text of a PDF file (pdftotext -layout), "" when it cannot be read.
+QString testoPdf(const QString& percorso);
+
+// A whole file, "" when missing.
+QByteArray leggiFile(const QString& percorso);
+
+}  // namespace strada

@@ -1,0 +1,83 @@
+// The road without a screen: the program of a fresh program folder answers
+// the sample request file (newZelvo /s): the sample filing data file is
+// imported as a new filing, which is then exported; the exported data file
+// holds the same forms, panels and fields as the imported one.
+
+#include "platform/xml/Document.h"
+#include "tests/strada/Programma.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using strada::leggiFile;
+
+// The data of a filing data file: every field as form/panel/field=value, in
+// document order (the head and the tail record, which carry the dates and the
+// program's version, are left out).
+QStringList datiPratica(const QString& file) {
+    xml::Document d;
+    if (!d.load(file)) return {QStringLiteral("not readable: ") + d.parseError().reason};
+    QStringList out;
+    for (const xml::Node& m : d.selectNodes(QStringLiteral("/FILEZELVO_U3T/RECORD_DATI/MODELLO")))
+        for (const xml::Node& r : m.selectNodes(QStringLiteral("RIQUADRO")))
+            for (const xml::Node& c : r.selectNodes(QStringLiteral("CODZ_CAMPO")))
+                out << m.getAttribute(QStringLiteral("codx")) + QLatin1Char('/') + r.getAttribute(QStringLiteral("cody")) +
+                           QLatin1Char('/') + c.getAttribute(QStringLiteral("codz")) + QLatin1Char('=') + c.text();
+    return out;
+}
+
+// The outcome of the action of that id in a response file: its "stato" or,
+// when it failed, "errore: " and the error.
+QString esitoAzione(const xml::Document& risposta, const QString& id) {
+    for (const xml::Node& n : risposta.selectNodes(QStringLiteral("//*[@id='") + id + QStringLiteral("']"))) {
+        const QString errore = n.getAttribute(QStringLiteral("errore"));
+        if (!errore.isEmpty()) return QStringLiteral("errore: ") + errore;
+        return n.getAttribute(QStringLiteral("stato"));
+    }
+    return QStringLiteral("<no answer>");
+}
+
+TEST(SilenziosaTest, LaRichiestaDiEsempioImportaEdEsportaLaPraticaDiEsempio) {
+    strada::Programma programma;
+    const QString esempio = programma.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
+    ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
+    QByteArray richiesta = leggiFile(programma.percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
+    ASSERT_FALSE(richiesta.isEmpty()) << "the program folder ships the sample request";
+    // The sample's paths point into this program folder and drive C.
+    const QString esportazione = programma.discoC() + QStringLiteral("/esportate");
+    ASSERT_TRUE(QDir().mkpath(esportazione));
+    richiesta.replace("/opt/newZelvo/sdk/esempio-S1.U3T.XML", esempio.toLocal8Bit());
+    richiesta.replace("/tmp/esportate", esportazione.toLocal8Bit());
+    const QString fileRichiesta = programma.percorso(QStringLiteral("richiesta.xml"));
+    const QString fileRisposta = programma.percorso(QStringLiteral("risposta.xml"));
+    {
+        QFile f(fileRichiesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(richiesta);
+    }
+
+    QByteArray uscita;
+    EXPECT_EQ(programma.esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &uscita), 0) << uscita.toStdString();
+    xml::Document risposta;
+    ASSERT_TRUE(risposta.load(fileRisposta)) << uscita.toStdString();
+    const QString importata = esitoAzione(risposta, QStringLiteral("importa"));
+    const QString esportata = esitoAzione(risposta, QStringLiteral("esporta"));
+    if (importata.contains(QStringLiteral("non è supportata")) || importata.contains(QStringLiteral("non disponibile")))
+        GTEST_SKIP() << "the filing import is not in this program: " << importata.toStdString();
+    ASSERT_EQ(importata, QStringLiteral("1"));
+    if (esportata.contains(QStringLiteral("L'esportazione delle pratiche non è disponibile")))
+        GTEST_SKIP() << "the filing export is not in this program: " << esportata.toStdString();
+    ASSERT_EQ(esportata, QStringLiteral("1"));
+
+    const QString esportato = esportazione + QStringLiteral("/ESEMPIO1/ESEMPIO1.U3T.XML");
+    ASSERT_TRUE(QFileInfo::exists(esportato)) << esportato.toStdString();
+    const QStringList attesi = datiPratica(esempio);
+    ASSERT_GT(attesi.size(), 20) << "the sample holds a whole filing";
+    EXPECT_EQ(datiPratica(esportato), attesi);
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+// The road of one filing as a user walks it, on a copy of the built program
+// folder started in this process: a new filing for a company with the
+// wizard, S1 filled in (seat, capital, a deed), an INT P and the summary of
+// documents, the bodies to notify, the validation with its report, the cover
+// sheet, the output folder and every file in it, the states of the filing;
+// then the same filing imported back from its data file as a new filing.
+
+#include "checker/KZ.h"
+#include "desktop/filing/Frm_6_GrModuliPratiche.h"
+#include "desktop/filing/frm_205_EntiSolvenda.h"
+#include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/filing/frm_3_NuovaPratica_2.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/output/XmlPratica.h"
+#include "desktop/output/frm_8_Distinta.h"
+#include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_150_Richiesta.h"
+#include "desktop/validation/Frm_201_FileLog.h"
+#include "platform/win/Percorsi.h"
+#include "platform/xml/Document.h"
+#include "tests/strada/Programma.h"
+#include "tests/support/UiTest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using strada::leggiFile;
+
+// A loaded window of that name, or null.
+template <class F>
+F* finestraAperta(const QString& nome) {
+    for (ui::Form* f : ui::forms())
+        if (f->name() == nome) return dynamic_cast<F*>(f);
+    return nullptr;
+}
+
+class StradaTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        programma = std::make_unique<strada::Programma>();
+        ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its fresh folder";
+        ASSERT_TRUE(mdiFrmCaricata());
+    }
+    void TearDown() override {
+        programma.reset();
+        UiTest::TearDown();
+    }
+
+    dao::Database& db() { return *globali().dbZelvo; }
+    vb::Variant valore(const QString& sql, const dao::Params& p = {}) {
+        auto rs = db().openRecordset(sql, p, dao::dbOpenSnapshot);
+        return rs->eof() ? vb::Variant() : rs->fields(0).value();
+    }
+    QString testo(const QString& sql, const dao::Params& p = {}) { return valore(sql, p).toText(); }
+
+    // The company of the registry the filing is for.
+    void impresa() {
+        db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1, codiceFiscale, "
+                                    "codiceFormaGiuridica, CCIAAdi, ImpresaIndividuale, codiceStato, codiceProvincia, comune, cap, "
+                                    "via, nrCivico, senzaCodiceFiscale) VALUES (1, 'ALFA SRL', '01234567897', 'SR', 'RM', False, "
+                                    "'I', 'RM', 'ROMA', '00184', 'VIA NAZIONALE', '10', False)"),
+                     dao::dbFailOnError);
+    }
+
+    // "Nuova..." of the main window: a company, a registration, form S1.
+    void nuovaPratica() {
+        dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [](ui::Form& finestra) {
+            auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+            f.opt1(0).setValue(true);
+            f.SSTab1->setTab(1);
+            f.opt2(0).setValue(true);
+            f.cmd3->setValue(true);
+            ASSERT_EQ(f.SSTab1->tab(), 2);
+            for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+                if (f.opt3(i).visible() && f.opt3(i).caption().startsWith(QStringLiteral("S1 - "))) f.opt3(i).setValue(true);
+            f.cmd3->setValue(true);
+        });
+        dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [](ui::Form& finestra) {
+            auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+            for (int i = 0; i < f.cmbImprese->listCount(); ++i)
+                if (f.cmbImprese->list(i) == QStringLiteral("ALFA SRL")) f.cmbImprese->setListIndex(i);
+            EXPECT_EQ(f.txt(1).text(), QStringLiteral("01234567897"));
+            f.cmd3->setValue(true);
+        });
+        ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+    }
+
+    // A click on a node of the tree of forms, and on a panel of its list.
+    void seleziona(frm_4_GruppoModelliPratiche& b, const QString& chiave) {
+        ui::Node* n = b.tvModuli->node(vb::Variant(chiave));
+        ASSERT_NE(n, nullptr) << chiave.toStdString();
+        b.tvModuli->setSelectedItem(n);
+        b.tvModuli_NodeClick(n);
+    }
+    void spunta(frm_4_GruppoModelliPratiche& b, int riquadro) {
+        for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) {
+            ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
+            if (n->key() != QStringLiteral("B") + QString::number(riquadro)) continue;
+            if (!n->checked()) {
+                n->setChecked(true);
+                b.TvRiquadri_NodeCheck(n);
+            }
+            return;
+        }
+        ADD_FAILURE() << "panel " << riquadro << " is not in the list";
+    }
+
+    // S1 opened from the workbench and filled in: the seat, the capital and
+    // a deed; "&Applica", then "&Chiudi".
+    void compilaS1(frm_4_GruppoModelliPratiche& b) {
+        seleziona(b, QStringLiteral("B"));
+        for (int r : {5, 8, 10, 66}) spunta(b, r);
+        b.tvModuli_DblClick();
+        auto* s1 = finestraAperta<frm_11_ModuloS1>(QStringLiteral("frm_11_ModuloS1"));
+        ASSERT_NE(s1, nullptr) << "the workbench opens the S1 window";
+        frm_11_ModuloS1& f = *s1;
+        EXPECT_EQ(f.txt(2).text(), QStringLiteral("ALFA SRL")) << "the wizard filled the company's name";
+        // The seat.
+        f.SSTab1->setTab(2);
+        f.txtPrv(0).setText(QStringLiteral("RM"));
+        f.txt(42).setText(QStringLiteral("ROMA"));
+        f.txt(7).setText(QStringLiteral("00184"));
+        f.txt(8).setText(QStringLiteral("VIA NAZIONALE"));
+        f.txt(9).setText(QStringLiteral("10"));
+        // The capital.
+        f.SSTab1->setTab(3);
+        f.txt(16).setText(QStringLiteral("10000"));
+        f.txt(17).setText(QStringLiteral("00"));
+        f.txt(18).setText(QStringLiteral("10000"));
+        f.txt(19).setText(QStringLiteral("00"));
+        f.txt(20).setText(QStringLiteral("2500"));
+        f.txt(29).setText(QStringLiteral("00"));
+        // The company's object.
+        f.SSTab1->setTab(4);
+        f.txt(30).setText(QStringLiteral("COMMERCIO ALL'INGROSSO DI MATERIALI DA COSTRUZIONE"));
+        // The deed: a deed of incorporation by public act.
+        f.SSTab1->setTab(0);
+        f.AggiungiRiga(0);
+        for (const auto& [nome, testo] : {std::pair{"txtFormaAtto", "A"}, std::pair{"txtCodAtto", "508"},
+                                          std::pair{"Dtp(9)", "15/03/2024"}, std::pair{"txt(76)", "1234"}}) {
+            auto* casella = dynamic_cast<ui::TextBox*>(f.control(QString::fromLatin1(nome)));
+            ASSERT_NE(casella, nullptr) << nome;
+            casella->setText(QString::fromLatin1(testo));
+        }
+        f.SalvaRiga(0);
+        ASSERT_TRUE(f.cmd_Salva->enabled());
+        f.cmd_Salva->setValue(true);
+        EXPECT_FALSE(f.datiModificati) << "S1 saved";
+        f.cmd_Chiudi->setValue(true);
+        EXPECT_FALSE(f.loaded());
+    }
+
+    // "Aggiungi modulo" under S1: one INT P. Its window is not part of this
+    // version: its rows are written as that window would write them, a
+    // natural person who is the company's legal representative.
+    void aggiungiINTP(frm_4_GruppoModelliPratiche& b, long id) {
+        seleziona(b, QStringLiteral("B"));
+        dialogs->driveModal(QStringLiteral("Frm_6_GrModuliPratiche"), [](ui::Form& w) {
+            auto& d = static_cast<Frm_6_GrModuliPratiche&>(w);
+            bool trovato = false;
+            for (int i = 0; i < d.Lst->listCount(); ++i)
+                if (d.Lst->list(i).startsWith(QStringLiteral("INTERCALARE P - "))) {
+                    d.Lst->setListIndex(i);
+                    trovato = true;
+                }
+            ASSERT_TRUE(trovato);
+            d.Cmd->setValue(true);
+
+            d.cmdChiudi->setValue(true);
+        });
+        // The kind of the INT P: the first one offered.
+        dialogs->driveModal(QStringLiteral("frm_150_Richiesta"), [](ui::Form& w) {
+            auto& r = static_cast<frm_150_Richiesta&>(w);
+            EXPECT_TRUE(r.opt1(0).value());
+            r.cmd1(0).setValue(true);
+        });
+        b.mnu_aggungiModulo_Click();
+        const long intp = valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'P'"),
+                                 {vb::Variant(id)})
+                              .toLong();
+        ASSERT_GT(intp, 0) << "the INT P is in the filing";
+        db().execute(QStringLiteral("UPDATE MODULO_INTP SET personaFisica = True, societa = False, codiceFiscale = 'RSSMRA80A01H501U', "
+                                    "cognome = 'ROSSI', nome = 'MARIO', sesso = 'M', dataNascita = ?, "
+                                    "codiceCittadinanza = 'I', codiceStatoNascita = 'I', codiceProvinciaNascita = 'RM', "
+                                    "comuneNascita = 'ROMA', rappresentanteDiSocieta = 'S', codiceStato = 'I', "
+                                    "codiceProvincia = 'RM', cap = '00184', comune = 'ROMA', via = 'VIA CAVOUR', nrCivico = '5' "
+                                    "WHERE IDMODULO_INTP = ?"),
+                     {vb::Variant(QDate(1980, 1, 1)), vb::Variant(intp)}, dao::dbFailOnError);
+        intpModulo = intp;
+    }
+
+    // "&Avvia" of the workbench: the bodies, the validation and its report,
+    // the cover sheet and its "C&ontinua".
+    void scarico(frm_4_GruppoModelliPratiche& b) {
+        dialogs->driveModal(QStringLiteral("frm_205_EntiSolvenda"), [](ui::Form& w) {
+            auto& e = static_cast<frm_205_EntiSolvenda&>(w);
+            EXPECT_EQ(e.chkRI->value(), ui::vbChecked) << "the register is always notified";
+            if (e.chkAE->isEnabled()) e.chkAE->setValue(ui::vbChecked);
+            e.OKButton->setValue(true);
+        });
+        boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
+        dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [this](ui::Form& w) {
+            auto& r = static_cast<Frm_201_FileLog&>(w);
+            rapporto = r.htmlMostrato();
+            r.cmdAvanti->setValue(true);
+        });
+        dialogs->driveModal(QStringLiteral("frm_8_Distinta"), [this](ui::Form& w) {
+            auto& d = dynamic_cast<frm_8_Distinta&>(w);
+            EXPECT_TRUE(d.cmbCCIAADestinataria->text().contains(QStringLiteral("ROMA"))) << d.cmbCCIAADestinataria->text().toStdString();
+            // The stamp duty through the chamber, under its authorisation.
+            for (int i = 0; i < d.cmbModoBollo->listCount(); ++i)
+                if (d.cmbModoBollo->list(i).contains(QStringLiteral("TRAMITE LA CAMERA DI COMMERCIO"))) d.cmbModoBollo->setListIndex(i);
+            d.cmbModoBollo_Click();
+            ASSERT_GT(d.cmbEstremiautorizzazione->listCount(), 0) << "the chamber's authorisation is offered";
+            d.cmbEstremiautorizzazione->setListIndex(0);
+            boxes->answer(ui::vbNo, QStringLiteral("Visualizzare la cartella?"));
+            d.CmdSalva->setValue(true);
+            EXPECT_FALSE(d.loaded()) << "the cover sheet closes once the output is made";
+        });
+        b.cmdScaricoPratica->setValue(true);
+    }
+
+    // The errors and warnings of the filing's validation report, one a line.
+    QString erroriRapporto(const QString& codice) {
+        xml::Document r;
+        if (!r.load(programma->percorso(QStringLiteral("EsitiValidazione/") + codice + QStringLiteral(".xml"))))
+            return QStringLiteral("no report");
+        QStringList righe;
+        for (const xml::Node& n : r.selectNodes(QStringLiteral("//*[@errore!='']"))) {
+            QStringList attributi;
+            for (const xml::Node& a : n.attributes()) attributi << a.nodeName() + QLatin1Char('=') + a.text();
+            righe << n.nodeName() + QLatin1Char(' ') + attributi.join(QLatin1Char(' '));
+        }
+        return righe.join(QLatin1Char('\n'));
+    }
+
+    std::unique_ptr<strada::Programma> programma;
+    long intpModulo = 0;
+    QString rapporto;
+};
+
+TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
+    impresa();
+    nuovaPratica();
+    const long id = valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE")).toLong();
+    ASSERT_GT(id, 0) << "the wizard wrote the filing";
+    const dao::Params p{vb::Variant(id)};
+    const QString codice = testo(QStringLiteral("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?"), p);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 20);
+    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+    ASSERT_NE(banco, nullptr) << "the new filing opens in the workbench";
+
+    compilaS1(*banco);
+    ASSERT_FALSE(HasFailure());
+    aggiungiINTP(*banco, id);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GE(valore(QStringLiteral("SELECT COUNT(*) FROM MODULO_RP WHERE IDMODULO_RP = (SELECT IDModulo FROM MODULI_X_PRATICHE "
+                                    "WHERE IDPratica = ? AND codiceModulo = 'O')"),
+                     p)
+                  .toLong(),
+              2)
+        << "the summary of documents lists the data file and the cover sheet";
+
+    scarico(*banco);
+    ASSERT_FALSE(HasFailure()) << erroriRapporto(codice).toStdString();
+    EXPECT_FALSE(rapporto.isEmpty()) << "the report was shown";
+
+    // The output folder and every file of it.
+    const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
+    ASSERT_TRUE(QDir(cartella).exists()) << cartella.toStdString();
+    const QStringList attesi{codice + ".U3R", codice + ".U3T.XML", codice + ".U3T", "VISQUAD.TXT", codice + ".txt",
+                             codice + ".PDF", codice + ".ced"};
+    for (const QString& f : attesi) EXPECT_TRUE(QFileInfo::exists(cartella + f)) << f.toStdString();
+
+    // The data file: well formed, its forms S1, INT P and RP; valid against
+    // the filing schema when the program folder has it.
+    xml::Document dati;
+    const QString schema = programma->percorso(QStringLiteral("LIB/u3t.xsd"));
+    if (QFileInfo::exists(schema)) {
+        xml::SchemaCollection schemi;
+        schemi.add(QString(), schema);
+        dati.setSchemas(schemi);
+    }
+    ASSERT_TRUE(dati.load(cartella + codice + ".U3T.XML")) << dati.parseError().reason.toStdString();
+    QStringList moduli;
+    for (const xml::Node& m : dati.selectNodes(QStringLiteral("//MODELLO"))) moduli << m.getAttribute(QStringLiteral("codx"));
+    EXPECT_TRUE(moduli.contains("2") && moduli.contains("P") && moduli.contains("O")) << moduli.join(' ').toStdString();
+
+    // The U3T file passes the checker (-7 is the origin check every converted file meets).
+    char messaggio[257] = {};
+    const int32_t esito = DoCheckU3TFile(QFile::encodeName(cartella + codice + ".U3T").constData(), messaggio, 256);
+    EXPECT_TRUE(esito == 0 || esito == -7) << esito << " " << messaggio;
+
+    // The panel view: the pages of S1 with its seat and deed, of INT P, of RP.
+    const QString visura = QString::fromLatin1(leggiFile(cartella + "VISQUAD.TXT"));
+    for (const char* t : {"ROMA", "VIA NAZIONALE", "ROSSI"}) EXPECT_TRUE(visura.contains(QLatin1String(t))) << t;
+
+    // The cover-sheet PDF read back.
+    const QString pdf = strada::testoPdf(cartella + codice + ".PDF");
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Codice pratica: ") + codice)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("ALFA SRL")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Visura a quadri della pratica con codice: ") + codice));
+
+    // The states: produced.
+    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 110);
+    EXPECT_EQ(testo(QStringLiteral("SELECT drive FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("C"));
+
+    // On request the filing's data file as the export writes it (the SDK's
+    // sample is made so): ZELVO_STRADA_ESEMPIO names the folder.
+    const QString esempio = qEnvironmentVariable("ZELVO_STRADA_ESEMPIO");
+    if (!esempio.isEmpty()) {
+        auto pratica = std::make_shared<newZelvoDll3::Pratica>();
+        pratica->Init(globali().dbZelvo, vb::Variant(id));
+        QString rea;
+        DatiDistinta operatore;
+        operatore.ragioneSocialeDepositante = globali().cfgDenominazione;
+        ASSERT_TRUE(XmlPratica::CreaXml(pratica, esempio + QLatin1Char('/'), QStringLiteral("RM"), rea, operatore, true, false,
+                                        false, false));
+    }
+}
+
+}  // namespace
