@@ -14,33 +14,10 @@
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 
-#if __has_include("desktop/output/Frm_63_GestioneFilePratica.h")
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
-#define COLLEGAMENTO_CON_GESTIONE 1
-#endif
-#if __has_include("desktop/output/frm_64_ScarichiPrecedenti.h")
 #include "desktop/output/frm_64_ScarichiPrecedenti.h"
-#define COLLEGAMENTO_CON_SCARICHI 1
-#endif
 
 namespace CollegamentoScarico {
-
-namespace {
-
-// The main window's "Esporta..." reaches the export window through the entry
-// point apriEsportazione of the frame; filled when the frame has it.
-template <class P>
-auto installaFinestraEsportazione(P& p, int) -> decltype(p.apriEsportazione, void()) {
-    if (!p.apriEsportazione)
-        p.apriEsportazione = [](long idPratica) {
-            frm_81_Esportazione finestra;
-            finestra.OpenForm(idPratica);
-        };
-}
-template <class P>
-void installaFinestraEsportazione(P&, long) {}
-
-}  // namespace
 
 void installa() {
     PuntiDiIngresso& s = puntiDiIngresso();
@@ -61,7 +38,12 @@ void installa() {
             }
             return Brenlor::EsportaPratica(pratica, cartella, sovrascrivi, messaggio, mostraMessaggi);
         };
-    installaFinestraEsportazione(s, 0);
+    // The main window's "Esporta...".
+    if (!s.apriEsportazione)
+        s.apriEsportazione = [](long idPratica) {
+            frm_81_Esportazione finestra;
+            finestra.OpenForm(idPratica);
+        };
     if (!frm_81_Esportazione::componenteRetePresente())
         frm_81_Esportazione::componenteRetePresente() = [] { return Avvio::CreaComponenteRete() != nullptr; };
 
@@ -82,7 +64,6 @@ void installa() {
             QString f = fileTesto;
             return ConvertitoriScarico::convertiPDF(c, f);
         };
-#ifdef COLLEGAMENTO_CON_GESTIONE
     if (!p.apriGestioneFilePratica) p.apriGestioneFilePratica = [](long id) { frm63GestioneFilePratica().OpenForm(id); };
     // The produced-folder window closed: the workbench empties its panel tree
     // and refreshes its output banner and buttons.
@@ -99,14 +80,11 @@ void installa() {
             const QString indirizzo = globali().cfgIndirizzoServizio;
             if (!indirizzo.isEmpty()) shellSincrona::ApriDocumento(indirizzo);
         };
-#endif
-#ifdef COLLEGAMENTO_CON_SCARICHI
     if (!p.apriScarichiPrecedenti)
         p.apriScarichiPrecedenti = [](long id, const QString& cartella) {
             frm_64_ScarichiPrecedenti finestra;
             finestra.OpenForm(id, cartella);
         };
-#endif
 }
 
 }  // namespace CollegamentoScarico

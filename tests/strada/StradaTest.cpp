@@ -12,6 +12,7 @@
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/output/Frm_63_GestioneFilePratica.h"
 #include "desktop/output/XmlPratica.h"
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/shell/MDIFrm.h"
@@ -221,6 +222,14 @@ protected:
             ASSERT_GT(d.cmbEstremiautorizzazione->listCount(), 0) << "the chamber's authorisation is offered";
             d.cmbEstremiautorizzazione->setListIndex(0);
             boxes->answer(ui::vbNo, QStringLiteral("Visualizzare la cartella?"));
+            // The output ends in the produced-filing window on its folder; in
+            // development mode it leaves the panel view there.
+            globali().modoSviluppo = true;
+            dialogs->driveModal(QStringLiteral("Frm_63_GestioneFilePratica"), [this](ui::Form& f) {
+                auto& gestione = dynamic_cast<Frm_63_GestioneFilePratica&>(f);
+                cartellaProdotta = gestione.cartellaPratica;
+                gestione.Cmd(2).setValue(true);
+            });
             d.CmdSalva->setValue(true);
             EXPECT_FALSE(d.loaded()) << "the cover sheet closes once the output is made";
         });
@@ -244,6 +253,7 @@ protected:
     std::unique_ptr<strada::Programma> programma;
     long intpModulo = 0;
     QString rapporto;
+    QString cartellaProdotta;
 };
 
 TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
@@ -278,6 +288,7 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     const QStringList attesi{codice + ".U3R", codice + ".U3T.XML", codice + ".U3T", "VISQUAD.TXT", codice + ".txt",
                              codice + ".PDF", codice + ".ced"};
     for (const QString& f : attesi) EXPECT_TRUE(QFileInfo::exists(cartella + f)) << f.toStdString();
+    EXPECT_EQ(cartellaProdotta, QStringLiteral("C:\\SPEDIX\\DATI\\") + codice + QStringLiteral(".U3A"));
 
     // The data file: well formed, its forms S1, INT P and RP; valid against
     // the filing schema when the program folder has it.
@@ -308,8 +319,9 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     EXPECT_TRUE(pdf.contains(QStringLiteral("ALFA SRL")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Visura a quadri della pratica con codice: ") + codice));
 
-    // The states: produced.
-    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 110);
+    // The states: produced, and ready once the produced-filing window has
+    // found every file of a filing without digital signatures.
+    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 100);
     EXPECT_EQ(testo(QStringLiteral("SELECT drive FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("C"));
 
     // On request the filing's data file as the export writes it (the SDK's
