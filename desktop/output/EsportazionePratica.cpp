@@ -63,6 +63,12 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
         if (!pratica->errore().isEmpty() && mostraMessaggi)
             ui::msgBox(pratica->errore(), ui::vbCritical, QStringLiteral("Lettura stato pratica"));
         codice = pratica->CodiceZelvo();
+        // The code names the export folder: a code that is not a plain name
+        // (an imported filing's, say) must not lead the folder elsewhere.
+        if (!AllegatiPratica::nomeFileSemplice(codice)) {
+            messaggio = QStringLiteral("Impossibile creare la cartella ") + codice + QStringLiteral(" nel percorso ") + base;
+            return false;
+        }
         bool nuovoCodice = false;
         if (stato < 110) {
             if (!win::folderExists(base + codice))

@@ -67,6 +67,10 @@ struct StatoScrittura {
     // Whether a field keeps its letter case, by "X|Y|Z", as read from the
     // rule table during this run.
     QHash<QString, bool> mantieneMaiuscole;
+    // The coordinate-map rows of a panel from an order key on, by
+    // "X|Y|order key", read once while a writer run is on (pratica set): each
+    // walk of a row gets a clone with its own position.
+    QHash<QString, dao::RecordsetPtr> campiRiquadro;
 };
 StatoScrittura& stato();
 

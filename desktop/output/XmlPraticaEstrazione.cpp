@@ -57,9 +57,19 @@ dao::RecordsetPtr righeDove(const QString& tabella, const QString& colonna, long
 
 // The panel's fields in map order, from after the start order key.
 dao::RecordsetPtr campiDelRiquadro(const QString& x, const QString& y, long dopo) {
-    return dbEstr().openRecordset(
-        QStringLiteral("SELECT * FROM XMLCodifica WHERE CodX = ? AND CodY = ? AND Orderkey > ? ORDER BY Orderkey"),
-        dao::Params{vb::Variant(x), vb::Variant(y), vb::Variant(dopo)}, dao::dbOpenSnapshot);
+    auto leggi = [&] {
+        return dbEstr().openRecordset(
+            QStringLiteral("SELECT * FROM XMLCodifica WHERE CodX = ? AND CodY = ? AND Orderkey > ? ORDER BY Orderkey"),
+            dao::Params{vb::Variant(x), vb::Variant(y), vb::Variant(dopo)}, dao::dbOpenSnapshot);
+    };
+    // The map does not change during a run: a panel read for one row serves
+    // the following rows (one query per row made the writer's main cost).
+    StatoScrittura& s = stato();
+    if (!s.pratica) return leggi();
+    const QString chiave = x + QLatin1Char('|') + y + QLatin1Char('|') + QString::number(dopo);
+    auto it = s.campiRiquadro.constFind(chiave);
+    if (it == s.campiRiquadro.constEnd()) it = s.campiRiquadro.insert(chiave, leggi());
+    return it.value()->clone();
 }
 
 bool secondoLivello(const QString& t) { return t == kSociPacchetto || t == kPersoneTrasferimento || t == kPersoneGruppo; }

@@ -97,6 +97,7 @@ bool CreaXml(const PraticaPtr& pratica, const QString& cartella, const QString& 
                                           "pratica. Riprovare eseguendo prima la validazione manualmente dal menù principale."),
                            ui::vbCritical, QStringLiteral("Creazione XML"));
             s.pratica.reset();
+            s.campiRiquadro.clear();
             return false;
         }
         bool riuscito = false;
@@ -138,9 +139,11 @@ bool CreaXml(const PraticaPtr& pratica, const QString& cartella, const QString& 
         }
         Crea_Coda_XML(*pratica, nrREA, depositante, mostraMessaggi, modoScarico, nuovoCodice);
         s.pratica.reset();
+        s.campiRiquadro.clear();
         return true;
     } catch (const vb::Errore& e) {
         s.pratica.reset();
+        s.campiRiquadro.clear();
         if (mostraMessaggi)
             ui::msgBox(QStringLiteral("Si è verificato il seguente errore:\r") + e.description(), ui::vbCritical,
                        QStringLiteral("CreaXml"));

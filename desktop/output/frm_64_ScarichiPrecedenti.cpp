@@ -111,7 +111,7 @@ void frm_64_ScarichiPrecedenti::OpenForm(long myIdPratica, const QString& pathPr
         const QString icona = win::resolvePath(QStringLiteral("lib\\images\\PirelZodu.ico"));
         if (win::fileExists(icona)) setWindowIcon(QIcon(icona));
     }
-    setCaption(QStringLiteral("(64) Scarichi della pratica ") + g.codicePraticaCorrente);
+    setCaption(QStringLiteral("(64) Scarichi della pratica ") + QString::number(g.idPraticaCorrente));
     show(ui::vbModal);
 }
 

@@ -94,7 +94,8 @@ CREATE TABLE RIQUADRI_X_Pratica (
 );
 
 -- RIQUADRI_X_XML: per form of a filing, the validated panels that go into the
--- filing data file, as "@" and the panel number for each ("@1@12").
+-- filing data file, as "@" and the panel number for each ("@1@12"). ID keeps
+-- the order in which the validation wrote the rows, the data file's order.
 CREATE TABLE RIQUADRI_X_XML (
   ID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
   IDPratica LONG,

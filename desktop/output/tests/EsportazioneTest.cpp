@@ -117,6 +117,11 @@ TEST_F(Esportazione, PraticaGiaScaricataNuovoCodice) {
 TEST_F(Esportazione, ErroriRiportatiNelMessaggio) {
     EXPECT_FALSE(esporta(QStringLiteral("C:\\NESSUNA\\SOTTO")));
     EXPECT_EQ(messaggio, QStringLiteral("Impossibile creare la cartella di esportazione in 'C:\\NESSUNA\\SOTTO\\'."));
+    // A code that is not a plain name never leads the export folder elsewhere.
+    esegui(QStringLiteral("UPDATE PRATICHE SET CodiceZelvo = '..\\..\\X' WHERE IDPratica = 7"));
+    EXPECT_FALSE(esporta(QStringLiteral("C:\\EXP\\SOTTO")));
+    EXPECT_EQ(messaggio, QStringLiteral("Impossibile creare la cartella ..\\..\\X nel percorso C:\\EXP\\SOTTO\\"));
+    EXPECT_FALSE(win::folderExists(QStringLiteral("C:\\X")));
     pratica = std::make_shared<newZelvoDll3::Pratica>();
     pratica->Init(db().shared_from_this(), vb::Variant(99));
     EXPECT_FALSE(esporta());

@@ -93,6 +93,21 @@ TEST_F(GestioneFile, FirmaDaFareEPoiPronta) {
     EXPECT_TRUE(valore(QStringLiteral("SELECT firmaDigitale FROM MODULO_RP WHERE IDMODULO_RP = 5 AND IDInterno = 2")).toBool());
 }
 
+// With no signing application "&Firma" says so and the window closes, which
+// derives the state again from the folder.
+TEST_F(GestioneFile, FirmaSenzaApplicazioneChiude) {
+    (*g)->cfgFirma.clear();
+    apri([&](F63& w) {
+        w.Grid->setRow(riga(QStringLiteral("ATTO.PDF")));
+        w.Grid_SelChange();
+        ASSERT_TRUE(w.Cmd(0).isEnabled());
+        boxes->answer(ui::vbOK, QStringLiteral("Non è stato indicato alcun software per la firma digitale."));
+        w.Cmd(0).setValue(true);
+        EXPECT_FALSE(w.loaded());
+    });
+    EXPECT_EQ(stato(), 70);
+}
+
 TEST_F(GestioneFile, AllegatoMancante) {
     QFile::remove(locale(kCartellaProdotta + QStringLiteral("\\ATTO.PDF")));
     apri([&](F63& w) {
