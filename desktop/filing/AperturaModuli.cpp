@@ -218,9 +218,7 @@ void frm_4_GruppoModelliPratiche::ConvertiINTS(long idINTS) {
     const dao::Params chiave{vb::Variant(idINTS)};
     // The whole conversion is one transaction: a step that fails leaves the
     // form as it was.
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
+    ServiziPratica::inTransazione([&] {
         db.execute(QStringLiteral("DELETE * FROM MODULO_INTS_SOCIENTRATIUSCITI WHERE IDModulo_INTS = ?"), chiave);
         db.execute(QStringLiteral("DELETE * FROM G_PERSONExTRASFERIMENTO WHERE idTrasferimento IN (SELECT idTrasferimento "
                                   "FROM G_TRASFERIMENTI WHERE IDModulo_INTS = ?)"),
@@ -253,12 +251,5 @@ void frm_4_GruppoModelliPratiche::ConvertiINTS(long idINTS) {
             r6->setValue(QStringLiteral("Inizializzata"), false);
             r6->update();
         }
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
+    });
 }

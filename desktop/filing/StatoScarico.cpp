@@ -229,9 +229,7 @@ void frm_4_GruppoModelliPratiche::AssegnaNuovoCodice() {
     bool trovata = false;
     {
         // The code and the two summary rows that carry it change together.
-        dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-        ws->beginTrans();
-        try {
+        ServiziPratica::inTransazione([&] {
             auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE idPratica = ?"),
                                                dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenDynaset);
             if (!rs->eof()) {
@@ -242,14 +240,7 @@ void frm_4_GruppoModelliPratiche::AssegnaNuovoCodice() {
                 AggiornaFileRiepilogo(codicePratica);
             }
             rs->close();
-            ws->commitTrans();
-        } catch (...) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-            throw;
-        }
+        });
     }
     if (!trovata) {
         ui::msgBox(QStringLiteral("Pratica non trovata!"), ui::vbCritical, QStringLiteral("cmdNuovoScarico_Click()"));

@@ -49,20 +49,6 @@ private:
     bool prima_;
 };
 
-// Reports a command's error with its procedure's name.
-template <class F>
-void comandoModulo(const char* procedura, F f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        ui::setScreenMousePointer(ui::vbDefault);
-        segnalaErrore(QString::fromLatin1(procedura), e);
-    } catch (const std::exception& e) {
-        ui::setScreenMousePointer(ui::vbDefault);
-        segnalaErrore(QString::fromLatin1(procedura), e);
-    }
-}
-
 // A control that holds a value, as the panel flags see it.
 bool haValore(ui::Control& c) {
     const QString tipo = vb::uCase(c.typeName());

@@ -71,6 +71,7 @@
 // Errors of the commands are reported with the procedure's name (Errori.h);
 // errors of the load reach the code that shows the window.
 
+#include "desktop/common/Errori.h"
 #include "desktop/common/commonFlexGrid.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/funzioniGUI.h"
@@ -84,6 +85,21 @@
 #include <deque>
 #include <functional>
 #include <vector>
+
+// Runs a command of a form window: an error it raises is reported with the
+// procedure's name (segnalaErrore), the mouse pointer put back first.
+template <class F>
+void comandoModulo(const char* procedura, F f) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        ui::setScreenMousePointer(ui::vbDefault);
+        segnalaErrore(QString::fromLatin1(procedura), e);
+    } catch (const std::exception& e) {
+        ui::setScreenMousePointer(ui::vbDefault);
+        segnalaErrore(QString::fromLatin1(procedura), e);
+    }
+}
 
 // One grid panel of a form window.
 struct PannelloGriglia {

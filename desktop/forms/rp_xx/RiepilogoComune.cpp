@@ -12,7 +12,7 @@ void segnalaErrore(const QString& procedura, const vb::Errore& e) {
 }
 
 void segnalaErrore(const QString& procedura, const std::exception& e) {
-    segnalaErrore(procedura, vb::Errore(51, QString::fromLocal8Bit(e.what())));
+    RiepilogoComune::segnalaErrore(procedura, vb::Errore(51, QString::fromLocal8Bit(e.what())));
 }
 
 class MessaggiTrattenuti::Raccolta : public ui::MessageBoxService {

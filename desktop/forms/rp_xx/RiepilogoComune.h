@@ -26,9 +26,9 @@ void comando(const char* procedura, F f) {
     try {
         f();
     } catch (const vb::Errore& e) {
-        segnalaErrore(QString::fromLatin1(procedura), e);
+        RiepilogoComune::segnalaErrore(QString::fromLatin1(procedura), e);
     } catch (const std::exception& e) {
-        segnalaErrore(QString::fromLatin1(procedura), e);
+        RiepilogoComune::segnalaErrore(QString::fromLatin1(procedura), e);
     }
 }
 

@@ -21,20 +21,6 @@
 
 namespace {
 
-// Reports a command's error with its procedure's name.
-template <class F>
-void s1Comando(const char* procedura, F f) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        ui::setScreenMousePointer(ui::vbDefault);
-        segnalaErrore(QString::fromLatin1(procedura), e);
-    } catch (const std::exception& e) {
-        ui::setScreenMousePointer(ui::vbDefault);
-        segnalaErrore(QString::fromLatin1(procedura), e);
-    }
-}
-
 QString s1Campo(dao::Recordset& rs, const char* nome) { return rs.value(QString::fromLatin1(nome)).toText(); }
 
 // The registry's rows of a name, and of a tax code when one is given.
@@ -75,7 +61,7 @@ QStringList s1Titoli(std::initializer_list<const char*> titoli) {
 // company missing there is shown in red italics and the registry button
 // offers to save it.
 void frm_11_ModuloS1::cercaNomeInAnagrafica() {
-    s1Comando("txt_Change", [this] {
+    comandoModulo("txt_Change", [this] {
         const QString nome = txt(2).text();
         auto rs = s1ImpresePerNome(nome, txt(0).text());
         if (rs->eof()) {
@@ -155,7 +141,7 @@ void frm_11_ModuloS1::copiaImpresa(dao::Recordset& rs, bool conNome, bool perPul
 // ---- First opening ------------------------------------------------------------------
 
 void frm_11_ModuloS1::CaricaImpresaDellaPratica() {
-    s1Comando("CaricaImpresaDellaPratica", [this] {
+    comandoModulo("CaricaImpresaDellaPratica", [this] {
         const long pratica = globali().idPraticaCorrente;
         const QString nome = Tesko::getDenominazioneImpresa(pratica);
         const QString codiceFiscale = Tesko::getCodFiscaleImpresa(pratica);
@@ -222,7 +208,7 @@ void frm_11_ModuloS1::CaricaImpresaDaDenominazione(const QString& denominazione)
 }
 
 void frm_11_ModuloS1::cmbImprese_Click(int Index) {
-    s1Comando("cmbImprese_Click", [this, Index] {
+    comandoModulo("cmbImprese_Click", [this, Index] {
         ui::ComboBox& c = cmbImprese(Index);
         if (c.text().isEmpty() || c.listIndex() < 0) return;
         const long chiave = c.itemData(c.listIndex());
@@ -242,7 +228,7 @@ void frm_11_ModuloS1::cmbImprese_Click(int Index) {
 // ---- Registry buttons --------------------------------------------------------------------
 
 void frm_11_ModuloS1::cmdImprese_Click(int Index) {
-    s1Comando("cmdImprese_Click", [this, Index] {
+    comandoModulo("cmdImprese_Click", [this, Index] {
         ui::ComboBox& c = cmbImprese(Index);
         long chiave = Stringa::StringaVuota(vb::Variant(c.text())) || c.listIndex() < 0 ? 0 : c.itemData(c.listIndex());
         frm_20_imprese registro;
@@ -286,7 +272,7 @@ void frm_11_ModuloS1::ApriAnagraficaImpresa(long& idImpresa) {
 }
 
 void frm_11_ModuloS1::cmdModificaimpresa_Click() {
-    s1Comando("cmdModificaimpresa_Click", [this] {
+    comandoModulo("cmdModificaimpresa_Click", [this] {
         long chiave = 0;
         {
             auto rs = s1ImpresePerNome(txt(2).text(), txt(0).text());
@@ -363,7 +349,7 @@ void frm_11_ModuloS1::cmdModificaimpresa_Click() {
 }
 
 void frm_11_ModuloS1::cmdCerca_Click(int Index) {
-    s1Comando("cmdCerca_Click", [this, Index] {
+    comandoModulo("cmdCerca_Click", [this, Index] {
         if (Index != 2 || txtStato(0).text() != QLatin1String("I")) return;
         commonCombo::RicercaComune(txt(42), txtPrv(0), &txt(7), false);
         ImpostaModificato();
@@ -373,7 +359,7 @@ void frm_11_ModuloS1::cmdCerca_Click(int Index) {
 // ---- EUID and normalisation ---------------------------------------------------------------
 
 void frm_11_ModuloS1::cmdCercaAttEUID_Click() {
-    s1Comando("cmdCercaAttEUID_Click", [this] {
+    comandoModulo("cmdCercaAttEUID_Click", [this] {
         // Each search starts without a code: only a register chosen now is taken.
         frm_420_RicercaEUID ricerca;
         ricerca.Ricerca(TxtStatoEUID->text(), TxtCodRegistroEUID->text());
@@ -382,7 +368,7 @@ void frm_11_ModuloS1::cmdCercaAttEUID_Click() {
 }
 
 void frm_11_ModuloS1::cmdNormalizza_Click(int) {
-    s1Comando("cmdNormalizza_Click", [this] {
+    comandoModulo("cmdNormalizza_Click", [this] {
         commonNormalizzazione::NormalizzaIndirizzoControlli(txtStato(0), txtPrv(0), txt(42), txt(6), txt(8), txt(9),
                                                             txt(7), txt(35), true);
     });
