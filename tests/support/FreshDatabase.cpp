@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QMap>
+#include <QRegularExpression>
 #include <QFile>
 #include <QHash>
 
@@ -118,6 +119,14 @@ QString FreshDatabase::installedSchema() {
         sql += QLatin1Char('\n');
     }
     return sql;
+}
+
+void FreshDatabase::runInstalledSchema(const QString& tablesWithoutRows) {
+    const QRegularExpression leftOut(QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(") + tablesWithoutRows +
+                                         QStringLiteral(")\\b|BEGIN\\b|COMMIT\\b|END\\b)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const QString& statement : dao::splitStatements(installedSchema()))
+        if (!leftOut.match(statement).hasMatch()) db().execute(statement, dao::dbFailOnError);
 }
 
 }  // namespace support

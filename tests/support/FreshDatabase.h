@@ -60,6 +60,11 @@ public:
     // as the build applies them. FreshDatabase(installedSchema())
     // is a database like the shipped one.
     static QString installedSchema();
+    // Runs installedSchema() here statement by statement, leaving out the
+    // transaction statements and the rows of the tables whose names match
+    // tablesWithoutRows (a regular expression, e.g. "TABELLA_STA|Ctr_\\w+",
+    // case-insensitive): a fixture that makes those rows itself.
+    void runInstalledSchema(const QString& tablesWithoutRows);
 
 protected:
     struct RealKeys {};

@@ -54,13 +54,8 @@ support::FreshDatabase& database() {
         // rows of the place tables, which no test here reads.
         auto ws = dao::dbEngine().workspace(0);
         ws->beginTrans();
-        // The places and the forms' generated rules are left out: the tests
-        // describe their own fields.
-        static const QRegularExpression luoghi(
-            QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(TABELLA_COM\\w*|TABELLA_STA|TABELLA_PRV|XMLCodifica|Ctr_Detail|Ctr_Forma_Giuridica_Registro_Imprese)\\b|BEGIN\\b|COMMIT\\b|END\\b)"),
-            QRegularExpression::CaseInsensitiveOption);
-        for (const QString& istruzione : dao::splitStatements(support::FreshDatabase::installedSchema()))
-            if (!luoghi.match(istruzione).hasMatch()) db.db().execute(istruzione, dao::dbFailOnError);
+        // The shipped places (and the content the tests make themselves) left out.
+        db.runInstalledSchema(QStringLiteral("TABELLA_COM\\w*|TABELLA_STA|TABELLA_PRV|XMLCodifica|Ctr_Detail|Ctr_Forma_Giuridica_Registro_Imprese"));
         ws->commitTrans();
         return true;
     }();

@@ -57,11 +57,8 @@ support::FreshDatabase& database() {
         // statement is flushed each time).
         auto ws = dao::dbEngine().workspace(0);
         ws->beginTrans();
-        static const QRegularExpression luoghi(
-            QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(TABELLA_COM\\w*|TABELLA_STA)\\b|BEGIN\\b|COMMIT\\b|END\\b)"),
-            QRegularExpression::CaseInsensitiveOption);
-        for (const QString& istruzione : dao::splitStatements(support::FreshDatabase::installedSchema()))
-            if (!luoghi.match(istruzione).hasMatch()) db.db().execute(istruzione, dao::dbFailOnError);
+        // The shipped places (and the content the tests make themselves) left out.
+        db.runInstalledSchema(QStringLiteral("TABELLA_COM\\w*|TABELLA_STA"));
         // The test rows the shipped rule content does not hold already.
         for (const QString& istruzione : dao::splitStatements(QString::fromUtf8(kRegoleDiProva))) {
             try {

@@ -39,12 +39,8 @@ support::FreshDatabase& baseDati() {
     static const bool pronta = [] {
         auto ws = dao::dbEngine().workspace(0);
         ws->beginTrans();
-        // The shipped places and rule content are left out: the tests make their own.
-        static const QRegularExpression luoghi(
-            QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(TABELLA_COM\\w*|TABELLA_STA|TABELLA_PRV|XMLCodifica|Ctr_\\w+|TABELLA_DOC)\\b|BEGIN\\b|COMMIT\\b|END\\b)"),
-            QRegularExpression::CaseInsensitiveOption);
-        for (const QString& istruzione : dao::splitStatements(support::FreshDatabase::installedSchema()))
-            if (!luoghi.match(istruzione).hasMatch()) base.db().execute(istruzione, dao::dbFailOnError);
+        // The shipped places (and the content the tests make themselves) left out.
+        base.runInstalledSchema(QStringLiteral("TABELLA_COM\\w*|TABELLA_STA|TABELLA_PRV|XMLCodifica|Ctr_\\w+|TABELLA_DOC"));
         // The test columns and tables the shipped schema does not hold already.
         for (const QString& istruzione : dao::splitStatements(QString::fromUtf8(kColonneProva))) {
             try {
