@@ -173,6 +173,8 @@ void Form::show(int modal) {
         if (!sub_) {
             sub_ = m->area()->addSubWindow(this);
             sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+            if (pendingPos_) sub_->move(*pendingPos_);
+            pendingPos_.reset();
         }
         QMainWindow::setVisible(true);
         sub_->show();
@@ -301,6 +303,7 @@ long Form::heightTwips() const {
 void Form::moveTwips(long left, long top, long width, long height) {
     QWidget* w = frameWidget();
     w->move(pixels(left), pixels(top));
+    if (mdiChild_ && !sub_) pendingPos_ = QPoint(pixels(left), pixels(top));
     if (width < 0 && height < 0) return;
     const int dw = sub_ ? 0 : frameGeometry().width() - QMainWindow::width();
     const int dh = sub_ ? 0 : frameGeometry().height() - QMainWindow::height();

@@ -31,8 +31,10 @@
 #include "platform/ui/Control.h"
 
 #include <QMainWindow>
+#include <QPoint>
 
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 class QMdiArea;
@@ -150,6 +152,9 @@ private:
 
     QWidget* body_;
     QMdiSubWindow* sub_ = nullptr;
+    // A position set on an MDI child before its frame exists (in its Load),
+    // given to the frame when it is made.
+    std::optional<QPoint> pendingPos_;
     QEventLoop* modalLoop_ = nullptr;
     detail::FocusState focus_;
     int pendingMode_ = vbFormControlMenu;

@@ -289,6 +289,28 @@ TEST_F(Windows, ChildWindowsLiveInTheMainWindow) {
     EXPECT_TRUE(forms().isEmpty());
 }
 
+// A child placed while it loads, before its frame in the main window exists,
+// opens where it was placed, not where the main window would put a new child.
+TEST_F(Windows, AChildPlacedWhileLoadingOpensThere) {
+    MainWindow main(&log);
+    main.show();
+    main.resize(800, 600);
+    LifeWindow primo(QStringLiteral("frm_4_GruppoModelliPratiche"), &log);
+    primo.setMdiChild(true);
+    primo.show();
+    primo.moveTwips(0, 0, 6000, 4500);
+    LifeWindow a(QStringLiteral("frm_11_ModuloS1"), &log);
+    a.setMdiChild(true);
+    a.load();
+    a.moveTwips(0, 0, 1400 * 15, 900 * 15);
+    a.show();
+    EXPECT_EQ(a.leftTwips(), 0);
+    EXPECT_EQ(a.topTwips(), 0);
+    a.unload();
+    primo.unload();
+    main.unload();
+}
+
 TEST_F(Windows, TheHourglassProgramWideAndPerWindow) {
     LifeWindow a(QStringLiteral("frmA"), &log);
     setScreenMousePointer(vbHourglass);
