@@ -27,6 +27,25 @@ int16_t tipoDaCampi85(const xml::Node& modello, const char* uno, const char* due
     return 0;
 }
 
+// The kind a local or activity form declares in its panel 85, and the form's
+// name for the message when it declares none: S5 and R (C, R), UL (5), SE (F).
+// False for the other forms.
+bool tipoFormaLocale(const xml::Node& modello, const QString& codx, int16_t& tipo, QString& nome) {
+    if (codx == QStringLiteral("C") || codx == QStringLiteral("R")) {
+        tipo = tipoDaCampi85(modello, "10", "20", "30");
+        nome = codx == QStringLiteral("C") ? QStringLiteral("S5") : QStringLiteral("R");
+    } else if (codx == QStringLiteral("5")) {
+        tipo = tipoDaCampi85(modello, "10", "30", "20");
+        nome = QStringLiteral("UL");
+    } else if (codx == QStringLiteral("F")) {
+        tipo = tipoDaCampi85(modello, "110", "120", "130");
+        nome = QStringLiteral("SE");
+    } else {
+        return false;
+    }
+    return true;
+}
+
 const QString kTipoMancante = QStringLiteral("Non è specificato il 'tipo di denuncia' in un modulo ");
 
 int16_t numeroBreve(const QString& testo) {
@@ -147,24 +166,14 @@ int16_t Pratica::LeggiTipoDenuncia(const xml::Node& modello, bool base) {
     if (codx.isNull()) throw vb::Errore(vb::err::OggettoNonImpostato, QStringLiteral("MODELLO senza codx."));
     int16_t tipo = -1;
     QString nome;
-    if (codx == QStringLiteral("C") || codx == QStringLiteral("R")) {
-        tipo = tipoDaCampi85(modello, "10", "20", "30");
-        nome = codx == QStringLiteral("C") ? QStringLiteral("S5") : QStringLiteral("R");
-    } else if (codx == QStringLiteral("5")) {
-        tipo = tipoDaCampi85(modello, "10", "30", "20");
-        nome = QStringLiteral("UL");
-    } else if (codx == QStringLiteral("F")) {
-        tipo = tipoDaCampi85(modello, "110", "120", "130");
-        nome = QStringLiteral("SE");
-    } else if (codx == QStringLiteral("P")) {
+    if (!tipoFormaLocale(modello, codx, tipo, nome)) {
+        if (codx != QStringLiteral("P")) return -1;
         if (base) return 0;
         if (modelloBaseFile_ == QStringLiteral("P")) return -1;
         // An INT P under another base form declares no kind of its own (its
         // form-tree row gets kind 0 without a word): a kind its panel 85 gives
         // is used for the rules, a missing one refuses nothing.
         return tipoDaCampi85(modello, "110", "120", "130");
-    } else {
-        return -1;
     }
     if (tipo == 0) aggiungiErrore(kTipoMancante + nome);
     return tipo;
@@ -236,23 +245,12 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
         }
         int16_t tipo = -1;
         QString nome;
-        if (codx == QStringLiteral("C") || codx == QStringLiteral("R")) {
-            tipo = tipoDaCampi85(modello, "10", "20", "30");
-            nome = codx == QStringLiteral("C") ? QStringLiteral("S5") : QStringLiteral("R");
-        } else if (codx == QStringLiteral("5")) {
-            tipo = tipoDaCampi85(modello, "10", "30", "20");
-            nome = QStringLiteral("UL");
-        } else if (codx == QStringLiteral("F")) {
+        if (tipoFormaLocale(modello, codx, tipo, nome)) {
+            // the kind and name of a local or activity form
+        } else if (codx == QStringLiteral("P") && !base && primaP) {
             tipo = tipoDaCampi85(modello, "110", "120", "130");
-            nome = QStringLiteral("SE");
-        } else if (codx == QStringLiteral("P")) {
-            if (!base && primaP) {
-                tipo = tipoDaCampi85(modello, "110", "120", "130");
-                nome = QStringLiteral("Intercalare P");
-            } else {
-                tipo = 0;
-            }
-        } else if (codx == QStringLiteral("A")) {
+            nome = QStringLiteral("Intercalare P");
+        } else if (codx == QStringLiteral("P") || codx == QStringLiteral("A")) {
             tipo = 0;
         }
         if (tipo == 0 && !nome.isEmpty()) aggiungiErrore(kTipoMancante + nome);
