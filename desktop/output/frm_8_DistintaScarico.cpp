@@ -16,14 +16,8 @@
 #include "desktop/output/TestoDistinta.h"
 #include "platform/win/Percorsi.h"
 
-#if __has_include("desktop/validation/StatoPratica.h")
 #include "desktop/validation/StatoPratica.h"
-#define DISTINTA_CON_STATO 1
-#endif
-#if __has_include("desktop/output/Frm_63_GestioneFilePratica.h")
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
-#define DISTINTA_CON_GESTIONE 1
-#endif
 
 namespace {
 
@@ -40,7 +34,6 @@ void scriviProprietaPadre(ui::Form& padre, const QString& cartella) {
 }  // namespace
 
 void frm_8_Distinta::CmdSalva_Click() {
-    Globali& g = globali();
     try {
         // The checks that may keep the window open.
         const QString dest = commonCombo::GetCodiceCombo(*cmbCCIAADestinataria);
@@ -127,14 +120,10 @@ void frm_8_Distinta::eseguiScarico() {
                                QStringLiteral("\r\rVisualizzare la cartella?"),
                            ui::vbYesNo | ui::vbInformation, QStringLiteral("Creazione pratica")) == ui::vbYes)
                 shellSincrona::ApriDocumento(cartellaScarico);
-#ifdef DISTINTA_CON_STATO
             StatoPratica::aggiornaStatoPratica(110, id);
-#endif
             g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET drive = ? WHERE IDPratica = ?"),
                                {vb::Variant(g.cfgDrive), vb::Variant(id)}, dao::dbFailOnError);
-#ifdef DISTINTA_CON_GESTIONE
             frm63GestioneFilePratica().OpenForm(id);
-#endif
         } else if (!esito) {
             QString cartella = cartellaScarico;
             commonFile::EliminaCartella(cartella, true, false);

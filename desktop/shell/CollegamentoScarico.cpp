@@ -11,14 +11,8 @@
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 
-#if __has_include("desktop/output/Frm_63_GestioneFilePratica.h")
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
-#define COLLEGAMENTO_CON_GESTIONE 1
-#endif
-#if __has_include("desktop/output/frm_64_ScarichiPrecedenti.h")
 #include "desktop/output/frm_64_ScarichiPrecedenti.h"
-#define COLLEGAMENTO_CON_SCARICHI 1
-#endif
 
 namespace CollegamentoScarico {
 
@@ -47,7 +41,6 @@ void installa() {
     PuntiDiIngressoPratica& p = puntiDiIngressoPratica();
     // The cover sheet, the data file, the converters and the renderer of the
     // workbench are joined by the workbench's own installer.
-#ifdef COLLEGAMENTO_CON_GESTIONE
     if (!p.apriGestioneFilePratica) p.apriGestioneFilePratica = [](long id) { frm63GestioneFilePratica().OpenForm(id); };
     // The produced-folder window closed: the workbench empties its panel tree
     // and refreshes its output banner and buttons.
@@ -64,14 +57,11 @@ void installa() {
             const QString indirizzo = globali().cfgIndirizzoServizio;
             if (!indirizzo.isEmpty()) shellSincrona::ApriDocumento(indirizzo);
         };
-#endif
-#ifdef COLLEGAMENTO_CON_SCARICHI
     if (!p.apriScarichiPrecedenti)
         p.apriScarichiPrecedenti = [](long id, const QString& cartella) {
             frm_64_ScarichiPrecedenti finestra;
             finestra.OpenForm(id, cartella);
         };
-#endif
 }
 
 }  // namespace CollegamentoScarico

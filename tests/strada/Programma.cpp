@@ -12,10 +12,7 @@
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/commandLine.h"
-#if __has_include("desktop/shell/frm_80_Importazione.h")
 #include "desktop/shell/frm_80_Importazione.h"
-#define STRADA_CON_IMPORTAZIONE 1
-#endif
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
 
@@ -72,9 +69,7 @@ bool Programma::avviaInProcesso() {
     ricerche::installaRicercheCodici();
     installaArchivioNote();
     CollegamentoPratiche::installa();
-#ifdef STRADA_CON_IMPORTAZIONE
     installaFinestraImportazione();
-#endif
     commandLine::impostaTestoRigaComando(QString());
     return Avvio::Main();
 }

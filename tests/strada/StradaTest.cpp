@@ -15,18 +15,12 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/output/XmlPratica.h"
-#if __has_include("desktop/output/Frm_63_GestioneFilePratica.h")
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
-#define STRADA_FINESTRA_PRODOTTA 1
-#endif
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/common/commonCombo.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
-#if __has_include("desktop/shell/frm_80_Importazione.h")
 #include "desktop/shell/frm_80_Importazione.h"
-#define STRADA_IMPORTAZIONE 1
-#endif
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/win/Percorsi.h"
@@ -271,7 +265,6 @@ protected:
             EXPECT_FALSE(d.loaded()) << "the cover sheet closes once the output is made";
 
         });
-#ifdef STRADA_FINESTRA_PRODOTTA
         // The produced filing's window: what the folder holds and its state.
         dialogs->driveModal(QStringLiteral("Frm_63_GestioneFilePratica"), [this](ui::Form& w) {
             auto& g = dynamic_cast<Frm_63_GestioneFilePratica&>(w);
@@ -284,7 +277,6 @@ protected:
                                      g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colEsiste);
             g.unload();
         });
-#endif
         b.cmdScaricoPratica->setValue(true);
     }
 
@@ -423,21 +415,16 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Generale"), QStringLiteral("IDPratica"), QString(),
                                            cartella + codice + ".ced"),
               QString::number(id));
-#ifdef STRADA_FINESTRA_PRODOTTA
     EXPECT_FALSE(prodotta.mancanti);
     EXPECT_EQ(prodotta.file, (QStringList{codice + ".U3T=OK", codice + ".PDF=OK", codice + ".U3R=OK"}));
     EXPECT_EQ(prodotta.stato, 100);
     EXPECT_EQ(prodotta.avviso, QStringLiteral("PRONTA"));
     EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 100);
-#endif
     EXPECT_EQ(testo(QStringLiteral("SELECT drive FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("C"));
 
     // The same filing imported back from its data file as a new filing, as
     // the main window's "Importa..." does: the legal form asked (the output's
     // file carries none), "&Importa", then "&Apri" on its workbench.
-#ifndef STRADA_IMPORTAZIONE
-    std::cout << "[ SKIPPED  ] the filing import is not in this program: no import back\n";
-#else
     ASSERT_TRUE(puntiDiIngresso().apriImportazione);
     banco->unload();
     dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [](ui::Form& w) {
@@ -465,7 +452,6 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     EXPECT_EQ(righeMappate(nuova, "O", "MODULO_RP", {QStringLiteral("firmaDigitale")}),
               righeMappate(id, "O", "MODULO_RP", {QStringLiteral("firmaDigitale")}));
     EXPECT_EQ(righeMappate(nuova, "2", "G_ATTI"), righeMappate(id, "2", "G_ATTI"));
-#endif
 
     // On request the filing's data file as the export writes it (the SDK's
     // sample is made so): ZELVO_STRADA_ESEMPIO names the folder.
