@@ -1,7 +1,7 @@
 // The public text filters: the import's own filter for free text and the
 // program's shared filters for internet and EUID fields.
 
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/commonControlloInput.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"

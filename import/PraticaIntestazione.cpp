@@ -4,7 +4,7 @@
 #include "automation/services/clsCodiceZelvo.h"
 #include "automation/services/clsDatabase.h"
 #include "automation/services/clsFilesFunctions.h"
-#include "desktop/common/commonCodiceFiscale.h"
+#include "core/common/commonCodiceFiscale.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"

@@ -9,7 +9,7 @@
 #include "automation/binding/GUI.h"
 #include "automation/binding/NomiSql.h"
 #include "automation/model/Pratica.h"
-#include "desktop/common/commonChiavi.h"
+#include "core/common/commonChiavi.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"

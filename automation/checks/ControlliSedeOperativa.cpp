@@ -3,7 +3,7 @@
 
 #include "automation/checks/ClasseControllo.h"
 #include "automation/rules/Rapporto.h"
-#include "desktop/common/Stringa.h"
+#include "core/common/Stringa.h"
 #include "platform/vb/Funzioni.h"
 
 namespace newZelvoDll3 {

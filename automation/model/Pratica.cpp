@@ -1,8 +1,8 @@
 #include "automation/model/Pratica.h"
 
 #include "automation/model/OggettiVariant.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/Stringa.h"
+#include "core/common/Globali.h"
+#include "core/common/Stringa.h"
 #include "platform/com/Registro.h"
 #include "platform/vb/Errore.h"
 

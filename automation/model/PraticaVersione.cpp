@@ -3,7 +3,7 @@
 
 #include "automation/model/NomiSchema.h"
 #include "automation/model/Pratica.h"
-#include "desktop/data/commonDB.h"
+#include "core/data/commonDB.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 

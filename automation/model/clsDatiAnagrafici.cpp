@@ -1,6 +1,6 @@
 #include "automation/model/clsDatiAnagrafici.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
 

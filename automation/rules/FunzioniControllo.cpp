@@ -1,6 +1,6 @@
 #include "automation/rules/FunzioniControllo.h"
 
-#include "desktop/common/Stringa.h"
+#include "core/common/Stringa.h"
 #include "platform/vb/Errore.h"
 
 namespace newZelvoDll3::funzioniControllo {

@@ -5,7 +5,7 @@
 #include "automation/model/Operatori.h"
 #include "automation/rules/Rapporto.h"
 #include "automation/rules/Scripting.h"
-#include "desktop/common/Stringa.h"
+#include "core/common/Stringa.h"
 #include "platform/com/Registro.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"

@@ -3,8 +3,8 @@
 
 #include "automation/rules/Rapporto.h"
 #include "automation/rules/Scripting.h"
-#include "desktop/common/commonCodiceFiscale.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonControlloInput.h"
 #include "platform/vb/Funzioni.h"
 
 namespace newZelvoDll3 {

@@ -3,7 +3,7 @@
 
 #include "automation/rules/Rapporto.h"
 #include "automation/rules/Scripting.h"
-#include "desktop/common/commonCombo.h"
+#include "core/common/commonCombo.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 

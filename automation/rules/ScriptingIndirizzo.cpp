@@ -3,7 +3,7 @@
 
 #include "automation/rules/Rapporto.h"
 #include "automation/rules/Scripting.h"
-#include "desktop/common/commonNormalizzazione.h"
+#include "core/common/commonNormalizzazione.h"
 #include "platform/vb/Errore.h"
 
 namespace newZelvoDll3 {

@@ -4,7 +4,7 @@
 
 #include "automation/rules/Rapporto.h"
 #include "automation/rules/Scripting.h"
-#include "desktop/common/INPSDM.h"
+#include "core/common/INPSDM.h"
 #include "platform/vb/Errore.h"
 
 namespace newZelvoDll3 {

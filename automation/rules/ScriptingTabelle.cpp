@@ -3,7 +3,7 @@
 #include "automation/model/NomiSchema.h"
 #include "automation/rules/Rapporto.h"
 #include "automation/rules/Scripting.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/commonControlloInput.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 

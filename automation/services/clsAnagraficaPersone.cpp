@@ -1,7 +1,7 @@
 #include "automation/services/clsAnagraficaPersone.h"
 
 #include "automation/services/FinestreCondivise.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/vb/Errore.h"
 
 namespace newZelvoDll3 {

@@ -1,7 +1,7 @@
 #include "automation/services/clsCodiceZelvo.h"
 
 #include "automation/services/clsFilesFunctions.h"
-#include "desktop/common/commonCodiceFiscale.h"
+#include "core/common/commonCodiceFiscale.h"
 #include "platform/win/Percorsi.h"
 
 namespace newZelvoDll3 {

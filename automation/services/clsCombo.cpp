@@ -1,7 +1,7 @@
 #include "automation/services/clsCombo.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"

@@ -1,7 +1,7 @@
 #include "automation/services/clsControlloInput.h"
 
-#include "desktop/common/commonContenitori.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/commonContenitori.h"
+#include "core/common/commonControlloInput.h"
 #include "platform/ui/MsgBox.h"
 
 namespace newZelvoDll3 {

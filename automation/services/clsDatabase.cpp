@@ -1,8 +1,8 @@
 #include "automation/services/clsDatabase.h"
 
-#include "desktop/common/commonChiavi.h"
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/commonChiavi.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"

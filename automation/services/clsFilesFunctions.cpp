@@ -1,6 +1,6 @@
 #include "automation/services/clsFilesFunctions.h"
 
-#include "desktop/common/commonFile.h"
+#include "core/common/commonFile.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 

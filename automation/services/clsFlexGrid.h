@@ -21,7 +21,7 @@
 //   grid column equals the value without regard to case, 0 when none.
 
 #include "automation/binding/Riferimento.h"
-#include "desktop/common/commonFlexGrid.h"
+#include "core/common/commonFlexGrid.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "automation/services/clsParametriCFGZelvo.h"
 
-#include "desktop/common/commonConfigurazione.h"
-#include "desktop/common/Globali.h"
+#include "core/common/commonConfigurazione.h"
+#include "core/common/Globali.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/win/Profili.h"
 

@@ -1,8 +1,8 @@
 // The configuration-parameter class and its loader on sample profiles.
 
-#include "desktop/common/commonConfigurazione.h"
+#include "core/common/commonConfigurazione.h"
 #include "automation/services/clsParametriCFGZelvo.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/com/Registro.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"

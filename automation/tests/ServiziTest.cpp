@@ -11,7 +11,7 @@
 #include "automation/services/FinestreCondivise.h"
 #include "automation/tests/Supporto.h"
 #include "tests/support/ErrorOf.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/com/Registro.h"
 #include "platform/xml/tests/TestServer.h"
 

@@ -6,7 +6,7 @@
 #include "automation/services/clsFilesFunctions.h"
 #include "automation/services/clsFlexGrid.h"
 #include "automation/tests/Supporto.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/vb/Funzioni.h"
 #include "tests/support/ScratchProgramFolder.h"
 

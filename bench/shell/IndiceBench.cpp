@@ -11,7 +11,7 @@
 // query run twice is shown too, for information: what lies above it is the
 // grid. The program folder made for the run is removed at the end.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Edizione.h"

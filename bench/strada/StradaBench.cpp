@@ -11,7 +11,7 @@
 //   strada_bench [runs]
 
 #include "checker/KZ.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"

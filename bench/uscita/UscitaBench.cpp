@@ -10,7 +10,7 @@
 // of the medians: the program's own share is what the ratio adds above 1.
 
 #include "checker/KZ.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/output/ConvertitoriScarico.h"
 #include "desktop/output/XmlPratica.h"
 #include "desktop/output/tests/Prove.h"

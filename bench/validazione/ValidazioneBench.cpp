@@ -14,7 +14,7 @@
 // The database is built from the program's schema (install/db, without the
 // rows of the place tables) in a temporary folder that goes with the run.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/validation/Validazione.h"
 #include "platform/dao/Dao.h"
 #include "platform/win/Percorsi.h"

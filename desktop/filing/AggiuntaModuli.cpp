@@ -2,9 +2,9 @@
 // dialog Frm_6_GrModuliPratiche.
 
 #include "automation/services/clsDatabase.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonChiavi.h"
-#include "desktop/data/DatiAnagraficiPratica.h"
+#include "core/common/Globali.h"
+#include "core/common/commonChiavi.h"
+#include "core/data/DatiAnagraficiPratica.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"

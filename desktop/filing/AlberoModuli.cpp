@@ -2,9 +2,9 @@
 // with the node keys of ChiaviAlbero and the node texts the other commands
 // read the model name from.
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"

@@ -2,8 +2,8 @@
 // the checks before, the current-form context, the window factory, and the
 // conversion of an INT S form of older specifications.
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/FabbricaFinestre.h"
 #include "desktop/filing/ServiziPratica.h"

@@ -4,12 +4,12 @@
 // rebuilds, the output-folder kind and the version stamp after work.
 
 #include "automation/model/Modello.h"
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCodiceFiscale.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/data/commonDB.h"
 #include "desktop/filing/Anagrafiche.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"

@@ -3,9 +3,9 @@
 // view rendered to PDF, paged here for the renderer, and the VAT model of the
 // optional print component).
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"

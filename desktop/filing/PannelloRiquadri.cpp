@@ -2,8 +2,8 @@
 // that form: its icons, colours and to-fill ticks, and what a tick writes.
 
 #include "automation/model/Modello.h"
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"

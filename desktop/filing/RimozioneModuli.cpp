@@ -3,10 +3,10 @@
 // with the whole filing. Each removal is one transaction.
 
 #include "automation/model/Modello.h"
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/data/Tesko.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/data/Tesko.h"
+#include "core/data/commonDB.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"

@@ -3,9 +3,9 @@
 // output; and the compatibility of the filing's forms with the current
 // specifications, also checked (advising only) when the workbench opens.
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"

@@ -1,7 +1,7 @@
 #include "desktop/filing/ServiziPratica.h"
 
 #include "automation/model/Pratica.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"

@@ -3,10 +3,10 @@
 // and giving the filing a new code.
 
 #include "automation/model/Modello.h"
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCodiceFiscale.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonFile.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "platform/vb/Errore.h"

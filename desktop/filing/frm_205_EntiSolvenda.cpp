@@ -1,6 +1,6 @@
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/framework/ImmaginiSegni.h"
 
 #include <QHBoxLayout>

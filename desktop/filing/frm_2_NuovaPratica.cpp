@@ -1,7 +1,7 @@
 #include "desktop/filing/frm_2_NuovaPratica.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/Tesko.h"
+#include "core/common/Globali.h"
+#include "core/data/Tesko.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "platform/vb/Errore.h"

@@ -1,8 +1,8 @@
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/filing/Anagrafiche.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"

@@ -1,8 +1,8 @@
 #include "desktop/filing/frm_62_CCIAA_nREA.h"
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "platform/vb/Errore.h"
 

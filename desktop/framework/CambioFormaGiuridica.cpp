@@ -1,6 +1,6 @@
 // The panel states of a module after a change of the company's legal form.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "automation/services/clsDatabase.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/RegoleRiquadri.h"

@@ -71,8 +71,8 @@
 // Errors of the commands are reported with the procedure's name (Errori.h);
 // errors of the load reach the code that shows the window.
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/commonFlexGrid.h"
+#include "core/common/Errori.h"
+#include "core/common/commonFlexGrid.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/framework/funzioniGUIGriglie.h"

@@ -1,7 +1,7 @@
 #include "desktop/framework/InterfaceAdapters.h"
 
 #include "automation/binding/GUI.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 
 namespace InterfaceAdapters {
 

@@ -2,8 +2,8 @@
 
 #include "automation/binding/GUI.h"
 #include "automation/services/clsDatabase.h"
-#include "desktop/common/Globali.h"
-#include "desktop/data/DatiAnagraficiPratica.h"
+#include "core/common/Globali.h"
+#include "core/data/DatiAnagraficiPratica.h"
 #include "desktop/framework/NomiFormaGiuridica.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/com/Registro.h"

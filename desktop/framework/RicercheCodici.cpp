@@ -1,10 +1,10 @@
 #include "desktop/framework/RicercheCodici.h"
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/Stringa.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/common/Stringa.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 
 #include "automation/services/FinestreCondivise.h"
-#include "desktop/common/commonFlexGrid.h"
+#include "core/common/commonFlexGrid.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "desktop/framework/funzioniGUI.h"
 
 #include "automation/binding/GUI.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/framework/InterfaceAdapters.h"
 #include "desktop/framework/NomiFormaGiuridica.h"
 #include "platform/ui/Ui.h"

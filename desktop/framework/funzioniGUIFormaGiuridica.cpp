@@ -1,6 +1,6 @@
 #include "desktop/framework/funzioniGUIFormaGiuridica.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 

@@ -1,7 +1,7 @@
 #include "desktop/framework/funzioniGUIGriglie.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonContenitori.h"
+#include "core/common/Globali.h"
+#include "core/common/commonContenitori.h"
 #include "desktop/framework/InterfaceAdapters.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "platform/ui/Look.h"

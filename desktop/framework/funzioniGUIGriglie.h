@@ -15,7 +15,7 @@
 //
 // No handler of its own: database errors reach the calling window.
 
-#include "desktop/common/commonFlexGrid.h"
+#include "core/common/commonFlexGrid.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/ui/Buttons.h"

@@ -1,7 +1,7 @@
 #include "desktop/framework/funzioniGUIIndice.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/ui/Form.h"
 #include "platform/vb/Errore.h"

@@ -1,6 +1,6 @@
 #include "desktop/output/AllegatiPratica.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/File.h"

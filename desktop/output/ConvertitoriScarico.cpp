@@ -2,9 +2,9 @@
 
 #include "automation/model/Pratica.h"
 #include "checker/KZ.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
-#include "desktop/common/shellSincrona.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
+#include "core/common/shellSincrona.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"

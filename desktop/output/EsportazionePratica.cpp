@@ -1,7 +1,7 @@
 #include "desktop/output/EsportazionePratica.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCodiceFiscale.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCodiceFiscale.h"
 #include "desktop/output/AllegatiPratica.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"

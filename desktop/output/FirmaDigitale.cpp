@@ -1,7 +1,7 @@
 #include "desktop/output/FirmaDigitale.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"

@@ -4,8 +4,8 @@
 
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
 
-#include "desktop/common/commonFile.h"
-#include "desktop/common/shellSincrona.h"
+#include "core/common/commonFile.h"
+#include "core/common/shellSincrona.h"
 #include "desktop/validation/StatoPratica.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/File.h"

@@ -1,8 +1,8 @@
 #include "desktop/output/RiepilogoScarico.h"
 
 #include "automation/model/NomiSchema.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"

@@ -1,8 +1,8 @@
 #include "desktop/output/ScaricoPratica.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
+#include "core/data/commonDB.h"
 #include "desktop/output/CaricaDistinta.h"
 #include "desktop/output/ConvertitoriScarico.h"
 #include "desktop/output/XmlPratica.h"

@@ -1,6 +1,6 @@
 #include "desktop/output/StatiPratica.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/win/File.h"
 
 namespace StatiPratica {

@@ -1,7 +1,7 @@
 #include "desktop/output/TestoDistinta.h"
 
 #include "automation/model/Pratica.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/output/ConvertitoriScarico.h"
 #include "desktop/output/RiepilogoScarico.h"
 #include "platform/ui/MsgBox.h"

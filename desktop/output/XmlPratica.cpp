@@ -3,8 +3,8 @@
 
 #include "desktop/output/XmlPratica.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/Percorsi.h"

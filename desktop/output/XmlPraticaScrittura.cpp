@@ -5,8 +5,8 @@
 #include "desktop/output/XmlPratica.h"
 
 #include "automation/model/NomiSchema.h"
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 

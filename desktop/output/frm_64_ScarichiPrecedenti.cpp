@@ -1,9 +1,9 @@
 #include "desktop/output/frm_64_ScarichiPrecedenti.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
-#include "desktop/common/commonFlexGrid.h"
-#include "desktop/common/shellSincrona.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
+#include "core/common/commonFlexGrid.h"
+#include "core/common/shellSincrona.h"
 #include "desktop/output/StatiPratica.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"

@@ -1,7 +1,7 @@
 #include "desktop/output/frm_7_ModelloFirme.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Globali.h"
+#include "core/common/commonControlloInput.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 

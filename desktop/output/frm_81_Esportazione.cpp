@@ -1,8 +1,8 @@
 #include "desktop/output/frm_81_Esportazione.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
-#include "desktop/common/shellSincrona.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
+#include "core/common/shellSincrona.h"
 #include "desktop/output/EsportazionePratica.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/File.h"

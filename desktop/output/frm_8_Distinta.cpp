@@ -3,11 +3,11 @@
 
 #include "desktop/output/frm_8_Distinta.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonFile.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonFile.h"
+#include "core/data/commonDB.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/output/CaricaDistinta.h"
 #include "platform/vb/Funzioni.h"

@@ -156,7 +156,7 @@ private:
 // The window of the run, created on first use.
 frm_8_Distinta& frm8Distinta();
 
-#include "desktop/data/Tesko.h"
+#include "core/data/Tesko.h"
 #include "platform/vb/Errore.h"
 
 template <class F>

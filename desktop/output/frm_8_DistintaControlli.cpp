@@ -3,9 +3,9 @@
 
 #include "desktop/output/frm_8_Distinta.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/data/commonDB.h"
 
 namespace {
 

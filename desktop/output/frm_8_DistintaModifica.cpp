@@ -4,11 +4,11 @@
 
 #include "desktop/output/frm_8_Distinta.h"
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonFile.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "desktop/output/frm_8_Distinta.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
 #include "platform/vb/Funzioni.h"
 
 namespace {

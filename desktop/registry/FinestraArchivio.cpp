@@ -1,7 +1,7 @@
 #include "desktop/registry/FinestraArchivio.h"
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"

@@ -5,10 +5,10 @@
 // filling its controls itself (caricamentoInCorso); look-ups and checks run
 // in both cases.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonNormalizzazione.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonNormalizzazione.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "platform/vb/Funzioni.h"
 

@@ -1,12 +1,12 @@
 // The detail of a person: loading it from its row (or from the caller's new
 // subject), clearing it, and saving it with its checks.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonChiavi.h"
-#include "desktop/common/commonCodiceFiscale.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonNormalizzazione.h"
+#include "core/common/Globali.h"
+#include "core/common/commonChiavi.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonNormalizzazione.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "platform/vb/Funzioni.h"
 

@@ -5,10 +5,10 @@
 // boxes, the seat's state, province and municipality, and the address
 // normalisation state.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonNormalizzazione.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonNormalizzazione.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
 

@@ -2,13 +2,13 @@
 // subject), clearing it, the legal-form list by origin, the checks and the
 // save. Errors reach the calling command.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonChiavi.h"
-#include "desktop/common/commonCodiceFiscale.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonNormalizzazione.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/common/commonChiavi.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonNormalizzazione.h"
+#include "core/data/commonDB.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
 

@@ -1,10 +1,10 @@
 #include "desktop/shell/AggiornamentoBaseDati.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/Tesko.h"
+#include "core/common/Globali.h"
+#include "core/data/Tesko.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/IgnoraErrori.h"
-#include "desktop/common/commonChiavi.h"
+#include "core/common/commonChiavi.h"
 #include "desktop/shell/ModificheStruttura.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"

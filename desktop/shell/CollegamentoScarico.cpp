@@ -1,7 +1,7 @@
 #include "desktop/shell/CollegamentoScarico.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/shellSincrona.h"
+#include "core/common/Globali.h"
+#include "core/common/shellSincrona.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/output/EsportazionePratica.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/ComandiAnagrafiche.h"
 
-#include "desktop/common/Errori.h"
+#include "core/common/Errori.h"
 #include "desktop/framework/frm_21_Note.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"

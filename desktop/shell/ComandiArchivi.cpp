@@ -1,7 +1,7 @@
 #include "desktop/shell/ComandiArchivi.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/Archivi.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/LogErrori.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/ComandiFinestre.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/ControlloVersione.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/MDIFrm.h"

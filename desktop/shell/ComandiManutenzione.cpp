@@ -1,9 +1,9 @@
 #include "desktop/shell/ComandiManutenzione.h"
 
-#include "desktop/common/APIRegistry.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/Stringa.h"
-#include "desktop/data/Tesko.h"
+#include "core/common/APIRegistry.h"
+#include "core/common/Globali.h"
+#include "core/common/Stringa.h"
+#include "core/data/Tesko.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/shell/commandLine.h"

@@ -1,7 +1,7 @@
 #include "desktop/shell/ComandiPratiche.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonUtilita.h"
+#include "core/common/Globali.h"
+#include "core/common/commonUtilita.h"
 #include "desktop/output/frm_81_Esportazione.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComandiManutenzione.h"

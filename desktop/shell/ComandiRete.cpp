@@ -1,6 +1,6 @@
 #include "desktop/shell/ComandiRete.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/framework/funzioniGUIIndice.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/Componenti.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/ComponenteDIA.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Componenti.h"
 #include "platform/com/Registro.h"
 #include "platform/win/Sistema.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/Componenti.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/ComputerID.h"
 #include "platform/com/Registro.h"
 #include "platform/vb/Errore.h"

@@ -1,9 +1,9 @@
 #include "desktop/shell/Configurazione.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/Edizione.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/commonFile.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"

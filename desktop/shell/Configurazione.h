@@ -13,8 +13,8 @@
 // Paths are the program's own ("<program folder>\LIB\zelvoNew.ini"); every
 // file access resolves them without regard to case.
 
-#include "desktop/common/commonConfigurazione.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/commonConfigurazione.h"
+#include "core/common/commonFile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "desktop/shell/ControlloVersione.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/Frm_203_MsgVersione.h"
 #include "platform/ui/MsgBox.h"

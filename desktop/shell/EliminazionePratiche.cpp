@@ -1,8 +1,8 @@
 #include "desktop/shell/EliminazionePratiche.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonUtilita.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/common/commonUtilita.h"
+#include "core/data/commonDB.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/framework/funzioniGUIIndice.h"
 #include "desktop/shell/MDIFrm.h"

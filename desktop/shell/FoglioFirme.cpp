@@ -1,6 +1,6 @@
 #include "desktop/shell/FoglioFirme.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/output/frm_7_ModelloFirme.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Funzioni.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/Frm_203_MsgVersione.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Frm_208_Messaggi.h"
 
 Frm_203_MsgVersione::Frm_203_MsgVersione() : ui::Form(QStringLiteral("Frm_203_MsgVersione")) {

@@ -1,7 +1,7 @@
 #include "desktop/shell/Frm_208_Messaggi.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/shellSincrona.h"
+#include "core/common/Globali.h"
+#include "core/common/shellSincrona.h"
 #include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
 

@@ -1,6 +1,6 @@
 #include "desktop/shell/Icone.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Edizione.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"

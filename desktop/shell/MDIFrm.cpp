@@ -13,8 +13,8 @@
 #include "desktop/shell/FoglioFirme.h"
 #include "desktop/shell/Plugin.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComandiAnagrafiche.h"

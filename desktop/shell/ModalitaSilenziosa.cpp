@@ -1,9 +1,9 @@
 #include "desktop/shell/ModalitaSilenziosa.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/Tesko.h"
+#include "core/common/Globali.h"
+#include "core/data/Tesko.h"
 #include "desktop/shell/Componenti.h"
-#include "desktop/data/commonDB.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"

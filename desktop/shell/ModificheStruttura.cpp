@@ -1,8 +1,8 @@
 #include "desktop/shell/ModificheStruttura.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/Conversioni.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/Conversioni.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/AggiornamentoBaseDati.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/IgnoraErrori.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/OrigineDati.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "platform/ui/DataBound.h"
 

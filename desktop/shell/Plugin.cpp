@@ -1,6 +1,6 @@
 #include "desktop/shell/Plugin.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Edizione.h"

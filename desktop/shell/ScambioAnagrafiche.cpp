@@ -1,8 +1,8 @@
 #include "desktop/shell/ScambioAnagrafiche.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonChiavi.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Globali.h"
+#include "core/common/commonChiavi.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/shell/frm_401_ImportAnagrafiche.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/Visualizzatori.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"

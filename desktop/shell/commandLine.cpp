@@ -1,7 +1,7 @@
 #include "desktop/shell/commandLine.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
 #include "desktop/shell/OggettoPratica.h"

@@ -1,7 +1,7 @@
 #include "desktop/shell/frm_101_InfoWEB.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonNormalizzazione.h"
+#include "core/common/Globali.h"
+#include "core/common/commonNormalizzazione.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/shell/Edizione.h"
 #include "platform/dao/Dao.h"

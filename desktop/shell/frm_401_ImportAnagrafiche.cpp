@@ -1,6 +1,6 @@
 #include "desktop/shell/frm_401_ImportAnagrafiche.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

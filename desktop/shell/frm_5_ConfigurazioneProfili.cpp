@@ -2,10 +2,10 @@
 
 #include "desktop/shell/frm_5_Configurazione.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonFile.h"
-#include "desktop/common/commonUtilita.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/common/commonFile.h"
+#include "core/common/commonUtilita.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/LogErrori.h"

@@ -1,9 +1,9 @@
 #include "desktop/shell/frm_80_Importazione.h"
 
 #include "automation/services/clsCodiceZelvo.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/frm_82_SpostaAnagrafiche.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComandiArchivi.h"
 #include "desktop/shell/Edizione.h"

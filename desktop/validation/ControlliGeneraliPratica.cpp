@@ -2,7 +2,7 @@
 
 #include "automation/model/OggettiVariant.h"
 #include "automation/rules/Rapporto.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/validation/Quadrature.h"
 #include "platform/com/Registro.h"
 #include "platform/ui/MsgBox.h"

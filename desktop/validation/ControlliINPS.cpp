@@ -4,7 +4,7 @@
 #include "desktop/validation/ControlliIncrociati.h"
 
 #include "automation/rules/Rapporto.h"
-#include "desktop/common/Stringa.h"
+#include "core/common/Stringa.h"
 #include "desktop/validation/EspressioniControllo.h"
 #include "platform/vb/Funzioni.h"
 

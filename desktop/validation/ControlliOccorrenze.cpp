@@ -6,7 +6,7 @@
 #include "automation/model/Modello.h"
 #include "automation/rules/Rapporto.h"
 #include "automation/rules/Scripting.h"
-#include "desktop/data/commonDB.h"
+#include "core/data/commonDB.h"
 #include "desktop/validation/EspressioniControllo.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"

@@ -6,8 +6,8 @@
 
 #include "desktop/validation/Validazione.h"
 
-#include "desktop/common/Stringa.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Stringa.h"
+#include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"

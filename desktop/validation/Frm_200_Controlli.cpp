@@ -1,6 +1,6 @@
 #include "desktop/validation/Frm_200_Controlli.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/ui/Bars.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/MsgBox.h"

@@ -1,6 +1,6 @@
 #include "desktop/validation/Frm_201_FileLog.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/validation/Validazione.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"

@@ -3,7 +3,7 @@
 
 #include "desktop/validation/Validazione.h"
 
-#include "desktop/common/Stringa.h"
+#include "core/common/Stringa.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 

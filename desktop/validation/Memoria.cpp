@@ -5,7 +5,7 @@
 
 #include "desktop/validation/Validazione.h"
 
-#include "desktop/data/commonDB.h"
+#include "core/data/commonDB.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 

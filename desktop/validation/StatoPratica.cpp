@@ -1,7 +1,7 @@
 #include "desktop/validation/StatoPratica.h"
 
 #include "automation/model/Pratica.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 

@@ -3,7 +3,7 @@
 
 #include "desktop/validation/Validazione.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/ui/Bars.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/MsgBox.h"

@@ -4,9 +4,9 @@
 
 #include "desktop/validation/Validazione.h"
 
-#include "desktop/common/Stringa.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Stringa.h"
+#include "core/common/commonCombo.h"
+#include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"

@@ -4,8 +4,8 @@
 #include "desktop/validation/Validazione.h"
 
 #include "automation/services/clsDatabase.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/Stringa.h"
+#include "core/common/Globali.h"
+#include "core/common/Stringa.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/vb/Errore.h"

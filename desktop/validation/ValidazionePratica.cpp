@@ -6,8 +6,8 @@
 
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsMsgBoxExt.h"
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/validation/ControlliGeneraliPratica.h"
 #include "desktop/validation/ControlliIncrociati.h"

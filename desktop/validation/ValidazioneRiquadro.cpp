@@ -11,8 +11,8 @@
 #include "desktop/validation/Validazione.h"
 
 #include "automation/model/NomiSchema.h"
-#include "desktop/common/Stringa.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Stringa.h"
+#include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"

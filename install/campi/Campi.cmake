@@ -42,6 +42,4 @@ foreach(_tabella ${_campi_tabelle})
 endforeach()
 add_custom_target(campi_generati ALL DEPENDS ${ZELVO_CAMPI_SQL} ${_campi_uscite})
 
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tests/CMakeLists.txt)
-  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/campi_tests)
-endif()
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/campi_tests)

@@ -2,7 +2,7 @@
 // upgraded by the upgrade database the build ships: it receives the new
 // columns, tables and rows of the municipalities, provinces and states.
 
-#include "desktop/common/commonCodiceFiscale.h"
+#include "core/common/commonCodiceFiscale.h"
 #include "desktop/shell/AggiornamentoBaseDati.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"

@@ -2,10 +2,10 @@
 // tables hold, the form of their names, and the checks and searches that read
 // them (the tax code's place of birth, the municipality look-up).
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCodiceFiscale.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/Profili.h"
 #include "tests/support/UiTest.h"

@@ -1,6 +1,6 @@
 #include "tests/strada/Programma.h"
 
-#include "desktop/data/Tesko.h"
+#include "core/data/Tesko.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/RicercheCodici.h"

@@ -7,7 +7,7 @@
 // offscreen, the boxes and modal windows scripted); esegui() runs its copy
 // of newZelvo as a child process with a command line.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/ScratchProgramFolder.h"
 

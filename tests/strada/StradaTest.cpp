@@ -17,7 +17,7 @@
 #include "desktop/output/XmlPratica.h"
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
 #include "desktop/output/frm_8_Distinta.h"
-#include "desktop/common/commonCombo.h"
+#include "core/common/commonCombo.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_80_Importazione.h"

@@ -3,7 +3,7 @@
 
 #include "automation/model/Pratica.h"
 #include "automation/tests/support/ProveModello.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/com/Registro.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"

@@ -2,7 +2,7 @@
 // the subject, signatory and capacity of step 2, and the filing it writes.
 
 #include "automation/model/Modello.h"
-#include "desktop/common/commonCodiceFiscale.h"
+#include "core/common/commonCodiceFiscale.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"

@@ -5,7 +5,7 @@
 // that is rolled back at its end; fresh program-wide values with an output
 // drive in a scratch folder; scripted message boxes and modal windows.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "platform/ui/Form.h"
 #include "tests/support/FreshDatabase.h"

@@ -1,6 +1,6 @@
 #include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/commonControlloInput.h"
 
 #include <QVBoxLayout>
 

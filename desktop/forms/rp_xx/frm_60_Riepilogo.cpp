@@ -3,10 +3,10 @@
 
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonContenitori.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Globali.h"
+#include "core/common/commonContenitori.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonFile.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"

@@ -35,7 +35,7 @@
 // (RiepilogoComune.h); the window stays usable and what a failed
 // transaction would have written is rolled back.
 
-#include "desktop/common/commonFlexGrid.h"
+#include "core/common/commonFlexGrid.h"
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 

@@ -5,9 +5,9 @@
 // Deleting a document deletes its rows of this summary and nothing else: the
 // files the user attached stay where they are.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonContenitori.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Globali.h"
+#include "core/common/commonContenitori.h"
+#include "core/common/commonFile.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/framework/funzioniGUI.h"

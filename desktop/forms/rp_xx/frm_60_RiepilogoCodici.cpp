@@ -6,10 +6,10 @@
 // list choice written back to the code box, the check on leaving the box) are
 // the skeleton's; the handlers here run after its lookup.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/data/commonDB.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "platform/vb/Funzioni.h"

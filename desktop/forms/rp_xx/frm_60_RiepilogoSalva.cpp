@@ -7,10 +7,10 @@
 // binding's notices are shown after it ends and the page dialog opens after
 // the commit.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonContenitori.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/Globali.h"
+#include "core/common/commonContenitori.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonFile.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"

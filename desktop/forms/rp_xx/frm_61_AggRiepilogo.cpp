@@ -1,7 +1,7 @@
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Globali.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"

@@ -39,7 +39,7 @@
 // public bodies: TABELLA_FGO), the list the workbench's header offers.
 
 #include "automation/model/clsDatiAnagrafici.h"
-#include "desktop/common/INPSDM.h"
+#include "core/common/INPSDM.h"
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 

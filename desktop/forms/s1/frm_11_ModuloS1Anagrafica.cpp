@@ -6,12 +6,12 @@
 // A company chosen among several rows is found again by its key. Registry
 // keys are Long throughout. Every value reaches SQL as a parameter.
 
-#include "desktop/common/Errori.h"
-#include "desktop/common/Globali.h"
-#include "desktop/common/Stringa.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonNormalizzazione.h"
-#include "desktop/data/Tesko.h"
+#include "core/common/Errori.h"
+#include "core/common/Globali.h"
+#include "core/common/Stringa.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonNormalizzazione.h"
+#include "core/data/Tesko.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/RicercheCodici.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"

@@ -3,11 +3,11 @@
 // holders behind option pairs and ticks, the duration and currency blocks,
 // date boxes, the code fields' dependants, and the entry mode.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/Errori.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonContenitori.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Globali.h"
+#include "core/common/Errori.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonContenitori.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"

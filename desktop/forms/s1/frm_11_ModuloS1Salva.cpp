@@ -1,12 +1,12 @@
 // The S1 window's load steps of its own, the save's checks, and the
 // alignment of the filing's INT S form with the kind of capital.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/Stringa.h"
-#include "desktop/common/commonCodiceFiscale.h"
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonControlloInput.h"
-#include "desktop/common/commonNormalizzazione.h"
+#include "core/common/Globali.h"
+#include "core/common/Stringa.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonNormalizzazione.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/funzioniGUI.h"

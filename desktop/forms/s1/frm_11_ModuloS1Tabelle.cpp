@@ -1,8 +1,8 @@
 // The S1 window's tables: the binding list of the MODULO_S1 row, the ten
 // grid panels, the code fields and the help anchors.
 
-#include "desktop/common/Globali.h"
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/Globali.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // legend), the tab-mark pictures, the grid panels' edge cases, the index
 // query with the network reconfiguration, and the shipped legal-form table.
 
-#include "desktop/common/commonFlexGrid.h"
+#include "core/common/commonFlexGrid.h"
 #include "desktop/framework/Frm_57_Legenda_Riquadri.h"
 #include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"

@@ -2,7 +2,7 @@
 // Annulla, grid rows, closing, a read-only filing, panel clearing, the marks
 // of a validation report, notes, code fields and help anchors.
 
-#include "desktop/common/commonCombo.h"
+#include "core/common/commonCombo.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/tests/ModuloDiProva.h"

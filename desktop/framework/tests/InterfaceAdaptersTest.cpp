@@ -1,7 +1,7 @@
 // Binding records, their conversion into descriptors and the round trip of
 // a form row through the program-wide values.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/framework/InterfaceAdapters.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FreshDatabase.h"

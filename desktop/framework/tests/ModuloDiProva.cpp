@@ -1,6 +1,6 @@
 #include "desktop/framework/tests/ModuloDiProva.h"
 
-#include "desktop/common/commonControlloInput.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/ImmaginiSegni.h"
 #include "tests/support/FreshDatabase.h"

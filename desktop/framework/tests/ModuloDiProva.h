@@ -14,7 +14,7 @@
 // handler of its own (the name of the company in capitals when leaving it);
 // a closing question of its own when one is given.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/framework/FormModulo.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"

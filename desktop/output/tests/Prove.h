@@ -18,7 +18,7 @@
 // Drive C, the program folder (with the converters and the checker's guide
 // files for S1, INT S and RP) and the program-wide values are the test's.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"

@@ -2,7 +2,7 @@
 // field of its coordinate map filled (the form's row and one row of each
 // child table) reaches the data file with every validated panel.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/output/XmlPratica.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"

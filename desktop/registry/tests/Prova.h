@@ -5,7 +5,7 @@
 // main database of a fresh program-wide state, with the registry and notes
 // tables emptied before each test; scripted message boxes and dialogs.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 

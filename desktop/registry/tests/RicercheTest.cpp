@@ -2,12 +2,12 @@
 // with or the user types, the choice handed back, and the municipality
 // look-up of the form windows going through the municipality search.
 
-#include "desktop/common/commonCombo.h"
+#include "core/common/commonCombo.h"
 #include "desktop/framework/RicercheCodici.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (validated against the shipped request schema) and its actions run on a
 // scratch program folder with an open database, without failing; the
 // response always holds its state, and one azione per action.
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/MsgBox.h"

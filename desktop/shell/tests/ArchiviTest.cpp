@@ -2,7 +2,7 @@
 // questions and refusals, and a merge that leaves everything when a table
 // cannot come back.
 
-#include "desktop/data/commonDB.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/Archivi.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"

@@ -4,7 +4,7 @@
 // validates the filing object it holds without touching the state.
 
 #include "automation/model/Pratica.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/shell/CollegamentoValidazione.h"

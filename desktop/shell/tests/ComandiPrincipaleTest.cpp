@@ -3,8 +3,8 @@
 // plug-ins of plugin.config, the handwritten-signatures sheet and the move
 // of the registry archive.
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "desktop/output/frm_7_ModelloFirme.h"
 #include "desktop/shell/ComandiArchivi.h"
 #include "desktop/shell/ComandiPratiche.h"

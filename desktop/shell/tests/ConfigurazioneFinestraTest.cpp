@@ -3,8 +3,8 @@
 // password, and its opening at start-up when the profile is incomplete.
 
 #include "automation/services/FinestreCondivise.h"
-#include "desktop/common/Globali.h"
-#include "desktop/data/commonDB.h"
+#include "core/common/Globali.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/commandLine.h"

@@ -2,7 +2,7 @@
 // under a new name, deleting) and the support archive of F12.
 
 #include "components/zip/CGZipFiles.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/frm_5_Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"

@@ -2,7 +2,7 @@
 // read from a server on 127.0.0.1 (newer, same, unreachable, malformed,
 // hostile) and what the user is told.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/shell/ControlloVersione.h"
 #include "desktop/shell/Frm_203_MsgVersione.h"
 #include "platform/xml/tests/TestServer.h"

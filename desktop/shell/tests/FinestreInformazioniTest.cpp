@@ -2,7 +2,7 @@
 // messages, the option request, the zoom and the locale reader with the main
 // window's regional check.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/shell/Edizione.h"

@@ -1,7 +1,7 @@
 // The main window: its menus as designed and as the load leaves them, the
 // optional components, the edition, its resizing and the program's end.
 
-#include "desktop/data/commonDB.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/MDIFrm.h"

@@ -1,6 +1,6 @@
 // Silent mode: request files in, response files out, no window and no wait.
 
-#include "desktop/data/Tesko.h"
+#include "core/data/Tesko.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
 #include "desktop/shell/PuntiDiIngresso.h"

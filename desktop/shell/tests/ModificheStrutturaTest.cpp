@@ -1,7 +1,7 @@
 // The schema steps of the upgrade: every kind of column and table change,
 // run twice without harm, and the refresh of the tables the upgrade ships.
 
-#include "desktop/data/commonDB.h"
+#include "core/data/commonDB.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/ModificheStruttura.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"

@@ -1,6 +1,6 @@
 #include "desktop/shell/tests/ProgrammaDiProva.h"
 
-#include "desktop/data/Tesko.h"
+#include "core/data/Tesko.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"

@@ -5,7 +5,7 @@
 // database, the tools of LIB, fresh program-wide values, the executable's
 // name of this edition and an end-of-program hook that only records.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "platform/com/Oggetto.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/FreshDatabase.h"

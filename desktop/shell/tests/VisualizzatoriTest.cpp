@@ -3,7 +3,7 @@
 // filing rendered through its style sheet, reloading on activation, layout
 // and printing.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "automation/model/Pratica.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/FinestreShell.h"

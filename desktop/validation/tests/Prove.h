@@ -12,7 +12,7 @@
 // (G_PERSONExTRASFERIMENTO, level 2); the test columns are listed in
 // Prove.cpp.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/validation/Validazione.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"

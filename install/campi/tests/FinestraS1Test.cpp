@@ -5,7 +5,7 @@
 #include "BaseCampi.h"
 
 #include "automation/binding/GUI.h"
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "tests/support/UiTest.h"
 

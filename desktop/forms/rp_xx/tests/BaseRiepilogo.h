@@ -12,7 +12,7 @@
 // a scratch folder; drive C is a scratch folder for the files to attach; a
 // main window with the form windows' menu items exists.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
 

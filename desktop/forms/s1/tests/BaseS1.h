@@ -19,7 +19,7 @@
 // The program folder is a scratch folder; a main window with the tab
 // pictures and the form windows' menu items exists.
 
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"

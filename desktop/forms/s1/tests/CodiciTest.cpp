@@ -6,7 +6,7 @@
 
 #include "desktop/forms/s1/tests/BaseS1.h"
 
-#include "desktop/common/commonCombo.h"
+#include "core/common/commonCombo.h"
 
 #include <QTest>
 

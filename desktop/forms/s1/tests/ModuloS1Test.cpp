@@ -3,7 +3,7 @@
 
 #include "desktop/forms/s1/tests/BaseS1.h"
 
-#include "desktop/common/commonCombo.h"
+#include "core/common/commonCombo.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/RicercheCodici.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"

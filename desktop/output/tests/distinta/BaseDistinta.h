@@ -8,8 +8,8 @@
 // drive C a scratch folder for the output; scripted boxes and dialogs; a
 // fatal error raises Tesko::FineProgramma instead of ending the run.
 
-#include "desktop/common/Globali.h"
-#include "desktop/data/Tesko.h"
+#include "core/common/Globali.h"
+#include "core/data/Tesko.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
 

@@ -2,8 +2,8 @@
 // opens, the rules that follow a choice, the keys, the date, the signatory
 // editor, the window's buttons, the copy into the record and the checks of
 // "C&ontinua" that keep it open.
-#include "desktop/common/commonCombo.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonFile.h"
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/output/tests/distinta/BaseDistinta.h"
 #include "platform/win/File.h"

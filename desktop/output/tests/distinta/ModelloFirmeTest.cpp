@@ -1,5 +1,5 @@
 // The signatory count window, driven as a user drives it.
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/output/frm_7_ModelloFirme.h"
 #include "tests/support/UiTest.h"
 

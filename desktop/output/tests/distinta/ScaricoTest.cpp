@@ -4,7 +4,7 @@
 // cover-sheet PDF read back; and the outcomes of a failed step, of a failed
 // cover sheet and of a failed panel view.
 #include "checker/KZ.h"
-#include "desktop/common/commonFile.h"
+#include "core/common/commonFile.h"
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/output/tests/distinta/BaseDistinta.h"

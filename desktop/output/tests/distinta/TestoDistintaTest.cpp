@@ -1,7 +1,7 @@
 // The cover-sheet text: each kind of template line, the list lines, the
 // signature pages, the panel-view appendix and the page framing, compared
 // with texts worked out by hand from the template rules.
-#include "desktop/common/Globali.h"
+#include "core/common/Globali.h"
 #include "desktop/output/TestoDistinta.h"
 #include "platform/vb/Funzioni.h"
 #include "tests/support/ScratchProgramFolder.h"

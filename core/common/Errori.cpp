@@ -1,0 +1,15 @@
+#include "core/common/Errori.h"
+
+#include "platform/ui/MsgBox.h"
+
+void segnalaErrore(const QString& procedura, const vb::Errore& e) {
+    ui::msgBox(vb::testoErrore(e), ui::vbCritical, procedura);
+}
+
+void segnalaErrore(const QString& procedura, const std::exception& e) {
+    if (auto* v = dynamic_cast<const vb::Errore*>(&e)) {
+        segnalaErrore(procedura, *v);
+        return;
+    }
+    ui::msgBox(vb::testoErrore(51, QString::fromLocal8Bit(e.what())), ui::vbCritical, procedura);
+}

@@ -1,0 +1,265 @@
+// commonDB: deletion of filings and forms with every row that hangs under them.
+
+#include "core/data/commonDB.h"
+
+#include "core/common/Globali.h"
+#include "core/data/Interni.h"
+
+#include "platform/ui/MsgBox.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace commonDB {
+
+namespace {
+
+// One deletion among a form's child rows: the rows of tabella whose link
+// column equals the form row's key, or, with a parent, the second-level rows
+// of tabella whose colonnaFiglio points at a row of padre (key chiavePadre)
+// that belongs to the form.
+struct Passo {
+    const char* tabella;
+    const char* padre = nullptr;
+    const char* chiavePadre = nullptr;
+    const char* colonnaFiglio = nullptr;
+};
+
+struct Dettagli {
+    const char* colonna;  // the link column of the form's child tables
+    std::vector<Passo> passi;
+};
+
+const Passo kPersoneTrasferimento{"G_PERSONExTRASFERIMENTO", "G_TRASFERIMENTI", "IDTrasferimento", "IDTrasferimento"};
+
+// The child rows of each form code, in the order they are deleted.
+const QHash<QString, Dettagli>& dettagliPerCodice() {
+    static const QHash<QString, Dettagli> d = {
+        {QStringLiteral("2"),
+         {"IDMODULO_S1",
+          {{"MODULO_S1_16_IMPRESE_CUI_SUCCEDE"},
+           {"G_ATTI"},
+           {"G_CAUSE_RECESSO"},
+           {"G_ORGANI_SOCIALI"},
+           {"G_PATRIMONIO"},
+           {"G_PATTI_PARASOCIALI"},
+           {"G_STRUMENTI_FINANZIARI"},
+           {"G_ORGANI_POTERI"},
+           {"G_STARTUP"},
+           {"G_ALTRI_ATTI_FATTI"}}}},
+        {QStringLiteral("4"),
+         {"IDMODULO_S2",
+          {{"MODULO_S2_11_FUSIONE_IMPRESE"},
+           {"MODULO_S2_12_SCISSIONE_IMPRESE"},
+           {"G_ATTI"},
+           {"G_CAUSE_RECESSO"},
+           {"G_ORGANI_SOCIALI"},
+           {"G_PATRIMONIO"},
+           {"G_PATTI_PARASOCIALI"},
+           {"G_STRUMENTI_FINANZIARI"},
+           {"G_ORGANI_POTERI"},
+           {"G_ALTRI_ATTI_FATTI"},
+           {"G_STARTUP"}}}},
+        {QStringLiteral("6"), {"IDMODULO_S3", {{"MODULO_S3_IMPRESE_SUBENTRANTI"}, {"G_ATTI"}}}},
+        {QStringLiteral("C"),
+         {"IDMODULO_S5",
+          {{"G_ALBI_RUOLI"},
+           {"G_DENUNCIA_INIZIO_ATTIVITA"},
+           {"G_FAMILIARI_PARTECIPI_ATTIVITA"},
+           {"G_LICENZE_AUTORIZZAZIONI"},
+           {"G_BENI_SERVIZI"},
+           {"G_ATTIVITA_ICNPO"},
+           {"G_OPERE"}}}},
+        {QStringLiteral("Q"), {"IDMODULO_S6", {{"G_ATTI"}, kPersoneTrasferimento, {"G_TRASFERIMENTI"}}}},
+        {QStringLiteral("1"),
+         {"IDMODULO_I1",
+          {{"G_ALBI_RUOLI"},
+           {"G_DENUNCIA_INIZIO_ATTIVITA"},
+           {"G_FAMILIARI_COLLABORATORI"},
+           {"G_FAMILIARI_PARTECIPI_ATTIVITA"},
+           {"G_LICENZE_AUTORIZZAZIONI"},
+           {"G_COLLAB_TITOLARE_SOCIO"}}}},
+        {QStringLiteral("3"),
+         {"IDMODULO_I2",
+          {{"G_ALBI_RUOLI"},
+           {"G_DENUNCIA_INIZIO_ATTIVITA"},
+           {"G_FAMILIARI_COLLABORATORI"},
+           {"G_FAMILIARI_PARTECIPI_ATTIVITA"},
+           {"G_LICENZE_AUTORIZZAZIONI"},
+           {"G_COLLAB_TITOLARE_SOCIO"},
+           {"G_ALTRI_ATTI_FATTI"},
+           {"G_IMPRESE_RETE"},
+           {"G_OPERE"},
+           {"G_OPERE_LAVPUBBL"},
+           {"G_ATTI"}}}},
+        {QStringLiteral("P"),
+         {"IDMODULO_INTP",
+          {{"MODULO_INTP_DATI_ARTIGIANI"},
+           {"MODULO_INTP_3_7_CARICHE"},
+           {"MODULO_INTP_4_QUALIFICHE"},
+           {"MODULO_INTP_5_POTERI"},
+           {"MODULO_INTP_CONFERIMENTI"},
+           {"MODULO_INTP_INFO_PERSONA"},
+           {"G_ALBI_RUOLI"},
+           {"G_COLLAB_TITOLARE_SOCIO"}}}},
+        {QStringLiteral("S"),
+         {"IDMODULO_INTS",
+          {{"MODULO_INTS_SOCI", "MODULO_INTS_AZIONIQUOTE", "idPacchetto", "Idpacchetto"},
+           {"MODULO_INTS_AZIONIQUOTE"},
+           kPersoneTrasferimento,
+           {"G_TRASFERIMENTI"},
+           {"MODULO_INTS_SOCIENTRATIUSCITI"},
+           {"MODULO_INTS_PERSONExGRUPPO_SOCIETARIO", "MODULO_INTS_GRUPPI_SOCIETARI", "IDGruppoSocietario",
+            "IDGruppoSocietario"},
+           {"MODULO_INTS_GRUPPI_SOCIETARI"},
+           {"G_ATTI"}}}},
+        {QStringLiteral("F"), {"IDMODULO_SE", {{"G_ALBI_RUOLI"}, {"G_ATTI"}, {"G_LICENZE_AUTORIZZAZIONI"}}}},
+        {QStringLiteral("5"), {"IDMODULO_UL", {{"G_ALBI_RUOLI"}, {"G_LICENZE_AUTORIZZAZIONI"}, {"G_ATTI"}}}},
+        {QStringLiteral("T"), {"IDMODULO_TA", {{"MODULO_TA_CEDENTI_CESSIONARI"}, {"G_ATTI"}}}},
+        {QStringLiteral("7"), {"ID_MODULO_AA", {{"MODULO_AA_MAESTRANZE"}, {"MODULO_AA_DATI_INTEGRATIVI"}}}},
+        {QStringLiteral("A"),
+         {"IDMODULO_AE", {{"MODULO_AE_EE"}, {"MODULO_AE_ES"}, {"MODULO_AE_EH"}, {"MODULO_AE_EF"}, {"MODULO_AE_EG"}}}},
+        {QStringLiteral("D0"),
+         {"IDDIA_Modello_A", {{"DIA_TipoAttivita"}, {"DIA_AttivitaXImpresa"}, {"DIA_EstremiAutorizzativi"}}}},
+        {QStringLiteral("D1"), {"IDDIA_Scheda1", {{"DIA_AttivitaXImpresa"}}}},
+        {QStringLiteral("D4"), {"IDDIA_Scheda4", {{"DIA_AttivitaXImpresa"}, {"DIA_VociInail"}}}},
+        {QStringLiteral("D6"), {"IDDIA_Modello_B", {{"DIA_TipoAttivita"}, {"DIA_ModificaTitolari"}}}},
+    };
+    return d;
+}
+
+QString latin(const char* s) { return QString::fromLatin1(s); }
+
+QString testoBox(const char* procedura, const char* separatore, const vb::Errore& e) {
+    return latin(procedura) + QStringLiteral(": ") + QString::number(e.number()) + latin(separatore) + e.description();
+}
+
+void eliminaDettagli(dao::Database& db, const QString& codiceModulo, long idModulo) {
+    auto it = dettagliPerCodice().constFind(codiceModulo.toUpper());
+    if (it == dettagliPerCodice().constEnd()) return;
+    const QString colonna = dati::nome(latin(it->colonna));
+    for (const Passo& p : it->passi) {
+        QString sql = QStringLiteral("DELETE * FROM ") + dati::nome(latin(p.tabella)) + QStringLiteral(" WHERE ");
+        if (p.padre)
+            sql += dati::nome(latin(p.colonnaFiglio)) + QStringLiteral(" IN (SELECT ") +
+                   dati::nome(latin(p.chiavePadre)) + QStringLiteral(" FROM ") + dati::nome(latin(p.padre)) +
+                   QStringLiteral(" WHERE ") + colonna + QStringLiteral(" = ?)");
+        else
+            sql += colonna + QStringLiteral(" = ?");
+        db.execute(sql, {vb::Variant(idModulo)}, dao::dbFailOnError);
+    }
+}
+
+void eliminaRecTab(dao::Database& db, long valore, const QString& tabella, const QString& campoChiave) {
+    db.execute(QStringLiteral("DELETE * FROM ") + dati::tabella(db, tabella) + QStringLiteral(" WHERE ") +
+                   dati::campo(db, tabella, campoChiave) + QStringLiteral(" = ?"),
+               {vb::Variant(valore)}, dao::dbFailOnError);
+}
+
+// The table of a form whose code the catalogue lacks: the table whose
+// primary key is the link column by which the code's child rows point at it
+// ("" when the code has no child list or no table is keyed so).
+QString tabellaSenzaCatalogo(dao::Database& db, const QString& codiceModulo, QString& chiave) {
+    auto it = dettagliPerCodice().constFind(codiceModulo.toUpper());
+    if (it == dettagliPerCodice().constEnd()) return QString();
+    const QString colonna = latin(it->colonna);
+    const dao::DatabasePtr handle = db.shared_from_this();
+    dao::TableDefs& tabelle = db.tableDefs();
+    for (int i = 0; i < tabelle.count(); ++i) {
+        auto td = tabelle[i];
+        if (td->attributes() & (dao::dbSystemObject | dao::dbHiddenObject)) continue;
+        const QString primaria = LeggiChiavePrimaria(handle, td->name());
+        if (primaria.compare(colonna, Qt::CaseInsensitive) == 0) {
+            chiave = primaria;
+            return td->name();
+        }
+    }
+    return QString();
+}
+
+// perPratica: the deletion of a whole filing, which goes on where the
+// catalogue does not know the code (or names no table): the child rows go by
+// the code's list and the form's own row wherever the schema keys it; a form
+// row without a key has nothing of its own to delete.
+void eliminaModulo(dao::Database& db, long IDModulo, long ID_SottoModulo, const QString& codiceModulo,
+                   bool perPratica = false) {
+    auto catalogo = db.openRecordset(
+        QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?"),
+        {vb::Variant(codiceModulo)}, dao::dbOpenSnapshot);
+    const long chiave = ID_SottoModulo != 0 ? ID_SottoModulo : IDModulo;
+    if (perPratica && chiave == 0) return;
+    eliminaDettagli(db, codiceModulo, chiave);
+    if (perPratica && (catalogo->eof() || catalogo->value(QStringLiteral("NomeTabella")).isNull() ||
+                       catalogo->value(QStringLiteral("NomeCampoChiave")).isNull())) {
+        QString campo;
+        const QString tabella = tabellaSenzaCatalogo(db, codiceModulo, campo);
+        if (!tabella.isEmpty()) eliminaRecTab(db, chiave, tabella, campo);
+        return;
+    }
+    // A code missing from the catalogue fails here (no current row), a Null
+    // name raises 94.
+    const QString tabella = catalogo->value(QStringLiteral("NomeTabella")).toString();
+    const QString campo = catalogo->value(QStringLiteral("NomeCampoChiave")).toString();
+    eliminaRecTab(db, chiave, tabella, campo);
+}
+
+// A key of MODULI_X_PRATICHE: Null reads as 0 (no row).
+long chiaveModulo(const vb::Variant& v) { return v.isNull() ? 0 : v.toLong(); }
+
+}  // namespace
+
+bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso) {
+    try {
+        dao::Database& d = dati::aperto(db);
+        dati::Transazione transazione;
+        const dao::Params pratica{vb::Variant(IDPratica)};
+        d.execute(QStringLiteral("DELETE * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
+        auto moduli = d.openRecordset(
+            QStringLiteral("SELECT IDModulo, ID_SottoModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
+            pratica, dao::dbOpenSnapshot);
+        for (; !moduli->eof(); moduli->moveNext())
+            eliminaModulo(d, chiaveModulo(moduli->value(QStringLiteral("IDModulo"))),
+                          chiaveModulo(moduli->value(QStringLiteral("ID_SottoModulo"))),
+                          moduli->value(QStringLiteral("codiceModulo")).toText(), true);
+        d.execute(QStringLiteral("DELETE * FROM MODULI_X_PRATICHE WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
+        d.execute(QStringLiteral("DELETE * FROM PRATICHE WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
+        if (globali().componenteDIAPresente)
+            d.execute(QStringLiteral("DELETE * FROM DIA_Pratiche WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
+        transazione.conferma();
+        return true;
+    } catch (const vb::Errore& e) {
+        if (!silenzioso) ui::msgBox(testoBox("EliminaPratica", " - ", e));
+        return false;
+    }
+}
+
+void EliminaModulo(const dao::DatabasePtr& db, long IDModulo, long ID_SottoModulo, const QString& codiceModulo,
+                   bool silenzioso) {
+    try {
+        dao::Database& d = dati::aperto(db);
+        dati::Transazione transazione;
+        eliminaModulo(d, IDModulo, ID_SottoModulo, codiceModulo);
+        transazione.conferma();
+    } catch (const vb::Errore& e) {
+        if (!silenzioso) ui::msgBox(testoBox("EliminaModulo", " - ", e));
+    }
+}
+
+void EliminaDettagliModulo(const dao::DatabasePtr& db, const QString& codiceModulo, long idModulo) {
+    dao::Database& d = dati::aperto(db);
+    dati::Transazione transazione;
+    eliminaDettagli(d, codiceModulo, idModulo);
+    transazione.conferma();
+}
+
+void EliminaRecTab(const dao::DatabasePtr& db, long valore, const QString& tabella, const QString& campoChiave,
+                   bool silenzioso) {
+    try {
+        eliminaRecTab(dati::aperto(db), valore, tabella, campoChiave);
+    } catch (const vb::Errore& e) {
+        if (!silenzioso) ui::msgBox(testoBox("EliminaRecTab", "-", e));
+    }
+}
+
+}  // namespace commonDB
