@@ -25,20 +25,5 @@ vb::Variant primoValore(dao::Database& db, const QString& sql, const dao::Params
     return rs->fields(0).value();
 }
 
-Transazione::Transazione() : ws_(dao::dbEngine().workspace(0)) { ws_->beginTrans(); }
-
-Transazione::~Transazione() {
-    if (chiusa_) return;
-    try {
-        ws_->rollback();
-    } catch (...) {
-        // Nothing more can be done for a transaction the engine has lost.
-    }
-}
-
-void Transazione::conferma() {
-    ws_->commitTrans();
-    chiusa_ = true;
-}
 
 }  // namespace dati

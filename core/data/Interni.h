@@ -1,6 +1,7 @@
 #pragma once
 // Small shapes shared by the data-access modules (not for outside use).
 
+#include "core/data/Transazione.h"
 #include "platform/dao/Dao.h"
 
 #include <QString>
@@ -25,18 +26,5 @@ QString nome(const QString& nome);
 // The first row's column of a query, or Empty when the query gives no row.
 vb::Variant primoValore(dao::Database& db, const QString& sql, const dao::Params& params = {});
 
-// A transaction of the default workspace: rolled back unless confirmed.
-class Transazione {
-public:
-    Transazione();
-    ~Transazione();
-    Transazione(const Transazione&) = delete;
-    Transazione& operator=(const Transazione&) = delete;
-    void conferma();
-
-private:
-    dao::WorkspacePtr ws_;
-    bool chiusa_ = false;
-};
 
 }  // namespace dati

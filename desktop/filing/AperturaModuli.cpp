@@ -2,6 +2,7 @@
 // the checks before, the current-form context, the window factory, and the
 // conversion of an INT S form of older specifications.
 
+#include "core/data/Transazione.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "desktop/filing/ChiaviAlbero.h"
@@ -218,7 +219,7 @@ void frm_4_GruppoModelliPratiche::ConvertiINTS(long idINTS) {
     const dao::Params chiave{vb::Variant(idINTS)};
     // The whole conversion is one transaction: a step that fails leaves the
     // form as it was.
-    ServiziPratica::inTransazione([&] {
+    dati::inTransazione([&] {
         db.execute(QStringLiteral("DELETE * FROM MODULO_INTS_SOCIENTRATIUSCITI WHERE IDModulo_INTS = ?"), chiave);
         db.execute(QStringLiteral("DELETE * FROM G_PERSONExTRASFERIMENTO WHERE idTrasferimento IN (SELECT idTrasferimento "
                                   "FROM G_TRASFERIMENTI WHERE IDModulo_INTS = ?)"),

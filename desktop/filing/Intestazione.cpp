@@ -4,6 +4,7 @@
 // rebuilds, the output-folder kind and the version stamp after work.
 
 #include "automation/model/Modello.h"
+#include "core/data/Transazione.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCodiceFiscale.h"
@@ -250,7 +251,7 @@ void frm_4_GruppoModelliPratiche::Cmd_Click(int Index) {
             const QString forma = txt(9).text().isEmpty() ? txtFormaG->text() : QString();
             const QString camera = cmb(4).boundText();
             QString messaggio;
-            ServiziPratica::inTransazione([&] {
+            dati::inTransazione([&] {
                 dao::Database& db = dbIntestazione();
                 db.execute(QStringLiteral("UPDATE PRATICHE SET ImpresaSoggetto = ?, FormaGiuridica = ?, PartitaIVA_CF = ?, "
                                           "CCIAA = ?, NrRea = ?, sottoscritto = ?, InQualitaDi = ?, Riferimento_PV = ?, "
@@ -356,7 +357,7 @@ void frm_4_GruppoModelliPratiche::AggiornaIntestazioneDaImpresa(long IDImpresa) 
     auto testo = [&rs](const char* colonna) { return vb::Variant(rs->value(QLatin1String(colonna)).toText()); };
     const QString camera = rs->value(QStringLiteral("CCIAAdi")).toText();
     const QString rea = rs->value(QStringLiteral("numeroREA")).toText();
-    ServiziPratica::inTransazione([&] {
+    dati::inTransazione([&] {
         db.execute(QStringLiteral("UPDATE PRATICHE SET ImpresaSoggetto = ?, ImpresaSoggetto1 = ?, ImpresaSoggetto2 = ?, "
                                   "ImpresaSoggetto3 = ?, FormaGiuridica = ?, PartitaIVA_CF = ?, CCIAA = ?, NrRea = ? "
                                   "WHERE IDPratica = ?"),

@@ -3,6 +3,7 @@
 // with the whole filing. Each removal is one transaction.
 
 #include "automation/model/Modello.h"
+#include "core/data/Transazione.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/data/Tesko.h"
@@ -105,7 +106,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
         // An attached INT P: its data, details, panel states and tree row.
         const long s = c.idSottoModulo;
         try {
-            ServiziPratica::inTransazione([&] {
+            dati::inTransazione([&] {
                 eliminaDatiModulo(db, RigaAlbero{QStringLiteral("P"), 0, s});
                 for (const RigaAlbero& r : righe(db, QStringLiteral("idPratica = ? and ID_SottoModulo = ?"),
                                                  dao::Params{vb::Variant(id), vb::Variant(s)}))
@@ -135,7 +136,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
             const bool conINTS = std::any_of(allegati.begin(), allegati.end(),
                                              [](const RigaAlbero& r) { return r.codice.toUpper() == QLatin1String("S"); });
             try {
-                ServiziPratica::inTransazione([&] {
+                dati::inTransazione([&] {
                     for (const RigaAlbero& r : allegati) {
                         eliminaDatiModulo(db, r);
                         GestioneRiquadri::EliminaRiquadriModulo(id, r.chiave(), r.codice);
@@ -168,7 +169,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
                                                 "gia associati, eliminare comunque?"),
                                  ui::vbYesNo | ui::vbQuestion) == ui::vbYes;
         if (procedi) {
-            ServiziPratica::inTransazione([&] {
+            dati::inTransazione([&] {
                 for (const RigaAlbero& r : tutte) {
                     GestioneRiquadri::EliminaRiquadriModulo(id, r.chiave(), r.codice);
                     eliminaDatiModulo(db, r);

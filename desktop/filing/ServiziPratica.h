@@ -59,23 +59,6 @@ VoceCatalogo catalogoPerCodice(dao::Database& db, const QString& codice);
 // A Boolean column's value: Null and Empty count as False.
 bool vero(const vb::Variant& v);
 
-// Runs f in one transaction of the default workspace: committed when f
-// returns, rolled back when it throws (and the error passed on).
-template <class F>
-void inTransazione(F f) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
-        f();
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-}
 
 // The persons of the registry in a signatory list, by surname: a blank first
 // item (data 0), then "surname name" with the person's key as item data; the

@@ -3,6 +3,7 @@
 // and giving the filing a new code.
 
 #include "automation/model/Modello.h"
+#include "core/data/Transazione.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCodiceFiscale.h"
@@ -229,7 +230,7 @@ void frm_4_GruppoModelliPratiche::AssegnaNuovoCodice() {
     bool trovata = false;
     {
         // The code and the two summary rows that carry it change together.
-        ServiziPratica::inTransazione([&] {
+        dati::inTransazione([&] {
             auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE idPratica = ?"),
                                                dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenDynaset);
             if (!rs->eof()) {

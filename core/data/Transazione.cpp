@@ -1,0 +1,24 @@
+#include "core/data/Transazione.h"
+
+namespace dati {
+
+Transazione::Transazione() : ws_(dao::dbEngine().workspace(0)) { ws_->beginTrans(); }
+
+Transazione::~Transazione() { annulla(); }
+
+void Transazione::conferma() {
+    ws_->commitTrans();
+    chiusa_ = true;
+}
+
+void Transazione::annulla() {
+    if (chiusa_) return;
+    chiusa_ = true;
+    try {
+        ws_->rollback();
+    } catch (...) {
+        // Nothing more can be done for a transaction the engine has lost.
+    }
+}
+
+}  // namespace dati

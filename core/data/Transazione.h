@@ -1,0 +1,53 @@
+#pragma once
+// One transaction of the database engine's default workspace, the only form
+// in which the program opens one: every write that touches more than one
+// table runs inside it. No message box may wait while it is open (another
+// workstation would wait on the lock): questions are asked before it starts,
+// errors are shown after it has been rolled back.
+//
+//   dati::Transazione t;   // begins
+//   ...writes...
+//   t.conferma();          // commits; leaving the scope without it rolls back
+//
+//   dati::inTransazione([&] { ...writes... });  // commits when f returns,
+//                                               // rolls back and rethrows when it throws
+// Transactions nest as the engine's do: an inner one commits into the outer.
+
+#include "platform/dao/Dao.h"
+
+#include <type_traits>
+#include <utility>
+
+namespace dati {
+
+class Transazione {
+public:
+    Transazione();
+    ~Transazione();
+    Transazione(const Transazione&) = delete;
+    Transazione& operator=(const Transazione&) = delete;
+    // Commits; the destructor then does nothing.
+    void conferma();
+    // Rolls back now (the destructor then does nothing); an error of the
+    // engine's is passed over, the transaction being lost either way.
+    void annulla();
+
+private:
+    dao::WorkspacePtr ws_;
+    bool chiusa_ = false;
+};
+
+template <class F>
+decltype(auto) inTransazione(F&& f) {
+    Transazione t;
+    if constexpr (std::is_void_v<decltype(std::forward<F>(f)())>) {
+        std::forward<F>(f)();
+        t.conferma();
+    } else {
+        decltype(auto) r = std::forward<F>(f)();
+        t.conferma();
+        return r;
+    }
+}
+
+}  // namespace dati
