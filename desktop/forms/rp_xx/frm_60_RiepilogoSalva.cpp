@@ -12,6 +12,7 @@
 #include "core/common/commonControlloInput.h"
 #include "core/common/commonFile.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
 #include "desktop/framework/InterfaceAdapters.h"
@@ -239,7 +240,7 @@ bool frm_60_Riepilogo::salvaRiga() {
     bool salvata = false;
     idInternoPC_ = idInternoNI_ = 0;
     {
-        RiepilogoComune::MessaggiTrattenuti trattenuti;
+        MessaggiTrattenuti trattenuti;
         dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
         ws->beginTrans();
         try {
