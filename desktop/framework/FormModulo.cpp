@@ -58,11 +58,11 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     ChkValidazione = new ui::CheckBox(barra_, QStringLiteral("Validazione Immediata"));
     ChkValidazione->setName(QStringLiteral("ChkValidazione"));
     cmd_Salva = new ui::CommandButton(barra_, QStringLiteral("&Applica"));
-    cmd_Salva->setName(QStringLiteral("cmd_Salva"));
+    cmd_Salva->setName(identita_.nomeApplica);
     cmd_Annulla = new ui::CommandButton(barra_, QStringLiteral("A&nnulla"));
-    cmd_Annulla->setName(QStringLiteral("cmd_Annulla"));
+    cmd_Annulla->setName(identita_.nomeAnnulla);
     cmd_Chiudi = new ui::CommandButton(barra_, QStringLiteral("&Chiudi"));
-    cmd_Chiudi->setName(QStringLiteral("cmd_Chiudi"));
+    cmd_Chiudi->setName(identita_.nomeChiudi);
     lay->addWidget(ChkValidazione);
     lay->addStretch(1);
     lay->addWidget(cmd_Salva);
@@ -324,7 +324,7 @@ bool FormModulo::scriviModulo() {
         dati::Transazione t;
         const bool prima = identita_.cancellazioni == OrdineCancellazioni::primaDellaRiga;
         if (prima) scriviCancellazioni();
-        scritta = infoControl.empty() || InterfaceAdapters::SalvaGUI(infoControl, identita_.campoChiave, idModulo, QString());
+        scritta = ScriviRigaModulo();
         if (scritta) {
             if (!prima) scriviCancellazioni();
             ScrittureCollegate();
@@ -335,7 +335,8 @@ bool FormModulo::scriviModulo() {
     }
     if (!scritta) {
         ui::setScreenMousePointer(ui::vbDefault);
-        ui::msgBox(QStringLiteral("Si e' verificato un problema nel salvataggio dei dati.\rPotrebbero essere "
+        if (identita_.avvisoErroreSalvataggio)
+            ui::msgBox(QStringLiteral("Si e' verificato un problema nel salvataggio dei dati.\rPotrebbero essere "
                                   "presenti caratteri non accettabili: si prega di verificare il contenuto di "
                                   "ogni campo"),
                    ui::vbExclamation, QStringLiteral("Errore di salvataggio"));
@@ -343,6 +344,17 @@ bool FormModulo::scriviModulo() {
     }
     AzzeraCancellazioniInSospeso();
     return true;
+}
+
+bool FormModulo::ScriviRigaModulo() {
+    return infoControl.empty() || InterfaceAdapters::SalvaGUI(infoControl, identita_.campoChiave, idModulo, QString());
+}
+
+void FormModulo::SegnalaErrore(const QString& procedura, const std::exception& e) {
+    if (const auto* errore = dynamic_cast<const vb::Errore*>(&e))
+        segnalaErrore(procedura, *errore);
+    else
+        segnalaErrore(procedura, e);
 }
 
 bool FormModulo::SalvaModulo() {
@@ -377,24 +389,26 @@ bool FormModulo::SalvaModulo() {
 }
 
 void FormModulo::cmd_Salva_Click() {
-    comandoModulo("cmd_Salva_Click", [this] { SalvaModulo(); });
+    comando("cmd_Salva_Click", [this] { SalvaModulo(); });
 }
 
 void FormModulo::cmd_Annulla_Click() {
-    comandoModulo("cmd_Annulla_Click", [this] {
-        ui::setScreenMousePointer(ui::vbHourglass);
-        for (size_t i = 0; i < griglie.size(); ++i)
-            if (griglie[i].pulsanti.Annulla && griglie[i].pulsanti.Annulla->enabled()) AnnullaRiga(static_cast<int>(i));
-        RicaricaModulo();
-        ui::setScreenMousePointer(ui::vbDefault);
-        if (!identita_.annullaMantieneCancellazioni) AzzeraCancellazioniInSospeso();
-        datiModificati = false;
-        AbilitaApplicaAnnulla();
-    });
+    comando("cmd_Annulla_Click", [this] { AnnullaModifiche(); });
+}
+
+void FormModulo::AnnullaModifiche() {
+    ui::setScreenMousePointer(ui::vbHourglass);
+    for (size_t i = 0; i < griglie.size(); ++i)
+        if (griglie[i].pulsanti.Annulla && griglie[i].pulsanti.Annulla->enabled()) AnnullaRiga(static_cast<int>(i));
+    RicaricaModulo();
+    ui::setScreenMousePointer(ui::vbDefault);
+    if (!identita_.annullaMantieneCancellazioni) AzzeraCancellazioniInSospeso();
+    datiModificati = false;
+    AbilitaApplicaAnnulla();
 }
 
 void FormModulo::cmd_Chiudi_Click() {
-    comandoModulo("cmd_Chiudi_Click", [this] {
+    comando("cmd_Chiudi_Click", [this] {
         if (ControlloChiusura()) unload();
     });
 }
@@ -406,16 +420,17 @@ void FormModulo::Form_QueryUnload(bool& cancel, int) {
         cancel = true;
     } else if (risposta == ui::vbYes) {
         bool salvato = false;
-        comandoModulo("SalvaModulo", [this, &salvato] { salvato = SalvaPerChiusura(); });
+        comando("SalvaModulo", [this, &salvato] { salvato = SalvaPerChiusura(); });
         if (!salvato) cancel = true;
     }
 }
 
 void FormModulo::Form_Unload(bool&) {
     Globali& g = globali();
+    comando("Form_Unload", [this] { AllaChiusura(); });
     // The panel states of every closing that goes ahead.
     if (!identita_.senzaStatiRiquadri)
-        comandoModulo("SalvaStatiRiquadri", [this, &g] {
+        comando("SalvaStatiRiquadri", [this, &g] {
             GestioneRiquadri::SalvaStatiRiquadri(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
                                                  riquadriModulo());
         });
@@ -433,7 +448,7 @@ bool FormModulo::riquadroConDati(int riquadro) const {
 
 void FormModulo::cmdCancellaRiquadro_Click(int Index) {
     if (identita_.senzaStatiRiquadri) return;
-    comandoModulo("cmdCancellaRiquadro_Click", [this, Index] {
+    comando("cmdCancellaRiquadro_Click", [this, Index] {
         funzioniGUI::GestisciRiquadroGUI(*this, identita_.codiceModulo, Index, identita_.tipoModulo,
                                          QStringLiteral("S"));
         // The panel holds data only when the clearing was refused.
@@ -445,7 +460,7 @@ void FormModulo::cmdCancellaRiquadro_Click(int Index) {
 
 void FormModulo::lblNote_Click(int Index) {
     if (identita_.senzaStatiRiquadri) return;
-    comandoModulo("lblNote_Click", [this, Index] {
+    comando("lblNote_Click", [this, Index] {
         ui::TextBox* destinazione = destinazioniNote_.value(Index);
         const auto& apri = puntiDiIngressoModuli().apriArchivioNote;
         if (!destinazione || !apri) return;
@@ -492,7 +507,7 @@ void FormModulo::chiudiDettaglio(PannelloGriglia& p) {
 }
 
 void FormModulo::AggiungiRiga(int i) {
-    comandoModulo("AggiungiOccorrenza", [this, i] {
+    comando("AggiungiOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                                           cmd_Annulla, caricamentoInCorso, p.massimoRighe);
@@ -509,7 +524,7 @@ void FormModulo::AggiungiRiga(int i) {
 }
 
 void FormModulo::ApriDettaglio(int i) {
-    comandoModulo("ApriDettaglio", [this, i] {
+    comando("ApriDettaglio", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         ui::FlexGrid& g = *p.griglia;
         if (g.row() < 1 || g.row() >= g.rows() || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
@@ -521,7 +536,7 @@ void FormModulo::ApriDettaglio(int i) {
 }
 
 void FormModulo::SalvaRiga(int i) {
-    comandoModulo("SalvaOccorrenza", [this, i] {
+    comando("SalvaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         if (p.controlloRiga && !p.controlloRiga()) {
             rigaRifiutata_ = true;
@@ -545,7 +560,7 @@ void FormModulo::SalvaRiga(int i) {
 }
 
 void FormModulo::AnnullaRiga(int i) {
-    comandoModulo("AnnullaOccorrenza", [this, i] {
+    comando("AnnullaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         funzioniGUI::AnnullaOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                        caricamentoInCorso);
@@ -555,7 +570,7 @@ void FormModulo::AnnullaRiga(int i) {
 }
 
 void FormModulo::CancellaRiga(int i) {
-    comandoModulo("CancellaOccorrenza", [this, i] {
+    comando("CancellaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const int riga = p.griglia->row();
         const QString testoChiave = riga >= 1 && riga < p.griglia->rows() ? p.griglia->textMatrix(riga, 1) : QString();
@@ -583,7 +598,7 @@ void FormModulo::CancellaRiga(int i) {
 }
 
 void FormModulo::SelezionaRiga(int i) {
-    comandoModulo("SelezionaOccorrenza", [this, i] {
+    comando("SelezionaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         ui::FlexGrid& g = *p.griglia;
         if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;

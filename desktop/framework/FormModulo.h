@@ -274,6 +274,15 @@ public:
         // hidden and unticked), no panel clearing, no notes links, grid
         // deletions run at once.
         bool senzaStatiRiquadri = false;
+        // The names of "&Applica", "A&nnulla" and "&Chiudi" as the window's
+        // rules and tests find them.
+        QString nomeApplica = QStringLiteral("cmd_Salva");
+        QString nomeAnnulla = QStringLiteral("cmd_Annulla");
+        QString nomeChiudi = QStringLiteral("cmd_Chiudi");
+        // The box after a refused write of the form row ("Errore di
+        // salvataggio"); false for a window whose binding's own notices say
+        // enough.
+        bool avvisoErroreSalvataggio = true;
     };
 
     ~FormModulo() override;
@@ -316,6 +325,11 @@ public:
     void SelezionaRiga(int i);
     // "Apri dettaglio" of a panel with an overlaid detail: the current row.
     void ApriDettaglio(int i);
+
+    // The date box rule: ControllaCaratteriData then CompletaData; a wrong
+    // date shows "Valore data errato!", empties the box and gives the focus
+    // back (riportaFuoco). False when the date was refused.
+    bool ControllaData(ui::TextBox& casella);
 
     const Identita& identita() const { return identita_; }
     long idModulo = 0;
@@ -387,6 +401,32 @@ protected:
     virtual bool ModificheDaSalvare() const { return datiModificati; }
     // A check on "&Chiudi" before the window unloads: false keeps it open.
     virtual bool ControlloChiusura() { return true; }
+    // The first step of an unload that goes ahead (before the panel states
+    // are stored): what the window leaves behind goes here.
+    virtual void AllaChiusura() {}
+    // The write of the form row inside the save's transaction; false rolls
+    // the save back and shows "Errore di salvataggio" after it (unless
+    // Identita::avvisoErroreSalvataggio is false). By default
+    // SalvaGUI of infoControl (nothing to write for an empty list).
+    virtual bool ScriviRigaModulo();
+    // "A&nnulla": by default the open grid rows dropped, everything read
+    // again, the queue dropped (unless annullaMantieneCancellazioni), the
+    // window clean.
+    virtual void AnnullaModifiche();
+    // How an error that reaches a command of the skeleton is reported: by
+    // default segnalaErrore (Errori.h) under the procedure's name.
+    virtual void SegnalaErrore(const QString& procedura, const std::exception& e);
+    // Runs f as a command of the window: an error is reported through
+    // SegnalaErrore, the mouse pointer put back first.
+    template <class F>
+    void comando(const char* procedura, F f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ui::setScreenMousePointer(ui::vbDefault);
+            SegnalaErrore(QString::fromLatin1(procedura), e);
+        }
+    }
     // After the marks were drawn: the hidden value boxes' and the address
     // blocks' marks are copied to the controls that show them. A window with
     // further such controls adds its own copies (calling this first).

@@ -135,22 +135,7 @@ void FormModulo::collegaComportamenti() {
         primaGestore(c->onLostFocus, [this, regola] {
             ui::TextBox& t = *regola.casella;
             if (regola.pulizia == PuliziaUscita::data) {
-                QString testo = t.text();
-                ControllaCaratteriData(testo);
-                if (testo.isEmpty()) {
-                    t.setText(QString());
-                    return;
-                }
-                testo = testo.trimmed();
-                const QString completa = CompletaData(testo, false);
-                if (completa == QLatin1String("Errore")) {
-                    ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
-                    t.setText(QString());
-                    funzioniGUI::AbilitaDisabilitaControlloGUI(t, true);
-                    riportaFuoco(t);
-                    return;
-                }
-                t.setText(completa);
+                ControllaData(t);
                 return;
             }
             if (caricamentoInCorso) return;
@@ -220,6 +205,26 @@ void FormModulo::collegaComportamenti() {
             if (!caricamentoInCorso) ImpostaModificato();
         });
     }
+}
+
+bool FormModulo::ControllaData(ui::TextBox& t) {
+    QString testo = t.text();
+    commonControlloInput::ControllaCaratteriData(testo);
+    if (testo.isEmpty()) {
+        t.setText(QString());
+        return true;
+    }
+    testo = testo.trimmed();
+    const QString completa = commonControlloInput::CompletaData(testo, false);
+    if (completa == QLatin1String("Errore")) {
+        ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
+        t.setText(QString());
+        funzioniGUI::AbilitaDisabilitaControlloGUI(t, true);
+        riportaFuoco(t);
+        return false;
+    }
+    t.setText(completa);
+    return true;
 }
 
 void FormModulo::CopiaSegni() {
@@ -306,7 +311,7 @@ void FormModulo::collegaIndirizzi() {
         }
         if (b.cerca && b.provincia) {
             dopoGestore(b.cerca->onClick, [this, b] {
-                comandoModulo("cmdCerca_Click", [this, b] {
+                comando("cmdCerca_Click", [this, b] {
                     if (b.stato && b.stato->text() != QLatin1String("I")) return;
                     commonCombo::RicercaComune(*b.comune, *b.provincia, b.cap, false);
                     ImpostaModificato();
@@ -314,8 +319,8 @@ void FormModulo::collegaIndirizzi() {
             });
         }
         if (b.normalizza && bloccoNormalizzabile(b)) {
-            dopoGestore(b.normalizza->onClick, [b] {
-                comandoModulo("cmdNormalizza_Click", [b] {
+            dopoGestore(b.normalizza->onClick, [this, b] {
+                comando("cmdNormalizza_Click", [b] {
                     commonNormalizzazione::NormalizzaIndirizzoControlli(*b.stato, *b.provincia, *b.comune, *b.frazione,
                                                                         *b.via, *b.civico, *b.cap,
                                                                         *b.normalizzazione, true);
