@@ -7,6 +7,7 @@
 
 #include "automation/binding/GUI.h"
 #include "core/common/Globali.h"
+#include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/GestioneRiquadri.h"
@@ -149,10 +150,14 @@ TEST_F(FinestreCaricate, TheS1WindowAgreesWithItsFieldTable) {
     EXPECT_TRUE(testsupport::accordoCampi(*w, QStringLiteral("S1")));
 }
 
-// The summary writes its rows through a list of its own.
-TEST_F(FinestreCaricate, TheSummaryWindowAgreesWithItsFieldTable) {
+// The summary writes its rows through a list of its own; the annotation is
+// the skeleton in its smallest form.
+TEST_F(FinestreCaricate, TheSummaryAndAnnotationWindowsAgreeWithTheirFieldTables) {
     auto rp = apri<frm_60_Riepilogo>("M");
     EXPECT_TRUE(testsupport::accordoCampi(*rp, QStringLiteral("RP"), {{1, &rp->controlliRP, {QStringLiteral("IDInterno")}}}));
+    rp.reset();
+    auto xx = apri<frm_50_ModuloXX>("M");
+    EXPECT_TRUE(testsupport::accordoCampi(*xx, QStringLiteral("XX")));
 }
 
 // The check finds what a wrong table would hide: a control the window lacks,
