@@ -345,6 +345,12 @@ public:
     ui::ControlArray<ui::CommandButton> cmdCancellaRiquadro{QStringLiteral("cmdCancellaRiquadro")};
     ui::ControlArray<ui::Label> lblNote{QStringLiteral("lblNote")};
 
+    // Read-only views of the window's tables, for checks of the window
+    // against its declarations (the binding list is built at load).
+    const ListaInfoControlli& legamiModulo() const { return infoControl; }
+    const std::deque<PannelloGriglia>& pannelliGriglia() const { return griglie; }
+    const std::vector<AncoraAiuto>& ancoreAiuto() const { return ancore; }
+
 protected:
     FormModulo(const QString& nome, const Identita& identita);
 
