@@ -73,6 +73,24 @@ std::optional<xml::Document> Pratica::ApriU3T(const QString& u3t) {
     return std::nullopt;
 }
 
+std::optional<bool> Pratica::domandaVersione(const dao::DatabasePtr& dbZelvo, const QString& versioneFile,
+                                             const QString& software) const {
+    const QString versioneDb = newZelvoDll3::clsDatabase().VersioneSpecifica(dbZelvo);
+    if (versioneDb.isEmpty() || versioneFile == versioneDb) return std::nullopt;
+    return ui::msgBox(QStringLiteral("ATTENZIONE! Si sta cercando di importare una pratica con specifiche diverse da quelle in uso da ") +
+                          software + QStringLiteral(" Zodu: si potrebbero incontrare errori nei dati; continuare l'importazione?"),
+                      ui::vbYesNo) != ui::vbNo;
+}
+
+void Pratica::ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t, const QString& SoftwareImp) {
+    xml::Document documento;
+    if (!documento.load(win::resolvePath(u3t))) return;
+    const xml::Node versione = documento.selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_CODA/VERSIONE_SOFTWARE"));
+    if (versione.isNull()) return;
+    proseguiVersione_ = domandaVersione(dbZelvo, versione.text(), SoftwareImp.isEmpty() ? QStringLiteral("Zelvo") : SoftwareImp);
+    versioneChiesta_ = true;
+}
+
 long Pratica::CompilaPratica() {
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     long risultato = 0;
@@ -82,17 +100,8 @@ long Pratica::CompilaPratica() {
     try {
         // The question about a different specification version comes before
         // the transaction, so that no box waits while it is open.
-        proseguiVersione_.reset();
-        {
-            newZelvoDll3::clsDatabase database;
-            const QString versioneDb = database.VersioneSpecifica(dbZelvo_);
-            if (!versioneDb.isEmpty() && testoCoda("VERSIONE_SOFTWARE") != versioneDb)
-                proseguiVersione_ =
-                    ui::msgBox(QStringLiteral("ATTENZIONE! Si sta cercando di importare una pratica con specifiche diverse da quelle in uso da ") +
-                                   SoftwareImp_ +
-                                   QStringLiteral(" Zodu: si potrebbero incontrare errori nei dati; continuare l'importazione?"),
-                               ui::vbYesNo) != ui::vbNo;
-        }
+        if (!versioneChiesta_) proseguiVersione_ = domandaVersione(dbZelvo_, testoCoda("VERSIONE_SOFTWARE"), SoftwareImp_);
+        versioneChiesta_ = false;
         ws->beginTrans();
         transazioneAperta = true;
         Warning_.clear();

@@ -101,8 +101,9 @@ long Pratica::CompilaIntestazionePratica() {
                             QStringLiteral(") non coincidono con quelle della base dati di ") + SoftwareImp_ +
                             QStringLiteral(" Zodu (") + versioneDb + QStringLiteral(")."));
                 const QString annotazioni = testoCampo(*rs, QStringLiteral("Annotazioni"));
-                rs->setValue(QStringLiteral("Annotazioni"),
-                             vb::Variant(annotazioni + QStringLiteral(" (") + versioneFileImportato_ + QLatin1Char(')')));
+                const QString nota = annotazioni + QStringLiteral(" (") + versioneFileImportato_ + QLatin1Char(')');
+                const long spazio = rs->fields(QStringLiteral("Annotazioni")).size();
+                rs->setValue(QStringLiteral("Annotazioni"), vb::Variant(spazio > 0 ? nota.left(spazio) : nota));
                 // The user answered before the transaction opened.
                 if (proseguiVersione_ && !*proseguiVersione_) prosegui = false;
             }
@@ -142,7 +143,11 @@ void Pratica::AssegnaCodicePratica(dao::Recordset& rs) {
     } else {
         codice = GeneraCodiceUnivoco();
         rs.setValue(QStringLiteral("codiceZelvo"), vb::Variant(codice));
-        rs.setValue(QStringLiteral("Annotazioni"), vb::Variant(proposto + QStringLiteral(" IMPORTATA")));
+        // The note names the code asked for; one too long for the column is cut.
+        const QString nota = proposto + QStringLiteral(" IMPORTATA");
+        const long spazio = rs.fields(QStringLiteral("Annotazioni")).size();
+        rs.setValue(QStringLiteral("Annotazioni"),
+                    vb::Variant(spazio > 0 && nota.size() > spazio ? proposto.left(spazio - 10) + QStringLiteral(" IMPORTATA") : nota));
     }
     codiceZelvo_ = codice;
 }

@@ -50,6 +50,11 @@ void eseguiComandoFile(MDIFrm& principale, const ComandoFile& c) {
         if (e.number() == kAnnullatoPratiche) return;
         ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
                    c.titoloErrore);
+    } catch (const std::bad_alloc&) {
+        // A command that runs out of memory ends, not the program.
+        ui::msgBox(QStringLiteral("Errore 7: Memoria esaurita"), ui::vbExclamation, c.titoloErrore);
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what()), ui::vbExclamation, c.titoloErrore);
     }
 }
 

@@ -204,6 +204,26 @@ TEST_F(Scambio, AFileOfTheOtherKindOrMalformedIsRefusedAndAFailedRunWritesNothin
     EXPECT_EQ(boxes->pending(), 0);
 }
 
+// A file that fails its schema, forced, whose one large entity is used many
+// times: the reading without schema is refused by the XML layer's expansion
+// limit, so the run finds no rows, quickly, and the program goes on.
+TEST_F(Scambio, AForcedFileOfExpandingEntitiesReadsNoRows) {
+    QByteArray testo = "<!DOCTYPE dataroot [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]><dataroot>";
+    for (int i = 0; i < 20000; ++i) testo += "<ANAGRAFICA_PERSONE_FISICHE><cognome>&e;</cognome></ANAGRAFICA_PERSONE_FISICHE>";
+    testo += "</dataroot>";
+    QFile f(file("entita.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    f.close();
+    const QString prima = p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE");
+    dialogs->answerFile(file("entita.xml"));
+    boxes->answer(ui::vbYes, "Forzare l'importazione?");
+    boxes->answer(ui::vbOK, "Sono state aggiunte 0 persone");
+    w->voce("mnuImportaAnagrafichePersone").click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE"), prima);
+}
+
 TEST_F(Scambio, TheMergeWindowAsksForOneValueColumn) {
     dialogs->driveModal("frm_401_ImportAnagrafiche", [this](ui::Form& f) {
         auto& m = static_cast<frm_401_ImportAnagrafiche&>(f);
