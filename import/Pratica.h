@@ -26,8 +26,9 @@
 //   a ".." part, an absolute or network path, a drive letter or any ":" is
 //   refused with an "err:" line and a warning, and never touches the file
 //   system (its row reads " (non esistente)");
-// - when the caller imposes no legal form, the header gets the one the file
-//   carries (RECORD_DATI/@NATGIU; "DI" is none);
+// - the header's legal form is only the one the caller imposes; the file's
+//   (RECORD_DATI/@NATGIU) serves, when the caller gives none, the rules of
+//   the forms;
 // - no message box waits while the transaction is open: the question about a
 //   different specification version is asked before it opens (or before the
 //   caller's own, through ChiediVersione).

@@ -5,6 +5,7 @@
 #include "automation/services/clsDatabase.h"
 #include "automation/services/clsFilesFunctions.h"
 #include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonChiavi.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -60,7 +61,7 @@ long Pratica::CompilaIntestazionePratica() {
     try {
         dao::Database& d = db();
         newZelvoDll3::clsDatabase database;
-        const long chiave = database.GeneraIDTabella(dbZelvo_, QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
+        const long chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
         auto rs = d.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE idPratica = ?"), {vb::Variant(static_cast<int32_t>(chiave))},
                                   dao::dbOpenDynaset);
         if (!rs->eof()) {
@@ -166,15 +167,9 @@ QString Pratica::GeneraCodiceUnivoco() {
 void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
     const QString voce = QStringLiteral("ScriviDatiObbligatori()");
     try {
-        // The legal form the caller imposed, else the one the file carries.
-        QString forma = formaGiuridica_;
-        if (forma.trimmed().isEmpty() && xmlPratica_) {
-            const xml::Node dati = xmlPratica_->selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_DATI"));
-            if (!dati.isNull() && !dati.attributes().isEmpty()) {
-                forma = dati.attributes().first().text();
-                if (forma == QStringLiteral("DI")) forma.clear();
-            }
-        }
+        // Only the legal form the caller imposed: the file's (NATGIU) serves the
+        // rules of the forms, not the header.
+        const QString forma = formaGiuridica_;
         if (!forma.trimmed().isEmpty())
             rs.setValue(QStringLiteral("FormaGiuridica"), vb::Variant(forma));
         else

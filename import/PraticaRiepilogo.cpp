@@ -2,6 +2,7 @@
 // attachments.
 
 #include "automation/services/clsDatabase.h"
+#include "core/common/commonChiavi.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -65,7 +66,7 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
             }
         }
         if (!nelAlbero)
-            chiave = newZelvoDll3::clsDatabase().GeneraIDTabella(dbZelvo_, QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
+            chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
 
         static const RigaDocumento kDocumenti[] = {
             {1, "U3T", ".U3T", "FILE DATI ZELVO", 1, "Errore nella struttura del Riepilogo: il file U3T è duplicato."},

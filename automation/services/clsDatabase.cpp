@@ -2,6 +2,7 @@
 
 #include "core/common/commonChiavi.h"
 #include "core/common/Globali.h"
+#include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
@@ -91,39 +92,20 @@ QString clsDatabase::LeggiPathDbAnagrafiche(const dao::DatabasePtr& dbZelvo) {
 }
 
 bool clsDatabase::EliminaPratica(const dao::DatabasePtr& dbZelvo, long IDPratica, bool display) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    bool eliminata = false;
-    try {
-        eliminata = commonDB::EliminaPratica(dbZelvo, IDPratica, !display);
-    } catch (...) {
-        ws->rollback();
-        throw;
-    }
-    if (eliminata)
-        ws->commitTrans();
-    else
-        ws->rollback();
+    dati::Transazione transazione;
+    const bool eliminata = commonDB::EliminaPratica(dbZelvo, IDPratica, !display);
+    if (eliminata) transazione.conferma();
     return eliminata;
 }
 
 bool clsDatabase::creaVersioniSMART(const dao::DatabasePtr& dbZelvo) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    bool aperta = false;
     try {
-        ws->beginTrans();
-        aperta = true;
-        aperto(dbZelvo).execute(QStringLiteral("CREATE TABLE versioniSMART (IDversioniSMART LONG CONSTRAINT primaryKey PRIMARY KEY, "
-                                       "tipoSMART LONG, versione LONG)"));
-        ws->commitTrans();
+        dati::inTransazione([&] {
+            aperto(dbZelvo).execute(QStringLiteral("CREATE TABLE versioniSMART (IDversioniSMART LONG CONSTRAINT primaryKey PRIMARY KEY, "
+                                                   "tipoSMART LONG, versione LONG)"));
+        });
         return true;
     } catch (const std::exception&) {
-        if (aperta) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-        }
         return false;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "core/common/Globali.h"
 #include "core/data/Tesko.h"
+#include "core/data/Transazione.h"
+#include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/shell/Componenti.h"
 #include "core/data/commonDB.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
@@ -77,6 +79,9 @@ void dimenticaMessaggi() {
     if (messaggi) messaggi->raccogli();
 }
 
+// What the action that ran left out, besides the boxes it showed.
+QStringList avvisiAzione;
+
 xml::Node figlio(const xml::Node& azione, const char* nome) { return azione.selectSingleNode(QString::fromLatin1(nome)); }
 
 // A truth value as the request writes it: "true"/"false", "1"/"0".
@@ -138,12 +143,19 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito) {
     if (!forma.isNull())
         importazione->set(QStringLiteral("formaGiuridica"), vb::Variant(forma.text() == QStringLiteral("DI") ? QString() : forma.text()));
 
+    const xml::Node file = figlio(azione, "pathU3t");
+    if (!file.isNull()) {
+        // The import's question about a different specification version is
+        // asked before the transaction opens.
+        com::Args domanda{Componenti::databaseComeArgomento(), vb::Variant(file.text())};
+        importazione->call(QStringLiteral("ChiediVersione"), domanda);
+        Componenti::riprendiDatabase(domanda[0]);
+    }
     // The deletion of the filing it replaces and the import are one
     // transaction: a failed import keeps the old filing.
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
     long nuova = 0;
-    try {
+    {
+        dati::Transazione transazione;
         QString modello;
         const long esistente = commonDB::LeggiPraticaDaCodice(C, modello);
         if (esistente > 0) {
@@ -153,27 +165,23 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito) {
                 vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110)
                 commonDB::EliminaPratica(g.dbZelvo, esistente, true);
         }
-
-        const xml::Node file = figlio(azione, "pathU3t");
         if (file.isNull()) {
-            ws->rollback();
+            // Nothing to import: the filing it would replace stays too.
+            esito.setAttribute(QStringLiteral("errore"), QStringLiteral("Nessun file da importare è stato indicato (pathU3t)."));
             return;
         }
         com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(file.text())};
         nuova = importazione->call(QStringLiteral("Importa"), args).toLong();
         Componenti::riprendiDatabase(args[0]);
-    } catch (...) {
-        ws->rollback();
-        throw;
+        if (nuova < 1) {
+            transazione.annulla();
+            esito.setAttribute(QStringLiteral("errore"), importazione->get(QStringLiteral("messaggioErrore")).toText());
+            return;
+        }
+        transazione.conferma();
     }
-    if (nuova < 1) {
-        ws->rollback();
-        esito.setAttribute(QStringLiteral("errore"), importazione->get(QStringLiteral("messaggioErrore")).toText());
-        return;
-    }
-    ws->commitTrans();
     OggettoPratica::ApriPratica(nuova);
-    if (puntiDiIngresso().creaListaRiquadriPratica) puntiDiIngresso().creaListaRiquadriPratica(nuova, QStringLiteral("I"));
+    GestioneRiquadri::CreaListaRiquadriPratica(nuova, QStringLiteral("I"));
     esito.setAttribute(QStringLiteral("stato"), "1");
     auto parametro = [&esito](const QString& nome, const QString& valore) {
         xml::Node p = esito.appendChild(nuovoElemento(QStringLiteral("parametro")));
@@ -182,6 +190,8 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito) {
     };
     parametro(QStringLiteral("codiceZelvoRichiesto"), C);
     parametro(QStringLiteral("codiceZelvoAssegnato"), importazione->get(QStringLiteral("codiceZelvo")).toText());
+    // What the import left out (refused attachments, skipped values).
+    avvisiAzione = OggettoPratica::AvvisiImportazione(importazione);
 }
 
 void EseguiEsportazione(const xml::Node& azione, xml::Node& esito) {
@@ -238,6 +248,7 @@ void EseguiRichiesta(xml::Node& radice, xml::Node& risposta) {
         esito.setAttribute(QStringLiteral("stato"), "0");
         esito.setAttribute(QStringLiteral("errore"), "");
         dimenticaMessaggi();
+        avvisiAzione.clear();
         try {
             if (azione.nodeName() == QStringLiteral("importazione"))
                 EseguiImportazione(azione, esito);
@@ -257,8 +268,21 @@ void EseguiRichiesta(xml::Node& radice, xml::Node& risposta) {
             esito.setAttribute(QStringLiteral("stato"), "0");
             esito.setAttribute(QStringLiteral("errore"), QString::fromLocal8Bit(e.what()));
         }
-        if (esito.getAttribute(QStringLiteral("stato")) == QStringLiteral("0") && !esito.getAttribute(QStringLiteral("errore")).isEmpty())
+        if (esito.getAttribute(QStringLiteral("stato")) == QStringLiteral("0") && !esito.getAttribute(QStringLiteral("errore")).isEmpty()) {
             esito.setAttribute(QStringLiteral("errore"), conMessaggi(esito.getAttribute(QStringLiteral("errore"))));
+        } else if (esito.getAttribute(QStringLiteral("stato")) == QStringLiteral("1")) {
+            // A done action that left something out says what: the import's
+            // notices and the boxes answered on the way (an export that went
+            // on without its attachments).
+            QStringList avvisi = avvisiAzione;
+            if (messaggi)
+                for (const QString& t : messaggi->raccogli())
+                    if (!avvisi.contains(t)) avvisi << t;
+            if (!avvisi.isEmpty()) {
+                for (QString& a : avvisi) a = suUnaRiga(a);
+                esito.setAttribute(QStringLiteral("avvisi"), avvisi.join(QStringLiteral("; ")));
+            }
+        }
     }
 }
 
@@ -284,8 +308,11 @@ void EseguiRichiestaSilenziosa(const QStringList& args) {
     xml::Node risposta = CreaRisposta(documento, percorsoRichiesta);
     xml::Node radice = CaricaRichiesta(richiestaLocale, risposta);
     if (radice.isNull()) {
+        // The parser's reason stays beside the refusal.
+        const QString motivo = suUnaRiga(risposta.getAttribute(QStringLiteral("errore"))).trimmed();
         risposta.setAttribute(QStringLiteral("stato"), "0");
-        risposta.setAttribute(QStringLiteral("errore"), QStringLiteral("File di richiesta non valido."));
+        risposta.setAttribute(QStringLiteral("errore"), QStringLiteral("File di richiesta non valido.") +
+                                                             (motivo.isEmpty() ? QString() : QStringLiteral(" ") + motivo));
     } else {
         dimenticaMessaggi();
         QString messaggio;

@@ -5,6 +5,7 @@
 #include "core/common/commonCombo.h"
 #include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
+#include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -312,17 +313,21 @@ bool frm_80_Importazione::EseguiImportazione() {
         cmdAnnulla->setCaption(QStringLiteral("&Fine"));
     } else {
         OggettoPratica::ApriPratica(g.idPraticaCorrente);
-        if (puntiDiIngresso().creaListaRiquadriPratica) puntiDiIngresso().creaListaRiquadriPratica(g.idPraticaCorrente, QStringLiteral("I"));
+        GestioneRiquadri::CreaListaRiquadriPratica(g.idPraticaCorrente, QStringLiteral("I"));
+        // What was imported and what was left out, with the import's notices.
+        QString testo = QStringLiteral("Importata la pratica ") + win::fileName(win::resolvePath(fileU3t)) +
+                        QStringLiteral(" con identificativo ") + QString::number(g.idPraticaCorrente);
+        QStringList avvisi = OggettoPratica::AvvisiImportazione(importazione);
+        const QString sottoscrittore = OggettoPratica::AvvisoSottoscrittore(g.idPraticaCorrente);
+        if (!sottoscrittore.isEmpty()) avvisi << sottoscrittore;
+        if (!avvisi.isEmpty()) testo += QStringLiteral("\r\rNon importato o da completare:\r") + avvisi.join(QStringLiteral("\r"));
         if (isVisible()) {
-            QString testo = QStringLiteral("Importata la pratica ") + win::fileName(win::resolvePath(fileU3t)) +
-                            QStringLiteral(" con identificativo ") + QString::number(g.idPraticaCorrente);
-            const QString warning = importazione->get(QStringLiteral("Warning")).toText();
-            if (!warning.isEmpty()) testo += QStringLiteral("\r") + warning;
             lblAvviso->setCaption(testo);
             cmdImporta->setCaption(QStringLiteral("&Apri"));
             cmdAnnulla->setCaption(QStringLiteral("&Ok"));
         } else {
             unload();
+            ui::msgBox(testo, ui::vbInformation, modo == QStringLiteral("OPEN") ? kTitoloApri : kTitoloImporta);
             ApriBanco();
         }
     }

@@ -122,8 +122,9 @@ TEST_F(ImportazioneTest, PraticaCompletaScriveTutteLeRighe) {
     EXPECT_EQ(valore(QStringLiteral("SELECT produttore FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("ZELVO+069509"));
     EXPECT_EQ(valore(QStringLiteral("SELECT VersioneSpecifica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("3"));
     EXPECT_EQ(valore(QStringLiteral("SELECT Riferimento_Par FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("PRA"));
-    // The file's legal form reaches the header when the caller imposes none.
-    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("SR"));
+    // The file's legal form does not reach the header: only the caller's does.
+    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), chiave), QString());
+    EXPECT_TRUE(pratica->Log().contains(QStringLiteral("Non è stata specificata la forma giuridica.")));
 
     // The form's own row: filtered text, date, flag, the IMF field's case, the memo pieces.
     EXPECT_EQ(valore(QStringLiteral("SELECT provaTesto FROM MODULO_S1")), QStringLiteral("SOCIETA' PRIMA"));
