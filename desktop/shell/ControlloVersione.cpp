@@ -78,7 +78,9 @@ bool LeggiVersioneHTTP(QString& testo) {
     const QString indirizzo = IndirizzoFileVersione();
     try {
         xml::HttpRequest richiesta;
-        richiesta.open(QStringLiteral("GET"), indirizzo, g.cfgUtenteProxy, g.cfgPasswordProxy);
+        // The profile's user and password are the proxy's, never the update site's.
+        richiesta.open(QStringLiteral("GET"), indirizzo);
+        richiesta.setProxyCredentials(g.cfgUtenteProxy, g.cfgPasswordProxy);
         richiesta.setTimeout(kTempoMassimoMs);
         richiesta.setMaxResponseSize(kDimensioneMassima);
         richiesta.send();
