@@ -3,6 +3,7 @@
 
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsDatabase.h"
+#include "core/data/Transazione.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/ui/MsgBox.h"
@@ -92,9 +93,8 @@ void Pratica::ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t
 }
 
 long Pratica::CompilaPratica() {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     long risultato = 0;
-    bool transazioneAperta = false;
+    std::optional<dati::Transazione> transazione;
     bool confermata = false;
     long IDPratica = 0;
     try {
@@ -102,14 +102,13 @@ long Pratica::CompilaPratica() {
         // the transaction, so that no box waits while it is open.
         if (!versioneChiesta_) proseguiVersione_ = domandaVersione(dbZelvo_, testoCoda("VERSIONE_SOFTWARE"), SoftwareImp_);
         versioneChiesta_ = false;
-        ws->beginTrans();
-        transazioneAperta = true;
+        transazione.emplace();
         Warning_.clear();
         IDPratica = CompilaIntestazionePratica();
         if (IDPratica >= 1) {
             modelloBaseFile_ = testoCoda("MODELLO_BASE");
             if (!RegoleModelloBase()) {
-                ws->rollback();
+                transazione->annulla();
                 return 0;
             }
             const xml::NodeList moduli = xmlPratica_->selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
@@ -134,8 +133,7 @@ long Pratica::CompilaPratica() {
             }
         }
         if (erroreVuoto()) {
-            ws->commitTrans();
-            transazioneAperta = false;
+            transazione->conferma();
             confermata = true;
             CompilaRiepilogo(IDPratica);
             if (erroreVuoto()) {
@@ -147,20 +145,14 @@ long Pratica::CompilaPratica() {
                 risultato = 0;
             }
         } else {
-            ws->rollback();
-            transazioneAperta = false;
+            transazione->annulla();
             risultato = 0;
         }
         return risultato;
     } catch (const std::exception& e) {
         // Rows still open belong to the transaction being undone.
         colRecordAperti_.clear();
-        if (transazioneAperta) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-        }
+        if (transazione) transazione->annulla();
         const QString d = descrizioneErroreImport(e);
         aggiungiErrore(d);
         voceLog(QStringLiteral("err:"), QStringLiteral("CompilaPratica()"), d);

@@ -3,6 +3,7 @@
 
 #include "automation/services/clsDatabase.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/Transazione.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -41,12 +42,9 @@ struct RigaDocumento {
 }  // namespace
 
 void Pratica::CompilaRiepilogo(long IDPratica) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    bool aperta = false;
     try {
         dao::Database& d = db();
-        ws->beginTrans();
-        aperta = true;
+        dati::Transazione transazione;
         long prossimo = 1;
         {
             auto rs = d.openRecordset(QStringLiteral("SELECT MAX(IDModxPratica) AS m FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
@@ -144,18 +142,12 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
             allegati->setValue(QStringLiteral("nomeFile"), vb::Variant(percorso));
             allegati->update();
         }
-        aperta = false;
         if (erroreVuoto())
-            ws->commitTrans();
+            transazione.conferma();
         else
-            ws->rollback();
+            transazione.annulla();
     } catch (const std::exception& e) {
-        if (aperta) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-        }
+        // Rolled back on the way out.
         const QString descrizione = descrizioneErroreImport(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("CompilaRiepilogo()"), descrizione);

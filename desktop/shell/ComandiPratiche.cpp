@@ -8,7 +8,7 @@
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
-#include "desktop/shell/ScambioAnagrafiche.h"
+#include "desktop/shell/scambio/ScambioAnagrafiche.h"
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/validation/Frm_200_Controlli.h"
 #include "platform/ui/Ui.h"

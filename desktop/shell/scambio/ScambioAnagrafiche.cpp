@@ -1,10 +1,10 @@
-#include "desktop/shell/ScambioAnagrafiche.h"
+#include "desktop/shell/scambio/ScambioAnagrafiche.h"
 
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
 #include "core/common/commonControlloInput.h"
 #include "core/data/Transazione.h"
-#include "desktop/shell/frm_401_ImportAnagrafiche.h"
+#include "desktop/shell/scambio/frm_401_ImportAnagrafiche.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Errore.h"
