@@ -1,5 +1,8 @@
 #include "automation/services/clsDatabase.h"
 
+#include "automation/Libreria.h"
+#include "core/common/Errori.h"
+
 #include "core/common/commonChiavi.h"
 #include "core/common/Globali.h"
 #include "core/data/Transazione.h"
@@ -47,7 +50,7 @@ long clsDatabase::IDVersioneSpec(const dao::DatabasePtr& MyDb) {
 
 void clsDatabase::setDB(const dao::DatabasePtr& db) {
     if (!db) throw vb::Errore(vb::err::ChiamataNonValida);
-    globali().dbZelvo = db;
+    contesto().db = db;
 }
 
 QString clsDatabase::VersioneSpecifica(const dao::DatabasePtr& MyDb) { return commonDB::LeggiVersioneU3T(MyDb); }
@@ -183,7 +186,7 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& m
                    QStringLiteral(" non esiste!"));
         rs->close();
     } catch (const vb::Errore& e) {
-        avviso(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description());
+        avviso(testoErroreComando(e));
     } catch (const std::exception& e) {
         avviso(QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what()));
     }

@@ -13,3 +13,11 @@ void segnalaErrore(const QString& procedura, const std::exception& e) {
     }
     ui::msgBox(vb::testoErrore(51, QString::fromLocal8Bit(e.what())), ui::vbCritical, procedura);
 }
+
+QString testoErroreComando(const vb::Errore& e) {
+    return QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description();
+}
+
+void segnalaErroreComando(const QString& titolo, const vb::Errore& e, int icona) {
+    ui::msgBox(testoErroreComando(e), icona, titolo);
+}

@@ -1,4 +1,5 @@
 #include "desktop/output/ConvertitoriScarico.h"
+#include "core/common/Errori.h"
 
 #include "automation/model/Pratica.h"
 #include "checker/KZ.h"
@@ -161,15 +162,13 @@ bool produciVisuraQuadri(const QString& fileU3T, int forma, long idPratica) {
         RimuoviCaratteriFile(visura, cornice);
         RimuoviCaratteriFile(estratto, cornice);
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(),
-                   ui::vbCritical, QStringLiteral("StampaVisuraQuadri"));
+        segnalaErroreComando(QStringLiteral("StampaVisuraQuadri"), e, ui::vbCritical);
         esito = false;
     }
     try {
         commonFile::CambiaDirectory(corrente, true);
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(),
-                   ui::vbCritical, QStringLiteral("StampaVisuraQuadri"));
+        segnalaErroreComando(QStringLiteral("StampaVisuraQuadri"), e, ui::vbCritical);
         esito = false;
     }
     return esito;

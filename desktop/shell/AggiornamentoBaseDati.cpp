@@ -3,7 +3,7 @@
 #include "core/common/Globali.h"
 #include "core/data/Tesko.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
-#include "desktop/shell/IgnoraErrori.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/commonChiavi.h"
 #include "core/data/Transazione.h"
 #include "desktop/shell/ModificheStruttura.h"

@@ -5,7 +5,7 @@
 #include "core/data/commonDB.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
-#include "desktop/shell/IgnoraErrori.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/commonFile.h"
 #include "desktop/shell/TrasferimentoTabelle.h"
 #include "platform/ui/MsgBox.h"

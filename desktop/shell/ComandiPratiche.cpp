@@ -1,4 +1,5 @@
 #include "desktop/shell/ComandiPratiche.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "core/common/commonUtilita.h"
@@ -48,8 +49,7 @@ void eseguiComandoFile(MDIFrm& principale, const ComandoFile& c) {
         if (!dlg.fileName().isEmpty()) c.destinazione(dlg.fileName());
     } catch (const vb::Errore& e) {
         if (e.number() == kAnnullatoPratiche) return;
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   c.titoloErrore);
+        segnalaErroreComando(c.titoloErrore, e, ui::vbExclamation);
     } catch (const std::bad_alloc&) {
         // A command that runs out of memory ends, not the program.
         ui::msgBox(QStringLiteral("Errore 7: Memoria esaurita"), ui::vbExclamation, c.titoloErrore);

@@ -1,4 +1,5 @@
 #include "desktop/shell/ControlloVersione.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "desktop/shell/Edizione.h"
@@ -150,8 +151,7 @@ void ControllaVersioneWeb(bool interattivo) {
             ui::msgBox(QStringLiteral("La versione in uso è aggiornata."), ui::vbInformation, g.nomeApplicazione);
         }
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   QStringLiteral("ControllaVersioneWeb"));
+        segnalaErroreComando(QStringLiteral("ControllaVersioneWeb"), e, ui::vbExclamation);
     }
 }
 

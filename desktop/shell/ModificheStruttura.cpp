@@ -6,7 +6,7 @@
 #include "core/data/commonDB.h"
 #include "desktop/shell/AggiornamentoBaseDati.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
-#include "desktop/shell/IgnoraErrori.h"
+#include "core/common/IgnoraErrori.h"
 #include "desktop/shell/TrasferimentoTabelle.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"

@@ -123,7 +123,7 @@ TEST_F(ImportazioneTest, PraticaCompletaScriveTutteLeRighe) {
     EXPECT_EQ(valore(QStringLiteral("SELECT VersioneSpecifica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("3"));
     EXPECT_EQ(valore(QStringLiteral("SELECT Riferimento_Par FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("PRA"));
     // The file's legal form does not reach the header: only the caller's does.
-    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), chiave), QString());
+    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("<Null>"));
     EXPECT_TRUE(pratica->Log().contains(QStringLiteral("Non è stata specificata la forma giuridica.")));
 
     // The form's own row: filtered text, date, flag, the IMF field's case, the memo pieces.
@@ -175,7 +175,7 @@ struct CasoData {
     const char* nome;
     const char* valore;
     bool importata;
-    const char* colonna;  // provaData as dd/mm/yyyy after a successful import
+    const char* colonna;  // provaData as dd/mm/yyyy after a successful import, "<Null>" when empty
 };
 
 class DataImportata : public ImportazioneTest, public ::testing::WithParamInterface<CasoData> {};
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, DataImportata,
                          ::testing::Values(CasoData{"corta", "0101", false, ""}, CasoData{"anno_zero", "01010000", false, ""},
                                            CasoData{"trenta_febbraio", "31022020", false, ""},
                                            CasoData{"nove", "99999999", false, ""}, CasoData{"zeri", "00000000", false, ""},
-                                           CasoData{"prima_del_1601", "01011500", true, ""},
+                                           CasoData{"prima_del_1601", "01011500", true, "<Null>"},
                                            CasoData{"bisestile", "29022024", true, "29/02/2024"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
