@@ -319,7 +319,8 @@ TEST_F(FinestraImportazione, LaDomandaSulleSpecificheNonTieneApertaLaTransazione
     EXPECT_EQ(domanda->domande, 1);
     EXPECT_EQ(domanda->erroreAltraPostazione, 0);
     EXPECT_EQ(p.valore("SELECT Annotazioni FROM PRATICHE WHERE IDPratica = 4"), "altra postazione");
-    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE IDPratica = 5"), "0") << "the old filing was replaced";
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE"), "3") << "the old filing was replaced";
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE CodiceZelvo = 'C17F2532'"), "1");
 }
 
 TEST_F(FinestraImportazione, AperturaDelFileDatiDaRigaDiComando) {
