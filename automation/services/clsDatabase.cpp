@@ -185,10 +185,8 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& m
                    QString::number(tipo) + QStringLiteral(" figlio del modulo ") + codicePadre +
                    QStringLiteral(" non esiste!"));
         rs->close();
-    } catch (const vb::Errore& e) {
-        avviso(testoErroreComando(e));
     } catch (const std::exception& e) {
-        avviso(QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what()));
+        avviso(testoErroreComando(e));
     }
     return risultato;
 }

@@ -14,6 +14,6 @@ void segnalaErrore(const QString& procedura, const std::exception& e);
 
 // The other standard report, of the commands and viewers: "Errore " + number
 // + ": " + description, in a box with the given icon and title (the program's
-// default title when empty).
-QString testoErroreComando(const vb::Errore& e);
-void segnalaErroreComando(const QString& titolo, const vb::Errore& e, int icona);
+// default title when empty); an error that is not a vb::Errore is 51.
+QString testoErroreComando(const std::exception& e);
+void segnalaErroreComando(const QString& titolo, const std::exception& e, int icona);

@@ -97,6 +97,10 @@ long righe(const char* tabella) {
 
 }  // namespace
 
+// The font configuration that the offscreen platform loads once keeps its
+// caches for the life of the process: not a leak of the harness's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ambiente();
     return 0;
