@@ -1,4 +1,5 @@
 #include "desktop/shell/ComandiPratiche.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "core/common/commonUtilita.h"
@@ -8,7 +9,7 @@
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
-#include "desktop/shell/ScambioAnagrafiche.h"
+#include "desktop/shell/scambio/ScambioAnagrafiche.h"
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/validation/Frm_200_Controlli.h"
 #include "platform/ui/Ui.h"
@@ -48,8 +49,12 @@ void eseguiComandoFile(MDIFrm& principale, const ComandoFile& c) {
         if (!dlg.fileName().isEmpty()) c.destinazione(dlg.fileName());
     } catch (const vb::Errore& e) {
         if (e.number() == kAnnullatoPratiche) return;
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   c.titoloErrore);
+        segnalaErroreComando(c.titoloErrore, e, ui::vbExclamation);
+    } catch (const std::bad_alloc&) {
+        // A command that runs out of memory ends, not the program.
+        ui::msgBox(QStringLiteral("Errore 7: Memoria esaurita"), ui::vbExclamation, c.titoloErrore);
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what()), ui::vbExclamation, c.titoloErrore);
     }
 }
 

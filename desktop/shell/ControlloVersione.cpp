@@ -1,4 +1,5 @@
 #include "desktop/shell/ControlloVersione.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "desktop/shell/Edizione.h"
@@ -78,7 +79,9 @@ bool LeggiVersioneHTTP(QString& testo) {
     const QString indirizzo = IndirizzoFileVersione();
     try {
         xml::HttpRequest richiesta;
-        richiesta.open(QStringLiteral("GET"), indirizzo, g.cfgUtenteProxy, g.cfgPasswordProxy);
+        // The profile's user and password are the proxy's, never the update site's.
+        richiesta.open(QStringLiteral("GET"), indirizzo);
+        richiesta.setProxyCredentials(g.cfgUtenteProxy, g.cfgPasswordProxy);
         richiesta.setTimeout(kTempoMassimoMs);
         richiesta.setMaxResponseSize(kDimensioneMassima);
         richiesta.send();
@@ -148,8 +151,7 @@ void ControllaVersioneWeb(bool interattivo) {
             ui::msgBox(QStringLiteral("La versione in uso è aggiornata."), ui::vbInformation, g.nomeApplicazione);
         }
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   QStringLiteral("ControllaVersioneWeb"));
+        segnalaErroreComando(QStringLiteral("ControllaVersioneWeb"), e, ui::vbExclamation);
     }
 }
 

@@ -686,6 +686,9 @@ bool frm_5_Configurazione::SalvaConfigurazione(bool chiudi) {
         }
         c.aggiorna();
     }
+    // A profile that holds the proxy's password is readable by its owner only.
+    if (!vb::trim(password).isEmpty())
+        QFile::setPermissions(win::resolvePath(g.fileINI), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ultimoTasto_ = 1;
     modificato_ = false;
     ImpostaStatoModifica(false);

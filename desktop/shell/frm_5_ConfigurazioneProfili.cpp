@@ -1,6 +1,7 @@
 // The profile menu of the configuration window and its support package.
 
 #include "desktop/shell/frm_5_Configurazione.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "core/common/commonFile.h"
@@ -199,8 +200,7 @@ void frm_5_Configurazione::CreaPacchettoAssistenza() {
                                         QLatin1Char('.') + v.comments},
                                    QStringLiteral("InfoConf"));
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   QStringLiteral("InfoConf"));
+        segnalaErroreComando(QStringLiteral("InfoConf"), e, ui::vbExclamation);
         return;
     }
     QTemporaryDir profili;

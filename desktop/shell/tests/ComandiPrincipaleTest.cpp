@@ -10,9 +10,9 @@
 #include "desktop/shell/ComandiPratiche.h"
 #include "desktop/shell/FoglioFirme.h"
 #include "desktop/shell/MDIFrm.h"
-#include "desktop/shell/ScambioAnagrafiche.h"
+#include "desktop/shell/scambio/ScambioAnagrafiche.h"
 #include "desktop/shell/frm_1_Indice.h"
-#include "desktop/shell/frm_401_ImportAnagrafiche.h"
+#include "desktop/shell/scambio/frm_401_ImportAnagrafiche.h"
 #include "desktop/shell/frm_82_SpostaAnagrafiche.h"
 #include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
 #include "platform/ui/Printer.h"
@@ -202,6 +202,26 @@ TEST_F(Scambio, AFileOfTheOtherKindOrMalformedIsRefusedAndAFailedRunWritesNothin
     ScambioAnagrafiche::ImportaAnagrafiche(file("data.xml"), ScambioAnagrafiche::kPersone);
     EXPECT_EQ(p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE"), prima);
     EXPECT_EQ(boxes->pending(), 0);
+}
+
+// A file that fails its schema, forced, whose one large entity is used many
+// times: the reading without schema is refused by the XML layer's expansion
+// limit, so the run finds no rows, quickly, and the program goes on.
+TEST_F(Scambio, AForcedFileOfExpandingEntitiesReadsNoRows) {
+    QByteArray testo = "<!DOCTYPE dataroot [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]><dataroot>";
+    for (int i = 0; i < 20000; ++i) testo += "<ANAGRAFICA_PERSONE_FISICHE><cognome>&e;</cognome></ANAGRAFICA_PERSONE_FISICHE>";
+    testo += "</dataroot>";
+    QFile f(file("entita.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    f.close();
+    const QString prima = p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE");
+    dialogs->answerFile(file("entita.xml"));
+    boxes->answer(ui::vbYes, "Forzare l'importazione?");
+    boxes->answer(ui::vbOK, "Sono state aggiunte 0 persone");
+    w->voce("mnuImportaAnagrafichePersone").click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE"), prima);
 }
 
 TEST_F(Scambio, TheMergeWindowAsksForOneValueColumn) {

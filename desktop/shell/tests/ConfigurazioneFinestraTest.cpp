@@ -14,6 +14,7 @@
 #include "tests/support/UiTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -141,6 +142,10 @@ TEST_F(Finestra, FilledSavedAndReopenedItShowsWhatWasTyped) {
     EXPECT_EQ(chiave("Percorsi", "PW_PROXY"), "Frtergb_9k") << "stored scrambled, as the loader reads it";
     EXPECT_EQ(chiave("Percorsi", "PATH_DB_ZELVO"), globali().percorsoDB);
     EXPECT_EQ(globali().cfgPasswordProxy, "Segreto_9x");
+    EXPECT_EQ(QFile::permissions(win::resolvePath(globali().fileINI)) &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions())
+        << "the profile with the password is its owner's only";
     for (const auto& r : boxes->shown()) EXPECT_FALSE(r.request.prompt.contains("Segreto")) << r.request.prompt.toStdString();
 
     // A new start reads it back; the window shows the password unscrambled, as stars.

@@ -167,14 +167,14 @@ TEST_F(NotiziaVersione, ARedirectToAnotherHostIsNotFollowed) {
     EXPECT_FALSE(ok);
 }
 
-TEST_F(NotiziaVersione, TheProxyCredentialsAnswerAChallengeAndAreNeverInTheMessages) {
+TEST_F(NotiziaVersione, TheProxyCredentialsNeverReachTheUpdateServerNorTheMessages) {
     g->cfgUtenteProxy = "UTENTE";
     g->cfgPasswordProxy = "Segreto!9";
     risposta = HttpReply(401, "text/html", "<html>no</html>", {{"WWW-Authenticate", "Basic realm=\"z\""}});
     const QString testo = leggi();
     EXPECT_FALSE(testo.contains("Segreto")) << testo.toStdString();
-    ASSERT_EQ(richieste.size(), 2u) << "asked, then answered";
-    EXPECT_EQ(richieste[1].headers.at("authorization"), "Basic VVRFTlRFOlNlZ3JldG8hOQ==");
+    ASSERT_EQ(richieste.size(), 1u) << "the server's challenge is not answered with the proxy's password";
+    EXPECT_EQ(richieste[0].headers.count("authorization"), 0u);
 }
 
 // ---- What the user sees ------------------------------------------------------------------------
