@@ -353,8 +353,6 @@ void frm_11_ModuloS1::cmdModificaimpresa_Click() {
 void frm_11_ModuloS1::cmdCercaAttEUID_Click() {
     comandoModulo("cmdCercaAttEUID_Click", [this] {
         // Each search starts without a code: only a register chosen now is taken.
-        frm_420_RicercaEUID ricerca;
-        ricerca.Ricerca(TxtStatoEUID->text(), TxtCodRegistroEUID->text());
-        if (!ricerca.CodEUID.isEmpty()) TxtCodRegistroEUID->setText(ricerca.CodEUID);
+        campoEUID().cercaRegistro();
     });
 }
