@@ -135,25 +135,25 @@ QString Frm_56_Legenda::testoStato(int indice) {
         break;
     case 60:
         righe << QStringLiteral("Pratica scaricata: mancano dei files che erano stati indicati come allegati nel file di "
-                                "riepilogo, tra parentesi il drive selezionato per la SPEDIX\\DATI")
+                                "riepilogo, tra parentesi il drive selezionato per la SPEDIX/DATI")
               << QStringLiteral("Verificare");
         break;
     case 70:
         righe << QStringLiteral("Pratica scaricata: mancano dei files da firmare, tra parentesi il drive selezionato per la "
-                                "SPEDIX\\DATI");
+                                "SPEDIX/DATI");
         break;
     case 101:
         righe << QStringLiteral("Pratica scaricata: pronta per essere spedita.")
               << QStringLiteral("Potrebbe essere anche pratica spedita se Varnisol è impostato per non rinominare in .BAK la "
                                 "cartella di scarico o comunque se la relativa cartella di scarico è stata cancellata")
-              << QStringLiteral("Tra parentesi il drive selezionato per la SPEDIX\\DATI");
+              << QStringLiteral("Tra parentesi il drive selezionato per la SPEDIX/DATI");
         break;
     case 102:
         righe << QStringLiteral("Pratica scaricata: pronta per trasferita su floppy.")
               << QStringLiteral("Nel caso in cui essa superi 1,4 MB, sarà necessario utilizzare un altro supporto (es. CD, "
                                 "supporto di memoria USB).")
               << QStringLiteral("In tal caso occorrerà creare manualmente su tale supporto la cartella WZELVO\\DATIRI ed in "
-                                "essa trasportarvi tutti i files presenti nella cartella di scarico (SPEDIX\\DATI\\...U3A) "
+                                "essa trasportarvi tutti i files presenti nella cartella di scarico (SPEDIX/DATI/...U3A) "
                                 "tranne quelli con estensione:")
               << QStringLiteral("TXT") << QStringLiteral("CED") << QStringLiteral("LOG") << QStringLiteral("XML");
         break;

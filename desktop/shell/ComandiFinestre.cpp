@@ -7,6 +7,9 @@
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/shell/frm_101_InfoWEB.h"
 #include "desktop/shell/frm_5_Configurazione.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
 
 namespace ComandiFinestre {
 
@@ -43,12 +46,39 @@ void mnuGuidaCompilazione_Click(MDIFrm& principale) {
         documento = QStringLiteral("GuidaPirelZodu.pdf");
     else
         documento = QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf");
-    frm_202_Aiuto::istanza().OpenForm(documento, false, false);
+    apriDocumentoAiuto(documento);
 }
 
 void mnuManualeUtente_Click() {
-    frm_202_Aiuto::istanza().OpenForm(edizionePirelComandi() ? QStringLiteral("manualePirelZodu.pdf") : QStringLiteral("manuale.pdf"),
-                                      false, false);
+    // The user's guide of the program, shipped in the help folder.
+    apriDocumentoAiuto(QStringLiteral("manuale.htm"));
+}
+
+void apriDocumentoAiuto(const QString& documento) {
+    const QString P = globali().percorsoProgramma;
+    const QString file = documento.section(QLatin1Char('#'), 0, 0);
+    if (!file.isEmpty() && !win::fileExists(P + QStringLiteral("\\help\\") + file)) {
+        static const QStringList guide = {QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf"),
+                                          QStringLiteral("CODICI_TABELLE_VARIATI-27042021.pdf"),
+                                          QStringLiteral("GuidaPirelZodu.pdf")};
+        const bool guida = guide.contains(file, Qt::CaseInsensitive);
+        const QString dove = QStringLiteral("\r\r") + QStringLiteral("Per consultare il documento da qui, copiare il file \"") + file +
+                             QStringLiteral("\" nella cartella") + QStringLiteral("\r") +
+                             win::resolvePath(P + QStringLiteral("\\help")) + QStringLiteral("\r") +
+                             QStringLiteral("e ripetere il comando.");
+        if (!guida) {
+            ui::msgBox(QStringLiteral("Il documento \"") + file + QStringLiteral("\" non è installato.") + dove, ui::vbInformation,
+                       QStringLiteral("Aiuto"));
+            return;
+        }
+        // The program's own guide is always there: it is offered instead.
+        if (ui::msgBox(QStringLiteral("La guida alla compilazione non è installata.") + dove + QStringLiteral("\r\r") +
+                           QStringLiteral("Aprire intanto la guida all'uso del programma?"),
+                       ui::vbYesNo | ui::vbQuestion, QStringLiteral("Guida alla compilazione")) == ui::vbYes)
+            frm_202_Aiuto::istanza().OpenForm(QStringLiteral("manuale.htm"), false, false);
+        return;
+    }
+    frm_202_Aiuto::istanza().OpenForm(documento, false, false);
 }
 
 void mnuValidazioneContestuale_Click() {

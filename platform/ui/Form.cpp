@@ -178,6 +178,7 @@ void Form::show(int modal) {
         }
         QMainWindow::setVisible(true);
         sub_->show();
+        placeInArea();
         m->area()->setActiveSubWindow(sub_);
     } else {
         setVisible(true);
@@ -251,6 +252,7 @@ void Form::setVisible(bool visible) {
         if (!loaded_) return;
     }
     const bool wasVisible = isVisible();
+    if (visible && !wasVisible && !sub_ && isWindow() && !dynamic_cast<MdiForm*>(this)) placeTopLevel();
     QMainWindow::setVisible(visible);
     if (!visible) {
         if (sub_ && sub_->isVisible()) sub_->hide();
@@ -302,6 +304,8 @@ long Form::heightTwips() const {
 
 void Form::moveTwips(long left, long top, long width, long height) {
     QWidget* w = frameWidget();
+    placed_ = true;
+    centreWanted_ = false;
     w->move(pixels(left), pixels(top));
     if (mdiChild_ && !sub_) pendingPos_ = QPoint(pixels(left), pixels(top));
     if (width < 0 && height < 0) return;
@@ -328,18 +332,64 @@ void Form::setWindowStateCode(int state) {
     }
 }
 
+namespace {
+// The frame a window manager puts around a top-level window, for a window not
+// shown yet (a shown one knows its own).
+constexpr int kFrameSide = 4;
+constexpr int kFrameTitle = 30;
+
+QRect freeArea(const QWidget* w) {
+    QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+}  // namespace
+
 void Form::centre() {
     QWidget* w = frameWidget();
     if (sub_ && sub_->mdiArea()) {
         const QRect area = sub_->mdiArea()->viewport()->rect();
-        w->move((area.width() - w->width()) / 2, (area.height() - w->height()) / 2);
+        w->move(qMax(0, (area.width() - w->width()) / 2), qMax(0, (area.height() - w->height()) / 2));
         return;
     }
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect g = s->availableGeometry();
-    const QRect f = frameGeometry();
-    move(g.x() + (g.width() - f.width()) / 2, g.y() + (g.height() - f.height()) / 2);
+    placed_ = true;
+    centreWanted_ = true;
+    if (isVisible()) placeTopLevel();
+}
+
+void Form::placeTopLevel() {
+    const QRect free = freeArea(this);
+    if (free.isEmpty()) return;
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    const bool shown = testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size();
+    const int side = shown ? geometry().x() - frameGeometry().x() : kFrameSide;
+    const int title = shown ? geometry().y() - frameGeometry().y() : kFrameTitle;
+    // Never larger than the free area, frame included.
+    const QSize most(free.width() - 2 * side, free.height() - title - side);
+    if (width() > most.width() || height() > most.height())
+        resize(qMin(width(), most.width()), qMin(height(), most.height()));
+    const QSize frame(width() + 2 * side, height() + title + side);
+
+    QPoint at = frameGeometry().topLeft();
+    if (!placed_ || centreWanted_) {
+        QRect over = free;
+        MdiForm* m = mdiForm();
+        if (m && m != this && m->isVisible()) over = m->frameGeometry();
+        at = QPoint(over.x() + (over.width() - frame.width()) / 2, over.y() + (over.height() - frame.height()) / 2);
+        centreWanted_ = false;
+    }
+    at.setX(qBound(free.left(), at.x(), free.right() + 1 - frame.width()));
+    at.setY(qBound(free.top(), at.y(), free.bottom() + 1 - frame.height()));
+    move(at);
+    placed_ = true;
+}
+
+void Form::placeInArea() {
+    if (!sub_ || !sub_->mdiArea() || sub_->isMaximized()) return;
+    const QRect area = sub_->mdiArea()->viewport()->rect();
+    QPoint at = sub_->pos();
+    at.setX(qMax(0, qMin(at.x(), area.width() - sub_->width())));
+    at.setY(qMax(0, qMin(at.y(), area.height() - sub_->height())));
+    if (at != sub_->pos()) sub_->move(at);
 }
 
 QList<Control*> Form::controls() const { return controlsIn(this, true); }
@@ -392,6 +442,9 @@ Menu* Form::addMenu(const QString& name, const QString& caption) { return Menu::
 void Form::popupMenu(Menu& menu) { dialogService().popupMenu(menu); }
 
 MdiForm::MdiForm(const QString& name, QWidget* parent) : Form(name, parent), area_(new QMdiArea(this)) {
+    // A child larger than the area is reached by scrolling.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* lay = new QVBoxLayout(body());
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(area_);
