@@ -57,22 +57,15 @@ void mnuManualeUtente_Click() {
 void apriDocumentoAiuto(const QString& documento) {
     const QString P = globali().percorsoProgramma;
     const QString file = documento.section(QLatin1Char('#'), 0, 0);
-    if (!file.isEmpty() && !win::fileExists(P + QStringLiteral("\\help\\") + file)) {
-        static const QStringList guide = {QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf"),
-                                          QStringLiteral("CODICI_TABELLE_VARIATI-27042021.pdf"),
-                                          QStringLiteral("GuidaPirelZodu.pdf")};
-        const bool guida = guide.contains(file, Qt::CaseInsensitive);
-        const QString dove = QStringLiteral("\r\r") + QStringLiteral("Per consultare il documento da qui, copiare il file \"") + file +
-                             QStringLiteral("\" nella cartella") + QStringLiteral("\r") +
-                             win::resolvePath(P + QStringLiteral("\\help")) + QStringLiteral("\r") +
-                             QStringLiteral("e ripetere il comando.");
-        if (!guida) {
-            ui::msgBox(QStringLiteral("Il documento \"") + file + QStringLiteral("\" non è installato.") + dove, ui::vbInformation,
-                       QStringLiteral("Aiuto"));
-            return;
-        }
+    static const QStringList guide = {QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf"),
+                                      QStringLiteral("CODICI_TABELLE_VARIATI-27042021.pdf"),
+                                      QStringLiteral("GuidaPirelZodu.pdf")};
+    if (guide.contains(file, Qt::CaseInsensitive) && !win::fileExists(P + QStringLiteral("\\help\\") + file)) {
         // The program's own guide is always there: it is offered instead.
-        if (ui::msgBox(QStringLiteral("La guida alla compilazione non è installata.") + dove + QStringLiteral("\r\r") +
+        if (ui::msgBox(QStringLiteral("La guida alla compilazione non è installata.") + QStringLiteral("\r\r") +
+                           QStringLiteral("Per consultarla da qui, copiare il file \"") + file + QStringLiteral("\" nella cartella") +
+                           QStringLiteral("\r") + win::resolvePath(P + QStringLiteral("\\help")) + QStringLiteral("\r") +
+                           QStringLiteral("e ripetere il comando.") + QStringLiteral("\r\r") +
                            QStringLiteral("Aprire intanto la guida all'uso del programma?"),
                        ui::vbYesNo | ui::vbQuestion, QStringLiteral("Guida alla compilazione")) == ui::vbYes)
             frm_202_Aiuto::istanza().OpenForm(QStringLiteral("manuale.htm"), false, false);

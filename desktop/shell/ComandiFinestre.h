@@ -24,9 +24,10 @@ void mnuManualeUtente_Click();
 void mnuValidazioneContestuale_Click();
 
 // Opens a document of the help folder (an anchor after "#" may follow its
-// name) in the help viewer. A document that is not installed is not opened:
-// a box says so and names the folder where it goes (the register's
-// compilation guides are not shipped with the program).
+// name) in the help viewer. The register's compilation guides are not
+// shipped with the program: one that is not installed is not opened; a box
+// says so, names the folder where it goes and offers the program's own
+// guide ("manuale.htm") instead.
 void apriDocumentoAiuto(const QString& documento);
 
 }  // namespace ComandiFinestre

@@ -140,7 +140,7 @@ void ControllaVersioneWeb(bool interattivo) {
         if (!LeggiVersioneHTTP(testo)) {
             // The check at every start says it once in a run; the menu's always.
             static bool detto = false;
-            if (interattivo || !detto) ui::msgBox(testo, ui::vbExclamation, g.nomeApplicazione);
+            if (interattivo || !detto) ui::msgBox(testo, ui::vbCritical, g.nomeApplicazione);
             detto = true;
             return;
         }

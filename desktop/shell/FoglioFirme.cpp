@@ -69,8 +69,8 @@ void StampaModelloFirme() {
         return;
     }
     ui::Printer& stampante = ui::printer();
-    // Without a printer each sheet's job goes to a PDF file: the files are
-    // kept, one a sheet, and shown at the end.
+    // Without a printer each sheet's job goes to a PDF file, which the next
+    // sheet would overwrite: a copy of each is kept, and shown at the end.
     QStringList fileFogli;
     for (int foglio = 1; foglio <= NumeroFogli(n); ++foglio) {
         const QStringList righe = leggiModello(win::resolvePath(modello));
@@ -87,7 +87,7 @@ void StampaModelloFirme() {
             const QFileInfo pdf(stampante.lastFile());
             const QString copia = pdf.dir().filePath(QStringLiteral("FoglioFirmeAutografe-%1.pdf").arg(foglio));
             QFile::remove(copia);
-            if (QFile::rename(pdf.filePath(), copia)) fileFogli << copia;
+            if (QFile::copy(pdf.filePath(), copia)) fileFogli << copia;
         }
         if (osservatoreFogli) osservatoreFogli(foglio, stampate);
     }

@@ -304,8 +304,11 @@ long Form::heightTwips() const {
 
 void Form::moveTwips(long left, long top, long width, long height) {
     QWidget* w = frameWidget();
-    placed_ = true;
-    centreWanted_ = false;
+    // A real move places the window; one that keeps its place only sizes it.
+    if (isVisible() || sub_ || pixels(left) != w->x() || pixels(top) != w->y()) {
+        placed_ = true;
+        centreWanted_ = false;
+    }
     w->move(pixels(left), pixels(top));
     if (mdiChild_ && !sub_) pendingPos_ = QPoint(pixels(left), pixels(top));
     if (width < 0 && height < 0) return;
@@ -351,7 +354,6 @@ void Form::centre() {
         w->move(qMax(0, (area.width() - w->width()) / 2), qMax(0, (area.height() - w->height()) / 2));
         return;
     }
-    placed_ = true;
     centreWanted_ = true;
     if (isVisible()) placeTopLevel();
 }
@@ -369,7 +371,8 @@ void Form::placeTopLevel() {
         resize(qMin(width(), most.width()), qMin(height(), most.height()));
     const QSize frame(width() + 2 * side, height() + title + side);
 
-    QPoint at = frameGeometry().topLeft();
+    const QPoint where = frameGeometry().topLeft();
+    QPoint at = where;
     if (!placed_ || centreWanted_) {
         QRect over = free;
         MdiForm* m = mdiForm();
@@ -377,9 +380,10 @@ void Form::placeTopLevel() {
         at = QPoint(over.x() + (over.width() - frame.width()) / 2, over.y() + (over.height() - frame.height()) / 2);
         centreWanted_ = false;
     }
-    at.setX(qBound(free.left(), at.x(), free.right() + 1 - frame.width()));
-    at.setY(qBound(free.top(), at.y(), free.bottom() + 1 - frame.height()));
-    move(at);
+    // The frame, its title bar first, starts on the screen.
+    at.setX(qMax(free.left(), at.x()));
+    at.setY(qMax(free.top(), at.y()));
+    if (at != where) move(at);
     placed_ = true;
 }
 

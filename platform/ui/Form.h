@@ -25,8 +25,9 @@
 // - Key preview: with keyPreview() set, the window's KeyDown, KeyPress and
 //   KeyUp run before the focused control's (Control.h).
 //
-// Placing: a top-level window the code has not placed opens centred on the
-// main window (on the screen when there is none). Every top-level window is
+// Placing: a top-level window that the code has not moved (moveTwips to
+// another place than where it stands, or centre()) opens centred on the main
+// window (on the screen when there is none). Every top-level window is
 // kept on the screen when shown: larger than the screen's free area, it is
 // made smaller; its frame never starts above or left of that area. A child
 // window opens with its frame inside the main window's area; the area scrolls
@@ -176,7 +177,7 @@ private:
     bool mdiChild_ = false;
     bool keyPreview_ = false;
     bool modal_ = false;
-    // The window has a place: the code's (moveTwips), or its first showing's.
+    // The window has a place: the code's, or its first showing's.
     bool placed_ = false;
     bool centreWanted_ = false;
 };

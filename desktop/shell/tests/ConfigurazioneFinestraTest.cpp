@@ -139,7 +139,7 @@ TEST_F(Finestra, FilledSavedAndReopenedItShowsWhatWasTyped) {
     EXPECT_EQ(chiave("Percorsi", "ZELVO_LIVEUPDATE_AVVIO"), "1");
     EXPECT_EQ(chiave("Percorsi", "U_PROXY"), "Utente.Proxy") << "credentials are typed as they are";
     EXPECT_EQ(chiave("Percorsi", "PW_PROXY"), "Frtergb_9k") << "stored scrambled, as the loader reads it";
-    EXPECT_EQ(chiave("Percorsi", "PATH_DB_ZELVO"), globali().percorsoDB);
+    EXPECT_EQ(chiave("Percorsi", "PATH_DB_ZELVO"), "") << "the program folder's own database, wherever it is installed";
     EXPECT_EQ(globali().cfgPasswordProxy, "Segreto_9x");
     for (const auto& r : boxes->shown()) EXPECT_FALSE(r.request.prompt.contains("Segreto")) << r.request.prompt.toStdString();
 

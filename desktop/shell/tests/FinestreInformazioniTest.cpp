@@ -338,16 +338,29 @@ TEST_F(Comandi, TheHelpAndToolItemsOpenTheirWindows) {
     w->voce("mnuValidazioneContestuale").click();
     EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
 
-    // With a window open in the main window the guide is the changed code tables;
-    // a document missing from the help folder shows the viewer's error page.
+    // With a window open in the main window the guide is the changed code
+    // tables. The compilation guides are not shipped: the box names the file
+    // and the folder, and offers the program's own guide.
+    const QString cartellaAiuto = p.percorso("help");
+    boxes->answer(ui::vbNo, "La guida alla compilazione non è installata.\r\rPer consultarla da qui, copiare il file "
+                            "\"CODICI_TABELLE_VARIATI-27042021.pdf\" nella cartella\r" + cartellaAiuto);
+    w->voce("mnuGuidaCompilazione").click();
+    EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
+    frm_5_Configurazione::aperta()->unload();
+    boxes->answer(ui::vbYes, "\"appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf\"");
     w->voce("mnuGuidaCompilazione").click();
     ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
-    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\CODICI_TABELLE_VARIATI-27042021.pdf");
-    frm_5_Configurazione::aperta()->unload();
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.htm");
+    frm_202_Aiuto::aperta()->unload();
+    // An installed guide opens in the viewer; the program's guide always does.
+    p.folder.writeFile("help/appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf", "%PDF-1.4");
+    win::setDocumentOpener("true");
     w->voce("mnuGuidaCompilazione").click();
+    win::setDocumentOpener(QString());
+    ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
     EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf");
     w->voce("mnuManualeUtente").click();
-    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.pdf");
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.htm");
 }
 
 // The workbench and the form windows reach these windows through the entry
