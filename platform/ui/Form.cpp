@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -340,6 +341,8 @@ namespace {
 // shown yet (a shown one knows its own).
 constexpr int kFrameSide = 4;
 constexpr int kFrameTitle = 30;
+// The icon and the buttons beside the title, with their spaces.
+constexpr int kTitleBarControls = 130;
 
 QRect freeArea(const QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -362,6 +365,14 @@ void Form::placeTopLevel() {
     const QRect free = freeArea(this);
     if (free.isEmpty()) return;
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    if (!placed_) {
+        // Wide enough for its whole title, beside the icon and the buttons
+        // of the title bar, the first time it opens.
+        QFont bold = QApplication::font(this);
+        bold.setBold(true);
+        const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarControls;
+        if (width() < wanted && maximumWidth() >= wanted) resize(wanted, height());
+    }
     const bool shown = testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size();
     const int side = shown ? geometry().x() - frameGeometry().x() : kFrameSide;
     const int title = shown ? geometry().y() - frameGeometry().y() : kFrameTitle;

@@ -425,6 +425,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Avviso{"mnuLogErrori", "Nessun File di Log da Visualizzare!"},
                       Avviso{"mnuImportaAnagraficheZelvo", "Plug-in per importazione anagrafiche da Zelvo non installato correttamente"}));
 
+// The workbench closed keeps the filing's code but not its key: the check of
+// the filing says there is no filing to check.
+TEST_F(ComandiPrincipale, CheckingTheFilingAfterItsWorkbenchClosedSaysThereIsNone) {
+    mostra();
+    globali().codicePraticaCorrente = QStringLiteral("C17K2501");
+    globali().idPraticaCorrente = 0;
+    ui::Menu& voce = w->voce("mnuValidazionePratica");
+    voce.setVisible(true);
+    boxes->answer(ui::vbOK, "Nessuna pratica aperta da controllare.");
+    EXPECT_TRUE(voce.click());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.title, "Validazione Pratica");
+    globali().codicePraticaCorrente.clear();
+}
+
 TEST_F(ComandiPrincipale, AMissingSigningApplicationSwitchesItsItemOff) {
     mostra();
     boxes->answer(ui::vbOK, "Programma per la firma digitale non disponibile!");

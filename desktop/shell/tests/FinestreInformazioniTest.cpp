@@ -352,14 +352,17 @@ TEST_F(Comandi, TheHelpAndToolItemsOpenTheirWindows) {
     ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
     EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.htm");
     frm_202_Aiuto::aperta()->unload();
-    // An installed guide opens in the viewer; the program's guide always does.
+    // An installed guide opens with the desktop's handler, with no box; the
+    // program's guide opens in the viewer.
     p.folder.writeFile("help/appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf", "%PDF-1.4");
     win::setDocumentOpener("true");
+    const qsizetype mostrati = boxes->shown().size();
     w->voce("mnuGuidaCompilazione").click();
     win::setDocumentOpener(QString());
-    ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
-    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf");
+    EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
+    EXPECT_EQ(boxes->shown().size(), mostrati);
     w->voce("mnuManualeUtente").click();
+    ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
     EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.htm");
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -351,6 +352,16 @@ TEST_F(Windows, DialogsOpenOverTheMainWindowAndOnTheScreen) {
     EXPECT_NEAR(legenda.leftTwips(), 700, 15);
     EXPECT_NEAR(legenda.topTwips(), 1500, 15);
     legenda.unload();
+
+    // A narrow window opens wide enough for its whole title.
+    LifeWindow stretta(QStringLiteral("frm_150_Richiesta"), &log);
+    stretta.setCaption(QStringLiteral("(150) Registro della Imprese - una didascalia lunga"));
+    stretta.moveTwips(0, 0, 120 * 15, 100 * 15);
+    stretta.show();
+    QFont grassetto = QApplication::font(&stretta);
+    grassetto.setBold(true);
+    EXPECT_GT(stretta.width(), QFontMetrics(grassetto).horizontalAdvance(stretta.caption()));
+    stretta.unload();
 
     LifeWindow grande(QStringLiteral("frm_2_NuovaPratica"), &log);
     grande.moveTwips(-600, -600, (libero.width() + 300) * 15, (libero.height() + 300) * 15);
