@@ -459,7 +459,8 @@ bool frm_20_imprese::SalvaImpresa() {
     Nome = txtDenominazione(1).text();
     CaricaLista();
     lsvElementi->setVisible(true);
-    if (!cmdSeleziona->isHidden()) cmdSeleziona->setEnabled(false);
+    // The saved company is the one shown and selected: it can be chosen at once.
+    if (!cmdSeleziona->isHidden()) cmdSeleziona->setEnabled(idCorrente > 0 && lsvElementi->selectedItem() != nullptr);
     return true;
 }
 
