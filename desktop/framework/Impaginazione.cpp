@@ -1,0 +1,167 @@
+#include "desktop/framework/Impaginazione.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace impaginazione {
+
+Pagina::Pagina(QWidget* contenitore) : contenitore_(contenitore), griglia_(new QGridLayout(contenitore)) {
+    griglia_->setHorizontalSpacing(6);
+    griglia_->setVerticalSpacing(4);
+    griglia_->setColumnStretch(1, 1);
+}
+
+Pagina& Pagina::etichette(ui::ControlArray<ui::Label>& etichette, int& prossima) {
+    etichette_ = &etichette;
+    prossima_ = &prossima;
+    return *this;
+}
+
+Pagina& Pagina::riga(const QString& didascalia, std::initializer_list<QWidget*> controlli, Allarga allarga,
+                     const QString& nome) {
+    ultima_ = nullptr;
+    if (!didascalia.isNull()) {
+        ultima_ = new ui::Label(contenitore_, didascalia);
+        if (etichette_)
+            etichette_->add((*prossima_)++, ultima_);
+        else if (!nome.isEmpty())
+            ultima_->setName(QStringLiteral("lbl") + nome);
+        griglia_->addWidget(ultima_, righe_, 0);
+    }
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(4);
+    int i = 0;
+    const int n = static_cast<int>(controlli.size());
+    for (QWidget* w : controlli) {
+        if (w->parentWidget() != contenitore_ && !contenitore_->isAncestorOf(w)) w->setParent(contenitore_);
+        const bool ultimo = i == n - 1;
+        // A button closing a row keeps its size, at the row's end.
+        if (ultimo && n > 1 && dynamic_cast<ui::CommandButton*>(w)) {
+            fila->addStretch(1);
+            fila->addWidget(w);
+        } else {
+            const bool largo = (allarga == Allarga::ultimo && ultimo) || (allarga == Allarga::primo && i == 0);
+            // A box of limited width does not stretch: the row's rest stays empty.
+            const bool limitato = w->maximumWidth() < QWIDGETSIZE_MAX;
+            fila->addWidget(w, largo && !limitato ? 1 : 0, limitato ? Qt::AlignLeft : Qt::Alignment());
+            if (largo && limitato) fila->addStretch(1);
+        }
+        ++i;
+    }
+    if (allarga == Allarga::nessuno) fila->addStretch(1);
+    griglia_->addLayout(fila, righe_, 1);
+    ++righe_;
+    return *this;
+}
+
+Pagina& Pagina::intera(QWidget* w) {
+    griglia_->addWidget(w, righe_++, 0, 1, 2);
+    return *this;
+}
+
+Pagina& Pagina::intera(QLayout* l) {
+    griglia_->addLayout(l, righe_++, 0, 1, 2);
+    return *this;
+}
+
+Pagina& Pagina::chiudi() {
+    griglia_->setRowStretch(righe_, 1);
+    return *this;
+}
+
+namespace {
+
+// A scroll area that asks for the size of its contents, up to what a
+// 1366x768 screen leaves for a tab page: smaller contents open without
+// scroll bars, larger ones scroll.
+class AreaScorrevole : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const QSize contenuto = w->sizeHint() + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+                                                      2 * frameWidth());
+        return contenuto.boundedTo(QSize(kLarghezzaMassima, kAltezzaMassima));
+    }
+
+private:
+    static constexpr int kLarghezzaMassima = 1280;
+    static constexpr int kAltezzaMassima = 560;
+};
+
+}  // namespace
+
+QWidget* paginaScorrevole(ui::SSTab& schede, int scheda) {
+    QWidget* pagina = schede.page(scheda);
+    auto* lay = new QVBoxLayout(pagina);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* area = new AreaScorrevole(pagina);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* interno = new QWidget;
+    area->setWidget(interno);
+    lay->addWidget(area);
+    return interno;
+}
+
+QVBoxLayout* colonna(QWidget* w) {
+    if (auto* v = qobject_cast<QVBoxLayout*>(w->layout())) return v;
+    return new QVBoxLayout(w);
+}
+
+ui::TextBox* nuovaCasella(QWidget* genitore, const QString& nome, int massimo, const QString& tooltip) {
+    auto* t = new ui::TextBox(genitore);
+    if (!nome.isEmpty()) t->setName(nome);
+    if (massimo > 0) t->setMaxLength(massimo);
+    if (!tooltip.isEmpty()) t->setToolTipText(tooltip);
+    return t;
+}
+
+ui::ComboBox* nuovaLista(QWidget* genitore, const QString& nome, const QString& tooltip) {
+    auto* c = new ui::ComboBox(genitore, ui::vbComboDropDownList);
+    if (!nome.isEmpty()) c->setName(nome);
+    if (!tooltip.isEmpty()) c->setToolTipText(tooltip);
+    return c;
+}
+
+ui::TextBox* casellaCodice(QWidget* genitore, int caratteri, const QString& nome) {
+    auto* t = nuovaCasella(genitore, nome, 0);
+    t->setFixedWidth(28 + 9 * caratteri);
+    return t;
+}
+
+ui::ComboBox* comboCodice(QWidget* genitore, const QString& nome) {
+    auto* c = nuovaLista(genitore, nome);
+    c->setMinimumWidth(260);
+    return c;
+}
+
+ui::TextBox* casellaNascosta(QWidget* genitore, const QString& nome) {
+    auto* t = nuovaCasella(genitore, nome, 0);
+    t->setVisible(false);
+    return t;
+}
+
+QWidget* rigaOpzioni(QWidget* genitore, std::initializer_list<ui::OptionButton*> opzioni, const QString& nome,
+                     bool gruppo) {
+    QWidget* p = nullptr;
+    if (gruppo) {
+        auto* pb = new ui::PictureBox(genitore);
+        if (!nome.isEmpty()) pb->setName(nome);
+        p = pb;
+    } else {
+        p = new QWidget(genitore);
+    }
+    auto* h = new QHBoxLayout(p);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (ui::OptionButton* o : opzioni) {
+        o->setParent(p);
+        h->addWidget(o);
+    }
+    h->addStretch(1);
+    return p;
+}
+
+}  // namespace impaginazione
