@@ -182,13 +182,9 @@ protected:
     void SetUp() override {
         BaseModulo::SetUp();
         creaStati();
-        puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-        principale->moveTwips(0, 0, 15000, 11000);
-        uitest::showActive(principale.get());
     }
     void TearDown() override {
         w.reset();
-        puntiDiIngressoModuli() = PuntiDiIngressoModuli();
         BaseModulo::TearDown();
     }
     FinestraKit& apri(bool variantePrecedente = false) {
@@ -197,16 +193,10 @@ protected:
         uitest::showActive(w.get());
         return *w;
     }
-    void digita(ui::TextBox& casella, const QString& testo) {
-        uitest::focus(casella.editor());
-        uitest::type(casella.editor(), testo);
-        uitest::focus(w->cmd_Chiudi);
-    }
     void tasto(ui::Control& c, Qt::Key k) {
         uitest::focus(c.widget());
         QTest::keyClick(c.widget(), k);
     }
-    QString testo(const QString& sql) { return valore(sql).toText(); }
     std::unique_ptr<FinestraKit> w;
 };
 
