@@ -20,36 +20,48 @@ Pagina& Pagina::etichette(ui::ControlArray<ui::Label>& etichette, int& prossima)
 
 Pagina& Pagina::riga(const QString& didascalia, std::initializer_list<QWidget*> controlli, Allarga allarga,
                      const QString& nome) {
-    ultima_ = nullptr;
+    ui::Label* etichetta = nullptr;
     if (!didascalia.isNull()) {
-        ultima_ = new ui::Label(contenitore_, didascalia);
+        etichetta = new ui::Label(contenitore_, didascalia);
         if (etichette_)
-            etichette_->add((*prossima_)++, ultima_);
+            etichette_->add((*prossima_)++, etichetta);
         else if (!nome.isEmpty())
-            ultima_->setName(QStringLiteral("lbl") + nome);
-        griglia_->addWidget(ultima_, righe_, 0);
+            etichetta->setName(QStringLiteral("lbl") + nome);
+    }
+    return riga(etichetta, controlli, allarga);
+}
+
+Pagina& Pagina::riga(ui::Label* didascalia, std::initializer_list<QWidget*> controlli, Allarga allarga) {
+    ultima_ = didascalia;
+    if (didascalia) {
+        if (didascalia->parentWidget() != contenitore_) didascalia->setParent(contenitore_);
+        griglia_->addWidget(didascalia, righe_, 0);
     }
     auto* fila = new QHBoxLayout;
     fila->setSpacing(4);
-    int i = 0;
     const int n = static_cast<int>(controlli.size());
+    // A button closing a row keeps its size, at the row's end; the control
+    // before it counts as the row's last.
+    const bool chiusura = n > 1 && dynamic_cast<ui::CommandButton*>(*(controlli.end() - 1));
+    const int ultimo = chiusura ? n - 2 : n - 1;
+    bool allargata = false;
+    int i = 0;
     for (QWidget* w : controlli) {
         if (w->parentWidget() != contenitore_ && !contenitore_->isAncestorOf(w)) w->setParent(contenitore_);
-        const bool ultimo = i == n - 1;
-        // A button closing a row keeps its size, at the row's end.
-        if (ultimo && n > 1 && dynamic_cast<ui::CommandButton*>(w)) {
-            fila->addStretch(1);
+        if (chiusura && i == n - 1) {
+            if (!allargata) fila->addStretch(1);
             fila->addWidget(w);
         } else {
-            const bool largo = (allarga == Allarga::ultimo && ultimo) || (allarga == Allarga::primo && i == 0);
-            // A box of limited width does not stretch: the row's rest stays empty.
-            const bool limitato = w->maximumWidth() < QWIDGETSIZE_MAX;
-            fila->addWidget(w, largo && !limitato ? 1 : 0, limitato ? Qt::AlignLeft : Qt::Alignment());
-            if (largo && limitato) fila->addStretch(1);
+            const bool largo = (allarga == Allarga::ultimo && i == ultimo) || (allarga == Allarga::primo && i == 0);
+            fila->addWidget(w, largo ? 1 : 0);
+            // What a box of limited width leaves (its maximum set before or
+            // after the row is made) goes to the space after it.
+            if (largo) fila->addStretch(0);
+            allargata = allargata || largo;
         }
         ++i;
     }
-    if (allarga == Allarga::nessuno) fila->addStretch(1);
+    if (allarga == Allarga::nessuno && !chiusura) fila->addStretch(1);
     griglia_->addLayout(fila, righe_, 1);
     ++righe_;
     return *this;

@@ -15,6 +15,9 @@
 // A row's controls sit in one line after the caption column; the last one
 // takes the rest of the row (Allarga::ultimo, the default), the first
 // (Allarga::primo) or none (Allarga::nessuno: the row ends with a stretch).
+// A command button closing a row of several controls keeps its size at the
+// row's right end, and the control before it counts as the last. A box of
+// limited width (a maximum width) never stretches.
 // A page or frame given to Pagina gets its grid layout; give each container
 // one Pagina. Windows keep their contents growing with their frame: a
 // maximised child window stretches its pages.
@@ -43,6 +46,9 @@ public:
     // "lbl" + nome when nome is given and no array is set) and the controls.
     Pagina& riga(const QString& didascalia, std::initializer_list<QWidget*> controlli,
                  Allarga allarga = Allarga::ultimo, const QString& nome = QString());
+    // A row whose caption the window made itself (an element numbered out
+    // of turn, say); nullptr for none.
+    Pagina& riga(ui::Label* didascalia, std::initializer_list<QWidget*> controlli, Allarga allarga = Allarga::ultimo);
     // A widget or a layout across the whole row.
     Pagina& intera(QWidget* w);
     Pagina& intera(QLayout* l);

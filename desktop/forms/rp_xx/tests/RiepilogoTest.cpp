@@ -1056,8 +1056,6 @@ TEST_F(SchermateRiepilogo, Schermate) {
         esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, nomeFile, "
                               "paginaIniziale, paginaFinale, dataDocumento, flagProspetto, codiceAtto, descrizioneAtto) VALUES ") +
                QString::fromUtf8(r));
-    principale->moveTwips(0, 0, 15000, 11000);
-    uitest::showActive(principale.get());
     frm_60_Riepilogo f;
     f.OpenForm();
     ui::FlexGrid& g = f.Grd(0);
