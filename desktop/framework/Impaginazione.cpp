@@ -1,6 +1,5 @@
 #include "desktop/framework/Impaginazione.h"
 
-#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -121,6 +120,21 @@ QWidget* paginaScorrevole(ui::SSTab& schede, int scheda) {
 QVBoxLayout* colonna(QWidget* w) {
     if (auto* v = qobject_cast<QVBoxLayout*>(w->layout())) return v;
     return new QVBoxLayout(w);
+}
+
+QHBoxLayout* affiancati(std::initializer_list<QWidget*> riquadri, std::initializer_list<int> proporzioni) {
+    auto* h = new QHBoxLayout;
+    auto p = proporzioni.begin();
+    for (QWidget* r : riquadri) h->addWidget(r, p != proporzioni.end() ? *p++ : 1);
+    return h;
+}
+
+QHBoxLayout* fila(std::initializer_list<QWidget*> sinistra, std::initializer_list<QWidget*> destra) {
+    auto* h = new QHBoxLayout;
+    for (QWidget* w : sinistra) h->addWidget(w);
+    h->addStretch(1);
+    for (QWidget* w : destra) h->addWidget(w);
+    return h;
 }
 
 ui::TextBox* nuovaCasella(QWidget* genitore, const QString& nome, int massimo, const QString& tooltip) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -74,7 +75,19 @@ QWidget* paginaScorrevole(ui::SSTab& schede, int scheda);
 // The vertical layout of a widget (made when it has none): a page's column
 // of panels.
 QVBoxLayout* colonna(QWidget* w);
+// Panels side by side, sharing the width in the proportions given (equal
+// when none are given).
+QHBoxLayout* affiancati(std::initializer_list<QWidget*> riquadri, std::initializer_list<int> proporzioni = {});
+// A line of controls: those of sinistra at the left, those of destra at the
+// right (a panel's buttons: "Aggiungi", "Cancella" ... "Svuota il riquadro").
+QHBoxLayout* fila(std::initializer_list<QWidget*> sinistra, std::initializer_list<QWidget*> destra = {});
 
+// w, named nome: a control made and named in one line.
+template <class W>
+W* nominato(W* w, const QString& nome) {
+    w->setName(nome);
+    return w;
+}
 // A text box named nome, limited to massimo characters (0: none).
 ui::TextBox* nuovaCasella(QWidget* genitore, const QString& nome, int massimo, const QString& tooltip = QString());
 // A drop-down list named nome.

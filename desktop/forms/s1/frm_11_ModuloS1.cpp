@@ -44,8 +44,7 @@ QWidget* frm_11_ModuloS1::paginaScheda(ui::SSTab& schede, int scheda) {
 
 void frm_11_ModuloS1::costruisciSchede() {
     auto* principale = new QVBoxLayout(body());
-    SSTab1 = new ui::SSTab(body(), 16);
-    SSTab1->setName(QStringLiteral("SSTab1"));
+    SSTab1 = impaginazione::nominato(new ui::SSTab(body(), 16), QStringLiteral("SSTab1"));
     schedePrincipali = SSTab1;
     const char* const schede[] = {"Estremi dell' Atto (B)",
                                   "Dati Generali (1-2-3-4-6-7)",
@@ -95,27 +94,18 @@ void frm_11_ModuloS1::costruisciSchede() {
     {
         QWidget* p = paginaScheda(*SSTab1, 1);
         auto* v = pagina(1);
-        auto* modo = new QHBoxLayout;
-        chkTipoSelezione = new ui::CheckBox(p);
-        chkTipoSelezione->setName(QStringLiteral("chkTipoSelezione"));
-        lblCondizione = new ui::Label(p, QStringLiteral("Selezione ..."));
-        lblCondizione->setName(QStringLiteral("lblCondizione"));
-        modo->addWidget(chkTipoSelezione);
-        modo->addWidget(lblCondizione, 1);
-        v->addLayout(modo);
+        chkTipoSelezione = impaginazione::nominato(new ui::CheckBox(p), QStringLiteral("chkTipoSelezione"));
+        lblCondizione = impaginazione::nominato(new ui::Label(p, QStringLiteral("Selezione ...")), QStringLiteral("lblCondizione"));
+        v->addLayout(impaginazione::fila({chkTipoSelezione, lblCondizione}));
 
         auto* r1 = riquadro(1, p, QStringLiteral("1 / CODICE FISCALE"));
         impaginazione::Pagina(r1).etichette(lbl, nLbl).riga(QStringLiteral("Codice fiscale"), {testo(0, r1)});
         auto* r2 = riquadro(2, p, QStringLiteral("2 / PARTITA IVA"));
         impaginazione::Pagina(r2).etichette(lbl, nLbl).riga(QStringLiteral("Partita IVA"), {testo(1, r2), pulsanteSvuota(2, r2)});
-        auto* riga12 = new QHBoxLayout;
-        riga12->addWidget(r1);
-        riga12->addWidget(r2);
-        v->addLayout(riga12);
+        v->addLayout(impaginazione::affiancati({r1, r2}));
 
         auto* r3 = riquadro(3, p, QStringLiteral("3 / DENOMINAZIONE O RAGIONE SOCIALE"));
-        cmdModificaimpresa = new ui::CommandButton(r3, QStringLiteral("&Anagrafica Imprese"));
-        cmdModificaimpresa->setName(QStringLiteral("cmdModificaimpresa"));
+        cmdModificaimpresa = impaginazione::nominato(new ui::CommandButton(r3, QStringLiteral("&Anagrafica Imprese")), QStringLiteral("cmdModificaimpresa"));
         cmbImprese.add(1, impaginazione::comboCodice(r3));
         impaginazione::Pagina(r3).etichette(lbl, nLbl)
             .riga(QStringLiteral("Denominazione"), {testo(2, r3)})
@@ -127,10 +117,8 @@ void frm_11_ModuloS1::costruisciSchede() {
         v->addWidget(r3);
 
         auto* r4 = riquadro(4, p, QStringLiteral("4 / FORMA GIURIDICA"));
-        TxtFormaGiur = impaginazione::casellaCodice(r4, 2);
-        TxtFormaGiur->setName(QStringLiteral("TxtFormaGiur"));
-        CmbFormaGiur = impaginazione::comboCodice(r4);
-        CmbFormaGiur->setName(QStringLiteral("CmbFormaGiur"));
+        TxtFormaGiur = impaginazione::casellaCodice(r4, 2, QStringLiteral("TxtFormaGiur"));
+        CmbFormaGiur = impaginazione::comboCodice(r4, QStringLiteral("CmbFormaGiur"));
         // A choice of the list changes nothing: the code is typed, or taken
         // from the registry.
         CmbFormaGiur->setLocked(true);
@@ -139,12 +127,9 @@ void frm_11_ModuloS1::costruisciSchede() {
         dbc->setBoundColumn(QStringLiteral("CODICE"));
         dbc->setVisible(false);
         dbc->setEnabled(false);
-        chkSocProf = new ui::CheckBox(r4, QStringLiteral("sezione societa' tra professionisti"));
-        chkSocProf->setName(QStringLiteral("chkSocProf"));
-        TxtSocProf = impaginazione::casellaNascosta(r4);
-        TxtSocProf->setName(QStringLiteral("TxtSocProf"));
-        lblAvviso = new ui::Label(r4);
-        lblAvviso->setName(QStringLiteral("lblAvviso"));
+        chkSocProf = impaginazione::nominato(new ui::CheckBox(r4, QStringLiteral("sezione societa' tra professionisti")), QStringLiteral("chkSocProf"));
+        TxtSocProf = impaginazione::casellaNascosta(r4, QStringLiteral("TxtSocProf"));
+        lblAvviso = impaginazione::nominato(new ui::Label(r4), QStringLiteral("lblAvviso"));
         lblAvviso->setForeColor(ui::vbRed);
         lblAvviso->setWordWrap(true);
         impaginazione::Pagina(r4).etichette(lbl, nLbl)
@@ -179,10 +164,7 @@ void frm_11_ModuloS1::costruisciSchede() {
             .riga(QStringLiteral("Scadenza primo esercizio"), {Dtp.add(1, impaginazione::casellaCodice(r7, 10))})
             .riga(QStringLiteral("Giorni di proroga"), {testo(43, r7), pulsanteSvuota(7, r7)});
         txt(43).setMaximumWidth(50);
-        auto* riga67 = new QHBoxLayout;
-        riga67->addWidget(r6, 3);
-        riga67->addWidget(r7, 2);
-        v->addLayout(riga67);
+        v->addLayout(impaginazione::affiancati({r6, r7}, {3, 2}));
         v->addStretch(1);
     }
 
@@ -190,8 +172,7 @@ void frm_11_ModuloS1::costruisciSchede() {
     {
         QWidget* p = paginaScheda(*SSTab1, 2);
         auto* v = pagina(2);
-        lblCondizione2 = new ui::Label(p, QStringLiteral("Selezione ..."));
-        lblCondizione2->setName(QStringLiteral("lblCondizione2"));
+        lblCondizione2 = impaginazione::nominato(new ui::Label(p, QStringLiteral("Selezione ...")), QStringLiteral("lblCondizione2"));
         v->addWidget(lblCondizione2);
         auto* r5 = riquadro(5, p, QStringLiteral("5 / INDIRIZZO DELLA SEDE LEGALE"));
         txtStato.add(0, impaginazione::casellaCodice(r5, 3));
@@ -218,51 +199,32 @@ void frm_11_ModuloS1::costruisciSchede() {
         txt(7).setMaximumWidth(70);
         txt(9).setMaximumWidth(90);
 
-        auto* inps = new ui::Frame(r5, QStringLiteral("Dati INPS"));
-        inps->setName(QStringLiteral("fraINPS"));
-        TxtSedeINPS = impaginazione::casellaCodice(inps, 4);
-        TxtSedeINPS->setName(QStringLiteral("TxtSedeINPS"));
-        CmbSedeINPS = impaginazione::comboCodice(inps);
-        CmbSedeINPS->setName(QStringLiteral("CmbSedeINPS"));
-        ChkScrittureContab = new ui::CheckBox(inps, QStringLiteral("Scritture contabili IVA"));
-        ChkScrittureContab->setName(QStringLiteral("ChkScrittureContab"));
-        TxtScrittureContab = impaginazione::casellaNascosta(inps);
-        TxtScrittureContab->setName(QStringLiteral("TxtScrittureContab"));
+        auto* inps = impaginazione::nominato(new ui::Frame(r5, QStringLiteral("Dati INPS")), QStringLiteral("fraINPS"));
+        TxtSedeINPS = impaginazione::casellaCodice(inps, 4, QStringLiteral("TxtSedeINPS"));
+        CmbSedeINPS = impaginazione::comboCodice(inps, QStringLiteral("CmbSedeINPS"));
+        ChkScrittureContab = impaginazione::nominato(new ui::CheckBox(inps, QStringLiteral("Scritture contabili IVA")), QStringLiteral("ChkScrittureContab"));
+        TxtScrittureContab = impaginazione::casellaNascosta(inps, QStringLiteral("TxtScrittureContab"));
         impaginazione::Pagina(inps).etichette(lbl, nLbl)
             .riga(QStringLiteral("Sede di competenza"), {TxtSedeINPS, CmbSedeINPS})
             .riga(QString(), {ChkScrittureContab, TxtScrittureContab});
 
-        Frame11 = new ui::Frame(r5, QStringLiteral("EUID Sede"));
-        Frame11->setName(QStringLiteral("Frame11"));
-        TxtStatoEUID = impaginazione::casellaCodice(Frame11, 2);
-        TxtStatoEUID->setName(QStringLiteral("TxtStatoEUID"));
-        CmbStatoEUID = impaginazione::comboCodice(Frame11);
-        CmbStatoEUID->setName(QStringLiteral("CmbStatoEUID"));
-        TxtCodRegistroEUID = impaginazione::casellaCodice(Frame11, 12);
-        TxtCodRegistroEUID->setName(QStringLiteral("TxtCodRegistroEUID"));
-        CmbCodRegistroEUID = impaginazione::comboCodice(Frame11);
-        CmbCodRegistroEUID->setName(QStringLiteral("CmbCodRegistroEUID"));
-        cmdCercaAttEUID = new ui::CommandButton(Frame11, QStringLiteral("Ce&rca"));
-        cmdCercaAttEUID->setName(QStringLiteral("cmdCercaAttEUID"));
+        Frame11 = impaginazione::nominato(new ui::Frame(r5, QStringLiteral("EUID Sede")), QStringLiteral("Frame11"));
+        TxtStatoEUID = impaginazione::casellaCodice(Frame11, 2, QStringLiteral("TxtStatoEUID"));
+        CmbStatoEUID = impaginazione::comboCodice(Frame11, QStringLiteral("CmbStatoEUID"));
+        TxtCodRegistroEUID = impaginazione::casellaCodice(Frame11, 12, QStringLiteral("TxtCodRegistroEUID"));
+        CmbCodRegistroEUID = impaginazione::comboCodice(Frame11, QStringLiteral("CmbCodRegistroEUID"));
+        cmdCercaAttEUID = impaginazione::nominato(new ui::CommandButton(Frame11, QStringLiteral("Ce&rca")), QStringLiteral("cmdCercaAttEUID"));
         impaginazione::Pagina(Frame11).etichette(lbl, nLbl)
             .riga(QStringLiteral("Cod. Stato"), {TxtStatoEUID, CmbStatoEUID})
             .riga(QStringLiteral("Cod. Registro"), {TxtCodRegistroEUID, CmbCodRegistroEUID, cmdCercaAttEUID})
             .riga(QStringLiteral("N. Registrazione"), {testo(49, Frame11)});
 
-        auto* sotto = new QHBoxLayout;
-        sotto->addWidget(inps);
-        sotto->addWidget(Frame11);
         QGridLayout* layout5 = indirizzo.griglia();
         const int ultima = layout5->rowCount();
-        layout5->addLayout(sotto, ultima, 0, 1, 2);
+        layout5->addLayout(impaginazione::affiancati({inps, Frame11}), ultima, 0, 1, 2);
         txt.add(35, impaginazione::casellaNascosta(r5));
         cmdNormalizza.add(0, new ui::CommandButton(r5, QStringLiteral("&Normalizza")));
-        auto* comandi = new QHBoxLayout;
-        comandi->addWidget(&cmdNormalizza(0));
-        comandi->addStretch(1);
-        comandi->addWidget(&txt(35));
-        comandi->addWidget(pulsanteSvuota(5, r5));
-        layout5->addLayout(comandi, ultima + 1, 0, 1, 2);
+        layout5->addLayout(impaginazione::fila({&cmdNormalizza(0)}, {&txt(35), pulsanteSvuota(5, r5)}), ultima + 1, 0, 1, 2);
         v->addWidget(r5);
         v->addStretch(1);
     }
@@ -273,12 +235,9 @@ void frm_11_ModuloS1::costruisciSchede() {
         auto* v = pagina(3);
         auto* r8 = riquadro(8, p, QStringLiteral("8 / CAPITALE SOCIALE"));
         auto* valuta = impaginazione::rigaOpzioni(r8, {opzione(19, r8, QStringLiteral("Euro")), opzione(20, r8, QStringLiteral("Altra"))}, QStringLiteral("picValuta"), true);
-        txtValuta = impaginazione::casellaCodice(r8, 3);
-        txtValuta->setName(QStringLiteral("txtValuta"));
-        CmbValuta = impaginazione::comboCodice(r8);
-        CmbValuta->setName(QStringLiteral("CmbValuta"));
-        TxtDescValuta = impaginazione::casellaNascosta(r8);
-        TxtDescValuta->setName(QStringLiteral("TxtDescValuta"));
+        txtValuta = impaginazione::casellaCodice(r8, 3, QStringLiteral("txtValuta"));
+        CmbValuta = impaginazione::comboCodice(r8, QStringLiteral("CmbValuta"));
+        TxtDescValuta = impaginazione::casellaNascosta(r8, QStringLiteral("TxtDescValuta"));
         auto importo = [&](int intero, int decimali) {
             auto* w = new QWidget(r8);
             auto* h = new QHBoxLayout(w);
@@ -335,19 +294,14 @@ void frm_11_ModuloS1::costruisciSchede() {
         auto* r10 = riquadro(10, p, QStringLiteral("10 / OGGETTO SOCIALE (attività che lo costituisce)"));
         auto* g = new QVBoxLayout(r10);
         g->addWidget(testo(30, r10, true), 1);
-        auto* h = new QHBoxLayout;
-        h->addWidget(collegamentoNote(3, r10, &txt(30)));
-        h->addStretch(1);
-        h->addWidget(pulsanteSvuota(10, r10));
-        g->addLayout(h);
+        g->addLayout(impaginazione::fila({collegamentoNote(3, r10, &txt(30))}, {pulsanteSvuota(10, r10)}));
         v->addWidget(r10, 1);
     }
 
     // ---- Tab 5: SSTab2 with panels 13 and 15 -------------------------------------
     {
         auto* v = new QVBoxLayout(SSTab1->page(5));
-        SSTab2 = new ui::SSTab(SSTab1->page(5), 2);
-        SSTab2->setName(QStringLiteral("SSTab2"));
+        SSTab2 = impaginazione::nominato(new ui::SSTab(SSTab1->page(5), 2), QStringLiteral("SSTab2"));
         SSTab2->setTabCaption(0, QStringLiteral("Organi (13)"));
         SSTab2->setTabCaption(1, QStringLiteral("Poteri (15)"));
         v->addWidget(SSTab2, 1);
@@ -355,23 +309,19 @@ void frm_11_ModuloS1::costruisciSchede() {
         QWidget* p = paginaScheda(*SSTab2, 0);
         auto* v0 = new QVBoxLayout(p);
         auto* r13 = riquadro(13, p, QStringLiteral("13 / ORGANI SOCIALI IN CARICA "));
-        auto* spa = new ui::Frame(r13, QStringLiteral("sistema di amministrazione adottato (per S.P.A.)"));
-        spa->setName(QStringLiteral("fraSistemaSPA"));
+        auto* spa = impaginazione::nominato(new ui::Frame(r13, QStringLiteral("sistema di amministrazione adottato (per S.P.A.)")), QStringLiteral("fraSistemaSPA"));
         auto* hs = new QVBoxLayout(spa);
         hs->addWidget(opzione(36, spa, QStringLiteral("tradizionale")));
         hs->addWidget(opzione(35, spa, QStringLiteral("monistico")));
         hs->addWidget(opzione(34, spa, QStringLiteral("dualistico")));
-        auto* srl = new ui::Frame(r13, QStringLiteral("sistema di amministrazione adottato (per S.R.L.)"));
-        srl->setName(QStringLiteral("fraSistemaSRL"));
+        auto* srl = impaginazione::nominato(new ui::Frame(r13, QStringLiteral("sistema di amministrazione adottato (per S.R.L.)")), QStringLiteral("fraSistemaSRL"));
         auto* hr = new QVBoxLayout(srl);
         hr->addWidget(spunta(3, srl, QStringLiteral("amm. unico")));
         hr->addWidget(spunta(4, srl, QStringLiteral("pluripersonale collegiale")));
         hr->addWidget(spunta(5, srl, QStringLiteral("pluripersonale  individuale disgiuntiva")));
         hr->addWidget(spunta(6, srl, QStringLiteral("pluripersonale individuale congiuntiva")));
-        TxtCCC = impaginazione::casellaCodice(r13, 2);
-        TxtCCC->setName(QStringLiteral("TxtCCC"));
-        CmbCCC = impaginazione::comboCodice(r13);
-        CmbCCC->setName(QStringLiteral("CmbCCC"));
+        TxtCCC = impaginazione::casellaCodice(r13, 2, QStringLiteral("TxtCCC"));
+        CmbCCC = impaginazione::comboCodice(r13, QStringLiteral("CmbCCC"));
         auto* g13 = new QGridLayout(r13);
         g13->addWidget(spa, 0, 0, 1, 3);
         g13->addWidget(srl, 0, 3, 1, 3);
@@ -388,22 +338,18 @@ void frm_11_ModuloS1::costruisciSchede() {
         // The grid of the bodies in office (grid 1).
         g13->addWidget(Grid.add(1, new ui::FlexGrid(r13, 2, 3)), 3, 0, 1, 6);
         auto* d1 = Fra.add(9, new ui::Frame(r13));
-        TxtOrgSoc = impaginazione::casellaCodice(d1, 2);
-        TxtOrgSoc->setName(QStringLiteral("TxtOrgSoc"));
-        CmbOrgSoc = impaginazione::comboCodice(d1);
-        CmbOrgSoc->setName(QStringLiteral("CmbOrgSoc"));
+        TxtOrgSoc = impaginazione::casellaCodice(d1, 2, QStringLiteral("TxtOrgSoc"));
+        CmbOrgSoc = impaginazione::comboCodice(d1, QStringLiteral("CmbOrgSoc"));
         impaginazione::Pagina(d1).etichette(lbl, nLbl)
             .riga(QStringLiteral("Gli organi sociali in carica sono i seguenti"), {TxtOrgSoc, CmbOrgSoc})
             .riga(QStringLiteral("Numero nominati"), {testo(33, d1), pulsante(5, d1, QStringLiteral("Ok")),
                                                                    pulsante(4, d1, QStringLiteral("Annulla"))});
         txt(33).setMaximumWidth(50);
         g13->addWidget(d1, 4, 0, 1, 6);
-        auto* b13 = new QHBoxLayout;
-        b13->addWidget(pulsante(18, r13, QStringLiteral("A&ggiungi")));
-        b13->addWidget(pulsante(19, r13, QStringLiteral("Canc&ella")));
-        b13->addStretch(1);
-        b13->addWidget(pulsanteSvuota(13, r13));
-        g13->addLayout(b13, 5, 0, 1, 6);
+        g13->addLayout(impaginazione::fila({pulsante(18, r13, QStringLiteral("A&ggiungi")),
+                                            pulsante(19, r13, QStringLiteral("Canc&ella"))},
+                                           {pulsanteSvuota(13, r13)}),
+                       5, 0, 1, 6);
         v0->addWidget(r13, 1);
     }
     // Panels 15 and the single-grid panels are built with their grids.
@@ -420,16 +366,12 @@ void frm_11_ModuloS1::costruisciGriglie() {
     };
     auto pannello = [&](QWidget* pagina, int numero, const QString& titolo, int griglia, int fra, int aggiungi,
                         int cancella, const QString& didAggiungi, const QString& didCancella) {
-        auto* v = qobject_cast<QVBoxLayout*>(pagina->layout());
-        if (!v) v = new QVBoxLayout(pagina);
+        auto* v = impaginazione::colonna(pagina);
         auto* r = fraRiquadro.add(numero, new ui::Frame(pagina, titolo));
         auto* g = new QVBoxLayout(r);
         g->addWidget(Grid.add(griglia, new ui::FlexGrid(r, 2, 3)), 1);
-        auto* b = new QHBoxLayout;
-        b->addWidget(Cmd.add(aggiungi, new ui::CommandButton(r, didAggiungi)));
-        b->addWidget(Cmd.add(cancella, new ui::CommandButton(r, didCancella)));
-        b->addStretch(1);
-        g->addLayout(b);
+        g->addLayout(impaginazione::fila({Cmd.add(aggiungi, new ui::CommandButton(r, didAggiungi)),
+                                          Cmd.add(cancella, new ui::CommandButton(r, didCancella))}));
         auto* d = Fra.add(fra, new ui::Frame(r));
         g->addWidget(d);
         v->addWidget(r, 1);
@@ -438,19 +380,14 @@ void frm_11_ModuloS1::costruisciGriglie() {
         return Pannello{r, d, righe};
     };
     auto conferma = [&](Pannello& p, int ok, int annulla, const QString& didOk, const QString& didAnnulla) {
-        auto* h = new QHBoxLayout;
-        h->addStretch(1);
-        h->addWidget(Cmd.add(ok, new ui::CommandButton(p.dettaglio, didOk)));
-        h->addWidget(Cmd.add(annulla, new ui::CommandButton(p.dettaglio, didAnnulla)));
-        p.righe->intera(h);
+        p.righe->intera(impaginazione::fila({}, {Cmd.add(ok, new ui::CommandButton(p.dettaglio, didOk)),
+                                                 Cmd.add(annulla, new ui::CommandButton(p.dettaglio, didAnnulla))}));
         delete p.righe;
     };
     auto codice = [](QWidget* genitore, const char* nomeCasella, const char* nomeCombo, int caratteri,
                      ui::TextBox*& casella, ui::ComboBox*& combo) {
-        casella = impaginazione::casellaCodice(genitore, caratteri);
-        casella->setName(QString::fromLatin1(nomeCasella));
-        combo = impaginazione::comboCodice(genitore);
-        combo->setName(QString::fromLatin1(nomeCombo));
+        casella = impaginazione::casellaCodice(genitore, caratteri, QString::fromLatin1(nomeCasella));
+        combo = impaginazione::comboCodice(genitore, QString::fromLatin1(nomeCombo));
     };
     auto testo = [this](int i, QWidget* genitore, bool multiriga = false) {
         return txt.add(i, new ui::TextBox(genitore, multiriga));
@@ -591,23 +528,19 @@ void frm_11_ModuloS1::costruisciGriglie() {
         auto* v = new QVBoxLayout(pg);
         auto* r28 = fraRiquadro.add(28, new ui::Frame(pg, QStringLiteral("31 / ISCRIZIONE COOPERATIVE")));
         auto codiceR = [&](QWidget* genitore, const char* a, const char* b, ui::TextBox*& t, ui::ComboBox*& c) {
-            t = impaginazione::casellaCodice(genitore, 3);
-            t->setName(QString::fromLatin1(a));
-            c = impaginazione::comboCodice(genitore);
-            c->setName(QString::fromLatin1(b));
+            t = impaginazione::casellaCodice(genitore, 3, QString::fromLatin1(a));
+            c = impaginazione::comboCodice(genitore, QString::fromLatin1(b));
         };
         codiceR(r28, "TxtTipoSezione", "CmbTipoSezione", TxtTipoSezione, CmbTipoSezione);
         codiceR(r28, "TxtCategoria", "CmbCategoria", TxtCategoria, CmbCategoria);
         auto* sistema = impaginazione::rigaOpzioni(r28, {Opt.add(5, new ui::OptionButton(r28, QStringLiteral("S.p.A."))),
                                        Opt.add(6, new ui::OptionButton(r28, QStringLiteral("S.r.l.")))}, QStringLiteral("picModello"));
-        Frame10 = new ui::Frame(r28, QStringLiteral("Cooperative edilizie"));
-        Frame10->setName(QStringLiteral("Frame10"));
+        Frame10 = impaginazione::nominato(new ui::Frame(r28, QStringLiteral("Cooperative edilizie")), QStringLiteral("Frame10"));
         (new QVBoxLayout(Frame10))
             ->addWidget(Chc.add(10, new ui::CheckBox(Frame10, QStringLiteral("alla data ciascun socio possiede quote o "
                                                                              "azioni per un valore non inferiore a "
                                                                              "258,23 Euro"))));
-        Frame5 = new ui::Frame(r28, QStringLiteral("Cooperative sociali"));
-        Frame5->setName(QStringLiteral("Frame5"));
+        Frame5 = impaginazione::nominato(new ui::Frame(r28, QStringLiteral("Cooperative sociali")), QStringLiteral("Frame5"));
         codiceR(Frame5, "TxtCatCoopSociali", "CmbCatCoopSociali", TxtCatCoopSociali, CmbCatCoopSociali);
         impaginazione::Pagina(Frame5).etichette(lbl, nLbl)
             .riga(QStringLiteral("Categoria"), {TxtCatCoopSociali, CmbCatCoopSociali})
