@@ -2,6 +2,7 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
+#include "core/data/Transazione.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/funzioniGUI.h"
@@ -80,9 +81,7 @@ void frm_61_AggRiepilogo::Cmd_Click() {
                                          "pagina finale del Prospetto Contabile"));
 
         dao::Database& db = *globali().dbZelvo;
-        dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-        ws->beginTrans();
-        try {
+        dati::inTransazione([&] {
             db.execute(QStringLiteral("UPDATE MODULO_RP SET paginaIniziale = ? WHERE IDMODULO_RP = ? AND IDInterno = ? "
                                       "AND tipoDocumento = 'NI'"),
                        dao::Params{vb::Variant(inizioNI), vb::Variant(id_Riepilogo_), vb::Variant(idInternoNI_)},
@@ -91,14 +90,7 @@ void frm_61_AggRiepilogo::Cmd_Click() {
                                       "AND tipoDocumento = 'PC'"),
                        dao::Params{vb::Variant(finePC), vb::Variant(id_Riepilogo_), vb::Variant(idInternoPC_)},
                        dao::dbFailOnError);
-            ws->commitTrans();
-        } catch (...) {
-            try {
-                ws->rollback();
-            } catch (...) {
-            }
-            throw;
-        }
+        });
         unload();
     });
 }
