@@ -53,6 +53,7 @@
 enum class FiltroTasti {
     nessuno,
     caratteri,            // FiltroPassaCaratteri
+    caratteriRiga,        // FiltroPassaCaratteriRiga (no line breaks)
     caratteriSenzaSpazi,  // FiltroPassaCaratteriSenzaSpazi
     caratteriIMF,         // FiltroPassaCaratteriIMF
     caratteriEUID,        // FiltroPassaCaratteriEUID

@@ -36,6 +36,7 @@ void filtra(FiltroTasti filtro, int& tasto) {
     switch (filtro) {
     case FiltroTasti::nessuno: break;
     case FiltroTasti::caratteri: FiltroPassaCaratteri(tasto); break;
+    case FiltroTasti::caratteriRiga: FiltroPassaCaratteriRiga(tasto); break;
     case FiltroTasti::caratteriSenzaSpazi: FiltroPassaCaratteriSenzaSpazi(tasto); break;
     case FiltroTasti::caratteriIMF: FiltroPassaCaratteriIMF(tasto); break;
     case FiltroTasti::caratteriEUID: FiltroPassaCaratteriEUID(tasto); break;

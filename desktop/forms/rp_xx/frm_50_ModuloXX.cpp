@@ -35,8 +35,7 @@ frm_50_ModuloXX::frm_50_ModuloXX() : FormModulo(QStringLiteral("frm_50_ModuloXX"
     riquadro->addWidget(collegamentoNote(0, Fra, &txt(0)), 0, Qt::AlignRight);
     colonna->addWidget(barraComandi());
 
-    txt.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { txt_KeyPress(i, k); });
-    txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
+    comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo);
 }
 
 frm_50_ModuloXX::~frm_50_ModuloXX() = default;
@@ -54,12 +53,4 @@ bool frm_50_ModuloXX::ControlliSalvataggio() {
         txt(0).setText(commonControlloInput::trasformaTesto(txt(0).text(), messaggio, false));
     }
     return true;
-}
-
-void frm_50_ModuloXX::txt_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaCaratteri(KeyAscii); }
-
-void frm_50_ModuloXX::txt_LostFocus(int Index) {
-    if (caricamentoInCorso) return;
-    QString messaggio;
-    txt(Index).setText(commonControlloInput::trasformaTesto(txt(Index).text(), messaggio, false));
 }

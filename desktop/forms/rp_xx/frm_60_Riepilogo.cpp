@@ -142,15 +142,18 @@ frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilo
     atto.titolo = QStringLiteral("Ripilogo");
     campiCodice.push_back(atto);
 
+    // The boxes' key filters and the date box (checked and completed when left).
+    comportamenti(txt, {2, 4}, FiltroTasti::caratteriRiga);
+    comportamenti(txt, {6, 7}, FiltroTasti::cifre);
+    comportamento(&Dtp(0), FiltroTasti::data, PuliziaUscita::data);
+
     // Handlers.
     Grd.handle(&ui::FlexGrid::onSelChange, [this](int i) { Grd_SelChange(i); });
     Grd.handle(&ui::FlexGrid::onDblClick, [this](int i) { Grd_DblClick(i); });
     Cmd.handle(&ui::CommandButton::onClick, [this](int i) { Cmd_Click(i); });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
-    txt.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { txt_KeyPress(i, k); });
     Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
-    Dtp.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { Dtp_KeyPress(i, k); });
     Dtp.handle(&ui::TextBox::onLostFocus, [this](int i) { Dtp_LostFocus(i); });
     chk->onClick = [this] { chk_Click(); };
     chkProspetto->onClick = [this] { chkProspetto_Click(); };

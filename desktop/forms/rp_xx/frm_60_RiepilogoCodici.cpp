@@ -291,10 +291,3 @@ void frm_60_Riepilogo::txt_LostFocus(int Index) {
         }
     });
 }
-
-void frm_60_Riepilogo::txt_KeyPress(int Index, int& KeyAscii) {
-    if (Index == 2 || Index == 4)
-        commonControlloInput::FiltroPassaCaratteriRiga(KeyAscii);
-    else if (Index == 6 || Index == 7)
-        commonControlloInput::FiltroPassaCifre(KeyAscii);
-}
