@@ -369,6 +369,7 @@ bool FormModulo::SalvaModulo() {
     } fine{salvataggioInCorso_};
     Globali& g = globali();
     ui::setScreenMousePointer(ui::vbHourglass);
+    pulisciAlSalvataggio();
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
     // Rows still open in the grid panels are confirmed first; a row its check
     // refuses stops the save.

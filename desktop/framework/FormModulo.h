@@ -450,6 +450,10 @@ private:
     bool riquadroConDati(int riquadro) const;
     // The control behaviours and address blocks (FormModuloComportamenti.cpp).
     void collegaComportamenti();
+    // The leave clean-up of a text box (not the date box's); the boxes marked
+    // alSalvataggio get it again when the save starts.
+    void pulisci(const ComportamentoTesto& regola);
+    void pulisciAlSalvataggio();
     void collegaIndirizzi();
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();

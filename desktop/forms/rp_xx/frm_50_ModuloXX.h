@@ -24,5 +24,4 @@ public:
 
 protected:
     void CostruisciInfoControl() override;
-    bool ControlliSalvataggio() override;
 };

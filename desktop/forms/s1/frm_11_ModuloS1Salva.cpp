@@ -125,12 +125,6 @@ void frm_11_ModuloS1::confermaGriglia(int griglia) {
 // still open are confirmed on the way (B, then 16 after its tax code, then
 // the others). Each refusal brings its tab to the front.
 bool frm_11_ModuloS1::ControlliSalvataggio() {
-    using namespace commonControlloInput;
-    for (int i : {5, 30, 46, 47, 55, 73, 74, 75, 41, 50}) {
-        if (txt(i).text().isEmpty()) continue;
-        QString messaggio;
-        txt(i).setText(trasformaTesto(txt(i).text(), messaggio, false));
-    }
     if (!txt(0).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(0).text())) {
         s1Avviso(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
         s1Scheda(*SSTab1, 1);

@@ -87,7 +87,7 @@ public:
         funzioniGUI::AggiungiInfoControllo(infoControl, &txtPrv(0), T, 2, QStringLiteral("codiceProvincia"), true, false, -1, false);
         funzioniGUI::AggiungiInfoControllo(infoControl, &txt(3), T, 2, QStringLiteral("Comune"), true, false, -1, false);
 
-        comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo);
+        comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = true;
         comportamento(&txt(1), FiltroTasti::numeri, PuliziaUscita::numerico, true);
         ComportamentoTesto& decimali = comportamento(&txt(2), FiltroTasti::cifre, PuliziaUscita::decimali);
         decimali.importo = &txt(1);
@@ -238,6 +238,14 @@ const CasoTesto kCasiTesto[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kit, TestiKit, ::testing::ValuesIn(kCasiTesto),
                          [](const ::testing::TestParamInfo<CasoTesto>& i) { return std::string(i.param.nome); });
+
+TEST_F(Kit, ABoxMarkedSoIsCleanedWhenTheSaveStartsWithoutBeingLeft) {
+    FinestraKit& f = apri();
+    f.txt(0).setText(QStringLiteral("  perché nuova  "));
+    f.cmd_Salva->setValue(true);
+    EXPECT_EQ(f.txt(0).text().toStdString(), "PERCHE' NUOVA");
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "PERCHE' NUOVA");
+}
 
 TEST_F(Kit, DecimalsWithoutTheirAmountOrRefusedAreEmptied) {
     FinestraKit& f = apri();
