@@ -353,18 +353,9 @@ bool FormModulo::controllaIndirizzi() {
                                                                     *b.via, *b.civico, *b.cap, *b.normalizzazione);
         const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;
         if (commonControlloInput::VerificaComune(b.stato, *b.provincia, *b.comune, nome)) continue;
-        const int puntatore = ui::screenMousePointer();
-        ui::setScreenMousePointer(ui::vbDefault);
-        ui::msgBox(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"), ui::vbExclamation,
-                   b.titoloComune);
-        ui::setScreenMousePointer(puntatore);
-        if (b.schede) {
-            try {
-                b.schede->setTab(b.scheda);
-            } catch (const vb::Errore&) {
-                // The tab is hidden: its panels are none to compile.
-            }
-        }
+        funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+                                     b.titoloComune);
+        if (b.schede) funzioniGUI::mostraScheda(*b.schede, b.scheda);
         return false;
     }
     return true;

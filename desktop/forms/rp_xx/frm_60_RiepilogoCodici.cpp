@@ -37,13 +37,7 @@ bool veroRP(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBo
 
 }  // namespace
 
-void frm_60_Riepilogo::focusCodiceDocumento() {
-    try {
-        txtCodDocumento->takeFocus();
-    } catch (const vb::Errore&) {
-        // The box cannot take the focus (window not shown, box disabled).
-    }
-}
+void frm_60_Riepilogo::focusCodiceDocumento() { funzioniGUI::daiFuoco(*txtCodDocumento); }
 
 bool frm_60_Riepilogo::esisteRigaTipo(const QString& tipo) const {
     auto rs = globali().dbZelvo->openRecordset(

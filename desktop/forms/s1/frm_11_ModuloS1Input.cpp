@@ -32,14 +32,6 @@ const QMap<int, int> kDecimaliS1{{17, 16}, {19, 18}, {24, 23}, {29, 20}};
 // Boxes cleaned again when the save starts.
 const QSet<int> kAlSalvataggioS1{5, 30, 46, 47, 55, 73, 74, 75, 41, 50};
 
-void s1Fuoco(ui::Control& c) {
-    try {
-        c.takeFocus();
-    } catch (const vb::Errore&) {
-        // The box cannot take the focus (hidden or disabled meanwhile).
-    }
-}
-
 }  // namespace
 
 // The behaviours of the window's boxes, options and ticks.
@@ -114,7 +106,7 @@ void frm_11_ModuloS1::collegaEventiS1() {
         if (i != rigaDaLasciare_) return;
         rigaDaLasciare_ = -1;
         const int prossima = i == 2 ? 51 : i + 1;
-        s1Fuoco(txt(prossima));
+        funzioniGUI::daiFuoco(txt(prossima));
     });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
