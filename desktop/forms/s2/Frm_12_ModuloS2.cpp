@@ -441,7 +441,7 @@ void Frm_12_ModuloS2::costruisciSchede() {
 }
 
 void Frm_12_ModuloS2::costruisciGriglie() {
-    int nLbl = 100;
+    int nLbl = 200;
     ui::SSTab& schede = SSTab1(0);
     // A grid panel: the grid in the panel's frame, Aggiungi and Cancella under
     // it, the detail frame with its rows (Ok and Annulla added at its end).

@@ -88,7 +88,7 @@ void Frm_12_ModuloS2::costruisciComportamenti() {
              {{&Opt(c.si), QString::fromLatin1(c.valoreSi)}, {&Opt(c.no), QString::fromLatin1(c.valoreNo)}},
              {}});
     valoriNascosti.push_back({TxtSocProf, {{chkSocProf, QStringLiteral("X")}}, {}});
-    valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
+    valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QStringLiteral("X")}}, {}});
     valoriNascosti.push_back({TxtDescValuta, {}, {txtValuta}});
     cancellabili(Opt);
     cancellabili(Chc);

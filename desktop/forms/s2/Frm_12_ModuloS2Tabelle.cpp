@@ -297,7 +297,11 @@ void Frm_12_ModuloS2::tabelleGriglie() {
     griglia(11, 20, 34,
             dichiara(GriglieSocietarie::startup(), S2, {{"codiceStartup", TxtTipoInfo}, {"descrInfo", &txt(71)}}, {}),
             45, 44, 46, 47, 25);
-    for (int g : {4, 5, 9, 11}) Grid(g).setColAlignment(3, ui::flexAlignLeftTop);
+    // The descriptions of these grids read from the top left.
+    for (int g : {4, 5, 9, 11}) {
+        if (Grid(g).cols() < 4) Grid(g).setCols(4);
+        Grid(g).setColAlignment(3, ui::flexAlignLeftTop);
+    }
     // A new merger or demerger row offers the registry's companies, none
     // chosen; a new network row the network list.
     griglie[2].presetAggiungi = [this] {
