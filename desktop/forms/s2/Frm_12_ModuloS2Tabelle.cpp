@@ -292,7 +292,8 @@ void Frm_12_ModuloS2::tabelleGriglie() {
             36, 37, 39, 38, 10);
     griglia(10, 27, 33,
             dichiara(impreseRete(), S2,
-                     {{"CF_Impresa", &txt(94)}, {"Denominazione", &txt(93)}, {"sogg_mandatario_comune", &txt(95)}}, {}),
+                     {{"CF_Impresa", &txt(94)}, {"Denominazione", &txt(93)}, {"sogg_mandatario_comune", &txt(95)}},
+                     {QStringLiteral("sogg_mandatario_comune")}),
             41, 40, 43, 42, 0);
     griglia(11, 20, 34,
             dichiara(GriglieSocietarie::startup(), S2, {{"codiceStartup", TxtTipoInfo}, {"descrInfo", &txt(71)}}, {}),
