@@ -488,7 +488,7 @@ CREATE TABLE MODULO_AE_EG (
 -- Form XX
 CREATE TABLE MODULO_XX (
   IDModuloXX LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  annotazione TEXT(255)
+  annotazione MEMO
 );
 
 -- Form RP: one row per document of the filing, all under the form's key,
