@@ -11,6 +11,7 @@
 INSERT INTO Ctr_Master VALUES ('S', 0, '2', 'S');
 INSERT INTO Ctr_Master VALUES ('S', 0, '4', 'S');
 INSERT INTO Ctr_Master VALUES ('S', 0, 'B', 'S');
+INSERT INTO Ctr_Master VALUES ('0', 0, 'S', 'S');
 
 -- Panel 5 of INT S (the partners entered and left) is the consortia's: every
 -- other legal form records transfers and variations in panel 4 instead.

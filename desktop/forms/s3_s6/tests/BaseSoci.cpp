@@ -249,6 +249,12 @@ long BaseSoci::conta(const QString& tabella, const QString& condizione) {
         .toLong();
 }
 
+std::string BaseSoci::descrizione(const char* tabella, const char* codice) {
+    return testo(QStringLiteral("SELECT DESCRIZIONE FROM ") + QString::fromLatin1(tabella) + QStringLiteral(" WHERE CODICE = ?"),
+                 {QString::fromLatin1(codice)})
+        .toStdString();
+}
+
 void BaseSoci::preparaModulo(long idModulo, const QString& codiceModulo) {
     const QString fg = testo(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = 1"));
     const QString base =

@@ -34,6 +34,8 @@ protected:
     vb::Variant valore(const QString& sql, const dao::Params& parametri = {});
     QString testo(const QString& sql, const dao::Params& parametri = {}) { return valore(sql, parametri).toText(); }
     long conta(const QString& tabella, const QString& condizione = QString());
+    // The description of a code in a code table, as the trees show it.
+    std::string descrizione(const char* tabella, const char* codice);
 
     // The workbench's steps before it shows a form window: the panel states
     // of the form (every allowed panel ticked to compile) and the globals.

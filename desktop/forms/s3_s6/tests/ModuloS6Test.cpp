@@ -102,10 +102,12 @@ TEST_F(ModuloS6, TransferAndPartyTexts) {
     ui::Node* t1 = nodo(QStringLiteral("P1"));
     ASSERT_NE(t1, nullptr);
     EXPECT_EQ(t1->text().toStdString(),
-              "15/03/2024 - Trasferimento di 100 quote (COMPRAVENDITA) per un valore di euro 1.500,50 (ATTO NOTARILE)");
+              "15/03/2024 - Trasferimento di 100 quote (" + descrizione("TABELLA_TQS", "01") +
+                  ") per un valore di euro 1.500,50 (ATTO NOTARILE)");
     ui::Node* p1 = nodo(QStringLiteral("T1"));
     ASSERT_NE(p1, nullptr);
-    EXPECT_EQ(p1->text().toStdString(), "ROSSI MARIO in PIENA PROPRIETA' per 1/1 [DA - dante causa]");
+    EXPECT_EQ(p1->text().toStdString(),
+              "ROSSI MARIO in " + descrizione("TABELLA_TQP", "01") + " per 1/1 [DA - dante causa]");
     EXPECT_EQ(p1->parent(), t1);
     EXPECT_EQ(nodo(QStringLiteral("T2"))->text().toStdString(),
               "BIANCHI SPA  in tipo proprietà non riconosciuto per 1/2 [AV - avente causa] (PEGNO)");
