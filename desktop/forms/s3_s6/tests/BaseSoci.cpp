@@ -87,7 +87,9 @@ long contaRighe(dao::Database& db, const QString& sql, const dao::Params& p = {}
     return rs->eof() ? 0 : rs->fields(0).value().toLong();
 }
 
-void completa(dao::Database& db) {
+}  // namespace
+
+void completaTabelleSoci(dao::Database& db) {
     for (const auto& c : kCodiciProva) {
         const QString tabella = QString::fromLatin1(c[0]);
         if (!tabellaEsiste(db, tabella))
@@ -106,6 +108,8 @@ void completa(dao::Database& db) {
     }
 }
 
+namespace {
+
 class BaseDellaProva {
 public:
     BaseDellaProva() {
@@ -121,7 +125,7 @@ public:
             fresca_ = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
             db_ = fresca_->handle();
         }
-        completa(*db_);
+        completaTabelleSoci(*db_);
     }
     dao::DatabasePtr db_;
 
@@ -187,6 +191,19 @@ INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, codice
 
 dao::Database& BaseSoci::db() { return *globali().dbZelvo; }
 
+std::unique_ptr<ui::MdiForm> finestraPrincipale() {
+    auto principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
+    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
+    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
+    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
+    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
+    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
+    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
+    principale->moveTwips(0, 0, 15000, 11000);
+    uitest::showActive(principale.get());
+    return principale;
+}
+
 void BaseSoci::SetUp() {
     UiTest::SetUp();
     g = std::make_unique<GlobaliDiProva>();
@@ -203,15 +220,7 @@ void BaseSoci::SetUp() {
     v.praticaNonModificabile = false;
     puntiDiIngressoModuli() = PuntiDiIngressoModuli();
     puntiDiIngressoSoci() = PuntiDiIngressoSoci();
-    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
-    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
-    principale->moveTwips(0, 0, 15000, 11000);
-    uitest::showActive(principale.get());
+    principale = provasoci::finestraPrincipale();
 }
 
 void BaseSoci::TearDown() {

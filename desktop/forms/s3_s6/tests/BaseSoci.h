@@ -24,6 +24,14 @@
 
 namespace provasoci {
 
+// The code rows and the share tables' columns the cases need, added to a
+// database where it lacks them.
+void completaTabelleSoci(dao::Database& db);
+
+// The program's main window as the windows need it: its image list of
+// panel marks and its help menu, shown.
+std::unique_ptr<ui::MdiForm> finestraPrincipale();
+
 class BaseSoci : public uitest::UiTest {
 protected:
     void SetUp() override;
