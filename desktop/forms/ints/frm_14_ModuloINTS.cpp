@@ -195,24 +195,35 @@ void frm_14_ModuloINTS::costruisciSchede() {
                                                  "di approvazione del bilancio (art. 2435)."));
     lblArt2435->setName(QStringLiteral("lblArt2435"));
     lblArt2435->setWordWrap(true);
-    int r = 0;
-    auto riga = [&](ui::Label* l, std::initializer_list<QWidget*> w) {
-        g->addWidget(l, r, 0);
-        int c = 1;
-        for (QWidget* x : w) g->addWidget(x, r, c++);
-        ++r;
+    // Two columns of fields (capital, date and currency on the left, the
+    // counts on the right), so that the tab fits a screen 768 pixels high.
+    g->setVerticalSpacing(3);
+    auto coppia = [f](QWidget* a, QWidget* b) {
+        auto* w = new QWidget(f);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(a);
+        if (b) l->addWidget(b);
+        l->addStretch(1);
+        return w;
     };
-    riga(lbl.add(0, new ui::Label(f, QStringLiteral("Capitale Sociale .................."))), {capitale, decimali});
-    riga(lbl.add(1, new ui::Label(f, QStringLiteral("Sottoscritto al ....................."))), {data});
-    g->addWidget(valuta, r++, 0, 1, 4);
-    riga(lbl.add(3, new ui::Label(f, QStringLiteral("Numero azioni ....................."))), {azioni});
-    riga(lbl.add(4, new ui::Label(f, QStringLiteral("Numero occorrenze elenco soci...."))), {occSoci});
-    riga(lbl.add(5, new ui::Label(f, QStringLiteral("Numero occorrenze variazione.. "))), {occTrasf});
-    g->addWidget(chk508, r, 0, 1, 3);
-    g->addWidget(Txt508, r, 3);
-    g->addWidget(pulsanteSvuota(86, f), r++, 3, Qt::AlignRight);
-    g->addWidget(lblArt2435, r++, 0, 1, 4);
-    g->setColumnStretch(3, 1);
+    g->addWidget(lbl.add(0, new ui::Label(f, QStringLiteral("Capitale Sociale .................."))), 0, 0);
+    g->addWidget(coppia(capitale, decimali), 0, 1);
+    g->addWidget(lbl.add(1, new ui::Label(f, QStringLiteral("Sottoscritto al ....................."))), 1, 0);
+    g->addWidget(coppia(data, nullptr), 1, 1);
+    g->addWidget(valuta, 2, 0, 2, 2);
+    g->addWidget(lbl.add(3, new ui::Label(f, QStringLiteral("Numero azioni ....................."))), 0, 3);
+    g->addWidget(coppia(azioni, nullptr), 0, 4);
+    g->addWidget(lbl.add(4, new ui::Label(f, QStringLiteral("Numero occorrenze elenco soci...."))), 1, 3);
+    g->addWidget(coppia(occSoci, nullptr), 1, 4);
+    g->addWidget(lbl.add(5, new ui::Label(f, QStringLiteral("Numero occorrenze variazione.. "))), 2, 3);
+    g->addWidget(coppia(occTrasf, nullptr), 2, 4);
+    g->addWidget(chk508, 4, 0, 1, 3);
+    g->addWidget(Txt508, 4, 3);
+    g->addWidget(pulsanteSvuota(86, f), 4, 4, Qt::AlignRight);
+    g->addWidget(lblArt2435, 5, 0, 1, 5);
+    g->setColumnMinimumWidth(2, 20);
+    g->setColumnStretch(4, 1);
     v->addWidget(f);
 
     auto* titolo = lbl.add(2, new ui::Label(p, QStringLiteral("B / ESTREMI DELL' ATTO")));

@@ -20,6 +20,7 @@ constexpr int kColonne = 5;
 
 Righe::Righe(QWidget* w, ui::ControlArray<ui::Label>& lbl, int& nLbl) : g_(new QGridLayout(w)), lbl_(lbl), nLbl_(nLbl) {
     g_->setColumnStretch(kColonne - 1, 1);
+    g_->setVerticalSpacing(3);
 }
 
 Righe& Righe::riga(const QString& didascalia, std::initializer_list<QWidget*> controlli) {
@@ -163,7 +164,7 @@ PannelloAtti::PannelloAtti(QWidget* genitore, const Configurazione& c, ui::Contr
     auto* v = new QVBoxLayout(contenitore);
     v->setContentsMargins(0, 0, 0, 0);
     grid = Grid.add(0, new ui::FlexGrid(contenitore, 2, 10));
-    grid->setMinimumHeight(130);
+    grid->setMinimumHeight(100);
     v->addWidget(grid, 1);
     pulsantiRiga = new QHBoxLayout;
     pulsantiRiga->addStretch(1);
@@ -189,15 +190,26 @@ PannelloAtti::PannelloAtti(QWidget* genitore, const Configurazione& c, ui::Contr
     h->addWidget(si);
     h->addWidget(no);
     h->addStretch(1);
-    Righe(dettaglio, lbl, nLbl)
-        .riga(QStringLiteral("Forma Atto"), {txtFormaAtto, CmbFormaAtto})
-        .riga(QStringLiteral("Codice Atto"), {txtCodAtto, CmbCodAtto})
-        .riga(QStringLiteral("Data Atto"), {dataAtto})
-        .riga(QStringLiteral("Numero Repertorio"), {repertorio})
+    // A date and its number on one line, so that the panel fits a screen 768
+    // pixels high.
+    auto conNumero = [&](ui::TextBox* data, const QString& didascalia, ui::TextBox* numero) {
+        auto* w = new QWidget(dettaglio);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(data);
+        l->addSpacing(20);
+        l->addWidget(lbl.add(nLbl++, new ui::Label(w, didascalia)));
+        l->addWidget(numero, 1);
+        return w;
+    };
+    Righe righe(dettaglio, lbl, nLbl);
+    righe.riga(QStringLiteral("Forma Atto"), {txtFormaAtto, CmbFormaAtto})
+        .riga(QStringLiteral("Codice Atto"), {txtCodAtto, CmbCodAtto});
+    righe.riga(QStringLiteral("Data Atto"), {conNumero(dataAtto, QStringLiteral("Numero Repertorio"), repertorio)})
         .riga(QStringLiteral("Codice Ufficio Registrazione"), {txtCodUffReg, CmbUffReg})
-        .riga(c.etichettaAllegato, {coppia, allegatoNascosto})
-        .riga(QStringLiteral("Data Reg. Atto"), {dataRegistrazione})
-        .riga(QStringLiteral("Nr. registrazione"), {registrazione});
+        .riga(c.etichettaAllegato, {coppia, allegatoNascosto});
+    righe.riga(QStringLiteral("Data Reg. Atto"),
+               {conNumero(dataRegistrazione, QStringLiteral("Nr. registrazione"), registrazione)});
     v->addWidget(dettaglio);
 }
 

@@ -33,6 +33,15 @@ FormModulo::Identita identitaS3() {
     return i;
 }
 
+// A caption over 110 characters goes on two lines, so that the window fits a
+// screen 1024 pixels wide.
+QString dueRighe(const char* didascalia) {
+    QString testo = QString::fromUtf8(didascalia);
+    const int aCapo = testo.size() > 110 ? testo.lastIndexOf(QLatin1Char(' '), 95) : -1;
+    if (aCapo > 0) testo[aCapo] = QLatin1Char('\n');
+    return testo;
+}
+
 const QString kTitoloSubentranti = QStringLiteral("Riq. 8 / IMPRESE SUBENTRANTI ALLA SOCIETÀ");
 const QString kTitolo6A = QStringLiteral("Riq. 6A / ISTANZA DI CANCELLEZIONE DAL R.I");
 
@@ -89,8 +98,7 @@ void frm_30_ModuloS3::costruisciSchede() {
     };
     auto data = [this](int i, QWidget* genitore) { return Dtp.add(i, casellaCodice(genitore, 10)); };
     auto opzione = [this](int i, QWidget* genitore, const char* didascalia) {
-        auto* o = Opt.add(i, new ui::OptionButton(genitore, QString::fromUtf8(didascalia)));
-        return o;
+        return Opt.add(i, new ui::OptionButton(genitore, dueRighe(didascalia)));
     };
     auto pulsante = [this](int i, QWidget* genitore, const QString& didascalia) {
         return Cmd.add(i, new ui::CommandButton(genitore, didascalia));
@@ -162,20 +170,18 @@ void frm_30_ModuloS3::costruisciSchede() {
         auto* v = new QVBoxLayout(p);
         auto* r = Fra.add(2, new ui::Frame(p));
         auto* g = new QVBoxLayout(r);
+        g->setSpacing(2);  // the panel's many choices fit a screen 768 pixels high
         auto* testa = new QHBoxLayout;
         testa->addWidget(titolo(1, r, QStringLiteral("1 / SCIOGLIMENTO E LIQUIDAZIONE")), 1);
         testa->addWidget(pulsanteSvuota(1, r));
         g->addLayout(testa);
-        auto aCapo = [](ui::OptionButton* o) {
-            o->setStyleSheet(QStringLiteral("QRadioButton { padding: 1px; }"));
-            return o;
-        };
-        g->addWidget(aCapo(opzione(8, r, "A - Con l'atto indicato al q. B il Consiglio di Amministrazione o altro organo "
+        g->addWidget((opzione(8, r, "A - Con l'atto indicato al q. B il Consiglio di Amministrazione o altro organo "
                                          "amministrativo ha accertato il verificarsi di una causa di scioglimento")));
         g->addWidget(opzione(9, r, "B1 - La società è SCIOLTA E POSTA IN LIQUIDAZIONE"));
         g->addWidget(opzione(10, r, "B2 - La società è SCIOLTA SENZA APERTURA DELLA FASE DI LIQUIDAZIONE"));
         auto* cause = Fra.add(5, new ui::Frame(r, QStringLiteral("Causa dello scioglimento")));
         auto* gc = new QGridLayout(cause);
+        gc->setVerticalSpacing(0);
         const char* const testiCause[] = {
             "per il conseguimento dell'oggetto sociale o per la sopravvenuta impossibilità di conseguirlo",
             "per mancata sostituzione entro i termini di legge di tutti gli amministratori cessati dall'ufficio (art. "
@@ -517,8 +523,8 @@ void frm_30_ModuloS3::CostruisciInfoControl() {
 // ---- Events -----------------------------------------------------------------------
 
 void frm_30_ModuloS3::collegaEventiS3() {
-    Opt(23).setCaption(QString::fromUtf8("F - Con provvedimento dell'autorità governativa sono sciolti gli organi di "
-                                         "amministrazione ed è affidata la gestione ad un commissario governativo"));
+    Opt(23).setCaption(dueRighe("F - Con provvedimento dell'autorità governativa sono sciolti gli organi di "
+                                "amministrazione ed è affidata la gestione ad un commissario governativo"));
     Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
     Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int) { Opt_KeyDown(i, k); });
     cmbInfo.handle(&ui::CommandButton::onClick, [this](int i) { cmbInfo_Click(i); });

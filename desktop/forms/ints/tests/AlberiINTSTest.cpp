@@ -240,7 +240,9 @@ TEST_F(AlberiINTS, GroupsTreeAndTheModeOfItsButton) {
               "HOLDING SPA - ? data:  - " + descrizione("TABELLA_TCT", "01"));
     EXPECT_EQ(w->cmdNuovoGruppo->caption(), QStringLiteral("Modifica"));
     // Panel 6 is in the panel list once its field table has it.
-    if (InfoRiquadro* r6 = riquadro(6)) EXPECT_TRUE(r6->datiGriglia);
+    if (InfoRiquadro* r6 = riquadro(6)) {
+        EXPECT_TRUE(r6->datiGriglia);
+    }
     w->gruppi->comandoNuovo();
     EXPECT_TRUE(modalitaVista) << "a declaration exists: the wizard changes it";
 
@@ -255,7 +257,9 @@ TEST_F(AlberiINTS, GroupsTreeAndTheModeOfItsButton) {
     EXPECT_EQ(conta(QStringLiteral("MODULO_INTS_GRUPPI_SOCIETARI")), 0);
     EXPECT_EQ(conta(QStringLiteral("MODULO_INTS_PERSONExGRUPPO_SOCIETARIO")), 0);
     EXPECT_EQ(w->cmdNuovoGruppo->caption(), QStringLiteral("&Nuovo"));
-    if (InfoRiquadro* r6 = riquadro(6)) EXPECT_FALSE(r6->datiGriglia);
+    if (InfoRiquadro* r6 = riquadro(6)) {
+        EXPECT_FALSE(r6->datiGriglia);
+    }
     w->gruppi->comandoNuovo();
     EXPECT_FALSE(modalitaVista);
     EXPECT_EQ(aperture, 2);

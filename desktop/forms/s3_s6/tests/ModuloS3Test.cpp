@@ -252,4 +252,12 @@ TEST_F(ModuloS3, AgreesWithItsFieldTable) {
     EXPECT_TRUE(testsupport::accordoCampi(*w, QStringLiteral("S3")));
 }
 
+// Every tab's content fits the program's main window on a screen of 1024 by
+// 768 pixels: no button or label is cut at the right or bottom edge.
+TEST_F(ModuloS3, TheWindowFitsAScreenOf1024By768Pixels) {
+    const QSize minima = apri().minimumSizeHint();
+    EXPECT_LE(minima.width(), 1000);
+    EXPECT_LE(minima.height(), 640);
+}
+
 }  // namespace

@@ -229,4 +229,11 @@ TEST_F(ModuloS6, AgreesWithItsFieldTable) {
     EXPECT_TRUE(testsupport::accordoCampi(*w, QStringLiteral("S6")));
 }
 
+// The window fits the program's main window on a screen of 1024 by 768 pixels.
+TEST_F(ModuloS6, TheWindowFitsAScreenOf1024By768Pixels) {
+    const QSize minima = apri().minimumSizeHint();
+    EXPECT_LE(minima.width(), 1000);
+    EXPECT_LE(minima.height(), 640);
+}
+
 }  // namespace
