@@ -3,7 +3,7 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
-#include "tests/support/BaseInstallata.h"
+#include "tests/support/ProgramDatabaseCopy.h"
 
 namespace provas1 {
 
@@ -119,10 +119,11 @@ void completa(dao::Database& db) {
     }
 }
 
-// The installed database, completed once for the run.
+// The program's database, completed for the cases.
 struct BaseDellaProva {
-    BaseDellaProva() { completa(*installata.db); }
-    support::BaseInstallata installata;
+    BaseDellaProva() : db_(copia.handle()) { completa(*db_); }
+    support::ProgramDatabaseCopy copia;
+    dao::DatabasePtr db_;
 };
 
 class AmbienteS1 : public ::testing::Environment {
@@ -134,7 +135,7 @@ AmbienteS1* const ambienteS1 = static_cast<AmbienteS1*>(::testing::AddGlobalTest
 
 dao::DatabasePtr baseDellaProva() {
     if (!ambienteS1->base) ambienteS1->base = std::make_unique<BaseDellaProva>();
-    return ambienteS1->base->installata.db;
+    return ambienteS1->base->db_;
 }
 
 const char* const kTabelleDellaPratica[] = {

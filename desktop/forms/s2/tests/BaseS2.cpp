@@ -1,7 +1,7 @@
 #include "desktop/forms/s2/tests/BaseS2.h"
 
 #include "desktop/framework/GestioneRiquadri.h"
-#include "tests/support/BaseInstallata.h"
+#include "tests/support/ProgramDatabaseCopy.h"
 
 namespace provas2 {
 
@@ -10,13 +10,13 @@ namespace {
 class AmbienteS2 : public ::testing::Environment {
 public:
     void TearDown() override { base.reset(); }
-    std::unique_ptr<support::BaseInstallata> base;
+    std::unique_ptr<support::ProgramDatabaseCopy> base;
 };
 AmbienteS2* const ambienteS2 = static_cast<AmbienteS2*>(::testing::AddGlobalTestEnvironment(new AmbienteS2));
 
 dao::DatabasePtr baseDellaProva() {
-    if (!ambienteS2->base) ambienteS2->base = std::make_unique<support::BaseInstallata>();
-    return ambienteS2->base->db;
+    if (!ambienteS2->base) ambienteS2->base = std::make_unique<support::ProgramDatabaseCopy>();
+    return ambienteS2->base->handle();
 }
 
 const char* const kTabelleDellaPratica[] = {

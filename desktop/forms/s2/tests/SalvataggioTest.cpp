@@ -31,10 +31,6 @@ protected:
     // would forbid it.
     void intSInQuote() {
         aggiungiINTS(QStringLiteral("Q"));
-        esegui(QStringLiteral(
-            "INSERT INTO Ctr_Master VALUES ('S', 0, '4', 'S4');"
-            "INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, nomeCampo) VALUES ('S4', 'S', 3, 0, 'SOCI');"
-            "INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, nomeCampo) VALUES ('S4', 'S', 86, 0, 'GENERALITA')"));
         GestioneRiquadri::CreaListaRiquadri(1, 5, QStringLiteral("S"), QStringLiteral("N"), false, QStringLiteral("4"),
                                             QString());
         GestioneRiquadri::ImpostaStatoRiquadro(1, 5, 3, QStringLiteral("S"), QStringLiteral("Inizializzata"), true);
