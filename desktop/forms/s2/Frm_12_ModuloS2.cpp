@@ -351,7 +351,8 @@ void Frm_12_ModuloS2::costruisciSchede() {
         g12->addWidget(opzione(17, f12, QStringLiteral("incorporazione della/e società sottoindica/e")));
         g12->addWidget(opzione(18, f12, QStringLiteral("costituzione della nuova società sottoindicata")));
         auto* l11 = new QVBoxLayout(r11);
-        l11->addLayout(impaginazione::affiancati({f4, f12}, {3, 2}));
+        l11->addWidget(f4);
+        l11->addWidget(f12);
         impaginazione::colonna(p11)->addWidget(r11, 1);
 
         QWidget* p12 = pagina(*SSTab2, 1);
