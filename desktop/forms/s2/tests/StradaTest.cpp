@@ -1,11 +1,14 @@
-// The road of an S2 filing through the window: a change of seat and a merger,
-// each filled in the S2 window as a user fills it and saved, validate without
-// errors against the shipped rule sets, produce their data file with the
-// panels filled, and that data file, imported, is written again the same.
+// The road of an S2 filing through the windows: a change of seat and a merger,
+// each filled in the S2 window as a user fills it and saved (the merger's
+// minutes attached in the summary window), validate without errors against
+// the shipped rule sets and produce their data file with the panels filled;
+// the change of seat's data file, imported, is written again the same (an
+// attachment comes back under the path of its archived copy).
 
 #include "automation/model/Pratica.h"
 #include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
+#include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/output/DatiDistinta.h"
@@ -220,6 +223,31 @@ TEST_F(StradaS2, AMergerFilledThroughTheWindowValidatesAndIsProduced) {
         clic(f.Cmd(2));
     });
     EXPECT_EQ(conta(QStringLiteral("MODULO_S2_11_FUSIONE_IMPRESE"), QStringLiteral("IDMODULO_S2 = 1")), 1);
+    // The minutes of the meeting that resolved the merger go into the
+    // summary through its window: "A&ggiungi", "S&foglia", the code, pages
+    // and date, "&Applica".
+    esegui(QStringLiteral("UPDATE PRATICHE SET firmaDigitaleSI = False, firmaDigitaleNO = True WHERE IDPratica = 1"));
+    {
+        QFile verbale(discoC.filePath(QStringLiteral("verbale.pdf")));
+        ASSERT_TRUE(verbale.open(QIODevice::WriteOnly));
+        verbale.write("%PDF-1.4\n");
+    }
+    pratica(1, QString::fromLatin1(kCodice), 2, QStringLiteral("M"));
+    {
+        frm_60_Riepilogo rp;
+        rp.OpenForm();
+        rp.Cmd(2).setValue(true);
+        dialogs->answerFile(discoC.filePath(QStringLiteral("verbale.pdf")));
+        rp.Cmd(0).setValue(true);
+        uitest::type(rp.txtCodDocumento->editor(), QStringLiteral("A04"));
+        rp.txt(6).setText(QStringLiteral("1"));
+        rp.txt(7).setText(QStringLiteral("4"));
+        rp.Dtp(0).setText(QStringLiteral("10/01/2025"));
+        rp.CmdSalva->setValue(true);
+        EXPECT_FALSE(rp.CmdSalva->enabled());
+        rp.cmdChiudi->setValue(true);
+    }
+    EXPECT_EQ(conta(QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP = 2 AND tipoDocumento = 'A04'")), 1);
 
     produci();
     validaSenzaErrori();
@@ -227,7 +255,10 @@ TEST_F(StradaS2, AMergerFilledThroughTheWindowValidatesAndIsProduced) {
     EXPECT_EQ(campo("11", "10"), "02345678904");
     EXPECT_EQ(campo("11", "110"), "X") << "the merger resolved";
     EXPECT_EQ(campo("11", "150"), "X") << "by incorporation of the companies named";
-    andataRitorno();
+    QStringList documenti;
+    for (const xml::Node& c : dati.selectNodes(QStringLiteral("//MODELLO[@codx='O']/RIQUADRO[@cody='1']/CODZ_CAMPO[@codz='20']")))
+        documenti << c.text();
+    EXPECT_EQ(documenti.join(QLatin1Char(' ')).toStdString(), "U3T DIS A04") << "the summary lists the minutes";
 }
 
 }  // namespace
