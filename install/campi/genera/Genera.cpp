@@ -86,22 +86,30 @@ long ordineMappa(const Riquadro& r, const Campo& c) { return long(r.ordine / 10)
 std::string sql(const Modulo& m) {
     std::string s = "-- Made by the build from install/campi/" + m.file.substr(m.file.find_last_of('/') + 1) +
                     ": edit the field table, not this file.\n";
-    s += "DELETE FROM Ctr_Detail WHERE CodiceControllo = " + testoSql(m.codiceControllo) + ";\n";
+    for (const Tipo& t : m.tipi)
+        s += "DELETE FROM Ctr_Detail WHERE CodiceControllo = " + testoSql(t.codiceControllo) + ";\n";
     s += "DELETE FROM XMLCodifica WHERE CodX = " + testoSql(m.codice) + ";\n";
     s += "DELETE FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = " + testoSql(m.codice) +
          " AND Coord_Z <> 0;\n";
-    for (const Riquadro& r : m.riquadri) {
-        s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
-        s += kColonneRegole + testoSql(m.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
-             ", 0, " + testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
-             testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
-        for (const Campo& c : r.campi) {
-            s += kColonneRegole + testoSql(m.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
-                 ", " + std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " + testoSql(c.azione) + ", " +
-                 std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " + testoSql(c.titolo) + ", " +
-                 (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) + ", " +
-                 opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) + ");\n";
+    for (const Tipo& t : m.tipi) {
+        if (t.numero) s += "\n-- Kind " + std::to_string(t.numero) + ", rule set " + t.codiceControllo + "\n";
+        for (const Riquadro& r : t.riquadri) {
+            s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
+            s += kColonneRegole + testoSql(t.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
+                 ", 0, " + testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
+                 testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
+            for (const Campo& c : r.campi) {
+                s += kColonneRegole + testoSql(t.codiceControllo) + ", " + testoSql(m.codice) + ", " +
+                     std::to_string(r.y) + ", " + std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " +
+                     testoSql(c.azione) + ", " + std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " +
+                     testoSql(c.titolo) + ", " + (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) +
+                     ", " + opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) +
+                     ");\n";
+            }
         }
+    }
+    s += "\n-- Coordinate map and legal-form overrides\n";
+    for (const Riquadro& r : m.riquadri) {
         for (const Campo& c : r.campi) {
             if (!c.esportato) continue;
             s += kColonneMappa + testoSql(m.codice) + ", " + testoSql(cifre(r.y, 2)) + ", " + testoSql(cifre(c.z, 3)) +

@@ -58,20 +58,36 @@ struct Riquadro {
     int riga = 0;
 };
 
+// One rule set of the form: the form's only one, or that of one of its kinds
+// when each kind has its own (tipo lines). Its panels are in the form's order,
+// their fields those the kind's rules name.
+struct Tipo {
+    int numero = 0;              // the kind (tipoModulo), 0 for a form with one rule set
+    std::string codiceControllo; // the rule set
+    std::vector<Riquadro> riquadri;
+    int riga = 0;
+};
+
 struct Modulo {
     std::string codice;          // Coord_X / CodX
-    std::string codiceControllo; // the rule set
+    std::string codiceControllo; // the rule set of a form with one (empty when its kinds have theirs)
     std::string guida;           // name of the guide files, MOD_<guida>.KEY/.FRM
     std::string tabella;         // the form's own table
     std::string titolo;          // opening line of the form in the panel view
     std::map<std::string, std::vector<std::string>> insiemi; // named sets of legal-form codes
+    // Every panel of the form once, with the fields of all its kinds, in the
+    // form's order: the coordinate map, the legal-form overrides and the guide
+    // files. For a form with one rule set, that set's panels.
     std::vector<Riquadro> riquadri;
+    std::vector<Tipo> tipi;      // the rule sets, at least one
     std::string file;
 };
 
 // Reads a field table; ErroreTabella names the file and line of the first
 // fault (syntax, a repeated panel or field, fields out of order, an unknown
-// action, a missing width, an optional panel without control expression).
+// action, a missing width, an optional panel without control expression, a
+// field that two kinds give differently, a kind whose panels leave the form's
+// order).
 Modulo leggi(const std::string& percorso);
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
 

@@ -14,7 +14,6 @@
 #include "converters/tests/SupportoTest.h"
 #include "automation/model/Vincoli.h"
 #include "core/common/Globali.h"
-#include "core/common/commonCodiceFiscale.h"
 #include "desktop/output/XmlPratica.h"
 #include "desktop/validation/Validazione.h"
 #include "platform/win/Percorsi.h"
@@ -33,16 +32,6 @@
 namespace {
 
 using namespace provacampi;
-
-// A tax code of eleven digits starting with the ten given, with the check
-// digit the program accepts.
-QString codiceNumerico(const QString& dieci) {
-    for (int c = 0; c <= 9; ++c) {
-        const QString codice = dieci + QString::number(c);
-        if (commonCodiceFiscale::verificaCodiceFiscale(codice)) return codice;
-    }
-    return QString();
-}
 
 struct Caso {
     const char* forma;
