@@ -114,8 +114,61 @@ std::string attributo(const Linea& l, const std::string& chiave) {
     return it == l.attributi.end() ? std::string() : it->second;
 }
 
+// A control name as the binding class finds it: a name, or an element of a
+// control array written name(index).
+bool nomeControllo(const std::string& n) {
+    if (n.empty() || n.size() > 64) return false;
+    size_t i = 0;
+    auto lettera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    if (!lettera(n[0])) return false;
+    while (i < n.size() && (lettera(n[i]) || cifra(n[i]))) ++i;
+    if (i == n.size()) return true;
+    if (n[i] != '(' || n.back() != ')' || i + 2 >= n.size()) return false;
+    for (size_t j = i + 1; j + 1 < n.size(); ++j)
+        if (!cifra(n[j])) return false;
+    return true;
+}
+
+std::string controllo(const std::string& n, const std::string& file, int riga) {
+    if (!nomeControllo(n)) errore(file, riga, "nome di controllo non valido: " + n);
+    return n;
+}
+
+// A list of window kinds: "0", "1,2,3", "-1".
+std::vector<int> tipi(const std::string& testo, const std::string& file, int riga) {
+    std::vector<int> out;
+    std::stringstream in(testo);
+    std::string voce;
+    while (std::getline(in, voce, ',')) {
+        const int t = numero(voce, file, riga, "tipo di finestra");
+        if (std::find(out.begin(), out.end(), t) != out.end()) errore(file, riga, "tipo di finestra ripetuto: " + voce);
+        out.push_back(t);
+    }
+    if (out.empty()) errore(file, riga, "tipi vuole almeno un tipo di finestra");
+    return out;
+}
+
+// A tab list "SSTab1-5|SSTab2-1": groups of a tab control and its tab numbers.
+void verificaSchede(const std::string& schede, const std::string& file, int riga) {
+    std::stringstream in(schede);
+    std::string gruppo;
+    while (std::getline(in, gruppo, '|')) {
+        std::stringstream parti(gruppo);
+        std::string parte;
+        std::getline(parti, parte, '-');
+        bool numeri = false;
+        if (nomeControllo(parte))
+            while (std::getline(parti, parte, '-')) {
+                numeri = !parte.empty() && parte.find_first_not_of("0123456789") == std::string::npos;
+                if (!numeri) break;
+            }
+        if (!numeri) errore(file, riga, "schede si scrive SCHEDE-n|SCHEDE-n: " + schede);
+    }
+}
+
 void leggiModulo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    Linea l = analizza(voci, 3, {"controllo", "guida", "tabella"}, {}, file, riga);
+    Linea l = analizza(voci, 3, {"controllo", "guida", "tabella", "tipi"}, {}, file, riga);
     m.codice = l.posizionali[1];
     if (!l.citati[2]) errore(file, riga, "il titolo del modulo va tra virgolette");
     m.titolo = l.posizionali[2];
@@ -124,24 +177,45 @@ void leggiModulo(Modulo& m, const std::vector<Voce>& voci, const std::string& fi
     m.tabella = attributo(l, "tabella");
     if (m.codice.empty() || m.guida.empty() || m.tabella.empty())
         errore(file, riga, "il modulo vuole codice, guida e tabella");
+    if (!attributo(l, "tipi").empty()) m.tipi = tipi(attributo(l, "tipi"), file, riga);
     // Without controllo= the form's kinds have rule sets of their own, each
-    // opened by its tipo line.
-    if (!m.codiceControllo.empty()) m.tipi.push_back(Tipo{0, m.codiceControllo, {}, riga});
+    // opened by its tipo line, which is also the window kind of its panels.
+    if (!m.codiceControllo.empty())
+        m.regole.push_back(Regole{0, m.codiceControllo, {}, riga});
+    else if (!attributo(l, "tipi").empty())
+        errore(file, riga, "i tipi di un modulo senza controllo= sono le sue righe tipo");
 }
 
 void leggiTipo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
     if (!m.codiceControllo.empty()) errore(file, riga, "un modulo con controllo= ha una sola serie di regole, senza tipi");
     Linea l = analizza(voci, 2, {"controllo"}, {}, file, riga);
-    Tipo t;
+    Regole t;
     t.riga = riga;
-    t.numero = numero(l.posizionali[1], file, riga, "numero del tipo");
-    if (t.numero <= 0) errore(file, riga, "il numero del tipo va da 1 in su");
+    t.tipo = numero(l.posizionali[1], file, riga, "numero del tipo");
+    if (t.tipo <= 0) errore(file, riga, "il numero del tipo va da 1 in su");
     t.codiceControllo = attributo(l, "controllo");
     if (t.codiceControllo.empty()) errore(file, riga, "il tipo vuole la sua serie di regole (controllo=)");
-    for (const Tipo& altro : m.tipi)
-        if (altro.numero == t.numero || altro.codiceControllo == t.codiceControllo)
-            errore(file, riga, "tipo o serie di regole ripetuti: " + std::to_string(t.numero));
-    m.tipi.push_back(t);
+    for (const Regole& altro : m.regole)
+        if (altro.tipo == t.tipo || altro.codiceControllo == t.codiceControllo)
+            errore(file, riga, "tipo o serie di regole ripetuti: " + std::to_string(t.tipo));
+    m.regole.push_back(t);
+}
+
+void leggiMarche(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
+    Linea l = analizza(voci, 1, {"modello", "tipo", "base"}, {}, file, riga);
+    Marche k;
+    k.riga = riga;
+    k.modello = attributo(l, "modello");
+    k.base = attributo(l, "base");
+    if (k.modello.empty() || k.base.empty() || attributo(l, "tipo").empty())
+        errore(file, riga, "marche vuole modello, tipo e base");
+    if (k.modello.size() > 10 || k.base.size() > 10) errore(file, riga, "modello e base hanno al più 10 caratteri");
+    k.tipo = numero(attributo(l, "tipo"), file, riga, "tipo di allegato");
+    if (k.tipo < 0) errore(file, riga, "il tipo di allegato non è negativo (-1 si legge 0)");
+    for (const Marche& altra : m.marche)
+        if (altra.modello == k.modello && altra.tipo == k.tipo && altra.base == k.base)
+            errore(file, riga, "marche ripetute per modello, tipo e base");
+    m.marche.push_back(k);
 }
 
 void leggiInsieme(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
@@ -156,7 +230,7 @@ void leggiInsieme(Modulo& m, const std::vector<Voce>& voci, const std::string& f
 }
 
 void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo"}, {}, file, riga);
+    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo", "controlli", "tipi"}, {}, file, riga);
     Riquadro r;
     r.riga = riga;
     r.y = numero(l.posizionali[1], file, riga, "numero del riquadro");
@@ -170,7 +244,11 @@ void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& 
     if (!l.citati[3]) errore(file, riga, "il titolo del riquadro va tra virgolette");
     r.titolo = l.posizionali[3];
     r.schede = attributo(l, "schede");
+    if (!r.schede.empty()) verificaSchede(r.schede, file, riga);
     r.controllo = attributo(l, "controllo");
+    std::istringstream elenco(attributo(l, "controlli"));
+    for (std::string nome; elenco >> nome;) r.controlli.push_back(controllo(nome, file, riga));
+    if (!attributo(l, "tipi").empty()) r.tipi = tipi(attributo(l, "tipi"), file, riga);
     const std::string tipo = attributo(l, "tipo");
     if (!tipo.empty()) {
         if (tipo != "T") errore(file, riga, "tipo del riquadro sconosciuto: " + tipo);
@@ -181,19 +259,19 @@ void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& 
     // would not reach the filing data file.
     if (r.azione != "O" && r.controllo.empty())
         errore(file, riga, "un riquadro non obbligatorio vuole un'espressione di controllo");
-    if (m.tipi.empty()) errore(file, riga, "i riquadri di un modulo senza controllo= seguono la riga del loro tipo");
-    std::vector<Riquadro>& riquadri = m.tipi.back().riquadri;
+    if (m.regole.empty()) errore(file, riga, "i riquadri di un modulo senza controllo= seguono la riga del loro tipo");
+    std::vector<Riquadro>& riquadri = m.regole.back().riquadri;
     for (const Riquadro& altro : riquadri)
         if (altro.y == r.y) errore(file, riga, "riquadro ripetuto: " + std::to_string(r.y));
     riquadri.push_back(r);
 }
 
 void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    if (m.tipi.empty() || m.tipi.back().riquadri.empty()) errore(file, riga, "campo fuori da un riquadro");
+    if (m.regole.empty() || m.regole.back().riquadri.empty()) errore(file, riga, "campo fuori da un riquadro");
     Linea l = analizza(voci, 4,
-                       {"cond", "alt", "controllo", "sotto", "w", "fmt", "testo", "regola", "etichetta", "fg"},
-                       {"data", "memo", "scelta", "sino", "noxml"}, file, riga);
-    Riquadro& r = m.tipi.back().riquadri.back();
+                       {"cond", "alt", "controllo", "sotto", "w", "fmt", "testo", "regola", "etichetta", "fg", "ctl"},
+                       {"data", "memo", "scelta", "sino", "noxml", "marca"}, file, riga);
+    Riquadro& r = m.regole.back().riquadri.back();
     Campo c;
     c.riga = riga;
     c.z = numero(l.posizionali[0], file, riga, "numero del campo");
@@ -220,6 +298,9 @@ void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& fil
     c.scelta = l.segni.count("scelta") > 0;
     c.siNo = l.segni.count("sino") > 0;
     c.esportato = l.segni.count("noxml") == 0;
+    if (l.attributi.count("ctl")) c.ctl = controllo(attributo(l, "ctl"), file, riga);
+    c.marca = l.segni.count("marca") > 0;
+    if (c.marca && c.ctl.empty()) errore(file, riga, "marca vuole il controllo del campo (ctl=)");
     if (l.segni.count("data")) {
         if (!c.formato.empty()) errore(file, riga, "data e fmt insieme");
         c.formato = "D";
@@ -271,12 +352,12 @@ bool ugualiSenzaMaiuscole(const std::string& a, const std::string& b) {
 
 // What the coordinate map, the legal-form rows and the guide files take of a
 // field: two kinds that share a field must give it alike (a column may be
-// spelled in another letter case, as the database compares names).
+// spelled in another letter case, as the database compares names). The
+// window control may differ, each kind having its window.
 bool stessoDato(const Campo& a, const Campo& b) {
     return a.tabella == b.tabella && ugualiSenzaMaiuscole(a.colonna, b.colonna) && a.titolo == b.titolo &&
-           a.esportato == b.esportato &&
-           a.memo == b.memo && a.scelta == b.scelta && a.siNo == b.siNo && a.formato == b.formato &&
-           a.larghezza == b.larghezza && a.testo == b.testo && a.etichetta == b.etichetta &&
+           a.esportato == b.esportato && a.memo == b.memo && a.scelta == b.scelta && a.siNo == b.siNo &&
+           a.formato == b.formato && a.larghezza == b.larghezza && a.testo == b.testo && a.etichetta == b.etichetta &&
            a.formeGiuridiche == b.formeGiuridiche;
 }
 
@@ -285,15 +366,16 @@ bool stessoDato(const Campo& a, const Campo& b) {
 // shows it. Every kind then lists its panels in that order, which is the
 // order of the filing data file and of the guide files (read forward only),
 // and each panel has one Orderkey in every rule set.
-void unisciTipi(Modulo& m) {
-    for (Tipo& t : m.tipi) {
+void unisciRegole(Modulo& m) {
+    for (const Regole& t : m.regole) {
         for (const Riquadro& r : t.riquadri) {
             auto it = std::find_if(m.riquadri.begin(), m.riquadri.end(), [&](const Riquadro& u) { return u.y == r.y; });
             if (it == m.riquadri.end()) {
                 m.riquadri.push_back(r);
                 continue;
             }
-            if (it->titolo != r.titolo) errore(m.file, r.riga, "il riquadro " + std::to_string(r.y) + " ha un altro titolo in un altro tipo");
+            if (it->titolo != r.titolo)
+                errore(m.file, r.riga, "il riquadro " + std::to_string(r.y) + " ha un altro titolo in un altro tipo");
             for (const Campo& c : r.campi) {
                 auto dove = std::find_if(it->campi.begin(), it->campi.end(), [&](const Campo& u) { return u.z >= c.z; });
                 if (dove != it->campi.end() && dove->z == c.z) {
@@ -307,12 +389,13 @@ void unisciTipi(Modulo& m) {
         }
     }
     for (size_t i = 0; i < m.riquadri.size(); ++i) m.riquadri[i].ordine = int(i + 1) * 10;
-    for (Tipo& t : m.tipi) {
+    for (Regole& t : m.regole) {
         int ultimo = 0;
         for (Riquadro& r : t.riquadri) {
             for (const Riquadro& u : m.riquadri)
                 if (u.y == r.y) r.ordine = u.ordine;
-            if (r.ordine < ultimo) errore(m.file, r.riga, "il riquadro " + std::to_string(r.y) + " esce dall'ordine del modulo");
+            if (r.ordine < ultimo)
+                errore(m.file, r.riga, "il riquadro " + std::to_string(r.y) + " esce dall'ordine del modulo");
             ultimo = r.ordine;
         }
     }
@@ -320,16 +403,27 @@ void unisciTipi(Modulo& m) {
 
 // Panel-view kinds: a field of a table other than the form's own repeats
 // with its rows (T), as do the fields of a panel marked tipo=T; a memo of the
-// form's own table spreads over lines (M).
-void tipiVisura(const Modulo& m, std::vector<Riquadro>& riquadri) {
-    for (Riquadro& r : riquadri) {
+// form's own table spreads over lines (M). A kind's panels take its window
+// kind unless they name their own.
+void tipiVisura(const Modulo& m, Regole& t) {
+    if (t.riquadri.empty()) errore(m.file, t.riga, "nessun riquadro");
+    for (Riquadro& r : t.riquadri) {
         if (r.campi.empty()) errore(m.file, r.riga, "riquadro senza campi");
+        if (t.tipo != 0 && r.tipi.empty()) r.tipi = {t.tipo};
         for (Campo& c : r.campi) {
             if (r.tipo == 'T' || c.tabella != m.tabella)
                 c.tipo = 'T';
             else if (c.memo)
                 c.tipo = 'M';
         }
+        // A control belongs to a panel once: the panel operations would
+        // otherwise act on it twice, and a copied name would hide a missing one.
+        std::set<std::string> nomi;
+        for (const Campo& c : r.campi)
+            if (!c.ctl.empty() && !nomi.insert(c.ctl).second)
+                errore(m.file, c.riga, "controllo ripetuto nel riquadro: " + c.ctl);
+        for (const std::string& nome : r.controlli)
+            if (!nomi.insert(nome).second) errore(m.file, r.riga, "controllo ripetuto nel riquadro: " + nome);
     }
 }
 
@@ -342,11 +436,11 @@ bool bloccoDaUnCampo(const std::string& tabella) {
 
 // Once the whole table is read.
 void finalizza(Modulo& m) {
-    for (Tipo& t : m.tipi) {
-        if (t.riquadri.empty()) errore(m.file, t.riga, "nessun riquadro");
-        tipiVisura(m, t.riquadri);
-    }
-    unisciTipi(m);
+    for (Regole& t : m.regole) tipiVisura(m, t);
+    unisciRegole(m);
+    for (const Marche& k : m.marche)
+        if (riquadriDelTipo(m, k.tipo).empty())
+            errore(m.file, k.riga, "marche di un tipo che il modulo non ha: " + std::to_string(k.tipo));
     for (Riquadro& r : m.riquadri) {
         // The filing-data writer hands a block of a child table back to its
         // caller by the table of the block's second field: a block of one
@@ -392,14 +486,24 @@ Modulo leggiTesto(const std::string& testo, const std::string& nomeFile) {
             leggiTipo(m, voci, nomeFile, riga);
         } else if (prima == "riquadro") {
             leggiRiquadro(m, voci, nomeFile, riga);
+        } else if (prima == "marche") {
+            leggiMarche(m, voci, nomeFile, riga);
         } else {
             leggiCampo(m, voci, nomeFile, riga);
         }
     }
     if (m.codice.empty()) errore(nomeFile, riga, "manca la riga del modulo");
-    if (m.tipi.empty()) errore(nomeFile, riga, "nessun tipo");
+    if (m.regole.empty()) errore(nomeFile, riga, "nessun tipo");
     finalizza(m);
     return m;
+}
+
+const std::vector<Riquadro>& riquadriDelTipo(const Modulo& m, int tipo) {
+    static const std::vector<Riquadro> nessuno;
+    if (m.regole.size() == 1 && m.regole[0].tipo == 0) return m.riquadri;
+    for (const Regole& t : m.regole)
+        if (t.tipo == tipo) return t.riquadri;
+    return nessuno;
 }
 
 Modulo leggi(const std::string& percorso) {

@@ -38,6 +38,8 @@ struct Campo {
     bool scelta = false;       // FlgScelta
     bool siNo = false;         // FlgSiNo
     bool esportato = true;     // in the coordinate map and the panel view
+    std::string ctl;           // the window control bound to the field ("txt(0)"), or empty
+    bool marca = false;        // marked mandatory on the window although its action is not O
     // Legal-form overrides: action letter -> names of code sets (insieme).
     std::map<std::string, std::vector<std::string>> formeGiuridiche;
     int riga = 0;              // line of the table, for messages
@@ -54,17 +56,30 @@ struct Riquadro {
     std::string controllo; // the panel's control expression
     char tipo = ' ';       // T: its rows repeat although they are the form table's
     int ordine = 0;        // Orderkey of the panel row (10, 20, ...)
+    // Further controls of the panel that bind no field (grids and their
+    // buttons, option buttons of a hidden box, note link, clear button, pickers).
+    std::vector<std::string> controlli;
+    std::vector<int> tipi; // window kinds of its controls; empty: the module's
     std::vector<Campo> campi;
     int riga = 0;
 };
 
 // One rule set of the form: the form's only one, or that of one of its kinds
-// when each kind has its own (tipo lines). Its panels are in the form's order,
-// their fields those the kind's rules name.
-struct Tipo {
-    int numero = 0;              // the kind (tipoModulo), 0 for a form with one rule set
+// when each kind has its own (tipo lines), which is also the window kind of
+// its panels' controls. Its panels are in the form's order, their fields
+// those the kind's rules name, their controls those of the kind's window.
+struct Regole {
+    int tipo = 0;                // the kind (tipoModulo), 0 for a form with one rule set
     std::string codiceControllo; // the rule set
     std::vector<Riquadro> riquadri;
+    int riga = 0;
+};
+
+// A row of mandatory marks (table ctr), by the key the window looks it up with.
+struct Marche {
+    std::string modello; // model of the form shown, "0" for a filing's base form
+    int tipo = 0;        // attachment kind
+    std::string base;    // model of the base (or parent) form
     int riga = 0;
 };
 
@@ -79,17 +94,25 @@ struct Modulo {
     // form's order: the coordinate map, the legal-form overrides and the guide
     // files. For a form with one rule set, that set's panels.
     std::vector<Riquadro> riquadri;
-    std::vector<Tipo> tipi;      // the rule sets, at least one
+    std::vector<Regole> regole;  // the rule sets, at least one
+    std::vector<int> tipi{0};    // window kinds (Ctr_Riquadri.TipoModulo) of the panel controls
+    std::vector<Marche> marche;
     std::string file;
 };
 
 // Reads a field table; ErroreTabella names the file and line of the first
 // fault (syntax, a repeated panel or field, fields out of order, an unknown
 // action, a missing width, an optional panel without control expression, a
-// field that two kinds give differently, a kind whose panels leave the form's
-// order).
+// control name that is none or is named twice in a panel, a repeated marks
+// key, a field that two kinds give differently, a kind whose panels leave the
+// form's order, marks of a kind the form does not have).
 Modulo leggi(const std::string& percorso);
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
+
+// The panels the window of that kind shows, with its controls: those of the
+// kind's rule set, or the form's panels for a form with one rule set (any
+// kind). Empty for a kind the form does not have.
+const std::vector<Riquadro>& riquadriDelTipo(const Modulo& m, int tipo);
 
 // The template group of a field in the panel view: "F" and its field number
 // in three digits.

@@ -11,12 +11,12 @@
 
 namespace {
 
-const std::string kTesta = "modulo K guida=K tabella=MODULO_K \"K\"\n";
+const std::string kTestaTipi = "modulo K guida=K tabella=MODULO_K \"K\"\n";
 
 // Two kinds sharing panels 1 and 3; kind 2 adds a field to panel 3 and
 // panel 2 after it, with its own action on the shared field of panel 1
 // (whose column it spells in another letter case).
-const std::string kDueTipi = kTesta +
+const std::string kDueTipi = kTestaTipi +
                              "tipo 1 controllo=K1\n"
                              "riquadro 1 O \"UNO\"\n"
                              "  10 MODULO_K.a O \"A\" w=5\n"
@@ -33,20 +33,20 @@ const std::string kDueTipi = kTesta +
 
 TEST(TabellaConTipi, EachKindKeepsItsRulesAndTheMapHoldsEveryPanelOnce) {
     const campi::Modulo m = campi::leggiTesto(kDueTipi, "K.campi");
-    ASSERT_EQ(m.tipi.size(), 2u);
-    EXPECT_EQ(m.tipi[0].codiceControllo, "K1");
-    EXPECT_EQ(m.tipi[1].numero, 2);
-    EXPECT_EQ(m.tipi[0].riquadri[0].azione, "O");
-    EXPECT_EQ(m.tipi[1].riquadri[0].azione, "F");
+    ASSERT_EQ(m.regole.size(), 2u);
+    EXPECT_EQ(m.regole[0].codiceControllo, "K1");
+    EXPECT_EQ(m.regole[1].tipo, 2);
+    EXPECT_EQ(m.regole[0].riquadri[0].azione, "O");
+    EXPECT_EQ(m.regole[1].riquadri[0].azione, "F");
 
     // Panels in the order they first appear, each with one Orderkey in every kind.
     ASSERT_EQ(m.riquadri.size(), 3u);
     EXPECT_EQ(m.riquadri[0].y, 1);
     EXPECT_EQ(m.riquadri[1].y, 3);
     EXPECT_EQ(m.riquadri[2].y, 2);
-    EXPECT_EQ(m.tipi[0].riquadri[1].ordine, 20);
-    EXPECT_EQ(m.tipi[1].riquadri[1].ordine, 20);
-    EXPECT_EQ(m.tipi[1].riquadri[2].ordine, 30);
+    EXPECT_EQ(m.regole[0].riquadri[1].ordine, 20);
+    EXPECT_EQ(m.regole[1].riquadri[1].ordine, 20);
+    EXPECT_EQ(m.regole[1].riquadri[2].ordine, 30);
     ASSERT_EQ(m.riquadri[1].campi.size(), 2u);
     EXPECT_EQ(m.riquadri[1].campi[0].z, 5);
 
@@ -89,27 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, TabellaRifiutata,
     ::testing::Values(
         Rifiuto{"CampoDatoDiversamente",
-                kTesta + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n"
+                kTestaTipi + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n"
                          "tipo 2 controllo=K2\nriquadro 1 O \"UNO\"\n  10 MODULO_K.x O \"A\" w=5\n",
                 "dato diversamente"},
         Rifiuto{"TitoloDiversoDelRiquadro",
-                kTesta + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n"
+                kTestaTipi + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n"
                          "tipo 2 controllo=K2\nriquadro 1 O \"ALTRO\"\n  10 MODULO_K.a O \"A\" w=5\n",
                 "altro titolo"},
         Rifiuto{"FuoriOrdine",
-                kTesta + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n"
+                kTestaTipi + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n"
                          "riquadro 2 O \"DUE\"\n  10 MODULO_K.b O \"B\" w=5\n"
                          "tipo 2 controllo=K2\nriquadro 2 O \"DUE\"\n  10 MODULO_K.b O \"B\" w=5\n"
                          "riquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n",
                 "esce dall'ordine"},
-        Rifiuto{"RiquadroSenzaTipo", kTesta + "riquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n", "seguono la riga del loro tipo"},
+        Rifiuto{"RiquadroSenzaTipo", kTestaTipi + "riquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\n", "seguono la riga del loro tipo"},
         Rifiuto{"TipoConControlloDelModulo",
                 "modulo K controllo=K guida=K tabella=MODULO_K \"K\"\ntipo 1 controllo=K1\n", "una sola serie di regole"},
         Rifiuto{"SerieRipetuta",
-                kTesta + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\ntipo 2 controllo=K1\n",
+                kTestaTipi + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 MODULO_K.a O \"A\" w=5\ntipo 2 controllo=K1\n",
                 "ripetuti"},
         Rifiuto{"BloccoDiUnCampo",
-                kTesta + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 G_ALBI_RUOLI.numero O \"N\" w=5\n"
+                kTestaTipi + "tipo 1 controllo=K1\nriquadro 1 O \"UNO\"\n  10 G_ALBI_RUOLI.numero O \"N\" w=5\n"
                          "  20 MODULO_K.a O \"A\" w=5\n",
                 "almeno due campi"}),
     [](const ::testing::TestParamInfo<Rifiuto>& i) { return std::string(i.param.nome); });

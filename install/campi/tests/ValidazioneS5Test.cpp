@@ -181,7 +181,7 @@ protected:
     QString elencati() {
         return valore(QStringLiteral("SELECT Riquadri FROM RIQUADRI_X_XML WHERE IDPratica = 1 AND Modulo = 'C'"));
     }
-    const campi::Tipo& tipo() { return tabella("S5").tipi.at(size_t(GetParam().tipo - 1)); }
+    const campi::Regole& tipo() { return tabella("S5").regole.at(size_t(GetParam().tipo - 1)); }
 
     const QString kCodice = QStringLiteral("PROVAS5");
     std::unique_ptr<GlobaliDiProva> g;
