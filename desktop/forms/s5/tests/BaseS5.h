@@ -1,0 +1,63 @@
+#pragma once
+// Fixture of the S5 windows' tests.
+//
+// One database like the shipped one for the whole run (built once from the
+// schema scripts and the field tables' generated rows); each case runs inside
+// a transaction rolled back at its end, and writes before it:
+// - filing 1 "PROVAS5" of ROSSI SRL (chamber RM) whose base form is S5 row 1
+//   of the kind the case opens (1 start, 2 change, 3 cessation), its kind's
+//   column ticked, chamber "RM" and REA number 123456 stored, with the panel
+//   states of a new form and every panel ticked to compile;
+// - the person registry: 1 ROSSI MARIO (RSSMRA80A01H501U), 2 BIANCHI ANNA
+//   (BNCNNA85C41F205D);
+// - the program-wide values pointing at filing 1 and its S5 row.
+// The program folder is a scratch folder; a main window with the tab
+// pictures and the form windows' menu items exists.
+
+#include "core/common/Globali.h"
+#include "desktop/forms/s5/Frm_32_ModuloS5.h"
+#include "desktop/forms/s5/Frm_32_ModuloS5_cess.h"
+#include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/UiTest.h"
+
+#include <memory>
+
+namespace provas5 {
+
+class BaseS5 : public uitest::UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    dao::Database& db();
+    void esegui(const QString& sql, const dao::Params& parametri = {});
+    vb::Variant valore(const QString& sql, const dao::Params& parametri = {});
+    QString testo(const QString& sql, const dao::Params& parametri = {}) { return valore(sql, parametri).toText(); }
+    // A column of the S5 row, as text.
+    QString colonna(const QString& nome);
+    long conta(const QString& tabella, const QString& condizione = QString());
+    // The filing's validation report.
+    void rapporto(const QString& xml);
+
+    // The filing's S5 row becomes of that kind (before the window opens).
+    void tipo(int tipoModulo);
+    // Opens the window of the row's kind as the workbench does.
+    FormModulo& apri();
+    Frm_32_ModuloS5& apriS5(int tipoModulo);
+    Frm_32_ModuloS5_cess& apriCessazione();
+    Frm_32_ModuloS5& s5() { return *dynamic_cast<Frm_32_ModuloS5*>(w.get()); }
+    Frm_32_ModuloS5_cess& cess() { return *dynamic_cast<Frm_32_ModuloS5_cess*>(w.get()); }
+
+    // Types into a box as a user does: the focus, the keys, then the focus
+    // moves on to `poi` (the window's close button by default).
+    void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
+    void lascia(QWidget* poi = nullptr);
+
+    std::unique_ptr<GlobaliDiProva> g;
+    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
+    std::unique_ptr<ui::MdiForm> principale;
+    std::unique_ptr<FormModulo> w;
+    int tipo_ = 1;
+};
+
+}  // namespace provas5
