@@ -32,6 +32,16 @@ void Frm_32_ModuloS5::collegaEventiS5() {
 }
 
 void Frm_32_ModuloS5::DopoCaricamento() {
+    if (!inizio()) {
+        // The panel states opened every control of a panel to compile; the
+        // fields that go with an option stay closed until it is chosen.
+        if (!Opt(6).value()) abilita(txt(14), false);
+        if (!Opt(0).value()) {
+            abilita(txt(18), false);
+            lblNote(3).setEnabled(false);
+        }
+        if (!Opt(17).value()) abilita(txt(8), false);
+    }
     CaricaListaPersone(0);
     chkTipoSelezione_Click();
     if (selezioneCollegata_) return;
@@ -52,8 +62,9 @@ void Frm_32_ModuloS5::Opt_Click(int Index) {
         txt(14).setText(QString());
         break;
     case 0:
-        // The date of a total cessation becomes the date of a partial one.
-        if (!Dtp(2).text().isEmpty()) {
+        // The date of a total cessation becomes the date of a partial one
+        // (a user's choice only: a stored row is shown as it is).
+        if (!caricamentoInCorso && !Dtp(2).text().isEmpty()) {
             Dtp(11).setText(Dtp(2).text());
             Dtp(2).setText(QString());
         }
@@ -62,7 +73,7 @@ void Frm_32_ModuloS5::Opt_Click(int Index) {
         lblNote(3).setEnabled(true);
         break;
     case 11:
-        if (!Dtp(11).text().isEmpty()) {
+        if (!caricamentoInCorso && !Dtp(11).text().isEmpty()) {
             Dtp(2).setText(Dtp(11).text());
             Dtp(11).setText(QString());
         }

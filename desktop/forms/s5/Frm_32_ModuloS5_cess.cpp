@@ -5,6 +5,7 @@
 
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/s5/PagineS5.h"
+#include "desktop/framework/funzioniGUI.h"
 
 #include <QVBoxLayout>
 
@@ -169,6 +170,12 @@ void Frm_32_ModuloS5_cess::CostruisciInfoControl() {
 bool Frm_32_ModuloS5_cess::ControlliSalvataggio() {
     pulisciDescrizioni(txt, {1, 19});
     return true;
+}
+
+// The chamber and REA number are shown, not typed: closed also when the
+// panel states opened their panel.
+void Frm_32_ModuloS5_cess::DopoCaricamento() {
+    for (int i : {2, 3}) funzioniGUI::AbilitaDisabilitaControlloGUI(txt(i), false);
 }
 
 void Frm_32_ModuloS5_cess::txt_Validate(int Index, bool& Cancel) {

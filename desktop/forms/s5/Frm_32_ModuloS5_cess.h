@@ -37,4 +37,5 @@ public:
 protected:
     void CostruisciInfoControl() override;
     bool ControlliSalvataggio() override;
+    void DopoCaricamento() override;
 };

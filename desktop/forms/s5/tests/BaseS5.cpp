@@ -156,6 +156,22 @@ void BaseS5::digita(ui::TextBox& casella, const QString& testo, QWidget* poi) {
     lascia(poi);
 }
 
+void BaseS5::mostra(QWidget* controllo) {
+    auto* esterne = dynamic_cast<ui::SSTab*>(w->control(QStringLiteral("SSTab1")));
+    ui::SSTab* interne = nullptr;
+    for (ui::Control* c : w->controls())
+        if (c->name() == QLatin1String("SSTab2")) interne = dynamic_cast<ui::SSTab*>(c);
+    for (int i = 0; i < esterne->tabs(); ++i) {
+        esterne->setTab(i);
+        if (controllo->isVisibleTo(w.get())) return;
+        if (!interne || !interne->isVisibleTo(w.get())) continue;
+        for (int j = 0; j < interne->tabs(); ++j) {
+            interne->setTab(j);
+            if (controllo->isVisibleTo(w.get())) return;
+        }
+    }
+}
+
 void BaseS5::lascia(QWidget* poi) {
     if (!poi) poi = w->cmd_Chiudi;
     uitest::focus(poi);

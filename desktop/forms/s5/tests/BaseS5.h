@@ -52,6 +52,9 @@ protected:
     // moves on to `poi` (the window's close button by default).
     void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
     void lascia(QWidget* poi = nullptr);
+    // Brings the tabs that show the control to the front, as a user does
+    // before typing into it.
+    void mostra(QWidget* controllo);
 
     std::unique_ptr<GlobaliDiProva> g;
     std::unique_ptr<testsupport::ScratchProgramFolder> programma;
