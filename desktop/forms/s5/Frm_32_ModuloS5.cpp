@@ -98,6 +98,9 @@ public:
         auto* grid = w_.Grid.add(g, new ui::FlexGrid(genitore));
         grid->setMinimumHeight(110);
         grid->setMaximumHeight(150);
+        // The grids fill before the window is laid out, and their columns
+        // widen up to half the grid's width: start at a panel's width.
+        grid->resize(900, 130);
         righe.intera(grid);
         righe.intera(striscia(genitore, {pulsante(aggiungi, genitore, QStringLiteral("A&ggiungi")),
                                          pulsante(cancella, genitore, QStringLiteral("Canc&ella"))}));
@@ -314,7 +317,7 @@ Frm_32_ModuloS5::Frm_32_ModuloS5(int tipo) : FormModulo(nomeFinestra(tipo), iden
         costruisciInizio();
     else
         costruisciModifica();
-    resize(1080, 660);
+    resize(sizeHint());
     costruisciGriglie();
     costruisciCampiCodice();
     costruisciComportamenti();

@@ -100,7 +100,7 @@ Frm_32_ModuloS5_cess::Frm_32_ModuloS5_cess()
         Righe r = righeEstremi(f, sigla, rea, TxtSedeINPS, CmbSedeINPS, txt.add(47, new ui::TextBox(f)));
         svuota(65, f, r);
     }
-    resize(900, 560);
+    resize(sizeHint());
 
     // The code fields: the cessation reason, the INPS office (a code shorter
     // than four digits is let through).

@@ -19,8 +19,11 @@ QVBoxLayout* pagina(ui::SSTab& schede, int scheda) {
     auto* contenuto = new QWidget(scorre);
     scorre->setWidget(contenuto);
     fuori->addWidget(scorre);
-    auto* colonna = new QVBoxLayout(contenuto);
-    colonna->setAlignment(Qt::AlignTop);
+    // The panels keep their own height; the room left over stays under them.
+    auto* esterna = new QVBoxLayout(contenuto);
+    auto* colonna = new QVBoxLayout;
+    esterna->addLayout(colonna);
+    esterna->addStretch(1);
     return colonna;
 }
 
