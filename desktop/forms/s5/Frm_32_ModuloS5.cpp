@@ -7,10 +7,12 @@
 
 #include "desktop/forms/s5/PagineS5.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
-using namespace pagineS5;
+using impaginazione::Allarga;
+using impaginazione::Pagina;
+using pagineS5::casellaData;
+using pagineS5::pagina;
 
 namespace {
 
@@ -72,29 +74,18 @@ public:
         return w_.Cmd.add(i, new ui::CommandButton(genitore, didascalia));
     }
     ui::TextBox* nascosta(QWidget* genitore, const QString& nome) {
-        auto* t = new ui::TextBox(genitore);
-        if (!nome.isEmpty()) t->setName(nome);
-        t->setVisible(false);
-        return t;
+        return impaginazione::casellaNascosta(genitore, nome);
     }
     ui::TextBox* codice(QWidget* genitore, const QString& nome, int caratteri) {
-        auto* t = casellaCodice(genitore, caratteri);
-        if (!nome.isEmpty()) t->setName(nome);
-        return t;
+        return impaginazione::casellaCodice(genitore, caratteri, nome);
     }
-    ui::ComboBox* combo(QWidget* genitore, const QString& nome) {
-        auto* c = comboCodice(genitore);
-        if (!nome.isEmpty()) c->setName(nome);
-        return c;
-    }
+    ui::ComboBox* combo(QWidget* genitore, const QString& nome) { return impaginazione::comboCodice(genitore, nome); }
     // The panel's clearing button, at the end of its rows.
-    void svuota(int numero, ui::Frame* f, Righe& righe) {
-        righe.intera(striscia(f, {new QWidget(f), w_.pulsanteSvuota(numero, f)}));
-    }
+    void svuota(int numero, ui::Frame* f, Pagina& righe) { pagineS5::svuota(righe, w_.pulsanteSvuota(numero, f)); }
     QWidget* note(int i, QWidget* genitore, ui::TextBox* box) { return w_.collegamentoNote(i, genitore, box); }
 
     // A grid with its add and delete buttons under it.
-    void griglia(int g, int aggiungi, int cancella, QWidget* genitore, Righe& righe) {
+    void griglia(int g, int aggiungi, int cancella, QWidget* genitore, Pagina& righe) {
         auto* grid = w_.Grid.add(g, new ui::FlexGrid(genitore));
         grid->setMinimumHeight(110);
         grid->setMaximumHeight(150);
@@ -102,12 +93,12 @@ public:
         // widen up to half the grid's width: start at a panel's width.
         grid->resize(900, 130);
         righe.intera(grid);
-        righe.intera(striscia(genitore, {pulsante(aggiungi, genitore, QStringLiteral("A&ggiungi")),
-                                         pulsante(cancella, genitore, QStringLiteral("Canc&ella"))}));
+        righe.intera(impaginazione::fila({pulsante(aggiungi, genitore, QStringLiteral("A&ggiungi")),
+                                          pulsante(cancella, genitore, QStringLiteral("Canc&ella"))}));
     }
     // The Ok and cancel buttons of a detail frame.
-    QWidget* conferma(int ok, int annulla, QWidget* dettaglio) {
-        return striscia(dettaglio, {pulsante(ok, dettaglio, QStringLiteral("Ok")),
+    QHBoxLayout* conferma(int ok, int annulla, QWidget* dettaglio) {
+        return impaginazione::fila({pulsante(ok, dettaglio, QStringLiteral("Ok")),
                                     pulsante(annulla, dettaglio, QStringLiteral("Annulla"))});
     }
 
@@ -116,13 +107,13 @@ public:
         auto* f = riquadro(65, colonna, QStringLiteral("A / ESTREMI DELLA DOMANDA/DENUNCIA"));
         w_.TxtSedeINPS = codice(f, QStringLiteral("TxtSedeINPS"), 4);
         w_.CmbSedeINPS = combo(f, QStringLiteral("CmbSedeINPS"));
-        Righe r = righeEstremi(f, testo(camera, f), testo(rea, f), w_.TxtSedeINPS, w_.CmbSedeINPS, testo(47, f));
+        Pagina r = pagineS5::righeEstremi(f, testo(camera, f), testo(rea, f), w_.TxtSedeINPS, w_.CmbSedeINPS, testo(47, f));
         svuota(65, f, r);
     }
 
     // The family members' grid and its detail: entry mode, person list,
     // surname, name, tax code, cultivator.
-    void familiari(ui::Frame* f, Righe& r, int g, int aggiungi, int cancella, ui::Frame* dettaglio, int cognome,
+    void familiari(ui::Frame* f, Pagina& r, int g, int aggiungi, int cancella, ui::Frame* dettaglio, int cognome,
                    int nome, int cf, ui::ComboBox* coltivatore, int ok, int annulla) {
         griglia(g, aggiungi, cancella, f, r);
         r.intera(dettaglio);
@@ -141,10 +132,9 @@ public:
         coltivatore->addItem(QStringLiteral("N"));
         coltivatore->setFixedWidth(70);
         auto* cognomeBox = testo(cognome, dettaglio);
-        Righe d(dettaglio);
-        d.intera(striscia(dettaglio, {w_.chkTipoSelezione, w_.lblCondizione}))
-            .riga(QStringLiteral("Cognome"),
-                  {striscia(dettaglio, {cognomeBox, w_.CmbCognome}), w_.cmdAggPersona})
+        Pagina d(dettaglio);
+        d.intera(impaginazione::fila({w_.chkTipoSelezione, w_.lblCondizione}))
+            .riga(QStringLiteral("Cognome"), {cognomeBox, w_.CmbCognome, w_.cmdAggPersona})
             .riga(QStringLiteral("Nome"), {testo(nome, dettaglio)})
             .riga(QStringLiteral("Codice Fiscale"), {testo(cf, dettaglio)})
             .riga(QStringLiteral("Coltivatore diretto"), {coltivatore})
@@ -153,7 +143,7 @@ public:
     }
 
     // The rolls' grid and its detail.
-    void albi(ui::Frame* f, Righe& r, int g, int aggiungi, int cancella, int numeroAlbo, int altre, int nota, int ok,
+    void albi(ui::Frame* f, Pagina& r, int g, int aggiungi, int cancella, int numeroAlbo, int altre, int nota, int ok,
               int annulla, int data) {
         griglia(g, aggiungi, cancella, f, r);
         auto* d = w_.Fra.add(0, new ui::Frame(f, QStringLiteral("Iscrizione")));
@@ -165,18 +155,18 @@ public:
         w_.TxtLettera = codice(d, QStringLiteral("TxtLettera"), 3);
         w_.CmbLettera = combo(d, QStringLiteral("CmbLettera"));
         auto* a = descrizione(altre, d);
-        Righe rd(d);
+        Pagina rd(d);
         rd.riga(QStringLiteral("Ente / Autorità"), {w_.TxtEnte, w_.CmbEnte})
             .riga(QStringLiteral("Denominazione"), {w_.TxtDenAlbo, w_.cmbDenAlbo})
             .riga(QStringLiteral("Data"), {this->data(data, d), etichetta(d, QStringLiteral("Numero")), numero(numeroAlbo, d)})
             .riga(QStringLiteral("Provincia"), {w_.txtPrv, w_.CmbPrv})
             .riga(QStringLiteral("Lettera"), {w_.TxtLettera, w_.CmbLettera})
-            .riga(QStringLiteral("Ulteriori informazioni attivita' "), {a, note(nota, d, a)})
+            .riga(QStringLiteral("Ulteriori informazioni attivita' "), {a, note(nota, d, a)}, Allarga::primo)
             .intera(conferma(ok, annulla, d));
     }
 
     // The classification bands of cleaning and porterage firms.
-    void fasce(Righe& r, ui::Frame* f, int dataPulizia, int denunciaPulizia, int dataFacchinaggio,
+    void fasce(Pagina& r, ui::Frame* f, int dataPulizia, int denunciaPulizia, int dataFacchinaggio,
                int denunciaFacchinaggio, const QString& nomeFacchinaggio) {
         w_.frImpresePulizia = new ui::Frame(f, QStringLiteral("PER LE IMPRESE DI PULIZIA"));
         w_.frImpresePulizia->setName(QStringLiteral("frImpresePulizia"));
@@ -186,22 +176,17 @@ public:
             ui::Frame* c = i == 0 ? w_.frImpresePulizia : w_.frImpreseFacchinaggio;
             w_.TxtFasciaCL.add(i, codice(c, QString(), 3));
             w_.CmbFasciaCL.add(i, combo(c, QString()));
-            Righe rf(c);
+            Pagina rf(c);
             const int dal = i == 0 ? dataPulizia : dataFacchinaggio;
             if (dal >= 0) rf.riga(QStringLiteral("Variazione dal"), {data(dal, c)});
             rf.riga(QStringLiteral("Fascia di classificazione"), {&w_.TxtFasciaCL(i), &w_.CmbFasciaCL(i)})
                 .riga(QStringLiteral("Data denuncia"), {data(i == 0 ? denunciaPulizia : denunciaFacchinaggio, c)});
         }
-        auto* fianco = new QWidget(f);
-        auto* h = new QHBoxLayout(fianco);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(w_.frImpresePulizia);
-        h->addWidget(w_.frImpreseFacchinaggio);
-        r.intera(fianco);
+        r.intera(impaginazione::affiancati({w_.frImpresePulizia, w_.frImpreseFacchinaggio}));
     }
 
     // The licences' grid and its detail.
-    void licenze(ui::Frame* f, Righe& r, int g, int aggiungi, int cancella, int numeroLicenza, int data, int ok,
+    void licenze(ui::Frame* f, Pagina& r, int g, int aggiungi, int cancella, int numeroLicenza, int data, int ok,
                  int annulla) {
         griglia(g, aggiungi, cancella, f, r);
         auto* d = w_.Fra.add(2, new ui::Frame(f, QStringLiteral("Licenza o autorizzazione")));
@@ -210,7 +195,7 @@ public:
         w_.CmbLicenza.add(0, combo(d, QString()));
         w_.TxtDenLic = codice(d, QStringLiteral("TxtDenLic"), 3);
         w_.CmbDenLic = combo(d, QStringLiteral("CmbDenLic"));
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Ente / Autorità"), {&w_.TxtLicenza(0), &w_.CmbLicenza(0)})
             .riga(QStringLiteral("Denominazione"), {w_.TxtDenLic, w_.CmbDenLic})
             .riga(QStringLiteral("Data"), {this->data(data, d), etichetta(d, QStringLiteral("Numero")), numero(numeroLicenza, d)})
@@ -220,7 +205,7 @@ public:
     // The notice and communication of the start of the activity.
     void segnalazione(QVBoxLayout* colonna, int y, const QString& titolo) {
         auto* f = riquadro(y, colonna, titolo);
-        Righe r(f);
+        Pagina r(f);
         for (int i = 1; i <= 2; ++i) {
             w_.TxtLicenza.add(i, codice(f, QString(), 2));
             w_.CmbLicenza.add(i, combo(f, QString()));
@@ -236,7 +221,7 @@ public:
         auto* f = riquadro(y, colonna, titolo);
         w_.TxtSettMerc = codice(f, QStringLiteral("TxtSettMerc"), 2);
         w_.cmbSettMerc = combo(f, QStringLiteral("cmbSettMerc"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dal"), {data(dal, f)})
             .riga(QStringLiteral("La superficie di vendita dell'esercizio ubicato nella sede legale è di mq.:"),
                   {numero(superficie, f)})
@@ -261,7 +246,7 @@ public:
         int n = 0;
         for (int i : indici) v->addWidget(opzione(i, c, QString::fromLatin1(nomi[n++])));
         auto* date = new QWidget(c);
-        Righe(date)
+        Pagina(date)
             .riga(QStringLiteral("cuaf-coop. Data delibera"), {data(delibera, date)})
             .riga(QStringLiteral("cuaf-coop. Data domanda"), {data(domanda, date)});
         auto* h = new QHBoxLayout(c);
@@ -271,7 +256,7 @@ public:
     }
 
     // A grid of one code with its detail frame: the code box and its combo.
-    void grigliaCodice(ui::Frame* f, Righe& r, int g, int aggiungi, int cancella, int fra, const QString& titolo,
+    void grigliaCodice(ui::Frame* f, Pagina& r, int g, int aggiungi, int cancella, int fra, const QString& titolo,
                        ui::TextBox* box, ui::ComboBox* combo, int ok, int annulla) {
         r.intera(etichetta(f, titolo));
         griglia(g, aggiungi, cancella, f, r);
@@ -279,11 +264,11 @@ public:
         r.intera(d);
         box->setParent(d);
         combo->setParent(d);
-        Righe(d).riga(QStringLiteral("Codice"), {box, combo, conferma(ok, annulla, d)});
+        Pagina(d).riga(QStringLiteral("Codice"), {box, combo}).intera(conferma(ok, annulla, d));
     }
 
     // The social enterprise's goods and services and ICNPO activities.
-    void impresaSociale(ui::Frame* f, Righe& r, int gBeni, int fraBeni, int okBeni, int annullaBeni, int gICNPO) {
+    void impresaSociale(ui::Frame* f, Pagina& r, int gBeni, int fraBeni, int okBeni, int annullaBeni, int gICNPO) {
         w_.TxtBeniServizi = codice(f, QStringLiteral("TxtBeniServizi"), 2);
         w_.CmbBeniServizi = combo(f, QStringLiteral("CmbBeniServizi"));
         w_.TxtAttICNPO = codice(f, QStringLiteral("TxtAttICNPO"), 5);
@@ -295,7 +280,7 @@ public:
     }
 
     // The works grid of the main activity's panel.
-    void opere(ui::Frame* f, Righe& r) {
+    void opere(ui::Frame* f, Pagina& r) {
         w_.TxtOpere.add(0, codice(f, QString(), 6));
         w_.CmbOpere.add(0, combo(f, QString()));
         grigliaCodice(f, r, 9, 34, 35, 16, QStringLiteral("Categorie di opere"), &w_.TxtOpere(0), &w_.CmbOpere(0), 32,
@@ -317,7 +302,6 @@ Frm_32_ModuloS5::Frm_32_ModuloS5(int tipo) : FormModulo(nomeFinestra(tipo), iden
         costruisciInizio();
     else
         costruisciModifica();
-    resize(sizeHint());
     costruisciGriglie();
     costruisciCampiCodice();
     costruisciComportamenti();
@@ -343,7 +327,7 @@ void Frm_32_ModuloS5::costruisciInizio() {
     c.estremi(p, 19, 20);
     {
         auto* f = c.riquadro(49, p, QStringLiteral("DATA INIZIO ATTIVITÀ IMPRESA"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Data inizio attività impresa"), {c.data(1, f)});
         c.svuota(49, f, r);
     }
@@ -352,7 +336,7 @@ void Frm_32_ModuloS5::costruisciInizio() {
     p = pagina(*SSTab1, 1);
     {
         auto* f = c.riquadro(57, p, QStringLiteral("A4 / NUMERO DI ADDETTI DELL'IMPRESA / INPS SEDE"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dipendenti nr."), {c.numero(4, f), etichetta(f, QStringLiteral("Indipendenti nr.")), c.numero(5, f)})
             .riga(QStringLiteral("Data inizio attività con dipendenti"), {c.data(5, f)})
             .riga(QStringLiteral("nr. Familiari Coadiutori"),
@@ -370,11 +354,11 @@ void Frm_32_ModuloS5::costruisciInizio() {
                               "prevalente."));
         istruzioni->setWordWrap(true);
         auto* a = c.descrizione(3, f);
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("L'attività coincide con quella primaria della SEDE"),
-               {striscia(f, {c.opzione(3, f, QStringLiteral("Sì")), c.opzione(2, f, QStringLiteral("No"))}, true)})
+               {impaginazione::rigaOpzioni(f, {c.opzione(3, f, QStringLiteral("Sì")), c.opzione(2, f, QStringLiteral("No"))}, QString(), true)})
             .intera(istruzioni)
-            .riga(QStringLiteral("Descrizione integrale dell'attività prevalente"), {a, c.note(4, f, a)});
+            .riga(QStringLiteral("Descrizione integrale dell'attività prevalente"), {a, c.note(4, f, a)}, Allarga::primo);
         c.opere(f, r);
         c.svuota(53, f, r);
     }
@@ -383,7 +367,7 @@ void Frm_32_ModuloS5::costruisciInizio() {
     p = pagina(*SSTab1, 2);
     {
         auto* f = c.riquadro(51, p, QStringLiteral("A1 / INSEGNA DELLA SEDE"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Insegna"), {c.testo(0, f)});
         c.svuota(51, f, r);
     }
@@ -391,10 +375,10 @@ void Frm_32_ModuloS5::costruisciInizio() {
         auto* f = c.riquadro(55, p, QStringLiteral("A2 / ATTIVITÀ ESERCITATE NELLA SEDE"));
         auto* primaria = c.descrizione(1, f);
         auto* secondaria = c.descrizione(16, f);
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Data inizio attività sede"), {c.data(8, f)})
-            .riga(QStringLiteral("Descrizione Attività primaria"), {primaria, c.note(1, f, primaria)})
-            .riga(QStringLiteral("Descrizione Attività secondaria"), {secondaria, c.note(2, f, secondaria)});
+            .riga(QStringLiteral("Descrizione Attività primaria"), {primaria, c.note(1, f, primaria)}, Allarga::primo)
+            .riga(QStringLiteral("Descrizione Attività secondaria"), {secondaria, c.note(2, f, secondaria)}, Allarga::primo);
         c.svuota(55, f, r);
     }
 
@@ -403,13 +387,13 @@ void Frm_32_ModuloS5::costruisciInizio() {
     {
         auto* f = c.riquadro(59, p, QStringLiteral("AA / ATTIVITÀ AGRICOLA DELL'IMPRESA"));
         auto* a = c.descrizione(2, f);
-        Righe r(f);
-        r.riga(QStringLiteral("Descrizione integrale dell'attività agricola"), {a, c.note(3, f, a)});
+        Pagina r(f);
+        r.riga(QStringLiteral("Descrizione integrale dell'attività agricola"), {a, c.note(3, f, a)}, Allarga::primo);
         c.svuota(59, f, r);
     }
     {
         auto* f = c.riquadro(61, p, QStringLiteral("AB / DICHIARAZIONE DI IMPRENDITORE AGRICOLO"));
-        Righe r(f);
+        Pagina r(f);
         r.intera(Chc.add(0, new ui::CheckBox(f, QStringLiteral("Iscrizione con qualifica di imprenditore agricolo "
                                                               "nella sezione agricola"))))
             .riga(QStringLiteral("Data della dichiarazione"), {c.data(0, f)});
@@ -422,7 +406,7 @@ void Frm_32_ModuloS5::costruisciInizio() {
         auto* f = c.riquadro(4, p,
                              QStringLiteral("AD / LAVORO PRESTATO DA TERZI E FAMILIARI PARTECIPI ALL' ATTIVITA' DELL' "
                                             "IMPRESA"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("I lavoratori a tempo indeterminato sono"), {c.numero(9, f)})
             .riga(QStringLiteral("Le giornate lavorative prestate da lavoratori a tempo determinato sono"),
                   {c.numero(10, f)})
@@ -447,7 +431,7 @@ void Frm_32_ModuloS5::costruisciInizio() {
     p = pagina(*SSTab2, 0);
     {
         auto* f = c.riquadro(41, p, QStringLiteral("A5 / ISCRIZIONI IN ALBI, RUOLI, ...ED ISCRIZIONI ABILITANTI"));
-        Righe r(f);
+        Pagina r(f);
         c.fasce(r, f, -1, 3, -1, 7, QStringLiteral("frImpreseFacchinaggio"));
         txtPrv = c.codice(f, QStringLiteral("txtPrv"), 2);
         CmbPrv = c.combo(f, QStringLiteral("CmbPrv"));
@@ -457,7 +441,7 @@ void Frm_32_ModuloS5::costruisciInizio() {
     p = pagina(*SSTab2, 1);
     {
         auto* f = c.riquadro(43, p, QStringLiteral("A6 / LICENZE O AUTORIZZAZIONI"));
-        Righe r(f);
+        Pagina r(f);
         c.licenze(f, r, 2, 14, 15, 7, 4, 0, 1);
     }
     p = pagina(*SSTab2, 2);
@@ -471,7 +455,7 @@ void Frm_32_ModuloS5::costruisciInizio() {
         TxtIscrImpSoc = c.nascosta(f, QStringLiteral("TxtIscrImpSoc"));
         ChkIscrImpSoc = new ui::CheckBox(f, QStringLiteral("Iscrizione sez. imp. sociale"));
         ChkIscrImpSoc->setName(QStringLiteral("ChkIscrImpSoc"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Data della dichiarazione"), {c.data(30, f), ChkIscrImpSoc})
             .riga(QStringLiteral("numero lavoratori svantaggiati "),
                   {c.numero(22, f), etichetta(f, QStringLiteral("numero lavoratori disabili")), c.numero(23, f)});
@@ -505,7 +489,7 @@ void Frm_32_ModuloS5::costruisciModifica() {
                              QStringLiteral("C3 / CANCELLAZIONE DALLA SEZIONE SPECIALE QUALIFICA IMPRENDITORI AGRICOLI"));
         TxtCausaCessaz = c.codice(f, QStringLiteral("TxtCausaCessaz"), 2);
         CmbCausaCessaz = c.combo(f, QStringLiteral("CmbCausaCessaz"));
-        Righe r = righeCancellazioneAgricola(f, c.data(23, f),
+        Pagina r = pagineS5::righeCancellazioneAgricola(f, c.data(23, f),
                                              {c.opzione(12, f, QStringLiteral("Cessazione di ogni attività")),
                                               c.opzione(14, f, QStringLiteral("Cessione dell'attività")),
                                               c.opzione(15, f, QStringLiteral("Altro motivo"))},
@@ -519,9 +503,9 @@ void Frm_32_ModuloS5::costruisciModifica() {
         auto* f = c.riquadro(52, p, QStringLiteral("B1 / VARIAZIONE DI INSEGNA DELLA SEDE"));
         auto* insegna = c.testo(14, f);
         insegna->setEnabled(false);
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dal"), {c.data(7, f)})
-            .intera(striscia(f, {c.opzione(5, f, QStringLiteral("è eliminata ogni insegna")),
+            .intera(impaginazione::rigaOpzioni(f, {c.opzione(5, f, QStringLiteral("è eliminata ogni insegna")),
                                  c.opzione(6, f, QStringLiteral("la nuova insegna è la seguente"))}))
             .riga(QStringLiteral("Nuova insegna"), {insegna});
         c.svuota(52, f, r);
@@ -540,28 +524,25 @@ void Frm_32_ModuloS5::costruisciModifica() {
         cessata->setEnabled(false);
         auto* primaria = c.descrizione(19, f);
         auto* secondaria = c.descrizione(1, f);
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dal"), {c.data(8, f), chk})
-            .riga(QString(), {iniziata, c.note(0, f, iniziata)})
+            .riga(QString(), {iniziata, c.note(0, f, iniziata)}, Allarga::primo)
             .riga(QStringLiteral("Sospensione dal"),
-                  {c.data(9, f), striscia(f, {c.opzione(13, f, QStringLiteral("tutta l'attività di:")),
-                                              c.opzione(8, f, QStringLiteral("parte dell'attività di:"))},
-                                          true)})
-            .riga(QString(), {sospesa, c.note(1, f, sospesa)})
+                  {c.data(9, f), impaginazione::rigaOpzioni(f, {c.opzione(13, f, QStringLiteral("tutta l'attività di:")),
+                                              c.opzione(8, f, QStringLiteral("parte dell'attività di:"))}, QString(), true)})
+            .riga(QString(), {sospesa, c.note(1, f, sospesa)}, Allarga::primo)
             .riga(QStringLiteral("Ripresa dal"),
-                  {c.data(10, f), striscia(f, {c.opzione(10, f, QStringLiteral("tutta l'attività di:")),
-                                               c.opzione(9, f, QStringLiteral("parte dell'attività di:"))},
-                                           true)})
-            .riga(QString(), {ripresa, c.note(2, f, ripresa)})
-            .intera(striscia(f, {c.opzione(11, f, QStringLiteral("è CESSATA TUTTA l'attività")),
-                                 c.opzione(0, f, QStringLiteral("è CESSATA PARTE dell'attività di:"))},
-                             true))
+                  {c.data(10, f), impaginazione::rigaOpzioni(f, {c.opzione(10, f, QStringLiteral("tutta l'attività di:")),
+                                               c.opzione(9, f, QStringLiteral("parte dell'attività di:"))}, QString(), true)})
+            .riga(QString(), {ripresa, c.note(2, f, ripresa)}, Allarga::primo)
+            .intera(impaginazione::rigaOpzioni(f, {c.opzione(11, f, QStringLiteral("è CESSATA TUTTA l'attività")),
+                                 c.opzione(0, f, QStringLiteral("è CESSATA PARTE dell'attività di:"))}, QString(), true))
             .riga(QStringLiteral("Cessazione totale dal"),
                   {c.data(2, f), etichetta(f, QStringLiteral("Cessazione parziale dal")), c.data(11, f)})
-            .riga(QString(), {cessata, c.note(3, f, cessata)})
-            .riga(QStringLiteral("Descrizione integrale attività risultante primaria"), {primaria, c.note(6, f, primaria)})
+            .riga(QString(), {cessata, c.note(3, f, cessata)}, Allarga::primo)
+            .riga(QStringLiteral("Descrizione integrale attività risultante primaria"), {primaria, c.note(6, f, primaria)}, Allarga::primo)
             .riga(QStringLiteral("Descrizione integrale attività risultante secondaria"),
-                  {secondaria, c.note(7, f, secondaria)});
+                  {secondaria, c.note(7, f, secondaria)}, Allarga::primo);
         lblNote(3).setEnabled(false);
         c.svuota(9, f, r);
     }
@@ -571,14 +552,14 @@ void Frm_32_ModuloS5::costruisciModifica() {
     {
         auto* f = c.riquadro(60, p, QStringLiteral("BA / ATTIVITÀ AGRICOLA DELL'IMPRESA"));
         auto* a = c.descrizione(20, f);
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dal"), {c.data(12, f)})
-            .riga(QStringLiteral("Descrizione integrale dell'attività agricola"), {a, c.note(5, f, a)});
+            .riga(QStringLiteral("Descrizione integrale dell'attività agricola"), {a, c.note(5, f, a)}, Allarga::primo);
         c.svuota(60, f, r);
     }
     {
         auto* f = c.riquadro(62, p, QStringLiteral("BB / DICHIARAZIONE DI IMPRENDITORE AGRICOLO"));
-        Righe r(f);
+        Pagina r(f);
         r.intera(Chc.add(1, new ui::CheckBox(f, QStringLiteral("Iscrizione con qualifica di imprenditore agricolo "
                                                               "nella sezione agricola"))))
             .riga(QStringLiteral("Data della dichiarazione"), {c.data(15, f)});
@@ -591,7 +572,7 @@ void Frm_32_ModuloS5::costruisciModifica() {
         auto* f = c.riquadro(24, p,
                              QStringLiteral("BD / VARIAZIONI DI LAVORO PRESTATO DA TERZI E FAMILIARI PARTECIPI "
                                             "ALL'ATTIVITÀ DELL'IMPRESA"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dal"), {c.data(24, f), etichetta(f, QStringLiteral("i lavoratori a tempo indeterminato sono")),
                                        c.numero(31, f)})
             .riga(QStringLiteral("Dal"),
@@ -618,7 +599,7 @@ void Frm_32_ModuloS5::costruisciModifica() {
     p = pagina(*SSTab2, 0);
     {
         auto* f = c.riquadro(58, p, QStringLiteral("B4 / ISCRIZIONI IN ALBI, RUOLI, ...ED ISCRIZIONI ABILITANTI"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Variazione delle iscrizioni dal"), {c.data(0, f)});
         txtPrv = txtPrvMatrice.add(0, c.codice(f, QString(), 2));
         CmbPrv = CmbPrvMatrice.add(0, c.combo(f, QString()));
@@ -629,7 +610,7 @@ void Frm_32_ModuloS5::costruisciModifica() {
     p = pagina(*SSTab2, 1);
     {
         auto* f = c.riquadro(44, p, QStringLiteral("B5 / LICENZE O AUTORIZZAZIONI"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Variazione delle licenze dal"), {c.data(1, f)});
         c.licenze(f, r, 2, 16, 17, 26, 21, 14, 15);
         c.svuota(44, f, r);
@@ -643,9 +624,9 @@ void Frm_32_ModuloS5::costruisciModifica() {
     {
         auto* f = c.riquadro(54, p, QStringLiteral("BC / ATTIVITÀ PREVALENTE DELL'IMPRESA"));
         auto* a = c.descrizione(22, f);
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dal"), {c.data(14, f)})
-            .riga(QStringLiteral("Descrizione integrale dell'attività prevalente"), {a, c.note(4, f, a)});
+            .riga(QStringLiteral("Descrizione integrale dell'attività prevalente"), {a, c.note(4, f, a)}, Allarga::primo);
         c.opere(f, r);
         c.svuota(54, f, r);
     }
@@ -654,7 +635,7 @@ void Frm_32_ModuloS5::costruisciModifica() {
     p = pagina(*SSTab1, 8);
     {
         auto* f = c.riquadro(26, p, QStringLiteral("B10/ NUMERO DI ADDETTI DELL' IMPRESA / INPS SEDE"));
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dal"), {c.data(5, f)})
             .riga(QStringLiteral("nr. di addetti dipendenti"),
                   {c.numero(3, f), etichetta(f, QStringLiteral("nr. di addetti indipendenti")), c.numero(2, f)})
@@ -677,9 +658,9 @@ void Frm_32_ModuloS5::costruisciModifica() {
         TxtCancImpSoc = c.nascosta(f, QStringLiteral("TxtCancImpSoc"));
         auto* motivo = c.testo(8, f);
         motivo->setEnabled(false);
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Data della dichiarazione"), {c.data(30, f)})
-            .intera(striscia(f, {c.opzione(16, f, QStringLiteral("Iscrizione sez. imp. sociale")),
+            .intera(impaginazione::rigaOpzioni(f, {c.opzione(16, f, QStringLiteral("Iscrizione sez. imp. sociale")),
                                  c.opzione(17, f, QStringLiteral("Cancellazione sez. imp. Sociale"))}))
             .riga(QStringLiteral("Motivo Cancellazione"), {motivo})
             .riga(QStringLiteral("numero lavoratori svantaggiati "),

@@ -25,7 +25,6 @@
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
-#include <QSize>
 #include <QString>
 
 class Frm_32_ModuloS5 : public FormModulo {
@@ -33,8 +32,6 @@ public:
     // tipo: 1 the start window, 2 the change window.
     explicit Frm_32_ModuloS5(int tipo);
     ~Frm_32_ModuloS5() override;
-    // The tabs scroll, so the window opens at a size that shows a panel whole.
-    QSize sizeHint() const override { return {1080, 660}; }
 
     bool inizio() const { return identita().tipoModulo == 1; }
 

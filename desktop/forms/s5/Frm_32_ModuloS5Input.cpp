@@ -218,19 +218,6 @@ void Frm_32_ModuloS5::cmdAggPersona_Click() {
 
 // ---- Save ---------------------------------------------------------------------------
 
-namespace {
-
-void vaiAllaScheda(ui::SSTab* schede, int scheda) {
-    if (!schede) return;
-    try {
-        schede->setTab(scheda);
-    } catch (const vb::Errore&) {
-        // A hidden tab: its panels are not to be filled.
-    }
-}
-
-}  // namespace
-
 // The family member being entered: a tax code that is there, right, and of
 // that surname and name.
 bool Frm_32_ModuloS5::controllaFamiliare() {
@@ -247,12 +234,11 @@ bool Frm_32_ModuloS5::controllaFamiliare() {
         messaggio = QStringLiteral("Codice fiscale non inserito") + punto;
     else if (!commonCodiceFiscale::verificaCodiceFiscale(cf)) {
         messaggio = QStringLiteral("Codice fiscale errato") + punto;
-        if (!inizio()) vaiAllaScheda(SSTab1, 5);
+        if (!inizio()) funzioniGUI::mostraScheda(*SSTab1, 5);
     } else if (!commonCodiceFiscale::verificaCFEsterna(cf, cognomeFamiliare().text(), nomeFamiliare().text()))
         messaggio = QStringLiteral("Codice fiscale errato") + punto;
     if (messaggio.isEmpty()) return true;
-    ui::setScreenMousePointer(ui::vbDefault);
-    ui::msgBox(messaggio, ui::vbExclamation, titolo);
+    funzioniGUI::avvisoControllo(messaggio, titolo);
     return false;
 }
 
@@ -265,21 +251,17 @@ bool Frm_32_ModuloS5::controllaProvinciaAlbo() {
     const int scelta = CmbPrv->listIndex();
     const bool sbagliata = (l < 2 && scelta >= 0) || (l >= 2 && scelta == -1) || l == 1;
     if (!sbagliata) return true;
-    ui::setScreenMousePointer(ui::vbDefault);
-    ui::msgBox(QStringLiteral("Codice Provincia non Corretto!"), ui::vbExclamation,
-               QStringLiteral("Riq. B4 / ISCRIZIONI IN ALBI, RUOLI, ELENCHI, REGISTRI etc."));
-    vaiAllaScheda(SSTab1, 6);
-    vaiAllaScheda(SSTab2, 0);
+    funzioniGUI::avvisoControllo(QStringLiteral("Codice Provincia non Corretto!"),
+                                 QStringLiteral("Riq. B4 / ISCRIZIONI IN ALBI, RUOLI, ELENCHI, REGISTRI etc."));
+    funzioniGUI::mostraScheda(*SSTab1, 6);
+    funzioniGUI::mostraScheda(*SSTab2, 0);
     return false;
 }
 
-// Before anything is written: the free descriptions cleaned, then the
-// family member and the roll being entered checked (the skeleton then
-// confirms the open rows and writes everything in one transaction).
+// Before anything is written (the free descriptions were cleaned by the
+// skeleton): the family member and the roll being entered checked; the
+// skeleton then confirms the open rows and writes everything in one
+// transaction.
 bool Frm_32_ModuloS5::ControlliSalvataggio() {
-    if (inizio())
-        pagineS5::pulisciDescrizioni(txt, {0, 1, 2, 3, 28});
-    else
-        pagineS5::pulisciDescrizioni(txt, {1, 15, 16, 17, 18, 19, 20, 22, 11});
     return controllaFamiliare() && controllaProvinciaAlbo();
 }

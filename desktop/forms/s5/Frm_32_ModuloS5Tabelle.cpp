@@ -379,6 +379,8 @@ void Frm_32_ModuloS5::costruisciComportamenti() {
     const QSet<int> numeri = s ? QSet<int>{9, 10} : QSet<int>{};
     const int lettere = s ? 19 : 7;
     const QSet<int> nascoste = s ? QSet<int>{14, 15} : QSet<int>{0};
+    // The free descriptions are cleaned again when the save starts.
+    const QSet<int> descrizioni = s ? QSet<int>{0, 1, 2, 3, 28} : QSet<int>{1, 11, 15, 16, 17, 18, 19, 20, 22};
     for (int i : txt.indices()) {
         if (nascoste.contains(i)) continue;
         if (cifre.contains(i))
@@ -390,7 +392,7 @@ void Frm_32_ModuloS5::costruisciComportamenti() {
         else if (i == lettere)
             comportamento(&txt(i), FiltroTasti::lettere, PuliziaUscita::testo);
         else
-            comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo);
+            comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = descrizioni.contains(i);
     }
     for (int i : Dtp.indices()) comportamento(&Dtp(i), FiltroTasti::data, PuliziaUscita::data);
 

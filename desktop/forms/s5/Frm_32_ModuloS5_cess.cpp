@@ -9,7 +9,10 @@
 
 #include <QVBoxLayout>
 
-using namespace pagineS5;
+using impaginazione::Allarga;
+using impaginazione::Pagina;
+using pagineS5::casellaData;
+using pagineS5::pagina;
 
 namespace {
 
@@ -44,14 +47,14 @@ Frm_32_ModuloS5_cess::Frm_32_ModuloS5_cess()
     SSTab1->setTabCaption(0, QStringLiteral("Sez. B - Variazione di attività nella sede (B2)"));
     SSTab1->setTabCaption(1, QStringLiteral("Sez. B - Cancellazione sezione speciale impr. agricolo (C3)"));
     SSTab1->setTabCaption(2, QStringLiteral("Sez. A - Estremi della domanda/denuncia (A)"));
+    // Three tabs: the window is as wide as their captions.
+    SSTab1->setUsesScrollButtons(false);
     schedePrincipali = SSTab1;
     principale->addWidget(SSTab1, 1);
     principale->addWidget(barraComandi());
     auto* chiave = txt.add(0, new ui::TextBox(body()));
     chiave->setVisible(false);
-    auto svuota = [this](int numero, ui::Frame* f, Righe& r) {
-        r.intera(striscia(f, {new QWidget(f), pulsanteSvuota(numero, f)}));
-    };
+    auto svuota = [this](int numero, ui::Frame* f, Pagina& r) { pagineS5::svuota(r, pulsanteSvuota(numero, f)); };
 
     {
         QVBoxLayout* p = pagina(*SSTab1, 0);
@@ -61,10 +64,10 @@ Frm_32_ModuloS5_cess::Frm_32_ModuloS5_cess()
         chk->setName(QStringLiteral("chk"));
         auto* primaria = descrizione(txt, 19, f);
         auto* secondaria = descrizione(txt, 1, f);
-        Righe r(f);
+        Pagina r(f);
         r.riga(QStringLiteral("Dal"), {Dtp.add(1, casellaData(f)), chk})
-            .riga(QStringLiteral("Attività risultante primaria"), {primaria, collegamentoNote(0, f, primaria)})
-            .riga(QStringLiteral("Attività risultante secondaria"), {secondaria, collegamentoNote(1, f, secondaria)});
+            .riga(QStringLiteral("Attività risultante primaria"), {primaria, collegamentoNote(0, f, primaria)}, Allarga::primo)
+            .riga(QStringLiteral("Attività risultante secondaria"), {secondaria, collegamentoNote(1, f, secondaria)}, Allarga::primo);
         svuota(9, f, r);
     }
     {
@@ -73,11 +76,9 @@ Frm_32_ModuloS5_cess::Frm_32_ModuloS5_cess()
                                             QStringLiteral("C3 / CANCELLAZIONE DALLA SEZIONE SPECIALE QUALIFICA "
                                                            "IMPRENDITORI AGRICOLI")));
         p->addWidget(f);
-        TxtCessazione = casellaCodice(f, 2);
-        TxtCessazione->setName(QStringLiteral("TxtCessazione"));
-        CmbCessazione = comboCodice(f);
-        CmbCessazione->setName(QStringLiteral("CmbCessazione"));
-        Righe r = righeCancellazioneAgricola(
+        TxtCessazione = impaginazione::casellaCodice(f, 2, QStringLiteral("TxtCessazione"));
+        CmbCessazione = impaginazione::comboCodice(f, QStringLiteral("CmbCessazione"));
+        Pagina r = pagineS5::righeCancellazioneAgricola(
             f, Dtp.add(2, casellaData(f)),
             {Opt.add(12, new ui::OptionButton(f, QStringLiteral("Cessazione di ogni attività"))),
              Opt.add(14, new ui::OptionButton(f, QStringLiteral("Cessazione dell'attività"))),
@@ -89,18 +90,15 @@ Frm_32_ModuloS5_cess::Frm_32_ModuloS5_cess()
         QVBoxLayout* p = pagina(*SSTab1, 2);
         auto* f = Fra.add(31, new ui::Frame(p->parentWidget(), QStringLiteral("A / ESTREMI DELLA DOMANDA/DENUNCIA")));
         p->addWidget(f);
-        TxtSedeINPS = casellaCodice(f, 4);
-        TxtSedeINPS->setName(QStringLiteral("TxtSedeINPS"));
-        CmbSedeINPS = comboCodice(f);
-        CmbSedeINPS->setName(QStringLiteral("CmbSedeINPS"));
+        TxtSedeINPS = impaginazione::casellaCodice(f, 4, QStringLiteral("TxtSedeINPS"));
+        CmbSedeINPS = impaginazione::comboCodice(f, QStringLiteral("CmbSedeINPS"));
         auto* sigla = txt.add(2, new ui::TextBox(f));
         auto* rea = txt.add(3, new ui::TextBox(f));
         sigla->setEnabled(false);
         rea->setEnabled(false);
-        Righe r = righeEstremi(f, sigla, rea, TxtSedeINPS, CmbSedeINPS, txt.add(47, new ui::TextBox(f)));
+        Pagina r = pagineS5::righeEstremi(f, sigla, rea, TxtSedeINPS, CmbSedeINPS, txt.add(47, new ui::TextBox(f)));
         svuota(65, f, r);
     }
-    resize(sizeHint());
 
     // The code fields: the cessation reason, the INPS office (a code shorter
     // than four digits is let through).
@@ -129,7 +127,8 @@ Frm_32_ModuloS5_cess::Frm_32_ModuloS5_cess()
 
     comportamento(&txt(2), FiltroTasti::lettere, PuliziaUscita::testo);
     comportamenti(txt, {3, 47}, FiltroTasti::cifre, PuliziaUscita::numerico);
-    comportamenti(txt, {1, 19}, FiltroTasti::caratteri, PuliziaUscita::testo);
+    // The descriptions are cleaned again when the save starts.
+    for (int i : {1, 19}) comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = true;
     for (int i : Dtp.indices()) comportamento(&Dtp(i), FiltroTasti::data, PuliziaUscita::data);
     cancellabili(Opt);
     txt(47).onValidate = [this](bool& cancel) { txt_Validate(47, cancel); };
@@ -165,13 +164,6 @@ void Frm_32_ModuloS5_cess::CostruisciInfoControl() {
     lega(TxtCessazione, 32, "codiceCessazione");
 }
 
-// The descriptions are cleaned as on leaving their boxes, also on a save
-// asked by the closing question.
-bool Frm_32_ModuloS5_cess::ControlliSalvataggio() {
-    pulisciDescrizioni(txt, {1, 19});
-    return true;
-}
-
 // The chamber and REA number are shown, not typed: closed also when the
 // panel states opened their panel.
 void Frm_32_ModuloS5_cess::DopoCaricamento() {
@@ -180,5 +172,5 @@ void Frm_32_ModuloS5_cess::DopoCaricamento() {
 
 void Frm_32_ModuloS5_cess::txt_Validate(int Index, bool& Cancel) {
     if (Index != 47 || caricamentoInCorso) return;
-    if (matricolaINPSRifiutata(txt(47))) Cancel = true;
+    if (pagineS5::matricolaINPSRifiutata(txt(47))) Cancel = true;
 }

@@ -9,14 +9,10 @@
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
-#include <QSize>
-
 class Frm_32_ModuloS5_cess : public FormModulo {
 public:
     Frm_32_ModuloS5_cess();
     ~Frm_32_ModuloS5_cess() override;
-    // The tabs scroll, so the window opens at a size that shows a panel whole.
-    QSize sizeHint() const override { return {1080, 560}; }
 
     ui::SSTab* SSTab1 = nullptr;
     // The panels' frames: Frm(6) B2, Frm(11) C3, Fra(31) A.
@@ -40,6 +36,5 @@ public:
 
 protected:
     void CostruisciInfoControl() override;
-    bool ControlliSalvataggio() override;
     void DopoCaricamento() override;
 };

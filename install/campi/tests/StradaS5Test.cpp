@@ -4,6 +4,7 @@
 // converters and the panel view, and, deleted and imported from that file,
 // is written again into the same data file.
 #include "BaseCampi.h"
+#include "FinestreDiProva.h"
 
 #include "automation/model/Pratica.h"
 #include "automation/services/clsDatabase.h"
@@ -12,13 +13,11 @@
 #include "core/common/Globali.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5_cess.h"
-#include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"
 #include "desktop/validation/Validazione.h"
 #include "import/Pratica.h"
-#include "platform/ui/ImageList.h"
 #include "platform/win/Percorsi.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
@@ -75,18 +74,10 @@ protected:
         v.idPraticaCorrente = 1;
         v.codicePraticaCorrente = kCodice;
         compila();
-        principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-        auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-        ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-        uitest::showActive(principale.get());
+        principale = provacampi::finestraPrincipale();
     }
     void TearDown() override {
-        for (ui::Form* f : QList<ui::Form*>(ui::forms()))
-            if (f != principale.get()) {
-                f->onQueryUnload = nullptr;
-                f->onUnload = nullptr;
-                f->unload();
-            }
+        provacampi::chiudiFinestre(principale.get());
         finestra.reset();
         principale.reset();
         Validazione::stato() = Validazione::StatoValidazione();
@@ -283,6 +274,8 @@ TEST_P(StradaS5, TheFormFilledInItsWindowValidatesIsProducedAndComesBack) {
     ASSERT_TRUE(newZelvoDll3::clsDatabase().EliminaPratica(base->handle(), 1, false));
     Ventrapo3::Pratica importazione;
     importazione.setSchema(programma->path(QStringLiteral("LIB/u3t.xsd")));
+    // The legal form the import window takes from the file.
+    importazione.setFormaGiuridica(QStringLiteral("SR"));
     const long id = importazione.Importa(base->handle(), programma->path(), andata);
     ASSERT_GE(id, 1) << importazione.messaggioErrore().toStdString() << "\n" << importazione.Log().toStdString();
     EXPECT_EQ(importazione.codiceZelvo(), kCodice);

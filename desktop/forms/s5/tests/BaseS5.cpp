@@ -1,8 +1,6 @@
 #include "desktop/forms/s5/tests/BaseS5.h"
 
 #include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/ImmaginiSegni.h"
-#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "tests/support/FreshDatabase.h"
 
@@ -40,50 +38,19 @@ INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, cognome, nome)
 
 }  // namespace
 
-dao::Database& BaseS5::db() { return *globali().dbZelvo; }
-
 void BaseS5::SetUp() {
-    UiTest::SetUp();
-    g = std::make_unique<GlobaliDiProva>();
-    programma = std::make_unique<testsupport::ScratchProgramFolder>();
-    Globali& v = globali();
-    v.dbZelvo = baseDellaProva();
-    v.percorsoProgramma = programma->path();
-    dao::dbEngine().workspace(0)->beginTrans();
-    for (const char* t : kTabelleDellaPratica) db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    FinestraModuloTest::SetUp();
+    condividiDatabase(baseDellaProva());
+    for (const char* t : kTabelleDellaPratica) esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     esegui(QString::fromUtf8(kDatiPratica));
-    v.idPraticaCorrente = 1;
-    v.codicePraticaCorrente = QStringLiteral("PROVAS5");
-    v.idModuloCorrente = 1;
-    v.codiceModuloCorrente = QStringLiteral("B");
-    v.cfgValidazioneImmediata = QStringLiteral("N");
+    pratica(1, QStringLiteral("PROVAS5"), 1);
     tipo(1);
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
-    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
-    principale->moveTwips(0, 0, 15000, 11000);
-    uitest::showActive(principale.get());
 }
 
 void BaseS5::TearDown() {
-    for (ui::Form* f : QList<ui::Form*>(ui::forms()))
-        if (f != principale.get()) {
-            f->onQueryUnload = nullptr;
-            f->onUnload = nullptr;
-            f->unload();
-        }
+    scaricaFinestre();
     w.reset();
-    principale.reset();
-    dao::dbEngine().workspace(0)->rollback();
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    g.reset();
-    programma.reset();
-    UiTest::TearDown();
+    FinestraModuloTest::TearDown();
 }
 
 void BaseS5::tipo(int tipoModulo) {
@@ -123,37 +90,8 @@ Frm_32_ModuloS5_cess& BaseS5::apriCessazione() {
     return cess();
 }
 
-void BaseS5::esegui(const QString& sql, const dao::Params& parametri) {
-    if (!parametri.empty()) {
-        db().execute(sql, parametri, dao::dbFailOnError);
-        return;
-    }
-    for (const QString& s : dao::splitStatements(sql)) db().execute(s, dao::dbFailOnError);
-}
-
-vb::Variant BaseS5::valore(const QString& sql, const dao::Params& parametri) {
-    auto rs = db().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    return rs->eof() ? vb::Variant() : rs->fields(0).value();
-}
-
 QString BaseS5::colonna(const QString& nome) {
     return testo(QStringLiteral("SELECT [") + nome + QStringLiteral("] FROM MODULO_S5 WHERE IDMODULO_S5 = 1"));
-}
-
-long BaseS5::conta(const QString& tabella, const QString& condizione) {
-    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella +
-                  (condizione.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condizione))
-        .toLong();
-}
-
-void BaseS5::rapporto(const QString& xml) {
-    programma->writeFile(QStringLiteral("EsitiValidazione/PROVAS5.xml"), xml.toUtf8());
-}
-
-void BaseS5::digita(ui::TextBox& casella, const QString& testo, QWidget* poi) {
-    uitest::focus(casella.editor());
-    uitest::type(casella.editor(), testo);
-    lascia(poi);
 }
 
 void BaseS5::mostra(QWidget* controllo) {
@@ -170,11 +108,6 @@ void BaseS5::mostra(QWidget* controllo) {
             if (controllo->isVisibleTo(w.get())) return;
         }
     }
-}
-
-void BaseS5::lascia(QWidget* poi) {
-    if (!poi) poi = w->cmd_Chiudi;
-    uitest::focus(poi);
 }
 
 }  // namespace provas5

@@ -11,33 +11,24 @@
 // - the person registry: 1 ROSSI MARIO (RSSMRA80A01H501U), 2 BIANCHI ANNA
 //   (BNCNNA85C41F205D);
 // - the program-wide values pointing at filing 1 and its S5 row.
-// The program folder is a scratch folder; a main window with the tab
-// pictures and the form windows' menu items exists.
+// The rest (scratch program folder, main window, scripted boxes, the
+// helpers that type and read rows) is the form-window fixture's.
 
-#include "core/common/Globali.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5_cess.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
+#include "tests/support/FinestraModuloTest.h"
 
 #include <memory>
 
 namespace provas5 {
 
-class BaseS5 : public uitest::UiTest {
+class BaseS5 : public testsupport::FinestraModuloTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    dao::Database& db();
-    void esegui(const QString& sql, const dao::Params& parametri = {});
-    vb::Variant valore(const QString& sql, const dao::Params& parametri = {});
-    QString testo(const QString& sql, const dao::Params& parametri = {}) { return valore(sql, parametri).toText(); }
     // A column of the S5 row, as text.
     QString colonna(const QString& nome);
-    long conta(const QString& tabella, const QString& condizione = QString());
-    // The filing's validation report.
-    void rapporto(const QString& xml);
 
     // The filing's S5 row becomes of that kind (before the window opens).
     void tipo(int tipoModulo);
@@ -48,17 +39,10 @@ protected:
     Frm_32_ModuloS5& s5() { return *dynamic_cast<Frm_32_ModuloS5*>(w.get()); }
     Frm_32_ModuloS5_cess& cess() { return *dynamic_cast<Frm_32_ModuloS5_cess*>(w.get()); }
 
-    // Types into a box as a user does: the focus, the keys, then the focus
-    // moves on to `poi` (the window's close button by default).
-    void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
-    void lascia(QWidget* poi = nullptr);
     // Brings the tabs that show the control to the front, as a user does
     // before typing into it.
     void mostra(QWidget* controllo);
 
-    std::unique_ptr<GlobaliDiProva> g;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
-    std::unique_ptr<ui::MdiForm> principale;
     std::unique_ptr<FormModulo> w;
     int tipo_ = 1;
 };
