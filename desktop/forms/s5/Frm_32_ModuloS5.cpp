@@ -16,25 +16,6 @@ using pagineS5::pagina;
 
 namespace {
 
-FormModulo::Identita identitaS5(int tipo) {
-    FormModulo::Identita i;
-    i.didascalia = tipo == 1 ? QStringLiteral("(32 I) Registro della Imprese - Modulo S5 - INIZIO ATTIVITÀ")
-                             : QStringLiteral("(32 M) Registro delle Imprese - Modulo S5 - MODIFICA ATTIVITÀ");
-    i.codiceModulo = QStringLiteral("C");
-    i.tipoModulo = tipo;
-    i.tabella = QStringLiteral("MODULO_S5");
-    i.campoChiave = QStringLiteral("IDMODULO_S5");
-    i.paginaAiuto = QStringLiteral("MODULO-S5.htm");
-    i.origineNote = QStringLiteral("S5");
-    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
-    // The start window drops the queued deletions with every reload; both
-    // run them with the form row, in one transaction.
-    i.ricaricaAzzeraCancellazioni = tipo == 1;
-    i.cancellazioni = tipo == 1 ? FormModulo::OrdineCancellazioni::dopoLaRiga
-                                : FormModulo::OrdineCancellazioni::primaDellaRiga;
-    return i;
-}
-
 QString nomeFinestra(int tipo) {
     return tipo == 1 ? QStringLiteral("Frm_32_ModuloS5_iniz") : QStringLiteral("Frm_32_ModuloS5_modi");
 }
@@ -83,6 +64,15 @@ public:
     // The panel's clearing button, at the end of its rows.
     void svuota(int numero, ui::Frame* f, Pagina& righe) { pagineS5::svuota(righe, w_.pulsanteSvuota(numero, f)); }
     QWidget* note(int i, QWidget* genitore, ui::TextBox* box) { return w_.collegamentoNote(i, genitore, box); }
+
+    // The inner tabs (SSTab2) of the enabling titles, on a tab of SSTab1.
+    void titoliAbilitativi(int scheda, const QStringList& didascalie) {
+        QWidget* foglio = w_.SSTab1->page(scheda);
+        w_.SSTab2 = new ui::SSTab(foglio, 3);
+        w_.SSTab2->setName(QStringLiteral("SSTab2"));
+        for (int t = 0; t < 3; ++t) w_.SSTab2->setTabCaption(t, didascalie.at(t));
+        impaginazione::colonna(foglio)->addWidget(w_.SSTab2);
+    }
 
     // A grid with its add and delete buttons under it.
     void griglia(int g, int aggiungi, int cancella, QWidget* genitore, Pagina& righe) {
@@ -202,6 +192,26 @@ public:
             .intera(conferma(ok, annulla, d));
     }
 
+    // The farming activity, with its date (dal) in the change window.
+    void agricoltura(QVBoxLayout* colonna, int y, const QString& titolo, int dal, int descrizione, int nota) {
+        auto* f = riquadro(y, colonna, titolo);
+        auto* a = this->descrizione(descrizione, f);
+        Pagina r(f);
+        if (dal >= 0) r.riga(QStringLiteral("Dal"), {data(dal, f)});
+        r.riga(QStringLiteral("Descrizione integrale dell'attività agricola"), {a, note(nota, f, a)}, Allarga::primo);
+        svuota(y, f, r);
+    }
+
+    // The farmer's declaration: the registration tick and its date.
+    void imprenditoreAgricolo(QVBoxLayout* colonna, int y, const QString& titolo, int spunta, int dataDichiarazione) {
+        auto* f = riquadro(y, colonna, titolo);
+        Pagina r(f);
+        r.intera(w_.Chc.add(spunta, new ui::CheckBox(f, QStringLiteral("Iscrizione con qualifica di imprenditore "
+                                                                      "agricolo nella sezione agricola"))))
+            .riga(QStringLiteral("Data della dichiarazione"), {data(dataDichiarazione, f)});
+        svuota(y, f, r);
+    }
+
     // The notice and communication of the start of the activity.
     void segnalazione(QVBoxLayout* colonna, int y, const QString& titolo) {
         auto* f = riquadro(y, colonna, titolo);
@@ -291,7 +301,7 @@ private:
     Frm_32_ModuloS5& w_;
 };
 
-Frm_32_ModuloS5::Frm_32_ModuloS5(int tipo) : FormModulo(nomeFinestra(tipo), identitaS5(tipo)) {
+Frm_32_ModuloS5::Frm_32_ModuloS5(int tipo) : FormModulo(nomeFinestra(tipo), pagineS5::identita(tipo)) {
     auto* principale = new QVBoxLayout(body());
     SSTab1 = new ui::SSTab(body(), tipo == 1 ? 7 : 10);
     SSTab1->setName(QStringLiteral("SSTab1"));
@@ -384,21 +394,8 @@ void Frm_32_ModuloS5::costruisciInizio() {
 
     // Tab 3: agriculture.
     p = pagina(*SSTab1, 3);
-    {
-        auto* f = c.riquadro(59, p, QStringLiteral("AA / ATTIVITÀ AGRICOLA DELL'IMPRESA"));
-        auto* a = c.descrizione(2, f);
-        Pagina r(f);
-        r.riga(QStringLiteral("Descrizione integrale dell'attività agricola"), {a, c.note(3, f, a)}, Allarga::primo);
-        c.svuota(59, f, r);
-    }
-    {
-        auto* f = c.riquadro(61, p, QStringLiteral("AB / DICHIARAZIONE DI IMPRENDITORE AGRICOLO"));
-        Pagina r(f);
-        r.intera(Chc.add(0, new ui::CheckBox(f, QStringLiteral("Iscrizione con qualifica di imprenditore agricolo "
-                                                              "nella sezione agricola"))))
-            .riga(QStringLiteral("Data della dichiarazione"), {c.data(0, f)});
-        c.svuota(61, f, r);
-    }
+    c.agricoltura(p, 59, QStringLiteral("AA / ATTIVITÀ AGRICOLA DELL'IMPRESA"), -1, 2, 3);
+    c.imprenditoreAgricolo(p, 61, QStringLiteral("AB / DICHIARAZIONE DI IMPRENDITORE AGRICOLO"), 0, 0);
 
     // Tab 4: work by third parties and family members.
     p = pagina(*SSTab1, 4);
@@ -419,15 +416,9 @@ void Frm_32_ModuloS5::costruisciInizio() {
     }
 
     // Tab 5: enabling titles, on SSTab2.
-    {
-        auto* v = new QVBoxLayout(SSTab1->page(5));
-        SSTab2 = new ui::SSTab(SSTab1->page(5), 3);
-        SSTab2->setName(QStringLiteral("SSTab2"));
-        SSTab2->setTabCaption(0, QStringLiteral("Iscrizioni in albi, ruoli,... (A5)"));
-        SSTab2->setTabCaption(1, QStringLiteral("Licenze o autorizzazioni (A6)"));
-        SSTab2->setTabCaption(2, QStringLiteral("Segn. inizio attività (A7 - AC)"));
-        v->addWidget(SSTab2);
-    }
+    c.titoliAbilitativi(5, {QStringLiteral("Iscrizioni in albi, ruoli,... (A5)"),
+                            QStringLiteral("Licenze o autorizzazioni (A6)"),
+                            QStringLiteral("Segn. inizio attività (A7 - AC)")});
     p = pagina(*SSTab2, 0);
     {
         auto* f = c.riquadro(41, p, QStringLiteral("A5 / ISCRIZIONI IN ALBI, RUOLI, ...ED ISCRIZIONI ABILITANTI"));
@@ -549,22 +540,8 @@ void Frm_32_ModuloS5::costruisciModifica() {
 
     // Tab 4: agriculture.
     p = pagina(*SSTab1, 4);
-    {
-        auto* f = c.riquadro(60, p, QStringLiteral("BA / ATTIVITÀ AGRICOLA DELL'IMPRESA"));
-        auto* a = c.descrizione(20, f);
-        Pagina r(f);
-        r.riga(QStringLiteral("Dal"), {c.data(12, f)})
-            .riga(QStringLiteral("Descrizione integrale dell'attività agricola"), {a, c.note(5, f, a)}, Allarga::primo);
-        c.svuota(60, f, r);
-    }
-    {
-        auto* f = c.riquadro(62, p, QStringLiteral("BB / DICHIARAZIONE DI IMPRENDITORE AGRICOLO"));
-        Pagina r(f);
-        r.intera(Chc.add(1, new ui::CheckBox(f, QStringLiteral("Iscrizione con qualifica di imprenditore agricolo "
-                                                              "nella sezione agricola"))))
-            .riga(QStringLiteral("Data della dichiarazione"), {c.data(15, f)});
-        c.svuota(62, f, r);
-    }
+    c.agricoltura(p, 60, QStringLiteral("BA / ATTIVITÀ AGRICOLA DELL'IMPRESA"), 12, 20, 5);
+    c.imprenditoreAgricolo(p, 62, QStringLiteral("BB / DICHIARAZIONE DI IMPRENDITORE AGRICOLO"), 1, 15);
 
     // Tab 5: work by third parties and family members.
     p = pagina(*SSTab1, 5);
@@ -587,15 +564,9 @@ void Frm_32_ModuloS5::costruisciModifica() {
     }
 
     // Tab 6: enabling titles, on SSTab2.
-    {
-        auto* v = new QVBoxLayout(SSTab1->page(6));
-        SSTab2 = new ui::SSTab(SSTab1->page(6), 3);
-        SSTab2->setName(QStringLiteral("SSTab2"));
-        SSTab2->setTabCaption(0, QStringLiteral("Iscrizioni in albi, ruoli, ... (B4)"));
-        SSTab2->setTabCaption(1, QStringLiteral("Licenze o autorizzazioni  (B5)"));
-        SSTab2->setTabCaption(2, QStringLiteral("Segn. inizio attività (B6-B9)"));
-        v->addWidget(SSTab2);
-    }
+    c.titoliAbilitativi(6, {QStringLiteral("Iscrizioni in albi, ruoli, ... (B4)"),
+                            QStringLiteral("Licenze o autorizzazioni  (B5)"),
+                            QStringLiteral("Segn. inizio attività (B6-B9)")});
     p = pagina(*SSTab2, 0);
     {
         auto* f = c.riquadro(58, p, QStringLiteral("B4 / ISCRIZIONI IN ALBI, RUOLI, ...ED ISCRIZIONI ABILITANTI"));

@@ -16,19 +16,6 @@ using pagineS5::pagina;
 
 namespace {
 
-FormModulo::Identita identitaCessazione() {
-    FormModulo::Identita i;
-    i.didascalia = QStringLiteral("(32 C) Registro della Imprese - Modulo S5 - CESSAZIONE ATTIVITÀ");
-    i.codiceModulo = QStringLiteral("C");
-    i.tipoModulo = 3;
-    i.tabella = QStringLiteral("MODULO_S5");
-    i.campoChiave = QStringLiteral("IDMODULO_S5");
-    i.paginaAiuto = QStringLiteral("MODULO-S5.htm");
-    i.origineNote = QStringLiteral("S5");
-    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
-    return i;
-}
-
 // A free text of several lines with its "Importa Note" link.
 ui::TextBox* descrizione(ui::ControlArray<ui::TextBox>& txt, int i, QWidget* genitore) {
     auto* t = txt.add(i, new ui::TextBox(genitore, true));
@@ -40,7 +27,7 @@ ui::TextBox* descrizione(ui::ControlArray<ui::TextBox>& txt, int i, QWidget* gen
 }  // namespace
 
 Frm_32_ModuloS5_cess::Frm_32_ModuloS5_cess()
-    : FormModulo(QStringLiteral("Frm_32_ModuloS5_cess"), identitaCessazione()) {
+    : FormModulo(QStringLiteral("Frm_32_ModuloS5_cess"), pagineS5::identita(3)) {
     auto* principale = new QVBoxLayout(body());
     SSTab1 = new ui::SSTab(body(), 3);
     SSTab1->setName(QStringLiteral("SSTab1"));

@@ -8,6 +8,28 @@ namespace pagineS5 {
 
 using impaginazione::Pagina;
 
+FormModulo::Identita identita(int tipo) {
+    FormModulo::Identita i;
+    switch (tipo) {
+    case 1: i.didascalia = QStringLiteral("(32 I) Registro della Imprese - Modulo S5 - INIZIO ATTIVITÀ"); break;
+    case 2: i.didascalia = QStringLiteral("(32 M) Registro delle Imprese - Modulo S5 - MODIFICA ATTIVITÀ"); break;
+    default: i.didascalia = QStringLiteral("(32 C) Registro della Imprese - Modulo S5 - CESSAZIONE ATTIVITÀ"); break;
+    }
+    i.codiceModulo = QStringLiteral("C");
+    i.tipoModulo = tipo;
+    i.tabella = QStringLiteral("MODULO_S5");
+    i.campoChiave = QStringLiteral("IDMODULO_S5");
+    i.paginaAiuto = QStringLiteral("MODULO-S5.htm");
+    i.origineNote = QStringLiteral("S5");
+    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    if (tipo == 1 || tipo == 2) {
+        i.ricaricaAzzeraCancellazioni = tipo == 1;
+        i.cancellazioni = tipo == 1 ? FormModulo::OrdineCancellazioni::dopoLaRiga
+                                    : FormModulo::OrdineCancellazioni::primaDellaRiga;
+    }
+    return i;
+}
+
 QVBoxLayout* pagina(ui::SSTab& schede, int scheda) {
     QVBoxLayout* esterna = impaginazione::colonna(impaginazione::paginaScorrevole(schede, scheda));
     auto* colonna = new QVBoxLayout;

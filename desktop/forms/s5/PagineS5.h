@@ -1,9 +1,11 @@
 #pragma once
-// The S5 windows' pages over the layout kit: a tab page whose panels scroll
+// What the three S5 windows share: their identity, and their pages over the
+// layout kit: a tab page whose panels scroll
 // when they do not fit and keep their own height, the date boxes, the panel
 // rows the three S5 windows lay out alike (A, C3) and the INPS employer
 // number's check they share.
 
+#include "desktop/framework/FormModulo.h"
 #include "desktop/framework/Impaginazione.h"
 #include "platform/ui/Ui.h"
 
@@ -13,6 +15,12 @@
 #include <initializer_list>
 
 namespace pagineS5 {
+
+// What the window of each kind is (1 start, 2 change, 3 cessation): one
+// MODULO_S5 row of form "C", its caption, help page, notes and closing
+// question; the start and change windows run the queued grid deletions with
+// the row (after it, before it), the start window drops them at a reload.
+FormModulo::Identita identita(int tipo);
 
 // The column of panels of a tab; the panels are created in its widget
 // (colonna->parentWidget()); the room left stays under them.

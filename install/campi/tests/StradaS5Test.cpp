@@ -3,31 +3,19 @@
 // with no error, is written to the filing data file, goes through the
 // converters and the panel view, and, deleted and imported from that file,
 // is written again into the same data file.
-#include "BaseCampi.h"
 #include "FinestreDiProva.h"
+#include "StradaDiProva.h"
 
-#include "automation/model/Pratica.h"
 #include "automation/services/clsDatabase.h"
-#include "checker/KZ.h"
-#include "converters/tests/SupportoTest.h"
-#include "core/common/Globali.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5_cess.h"
 #include "desktop/framework/RegoleRiquadri.h"
-#include "desktop/output/DatiDistinta.h"
-#include "desktop/output/XmlPratica.h"
-#include "desktop/validation/Validazione.h"
 #include "import/Pratica.h"
 #include "platform/win/Percorsi.h"
-#include "tests/support/FreshDatabase.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -47,49 +35,18 @@ struct Tipo {
     const char* riquadri;   // the panels the user fills
 };
 
-class StradaS5 : public uitest::UiTest, public ::testing::WithParamInterface<Tipo> {
+class StradaS5 : public StradaDiProva, public ::testing::WithParamInterface<Tipo> {
 protected:
+    StradaS5() : StradaDiProva(kCodice) {}
     void SetUp() override {
-        UiTest::SetUp();
-        g = std::make_unique<GlobaliDiProva>();
-        programma = std::make_unique<testsupport::ScratchProgramFolder>();
-        programma->copyFromInstall(QStringLiteral("LIB/dateFuture.ini"));
-        programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
-        base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
-        ASSERT_TRUE(discoC.isValid());
-        discoCPrima = win::driveRoot(QLatin1Char('C'));
-        win::setDrive(QLatin1Char('C'), discoC.path());
-        Globali& v = globali();
-        v.dbZelvo = base->handle();
-        v.percorsoProgramma = programma->path();
-        v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
-        v.versioneU3T = QStringLiteral("650");
-        v.cfgDrive = QStringLiteral("C");
-        v.cfgProvincia = QStringLiteral("RM");
-        v.cfgPCCIAA = QStringLiteral("RM");
-        v.cfgUserID = QStringLiteral("UTENTE01");
-        v.cfgValidazioneImmediata = QStringLiteral("N");
-        v.idPostazione = QStringLiteral("PROVA");
-        v.fileINI = programma->path(QStringLiteral("LIB/zelvonew.ini"));
-        v.idPraticaCorrente = 1;
-        v.codicePraticaCorrente = kCodice;
+        StradaDiProva::SetUp();
         compila();
-        principale = provacampi::finestraPrincipale();
     }
     void TearDown() override {
-        provacampi::chiudiFinestre(principale.get());
+        chiudiFinestre(principale.get());
         finestra.reset();
-        principale.reset();
-        Validazione::stato() = Validazione::StatoValidazione();
-        win::setDrive(QLatin1Char('C'), discoCPrima);
-        globali().dbZelvo.reset();
-        base.reset();
-        g.reset();
-        programma.reset();
-        UiTest::TearDown();
+        StradaDiProva::TearDown();
     }
-
-    void esegui(const QString& sql, const dao::Params& p = {}) { base->db().execute(sql, p, dao::dbFailOnError); }
 
     // The filing as the new-filing wizard leaves it: the S5 of the kind as
     // base form, its row with the kind ticked and the company's chamber and
@@ -209,33 +166,7 @@ protected:
         }
     }
 
-    // Validates the filing and writes its data file in export form into the
-    // folder (a path on drive C ending in "\"); the file's path on disk.
-    QString scrivi(long id, const QString& cartella) {
-        globali().idPraticaCorrente = id;
-        auto pratica = std::make_shared<newZelvoDll3::Pratica>();
-        pratica->Init(base->handle(), vb::Variant(static_cast<int32_t>(id)));
-        pratica->setSequenzaEnti(QStringLiteral("R"));
-        esito = Validazione::ValidazionePratica(base->handle(), pratica,
-                                                programma->path(QStringLiteral("EsitiValidazione")), false, nullptr);
-        rapporto = QString::fromLatin1(programma->readFile(QStringLiteral("EsitiValidazione/C17F2531.xml")));
-        Validazione::stato() = Validazione::StatoValidazione();
-        QDir().mkpath(win::resolvePath(cartella));
-        QString rea;
-        EXPECT_TRUE(XmlPratica::CreaXml(pratica, cartella, QStringLiteral("RM"), rea, DatiDistinta(), true, false, false,
-                                        false));
-        return win::resolvePath(cartella + QStringLiteral("C17F2531.U3T.XML"));
-    }
-
-    std::unique_ptr<GlobaliDiProva> g;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
-    std::unique_ptr<support::FreshDatabase> base;
-    std::unique_ptr<ui::MdiForm> principale;
     std::unique_ptr<FormModulo> finestra;
-    QTemporaryDir discoC;
-    QString discoCPrima;
-    newZelvoDll3::EsitoPtr esito;
-    QString rapporto;
 };
 
 QByteArray leggi(const QString& percorso) {
@@ -260,14 +191,8 @@ TEST_P(StradaS5, TheFormFilledInItsWindowValidatesIsProducedAndComesBack) {
     ASSERT_FALSE(primo.isEmpty());
 
     // The converters make the U3T of it, whose panel view shows the form.
-    const std::string dati = win::resolvePath(QStringLiteral("C:\\ANDATA")).toStdString();
-    const std::string lib = cartellaProgramma().toStdString() + "/LIB";
-    auto tagflat = supporto::esegui(lib + "/tagflat", {andata.toStdString(), dati + "/C17F2531.txt"}, dati);
-    ASSERT_EQ(tagflat.stato, 0) << tagflat.err;
-    auto recmaker = supporto::esegui(lib + "/recmaker", {dati + "/C17F2531.txt", dati + "/C17F2531.U3T"}, dati);
-    ASSERT_EQ(recmaker.stato, 0) << recmaker.err;
-    ASSERT_EQ(DoCalcVisQuad("C17F2531.U3T", dati.c_str(), lib.c_str(), 25, 1, 1, "2PO"), 0);
-    const std::string vista = supporto::leggiFile(dati + "/VISQUAD.TXT");
+    const std::string vista = vistaRiquadri(andata.toStdString(), win::resolvePath(QStringLiteral("C:\\ANDATA")).toStdString(),
+                                            "C17F2531", "2PO");
     EXPECT_NE(vista.find(GetParam().mostrato), std::string::npos) << vista;
 
     // Deleted and imported again: the same data file.

@@ -7,26 +7,16 @@
 // rules, and the cross-form checks of the INPS employers' scheme ask what
 // they ask of an S5.
 #include "tests/support/PraticaS1Completa.h"
-#include "BaseCampi.h"
+#include "PraticaDiProva.h"
 
-#include "automation/model/Pratica.h"
 #include "automation/model/Vincoli.h"
-#include "checker/KZ.h"
-#include "converters/tests/SupportoTest.h"
-#include "core/common/Globali.h"
 #include "desktop/framework/RegoleRiquadri.h"
-#include "desktop/output/XmlPratica.h"
-#include "desktop/validation/Validazione.h"
-#include "platform/win/Percorsi.h"
-#include "platform/xml/Document.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QMultiMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace provas5 {
 
@@ -103,31 +93,13 @@ struct Caso {
     const char* panelView;  // a text the panel view shows
 };
 
-class ValidazioneS5 : public uitest::UiTest, public ::testing::WithParamInterface<Caso> {
+class ValidazioneS5 : public ValidazioneDiProva, public ::testing::WithParamInterface<Caso> {
 protected:
+    ValidazioneS5() : ValidazioneDiProva(QStringLiteral("PROVAS5")) {}
     void SetUp() override {
-        UiTest::SetUp();
-        g = std::make_unique<GlobaliDiProva>();
-        programma = std::make_unique<testsupport::ScratchProgramFolder>();
-        programma->copyFromInstall(QStringLiteral("LIB/dateFuture.ini"));
-        Globali& v = globali();
-        v.dbZelvo = maniglia();
-        v.percorsoProgramma = programma->path();
-        v.idPostazione = QStringLiteral("PROVA");
-        v.idPraticaCorrente = 1;
-        dao::dbEngine().workspace(0)->beginTrans();
+        ValidazioneDiProva::SetUp();
         compila(GetParam());
     }
-    void TearDown() override {
-        dao::dbEngine().workspace(0)->rollback();
-        Validazione::stato() = Validazione::StatoValidazione();
-        globali().dbZelvo.reset();
-        g.reset();
-        programma.reset();
-        UiTest::TearDown();
-    }
-
-    void esegui(const QString& sql, const dao::Params& p = {}) { base().execute(sql, p, dao::dbFailOnError); }
 
     // Base form S5 (row 1) with the summary of documents (row 2), or an S1
     // registration with its RP and INT P and the S5 beside them (row 4).
@@ -136,7 +108,7 @@ protected:
         ASSERT_FALSE(cf.isEmpty());
         if (c.allegato) {
             support::scriviPraticaS1Completa([this](const QString& sql, const dao::Params& p) { esegui(sql, p); },
-                                             kCodice, QStringLiteral("SR"), QStringLiteral("ROSSI SRL"), cf,
+                                             codice, QStringLiteral("SR"), QStringLiteral("ROSSI SRL"), cf,
                                              codiceNumerico(QStringLiteral("0987654321")));
             esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
                                   "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES "
@@ -144,7 +116,7 @@ protected:
         } else {
             esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
                                   "PartitaIVA_CF, CCIAA) VALUES (1, ?, 20, 'ROSSI SRL', 'SR', ?, 'RM')"),
-                   {kCodice, cf});
+                   {codice, cf});
             esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
                                   "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES "
                                   "(1, 1, 1, 0, 0, 'C', True, ?, 1)"),
@@ -167,25 +139,11 @@ protected:
                                           c.allegato ? QStringLiteral("2") : QStringLiteral("C"), QString(), false);
     }
 
-    std::shared_ptr<newZelvoDll3::Pratica> pratica() {
-        auto p = std::make_shared<newZelvoDll3::Pratica>();
-        p->Init(maniglia(), vb::Variant(1L));
-        return p;
-    }
-    newZelvoDll3::EsitoPtr valida(const std::shared_ptr<newZelvoDll3::Pratica>& p) {
-        return Validazione::ValidazionePratica(maniglia(), p, programma->path(QStringLiteral("EsitiValidazione")), false,
-                                               nullptr);
-    }
-    newZelvoDll3::EsitoPtr valida() { return valida(pratica()); }
-    QString rapporto() { return QString::fromLatin1(programma->readFile(QStringLiteral("EsitiValidazione/PROVAS5.xml"))); }
     QString elencati() {
         return valore(QStringLiteral("SELECT Riquadri FROM RIQUADRI_X_XML WHERE IDPratica = 1 AND Modulo = 'C'"));
     }
     const campi::Regole& tipo() { return tabella("S5").regole.at(size_t(GetParam().tipo - 1)); }
 
-    const QString kCodice = QStringLiteral("PROVAS5");
-    std::unique_ptr<GlobaliDiProva> g;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
 };
 
 TEST_P(ValidazioneS5, TheFilingValidatesAndEveryPanelOfTheKindIsListed) {
@@ -207,22 +165,8 @@ TEST_P(ValidazioneS5, EveryFilledFieldReachesTheFilingDataFileAndThePanelView) {
     const auto esito = valida();
     ASSERT_TRUE(esito);
     ASSERT_EQ(esito->Esito(), newZelvoDll3::OK) << rapporto().toStdString();
-    QTemporaryDir disco;
-    ASSERT_TRUE(disco.isValid());
-    const QString discoPrima = win::driveRoot(QLatin1Char('C'));
-    win::setDrive(QLatin1Char('C'), disco.path());
-    QDir().mkpath(disco.path() + QStringLiteral("/DATI"));
-    Globali& v = globali();
-    v.codicePraticaCorrente = kCodice;
-    v.cfgDrive = QStringLiteral("C");
-    QString rea;
-    const bool scritto = XmlPratica::CreaXml(pratica(), QStringLiteral("C:\\DATI\\"), QStringLiteral("RM"), rea, DatiDistinta(),
-                                             true, true, false, false);
     xml::Document d;
-    const bool letto = d.load(disco.path() + QStringLiteral("/DATI/PROVAS5.U3T.XML"));
-    win::setDrive(QLatin1Char('C'), discoPrima);
-    ASSERT_TRUE(scritto);
-    ASSERT_TRUE(letto);
+    ASSERT_TRUE(scriviDati(d));
 
     QMultiMap<QString, QString> scritti;  // "panel-field" -> value
     for (const xml::Node& r : d.selectNodes(QStringLiteral("//MODELLO[@codx='C']/RIQUADRO")))
@@ -249,14 +193,9 @@ TEST_P(ValidazioneS5, EveryFilledFieldReachesTheFilingDataFileAndThePanelView) {
     }
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(QLatin1String(", ")).toStdString();
 
-    const std::string dati = (disco.path() + QStringLiteral("/DATI")).toStdString();
-    const std::string lib = cartellaProgramma().toStdString() + "/LIB";
-    auto tagflat = supporto::esegui(lib + "/tagflat", {dati + "/PROVAS5.U3T.XML", dati + "/PROVAS5.txt"}, dati);
-    ASSERT_EQ(tagflat.stato, 0) << tagflat.err;
-    auto recmaker = supporto::esegui(lib + "/recmaker", {dati + "/PROVAS5.txt", dati + "/PROVAS5.U3T"}, dati);
-    ASSERT_EQ(recmaker.stato, 0) << recmaker.err;
-    ASSERT_EQ(DoCalcVisQuad("PROVAS5.U3T", dati.c_str(), lib.c_str(), 25, 1, 1, "2PO"), 0);
-    const std::string vista = supporto::leggiFile(dati + "/VISQUAD.TXT");
+    const std::string dati = cartellaDati();
+    const std::string vista = vistaRiquadri(dati + "/PROVAS5.U3T.XML", dati, "PROVAS5", "2PO");
+    ASSERT_FALSE(vista.empty());
     EXPECT_NE(vista.find(GetParam().panelView), std::string::npos) << vista;
 }
 
