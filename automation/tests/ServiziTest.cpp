@@ -424,7 +424,7 @@ TEST_F(Servizi, CodesFileNamesAndTheMessageBoxByName) {
     EXPECT_EQ(box->call(QStringLiteral("MsgBoxExt"), {vb::Variant("Aprire il rapporto?"), vb::Variant(2), vb::Variant("Esito")})
                   .toLong(),
               ui::vbNo);
-    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNo | ui::vbQuestion);
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNo | ui::vbCritical);
 }
 
 }  // namespace
