@@ -104,11 +104,20 @@ std::vector<std::string> controlliRiquadro(const Riquadro& r) {
     return out;
 }
 
-std::string schedeObbligatorie(const Modulo& m) {
+// A panel with kinds of its own is marked only under the marks keys of those
+// kinds (-1 reads as 0); the others under every key.
+bool marcatoNelTipo(const Riquadro& r, int tipo) {
+    if (r.tipi.empty()) return true;
+    for (int t : r.tipi)
+        if (t == tipo || (t == -1 && tipo == 0)) return true;
+    return false;
+}
+
+std::string schedeObbligatorie(const Modulo& m, int tipo) {
     std::vector<std::string> ordine;
     std::map<std::string, std::set<int>> numeri;
     for (const Riquadro& r : m.riquadri) {
-        if (r.azione != "O" || r.schede.empty()) continue;
+        if (r.azione != "O" || r.schede.empty() || !marcatoNelTipo(r, tipo)) continue;
         std::stringstream gruppi(r.schede);
         std::string gruppo;
         while (std::getline(gruppi, gruppo, '|')) {
@@ -128,11 +137,13 @@ std::string schedeObbligatorie(const Modulo& m) {
     return s.empty() ? s : s + "|";
 }
 
-std::string controlliObbligatori(const Modulo& m) {
+std::string controlliObbligatori(const Modulo& m, int tipo) {
     std::string s;
-    for (const Riquadro& r : m.riquadri)
+    for (const Riquadro& r : m.riquadri) {
+        if (!marcatoNelTipo(r, tipo)) continue;
         for (const Campo& c : r.campi)
             if (c.marca || (r.azione == "O" && c.azione == "O" && c.tipo != 'T' && !c.ctl.empty())) s += "|" + c.ctl;
+    }
     return s.empty() ? s : s + "|";
 }
 
@@ -192,11 +203,11 @@ std::string sql(const Modulo& m) {
                      std::to_string(r.y) + ", " + std::to_string(tipo) + ", " + testoSql(nome) + ");\n";
     }
     if (!m.marche.empty()) {
-        const std::string schede = opzionale(schedeObbligatorie(m)), marcati = opzionale(controlliObbligatori(m));
         s += "\n-- Mandatory marks\n";
         for (const Marche& k : m.marche)
             s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
-                 ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " + schede + ", " + marcati + ");\n";
+                 ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " +
+                 opzionale(schedeObbligatorie(m, k.tipo)) + ", " + opzionale(controlliObbligatori(m, k.tipo)) + ");\n";
     }
     return s;
 }

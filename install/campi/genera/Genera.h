@@ -35,8 +35,9 @@ std::vector<std::string> controlliRiquadro(const Riquadro& r);
 // or "" when empty: the tabs of the mandatory panels, by tab control in the
 // order met, each control's tab numbers ascending; the controls of the
 // mandatory panels' fields of action O in the form row, and of every field
-// flagged marca, in the form's order.
-std::string schedeObbligatorie(const Modulo& m);
-std::string controlliObbligatori(const Modulo& m);
+// flagged marca, in the form's order. Under the key of attachment kind tipo:
+// a panel with kinds of its own (tipi=) counts only when tipo is one of them.
+std::string schedeObbligatorie(const Modulo& m, int tipo);
+std::string controlliObbligatori(const Modulo& m, int tipo);
 
 }  // namespace campi

@@ -226,8 +226,8 @@ TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
             QStringLiteral("SELECT Tabs, Controls FROM ctr WHERE modello = ? AND tipoAllegato = ? AND modelloBase = ?"),
             {q(k.modello), vb::Variant(long(k.tipo)), q(k.base)});
         ASSERT_EQ(r.size(), 1) << k.modello << " " << k.tipo << " " << k.base;
-        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(m())));
-        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(m())));
+        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(m(), k.tipo)));
+        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(m(), k.tipo)));
     }
 }
 
