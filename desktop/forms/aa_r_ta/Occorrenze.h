@@ -1,0 +1,24 @@
+#pragma once
+// The registry look-ups of the family's windows: the rows found are counted
+// and, when there are several, the occurrence picker lets the user choose one.
+
+#include "platform/dao/Dao.h"
+
+#include <QList>
+#include <QString>
+
+#include <initializer_list>
+
+namespace aaRta {
+
+// A column of the current row as text (Null as "").
+QString campo(dao::Recordset& rs, const char* nome);
+
+// False when rs holds no row. With several rows the picker shows them under
+// titoli (the columns of nascoste hidden), headed prima + the count + dopo,
+// and leaves rs on the row chosen (by its field chiave); true when rs then
+// stands on a row.
+bool posizionaOccorrenza(dao::Recordset& rs, std::initializer_list<const char*> titoli, const QList<long>& nascoste,
+                         const QString& prima, const QString& dopo, const QString& chiave);
+
+}  // namespace aaRta
