@@ -328,6 +328,9 @@ void NascondiSchedeRiquadri(ListaRiquadri& lista) {
     for (int k = 0; k < 5; ++k) {
         for (const InfoRiquadro& r : lista) {
             if (!r.schede[k] || r.numeroSchede <= k) continue;
+            // A panel of another kind of the form may name a tab this
+            // window does not have.
+            if (r.numeroScheda[k] >= r.schede[k]->tabs()) continue;
             try {
                 Voce* trovata = nullptr;
                 for (Voce& v : voci) {
