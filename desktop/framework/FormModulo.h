@@ -220,6 +220,9 @@ struct CampoCodice {
     // The row of this code first in the list the window opens with, every
     // other row after it ("": the table's order); a lookup refills as usual.
     QString codiceInTesta;
+    // A query over the code table in place of tabella: the list holds only
+    // its rows, in its order, their descriptions as stored ("": the table).
+    QString query;
 };
 
 // A help anchor: shown while the tab control has that tab in front and is on
@@ -403,6 +406,10 @@ protected:
     // (a notice raised there is shown after the transaction).
     virtual void ScrittureCollegate() {}
     virtual void ScrittureCollegateConfermate() {}
+    // The validation after a save that went through: by default, with
+    // "Validazione Immediata" ticked, the validation entry point over the
+    // window's panel list.
+    virtual void ValidaDopoSalvataggio();
     virtual void DopoCaricamento() {}
     virtual void SolaLettura() {}
     // What Yes on the closing question saves: true lets the window close.
