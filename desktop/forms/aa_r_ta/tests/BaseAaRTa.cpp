@@ -156,4 +156,14 @@ QString mostrato(ui::Control& c) {
     return QString();
 }
 
+void spunta(ui::CheckBox& c) { QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(6, c.height() / 2)); }
+
+QString riga(dao::Database& db, const QString& sql) {
+    auto rs = db.openRecordset(sql, dao::dbOpenSnapshot);
+    if (rs->eof()) return QString();
+    QStringList campi;
+    for (int i = 0; i < rs->fields().count(); ++i) campi << rs->fields(i).value().toText();
+    return campi.join(QLatin1Char('/'));
+}
+
 }  // namespace provaart

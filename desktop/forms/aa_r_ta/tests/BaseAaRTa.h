@@ -69,4 +69,9 @@ protected:
 void imposta(ui::Control& c, const QString& valore);
 QString mostrato(ui::Control& c);
 
+// A check box clicked as a user clicks it: on its box, at its left end.
+void spunta(ui::CheckBox& c);
+// The first row of a query, its fields as text joined by "/".
+QString riga(dao::Database& db, const QString& sql);
+
 }  // namespace provaart

@@ -3,6 +3,7 @@
 // again when the window is opened anew; and each window against its field
 // table.
 
+#include "desktop/forms/aa_r_ta/Frm_34_ModuloAA.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_CessAtt.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_ModAtt.h"
@@ -113,6 +114,38 @@ const FinestraCampi kFinestre[] = {
       {"txt(0)", "bianchi spa", "denominazioneSoggettoSubentrante1", "BIANCHI SPA", "BIANCHI SPA"},
       {"txt(1)", "11111111115", "codiceFiscaleSubentrante", "11111111115"},
       {"TxtTitoloSub", "FU", "codiceSubentro", "FU"}}},
+    {"AA", "MODULO_AA", "IDModuloAA", 2,
+     {{"txt(0)", "1234", "numAlboArtigiano", "1234"},
+      {"Chc(1)", "1", "dichiarazioni", "Vero"},
+      {"Chc(2)", "1", "dichiarazioniResponsabilita", "Vero"},
+      {"Chc(3)", "1", "dichiarazioniPrevidenza", "Vero"},
+      {"Dtp(0)", "01/03/2024", "dataSedeAttivita", "01/03/2024"},
+      {"txtPrv(0)", "MI", "codiceProvincia", "MI"},
+      {"txtComune", "MILANO", "comune", "MILANO"},
+      {"txt(21)", "20121", "cap", "20121"},
+      {"txt(1)", "BRERA", "frazione", "BRERA"},
+      {"txt(2)", "VIA DANTE", "via", "VIA DANTE"},
+      {"txt(3)", "3", "nrCivico", "3"},
+      {"txt(4)", "STUDIO NERI", "presso", "STUDIO NERI"},
+      {"txt(5)", "AL PIANO TERRA", "informazioniSupplementari", "AL PIANO TERRA"},
+      {"Chc(4)", "1", "pressoLocali", "Vero"},
+      {"Chc(5)", "1", "pressoRichiedente", "Vero"},
+      {"Chc(6)", "1", "pressoAltraSede", "Vero"},
+      {"Chc(7)", "1", "formaAmbulante", "Vero"},
+      {"Dtp(1)", "02/03/2024", "dataAttivita", "02/03/2024"},
+      {"TxtCodCarAttiv", "P", "attivitaPrevalente", "PRODUZIONE DI BENI"},
+      {"txt(6)", "FALEGNAMERIA", "descrizioneAttivita", "FALEGNAMERIA"},
+      {"TxtCodReqArtig", "99", "codiceAcquisizioneRequisiti", "99"},
+      {"txt(7)", "CORSO REGIONALE", "descrizioneAltroAcquisizioneRequisiti", "CORSO REGIONALE"},
+      {"Dtp(2)", "03/03/2024", "dataMaestranze", "03/03/2024"},
+      {"txt(14)", "TORNIO", "elencoMacchinariPropri", "TORNIO"},
+      {"txt(15)", "SEGA A NASTRO", "elencoMacchinariAltro", "SEGA A NASTRO"},
+      {"Dtp(3)", "04/03/2024", "dataCessazione", "04/03/2024"},
+      {"Chc(8)", "1", "cessaArtigianoMantieneRI", "Vero"},
+      {"txtCodCancAlbo", "02", "codiceCessazione", "02"},
+      {"txt(16)", "ALTRO", "cancellazioneAltroMotivoDescrizione", "ALTRO"},
+      {"Dtp(4)", "05/03/2024", "dataDatiIntegrativi", "05/03/2024"},
+      {"txt(18)", "INAIL 123", "estremiIscrizioneINAIL", "INAIL 123"}}},
 };
 
 class CampiAaRTa : public provaart::BaseAaRTa, public ::testing::WithParamInterface<FinestraCampi> {
@@ -120,6 +153,7 @@ protected:
     FormModulo& apriFinestra(const QString& nome) {
         if (nome == QLatin1String("R1")) return apriR<Frm_35_ModuloR_InizioAtt>(1);
         if (nome == QLatin1String("R2")) return apriR<Frm_35_ModuloR_ModAtt>(2);
+        if (nome == QLatin1String("AA")) return apriAA<Frm_34_ModuloAA>();
         return apriR<Frm_35_ModuloR_CessAtt>(3);
     }
 };
