@@ -156,7 +156,7 @@ QString mostrato(ui::Control& c) {
     return QString();
 }
 
-void spunta(ui::CheckBox& c) { QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(6, c.height() / 2)); }
+void spunta(QAbstractButton& c) { QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(6, c.height() / 2)); }
 
 QString riga(dao::Database& db, const QString& sql) {
     auto rs = db.openRecordset(sql, dao::dbOpenSnapshot);

@@ -18,6 +18,8 @@
 #include "desktop/framework/FormModulo.h"
 #include "tests/support/FinestraModuloTest.h"
 
+#include <QAbstractButton>
+
 #include <memory>
 
 namespace provaart {
@@ -69,8 +71,9 @@ protected:
 void imposta(ui::Control& c, const QString& valore);
 QString mostrato(ui::Control& c);
 
-// A check box clicked as a user clicks it: on its box, at its left end.
-void spunta(ui::CheckBox& c);
+// A check box or option button clicked as a user clicks it: on its box, at
+// its left end.
+void spunta(QAbstractButton& c);
 // The first row of a query, its fields as text joined by "/".
 QString riga(dao::Database& db, const QString& sql);
 

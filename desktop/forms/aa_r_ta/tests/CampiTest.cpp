@@ -7,6 +7,7 @@
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_CessAtt.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_ModAtt.h"
+#include "desktop/forms/aa_r_ta/Frm_38_ModuloTA.h"
 #include "desktop/forms/aa_r_ta/tests/BaseAaRTa.h"
 #include "tests/support/AccordoCampi.h"
 
@@ -146,6 +147,14 @@ const FinestraCampi kFinestre[] = {
       {"txt(16)", "ALTRO", "cancellazioneAltroMotivoDescrizione", "ALTRO"},
       {"Dtp(4)", "05/03/2024", "dataDatiIntegrativi", "05/03/2024"},
       {"txt(18)", "INAIL 123", "estremiIscrizioneINAIL", "INAIL 123"}}},
+    {"TA", "MODULO_TA", "IDModuloTA", 3,
+     {{"optCedenteCessionario(0)", "1", "cedenteSICessionarioSI", "Vero"},
+      {"txtPrv(0)", "MI", "CCIAAdi_cedente", "MI"},
+      {"txt(14)", "654321", "nrREA_cedente", "654321"},
+      {"txtPrv(1)", "RM", "CCIAAdi_cessionario", "RM"},
+      {"txt(8)", "123456", "nrREA_cessionario", "123456"},
+      {"TxtTipoOg", "99", "codiceOggettoAtto", "99"},
+      {"txt(3)", "CESSIONE DEL MARCHIO", "altroOggettoDescrizione", "CESSIONE DEL MARCHIO"}}},
 };
 
 class CampiAaRTa : public provaart::BaseAaRTa, public ::testing::WithParamInterface<FinestraCampi> {
@@ -154,6 +163,7 @@ protected:
         if (nome == QLatin1String("R1")) return apriR<Frm_35_ModuloR_InizioAtt>(1);
         if (nome == QLatin1String("R2")) return apriR<Frm_35_ModuloR_ModAtt>(2);
         if (nome == QLatin1String("AA")) return apriAA<Frm_34_ModuloAA>();
+        if (nome == QLatin1String("TA")) return apriTA<Frm_38_ModuloTA>();
         return apriR<Frm_35_ModuloR_CessAtt>(3);
     }
 };
