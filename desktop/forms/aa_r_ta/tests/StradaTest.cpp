@@ -1,11 +1,12 @@
 // The road of a filing through the windows: a filing of form R (the start of
-// an activity) with its INT AA, filled through the two windows, validates
-// without errors against the shipped rule sets and produces its data file,
-// which carries the panels filled.
+// an activity) with its INT AA, and a filing of form TA, each filled through
+// its windows, validate without errors against the shipped rule sets and
+// produce their data file, which carries the panels filled.
 
 #include "automation/model/Pratica.h"
 #include "desktop/forms/aa_r_ta/Frm_34_ModuloAA.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
+#include "desktop/forms/aa_r_ta/Frm_38_ModuloTA.h"
 #include "desktop/forms/aa_r_ta/tests/BaseAaRTa.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/output/DatiDistinta.h"
@@ -139,6 +140,61 @@ TEST_F(StradaAaR, AStartOfActivityWithItsINTAAValidatesAndIsProduced) {
     EXPECT_EQ(campi(d, "7", "3", "20"), "PRODUZIONE DI BENI") << "the prevalent character";
     EXPECT_EQ(campi(d, "7", "4", "10"), "DI") << "the workers' row";
     EXPECT_EQ(campi(d, "7", "4", "90"), "3") << "the workers' total";
+}
+
+TEST_F(StradaAaR, ATransferOfABusinessValidatesAndIsProduced) {
+    esegui(QStringLiteral("DELETE FROM RIQUADRI_X_MODULO WHERE IDPratica = 2"));
+    GestioneRiquadri::CreaListaRiquadri(2, 3, QStringLiteral("T"), QStringLiteral("N"), false, QStringLiteral("T"),
+                                        QStringLiteral("SP"));
+    {
+        auto& f = apriTA<Frm_38_ModuloTA>();
+        provaart::spunta(f.optCedenteCessionario(2));
+        f.SSTab->setTab(1);
+        QTest::mouseClick(f.cmd_0_Aggiungi, Qt::LeftButton);
+        digita(*f.txtFormaAtto, QStringLiteral("A"));
+        digita(*f.txtCodAtto, QStringLiteral("A01"));
+        digita(f.Dtp(0), QStringLiteral("10/01/2025"));
+        digita(f.txt(76), QStringLiteral("4321"));
+        provaart::spunta(f.Opt(42));
+        QTest::mouseClick(f.cmd_0_Salva, Qt::LeftButton);
+        f.SSTab->setTab(2);
+        digita(*f.TxtTipoOg, QStringLiteral("01"));
+        // The transferor from the registry, the transferee typed by hand.
+        f.SSTab->setTab(3);
+        QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+        provaart::spunta(f.OptPersona(1));
+        for (int i = 0; i < f.CmbCarico->listCount(); ++i)
+            if (f.CmbCarico->list(i) == QLatin1String("BIANCHI SPA")) f.CmbCarico->setListIndex(i);
+        ASSERT_EQ(f.txt(10).text(), QStringLiteral("11111111115"));
+        digita(*f.TxtTipoDir, QStringLiteral("01"));
+        digita(*f.TxtTipoRuolo, QStringLiteral("CD"));
+        QTest::mouseClick(f.cmd_2_Salva, Qt::LeftButton);
+        QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+        provaart::spunta(*f.chkTipoSelezione);
+        digita(f.txt(9), QStringLiteral("ROSSI"));
+        digita(f.txt(11), QStringLiteral("MARIO"));
+        digita(f.txt(10), QStringLiteral("RSSMRA80A01H501U"));
+        digita(f.Dtp(2), QStringLiteral("01/01/1980"));
+        f.cmb1(0).setText(QStringLiteral("M"));
+        digita(*f.txtStato, QStringLiteral("I"));
+        digita(*f.TxtTipoDir, QStringLiteral("01"));
+        digita(*f.TxtTipoRuolo, QStringLiteral("CS"));
+        QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+        ASSERT_FALSE(f.datiModificati);
+        QTest::mouseClick(f.cmd_Chiudi, Qt::LeftButton);
+    }
+    w.reset();
+    ASSERT_EQ(conta(QStringLiteral("MODULO_TA_CEDENTI_CESSIONARI")), 2);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = 2")).toLong(), 15) << "squared";
+
+    xml::Document d;
+    ASSERT_TRUE(produci(2, QStringLiteral("PROVATA1"), d));
+    ASSERT_TRUE(esito);
+    EXPECT_EQ(esito->Esito(), newZelvoDll3::OK) << rapporto.toStdString();
+    EXPECT_FALSE(rapporto.contains(QLatin1String("valido=\"0\""))) << rapporto.toStdString();
+    EXPECT_EQ(campi(d, "T", "66", "20"), "A01") << "the deed";
+    EXPECT_EQ(campi(d, "T", "1", "10"), "01") << "the object";
+    EXPECT_EQ(campi(d, "T", "5", "110"), "CD CS") << "the two sides";
 }
 
 }  // namespace
