@@ -1,11 +1,12 @@
--- Code tables that more than one form reads: one row per code (CODICE) with
--- its description (DESCRIZIONE). The register does not publish these lists
--- with the program's data, so they are short and authored here, each code
--- with the length and the characters its field's key filter lets through.
+-- Code tables that several forms look their codes up in: one row per code
+-- (CODICE) with its description (DESCRIZIONE). A form's own tables stay with
+-- the form's scripts; a table that a second form needs moves here, with the
+-- codes of both.
 
--- Causes of a cessation, two letters: the cancellation of a company from the
--- register (S3; TE, the transfer of the seat abroad, opens the fields of the
--- foreign seat) and the end of an activity (form R).
+-- Causes of a cessation or cancellation (2 letters): of a company from the
+-- register (TE, the transfer of the seat abroad, opens the fields of the
+-- foreign seat), of an entrepreneur from the special section of farmers and
+-- of an activity (form R).
 CREATE TABLE TABELLA_CRD (
   CODICE TEXT(2) NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   DESCRIZIONE TEXT(100)
@@ -16,9 +17,10 @@ INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('SC', 'SCISSIONE');
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('TE', 'TRASFERIMENTO DELLA SEDE ALL''ESTERO');
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('NU', 'SENTENZA DI NULLITA''');
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('AM', 'ALTRI MOTIVI');
-INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('CE', 'CESSAZIONE DI OGNI ATTIVITA''');
-INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('CA', 'CESSIONE DELL''AZIENDA');
+INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('CA', 'CESSAZIONE DELL''ATTIVITA'' AGRICOLA');
+INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('PR', 'PERDITA DEI REQUISITI');
+INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('CE', 'CESSIONE DELL''AZIENDA AGRICOLA');
+INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('AL', 'ALTRA CAUSA');
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('AF', 'AFFITTO DELL''AZIENDA');
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('DE', 'DECESSO DEL TITOLARE');
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('TR', 'TRASFERIMENTO IN ALTRA PROVINCIA');
-INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('AL', 'ALTRE CAUSE');

@@ -71,8 +71,8 @@ TEST(GeneraFinestra, MarksAreTheMandatoryPanelsTabsAndFieldsForEveryKey) {
     const campi::Modulo m = campi::leggiTesto(std::string(kTesta) + kTabella, "N9.campi");
     // Panel 3 is optional: its tab and its field of action O are not marked;
     // the grid's field is not either, the conditional one is by its flag.
-    EXPECT_EQ(campi::schedeObbligatorie(m, 1), "|SSTab1-0-2|SSTab2-1|");
-    EXPECT_EQ(campi::controlliObbligatori(m, 1), "|TxtStato|txt(4)|");
+    EXPECT_EQ(campi::schedeObbligatorie(m), "|SSTab1-0-2|SSTab2-1|");
+    EXPECT_EQ(campi::controlliObbligatori(m), "|TxtStato|txt(4)|");
     const std::string sql = campi::sql(m);
     for (const char* chiave : {"'0', 0, 'N9'", "'N9', 1, 'S1'"}) {
         EXPECT_EQ(conta(sql, std::string("INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (") +
