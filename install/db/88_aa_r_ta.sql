@@ -197,19 +197,13 @@ INSERT INTO Ctr_Master VALUES ('7', 0, '5', '7');
 INSERT INTO Ctr_Master VALUES ('7', 0, 'F', '7');
 INSERT INTO Ctr_Master VALUES ('7', 0, 'R', '7');
 
--- The new-filing wizard offers TA for the other fulfilments of companies and
--- of individual entrepreneurs (form R is offered by 60_pratiche.sql).
-INSERT INTO X_TipiModulo (id_modulo, sigla, nome) VALUES (10, 'TA', 'Atto di trasferimento proprietà o godimento di azienda');
-INSERT INTO X_ModuliXSoggettiXAdempimenti (id_modulo, id_soggetto, id_adempimento) VALUES (10, 1, 3);
-INSERT INTO X_ModuliXSoggettiXAdempimenti (id_modulo, id_soggetto, id_adempimento) VALUES (10, 2, 3);
-
 -- Bodies: an activity filed with form R is offered to the employers' scheme
 -- and to the self-employed schemes of artisans and traders; the employers'
 -- scheme is preselected when the start names its INPS office (panel 5, field
--- 180) or the change or cessation the employer's INPS number (panel A, field
--- 40).
+-- 150) or the change or cessation the employer's INPS number (panel A, field
+-- 60).
 INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-dm', 'f', 'R', NULL, NULL, NULL, NULL);
-INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-dm', 'n', 'R', NULL, 5, 180, NULL);
-INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-dm', 'n', 'R', NULL, 65, 40, NULL);
+INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-dm', 'n', 'R', NULL, 5, 150, NULL);
+INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-dm', 'n', 'R', NULL, 65, 60, NULL);
 INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-art', 'f', 'R', NULL, NULL, NULL, NULL);
 INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-com', 'f', 'R', NULL, NULL, NULL, NULL);

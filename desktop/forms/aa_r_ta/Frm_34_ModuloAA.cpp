@@ -1,6 +1,7 @@
 #include "desktop/forms/aa_r_ta/Frm_34_ModuloAA.h"
 
 #include "core/common/Globali.h"
+#include "desktop/forms/aa_r_ta/Occorrenze.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonContenitori.h"
 #include "core/common/commonControlloInput.h"
@@ -53,15 +54,11 @@ QString aCapo(const char* didascalia) {
 }  // namespace
 
 Frm_34_ModuloAA::Frm_34_ModuloAA() : FormModulo(QStringLiteral("Frm_34_ModuloAA"), identitaAA()) {
-    auto* principale = new QVBoxLayout(body());
-    SSTab1 = impaginazione::nominato(new ui::SSTab(body(), 7), QStringLiteral("SSTab1"));
+    SSTab1 = aaRta::schedeFinestra(body(), barraComandi(), QStringLiteral("SSTab1"),
+                                   {"Generalità artigiane", "Sede dell'attività artigiana (1)", "Attività (2)",
+                                    "Maestranze (3)", "Attrezzature e macchinari (4)", "Cancellazione (5)",
+                                    "Dati integrativi (6)"});
     schedePrincipali = SSTab1;
-    const char* schede[] = {"Generalità artigiane",          "Sede dell'attività artigiana (1)", "Attività (2)",
-                            "Maestranze (3)",                "Attrezzature e macchinari (4)",    "Cancellazione (5)",
-                            "Dati integrativi (6)"};
-    for (int t = 0; t < 7; ++t) SSTab1->setTabCaption(t, QString::fromUtf8(schede[t]));
-    principale->addWidget(SSTab1, 1);
-    principale->addWidget(barraComandi());
     costruisciSchede();
     costruisciGriglie();
     costruisciComportamenti();

@@ -7,25 +7,10 @@
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/registry/frm_20_imprese.h"
 
-namespace {
-
-FormModulo::Identita identitaCessazione() {
-    FormModulo::Identita i;
-    i.didascalia = QStringLiteral("(35 C) Registro delle imprese - Modulo R Cessazione Attività");
-    i.codiceModulo = QStringLiteral("R");
-    i.tipoModulo = 3;
-    i.tabella = QStringLiteral("MODULO_R");
-    i.campoChiave = QStringLiteral("IDMODULO_R");
-    i.paginaAiuto = QStringLiteral("MODULO-R.htm");
-    i.origineNote = QStringLiteral("R");
-    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
-    return i;
-}
-
-}  // namespace
-
 Frm_35_ModuloR_CessAtt::Frm_35_ModuloR_CessAtt()
-    : ModuloR(QStringLiteral("Frm_35_ModuloR_CessAtt"), identitaCessazione(), {"Cancellazione (22)"}) {
+    : ModuloR(QStringLiteral("Frm_35_ModuloR_CessAtt"),
+              identitaR(QStringLiteral("(35 C) Registro delle imprese - Modulo R Cessazione Attività"), 3),
+              {"Cancellazione (22)"}) {
     costruisciSchede();
     costruisciComportamenti();
 }

@@ -15,19 +15,6 @@
 
 namespace {
 
-FormModulo::Identita identitaInizio() {
-    FormModulo::Identita i;
-    i.didascalia = QStringLiteral("(35 I) Registro delle imprese - Modulo R Inizio Attività");
-    i.codiceModulo = QStringLiteral("R");
-    i.tipoModulo = 1;
-    i.tabella = QStringLiteral("MODULO_R");
-    i.campoChiave = QStringLiteral("IDMODULO_R");
-    i.paginaAiuto = QStringLiteral("MODULO-R.htm");
-    i.origineNote = QStringLiteral("R");
-    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
-    return i;
-}
-
 using aaRta::campo;
 QString campoMaiuscolo(dao::Recordset& rs, const char* nome) {
     return Stringa::TrimMaiuscolo(rs.value(QString::fromLatin1(nome)));
@@ -36,7 +23,8 @@ QString campoMaiuscolo(dao::Recordset& rs, const char* nome) {
 }  // namespace
 
 Frm_35_ModuloR_InizioAtt::Frm_35_ModuloR_InizioAtt()
-    : ModuloR(QStringLiteral("Frm_35_ModuloR_InizioAtt"), identitaInizio(),
+    : ModuloR(QStringLiteral("Frm_35_ModuloR_InizioAtt"),
+              identitaR(QStringLiteral("(35 I) Registro delle imprese - Modulo R Inizio Attività"), 1),
               {"Dati Generali (1-2-3-3B)", "Sede (4)", "&Scopo e oggetto (6)", "Poteri (9)"}) {
     costruisciSchede();
     costruisciComportamenti();

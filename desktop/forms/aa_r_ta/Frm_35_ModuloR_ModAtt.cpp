@@ -12,19 +12,6 @@
 
 namespace {
 
-FormModulo::Identita identitaModifica() {
-    FormModulo::Identita i;
-    i.didascalia = QStringLiteral("(35 M) Registro delle imprese - Modulo R Modifica Attività");
-    i.codiceModulo = QStringLiteral("R");
-    i.tipoModulo = 2;
-    i.tabella = QStringLiteral("MODULO_R");
-    i.campoChiave = QStringLiteral("IDMODULO_R");
-    i.paginaAiuto = QStringLiteral("MODULO-R.htm");
-    i.origineNote = QStringLiteral("R");
-    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
-    return i;
-}
-
 using aaRta::campo;
 
 const char* const kParteSede = "SEDE";
@@ -34,7 +21,8 @@ const char* const kParteDenominazione = "DENOMINAZIONE";
 }  // namespace
 
 Frm_35_ModuloR_ModAtt::Frm_35_ModuloR_ModAtt()
-    : ModuloR(QStringLiteral("Frm_35_ModuloR_ModAtt"), identitaModifica(),
+    : ModuloR(QStringLiteral("Frm_35_ModuloR_ModAtt"),
+              identitaR(QStringLiteral("(35 M) Registro delle imprese - Modulo R Modifica Attività"), 2),
               {"Estremi - Dati Generali (A-2-3)", "Indirizzo sede (4)", "Scopo e oggetto (6)", "Poteri (9)"}) {
     costruisciSchede();
     costruisciComportamenti();

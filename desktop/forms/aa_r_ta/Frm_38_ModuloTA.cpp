@@ -57,14 +57,10 @@ double numero(const QString& testo) {
 }  // namespace
 
 Frm_38_ModuloTA::Frm_38_ModuloTA() : FormModulo(QStringLiteral("Frm_38_ModuloTA"), identitaTA()) {
-    auto* principale = new QVBoxLayout(body());
-    SSTab = impaginazione::nominato(new ui::SSTab(body(), 4), QStringLiteral("SSTab"));
+    SSTab = aaRta::schedeFinestra(body(), barraComandi(), QStringLiteral("SSTab"),
+                                  {"Estremi iscrizione (A)", "Estremi dell'atto (B)", "Oggetto dell'atto (1)",
+                                   "Cedente e cessionario (2)"});
     schedePrincipali = SSTab;
-    const char* schede[] = {"Estremi iscrizione (A)", "Estremi dell'atto (B)", "Oggetto dell'atto (1)",
-                            "Cedente e cessionario (2)"};
-    for (int t = 0; t < 4; ++t) SSTab->setTabCaption(t, QString::fromUtf8(schede[t]));
-    principale->addWidget(SSTab, 1);
-    principale->addWidget(barraComandi());
     costruisciSchede();
     costruisciTabelle();
 }
@@ -382,7 +378,14 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     };
     CmbCarico->onClick = [this] { comando("CmbCarico_Click", [this] { CmbCarico_Click(); }); };
     Cmd->onClick = [this] { comando("Cmd_Click", [this] { Cmd_Click(); }); };
-    TxtTipoDir->onChange = [this] { txtAltroDiritto->setVisible(TxtTipoDir->text() == QLatin1String("99")); };
+    // Another right ("99") is described in its own box.
+    TxtTipoDir->onChange = [this] {
+        const bool altro = TxtTipoDir->text() == QLatin1String("99");
+        txtAltroDiritto->setVisible(altro);
+        lbl(17).setVisible(altro);
+    };
+    txtAltroDiritto->setVisible(false);
+    lbl(17).setVisible(false);
     // A party row shown: its selection mode.
     Grid(1).onSelChange = [this] {
         if (Grid(1).row() < 1) return;
@@ -642,7 +645,7 @@ bool Frm_38_ModuloTA::ControllaDatiCedenteCessionario() {
     }
     if (TxtTipoDir->text().isEmpty()) mancanti += QStringLiteral("\rTipo di diritto");
     if (TxtTipoRuolo->text().isEmpty()) mancanti += QStringLiteral("\rTipo ruolo");
-    if (txtAltroDiritto->isVisible() && txtAltroDiritto->text().isEmpty()) mancanti += QStringLiteral("\rAltro diritto");
+    if (!txtAltroDiritto->isHidden() && txtAltroDiritto->text().isEmpty()) mancanti += QStringLiteral("\rAltro diritto");
     if (mancanti.isEmpty()) return true;
     ui::setScreenMousePointer(ui::vbDefault);
     ui::msgBox(QStringLiteral("Attenzione i seguenti campi sono obbligatori :") + mancanti, ui::vbInformation,

@@ -1,6 +1,7 @@
 #include "desktop/forms/aa_r_ta/ModuloR.h"
 
 #include "core/common/Globali.h"
+#include "desktop/forms/aa_r_ta/Occorrenze.h"
 #include "core/common/IgnoraErrori.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/framework/Impaginazione.h"
@@ -11,16 +12,24 @@
 
 ModuloR::ModuloR(const QString& nome, const Identita& identita, std::initializer_list<const char*> schede)
     : FormModulo(nome, identita) {
-    auto* principale = new QVBoxLayout(body());
-    SSTab = impaginazione::nominato(new ui::SSTab(body(), static_cast<int>(schede.size())), QStringLiteral("SSTab"));
+    SSTab = aaRta::schedeFinestra(body(), barraComandi(), QStringLiteral("SSTab"), schede);
     schedePrincipali = SSTab;
-    int t = 0;
-    for (const char* s : schede) SSTab->setTabCaption(t++, QString::fromUtf8(s));
-    principale->addWidget(SSTab, 1);
-    principale->addWidget(barraComandi());
 }
 
 ModuloR::~ModuloR() = default;
+
+FormModulo::Identita ModuloR::identitaR(const QString& didascalia, int tipo) {
+    Identita i;
+    i.didascalia = didascalia;
+    i.codiceModulo = QStringLiteral("R");
+    i.tipoModulo = tipo;
+    i.tabella = QStringLiteral("MODULO_R");
+    i.campoChiave = QStringLiteral("IDMODULO_R");
+    i.paginaAiuto = QStringLiteral("MODULO-R.htm");
+    i.origineNote = QStringLiteral("R");
+    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    return i;
+}
 
 QWidget* ModuloR::pagina(int scheda) {
     QWidget*& p = pagine_[scheda];

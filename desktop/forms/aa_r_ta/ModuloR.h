@@ -45,6 +45,8 @@ public:
 
 protected:
     ModuloR(const QString& nome, const Identita& identita, std::initializer_list<const char*> schede);
+    // The identity of form R's window of kind tipo, captioned didascalia.
+    static Identita identitaR(const QString& didascalia, int tipo);
 
     // The page of tab `scheda` (in its scroll area), and its column of panels.
     QWidget* pagina(int scheda);

@@ -1,5 +1,10 @@
 #include "desktop/forms/aa_r_ta/Occorrenze.h"
 
+#include "desktop/framework/Impaginazione.h"
+#include "platform/ui/Ui.h"
+
+#include <QVBoxLayout>
+
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 
 #include <QStringList>
@@ -20,6 +25,21 @@ bool posizionaOccorrenza(dao::Recordset& rs, std::initializer_list<const char*> 
         frm70SelezionaOccorenza().OpenForm(rs, intestazione, nascoste, prima + QString::number(righe) + dopo, chiave);
     }
     return !rs.eof();
+}
+
+}  // namespace aaRta
+
+namespace aaRta {
+
+ui::SSTab* schedeFinestra(QWidget* corpo, QWidget* barra, const QString& nome,
+                          std::initializer_list<const char*> didascalie) {
+    auto* principale = new QVBoxLayout(corpo);
+    auto* schede = impaginazione::nominato(new ui::SSTab(corpo, static_cast<int>(didascalie.size())), nome);
+    int t = 0;
+    for (const char* d : didascalie) schede->setTabCaption(t++, QString::fromUtf8(d));
+    principale->addWidget(schede, 1);
+    principale->addWidget(barra);
+    return schede;
 }
 
 }  // namespace aaRta

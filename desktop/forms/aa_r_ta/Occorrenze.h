@@ -1,6 +1,7 @@
 #pragma once
-// The registry look-ups of the family's windows: the rows found are counted
-// and, when there are several, the occurrence picker lets the user choose one.
+// What the family's windows share: the registry look-ups (the rows found are
+// counted and, when there are several, the occurrence picker lets the user
+// choose one) and the window's main tab control.
 
 #include "platform/dao/Dao.h"
 
@@ -20,5 +21,19 @@ QString campo(dao::Recordset& rs, const char* nome);
 // stands on a row.
 bool posizionaOccorrenza(dao::Recordset& rs, std::initializer_list<const char*> titoli, const QList<long>& nascoste,
                          const QString& prima, const QString& dopo, const QString& chiave);
+
+}  // namespace aaRta
+
+namespace ui {
+class SSTab;
+}
+class QWidget;
+
+namespace aaRta {
+
+// The window's tab control over its body, named nome, with a tab per caption
+// (UTF-8), and the row of commands (barra) under it.
+ui::SSTab* schedeFinestra(QWidget* corpo, QWidget* barra, const QString& nome,
+                          std::initializer_list<const char*> didascalie);
 
 }  // namespace aaRta

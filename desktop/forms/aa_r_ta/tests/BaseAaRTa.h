@@ -65,12 +65,6 @@ protected:
     std::unique_ptr<FormModulo> w;
 };
 
-// A control set as the user sets it: a text box gets the text, a check box
-// is ticked ("1") or not, an option button chosen ("1"); and its value read
-// back the same way.
-void imposta(ui::Control& c, const QString& valore);
-QString mostrato(ui::Control& c);
-
 // A check box or option button clicked as a user clicks it: on its box, at
 // its left end.
 void spunta(QAbstractButton& c);

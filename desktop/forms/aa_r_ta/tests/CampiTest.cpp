@@ -17,9 +17,6 @@
 
 namespace {
 
-using provaart::imposta;
-using provaart::mostrato;
-
 // A control set to a value; salvato is the column's value as text, mostrato
 // what the control shows afterwards (nullptr: the value set).
 struct VoceCampo {

@@ -73,12 +73,14 @@ TEST_F(ModuloTA, EqualPartsOfAShareAreStoredAsAWholeShare) {
               QStringLiteral("ROSSI/1/1/CD/Vero"));
 }
 
+// Another right ("99") asks for its description.
 TEST_F(ModuloTA, APartyRowWithoutItsRoleIsRefusedWithTheListOfMissingFields) {
     auto& f = apri();
-    nuovaParte(f, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("01"), QString(),
+    nuovaParte(f, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("99"), QString(),
                QStringLiteral("1"), QString());
+    EXPECT_TRUE(f.txtAltroDiritto->isVisible());
     boxes->answer(ui::vbOK, QStringLiteral("Attenzione i seguenti campi sono obbligatori :\rIn ragione di "
-                                           "(denominatore)\rTipo ruolo"));
+                                           "(denominatore)\rTipo ruolo\rAltro diritto"));
     QTest::mouseClick(f.cmd_2_Salva, Qt::LeftButton);
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(conta(QStringLiteral("MODULO_TA_CEDENTI_CESSIONARI")), 0);
