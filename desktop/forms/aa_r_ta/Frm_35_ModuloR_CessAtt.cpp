@@ -123,19 +123,10 @@ bool Frm_35_ModuloR_CessAtt::ControlliSalvataggio() {
 // ---- The successor from the registry ------------------------------------------------
 
 void Frm_35_ModuloR_CessAtt::CaricaElencoImprese(long idImpresa) {
-    cmbImprese->clear();
-    int scelta = -1;
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE ORDER BY Denominazione1"),
-        dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        cmbImprese->addItem(rs->value(QStringLiteral("Denominazione1")).toText());
-        if (idImpresa > 0 && rs->value(QStringLiteral("IDImpresa")).toLong() == idImpresa)
-            scelta = cmbImprese->listCount() - 1;
-    }
-    rs->close();
     // Choosing the company looks it up (cmbImprese_Click).
-    if (scelta >= 0) cmbImprese->setListIndex(scelta);
+    aaRta::riempiElenco(*cmbImprese,
+                        QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE ORDER BY Denominazione1"),
+                        "IDImpresa", idImpresa, [](dao::Recordset& rs) { return aaRta::campo(rs, "Denominazione1"); });
 }
 
 void Frm_35_ModuloR_CessAtt::cmbImprese_Click() {

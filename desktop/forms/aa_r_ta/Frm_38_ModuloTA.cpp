@@ -529,34 +529,18 @@ void Frm_38_ModuloTA::svuotaDatiSoggetto() {
 }
 
 void Frm_38_ModuloTA::caricaElencoPersone(long idPersona) {
-    CmbCarico->clear();
-    int scelta = -1;
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT IDPersona, cognome, nome FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY cognome, nome"),
-        dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        CmbCarico->addItem(aaRta::campo(*rs, "cognome") + QStringLiteral(" - ") + aaRta::campo(*rs, "nome"));
-        if (idPersona > 0 && rs->value(QStringLiteral("IDPersona")).toLong() == idPersona)
-            scelta = CmbCarico->listCount() - 1;
-    }
-    rs->close();
-    if (scelta >= 0) CmbCarico->setListIndex(scelta);
+    aaRta::riempiElenco(
+        *CmbCarico, QStringLiteral("SELECT IDPersona, cognome, nome FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY cognome, nome"),
+        "IDPersona", idPersona,
+        [](dao::Recordset& rs) { return aaRta::campo(rs, "cognome") + QStringLiteral(" - ") + aaRta::campo(rs, "nome"); });
 }
 
 void Frm_38_ModuloTA::caricaElencoImprese(long idImpresa) {
-    CmbCarico->clear();
-    int scelta = -1;
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE WHERE Len([codiceFiscale]) <= 11 OR "
-                       "Len([codiceFiscale]) Is Null ORDER BY Denominazione1"),
-        dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        CmbCarico->addItem(aaRta::campo(*rs, "Denominazione1"));
-        if (idImpresa > 0 && rs->value(QStringLiteral("IDImpresa")).toLong() == idImpresa)
-            scelta = CmbCarico->listCount() - 1;
-    }
-    rs->close();
-    if (scelta >= 0) CmbCarico->setListIndex(scelta);
+    aaRta::riempiElenco(*CmbCarico,
+                        QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE WHERE "
+                                       "Len([codiceFiscale]) <= 11 OR Len([codiceFiscale]) Is Null ORDER BY "
+                                       "Denominazione1"),
+                        "IDImpresa", idImpresa, [](dao::Recordset& rs) { return aaRta::campo(rs, "Denominazione1"); });
 }
 
 // A person's item is "surname - name": it is split at that separator, so that

@@ -1,5 +1,6 @@
 #include "desktop/forms/aa_r_ta/Occorrenze.h"
 
+#include "core/common/Globali.h"
 #include "desktop/framework/Impaginazione.h"
 #include "platform/ui/Ui.h"
 
@@ -30,6 +31,19 @@ bool posizionaOccorrenza(dao::Recordset& rs, std::initializer_list<const char*> 
 }  // namespace aaRta
 
 namespace aaRta {
+
+void riempiElenco(ui::ComboBox& elenco, const QString& sql, const char* chiave, long scelto,
+                  const std::function<QString(dao::Recordset&)>& voce) {
+    elenco.clear();
+    int scelta = -1;
+    auto rs = globali().dbZelvo->openRecordset(sql, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        elenco.addItem(voce(*rs));
+        if (scelto > 0 && rs->value(QString::fromLatin1(chiave)).toLong() == scelto) scelta = elenco.listCount() - 1;
+    }
+    rs->close();
+    if (scelta >= 0) elenco.setListIndex(scelta);
+}
 
 ui::SSTab* schedeFinestra(QWidget* corpo, QWidget* barra, const QString& nome,
                           std::initializer_list<const char*> didascalie) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 namespace aaRta {
@@ -25,11 +26,18 @@ bool posizionaOccorrenza(dao::Recordset& rs, std::initializer_list<const char*> 
 }  // namespace aaRta
 
 namespace ui {
+class ComboBox;
 class SSTab;
 }
 class QWidget;
 
 namespace aaRta {
+
+// Fills the list with one item per row of sql (voce gives its text) and
+// chooses the row whose chiave is scelto (none for 0), which runs the list's
+// click.
+void riempiElenco(ui::ComboBox& elenco, const QString& sql, const char* chiave, long scelto,
+                  const std::function<QString(dao::Recordset&)>& voce);
 
 // The window's tab control over its body, named nome, with a tab per caption
 // (UTF-8), and the row of commands (barra) under it.
