@@ -419,6 +419,12 @@ void Frm_38_ModuloTA::CostruisciInfoControl() {
 }
 
 void Frm_38_ModuloTA::DopoLettura() {
+    // A stored party without any part of its share holds a whole share: the
+    // rows are completed before the grid shows them.
+    globali().dbZelvo->execute(
+        QStringLiteral("UPDATE MODULO_TA_CEDENTI_CESSIONARI SET frazioneNumeratore = 1, frazioneDenominatore = 1 "
+                       "WHERE IDMODULO_TA = ? AND frazioneNumeratore IS NULL AND frazioneDenominatore IS NULL"),
+        dao::Params{vb::Variant(idModulo)}, dao::dbFailOnError);
     chkTipoSelezione->setEnabled(false);
     if (OptPersona(1).value())
         caricaElencoImprese(0);

@@ -119,6 +119,21 @@ TEST_F(ModuloTA, ChangingTheSexOfAShownRowOpensItForEditing) {
     EXPECT_TRUE(f.datiModificati);
 }
 
+TEST_F(ModuloTA, AStoredPartyWithoutItsShareHoldsAWholeShareFromTheFirstOpening) {
+    esegui(QStringLiteral("INSERT INTO MODULO_TA_CEDENTI_CESSIONARI (IDPersona, IDMODULO_TA, cognomeDenominazione, "
+                          "codiceTipoRuolo, frazioneNumeratore) VALUES (1, 3, 'ROSSI SRL', 'CD', NULL)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_TA_CEDENTI_CESSIONARI (IDPersona, IDMODULO_TA, cognomeDenominazione, "
+                          "codiceTipoRuolo, frazioneDenominatore) VALUES (2, 3, 'VERDI SRL', 'CS', 4)"));
+    auto& f = apri();
+    EXPECT_EQ(f.Grid(1).textMatrix(1, 8), QStringLiteral("1"));
+    EXPECT_EQ(provaart::riga(baseDati(), QStringLiteral("SELECT frazioneNumeratore, frazioneDenominatore FROM "
+                                                        "MODULO_TA_CEDENTI_CESSIONARI ORDER BY IDPersona")),
+              QStringLiteral("1/1")) << "stored, whatever the user does next";
+    EXPECT_EQ(testo(QStringLiteral("SELECT frazioneNumeratore FROM MODULO_TA_CEDENTI_CESSIONARI WHERE IDPersona = 2")),
+              QString()) << "one part given: left as it is";
+    EXPECT_FALSE(f.datiModificati);
+}
+
 // ---- Squaring on closing --------------------------------------------------------
 
 TEST_F(ModuloTA, ClosingAWindowThatStoredNothingLeavesTheFilingStateAlone) {
