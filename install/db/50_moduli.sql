@@ -171,54 +171,6 @@ CREATE TABLE G_OPERE_LAVPUBBL (
   IDMODULO_I2 LONG
 );
 
--- Form R
-CREATE TABLE MODULO_R (
-  IDMODULO_R LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  CCIAAdi TEXT(2),
-  numeroREA LONG,
-  INIZIOATTIVITA BIT,
-  MODIFICA BIT,
-  CESSAZIONEATTIVITA BIT,
-  codiceFiscale TEXT(16),
-  partitaIVA TEXT(11),
-  denominazione1 TEXT(65),
-  denominazione2 TEXT(80),
-  denominazione3 TEXT(80),
-  denominazione4 TEXT(80),
-  sigladenominazione TEXT(30),
-  codiceFormaGiuridica TEXT(50),
-  codiceStato TEXT(50),
-  codiceProvincia TEXT(2),
-  cap TEXT(5),
-  comune TEXT(30),
-  frazione TEXT(25),
-  via TEXT(30),
-  nrCivico TEXT(8),
-  presso TEXT(30),
-  prefissoTelefono TEXT(4),
-  nrTelefono TEXT(11),
-  prefissoTelefax TEXT(4),
-  telefax TEXT(11),
-  NomeE_MailCertificata TEXT(40),
-  DominioE_MailCertificata TEXT(40),
-  IQRiq5 SHORT
-);
-
--- Form TA
-CREATE TABLE MODULO_TA (
-  IDModuloTA LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  CCIAAdi_cedente TEXT(2),
-  nrREA_cedente LONG
-);
-CREATE TABLE MODULO_TA_CEDENTI_CESSIONARI (
-  IDPersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_TA LONG,
-  codiceTipoRuolo TEXT(2),
-  codiceTipoDiritto TEXT(2),
-  frazioneNumeratore LONG,
-  frazioneDenominatore LONG
-);
-
 -- Form UL
 CREATE TABLE MODULO_UL (
   IDModuloUL LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -398,19 +350,6 @@ CREATE TABLE MODULO_INTP_CONFERIMENTI (
 CREATE TABLE MODULO_INTP_INFO_PERSONA (
   idpersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_INTP LONG
-);
-
--- Form AA
-CREATE TABLE MODULO_AA (
-  IDModuloAA LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY
-);
-CREATE TABLE MODULO_AA_MAESTRANZE (
-  IDMaestranza LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  ID_MODULO_AA LONG
-);
-CREATE TABLE MODULO_AA_DATI_INTEGRATIVI (
-  IDDatiIntegrativi LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  ID_MODULO_AA LONG
 );
 
 -- Form IVA

@@ -1,6 +1,6 @@
 -- The columns of the forms that the cover sheet and the checks before output
 -- read and that no form window has brought yet: the register sections asked
--- for (I1, I2, AA), the members-list deeds of form B, the seat and the
+-- for (I1, I2), the members-list deeds of form B, the seat and the
 -- chamber the seat comes from (I2), and the REA position of a local unit.
 
 ALTER TABLE MODULO_I1 ADD COLUMN coltivatore_diretto BIT;
@@ -16,7 +16,6 @@ ALTER TABLE MODULO_I2 ADD COLUMN iscr_imprenditori_commerciali BIT;
 ALTER TABLE MODULO_I2 ADD COLUMN iscr_piccoli_impr_coltivatore_diretto BIT;
 ALTER TABLE MODULO_I2 ADD COLUMN iscr_imprenditori_agricoli BIT;
 
-ALTER TABLE MODULO_AA ADD COLUMN iscrizioneArtigiana BIT;
 
 ALTER TABLE MODULO_B ADD COLUMN [506_elenco_soci_illimitatamente_responsabili] BIT;
 ALTER TABLE MODULO_B ADD COLUMN [508_elenco_soci] BIT;

@@ -5,7 +5,8 @@
 
 -- Causes of a cessation or cancellation (2 letters): of a company from the
 -- register (TE, the transfer of the seat abroad, opens the fields of the
--- foreign seat) and of an entrepreneur from the special section of farmers.
+-- foreign seat), of an entrepreneur from the special section of farmers and
+-- of an activity (form R).
 CREATE TABLE TABELLA_CRD (
   CODICE TEXT(2) NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   DESCRIZIONE TEXT(100)
@@ -20,3 +21,6 @@ INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('CA', 'CESSAZIONE DELL''AT
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('PR', 'PERDITA DEI REQUISITI');
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('CE', 'CESSIONE DELL''AZIENDA AGRICOLA');
 INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('AL', 'ALTRA CAUSA');
+INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('AF', 'AFFITTO DELL''AZIENDA');
+INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('DE', 'DECESSO DEL TITOLARE');
+INSERT INTO TABELLA_CRD (CODICE, DESCRIZIONE) VALUES ('TR', 'TRASFERIMENTO IN ALTRA PROVINCIA');

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <exception>
 #include <sstream>
 
@@ -116,7 +118,14 @@ private:
 
 QStringList scostamentiCampi(const FormModulo& finestra, const campi::Modulo& tabella,
                              const std::vector<LegamiPropri>& propri, const TrovaControllo& trova) {
-    Confronto c(finestra, tabella, trova);
+    // A table shared by windows of several kinds: the panels of other kinds
+    // are not this window's.
+    campi::Modulo delTipo = tabella;
+    const int tipo = finestra.identita().tipoModulo;
+    std::erase_if(delTipo.riquadri, [tipo](const campi::Riquadro& r) {
+        return !r.tipi.empty() && std::find(r.tipi.begin(), r.tipi.end(), tipo) == r.tipi.end();
+    });
+    Confronto c(finestra, delTipo, trova);
     const QString chiaveModulo = finestra.identita().campoChiave;
     for (const InfoControl& b : finestra.legamiModulo())
         c.legame(b, b.coordY, {chiaveModulo}, QStringLiteral("form row"));

@@ -123,7 +123,6 @@ public:
     void RipulisciIntercalareS(const QString& tipo);
 
     // Event handlers.
-    void txt_KeyDown(int Index, int& KeyCode, int Shift);
     void txt_Change(int Index);
     void txt_LostFocus(int Index);
     void Dtp_Change(int Index);
@@ -179,9 +178,6 @@ private:
     // The INT S clean-up the current save carries (set while its
     // transaction runs).
     QString allineamentoInCorso_;
-    // A name line filled by the key just pressed: the focus moves on once
-    // the key is in.
-    int rigaDaLasciare_ = -1;
     bool pulsantiImpreseCollegati_ = false;
     QMap<QPair<ui::SSTab*, int>, QWidget*> pagine_;
 };

@@ -15,6 +15,8 @@
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/ImpreseAnagrafica.h"
 #include "desktop/framework/RicercheCodici.h"
+#include "desktop/framework/frm_70_SelezionaOccorenza.h"
+#include "desktop/framework/funzioniGUIAnagrafiche.h"
 #include "desktop/framework/funzioniGUIFormaGiuridica.h"
 #include "desktop/registry/ConsegnaChiamante.h"
 #include "desktop/registry/frm_20_imprese.h"
@@ -272,21 +274,7 @@ void frm_11_ModuloS1::cmdModificaimpresa_Click() {
         }
         auto rs = ImpreseAnagrafica::perChiave(chiave);
         if (rs->eof()) return;
-        QString mancanti;
-        if (s1Campo(*rs, "Denominazione1").isEmpty()) mancanti += QStringLiteral("Denominazione, ");
-        if (s1Campo(*rs, "codiceFormaGiuridica").isEmpty()) mancanti += QStringLiteral("Forma Giuridica, ");
-        if (s1Campo(*rs, "codiceFiscale").isEmpty() && !rs->value(QStringLiteral("senzaCodiceFiscale")).toBool())
-            mancanti += QStringLiteral("Codice Fiscale, ");
-        if (s1Campo(*rs, "codiceStato").isEmpty())
-            mancanti += QStringLiteral("STATO Sede Legale, ");
-        else if (s1Campo(*rs, "codiceStato") == QLatin1String("I") && s1Campo(*rs, "codiceProvincia").isEmpty())
-            mancanti += QStringLiteral("Provincia, ");
-        if (s1Campo(*rs, "comune").isEmpty()) mancanti += QStringLiteral("Comune, ");
-        if (s1Campo(*rs, "via").isEmpty()) mancanti += QStringLiteral("Indirizzo, ");
-        if (!mancanti.isEmpty())
-            ui::msgBox(QStringLiteral("Mancano i seguenti campi Obbligatori in Anagrafica: ") + mancanti +
-                           QStringLiteral("\r introdurli prima di proseguire!"),
-                       ui::vbCritical);
+        funzioniGUI::AvvisaCampiMancantiImpresa(*rs, true);
         copiaImpresa(*rs, true, true, false);
         rs->close();
         Tesko::allineaCambiamentiAnagraficiNellaPratica(chiave, globali().idPraticaCorrente, true);

@@ -10,6 +10,7 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/CapitaleIntS.h"
+#include "desktop/framework/RegolaSedeINPSRoma.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"
 
@@ -51,6 +52,9 @@ void frm_11_ModuloS1::costruisciComportamenti() {
         else if (i == 49) pulizia = PuliziaUscita::testoEUID;
         ComportamentoTesto& c = comportamento(&txt(i), filtro, pulizia, kImportiS1.contains(i));
         c.alSalvataggio = kAlSalvataggioS1.contains(i);
+        // The name lines run on, one into the next.
+        if (i == 2) c.prossima = &txt(51);
+        else if (i == 51 || i == 52) c.prossima = &txt(i + 1);
         if (pulizia == PuliziaUscita::decimali) {
             c.importo = &txt(kDecimaliS1.value(i));
             // Decimals of an amount in euro only.
@@ -102,13 +106,6 @@ void frm_11_ModuloS1::costruisciComportamenti() {
 }
 
 void frm_11_ModuloS1::collegaEventiS1() {
-    txt.handle(&ui::TextBox::onKeyDown, [this](int i, int& k, int s) { txt_KeyDown(i, k, s); });
-    txt.handle(&ui::TextBox::onKeyUp, [this](int i, int&, int) {
-        if (i != rigaDaLasciare_) return;
-        rigaDaLasciare_ = -1;
-        const int prossima = i == 2 ? 51 : i + 1;
-        funzioniGUI::daiFuoco(txt(prossima));
-    });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
     Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
@@ -139,13 +136,6 @@ void frm_11_ModuloS1::collegaEventiS1() {
 }
 
 // ---- Text boxes -------------------------------------------------------------------
-
-// The key that fills a name line moves on to the next line once it is in.
-void frm_11_ModuloS1::txt_KeyDown(int Index, int&, int) {
-    if (Index != 2 && Index != 51 && Index != 52) return;
-    ui::TextBox& t = txt(Index);
-    if (t.maxLength() > 0 && t.maxLength() == t.text().length() + 1) rigaDaLasciare_ = Index;
-}
 
 void frm_11_ModuloS1::txt_Change(int Index) {
     ui::TextBox& t = txt(Index);
@@ -265,17 +255,8 @@ void frm_11_ModuloS1::TxtFormaGiur_Change() {
 }
 
 void frm_11_ModuloS1::TxtSedeINPS_Change() {
-    const QString sede = TxtSedeINPS->text();
-    if (sede.length() < 4 || CmbSedeINPS->listIndex() == -1) return;
-    const QString comune = txt(42).text();
-    const QString cap = txt(7).text();
-    if (!comune.isEmpty() && comune.compare(QLatin1String("ROMA"), Qt::CaseInsensitive) == 0 &&
-        INPSDM::EsisteSedeINPSPerCap(sediINPS, cap) && !INPSDM::SedeINPSAmmessa(sediINPS, sede, cap)) {
-        ui::msgBox(QStringLiteral("La sede di competenza INPS che hai scelto non è ammessa per il comune indicato nei "
-                                  "dati della Sede"),
-                   ui::vbInformation);
-        TxtSedeINPS->setText(QString());
-    }
+    if (TxtSedeINPS->text().length() < 4 || CmbSedeINPS->listIndex() == -1) return;
+    funzioniGUI::RifiutaSedeINPSRoma(sediINPS, *TxtSedeINPS, txt(42).text(), txt(7).text());
 }
 
 void frm_11_ModuloS1::TxtStatoEUID_Change() { campoEUID().statoCambiato(); }

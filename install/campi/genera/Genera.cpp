@@ -1,6 +1,7 @@
 #include "Genera.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -137,6 +138,15 @@ std::string controlliObbligatori(const std::vector<Riquadro>& riquadri) {
     return s.empty() ? s : s + "|";
 }
 
+std::vector<Riquadro> riquadriMarcati(const Modulo& m, int tipo) {
+    std::vector<Riquadro> out;
+    for (const Riquadro& r : riquadriDelTipo(m, tipo))
+        if (r.tipi.empty() || std::find(r.tipi.begin(), r.tipi.end(), tipo) != r.tipi.end() ||
+            (tipo == 0 && std::find(r.tipi.begin(), r.tipi.end(), -1) != r.tipi.end()))
+            out.push_back(r);
+    return out;
+}
+
 std::string schedeObbligatorie(const Modulo& m) { return schedeObbligatorie(m.riquadri); }
 std::string controlliObbligatori(const Modulo& m) { return controlliObbligatori(m.riquadri); }
 
@@ -206,7 +216,7 @@ std::string sql(const Modulo& m) {
     if (!m.marche.empty()) {
         s += "\n-- Mandatory marks\n";
         for (const Marche& k : m.marche) {
-            const std::vector<Riquadro>& riquadri = riquadriDelTipo(m, k.tipo);
+            const std::vector<Riquadro> riquadri = riquadriMarcati(m, k.tipo);
             s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
                  ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " +
                  opzionale(schedeObbligatorie(riquadri)) + ", " + opzionale(controlliObbligatori(riquadri)) + ");\n";

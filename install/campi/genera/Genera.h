@@ -38,7 +38,9 @@ std::vector<std::string> controlliRiquadro(const Riquadro& r);
 // mandatory panels' fields of action O in the form row, and of every field
 // flagged marca, in the form's order.
 // A form with a rule set per kind takes its lists from the panels of the
-// marks' kind (riquadriDelTipo).
+// marks' kind (riquadriDelTipo); of those, a panel with kinds of its own
+// (tipi=) counts only under one of them, -1 reading as 0 (riquadriMarcati).
+std::vector<Riquadro> riquadriMarcati(const Modulo& m, int tipo);
 std::string schedeObbligatorie(const std::vector<Riquadro>& riquadri);
 std::string controlliObbligatori(const std::vector<Riquadro>& riquadri);
 std::string schedeObbligatorie(const Modulo& m);

@@ -247,7 +247,7 @@ TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
             QStringLiteral("SELECT Tabs, Controls FROM ctr WHERE modello = ? AND tipoAllegato = ? AND modelloBase = ?"),
             {q(k.modello), vb::Variant(long(k.tipo)), q(k.base)});
         ASSERT_EQ(r.size(), 1) << k.modello << " " << k.tipo << " " << k.base;
-        const std::vector<campi::Riquadro>& riquadri = campi::riquadriDelTipo(m(), k.tipo);
+        const std::vector<campi::Riquadro> riquadri = campi::riquadriMarcati(m(), k.tipo);
         EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(riquadri)));
         EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(riquadri)));
     }
