@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <exception>
 #include <sstream>
 
@@ -43,7 +45,7 @@ public:
         int yAltro = 0;
         for (const campi::Riquadro& r : tabella_.riquadri)
             for (const campi::Campo& c : r.campi) {
-                if (q(c.ctl) != nome) continue;
+                if (q(c.ctl) != nome || !delTipo(r)) continue;
                 if (!uguali(b.nomeTabellaRiferimento, c.tabella) || !uguali(b.nomeCampoRiferimento, c.colonna)) {
                     altro = &c;
                     yAltro = r.y;
@@ -68,6 +70,7 @@ public:
     // Every control and tab the table names is on the window.
     void nomiDellaTabella() {
         for (const campi::Riquadro& r : tabella_.riquadri) {
+            if (!delTipo(r)) continue;
             std::vector<std::string> nomi = r.controlli;
             for (const campi::Campo& c : r.campi)
                 if (!c.ctl.empty()) nomi.push_back(c.ctl);
@@ -91,7 +94,8 @@ public:
     void ancore() {
         QSet<QString> usate;
         for (const campi::Riquadro& r : tabella_.riquadri)
-            for (const auto& [nome, n] : schede(r.schede)) usate.insert(nome + QLatin1Char('-') + QString::number(n));
+            if (delTipo(r))
+                for (const auto& [nome, n] : schede(r.schede)) usate.insert(nome + QLatin1Char('-') + QString::number(n));
         for (const AncoraAiuto& a : finestra_.ancoreAiuto()) {
             if (!a.schede) continue;
             const QString scheda = a.schede->displayName() + QLatin1Char('-') + QString::number(a.scheda);
@@ -104,6 +108,13 @@ public:
 
 private:
     ui::Control* trova(const QString& nome) const { return trova_(nome); }
+    // A window over one form with kinds shows only the panels of its kind.
+    bool delTipo(const campi::Riquadro& r) const {
+        const int tipo = finestra_.identita().tipoModulo;
+        if (tipo <= 0) return true;
+        const std::vector<int>& tipi = r.tipi.empty() ? tabella_.tipi : r.tipi;
+        return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
+    }
 
     const FormModulo& finestra_;
     const campi::Modulo& tabella_;

@@ -21,6 +21,8 @@
 //   by name as the binding class finds it);
 // - a tab of a schede= entry that is not a tab of a tab control of the window;
 // - a help anchor on a tab that no panel's schede= uses.
+// A window over one form with kinds (Identita::tipoModulo above 0) is
+// compared with the panels of its kind only (tipi=).
 
 #include "automation/binding/GUI.h"
 #include "desktop/framework/FormModulo.h"

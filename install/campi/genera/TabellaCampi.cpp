@@ -167,16 +167,28 @@ void verificaSchede(const std::string& schede, const std::string& file, int riga
 }
 
 void leggiModulo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    Linea l = analizza(voci, 3, {"controllo", "guida", "tabella", "tipi"}, {}, file, riga);
+    Linea l = analizza(voci, 3, {"controllo", "guida", "tabella", "tipi", "regole"}, {}, file, riga);
     m.codice = l.posizionali[1];
     if (!l.citati[2]) errore(file, riga, "il titolo del modulo va tra virgolette");
     m.titolo = l.posizionali[2];
     m.codiceControllo = attributo(l, "controllo");
     m.guida = attributo(l, "guida");
     m.tabella = attributo(l, "tabella");
-    if (m.codice.empty() || m.codiceControllo.empty() || m.guida.empty() || m.tabella.empty())
-        errore(file, riga, "il modulo vuole codice, controllo, guida e tabella");
     if (!attributo(l, "tipi").empty()) m.tipi = tipi(attributo(l, "tipi"), file, riga);
+    std::stringstream regole(attributo(l, "regole"));
+    for (std::string voce; regole >> voce;) {
+        const auto uguale = voce.find('=');
+        if (uguale == std::string::npos || uguale + 1 == voce.size())
+            errore(file, riga, "regole si scrive TIPO=REGOLE: " + voce);
+        const int tipo = numero(voce.substr(0, uguale), file, riga, "tipo di finestra");
+        if (std::find(m.tipi.begin(), m.tipi.end(), tipo) == m.tipi.end())
+            errore(file, riga, "regole nomina un tipo che il modulo non ha: " + voce);
+        if (!m.regole.emplace(tipo, voce.substr(uguale + 1)).second) errore(file, riga, "tipo ripetuto in regole: " + voce);
+    }
+    if (!m.regole.empty() && m.regole.size() != m.tipi.size()) errore(file, riga, "regole vuole ogni tipo del modulo");
+    if (m.codiceControllo.empty() && !m.regole.empty()) m.codiceControllo = m.regole.begin()->second;
+    if (m.codice.empty() || m.codiceControllo.empty() || m.guida.empty() || m.tabella.empty())
+        errore(file, riga, "il modulo vuole codice, controllo (o regole), guida e tabella");
 }
 
 void leggiMarche(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
@@ -357,6 +369,24 @@ void finalizza(Modulo& m) {
 }
 
 }  // namespace
+
+std::vector<std::string> insiemiRegole(const Modulo& m) {
+    if (m.regole.empty()) return {m.codiceControllo};
+    std::vector<std::string> out;
+    for (const auto& voce : m.regole)
+        if (std::find(out.begin(), out.end(), voce.second) == out.end()) out.push_back(voce.second);
+    return out;
+}
+
+std::vector<std::string> insiemiRegole(const Modulo& m, const Riquadro& r) {
+    if (m.regole.empty()) return {m.codiceControllo};
+    std::vector<std::string> out;
+    for (int t : r.tipi.empty() ? m.tipi : r.tipi) {
+        const auto i = m.regole.find(t);
+        if (i != m.regole.end() && std::find(out.begin(), out.end(), i->second) == out.end()) out.push_back(i->second);
+    }
+    return out;
+}
 
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile) {
     Modulo m;

@@ -74,7 +74,10 @@ struct Marche {
 
 struct Modulo {
     std::string codice;          // Coord_X / CodX
-    std::string codiceControllo; // the rule set
+    std::string codiceControllo; // the rule set (with regole: the first kind's)
+    // regole="1=51 2=52": a rule set per window kind; a panel's rule rows go
+    // into the rule set of each of its kinds (empty: codiceControllo alone).
+    std::map<int, std::string> regole;
     std::string guida;           // name of the guide files, MOD_<guida>.KEY/.FRM
     std::string tabella;         // the form's own table
     std::string titolo;          // opening line of the form in the panel view
@@ -92,6 +95,11 @@ struct Modulo {
 // key).
 Modulo leggi(const std::string& percorso);
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
+
+// The rule sets of the form (codiceControllo, or those of regole), and
+// those that hold the rows of a panel.
+std::vector<std::string> insiemiRegole(const Modulo& m);
+std::vector<std::string> insiemiRegole(const Modulo& m, const Riquadro& r);
 
 // The template group of a field in the panel view: "F" and its field number
 // in three digits.
