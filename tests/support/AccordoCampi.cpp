@@ -4,8 +4,6 @@
 
 #include <QSet>
 
-#include <algorithm>
-
 #include <exception>
 #include <sstream>
 
@@ -32,8 +30,10 @@ std::vector<std::pair<QString, int>> schede(const std::string& testo) {
 
 class Confronto {
 public:
+    // A form with a rule set per kind is compared with the panels of the
+    // window's kind.
     Confronto(const FormModulo& finestra, const campi::Modulo& tabella, const TrovaControllo& trova)
-        : finestra_(finestra), tabella_(tabella), trova_(trova) {}
+        : finestra_(finestra), riquadri_(campi::riquadriDelTipo(tabella, finestra.identita().tipoModulo)), trova_(trova) {}
 
     // One binding of a list of the window, whose controls belong to that panel.
     void legame(const InfoControl& b, int riquadro, const QStringList& chiavi, const QString& lista) {
@@ -43,9 +43,9 @@ public:
         const QString chi = lista + QStringLiteral(": ") + nome + QStringLiteral(" binds ") + dato;
         const campi::Campo* altro = nullptr;
         int yAltro = 0;
-        for (const campi::Riquadro& r : tabella_.riquadri)
+        for (const campi::Riquadro& r : riquadri_)
             for (const campi::Campo& c : r.campi) {
-                if (q(c.ctl) != nome || !delTipo(r)) continue;
+                if (q(c.ctl) != nome) continue;
                 if (!uguali(b.nomeTabellaRiferimento, c.tabella) || !uguali(b.nomeCampoRiferimento, c.colonna)) {
                     altro = &c;
                     yAltro = r.y;
@@ -69,8 +69,7 @@ public:
 
     // Every control and tab the table names is on the window.
     void nomiDellaTabella() {
-        for (const campi::Riquadro& r : tabella_.riquadri) {
-            if (!delTipo(r)) continue;
+        for (const campi::Riquadro& r : riquadri_) {
             std::vector<std::string> nomi = r.controlli;
             for (const campi::Campo& c : r.campi)
                 if (!c.ctl.empty()) nomi.push_back(c.ctl);
@@ -93,9 +92,8 @@ public:
     // Every help anchor of the window is on a tab some panel is on.
     void ancore() {
         QSet<QString> usate;
-        for (const campi::Riquadro& r : tabella_.riquadri)
-            if (delTipo(r))
-                for (const auto& [nome, n] : schede(r.schede)) usate.insert(nome + QLatin1Char('-') + QString::number(n));
+        for (const campi::Riquadro& r : riquadri_)
+            for (const auto& [nome, n] : schede(r.schede)) usate.insert(nome + QLatin1Char('-') + QString::number(n));
         for (const AncoraAiuto& a : finestra_.ancoreAiuto()) {
             if (!a.schede) continue;
             const QString scheda = a.schede->displayName() + QLatin1Char('-') + QString::number(a.scheda);
@@ -108,16 +106,9 @@ public:
 
 private:
     ui::Control* trova(const QString& nome) const { return trova_(nome); }
-    // A window over one form with kinds shows only the panels of its kind.
-    bool delTipo(const campi::Riquadro& r) const {
-        const int tipo = finestra_.identita().tipoModulo;
-        if (tipo <= 0) return true;
-        const std::vector<int>& tipi = r.tipi.empty() ? tabella_.tipi : r.tipi;
-        return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
-    }
 
     const FormModulo& finestra_;
-    const campi::Modulo& tabella_;
+    const std::vector<campi::Riquadro>& riquadri_;
     const TrovaControllo& trova_;
 };
 

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "07/07/2024"},
                       Campo{2, "txt(29)", "1500", "superficieVendita", "1500"},
                       Campo{3, "Dtp(0)", "31/12/2024", "Format(cessazioneData, 'dd/mm/yyyy')", "31/12/2024"},
-                      Campo{3, "TxtMotivoCess", "CE", "cessazioneCodiceMotivo", "CE"},
+                      Campo{3, "TxtMotivoCess", "CU", "cessazioneCodiceMotivo", "CU"},
                       Campo{3, "txt(8)", "VERDI SRL", "cessazioneDenominazione1", "VERDI SRL"},
                       Campo{3, "txtComune(1)", "MILANO", "comune_UL_daModificare", "MILANO"}));
 

@@ -99,7 +99,7 @@ TEST_F(Strada, TheClosingOfALocalUnitUnderAnS3ValidatesAndIsProduced) {
         w.txt(3).setText(QStringLiteral("VIA CAVOUR"));
         w.txt(4).setText(QStringLiteral("5"));
         w.Dtp(0).setText(QStringLiteral("31/01/2025"));
-        w.TxtMotivoCess->setText(QStringLiteral("CE"));
+        w.TxtMotivoCess->setText(QStringLiteral("CU"));
         w.txt(8).setText(QStringLiteral("VERDI SRL"));
         w.txt(9).setText(QStringLiteral("11111111115"));
         QTest::mouseClick(w.cmd_Salva, Qt::LeftButton);
@@ -114,7 +114,7 @@ TEST_F(Strada, TheClosingOfALocalUnitUnderAnS3ValidatesAndIsProduced) {
     EXPECT_FALSE(rapporto.contains(QLatin1String("valido=\"0\""))) << rapporto.toStdString();
     EXPECT_EQ(campo(d, "85", "10"), "ROMA");
     EXPECT_TRUE(campo(d, "7", "10").empty()) << "no panel of the opening";
-    EXPECT_EQ(campo(d, "17", "20"), "CE");
+    EXPECT_EQ(campo(d, "17", "20"), "CU");
     EXPECT_EQ(campo(d, "36", "20"), "11111111115");
 }
 
