@@ -1,4 +1,5 @@
 #include "desktop/framework/FormModulo.h"
+
 #include "desktop/framework/GestoriEventi.h"
 
 #include "core/common/Errori.h"
@@ -8,6 +9,7 @@
 #include "core/common/commonContenitori.h"
 #include "desktop/framework/InterfaceAdapters.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/ScritturaUnica.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/MessaggiTrattenuti.h"
@@ -571,9 +573,14 @@ void FormModulo::SalvaRiga(int i) {
             return;
         }
         p.chiavePadre->setText(QString::number(idModulo));
-        if (!funzioniGUI::SalvaOccorrenza(*this, *p.griglia, *p.dettaglio, p.infoControl, p.campoChiave, 1,
-                                          p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.modalita))
-            return;
+        // The row's key and its write in one transaction: an error leaves no
+        // part of the row behind.
+        bool salvato = false;
+        const bool confermato = ScritturaUnica::esegui(QStringLiteral("SalvaOccorrenza"), [&](ScritturaUnica::Scrittura&) {
+            salvato = funzioniGUI::SalvaOccorrenza(*this, *p.griglia, *p.dettaglio, p.infoControl, p.campoChiave, 1,
+                                                   p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.modalita);
+        });
+        if (!confermato || !salvato) return;
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
         if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
         // Read the grid again: the stored row shows and counts at once, the

@@ -95,8 +95,8 @@
 // Grid panels (their four buttons, "Apri dettaglio" and the grid's
 // SelChange are the skeleton's; see PannelloGriglia for the callbacks):
 // Aggiungi starts a row (refused beyond massimoRighe rows not marked
-// deleted), Salva stores it at once (the grid is read again, so a new row
-// counts at once and deleted marks stay), Annulla drops the edit, Cancella
+// deleted), Salva stores it at once in a transaction of its own (the grid is
+// read again, so a new row counts at once and deleted marks stay), Annulla drops the edit, Cancella
 // asks and queues the deletion until "&Applica" (the row shows "X"; at once
 // in the older variant). Only a deletion that was made marks the window
 // modified: a refused one, or one with no row, changes nothing.

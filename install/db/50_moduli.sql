@@ -171,23 +171,7 @@ CREATE TABLE G_OPERE_LAVPUBBL (
   IDMODULO_I2 LONG
 );
 
--- Form UL
-CREATE TABLE MODULO_UL (
-  IDModuloUL LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  CCIAAdi TEXT(2),
-  numeroREA LONG,
-  APERTURA_UL BIT,
-  MODIFICA_UL BIT,
-  CESSAZIONE_UL BIT,
-  codiceProvincia_UL TEXT(2),
-  comune_UL TEXT(30),
-  indirizzo_UL TEXT(30),
-  NRcIVICO_UL TEXT(8),
-  codiceProvincia_UL_daModificare TEXT(2),
-  comune_UL_daModificare TEXT(30),
-  via_UL_daModificare TEXT(30),
-  nrCivico_UL_daModificare TEXT(8)
-);
+-- Form UL: install/db/89_ul.sql
 
 -- Form SE
 CREATE TABLE MODULO_SE (

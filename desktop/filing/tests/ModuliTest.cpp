@@ -79,9 +79,15 @@ TEST_F(ModuliTest, SottoUnS1SiAggiungonoIModuliAmmessiUnaVoltaOPiuVolte) {
                                    "tipoModulo = -1 AND ID_SottoModulo = 0 AND Annotazioni = ' '"),
                     {vb::Variant(id)}),
               1);
+    // Each UL has the panels of the opening's rule set.
+    const long pannelliUL = conta(QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail INNER JOIN Ctr_Master ON "
+                                                 "Ctr_Detail.CodiceControllo = Ctr_Master.CodiceControllo WHERE "
+                                                 "Ctr_Master.CodiceModulo = '5' AND Ctr_Master.TipoModulo = 1 AND "
+                                                 "Ctr_Master.CodiceModuloPadre = '2' AND Ctr_Detail.Coord_z = 0"));
+    EXPECT_GT(pannelliUL, 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '5'"),
                     {vb::Variant(id)}),
-              2);
+              2 * pannelliUL);
     // The filing is back in compilation, and the tree shows the new forms.
     EXPECT_EQ(conta(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}), 20);
     EXPECT_EQ(banco.tvModuli->nodeCount(), 5);

@@ -1,0 +1,306 @@
+// The UL window of each kind driven on a scratch filing: its fields stored
+// and read back, the code fields, the grid panels with their queued
+// deletions, the state given to an empty address, read-only, the successor's
+// tax code, the help anchors and the agreement with its field table.
+
+#include "desktop/forms/s3_s6/tests/BaseSoci.h"
+#include "desktop/forms/ul/frm_33_ModuloUL.h"
+#include "desktop/framework/funzioniGUI.h"
+#include "tests/support/AccordoCampi.h"
+
+#include <memory>
+
+namespace {
+
+class ModuloUL : public provasoci::BaseSoci {
+protected:
+    // The form row 10 of the kind and its window; the filing's base form is
+    // its S1 for an opening, otherwise a change of the company (S2).
+    frm_33_ModuloUL& apri(int tipo) {
+        if (tipo != frm_33_ModuloUL::iscrizione) moduloBase(1, QStringLiteral("4"));
+        if (!conta(QStringLiteral("MODULO_UL"), QStringLiteral("IDModuloUL = 10"))) {
+            esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                                  "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli, DescrizioneModulo) "
+                                  "VALUES (1, 9, 10, 0, 0, '5', False, ?, 9, 'Modulo UL')"),
+                   {vb::Variant(static_cast<long>(tipo))});
+            esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL) VALUES (10)"));
+        }
+        preparaModulo(10, QStringLiteral("5"));
+        w = std::make_unique<frm_33_ModuloUL>(tipo);
+        w->OpenForm();
+        return *w;
+    }
+    void riapri() {
+        const int tipo = w->tipo();
+        w->unload();
+        w.reset();
+        apri(tipo);
+    }
+    void atto(long id) {
+        esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_UL, codiceFormaAtto, codiceAtto, dataAtto) "
+                              "VALUES (?, 10, 'A', 'A01', '2024-03-01')"),
+               {vb::Variant(id)});
+    }
+    void TearDown() override {
+        w.reset();
+        BaseSoci::TearDown();
+    }
+    std::unique_ptr<frm_33_ModuloUL> w;
+};
+
+// ---- Fields stored and read back ------------------------------------------------
+
+struct Campo {
+    int tipo;
+    const char* controllo;
+    const char* valore;  // "" : a choice, stored as true
+    const char* colonna;
+    const char* atteso;
+};
+
+void PrintTo(const Campo& c, std::ostream* os) { *os << c.tipo << " " << c.controllo; }
+
+class CampiUL : public ModuloUL, public ::testing::WithParamInterface<Campo> {};
+
+TEST_P(CampiUL, IsStoredByApplicaAndReadBack) {
+    const Campo& c = GetParam();
+    apri(c.tipo);
+    ui::Control* k = w->control(QString::fromLatin1(c.controllo));
+    ASSERT_NE(k, nullptr) << c.controllo;
+    if (auto* t = dynamic_cast<ui::TextBox*>(k))
+        t->setText(QString::fromUtf8(c.valore));
+    else if (auto* o = dynamic_cast<ui::OptionButton*>(k))
+        o->setValue(true);
+    else if (auto* b = dynamic_cast<ui::CheckBox*>(k))
+        b->setValue(ui::vbChecked);
+    ASSERT_TRUE(w->datiModificati) << "the change marks the window modified";
+    w->cmd_Salva_Click();
+    EXPECT_FALSE(w->datiModificati);
+    const QString sql = QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) +
+                        QStringLiteral(" FROM MODULO_UL WHERE IDModuloUL = 10");
+    if (*c.valore) {
+        EXPECT_EQ(testo(sql).toStdString(), c.atteso);
+    } else {
+        EXPECT_TRUE(valore(sql).toBool());
+    }
+
+    riapri();
+    k = w->control(QString::fromLatin1(c.controllo));
+    if (auto* t = dynamic_cast<ui::TextBox*>(k))
+        EXPECT_EQ(t->text().toStdString(), *c.valore ? c.valore : "");
+    else if (auto* o = dynamic_cast<ui::OptionButton*>(k))
+        EXPECT_TRUE(o->value());
+    else if (auto* b = dynamic_cast<ui::CheckBox*>(k))
+        EXPECT_EQ(b->value(), ui::vbChecked);
+    EXPECT_FALSE(w->datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legami, CampiUL,
+    ::testing::Values(Campo{1, "txt(0)", "123456", "nrREA_UL", "123456"},
+                      Campo{1, "txtPrv(0)", "RM", "CCIAAdi_UL", "RM"},
+                      Campo{1, "txt(1)", "1234567890", "matricolaINPS", "1234567890"},
+                      Campo{1, "TxtTipoLoc(0)", "NEG", "tipoUL_1", "NEG"},
+                      Campo{1, "txtComune(0)", "ROMA", "comune_UL", "ROMA"},
+                      Campo{1, "txt(13)", "VIA APPIA", "indirizzo_UL", "VIA APPIA"},
+                      Campo{1, "Dtp(3)", "01/02/2024", "Format(data_UL_Apertura, 'dd/mm/yyyy')", "01/02/2024"},
+                      Campo{1, "chk(1)", "", "ScrittureContabili = 'X'", ""},
+                      Campo{1, "txt(10)", "BAR SPORT", "insegna", "BAR SPORT"},
+                      Campo{1, "txt(21)", "COMMERCIO DI ABITI", "attivitaPrevalente", "COMMERCIO DI ABITI"},
+                      Campo{1, "TxtLicenza(0)", "CO", "codiceEnteAutoritaD", "CO"},
+                      Campo{1, "TxtSettMerc", "A", "settoreMerceologico", "A"},
+                      Campo{1, "txt(30)", "1.250", "numeroAddettiDipendenti", "1250"},
+                      Campo{1, "txt(31)", "3", "numeroAddettiIndipendenti", "3"},
+                      Campo{1, "Opt(12)", "", "cuafcooperative", ""},
+                      Campo{1, "chk(2)", "", "lavorazioneInSerie = 'X'", ""},
+                      Campo{2, "Dtp(1)", "05/06/2024", "Format(dataVariazioneTipoUL, 'dd/mm/yyyy')", "05/06/2024"},
+                      Campo{2, "txt(3)", "VIA ROMA", "via_UL_daModificare", "VIA ROMA"},
+                      Campo{2, "Opt(1)", "", "insegnaAssunta", ""},
+                      Campo{2, "chk(0)", "", "iniziataAttivita", ""},
+                      Campo{2, "Opt(7)", "", "cessataParteAttivita", ""},
+                      Campo{2, "txt(27)", "VENDITA AL MINUTO", "attivitaRisultantePrimaria", "VENDITA AL MINUTO"},
+                      Campo{2, "Dtp(14)", "07/07/2024", "Format(dataVariazioneIscrizioneAlbiRuoli, 'dd/mm/yyyy')",
+                            "07/07/2024"},
+                      Campo{2, "txt(29)", "1500", "superficieVendita", "1500"},
+                      Campo{3, "Dtp(0)", "31/12/2024", "Format(cessazioneData, 'dd/mm/yyyy')", "31/12/2024"},
+                      Campo{3, "TxtMotivoCess", "CU", "cessazioneCodiceMotivo", "CU"},
+                      Campo{3, "txt(8)", "VERDI SRL", "cessazioneDenominazione1", "VERDI SRL"},
+                      Campo{3, "txtComune(1)", "MILANO", "comune_UL_daModificare", "MILANO"}));
+
+TEST_F(ModuloUL, AKindNeverWritesTheColumnsOfAnother) {
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL, tipoUL_1, insegna) VALUES (10, 'NEG', 'BAR')"));
+    esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                          "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) "
+                          "VALUES (1, 9, 10, 0, 0, '5', False, 3, 9)"));
+    apri(frm_33_ModuloUL::cessazione);
+    w->txt(8).setText(QStringLiteral("VERDI SRL"));
+    w->cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT tipoUL_1 FROM MODULO_UL WHERE IDModuloUL = 10")), QStringLiteral("NEG"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT insegna FROM MODULO_UL WHERE IDModuloUL = 10")), QStringLiteral("BAR"));
+}
+
+TEST_F(ModuloUL, TheSalesAreaTakesSixCharactersAndTheOpeningGroupsItsThousands) {
+    apri(frm_33_ModuloUL::iscrizione);
+    EXPECT_EQ(w->txt(29).maxLength(), 6);
+    w->txt(29).setText(QStringLiteral("1500"));
+    EXPECT_EQ(w->txt(29).text(), QStringLiteral("1.500"));
+    w.reset();
+    esegui(QStringLiteral("DELETE FROM MODULO_UL"));
+    esegui(QStringLiteral("DELETE FROM MODULI_X_PRATICHE WHERE IDModxPratica = 9"));
+    esegui(QStringLiteral("DELETE FROM RIQUADRI_X_MODULO WHERE IDModulo = 10"));
+    apri(frm_33_ModuloUL::modifica);
+    w->txt(29).setText(QStringLiteral("1500"));
+    EXPECT_EQ(w->txt(29).text(), QStringLiteral("1500"));
+}
+
+// ---- Opening -------------------------------------------------------------------
+
+class TipiUL : public ModuloUL, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TipiUL, OpensUnchangedWithItsAddressesInItalyAndAgreesWithItsFieldTable) {
+    apri(GetParam());
+    for (ui::TextBox* s : w->txtStato.items()) EXPECT_EQ(s->text(), QStringLiteral("I"));
+    EXPECT_FALSE(w->datiModificati) << "the default state is given while the form is read";
+    EXPECT_FALSE(w->cmd_Salva->enabled());
+    EXPECT_TRUE(testsupport::accordoCampi(*w, QStringLiteral("UL")));
+}
+
+TEST_P(TipiUL, ReadOnlyHidesTheDeedButtonsAndEveryOtherWrite) {
+    globali().praticaNonModificabile = true;
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."));
+    apri(GetParam());
+    for (ui::CommandButton* b : {w->cmdAggiungi, w->cmdCancella, w->cmdOK, w->cmdAnnulla})
+        EXPECT_FALSE(b->visible()) << b->name().toStdString();
+    for (ui::CommandButton* b : w->Cmd.items()) EXPECT_FALSE(b->visible()) << b->displayName().toStdString();
+    EXPECT_FALSE(w->cmd_Salva->visible());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, TipiUL, ::testing::Values(1, 2, 3));
+
+TEST_F(ModuloUL, TheCaptionsNameTheKindAndTheFiling) {
+    apri(frm_33_ModuloUL::modifica);
+    EXPECT_EQ(w->caption(), QStringLiteral("(33 M) Registro delle imprese - Modulo UL Modifica - Pratica: PROVASOC"));
+    EXPECT_FALSE(w->SSTab1->tabVisible(3)) << "the change window's empty tab";
+}
+
+TEST_F(ModuloUL, TheHelpPageFollowsTheTabsInFront) {
+    apri(frm_33_ModuloUL::modifica);
+    w->SSTab1->setTab(5);
+    w->SSTab2->setTab(1);
+    EXPECT_EQ(w->FileHelp(), QStringLiteral("MODULO-UL.htm#LicenzeAutorizzazioniSezC"));
+    w->SSTab1->setTab(0);
+    EXPECT_EQ(w->FileHelp(), QStringLiteral("MODULO-UL.htm#EstremiIscrizione"));
+}
+
+// ---- Code fields ----------------------------------------------------------------
+
+TEST_F(ModuloUL, AWrongUnitTypeIsRefusedWhenItsBoxIsLeft) {
+    apri(frm_33_ModuloUL::iscrizione);
+    funzioniGUI::mostraScheda(*w->SSTab1, 2);
+    // A code of full length the table lacks is refused as it is typed.
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    digita(w->TxtTipoLoc(0), QStringLiteral("ZZZ"), w->txt(10).editor());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(w->TxtTipoLoc(0).text().isEmpty());
+
+    // A part of a code that selects nothing is refused when the box is left.
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Tipo Localizzazione inserito non Corretto!"));
+    digita(w->TxtTipoLoc(2), QStringLiteral("Z"), w->txt(10).editor());
+    EXPECT_EQ(boxes->pending(), 0);
+
+    digita(w->TxtTipoLoc(1), QStringLiteral("MAG"), w->txt(10).editor());
+    EXPECT_EQ(w->CmbTipoLoc(1).text(), QStringLiteral("MAGAZZINO [MAG]"));
+}
+
+// ---- Grid panels ----------------------------------------------------------------
+
+TEST_F(ModuloUL, ARegisterRowIsAddedWithTheFormKeyAndASecondCancelled) {
+    apri(frm_33_ModuloUL::modifica);
+    w->AggiungiRiga(1);
+    w->TxtEnte(0).setText(QStringLiteral("CC"));
+    w->TxtDenAlbo(0).setText(QStringLiteral("AG"));
+    w->txt(35).setText(QStringLiteral("123"));
+    w->SalvaRiga(1);
+    EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI"),
+                    QStringLiteral("IDModulo_UL = 10 AND codiceEnte = 'CC' AND codiceDenominazioneAlbo = 'AG' AND numero = '123'")),
+              1);
+    EXPECT_EQ(w->Grid(1).rows(), 2);
+
+    w->AggiungiRiga(1);
+    w->txt(35).setText(QStringLiteral("999"));
+    w->AnnullaRiga(1);
+    EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI")), 1);
+}
+
+TEST_F(ModuloUL, TheOpeningSavesEveryColumnOfALicenceRow) {
+    apri(frm_33_ModuloUL::iscrizione);
+    w->AggiungiRiga(2);
+    w->TxtEnte(1).setText(QStringLiteral("CO"));
+    w->TxtDenAlbo(1).setText(QStringLiteral("001"));
+    w->txt(37).setText(QStringLiteral("55"));
+    w->SalvaRiga(2);
+    EXPECT_EQ(conta(QStringLiteral("G_LICENZE_AUTORIZZAZIONI"),
+                    QStringLiteral("IDModulo_UL = 10 AND codiceEnte = 'CO' AND codiceDenominazioneLicenza = '001'")),
+              1);
+}
+
+class ChiusuraConSi : public ModuloUL, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChiusuraConSi, RunsTheQueuedDeletions) {
+    atto(1);
+    atto(2);
+    apri(GetParam());
+    ASSERT_EQ(w->Grid(0).rows(), 3);
+    w->Grid(0).setRow(1);
+    w->SelezionaRiga(0);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    w->CancellaRiga(0);
+    EXPECT_EQ(conta(QStringLiteral("G_ATTI")), 2) << "queued until the save";
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!\rSalvarle?"));
+    w->unload();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(conta(QStringLiteral("G_ATTI")), 1);
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, ChiusuraConSi, ::testing::Values(2, 3));
+
+TEST_F(ModuloUL, ADeclinedOrEmptyDeletionKeepsTheUnsavedChanges) {
+    atto(1);
+    apri(frm_33_ModuloUL::cessazione);
+    w->txt(8).setText(QStringLiteral("VERDI SRL"));
+    ASSERT_TRUE(w->datiModificati);
+    w->Grid(0).setRow(1);
+    boxes->answer(ui::vbNo, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    w->CancellaRiga(0);
+    EXPECT_TRUE(w->datiModificati);
+    EXPECT_TRUE(w->cancellazioniInSospeso.isEmpty());
+
+    esegui(QStringLiteral("DELETE FROM G_ATTI"));
+    w->cmd_Annulla_Click();
+    w->txt(8).setText(QStringLiteral("VERDI SRL"));
+    ASSERT_EQ(w->Grid(0).rows(), 1) << "no deed left";
+    w->CancellaRiga(0);
+    EXPECT_TRUE(w->datiModificati);
+}
+
+// ---- The successor ----------------------------------------------------------------
+
+TEST_F(ModuloUL, AWrongSuccessorTaxCodeStopsTheSave) {
+    apri(frm_33_ModuloUL::cessazione);
+    w->txt(9).setText(QStringLiteral("12345"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale del soggetto subentrante errato."));
+    w->cmd_Salva_Click();
+    EXPECT_TRUE(w->datiModificati);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT cessazioneCodiceFiscale FROM MODULO_UL WHERE IDModuloUL = 10")).isNull());
+    EXPECT_EQ(w->SSTab1->tab(), 2);
+
+    w->txt(9).setText(QStringLiteral("11111111115"));
+    w->cmd_Salva_Click();
+    EXPECT_FALSE(w->datiModificati);
+    EXPECT_EQ(testo(QStringLiteral("SELECT cessazioneCodiceFiscale FROM MODULO_UL WHERE IDModuloUL = 10")),
+              QStringLiteral("11111111115"));
+}
+
+}  // namespace
