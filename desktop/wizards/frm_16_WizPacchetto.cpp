@@ -407,7 +407,9 @@ frm_17_InserisciTitolare::DatiTitolare titolare(bool contitolari, bool modifica,
     d.frmOrig = QStringLiteral("16");
     d.codFormaGiur = forma;
     d.Ruolo = QStringLiteral("NOVALUE");
-    d.quote = quote;
+    // The representative boxes for quotas, and for the shares of the legal
+    // forms that require exactly one representative per package.
+    d.quote = quote || CampiAutocomposizione::formaConVersato(forma);
     return d;
 }
 

@@ -24,8 +24,10 @@
 //
 // Paid-up amount: a package of quotas carries one; a package of shares only
 // for the legal forms that require it (RS, RR, SL, SR, SU), so that those
-// packages can be completed. The restrictions box is disabled when the legal
-// form's rule for the package's restrictions reads "V".
+// packages can be completed; for the same reason the holder dialog offers
+// the representative boxes for their shares as it does for quotas. The
+// restrictions box is disabled when the legal form's rule for the package's
+// restrictions reads "V".
 
 #include "desktop/wizards/Autocomposizione.h"
 #include "platform/ui/ImageList.h"

@@ -66,4 +66,12 @@ void Anagrafe::titolare(std::function<void(frm_17_InserisciTitolare&)> driver) {
                         [driver](ui::Form& f) { driver(static_cast<frm_17_InserisciTitolare&>(f)); });
 }
 
+QString Anagrafe::riga(const QString& sql) {
+    auto rs = db->openRecordset(sql, dao::dbOpenSnapshot);
+    if (rs->eof()) return QStringLiteral("<nessuna riga>");
+    QStringList valori;
+    for (int i = 0; i < rs->fields().count(); ++i) valori << rs->fields(i).value().toText();
+    return valori.join(QLatin1Char('|'));
+}
+
 }  // namespace provawiz

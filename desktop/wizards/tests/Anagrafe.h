@@ -23,6 +23,8 @@
 
 #include <QTest>
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace provawiz {
 
 struct Scelta {
@@ -48,6 +50,8 @@ protected:
     void titolare(std::function<void(frm_17_InserisciTitolare&)> driver);
 
     QString testo(const QString& sql) { return valore(sql).toText(); }
+    // The first row of sql, its values joined by "|" (Null as empty).
+    QString riga(const QString& sql);
 };
 
 }  // namespace provawiz
