@@ -537,7 +537,9 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& frmOrig, const QS
     d.frmOrig = frmOrig;
     d.codFormaGiur = forma;
     d.Trasf_Var = tipoOp;
-    d.quote = quote;
+    // The representative boxes for quotas, and for the shares of the legal
+    // forms that require exactly one representative per side.
+    d.quote = quote || CampiAutocomposizione::formaConVersato(forma);
     return d;
 }
 

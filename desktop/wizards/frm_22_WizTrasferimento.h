@@ -27,7 +27,9 @@
 //   when the wizard saves.
 // - The restrictions box is disabled only when the legal form's rule for it
 //   reads "V"; the paid-up amount can be typed for quotas and, for shares,
-//   for the legal forms that require it (RS, RR, SL, SR, SU).
+//   for the legal forms that require it (RS, RR, SL, SR, SU); the holder
+//   dialog offers those forms the representative boxes for shares as well,
+//   since each side must name exactly one representative.
 
 #include "desktop/wizards/Autocomposizione.h"
 #include "desktop/wizards/SoggettoRegistro.h"
