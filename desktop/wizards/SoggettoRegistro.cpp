@@ -75,3 +75,25 @@ SoggettoRegistro SoggettoRegistro::leggi(dao::Database& db, bool impresa, long c
     rs->close();
     return s;
 }
+
+long SoggettoRegistro::chiave(dao::Database& db, bool impresa, const QString& codiceFiscale, const QString& nome) {
+    QString sql;
+    vb::Variant valore;
+    if (!codiceFiscale.isEmpty()) {
+        sql = impresa ? QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE WHERE codiceFiscale = ? ORDER BY IDImpresa")
+                      : QStringLiteral("SELECT IDPersona FROM ANAGRAFICA_PERSONE_FISICHE WHERE codiceFiscale = ? "
+                                       "ORDER BY IDPersona");
+        valore = vb::Variant(codiceFiscale);
+    } else {
+        sql = impresa ? QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE WHERE Denominazione1 = ? AND "
+                                       "(codiceFiscale = '' OR codiceFiscale IS NULL) ORDER BY IDImpresa")
+                      : QStringLiteral("SELECT IDPersona FROM ANAGRAFICA_PERSONE_FISICHE WHERE IFNULL(cognome, '') || ' ' "
+                                       "|| IFNULL(Nome, '') = ? AND (codiceFiscale = '' OR codiceFiscale IS NULL) "
+                                       "ORDER BY IDPersona");
+        valore = vb::Variant(nome);
+    }
+    auto rs = db.openRecordset(sql, {valore}, dao::dbOpenSnapshot);
+    const long id = rs->eof() ? 0 : rs->fields(0).value().toLong();
+    rs->close();
+    return id;
+}

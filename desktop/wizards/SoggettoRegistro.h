@@ -43,4 +43,8 @@ struct SoggettoRegistro {
     static SoggettoRegistro leggi(dao::Database& db, bool impresa, long chiave);
     // The same from a positioned row of either table.
     static SoggettoRegistro daRiga(dao::Recordset& rs, bool impresa);
+    // The key of a subject copied from the registry: by its tax code, or,
+    // without one, by its name (a person's "surname first-name") among the
+    // subjects without a tax code; 0 when none fits.
+    static long chiave(dao::Database& db, bool impresa, const QString& codiceFiscale, const QString& nome);
 };

@@ -15,30 +15,6 @@ namespace {
 
 QString testo(dao::Recordset& rs, const char* colonna) { return rs.value(QString::fromLatin1(colonna)).toText(); }
 
-// The registry key of a listed subject: by its tax code, or, without one,
-// by its name among the subjects without a tax code; 0 when none.
-long chiaveRegistro(dao::Database& db, bool impresa, const QString& codiceFiscale, const QString& nome) {
-    QString sql;
-    vb::Variant valore;
-    if (!codiceFiscale.isEmpty()) {
-        sql = impresa ? QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE WHERE codiceFiscale = ? ORDER BY IDImpresa")
-                      : QStringLiteral("SELECT IDPersona FROM ANAGRAFICA_PERSONE_FISICHE WHERE codiceFiscale = ? "
-                                       "ORDER BY IDPersona");
-        valore = vb::Variant(codiceFiscale);
-    } else {
-        sql = impresa ? QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE WHERE Denominazione1 = ? AND "
-                                       "(codiceFiscale = '' OR codiceFiscale IS NULL) ORDER BY IDImpresa")
-                      : QStringLiteral("SELECT IDPersona FROM ANAGRAFICA_PERSONE_FISICHE WHERE IFNULL(cognome, '') || ' ' "
-                                       "|| IFNULL(Nome, '') = ? AND (codiceFiscale = '' OR codiceFiscale IS NULL) "
-                                       "ORDER BY IDPersona");
-        valore = vb::Variant(nome);
-    }
-    auto rs = db.openRecordset(sql, {valore}, dao::dbOpenSnapshot);
-    const long id = rs->eof() ? 0 : rs->fields(0).value().toLong();
-    rs->close();
-    return id;
-}
-
 }  // namespace
 
 frm_24_WizSociEntratiUsciti::frm_24_WizSociEntratiUsciti()
@@ -166,7 +142,7 @@ void frm_24_WizSociEntratiUsciti::apri(long idModulo, bool modifica, dao::Record
                 // A loaded partner is keyed by its registry key, as an added
                 // one is, so that adding it again is refused; one the
                 // registry no longer holds keeps its row key apart.
-                const long registro = chiaveRegistro(db, !persona, cf, nome);
+                const long registro = SoggettoRegistro::chiave(db, !persona, cf, nome);
                 const QString lettera = persona ? QStringLiteral("F") : QStringLiteral("G");
                 const QString chiave = registro > 0 ? lettera + QString::number(registro)
                                                     : lettera + QLatin1Char('#') + testo(r, "IDTrasferimentoPersona");
@@ -254,7 +230,7 @@ void frm_24_WizSociEntratiUsciti::scrivi(ScritturaUnica::Scrittura& s) {
     for (int i = 1; i <= lsvSocioEntratoUscito->itemCount(); ++i) {
         const ui::ListItem& v = *lsvSocioEntratoUscito->item(i);
         const bool impresa = v.key().left(1).toUpper() != QLatin1String("F");
-        const long registro = chiaveRegistro(db, impresa, v.subItem(1), v.text());
+        const long registro = SoggettoRegistro::chiave(db, impresa, v.subItem(1), v.text());
         // A partner the registry no longer holds would replace its stored row
         // with an empty one: the save is refused instead.
         if (registro <= 0)

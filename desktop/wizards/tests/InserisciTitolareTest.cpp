@@ -132,7 +132,9 @@ TEST_P(ListaRuoli, OffersTheRolesOfTheSideAsked) {
     frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
     EXPECT_EQ(visibile, !r.voci.isEmpty());
     EXPECT_EQ(voci, r.voci);
-    if (visibile) EXPECT_EQ(abilitato, r.abilitato);
+    if (visibile) {
+        EXPECT_EQ(abilitato, r.abilitato);
+    }
 }
 
 const QString DA = QStringLiteral("DANTE CAUSA [DA]"), AV = QStringLiteral("AVENTE CAUSA [AV]"),
