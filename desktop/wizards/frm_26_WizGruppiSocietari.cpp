@@ -160,7 +160,7 @@ frm_26_WizGruppiSocietari::frm_26_WizGruppiSocietari() : Autocomposizione(QStrin
     // The last step has no checks of its own.
     cmdFine->onClick = [this] { conferma(QStringLiteral("Salva")); };
     onLoad = [this] { funzioniGUI::ImpostaCarattereForm(*this, QStringLiteral("Tahoma")); };
-    moveTwips(0, 0, 10200, 5600);
+    moveTwips(0, 0, 12600, 5600);
 }
 
 // ---- opening --------------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ void frm_26_WizGruppiSocietari::impostaColonne() {
     lsvPersone->addColumn(QStringLiteral("Denominazione"), 2800);
     lsvPersone->addColumn(QStringLiteral("Tipo Soggetto"), 0);
     lsvPersone->addColumn(QStringLiteral("Tipo dichiarazione"), 2000);
-    lsvPersone->addColumn(QStringLiteral("Data Controllo"), 1300);
+    lsvPersone->addColumn(QStringLiteral("Data Controllo"), 1450);
     lsvPersone->addColumn(QStringLiteral("Tipo Controllo"), 3300);
     lsvPersone->addColumn(QStringLiteral("Descrizione"), 3500);
 }
