@@ -54,6 +54,14 @@ bool completaData(ui::TextBox& t) {
     return true;
 }
 
+ui::Label* linkNote(QWidget* parent) {
+    auto* l = new ui::Label(parent, QStringLiteral("Importa Note"));
+    l->setForeColor(0xFF0000);
+    l->setToolTipText(QStringLiteral("Click per importare una nota"));
+    l->widget()->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
 bool importaNota(ui::TextBox& t, const QString& origine) {
     auto& apri = puntiDiIngressoModuli().apriArchivioNote;
     if (!apri) return false;

@@ -17,6 +17,8 @@
 //   CompletaData of the trimmed text; "Errore" shows "Valore data errato!"
 //   and empties the box (false); otherwise the date "DD/MM/YYYY" (or "")
 //   replaces the text.
+// - linkNote: the link label "Importa Note" (blue, hand cursor, tool tip
+//   "Click per importare una nota") beside a free-text box.
 // - importaNota ("Importa Note"): the notes archive, modal, with its origin;
 //   a chosen note that still exists replaces the whole text of the box
 //   (Null as ""). True when it did.
@@ -48,6 +50,7 @@ void selezionaDecimali(ui::TextBox& t);
 void completaDecimali(ui::TextBox& t);
 void normalizza(ui::TextBox& t);
 bool completaData(ui::TextBox& t);
+ui::Label* linkNote(QWidget* parent);
 bool importaNota(ui::TextBox& t, const QString& origine);
 QString cellaRegola(int riquadro, int campo, const QString& formaGiuridica, const QString& campoNome,
                     const QString& titolo);

@@ -112,10 +112,7 @@ frm_16_WizPacchetto::frm_16_WizPacchetto() : Autocomposizione(QStringLiteral("fr
         nomina(box, nome);
         box->setMaximumHeight(ui::pixels(700));
         g->addWidget(box, riga, 1, 1, 4);
-        auto* link = lblNote.add(indiceNota, etichetta(fraDati, QStringLiteral("Importa Note")));
-        link->setForeColor(0xFF0000);
-        link->setToolTipText(QStringLiteral("Click per importare una nota"));
-        link->widget()->setCursor(Qt::PointingHandCursor);
+        auto* link = lblNote.add(indiceNota, CampiAutocomposizione::linkNote(fraDati));
         g->addWidget(link, riga, 5, Qt::AlignTop);
     };
     nota(6, 4, QStringLiteral("Vincoli..............."), 1, TxtVincoli, "TxtVincoli");

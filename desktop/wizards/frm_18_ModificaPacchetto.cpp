@@ -125,10 +125,7 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
         nomina(box, nome);
         box->setMaximumHeight(ui::pixels(700));
         g->addWidget(box, riga, 1, 1, 4);
-        auto* link = lblNote.add(indiceNota, etichetta(QStringLiteral("Importa Note")));
-        link->setForeColor(0xFF0000);
-        link->setToolTipText(QStringLiteral("Click per importare una nota"));
-        link->widget()->setCursor(Qt::PointingHandCursor);
+        auto* link = lblNote.add(indiceNota, CampiAutocomposizione::linkNote(p0));
         g->addWidget(link, riga, 5, Qt::AlignTop);
     };
     nota(5, 6, QStringLiteral("Vincoli.........."), 1, TxtVincoli, "TxtVincoli");

@@ -166,10 +166,7 @@ frm_22_WizTrasferimento::frm_22_WizTrasferimento() : Autocomposizione(QStringLit
         nomina(box, nome);
         box->setMaximumHeight(ui::pixels(700));
         g->addWidget(box, riga, 1, 1, 4);
-        auto* link = lblNote.add(indice, etichetta(QStringLiteral("Importa Note")));
-        link->setForeColor(0xFF0000);
-        link->setToolTipText(QStringLiteral("Click per importare una nota"));
-        link->widget()->setCursor(Qt::PointingHandCursor);
+        auto* link = lblNote.add(indice, CampiAutocomposizione::linkNote(p0));
         g->addWidget(link, riga, 5, Qt::AlignTop);
         return l;
     };

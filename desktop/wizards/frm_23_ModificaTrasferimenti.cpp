@@ -149,10 +149,7 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
         nomina(box, nome);
         box->setMaximumHeight(ui::pixels(700));
         g->addWidget(box, riga, 1, 1, 4);
-        auto* link = lblNote.add(indiceNota, new ui::Label(p0, QStringLiteral("Importa Note")));
-        link->setForeColor(0xFF0000);
-        link->setToolTipText(QStringLiteral("Click per importare una nota"));
-        link->widget()->setCursor(Qt::PointingHandCursor);
+        auto* link = lblNote.add(indiceNota, CampiAutocomposizione::linkNote(p0));
         g->addWidget(link, riga, 5, Qt::AlignTop);
     };
     nota(6, "Label14", QStringLiteral("Vincoli..............................."), 1, Label14, TxtVincoli, "TxtVincoli");

@@ -53,11 +53,8 @@ frm_24_WizSociEntratiUsciti::frm_24_WizSociEntratiUsciti()
     nomina(txtNote, "txtNote");
     txtNote->setMaximumHeight(ui::pixels(900));
     g->addWidget(txtNote, 3, 1);
-    lblNote = new ui::Label(body(), QStringLiteral("Importa Note"));
+    lblNote = CampiAutocomposizione::linkNote(body());
     nomina(lblNote, "lblNote");
-    lblNote->setForeColor(0xFF0000);
-    lblNote->setToolTipText(QStringLiteral("Click per importare una nota"));
-    lblNote->widget()->setCursor(Qt::PointingHandCursor);
     g->addWidget(lblNote, 3, 2, Qt::AlignTop);
     auto* riga = new QHBoxLayout;
     riga->addStretch(1);

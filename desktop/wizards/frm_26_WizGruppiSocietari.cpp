@@ -95,11 +95,8 @@ frm_26_WizGruppiSocietari::frm_26_WizGruppiSocietari() : Autocomposizione(QStrin
     txtNote = new ui::TextBox(p0, true);
     nomina(txtNote, "txtNote");
     g0->addWidget(txtNote, 4, 1, 1, 2);
-    lblNote = new ui::Label(p0, QStringLiteral("Importa Note"));
+    lblNote = CampiAutocomposizione::linkNote(p0);
     nomina(lblNote, "lblNote");
-    lblNote->setForeColor(0xFF0000);
-    lblNote->setToolTipText(QStringLiteral("Click per importare una nota"));
-    lblNote->widget()->setCursor(Qt::PointingHandCursor);
     g0->addWidget(lblNote, 4, 3, Qt::AlignTop);
     g0->setColumnStretch(2, 1);
     g0->setRowStretch(4, 1);

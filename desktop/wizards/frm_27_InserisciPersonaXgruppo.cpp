@@ -85,11 +85,8 @@ frm_27_InserisciPersonaXgruppo::frm_27_InserisciPersonaXgruppo()
     nomina(txtDescrizione, "txtDescrizione");
     txtDescrizione->setMaximumHeight(ui::pixels(900));
     g->addWidget(txtDescrizione, 6, 1, 1, 2);
-    lblNote = new ui::Label(Frame1, QStringLiteral("Importa Note"));
+    lblNote = CampiAutocomposizione::linkNote(Frame1);
     nomina(lblNote, "lblNote");
-    lblNote->setForeColor(0xFF0000);
-    lblNote->setToolTipText(QStringLiteral("Click per importare una nota"));
-    lblNote->widget()->setCursor(Qt::PointingHandCursor);
     g->addWidget(lblNote, 6, 3, Qt::AlignTop);
     g->setColumnStretch(2, 1);
 
