@@ -46,7 +46,7 @@ support::FreshDatabase& baseDati() {
             try {
                 base.db().execute(istruzione, dao::dbFailOnError);
             } catch (const vb::Errore& e) {
-                if (e.number() != 3010 && e.number() != 3191) throw;
+                if (e.number() != 3010 && e.number() != 3191 && e.number() != 3380) throw;
             }
         }
         ws->commitTrans();
