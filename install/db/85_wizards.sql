@@ -245,13 +245,3 @@ INSERT INTO TABELLA_TCT (CODICE, DESCRIZIONE) VALUES ('02', 'CONTROLLO DI FATTO'
 INSERT INTO TABELLA_TCT (CODICE, DESCRIZIONE) VALUES ('03', 'CONTROLLO CONTRATTUALE');
 INSERT INTO TABELLA_TCT (CODICE, DESCRIZIONE) VALUES ('04', 'DIREZIONE E COORDINAMENTO PER CLAUSOLA STATUTARIA');
 
--- The restrictions of a package (S-3-75) and of a transfer (S-4-95), an
--- authored rule: forbidden to the consortia and the cooperatives, whose
--- capital has no packages of shares to restrict. The INT S field table may
--- restate these cells with the fields' own legal-form rules.
-INSERT INTO Ctr_Forma_Giuridica_Registro_Imprese (Coord_X, Coord_Y, Coord_Z) VALUES ('S', 3, 75);
-UPDATE Ctr_Forma_Giuridica_Registro_Imprese SET [CO] = 'V', [CC] = 'V', [CS] = 'V', [CF] = 'V', [CM] = 'V', [CR] = 'V', [CZ] = 'V', [RC] = 'V'
-  WHERE Coord_X = 'S' AND Coord_Y = 3 AND Coord_Z = 75;
-INSERT INTO Ctr_Forma_Giuridica_Registro_Imprese (Coord_X, Coord_Y, Coord_Z) VALUES ('S', 4, 95);
-UPDATE Ctr_Forma_Giuridica_Registro_Imprese SET [CO] = 'V', [CC] = 'V', [CS] = 'V', [CF] = 'V', [CM] = 'V', [CR] = 'V', [CZ] = 'V', [RC] = 'V'
-  WHERE Coord_X = 'S' AND Coord_Y = 4 AND Coord_Z = 95;
