@@ -63,10 +63,11 @@
 // the address blocks' normalisation and municipality checks,
 // ControlliSalvataggio (the window's own checks; False stops; a refusal is
 // shown with funzioniGUI::avvisoControllo and its tab with mostraScheda),
-// the rows still open in the grid panels are confirmed; then ONE transaction
-// holds the form row (SalvaGUI), the queued grid deletions (before or after
-// the row, as Identita::cancellazioni says; fail-on-error, values bound) and
-// the window's own ScrittureCollegate.
+// the rows still open in the grid panels are confirmed (or, with
+// Identita::righeNellaTransazione, checked now and written first in the
+// transaction); then ONE transaction holds the form row (SalvaGUI), the
+// queued grid deletions (before or after the row, as Identita::cancellazioni
+// says; fail-on-error, values bound) and the window's own ScrittureCollegate.
 // Boxes raised inside it are held back (MessaggiTrattenuti.h) and shown
 // after it ends. A refused row write ("Errore di salvataggio", shown after
 // the rollback) or an error rolls everything back and keeps the queue and
@@ -294,6 +295,15 @@ public:
         // salvataggio"); false for a window whose binding's own notices say
         // enough.
         bool avvisoErroreSalvataggio = true;
+        // "&Applica" writes the rows still open in the grid panels in its
+        // transaction, before the queued deletions and the form row, in
+        // place of confirming each at once: their controlloRiga run before
+        // the transaction opens (false stops the save), an open row whose
+        // detail holds nothing visible is left open, a refused row write
+        // rolls the whole save back (the rows stay open as they were) and
+        // the reload after the commit shows the rows written (dopoOk and
+        // validaDopoOk are not run).
+        bool righeNellaTransazione = false;
     };
 
     ~FormModulo() override;
@@ -465,6 +475,7 @@ private:
     void inModifica(PannelloGriglia& p);
     void chiudiDettaglio(PannelloGriglia& p);
     void scriviCancellazioni();
+    bool scriviRigheAperte();
     bool scriviModulo();
     QString sqlGriglia(const PannelloGriglia& p) const;
     void menuPrincipale(bool moduloAperto);

@@ -38,6 +38,7 @@
 
 #include "automation/model/clsDatiAnagrafici.h"
 #include "core/common/INPSDM.h"
+#include "desktop/framework/CampoEUID.h"
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
@@ -167,6 +168,9 @@ private:
     void TxtDescValuta_Change();
     void TxtCategoria_Change();
     void riempiRegistriEUID(const QString& stato, const QString& valore, bool rigaVuota);
+    CampoEUID campoEUID() const {
+        return {TxtStatoEUID, CmbStatoEUID, TxtCodRegistroEUID, CmbCodRegistroEUID, cmdCercaAttEUID};
+    }
     void cercaNomeInAnagrafica();
     void copiaImpresa(dao::Recordset& rs, bool conNome, bool perPulsante, bool conOggetto);
     void bloccoDurata(int caso);

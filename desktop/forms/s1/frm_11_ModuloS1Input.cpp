@@ -9,6 +9,7 @@
 #include "core/common/commonContenitori.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/CapitaleIntS.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"
 
@@ -258,10 +259,8 @@ void frm_11_ModuloS1::TxtFormaGiur_Change() {
         return;
     }
     if (codice.length() < 2) return;
-    commonCombo::CaricaCombo(*CmbFormaGiur,
-                             QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_FGS UNION SELECT CODICE, DESCRIZIONE "
-                                            "FROM TABELLA_FGO ORDER BY DESCRIZIONE"),
-                             QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), codice, true, true);
+    commonCombo::CaricaCombo(*CmbFormaGiur, CapitaleIntS::sqlFormeGiuridiche(), QStringLiteral("DESCRIZIONE"),
+                             QStringLiteral("CODICE"), codice, true, true);
     if (CmbFormaGiur->listIndex() == -1) TxtFormaGiur->setText(QString());
 }
 
@@ -279,61 +278,17 @@ void frm_11_ModuloS1::TxtSedeINPS_Change() {
     }
 }
 
-void frm_11_ModuloS1::TxtStatoEUID_Change() {
-    const QString stato = TxtStatoEUID->text();
-    auto registri = [this](bool abilita) {
-        funzioniGUI::AbilitaDisabilitaControlloGUI(*TxtCodRegistroEUID, abilita);
-        funzioniGUI::AbilitaDisabilitaControlloGUI(*CmbCodRegistroEUID, abilita);
-        funzioniGUI::AbilitaDisabilitaControlloGUI(*cmdCercaAttEUID, abilita);
-    };
-    if (stato.isEmpty()) {
-        TxtCodRegistroEUID->setText(QString());
-        registri(false);
-    } else if (stato.length() >= 2 && CmbStatoEUID->listIndex() != -1) {
-        riempiRegistriEUID(stato, QString(), false);
-        TxtCodRegistroEUID->setText(QString());
-        registri(true);
-    }
-}
+void frm_11_ModuloS1::TxtStatoEUID_Change() { campoEUID().statoCambiato(); }
 
-// The registers of the EUID state (every register when stato is empty),
-// each "DESCRIPTION [CODE]", selecting the one of code valore.
 void frm_11_ModuloS1::riempiRegistriEUID(const QString& stato, const QString& valore, bool rigaVuota) {
-    ui::ComboBox& c = *CmbCodRegistroEUID;
-    c.clear();
-    if (rigaVuota) c.addItem(QString());
-    dao::RecordsetPtr rs =
-        stato.isEmpty()
-            ? globali().dbZelvo->openRecordset(QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_TER ORDER BY CODICE"),
-                                               dao::dbOpenSnapshot)
-            : globali().dbZelvo->openRecordset(
-                  QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_TER WHERE STATO = ? ORDER BY CODICE"),
-                  dao::Params{stato}, dao::dbOpenSnapshot);
-    int scelto = -1;
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString codice = rs->value(QStringLiteral("CODICE")).toText();
-        c.addItem(vb::trim(rs->value(QStringLiteral("DESCRIZIONE")).toText()) + QStringLiteral(" [") + codice +
-                  QStringLiteral("]"));
-        if (!valore.isEmpty() && codice.compare(valore, Qt::CaseInsensitive) == 0) scelto = c.listCount() - 1;
-    }
-    if (scelto >= 0) c.setListIndex(scelto);
+    campoEUID().riempiRegistri(stato, valore, rigaVuota);
 }
 
-void frm_11_ModuloS1::TxtCodRegistroEUID_Change() {
-    const QString codice = TxtCodRegistroEUID->text();
-    if (codice.isEmpty()) {
-        CmbCodRegistroEUID->setListIndex(-1);
-        return;
-    }
-    const bool stretto = codice.length() >= 7;
-    riempiRegistriEUID(TxtStatoEUID->text(), codice, !stretto);
-    if (stretto && CmbCodRegistroEUID->listIndex() == -1) TxtCodRegistroEUID->setText(QString());
-}
+void frm_11_ModuloS1::TxtCodRegistroEUID_Change() { campoEUID().registroCambiato(); }
 
+// A register code is accepted from two characters.
 void frm_11_ModuloS1::TxtCodRegistroEUID_LostFocus() {
-    const int l = static_cast<int>(TxtCodRegistroEUID->text().length());
-    const bool scelto = CmbCodRegistroEUID->listIndex() != -1 && !CmbCodRegistroEUID->text().isEmpty();
-    if (!((l == 0 && scelto) || l == 1 || (l >= 2 && !scelto))) return;
+    if (!campoEUID().registroErrato(2)) return;
     ui::msgBox(QStringLiteral("Codice Registro inserito non Corretto!"), ui::vbInformation,
                QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE"));
     TxtCodRegistroEUID->setText(QString());
