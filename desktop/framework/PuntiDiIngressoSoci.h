@@ -1,9 +1,10 @@
 #pragma once
 // The share wizards and editors as the INT S and S6 windows open them: each
-// an entry point that the wizards fill when they join the program (their
-// windows are modal and write their own rows). An entry point left empty
-// means the wizard is not there yet: the window's command then opens nothing
-// and goes on with its own steps (validation, reload).
+// an entry point that the wizards fill when the program starts
+// (installaWizardSoci, desktop/wizards/CollegamentoWizardSoci.h); their
+// windows are modal and write their own rows. An entry point left empty (a
+// test of a window alone) opens nothing: the window's command goes on with
+// its own steps (validation, reload).
 
 #include "platform/dao/Dao.h"
 
@@ -26,7 +27,7 @@ struct PuntiDiIngressoSoci {
     // frm_18_ModificaPacchetto.OpenForm: the package editor on the open,
     // updatable row of the package; it saves the package and its holders and
     // rewrites, in albero, the package's node and its holders' nodes.
-    std::function<void(long idINTS, dao::Recordset& pacchetto, const QString& descrizioneValuta, bool quote,
+    std::function<void(long idINTS, dao::RecordsetPtr& pacchetto, const QString& descrizioneValuta, bool quote,
                        ui::TreeView& albero, QString& formato, const QString& codFormaGiur)>
         modificaPacchetto;
 
@@ -40,13 +41,13 @@ struct PuntiDiIngressoSoci {
 
     // frm_23_ModificaTrasferimenti.OpenForm: the transfer editor on the open
     // row of the transfer; modello "INTS" or "S6".
-    std::function<void(dao::Recordset& trasferimento, bool& quote, QString& modello, const QString& codFormaGiur)>
+    std::function<void(dao::RecordsetPtr& trasferimento, bool& quote, QString& modello, const QString& codFormaGiur)>
         modificaTrasferimento;
 
     // frm_24_WizSociEntratiUsciti.OpenfrmWizSociEntratiUsciti: a new record
     // of partners entered or left (idModulo 0, idINTS the INT S row) or the
     // change of record idModulo (modifica, persone its persons).
-    std::function<void(long idModulo, bool quote, bool modifica, dao::Recordset* persone, long idSocio, long idINTS)>
+    std::function<void(long idModulo, bool quote, bool modifica, dao::RecordsetPtr persone, long idSocio, long idINTS)>
         apriWizSociEntratiUsciti;
 
     // frm_25_sceltaSociEUTrasf.OpenForm: the choice of the operation;

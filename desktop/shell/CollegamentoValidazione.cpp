@@ -2,6 +2,7 @@
 
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/validation/Validazione.h"
+#include "desktop/wizards/frm_207_azioniquote.h"
 
 namespace CollegamentoValidazione {
 
@@ -10,6 +11,8 @@ void installa() {
                                               const QString& cartella, bool mostraMessaggi) {
         return Validazione::ValidazioneOggettoPratica(db, pratica, cartella, mostraMessaggi);
     };
+    // Quotas or shares, when the legal form leaves it open.
+    frm_207_azioniquote::installa();
 }
 
 }  // namespace CollegamentoValidazione

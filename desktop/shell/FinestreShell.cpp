@@ -11,6 +11,7 @@
 #include "desktop/shell/frm_101_InfoWEB.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/shell/frm_5_Configurazione.h"
+#include "desktop/wizards/CollegamentoWizardSoci.h"
 
 namespace FinestreShell {
 
@@ -39,6 +40,8 @@ void installa() {
         };
     // The help window's report through the validation engine.
     CollegamentoValidazione::installa();
+    // The share wizards and editors behind the INT S and S6 windows.
+    installaWizardSoci();
 
     PuntiDiIngressoPratica& pratica = puntiDiIngressoPratica();
     if (!pratica.richiesta) pratica.richiesta = richiestaOpzioni;

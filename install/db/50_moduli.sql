@@ -253,46 +253,9 @@ CREATE TABLE MODULO_INTS (
   numeroOccorrenzeTrasferimenti LONG,
   numeroOccorrenzeSociEntratiUsciti LONG
 );
-CREATE TABLE MODULO_INTS_AZIONIQUOTE (
-  idPacchetto LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_INTS LONG,
-  numeroAzioni TEXT(15),
-  CodiceTipoAzioni TEXT(2),
-  altroTipoAzione TEXT(50),
-  versato TEXT(15),
-  versatoDecimali TEXT(2),
-  vincoli TEXT(50),
-  nominali TEXT(15),
-  nominaliDecimali TEXT(2)
-);
-CREATE TABLE MODULO_INTS_SOCI (
-  IDSocio LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  Idpacchetto LONG,
-  rappresentante TEXT(1),
-  provincia TEXT(2),
-  valenza_domicilio TEXT(1),
-  stato TEXT(3),
-  pressoSede TEXT(1),
-  cap TEXT(5),
-  comune TEXT(30),
-  frazione TEXT(25),
-  via TEXT(30),
-  nr_civico TEXT(8),
-  presso_altre_indic TEXT(30),
-  nome_email_certificata TEXT(40),
-  dominio_email_certificata TEXT(40)
-);
 CREATE TABLE MODULO_INTS_SOCIENTRATIUSCITI (
   IDSOCIOEntratoUscito LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_INTS LONG
-);
-CREATE TABLE MODULO_INTS_GRUPPI_SOCIETARI (
-  IDGruppoSocietario LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_INTS LONG
-);
-CREATE TABLE MODULO_INTS_PERSONExGRUPPO_SOCIETARIO (
-  IDPersonaXGruppo LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDGruppoSocietario LONG
 );
 
 -- Form INT P
@@ -558,34 +521,6 @@ CREATE TABLE G_COLLAB_TITOLARE_SOCIO (
   data_effetto DATETIME,
   tipo_evento TEXT(1),
   IQRiqAC SHORT
-);
-CREATE TABLE G_TRASFERIMENTI (
-  IDTrasferimento LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_S6 LONG,
-  IDMODULO_INTS LONG,
-  nrAzioni TEXT(15),
-  versato TEXT(15),
-  versatoDecimali TEXT(2),
-  vincoli TEXT(50),
-  codiceTipoTrasferimento TEXT(2)
-);
-CREATE TABLE G_PERSONExTRASFERIMENTO (
-  IDTrasferimentoPersona LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDTrasferimento LONG,
-  rappresentante TEXT(1),
-  provincia TEXT(2),
-  valenza_domicilio TEXT(1),
-  stato TEXT(3),
-  pressoSede TEXT(1),
-  cap TEXT(5),
-  comune TEXT(30),
-  frazione TEXT(25),
-  via TEXT(30),
-  nr_civico TEXT(8),
-  presso_altre_indic TEXT(30),
-  nome_email_certificata TEXT(40),
-  dominio_email_certificata TEXT(40),
-  codiceTipoRuolo TEXT(2)
 );
 
 -- Forms of the optional DIA component: the child tables the deletions reach.

@@ -18,3 +18,9 @@ INSERT INTO Ctr_Master VALUES ('0', 0, 'S', 'S');
 INSERT INTO Ctr_Forma_Giuridica_Registro_Imprese (Coord_X, Coord_Y, Coord_Z) VALUES ('S', 5, 0);
 UPDATE Ctr_Forma_Giuridica_Registro_Imprese SET [SR] = 'V', [RS] = 'V', [SU] = 'V', [RR] = 'V', [SP] = 'V', [AU] = 'V', [AA] = 'V', [SN] = 'V', [AS] = 'V', [SE] = 'V', [SV] = 'V', [SD] = 'V', [SC] = 'V', [CL] = 'V', [SG] = 'V', [OC] = 'V', [PC] = 'V', [OO] = 'V', [CN] = 'V', [SO] = 'V', [SL] = 'V', [AN] = 'V', [AE] = 'V', [SM] = 'V', [MA] = 'V', [SS] = 'V', [SZ] = 'V', [DI] = 'V', [IF] = 'V', [AC] = 'V', [AI] = 'V', [FO] = 'V', [GE] = 'V', [EP] = 'V', [EC] = 'V', [EN] = 'V', [EE] = 'V', [AL] = 'V', [AM] = 'V', [AP] = 'V', [AR] = 'V', [IC] = 'V', [CE] = 'V', [ST] = 'V', [AF] = 'V'
   WHERE Coord_X = 'S' AND Coord_Y = 5 AND Coord_Z = 0;
+
+-- The consortia record their partners entered and left in the transfers tree
+-- of panel 4 ("... SOCI CONSORZI"), so that panel is open to them: its rows
+-- are then the partners wizard's declarations ('08') with their partners.
+UPDATE Ctr_Forma_Giuridica_Registro_Imprese SET [CO] = NULL, [CC] = NULL, [CS] = NULL, [CF] = NULL, [CM] = NULL, [CR] = NULL, [CZ] = NULL, [RC] = NULL
+  WHERE Coord_X = 'S' AND Coord_Y = 4 AND Coord_Z = 0;

@@ -559,7 +559,12 @@ long frm_14_ModuloINTS::contaOccorrenzeRiquadro(int riquadro) {
                conta(QStringLiteral("SELECT Count(*) FROM G_PERSONExTRASFERIMENTO P INNER JOIN G_TRASFERIMENTI T ON "
                                     "P.IDTrasferimento = T.IDTrasferimento WHERE T.IDMODULO_INTS = ?"));
     case 5:
-        return conta(QStringLiteral("SELECT Count(*) FROM MODULO_INTS_SOCIENTRATIUSCITI WHERE IDMODULO_INTS = ?"));
+        // The partners entered and left are the partners wizard's '08' transfers and their persons.
+        return conta(QStringLiteral("SELECT Count(*) FROM G_TRASFERIMENTI WHERE IDMODULO_INTS = ? AND "
+                                    "codiceTipoTrasferimento = '08'")) +
+               conta(QStringLiteral("SELECT Count(*) FROM G_PERSONExTRASFERIMENTO P INNER JOIN G_TRASFERIMENTI T ON "
+                                    "P.IDTrasferimento = T.IDTrasferimento WHERE T.IDMODULO_INTS = ? AND "
+                                    "T.codiceTipoTrasferimento = '08'"));
     case 6:
         return conta(QStringLiteral("SELECT Count(*) FROM MODULO_INTS_GRUPPI_SOCIETARI WHERE IDMODULO_INTS = ?")) +
                conta(QStringLiteral("SELECT Count(*) FROM MODULO_INTS_PERSONExGRUPPO_SOCIETARIO P INNER JOIN "

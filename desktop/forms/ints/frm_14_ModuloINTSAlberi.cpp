@@ -272,8 +272,8 @@ PannelloAlbero::Dopo frm_14_ModuloINTS::modificaPacchetto(const PannelloAlbero::
         return PannelloAlbero::Dopo::niente;
     }
     if (const auto& modifica = puntiDiIngressoSoci().modificaPacchetto)
-        modifica(idINTS, *rs, descrizioneValuta, quote, *tvSoci, formatoImporti, codiceFormaGiuridicaImpresa);
-    rs->close();
+        modifica(idINTS, rs, descrizioneValuta, quote, *tvSoci, formatoImporti, codiceFormaGiuridicaImpresa);
+    if (rs) rs->close();
     // The editor rewrote its package's nodes: no rebuild.
     return PannelloAlbero::Dopo::valida;
 }
@@ -534,14 +534,14 @@ PannelloAlbero::Dopo frm_14_ModuloINTS::modificaTrasferimento(const PannelloAlbe
         auto persone = db.openRecordset(QStringLiteral("SELECT * FROM G_PERSONExTRASFERIMENTO WHERE IDTrasferimento = ?"),
                                         dao::Params{vb::Variant(n.id)}, dao::dbOpenDynaset);
         if (!persone->eof() && w.apriWizSociEntratiUsciti)
-            w.apriWizSociEntratiUsciti(n.id, quote, true, persone.get(), 0, 0);
+            w.apriWizSociEntratiUsciti(n.id, quote, true, persone, 0, 0);
         persone->close();
     } else if (w.modificaTrasferimento) {
         bool q = quote;
         QString modello = QStringLiteral("INTS");
-        w.modificaTrasferimento(*rs, q, modello, codiceFormaGiuridicaImpresa);
+        w.modificaTrasferimento(rs, q, modello, codiceFormaGiuridicaImpresa);
     }
-    rs->close();
+    if (rs) rs->close();
     return PannelloAlbero::Dopo::ricarica;
 }
 

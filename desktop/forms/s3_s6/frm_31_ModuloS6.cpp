@@ -316,10 +316,10 @@ PannelloAlbero::Dopo frm_31_ModuloS6::modificaTrasferimento(const PannelloAlbero
     if (const auto& modifica = puntiDiIngressoSoci().modificaTrasferimento) {
         bool q = quote;
         QString modello = QStringLiteral("S6");
-        modifica(*rs, q, modello, codiceFormaGiuridicaImpresa);
+        modifica(rs, q, modello, codiceFormaGiuridicaImpresa);
         quote = q;
     }
-    rs->close();
+    if (rs) rs->close();
     // The editor's changes are validated whatever the box says; the marks stay.
     ScritturaUnica::Clessidra clessidra;
     if (const auto& valida = puntiDiIngressoModuli().validazioneImmediataModulo)

@@ -24,7 +24,6 @@ ALTER TABLE MODULO_INTS ADD COLUMN personaGiuridica BIT;
 ALTER TABLE G_ATTI ADD COLUMN Descrizione TEXT(50);
 ALTER TABLE MODULO_CF ADD COLUMN Curatore TEXT(50);
 ALTER TABLE G_TRASFERIMENTI ADD COLUMN Descrizione TEXT(50);
-ALTER TABLE G_PERSONExTRASFERIMENTO ADD COLUMN Nome TEXT(50);
 CREATE TABLE TABELLA_DOC (CODICE TEXT(3) NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY, DESCRIZIONE TEXT(100));
 CREATE TABLE MODULO_PROVA (IDMODULO_PROVA LONG NOT NULL PRIMARY KEY, Denominazione TEXT(50), Note MEMO,
   codiceProvincia TEXT(2), Comune TEXT(40), DataAtto DATETIME, Attivo BIT);
@@ -46,7 +45,7 @@ support::FreshDatabase& baseDati() {
             try {
                 base.db().execute(istruzione, dao::dbFailOnError);
             } catch (const vb::Errore& e) {
-                if (e.number() != 3010 && e.number() != 3191) throw;
+                if (e.number() != 3010 && e.number() != 3191 && e.number() != 3380) throw;
             }
         }
         ws->commitTrans();

@@ -97,9 +97,9 @@ TEST_F(AlberiINTS, PackageCommands) {
         ++nuovi;
         esegui(QStringLiteral("INSERT INTO MODULO_INTS_AZIONIQUOTE (idPacchetto, IDMODULO_INTS) VALUES (10, 5)"));
     };
-    puntiDiIngressoSoci().modificaPacchetto = [&](long, dao::Recordset& rs, const QString&, bool, ui::TreeView&, QString&,
-                                                   const QString&) {
-        modificato = rs.value(QStringLiteral("idPacchetto")).toLong();
+    puntiDiIngressoSoci().modificaPacchetto = [&](long, dao::RecordsetPtr& rs, const QString&, bool, ui::TreeView&,
+                                                   QString&, const QString&) {
+        modificato = rs->value(QStringLiteral("idPacchetto")).toLong();
     };
     apri();
     ui::TreeView& t = *w->tvSoci;
@@ -204,7 +204,7 @@ TEST_F(AlberiINTS, NewTransferGoesThroughTheChoiceForCompaniesWithoutPartnersRec
         tipoPassato = tipo;
         codicePassato = codice;
     };
-    puntiDiIngressoSoci().apriWizSociEntratiUsciti = [&](long, bool, bool, dao::Recordset*, long, long) { ++entratiUsciti; };
+    puntiDiIngressoSoci().apriWizSociEntratiUsciti = [&](long, bool, bool, dao::RecordsetPtr, long, long) { ++entratiUsciti; };
     apri();
     w->trasferimenti->comandoNuovo();
     EXPECT_EQ(tipoPassato, 2);

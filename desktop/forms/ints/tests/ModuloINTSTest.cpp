@@ -267,6 +267,23 @@ TEST_F(ModuloINTS, ImmediateValidationLeavesOutPanelsOfFiftyRowsAndSaysSoOnce) {
     EXPECT_TRUE(validati[2].contains(3));
 }
 
+TEST_F(ModuloINTS, PartnersEnteredAndLeftAreCountedFromThePartnersWizardsRows) {
+    // Declaration 1 of this form with two partners, transfer 2 with one
+    // party, and declaration 3 of another form.
+    const long trasferimenti[][3] = {{1, 5, 8}, {2, 5, 1}, {3, 6, 8}};
+    for (const auto& t : trasferimenti)
+        esegui(QStringLiteral("INSERT INTO G_TRASFERIMENTI (IDTrasferimento, IDMODULO_INTS, codiceTipoTrasferimento) "
+                              "VALUES (?, ?, ?)"),
+               {vb::Variant(t[0]), vb::Variant(t[1]), QStringLiteral("%1").arg(t[2], 2, 10, QLatin1Char('0'))});
+    const long persone[][2] = {{1, 1}, {2, 1}, {3, 2}, {4, 3}};
+    for (const auto& p : persone)
+        esegui(QStringLiteral("INSERT INTO G_PERSONExTRASFERIMENTO (IDTrasferimentoPersona, IDTrasferimento) VALUES (?, ?)"),
+               {vb::Variant(p[0]), vb::Variant(p[1])});
+    apri();
+    EXPECT_EQ(w->contaOccorrenzeRiquadro(5), 3) << "one declaration of this form and its two partners";
+    EXPECT_EQ(w->contaOccorrenzeRiquadro(4), 5) << "every transfer of this form with its persons";
+}
+
 TEST_F(ModuloINTS, HoldersWhoseIndicationIsTheSeatAreMarkedAsDomiciledThere) {
     pacchetto(1, QStringLiteral("1"));
     esegui(QStringLiteral("INSERT INTO MODULO_INTS_SOCI (IDSocio, Idpacchetto, presso_altre_indic) VALUES (1, 1, 'SEDE DELLA "

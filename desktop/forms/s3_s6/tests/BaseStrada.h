@@ -32,6 +32,7 @@ protected:
         g = std::make_unique<GlobaliDiProva>();
         programma = std::make_unique<testsupport::ScratchProgramFolder>();
         programma->copyFromInstall(QStringLiteral("LIB/dateFuture.ini"));
+        programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
         base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
         provasoci::completaTabelleSoci(base->db());
         ASSERT_TRUE(discoC.isValid());
@@ -79,8 +80,8 @@ protected:
         v.modBasePratica = base;
     }
 
-    // Validates the filing and writes its data file; the data file as read.
-    bool produci(long id, const QString& codice, xml::Document& d) {
+    // Validates the filing and writes its data file into cartella; the data file as read.
+    bool produci(long id, const QString& codice, xml::Document& d, const QString& cartella = QStringLiteral("C:\\DATI\\")) {
         globali().idPraticaCorrente = id;
         auto pratica = std::make_shared<newZelvoDll3::Pratica>();
         pratica->Init(base->handle(), vb::Variant(static_cast<int32_t>(id)));
@@ -89,7 +90,6 @@ protected:
                                                 false, nullptr);
         rapporto = QString::fromLatin1(programma->readFile(QStringLiteral("EsitiValidazione/") + codice + QStringLiteral(".xml")));
         Validazione::stato() = Validazione::StatoValidazione();
-        const QString cartella = QStringLiteral("C:\\DATI\\");
         QDir().mkpath(win::resolvePath(cartella));
         QString rea;
         if (!XmlPratica::CreaXml(pratica, cartella, QStringLiteral("RM"), rea, DatiDistinta(), true, false, false, false))

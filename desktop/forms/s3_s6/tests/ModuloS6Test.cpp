@@ -140,8 +140,8 @@ TEST_F(ModuloS6, TheCommandsOpenTheWizardsAndDeleteInOneGo) {
         EXPECT_TRUE(q);
         esegui(QStringLiteral("INSERT INTO G_TRASFERIMENTI (IDTrasferimento, IDMODULO_S6) VALUES (9, 6)"));
     };
-    puntiDiIngressoSoci().modificaTrasferimento = [&](dao::Recordset& rs, bool&, QString& modello, const QString&) {
-        idModificato = rs.value(QStringLiteral("IDTrasferimento")).toLong();
+    puntiDiIngressoSoci().modificaTrasferimento = [&](dao::RecordsetPtr& rs, bool&, QString& modello, const QString&) {
+        idModificato = rs->value(QStringLiteral("IDTrasferimento")).toLong();
         EXPECT_EQ(modello, QStringLiteral("S6"));
     };
     puntiDiIngressoModuli().validazioneImmediataModulo = [&](const dao::DatabasePtr&, long, long, const QString& codice,

@@ -1,0 +1,150 @@
+#include "desktop/wizards/CampiAutocomposizione.h"
+
+#include "core/common/Globali.h"
+#include "core/common/commonControlloInput.h"
+#include "desktop/framework/ComportamentiControlli.h"
+#include "desktop/framework/NomiFormaGiuridica.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "platform/vb/Errore.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+
+namespace CampiAutocomposizione {
+
+void formattaMigliaia(ui::TextBox& t) {
+    const QString raggruppato = ComportamentiControlli::raggruppaMigliaia(t.text());
+    t.setText(raggruppato);
+    t.setSelStart(static_cast<int>(t.text().size()));
+}
+
+void controllaNumerico(ui::TextBox& t) {
+    QString testo = t.text();
+    commonControlloInput::ControllaNumerico(testo);
+    t.setText(testo);
+}
+
+void selezionaDecimali(ui::TextBox& t) {
+    t.setSelStart(0);
+    t.setSelLength(2);
+}
+
+void completaDecimali(ui::TextBox& t) {
+    controllaNumerico(t);
+    t.setText(commonControlloInput::CompletaDecimali(t.text()));
+}
+
+void normalizza(ui::TextBox& t) {
+    QString messaggio;
+    t.setText(commonControlloInput::trasformaTesto(t.text(), messaggio, false));
+}
+
+bool completaData(ui::TextBox& t) {
+    QString testo = t.text();
+    t.setText(commonControlloInput::ControllaCaratteriData(testo));
+    QString data = t.text().trimmed();
+    const QString completa = commonControlloInput::CompletaData(data, false);
+    if (completa == QLatin1String("Errore")) {
+        ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbOKOnly);
+        t.setText(QString());
+        return false;
+    }
+    t.setText(completa);
+    return true;
+}
+
+ui::Label* linkNote(QWidget* parent) {
+    auto* l = new ui::Label(parent, QStringLiteral("Importa Note"));
+    l->setForeColor(0xFF0000);
+    l->setToolTipText(QStringLiteral("Click per importare una nota"));
+    l->widget()->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+bool importaNota(ui::TextBox& t, const QString& origine) {
+    auto& apri = puntiDiIngressoModuli().apriArchivioNote;
+    if (!apri) return false;
+    long id = 0;
+    apri(id, origine);
+    if (id <= 0 || !globali().dbZelvo) return false;
+    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM ARCHIVIO_NOTE WHERE ID = ?"),
+                                               {vb::Variant(id)}, dao::dbOpenSnapshot);
+    if (rs->eof()) return false;
+    const QString nota = rs->value(QStringLiteral("descrizione")).toText();
+    rs->close();
+    t.setText(nota);
+    return true;
+}
+
+QString cellaRegola(int riquadro, int campo, const QString& formaGiuridica, const QString& campoNome,
+                    const QString& titolo) {
+    if (formaGiuridica.trimmed().isEmpty() || !globali().dbZelvo) return QString();
+    dao::Database& db = *globali().dbZelvo;
+    QString colonna;
+    try {
+        colonna = NomiFormaGiuridica::colonna(db, formaGiuridica);
+    } catch (const vb::Errore&) {
+        ui::msgBox(QStringLiteral("La forma giuridica ") + formaGiuridica +
+                       QStringLiteral(" non compare tra le regole delle forme giuridiche: il campo ") + campoNome +
+                       QStringLiteral(" resta modificabile."),
+                   ui::vbInformation, titolo);
+        return QString();
+    }
+    auto rs = db.openRecordset(QStringLiteral("SELECT ") + colonna +
+                                   QStringLiteral(" FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = 'S' AND "
+                                                  "Coord_Y = ? AND Coord_Z = ?"),
+                               {vb::Variant(riquadro), vb::Variant(campo)}, dao::dbOpenSnapshot);
+    const QString valore = rs->eof() ? QString() : rs->fields(0).value().toText();
+    rs->close();
+    return valore;
+}
+
+QString senzaPunti(const QString& testo) {
+    QString t = testo;
+    t.remove(QLatin1Char('.'));
+    return t;
+}
+
+void immaginiSoggetti(ui::ImageList& immagini) {
+    auto disegna = [](bool impresa, QColor colore = QColor(90, 140, 210)) {
+        QPixmap p(16, 16);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        if (impresa) {
+            g.setPen(QColor(60, 60, 60));
+            g.setBrush(QColor(150, 150, 170));
+            g.drawRect(3, 2, 10, 13);
+            g.setBrush(QColor(250, 250, 210));
+            for (int y : {4, 8})
+                for (int x : {5, 9}) g.drawRect(x, y, 2, 2);
+        } else {
+            g.setPen(QColor(30, 60, 120));
+            g.setBrush(colore);
+            g.drawEllipse(5, 1, 6, 6);
+            g.drawRoundedRect(2, 8, 12, 7, 3, 3);
+        }
+        return ui::Picture(p);
+    };
+    immagini.add(disegna(false), QStringLiteral("fisica"));
+    immagini.add(disegna(true), QStringLiteral("giuridica"));
+    immagini.add(disegna(false, QColor(70, 120, 200)), QStringLiteral("fisicaM"));
+    immagini.add(disegna(false, QColor(210, 110, 150)), QStringLiteral("fisicaF"));
+}
+
+void allineaADestra(ui::TextBox& t) {
+    if (auto* riga = qobject_cast<QLineEdit*>(t.editor())) riga->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void centra(ui::TextBox& t) {
+    if (auto* riga = qobject_cast<QLineEdit*>(t.editor())) riga->setAlignment(Qt::AlignCenter);
+}
+
+bool formaConVersato(const QString& codFormaGiur) {
+    static const QStringList forme{QStringLiteral("RS"), QStringLiteral("RR"), QStringLiteral("SL"), QStringLiteral("SR"),
+                                   QStringLiteral("SU")};
+    return forme.contains(codFormaGiur);
+}
+
+}  // namespace CampiAutocomposizione

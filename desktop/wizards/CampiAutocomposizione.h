@@ -1,0 +1,68 @@
+#pragma once
+// The input rules the share wizards and editors share, each applied by the
+// window's own handler of the event named.
+//
+// - formattaMigliaia (Change of a number or amount): the digits regrouped by
+//   three with "." ("#,0"), the caret after the last character; a text that
+//   is not digits and points stays as it is. Writing the grouped text raises
+//   one more Change, which finds it already grouped.
+// - controllaNumerico (leaving it): ControllaNumerico's check (points
+//   removed; anything else than digits warns "VALORE INSERITO NON NUMERICO"
+//   and empties the box), written back, so the Change groups it again.
+// - selezionaDecimali (focus arriving in a decimals box): both digits
+//   selected, so that typing replaces them; completaDecimali (leaving it):
+//   the numeric check, then "" becomes "00" and one digit d becomes d + "0".
+// - normalizza (leaving a free-text box): trasformaTesto, line breaks kept.
+// - completaData (leaving a date box): ControllaCaratteriData, then
+//   CompletaData of the trimmed text; "Errore" shows "Valore data errato!"
+//   and empties the box (false); otherwise the date "DD/MM/YYYY" (or "")
+//   replaces the text.
+// - linkNote: the link label "Importa Note" (blue, hand cursor, tool tip
+//   "Click per importare una nota") beside a free-text box.
+// - importaNota ("Importa Note"): the notes archive, modal, with its origin;
+//   a chosen note that still exists replaces the whole text of the box
+//   (Null as ""). True when it did.
+// - cellaRegola: the cell of Ctr_Forma_Giuridica_Registro_Imprese at S/y/z
+//   for the company's legal form ("V", "O" or ""). The code is checked
+//   against the table's columns first: an empty code, or a row missing, reads
+//   ""; a code that is no column of the table shows, once, the information
+//   box "La forma giuridica <code> non compare tra le regole delle forme
+//   giuridiche: il campo <campo> resta modificabile." titled titolo and
+//   reads "".
+// - senzaPunti: the text without its thousands points.
+// - immaginiSoggetti: adds the 16 by 16 pictures of the holder lists, keyed
+//   "fisica" (a natural person), "giuridica" (a company), "fisicaM" and
+//   "fisicaF" (a man, a woman).
+// - allineaADestra / centra: the alignment of a single-line box.
+// - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
+//   a paid-up amount and exactly one representative each.
+
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Ui.h"
+
+#include <QString>
+
+namespace CampiAutocomposizione {
+
+void formattaMigliaia(ui::TextBox& t);
+void controllaNumerico(ui::TextBox& t);
+void selezionaDecimali(ui::TextBox& t);
+void completaDecimali(ui::TextBox& t);
+void normalizza(ui::TextBox& t);
+bool completaData(ui::TextBox& t);
+ui::Label* linkNote(QWidget* parent);
+bool importaNota(ui::TextBox& t, const QString& origine);
+QString cellaRegola(int riquadro, int campo, const QString& formaGiuridica, const QString& campoNome,
+                    const QString& titolo);
+QString senzaPunti(const QString& testo);
+void immaginiSoggetti(ui::ImageList& immagini);
+void allineaADestra(ui::TextBox& t);
+void centra(ui::TextBox& t);
+bool formaConVersato(const QString& codFormaGiur);
+
+// Colours of the fields: yellow for an enabled field still to fill, white
+// for a filled one.
+constexpr long kGiallo = 0x00FFFF;
+constexpr long kBianco = 0xFFFFFF;
+
+}  // namespace CampiAutocomposizione
