@@ -86,21 +86,24 @@ long ordineMappa(const Riquadro& r, const Campo& c) { return long(r.ordine / 10)
 std::string sql(const Modulo& m) {
     std::string s = "-- Made by the build from install/campi/" + m.file.substr(m.file.find_last_of('/') + 1) +
                     ": edit the field table, not this file.\n";
-    s += "DELETE FROM Ctr_Detail WHERE CodiceControllo = " + testoSql(m.codiceControllo) + ";\n";
+    for (const std::string& regole : regoleDel(m))
+        s += "DELETE FROM Ctr_Detail WHERE CodiceControllo = " + testoSql(regole) + ";\n";
     s += "DELETE FROM XMLCodifica WHERE CodX = " + testoSql(m.codice) + ";\n";
     s += "DELETE FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = " + testoSql(m.codice) +
          " AND Coord_Z <> 0;\n";
     for (const Riquadro& r : m.riquadri) {
         s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
-        s += kColonneRegole + testoSql(m.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
-             ", 0, " + testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
-             testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
-        for (const Campo& c : r.campi) {
-            s += kColonneRegole + testoSql(m.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
-                 ", " + std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " + testoSql(c.azione) + ", " +
-                 std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " + testoSql(c.titolo) + ", " +
-                 (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) + ", " +
-                 opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) + ");\n";
+        for (const std::string& regole : regoleDel(m, r)) {
+            s += kColonneRegole + testoSql(regole) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) + ", 0, " +
+                 testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
+                 testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
+            for (const Campo& c : r.campi) {
+                s += kColonneRegole + testoSql(regole) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) + ", " +
+                     std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " + testoSql(c.azione) + ", " +
+                     std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " + testoSql(c.titolo) + ", " +
+                     (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) + ", " +
+                     opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) + ");\n";
+            }
         }
         for (const Campo& c : r.campi) {
             if (!c.esportato) continue;

@@ -137,7 +137,7 @@ void leggiInsieme(Modulo& m, const std::vector<Voce>& voci, const std::string& f
 }
 
 void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo"}, {}, file, riga);
+    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo", "regole"}, {}, file, riga);
     Riquadro r;
     r.riga = riga;
     r.y = numero(l.posizionali[1], file, riga, "numero del riquadro");
@@ -156,6 +156,17 @@ void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& 
     if (!tipo.empty()) {
         if (tipo != "T") errore(file, riga, "tipo del riquadro sconosciuto: " + tipo);
         r.tipo = 'T';
+    }
+    if (l.attributi.count("regole")) {
+        std::istringstream in(attributo(l, "regole"));
+        std::string codice;
+        while (in >> codice) {
+            if (codice.size() > 10) errore(file, riga, "codice di regole troppo lungo: " + codice);
+            if (std::find(r.regole.begin(), r.regole.end(), codice) != r.regole.end())
+                errore(file, riga, "regole ripetute: " + codice);
+            r.regole.push_back(codice);
+        }
+        if (r.regole.empty()) errore(file, riga, "regole senza codice");
     }
     // The module validation reports a panel that is neither mandatory nor to
     // be filled only when it carries an expression: without one its data
@@ -311,6 +322,18 @@ Modulo leggi(const std::string& percorso) {
     std::ostringstream s;
     s << in.rdbuf();
     return leggiTesto(s.str(), percorso);
+}
+
+std::vector<std::string> regoleDel(const Modulo& m, const Riquadro& r) {
+    return r.regole.empty() ? std::vector<std::string>{m.codiceControllo} : r.regole;
+}
+
+std::vector<std::string> regoleDel(const Modulo& m) {
+    std::vector<std::string> tutte{m.codiceControllo};
+    for (const Riquadro& r : m.riquadri)
+        for (const std::string& c : regoleDel(m, r))
+            if (std::find(tutte.begin(), tutte.end(), c) == tutte.end()) tutte.push_back(c);
+    return tutte;
 }
 
 std::string gruppo(const Campo& c) {

@@ -53,6 +53,7 @@ struct Riquadro {
     std::string schede;    // tab list of the form window
     std::string controllo; // the panel's control expression
     char tipo = ' ';       // T: its rows repeat although they are the form table's
+    std::vector<std::string> regole; // the rule sets it belongs to; empty: the form's
     int ordine = 0;        // Orderkey of the panel row (10, 20, ...)
     std::vector<Campo> campi;
     int riga = 0;
@@ -74,6 +75,11 @@ struct Modulo {
 // action, a missing width, an optional panel without control expression).
 Modulo leggi(const std::string& percorso);
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
+
+// The rule sets of a panel (its own list, or the form's rule set), and every
+// rule set of the form, the form's own first.
+std::vector<std::string> regoleDel(const Modulo& m, const Riquadro& r);
+std::vector<std::string> regoleDel(const Modulo& m);
 
 // The template group of a field in the panel view: "F" and its field number
 // in three digits.

@@ -65,23 +65,25 @@ protected:
 TEST_P(Accordo, TheRuleSetHoldsThePanelsAndFieldsOfTheTable) {
     std::set<QString> attese;
     auto riga = [](QStringList c) { return c.join(QLatin1Char('|')); };
-    for (const campi::Riquadro& r : m().riquadri) {
-        attese.insert(riga({q(m().codice), QString::number(r.y), QStringLiteral("0"), q(m().tabella), q(r.azione),
-                            QString::number(r.ordine), q(r.titolo), q(r.schede), QString(), QString(), q(r.controllo),
-                            QString()}));
-        for (const campi::Campo& c : r.campi)
-            attese.insert(riga({q(m().codice), QString::number(r.y), QString::number(c.z), q(c.tabella), q(c.azione),
-                                QString::number(c.z), q(c.colonnaRegola()), q(c.titolo),
-                                c.alternativa ? QString::number(c.alternativa) : QString(), q(c.condizione),
-                                q(c.controllo), q(c.sottoriquadro)}));
-    }
+    for (const campi::Riquadro& r : m().riquadri)
+        for (const std::string& regole : campi::regoleDel(m(), r)) {
+            attese.insert(riga({q(regole), q(m().codice), QString::number(r.y), QStringLiteral("0"), q(m().tabella),
+                                q(r.azione), QString::number(r.ordine), q(r.titolo), q(r.schede), QString(), QString(),
+                                q(r.controllo), QString()}));
+            for (const campi::Campo& c : r.campi)
+                attese.insert(riga({q(regole), q(m().codice), QString::number(r.y), QString::number(c.z), q(c.tabella),
+                                    q(c.azione), QString::number(c.z), q(c.colonnaRegola()), q(c.titolo),
+                                    c.alternativa ? QString::number(c.alternativa) : QString(), q(c.condizione),
+                                    q(c.controllo), q(c.sottoriquadro)}));
+        }
     std::set<QString> trovate;
-    for (const QStringList& r :
-         righe(QStringLiteral("SELECT Coord_X, Coord_Y, Coord_z, Tabella, AzioneControllo, orderKey, nomeCampo, "
-                              "Descrizione_Campo, AzioneAlternativa, AzioneC, controlloValore, Descrizione_Sottoriquadro "
-                              "FROM Ctr_Detail WHERE CodiceControllo = ?"),
-               {q(m().codiceControllo)}))
-        EXPECT_TRUE(trovate.insert(riga(r)).second) << "row twice: " << riga(r).toStdString();
+    for (const std::string& regole : campi::regoleDel(m()))
+        for (const QStringList& r :
+             righe(QStringLiteral("SELECT CodiceControllo, Coord_X, Coord_Y, Coord_z, Tabella, AzioneControllo, orderKey, "
+                                  "nomeCampo, Descrizione_Campo, AzioneAlternativa, AzioneC, controlloValore, "
+                                  "Descrizione_Sottoriquadro FROM Ctr_Detail WHERE CodiceControllo = ?"),
+                   {q(regole)}))
+            EXPECT_TRUE(trovate.insert(riga(r)).second) << "row twice: " << riga(r).toStdString();
     EXPECT_EQ(trovate, attese);
 }
 
@@ -92,10 +94,11 @@ TEST_P(Accordo, TheRuleSetHoldsThePanelsAndFieldsOfTheTable) {
 TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
     const QString x = q(m().codice);
     std::map<Coordinata, QStringList> regole;
-    for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, Tabella, nomeCampo, Descrizione_Campo "
-                                                     "FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ?"),
-                                      {q(m().codiceControllo), x}))
-        regole[{r[0].toInt(), r[1].toInt()}] = r;
+    for (const std::string& insieme : campi::regoleDel(m()))
+        for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, Tabella, nomeCampo, Descrizione_Campo "
+                                                         "FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ?"),
+                                          {q(insieme), x}))
+            regole[{r[0].toInt(), r[1].toInt()}] = r;
     std::map<Coordinata, const campi::Campo*> campi;
     for (const campi::Riquadro& r : m().riquadri)
         for (const campi::Campo& c : r.campi) campi[{r.y, c.z}] = &c;
@@ -154,9 +157,15 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
     std::vector<int> ordineRegole{0};
     std::set<int> conCampiEsportati;
     for (const Coordinata& c : mappa) conCampiEsportati.insert(c.y);
-    for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, nomeCampo FROM Ctr_Detail WHERE CodiceControllo = ? "
-                                                     "AND Coord_X = ? AND Coord_z = 0 ORDER BY orderKey"),
-                                      {q(m().codiceControllo), x})) {
+    // The panels of all the form's rule sets, each once, in their order.
+    std::map<int, QStringList> pannelli;
+    for (const std::string& insieme : campi::regoleDel(m()))
+        for (const QStringList& r : righe(QStringLiteral("SELECT orderKey, Coord_Y, nomeCampo FROM Ctr_Detail WHERE "
+                                                         "CodiceControllo = ? AND Coord_X = ? AND Coord_z = 0"),
+                                          {q(insieme), x}))
+            pannelli[r[0].toInt()] = r.mid(1);
+    for (const auto& voce : pannelli) {
+        const QStringList& r = voce.second;
         if (!conCampiEsportati.count(r[0].toInt())) continue;
         ordineRegole.push_back(r[0].toInt());
         bool titolo = false;
@@ -176,9 +185,13 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
 // is exported as a choice box (a False would otherwise come back True), a
 // memo keeps its lines, a date shows as a date.
 TEST_P(Accordo, RulesAndMapNameColumnsOfTheSchemaWithTheirKinds) {
-    for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, Tabella, nomeCampo, controlloValore FROM "
-                                                     "Ctr_Detail WHERE CodiceControllo = ? AND Coord_z <> 0"),
-                                      {q(m().codiceControllo)})) {
+    std::vector<QStringList> tutte;
+    for (const std::string& insieme : campi::regoleDel(m()))
+        for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, Tabella, nomeCampo, controlloValore FROM "
+                                                         "Ctr_Detail WHERE CodiceControllo = ? AND Coord_z <> 0"),
+                                          {q(insieme)}))
+            tutte.push_back(r);
+    for (const QStringList& r : tutte) {
         EXPECT_NE(colonna(r[2], r[3]).tipo, 0) << "rule " << r[0].toStdString() << "-" << r[1].toStdString() << ": "
                                               << r[2].toStdString() << "." << r[3].toStdString();
         // EsistenzaInTabella(table,column) reads a code table of the schema.
