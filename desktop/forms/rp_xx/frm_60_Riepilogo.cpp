@@ -35,6 +35,10 @@ FormModulo::Identita identitaRiepilogo() {
     i.campoChiave = QStringLiteral("IDMODULO_RP");
     i.paginaAiuto = QStringLiteral("MODULO-RP.htm");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    i.nomeApplica = QStringLiteral("CmdSalva");
+    i.nomeAnnulla = QStringLiteral("cmdAnnulla");
+    i.nomeChiudi = QStringLiteral("cmdChiudi");
+    i.avvisoErroreSalvataggio = false;
     return i;
 }
 
@@ -46,11 +50,8 @@ QString estensioneRP(const QString& nome) { return nome.isEmpty() ? QString() : 
 
 frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilogo"), identitaRiepilogo()) {
     CmdSalva = cmd_Salva;
-    CmdSalva->setName(QStringLiteral("CmdSalva"));
     cmdAnnulla = cmd_Annulla;
-    cmdAnnulla->setName(QStringLiteral("cmdAnnulla"));
     cmdChiudi = cmd_Chiudi;
-    cmdChiudi->setName(QStringLiteral("cmdChiudi"));
     resize(790, 600);
 
     auto* colonna = new QVBoxLayout(body());
@@ -182,19 +183,7 @@ frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilo
     CmbCodDocumento->onClick = [this] { CmbCodDocumento_Click(); };
     txtCodAtto->onChange = [this] { txtCodAtto_Change(); };
     CmbCodAtto->onClick = [this] { CmbCodAtto_Click(); };
-    CmdSalva->onClick = [this] { CmdSalva_Click(); };
-    cmdAnnulla->onClick = [this] { RiepilogoComune::comando("cmdAnnulla_Click", [this] { cmdAnnulla_Click(); }); };
-    cmdChiudi->onClick = [this] { cmdChiudi_Click(); };
-
     onActivate = [this] { Form_Activate(); };
-    onQueryUnload = [this](bool& cancel, int modo) { Form_QueryUnload(cancel, modo); };
-    auto unloadScheletro = onUnload;
-    onUnload = [this, unloadScheletro](bool& cancel) {
-        if (unloadScheletro) unloadScheletro(cancel);
-        controlliRP.clear();
-        titoliGriglia.clear();
-        colonneDettaglio.clear();
-    };
 }
 
 frm_60_Riepilogo::~frm_60_Riepilogo() = default;
@@ -539,34 +528,33 @@ void frm_60_Riepilogo::Form_Activate() {
     if (chiudiAllAttivazione) unload();
 }
 
-void frm_60_Riepilogo::cmdChiudi_Click() {
-    // The panel states are stored by the skeleton as the window unloads.
-    RiepilogoComune::comando("cmdChiudi_Click", [this] { unload(); });
-}
+void frm_60_Riepilogo::cmdChiudi_Click() { cmd_Chiudi_Click(); }
 
-void frm_60_Riepilogo::Form_QueryUnload(bool& cancel, int) {
-    if (globali().praticaNonModificabile) return;
-    if (CmdSalva->enabled()) {
-        const int risposta = ui::msgBox(QStringLiteral("Modifiche in corso!\rSalvarle?"), ui::vbYesNoCancel | ui::vbQuestion);
-        if (risposta == ui::vbCancel) {
-            cancel = true;
-            return;
-        }
-        if (risposta == ui::vbYes) {
-            bool salvata = false;
-            RiepilogoComune::comando("cmdSalva_Click", [this, &salvata] { salvata = ControllaCampiDocumento() && salvaRiga(); });
-            // A row that could not be written keeps the window open on it.
-            if (!salvata) {
-                cancel = true;
-                return;
-            }
-        }
-    }
-    // A new row not saved goes: no empty placeholder is left behind.
+bool frm_60_Riepilogo::ModificheDaSalvare() const { return CmdSalva->enabled(); }
+
+// A new row not saved goes: no empty placeholder is left behind.
+void frm_60_Riepilogo::AllaChiusura() {
     if (segnapostoInSospeso_)
         RiepilogoComune::comando("Form_QueryUnload", [this] {
             globali().dbZelvo->execute(QStringLiteral("DELETE FROM MODULO_RP WHERE IDMODULO_RP = ? AND IDInterno = ?"),
                                        dao::Params{vb::Variant(idModuloRP), vb::Variant(txt(9).text().toLong())});
             segnapostoInSospeso_ = false;
         });
+    controlliRP.clear();
+    titoliGriglia.clear();
+    colonneDettaglio.clear();
+}
+
+// The skeleton's commands are reported in this window's format, under the
+// names this window gives them.
+void frm_60_Riepilogo::SegnalaErrore(const QString& procedura, const std::exception& e) {
+    static const QMap<QString, QString> nomi{{QStringLiteral("cmd_Salva_Click"), QStringLiteral("cmdSalva_Click")},
+                                             {QStringLiteral("SalvaModulo"), QStringLiteral("cmdSalva_Click")},
+                                             {QStringLiteral("cmd_Annulla_Click"), QStringLiteral("cmdAnnulla_Click")},
+                                             {QStringLiteral("cmd_Chiudi_Click"), QStringLiteral("cmdChiudi_Click")}};
+    const QString nome = nomi.value(procedura, procedura);
+    if (const auto* errore = dynamic_cast<const vb::Errore*>(&e))
+        RiepilogoComune::segnalaErrore(nome, *errore);
+    else
+        RiepilogoComune::segnalaErrore(nome, e);
 }

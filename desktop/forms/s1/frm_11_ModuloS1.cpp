@@ -109,6 +109,7 @@ frm_11_ModuloS1::frm_11_ModuloS1() : FormModulo(QStringLiteral("frm_11_ModuloS1"
     costruisciGriglie();
     tabelleGriglie();
     costruisciCampiCodice();
+    costruisciComportamenti();
     collegaEventiS1();
 }
 

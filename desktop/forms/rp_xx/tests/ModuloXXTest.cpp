@@ -155,8 +155,10 @@ TEST_F(ModuloXX, AFilingThatMayNotChangeShowsItsMessageOnceAndClosesWithoutAQues
 }
 
 TEST_F(ModuloXX, TheFactoryMakesBothWindowsByTheirCatalogueNames) {
-    const std::unique_ptr<ui::Form> xx = FinestreRpXx::crea_frm_50_ModuloXX();
-    const std::unique_ptr<ui::Form> rp = FinestreRpXx::crea_frm_60_Riepilogo();
+    RegistroFinestre registro;
+    registraFinestre_rp_xx(registro);
+    const std::unique_ptr<ui::Form> xx = registro.trova(QStringLiteral("frm_50_ModuloXX"))();
+    const std::unique_ptr<ui::Form> rp = registro.trova(QStringLiteral("frm_60_Riepilogo"))();
     EXPECT_EQ(xx->name().toStdString(), "frm_50_ModuloXX");
     EXPECT_EQ(rp->name().toStdString(), "frm_60_Riepilogo");
     EXPECT_FALSE(xx->loaded());

@@ -4,6 +4,7 @@
 // the file-name rules, and closing.
 
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
@@ -522,7 +523,7 @@ TEST_F(Riepilogo, TheBindingsNoticesWaitForTheEndOfTheTransaction) {
 
 TEST_F(Riepilogo, HeldBackBoxesAreAnsweredAtOnceAndShownAfterwards) {
     {
-        RiepilogoComune::MessaggiTrattenuti trattenuti;
+        MessaggiTrattenuti trattenuti;
         EXPECT_EQ(ui::msgBox(QStringLiteral("Trattenuto"), ui::vbYesNo | ui::vbDefaultButton2), ui::vbNo);
         EXPECT_TRUE(boxes->shown().isEmpty());
         boxes->answer(ui::vbYes, QStringLiteral("Trattenuto"));
