@@ -200,11 +200,16 @@ CREATE INDEX idxIntPArtigiani ON MODULO_INTP_DATI_ARTIGIANI (IDMODULO_INTP);
 -- form). Rule set P holds the panels of the appointment (1, 2, 3, 5, 6, 7,
 -- 14, 41, 10, 9, 31), rule set PM those of the change and termination and
 -- of the single page (21, 22, 23, 25, 26, 27, 28, 42, 30, 29, 33; the single
--- page shows 21, 22, 23, 29 and 33). Under a registration (S1, I1) a person
--- is only appointed, and an imported INT P (kind 0) carries the appointment
--- panels; under S1 the two rows come with S1 (71_s1_regole.sql).
+-- page shows 21, 22, 23, 29 and 33). Under a registration (S1, I1) an
+-- imported INT P (kind 0) carries the appointment panels; a change or a
+-- termination filed with it takes the change panels. Under S1 the rows of
+-- kinds 0 and 1 come with S1 (71_s1_regole.sql).
 INSERT INTO Ctr_Master VALUES ('P', 0, '1', 'P');
 INSERT INTO Ctr_Master VALUES ('P', 1, '1', 'P');
+INSERT INTO Ctr_Master VALUES ('P', 2, '1', 'PM');
+INSERT INTO Ctr_Master VALUES ('P', 3, '1', 'PM');
+INSERT INTO Ctr_Master VALUES ('P', 2, '2', 'PM');
+INSERT INTO Ctr_Master VALUES ('P', 3, '2', 'PM');
 INSERT INTO Ctr_Master VALUES ('0', 0, 'P', 'PM');
 INSERT INTO Ctr_Master VALUES ('0', 1, 'P', 'P');
 INSERT INTO Ctr_Master VALUES ('0', 2, 'P', 'PM');

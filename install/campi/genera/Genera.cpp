@@ -87,20 +87,26 @@ long ordineMappa(const Riquadro& r, const Campo& c) { return long(r.ordine / 10)
 
 bool nominaControlli(const Modulo& m) {
     for (const Riquadro& r : m.riquadri) {
-        if (!r.controlli.empty()) return true;
+        if (!r.controlli.empty() || !r.controlliPerTipo.empty()) return true;
         for (const Campo& c : r.campi)
-            if (!c.ctl.empty()) return true;
+            if (!c.ctl.empty() || !c.ctlPerTipo.empty()) return true;
     }
     return false;
 }
 
 const std::vector<int>& tipiRiquadro(const Modulo& m, const Riquadro& r) { return r.tipi.empty() ? m.tipi : r.tipi; }
 
-std::vector<std::string> controlliRiquadro(const Riquadro& r) {
+std::vector<std::string> controlliRiquadro(const Riquadro& r, int tipo) {
     std::vector<std::string> out;
-    for (const Campo& c : r.campi)
-        if (!c.ctl.empty() && c.tipo != 'T') out.push_back(c.ctl);
+    for (const Campo& c : r.campi) {
+        if (c.tipo == 'T') continue;
+        const auto proprio = c.ctlPerTipo.find(tipo);
+        const std::string& nome = proprio != c.ctlPerTipo.end() ? proprio->second : c.ctl;
+        if (!nome.empty()) out.push_back(nome);
+    }
     out.insert(out.end(), r.controlli.begin(), r.controlli.end());
+    const auto propri = r.controlliPerTipo.find(tipo);
+    if (propri != r.controlliPerTipo.end()) out.insert(out.end(), propri->second.begin(), propri->second.end());
     return out;
 }
 
@@ -190,16 +196,16 @@ std::string sql(const Modulo& m) {
         }
         if (!controlli) continue;
         for (int tipo : tipiRiquadro(m, r))
-            for (const std::string& nome : controlliRiquadro(r))
+            for (const std::string& nome : controlliRiquadro(r, tipo))
                 s += "INSERT INTO Ctr_Riquadri (CoordX, CoordY, TipoModulo, control) VALUES (" + testoSql(m.codice) + ", " +
                      std::to_string(r.y) + ", " + std::to_string(tipo) + ", " + testoSql(nome) + ");\n";
     }
-    if (!m.marche.empty()) {
-        const std::string schede = opzionale(schedeObbligatorie(m)), marcati = opzionale(controlliObbligatori(m));
-        s += "\n-- Mandatory marks\n";
-        for (const Marche& k : m.marche)
-            s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
-                 ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " + schede + ", " + marcati + ");\n";
+    if (!m.marche.empty()) s += "\n-- Mandatory marks\n";
+    for (const Marche& k : m.marche) {
+        const Modulo v = k.finestra == Marche::kNessunaFinestra ? m : vistaTipo(m, k.finestra);
+        const std::string schede = opzionale(schedeObbligatorie(v)), marcati = opzionale(controlliObbligatori(v));
+        s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
+             ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " + schede + ", " + marcati + ");\n";
     }
     return s;
 }

@@ -39,6 +39,9 @@ struct Campo {
     bool siNo = false;         // FlgSiNo
     bool esportato = true;     // in the coordinate map and the panel view
     std::string ctl;           // the window control bound to the field ("txt(0)"), or empty
+    // The control of the window of a kind, where the form's windows differ
+    // ("2:txt(0) 0:txt(7)"): it takes the place of ctl under that kind.
+    std::map<int, std::string> ctlPerTipo;
     bool marca = false;        // marked mandatory on the window although its action is not O
     // Legal-form overrides: action letter -> names of code sets (insieme).
     std::map<std::string, std::vector<std::string>> formeGiuridiche;
@@ -61,6 +64,11 @@ struct Riquadro {
     // buttons, option buttons of a hidden box, note link, clear button, pickers).
     std::vector<std::string> controlli;
     std::vector<int> tipi; // window kinds of its controls; empty: the module's
+    // The entries of controlli= and schede= written for one window kind only
+    // ("2:Grid(6)", "0:SSTab1-1"); schede above holds every group.
+    std::map<int, std::vector<std::string>> controlliPerTipo;
+    std::string schedeComuni;                  // the groups without a kind
+    std::map<int, std::string> schedePerTipo;  // the groups of each kind
     std::vector<Campo> campi;
     int riga = 0;
 };
@@ -70,7 +78,11 @@ struct Marche {
     std::string modello; // model of the form shown, "0" for a filing's base form
     int tipo = 0;        // attachment kind
     std::string base;    // model of the base (or parent) form
+    // The window kind whose panels, controls and tabs the row lists (the
+    // form's windows differ by kind); -1000: the whole table.
+    int finestra = kNessunaFinestra;
     int riga = 0;
+    static constexpr int kNessunaFinestra = -1000;
 };
 
 struct Modulo {
@@ -93,6 +105,14 @@ struct Modulo {
 // key).
 Modulo leggi(const std::string& percorso);
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
+
+// The table as the window of one kind sees it: the panels whose kinds hold
+// it, each field's and panel's controls and tabs of that kind (an entry
+// without a kind serves every kind of its panel); a field without a control
+// of that kind has none.
+Modulo vistaTipo(const Modulo& m, int tipo);
+// Every window kind of the table's panels, in the order first met.
+std::vector<int> tipiModulo(const Modulo& m);
 
 // The rule sets of a panel (its own list, or the form's rule set), and every
 // rule set of the form, the form's own first.

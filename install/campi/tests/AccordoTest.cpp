@@ -227,7 +227,7 @@ TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
         std::multiset<QString> attese, trovate;
         for (const campi::Riquadro& r : m().riquadri)
             for (int tipo : campi::tipiRiquadro(m(), r))
-                for (const std::string& c : campi::controlliRiquadro(r))
+                for (const std::string& c : campi::controlliRiquadro(r, tipo))
                     attese.insert(QStringLiteral("%1 %2 %3").arg(r.y).arg(tipo).arg(q(c)));
         for (const QStringList& r : righe(QStringLiteral("SELECT CoordY, TipoModulo, control FROM Ctr_Riquadri WHERE CoordX = ?"),
                                           {q(m().codice)}))
@@ -239,8 +239,9 @@ TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
             QStringLiteral("SELECT Tabs, Controls FROM ctr WHERE modello = ? AND tipoAllegato = ? AND modelloBase = ?"),
             {q(k.modello), vb::Variant(long(k.tipo)), q(k.base)});
         ASSERT_EQ(r.size(), 1) << k.modello << " " << k.tipo << " " << k.base;
-        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(m())));
-        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(m())));
+        const campi::Modulo v = k.finestra == campi::Marche::kNessunaFinestra ? m() : campi::vistaTipo(m(), k.finestra);
+        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(v)));
+        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(v)));
     }
 }
 

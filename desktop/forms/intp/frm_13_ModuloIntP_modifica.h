@@ -1,0 +1,227 @@
+#pragma once
+// frm_13_ModuloIntP_modifica, "(13 M) Modulo Int P - Modifica": the persons-in
+// -office form INT P (form code "P") when a person's office changes (mode
+// "M") or ends (mode "C", the form's kind 3), on the form-window skeleton. One
+// MODULO_INTP row (key IDMODULO_INTP) and the rows of eight sections shown as
+// grid panels, in this order of their grids:
+//   Grid(0) 5 powers (panel 25)          Grid(4) 6 contributions (26)
+//   Grid(1) 7 other offices (27)         Grid(5) AC collaborators (33)
+//   Grid(2) 9 registers and rolls (42)   Grid(6) 3 offices (23)
+//   Grid(3) AB artisan family (29)       Grid(7) 6b person information (26)
+// Sections 3 and 7 share MODULO_INTP_3_7_CARICHE, told apart by altraCarica.
+// Tabs of SSTab: 0 panels 1-2, 1 panel 3, 2 panel 5, 3 panels 6 and 6b, 4
+// panel 7, 5 none (hidden), 6 panels 8 and 9, 7 AB, 8 panel 10, 9 AC. The
+// termination mode shows tabs 0, 7 and 9 only and binds panels 1, AB and AC.
+//
+// The controls carry the names the field table and the rules use ("txt(36)",
+// "Opt(0)", "TxtCarica"); each section's buttons are cmd_<section>_Aggiungi,
+// _Cancella, _Salva and _Annulla. What the window adds to its tables:
+// - the person or company of panel 1 (options, sub-frames, captions by mode),
+//   the registry's pick lists, the look-ups by name with the occurrence
+//   picker, the match while typing, registry selection or manual entry;
+// - the holder of a contribution (person or company) in section 6;
+// - the trade social-security declaration of panel AC (operation, layout,
+//   continuation, INPS code rules) and its collaborators in an overlaid
+//   detail with the preposto rule;
+// - the coded fields' dependants (descriptions, duration, other right, the
+//   Italy switch of the states);
+// - the save's checks (tax codes, places, the open rows' own checks), the
+//   squaring of panel 6 on "&Chiudi", the domicile from the registry.
+
+#include "automation/model/clsDatiAnagrafici.h"
+#include "desktop/framework/FormModulo.h"
+#include "platform/ui/Ui.h"
+
+#include <QString>
+
+#include <memory>
+
+class frm_13_ModuloIntP_modifica : public FormModulo {
+public:
+    frm_13_ModuloIntP_modifica();
+    ~frm_13_ModuloIntP_modifica() override;
+
+    // ---- Controls ------------------------------------------------------------
+    ui::SSTab* SSTab;
+    ui::ControlArray<ui::Frame> Fra{QStringLiteral("Fra")};
+    ui::ControlArray<ui::Frame> Frm{QStringLiteral("Frm")};
+    ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
+    ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
+    ui::ControlArray<ui::TextBox> Dtp{QStringLiteral("Dtp")};
+    ui::ControlArray<ui::TextBox> txtStato{QStringLiteral("txtStato")};
+    ui::ControlArray<ui::ComboBox> cmbStato{QStringLiteral("cmbStato")};
+    ui::ControlArray<ui::TextBox> txtPrv{QStringLiteral("txtPrv")};
+    ui::ControlArray<ui::ComboBox> CmbPrv{QStringLiteral("CmbPrv")};
+    ui::ControlArray<ui::TextBox> txtComune{QStringLiteral("txtComune")};
+    ui::ControlArray<ui::TextBox> TxtDurata{QStringLiteral("TxtDurata")};
+    ui::ControlArray<ui::ComboBox> CmbDurata{QStringLiteral("CmbDurata")};
+    ui::ControlArray<ui::TextBox> TxtGradoPar{QStringLiteral("TxtGradoPar")};
+    ui::ControlArray<ui::ComboBox> CmbGradoPar{QStringLiteral("CmbGradoPar")};
+    ui::ControlArray<ui::TextBox> txtDescGradoPar{QStringLiteral("txtDescGradoPar")};
+    ui::ControlArray<ui::TextBox> TxtTipoEvento{QStringLiteral("TxtTipoEvento")};
+    ui::ControlArray<ui::ComboBox> CmbTipoEvento{QStringLiteral("CmbTipoEvento")};
+    ui::ControlArray<ui::ComboBox> cmb1{QStringLiteral("cmb1")};
+    ui::ControlArray<ui::ComboBox> cmbSesso{QStringLiteral("cmbSesso")};
+    ui::ControlArray<ui::DBCombo> cmb{QStringLiteral("cmb")};
+    ui::ControlArray<ui::OptionButton> Opt{QStringLiteral("Opt")};
+    ui::ControlArray<ui::OptionButton> OptPersona{QStringLiteral("OptPersona")};
+    ui::ControlArray<ui::CheckBox> chk{QStringLiteral("chk")};
+    ui::ControlArray<ui::FlexGrid> Grid{QStringLiteral("Grid")};
+    ui::ControlArray<ui::CommandButton> cmd_Cerca{QStringLiteral("cmd_Cerca")};
+    ui::ControlArray<ui::CommandButton> cmdCerca{QStringLiteral("cmdCerca")};
+    ui::ControlArray<ui::CommandButton> cmdNormalizza{QStringLiteral("cmdNormalizza")};
+    ui::ControlArray<ui::CommandButton> CmdAnagrafica{QStringLiteral("CmdAnagrafica")};
+    ui::ControlArray<ui::CommandButton> CmdaggResidenza{QStringLiteral("CmdaggResidenza")};
+
+    // Code boxes and their combos.
+    ui::TextBox *TxtCarica, *TxtAltreCariche, *TxtPoteriAss, *TxtTipoDir, *TxtInfoPersona, *TxtStatoDi,
+        *TxtEnteAutorita, *TxtDenAlbo, *TxtLettera, *TxtPartLav, *txtCodSelezionato;
+    ui::ComboBox *CmbCarica, *CmbAltreCariche, *CmbPoteriAss, *CmbTipoDir, *CmbInfoPersona, *CmbStatoDi,
+        *CmbEnteAutorita, *cmbDenAlbo, *CmbLettera, *CmbPartLav, *CmbCodSelezionato;
+    // Stored description of the participation in the work; the INPS company
+    // code; the hidden carrier of the continuation declaration.
+    ui::TextBox *TxtDescPartLav, *txtCodINPS, *TxtProsecuzione;
+    ui::ComboBox *CmbPoteri, *CmbOperazione;
+    // Registry pick lists laid over their surname (or name) boxes.
+    ui::ComboBox *CmbAnagrafica, *cmbImprese, *CmbAnagrafica6, *CmbAnagraficaAB, *CmbAnagraficaAC;
+    ui::CheckBox *chkTipoSelezione, *chkDichiaraProsecuzione;
+    ui::Label *lblCondizione, *LblIntestazione;
+    ui::CommandButton *CmdaggAnagrafica, *CmdaggDitta, *cmdDettagli;
+    // The row buttons of the sections.
+    ui::CommandButton *cmd_3_Aggiungi, *cmd_3_Cancella, *cmd_3_Salva, *cmd_3_Annulla;
+    ui::CommandButton *cmd_5_Aggiungi, *cmd_5_Cancella, *cmd_5_Salva, *cmd_5_Annulla;
+    ui::CommandButton *cmd_6_Aggiungi, *cmd_6_Cancella, *cmd_6_Salva, *cmd_6_Annulla;
+    ui::CommandButton *cmd_6b_Aggiungi, *cmd_6b_Cancella, *cmd_6b_Salva, *cmd_6b_Annulla;
+    ui::CommandButton *cmd_7_Aggiungi, *cmd_7_Cancella, *cmd_7_Salva, *cmd_7_Annulla;
+    ui::CommandButton *cmd_9_Aggiungi, *cmd_9_Cancella, *cmd_9_Salva, *cmd_9_Annulla;
+    ui::CommandButton *cmd_AB_Aggiungi, *cmd_AB_Cancella, *cmd_AB_Salva, *cmd_AB_Annulla;
+    ui::CommandButton *cmd_AC_Aggiungi, *cmd_AC_Cancella, *cmd_AC_Salva, *cmd_AC_Annulla;
+
+    // ---- State ---------------------------------------------------------------
+    // "M" change, "C" termination (the form's kind 3); fixed at load.
+    QString modalita = QStringLiteral("M");
+    // The subject of panel 1 differs from the registry (edited, or not there).
+    bool anagraficaDaAggiornare = false;
+    // The open AC collaborator holds edits not stored yet.
+    bool dettaglioACModificato = false;
+    // The user changed the AC operation: its fields are emptied once.
+    bool svuotaCampiCollegati = false;
+    // The next click of chkTipoSelezione is the echo of a refused change.
+    bool ignoraClickTipoSelezione = false;
+    // A check of the save (or of a row the save confirms) failed.
+    bool erroreControlli = false;
+    // The AC collaborator selected in Grid(5) (0: a new one).
+    long idCollaboratoreCorrente = 0;
+    std::unique_ptr<newZelvoDll3::clsDatiAnagrafici> datiPersona, datiImpresa;
+
+    // The grid panel of a section ("3", "5", "6", "6b", "7", "9", "AB",
+    // "AC"); null when the mode has none (termination: AB and AC only).
+    PannelloGriglia* pannello(const QString& sezione);
+
+    // ---- Operations ----------------------------------------------------------
+    // The registry's persons (cognome " - " nome) into combo, none selected.
+    void CaricaComboPersone(ui::ComboBox& combo);
+    // The registry's companies (Denominazione1) into combo; the company of
+    // idImpresa selected when above 0.
+    void CaricaListaImprese(ui::ComboBox& combo, long idImpresa);
+    // A registry person, by key (above 0) or by exact surname and name with
+    // the occurrence picker among namesakes, copied into panel 1 (21, with
+    // the domicile), the holder of section 6 (6), AB (29) or AC (33).
+    void CaricaPersonaDaAnagrafica(int riquadro, const QString& cognome, const QString& nome, long idPersona);
+    // A registry company, by key or by Denominazione1, into panel 1 (21, with
+    // the seat) or the holder of section 6 (6).
+    void CaricaImpresaDaAnagrafica(int riquadro, const QString& denominazione, long idImpresa);
+    // The registry address of the subject of panel 1 into panel 2 ("PF" a
+    // person, else a company).
+    void CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2, const QString& tipo);
+    // Registry selection (pick lists shown, name boxes locked) or manual entry.
+    void ImpostaTipoCompilazione(bool manuale, bool selezione);
+    // True when panel 6's stored rows square (ownership one whole, bare
+    // ownership equal to usufruct).
+    bool QuadraturaConferimenti();
+    // The preposto rule of the AC collaborator held in txt(indice).
+    void ControllaPreposto(int indice, long idCollaboratore);
+
+    // Event handlers of the window's own.
+    void Opt_Click(int Index);
+    void Opt_KeyDown(int Index, int& KeyCode, int Shift);
+    void OptPersona_Click(int Index);
+    void OptPersona_KeyDown(int Index, int& KeyCode, int Shift);
+    void txt_Change(int Index);
+    void Dtp_Change(int Index);
+    void txtStato_Change(int Index);
+    void txtPrv_Change(int Index);
+    void CmbOperazione_Click();
+    void chkDichiaraProsecuzione_Click();
+    void chkTipoSelezione_Click();
+    void CmbAnagrafica_Click();
+    void cmbImprese_Click();
+    void CmbAnagrafica6_Click();
+    void CmbAnagraficaAB_Click();
+    void CmbAnagraficaAC_Click();
+    void CmdaggAnagrafica_Click();
+    void CmdaggDitta_Click();
+    void CmdaggResidenza_Click(int Index);
+    void CmdAnagrafica_Click(int Index);
+    // "Svuota il riquadro": panels 1 and 2 are emptied without a question,
+    // the others through the skeleton.
+    void CancellaRiquadro_Click(int Index);
+    void SSTab_Click(int previousTab);
+    void Grid_DblClick(int Index);
+
+    using FormModulo::griglie;
+    using FormModulo::infoControl;
+
+protected:
+    void RiempiCombo() override;
+    void CostruisciInfoControl() override;
+    void DopoLettura() override;
+    bool ControlliSalvataggio() override;
+    void DopoCaricamento() override;
+    void SolaLettura() override;
+    void CopiaSegni() override;
+    bool ControlloChiusura() override;
+    void AnnullaModifiche() override;
+
+private:
+    void costruisciSchede();
+    void costruisciCampiCodice();
+    void costruisciComportamenti();
+    void collegaEventiIntP();
+    void tabellaModifica();
+    void tabellaCessazione();
+    void costruisciGriglie();
+    void regolaFrameAC();
+    void riconfrontaAnagrafica();
+    void confrontaPersona();
+    void confrontaImpresa();
+    void durataCambiata(int i);
+    void tipoDirittoCambiato();
+    void codiceINPSCambiato();
+    void codiceINPSLasciato();
+    void codiceSelezionatoCambiato();
+    void codiceSelezionatoLasciato();
+    // The sections' own steps around the skeleton's row commands.
+    void callbackGriglie();
+    void collegaDopoSkeleton();
+    bool controlliSezione6();
+    bool controlliSezioneAB();
+    bool controlliCodiceFiscaleRiquadro1();
+    bool controlloRigaConferimento();
+    bool controlloRigaAlbo();
+    bool controlloRigaCollaboratore();
+    void apreCollaboratore();
+    void dopoCollaboratore();
+    void chiusoCollaboratore();
+    void selezioneCollaboratore();
+    void selezioneAltraCarica();
+    void selezioneConferimento();
+    void bloccaTitolare6();
+
+    // The indices of the sections' panels in griglie (-1: none in this mode).
+    int g3_ = -1, g5_ = -1, g6_ = -1, g6b_ = -1, g7_ = -1, g9_ = -1, gAB_ = -1, gAC_ = -1;
+    bool eventiIntP_ = false;
+    bool dopoSkeleton_ = false;
+    // The window held changes outside the AC collaborator when its detail opened.
+    bool altreModificheAC_ = false;
+};

@@ -1,0 +1,654 @@
+// The INT P change window's own handlers: the load steps of the mode, the
+// person or company of panel 1, the option buttons, the text and date
+// changes, the AC declaration, the coded fields' dependants.
+
+#include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonContenitori.h"
+#include "core/data/commonDB.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
+#include "desktop/framework/GestoriEventi.h"
+#include "desktop/framework/ListaRiquadri.h"
+#include "platform/dao/Dao.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
+
+#include <QIcon>
+
+#include <algorithm>
+
+namespace {
+
+// The declaration texts of the AC operations.
+const char* const kTestoIscrizione =
+    "di essere tenuto all'iscrizione alla Gestione speciale INPS degli esercenti attività commerciali in quanto "
+    "partecipa direttamente al lavoro aziendale con carattere di abitualità e prevalenza con Data Inizio Attività ";
+const char* const kTestoNonIscrizione =
+    "di non essere tenuto all'iscrizione alla Gestione speciale INPS degli esercenti attività commerciali per il "
+    "seguente motivo:";
+const char* const kTestoCancellazione[] = {
+    "di non essere più tenuto all'iscrizione alla Gestione speciale degli esercenti attività commerciali in "
+    "quanto, a seguito della cancellazione dal Registro Imprese ",
+    "e della variazione della attività, non svolge più alcuna attività in qualità di titolare, o di socio di "
+    "imprese esercenti attività del ",
+    "settore terziario, commercio e turismo"};
+
+constexpr int kTastoCanc = 46;
+
+// The description of a combo's item without its bracketed code, else its
+// first 40 characters.
+QString descrizioneVoce(const QString& testo) {
+    const int p = static_cast<int>(testo.indexOf(QLatin1Char('[')));
+    return p >= 0 ? testo.left(p).trimmed() : testo.left(40);
+}
+
+}  // namespace
+
+// ---- Load -----------------------------------------------------------------------
+
+// The mode from the form's kind (the form may be registered as a sub-form),
+// the lists that no code field fills, the tabs of the mode.
+void frm_13_ModuloIntP_modifica::RiempiCombo() {
+    Globali& g = globali();
+    modalita = QStringLiteral("M");
+    for (const char* colonna : {"IDMODULO", "ID_SottoMODULO"}) {
+        auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? "
+                                                          "AND ") +
+                                               QString::fromLatin1(colonna) +
+                                               QStringLiteral(" = ? AND CodiceModulo = 'P'"),
+                                           dao::Params{vb::Variant(g.idPraticaCorrente), vb::Variant(idModulo)},
+                                           dao::dbOpenSnapshot);
+        if (rs->eof()) continue;
+        if (rs->value(QStringLiteral("tipoModulo")).toLong() == 3) modalita = QStringLiteral("C");
+        break;
+    }
+    if (g.nomeApplicazione == QLatin1String("Pirel Zodu")) {
+        const QString icona = win::resolvePath(QStringLiteral("lib\\images\\pirel3.ico"));
+        if (win::fileExists(icona)) setWindowIcon(QIcon(icona));
+    }
+
+    CaricaComboPersone(*CmbAnagrafica6);
+    CmbOperazione->clear();
+    CmbOperazione->addItem(QString());
+    if (modalita == QLatin1String("M")) {
+        SSTab->setTabVisible(5, false);
+        for (const char* voce : {"ISCRIZIONE", "NON ISCRIZIONE", "CANCELLAZIONE"})
+            CmbOperazione->addItem(QString::fromLatin1(voce));
+    } else {
+        for (int t = 0; t < SSTab->tabs(); ++t) SSTab->setTabVisible(t, t == 0 || t == 7 || t == 9);
+        // The hidden tabs have no help.
+        ancore.erase(std::remove_if(ancore.begin(), ancore.end(),
+                                    [](const AncoraAiuto& a) { return a.scheda != 0 && a.scheda != 7 && a.scheda != 9; }),
+                     ancore.end());
+        setCaption(QStringLiteral("(13 C) Modulo Int P - Cessazione"));
+        for (const char* voce : {"NON ISCRIZIONE", "CANCELLAZIONE"}) CmbOperazione->addItem(QString::fromLatin1(voce));
+    }
+    SSTab->setTab(0);
+    CmbOperazione->setListIndex(0);
+    CmbOperazione_Click();
+    collegaEventiIntP();
+}
+
+// After the row is read: no stored operation shows the blank one; the subject
+// of panel 1 is matched with the registry again.
+void frm_13_ModuloIntP_modifica::DopoLettura() {
+    if (!Opt(6).value() && !Opt(7).value() && !Opt(8).value()) {
+        CmbOperazione->setListIndex(0);
+        CmbOperazione_Click();
+    }
+    svuotaCampiCollegati = false;
+    anagraficaDaAggiornare = false;
+    riconfrontaAnagrafica();
+}
+
+void frm_13_ModuloIntP_modifica::DopoCaricamento() {
+    collegaDopoSkeleton();
+    cmdNormalizza(0).setVisible(globali().normalizzatorePresente);
+    cmdNormalizza(1).setVisible(globali().normalizzatorePresente);
+    ImpostaTipoCompilazione(chkTipoSelezione->value() != ui::vbChecked, chkTipoSelezione->value() == ui::vbChecked);
+    regolaFrameAC();
+    if (!Opt(0).value() && !Opt(1).value()) {
+        int tasto = kTastoCanc;
+        Opt_KeyDown(0, tasto, 0);
+    }
+    datiModificati = false;
+    AbilitaApplicaAnnulla();
+}
+
+// Read-only: the entry-mode switch is locked too.
+void frm_13_ModuloIntP_modifica::SolaLettura() { chkTipoSelezione->setEnabled(false); }
+
+// The marks of the hidden yes/no boxes go to their options (the skeleton's
+// copy); the mark of the chosen operation's hidden option goes to the combo.
+void frm_13_ModuloIntP_modifica::CopiaSegni() {
+    FormModulo::CopiaSegni();
+    auto segnato = [](const ui::Control& c) {
+        const long colore = c.backColor();
+        return colore != ui::vbButtonFace && colore != ui::vbWindowBackground;
+    };
+    for (auto coppia : {std::pair<int, int>{35, 36}}) {
+        ui::TextBox& t = txt(74);
+        for (int i : {coppia.first, coppia.second}) {
+            Opt(i).setBackColor(segnato(t) ? t.backColor() : ui::vbButtonFace);
+            Opt(i).setToolTipText(segnato(t) ? t.toolTipText() : QString());
+        }
+    }
+    const QString operazione = CmbOperazione->text().toLower();
+    const int i = operazione == QLatin1String("iscrizione")       ? 6
+                  : operazione == QLatin1String("non iscrizione") ? 7
+                  : operazione == QLatin1String("cancellazione")  ? 8
+                                                                  : -1;
+    if (i < 0) return;
+    CmbOperazione->setBackColor(segnato(Opt(i)) ? Opt(i).backColor() : ui::vbWhite);
+    CmbOperazione->setToolTipText(segnato(Opt(i)) ? Opt(i).toolTipText() : QString());
+}
+
+void frm_13_ModuloIntP_modifica::collegaEventiIntP() {
+    if (eventiIntP_) return;
+    eventiIntP_ = true;
+    Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
+    Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
+    OptPersona.handle(&ui::OptionButton::onClick, [this](int i) { OptPersona_Click(i); });
+    OptPersona.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { OptPersona_KeyDown(i, k, s); });
+    txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
+    Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
+    txtStato.handle(&ui::TextBox::onChange, [this](int i) { txtStato_Change(i); });
+    txtPrv.handle(&ui::TextBox::onChange, [this](int i) { txtPrv_Change(i); });
+    cmb1.handle(&ui::ComboBox::onKeyPress, [](int, int& k) {
+        commonControlloInput::FiltroPassaCaratteri(k);
+        if (k != 'M' && k != 'F') k = 0;
+    });
+    cmb1.handle(&ui::ComboBox::onClick, [this](int i) {
+        if (caricamentoInCorso) return;
+        if (i == 0) anagraficaDaAggiornare = true;
+    });
+    CmbOperazione->onClick = [this] { CmbOperazione_Click(); };
+    chkDichiaraProsecuzione->onClick = [this] { chkDichiaraProsecuzione_Click(); };
+    chkTipoSelezione->onClick = [this] { chkTipoSelezione_Click(); };
+    CmbAnagrafica->onClick = [this] { CmbAnagrafica_Click(); };
+    cmbImprese->onClick = [this] { cmbImprese_Click(); };
+    CmbAnagrafica6->onClick = [this] { CmbAnagrafica6_Click(); };
+    CmbAnagraficaAB->onClick = [this] { CmbAnagraficaAB_Click(); };
+    CmbAnagraficaAC->onClick = [this] { CmbAnagraficaAC_Click(); };
+    CmdaggAnagrafica->onClick = [this] { comando("CmdaggAnagrafica_Click", [this] { CmdaggAnagrafica_Click(); }); };
+    CmdaggDitta->onClick = [this] { comando("CmdaggDitta_Click", [this] { CmdaggDitta_Click(); }); };
+    CmdaggResidenza.handle(&ui::CommandButton::onClick, [this](int i) {
+        comando("CmdaggResidenza_Click", [this, i] { CmdaggResidenza_Click(i); });
+    });
+    CmdAnagrafica.handle(&ui::CommandButton::onClick, [this](int i) {
+        comando("CmdAnagrafica_Click", [this, i] { CmdAnagrafica_Click(i); });
+    });
+    SSTab->onClick = [this](int t) { SSTab_Click(t); };
+    Grid(5).onDblClick = [this] { Grid_DblClick(5); };
+    // A choice of the description combos selects by description.
+    CmbGradoPar(0).onClick = [this] {
+        txtDescGradoPar(0).setText(commonCombo::GetTestoCombo(CmbGradoPar(0), QStringLiteral("D")));
+    };
+    CmbPartLav->onClick = [this] { TxtDescPartLav->setText(commonCombo::GetTestoCombo(*CmbPartLav, QStringLiteral("D"))); };
+    txtDescGradoPar(0).onChange = [this] {
+        if (!txtDescGradoPar(0).text().isEmpty())
+            commonCombo::SelezionaDescrizioneCombo(CmbGradoPar(0), txtDescGradoPar(0).text());
+    };
+    TxtDescPartLav->onChange = [this] {
+        if (!TxtDescPartLav->text().isEmpty()) commonCombo::SelezionaDescrizioneCombo(*CmbPartLav, TxtDescPartLav->text());
+    };
+    TxtCarica->onChange = [this] {
+        if (TxtCarica->text().length() >= 2 && CmbCarica->listIndex() >= 0)
+            txt(39).setText(descrizioneVoce(CmbCarica->text()));
+    };
+    TxtDurata.handle(&ui::TextBox::onChange, [this](int i) { durataCambiata(i); });
+    TxtTipoDir->onChange = [this] { tipoDirittoCambiato(); };
+    TxtPartLav->onChange = [this] {
+        if (TxtPartLav->text().length() < 2) return;
+        if (CmbPartLav->listIndex() >= 0)
+            TxtDescPartLav->setText(commonCombo::GetTestoCombo(*CmbPartLav, QStringLiteral("D")));
+        else
+            TxtDescPartLav->setText(QString());
+    };
+    TxtGradoPar(0).onChange = [this] {
+        if (TxtGradoPar(0).text().length() < 2) return;
+        txtDescGradoPar(0).setText(CmbGradoPar(0).listIndex() >= 0
+                                       ? commonCombo::GetTestoCombo(CmbGradoPar(0), QStringLiteral("D"))
+                                       : QString());
+    };
+    TxtTipoEvento(1).onChange = [this] {
+        if (!caricamentoInCorso) ControllaPreposto(74, idCollaboratoreCorrente);
+    };
+    txtCodINPS->onChange = [this] { codiceINPSCambiato(); };
+    txtCodINPS->onLostFocus = [this] { codiceINPSLasciato(); };
+    txtCodSelezionato->onChange = [this] { codiceSelezionatoCambiato(); };
+    txtCodSelezionato->onLostFocus = [this] { codiceSelezionatoLasciato(); };
+    // A fraction's part of zero is no part.
+    for (int i : {15, 16})
+        dopoGestore(txt(i).onLostFocus, [this, i] {
+            if (!caricamentoInCorso && txt(i).text() == QLatin1String("0")) txt(i).setText(QString());
+        });
+}
+
+// ---- Panel 1: person or company -------------------------------------------------
+
+void frm_13_ModuloIntP_modifica::Opt_Click(int Index) {
+    const bool cessazione = modalita != QLatin1String("M");
+    switch (Index) {
+    case 0:
+    case 1: {
+        const bool persona = Index == 0;
+        Fra(1).setVisible(persona);
+        Fra(3).setVisible(!persona);
+        {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(1));
+            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(3));
+        }
+        if (persona)
+            CaricaComboPersone(*CmbAnagrafica);
+        else
+            CaricaListaImprese(*cmbImprese, 0);
+        ui::TextBox& mio = persona ? txt(0) : txt(46);
+        ui::TextBox& altro = persona ? txt(46) : txt(0);
+        mio.setVisible(true);
+        altro.setVisible(false);
+        altro.setText(QString());
+        lbl(0).setVisible(true);
+        lbl(86).setCaption(QStringLiteral("Data variazione"));
+        Dtp(18).setVisible(persona);
+        Dtp(19).setVisible(!persona);
+        ui::Label& data = persona ? lbl(84) : lbl(85);
+        ui::Label& nota = persona ? lbl(108) : lbl(107);
+        if (cessazione) {
+            data.setCaption(QStringLiteral("Data effetto cessazione"));
+            nota.setVisible(false);
+            Fra(4).setVisible(false);
+        } else {
+            data.setCaption(persona ? QStringLiteral("Data di variazione dati anagrafici")
+                                    : QStringLiteral("Data variazione denominazione sociale"));
+            nota.setVisible(true);
+            Fra(4).setCaption(persona ? QStringLiteral("        2 / DOMICILIO DELLA PERSONA")
+                                      : QStringLiteral("        2 / INDIRIZZO DELLA SEDE DELLA SOCIETÀ SOCIA"));
+            Fra(4).setVisible(true);
+        }
+        anagraficaDaAggiornare = false;
+        cmdCancellaRiquadro(21).setVisible(!globali().praticaNonModificabile);
+        chkTipoSelezione->setVisible(true);
+        lblCondizione->setVisible(true);
+        if (!caricamentoInCorso) {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(4));
+        }
+        break;
+    }
+    case 6:
+    case 7:
+    case 8: {
+        const int posizione = cessazione ? (Index == 8 ? 2 : 1) : Index - 5;
+        // The combo's click lays the panel out (a choice already shown raises none).
+        CmbOperazione->setListIndex(posizione);
+        if (caricamentoInCorso) return;
+        svuotaCampiCollegati = true;
+        break;
+    }
+    case 25:
+        Dtp(6).setText(QString());
+        Dtp(6).setEnabled(false);
+        TxtDurata(1).setEnabled(true);
+        CmbDurata(1).setEnabled(true);
+        break;
+    case 26:
+        Dtp(6).setEnabled(true);
+        TxtDurata(1).setText(QString());
+        TxtDurata(1).setEnabled(false);
+        CmbDurata(1).setEnabled(false);
+        break;
+    case 35:
+    case 36:
+        if (!caricamentoInCorso) {
+            txt(74).setText(Opt(35).value() ? QStringLiteral("S") : QStringLiteral("N"));
+            dettaglioACModificato = true;
+        }
+        break;
+    default:
+        break;
+    }
+    if (caricamentoInCorso) return;
+    ImpostaModificato();
+}
+
+// Delete clears the option (the only key that changes anything): with no
+// person and no company chosen, panels 1 and 2 go out of sight.
+void frm_13_ModuloIntP_modifica::Opt_KeyDown(int Index, int& KeyCode, int) {
+    if (KeyCode != kTastoCanc) return;
+    Opt(Index).setValue(false);
+    if (!Opt(0).value() && !Opt(1).value()) {
+        cmdCancellaRiquadro(21).setVisible(false);
+        for (int f : {1, 3, 4}) Fra(f).setVisible(false);
+        lbl(0).setVisible(false);
+        for (int t : {46, 0}) {
+            txt(t).setText(QString());
+            txt(t).setVisible(false);
+        }
+        chkTipoSelezione->setVisible(false);
+        lblCondizione->setVisible(false);
+    }
+    if (caricamentoInCorso) return;
+    if ((Index == 10 || Index == 11) && !Opt(10).value() && !Opt(11).value()) txt(29).setText(QString());
+    if ((Index == 35 || Index == 36) && !Opt(35).value() && !Opt(36).value()) txt(74).setText(QString());
+    ImpostaModificato();
+}
+
+// ---- Section 6: the holder of a contribution ---------------------------------------
+
+void frm_13_ModuloIntP_modifica::OptPersona_Click(int Index) {
+    const bool persona = Index == 0;
+    CmdAnagrafica(2).setCaption(persona ? QStringLiteral("Anagrafica Persone") : QStringLiteral("Anagrafica Impresa"));
+    CmdAnagrafica(2).setEnabled(true);
+    for (int t : {5, 17}) {
+        txt(t).setText(QString());
+        txt(t).setEnabled(true);
+    }
+    txtStato(4).setText(QString());
+    txtStato(4).setEnabled(true);
+    cmbStato(4).setEnabled(true);
+    lbl(37).setCaption(persona ? QStringLiteral("Cognome ") : QStringLiteral("Denominazione "));
+    for (QWidget* c : std::initializer_list<QWidget*>{&lbl(39), &txt(20), &Dtp(1), &lbl(95), &cmbSesso(0), &lbl(72)})
+        c->setVisible(persona);
+    if (persona) {
+        for (QWidget* c : std::initializer_list<QWidget*>{&txt(20), &Dtp(1), &cmbSesso(0)}) c->setEnabled(true);
+    } else {
+        Dtp(1).setText(QString());
+        cmbSesso(0).setListIndex(-1);
+    }
+    CmbAnagrafica6->setEnabled(true);
+    if (persona)
+        CaricaComboPersone(*CmbAnagrafica6);
+    else
+        CaricaListaImprese(*CmbAnagrafica6, 0);
+    if (caricamentoInCorso) return;
+    for (int t : {20, 17, 5}) txt(t).setText(QString());
+    Dtp(1).setText(QString());
+    cmbSesso(0).setListIndex(-1);
+}
+
+void frm_13_ModuloIntP_modifica::OptPersona_KeyDown(int Index, int& KeyCode, int) {
+    if (KeyCode != kTastoCanc) return;
+    OptPersona(Index).setValue(false);
+    bloccaTitolare6();
+    if (PannelloGriglia* p = pannello(QStringLiteral("6"))) {
+        p->pulsanti.Salva->setEnabled(true);
+        p->pulsanti.Annulla->setEnabled(true);
+    }
+    if (!caricamentoInCorso) ImpostaModificato();
+}
+
+// The holder's fields of section 6, emptied and locked until its kind is chosen.
+void frm_13_ModuloIntP_modifica::bloccaTitolare6() {
+    CmdAnagrafica(2).setEnabled(false);
+    for (int t : {17, 5, 20}) {
+        txt(t).setText(QString());
+        txt(t).setEnabled(false);
+    }
+    txtStato(4).setText(QString());
+    txtStato(4).setEnabled(false);
+    Dtp(1).setText(QString());
+    Dtp(1).setEnabled(false);
+    cmbStato(4).setEnabled(false);
+    cmbSesso(0).setListIndex(-1);
+    cmbSesso(0).setEnabled(false);
+    CmbAnagrafica6->setListIndex(-1);
+    CmbAnagrafica6->setEnabled(false);
+}
+
+// ---- Text, dates, states and provinces ----------------------------------------------
+
+void frm_13_ModuloIntP_modifica::txt_Change(int Index) {
+    if (Index == 1 || Index == 2) confrontaPersona();
+    if (Index == 3) confrontaImpresa();
+    if (Index == 74) ControllaPreposto(74, idCollaboratoreCorrente);
+    if (caricamentoInCorso) return;
+    static const QList<int> anagrafici{0, 1, 2, 3, 4, 6, 7, 8, 9, 22, 29, 37, 38, 46, 60, 61};
+    if (anagrafici.contains(Index)) anagraficaDaAggiornare = true;
+    if (QList<int>{68, 74, 77, 79, 80, 82, 83, 84}.contains(Index)) dettaglioACModificato = true;
+}
+
+void frm_13_ModuloIntP_modifica::Dtp_Change(int Index) {
+    // The two boxes of panel 1's date hold one date.
+    if (Index == 18 && Dtp(19).text() != Dtp(18).text()) Dtp(19).setText(Dtp(18).text());
+    if (Index == 19 && Dtp(18).text() != Dtp(19).text()) Dtp(18).setText(Dtp(19).text());
+    if (caricamentoInCorso) return;
+    if (Index == 0 || Index == 18 || Index == 19 || Index == 20) anagraficaDaAggiornare = true;
+    if (QList<int>{5, 36, 37, 41}.contains(Index)) dettaglioACModificato = true;
+}
+
+void frm_13_ModuloIntP_modifica::txtStato_Change(int Index) {
+    if (Index <= 3 && !caricamentoInCorso) anagraficaDaAggiornare = true;
+    if (Index >= 7 && !caricamentoInCorso) dettaglioACModificato = true;
+}
+
+void frm_13_ModuloIntP_modifica::txtPrv_Change(int Index) {
+    if (caricamentoInCorso) return;
+    if (Index <= 1) anagraficaDaAggiornare = true;
+    if (Index >= 4) dettaglioACModificato = true;
+}
+
+// The duration code of an office shows the field of its kind: years (NA,
+// NE) or the balance sheet's approval (AB, panel 3 only); its description.
+void frm_13_ModuloIntP_modifica::durataCambiata(int i) {
+    const QString codice = TxtDurata(i).text();
+    if (codice.length() >= 2) {
+        const bool anni = codice == QLatin1String("NA") || codice == QLatin1String("NE");
+        const bool bilancio = codice == QLatin1String("AB");
+        if (i == 0) {
+            lbl(25).setVisible(anni);
+            txt(10).setVisible(anni);
+            if (!anni) txt(10).setText(QString());
+            lbl(75).setVisible(bilancio);
+            Dtp(13).setVisible(bilancio);
+            if (!bilancio) Dtp(13).setText(QString());
+        } else if (!bilancio) {
+            lbl(44).setVisible(anni);
+            txt(33).setVisible(anni);
+            if (!anni) txt(33).setText(QString());
+        }
+    }
+    if (!caricamentoInCorso && i == 0) txt(40).setText(descrizioneVoce(CmbDurata(0).text()));
+}
+
+// The kind of right "99" asks for the other right's description.
+void frm_13_ModuloIntP_modifica::tipoDirittoCambiato() {
+    const bool altro = TxtTipoDir->text() == QLatin1String("99");
+    if (txt(19).visible() != altro || !altro) txt(19).setText(QString());
+    txt(19).setVisible(altro);
+    lbl(40).setVisible(altro);
+}
+
+// ---- Panel AC: the declaration ------------------------------------------------------
+
+void frm_13_ModuloIntP_modifica::CmbOperazione_Click() {
+    const QString scelta = CmbOperazione->text();
+    auto vuota = [](ui::TextBox& t) { t.setText(QString()); };
+    if (scelta.isEmpty()) {
+        lbl(82).setVisible(true);
+        txtCodINPS->setVisible(true);
+        Frm(3).setVisible(false);
+        chkDichiaraProsecuzione->setValue(ui::vbUnchecked);
+        if (caricamentoInCorso) return;
+        svuotaCampiCollegati = true;
+        for (ui::TextBox* t : {&txt(58), txtCodSelezionato, &txt(11), &Dtp(43), txtCodINPS, TxtProsecuzione}) vuota(*t);
+        for (int i : {6, 7, 8}) Opt(i).setValue(false);
+    } else if (scelta == QLatin1String("ISCRIZIONE") || scelta == QLatin1String("NON ISCRIZIONE") ||
+               scelta == QLatin1String("CANCELLAZIONE")) {
+        const bool iscrizione = scelta == QLatin1String("ISCRIZIONE");
+        const bool nonIscrizione = scelta == QLatin1String("NON ISCRIZIONE");
+        const bool cancellazione = scelta == QLatin1String("CANCELLAZIONE");
+        Opt(iscrizione ? 6 : nonIscrizione ? 7 : 8).setValue(true);
+        lbl(82).setVisible(!iscrizione);
+        txtCodINPS->setVisible(!iscrizione);
+        if (iscrizione) vuota(*txtCodINPS);
+        Frm(3).setVisible(true);
+        Frm(3).setCaption(cancellazione ? QStringLiteral("Cancellazione Titolare/Socio") : scelta);
+        if (iscrizione) {
+            LblIntestazione->setCaption(QString::fromUtf8(kTestoIscrizione));
+        } else if (nonIscrizione) {
+            LblIntestazione->setCaption(QString::fromUtf8(kTestoNonIscrizione));
+        } else {
+            LblIntestazione->setCaption(QString::fromUtf8(kTestoCancellazione[0]));
+            LblIntestazione->setCaption(LblIntestazione->caption() + QString::fromUtf8(kTestoCancellazione[1]));
+            LblIntestazione->setCaption(LblIntestazione->caption() + QString::fromUtf8(kTestoCancellazione[2]));
+        }
+        lbl(79).setVisible(!nonIscrizione);
+        Dtp(43).setVisible(!nonIscrizione);
+        if (iscrizione) lbl(79).setCaption(QStringLiteral("Data Inizio attività"));
+        if (cancellazione) lbl(79).setCaption(QStringLiteral("Data Fine attività"));
+        Frm(1).setVisible(nonIscrizione);
+        if (cancellazione) {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            funzioniGUI::SvuotaControlliFigliGUI(*this, Frm(1));
+        }
+        txt(58).setVisible(nonIscrizione);
+        lbl(126).setVisible(nonIscrizione);
+        lblNote(0).setVisible(nonIscrizione);
+        if (!nonIscrizione) vuota(txt(58));
+        if (!nonIscrizione) vuota(*txtCodSelezionato);
+        Frm(0).setVisible(cancellazione);
+        if (!cancellazione) vuota(*TxtProsecuzione);
+        lbl(83).setVisible(!iscrizione);
+        txt(11).setVisible(!iscrizione);
+        if (iscrizione || (cancellazione && !caricamentoInCorso)) vuota(txt(11));
+    }
+    if (!caricamentoInCorso && svuotaCampiCollegati) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        txtCodINPS->setText(QString());
+        for (int f : {3, 1, 0}) funzioniGUI::SvuotaControlliFigliGUI(*this, Frm(f));
+    }
+    if (!caricamentoInCorso && svuotaCampiCollegati) {
+        svuotaCampiCollegati = false;
+        ImpostaModificato();
+    }
+}
+
+void frm_13_ModuloIntP_modifica::chkDichiaraProsecuzione_Click() {
+    // The hidden box follows through its value link; a greyed box counts as ticked.
+    if (chkDichiaraProsecuzione->value() != ui::vbUnchecked) TxtProsecuzione->setText(QStringLiteral("X"));
+}
+
+// On tab 9 the operation frame and the collaborators' grid are shown, the
+// declaration frame when an operation is chosen.
+void frm_13_ModuloIntP_modifica::regolaFrameAC() {
+    const bool ac = SSTab->tab() == 9;
+    Frm(2).setVisible(ac);
+    Grid(5).setVisible(ac);
+    Frm(3).setVisible(ac && !CmbOperazione->text().isEmpty());
+}
+
+void frm_13_ModuloIntP_modifica::SSTab_Click(int) { regolaFrameAC(); }
+
+// The INPS company code: its first digit by the operation and the reason of
+// a non-registration; eight digits.
+void frm_13_ModuloIntP_modifica::codiceINPSCambiato() {
+    if (caricamentoInCorso) return;
+    const QString codice = txtCodINPS->text();
+    const int prima = codice.isEmpty() || !codice.at(0).isDigit() ? 0 : codice.at(0).digitValue();
+    const int motivo = txtCodSelezionato->text().toInt();
+    const bool operazione = !CmbOperazione->text().isEmpty();
+    QString messaggio;
+    if (codice.length() == 1) {
+        if (operazione && Opt(7).value()) {
+            if (!txtCodSelezionato->text().isEmpty() && motivo != 4 && (prima == 0 || prima > 2))
+                messaggio = QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!");
+        } else if (operazione && Opt(8).value()) {
+            if (codice.at(0) != QLatin1Char('2'))
+                messaggio = QStringLiteral("Il Codice Azienda INPS deve avere come primo numero il 2!");
+        } else if (!operazione && (prima == 0 || prima > 2)) {
+            messaggio = QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!");
+        }
+    }
+    if (!messaggio.isEmpty()) {
+        ui::msgBox(messaggio, ui::vbInformation, QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
+        txtCodINPS->setText(QString());
+        riportaFuoco(*txtCodINPS);
+    }
+}
+
+void frm_13_ModuloIntP_modifica::codiceINPSLasciato() {
+    const QString motivo = txtCodSelezionato->text();
+    const int l = static_cast<int>(txtCodINPS->text().length());
+    if (l >= 1 && l <= 7 && (motivo.isEmpty() || motivo == QLatin1String("1") || motivo == QLatin1String("4"))) {
+        ui::msgBox(QStringLiteral("Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!"),
+                   ui::vbInformation, QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
+        if (txtCodINPS->visible() && txtCodINPS->enabled()) riportaFuoco(*txtCodINPS);
+    }
+}
+
+void frm_13_ModuloIntP_modifica::codiceSelezionatoCambiato() {
+    if (caricamentoInCorso || txtCodINPS->text().isEmpty()) return;
+    const QString codice = txtCodINPS->text();
+    const int prima = !codice.at(0).isDigit() ? 0 : codice.at(0).digitValue();
+    const bool operazione = !CmbOperazione->text().isEmpty();
+    const int motivo = txtCodSelezionato->text().toInt();
+    if ((prima == 0 || prima > 2) && (!operazione || motivo != 4)) {
+        ui::msgBox(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!"), ui::vbInformation);
+        txtCodINPS->setText(QString());
+        riportaFuoco(*txtCodINPS);
+    }
+}
+
+void frm_13_ModuloIntP_modifica::codiceSelezionatoLasciato() {
+    if (!txtCodSelezionato->text().isEmpty() && CmbCodSelezionato->listIndex() < 0) {
+        ui::msgBox(QStringLiteral("Codice Selezionato non Corretto!"), ui::vbExclamation,
+                   QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
+        txtCodSelezionato->setText(QString());
+        riportaFuoco(*txtCodSelezionato);
+        return;
+    }
+    const QString codice = txtCodINPS->text();
+    if (codice.isEmpty()) return;
+    const int prima = !codice.at(0).isDigit() ? 0 : codice.at(0).digitValue();
+    const bool operazione = !CmbOperazione->text().isEmpty();
+    if (prima > 2 && (!operazione || txtCodSelezionato->text().toInt() != 4)) {
+        ui::msgBox(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!"), ui::vbInformation);
+        txtCodINPS->setText(QString());
+        riportaFuoco(*txtCodINPS);
+    }
+}
+
+// At most one collaborator with event I or M is the preposto, and none under
+// a registration; the stored data are shown as they are.
+void frm_13_ModuloIntP_modifica::ControllaPreposto(int indice, long idCollaboratore) {
+    ui::TextBox& t = txt(indice);
+    const QString valore = t.text();
+    auto scegli = [this](int i) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        Opt(i).setValue(true);
+    };
+    if (valore.isEmpty()) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        Opt(35).setValue(false);
+        Opt(36).setValue(false);
+        return;
+    }
+    if (valore != QLatin1String("S")) {
+        scegli(36);
+        return;
+    }
+    auto rifiuta = [&](const QString& messaggio) {
+        ui::msgBox(messaggio, ui::vbInformation, globali().nomeApplicazione);
+        t.setText(QStringLiteral("N"));
+    };
+    if (Opt(6).value()) {
+        if (caricamentoInCorso)
+            scegli(35);
+        else
+            rifiuta(QStringLiteral("Valore non ammesso! Puoi scegliere solo NO."));
+        return;
+    }
+    const QString evento = TxtTipoEvento(1).text();
+    if (evento != QLatin1String("I") && evento != QLatin1String("M")) {
+        scegli(35);
+        return;
+    }
+    int conta = commonDB::VerificaPreposto(idModulo, idCollaboratore, QStringLiteral("P"), true);
+    if (!caricamentoInCorso) ++conta;
+    if (conta <= 1 || caricamentoInCorso)
+        scegli(35);
+    else
+        rifiuta(QStringLiteral("Valore non ammesso! Esiste già un Preposto."));
+}

@@ -1,0 +1,400 @@
+// The INT P change window's save: the clean-up and checks before the row is
+// written, the sections' own checks and presets around the skeleton's row
+// commands, the AC collaborator's detail, the squaring of panel 6 on
+// "&Chiudi", "A&nnulla".
+
+#include "core/common/Globali.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonNormalizzazione.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
+#include "desktop/framework/GestoriEventi.h"
+#include "desktop/framework/ListaRiquadri.h"
+#include "desktop/framework/funzioniGUIEsiti.h"
+#include "platform/dao/Dao.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+const QString kTitoloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+
+// A box shown with the default pointer, which comes back afterwards.
+int avviso(const QString& testo, int stile, const QString& titolo) {
+    const int puntatore = ui::screenMousePointer();
+    ui::setScreenMousePointer(ui::vbDefault);
+    const int r = ui::msgBox(testo, stile, titolo);
+    ui::setScreenMousePointer(puntatore);
+    return r;
+}
+
+void mostraScheda(ui::SSTab& schede, int scheda) {
+    try {
+        schede.setTab(scheda);
+    } catch (const vb::Errore&) {
+        // The tab is hidden in this mode.
+    }
+}
+
+QDate dataDi(const ui::TextBox& t) { return QDate::fromString(t.text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
+
+// A code box and its combo disagree: a code without a chosen item, or an
+// item chosen for an empty code.
+bool codiceIncoerente(const ui::TextBox& codice, const ui::ComboBox& combo) {
+    return codice.text().isEmpty() == (combo.listIndex() >= 0);
+}
+
+double arrotonda10(double x) { return std::nearbyint(x * 1e10) / 1e10; }
+
+}  // namespace
+
+// ---- Checks before the row is written ---------------------------------------------
+
+bool frm_13_ModuloIntP_modifica::ControlliSalvataggio() {
+    erroreControlli = false;
+    for (int i : {12, 31, 32, 35, 28, 58, 44}) {
+        if (txt(i).text().isEmpty()) continue;
+        QString messaggio;
+        txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
+    }
+    // A wrong AC tax code is dropped; the save goes on without it.
+    if (SSTab->tabVisible(9) && !commonCodiceFiscale::verificaCodiceFiscale(txt(11).text())) {
+        avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, kTitoloAC);
+        txt(11).setText(QString());
+        mostraScheda(*SSTab, 9);
+    }
+    erroreControlli = !controlliSezione6() || !controlliSezioneAB() || !controlliCodiceFiscaleRiquadro1();
+    return !erroreControlli;
+}
+
+// The tax code of the holder of the section-6 row still open.
+bool frm_13_ModuloIntP_modifica::controlliSezione6() {
+    const QString codice = txt(17).text();
+    if (!pannello(QStringLiteral("6")) || !cmd_6_Salva->enabled() || codice.isEmpty()) return true;
+    const QString titolo = QStringLiteral("Riq. 6 / CONFERIMENTI");
+    if (OptPersona(0).value()) {
+        if (Dtp(1).text().isEmpty()) {
+            avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation,
+                   QStringLiteral("Controllo codice fiscale"));
+            return false;
+        }
+        if (commonCodiceFiscale::verificaCFDatiAnagrafici(codice, txt(5).text(), txt(20).text(), dataDi(Dtp(1)),
+                                                          cmbSesso(0).text(), true))
+            return true;
+    } else if (commonCodiceFiscale::verificaCodiceFiscale(codice)) {
+        return true;
+    }
+    mostraScheda(*SSTab, 3);
+    avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, titolo);
+    return false;
+}
+
+// The tax code of the AB family member still open (its birth place is the
+// address block's).
+bool frm_13_ModuloIntP_modifica::controlliSezioneAB() {
+    if (!pannello(QStringLiteral("AB")) || !cmd_AB_Salva->enabled() || txt(25).text().isEmpty()) return true;
+    if (Dtp(11).text().isEmpty()) {
+        avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation, QStringLiteral("Controllo codice fiscale"));
+        return false;
+    }
+    if (commonCodiceFiscale::verificaCFDatiAnagrafici(txt(25).text(), txt(23).text(), txt(24).text(), dataDi(Dtp(11)),
+                                                      cmb1(1).text(), true))
+        return true;
+    mostraScheda(*SSTab, 7);
+    return false;
+}
+
+// The tax code of the subject of panel 1: a person's needs the birth date and
+// agrees with the personal data, a company's passes the formal check.
+bool frm_13_ModuloIntP_modifica::controlliCodiceFiscaleRiquadro1() {
+    const bool persona = Opt(0).value();
+    const QString codice = persona ? txt(0).text() : Opt(1).value() ? txt(46).text() : QString();
+    if (codice.isEmpty()) return true;
+    const QString titolo = QStringLiteral("Riq. 1 / DATI ANAGRAFICI");
+    bool corretto = false;
+    if (persona && Dtp(0).text().isEmpty()) {
+        avviso(QStringLiteral("Inserire la data di nascita."), ui::vbExclamation, titolo);
+    } else {
+        corretto = persona ? commonCodiceFiscale::verificaCFDatiAnagrafici(codice, txt(1).text(), txt(2).text(),
+                                                                           dataDi(Dtp(0)), cmb1(0).text(), true)
+                           : commonCodiceFiscale::verificaCodiceFiscale(codice);
+        if (!corretto) avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, titolo);
+    }
+    if (!corretto) mostraScheda(*SSTab, 0);
+    return corretto;
+}
+
+// ---- The sections' steps around the skeleton's row commands -----------------------------
+
+void frm_13_ModuloIntP_modifica::callbackGriglie() {
+    if (PannelloGriglia* p = pannello(QStringLiteral("6"))) {
+        p->controlloRiga = [this] { return controlloRigaConferimento(); };
+        p->presetAggiungi = [this] {
+            for (int i : {0, 1}) {
+                CaricamentoModulo quieto(caricamentoInCorso);
+                OptPersona(i).setValue(false);
+            }
+            bloccaTitolare6();
+        };
+    }
+    if (PannelloGriglia* p = pannello(QStringLiteral("9"))) p->controlloRiga = [this] { return controlloRigaAlbo(); };
+    if (PannelloGriglia* p = pannello(QStringLiteral("AB"))) {
+        // The presets count as the user's edits: the window is changed.
+        p->presetAggiungi = [this] {
+            CaricaComboPersone(*CmbAnagraficaAB);
+            txtStato(6).setText(QStringLiteral("I"));
+            txtStato(5).setText(QStringLiteral("I"));
+        };
+    }
+    if (PannelloGriglia* p = pannello(QStringLiteral("AC"))) {
+        p->controlloRiga = [this] { return controlloRigaCollaboratore(); };
+        p->presetAggiungi = [this] {
+            apreCollaboratore();
+            idCollaboratoreCorrente = 0;
+            CaricamentoModulo quieto(caricamentoInCorso);
+            if (txtStato(9).text().isEmpty()) txtStato(9).setText(QStringLiteral("I"));
+        };
+        p->dopoOk = [this] { dopoCollaboratore(); };
+        p->dopoChiusuraDettaglio = [this] { chiusoCollaboratore(); };
+    }
+}
+
+// Steps that follow the skeleton's own handlers of the grids and buttons
+// (connected at the first load), chained once after them.
+void frm_13_ModuloIntP_modifica::collegaDopoSkeleton() {
+    if (dopoSkeleton_) return;
+    dopoSkeleton_ = true;
+    if (pannello(QStringLiteral("7"))) dopoGestore(Grid(1).onSelChange, [this] { selezioneAltraCarica(); });
+    if (pannello(QStringLiteral("6"))) dopoGestore(Grid(4).onSelChange, [this] { selezioneConferimento(); });
+    if (pannello(QStringLiteral("AB"))) {
+        dopoGestore(Grid(3).onSelChange, [this] { CaricaComboPersone(*CmbAnagraficaAB); });
+        // The section is left with an empty detail, not the selected row.
+        dopoGestore(cmd_AB_Annulla->onClick, [this] {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(14));
+        });
+    }
+    if (pannello(QStringLiteral("AC"))) {
+        dopoGestore(Grid(5).onSelChange, [this] { selezioneCollaboratore(); });
+        dopoGestore(cmdDettagli->onClick, [this] {
+            if (Fra(9).visible()) apreCollaboratore();
+        });
+    }
+}
+
+// The citizenship of the holder: code and combo agree.
+bool frm_13_ModuloIntP_modifica::controlloRigaConferimento() {
+    if (codiceIncoerente(txtStato(4), cmbStato(4))) {
+        avviso(QStringLiteral("Codice Stato inserito non Corretto!"), ui::vbInformation,
+               QStringLiteral("Riq. 6 / Conferimenti"));
+        mostraScheda(*SSTab, 3);
+        erroreControlli = true;
+        return false;
+    }
+    return true;
+}
+
+// The province of the register: two letters of the list, or none.
+bool frm_13_ModuloIntP_modifica::controlloRigaAlbo() {
+    const int lunghezza = static_cast<int>(txtPrv(2).text().length());
+    const bool scelta = CmbPrv(2).listIndex() >= 0;
+    if ((lunghezza < 2 && scelta) || (lunghezza > 1 && !scelta) || lunghezza == 1) {
+        avviso(QStringLiteral("Codice Provincia non Corretto!"), ui::vbExclamation,
+               QStringLiteral("Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA"));
+        mostraScheda(*SSTab, 6);
+        return false;
+    }
+    return true;
+}
+
+// The collaborator's tax code against the personal data; the places are the
+// address blocks' own checks, run here for the row; the residence is
+// normalised silently.
+bool frm_13_ModuloIntP_modifica::controlloRigaCollaboratore() {
+    bool corretto = true;
+    if (!txt(84).text().isEmpty()) {
+        if (Dtp(36).text().isEmpty()) {
+            avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation, kTitoloAC);
+            corretto = false;
+        } else if (!commonCodiceFiscale::verificaCFDatiAnagrafici(txt(84).text(), txt(82).text(), txt(83).text(),
+                                                                   dataDi(Dtp(36)), cmbSesso(1).text(), false)) {
+            avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, kTitoloAC);
+            mostraScheda(*SSTab, 9);
+            corretto = false;
+        }
+    }
+    const QString scheda = SSTab->tabCaption(9);
+    corretto = corretto && commonControlloInput::VerificaComune(&txtStato(8), txtPrv(4), txtComune(5), scheda) &&
+               commonControlloInput::VerificaComune(&txtStato(9), txtPrv(5), txtComune(6), scheda);
+    if (!corretto) {
+        erroreControlli = true;
+        return false;
+    }
+    if (globali().normalizzatorePresente)
+        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(9), txtPrv(5), txtComune(6), txt(79), txt(80),
+                                                                txt(68), txt(77), txt(18));
+    return true;
+}
+
+// A collaborator's detail opens over the tab: the declaration's frames and
+// the panel's clear button make room; the pick list is refilled.
+void frm_13_ModuloIntP_modifica::apreCollaboratore() {
+    altreModificheAC_ = datiModificati || !cancellazioniInSospeso.isEmpty();
+    cmdCancellaRiquadro(33).setVisible(false);
+    Frm(2).setVisible(false);
+    Frm(3).setVisible(false);
+    CaricaComboPersone(*CmbAnagraficaAC);
+    cmd_AC_Annulla->setEnabled(true);
+    cmd_Annulla->setEnabled(true);
+}
+
+// A stored collaborator saves the whole form, after a question when the
+// window holds other changes; a declined or failed save validates the panel
+// alone (with immediate validation). A save that is confirming this row
+// goes on by itself.
+void frm_13_ModuloIntP_modifica::dopoCollaboratore() {
+    if (salvataggioInCorso()) return;
+    bool salvato = false;
+    if (altreModificheAC_) {
+        if (avviso(QStringLiteral("Ci sono altri Riquadri modificati. Desideri salvarli?"), ui::vbYesNo,
+                   QStringLiteral("Salvataggio dati Collaboratore")) == ui::vbYes) {
+            salvato = SalvaModulo();
+        } else {
+            ui::msgBox(QStringLiteral("I Risultati della validazione potrebbero non rispecchiare la realtà del "
+                                      "modello!\rSe desideri una validazione attendibile devi salvare tutti i dati "
+                                      "del Modello."),
+                       ui::vbInformation);
+        }
+    } else {
+        salvato = SalvaModulo();
+    }
+    erroreControlli = !salvato;
+    if (!salvato && ChkValidazione->value() == ui::vbChecked)
+        funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, QStringLiteral("P"), 33,
+                                           riquadriModulo(), *this, Grid(5), SSTab);
+}
+
+// The detail closed (stored or given up): the declaration is laid out again.
+void frm_13_ModuloIntP_modifica::chiusoCollaboratore() {
+    {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        Frm(2).setVisible(true);
+        CmbOperazione_Click();
+        regolaFrameAC();
+        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(9));
+    }
+    cmdCancellaRiquadro(33).setVisible(!globali().praticaNonModificabile);
+    cmdDettagli->setEnabled(false);
+    dettaglioACModificato = false;
+}
+
+void frm_13_ModuloIntP_modifica::selezioneCollaboratore() {
+    const int r = Grid(5).row();
+    idCollaboratoreCorrente = r >= 1 && r < Grid(5).rows() ? Grid(5).textMatrix(r, 1).toLong() : 0;
+    CaricamentoModulo quieto(caricamentoInCorso);
+    if (txtStato(9).text().isEmpty()) txtStato(9).setText(QStringLiteral("I"));
+    ControllaPreposto(74, idCollaboratoreCorrente);
+    dettaglioACModificato = false;
+}
+
+// Section 7: the date of term or the duration, as the row holds.
+void frm_13_ModuloIntP_modifica::selezioneAltraCarica() {
+    CaricamentoModulo quieto(caricamentoInCorso);
+    if (!Dtp(6).text().isEmpty()) {
+        Opt(26).setValue(true);
+        Opt_Click(26);
+    } else if (!TxtDurata(1).text().isEmpty()) {
+        Opt(25).setValue(true);
+        Opt_Click(25);
+    }
+}
+
+// Section 6: a row without a holder kind keeps the holder's fields locked.
+void frm_13_ModuloIntP_modifica::selezioneConferimento() {
+    if (OptPersona(0).value() || OptPersona(1).value()) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        OptPersona_Click(OptPersona(0).value() ? 0 : 1);
+        return;
+    }
+    bloccaTitolare6();
+}
+
+void frm_13_ModuloIntP_modifica::Grid_DblClick(int Index) {
+    if (Index == 5 && gAC_ >= 0 && cmdDettagli->enabled()) cmdDettagli->onClick();
+}
+
+// ---- Panel clearing ------------------------------------------------------------------
+
+void frm_13_ModuloIntP_modifica::CancellaRiquadro_Click(int Index) {
+    if (Index != 21 && Index != 22) {
+        cmdCancellaRiquadro_Click(Index);
+        return;
+    }
+    comando("cmdCancellaRiquadro_Click", [this, Index] {
+        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(Index == 21 ? 1 : 4));
+        const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), Index);
+        if (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare)
+            riquadriModulo()[static_cast<size_t>(i)].datiCampi = false;
+        ImpostaModificato();
+    });
+}
+
+// ---- Squaring of panel 6 ----------------------------------------------------------------
+
+// Ownership ("01", "09", "20") with bare ownership ("05") makes one whole, and
+// bare ownership equals usufruct ("02", "14"), over the stored rows. A
+// fraction missing a part counts that part as 1; a row with a zero
+// denominator does not square.
+bool frm_13_ModuloIntP_modifica::QuadraturaConferimenti() {
+    auto rs = globali().dbZelvo->openRecordset(
+        QStringLiteral("SELECT InRagioneDiNum, InRagioneDiDenom, TipoDiritto FROM MODULO_INTP_CONFERIMENTI WHERE "
+                       "IDMODULO_INTP = ?"),
+        dao::Params{vb::Variant(idModulo)}, dao::dbOpenSnapshot);
+    double unita = 0, nudaProprieta = 0, usufrutto = 0;
+    for (; !rs->eof(); rs->moveNext()) {
+        const vb::Variant num = rs->value(QStringLiteral("InRagioneDiNum"));
+        const vb::Variant den = rs->value(QStringLiteral("InRagioneDiDenom"));
+        const vb::Variant tipo = rs->value(QStringLiteral("TipoDiritto"));
+        const QString codice = tipo.isNull() ? QString() : tipo.toText();
+        const bool unitaria = codice == QLatin1String("01") || codice == QLatin1String("09") ||
+                              codice == QLatin1String("20") || codice == QLatin1String("05");
+        const bool diUsufrutto = codice == QLatin1String("02") || codice == QLatin1String("14");
+        if (!unitaria && !diUsufrutto) continue;
+        const double n = num.isNull() ? 1.0 : num.toDouble();
+        const double d = den.isNull() ? 1.0 : den.toDouble();
+        if (d == 0) return false;
+        const double quota = n / d;
+        if (unitaria) unita += quota;
+        if (codice == QLatin1String("05")) nudaProprieta += quota;
+        if (diUsufrutto) usufrutto += quota;
+    }
+    if (unita > 0 && arrotonda10(unita) != 1.0) return false;
+    return arrotonda10(nudaProprieta) == arrotonda10(usufrutto);
+}
+
+bool frm_13_ModuloIntP_modifica::ControlloChiusura() {
+    if (QuadraturaConferimenti()) return true;
+    return ui::msgBox(QStringLiteral("Impossibile chiudere il modello! La quadratura del Riq 6 non è corretta. Vuoi "
+                                     "proseguire con la chiusura?"),
+                      ui::vbYesNo, QStringLiteral("Controllo QUADRATURA Conferimenti")) == ui::vbYes;
+}
+
+// ---- A&nnulla ---------------------------------------------------------------------------
+
+void frm_13_ModuloIntP_modifica::AnnullaModifiche() {
+    if (SSTab->tab() != 9) Frm(3).setVisible(false);
+    anagraficaDaAggiornare = false;
+    {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(1));
+        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(3));
+    }
+    FormModulo::AnnullaModifiche();
+    if (!Opt(0).value() && !Opt(1).value()) {
+        int tasto = 46;
+        CaricamentoModulo quieto(caricamentoInCorso);
+        Opt_KeyDown(0, tasto, 0);
+    }
+}

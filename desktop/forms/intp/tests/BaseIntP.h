@@ -1,0 +1,88 @@
+#pragma once
+// Fixture of the INT P windows' tests.
+//
+// One database like the shipped one for the whole run (built from the schema
+// scripts and the field tables). Each case runs inside a transaction that is
+// rolled back at its end; before it the filing rows are written again:
+// - filing 1 "PROVAP", company ROSSI SRL (legal form SR), whose base form is
+//   S1 row 1; its INT P is row 10 of MODULO_INTP (empty), a form of the kind
+//   the case opens it with, under the S1 or as a sub-form (its key then in
+//   ID_SottoModulo), with the panel states of a new form and every panel
+//   ticked to compile;
+// - the registry persons 1 ROSSI MARIO and 2 VERDI GIUSEPPE, with their
+//   addresses, and the registry company 2 BIANCHI SPA;
+// - the program-wide values pointing at filing 1 and the INT P row.
+// The program folder is a scratch folder; a main window with the tab
+// pictures and the form windows' menu items exists.
+
+#include "core/common/Globali.h"
+#include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/UiTest.h"
+
+#include <memory>
+
+namespace provaintp {
+
+constexpr long kIdIntP = 10;
+
+// The valid tax codes of the registry's persons and company.
+inline const QString kCfRossi = QStringLiteral("RSSMRA80A01H501U");
+inline const QString kCfVerdi = QStringLiteral("VRDGPP75C15H501P");
+inline const QString kCfBianchi = QStringLiteral("11111111115");
+
+class BaseIntP : public uitest::UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    dao::Database& db();
+    void esegui(const QString& sql, const dao::Params& parametri = {});
+    vb::Variant valore(const QString& sql, const dao::Params& parametri = {});
+    QString testo(const QString& sql, const dao::Params& parametri = {}) { return valore(sql, parametri).toText(); }
+    long conta(const QString& tabella, const QString& condizione = QString());
+    // The INT P row of kind tipo: under the base form, or as a sub-form of it.
+    void prepara(int tipo, bool sottoModulo = false);
+
+    // Types into a box as a user does: the focus, the keys, then the focus
+    // moves on to `poi` (the window's close button by default).
+    void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
+    void lascia(QWidget* poi = nullptr);
+    // A click on a check box's or option button's box.
+    void clicca(QWidget* w);
+    // The control of that name of the window shown.
+    ui::Control& controllo(const QString& nome);
+
+    // Opens the window of the form of kind tipo as the workbench does.
+    template <class F>
+    F& mostra(int tipo, bool sottoModulo = false) {
+        prepara(tipo, sottoModulo);
+        return riapri<F>();
+    }
+    // Opens the window again on the form already there.
+    template <class F>
+    F& riapri() {
+        globali().idModuloCorrente = kIdIntP;
+        auto f = std::make_unique<F>();
+        F& r = *f;
+        finestra = f.get();
+        posseduta_ = std::move(f);
+        r.OpenForm();
+        return r;
+    }
+    // Closes the window shown without its closing question.
+    void chiudi();
+    // Removes the INT P's filing row and panel states (the next case of a
+    // loop prepares them afresh).
+    void dimentica();
+
+    // The window shown.
+    ui::Form* finestra = nullptr;
+    std::unique_ptr<GlobaliDiProva> g;
+    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
+    std::unique_ptr<ui::MdiForm> principale;
+
+private:
+    std::unique_ptr<ui::Form> posseduta_;
+};
+
+}  // namespace provaintp
