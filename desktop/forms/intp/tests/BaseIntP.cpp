@@ -160,6 +160,20 @@ void BaseIntP::lascia(QWidget* poi) {
 
 void BaseIntP::clicca(QWidget* w) { uitest::clickBox(w); }
 
+void BaseIntP::premi(ui::CommandButton* b) {
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->displayName().toStdString() << " cannot be pressed";
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void BaseIntP::scegli(ui::ComboBox& c, const QString& voce) {
+    for (int i = 0; i < c.listCount(); ++i)
+        if (c.list(i) == voce) {
+            c.setListIndex(i);
+            return;
+        }
+    FAIL() << "no item " << voce.toStdString() << " in " << c.displayName().toStdString();
+}
+
 ui::Control& BaseIntP::controllo(const QString& nome) {
     ui::Control* c = newZelvoDll3::GUI().AssegnaControllo(nome, finestra);
     if (!c) throw std::runtime_error("no control " + nome.toStdString());

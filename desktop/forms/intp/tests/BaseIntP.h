@@ -49,6 +49,10 @@ protected:
     void lascia(QWidget* poi = nullptr);
     // A click on a check box's or option button's box.
     void clicca(QWidget* w);
+    // A click on a button, which the user must see and be able to press.
+    void premi(ui::CommandButton* b);
+    // The user chooses the item of a combo shown with that text.
+    void scegli(ui::ComboBox& c, const QString& voce);
     // The control of that name of the window shown.
     ui::Control& controllo(const QString& nome);
 

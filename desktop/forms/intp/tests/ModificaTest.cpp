@@ -147,14 +147,6 @@ const CampoProva kCampi[] = {
 
 class CampiModifica : public ModificaIntP, public ::testing::WithParamInterface<CampoProva> {
 protected:
-    void scegli(ui::ComboBox& c, const QString& voce) {
-        for (int i = 0; i < c.listCount(); ++i)
-            if (c.list(i) == voce) {
-                c.setListIndex(i);
-                return;
-            }
-        FAIL() << "no item " << voce.toStdString();
-    }
     void prepara(frm_13_ModuloIntP_modifica& f, Prima p) {
         switch (p) {
         case Prima::nulla:
