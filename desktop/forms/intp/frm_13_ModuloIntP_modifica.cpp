@@ -43,6 +43,10 @@ FormModulo::Identita identitaModifica() {
 frm_13_ModuloIntP_modifica::frm_13_ModuloIntP_modifica()
     : FormModulo(QStringLiteral("frm_13_ModuloIntP_modifica"), identitaModifica()) {
     costruisciSchede();
+    // The boxes that a code asks for stay out of sight until it does.
+    for (int i : {10, 19, 33}) txt(i).setVisible(false);
+    for (int i : {25, 40, 44, 75}) lbl(i).setVisible(false);
+    Dtp(13).setVisible(false);
     costruisciCampiCodice();
     costruisciComportamenti();
     cmdCancellaRiquadro.handle(&ui::CommandButton::onClick, [this](int i) { CancellaRiquadro_Click(i); });

@@ -257,7 +257,7 @@ void frm_13_ModuloIntP_modifica::CaricaImpresaDaAnagrafica(int riq, const QStrin
         "SELECT IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, CCIAAdi, "
         "dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, "
         "prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, indirizzo_email_nome, "
-        "indirizzo_email_sito, nome_email_certificata, dominio_email_certificata, residenza_domicilio, IQSedeLegale "
+        "indirizzo_email_sito, nome_email_certificata, dominio_email_certificata, IQSedeLegale "
         "FROM ANAGRAFICA_IMPRESE");
     auto rs = idImpresa > 0 ? db().openRecordset(colonne + QStringLiteral(" WHERE IDImpresa = ?"),
                                                  dao::Params{vb::Variant(idImpresa)}, dao::dbOpenSnapshot)
@@ -320,7 +320,7 @@ void frm_13_ModuloIntP_modifica::CaricaDomicilioDaAnagrafica(const QString& nome
                            "codiceCittadinanza, codiceProvinciaNascita, comuneNascita, sesso, codiceStatoResidenza, "
                            "codiceProvinciaResidenza, comuneResidenza, capResidenza, frazioneResidenza, viaResidenza, "
                            "nrCivicoResidenza, pressoResidenza, nome_email_certificata, dominio_email_certificata, "
-                           "residenza_domicilio, PrefissoTelefono, NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza "
+                           "PrefissoTelefono, NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza "
                            "FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome = ? AND nome = ?"),
             dao::Params{vb::Variant(nome1), vb::Variant(nome2)}, dao::dbOpenSnapshot);
     } else {
@@ -339,9 +339,8 @@ void frm_13_ModuloIntP_modifica::CaricaDomicilioDaAnagrafica(const QString& nome
                         "Provincia", "Comune", "Sesso", "Stato residenza", "Provincia Residenza", "Comune residenza",
                         "cap residenza", "frazione residenza", "via Residenza", "nr.Civico residenza",
                         "presso residenza", "Nome Email Certificata", "Dominio Email Certificata",
-                        "Residenza Domicilio", "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr Fax",
-                        "IQResidenza"}),
-                {0, 25},
+                        "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
+                {0, 24},
                 QStringLiteral("Sono state riscontrate ") + QString::number(n) +
                     QStringLiteral(" occorrenze per il cognome selezionato. Selezionare quello corretto"),
                 QStringLiteral("idpersona"));
