@@ -41,7 +41,7 @@ FormModulo::Identita identitaModifica() {
 }  // namespace
 
 frm_13_ModuloIntP_modifica::frm_13_ModuloIntP_modifica()
-    : FormModulo(QStringLiteral("frm_13_ModuloIntP_modifica"), identitaModifica()) {
+    : FinestraIntP(QStringLiteral("frm_13_ModuloIntP_modifica"), identitaModifica()) {
     costruisciSchede();
     // The boxes that a code asks for stay out of sight until it does.
     for (int i : {10, 19, 33}) txt(i).setVisible(false);
@@ -86,63 +86,10 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
     principale->addWidget(SSTab, 1);
     principale->addWidget(barraComandi());
 
-    auto testo = [this](int i, QWidget* g, bool multiriga = false) { return txt.add(i, new ui::TextBox(g, multiriga)); };
-    auto data = [this](int i, QWidget* g) { return Dtp.add(i, casellaCodice(g, 10)); };
-    auto etichetta = [this](int i, QWidget* g, const QString& t) { return lbl.add(i, new ui::Label(g, t)); };
-    auto opzione = [this](int i, QWidget* g, const QString& t) { return Opt.add(i, new ui::OptionButton(g, t)); };
-    auto pulsante = [](QWidget* g, const QString& t, const char* nome) {
-        auto* b = new ui::CommandButton(g, t);
-        b->setName(QString::fromLatin1(nome));
-        return b;
-    };
-    auto nominata = [](auto* c, const char* nome) {
-        c->setName(QString::fromLatin1(nome));
-        return c;
-    };
-    auto stato = [this](int i, QWidget* g) {
-        txtStato.add(i, casellaCodice(g, 3));
-        cmbStato.add(i, comboCodice(g));
-        return fila(g, {&txtStato(i), &cmbStato(i)});
-    };
-    auto provincia = [this](int i, QWidget* g) {
-        txtPrv.add(i, casellaCodice(g, 2));
-        CmbPrv.add(i, comboCodice(g));
-        return fila(g, {&txtPrv(i), &CmbPrv(i)});
-    };
-    auto sesso = [](ui::ComboBox* c, bool vuoto) {
-        if (vuoto) c->addItem(QString());
-        c->addItem(QStringLiteral("M"));
-        c->addItem(QStringLiteral("F"));
-        c->setFixedWidth(60);
-        return c;
-    };
-    auto griglia = [this](int i, QWidget* g) {
-        auto* gr = Grid.add(i, new ui::FlexGrid(g));
-        gr->setMinimumHeight(110);
-        return gr;
-    };
-    auto pulsantiRiga = [&](QWidget* g, const char* sezione, ui::CommandButton*& aggiungi,
-                            ui::CommandButton*& cancella, const QString& capAggiungi, const QString& capCancella) {
-        const QString s = QString::fromLatin1(sezione);
-        aggiungi = new ui::CommandButton(g, capAggiungi);
-        aggiungi->setName(QStringLiteral("cmd_") + s + QStringLiteral("_Aggiungi"));
-        cancella = new ui::CommandButton(g, capCancella);
-        cancella->setName(QStringLiteral("cmd_") + s + QStringLiteral("_Cancella"));
-        return fila(g, {aggiungi, cancella});
-    };
-    auto pulsantiDettaglio = [&](QWidget* g, const char* sezione, ui::CommandButton*& salva,
-                                 ui::CommandButton*& annulla, const QString& capSalva, const QString& capAnnulla) {
-        const QString s = QString::fromLatin1(sezione);
-        salva = new ui::CommandButton(g, capSalva);
-        salva->setName(QStringLiteral("cmd_") + s + QStringLiteral("_Salva"));
-        annulla = new ui::CommandButton(g, capAnnulla);
-        annulla->setName(QStringLiteral("cmd_") + s + QStringLiteral("_Annulla"));
-        return fila(g, {salva, annulla});
-    };
     auto pagina = [this](int scheda) { return new QVBoxLayout(SSTab->page(scheda)); };
 
     // The form row's key, written into every child row.
-    txt.add(36, nascosta(body()));
+    chiaveRiga = txt.add(36, nascosta(body()));
 
     // ---- Tab 0: panels 1 and 2 ---------------------------------------------------
     {

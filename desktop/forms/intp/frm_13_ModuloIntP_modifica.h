@@ -29,64 +29,26 @@
 //   squaring of panel 6 on "&Chiudi", the domicile from the registry.
 
 #include "automation/model/clsDatiAnagrafici.h"
-#include "desktop/framework/FormModulo.h"
-#include "platform/ui/Ui.h"
+#include "desktop/forms/intp/FinestraIntP.h"
 
 #include <QString>
 
 #include <memory>
 
-class frm_13_ModuloIntP_modifica : public FormModulo {
+class frm_13_ModuloIntP_modifica : public FinestraIntP {
 public:
     frm_13_ModuloIntP_modifica();
     ~frm_13_ModuloIntP_modifica() override;
 
     // ---- Controls ------------------------------------------------------------
     ui::SSTab* SSTab;
-    ui::ControlArray<ui::Frame> Fra{QStringLiteral("Fra")};
-    ui::ControlArray<ui::Frame> Frm{QStringLiteral("Frm")};
-    ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
-    ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
-    ui::ControlArray<ui::TextBox> Dtp{QStringLiteral("Dtp")};
-    ui::ControlArray<ui::TextBox> txtStato{QStringLiteral("txtStato")};
-    ui::ControlArray<ui::ComboBox> cmbStato{QStringLiteral("cmbStato")};
-    ui::ControlArray<ui::TextBox> txtPrv{QStringLiteral("txtPrv")};
-    ui::ControlArray<ui::ComboBox> CmbPrv{QStringLiteral("CmbPrv")};
-    ui::ControlArray<ui::TextBox> txtComune{QStringLiteral("txtComune")};
-    ui::ControlArray<ui::TextBox> TxtDurata{QStringLiteral("TxtDurata")};
-    ui::ControlArray<ui::ComboBox> CmbDurata{QStringLiteral("CmbDurata")};
-    ui::ControlArray<ui::TextBox> TxtGradoPar{QStringLiteral("TxtGradoPar")};
-    ui::ControlArray<ui::ComboBox> CmbGradoPar{QStringLiteral("CmbGradoPar")};
-    ui::ControlArray<ui::TextBox> txtDescGradoPar{QStringLiteral("txtDescGradoPar")};
-    ui::ControlArray<ui::TextBox> TxtTipoEvento{QStringLiteral("TxtTipoEvento")};
-    ui::ControlArray<ui::ComboBox> CmbTipoEvento{QStringLiteral("CmbTipoEvento")};
-    ui::ControlArray<ui::ComboBox> cmb1{QStringLiteral("cmb1")};
-    ui::ControlArray<ui::ComboBox> cmbSesso{QStringLiteral("cmbSesso")};
-    ui::ControlArray<ui::DBCombo> cmb{QStringLiteral("cmb")};
-    ui::ControlArray<ui::OptionButton> Opt{QStringLiteral("Opt")};
-    ui::ControlArray<ui::OptionButton> OptPersona{QStringLiteral("OptPersona")};
-    ui::ControlArray<ui::CheckBox> chk{QStringLiteral("chk")};
-    ui::ControlArray<ui::FlexGrid> Grid{QStringLiteral("Grid")};
-    ui::ControlArray<ui::CommandButton> cmd_Cerca{QStringLiteral("cmd_Cerca")};
-    ui::ControlArray<ui::CommandButton> cmdCerca{QStringLiteral("cmdCerca")};
-    ui::ControlArray<ui::CommandButton> cmdNormalizza{QStringLiteral("cmdNormalizza")};
-    ui::ControlArray<ui::CommandButton> CmdAnagrafica{QStringLiteral("CmdAnagrafica")};
-    ui::ControlArray<ui::CommandButton> CmdaggResidenza{QStringLiteral("CmdaggResidenza")};
-
-    // Code boxes and their combos.
-    ui::TextBox *TxtCarica, *TxtAltreCariche, *TxtPoteriAss, *TxtTipoDir, *TxtInfoPersona, *TxtStatoDi,
-        *TxtEnteAutorita, *TxtDenAlbo, *TxtLettera, *TxtPartLav, *txtCodSelezionato;
-    ui::ComboBox *CmbCarica, *CmbAltreCariche, *CmbPoteriAss, *CmbTipoDir, *CmbInfoPersona, *CmbStatoDi,
-        *CmbEnteAutorita, *cmbDenAlbo, *CmbLettera, *CmbPartLav, *CmbCodSelezionato;
-    // Stored description of the participation in the work; the INPS company
-    // code; the hidden carrier of the continuation declaration.
-    ui::TextBox *TxtDescPartLav, *txtCodINPS, *TxtProsecuzione;
+    // The stored description of the participation in the work; the hidden
+    // carrier of the continuation declaration.
+    ui::TextBox *TxtDescPartLav, *TxtProsecuzione;
     ui::ComboBox *CmbPoteri, *CmbOperazione;
-    // Registry pick lists laid over their surname (or name) boxes.
-    ui::ComboBox *CmbAnagrafica, *cmbImprese, *CmbAnagrafica6, *CmbAnagraficaAB, *CmbAnagraficaAC;
-    ui::CheckBox *chkTipoSelezione, *chkDichiaraProsecuzione;
-    ui::Label *lblCondizione, *LblIntestazione;
-    ui::CommandButton *CmdaggAnagrafica, *CmdaggDitta, *cmdDettagli;
+    ui::CheckBox* chkDichiaraProsecuzione;
+    ui::Label* LblIntestazione;
+    ui::CommandButton *CmdaggAnagrafica, *CmdaggDitta;
     // The row buttons of the sections.
     ui::CommandButton *cmd_3_Aggiungi, *cmd_3_Cancella, *cmd_3_Salva, *cmd_3_Annulla;
     ui::CommandButton *cmd_5_Aggiungi, *cmd_5_Cancella, *cmd_5_Salva, *cmd_5_Annulla;
@@ -100,18 +62,8 @@ public:
     // ---- State ---------------------------------------------------------------
     // "M" change, "C" termination (the form's kind 3); fixed at load.
     QString modalita = QStringLiteral("M");
-    // The subject of panel 1 differs from the registry (edited, or not there).
-    bool anagraficaDaAggiornare = false;
-    // The open AC collaborator holds edits not stored yet.
-    bool dettaglioACModificato = false;
     // The user changed the AC operation: its fields are emptied once.
     bool svuotaCampiCollegati = false;
-    // The next click of chkTipoSelezione is the echo of a refused change.
-    bool ignoraClickTipoSelezione = false;
-    // A check of the save (or of a row the save confirms) failed.
-    bool erroreControlli = false;
-    // The AC collaborator selected in Grid(5) (0: a new one).
-    long idCollaboratoreCorrente = 0;
     std::unique_ptr<newZelvoDll3::clsDatiAnagrafici> datiPersona, datiImpresa;
 
     // The grid panel of a section ("3", "5", "6", "6b", "7", "9", "AB",
@@ -119,11 +71,6 @@ public:
     PannelloGriglia* pannello(const QString& sezione);
 
     // ---- Operations ----------------------------------------------------------
-    // The registry's persons (cognome " - " nome) into combo, none selected.
-    void CaricaComboPersone(ui::ComboBox& combo);
-    // The registry's companies (Denominazione1) into combo; the company of
-    // idImpresa selected when above 0.
-    void CaricaListaImprese(ui::ComboBox& combo, long idImpresa);
     // A registry person, by key (above 0) or by exact surname and name with
     // the occurrence picker among namesakes, copied into panel 1 (21, with
     // the domicile), the holder of section 6 (6), AB (29) or AC (33).
@@ -135,10 +82,7 @@ public:
     // person, else a company).
     void CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2, const QString& tipo);
     // Registry selection (pick lists shown, name boxes locked) or manual entry.
-    void ImpostaTipoCompilazione(bool manuale, bool selezione);
-    // True when panel 6's stored rows square (ownership one whole, bare
-    // ownership equal to usufruct).
-    bool QuadraturaConferimenti();
+    void ImpostaTipoCompilazione(bool manuale, bool selezione) override;
     // The preposto rule of the AC collaborator held in txt(indice).
     void ControllaPreposto(int indice, long idCollaboratore);
 
@@ -169,9 +113,6 @@ public:
     void SSTab_Click(int previousTab);
     void Grid_DblClick(int Index);
 
-    using FormModulo::griglie;
-    using FormModulo::infoControl;
-
 protected:
     void RiempiCombo() override;
     void CostruisciInfoControl() override;
@@ -180,7 +121,6 @@ protected:
     void DopoCaricamento() override;
     void SolaLettura() override;
     void CopiaSegni() override;
-    bool ControlloChiusura() override;
     void AnnullaModifiche() override;
 
 private:
@@ -193,8 +133,6 @@ private:
     void costruisciGriglie();
     void regolaFrameAC();
     void riconfrontaAnagrafica();
-    void confrontaPersona();
-    void confrontaImpresa();
     void durataCambiata(int i);
     void tipoDirittoCambiato();
     void codiceINPSCambiato();

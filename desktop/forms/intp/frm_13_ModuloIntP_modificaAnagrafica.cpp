@@ -9,7 +9,6 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
 #include "desktop/framework/ListaRiquadri.h"
-#include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/framework/funzioniGUIAnagrafiche.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
@@ -17,68 +16,15 @@
 
 namespace {
 
-dao::Database& db() { return *globali().dbZelvo; }
-
-QString testo(dao::Recordset& rs, const char* campo) { return rs.value(QString::fromLatin1(campo)).toText(); }
-
-long conta(dao::Recordset& rs) {
-    if (rs.eof()) return 0;
-    rs.moveLast();
-    const long n = rs.recordCount();
-    rs.moveFirst();
-    return n;
-}
-
-QStringList titoli(std::initializer_list<const char*> t) {
-    QStringList out;
-    for (const char* s : t) out << QString::fromUtf8(s);
-    return out;
-}
-
-// The surname and name halves of a pick-list item ("COGNOME - NOME"): the
-// first hyphen splits them.
-void dividiVoce(const QString& voce, QString& cognome, QString& nome) {
-    const int p = static_cast<int>(voce.indexOf(QLatin1Char('-')));
-    cognome = (p < 0 ? voce : voce.left(p)).trimmed();
-    nome = p < 0 ? QString() : voce.mid(p + 1).trimmed();
-}
-
-// The panel's record in the panel list; null when the list lacks it.
-const InfoRiquadro* riquadro(int numero) {
-    const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), numero);
-    return i >= 0 ? &riquadriModulo()[static_cast<size_t>(i)] : nullptr;
-}
-
 const char* const kPersona =
-    "SELECT IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
-    "codiceProvinciaNascita, comuneNascita, sesso FROM ANAGRAFICA_PERSONE_FISICHE";
+    "IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
+    "codiceProvinciaNascita, comuneNascita, sesso";
 const char* const kTitoliPersona[] = {"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita",
                                       "Stato ", "Cittadinanza", "Provincia", "Comune", "Sesso"};
 
 }  // namespace
 
 // ---- Pick lists -----------------------------------------------------------------
-
-void frm_13_ModuloIntP_modifica::CaricaComboPersone(ui::ComboBox& combo) {
-    combo.clear();
-    auto rs = db().openRecordset(QStringLiteral("SELECT cognome, Nome FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY "
-                                                "cognome, nome"),
-                                 dao::Params{}, dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) combo.addItem(testo(*rs, "cognome") + QStringLiteral(" - ") + testo(*rs, "Nome"));
-}
-
-void frm_13_ModuloIntP_modifica::CaricaListaImprese(ui::ComboBox& combo, long idImpresa) {
-    combo.clear();
-    int scelta = -1;
-    auto rs = db().openRecordset(QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE ORDER BY "
-                                                "Denominazione1"),
-                                 dao::Params{}, dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        combo.addItem(testo(*rs, "Denominazione1"));
-        if (idImpresa > 0 && rs->value(QStringLiteral("IDImpresa")).toLong() == idImpresa) scelta = combo.listCount() - 1;
-    }
-    if (scelta >= 0) combo.setListIndex(scelta);
-}
 
 void frm_13_ModuloIntP_modifica::CmbAnagrafica_Click() {
     QString cognome, nome;
@@ -133,24 +79,10 @@ void frm_13_ModuloIntP_modifica::cmbImprese_Click() {
 
 void frm_13_ModuloIntP_modifica::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, const QString& nome,
                                                           long idPersona) {
-    dao::RecordsetPtr rs =
-        idPersona > 0
-            ? db().openRecordset(QString::fromLatin1(kPersona) + QStringLiteral(" WHERE IDPersona = ?"),
-                                 dao::Params{vb::Variant(idPersona)}, dao::dbOpenSnapshot)
-            : db().openRecordset(QString::fromLatin1(kPersona) + QStringLiteral(" WHERE cognome = ? AND nome = ?"),
-                                 dao::Params{vb::Variant(cognome), vb::Variant(nome)}, dao::dbOpenSnapshot);
-    const long n = conta(*rs);
-    if (n == 0) return;
-    if (n > 1) {
-        QStringList t;
-        for (const char* s : kTitoliPersona) t << QString::fromUtf8(s);
-        frm70SelezionaOccorenza().OpenForm(*rs, t, {0},
-                                           QStringLiteral("Sono state riscontrate ") + QString::number(n) +
-                                               QStringLiteral(" occorrenze per il cognome selezionato. Selezionare "
-                                                              "quello corretto"),
-                                           QStringLiteral("idpersona"));
-        if (rs->eof()) return;
-    }
+    QStringList t;
+    for (const char* c : kTitoliPersona) t << QString::fromUtf8(c);
+    dao::RecordsetPtr rs = cercaPersona(QString::fromLatin1(kPersona), t, {0}, cognome, nome, idPersona);
+    if (!rs) return;
     const long chiave = rs->value(QStringLiteral("IDPersona")).toLong();
     rs.reset();
     auto p = db().openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE WHERE IdPersona = ?"),
@@ -253,32 +185,19 @@ void frm_13_ModuloIntP_modifica::CaricaPersonaDaAnagrafica(int riq, const QStrin
 }
 
 void frm_13_ModuloIntP_modifica::CaricaImpresaDaAnagrafica(int riq, const QString& denominazione, long idImpresa) {
-    const QString colonne = QStringLiteral(
-        "SELECT IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, CCIAAdi, "
-        "dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, "
-        "prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, indirizzo_email_nome, "
-        "indirizzo_email_sito, nome_email_certificata, dominio_email_certificata, IQSedeLegale "
-        "FROM ANAGRAFICA_IMPRESE");
-    auto rs = idImpresa > 0 ? db().openRecordset(colonne + QStringLiteral(" WHERE IDImpresa = ?"),
-                                                 dao::Params{vb::Variant(idImpresa)}, dao::dbOpenSnapshot)
-                            : db().openRecordset(colonne + QStringLiteral(" WHERE Denominazione1 = ?"),
-                                                 dao::Params{vb::Variant(denominazione)}, dao::dbOpenSnapshot);
-    const long n = conta(*rs);
-    if (n == 0) return;
-    if (n > 1) {
-        frm70SelezionaOccorenza().OpenForm(
-            *rs,
-            titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA",
-                    "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via",
-                    "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
-                    "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata",
-                    "Dominio Email Certificata", "Residenza Domicilio", "IQResidenza"}),
-            {0},
-            QStringLiteral("Sono state riscontrate ") + QString::number(n) +
-                QStringLiteral(" occorrenze per la denominazione selezionata. Selezionare quella corretta"),
-            QStringLiteral("IDImpresa"));
-        if (rs->eof()) return;
-    }
+    auto rs = cercaImpresa(
+        QStringLiteral("IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, "
+                       "CCIAAdi, dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, "
+                       "Presso, prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, "
+                       "indirizzo_email_nome, indirizzo_email_sito, nome_email_certificata, dominio_email_certificata, "
+                       "IQSedeLegale"),
+        titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA",
+                "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via",
+                "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
+                "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata",
+                "Dominio Email Certificata", "IQResidenza"}),
+        {0}, denominazione, idImpresa);
+    if (!rs) return;
     const InfoRiquadro* sede = riquadro(22);
     const bool conSede = sede && sede->daCompilare;
     if (riq == 21 && sede)
@@ -313,48 +232,26 @@ void frm_13_ModuloIntP_modifica::CaricaImpresaDaAnagrafica(int riq, const QStrin
 void frm_13_ModuloIntP_modifica::CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2,
                                                             const QString& tipo) {
     const bool persona = tipo == QLatin1String("PF");
-    dao::RecordsetPtr rs;
-    if (persona) {
-        rs = db().openRecordset(
-            QStringLiteral("SELECT IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, "
-                           "codiceCittadinanza, codiceProvinciaNascita, comuneNascita, sesso, codiceStatoResidenza, "
-                           "codiceProvinciaResidenza, comuneResidenza, capResidenza, frazioneResidenza, viaResidenza, "
-                           "nrCivicoResidenza, pressoResidenza, nome_email_certificata, dominio_email_certificata, "
-                           "PrefissoTelefono, NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza "
-                           "FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome = ? AND nome = ?"),
-            dao::Params{vb::Variant(nome1), vb::Variant(nome2)}, dao::dbOpenSnapshot);
-    } else {
-        rs = db().openRecordset(QStringLiteral("SELECT IdImpresa, CodiceFiscale, Denominazione1, Denominazione2, "
-                                               "dataCostituzione, numeroREA, CCIAAdi FROM ANAGRAFICA_IMPRESE WHERE "
-                                               "Denominazione1 = ?"),
-                                dao::Params{vb::Variant(nome1)}, dao::dbOpenSnapshot);
-    }
-    const long n = conta(*rs);
-    if (n == 0) return;
-    if (n > 1) {
-        if (persona)
-            frm70SelezionaOccorenza().OpenForm(
-                *rs,
-                titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ", "Cittadinanza",
-                        "Provincia", "Comune", "Sesso", "Stato residenza", "Provincia Residenza", "Comune residenza",
-                        "cap residenza", "frazione residenza", "via Residenza", "nr.Civico residenza",
-                        "presso residenza", "Nome Email Certificata", "Dominio Email Certificata",
-                        "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
-                {0, 24},
-                QStringLiteral("Sono state riscontrate ") + QString::number(n) +
-                    QStringLiteral(" occorrenze per il cognome selezionato. Selezionare quello corretto"),
-                QStringLiteral("idpersona"));
-        else
-            frm70SelezionaOccorenza().OpenForm(
-                *rs,
-                titoli({"IdImpresa", "Codice Fiscale", "Denominazione 1", "Denominazione 2", "Data costituzione",
-                        "Numero REA", "Posizione (sigla pv)"}),
-                {0},
-                QStringLiteral("Sono state riscontrate ") + QString::number(n) +
-                    QStringLiteral(" occorrenze per la denominazione selezionata. Selezionare quella corretta"),
-                QStringLiteral("IdImpresa"));
-        if (rs->eof()) return;
-    }
+    dao::RecordsetPtr rs =
+        persona ? cercaPersona(QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, "
+                                              "codiceCittadinanza, codiceProvinciaNascita, comuneNascita, sesso, "
+                                              "codiceStatoResidenza, codiceProvinciaResidenza, comuneResidenza, "
+                                              "capResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, "
+                                              "pressoResidenza, nome_email_certificata, dominio_email_certificata, "
+                                              "PrefissoTelefono, NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza"),
+                               titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ",
+                                       "Cittadinanza", "Provincia", "Comune", "Sesso", "Stato residenza",
+                                       "Provincia Residenza", "Comune residenza", "cap residenza", "frazione residenza",
+                                       "via Residenza", "nr.Civico residenza", "presso residenza",
+                                       "Nome Email Certificata", "Dominio Email Certificata", "Prefisso Telefono",
+                                       "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
+                               {0, 24}, nome1, nome2, 0)
+                : cercaImpresa(QStringLiteral("IdImpresa, CodiceFiscale, Denominazione1, Denominazione2, "
+                                              "dataCostituzione, numeroREA, CCIAAdi"),
+                               titoli({"IdImpresa", "Codice Fiscale", "Denominazione 1", "Denominazione 2",
+                                       "Data costituzione", "Numero REA", "Posizione (sigla pv)"}),
+                               {0}, nome1, 0);
+    if (!rs) return;
     const long chiave = rs->value(persona ? QStringLiteral("IDPersona") : QStringLiteral("IdImpresa")).toLong();
     rs.reset();
     auto r = persona ? db().openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE WHERE IDPersona = ?"),
@@ -395,101 +292,11 @@ void frm_13_ModuloIntP_modifica::CaricaDomicilioDaAnagrafica(const QString& nome
 // ---- The match of panel 1 with the registry ------------------------------------------------
 
 // After the row is read: the subject is in the registry under that name.
-void frm_13_ModuloIntP_modifica::riconfrontaAnagrafica() {
-    if (Opt(0).value()) {
-        auto rs = db().openRecordset(QStringLiteral("SELECT IDPersona FROM ANAGRAFICA_PERSONE_FISICHE WHERE "
-                                                    "cognome || ' ' || nome = ?"),
-                                     dao::Params{vb::Variant(txt(1).text() + QLatin1Char(' ') + txt(2).text())},
-                                     dao::dbOpenSnapshot);
-        if (rs->eof()) {
-            if (!txt(1).text().isEmpty()) anagraficaDaAggiornare = true;
-        } else {
-            txt(1).setFontItalic(false);
-            txt(2).setFontItalic(false);
-        }
-    } else if (Opt(1).value()) {
-        const bool due = !txt(4).text().isEmpty();
-        auto rs = db().openRecordset(QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE WHERE Denominazione1 = ?") +
-                                         (due ? QStringLiteral(" AND Denominazione2 = ?") : QString()),
-                                     due ? dao::Params{vb::Variant(txt(3).text()), vb::Variant(txt(4).text())}
-                                         : dao::Params{vb::Variant(txt(3).text())},
-                                     dao::dbOpenSnapshot);
-        if (rs->eof()) {
-            if (!txt(3).text().isEmpty()) anagraficaDaAggiornare = true;
-        } else {
-            txt(3).setFontItalic(false);
-            txt(4).setFontItalic(false);
-        }
-    }
-}
-
-// While the person is typed: surname, name and tax code (none: a registry
-// person without one) in the registry; a subject not there turns panel 1 to
-// manual entry and shows in italics.
-void frm_13_ModuloIntP_modifica::confrontaPersona() {
-    if (txt(1).text().isEmpty() || txt(2).text().isEmpty()) return;
-    const QString nome = txt(1).text() + QLatin1Char(' ') + txt(2).text();
-    const bool senzaCF = txt(0).text().isEmpty();
-    auto rs = db().openRecordset(
-        QStringLiteral("SELECT IDPersona FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome || ' ' || nome = ? AND ") +
-            (senzaCF ? QStringLiteral("(codiceFiscale IS NULL OR codiceFiscale = '')") : QStringLiteral("codiceFiscale = ?")),
-        senzaCF ? dao::Params{vb::Variant(nome)} : dao::Params{vb::Variant(nome), vb::Variant(txt(0).text())},
-        dao::dbOpenSnapshot);
-    const bool trovato = !rs->eof();
-    rs.reset();
-    if (!trovato) {
-        if (chkTipoSelezione->value() == ui::vbChecked) chkTipoSelezione->setValue(ui::vbUnchecked);
-        txt(1).setToolTipText(
-            QStringLiteral("Soggetto non trovato nell'anagrafica. Per inserirlo fare click su Salva in Anagrafica."));
-    } else {
-        txt(1).setToolTipText(QString());
-    }
-    txt(1).setFontItalic(!trovato);
-    txt(2).setFontItalic(!trovato);
-}
-
-void frm_13_ModuloIntP_modifica::confrontaImpresa() {
-    if (txt(3).text().isEmpty()) return;
-    const bool due = !txt(4).text().isEmpty();
-    auto rs = db().openRecordset(QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE WHERE Denominazione1 = ?") +
-                                     (due ? QStringLiteral(" AND Denominazione2 = ?") : QString()),
-                                 due ? dao::Params{vb::Variant(txt(3).text()), vb::Variant(txt(4).text())}
-                                     : dao::Params{vb::Variant(txt(3).text())},
-                                 dao::dbOpenSnapshot);
-    const bool trovato = !rs->eof();
-    rs.reset();
-    if (!trovato) {
-        if (chkTipoSelezione->value() == ui::vbChecked) chkTipoSelezione->setValue(ui::vbUnchecked);
-        txt(3).setToolTipText(
-            QStringLiteral("Soggetto non trovato nell'anagrafica. Per inserirlo fare click su Salva in Anagrafica."));
-    } else {
-        txt(3).setToolTipText(QString());
-    }
-    txt(3).setFontItalic(!trovato);
-}
+void frm_13_ModuloIntP_modifica::riconfrontaAnagrafica() { confrontaDopoLettura(txt(1), txt(2), txt(3), txt(4)); }
 
 // ---- Registry selection or manual entry ---------------------------------------------------------
 
-void frm_13_ModuloIntP_modifica::chkTipoSelezione_Click() {
-    if (ignoraClickTipoSelezione) {
-        ignoraClickTipoSelezione = false;
-        return;
-    }
-    const bool selezione = chkTipoSelezione->value() == ui::vbChecked;
-    if (anagraficaDaAggiornare) {
-        ignoraClickTipoSelezione = true;
-        ui::msgBox(QStringLiteral("Impossibile cambiare tipo di compilazione, sono state fatte delle modifiche! "
-                                  "Annullare o salvarle per poter cambiare stato."),
-                   ui::vbInformation);
-        chkTipoSelezione->setValue(selezione ? ui::vbUnchecked : ui::vbChecked);
-        return;
-    }
-    CmdaggAnagrafica->setCaption(selezione ? QStringLiteral("Anagrafica &Persone") : QStringLiteral("Salva Anagrafica"));
-    CmdaggDitta->setCaption(selezione ? QStringLiteral("Anagrafica &Impresa") : QStringLiteral("Salva Anagrafica"));
-    lblCondizione->setCaption(selezione ? QStringLiteral("Selezione dall'anagrafica")
-                                        : QStringLiteral("Compilazione Manuale"));
-    ImpostaTipoCompilazione(!selezione, selezione);
-}
+void frm_13_ModuloIntP_modifica::chkTipoSelezione_Click() { cambiaTipoSelezione(*CmdaggAnagrafica, *CmdaggDitta); }
 
 void frm_13_ModuloIntP_modifica::ImpostaTipoCompilazione(bool manuale, bool selezione) {
     auto nome = [selezione](ui::TextBox& t) {
@@ -539,16 +346,7 @@ void frm_13_ModuloIntP_modifica::CmdaggAnagrafica_Click() {
         registro.OpenForm(txt(1).text() + QLatin1Char(' ') + txt(2).text(), txt(1).text(), txt(2).text(), chiave, false,
                           true, QString(), false, nullptr, nullptr);
     } else {
-        const QString nome = txt(1).text() + QLatin1Char(' ') + txt(2).text();
-        const bool senzaCF = txt(0).text().isEmpty();
-        auto rs = db().openRecordset(
-            QStringLiteral("SELECT IDPersona FROM ANAGRAFICA_PERSONE_FISICHE WHERE cognome || ' ' || nome = ? AND ") +
-                (senzaCF ? QStringLiteral("(codiceFiscale IS NULL OR codiceFiscale = '')")
-                         : QStringLiteral("codiceFiscale = ?")),
-            senzaCF ? dao::Params{vb::Variant(nome)} : dao::Params{vb::Variant(nome), vb::Variant(txt(0).text())},
-            dao::dbOpenSnapshot);
-        const bool esiste = !rs->eof();
-        rs.reset();
+        const bool esiste = personaInAnagrafica(txt(1).text(), txt(2).text(), txt(0).text());
         if (esiste) {
             ui::msgBox(QStringLiteral("Impossibile Salvare in anagrafica, persona già esistente!"), ui::vbOKOnly);
             return;
@@ -592,15 +390,7 @@ void frm_13_ModuloIntP_modifica::CmdaggDitta_Click() {
         frm_20_imprese registro;
         registro.OpenForm(txt(3).text(), chiave, false, true, QString(), QString(), false, nullptr, nullptr);
     } else {
-        const bool due = !txt(4).text().isEmpty();
-        auto rs = db().openRecordset(QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE WHERE Denominazione1 = ?") +
-                                         (due ? QStringLiteral(" AND Denominazione2 = ?") : QString()),
-                                     due ? dao::Params{vb::Variant(txt(3).text()), vb::Variant(txt(4).text())}
-                                         : dao::Params{vb::Variant(txt(3).text())},
-                                     dao::dbOpenSnapshot);
-        const bool esiste = !rs->eof();
-        rs.reset();
-        if (esiste) {
+        if (impresaInAnagrafica(txt(3).text(), txt(4).text())) {
             ui::msgBox(QStringLiteral("Impossibile Salvare in anagrafica, persona giuridica già esistente!"), ui::vbOKOnly);
             return;
         }

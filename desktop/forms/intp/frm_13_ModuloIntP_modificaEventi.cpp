@@ -35,13 +35,6 @@ const char* const kTestoCancellazione[] = {
 
 constexpr int kTastoCanc = 46;
 
-// The description of a combo's item without its bracketed code, else its
-// first 40 characters.
-QString descrizioneVoce(const QString& testo) {
-    const int p = static_cast<int>(testo.indexOf(QLatin1Char('[')));
-    return p >= 0 ? testo.left(p).trimmed() : testo.left(40);
-}
-
 }  // namespace
 
 // ---- Load -----------------------------------------------------------------------
@@ -400,8 +393,8 @@ void frm_13_ModuloIntP_modifica::bloccaTitolare6() {
 // ---- Text, dates, states and provinces ----------------------------------------------
 
 void frm_13_ModuloIntP_modifica::txt_Change(int Index) {
-    if (Index == 1 || Index == 2) confrontaPersona();
-    if (Index == 3) confrontaImpresa();
+    if (Index == 1 || Index == 2) confrontaPersona(txt(1), txt(2), txt(0));
+    if (Index == 3) confrontaImpresa(txt(3), txt(4));
     if (Index == 74) ControllaPreposto(74, idCollaboratoreCorrente);
     if (caricamentoInCorso) return;
     static const QList<int> anagrafici{0, 1, 2, 3, 4, 6, 7, 8, 9, 22, 29, 37, 38, 46, 60, 61};

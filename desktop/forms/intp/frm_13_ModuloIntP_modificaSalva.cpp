@@ -13,40 +13,10 @@
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "platform/dao/Dao.h"
 
-#include <QDate>
-
-#include <cmath>
 
 namespace {
 
 const QString kTitoloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
-
-// A box shown with the default pointer, which comes back afterwards.
-int avviso(const QString& testo, int stile, const QString& titolo) {
-    const int puntatore = ui::screenMousePointer();
-    ui::setScreenMousePointer(ui::vbDefault);
-    const int r = ui::msgBox(testo, stile, titolo);
-    ui::setScreenMousePointer(puntatore);
-    return r;
-}
-
-void mostraScheda(ui::SSTab& schede, int scheda) {
-    try {
-        schede.setTab(scheda);
-    } catch (const vb::Errore&) {
-        // The tab is hidden in this mode.
-    }
-}
-
-QDate dataDi(const ui::TextBox& t) { return QDate::fromString(t.text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
-
-// A code box and its combo disagree: a code without a chosen item, or an
-// item chosen for an empty code.
-bool codiceIncoerente(const ui::TextBox& codice, const ui::ComboBox& combo) {
-    return codice.text().isEmpty() == (combo.listIndex() >= 0);
-}
-
-double arrotonda10(double x) { return std::nearbyint(x * 1e10) / 1e10; }
 
 }  // namespace
 
@@ -198,9 +168,7 @@ bool frm_13_ModuloIntP_modifica::controlloRigaConferimento() {
 
 // The province of the register: two letters of the list, or none.
 bool frm_13_ModuloIntP_modifica::controlloRigaAlbo() {
-    const int lunghezza = static_cast<int>(txtPrv(2).text().length());
-    const bool scelta = CmbPrv(2).listIndex() >= 0;
-    if ((lunghezza < 2 && scelta) || (lunghezza > 1 && !scelta) || lunghezza == 1) {
+    if (!provinciaCoerente(txtPrv(2), CmbPrv(2))) {
         avviso(QStringLiteral("Codice Provincia non Corretto!"), ui::vbExclamation,
                QStringLiteral("Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA"));
         mostraScheda(*SSTab, 6);
@@ -339,46 +307,6 @@ void frm_13_ModuloIntP_modifica::CancellaRiquadro_Click(int Index) {
             riquadriModulo()[static_cast<size_t>(i)].datiCampi = false;
         ImpostaModificato();
     });
-}
-
-// ---- Squaring of panel 6 ----------------------------------------------------------------
-
-// Ownership ("01", "09", "20") with bare ownership ("05") makes one whole, and
-// bare ownership equals usufruct ("02", "14"), over the stored rows. A
-// fraction missing a part counts that part as 1; a row with a zero
-// denominator does not square.
-bool frm_13_ModuloIntP_modifica::QuadraturaConferimenti() {
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT InRagioneDiNum, InRagioneDiDenom, TipoDiritto FROM MODULO_INTP_CONFERIMENTI WHERE "
-                       "IDMODULO_INTP = ?"),
-        dao::Params{vb::Variant(idModulo)}, dao::dbOpenSnapshot);
-    double unita = 0, nudaProprieta = 0, usufrutto = 0;
-    for (; !rs->eof(); rs->moveNext()) {
-        const vb::Variant num = rs->value(QStringLiteral("InRagioneDiNum"));
-        const vb::Variant den = rs->value(QStringLiteral("InRagioneDiDenom"));
-        const vb::Variant tipo = rs->value(QStringLiteral("TipoDiritto"));
-        const QString codice = tipo.isNull() ? QString() : tipo.toText();
-        const bool unitaria = codice == QLatin1String("01") || codice == QLatin1String("09") ||
-                              codice == QLatin1String("20") || codice == QLatin1String("05");
-        const bool diUsufrutto = codice == QLatin1String("02") || codice == QLatin1String("14");
-        if (!unitaria && !diUsufrutto) continue;
-        const double n = num.isNull() ? 1.0 : num.toDouble();
-        const double d = den.isNull() ? 1.0 : den.toDouble();
-        if (d == 0) return false;
-        const double quota = n / d;
-        if (unitaria) unita += quota;
-        if (codice == QLatin1String("05")) nudaProprieta += quota;
-        if (diUsufrutto) usufrutto += quota;
-    }
-    if (unita > 0 && arrotonda10(unita) != 1.0) return false;
-    return arrotonda10(nudaProprieta) == arrotonda10(usufrutto);
-}
-
-bool frm_13_ModuloIntP_modifica::ControlloChiusura() {
-    if (QuadraturaConferimenti()) return true;
-    return ui::msgBox(QStringLiteral("Impossibile chiudere il modello! La quadratura del Riq 6 non è corretta. Vuoi "
-                                     "proseguire con la chiusura?"),
-                      ui::vbYesNo, QStringLiteral("Controllo QUADRATURA Conferimenti")) == ui::vbYes;
 }
 
 // ---- A&nnulla ---------------------------------------------------------------------------

@@ -10,19 +10,6 @@ namespace {
 
 const QString kTabella = QStringLiteral("MODULO_INTP");
 
-InfoControl legame(ui::Control* c, const QString& tabella, int riquadro, const QString& campo, bool obbligatorio,
-                   bool migliaia = false, bool imf = false) {
-    InfoControl r;
-    r.controllo = c;
-    r.nomeTabellaRiferimento = tabella;
-    r.coordY = riquadro;
-    r.nomeCampoRiferimento = campo;
-    r.Obbligatorio = obbligatorio;
-    r.formattazioneMigliaia = migliaia;
-    r.campoIMF = imf;
-    return r;
-}
-
 }  // namespace
 
 // The MODULO_INTP row. Every record is written on every save (a hidden
@@ -144,49 +131,6 @@ void frm_13_ModuloIntP_modifica::tabellaCessazione() {
 void frm_13_ModuloIntP_modifica::costruisciGriglie() {
     griglie.clear();
     g3_ = g5_ = g6_ = g6b_ = g7_ = g9_ = gAB_ = gAC_ = -1;
-    struct Colonna {
-        const char* campo;
-        const char* titolo;
-        ui::Control* controllo;
-    };
-    struct Legame {
-        ui::Control* controllo;
-        const char* campo;
-        bool sempre;
-        bool migliaia;
-    };
-    auto pannelloSezione = [this](int g, int riquadro, int fra, const char* tabella, const char* chiave,
-                                  const char* titoloChiave, std::initializer_list<Colonna> colonne,
-                                  std::initializer_list<Legame> legami, ui::CommandButton* aggiungi,
-                                  ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
-                                  int limite) -> int {
-        PannelloGriglia p;
-        p.riquadro = riquadro;
-        p.griglia = &Grid(g);
-        p.pulsanti = {aggiungi, cancella, salva, annulla};
-        p.dettaglio = &Fra(fra);
-        p.tabella = QString::fromLatin1(tabella);
-        p.campoPadre = QStringLiteral("IDModulo_INTP");
-        p.campoChiave = QString::fromLatin1(chiave);
-        p.intestazioni << QString::fromUtf8(titoloChiave);
-        p.colonneNascoste = {0};
-        QStringList campi;
-        int dato = 1;
-        for (const Colonna& c : colonne) {
-            campi << QString::fromLatin1(c.campo);
-            p.intestazioni << QString::fromUtf8(c.titolo);
-            p.colonneDettaglio.append({dato++, c.controllo});
-        }
-        p.colonne = campi.join(QStringLiteral(", "));
-        for (const Legame& l : legami)
-            p.infoControl.push_back(
-                legame(l.controllo, p.tabella, riquadro, QString::fromLatin1(l.campo), l.sempre, l.migliaia));
-        p.chiavePadre = &txt(36);
-        p.infoControl.push_back(legame(&txt(36), p.tabella, riquadro, QStringLiteral("IDModulo_INTP"), true));
-        p.massimoRighe = limite;
-        griglie.push_back(p);
-        return static_cast<int>(griglie.size()) - 1;
-    };
     const bool modifica = modalita == QLatin1String("M");
 
     if (modifica) {
@@ -409,24 +353,13 @@ void frm_13_ModuloIntP_modifica::CostruisciInfoControl() {
 // as every detail control does.
 void frm_13_ModuloIntP_modifica::costruisciCampiCodice() {
     using namespace commonControlloInput;
-    struct Voce {
-        ui::TextBox* codice;
-        ui::ComboBox* combo;
-        const char* tabella;
-        bool rigaVuota;
-        int quietoDa, quietoA, strettoDa;
-        void (*filtro)(int&);
-        const char* messaggio;
-        const char* titolo;
-        bool segnalaVuotoScelto;
-    };
     const char* riq1 = "Riq. 1 / DATI ANAGRAFICI";
     const char* riqAB = "Riq. AB / DATI ARTIGIANI";
     const char* riqAC = "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO";
     const char* riq9 = "Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA";
     const char* stato = "Codice Stato inserito non Corretto!";
     const char* provincia = "Codice Provincia inserito non Corretto!";
-    const Voce voci[] = {
+    aggiungiCampiCodice({
         {TxtCarica, CmbCarica, "TABELLA_CAM", false, 2, 2, 3, FiltroPassaLettere,
          "Codice Carica inserito non Corretto!", "Riq. 3 / CARICHE O QUALIFICHE", false},
         {&TxtDurata(0), &CmbDurata(0), "TABELLA_DUR", true, 0, 0, 2, FiltroPassaLettere,
@@ -471,23 +404,7 @@ void frm_13_ModuloIntP_modifica::costruisciCampiCodice() {
          "Codice Tipo Evento inserito non Corretto!", riqAC, false},
         // Its own leaving check (Codice Selezionato non Corretto!).
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 0, 0, 1, FiltroPassaNumeri, "", "", false},
-    };
-    for (const Voce& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.quietoDa = v.quietoDa;
-        c.quietoA = v.quietoA;
-        c.strettoDa = v.strettoDa;
-        c.filtro = v.filtro;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = QString::fromUtf8(v.titolo);
-        c.segnalaVuotoScelto = v.segnalaVuotoScelto;
-        if (c.tabella == QLatin1String("TABELLA_STA")) c.codiceInTesta = QStringLiteral("I");
-        campiCodice.push_back(c);
-    }
+    });
 
     // The addresses: the birth place of panel 1, the domicile, the birth place
     // of the artisan's family member, the collaborator's birth place and

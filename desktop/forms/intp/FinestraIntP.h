@@ -1,0 +1,234 @@
+#pragma once
+// FinestraIntP: what the three windows of the persons-in-office form INT P
+// (form code "P") have in common on the form-window skeleton: one
+// MODULO_INTP row (key IDMODULO_INTP) with the rows of its sections in grid
+// panels, the control arrays under the names the field table and the rules
+// use ("txt(36)", "txtStato(2)", "Grid(5)"), the layout of their panels, the
+// person and company pick lists of the registry with its look-ups and its
+// match of a typed subject, the switch between registry selection and manual
+// entry, the squaring of the contributions on "&Chiudi".
+//
+// Each window numbers its controls its own way: the helpers take the
+// controls they work on.
+
+#include "desktop/framework/FormModulo.h"
+#include "platform/dao/Dao.h"
+#include "platform/ui/Ui.h"
+
+#include <QDate>
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+class FinestraIntP : public FormModulo {
+public:
+    FinestraIntP(const QString& nome, const Identita& identita);
+    ~FinestraIntP() override;
+
+    // ---- Controls ------------------------------------------------------------
+    ui::ControlArray<ui::Frame> Fra{QStringLiteral("Fra")};
+    ui::ControlArray<ui::Frame> Frm{QStringLiteral("Frm")};
+    ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
+    ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
+    ui::ControlArray<ui::TextBox> Dtp{QStringLiteral("Dtp")};
+    ui::ControlArray<ui::TextBox> txtStato{QStringLiteral("txtStato")};
+    ui::ControlArray<ui::ComboBox> cmbStato{QStringLiteral("cmbStato")};
+    ui::ControlArray<ui::TextBox> txtPrv{QStringLiteral("txtPrv")};
+    ui::ControlArray<ui::ComboBox> CmbPrv{QStringLiteral("CmbPrv")};
+    ui::ControlArray<ui::TextBox> txtComune{QStringLiteral("txtComune")};
+    ui::ControlArray<ui::TextBox> TxtDurata{QStringLiteral("TxtDurata")};
+    ui::ControlArray<ui::ComboBox> CmbDurata{QStringLiteral("CmbDurata")};
+    ui::ControlArray<ui::TextBox> TxtGradoPar{QStringLiteral("TxtGradoPar")};
+    ui::ControlArray<ui::ComboBox> CmbGradoPar{QStringLiteral("CmbGradoPar")};
+    ui::ControlArray<ui::TextBox> txtDescGradoPar{QStringLiteral("txtDescGradoPar")};
+    ui::ControlArray<ui::TextBox> TxtTipoEvento{QStringLiteral("TxtTipoEvento")};
+    ui::ControlArray<ui::ComboBox> CmbTipoEvento{QStringLiteral("CmbTipoEvento")};
+    ui::ControlArray<ui::ComboBox> cmb1{QStringLiteral("cmb1")};
+    ui::ControlArray<ui::ComboBox> cmbSesso{QStringLiteral("cmbSesso")};
+    ui::ControlArray<ui::DBCombo> cmb{QStringLiteral("cmb")};
+    ui::ControlArray<ui::OptionButton> Opt{QStringLiteral("Opt")};
+    ui::ControlArray<ui::OptionButton> OptPersona{QStringLiteral("OptPersona")};
+    ui::ControlArray<ui::CheckBox> chk{QStringLiteral("chk")};
+    ui::ControlArray<ui::FlexGrid> Grid{QStringLiteral("Grid")};
+    ui::ControlArray<ui::CommandButton> cmd_Cerca{QStringLiteral("cmd_Cerca")};
+    ui::ControlArray<ui::CommandButton> cmdCerca{QStringLiteral("cmdCerca")};
+    ui::ControlArray<ui::CommandButton> cmdNormalizza{QStringLiteral("cmdNormalizza")};
+    ui::ControlArray<ui::CommandButton> CmdAnagrafica{QStringLiteral("CmdAnagrafica")};
+    ui::ControlArray<ui::CommandButton> CmdaggResidenza{QStringLiteral("CmdaggResidenza")};
+
+    // Code boxes and their combos (null where a window has none).
+    ui::TextBox *TxtCarica = nullptr, *TxtAltreCariche = nullptr, *TxtPoteriAss = nullptr, *TxtTipoDir = nullptr,
+                *TxtInfoPersona = nullptr, *TxtStatoDi = nullptr, *TxtEnteAutorita = nullptr, *TxtDenAlbo = nullptr,
+                *TxtLettera = nullptr, *TxtPartLav = nullptr, *txtCodSelezionato = nullptr, *txtCodINPS = nullptr;
+    ui::ComboBox *CmbCarica = nullptr, *CmbAltreCariche = nullptr, *CmbPoteriAss = nullptr, *CmbTipoDir = nullptr,
+                 *CmbInfoPersona = nullptr, *CmbStatoDi = nullptr, *CmbEnteAutorita = nullptr, *cmbDenAlbo = nullptr,
+                 *CmbLettera = nullptr, *CmbPartLav = nullptr, *CmbCodSelezionato = nullptr;
+    // Registry pick lists laid over their surname (or name) boxes: panel 1's
+    // persons and companies, the holder of a contribution, the artisan's
+    // family member, the AC collaborator.
+    ui::ComboBox *CmbAnagrafica = nullptr, *cmbImprese = nullptr, *CmbAnagrafica6 = nullptr,
+                 *CmbAnagraficaAB = nullptr, *CmbAnagraficaAC = nullptr;
+    ui::CheckBox* chkTipoSelezione = nullptr;
+    ui::Label* lblCondizione = nullptr;
+    ui::CommandButton* cmdDettagli = nullptr;
+
+    // ---- State ---------------------------------------------------------------
+    // The subject of panel 1 differs from the registry (edited, or not there).
+    bool anagraficaDaAggiornare = false;
+    // The open AC collaborator holds edits not stored yet.
+    bool dettaglioACModificato = false;
+    // The next click of chkTipoSelezione is the echo of a refused change.
+    bool ignoraClickTipoSelezione = false;
+    // A check of the save (or of a row the save confirms) failed.
+    bool erroreControlli = false;
+    // The AC collaborator selected in its grid (0: a new one).
+    long idCollaboratoreCorrente = 0;
+
+    // ---- Registry --------------------------------------------------------------
+    // The registry's persons ("COGNOME - NOME") into combo; the person of
+    // idPersona selected when above 0, else none.
+    void CaricaComboPersone(ui::ComboBox& combo, long idPersona = 0);
+    // The registry's companies (Denominazione1) into combo; the company of
+    // idImpresa selected when above 0, else none.
+    void CaricaListaImprese(ui::ComboBox& combo, long idImpresa);
+    // True when the stored contributions square: ownership ("01", "09",
+    // "20") with bare ownership ("05") makes one whole, and bare ownership
+    // equals usufruct ("02", "14").
+    bool QuadraturaConferimenti();
+
+    using FormModulo::griglie;
+    using FormModulo::infoControl;
+
+protected:
+    // "&Chiudi" with contributions that do not square asks whether to close.
+    bool ControlloChiusura() override;
+    // Registry selection (pick lists shown, name boxes locked) or manual entry.
+    virtual void ImpostaTipoCompilazione(bool manuale, bool selezione) = 0;
+
+    // ---- Layout ------------------------------------------------------------------
+    ui::TextBox* testo(int i, QWidget* g, bool multiriga = false);
+    ui::TextBox* data(int i, QWidget* g);
+    ui::Label* etichetta(int i, QWidget* g, const QString& t);
+    ui::OptionButton* opzione(int i, QWidget* g, const QString& t);
+    static ui::CommandButton* pulsante(QWidget* g, const QString& t, const char* nome);
+    template <class C>
+    static C* nominata(C* c, const char* nome) {
+        c->setName(QString::fromLatin1(nome));
+        return c;
+    }
+    // A state (txtStato(i), cmbStato(i)) or province (txtPrv(i), CmbPrv(i))
+    // code pair side by side.
+    QWidget* stato(int i, QWidget* g);
+    QWidget* provincia(int i, QWidget* g);
+    // A sex list: M and F, with an empty item first when vuoto.
+    static ui::ComboBox* sesso(ui::ComboBox* c, bool vuoto);
+    ui::FlexGrid* griglia(int i, QWidget* g);
+    // A section's Aggiungi and Cancella (beside the grid) or Salva and
+    // Annulla (in the detail): cmd_<sezione>_Aggiungi ... _Annulla.
+    static QWidget* pulsantiRiga(QWidget* g, const char* sezione, ui::CommandButton*& aggiungi,
+                                 ui::CommandButton*& cancella, const QString& capAggiungi, const QString& capCancella);
+    static QWidget* pulsantiDettaglio(QWidget* g, const char* sezione, ui::CommandButton*& salva,
+                                      ui::CommandButton*& annulla, const QString& capSalva, const QString& capAnnulla);
+
+    // ---- Tables ------------------------------------------------------------------
+    static InfoControl legame(ui::Control* c, const QString& tabella, int riquadro, const QString& campo,
+                              bool obbligatorio, bool migliaia = false, bool imf = false);
+    // A grid column: the query column, its title, the detail control it fills.
+    struct Colonna {
+        const char* campo;
+        const char* titolo;
+        ui::Control* controllo;
+    };
+    // A binding of the detail: written always (sempre) or only while its
+    // control is visible and enabled; thousands separators removed.
+    struct Legame {
+        ui::Control* controllo;
+        const char* campo;
+        bool sempre;
+        bool migliaia;
+    };
+    // A section's grid panel: grid g, panel, detail frame Fra(fra), table and
+    // key, the key's title, the columns, the detail's bindings in their save
+    // order (the parent key box chiaveRiga with them), the row buttons, the
+    // row limit (0: none). Appended to griglie; returns its index.
+    int pannelloSezione(int g, int riquadro, int fra, const char* tabella, const char* chiave,
+                        const char* titoloChiave, std::initializer_list<Colonna> colonne,
+                        std::initializer_list<Legame> legami, ui::CommandButton* aggiungi,
+                        ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
+                        int limite);
+    // The box that holds the form row's key, written into every child row.
+    ui::TextBox* chiaveRiga = nullptr;
+
+    // A code field: code box, combo, table, empty first item, the lengths
+    // looked up quietly and with "VALORE NON CORRETTO!", the key filter, the
+    // message and title of a wrong code left in the box, whether an empty
+    // box with an item chosen is wrong too.
+    struct VoceCodice {
+        ui::TextBox* codice;
+        ui::ComboBox* combo;
+        const char* tabella;
+        bool rigaVuota;
+        int quietoDa, quietoA, strettoDa;
+        void (*filtro)(int&);
+        const char* messaggio;
+        const char* titolo;
+        bool segnalaVuotoScelto;
+    };
+    void aggiungiCampiCodice(std::initializer_list<VoceCodice> voci);
+
+    // ---- Registry helpers ---------------------------------------------------------
+    static dao::Database& db();
+    static QString testo(dao::Recordset& rs, const char* campo);
+    // The rows of rs (moved back to the first).
+    static long conta(dao::Recordset& rs);
+    static QStringList titoli(std::initializer_list<const char*> t);
+    // The surname and name halves of a pick-list item ("COGNOME - NOME"):
+    // the first hyphen splits them.
+    static void dividiVoce(const QString& voce, QString& cognome, QString& nome);
+    // The panel's record in the panel list; null when the list lacks it.
+    static const InfoRiquadro* riquadro(int numero);
+    // A registry person by surname, name and tax code (an empty one: a
+    // person registered without one); a company by its name lines (an empty
+    // second line matches any).
+    static bool personaInAnagrafica(const QString& cognome, const QString& nome, const QString& codiceFiscale);
+    static bool impresaInAnagrafica(const QString& denominazione1, const QString& denominazione2);
+    // The match while typing: a subject the registry lacks turns the window
+    // to manual entry and shows in italics with the hint to save it there.
+    void confrontaPersona(ui::TextBox& cognome, ui::TextBox& nome, const ui::TextBox& codiceFiscale);
+    void confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2);
+    // After the row is read: a subject the registry lacks (the person by
+    // surname and name) is one to save there; one it has shows upright.
+    void confrontaDopoLettura(ui::TextBox& cognome, ui::TextBox& nome, ui::TextBox& denominazione1,
+                              ui::TextBox& denominazione2);
+    // The click of chkTipoSelezione: refused while the subject was edited,
+    // else captions and ImpostaTipoCompilazione.
+    void cambiaTipoSelezione(ui::CommandButton& persone, ui::CommandButton& ditta);
+    // The look-up of a registry person (by key above 0, else by exact surname
+    // and name) or company (by key above 0, else by Denominazione1) with the
+    // occurrence picker among several: the statement positioned on the row,
+    // or null when there is none.
+    dao::RecordsetPtr cercaPersona(const QString& colonne, const QStringList& titoliPicker,
+                                   const QList<long>& nascoste, const QString& cognome, const QString& nome,
+                                   long idPersona);
+    dao::RecordsetPtr cercaImpresa(const QString& colonne, const QStringList& titoliPicker,
+                                   const QList<long>& nascoste, const QString& denominazione, long idImpresa);
+    // Copies the columns of the current row into the controls (a text box's
+    // text, a combo's text); a Null value gives "".
+    static void copia(dao::Recordset& rs, std::initializer_list<std::pair<ui::Control*, const char*>> campi);
+
+    // ---- Small helpers ----------------------------------------------------------------
+    // A box shown with the default pointer, which comes back afterwards.
+    static int avviso(const QString& testo, int stile, const QString& titolo);
+    // Brings the tab forward, unless the mode hides it.
+    static void mostraScheda(ui::SSTab& schede, int scheda);
+    static QDate dataDi(const ui::TextBox& t);
+    // A code box and its combo disagree: a code without a chosen item, or an
+    // item chosen for an empty code.
+    static bool codiceIncoerente(const ui::TextBox& codice, const ui::ComboBox& combo);
+    // The description of a combo's item without its bracketed code, else its
+    // first 40 characters.
+    static QString descrizioneVoce(const QString& testo);
+    // The province check of a grid row: two letters of the list, or none.
+    static bool provinciaCoerente(const ui::TextBox& codice, const ui::ComboBox& combo);
+};
