@@ -3,6 +3,7 @@
 #include "core/common/Globali.h"
 #include "desktop/forms/intp/ImpaginazioneIntP.h"
 #include "desktop/framework/ListaRiquadri.h"
+#include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 
 #include <cmath>
@@ -434,3 +435,107 @@ bool FinestraIntP::provinciaCoerente(const ui::TextBox& codice, const ui::ComboB
     const bool scelta = combo.listIndex() >= 0;
     return !((lunghezza < 2 && scelta) || (lunghezza > 1 && !scelta) || lunghezza == 1);
 }
+
+// ---- Section 6: the holder of a contribution ---------------------------------------
+
+void FinestraIntP::OptPersona_Click(int Index) {
+    const bool persona = Index == 0;
+    CmdAnagrafica(2).setCaption(persona ? QStringLiteral("Anagrafica Persone") : QStringLiteral("Anagrafica Impresa"));
+    CmdAnagrafica(2).setEnabled(true);
+    for (int t : {5, 17}) {
+        txt(t).setText(QString());
+        txt(t).setEnabled(true);
+    }
+    txtStato(statoTitolare).setText(QString());
+    txtStato(statoTitolare).setEnabled(true);
+    cmbStato(statoTitolare).setEnabled(true);
+    lbl(37).setCaption(persona ? QStringLiteral("Cognome ") : QStringLiteral("Denominazione "));
+    for (QWidget* c : std::initializer_list<QWidget*>{&lbl(39), &txt(20), &Dtp(1), &lbl(95), &cmbSesso(0), &lbl(72)})
+        c->setVisible(persona);
+    if (persona) {
+        for (QWidget* c : std::initializer_list<QWidget*>{&txt(20), &Dtp(1), &cmbSesso(0)}) c->setEnabled(true);
+    } else {
+        Dtp(1).setText(QString());
+        cmbSesso(0).setListIndex(-1);
+    }
+    CmbAnagrafica6->setEnabled(true);
+    if (persona)
+        CaricaComboPersone(*CmbAnagrafica6);
+    else
+        CaricaListaImprese(*CmbAnagrafica6, 0);
+    if (caricamentoInCorso) return;
+    for (int t : {20, 17, 5}) txt(t).setText(QString());
+    Dtp(1).setText(QString());
+    cmbSesso(0).setListIndex(-1);
+}
+
+void FinestraIntP::OptPersona_KeyDown(int Index, int& KeyCode, int) {
+    if (KeyCode != kTastoCanc) return;
+    OptPersona(Index).setValue(false);
+    bloccaTitolare6();
+    if (PannelloGriglia* p = pannelloConferimenti()) {
+        p->pulsanti.Salva->setEnabled(true);
+        p->pulsanti.Annulla->setEnabled(true);
+    }
+    if (!caricamentoInCorso) ImpostaModificato();
+}
+
+// The holder's fields of section 6, emptied and locked until its kind is chosen.
+void FinestraIntP::bloccaTitolare6() {
+    CmdAnagrafica(2).setEnabled(false);
+    for (int t : {17, 5, 20}) {
+        txt(t).setText(QString());
+        txt(t).setEnabled(false);
+    }
+    txtStato(statoTitolare).setText(QString());
+    txtStato(statoTitolare).setEnabled(false);
+    Dtp(1).setText(QString());
+    Dtp(1).setEnabled(false);
+    cmbStato(statoTitolare).setEnabled(false);
+    cmbSesso(0).setListIndex(-1);
+    cmbSesso(0).setEnabled(false);
+    CmbAnagrafica6->setListIndex(-1);
+    CmbAnagrafica6->setEnabled(false);
+}
+
+// Section 6: a row without a holder kind keeps the holder's fields locked.
+void FinestraIntP::selezioneConferimento() {
+    if (OptPersona(0).value() || OptPersona(1).value()) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        OptPersona_Click(OptPersona(0).value() ? 0 : 1);
+        return;
+    }
+    bloccaTitolare6();
+}
+
+// The duration code of an office shows the field of its kind: years (NA,
+// NE) or the balance sheet's approval (AB, panel 3 only); its description.
+void FinestraIntP::durataCambiata(int i) {
+    const QString codice = TxtDurata(i).text();
+    if (codice.length() >= 2) {
+        const bool anni = codice == QLatin1String("NA") || codice == QLatin1String("NE");
+        const bool bilancio = codice == QLatin1String("AB");
+        if (i == 0) {
+            lbl(25).setVisible(anni);
+            caselleAnni[0]->setVisible(anni);
+            if (!anni) caselleAnni[0]->setText(QString());
+            lbl(75).setVisible(bilancio);
+            Dtp(13).setVisible(bilancio);
+            if (!bilancio) Dtp(13).setText(QString());
+        } else if (!bilancio) {
+            lbl(44).setVisible(anni);
+            caselleAnni[1]->setVisible(anni);
+            if (!anni) caselleAnni[1]->setText(QString());
+        }
+    }
+    if (!caricamentoInCorso && i == 0) descrizioneDurata->setText(descrizioneVoce(CmbDurata(0).text()));
+}
+
+// The kind of right "99" asks for the other right's description.
+void FinestraIntP::tipoDirittoCambiato() {
+    const bool altro = TxtTipoDir->text() == QLatin1String("99");
+    if (txt(19).visible() != altro || !altro) txt(19).setText(QString());
+    txt(19).setVisible(altro);
+    lbl(40).setVisible(altro);
+}
+

@@ -97,10 +97,37 @@ public:
     // equals usufruct ("02", "14").
     bool QuadraturaConferimenti();
 
+    // The holder of a contribution: a person or a company, its fields
+    // unlocked by the choice; Delete clears the choice and locks them.
+    void OptPersona_Click(int Index);
+    void OptPersona_KeyDown(int Index, int& KeyCode, int Shift);
+
     using FormModulo::griglie;
     using FormModulo::infoControl;
 
 protected:
+    /// Key code of the Delete key in the key-down handlers.
+    static constexpr int kTastoCanc = 46;
+
+    // The contributions' grid panel (null when the mode has none) and the
+    // index of the holder's citizenship box (txtStato, cmbStato).
+    virtual PannelloGriglia* pannelloConferimenti() = 0;
+    int statoTitolare = 4;
+    // The holder's fields emptied and locked until its kind is chosen; a
+    // selected row without a kind keeps them so.
+    void bloccaTitolare6();
+    void selezioneConferimento();
+    // The duration of an office (TxtDurata(0) offices, (1) other offices):
+    // the number of years or financial years (NA, NE) in caselleAnni[i] with
+    // lbl(25) / lbl(44), the balance-sheet approval (AB, offices only) in
+    // Dtp(13) with lbl(75); the description of the offices' duration copied
+    // into descrizioneDurata.
+    void durataCambiata(int i);
+    ui::TextBox* caselleAnni[2] = {nullptr, nullptr};
+    ui::TextBox* descrizioneDurata = nullptr;
+    // The kind of right "99" shows the other right's description txt(19).
+    void tipoDirittoCambiato();
+
     // "&Chiudi" with contributions that do not square asks whether to close.
     bool ControlloChiusura() override;
     // Registry selection (pick lists shown, name boxes locked) or manual entry.

@@ -45,6 +45,9 @@ frm_13_ModuloIntP_modifica::frm_13_ModuloIntP_modifica()
     costruisciSchede();
     // The boxes that a code asks for stay out of sight until it does.
     for (int i : {10, 19, 33}) txt(i).setVisible(false);
+    caselleAnni[0] = &txt(10);
+    caselleAnni[1] = &txt(33);
+    descrizioneDurata = &txt(40);
     for (int i : {25, 40, 44, 75}) lbl(i).setVisible(false);
     Dtp(13).setVisible(false);
     costruisciCampiCodice();

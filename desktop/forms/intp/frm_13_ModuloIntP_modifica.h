@@ -89,8 +89,6 @@ public:
     // Event handlers of the window's own.
     void Opt_Click(int Index);
     void Opt_KeyDown(int Index, int& KeyCode, int Shift);
-    void OptPersona_Click(int Index);
-    void OptPersona_KeyDown(int Index, int& KeyCode, int Shift);
     void txt_Change(int Index);
     void Dtp_Change(int Index);
     void txtStato_Change(int Index);
@@ -122,6 +120,7 @@ protected:
     void SolaLettura() override;
     void CopiaSegni() override;
     void AnnullaModifiche() override;
+    PannelloGriglia* pannelloConferimenti() override { return pannello(QStringLiteral("6")); }
 
 private:
     void costruisciSchede();
@@ -133,8 +132,6 @@ private:
     void costruisciGriglie();
     void regolaFrameAC();
     void riconfrontaAnagrafica();
-    void durataCambiata(int i);
-    void tipoDirittoCambiato();
     void codiceINPSCambiato();
     void codiceINPSLasciato();
     void codiceSelezionatoCambiato();
@@ -153,8 +150,6 @@ private:
     void chiusoCollaboratore();
     void selezioneCollaboratore();
     void selezioneAltraCarica();
-    void selezioneConferimento();
-    void bloccaTitolare6();
 
     // The indices of the sections' panels in griglie (-1: none in this mode).
     int g3_ = -1, g5_ = -1, g6_ = -1, g6b_ = -1, g7_ = -1, g9_ = -1, gAB_ = -1, gAC_ = -1;

@@ -33,7 +33,6 @@ const char* const kTestoCancellazione[] = {
     "imprese esercenti attività del ",
     "settore terziario, commercio e turismo"};
 
-constexpr int kTastoCanc = 46;
 
 }  // namespace
 
@@ -328,68 +327,6 @@ void frm_13_ModuloIntP_modifica::Opt_KeyDown(int Index, int& KeyCode, int) {
     ImpostaModificato();
 }
 
-// ---- Section 6: the holder of a contribution ---------------------------------------
-
-void frm_13_ModuloIntP_modifica::OptPersona_Click(int Index) {
-    const bool persona = Index == 0;
-    CmdAnagrafica(2).setCaption(persona ? QStringLiteral("Anagrafica Persone") : QStringLiteral("Anagrafica Impresa"));
-    CmdAnagrafica(2).setEnabled(true);
-    for (int t : {5, 17}) {
-        txt(t).setText(QString());
-        txt(t).setEnabled(true);
-    }
-    txtStato(4).setText(QString());
-    txtStato(4).setEnabled(true);
-    cmbStato(4).setEnabled(true);
-    lbl(37).setCaption(persona ? QStringLiteral("Cognome ") : QStringLiteral("Denominazione "));
-    for (QWidget* c : std::initializer_list<QWidget*>{&lbl(39), &txt(20), &Dtp(1), &lbl(95), &cmbSesso(0), &lbl(72)})
-        c->setVisible(persona);
-    if (persona) {
-        for (QWidget* c : std::initializer_list<QWidget*>{&txt(20), &Dtp(1), &cmbSesso(0)}) c->setEnabled(true);
-    } else {
-        Dtp(1).setText(QString());
-        cmbSesso(0).setListIndex(-1);
-    }
-    CmbAnagrafica6->setEnabled(true);
-    if (persona)
-        CaricaComboPersone(*CmbAnagrafica6);
-    else
-        CaricaListaImprese(*CmbAnagrafica6, 0);
-    if (caricamentoInCorso) return;
-    for (int t : {20, 17, 5}) txt(t).setText(QString());
-    Dtp(1).setText(QString());
-    cmbSesso(0).setListIndex(-1);
-}
-
-void frm_13_ModuloIntP_modifica::OptPersona_KeyDown(int Index, int& KeyCode, int) {
-    if (KeyCode != kTastoCanc) return;
-    OptPersona(Index).setValue(false);
-    bloccaTitolare6();
-    if (PannelloGriglia* p = pannello(QStringLiteral("6"))) {
-        p->pulsanti.Salva->setEnabled(true);
-        p->pulsanti.Annulla->setEnabled(true);
-    }
-    if (!caricamentoInCorso) ImpostaModificato();
-}
-
-// The holder's fields of section 6, emptied and locked until its kind is chosen.
-void frm_13_ModuloIntP_modifica::bloccaTitolare6() {
-    CmdAnagrafica(2).setEnabled(false);
-    for (int t : {17, 5, 20}) {
-        txt(t).setText(QString());
-        txt(t).setEnabled(false);
-    }
-    txtStato(4).setText(QString());
-    txtStato(4).setEnabled(false);
-    Dtp(1).setText(QString());
-    Dtp(1).setEnabled(false);
-    cmbStato(4).setEnabled(false);
-    cmbSesso(0).setListIndex(-1);
-    cmbSesso(0).setEnabled(false);
-    CmbAnagrafica6->setListIndex(-1);
-    CmbAnagrafica6->setEnabled(false);
-}
-
 // ---- Text, dates, states and provinces ----------------------------------------------
 
 void frm_13_ModuloIntP_modifica::txt_Change(int Index) {
@@ -420,37 +357,6 @@ void frm_13_ModuloIntP_modifica::txtPrv_Change(int Index) {
     if (caricamentoInCorso) return;
     if (Index <= 1) anagraficaDaAggiornare = true;
     if (Index >= 4) dettaglioACModificato = true;
-}
-
-// The duration code of an office shows the field of its kind: years (NA,
-// NE) or the balance sheet's approval (AB, panel 3 only); its description.
-void frm_13_ModuloIntP_modifica::durataCambiata(int i) {
-    const QString codice = TxtDurata(i).text();
-    if (codice.length() >= 2) {
-        const bool anni = codice == QLatin1String("NA") || codice == QLatin1String("NE");
-        const bool bilancio = codice == QLatin1String("AB");
-        if (i == 0) {
-            lbl(25).setVisible(anni);
-            txt(10).setVisible(anni);
-            if (!anni) txt(10).setText(QString());
-            lbl(75).setVisible(bilancio);
-            Dtp(13).setVisible(bilancio);
-            if (!bilancio) Dtp(13).setText(QString());
-        } else if (!bilancio) {
-            lbl(44).setVisible(anni);
-            txt(33).setVisible(anni);
-            if (!anni) txt(33).setText(QString());
-        }
-    }
-    if (!caricamentoInCorso && i == 0) txt(40).setText(descrizioneVoce(CmbDurata(0).text()));
-}
-
-// The kind of right "99" asks for the other right's description.
-void frm_13_ModuloIntP_modifica::tipoDirittoCambiato() {
-    const bool altro = TxtTipoDir->text() == QLatin1String("99");
-    if (txt(19).visible() != altro || !altro) txt(19).setText(QString());
-    txt(19).setVisible(altro);
-    lbl(40).setVisible(altro);
 }
 
 // ---- Panel AC: the declaration ------------------------------------------------------

@@ -279,16 +279,6 @@ void frm_13_ModuloIntP_modifica::selezioneAltraCarica() {
     }
 }
 
-// Section 6: a row without a holder kind keeps the holder's fields locked.
-void frm_13_ModuloIntP_modifica::selezioneConferimento() {
-    if (OptPersona(0).value() || OptPersona(1).value()) {
-        CaricamentoModulo quieto(caricamentoInCorso);
-        OptPersona_Click(OptPersona(0).value() ? 0 : 1);
-        return;
-    }
-    bloccaTitolare6();
-}
-
 void frm_13_ModuloIntP_modifica::Grid_DblClick(int Index) {
     if (Index == 5 && gAC_ >= 0 && cmdDettagli->enabled()) cmdDettagli->onClick();
 }
