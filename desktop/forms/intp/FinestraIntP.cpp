@@ -1,10 +1,20 @@
 #include "desktop/forms/intp/FinestraIntP.h"
 
 #include "core/common/Globali.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonContenitori.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonNormalizzazione.h"
+#include "core/data/commonDB.h"
 #include "desktop/forms/intp/ImpaginazioneIntP.h"
-#include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/GestoriEventi.h"
+#include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
+#include "desktop/framework/funzioniGUIAnagrafiche.h"
+#include "desktop/framework/funzioniGUIEsiti.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+#include "desktop/registry/frm_20_imprese.h"
 
 #include <cmath>
 
@@ -539,3 +549,553 @@ void FinestraIntP::tipoDirittoCambiato() {
     lbl(40).setVisible(altro);
 }
 
+
+// ---- The shared code fields ------------------------------------------------------------
+
+void FinestraIntP::campiCodiceSezioni(const char* titoloArtigiani, const char* messaggioLimitazione) {
+    using namespace commonControlloInput;
+    const char* riqAC = kTitoloAC;
+    const char* riq9 = "Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA";
+    const char* parentela = "Codice Grado Parentela inserito non Corretto!";
+    aggiungiCampiCodice({
+        {TxtCarica, CmbCarica, "TABELLA_CAM", false, 2, 2, 3, FiltroPassaLettere,
+         "Codice Carica inserito non Corretto!", "Riq. 3 / CARICHE O QUALIFICHE", false},
+        {&TxtDurata(0), &CmbDurata(0), "TABELLA_DUR", true, 0, 0, 2, FiltroPassaLettere,
+         "Codice Durata inserito non Corretto!", "Riq. 3 / CARICA o QUALIFICA", true},
+        {TxtPoteriAss, CmbPoteriAss, "TABELLA_ORG", false, 2, 2, 3, FiltroPassaCaratteri,
+         "Codice Poteri inserito non Corretto!", "Riq. 5 / POTERI DI RAPPRESENTANZA", false},
+        {TxtTipoDir, CmbTipoDir, "TABELLA_TQP", false, 0, 0, 2, FiltroPassaNumeri, "Codice Tipo Diritto non Corretto!",
+         "Riq. 6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI", false},
+        {TxtInfoPersona, CmbInfoPersona, "TABELLA_INP", false, 2, 2, 3, FiltroPassaLettere,
+         "Codice Informazione inserito non Corretto!", "Riq. 6 / CONFERIMENTI, PRESTAZIONI, QUOTE", false},
+        {TxtAltreCariche, CmbAltreCariche, "TABELLA_CAT", false, 2, 2, 3, FiltroPassaCaratteri,
+         "Codice Altra Carica inserito non Corretto!", "Riq. 7 / ALTRE CARICHE O QUALIFICHE (REA)", false},
+        {&TxtDurata(1), &CmbDurata(1), "TABELLA_DUR", true, 0, 0, 2, FiltroPassaLettere,
+         "Codice Durata inserito non Corretto!", "Riq. 7 / ALTRE CARICHE O QUALIFICHE (REA)", true},
+        {TxtStatoDi, CmbStatoDi, "TABELLA_CAG", false, 0, 0, 2, FiltroPassaLettere, messaggioLimitazione,
+         "Riq. 8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE", false},
+        {TxtEnteAutorita, CmbEnteAutorita, "TABELLA_ALB", false, 0, 0, 2, FiltroPassaCaratteriSenzaSpazi,
+         "Codice Ente Autorita' inserito non Corretto!", riq9, false},
+        {TxtDenAlbo, cmbDenAlbo, "TABELLA_RAL", false, 0, 0, 2, FiltroPassaLettere,
+         "Codice Denominazione Albo Ruolo inserito non Corretto!", riq9, false},
+        {TxtLettera, CmbLettera, "TABELLA_LET", true, 0, 0, 3, FiltroPassaLettere,
+         "Codice Lettera inserito non Corretto!", "Riq. 9 / ISCRIZIONE IN ALBI, RUOLI, ...", false},
+        {&TxtGradoPar(0), &CmbGradoPar(0), "TABELLA_PAR", true, 0, 0, 2, FiltroPassaLettere, parentela,
+         titoloArtigiani, true},
+        {&TxtGradoPar(1), &CmbGradoPar(1), "TABELLA_PAR", false, 0, 0, 2, FiltroPassaLettere, parentela,
+         titoloArtigiani, true},
+        {&TxtGradoPar(2), &CmbGradoPar(2), "TABELLA_PAR", false, 0, 0, 2, FiltroPassaLettere, parentela, riqAC, true},
+        {&TxtTipoEvento(0), &CmbTipoEvento(0), "TABELLA_TEV", false, 0, 0, 1, FiltroPassaLettere,
+         "Codice Tipo Evento inserito non Corretto!", titoloArtigiani, false},
+    });
+}
+
+// ---- Registry copies --------------------------------------------------------------------
+
+bool FinestraIntP::verificaAnagrafica1(bool, bool& conIndirizzo) const {
+    conIndirizzo = true;
+    return true;
+}
+
+void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, const QString& nome, long idPersona) {
+    dao::RecordsetPtr rs = cercaPersona(
+        QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
+                       "codiceProvinciaNascita, comuneNascita, sesso"),
+        titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ", "Cittadinanza",
+                "Provincia", "Comune", "Sesso"}),
+        {0}, cognome, nome, idPersona);
+    if (!rs) return;
+    const long chiave = rs->value(QStringLiteral("IDPersona")).toLong();
+    rs.reset();
+    auto p = db().openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE WHERE IdPersona = ?"),
+                                dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+    if (p->eof()) return;
+    const QString modulo = QStringLiteral("P");
+    bool conIndirizzo = false;
+    if (riq == ruoli.riquadro1 && verificaAnagrafica1(true, conIndirizzo))
+        funzioniGUI::VerificaAnagraficaPersona(*p, riq, modulo, conIndirizzo, caricamentoInCorso);
+    if (riq == ruoli.riquadroArtigiani) funzioniGUI::VerificaAnagraficaPersona(*p, riq, modulo, false, caricamentoInCorso);
+    if (riq == ruoli.riquadroAC)
+        funzioniGUI::VerificaAnagraficaPersona(*p, riq, modulo, residenzaACVerificata(), caricamentoInCorso);
+    if (riq == ruoli.riquadro1) {
+        txt(0).setText(testo(*p, "codiceFiscale"));
+        txt(1).setText(QString());
+        txt(2).setText(QString());
+        copia(*p, {{&txt(1), "cognome"},
+                   {&txt(2), "Nome"},
+                   {&txtStato(0), "CodiceCittadinanza"},
+                   {&cmb1(0), "sesso"},
+                   {&Dtp(0), "dataNascita"},
+                   {&txtStato(1), "codiceStatoNascita"},
+                   {&txtPrv(0), "codiceProvinciaNascita"},
+                   {ruoli.comuneNascita, "ComuneNascita"}});
+        if (domicilioDaAnagrafica())
+            copia(*p, {{&txtStato(2), "codiceStatoResidenza"},
+                       {&txtPrv(1), "codiceProvinciaResidenza"},
+                       {ruoli.comuneDomicilio, "comuneResidenza"},
+                       {&txt(6), "capResidenza"},
+                       {&txt(7), "frazioneResidenza"},
+                       {&txt(8), "viaResidenza"},
+                       {&txt(9), "nrCivicoResidenza"},
+                       {&txt(41), "IQResidenza"},
+                       {ruoli.presso, "pressoResidenza"},
+                       {&txt(60), "nome_email_certificata"},
+                       {&txt(61), "dominio_email_certificata"},
+                       {ruoli.telefoni[0], "prefissoTelefono"},
+                       {ruoli.telefoni[1], "nrTelefono"},
+                       {ruoli.telefoni[2], "prefissoTeleFax"},
+                       {ruoli.telefoni[3], "nrTelefax"}});
+    } else if (riq == 6) {
+        txt(20).setText(QString());
+        txt(5).setText(QString());
+        copia(*p, {{&txt(20), "Nome"},
+                   {&txt(5), "cognome"},
+                   {&txt(17), "codiceFiscale"},
+                   {&txtStato(statoTitolare), "CodiceCittadinanza"},
+                   {&Dtp(1), "dataNascita"},
+                   {&cmbSesso(0), "sesso"}});
+    } else if (riq == ruoli.riquadroArtigiani) {
+        copia(*p, {{&txt(25), "codiceFiscale"},
+                   {&txt(23), "cognome"},
+                   {&txt(24), "Nome"},
+                   {&txtStato(ruoli.cittadinanzaArtigiano), "CodiceCittadinanza"},
+                   {&cmb1(1), "sesso"},
+                   {&Dtp(11), "dataNascita"},
+                   {&txtStato(5), "codiceStatoNascita"},
+                   {&txtPrv(3), "codiceProvinciaNascita"},
+                   {&txt(26), "ComuneNascita"}});
+    } else if (riq == ruoli.riquadroAC) {
+        // The state of residence is not copied.
+        copia(*p, {{&txt(84), "codiceFiscale"},
+                   {&txt(82), "cognome"},
+                   {&txt(83), "Nome"},
+                   {&txtStato(ruoli.cittadinanzaAC), "CodiceCittadinanza"},
+                   {&cmbSesso(1), "sesso"},
+                   {&Dtp(36), "dataNascita"},
+                   {&txtStato(ruoli.statoNascitaAC), "codiceStatoNascita"},
+                   {&txtPrv(4), "codiceProvinciaNascita"},
+                   {&txtComune(5), "ComuneNascita"},
+                   {&txtPrv(5), "codiceProvinciaResidenza"},
+                   {&txtComune(6), "comuneResidenza"},
+                   {&txt(77), "capResidenza"},
+                   {&txt(79), "frazioneResidenza"},
+                   {&txt(80), "viaResidenza"},
+                   {&txt(68), "nrCivicoResidenza"},
+                   {ruoli.normalizzazioneAC, "IQResidenza"}});
+    }
+}
+
+void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazione, long idImpresa) {
+    auto rs = cercaImpresa(
+        QStringLiteral("IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, "
+                       "CCIAAdi, dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, "
+                       "Presso, prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, "
+                       "indirizzo_email_nome, indirizzo_email_sito, nome_email_certificata, dominio_email_certificata, "
+                       "IQSedeLegale"),
+        titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA",
+                "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via",
+                "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
+                "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata",
+                "Dominio Email Certificata", "IQResidenza"}),
+        {0}, denominazione, idImpresa);
+    if (!rs) return;
+    bool conSede = false;
+    if (riq == ruoli.riquadro1 && verificaAnagrafica1(false, conSede))
+        funzioniGUI::VerificaAnagraficaSocieta(*rs, riq, QStringLiteral("P"), conSede, caricamentoInCorso);
+    if (riq == 6) {
+        copia(*rs, {{&txt(17), "CodiceFiscale"}, {&txt(5), "Denominazione1"}, {&txtStato(statoTitolare), "CodiceStato"}});
+    } else if (riq == ruoli.riquadro1) {
+        copia(*rs, {{ruoli.cfSocieta, "CodiceFiscale"},
+                    {&txt(4), "Denominazione2"},
+                    {&txt(3), "Denominazione1"},
+                    {&txtStato(ruoli.statoCostituzione), "CodiceStato"}});
+        if (domicilioDaAnagrafica()) {
+            copia(*rs, {{&txtStato(2), "CodiceStato"},
+                        {&txtPrv(1), "codiceProvincia"},
+                        {ruoli.comuneDomicilio, "Comune"},
+                        {&txt(6), "Cap"},
+                        {&txt(7), "Frazione"},
+                        {&txt(8), "Via"},
+                        {&txt(9), "nrCivico"},
+                        {ruoli.presso, "Presso"},
+                        {&txt(60), "nome_email_certificata"},
+                        {&txt(61), "dominio_email_certificata"}});
+            if (ruoli.telefoniImpresa)
+                copia(*rs, {{ruoli.telefoni[0], "prefissoTelefono"},
+                            {ruoli.telefoni[1], "nrTelefono"},
+                            {ruoli.telefoni[2], "prefissoTelefax"},
+                            {ruoli.telefoni[3], "telefax"}});
+            txt(41).setText(globali().normalizzatorePresente ? testo(*rs, "IQSedeLegale") : QString());
+        }
+    }
+    // What is shown now comes from the registry.
+    anagraficaDaAggiornare = false;
+}
+
+// ---- Pick lists -----------------------------------------------------------------------------
+
+void FinestraIntP::cmbImprese_Click() {
+    txt(4).setText(QString());
+    txt(3).setText(cmbImprese->text());
+    funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(4));
+    CaricaImpresaDaAnagrafica(ruoli.riquadro1, txt(3).text(), 0);
+}
+
+void FinestraIntP::CmbAnagrafica6_Click() {
+    txt(20).setText(QString());
+    if (OptPersona(0).value() && CmbAnagrafica6->listIndex() >= 0) {
+        QString cognome, nome;
+        dividiVoce(CmbAnagrafica6->text(), cognome, nome);
+        txt(5).setText(cognome);
+        CaricaPersonaDaAnagrafica(6, txt(5).text(), nome, 0);
+    } else {
+        txt(5).setText(CmbAnagrafica6->text());
+        CaricaImpresaDaAnagrafica(6, txt(5).text(), 0);
+    }
+}
+
+void FinestraIntP::CmbAnagraficaAB_Click() {
+    QString cognome, nome;
+    dividiVoce(CmbAnagraficaAB->text(), cognome, nome);
+    txt(24).setText(QString());
+    txt(23).setText(cognome);
+    CaricaPersonaDaAnagrafica(ruoli.riquadroArtigiani, txt(23).text(), nome, 0);
+}
+
+void FinestraIntP::CmbAnagraficaAC_Click() {
+    QString cognome, nome;
+    dividiVoce(CmbAnagraficaAC->text(), cognome, nome);
+    txt(83).setText(QString());
+    txt(82).setText(cognome);
+    for (int i : {ruoli.cittadinanzaAC, ruoli.statoNascitaAC})
+        commonCombo::CaricaComboValoreInTesta(cmbStato(i), QStringLiteral("TABELLA_STA"), QStringLiteral("CODICE"),
+                                              QStringLiteral("DESCRIZIONE"), QStringLiteral("I"), QString(), false);
+    CaricaPersonaDaAnagrafica(ruoli.riquadroAC, txt(82).text(), nome, 0);
+}
+
+void FinestraIntP::CmdAnagrafica_Click(int Index) {
+    const bool impresa = Index == 2 && !OptPersona(0).value();
+    long chiave = 0;
+    if (impresa) {
+        frm_20_imprese registro;
+        registro.OpenForm(txt(5).text(), chiave, false, true, QString(), QString(), false, nullptr, nullptr);
+        if (chiave > 0)
+            CaricaImpresaDaAnagrafica(6, CmbAnagrafica6->text(), chiave);
+        else
+            CaricaListaImprese(*CmbAnagrafica6, 0);
+        return;
+    }
+    ui::TextBox& cognome = Index == 0 ? txt(23) : Index == 1 ? txt(82) : txt(5);
+    ui::TextBox& nome = Index == 0 ? txt(24) : Index == 1 ? txt(83) : txt(20);
+    ui::ComboBox& lista = Index == 0 ? *CmbAnagraficaAB : Index == 1 ? *CmbAnagraficaAC : *CmbAnagrafica6;
+    frm_19_PersoneFisiche registro;
+    registro.OpenForm(cognome.text() + QLatin1Char(' ') + nome.text(), cognome.text(), nome.text(), chiave, false, true,
+                      QString(), false, nullptr, nullptr);
+    if (chiave < 1)
+        CaricaComboPersone(lista);
+    else
+        CaricaPersonaDaAnagrafica(Index == 0 ? ruoli.riquadroArtigiani : Index == 1 ? ruoli.riquadroAC : 6, QString(),
+                                  QString(), chiave);
+}
+
+// ---- Panel 1: person or company, registry selection or manual entry -------------------------
+
+void FinestraIntP::sceltaSoggetto(bool persona) {
+    Fra(1).setVisible(persona);
+    Fra(3).setVisible(!persona);
+    {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(1));
+        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(3));
+    }
+    if (persona)
+        CaricaComboPersone(*CmbAnagrafica);
+    else
+        CaricaListaImprese(*cmbImprese, 0);
+    ui::TextBox& mio = persona ? txt(0) : *ruoli.cfSocieta;
+    ui::TextBox& altro = persona ? *ruoli.cfSocieta : txt(0);
+    mio.setVisible(true);
+    altro.setVisible(false);
+    altro.setText(QString());
+    Fra(4).setCaption(persona ? QStringLiteral("        2 / DOMICILIO DELLA PERSONA")
+                              : QStringLiteral("        2 / INDIRIZZO DELLA SEDE DELLA SOCIETÀ SOCIA"));
+    Fra(4).setVisible(true);
+    anagraficaDaAggiornare = false;
+    cmdCancellaRiquadro(ruoli.riquadro1).setVisible(!globali().praticaNonModificabile);
+    chkTipoSelezione->setVisible(true);
+    lblCondizione->setVisible(true);
+    if (!caricamentoInCorso) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(4));
+    }
+}
+
+void FinestraIntP::ImpostaTipoCompilazione(bool manuale, bool selezione) {
+    auto nome = [selezione](ui::TextBox& t) {
+        t.setLocked(selezione);
+        t.setBorderStyle(selezione ? 0 : 1);
+    };
+    auto abilita = [manuale](std::initializer_list<ui::Control*> controlli) {
+        for (ui::Control* c : controlli) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, manuale);
+    };
+    auto italia = [this](ui::TextBox& stato, int prv, ui::CommandButton& cerca) {
+        if (chkTipoSelezione->value() == ui::vbChecked) return;
+        const bool i = stato.text() == QLatin1String("I");
+        txtPrv(prv).setEnabled(i);
+        CmbPrv(prv).setEnabled(i);
+        if (!i) txtPrv(prv).setText(QString());
+        if (i) {
+            txtPrv(prv).setBackColor(ui::vbWhite);
+            CmbPrv(prv).setBackColor(ui::vbWhite);
+        }
+        cerca.setEnabled(i);
+    };
+    cmbImprese->setVisible(selezione);
+    nome(txt(3));
+    abilita({&txt(4), &txt(0), ruoli.cfSocieta});
+    CmbAnagrafica->setVisible(selezione);
+    nome(txt(1));
+    abilita({&txt(2), &cmb1(0), &Dtp(0), &txtStato(0), &cmbStato(0), &txtStato(1), &cmbStato(1), &txtPrv(0),
+             &CmbPrv(0)});
+    italia(txtStato(1), 0, cmd_Cerca(1));
+    abilita({ruoli.comuneNascita});
+    if (!domicilioModificabile()) return;
+    abilita({&txtStato(2), &cmbStato(2), &txtPrv(1), &CmbPrv(1)});
+    italia(txtStato(2), 1, cmd_Cerca(0));
+    abilita({&txt(6), ruoli.comuneDomicilio, &txt(7), &txt(8), &txt(9), ruoli.presso, &txt(60), &txt(61),
+             ruoli.telefoni[0], ruoli.telefoni[1], ruoli.telefoni[2], ruoli.telefoni[3]});
+}
+
+// ---- Hand-over to the registry windows ---------------------------------------------------------
+
+void FinestraIntP::salvaPersonaInAnagrafica(bool selezione) {
+    long chiave = 0;
+    if (selezione) {
+        frm_19_PersoneFisiche registro;
+        registro.OpenForm(txt(1).text() + QLatin1Char(' ') + txt(2).text(), txt(1).text(), txt(2).text(), chiave, false,
+                          true, QString(), false, nullptr, nullptr);
+    } else {
+        if (personaInAnagrafica(txt(1).text(), txt(2).text(), txt(0).text())) {
+            ui::msgBox(QStringLiteral("Impossibile Salvare in anagrafica, persona già esistente!"), ui::vbOKOnly);
+            return;
+        }
+        if (!datiPersona) datiPersona = std::make_unique<newZelvoDll3::clsDatiAnagrafici>();
+        newZelvoDll3::clsDatiAnagrafici& d = *datiPersona;
+        d.Cittadinanza = txtStato(0).text();
+        d.CodFiscal = txt(0).text();
+        d.CognomeDenom = txt(1).text();
+        d.dataNascita = Dtp(0).text();
+        d.Nome = txt(2).text();
+        d.sesso = cmb1(0).text();
+        d.PRVNascita = txtPrv(0).text();
+        d.StatoNascita = txtStato(1).text();
+        d.ComuneNascita = ruoli.comuneNascita->text();
+        d.PRVRes = txtPrv(1).text();
+        d.StatoRes = txtStato(2).text();
+        d.ComuneRes = ruoli.comuneDomicilio->text();
+        d.CAPRes = txt(6).text();
+        d.NrCivicoRes = txt(9).text();
+        d.ViaRes = txt(8).text();
+        d.NomeEmail = txt(60).text();
+        d.SitoEmail = txt(61).text();
+        d.PRTelefono = ruoli.telefoni[0]->text();
+        d.NTelefono = ruoli.telefoni[1]->text();
+        d.PRTelefax = ruoli.telefoni[2]->text();
+        d.NTelefax = ruoli.telefoni[3]->text();
+        frm_19_PersoneFisiche registro;
+        registro.OpenForm(d.CognomeDenom + QLatin1Char(' ') + d.Nome, d.CognomeDenom, d.Nome, chiave, false, true,
+                          QString(), true, &d, this);
+    }
+    if (chiave < 1)
+        CaricaComboPersone(*CmbAnagrafica);
+    else
+        CaricaPersonaDaAnagrafica(ruoli.riquadro1, QString(), QString(), chiave);
+}
+
+void FinestraIntP::salvaImpresaInAnagrafica(bool selezione) {
+    long chiave = 0;
+    if (selezione) {
+        frm_20_imprese registro;
+        registro.OpenForm(txt(3).text(), chiave, false, true, QString(), QString(), false, nullptr, nullptr);
+    } else {
+        if (impresaInAnagrafica(txt(3).text(), txt(4).text())) {
+            ui::msgBox(QStringLiteral("Impossibile Salvare in anagrafica, persona giuridica già esistente!"), ui::vbOKOnly);
+            return;
+        }
+        if (!datiImpresa) datiImpresa = std::make_unique<newZelvoDll3::clsDatiAnagrafici>();
+        newZelvoDll3::clsDatiAnagrafici& d = *datiImpresa;
+        d.formaGiuridica = QString();
+        d.CodFiscal = ruoli.cfSocieta->text();
+        d.CognomeDenom = txt(3).text();
+        d.Denominazione2 = txt(4).text();
+        d.PRVRes = txtPrv(1).text();
+        d.StatoRes = txtStato(2).text();
+        d.ComuneRes = ruoli.comuneDomicilio->text();
+        d.CAPRes = txt(6).text();
+        d.NrCivicoRes = txt(9).text();
+        d.ViaRes = txt(8).text();
+        d.NomeEmail = txt(60).text();
+        d.SitoEmail = txt(61).text();
+        if (ruoli.telefoniImpresa) {
+            d.PRTelefono = ruoli.telefoni[0]->text();
+            d.NTelefono = ruoli.telefoni[1]->text();
+            d.PRTelefax = ruoli.telefoni[2]->text();
+            d.NTelefax = ruoli.telefoni[3]->text();
+        }
+        frm_20_imprese registro;
+        registro.OpenForm(txt(3).text(), chiave, false, true, QString(), QString(), true, &d, this);
+    }
+    if (chiave < 1)
+        CaricaListaImprese(*cmbImprese, 0);
+    else
+        CaricaImpresaDaAnagrafica(ruoli.riquadro1, txt(3).text(), chiave);
+}
+
+// ---- Open rows that the save confirms -------------------------------------------------------------
+
+bool FinestraIntP::controlloTitolareAperto(const QString& titolo, int scheda) {
+    PannelloGriglia* p = pannelloConferimenti();
+    const QString codice = txt(17).text();
+    if (!p || !p->pulsanti.Salva->enabled() || codice.isEmpty()) return true;
+    if (OptPersona(0).value()) {
+        if (Dtp(1).text().isEmpty()) {
+            avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation,
+                   QStringLiteral("Controllo codice fiscale"));
+            return false;
+        }
+        if (commonCodiceFiscale::verificaCFDatiAnagrafici(codice, txt(5).text(), txt(20).text(), dataDi(Dtp(1)),
+                                                          cmbSesso(0).text(), true))
+            return true;
+    } else if (commonCodiceFiscale::verificaCodiceFiscale(codice)) {
+        return true;
+    }
+    mostraScheda(*schedePrincipali, scheda);
+    avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, titolo);
+    return false;
+}
+
+bool FinestraIntP::controlloArtigianoAperto() {
+    PannelloGriglia* p = pannelloArtigiani();
+    if (!p || !p->pulsanti.Salva->enabled() || txt(25).text().isEmpty()) return true;
+    if (Dtp(11).text().isEmpty()) {
+        avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation, QStringLiteral("Controllo codice fiscale"));
+        return false;
+    }
+    if (commonCodiceFiscale::verificaCFDatiAnagrafici(txt(25).text(), txt(23).text(), txt(24).text(), dataDi(Dtp(11)),
+                                                      cmb1(1).text(), true))
+        return true;
+    mostraScheda(*schedePrincipali, ruoli.schedaArtigiani);
+    return false;
+}
+
+// ---- The AC collaborators -------------------------------------------------------------------------
+
+bool FinestraIntP::controlloRigaCollaboratore(bool luoghiPrima) {
+    const QString scheda = schedePrincipali->tabCaption(9);
+    auto luoghi = [&] {
+        const bool nascita = commonControlloInput::VerificaComune(&txtStato(ruoli.statoNascitaAC), txtPrv(4),
+                                                                  txtComune(5), scheda);
+        if (!nascita && !luoghiPrima) return false;
+        const bool residenza = commonControlloInput::VerificaComune(&txtStato(9), txtPrv(5), txtComune(6), scheda);
+        return nascita && residenza;
+    };
+    auto codiceFiscale = [&] {
+        if (txt(84).text().isEmpty()) return true;
+        if (Dtp(36).text().isEmpty()) {
+            avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation, QString::fromUtf8(kTitoloAC));
+            return false;
+        }
+        if (commonCodiceFiscale::verificaCFDatiAnagrafici(txt(84).text(), txt(82).text(), txt(83).text(),
+                                                          dataDi(Dtp(36)), cmbSesso(1).text(), false))
+            return true;
+        avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QString::fromUtf8(kTitoloAC));
+        mostraScheda(*schedePrincipali, 9);
+        return false;
+    };
+    const bool corretto = luoghiPrima ? luoghi() && codiceFiscale() : codiceFiscale() && luoghi();
+    if (!corretto) {
+        erroreControlli = true;
+        return false;
+    }
+    if (globali().normalizzatorePresente)
+        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(9), txtPrv(5), txtComune(6), txt(79), txt(80),
+                                                                txt(68), txt(77), *ruoli.normalizzazioneAC);
+    return true;
+}
+
+// A save that is confirming this row goes on by itself; a declined or failed
+// save validates the panel alone (with immediate validation).
+void FinestraIntP::dopoCollaboratore() {
+    if (salvataggioInCorso()) return;
+    bool salvato = false;
+    if (altreModificheAC) {
+        if (avviso(QStringLiteral("Ci sono altri Riquadri modificati. Desideri salvarli?"), ui::vbYesNo,
+                   QStringLiteral("Salvataggio dati Collaboratore")) == ui::vbYes) {
+            salvato = SalvaModulo();
+        } else {
+            ui::msgBox(QStringLiteral("I Risultati della validazione potrebbero non rispecchiare la realtà del "
+                                      "modello!\rSe desideri una validazione attendibile devi salvare tutti i dati "
+                                      "del Modello."),
+                       ui::vbInformation);
+        }
+    } else {
+        salvato = SalvaModulo();
+    }
+    erroreControlli = !salvato;
+    if (!salvato && ChkValidazione->value() == ui::vbChecked)
+        funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, QStringLiteral("P"),
+                                           ruoli.riquadroAC, riquadriModulo(), *this, *ruoli.grigliaAC,
+                                           schedePrincipali);
+}
+
+void FinestraIntP::selezioneCollaboratore() {
+    ui::FlexGrid& g = *ruoli.grigliaAC;
+    const int r = g.row();
+    idCollaboratoreCorrente = r >= 1 && r < g.rows() ? g.textMatrix(r, 1).toLong() : 0;
+    CaricamentoModulo quieto(caricamentoInCorso);
+    if (txtStato(9).text().isEmpty()) txtStato(9).setText(QStringLiteral("I"));
+    ControllaPreposto(74, idCollaboratoreCorrente);
+    dettaglioACModificato = false;
+}
+
+// None under a registration (the stored rows are shown as they are); where
+// the window counts them, at most one.
+void FinestraIntP::ControllaPreposto(int indice, long idCollaboratore) {
+    ui::TextBox& t = txt(indice);
+    const QString valore = t.text();
+    auto scegli = [this](int i) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        Opt(i).setValue(true);
+    };
+    if (valore.isEmpty()) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        Opt(35).setValue(false);
+        Opt(36).setValue(false);
+        return;
+    }
+    if (valore != QLatin1String("S")) {
+        scegli(36);
+        return;
+    }
+    auto rifiuta = [&](const QString& messaggio) {
+        ui::msgBox(messaggio, ui::vbInformation, globali().nomeApplicazione);
+        t.setText(QStringLiteral("N"));
+    };
+    if (ruoli.iscrizioneAC->value()) {
+        if (caricamentoInCorso)
+            scegli(35);
+        else
+            rifiuta(QStringLiteral("Valore non ammesso! Puoi scegliere solo NO."));
+        return;
+    }
+    if (!prepostoContato()) {
+        scegli(35);
+        return;
+    }
+    int conta = commonDB::VerificaPreposto(idModulo, idCollaboratore, QStringLiteral("P"), ruoli.prepostiPerEvento);
+    if (!caricamentoInCorso) ++conta;
+    if (conta <= 1 || caricamentoInCorso)
+        scegli(35);
+    else
+        rifiuta(QStringLiteral("Valore non ammesso! Esiste già un Preposto."));
+}

@@ -11,6 +11,7 @@
 // Each window numbers its controls its own way: the helpers take the
 // controls they work on.
 
+#include "automation/model/clsDatiAnagrafici.h"
 #include "desktop/framework/FormModulo.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
@@ -19,6 +20,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 class FinestraIntP : public FormModulo {
@@ -102,12 +104,39 @@ public:
     void OptPersona_Click(int Index);
     void OptPersona_KeyDown(int Index, int& KeyCode, int Shift);
 
+    // A registry person, by key (above 0) or by exact surname and name with
+    // the occurrence picker among namesakes, copied into panels 1 and 2
+    // (ruoli.riquadro1), the holder of section 6 (6), the artisan's family
+    // member (ruoli.riquadroArtigiani) or the AC collaborator
+    // (ruoli.riquadroAC). No person: nothing is written.
+    void CaricaPersonaDaAnagrafica(int riquadro, const QString& cognome, const QString& nome, long idPersona);
+    // A registry company, by key or by Denominazione1, into panels 1 and 2
+    // (ruoli.riquadro1) or the holder of section 6 (6).
+    void CaricaImpresaDaAnagrafica(int riquadro, const QString& denominazione, long idImpresa);
+    // The pick lists of panel 1's companies, the holder, the family member
+    // and the collaborator.
+    void cmbImprese_Click();
+    void CmbAnagrafica6_Click();
+    void CmbAnagraficaAB_Click();
+    void CmbAnagraficaAC_Click();
+    // The registry pick of the family member (0), the AC collaborator (1) or
+    // the holder of section 6 (2, a person or a company).
+    void CmdAnagrafica_Click(int Index);
+    // Registry selection (pick lists shown, name boxes locked) or manual
+    // entry of panels 1 and 2.
+    virtual void ImpostaTipoCompilazione(bool manuale, bool selezione);
+    // The preposto rule of the AC collaborator held in txt(indice): none
+    // under a registration, at most one where the window counts them.
+    void ControllaPreposto(int indice, long idCollaboratore);
+
     using FormModulo::griglie;
     using FormModulo::infoControl;
 
 protected:
     /// Key code of the Delete key in the key-down handlers.
     static constexpr int kTastoCanc = 46;
+    // The title of panel AC's messages.
+    static constexpr const char* kTitoloAC = "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO";
 
     // The contributions' grid panel (null when the mode has none) and the
     // index of the holder's citizenship box (txtStato, cmbStato).
@@ -130,8 +159,79 @@ protected:
 
     // "&Chiudi" with contributions that do not square asks whether to close.
     bool ControlloChiusura() override;
-    // Registry selection (pick lists shown, name boxes locked) or manual entry.
-    virtual void ImpostaTipoCompilazione(bool manuale, bool selezione) = 0;
+
+    // ---- Roles ---------------------------------------------------------------------
+    // The controls and numbers that play one role in each window, which
+    // numbers its controls its own way; set by the window's constructor.
+    struct Ruoli {
+        // Panel numbers of the form kind: panels 1 and 2, the artisan's
+        // family members, the AC collaborators; the artisan section's tab.
+        int riquadro1 = 0, riquadro2 = 0, riquadroArtigiani = 0, riquadroAC = 0;
+        int schedaArtigiani = 0;
+        // Panel 1: the birth municipality, a company's tax code, its state.
+        ui::TextBox* comuneNascita = nullptr;
+        ui::TextBox* cfSocieta = nullptr;
+        int statoCostituzione = 0;
+        // Panel 2: the municipality, "presso", the telephone prefix and
+        // number, the fax prefix and number; a company's numbers come from
+        // and go to the registry too (telefoniImpresa).
+        ui::TextBox* comuneDomicilio = nullptr;
+        ui::TextBox* presso = nullptr;
+        ui::TextBox* telefoni[4] = {nullptr, nullptr, nullptr, nullptr};
+        bool telefoniImpresa = false;
+        // The family member's citizenship (txtStato, cmbStato).
+        int cittadinanzaArtigiano = 0;
+        // The AC collaborator: citizenship and birth state (txtStato,
+        // cmbStato), the residence's normalisation state, the grid, the
+        // registration option; the preposto count over events I and M only.
+        int cittadinanzaAC = 0, statoNascitaAC = 0;
+        ui::TextBox* normalizzazioneAC = nullptr;
+        ui::FlexGrid* grigliaAC = nullptr;
+        ui::OptionButton* iscrizioneAC = nullptr;
+        bool prepostiPerEvento = false;
+    } ruoli;
+
+    // Hooks of the registry copies (the appointment's defaults: always).
+    // The domicile of panel 2 comes with the subject of panel 1.
+    virtual bool domicilioDaAnagrafica() const { return true; }
+    // The registry subject of panel 1 is checked for missing data (with its
+    // address when conIndirizzo).
+    virtual bool verificaAnagrafica1(bool persona, bool& conIndirizzo) const;
+    // The collaborator's residence is checked for missing registry data.
+    virtual bool residenzaACVerificata() const { return true; }
+    // The domicile's boxes follow the entry mode.
+    virtual bool domicilioModificabile() const { return true; }
+    // A preposto collaborator counts against the others.
+    virtual bool prepostoContato() const = 0;
+    // The artisan's family members' grid panel (null when the mode has none).
+    virtual PannelloGriglia* pannelloArtigiani() = 0;
+
+    // Panel 1 shows a person or a company: its frame, the pick list, its tax
+    // code box, the caption of panel 2; outside loading panel 2 is emptied.
+    void sceltaSoggetto(bool persona);
+    // The person or company of panel 1 goes to the registry window: with a
+    // selection the window opens for a pick, else for a save of the typed
+    // subject (refused when the registry has it); the subject picked or
+    // saved is then copied in.
+    void salvaPersonaInAnagrafica(bool selezione);
+    void salvaImpresaInAnagrafica(bool selezione);
+    std::unique_ptr<newZelvoDll3::clsDatiAnagrafici> datiPersona, datiImpresa;
+
+    // The open rows that the save confirms: the holder's tax code of section
+    // 6 (titolo, tab), the family member's (the artisan tab).
+    bool controlloTitolareAperto(const QString& titolo, int scheda);
+    bool controlloArtigianoAperto();
+    // The AC collaborator's row: its tax code and its birth and residence
+    // places (the places first with luoghiPrima, both always checked); the
+    // residence normalised silently.
+    bool controlloRigaCollaboratore(bool luoghiPrima);
+    // A stored collaborator saves the whole form, after a question when the
+    // window held other changes when the detail opened (altreModificheAC).
+    void dopoCollaboratore();
+    bool altreModificheAC = false;
+    // A collaborator selected in its grid: its key, its residence state,
+    // its preposto choice.
+    void selezioneCollaboratore();
 
     // ---- Layout ------------------------------------------------------------------
     ui::TextBox* testo(int i, QWidget* g, bool multiriga = false);
@@ -203,6 +303,11 @@ protected:
         bool segnalaVuotoScelto;
     };
     void aggiungiCampiCodice(std::initializer_list<VoceCodice> voci);
+    // The code fields of the sections that the change and the appointment
+    // windows share: offices, durations, powers, kind of right, person
+    // information, other offices, limitation, registers, kinship, the family
+    // member's event; the artisan section's title, the limitation's message.
+    void campiCodiceSezioni(const char* titoloArtigiani, const char* messaggioLimitazione);
 
     // ---- Registry helpers ---------------------------------------------------------
     static dao::Database& db();

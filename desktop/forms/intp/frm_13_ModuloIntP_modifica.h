@@ -28,12 +28,10 @@
 // - the save's checks (tax codes, places, the open rows' own checks), the
 //   squaring of panel 6 on "&Chiudi", the domicile from the registry.
 
-#include "automation/model/clsDatiAnagrafici.h"
 #include "desktop/forms/intp/FinestraIntP.h"
 
 #include <QString>
 
-#include <memory>
 
 class frm_13_ModuloIntP_modifica : public FinestraIntP {
 public:
@@ -64,27 +62,17 @@ public:
     QString modalita = QStringLiteral("M");
     // The user changed the AC operation: its fields are emptied once.
     bool svuotaCampiCollegati = false;
-    std::unique_ptr<newZelvoDll3::clsDatiAnagrafici> datiPersona, datiImpresa;
 
     // The grid panel of a section ("3", "5", "6", "6b", "7", "9", "AB",
     // "AC"); null when the mode has none (termination: AB and AC only).
     PannelloGriglia* pannello(const QString& sezione);
 
     // ---- Operations ----------------------------------------------------------
-    // A registry person, by key (above 0) or by exact surname and name with
-    // the occurrence picker among namesakes, copied into panel 1 (21, with
-    // the domicile), the holder of section 6 (6), AB (29) or AC (33).
-    void CaricaPersonaDaAnagrafica(int riquadro, const QString& cognome, const QString& nome, long idPersona);
-    // A registry company, by key or by Denominazione1, into panel 1 (21, with
-    // the seat) or the holder of section 6 (6).
-    void CaricaImpresaDaAnagrafica(int riquadro, const QString& denominazione, long idImpresa);
     // The registry address of the subject of panel 1 into panel 2 ("PF" a
     // person, else a company).
     void CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2, const QString& tipo);
-    // Registry selection (pick lists shown, name boxes locked) or manual entry.
+    // The domicile button follows the entry mode.
     void ImpostaTipoCompilazione(bool manuale, bool selezione) override;
-    // The preposto rule of the AC collaborator held in txt(indice).
-    void ControllaPreposto(int indice, long idCollaboratore);
 
     // Event handlers of the window's own.
     void Opt_Click(int Index);
@@ -97,14 +85,9 @@ public:
     void chkDichiaraProsecuzione_Click();
     void chkTipoSelezione_Click();
     void CmbAnagrafica_Click();
-    void cmbImprese_Click();
-    void CmbAnagrafica6_Click();
-    void CmbAnagraficaAB_Click();
-    void CmbAnagraficaAC_Click();
     void CmdaggAnagrafica_Click();
     void CmdaggDitta_Click();
     void CmdaggResidenza_Click(int Index);
-    void CmdAnagrafica_Click(int Index);
     // "Svuota il riquadro": panels 1 and 2 are emptied without a question,
     // the others through the skeleton.
     void CancellaRiquadro_Click(int Index);
@@ -121,6 +104,15 @@ protected:
     void CopiaSegni() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return pannello(QStringLiteral("6")); }
+    PannelloGriglia* pannelloArtigiani() override { return pannello(QStringLiteral("AB")); }
+    // Panel 2 comes from the registry only when the change shows it.
+    bool domicilioDaAnagrafica() const override;
+    bool verificaAnagrafica1(bool persona, bool& conIndirizzo) const override;
+    // The collaborator's residence counts for a registration.
+    bool residenzaACVerificata() const override;
+    bool domicilioModificabile() const override;
+    // Collaborators with event I or M count.
+    bool prepostoContato() const override;
 
 private:
     void costruisciSchede();
@@ -139,22 +131,15 @@ private:
     // The sections' own steps around the skeleton's row commands.
     void callbackGriglie();
     void collegaDopoSkeleton();
-    bool controlliSezione6();
-    bool controlliSezioneAB();
     bool controlliCodiceFiscaleRiquadro1();
     bool controlloRigaConferimento();
     bool controlloRigaAlbo();
-    bool controlloRigaCollaboratore();
     void apreCollaboratore();
-    void dopoCollaboratore();
     void chiusoCollaboratore();
-    void selezioneCollaboratore();
     void selezioneAltraCarica();
 
     // The indices of the sections' panels in griglie (-1: none in this mode).
     int g3_ = -1, g5_ = -1, g6_ = -1, g6b_ = -1, g7_ = -1, g9_ = -1, gAB_ = -1, gAC_ = -1;
     bool eventiIntP_ = false;
     bool dopoSkeleton_ = false;
-    // The window held changes outside the AC collaborator when its detail opened.
-    bool altreModificheAC_ = false;
 };

@@ -225,22 +225,7 @@ void frm_13_ModuloIntP_modifica::Opt_Click(int Index) {
     case 0:
     case 1: {
         const bool persona = Index == 0;
-        Fra(1).setVisible(persona);
-        Fra(3).setVisible(!persona);
-        {
-            CaricamentoModulo quieto(caricamentoInCorso);
-            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(1));
-            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(3));
-        }
-        if (persona)
-            CaricaComboPersone(*CmbAnagrafica);
-        else
-            CaricaListaImprese(*cmbImprese, 0);
-        ui::TextBox& mio = persona ? txt(0) : txt(46);
-        ui::TextBox& altro = persona ? txt(46) : txt(0);
-        mio.setVisible(true);
-        altro.setVisible(false);
-        altro.setText(QString());
+        sceltaSoggetto(persona);
         lbl(0).setVisible(true);
         lbl(86).setCaption(QStringLiteral("Data variazione"));
         Dtp(18).setVisible(persona);
@@ -255,17 +240,6 @@ void frm_13_ModuloIntP_modifica::Opt_Click(int Index) {
             data.setCaption(persona ? QStringLiteral("Data di variazione dati anagrafici")
                                     : QStringLiteral("Data variazione denominazione sociale"));
             nota.setVisible(true);
-            Fra(4).setCaption(persona ? QStringLiteral("        2 / DOMICILIO DELLA PERSONA")
-                                      : QStringLiteral("        2 / INDIRIZZO DELLA SEDE DELLA SOCIETÀ SOCIA"));
-            Fra(4).setVisible(true);
-        }
-        anagraficaDaAggiornare = false;
-        cmdCancellaRiquadro(21).setVisible(!globali().praticaNonModificabile);
-        chkTipoSelezione->setVisible(true);
-        lblCondizione->setVisible(true);
-        if (!caricamentoInCorso) {
-            CaricamentoModulo quieto(caricamentoInCorso);
-            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(4));
         }
         break;
     }
@@ -507,47 +481,4 @@ void frm_13_ModuloIntP_modifica::codiceSelezionatoLasciato() {
         txtCodINPS->setText(QString());
         riportaFuoco(*txtCodINPS);
     }
-}
-
-// At most one collaborator with event I or M is the preposto, and none under
-// a registration; the stored data are shown as they are.
-void frm_13_ModuloIntP_modifica::ControllaPreposto(int indice, long idCollaboratore) {
-    ui::TextBox& t = txt(indice);
-    const QString valore = t.text();
-    auto scegli = [this](int i) {
-        CaricamentoModulo quieto(caricamentoInCorso);
-        Opt(i).setValue(true);
-    };
-    if (valore.isEmpty()) {
-        CaricamentoModulo quieto(caricamentoInCorso);
-        Opt(35).setValue(false);
-        Opt(36).setValue(false);
-        return;
-    }
-    if (valore != QLatin1String("S")) {
-        scegli(36);
-        return;
-    }
-    auto rifiuta = [&](const QString& messaggio) {
-        ui::msgBox(messaggio, ui::vbInformation, globali().nomeApplicazione);
-        t.setText(QStringLiteral("N"));
-    };
-    if (Opt(6).value()) {
-        if (caricamentoInCorso)
-            scegli(35);
-        else
-            rifiuta(QStringLiteral("Valore non ammesso! Puoi scegliere solo NO."));
-        return;
-    }
-    const QString evento = TxtTipoEvento(1).text();
-    if (evento != QLatin1String("I") && evento != QLatin1String("M")) {
-        scegli(35);
-        return;
-    }
-    int conta = commonDB::VerificaPreposto(idModulo, idCollaboratore, QStringLiteral("P"), true);
-    if (!caricamentoInCorso) ++conta;
-    if (conta <= 1 || caricamentoInCorso)
-        scegli(35);
-    else
-        rifiuta(QStringLiteral("Valore non ammesso! Esiste già un Preposto."));
 }

@@ -14,12 +14,6 @@
 #include "platform/dao/Dao.h"
 
 
-namespace {
-
-const QString kTitoloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
-
-}  // namespace
-
 // ---- Checks before the row is written ---------------------------------------------
 
 bool frm_13_ModuloIntP_modifica::ControlliSalvataggio() {
@@ -31,49 +25,13 @@ bool frm_13_ModuloIntP_modifica::ControlliSalvataggio() {
     }
     // A wrong AC tax code is dropped; the save goes on without it.
     if (SSTab->tabVisible(9) && !commonCodiceFiscale::verificaCodiceFiscale(txt(11).text())) {
-        avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, kTitoloAC);
+        avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QString::fromUtf8(kTitoloAC));
         txt(11).setText(QString());
         mostraScheda(*SSTab, 9);
     }
-    erroreControlli = !controlliSezione6() || !controlliSezioneAB() || !controlliCodiceFiscaleRiquadro1();
+    erroreControlli = !controlloTitolareAperto(QStringLiteral("Riq. 6 / CONFERIMENTI"), 3) || !controlloArtigianoAperto() ||
+                      !controlliCodiceFiscaleRiquadro1();
     return !erroreControlli;
-}
-
-// The tax code of the holder of the section-6 row still open.
-bool frm_13_ModuloIntP_modifica::controlliSezione6() {
-    const QString codice = txt(17).text();
-    if (!pannello(QStringLiteral("6")) || !cmd_6_Salva->enabled() || codice.isEmpty()) return true;
-    const QString titolo = QStringLiteral("Riq. 6 / CONFERIMENTI");
-    if (OptPersona(0).value()) {
-        if (Dtp(1).text().isEmpty()) {
-            avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation,
-                   QStringLiteral("Controllo codice fiscale"));
-            return false;
-        }
-        if (commonCodiceFiscale::verificaCFDatiAnagrafici(codice, txt(5).text(), txt(20).text(), dataDi(Dtp(1)),
-                                                          cmbSesso(0).text(), true))
-            return true;
-    } else if (commonCodiceFiscale::verificaCodiceFiscale(codice)) {
-        return true;
-    }
-    mostraScheda(*SSTab, 3);
-    avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, titolo);
-    return false;
-}
-
-// The tax code of the AB family member still open (its birth place is the
-// address block's).
-bool frm_13_ModuloIntP_modifica::controlliSezioneAB() {
-    if (!pannello(QStringLiteral("AB")) || !cmd_AB_Salva->enabled() || txt(25).text().isEmpty()) return true;
-    if (Dtp(11).text().isEmpty()) {
-        avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation, QStringLiteral("Controllo codice fiscale"));
-        return false;
-    }
-    if (commonCodiceFiscale::verificaCFDatiAnagrafici(txt(25).text(), txt(23).text(), txt(24).text(), dataDi(Dtp(11)),
-                                                      cmb1(1).text(), true))
-        return true;
-    mostraScheda(*SSTab, 7);
-    return false;
 }
 
 // The tax code of the subject of panel 1: a person's needs the birth date and
@@ -119,7 +77,7 @@ void frm_13_ModuloIntP_modifica::callbackGriglie() {
         };
     }
     if (PannelloGriglia* p = pannello(QStringLiteral("AC"))) {
-        p->controlloRiga = [this] { return controlloRigaCollaboratore(); };
+        p->controlloRiga = [this] { return controlloRigaCollaboratore(false); };
         p->presetAggiungi = [this] {
             apreCollaboratore();
             idCollaboratoreCorrente = 0;
@@ -177,71 +135,16 @@ bool frm_13_ModuloIntP_modifica::controlloRigaAlbo() {
     return true;
 }
 
-// The collaborator's tax code against the personal data; the places are the
-// address blocks' own checks, run here for the row; the residence is
-// normalised silently.
-bool frm_13_ModuloIntP_modifica::controlloRigaCollaboratore() {
-    bool corretto = true;
-    if (!txt(84).text().isEmpty()) {
-        if (Dtp(36).text().isEmpty()) {
-            avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation, kTitoloAC);
-            corretto = false;
-        } else if (!commonCodiceFiscale::verificaCFDatiAnagrafici(txt(84).text(), txt(82).text(), txt(83).text(),
-                                                                   dataDi(Dtp(36)), cmbSesso(1).text(), false)) {
-            avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, kTitoloAC);
-            mostraScheda(*SSTab, 9);
-            corretto = false;
-        }
-    }
-    const QString scheda = SSTab->tabCaption(9);
-    corretto = corretto && commonControlloInput::VerificaComune(&txtStato(8), txtPrv(4), txtComune(5), scheda) &&
-               commonControlloInput::VerificaComune(&txtStato(9), txtPrv(5), txtComune(6), scheda);
-    if (!corretto) {
-        erroreControlli = true;
-        return false;
-    }
-    if (globali().normalizzatorePresente)
-        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(9), txtPrv(5), txtComune(6), txt(79), txt(80),
-                                                                txt(68), txt(77), txt(18));
-    return true;
-}
-
 // A collaborator's detail opens over the tab: the declaration's frames and
 // the panel's clear button make room; the pick list is refilled.
 void frm_13_ModuloIntP_modifica::apreCollaboratore() {
-    altreModificheAC_ = datiModificati || !cancellazioniInSospeso.isEmpty();
+    altreModificheAC = datiModificati || !cancellazioniInSospeso.isEmpty();
     cmdCancellaRiquadro(33).setVisible(false);
     Frm(2).setVisible(false);
     Frm(3).setVisible(false);
     CaricaComboPersone(*CmbAnagraficaAC);
     cmd_AC_Annulla->setEnabled(true);
     cmd_Annulla->setEnabled(true);
-}
-
-// A stored collaborator saves the whole form, after a question when the
-// window holds other changes; a declined or failed save validates the panel
-// alone (with immediate validation). A save that is confirming this row
-// goes on by itself.
-void frm_13_ModuloIntP_modifica::dopoCollaboratore() {
-    if (salvataggioInCorso()) return;
-    bool salvato = false;
-    if (altreModificheAC_) {
-        if (avviso(QStringLiteral("Ci sono altri Riquadri modificati. Desideri salvarli?"), ui::vbYesNo,
-                   QStringLiteral("Salvataggio dati Collaboratore")) == ui::vbYes) {
-            salvato = SalvaModulo();
-        } else {
-            ui::msgBox(QStringLiteral("I Risultati della validazione potrebbero non rispecchiare la realtà del "
-                                      "modello!\rSe desideri una validazione attendibile devi salvare tutti i dati "
-                                      "del Modello."),
-                       ui::vbInformation);
-        }
-    } else {
-        salvato = SalvaModulo();
-    }
-    erroreControlli = !salvato;
-    if (!salvato && ChkValidazione->value() == ui::vbChecked)
-        funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, QStringLiteral("P"), 33,
-                                           riquadriModulo(), *this, Grid(5), SSTab);
 }
 
 // The detail closed (stored or given up): the declaration is laid out again.
@@ -255,15 +158,6 @@ void frm_13_ModuloIntP_modifica::chiusoCollaboratore() {
     }
     cmdCancellaRiquadro(33).setVisible(!globali().praticaNonModificabile);
     cmdDettagli->setEnabled(false);
-    dettaglioACModificato = false;
-}
-
-void frm_13_ModuloIntP_modifica::selezioneCollaboratore() {
-    const int r = Grid(5).row();
-    idCollaboratoreCorrente = r >= 1 && r < Grid(5).rows() ? Grid(5).textMatrix(r, 1).toLong() : 0;
-    CaricamentoModulo quieto(caricamentoInCorso);
-    if (txtStato(9).text().isEmpty()) txtStato(9).setText(QStringLiteral("I"));
-    ControllaPreposto(74, idCollaboratoreCorrente);
     dettaglioACModificato = false;
 }
 

@@ -355,33 +355,12 @@ void frm_13_ModuloIntP_modifica::costruisciCampiCodice() {
     using namespace commonControlloInput;
     const char* riq1 = "Riq. 1 / DATI ANAGRAFICI";
     const char* riqAB = "Riq. AB / DATI ARTIGIANI";
-    const char* riqAC = "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO";
+    const char* riqAC = kTitoloAC;
     const char* riq9 = "Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA";
     const char* stato = "Codice Stato inserito non Corretto!";
     const char* provincia = "Codice Provincia inserito non Corretto!";
+    campiCodiceSezioni(riqAB, "Codice Limitazione Di non Corretto!");
     aggiungiCampiCodice({
-        {TxtCarica, CmbCarica, "TABELLA_CAM", false, 2, 2, 3, FiltroPassaLettere,
-         "Codice Carica inserito non Corretto!", "Riq. 3 / CARICHE O QUALIFICHE", false},
-        {&TxtDurata(0), &CmbDurata(0), "TABELLA_DUR", true, 0, 0, 2, FiltroPassaLettere,
-         "Codice Durata inserito non Corretto!", "Riq. 3 / CARICA o QUALIFICA", true},
-        {TxtPoteriAss, CmbPoteriAss, "TABELLA_ORG", false, 2, 2, 3, FiltroPassaCaratteri,
-         "Codice Poteri inserito non Corretto!", "Riq. 5 / POTERI DI RAPPRESENTANZA", false},
-        {TxtTipoDir, CmbTipoDir, "TABELLA_TQP", false, 0, 0, 2, FiltroPassaNumeri, "Codice Tipo Diritto non Corretto!",
-         "Riq. 6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI", false},
-        {TxtInfoPersona, CmbInfoPersona, "TABELLA_INP", false, 2, 2, 3, FiltroPassaLettere,
-         "Codice Informazione inserito non Corretto!", "Riq. 6 / CONFERIMENTI, PRESTAZIONI, QUOTE", false},
-        {TxtAltreCariche, CmbAltreCariche, "TABELLA_CAT", false, 2, 2, 3, FiltroPassaCaratteri,
-         "Codice Altra Carica inserito non Corretto!", "Riq. 7 / ALTRE CARICHE O QUALIFICHE (REA)", false},
-        {&TxtDurata(1), &CmbDurata(1), "TABELLA_DUR", true, 0, 0, 2, FiltroPassaLettere,
-         "Codice Durata inserito non Corretto!", "Riq. 7 / ALTRE CARICHE O QUALIFICHE (REA)", true},
-        {TxtStatoDi, CmbStatoDi, "TABELLA_CAG", false, 0, 0, 2, FiltroPassaLettere,
-         "Codice Limitazione Di non Corretto!", "Riq. 8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE", false},
-        {TxtEnteAutorita, CmbEnteAutorita, "TABELLA_ALB", false, 0, 0, 2, FiltroPassaCaratteriSenzaSpazi,
-         "Codice Ente Autorita' inserito non Corretto!", riq9, false},
-        {TxtDenAlbo, cmbDenAlbo, "TABELLA_RAL", false, 0, 0, 2, FiltroPassaLettere,
-         "Codice Denominazione Albo Ruolo inserito non Corretto!", riq9, false},
-        {TxtLettera, CmbLettera, "TABELLA_LET", true, 0, 0, 3, FiltroPassaLettere,
-         "Codice Lettera inserito non Corretto!", "Riq. 9 / ISCRIZIONE IN ALBI, RUOLI, ...", false},
         // The states and provinces that no address block holds.
         {&txtStato(0), &cmbStato(0), "TABELLA_STA", true, 1, 2, 3, FiltroPassaCaratteri, stato, riq1, true},
         {&txtStato(3), &cmbStato(3), "TABELLA_STA", false, 1, 2, 3, FiltroPassaCaratteri, stato, riq1, true},
@@ -390,16 +369,8 @@ void frm_13_ModuloIntP_modifica::costruisciCampiCodice() {
         {&txtStato(6), &cmbStato(6), "TABELLA_STA", true, 1, 2, 3, FiltroPassaCaratteri, stato, riqAB, true},
         {&txtStato(7), &cmbStato(7), "TABELLA_STA", true, 1, 2, 3, FiltroPassaCaratteri, stato, riqAC, true},
         {&txtPrv(2), &CmbPrv(2), "TABELLA_PRV", false, 0, 0, 2, FiltroPassaLettere, provincia, riq9, true},
-        {&TxtGradoPar(0), &CmbGradoPar(0), "TABELLA_PAR", true, 0, 0, 2, FiltroPassaLettere,
-         "Codice Grado Parentela inserito non Corretto!", riqAB, true},
-        {&TxtGradoPar(1), &CmbGradoPar(1), "TABELLA_PAR", false, 0, 0, 2, FiltroPassaLettere,
-         "Codice Grado Parentela inserito non Corretto!", riqAB, true},
-        {&TxtGradoPar(2), &CmbGradoPar(2), "TABELLA_PAR", false, 0, 0, 2, FiltroPassaLettere,
-         "Codice Grado Parentela inserito non Corretto!", riqAC, true},
         {TxtPartLav, CmbPartLav, "TABELLA_APL", true, 0, 0, 2, FiltroPassaLettere,
          "Codice Partecipazione al Lavoro inserito non Corretto!", riqAB, false},
-        {&TxtTipoEvento(0), &CmbTipoEvento(0), "TABELLA_TEV", false, 0, 0, 1, FiltroPassaLettere,
-         "Codice Tipo Evento inserito non Corretto!", riqAB, false},
         {&TxtTipoEvento(1), &CmbTipoEvento(1), "TABELLA_TEV", false, 0, 0, 1, FiltroPassaLettere,
          "Codice Tipo Evento inserito non Corretto!", riqAC, false},
         // Its own leaving check (Codice Selezionato non Corretto!).

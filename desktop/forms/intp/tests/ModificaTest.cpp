@@ -175,14 +175,15 @@ protected:
     // The control shows the value typed or chosen.
     void mostra(frm_13_ModuloIntP_modifica& f, const CampoProva& c) {
         ui::Control& k = controllo(QString::fromLatin1(c.controllo));
-        if (auto* t = dynamic_cast<ui::TextBox*>(&k))
+        if (auto* t = dynamic_cast<ui::TextBox*>(&k)) {
             EXPECT_EQ(t->text().toStdString(), c.valore);
-        else if (auto* o = dynamic_cast<ui::OptionButton*>(&k))
+        } else if (auto* o = dynamic_cast<ui::OptionButton*>(&k)) {
             EXPECT_TRUE(o->value());
-        else if (auto* b = dynamic_cast<ui::CheckBox*>(&k))
+        } else if (auto* b = dynamic_cast<ui::CheckBox*>(&k)) {
             EXPECT_EQ(b->value(), ui::vbChecked);
-        else if (auto* cb = dynamic_cast<ui::ComboBox*>(&k))
+        } else if (auto* cb = dynamic_cast<ui::ComboBox*>(&k)) {
             EXPECT_EQ(cb->text().toStdString(), c.valore);
+        }
         (void)f;
     }
 };
