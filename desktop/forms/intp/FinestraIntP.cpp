@@ -1099,3 +1099,156 @@ void FinestraIntP::ControllaPreposto(int indice, long idCollaboratore) {
     else
         rifiuta(QStringLiteral("Valore non ammesso! Esiste già un Preposto."));
 }
+
+void FinestraIntP::segniPreposto() {
+    ui::TextBox& t = txt(74);
+    const long colore = t.backColor();
+    const bool segnato = colore != ui::vbButtonFace && colore != ui::vbWindowBackground;
+    for (int i : {36, 35}) {
+        Opt(i).setBackColor(segnato ? colore : ui::vbButtonFace);
+        Opt(i).setToolTipText(segnato ? t.toolTipText() : QString());
+    }
+}
+
+// ---- The sections' steps both windows share --------------------------------------------------
+
+PannelloGriglia* FinestraIntP::pannelloDi(const ui::FlexGrid* griglia) {
+    for (PannelloGriglia& p : griglie)
+        if (p.griglia == griglia) return &p;
+    return nullptr;
+}
+
+void FinestraIntP::callbackSezioniComuni(bool luoghiPrima) {
+    if (PannelloGriglia* p = pannelloConferimenti()) {
+        p->presetAggiungi = [this] {
+            for (int i : {0, 1}) {
+                CaricamentoModulo quieto(caricamentoInCorso);
+                OptPersona(i).setValue(false);
+            }
+            bloccaTitolare6();
+        };
+    }
+    if (PannelloGriglia* p = pannelloArtigiani()) {
+        // The presets count as the user's edits: the window is changed.
+        p->presetAggiungi = [this] {
+            CaricaComboPersone(*CmbAnagraficaAB);
+            txtStato(ruoli.cittadinanzaArtigiano).setText(QStringLiteral("I"));
+            txtStato(5).setText(QStringLiteral("I"));
+        };
+    }
+    if (PannelloGriglia* p = pannelloDi(ruoli.grigliaAC)) {
+        p->controlloRiga = [this, luoghiPrima] { return controlloRigaCollaboratore(luoghiPrima); };
+        p->presetAggiungi = [this] {
+            apreCollaboratore();
+            idCollaboratoreCorrente = 0;
+            if (txtStato(9).text().isEmpty()) txtStato(9).setText(QStringLiteral("I"));
+        };
+        p->dopoOk = [this] { dopoCollaboratore(); };
+        p->dopoChiusuraDettaglio = [this] { chiusoCollaboratore(); };
+    }
+}
+
+void FinestraIntP::collegaSezioniComuni() {
+    if (PannelloGriglia* p = pannelloConferimenti())
+        dopoGestore(p->griglia->onSelChange, [this] { selezioneConferimento(); });
+    if (PannelloGriglia* p = pannelloArtigiani()) {
+        dopoGestore(p->griglia->onSelChange, [this] { CaricaComboPersone(*CmbAnagraficaAB); });
+        // The section is left with an empty detail, not the selected row.
+        ui::Frame* dettaglio = p->dettaglio;
+        dopoGestore(p->pulsanti.Annulla->onClick, [this, dettaglio] {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            funzioniGUI::SvuotaControlliFigliGUI(*this, *dettaglio);
+        });
+    }
+    if (PannelloGriglia* p = pannelloDi(ruoli.grigliaAC)) {
+        dopoGestore(p->griglia->onSelChange, [this] { selezioneCollaboratore(); });
+        ui::Frame* dettaglio = p->dettaglio;
+        dopoGestore(cmdDettagli->onClick, [this, dettaglio] {
+            if (dettaglio->visible()) apreCollaboratore();
+        });
+    }
+}
+
+void FinestraIntP::collegaEventiComuni(ui::TextBox& descrizioneCarica) {
+    OptPersona.handle(&ui::OptionButton::onClick, [this](int i) { OptPersona_Click(i); });
+    OptPersona.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { OptPersona_KeyDown(i, k, s); });
+    cmb1.handle(&ui::ComboBox::onKeyPress, [](int, int& k) {
+        commonControlloInput::FiltroPassaCaratteri(k);
+        if (k != 'M' && k != 'F') k = 0;
+    });
+    cmb1.handle(&ui::ComboBox::onClick, [this](int i) {
+        if (caricamentoInCorso) return;
+        if (i == 0) anagraficaDaAggiornare = true;
+    });
+    cmbImprese->onClick = [this] { cmbImprese_Click(); };
+    CmbAnagrafica6->onClick = [this] { CmbAnagrafica6_Click(); };
+    CmbAnagraficaAB->onClick = [this] { CmbAnagraficaAB_Click(); };
+    CmbAnagraficaAC->onClick = [this] { CmbAnagraficaAC_Click(); };
+    CmdAnagrafica.handle(&ui::CommandButton::onClick, [this](int i) {
+        comando("CmdAnagrafica_Click", [this, i] { CmdAnagrafica_Click(i); });
+    });
+    // A choice of the kinship list keeps its description, which is what the
+    // form row stores; the stored description selects the item again.
+    CmbGradoPar(0).onClick = [this] {
+        txtDescGradoPar(0).setText(commonCombo::GetTestoCombo(CmbGradoPar(0), QStringLiteral("D")));
+    };
+    txtDescGradoPar(0).onChange = [this] {
+        if (!txtDescGradoPar(0).text().isEmpty())
+            commonCombo::SelezionaDescrizioneCombo(CmbGradoPar(0), txtDescGradoPar(0).text());
+    };
+    TxtGradoPar(0).onChange = [this] {
+        if (TxtGradoPar(0).text().length() < 2) return;
+        txtDescGradoPar(0).setText(CmbGradoPar(0).listIndex() >= 0
+                                       ? commonCombo::GetTestoCombo(CmbGradoPar(0), QStringLiteral("D"))
+                                       : QString());
+    };
+    ui::TextBox* descrizione = &descrizioneCarica;
+    TxtCarica->onChange = [this, descrizione] {
+        if (TxtCarica->text().length() >= 2 && CmbCarica->listIndex() >= 0)
+            descrizione->setText(descrizioneVoce(CmbCarica->text()));
+    };
+    TxtDurata.handle(&ui::TextBox::onChange, [this](int i) { durataCambiata(i); });
+    TxtTipoDir->onChange = [this] { tipoDirittoCambiato(); };
+    txtCodINPS->onLostFocus = [this] { codiceINPSLasciato(); };
+    // A ratio's part of zero is no part.
+    for (int i : {15, 16})
+        dopoGestore(txt(i).onLostFocus, [this, i] {
+            if (!caricamentoInCorso && txt(i).text() == QLatin1String("0")) txt(i).setText(QString());
+        });
+}
+
+bool FinestraIntP::rigaProvinciaCoerente(const ui::TextBox& codice, const ui::ComboBox& combo, const char* titolo,
+                                         int scheda) {
+    if (provinciaCoerente(codice, combo)) return true;
+    avviso(QStringLiteral("Codice Provincia non Corretto!"), ui::vbExclamation, QString::fromUtf8(titolo));
+    mostraScheda(*schedePrincipali, scheda);
+    return false;
+}
+
+int FinestraIntP::primaCifra(const QString& codice) {
+    return codice.isEmpty() || !codice.at(0).isDigit() ? 0 : codice.at(0).digitValue();
+}
+
+void FinestraIntP::rifiutaPrimaCifraINPS(const QString& titolo) {
+    ui::msgBox(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!"), ui::vbInformation, titolo);
+    txtCodINPS->setText(QString());
+    riportaFuoco(*txtCodINPS);
+}
+
+void FinestraIntP::codiceINPSLasciato() {
+    const QString motivo = txtCodSelezionato->text();
+    const int l = static_cast<int>(txtCodINPS->text().length());
+    if (l >= 1 && l <= 7 && (motivo.isEmpty() || motivo == QLatin1String("1") || motivo == QLatin1String("4"))) {
+        ui::msgBox(QStringLiteral("Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!"),
+                   ui::vbInformation, QString::fromUtf8(kTitoloAC));
+        if (txtCodINPS->visible() && txtCodINPS->enabled()) riportaFuoco(*txtCodINPS);
+    }
+}
+
+bool FinestraIntP::codiceSelezionatoValido() {
+    if (txtCodSelezionato->text().isEmpty() || CmbCodSelezionato->listIndex() >= 0) return true;
+    ui::msgBox(QStringLiteral("Codice Selezionato non Corretto!"), ui::vbExclamation, QString::fromUtf8(kTitoloAC));
+    txtCodSelezionato->setText(QString());
+    riportaFuoco(*txtCodSelezionato);
+    return false;
+}

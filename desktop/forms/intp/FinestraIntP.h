@@ -232,6 +232,45 @@ protected:
     // A collaborator selected in its grid: its key, its residence state,
     // its preposto choice.
     void selezioneCollaboratore();
+    // The collaborator's detail opens over its tab, or closes (stored or
+    // given up).
+    virtual void apreCollaboratore() = 0;
+    virtual void chiusoCollaboratore() = 0;
+    // The marks of the preposto's hidden box go to its options.
+    void segniPreposto();
+
+    // ---- The sections' steps both windows share -------------------------------------
+    // Set with the grid panels, before the first load: the holder's preset
+    // of section 6, the family member's presets (the registry list, Italy),
+    // the collaborator's check (luoghiPrima: see controlloRigaCollaboratore),
+    // presets and closing.
+    void callbackSezioniComuni(bool luoghiPrima);
+    // Chained once after the skeleton's own handlers: a contribution without
+    // a holder kind keeps the holder locked, the family list refilled on a
+    // selection and the family detail emptied by its Annulla, the
+    // collaborator's selection, the detail opened.
+    void collegaSezioniComuni();
+    // The handlers of the controls both windows have: the holder's kind,
+    // the sex lists' keys, the pick lists of the holder, the family member
+    // and the collaborator, the registry buttons, the kinship description,
+    // the office description copied into descrizioneCarica, the duration,
+    // the kind of right, the INPS code left, a ratio's part of zero.
+    void collegaEventiComuni(ui::TextBox& descrizioneCarica);
+    // The panel of a grid, or null.
+    PannelloGriglia* pannelloDi(const ui::FlexGrid* griglia);
+    // A row's province: two letters of the list, or none; else the message
+    // (titolo) on its tab.
+    bool rigaProvinciaCoerente(const ui::TextBox& codice, const ui::ComboBox& combo, const char* titolo, int scheda);
+    // The INPS company code: eight digits where the reason asks for them
+    // (none, 1, 4); the refusal of a first digit other than 1 or 2 (the
+    // message, the box emptied, the focus back); a code's first digit (0
+    // for none or a non-digit).
+    void codiceINPSLasciato();
+    void rifiutaPrimaCifraINPS(const QString& titolo);
+    // A declaration code left that its list lacks: "Codice Selezionato non
+    // Corretto!", the box emptied, the focus back; false.
+    bool codiceSelezionatoValido();
+    static int primaCifra(const QString& codice);
 
     // ---- Layout ------------------------------------------------------------------
     ui::TextBox* testo(int i, QWidget* g, bool multiriga = false);

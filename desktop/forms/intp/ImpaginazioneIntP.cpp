@@ -90,4 +90,12 @@ ui::Label* testoFisso(QWidget* genitore, const QString& testo) {
     return l;
 }
 
+QScrollArea* scorrevole(QWidget* genitore, QWidget* contenuto) {
+    auto* s = new QScrollArea(genitore);
+    s->setWidgetResizable(true);
+    s->setFrameShape(QFrame::NoFrame);
+    s->setWidget(contenuto);
+    return s;
+}
+
 }  // namespace intp

@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QString>
 
 #include <initializer_list>
@@ -45,5 +46,8 @@ QWidget* fila(QWidget* genitore, std::initializer_list<QWidget*> controlli);
 ui::Frame* gruppo(QWidget* genitore, std::initializer_list<QWidget*> controlli);
 // A fixed text that wraps.
 ui::Label* testoFisso(QWidget* genitore, const QString& testo);
+// A frameless scroll area in genitore showing contenuto (a tab too tall for
+// the window).
+QScrollArea* scorrevole(QWidget* genitore, QWidget* contenuto);
 
 }  // namespace intp

@@ -7,7 +7,6 @@
 #include "desktop/forms/intp/ImpaginazioneIntP.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -338,11 +337,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
             .intera(pulsantiDettaglio(d6b, "6b", cmd_6b_Salva, cmd_6b_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         rr.intera(d6b);
-        auto* scorri = new QScrollArea(p);
-        scorri->setWidgetResizable(true);
-        scorri->setFrameShape(QFrame::NoFrame);
-        scorri->setWidget(r);
-        v->addWidget(scorri);
+        v->addWidget(intp::scorrevole(p, r));
     }
 
     // ---- Tab 4: panel 7, other offices ------------------------------------------------
@@ -474,11 +469,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
                                       QStringLiteral("Annulla")));
         txt(25).setFixedWidth(180);
         rr.intera(d);
-        auto* scorri = new QScrollArea(p);
-        scorri->setWidgetResizable(true);
-        scorri->setFrameShape(QFrame::NoFrame);
-        scorri->setWidget(r);
-        v->addWidget(scorri);
+        v->addWidget(intp::scorrevole(p, r));
     }
 
     // ---- Tab 8: panel 10 -------------------------------------------------------------

@@ -113,6 +113,8 @@ protected:
     bool domicilioModificabile() const override;
     // Collaborators with event I or M count.
     bool prepostoContato() const override;
+    void apreCollaboratore() override;
+    void chiusoCollaboratore() override;
 
 private:
     void costruisciSchede();
@@ -125,7 +127,6 @@ private:
     void regolaFrameAC();
     void riconfrontaAnagrafica();
     void codiceINPSCambiato();
-    void codiceINPSLasciato();
     void codiceSelezionatoCambiato();
     void codiceSelezionatoLasciato();
     // The sections' own steps around the skeleton's row commands.
@@ -134,8 +135,6 @@ private:
     bool controlliCodiceFiscaleRiquadro1();
     bool controlloRigaConferimento();
     bool controlloRigaAlbo();
-    void apreCollaboratore();
-    void chiusoCollaboratore();
     void selezioneAltraCarica();
 
     // The indices of the sections' panels in griglie (-1: none in this mode).

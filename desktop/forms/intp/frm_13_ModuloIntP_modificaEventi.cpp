@@ -118,13 +118,7 @@ void frm_13_ModuloIntP_modifica::CopiaSegni() {
         const long colore = c.backColor();
         return colore != ui::vbButtonFace && colore != ui::vbWindowBackground;
     };
-    for (auto coppia : {std::pair<int, int>{35, 36}}) {
-        ui::TextBox& t = txt(74);
-        for (int i : {coppia.first, coppia.second}) {
-            Opt(i).setBackColor(segnato(t) ? t.backColor() : ui::vbButtonFace);
-            Opt(i).setToolTipText(segnato(t) ? t.toolTipText() : QString());
-        }
-    }
+    segniPreposto();
     const QString operazione = CmbOperazione->text().toLower();
     const int i = operazione == QLatin1String("iscrizione")       ? 6
                   : operazione == QLatin1String("non iscrizione") ? 7
@@ -138,58 +132,28 @@ void frm_13_ModuloIntP_modifica::CopiaSegni() {
 void frm_13_ModuloIntP_modifica::collegaEventiIntP() {
     if (eventiIntP_) return;
     eventiIntP_ = true;
+    collegaEventiComuni(txt(39));
     Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
     Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
-    OptPersona.handle(&ui::OptionButton::onClick, [this](int i) { OptPersona_Click(i); });
-    OptPersona.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { OptPersona_KeyDown(i, k, s); });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
     txtStato.handle(&ui::TextBox::onChange, [this](int i) { txtStato_Change(i); });
     txtPrv.handle(&ui::TextBox::onChange, [this](int i) { txtPrv_Change(i); });
-    cmb1.handle(&ui::ComboBox::onKeyPress, [](int, int& k) {
-        commonControlloInput::FiltroPassaCaratteri(k);
-        if (k != 'M' && k != 'F') k = 0;
-    });
-    cmb1.handle(&ui::ComboBox::onClick, [this](int i) {
-        if (caricamentoInCorso) return;
-        if (i == 0) anagraficaDaAggiornare = true;
-    });
     CmbOperazione->onClick = [this] { CmbOperazione_Click(); };
     chkDichiaraProsecuzione->onClick = [this] { chkDichiaraProsecuzione_Click(); };
     chkTipoSelezione->onClick = [this] { chkTipoSelezione_Click(); };
     CmbAnagrafica->onClick = [this] { CmbAnagrafica_Click(); };
-    cmbImprese->onClick = [this] { cmbImprese_Click(); };
-    CmbAnagrafica6->onClick = [this] { CmbAnagrafica6_Click(); };
-    CmbAnagraficaAB->onClick = [this] { CmbAnagraficaAB_Click(); };
-    CmbAnagraficaAC->onClick = [this] { CmbAnagraficaAC_Click(); };
     CmdaggAnagrafica->onClick = [this] { comando("CmdaggAnagrafica_Click", [this] { CmdaggAnagrafica_Click(); }); };
     CmdaggDitta->onClick = [this] { comando("CmdaggDitta_Click", [this] { CmdaggDitta_Click(); }); };
     CmdaggResidenza.handle(&ui::CommandButton::onClick, [this](int i) {
         comando("CmdaggResidenza_Click", [this, i] { CmdaggResidenza_Click(i); });
     });
-    CmdAnagrafica.handle(&ui::CommandButton::onClick, [this](int i) {
-        comando("CmdAnagrafica_Click", [this, i] { CmdAnagrafica_Click(i); });
-    });
     SSTab->onClick = [this](int t) { SSTab_Click(t); };
     Grid(5).onDblClick = [this] { Grid_DblClick(5); };
-    // A choice of the description combos selects by description.
-    CmbGradoPar(0).onClick = [this] {
-        txtDescGradoPar(0).setText(commonCombo::GetTestoCombo(CmbGradoPar(0), QStringLiteral("D")));
-    };
     CmbPartLav->onClick = [this] { TxtDescPartLav->setText(commonCombo::GetTestoCombo(*CmbPartLav, QStringLiteral("D"))); };
-    txtDescGradoPar(0).onChange = [this] {
-        if (!txtDescGradoPar(0).text().isEmpty())
-            commonCombo::SelezionaDescrizioneCombo(CmbGradoPar(0), txtDescGradoPar(0).text());
-    };
     TxtDescPartLav->onChange = [this] {
         if (!TxtDescPartLav->text().isEmpty()) commonCombo::SelezionaDescrizioneCombo(*CmbPartLav, TxtDescPartLav->text());
     };
-    TxtCarica->onChange = [this] {
-        if (TxtCarica->text().length() >= 2 && CmbCarica->listIndex() >= 0)
-            txt(39).setText(descrizioneVoce(CmbCarica->text()));
-    };
-    TxtDurata.handle(&ui::TextBox::onChange, [this](int i) { durataCambiata(i); });
-    TxtTipoDir->onChange = [this] { tipoDirittoCambiato(); };
     TxtPartLav->onChange = [this] {
         if (TxtPartLav->text().length() < 2) return;
         if (CmbPartLav->listIndex() >= 0)
@@ -197,24 +161,12 @@ void frm_13_ModuloIntP_modifica::collegaEventiIntP() {
         else
             TxtDescPartLav->setText(QString());
     };
-    TxtGradoPar(0).onChange = [this] {
-        if (TxtGradoPar(0).text().length() < 2) return;
-        txtDescGradoPar(0).setText(CmbGradoPar(0).listIndex() >= 0
-                                       ? commonCombo::GetTestoCombo(CmbGradoPar(0), QStringLiteral("D"))
-                                       : QString());
-    };
     TxtTipoEvento(1).onChange = [this] {
         if (!caricamentoInCorso) ControllaPreposto(74, idCollaboratoreCorrente);
     };
     txtCodINPS->onChange = [this] { codiceINPSCambiato(); };
-    txtCodINPS->onLostFocus = [this] { codiceINPSLasciato(); };
     txtCodSelezionato->onChange = [this] { codiceSelezionatoCambiato(); };
     txtCodSelezionato->onLostFocus = [this] { codiceSelezionatoLasciato(); };
-    // A fraction's part of zero is no part.
-    for (int i : {15, 16})
-        dopoGestore(txt(i).onLostFocus, [this, i] {
-            if (!caricamentoInCorso && txt(i).text() == QLatin1String("0")) txt(i).setText(QString());
-        });
 }
 
 // ---- Panel 1: person or company -------------------------------------------------
@@ -419,7 +371,7 @@ void frm_13_ModuloIntP_modifica::SSTab_Click(int) { regolaFrameAC(); }
 void frm_13_ModuloIntP_modifica::codiceINPSCambiato() {
     if (caricamentoInCorso) return;
     const QString codice = txtCodINPS->text();
-    const int prima = codice.isEmpty() || !codice.at(0).isDigit() ? 0 : codice.at(0).digitValue();
+    const int prima = primaCifra(codice);
     const int motivo = txtCodSelezionato->text().toInt();
     const bool operazione = !CmbOperazione->text().isEmpty();
     QString messaggio;
@@ -441,44 +393,17 @@ void frm_13_ModuloIntP_modifica::codiceINPSCambiato() {
     }
 }
 
-void frm_13_ModuloIntP_modifica::codiceINPSLasciato() {
-    const QString motivo = txtCodSelezionato->text();
-    const int l = static_cast<int>(txtCodINPS->text().length());
-    if (l >= 1 && l <= 7 && (motivo.isEmpty() || motivo == QLatin1String("1") || motivo == QLatin1String("4"))) {
-        ui::msgBox(QStringLiteral("Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!"),
-                   ui::vbInformation, QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
-        if (txtCodINPS->visible() && txtCodINPS->enabled()) riportaFuoco(*txtCodINPS);
-    }
-}
-
 void frm_13_ModuloIntP_modifica::codiceSelezionatoCambiato() {
     if (caricamentoInCorso || txtCodINPS->text().isEmpty()) return;
-    const QString codice = txtCodINPS->text();
-    const int prima = !codice.at(0).isDigit() ? 0 : codice.at(0).digitValue();
+    const int prima = primaCifra(txtCodINPS->text());
     const bool operazione = !CmbOperazione->text().isEmpty();
-    const int motivo = txtCodSelezionato->text().toInt();
-    if ((prima == 0 || prima > 2) && (!operazione || motivo != 4)) {
-        ui::msgBox(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!"), ui::vbInformation);
-        txtCodINPS->setText(QString());
-        riportaFuoco(*txtCodINPS);
-    }
+    if ((prima == 0 || prima > 2) && (!operazione || txtCodSelezionato->text().toInt() != 4))
+        rifiutaPrimaCifraINPS(QString());
 }
 
 void frm_13_ModuloIntP_modifica::codiceSelezionatoLasciato() {
-    if (!txtCodSelezionato->text().isEmpty() && CmbCodSelezionato->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Selezionato non Corretto!"), ui::vbExclamation,
-                   QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
-        txtCodSelezionato->setText(QString());
-        riportaFuoco(*txtCodSelezionato);
-        return;
-    }
-    const QString codice = txtCodINPS->text();
-    if (codice.isEmpty()) return;
-    const int prima = !codice.at(0).isDigit() ? 0 : codice.at(0).digitValue();
+    if (!codiceSelezionatoValido() || txtCodINPS->text().isEmpty()) return;
     const bool operazione = !CmbOperazione->text().isEmpty();
-    if (prima > 2 && (!operazione || txtCodSelezionato->text().toInt() != 4)) {
-        ui::msgBox(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!"), ui::vbInformation);
-        txtCodINPS->setText(QString());
-        riportaFuoco(*txtCodINPS);
-    }
+    if (primaCifra(txtCodINPS->text()) > 2 && (!operazione || txtCodSelezionato->text().toInt() != 4))
+        rifiutaPrimaCifraINPS(QString());
 }

@@ -57,36 +57,9 @@ bool frm_13_ModuloIntP_modifica::controlliCodiceFiscaleRiquadro1() {
 // ---- The sections' steps around the skeleton's row commands -----------------------------
 
 void frm_13_ModuloIntP_modifica::callbackGriglie() {
-    if (PannelloGriglia* p = pannello(QStringLiteral("6"))) {
-        p->controlloRiga = [this] { return controlloRigaConferimento(); };
-        p->presetAggiungi = [this] {
-            for (int i : {0, 1}) {
-                CaricamentoModulo quieto(caricamentoInCorso);
-                OptPersona(i).setValue(false);
-            }
-            bloccaTitolare6();
-        };
-    }
+    callbackSezioniComuni(false);
+    if (PannelloGriglia* p = pannello(QStringLiteral("6"))) p->controlloRiga = [this] { return controlloRigaConferimento(); };
     if (PannelloGriglia* p = pannello(QStringLiteral("9"))) p->controlloRiga = [this] { return controlloRigaAlbo(); };
-    if (PannelloGriglia* p = pannello(QStringLiteral("AB"))) {
-        // The presets count as the user's edits: the window is changed.
-        p->presetAggiungi = [this] {
-            CaricaComboPersone(*CmbAnagraficaAB);
-            txtStato(6).setText(QStringLiteral("I"));
-            txtStato(5).setText(QStringLiteral("I"));
-        };
-    }
-    if (PannelloGriglia* p = pannello(QStringLiteral("AC"))) {
-        p->controlloRiga = [this] { return controlloRigaCollaboratore(false); };
-        p->presetAggiungi = [this] {
-            apreCollaboratore();
-            idCollaboratoreCorrente = 0;
-            CaricamentoModulo quieto(caricamentoInCorso);
-            if (txtStato(9).text().isEmpty()) txtStato(9).setText(QStringLiteral("I"));
-        };
-        p->dopoOk = [this] { dopoCollaboratore(); };
-        p->dopoChiusuraDettaglio = [this] { chiusoCollaboratore(); };
-    }
 }
 
 // Steps that follow the skeleton's own handlers of the grids and buttons
@@ -94,22 +67,8 @@ void frm_13_ModuloIntP_modifica::callbackGriglie() {
 void frm_13_ModuloIntP_modifica::collegaDopoSkeleton() {
     if (dopoSkeleton_) return;
     dopoSkeleton_ = true;
+    collegaSezioniComuni();
     if (pannello(QStringLiteral("7"))) dopoGestore(Grid(1).onSelChange, [this] { selezioneAltraCarica(); });
-    if (pannello(QStringLiteral("6"))) dopoGestore(Grid(4).onSelChange, [this] { selezioneConferimento(); });
-    if (pannello(QStringLiteral("AB"))) {
-        dopoGestore(Grid(3).onSelChange, [this] { CaricaComboPersone(*CmbAnagraficaAB); });
-        // The section is left with an empty detail, not the selected row.
-        dopoGestore(cmd_AB_Annulla->onClick, [this] {
-            CaricamentoModulo quieto(caricamentoInCorso);
-            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(14));
-        });
-    }
-    if (pannello(QStringLiteral("AC"))) {
-        dopoGestore(Grid(5).onSelChange, [this] { selezioneCollaboratore(); });
-        dopoGestore(cmdDettagli->onClick, [this] {
-            if (Fra(9).visible()) apreCollaboratore();
-        });
-    }
 }
 
 // The citizenship of the holder: code and combo agree.
@@ -126,13 +85,7 @@ bool frm_13_ModuloIntP_modifica::controlloRigaConferimento() {
 
 // The province of the register: two letters of the list, or none.
 bool frm_13_ModuloIntP_modifica::controlloRigaAlbo() {
-    if (!provinciaCoerente(txtPrv(2), CmbPrv(2))) {
-        avviso(QStringLiteral("Codice Provincia non Corretto!"), ui::vbExclamation,
-               QStringLiteral("Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA"));
-        mostraScheda(*SSTab, 6);
-        return false;
-    }
-    return true;
+    return rigaProvinciaCoerente(txtPrv(2), CmbPrv(2), "Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA", 6);
 }
 
 // A collaborator's detail opens over the tab: the declaration's frames and

@@ -214,7 +214,9 @@ TEST_F(SalvataggioIntP, AReadOnlyFilingHidesEveryButtonThatWrites) {
         EXPECT_FALSE(p.pulsanti.Cancella->isVisibleTo(f)) << s;
     }
     for (int r : {21, 22, 23, 25, 26, 27, 28, 42, 30, 29, 33}) {
-        if (f->cmdCancellaRiquadro.exists(r)) EXPECT_FALSE(f->cmdCancellaRiquadro(r).isVisibleTo(f)) << r;
+        if (f->cmdCancellaRiquadro.exists(r)) {
+            EXPECT_FALSE(f->cmdCancellaRiquadro(r).isVisibleTo(f)) << r;
+        }
     }
     EXPECT_FALSE(f->cmd_Salva->isVisibleTo(f));
     globali().praticaNonModificabile = false;
