@@ -78,6 +78,8 @@ protected:
     PannelloGriglia* pannelloArtigiani() override { return pannello(QStringLiteral("AA")); }
     // Under a non-registration only one collaborator may be the preposto.
     bool prepostoContato() const override;
+    void apreCollaboratore() override;
+    void chiusoCollaboratore() override;
 
 private:
     void costruisciSchede();
@@ -98,9 +100,8 @@ private:
     void callbackGriglie();
     void collegaDopoSkeleton();
     bool controlliCodiceFiscaleRiquadro1();
-    bool controlloRigaProvincia(ui::TextBox& codice, ui::ComboBox& combo, const char* titolo, int scheda);
-    void apreCollaboratore();
-    void chiusoCollaboratore();
+    // Neither a person nor a company: panels 1 and 2 out of sight.
+    void senzaSoggetto();
 
     // The indices of the sections' panels in griglie (-1: none yet).
     int g3_ = -1, g5_ = -1, g6_ = -1, g6b_ = -1, g7_ = -1, g9_ = -1, gAA_ = -1, gAC_ = -1;
