@@ -370,6 +370,7 @@ bool FormModulo::SalvaModulo() {
     } fine{salvataggioInCorso_};
     Globali& g = globali();
     ui::setScreenMousePointer(ui::vbHourglass);
+    pulisciAlSalvataggio();
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
     // Rows still open in the grid panels are confirmed first; a row its check
     // refuses stops the save.
@@ -680,9 +681,5 @@ void FormModulo::riportaFuoco(ui::Control& c) {
     if (auto* t = dynamic_cast<ui::TextBox*>(verso)) vuoto = t->text().isEmpty();
     else if (auto* cb = dynamic_cast<ui::ComboBox*>(verso)) vuoto = cb->text().isEmpty();
     if (!verso || verso == &c || vuoto) return;
-    try {
-        c.takeFocus();
-    } catch (const vb::Errore&) {
-        // The box cannot take the focus (hidden or disabled meanwhile).
-    }
+    funzioniGUI::daiFuoco(c);
 }

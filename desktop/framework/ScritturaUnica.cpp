@@ -4,6 +4,7 @@
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
 #include "core/data/Transazione.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "platform/ui/Form.h"
 
 #include <QList>
@@ -14,44 +15,6 @@
 namespace ScritturaUnica {
 
 namespace {
-
-// While it lives, boxes are answered at once with their default button and
-// kept; mostra() shows the kept ones, in order, through the service that was
-// in use before, which the end of its life puts back.
-class MessaggiTrattenuti {
-public:
-    MessaggiTrattenuti() : precedente_(ui::currentMessageBoxService()), raccolta_(std::make_shared<Raccolta>()) {
-        ui::setMessageBoxService(raccolta_);
-    }
-    ~MessaggiTrattenuti() {
-        ui::setMessageBoxService(precedente_);
-        try {
-            mostra();
-        } catch (...) {
-            // A box that fails to show must not take the window down.
-        }
-    }
-    MessaggiTrattenuti(const MessaggiTrattenuti&) = delete;
-    MessaggiTrattenuti& operator=(const MessaggiTrattenuti&) = delete;
-
-    void mostra() {
-        QList<ui::MessageBoxRequest> tenuti;
-        tenuti.swap(raccolta_->tenuti);
-        for (const ui::MessageBoxRequest& r : tenuti) precedente_->show(r);
-    }
-
-private:
-    class Raccolta : public ui::MessageBoxService {
-    public:
-        int show(const ui::MessageBoxRequest& request) override {
-            tenuti.append(request);
-            return ui::defaultAnswer(request.buttons);
-        }
-        QList<ui::MessageBoxRequest> tenuti;
-    };
-    std::shared_ptr<ui::MessageBoxService> precedente_;
-    std::shared_ptr<Raccolta> raccolta_;
-};
 
 // The end of a write by rifiuta: its box, or none.
 struct Rifiuto {

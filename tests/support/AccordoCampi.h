@@ -82,7 +82,8 @@ inline QStringList scostamentiCampi(const FormModulo& finestra, const QString& g
     }
 }
 
-// The same as an assertion, its message listing every gap.
+// The same as an assertion, its message listing every gap (risultatoAccordo
+// makes it of the gaps).
 ::testing::AssertionResult risultatoAccordo(const FormModulo& finestra, const QString& guida, const QStringList& scarti);
 inline ::testing::AssertionResult accordoCampi(const FormModulo& finestra, const QString& guida,
                                                const std::vector<LegamiPropri>& propri = {}) {

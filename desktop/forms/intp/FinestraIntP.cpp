@@ -8,6 +8,7 @@
 #include "core/common/commonNormalizzazione.h"
 #include "core/data/commonDB.h"
 #include "desktop/forms/intp/ImpaginazioneIntP.h"
+#include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
@@ -26,7 +27,7 @@ FinestraIntP::~FinestraIntP() = default;
 
 ui::TextBox* FinestraIntP::testo(int i, QWidget* g, bool multiriga) { return txt.add(i, new ui::TextBox(g, multiriga)); }
 
-ui::TextBox* FinestraIntP::data(int i, QWidget* g) { return Dtp.add(i, intp::casellaCodice(g, 10)); }
+ui::TextBox* FinestraIntP::data(int i, QWidget* g) { return Dtp.add(i, impaginazione::casellaCodice(g, 10)); }
 
 ui::Label* FinestraIntP::etichetta(int i, QWidget* g, const QString& t) { return lbl.add(i, new ui::Label(g, t)); }
 
@@ -39,15 +40,15 @@ ui::CommandButton* FinestraIntP::pulsante(QWidget* g, const QString& t, const ch
 }
 
 QWidget* FinestraIntP::stato(int i, QWidget* g) {
-    txtStato.add(i, intp::casellaCodice(g, 3));
-    cmbStato.add(i, intp::comboCodice(g));
-    return intp::fila(g, {&txtStato(i), &cmbStato(i)});
+    txtStato.add(i, impaginazione::casellaCodice(g, 3));
+    cmbStato.add(i, impaginazione::comboCodice(g));
+    return intp::insieme(g, {&txtStato(i), &cmbStato(i)});
 }
 
 QWidget* FinestraIntP::provincia(int i, QWidget* g) {
-    txtPrv.add(i, intp::casellaCodice(g, 2));
-    CmbPrv.add(i, intp::comboCodice(g));
-    return intp::fila(g, {&txtPrv(i), &CmbPrv(i)});
+    txtPrv.add(i, impaginazione::casellaCodice(g, 2));
+    CmbPrv.add(i, impaginazione::comboCodice(g));
+    return intp::insieme(g, {&txtPrv(i), &CmbPrv(i)});
 }
 
 ui::ComboBox* FinestraIntP::sesso(ui::ComboBox* c, bool vuoto) {
@@ -73,7 +74,7 @@ QWidget* coppiaPulsanti(QWidget* g, const char* sezione, const char* primo, cons
     a->setName(s + QString::fromLatin1(primo));
     b = new ui::CommandButton(g, capB);
     b->setName(s + QString::fromLatin1(secondo));
-    return intp::fila(g, {a, b});
+    return intp::insieme(g, {a, b});
 }
 
 }  // namespace

@@ -5,17 +5,18 @@
 
 #include "core/common/Globali.h"
 #include "desktop/forms/intp/ImpaginazioneIntP.h"
+#include "desktop/framework/Impaginazione.h"
 
 #include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-using intp::casellaCodice;
-using intp::comboCodice;
-using intp::fila;
-using intp::gruppo;
-using intp::nascosta;
-using intp::Righe;
+using impaginazione::Allarga;
+using impaginazione::casellaCodice;
+using impaginazione::casellaNascosta;
+using impaginazione::comboCodice;
+using impaginazione::Pagina;
+using impaginazione::rigaOpzioni;
 using intp::testoFisso;
 
 namespace {
@@ -110,23 +111,21 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
     principale->addWidget(SSTab, 1);
     principale->addWidget(barraComandi());
 
-    auto pagina = [this](int scheda) { return new QVBoxLayout(SSTab->page(scheda)); };
-
     // The form row's key, written into every child row.
-    chiaveRiga = txt.add(36, nascosta(body()));
+    chiaveRiga = txt.add(36, casellaNascosta(body()));
 
     // ---- Tab 0: panels 1 and 2 ---------------------------------------------------
     {
-        QWidget* p = SSTab->page(0);
-        auto* v = pagina(0);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 0);
+        auto* v = impaginazione::colonna(p);
         chkTipoSelezione = nominata(new ui::CheckBox(p), "chkTipoSelezione");
         lblCondizione = nominata(new ui::Label(p, QStringLiteral("Selezione ...")), "lblCondizione");
         CmdaggAnagrafica = pulsante(p, QStringLiteral("Anagrafica &Persone"), "CmdaggAnagrafica");
         CmdaggDitta = pulsante(p, QStringLiteral("Anagrafica &Impresa"), "CmdaggDitta");
-        v->addWidget(fila(p, {gruppo(p, {opzione(0, p, QStringLiteral("persona fisica")),
-                                         opzione(1, p, QStringLiteral("società"))}),
-                              chkTipoSelezione, lblCondizione, CmdaggAnagrafica, CmdaggDitta,
-                              pulsanteSvuota(21, p)}));
+        v->addLayout(impaginazione::fila(
+            {rigaOpzioni(p, {opzione(0, p, QStringLiteral("persona fisica")), opzione(1, p, QStringLiteral("società"))},
+                         QString(), true),
+             chkTipoSelezione, lblCondizione, CmdaggAnagrafica, CmdaggDitta, pulsanteSvuota(21, p)}));
         // The tax code of a person (txt(0)) or of a company (txt(46)), at one place.
         auto* cf = new QWidget(p);
         auto* hcf = new QHBoxLayout(cf);
@@ -143,24 +142,27 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         auto* f1 = Fra.add(1, new ui::Frame(p, QStringLiteral("1 / DATI ANAGRAFICI")));
         CmbAnagrafica = nominata(comboCodice(f1), "CmbAnagrafica");
         cmb1.add(0, sesso(new ui::ComboBox(f1, ui::vbComboDropDownList), false));
-        txt.add(29, nascosta(f1));
+        txt.add(29, casellaNascosta(f1));
         cmd_Cerca.add(1, new ui::CommandButton(f1, QStringLiteral("Cerca")));
-        Righe(f1)
+        Pagina(f1)
             .riga(QStringLiteral("Cognome"), {testo(1, f1), CmbAnagrafica})
             .riga(QStringLiteral("Nome"), {testo(2, f1)})
-            .riga(QStringLiteral("Sesso"), {fila(f1, {&cmb1(0), new ui::Label(f1, QStringLiteral("Data di nascita")),
-                                                     data(0, f1)})})
+            .riga(QStringLiteral("Sesso"),
+                  {&cmb1(0), new ui::Label(f1, QStringLiteral("Data di nascita")), data(0, f1)}, Allarga::nessuno)
             .riga(QStringLiteral("Cittadinanza"), {stato(0, f1)})
             .riga(QStringLiteral("Stato di nascita"), {stato(1, f1)})
             .riga(QStringLiteral("Provincia di nascita"), {provincia(0, f1)})
             .riga(QStringLiteral("Comune di nascita"), {testo(37, f1), &cmd_Cerca(1)})
             .riga(QStringLiteral("Rappresentante legale"),
-                  {gruppo(f1, {opzione(11, f1, QStringLiteral("Sì")), opzione(10, f1, QStringLiteral("No")), &txt(29)})})
-            .riga(etichetta(84, f1, QStringLiteral("Data di variazione dati anagrafici")),
-                  {fila(f1, {data(18, f1),
-                             etichetta(108, f1,
-                                       QStringLiteral("(Obbligatoria per denunciare qualsiasi variazione di dati del "
-                                                      "riquadro)"))})});
+                  {rigaOpzioni(f1, {opzione(11, f1, QStringLiteral("Sì")), opzione(10, f1, QStringLiteral("No"))},
+                               QString(), true),
+                   &txt(29)})
+            .riga(
+                etichetta(84, f1, QStringLiteral("Data di variazione dati anagrafici")),
+                {data(18, f1), etichetta(108, f1,
+                                         QStringLiteral("(Obbligatoria per denunciare qualsiasi variazione di dati del "
+                                                        "riquadro)"))},
+                Allarga::nessuno);
         v->addWidget(f1);
 
         // The company.
@@ -168,15 +170,15 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         cmbImprese = nominata(comboCodice(f3), "cmbImprese");
         auto* formaGiuridica = cmb.add(4, new ui::DBCombo(f3, ui::vbComboDropDownList));
         formaGiuridica->setVisible(false);
-        Righe(f3)
+        Pagina(f3)
             .riga(QStringLiteral("Denominazione"), {testo(3, f3), cmbImprese})
             .riga(QString(), {testo(4, f3)})
             .riga(QStringLiteral("Stato di costituzione"), {stato(3, f3), formaGiuridica})
             .riga(etichetta(85, f3, QStringLiteral("Data variazione denominazione sociale")),
-                  {fila(f3, {data(19, f3),
+                  {data(19, f3),
                              etichetta(107, f3,
                                        QStringLiteral("(Obbligatoria per denunciare qualsiasi variazione di dati del "
-                                                      "riquadro)"))})});
+                                                      "riquadro)"))}, Allarga::nessuno);
         v->addWidget(f3);
 
         // Panel 2: the domicile of the person, or the seat of the company.
@@ -184,22 +186,25 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         cmd_Cerca.add(0, new ui::CommandButton(f4, QStringLiteral("Ce&rca")));
         cmdNormalizza.add(0, new ui::CommandButton(f4, QStringLiteral("&Normalizza")));
         CmdaggResidenza.add(1, new ui::CommandButton(f4, QStringLiteral("&Domicilio")));
-        txt.add(41, nascosta(f4));
-        Righe(f4)
+        txt.add(41, casellaNascosta(f4));
+        Pagina(f4)
             .riga(QStringLiteral("Stato"), {stato(2, f4)})
             .riga(QStringLiteral("Provincia"), {provincia(1, f4)})
             .riga(QStringLiteral("Comune"), {testo(38, f4), &cmd_Cerca(0), &cmdNormalizza(0), &CmdaggResidenza(1)})
-            .riga(QStringLiteral("C.A.P."), {fila(f4, {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")),
-                                                       testo(7, f4)})})
+            .riga(QStringLiteral("C.A.P."), {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")), testo(7, f4)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Via, viale, piazza"),
-                  {fila(f4, {testo(8, f4), new ui::Label(f4, QStringLiteral("N. civico")), testo(9, f4), &txt(41)})})
+                  {testo(8, f4), new ui::Label(f4, QStringLiteral("N. civico")), testo(9, f4), &txt(41)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Presso"), {testo(22, f4)})
             .riga(QStringLiteral("Posta elettronica certificata"),
-                  {fila(f4, {testo(60, f4), new ui::Label(f4, QStringLiteral("@")), testo(61, f4)})})
-            .riga(QStringLiteral("Telefono"), {fila(f4, {testo(42, f4), testo(34, f4),
-                                                         new ui::Label(f4, QStringLiteral("Telefax")), testo(30, f4),
-                                                         testo(27, f4)})})
-            .riga(etichetta(86, f4, QStringLiteral("Data variazione")), {fila(f4, {data(20, f4), pulsanteSvuota(22, f4)})});
+                  {testo(60, f4), new ui::Label(f4, QStringLiteral("@")), testo(61, f4)}, Allarga::nessuno)
+            .riga(QStringLiteral("Telefono"),
+                  {testo(42, f4), testo(34, f4), new ui::Label(f4, QStringLiteral("Telefax")), testo(30, f4),
+                   testo(27, f4)},
+                  Allarga::nessuno)
+            .riga(etichetta(86, f4, QStringLiteral("Data variazione")), {data(20, f4), pulsanteSvuota(22, f4)},
+                  Allarga::nessuno);
         txt(6).setFixedWidth(70);
         txt(9).setFixedWidth(80);
         for (int i : {42, 30}) txt(i).setFixedWidth(60);
@@ -210,11 +215,12 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
 
     // ---- Tab 1: panel 3, offices ------------------------------------------------
     {
-        QWidget* p = SSTab->page(1);
-        auto* v = pagina(1);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 1);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("3 / CARICHE O QUALIFICHE"));
         auto* vr = new QVBoxLayout(r);
-        vr->addWidget(fila(r, {new ui::Label(r, QStringLiteral("Dal")), data(2, r), pulsanteSvuota(23, r)}));
+        vr->addLayout(
+            impaginazione::fila({new ui::Label(r, QStringLiteral("Dal")), data(2, r), pulsanteSvuota(23, r)}));
         vr->addWidget(griglia(6, r));
         vr->addWidget(pulsantiRiga(r, "3", cmd_3_Aggiungi, cmd_3_Cancella, QStringLiteral("A&ggiungi"),
                                    QStringLiteral("Canc&ella")));
@@ -223,22 +229,26 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbCarica = nominata(comboCodice(d), "CmbCarica");
         TxtDurata.add(0, casellaCodice(d, 2));
         CmbDurata.add(0, comboCodice(d));
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("La persona"),
-                  {gruppo(d, {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
-                            opzione(5, d, QStringLiteral("è stata confermata alla")),
-                            opzione(14, d, QStringLiteral("è cessata dalla"))})})
+                  {rigaOpzioni(d,
+                               {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
+                                opzione(5, d, QStringLiteral("è stata confermata alla")),
+                                opzione(14, d, QStringLiteral("è cessata dalla"))},
+                               QString(), true)})
             .riga(QStringLiteral("Carica"), {TxtCarica, CmbCarica})
             .riga(QStringLiteral("Descrizione carica"), {testo(39, d)})
             .riga(QStringLiteral("Data notifica"),
-                  {fila(d, {data(3, d), new ui::Label(d, QStringLiteral("Data termine")), data(4, d)})})
+                  {data(3, d), new ui::Label(d, QStringLiteral("Data termine")), data(4, d)}, Allarga::nessuno)
             .riga(QStringLiteral("Durata"), {&TxtDurata(0), &CmbDurata(0)})
             .riga(QStringLiteral("Descrizione durata"), {testo(40, d)})
             .riga(etichetta(25, d, QStringLiteral("Anni / Esercizi")),
-                  {fila(d, {testo(10, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)})})
+                  {testo(10, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("La persona ha potere di agire"),
-                  {fila(d, {chk.add(4, new ui::CheckBox(d, QStringLiteral("da sola"))),
-                            chk.add(5, new ui::CheckBox(d, QStringLiteral("congiuntamente")))})})
+                  {chk.add(4, new ui::CheckBox(d, QStringLiteral("da sola"))),
+                   chk.add(5, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
+                  Allarga::nessuno)
             .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         txt(10).setFixedWidth(50);
@@ -249,11 +259,12 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
 
     // ---- Tab 2: panel 5, powers --------------------------------------------------
     {
-        QWidget* p = SSTab->page(2);
-        auto* v = pagina(2);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 2);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("5 / POTERI DI RAPPRESENTANZA"));
         auto* vr = new QVBoxLayout(r);
-        vr->addWidget(fila(r, {new ui::Label(r, QStringLiteral("Dal")), data(21, r), pulsanteSvuota(25, r)}));
+        vr->addLayout(
+            impaginazione::fila({new ui::Label(r, QStringLiteral("Dal")), data(21, r), pulsanteSvuota(25, r)}));
         vr->addWidget(griglia(0, r));
         vr->addWidget(pulsantiRiga(r, "5", cmd_5_Aggiungi, cmd_5_Cancella, QStringLiteral("A&ggiungi"),
                                    QStringLiteral("Canc&ella")));
@@ -264,11 +275,11 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbPoteri->setFixedWidth(60);
         TxtPoteriAss = nominata(casellaCodice(d, 3), "TxtPoteriAss");
         CmbPoteriAss = nominata(comboCodice(d), "CmbPoteriAss");
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Poteri (I individuali, S con altri)"), {CmbPoteri})
             .riga(QStringLiteral("Organo"), {TxtPoteriAss, CmbPoteriAss})
             .riga(QStringLiteral("Descrizione dei poteri"), {testo(12, d, true)})
-            .intera(fila(d, {collegamentoNote(1, d, &txt(12))}))
+            .intera(impaginazione::fila({collegamentoNote(1, d, &txt(12))}))
             .intera(pulsantiDettaglio(d, "5", cmd_5_Salva, cmd_5_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         vr->addWidget(d);
@@ -278,15 +289,16 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
 
     // ---- Tab 3: panels 6 and 6b ----------------------------------------------------
     {
-        QWidget* p = SSTab->page(3);
-        auto* v = pagina(3);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 3);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI"));
-        Righe rr(r);
-        rr.riga(QStringLiteral("Prestazioni d'opera e servizi dal"), {fila(r, {data(22, r), pulsanteSvuota(26, r)})})
+        Pagina rr(r);
+        rr.riga(QStringLiteral("Prestazioni d'opera e servizi dal"), {data(22, r), pulsanteSvuota(26, r)},
+                Allarga::nessuno)
             .riga(QStringLiteral("Prestazioni d'opera e di servizi"), {testo(31, r, true)})
-            .intera(fila(r, {collegamentoNote(3, r, &txt(31))}))
+            .intera(impaginazione::fila({collegamentoNote(3, r, &txt(31))}))
             .riga(QStringLiteral("Partecipazione agli utili"), {testo(32, r, true)})
-            .intera(fila(r, {collegamentoNote(4, r, &txt(32))}))
+            .intera(impaginazione::fila({collegamentoNote(4, r, &txt(32))}))
             .riga(QStringLiteral("Conferimenti dal"), {data(23, r)})
             .intera(griglia(4, r))
             .intera(pulsantiRiga(r, "6", cmd_6_Aggiungi, cmd_6_Cancella, QStringLiteral("A&ggiungi"),
@@ -301,19 +313,21 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         OptPersona.add(1, new ui::OptionButton(d, QStringLiteral("Giuridica")));
         CmdAnagrafica.add(2, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
         cmbSesso.add(0, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), true));
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Quota di partecipazione"),
-                  {fila(d, {testo(13, d), new ui::Label(d, QStringLiteral(",")), testo(14, d),
-                            new ui::Label(d, QStringLiteral("in ragione di")), testo(15, d),
-                            new ui::Label(d, QStringLiteral("/")), testo(16, d)})})
+                  {testo(13, d), new ui::Label(d, QStringLiteral(",")), testo(14, d),
+                   new ui::Label(d, QStringLiteral("in ragione di")), testo(15, d),
+                   new ui::Label(d, QStringLiteral("/")), testo(16, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Tipo di diritto"), {TxtTipoDir, CmbTipoDir})
             .riga(etichetta(40, d, QStringLiteral("Altro diritto (descrizione)")), {testo(19, d)})
-            .intera(fila(d, {gruppo(d, {&OptPersona(0), &OptPersona(1)}), &CmdAnagrafica(2)}))
+            .intera(impaginazione::fila(
+                {rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}, QString(), true), &CmdAnagrafica(2)}))
             .riga(etichetta(37, d, QStringLiteral("Cognome ")), {testo(5, d), CmbAnagrafica6})
             .riga(etichetta(39, d, QStringLiteral("Nome")), {testo(20, d)})
             .riga(QStringLiteral("Codice fiscale"), {testo(17, d)})
             .riga(etichetta(72, d, QStringLiteral("Data Nascita")),
-                  {fila(d, {data(1, d), etichetta(95, d, QStringLiteral("Sesso")), &cmbSesso(0)})})
+                  {data(1, d), etichetta(95, d, QStringLiteral("Sesso")), &cmbSesso(0)}, Allarga::nessuno)
             .riga(etichetta(96, d, QStringLiteral("Cittadinanza")), {stato(4, d)})
             .intera(pulsantiDettaglio(d, "6", cmd_6_Salva, cmd_6_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
@@ -331,22 +345,23 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         auto* d6b = Fra.add(6, new ui::Frame(r));
         TxtInfoPersona = nominata(casellaCodice(d6b, 3), "TxtInfoPersona");
         CmbInfoPersona = nominata(comboCodice(d6b), "CmbInfoPersona");
-        Righe(d6b)
+        Pagina(d6b)
             .riga(QStringLiteral("Informazione"), {TxtInfoPersona, CmbInfoPersona})
             .riga(QStringLiteral("Descrizione"), {testo(43, d6b), collegamentoNote(6, d6b, &txt(43))})
             .intera(pulsantiDettaglio(d6b, "6b", cmd_6b_Salva, cmd_6b_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         rr.intera(d6b);
-        v->addWidget(intp::scorrevole(p, r));
+        v->addWidget(r);
     }
 
     // ---- Tab 4: panel 7, other offices ------------------------------------------------
     {
-        QWidget* p = SSTab->page(4);
-        auto* v = pagina(4);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 4);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("7 / ALTRE CARICHE O QUALIFICHE (REA)"));
         auto* vr = new QVBoxLayout(r);
-        vr->addWidget(fila(r, {new ui::Label(r, QStringLiteral("Data di nomina")), data(24, r), pulsanteSvuota(27, r)}));
+        vr->addLayout(impaginazione::fila(
+            {new ui::Label(r, QStringLiteral("Data di nomina")), data(24, r), pulsanteSvuota(27, r)}));
         vr->addWidget(griglia(1, r));
         vr->addWidget(pulsantiRiga(r, "7", cmd_7_Aggiungi, cmd_7_Cancella, QStringLiteral("A&ggiungi"),
                                    QStringLiteral("Canc&ella")));
@@ -359,15 +374,19 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbAltreCariche = nominata(comboCodice(d), "CmbAltreCariche");
         TxtDurata.add(1, casellaCodice(d, 2));
         CmbDurata.add(1, comboCodice(d));
-        Righe(d)
-            .riga(QStringLiteral("La persona"),
-                  {gruppo(d, {opzione(24, d, QStringLiteral("è stata nominata alla")),
-                            opzione(23, d, QStringLiteral("è stata confermata alla")),
-                            opzione(22, d, QStringLiteral("è cessata dalla"))})})
+        // The end date sits between its option and the duration's.
+        QWidget* scadenza = rigaOpzioni(d, {opzione(26, d, QStringLiteral("Data termine")),
+                                            opzione(25, d, QStringLiteral("Durata"))}, QString(), true);
+        static_cast<QHBoxLayout*>(scadenza->layout())->insertWidget(1, data(6, scadenza));
+        Pagina(d)
+            .riga(QStringLiteral("La persona"), {rigaOpzioni(d,
+                                                             {opzione(24, d, QStringLiteral("è stata nominata alla")),
+                                                              opzione(23, d, QStringLiteral("è stata confermata alla")),
+                                                              opzione(22, d, QStringLiteral("è cessata dalla"))},
+                                                             QString(), true)})
             .riga(QStringLiteral("Carica"), {TxtAltreCariche, CmbAltreCariche})
             .riga(QStringLiteral("Descrizione carica"), {testo(48, d)})
-            .riga(QStringLiteral("Scadenza"), {gruppo(d, {opzione(26, d, QStringLiteral("Data termine")), data(6, d),
-                                                          opzione(25, d, QStringLiteral("Durata"))})})
+            .riga(QStringLiteral("Scadenza"), {scadenza})
             .riga(QStringLiteral("Durata"), {&TxtDurata(1), &CmbDurata(1)})
             .riga(QStringLiteral("Descrizione durata"), {testo(49, d)})
             .riga(etichetta(44, d, QStringLiteral("Anni / Esercizi")), {testo(33, d)})
@@ -382,20 +401,24 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
 
     // ---- Tab 6: panels 8 and 9 -------------------------------------------------------
     {
-        QWidget* p = SSTab->page(6);
-        auto* v = pagina(6);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 6);
+        auto* v = impaginazione::colonna(p);
         auto* r8 = new ui::Frame(p, QStringLiteral("8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE"));
         TxtStatoDi = nominata(casellaCodice(r8, 2), "TxtStatoDi");
         CmbStatoDi = nominata(comboCodice(r8), "CmbStatoDi");
-        Righe(r8)
-            .riga(QStringLiteral("Dal"), {fila(r8, {data(7, r8), pulsanteSvuota(28, r8)})})
-            .riga(QStringLiteral("Alla persona"), {gruppo(r8, {opzione(27, r8, QStringLiteral("è attribuito lo stato di")),
-                                                             opzione(28, r8, QStringLiteral("è cessato lo stato di"))})})
+        Pagina(r8)
+            .riga(QStringLiteral("Dal"), {data(7, r8), pulsanteSvuota(28, r8)}, Allarga::nessuno)
+            .riga(QStringLiteral("Alla persona"),
+                  {rigaOpzioni(r8,
+                               {opzione(27, r8, QStringLiteral("è attribuito lo stato di")),
+                                opzione(28, r8, QStringLiteral("è cessato lo stato di"))},
+                               QString(), true)})
             .riga(QStringLiteral("Limitazione"), {TxtStatoDi, CmbStatoDi});
         v->addWidget(r8);
         auto* r9 = new ui::Frame(p, QStringLiteral("9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA"));
         auto* vr = new QVBoxLayout(r9);
-        vr->addWidget(fila(r9, {new ui::Label(r9, QStringLiteral("Dal")), data(8, r9), pulsanteSvuota(42, r9)}));
+        vr->addLayout(
+            impaginazione::fila({new ui::Label(r9, QStringLiteral("Dal")), data(8, r9), pulsanteSvuota(42, r9)}));
         vr->addWidget(griglia(2, r9));
         vr->addWidget(pulsantiRiga(r9, "9", cmd_9_Aggiungi, cmd_9_Cancella, QStringLiteral("A&ggiungi"),
                                    QStringLiteral("Canc&ella")));
@@ -406,10 +429,11 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         cmbDenAlbo = nominata(comboCodice(d), "cmbDenAlbo");
         TxtLettera = nominata(casellaCodice(d, 3), "TxtLettera");
         CmbLettera = nominata(comboCodice(d), "CmbLettera");
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Ente o autorità"), {TxtEnteAutorita, CmbEnteAutorita})
             .riga(QStringLiteral("Denominazione"), {TxtDenAlbo, cmbDenAlbo})
-            .riga(QStringLiteral("Data"), {fila(d, {data(9, d), new ui::Label(d, QStringLiteral("Numero")), testo(21, d)})})
+            .riga(QStringLiteral("Data"), {data(9, d), new ui::Label(d, QStringLiteral("Numero")), testo(21, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Provincia"), {provincia(2, d)})
             .riga(QStringLiteral("Lettera"), {TxtLettera, CmbLettera})
             .riga(QStringLiteral("Altre informazioni"), {testo(44, d), collegamentoNote(8, d, &txt(44))})
@@ -422,22 +446,22 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
 
     // ---- Tab 7: AB, artisan data -------------------------------------------------------
     {
-        QWidget* p = SSTab->page(7);
-        auto* v = pagina(7);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 7);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("AB / DATI ARTIGIANI"));
         TxtPartLav = nominata(casellaCodice(r, 2), "TxtPartLav");
         CmbPartLav = nominata(comboCodice(r), "CmbPartLav");
-        TxtDescPartLav = nominata(nascosta(r), "TxtDescPartLav");
+        TxtDescPartLav = nominata(casellaNascosta(r), "TxtDescPartLav");
         TxtGradoPar.add(0, casellaCodice(r, 2));
         CmbGradoPar.add(0, comboCodice(r));
-        txtDescGradoPar.add(0, nascosta(r));
-        Righe rr(r);
-        rr.riga(QStringLiteral("Dal"), {fila(r, {data(10, r), pulsanteSvuota(29, r)})})
+        txtDescGradoPar.add(0, casellaNascosta(r));
+        Pagina rr(r);
+        rr.riga(QStringLiteral("Dal"), {data(10, r), pulsanteSvuota(29, r)}, Allarga::nessuno)
             .riga(QStringLiteral("Partecipazione al lavoro"), {TxtPartLav, CmbPartLav, TxtDescPartLav})
             .riga(QStringLiteral("Assunzione gestione con grado di parentela"),
                   {&TxtGradoPar(0), &CmbGradoPar(0), &txtDescGradoPar(0)})
             .riga(QStringLiteral("Altre informazioni"), {testo(35, r, true)})
-            .intera(fila(r, {collegamentoNote(5, r, &txt(35))}))
+            .intera(impaginazione::fila({collegamentoNote(5, r, &txt(35))}))
             .intera(new ui::Label(r, QStringLiteral("Familiari collaboratori")))
             .intera(griglia(3, r))
             .intera(pulsantiRiga(r, "AB", cmd_AB_Aggiungi, cmd_AB_Cancella, QStringLiteral("Aggiungi"),
@@ -452,12 +476,12 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbGradoPar.add(1, comboCodice(d));
         TxtTipoEvento.add(0, casellaCodice(d, 1));
         CmbTipoEvento.add(0, comboCodice(d));
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Cognome"), {testo(23, d), CmbAnagraficaAB, &CmdAnagrafica(0)})
             .riga(QStringLiteral("Nome"), {testo(24, d)})
             .riga(QStringLiteral("Codice fiscale"), {testo(25, d)})
             .riga(QStringLiteral("Data di nascita"),
-                  {fila(d, {data(11, d), new ui::Label(d, QStringLiteral("Sesso")), &cmb1(1)})})
+                  {data(11, d), new ui::Label(d, QStringLiteral("Sesso")), &cmb1(1)}, Allarga::nessuno)
             .riga(QStringLiteral("Cittadinanza"), {stato(6, d)})
             .riga(QStringLiteral("Stato di nascita"), {stato(5, d)})
             .riga(QStringLiteral("Provincia di nascita"), {provincia(3, d)})
@@ -469,25 +493,25 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
                                       QStringLiteral("Annulla")));
         txt(25).setFixedWidth(180);
         rr.intera(d);
-        v->addWidget(intp::scorrevole(p, r));
+        v->addWidget(r);
     }
 
     // ---- Tab 8: panel 10 -------------------------------------------------------------
     {
-        QWidget* p = SSTab->page(8);
-        auto* v = pagina(8);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 8);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("10 / ABILITAZIONI PROFESSIONALI"));
-        Righe(r)
-            .riga(QStringLiteral("Dal"), {fila(r, {data(25, r), pulsanteSvuota(30, r)})})
+        Pagina(r)
+            .riga(QStringLiteral("Dal"), {data(25, r), pulsanteSvuota(30, r)}, Allarga::nessuno)
             .riga(QStringLiteral("Abilitazioni"), {testo(28, r, true)})
-            .intera(fila(r, {collegamentoNote(2, r, &txt(28))}));
+            .intera(impaginazione::fila({collegamentoNote(2, r, &txt(28))}));
         v->addWidget(r);
         v->addStretch(1);
     }
 
     // ---- Tab 9: AC, trade social-security declaration -----------------------------------
     {
-        QWidget* p = SSTab->page(9);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 9);
         auto* pila = new QStackedLayout(p);
         pila->setStackingMode(QStackedLayout::StackAll);
         auto* base = new QWidget(p);
@@ -506,13 +530,13 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         auto* f2 = Frm.add(2, new ui::Frame(r, QStringLiteral("Operazione")));
         CmbOperazione = nominata(new ui::ComboBox(f2, ui::vbComboDropDownList), "CmbOperazione");
         CmbOperazione->setMinimumWidth(180);
-        Righe(f2).riga(QStringLiteral("Dichiarazione"),
-                       {fila(f2, {CmbOperazione, opzione(6, f2, QStringLiteral("Iscrizione")),
+        Pagina(f2).riga(QStringLiteral("Dichiarazione"),
+                       {CmbOperazione, opzione(6, f2, QStringLiteral("Iscrizione")),
                                   opzione(7, f2, QStringLiteral("Non Iscrizione")),
                                   opzione(8, f2, QStringLiteral("Cancellazione")),
                                   etichetta(82, f2, QStringLiteral("Codice Azienda INPS")), txtCodINPS,
                                   new ui::Label(f2, QStringLiteral("Data effetto modifica")), data(40, f2),
-                                  pulsanteSvuota(33, f2)})});
+                                  pulsanteSvuota(33, f2)}, Allarga::nessuno);
         for (int i : {6, 7, 8}) Opt(i).setVisible(false);
         vr->addWidget(f2);
 
@@ -521,7 +545,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         auto* f1 = Frm.add(1, new ui::Frame(f3, QStringLiteral("Codice Dichiarazione:")));
         txtCodSelezionato = nominata(casellaCodice(f1, 2), "txtCodSelezionato");
         CmbCodSelezionato = nominata(comboCodice(f1), "CmbCodSelezionato");
-        Righe(f1)
+        Pagina(f1)
             .riga(QString(), {txtCodSelezionato, CmbCodSelezionato})
             .intera(testoFisso(f1, QStringLiteral("1. Svolge attività lavorativa dipendente a tempo pieno presso ( "
                                                   "fornire il codice fiscale valorizzando l'apposito campo, ed almeno "
@@ -536,19 +560,20 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
                                                   "in qualità di titolare o coadiutore con cod.az. INPS")));
         auto* f0 = Frm.add(0, new ui::Frame(f3, QStringLiteral("Prosecuzione attività")));
         chkDichiaraProsecuzione = nominata(new ui::CheckBox(f0, QStringLiteral("Dichiara")), "chkDichiaraProsecuzione");
-        TxtProsecuzione = nominata(nascosta(f0), "TxtProsecuzione");
-        Righe(f0).riga(QString(), {fila(f0, {chkDichiaraProsecuzione, TxtProsecuzione})})
+        TxtProsecuzione = nominata(casellaNascosta(f0), "TxtProsecuzione");
+        Pagina(f0).riga(QString(), {chkDichiaraProsecuzione, TxtProsecuzione}, Allarga::nessuno)
             .intera(testoFisso(f0, QStringLiteral("di conservare il possesso dei requisiti di legge per l'iscrizione "
                                                   "nella Gestione previdenziale degli esercenti attività commerciali, "
                                                   "in quanto svolge la propria attività, con carattere di abitualità "
                                                   "e prevalenza, in qualità di titolare/socio della impresa:")));
-        Righe(f3)
+        Pagina(f3)
             .riga(etichetta(102, f3, QStringLiteral("Dichiara")), {LblIntestazione})
             .riga(etichetta(79, f3, QStringLiteral("Data Inizio attività")), {data(43, f3)})
             .intera(f1)
             .intera(f0)
             .riga(etichetta(83, f3, QStringLiteral("codice fiscale impresa/ente")), {testo(11, f3)})
-            .riga(etichetta(126, f3, QStringLiteral("Altre informazioni")), {testo(58, f3), collegamentoNote(0, f3, &txt(58))});
+            .riga(etichetta(126, f3, QStringLiteral("Altre informazioni")),
+                  {testo(58, f3), collegamentoNote(0, f3, &txt(58))});
         txt(11).setFixedWidth(180);
         vr->addWidget(f3);
 
@@ -575,14 +600,14 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbGradoPar.add(2, comboCodice(d));
         TxtTipoEvento.add(1, casellaCodice(d, 1));
         CmbTipoEvento.add(1, comboCodice(d));
-        txt.add(74, nascosta(d));
-        txt.add(18, nascosta(d));
-        Righe(d)
+        txt.add(74, casellaNascosta(d));
+        txt.add(18, casellaNascosta(d));
+        Pagina(d)
             .riga(QStringLiteral("Cognome"), {testo(82, d), CmbAnagraficaAC, &CmdAnagrafica(1)})
             .riga(QStringLiteral("Nome"), {testo(83, d)})
             .riga(QStringLiteral("Codice fiscale"), {testo(84, d)})
             .riga(QStringLiteral("Data di nascita"),
-                  {fila(d, {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)})})
+                  {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)}, Allarga::nessuno)
             .riga(QStringLiteral("Cittadinanza"), {stato(7, d)})
             .riga(QStringLiteral("Stato di nascita"), {stato(8, d)})
             .riga(QStringLiteral("Provincia di nascita"), {provincia(4, d)})
@@ -591,15 +616,19 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
             .riga(QStringLiteral("Stato di residenza"), {stato(9, d)})
             .riga(QStringLiteral("Provincia di residenza"), {provincia(5, d)})
             .riga(QStringLiteral("Comune di residenza"), {&txtComune(6), &cmdCerca(6), &cmdNormalizza(1)})
-            .riga(QStringLiteral("C.A.P."), {fila(d, {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")),
-                                                      testo(79, d)})})
+            .riga(QStringLiteral("C.A.P."), {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")), testo(79, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Via, viale, piazza"),
-                  {fila(d, {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(18)})})
+                  {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(18)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Qualifica preposto"),
-                  {gruppo(d, {opzione(35, d, QStringLiteral("Sì")), opzione(36, d, QStringLiteral("No")), &txt(74)})})
+                  {rigaOpzioni(d, {opzione(35, d, QStringLiteral("Sì")), opzione(36, d, QStringLiteral("No"))},
+                               QString(), true),
+                   &txt(74)})
             .riga(QStringLiteral("Inizio attività"),
-                  {fila(d, {data(37, d), new ui::Label(d, QStringLiteral("Fine attività")), data(41, d),
-                            new ui::Label(d, QStringLiteral("Data effetto")), data(5, d)})})
+                  {data(37, d), new ui::Label(d, QStringLiteral("Fine attività")), data(41, d),
+                   new ui::Label(d, QStringLiteral("Data effetto")), data(5, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Tipo evento"), {&TxtTipoEvento(1), &CmbTipoEvento(1)})
             .intera(pulsantiDettaglio(d, "AC", cmd_AC_Salva, cmd_AC_Annulla, QStringLiteral("Salva dettaglio"),
                                       QStringLiteral("Chiudi dettaglio")));

@@ -5,17 +5,18 @@
 
 #include "core/common/Globali.h"
 #include "desktop/forms/intp/ImpaginazioneIntP.h"
+#include "desktop/framework/Impaginazione.h"
 
 #include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-using intp::casellaCodice;
-using intp::comboCodice;
-using intp::fila;
-using intp::gruppo;
-using intp::nascosta;
-using intp::Righe;
+using impaginazione::Allarga;
+using impaginazione::casellaCodice;
+using impaginazione::casellaNascosta;
+using impaginazione::comboCodice;
+using impaginazione::Pagina;
+using impaginazione::rigaOpzioni;
 using intp::testoFisso;
 
 namespace {
@@ -110,15 +111,13 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
     principale->addWidget(SSTab, 1);
     principale->addWidget(barraComandi());
 
-    auto pagina = [this](int scheda) { return new QVBoxLayout(SSTab->page(scheda)); };
-
     // The form row's key, written into every child row.
-    chiaveRiga = txt.add(36, nascosta(body()));
+    chiaveRiga = txt.add(36, casellaNascosta(body()));
 
     // ---- Tab 0: panels 1 and 2 ---------------------------------------------------
     {
-        QWidget* p = SSTab->page(0);
-        auto* v = pagina(0);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 0);
+        auto* v = impaginazione::colonna(p);
         // The kind of subject and its tax code: a person's (txt(0)) or the
         // represented company's (txt(37)), at one place.
         auto* f0 = Fra.add(0, new ui::Frame(p));
@@ -127,11 +126,13 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         cmdAggPersona = pulsante(f0, QStringLiteral("Anagrafica Persone"), "cmdAggPersona");
         CmdaggDitta = pulsante(f0, QStringLiteral("Anagrafica Impresa"), "CmdaggDitta");
         auto* vf0 = new QVBoxLayout(f0);
-        vf0->addWidget(fila(f0, {gruppo(f0, {opzione(0, f0, QStringLiteral("persona fisica")),
-                                             opzione(1, f0, QStringLiteral("società"))}),
-                                 chkTipoSelezione, lblCondizione, cmdAggPersona, CmdaggDitta,
-                                 pulsanteSvuota(1, f0)}));
-        vf0->addWidget(fila(f0, {new ui::Label(f0, QStringLiteral("Codice fiscale")), testo(0, f0), testo(37, f0)}));
+        vf0->addLayout(impaginazione::fila(
+            {rigaOpzioni(f0,
+                         {opzione(0, f0, QStringLiteral("persona fisica")), opzione(1, f0, QStringLiteral("società"))},
+                         QString(), true),
+             chkTipoSelezione, lblCondizione, cmdAggPersona, CmdaggDitta, pulsanteSvuota(1, f0)}));
+        vf0->addLayout(
+            impaginazione::fila({new ui::Label(f0, QStringLiteral("Codice fiscale")), testo(0, f0), testo(37, f0)}));
         txt(0).setFixedWidth(180);
         txt(37).setFixedWidth(180);
         v->addWidget(f0);
@@ -140,19 +141,21 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         auto* f1 = Fra.add(1, new ui::Frame(p, QStringLiteral("      1 / DATI ANAGRAFICI")));
         CmbAnagrafica = nominata(comboCodice(f1), "CmbAnagrafica");
         cmb1.add(0, sesso(new ui::ComboBox(f1, ui::vbComboDropDownList), false));
-        txt.add(34, nascosta(f1));
+        txt.add(34, casellaNascosta(f1));
         cmd_Cerca.add(1, new ui::CommandButton(f1, QStringLiteral("Cerca")));
-        Righe(f1)
+        Pagina(f1)
             .riga(QStringLiteral("Cognome"), {testo(1, f1), CmbAnagrafica})
             .riga(QStringLiteral("Nome"), {testo(2, f1)})
-            .riga(QStringLiteral("Sesso"), {fila(f1, {&cmb1(0), new ui::Label(f1, QStringLiteral("Data di nascita")),
-                                                     data(0, f1)})})
+            .riga(QStringLiteral("Sesso"),
+                  {&cmb1(0), new ui::Label(f1, QStringLiteral("Data di nascita")), data(0, f1)}, Allarga::nessuno)
             .riga(QStringLiteral("Cittadinanza"), {stato(0, f1)})
             .riga(QStringLiteral("Stato di nascita"), {stato(1, f1)})
             .riga(QStringLiteral("Provincia di nascita"), {provincia(0, f1)})
             .riga(QStringLiteral("Comune di nascita"), {testo(47, f1), &cmd_Cerca(1)})
             .riga(QStringLiteral("Rappresentante dell'impresa"),
-                  {gruppo(f1, {opzione(11, f1, QStringLiteral("Sì")), opzione(10, f1, QStringLiteral("No")), &txt(34)})});
+                  {rigaOpzioni(f1, {opzione(11, f1, QStringLiteral("Sì")), opzione(10, f1, QStringLiteral("No"))},
+                               QString(), true),
+                   &txt(34)});
         v->addWidget(f1);
 
         // The company.
@@ -160,7 +163,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         cmbImprese = nominata(comboCodice(f3), "cmbImprese");
         auto* formaGiuridica = cmb.add(4, new ui::DBCombo(f3, ui::vbComboDropDownList));
         formaGiuridica->setVisible(false);
-        Righe(f3)
+        Pagina(f3)
             .riga(QStringLiteral("Denominazione"), {testo(3, f3), cmbImprese})
             .riga(QString(), {testo(4, f3)})
             .riga(QStringLiteral("Stato costituzione"), {stato(8, f3), formaGiuridica});
@@ -170,21 +173,23 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         auto* f4 = Fra.add(4, new ui::Frame(p, QStringLiteral("        2 / DOMICILIO DELLA PERSONA")));
         cmd_Cerca.add(0, new ui::CommandButton(f4, QStringLiteral("Ce&rca")));
         cmdNormalizza.add(0, new ui::CommandButton(f4, QStringLiteral("&Normalizza")));
-        txt.add(41, nascosta(f4));
-        Righe(f4)
+        txt.add(41, casellaNascosta(f4));
+        Pagina(f4)
             .riga(QStringLiteral("Stato"), {stato(2, f4)})
             .riga(QStringLiteral("Provincia"), {provincia(1, f4)})
             .riga(QStringLiteral("Comune"), {testo(48, f4), &cmd_Cerca(0), &cmdNormalizza(0)})
-            .riga(QStringLiteral("C.A.P."), {fila(f4, {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")),
-                                                       testo(7, f4)})})
+            .riga(QStringLiteral("C.A.P."), {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")), testo(7, f4)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Via, viale, piazza"),
-                  {fila(f4, {testo(8, f4), new ui::Label(f4, QStringLiteral("N. civico")), testo(9, f4), &txt(41)})})
+                  {testo(8, f4), new ui::Label(f4, QStringLiteral("N. civico")), testo(9, f4), &txt(41)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Presso"), {testo(35, f4)})
             .riga(QStringLiteral("Posta elettronica certificata"),
-                  {fila(f4, {testo(60, f4), new ui::Label(f4, QStringLiteral("@")), testo(61, f4)})})
-            .riga(QStringLiteral("Telefono"), {fila(f4, {testo(30, f4), testo(38, f4),
-                                                         new ui::Label(f4, QStringLiteral("Telefax")), testo(39, f4),
-                                                         testo(46, f4), pulsanteSvuota(2, f4)})});
+                  {testo(60, f4), new ui::Label(f4, QStringLiteral("@")), testo(61, f4)}, Allarga::nessuno)
+            .riga(QStringLiteral("Telefono"),
+                  {testo(30, f4), testo(38, f4), new ui::Label(f4, QStringLiteral("Telefax")), testo(39, f4),
+                   testo(46, f4), pulsanteSvuota(2, f4)},
+                  Allarga::nessuno);
         txt(6).setFixedWidth(70);
         txt(9).setFixedWidth(80);
         for (int i : {30, 39}) txt(i).setFixedWidth(60);
@@ -195,8 +200,8 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
 
     // ---- Tab 1: panel 3, offices ------------------------------------------------
     {
-        QWidget* p = SSTab->page(1);
-        auto* v = pagina(1);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 1);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("3 / CARICHE O QUALIFICHE"));
         auto* vr = new QVBoxLayout(r);
         vr->addWidget(griglia(0, r));
@@ -207,19 +212,22 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         CmbCarica = nominata(comboCodice(d), "CmbCarica");
         TxtDurata.add(0, casellaCodice(d, 2));
         CmbDurata.add(0, comboCodice(d));
-        txt.add(40, nascosta(d));
-        txt.add(10, nascosta(d));
-        Righe(d)
+        txt.add(40, casellaNascosta(d));
+        txt.add(10, casellaNascosta(d));
+        Pagina(d)
             .riga(QStringLiteral("Carica"), {TxtCarica, CmbCarica, &txt(40)})
             .riga(QStringLiteral("Data di nomina"),
-                  {fila(d, {data(2, d), new ui::Label(d, QStringLiteral("Data notifica")), data(3, d),
-                            new ui::Label(d, QStringLiteral("Data termine")), data(4, d)})})
+                  {data(2, d), new ui::Label(d, QStringLiteral("Data notifica")), data(3, d),
+                   new ui::Label(d, QStringLiteral("Data termine")), data(4, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Durata"), {&TxtDurata(0), &CmbDurata(0), &txt(10)})
             .riga(etichetta(25, d, QStringLiteral("Anni / Esercizi")),
-                  {fila(d, {testo(11, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)})})
+                  {testo(11, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("La persona ha potere di agire"),
-                  {fila(d, {chk.add(5, new ui::CheckBox(d, QStringLiteral("da sola"))),
-                            chk.add(9, new ui::CheckBox(d, QStringLiteral("congiuntamente")))})})
+                  {chk.add(5, new ui::CheckBox(d, QStringLiteral("da sola"))),
+                   chk.add(9, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
+                  Allarga::nessuno)
             .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         txt(11).setFixedWidth(50);
@@ -230,8 +238,8 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
 
     // ---- Tab 2: panel 5, powers --------------------------------------------------
     {
-        QWidget* p = SSTab->page(2);
-        auto* v = pagina(2);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 2);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("5 / POTERI DI RAPPRESENTANZA"));
         auto* vr = new QVBoxLayout(r);
         vr->addWidget(griglia(1, r));
@@ -240,10 +248,10 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         auto* d = Fra.add(7, new ui::Frame(r, QStringLiteral("Poteri")));
         TxtPoteriAss = nominata(casellaCodice(d, 3), "TxtPoteriAss");
         CmbPoteriAss = nominata(comboCodice(d), "CmbPoteriAss");
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Organo"), {TxtPoteriAss, CmbPoteriAss})
             .riga(QStringLiteral("Descrizione dei poteri"), {testo(12, d, true)})
-            .intera(fila(d, {collegamentoNote(1, d, &txt(12))}))
+            .intera(impaginazione::fila({collegamentoNote(1, d, &txt(12))}))
             .intera(pulsantiDettaglio(d, "5", cmd_5_Salva, cmd_5_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         vr->addWidget(d);
@@ -253,14 +261,14 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
 
     // ---- Tab 3: panels 6 and 6b ----------------------------------------------------
     {
-        QWidget* p = SSTab->page(3);
-        auto* v = pagina(3);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 3);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI"));
-        Righe rr(r);
+        Pagina rr(r);
         rr.riga(QStringLiteral("Prestazioni d'opera e di servizi"), {testo(31, r, true), pulsanteSvuota(6, r)})
-            .intera(fila(r, {collegamentoNote(3, r, &txt(31))}))
+            .intera(impaginazione::fila({collegamentoNote(3, r, &txt(31))}))
             .riga(QStringLiteral("Partecipazione agli utili"), {testo(32, r, true)})
-            .intera(fila(r, {collegamentoNote(4, r, &txt(32))}))
+            .intera(impaginazione::fila({collegamentoNote(4, r, &txt(32))}))
             .intera(griglia(5, r))
             .intera(pulsantiRiga(r, "6", cmd_6_Aggiungi, cmd_6_Cancella, QStringLiteral("A&ggiungi"),
                                  QStringLiteral("Canc&ella")));
@@ -274,19 +282,21 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         OptPersona.add(1, new ui::OptionButton(d, QStringLiteral("Giuridica")));
         CmdAnagrafica.add(2, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
         cmbSesso.add(0, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), true));
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Quota di partecipazione"),
-                  {fila(d, {testo(13, d), new ui::Label(d, QStringLiteral(",")), testo(14, d),
-                            new ui::Label(d, QStringLiteral("in ragione di")), testo(15, d),
-                            new ui::Label(d, QStringLiteral("/")), testo(16, d)})})
+                  {testo(13, d), new ui::Label(d, QStringLiteral(",")), testo(14, d),
+                   new ui::Label(d, QStringLiteral("in ragione di")), testo(15, d),
+                   new ui::Label(d, QStringLiteral("/")), testo(16, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Tipo di diritto"), {TxtTipoDir, CmbTipoDir})
             .riga(etichetta(40, d, QStringLiteral("Altro diritto (descrizione)")), {testo(19, d)})
-            .intera(fila(d, {gruppo(d, {&OptPersona(0), &OptPersona(1)}), &CmdAnagrafica(2)}))
+            .intera(impaginazione::fila(
+                {rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}, QString(), true), &CmdAnagrafica(2)}))
             .riga(etichetta(37, d, QStringLiteral("Cognome ")), {testo(5, d), CmbAnagrafica6})
             .riga(etichetta(39, d, QStringLiteral("Nome")), {testo(20, d)})
             .riga(QStringLiteral("Codice fiscale"), {testo(17, d)})
             .riga(etichetta(72, d, QStringLiteral("Data Nascita")),
-                  {fila(d, {data(1, d), etichetta(95, d, QStringLiteral("Sesso")), &cmbSesso(0)})})
+                  {data(1, d), etichetta(95, d, QStringLiteral("Sesso")), &cmbSesso(0)}, Allarga::nessuno)
             .riga(QStringLiteral("Cittadinanza"), {stato(3, d)})
             .intera(pulsantiDettaglio(d, "6", cmd_6_Salva, cmd_6_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
@@ -304,19 +314,19 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         auto* d6b = Fra.add(9, new ui::Frame(r));
         TxtInfoPersona = nominata(casellaCodice(d6b, 3), "TxtInfoPersona");
         CmbInfoPersona = nominata(comboCodice(d6b), "CmbInfoPersona");
-        Righe(d6b)
+        Pagina(d6b)
             .riga(QStringLiteral("Informazione"), {TxtInfoPersona, CmbInfoPersona})
             .riga(QStringLiteral("Descrizione"), {testo(49, d6b), collegamentoNote(6, d6b, &txt(49))})
             .intera(pulsantiDettaglio(d6b, "6b", cmd_6b_Salva, cmd_6b_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         rr.intera(d6b);
-        v->addWidget(intp::scorrevole(p, r));
+        v->addWidget(r);
     }
 
     // ---- Tab 4: panel 7, other offices ------------------------------------------------
     {
-        QWidget* p = SSTab->page(4);
-        auto* v = pagina(4);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 4);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("7 / ALTRE CARICHE O QUALIFICHE (REA)"));
         auto* vr = new QVBoxLayout(r);
         vr->addWidget(griglia(2, r));
@@ -331,11 +341,11 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         CmbAltreCariche = nominata(comboCodice(d), "CmbAltreCariche");
         TxtDurata.add(1, casellaCodice(d, 2));
         CmbDurata.add(1, comboCodice(d));
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Carica"), {TxtAltreCariche, CmbAltreCariche})
             .riga(QStringLiteral("Descrizione carica"), {testo(42, d)})
             .riga(QStringLiteral("Data di nomina"),
-                  {fila(d, {data(6, d), new ui::Label(d, QStringLiteral("Data termine")), data(8, d)})})
+                  {data(6, d), new ui::Label(d, QStringLiteral("Data termine")), data(8, d)}, Allarga::nessuno)
             .riga(QStringLiteral("Durata"), {&TxtDurata(1), &CmbDurata(1)})
             .riga(QStringLiteral("Descrizione durata"), {testo(43, d)})
             .riga(etichetta(44, d, QStringLiteral("Anni / Esercizi")), {testo(22, d)})
@@ -350,12 +360,12 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
 
     // ---- Tab 6: panels 8 and 9 -------------------------------------------------------
     {
-        QWidget* p = SSTab->page(6);
-        auto* v = pagina(6);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 6);
+        auto* v = impaginazione::colonna(p);
         auto* r8 = nominata(new ui::Frame(p, QStringLiteral("8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE")), "Frame1");
         TxtStatoDi = nominata(casellaCodice(r8, 2), "TxtStatoDi");
         CmbStatoDi = nominata(comboCodice(r8), "CmbStatoDi");
-        Righe(r8).riga(QStringLiteral("Limitazione"), {TxtStatoDi, CmbStatoDi, pulsanteSvuota(14, r8)});
+        Pagina(r8).riga(QStringLiteral("Limitazione"), {TxtStatoDi, CmbStatoDi, pulsanteSvuota(14, r8)});
         v->addWidget(r8);
         auto* r9 = new ui::Frame(p, QStringLiteral("9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA"));
         auto* vr = new QVBoxLayout(r9);
@@ -369,10 +379,11 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         cmbDenAlbo = nominata(comboCodice(d), "cmbDenAlbo");
         TxtLettera = nominata(casellaCodice(d, 3), "TxtLettera");
         CmbLettera = nominata(comboCodice(d), "CmbLettera");
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Ente o autorità"), {TxtEnteAutorita, CmbEnteAutorita})
             .riga(QStringLiteral("Denominazione"), {TxtDenAlbo, cmbDenAlbo})
-            .riga(QStringLiteral("Data"), {fila(d, {data(9, d), new ui::Label(d, QStringLiteral("Numero")), testo(21, d)})})
+            .riga(QStringLiteral("Data"), {data(9, d), new ui::Label(d, QStringLiteral("Numero")), testo(21, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Provincia"), {provincia(2, d)})
             .riga(QStringLiteral("Lettera"), {TxtLettera, CmbLettera})
             .riga(QStringLiteral("Altre informazioni"), {testo(44, d), collegamentoNote(8, d, &txt(44))})
@@ -385,35 +396,37 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
 
     // ---- Tab 7: panel 10 -------------------------------------------------------------
     {
-        QWidget* p = SSTab->page(7);
-        auto* v = pagina(7);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 7);
+        auto* v = impaginazione::colonna(p);
         auto* r = nominata(new ui::Frame(p, QStringLiteral("10 / ABILITAZIONI PROFESSIONALI")), "Frame2");
-        Righe(r)
+        Pagina(r)
             .riga(QStringLiteral("Abilitazioni"), {testo(28, r, true), pulsanteSvuota(10, r)})
-            .intera(fila(r, {collegamentoNote(2, r, &txt(28))}));
+            .intera(impaginazione::fila({collegamentoNote(2, r, &txt(28))}));
         v->addWidget(r);
         v->addStretch(1);
     }
 
     // ---- Tab 8: AA, artisan data -------------------------------------------------------
     {
-        QWidget* p = SSTab->page(8);
-        auto* v = pagina(8);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 8);
+        auto* v = impaginazione::colonna(p);
         auto* r = new ui::Frame(p, QStringLiteral("AA / DATI ARTIGIANI"));
         TxtGradoPar.add(0, casellaCodice(r, 2));
         CmbGradoPar.add(0, comboCodice(r));
-        txtDescGradoPar.add(0, nascosta(r));
+        txtDescGradoPar.add(0, casellaNascosta(r));
         auto* f6 = Fra.add(6, new ui::Frame(r));
-        txt.add(27, nascosta(f6));
-        Righe(f6).riga(QStringLiteral("Partecipa al lavoro"),
-                       {gruppo(f6, {opzione(3, f6, QStringLiteral("Sì")), opzione(2, f6, QStringLiteral("No")), &txt(27)})});
-        Righe rr(r);
-        rr.riga(QStringLiteral("Dal"), {fila(r, {data(10, r), pulsanteSvuota(9, r)})})
+        txt.add(27, casellaNascosta(f6));
+        Pagina(f6).riga(QStringLiteral("Partecipa al lavoro"),
+                        {rigaOpzioni(f6, {opzione(3, f6, QStringLiteral("Sì")), opzione(2, f6, QStringLiteral("No"))},
+                                     QString(), true),
+                         &txt(27)});
+        Pagina rr(r);
+        rr.riga(QStringLiteral("Dal"), {data(10, r), pulsanteSvuota(9, r)}, Allarga::nessuno)
             .intera(f6)
             .riga(QStringLiteral("Assunzione gestione con grado di parentela"),
                   {&TxtGradoPar(0), &CmbGradoPar(0), &txtDescGradoPar(0)})
             .riga(QStringLiteral("Altre informazioni"), {testo(33, r, true)})
-            .intera(fila(r, {collegamentoNote(5, r, &txt(33))}))
+            .intera(impaginazione::fila({collegamentoNote(5, r, &txt(33))}))
             .intera(new ui::Label(r, QStringLiteral("Familiari collaboratori")))
             .intera(griglia(4, r))
             .intera(pulsantiRiga(r, "AA", cmd_AA_Aggiungi, cmd_AA_Cancella, QStringLiteral("Aggiungi"),
@@ -428,12 +441,12 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         CmbGradoPar.add(1, comboCodice(d));
         TxtTipoEvento.add(0, casellaCodice(d, 1));
         CmbTipoEvento.add(0, comboCodice(d));
-        Righe(d)
+        Pagina(d)
             .riga(QStringLiteral("Cognome"), {testo(23, d), CmbAnagraficaAB, &CmdAnagrafica(0)})
             .riga(QStringLiteral("Nome"), {testo(24, d)})
             .riga(QStringLiteral("Codice fiscale"), {testo(25, d)})
             .riga(QStringLiteral("Data di nascita"),
-                  {fila(d, {data(11, d), new ui::Label(d, QStringLiteral("Sesso")), &cmb1(1)})})
+                  {data(11, d), new ui::Label(d, QStringLiteral("Sesso")), &cmb1(1)}, Allarga::nessuno)
             .riga(QStringLiteral("Cittadinanza"), {stato(4, d)})
             .riga(QStringLiteral("Stato di nascita"), {stato(5, d)})
             .riga(QStringLiteral("Provincia di nascita"), {provincia(3, d)})
@@ -445,12 +458,12 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
                                       QStringLiteral("Annulla")));
         txt(25).setFixedWidth(180);
         rr.intera(d);
-        v->addWidget(intp::scorrevole(p, r));
+        v->addWidget(r);
     }
 
     // ---- Tab 9: AC, trade social-security declaration -----------------------------------
     {
-        QWidget* p = SSTab->page(9);
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 9);
         auto* pila = new QStackedLayout(p);
         pila->setStackingMode(QStackedLayout::StackAll);
         auto* base = new QWidget(p);
@@ -462,13 +475,15 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
                               "imprese da parte degli imprenditori individuali, dei soci di società di persone e di "
                               "S.r.l. operanti nei settori del commercio, terziario e turismo, ai sensi dell'art.44 "
                               "c8, D.L. 30/09/2003 n.269")));
-        vr->addWidget(fila(r, {new ui::Label(r, QStringLiteral("Dichiarazione")),
-                               gruppo(r, {opzione(4, r, QStringLiteral("Iscrizione")),
-                                          opzione(5, r, QStringLiteral("Non Iscrizione"))}),
-                               pulsanteSvuota(31, r)}));
+        vr->addLayout(impaginazione::fila(
+            {new ui::Label(r, QStringLiteral("Dichiarazione")),
+             rigaOpzioni(r,
+                         {opzione(4, r, QStringLiteral("Iscrizione")), opzione(5, r, QStringLiteral("Non Iscrizione"))},
+                         QString(), true),
+             pulsanteSvuota(31, r)}));
 
         auto* f0 = Frm.add(0, new ui::Frame(r));
-        Righe(f0)
+        Pagina(f0)
             .riga(etichetta(116, f0, QStringLiteral("Dichiara")),
                   {etichetta(117, f0, QStringLiteral("di essere tenuto all'iscrizione alla Gestione speciale INPS "
                                                      "degli esercenti attività commerciali in quanto partecipa "
@@ -489,7 +504,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         };
         const QString altre = QStringLiteral(
             "nel campo \"Altre Informazioni\" ):");
-        Righe(f1)
+        Pagina(f1)
             .riga(etichetta(120, f1, QStringLiteral("Dichiara")),
                   {fisso(119, QStringLiteral("di non essere tenuto all'iscrizione alla Gestione speciale INPS degli "
                                              "esercenti attività commerciali per il seguente motivo:"))})
@@ -534,21 +549,22 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         cmdNormalizza.add(1, new ui::CommandButton(d, QStringLiteral("&Normalizza")));
         TxtGradoPar.add(2, casellaCodice(d, 2));
         CmbGradoPar.add(2, comboCodice(d));
-        txt.add(29, nascosta(d));
+        txt.add(29, casellaNascosta(d));
         // The residence is in Italy: its state stays out of sight.
         QWidget* residenza = stato(9, d);
         residenza->setVisible(false);
         auto* f8 = Fra.add(8, new ui::Frame(d));
-        txt.add(74, nascosta(f8));
-        Righe(f8).riga(QStringLiteral("Qualifica preposto"),
-                       {gruppo(f8, {opzione(35, f8, QStringLiteral("Sì")), opzione(36, f8, QStringLiteral("No")),
-                                    &txt(74)})});
-        Righe(d)
+        txt.add(74, casellaNascosta(f8));
+        Pagina(f8).riga(QStringLiteral("Qualifica preposto"),
+                        {rigaOpzioni(f8, {opzione(35, f8, QStringLiteral("Sì")), opzione(36, f8, QStringLiteral("No"))},
+                                     QString(), true),
+                         &txt(74)});
+        Pagina(d)
             .riga(QStringLiteral("Cognome"), {testo(82, d), CmbAnagraficaAC, &CmdAnagrafica(1)})
             .riga(QStringLiteral("Nome"), {testo(83, d)})
             .riga(QStringLiteral("Codice fiscale"), {testo(84, d)})
             .riga(QStringLiteral("Data di nascita"),
-                  {fila(d, {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)})})
+                  {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)}, Allarga::nessuno)
             .riga(QStringLiteral("Cittadinanza"), {stato(6, d)})
             .riga(QStringLiteral("Stato di nascita"), {stato(7, d)})
             .riga(QStringLiteral("Provincia di nascita"), {provincia(4, d)})
@@ -556,10 +572,11 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
             .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(2), &CmbGradoPar(2)})
             .riga(QStringLiteral("Provincia di residenza"), {provincia(5, d), residenza})
             .riga(QStringLiteral("Comune di residenza"), {&txtComune(6), &cmdCerca(6), &cmdNormalizza(1)})
-            .riga(QStringLiteral("C.A.P."), {fila(d, {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")),
-                                                      testo(79, d)})})
+            .riga(QStringLiteral("C.A.P."), {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")), testo(79, d)},
+                  Allarga::nessuno)
             .riga(QStringLiteral("Via, viale, piazza"),
-                  {fila(d, {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(29)})})
+                  {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(29)},
+                  Allarga::nessuno)
             .intera(f8)
             .riga(QStringLiteral("Inizio attività"), {data(37, d)})
             .intera(pulsantiDettaglio(d, "AC", cmd_AC_Salva, cmd_AC_Annulla, QStringLiteral("Salva Dettaglio"),

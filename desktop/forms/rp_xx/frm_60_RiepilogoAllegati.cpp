@@ -8,6 +8,7 @@
 #include "core/common/Globali.h"
 #include "core/common/commonContenitori.h"
 #include "core/common/commonFile.h"
+#include "core/data/Transazione.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/framework/funzioniGUI.h"
@@ -142,18 +143,9 @@ void frm_60_Riepilogo::aggiungi() {
 }
 
 bool frm_60_Riepilogo::eliminaRighe(const QList<std::pair<QString, dao::Params>>& istruzioni) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
+    dati::inTransazione([&] {
         for (const auto& [sql, parametri] : istruzioni) globali().dbZelvo->execute(sql, parametri, dao::dbFailOnError);
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
     return true;
 }
 

@@ -18,8 +18,7 @@ class Tabelle : public prova::BaseModulo, public ::testing::WithParamInterface<c
 protected:
     QStringList colonneDi(const QString& tabella) {
         QStringList nomi;
-        // The definition is held while its fields are read.
-        const auto definizione = db->tableDefs()[tabella];
+        const dao::TableDefPtr definizione = db->tableDefs()[tabella];
         dao::Fields& campi = definizione->fields();
         for (int i = 0; i < campi.count(); ++i) nomi << campi[i].name().toLower();
         return nomi;

@@ -4,6 +4,7 @@
 // without a word, so a wrong name would leave a control out unnoticed. The S1
 // and summary windows, loaded on a filing, agree with their field tables.
 #include "BaseCampi.h"
+#include "FinestreDiProva.h"
 
 #include "automation/binding/GUI.h"
 #include "core/common/Globali.h"
@@ -11,8 +12,6 @@
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/ImmaginiSegni.h"
-#include "platform/ui/ImageList.h"
 #include "tests/support/AccordoCampi.h"
 #include "tests/support/PraticaS1Completa.h"
 #include "tests/support/ScratchProgramFolder.h"
@@ -110,18 +109,10 @@ protected:
         for (const char* codice : {"2", "O", "Z"})
             GestioneRiquadri::CreaListaRiquadri(1, 1, QString::fromLatin1(codice), QStringLiteral("N"), false,
                                                 QStringLiteral("2"), QStringLiteral("SR"));
-        principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-        auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-        ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-        uitest::showActive(principale.get());
+        principale = finestraPrincipale();
     }
     void TearDown() override {
-        for (ui::Form* f : QList<ui::Form*>(ui::forms()))
-            if (f != principale.get()) {
-                f->onQueryUnload = nullptr;
-                f->onUnload = nullptr;
-                f->unload();
-            }
+        chiudiFinestre(principale.get());
         principale.reset();
         dao::dbEngine().workspace(0)->rollback();
         globali().dbZelvo.reset();

@@ -3,6 +3,7 @@
 // carries the note, goes through the converters and the panel view, and the
 // file imports back into one row of the annotation with the same note.
 #include "BaseCampi.h"
+#include "FinestreDiProva.h"
 
 #include "automation/model/Pratica.h"
 #include "automation/services/clsDatabase.h"
@@ -11,12 +12,10 @@
 #include "core/common/Globali.h"
 #include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 #include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"
 #include "desktop/validation/Validazione.h"
 #include "import/Pratica.h"
-#include "platform/ui/ImageList.h"
 #include "platform/win/Percorsi.h"
 #include "platform/xml/Document.h"
 #include "tests/support/FreshDatabase.h"
@@ -79,18 +78,10 @@ protected:
         esegui(QStringLiteral("INSERT INTO MODULO_XX (IDModuloXX) VALUES (1)"), {});
         GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("Z"), QStringLiteral("N"), false, QStringLiteral("2"),
                                             QStringLiteral("SR"));
-        principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-        auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-        ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-        uitest::showActive(principale.get());
+        principale = finestraPrincipale();
     }
     void TearDown() override {
-        for (ui::Form* f : QList<ui::Form*>(ui::forms()))
-            if (f != principale.get()) {
-                f->onQueryUnload = nullptr;
-                f->onUnload = nullptr;
-                f->unload();
-            }
+        chiudiFinestre(principale.get());
         principale.reset();
         Validazione::stato() = Validazione::StatoValidazione();
         win::setDrive(QLatin1Char('C'), discoCPrima);

@@ -2,8 +2,6 @@
 
 #include "automation/binding/GUI.h"
 #include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/ImmaginiSegni.h"
-#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/FreshDatabase.h"
 
 #include <QTest>
@@ -54,32 +52,12 @@ INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, codice
 
 }  // namespace
 
-dao::Database& BaseIntP::db() { return *globali().dbZelvo; }
-
 void BaseIntP::SetUp() {
-    UiTest::SetUp();
-    g = std::make_unique<GlobaliDiProva>();
-    programma = std::make_unique<testsupport::ScratchProgramFolder>();
-    Globali& v = globali();
-    v.dbZelvo = baseDellaProva();
-    v.percorsoProgramma = programma->path();
-    dao::dbEngine().workspace(0)->beginTrans();
-    for (const char* t : kTabelleDellaPratica) db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    FinestraModuloTest::SetUp();
+    condividiDatabase(baseDellaProva());
+    for (const char* t : kTabelleDellaPratica) esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     esegui(QString::fromUtf8(kDatiPratica));
-    v.idPraticaCorrente = 1;
-    v.codicePraticaCorrente = QStringLiteral("PROVAP");
-    v.idModuloCorrente = kIdIntP;
-    v.cfgValidazioneImmediata = QStringLiteral("N");
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
-    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
-    principale->moveTwips(0, 0, 15000, 11000);
-    uitest::showActive(principale.get());
+    pratica(1, QStringLiteral("PROVAP"), kIdIntP);
 }
 
 void BaseIntP::prepara(int tipo, bool sottoModulo) {
@@ -112,50 +90,10 @@ void BaseIntP::dimentica() {
 }
 
 void BaseIntP::TearDown() {
-    for (ui::Form* f : QList<ui::Form*>(ui::forms()))
-        if (f != principale.get()) {
-            f->onQueryUnload = nullptr;
-            f->onUnload = nullptr;
-            f->unload();
-        }
+    scaricaFinestre();
     finestra = nullptr;
     posseduta_.reset();
-    principale.reset();
-    dao::dbEngine().workspace(0)->rollback();
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    g.reset();
-    programma.reset();
-    UiTest::TearDown();
-}
-
-void BaseIntP::esegui(const QString& sql, const dao::Params& parametri) {
-    if (!parametri.empty()) {
-        db().execute(sql, parametri, dao::dbFailOnError);
-        return;
-    }
-    for (const QString& s : dao::splitStatements(sql)) db().execute(s, dao::dbFailOnError);
-}
-
-vb::Variant BaseIntP::valore(const QString& sql, const dao::Params& parametri) {
-    auto rs = db().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    return rs->eof() ? vb::Variant() : rs->fields(0).value();
-}
-
-long BaseIntP::conta(const QString& tabella, const QString& condizione) {
-    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella +
-                  (condizione.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condizione))
-        .toLong();
-}
-
-void BaseIntP::digita(ui::TextBox& casella, const QString& testo, QWidget* poi) {
-    uitest::focus(casella.editor());
-    uitest::type(casella.editor(), testo);
-    lascia(poi);
-}
-
-void BaseIntP::lascia(QWidget* poi) {
-    if (!poi) poi = dynamic_cast<QWidget*>(&controllo(QStringLiteral("cmd_Chiudi")));
-    uitest::focus(poi);
+    FinestraModuloTest::TearDown();
 }
 
 void BaseIntP::clicca(QWidget* w) { uitest::clickBox(w); }

@@ -12,12 +12,11 @@
 // - the registry persons 1 ROSSI MARIO and 2 VERDI GIUSEPPE, with their
 //   addresses, and the registry company 2 BIANCHI SPA;
 // - the program-wide values pointing at filing 1 and the INT P row.
-// The program folder is a scratch folder; a main window with the tab
-// pictures and the form windows' menu items exists.
+// The rest (scratch program folder, main window, scripted boxes, the
+// helpers that type and read rows) is the form-window fixture's.
 
 #include "core/common/Globali.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
+#include "tests/support/FinestraModuloTest.h"
 
 #include <memory>
 
@@ -30,23 +29,14 @@ inline const QString kCfRossi = QStringLiteral("RSSMRA80A01H501U");
 inline const QString kCfVerdi = QStringLiteral("VRDGPP75C15H501P");
 inline const QString kCfBianchi = QStringLiteral("11111111115");
 
-class BaseIntP : public uitest::UiTest {
+class BaseIntP : public testsupport::FinestraModuloTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    dao::Database& db();
-    void esegui(const QString& sql, const dao::Params& parametri = {});
-    vb::Variant valore(const QString& sql, const dao::Params& parametri = {});
-    QString testo(const QString& sql, const dao::Params& parametri = {}) { return valore(sql, parametri).toText(); }
-    long conta(const QString& tabella, const QString& condizione = QString());
     // The INT P row of kind tipo: under the base form, or as a sub-form of it.
     void prepara(int tipo, bool sottoModulo = false);
 
-    // Types into a box as a user does: the focus, the keys, then the focus
-    // moves on to `poi` (the window's close button by default).
-    void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
-    void lascia(QWidget* poi = nullptr);
     // A click on a check box's or option button's box.
     void clicca(QWidget* w);
     // A click on a button, which the user must see and be able to press.
@@ -81,9 +71,6 @@ protected:
 
     // The window shown.
     ui::Form* finestra = nullptr;
-    std::unique_ptr<GlobaliDiProva> g;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
-    std::unique_ptr<ui::MdiForm> principale;
 
 private:
     std::unique_ptr<ui::Form> posseduta_;

@@ -54,11 +54,11 @@ TEST_F(ModuloXX, TypedTextBecomesCapitalsAndLeavingTheBoxCleansIt) {
     EXPECT_EQ(f.txt(0).text().toStdString(), "NOTE 1") << "small letters become capitals, others are not accepted";
     EXPECT_TRUE(f.cmd_Salva->enabled());
     f.txt(0).setText(QStringLiteral("  perché città\r\nseconda riga  "));
-    f.txt_LostFocus(0);
+    f.txt(0).onLostFocus();
     EXPECT_EQ(f.txt(0).text().toStdString(), "PERCHE' CITTA'\r\nSECONDA RIGA") << "line breaks are kept";
     f.txt(0).setText(QStringLiteral("costo {alto}"));
     boxes->answer(ui::vbOK, QStringLiteral("Il testo importato contiene caratteri non ammissibili."));
-    f.txt_LostFocus(0);
+    f.txt(0).onLostFocus();
     EXPECT_EQ(f.txt(0).text().toStdString(), "COSTO ?ALTO?");
 }
 
