@@ -619,26 +619,28 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
     if (riq == ruoli.riquadroAC)
         funzioniGUI::VerificaAnagraficaPersona(*p, riq, modulo, residenzaACVerificata(), caricamentoInCorso);
     if (riq == ruoli.riquadro1) {
-        txt(0).setText(testo(*p, "codiceFiscale"));
-        txt(1).setText(QString());
-        txt(2).setText(QString());
-        copia(*p, {{&txt(1), "cognome"},
-                   {&txt(2), "Nome"},
-                   {&txtStato(0), "CodiceCittadinanza"},
-                   {&cmb1(0), "sesso"},
-                   {&Dtp(0), "dataNascita"},
-                   {&txtStato(1), "codiceStatoNascita"},
-                   {&txtPrv(0), "codiceProvinciaNascita"},
-                   {ruoli.comuneNascita, "ComuneNascita"}});
+        const Persona& r = ruoli.persona;
+        const Indirizzo& d = ruoli.domicilio;
+        r.codiceFiscale->setText(testo(*p, "codiceFiscale"));
+        r.cognome->setText(QString());
+        r.nome->setText(QString());
+        copia(*p, {{r.cognome, "cognome"},
+                   {r.nome, "Nome"},
+                   {r.cittadinanza, "CodiceCittadinanza"},
+                   {r.sesso, "sesso"},
+                   {r.dataNascita, "dataNascita"},
+                   {r.statoNascita, "codiceStatoNascita"},
+                   {r.provinciaNascita, "codiceProvinciaNascita"},
+                   {r.comuneNascita, "ComuneNascita"}});
         if (domicilioDaAnagrafica())
-            copia(*p, {{&txtStato(2), "codiceStatoResidenza"},
-                       {&txtPrv(1), "codiceProvinciaResidenza"},
-                       {ruoli.comuneDomicilio, "comuneResidenza"},
-                       {&txt(6), "capResidenza"},
-                       {&txt(7), "frazioneResidenza"},
-                       {&txt(8), "viaResidenza"},
-                       {&txt(9), "nrCivicoResidenza"},
-                       {&txt(41), "IQResidenza"},
+            copia(*p, {{d.stato, "codiceStatoResidenza"},
+                       {d.provincia, "codiceProvinciaResidenza"},
+                       {d.comune, "comuneResidenza"},
+                       {d.cap, "capResidenza"},
+                       {d.frazione, "frazioneResidenza"},
+                       {d.via, "viaResidenza"},
+                       {d.civico, "nrCivicoResidenza"},
+                       {d.normalizzazione, "IQResidenza"},
                        {ruoli.presso, "pressoResidenza"},
                        {&txt(60), "nome_email_certificata"},
                        {&txt(61), "dominio_email_certificata"},
@@ -656,33 +658,36 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
                    {&Dtp(1), "dataNascita"},
                    {&cmbSesso(0), "sesso"}});
     } else if (riq == ruoli.riquadroArtigiani) {
-        copia(*p, {{&txt(25), "codiceFiscale"},
-                   {&txt(23), "cognome"},
-                   {&txt(24), "Nome"},
-                   {&txtStato(ruoli.cittadinanzaArtigiano), "CodiceCittadinanza"},
-                   {&cmb1(1), "sesso"},
-                   {&Dtp(11), "dataNascita"},
-                   {&txtStato(5), "codiceStatoNascita"},
-                   {&txtPrv(3), "codiceProvinciaNascita"},
-                   {&txt(26), "ComuneNascita"}});
+        const Persona& r = ruoli.artigiano;
+        copia(*p, {{r.codiceFiscale, "codiceFiscale"},
+                   {r.cognome, "cognome"},
+                   {r.nome, "Nome"},
+                   {r.cittadinanza, "CodiceCittadinanza"},
+                   {r.sesso, "sesso"},
+                   {r.dataNascita, "dataNascita"},
+                   {r.statoNascita, "codiceStatoNascita"},
+                   {r.provinciaNascita, "codiceProvinciaNascita"},
+                   {r.comuneNascita, "ComuneNascita"}});
     } else if (riq == ruoli.riquadroAC) {
         // The state of residence is not copied.
-        copia(*p, {{&txt(84), "codiceFiscale"},
-                   {&txt(82), "cognome"},
-                   {&txt(83), "Nome"},
-                   {&txtStato(ruoli.cittadinanzaAC), "CodiceCittadinanza"},
-                   {&cmbSesso(1), "sesso"},
-                   {&Dtp(36), "dataNascita"},
-                   {&txtStato(ruoli.statoNascitaAC), "codiceStatoNascita"},
-                   {&txtPrv(4), "codiceProvinciaNascita"},
-                   {&txtComune(5), "ComuneNascita"},
-                   {&txtPrv(5), "codiceProvinciaResidenza"},
-                   {&txtComune(6), "comuneResidenza"},
-                   {&txt(77), "capResidenza"},
-                   {&txt(79), "frazioneResidenza"},
-                   {&txt(80), "viaResidenza"},
-                   {&txt(68), "nrCivicoResidenza"},
-                   {ruoli.normalizzazioneAC, "IQResidenza"}});
+        const Persona& r = ruoli.collaboratore;
+        const Indirizzo& d = ruoli.residenzaAC;
+        copia(*p, {{r.codiceFiscale, "codiceFiscale"},
+                   {r.cognome, "cognome"},
+                   {r.nome, "Nome"},
+                   {r.cittadinanza, "CodiceCittadinanza"},
+                   {r.sesso, "sesso"},
+                   {r.dataNascita, "dataNascita"},
+                   {r.statoNascita, "codiceStatoNascita"},
+                   {r.provinciaNascita, "codiceProvinciaNascita"},
+                   {r.comuneNascita, "ComuneNascita"},
+                   {d.provincia, "codiceProvinciaResidenza"},
+                   {d.comune, "comuneResidenza"},
+                   {d.cap, "capResidenza"},
+                   {d.frazione, "frazioneResidenza"},
+                   {d.via, "viaResidenza"},
+                   {d.civico, "nrCivicoResidenza"},
+                   {d.normalizzazione, "IQResidenza"}});
     }
 }
 
@@ -706,18 +711,19 @@ void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazio
     if (riq == 6) {
         copia(*rs, {{&txt(17), "CodiceFiscale"}, {&txt(5), "Denominazione1"}, {&txtStato(statoTitolare), "CodiceStato"}});
     } else if (riq == ruoli.riquadro1) {
+        const Indirizzo& d = ruoli.domicilio;
         copia(*rs, {{ruoli.cfSocieta, "CodiceFiscale"},
-                    {&txt(4), "Denominazione2"},
-                    {&txt(3), "Denominazione1"},
-                    {&txtStato(ruoli.statoCostituzione), "CodiceStato"}});
+                    {ruoli.denominazione2, "Denominazione2"},
+                    {ruoli.denominazione1, "Denominazione1"},
+                    {ruoli.statoCostituzione, "CodiceStato"}});
         if (domicilioDaAnagrafica()) {
-            copia(*rs, {{&txtStato(2), "CodiceStato"},
-                        {&txtPrv(1), "codiceProvincia"},
-                        {ruoli.comuneDomicilio, "Comune"},
-                        {&txt(6), "Cap"},
-                        {&txt(7), "Frazione"},
-                        {&txt(8), "Via"},
-                        {&txt(9), "nrCivico"},
+            copia(*rs, {{d.stato, "CodiceStato"},
+                        {d.provincia, "codiceProvincia"},
+                        {d.comune, "Comune"},
+                        {d.cap, "Cap"},
+                        {d.frazione, "Frazione"},
+                        {d.via, "Via"},
+                        {d.civico, "nrCivico"},
                         {ruoli.presso, "Presso"},
                         {&txt(60), "nome_email_certificata"},
                         {&txt(61), "dominio_email_certificata"}});
@@ -726,7 +732,7 @@ void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazio
                             {ruoli.telefoni[1], "nrTelefono"},
                             {ruoli.telefoni[2], "prefissoTelefax"},
                             {ruoli.telefoni[3], "telefax"}});
-            txt(41).setText(globali().normalizzatorePresente ? testo(*rs, "IQSedeLegale") : QString());
+            d.normalizzazione->setText(globali().normalizzatorePresente ? testo(*rs, "IQSedeLegale") : QString());
         }
     }
     // What is shown now comes from the registry.
@@ -735,11 +741,13 @@ void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazio
 
 // ---- Pick lists -----------------------------------------------------------------------------
 
+void FinestraIntP::svuotaDomicilio() { funzioniGUI::SvuotaControlliFigliGUI(*this, *ruoli.frameDomicilio); }
+
 void FinestraIntP::cmbImprese_Click() {
-    txt(4).setText(QString());
-    txt(3).setText(cmbImprese->text());
-    funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(4));
-    CaricaImpresaDaAnagrafica(ruoli.riquadro1, txt(3).text(), 0);
+    ruoli.denominazione2->setText(QString());
+    ruoli.denominazione1->setText(cmbImprese->text());
+    svuotaDomicilio();
+    CaricaImpresaDaAnagrafica(ruoli.riquadro1, ruoli.denominazione1->text(), 0);
 }
 
 void FinestraIntP::CmbAnagrafica6_Click() {
@@ -758,20 +766,20 @@ void FinestraIntP::CmbAnagrafica6_Click() {
 void FinestraIntP::CmbAnagraficaAB_Click() {
     QString cognome, nome;
     dividiVoce(CmbAnagraficaAB->text(), cognome, nome);
-    txt(24).setText(QString());
-    txt(23).setText(cognome);
-    CaricaPersonaDaAnagrafica(ruoli.riquadroArtigiani, txt(23).text(), nome, 0);
+    ruoli.artigiano.nome->setText(QString());
+    ruoli.artigiano.cognome->setText(cognome);
+    CaricaPersonaDaAnagrafica(ruoli.riquadroArtigiani, ruoli.artigiano.cognome->text(), nome, 0);
 }
 
 void FinestraIntP::CmbAnagraficaAC_Click() {
     QString cognome, nome;
     dividiVoce(CmbAnagraficaAC->text(), cognome, nome);
-    txt(83).setText(QString());
-    txt(82).setText(cognome);
+    ruoli.collaboratore.nome->setText(QString());
+    ruoli.collaboratore.cognome->setText(cognome);
     for (int i : {ruoli.cittadinanzaAC, ruoli.statoNascitaAC})
         commonCombo::CaricaComboValoreInTesta(cmbStato(i), QStringLiteral("TABELLA_STA"), QStringLiteral("CODICE"),
                                               QStringLiteral("DESCRIZIONE"), QStringLiteral("I"), QString(), false);
-    CaricaPersonaDaAnagrafica(ruoli.riquadroAC, txt(82).text(), nome, 0);
+    CaricaPersonaDaAnagrafica(ruoli.riquadroAC, ruoli.collaboratore.cognome->text(), nome, 0);
 }
 
 void FinestraIntP::CmdAnagrafica_Click(int Index) {
@@ -786,8 +794,8 @@ void FinestraIntP::CmdAnagrafica_Click(int Index) {
             CaricaListaImprese(*CmbAnagrafica6, 0);
         return;
     }
-    ui::TextBox& cognome = Index == 0 ? txt(23) : Index == 1 ? txt(82) : txt(5);
-    ui::TextBox& nome = Index == 0 ? txt(24) : Index == 1 ? txt(83) : txt(20);
+    ui::TextBox& cognome = Index == 0 ? *ruoli.artigiano.cognome : Index == 1 ? *ruoli.collaboratore.cognome : txt(5);
+    ui::TextBox& nome = Index == 0 ? *ruoli.artigiano.nome : Index == 1 ? *ruoli.collaboratore.nome : txt(20);
     ui::ComboBox& lista = Index == 0 ? *CmbAnagraficaAB : Index == 1 ? *CmbAnagraficaAC : *CmbAnagrafica6;
     frm_19_PersoneFisiche registro;
     registro.OpenForm(cognome.text() + QLatin1Char(' ') + nome.text(), cognome.text(), nome.text(), chiave, false, true,
@@ -802,32 +810,32 @@ void FinestraIntP::CmdAnagrafica_Click(int Index) {
 // ---- Panel 1: person or company, registry selection or manual entry -------------------------
 
 void FinestraIntP::sceltaSoggetto(bool persona) {
-    Fra(1).setVisible(persona);
-    Fra(3).setVisible(!persona);
+    ruoli.framePersona->setVisible(persona);
+    ruoli.frameImpresa->setVisible(!persona);
     {
         CaricamentoModulo quieto(caricamentoInCorso);
-        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(1));
-        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(3));
+        funzioniGUI::SvuotaControlliFigliGUI(*this, *ruoli.frameImpresa);
+        funzioniGUI::SvuotaControlliFigliGUI(*this, *ruoli.framePersona);
     }
     if (persona)
         CaricaComboPersone(*CmbAnagrafica);
     else
         CaricaListaImprese(*cmbImprese, 0);
-    ui::TextBox& mio = persona ? txt(0) : *ruoli.cfSocieta;
-    ui::TextBox& altro = persona ? *ruoli.cfSocieta : txt(0);
+    ui::TextBox& mio = persona ? *ruoli.persona.codiceFiscale : *ruoli.cfSocieta;
+    ui::TextBox& altro = persona ? *ruoli.cfSocieta : *ruoli.persona.codiceFiscale;
     mio.setVisible(true);
     altro.setVisible(false);
     altro.setText(QString());
-    Fra(4).setCaption(persona ? QStringLiteral("        2 / DOMICILIO DELLA PERSONA")
-                              : QStringLiteral("        2 / INDIRIZZO DELLA SEDE DELLA SOCIETÀ SOCIA"));
-    Fra(4).setVisible(true);
+    ruoli.frameDomicilio->setCaption(persona ? QStringLiteral("        2 / DOMICILIO DELLA PERSONA")
+                                             : QStringLiteral("        2 / INDIRIZZO DELLA SEDE DELLA SOCIETÀ SOCIA"));
+    ruoli.frameDomicilio->setVisible(true);
     anagraficaDaAggiornare = false;
     cmdCancellaRiquadro(ruoli.riquadro1).setVisible(!globali().praticaNonModificabile);
     chkTipoSelezione->setVisible(true);
     lblCondizione->setVisible(true);
     if (!caricamentoInCorso) {
         CaricamentoModulo quieto(caricamentoInCorso);
-        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(4));
+        funzioniGUI::SvuotaControlliFigliGUI(*this, *ruoli.frameDomicilio);
     }
 }
 
@@ -839,64 +847,72 @@ void FinestraIntP::ImpostaTipoCompilazione(bool manuale, bool selezione) {
     auto abilita = [manuale](std::initializer_list<ui::Control*> controlli) {
         for (ui::Control* c : controlli) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, manuale);
     };
-    auto italia = [this](ui::TextBox& stato, int prv, ui::CommandButton& cerca) {
+    // Only Italy asks for a province (and its search).
+    auto italia = [this](ui::TextBox& stato, int prv, ui::CommandButton& cerca, bool lista) {
         if (chkTipoSelezione->value() == ui::vbChecked) return;
         const bool i = stato.text() == QLatin1String("I");
         txtPrv(prv).setEnabled(i);
-        CmbPrv(prv).setEnabled(i);
+        if (lista) CmbPrv(prv).setEnabled(i);
         if (!i) txtPrv(prv).setText(QString());
         if (i) {
             txtPrv(prv).setBackColor(ui::vbWhite);
-            CmbPrv(prv).setBackColor(ui::vbWhite);
+            if (lista) CmbPrv(prv).setBackColor(ui::vbWhite);
         }
         cerca.setEnabled(i);
     };
+    const Persona& p = ruoli.persona;
+    const Indirizzo& d = ruoli.domicilio;
     cmbImprese->setVisible(selezione);
-    nome(txt(3));
-    abilita({&txt(4), &txt(0), ruoli.cfSocieta});
+    nome(*ruoli.denominazione1);
+    abilita({ruoli.denominazione2, p.codiceFiscale, ruoli.cfSocieta});
     CmbAnagrafica->setVisible(selezione);
-    nome(txt(1));
-    abilita({&txt(2), &cmb1(0), &Dtp(0), &txtStato(0), &cmbStato(0), &txtStato(1), &cmbStato(1), &txtPrv(0),
-             &CmbPrv(0)});
-    italia(txtStato(1), 0, cmd_Cerca(1));
-    abilita({ruoli.comuneNascita});
+    nome(*p.cognome);
+    abilita({p.nome, p.sesso, p.dataNascita, p.cittadinanza, &cmbStato(p.cittadinanza->index()),
+             p.statoNascita, &cmbStato(p.statoNascita->index()), p.provinciaNascita,
+             &CmbPrv(p.provinciaNascita->index())});
+    italia(*p.statoNascita, p.provinciaNascita->index(), cmd_Cerca(1),
+           ruoli.listaNascitaSegueStato);
+    abilita({p.comuneNascita});
     if (!domicilioModificabile()) return;
-    abilita({&txtStato(2), &cmbStato(2), &txtPrv(1), &CmbPrv(1)});
-    italia(txtStato(2), 1, cmd_Cerca(0));
-    abilita({&txt(6), ruoli.comuneDomicilio, &txt(7), &txt(8), &txt(9), ruoli.presso, &txt(60), &txt(61),
-             ruoli.telefoni[0], ruoli.telefoni[1], ruoli.telefoni[2], ruoli.telefoni[3]});
+    const int prv = d.provincia->index();
+    abilita({d.stato, &cmbStato(d.stato->index()), d.provincia, &CmbPrv(prv)});
+    italia(*d.stato, prv, cmd_Cerca(0), true);
+    abilita({d.cap, d.comune, d.frazione, d.via, d.civico, ruoli.presso, &txt(60), &txt(61), ruoli.telefoni[0],
+             ruoli.telefoni[1], ruoli.telefoni[2], ruoli.telefoni[3]});
 }
 
 // ---- Hand-over to the registry windows ---------------------------------------------------------
 
 void FinestraIntP::salvaPersonaInAnagrafica(bool selezione) {
     long chiave = 0;
+    const Persona& p = ruoli.persona;
+    const Indirizzo& r = ruoli.domicilio;
     if (selezione) {
         frm_19_PersoneFisiche registro;
-        registro.OpenForm(txt(1).text() + QLatin1Char(' ') + txt(2).text(), txt(1).text(), txt(2).text(), chiave, false,
-                          true, QString(), false, nullptr, nullptr);
+        registro.OpenForm(p.cognome->text() + QLatin1Char(' ') + p.nome->text(), p.cognome->text(), p.nome->text(),
+                          chiave, false, true, QString(), false, nullptr, nullptr);
     } else {
-        if (personaInAnagrafica(txt(1).text(), txt(2).text(), txt(0).text())) {
+        if (personaInAnagrafica(p.cognome->text(), p.nome->text(), p.codiceFiscale->text())) {
             ui::msgBox(QStringLiteral("Impossibile Salvare in anagrafica, persona già esistente!"), ui::vbOKOnly);
             return;
         }
         if (!datiPersona) datiPersona = std::make_unique<newZelvoDll3::clsDatiAnagrafici>();
         newZelvoDll3::clsDatiAnagrafici& d = *datiPersona;
-        d.Cittadinanza = txtStato(0).text();
-        d.CodFiscal = txt(0).text();
-        d.CognomeDenom = txt(1).text();
-        d.dataNascita = Dtp(0).text();
-        d.Nome = txt(2).text();
-        d.sesso = cmb1(0).text();
-        d.PRVNascita = txtPrv(0).text();
-        d.StatoNascita = txtStato(1).text();
-        d.ComuneNascita = ruoli.comuneNascita->text();
-        d.PRVRes = txtPrv(1).text();
-        d.StatoRes = txtStato(2).text();
-        d.ComuneRes = ruoli.comuneDomicilio->text();
-        d.CAPRes = txt(6).text();
-        d.NrCivicoRes = txt(9).text();
-        d.ViaRes = txt(8).text();
+        d.Cittadinanza = p.cittadinanza->text();
+        d.CodFiscal = p.codiceFiscale->text();
+        d.CognomeDenom = p.cognome->text();
+        d.dataNascita = p.dataNascita->text();
+        d.Nome = p.nome->text();
+        d.sesso = p.sesso->text();
+        d.PRVNascita = p.provinciaNascita->text();
+        d.StatoNascita = p.statoNascita->text();
+        d.ComuneNascita = p.comuneNascita->text();
+        d.PRVRes = r.provincia->text();
+        d.StatoRes = r.stato->text();
+        d.ComuneRes = r.comune->text();
+        d.CAPRes = r.cap->text();
+        d.NrCivicoRes = r.civico->text();
+        d.ViaRes = r.via->text();
         d.NomeEmail = txt(60).text();
         d.SitoEmail = txt(61).text();
         d.PRTelefono = ruoli.telefoni[0]->text();
@@ -915,11 +931,13 @@ void FinestraIntP::salvaPersonaInAnagrafica(bool selezione) {
 
 void FinestraIntP::salvaImpresaInAnagrafica(bool selezione) {
     long chiave = 0;
+    const Indirizzo& r = ruoli.domicilio;
+    ui::TextBox& denominazione1 = *ruoli.denominazione1;
     if (selezione) {
         frm_20_imprese registro;
-        registro.OpenForm(txt(3).text(), chiave, false, true, QString(), QString(), false, nullptr, nullptr);
+        registro.OpenForm(denominazione1.text(), chiave, false, true, QString(), QString(), false, nullptr, nullptr);
     } else {
-        if (impresaInAnagrafica(txt(3).text(), txt(4).text())) {
+        if (impresaInAnagrafica(denominazione1.text(), ruoli.denominazione2->text())) {
             ui::msgBox(QStringLiteral("Impossibile Salvare in anagrafica, persona giuridica già esistente!"), ui::vbOKOnly);
             return;
         }
@@ -927,14 +945,14 @@ void FinestraIntP::salvaImpresaInAnagrafica(bool selezione) {
         newZelvoDll3::clsDatiAnagrafici& d = *datiImpresa;
         d.formaGiuridica = QString();
         d.CodFiscal = ruoli.cfSocieta->text();
-        d.CognomeDenom = txt(3).text();
-        d.Denominazione2 = txt(4).text();
-        d.PRVRes = txtPrv(1).text();
-        d.StatoRes = txtStato(2).text();
-        d.ComuneRes = ruoli.comuneDomicilio->text();
-        d.CAPRes = txt(6).text();
-        d.NrCivicoRes = txt(9).text();
-        d.ViaRes = txt(8).text();
+        d.CognomeDenom = denominazione1.text();
+        d.Denominazione2 = ruoli.denominazione2->text();
+        d.PRVRes = r.provincia->text();
+        d.StatoRes = r.stato->text();
+        d.ComuneRes = r.comune->text();
+        d.CAPRes = r.cap->text();
+        d.NrCivicoRes = r.civico->text();
+        d.ViaRes = r.via->text();
         d.NomeEmail = txt(60).text();
         d.SitoEmail = txt(61).text();
         if (ruoli.telefoniImpresa) {
@@ -944,12 +962,12 @@ void FinestraIntP::salvaImpresaInAnagrafica(bool selezione) {
             d.NTelefax = ruoli.telefoni[3]->text();
         }
         frm_20_imprese registro;
-        registro.OpenForm(txt(3).text(), chiave, false, true, QString(), QString(), true, &d, this);
+        registro.OpenForm(denominazione1.text(), chiave, false, true, QString(), QString(), true, &d, this);
     }
     if (chiave < 1)
         CaricaListaImprese(*cmbImprese, 0);
     else
-        CaricaImpresaDaAnagrafica(ruoli.riquadro1, txt(3).text(), chiave);
+        CaricaImpresaDaAnagrafica(ruoli.riquadro1, denominazione1.text(), chiave);
 }
 
 // ---- Open rows that the save confirms -------------------------------------------------------------
@@ -977,13 +995,14 @@ bool FinestraIntP::controlloTitolareAperto(const QString& titolo, int scheda) {
 
 bool FinestraIntP::controlloArtigianoAperto() {
     PannelloGriglia* p = pannelloArtigiani();
-    if (!p || !p->pulsanti.Salva->enabled() || txt(25).text().isEmpty()) return true;
-    if (Dtp(11).text().isEmpty()) {
+    const Persona& a = ruoli.artigiano;
+    if (!p || !p->pulsanti.Salva->enabled() || a.codiceFiscale->text().isEmpty()) return true;
+    if (a.dataNascita->text().isEmpty()) {
         avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation, QStringLiteral("Controllo codice fiscale"));
         return false;
     }
-    if (commonCodiceFiscale::verificaCFDatiAnagrafici(txt(25).text(), txt(23).text(), txt(24).text(), dataDi(Dtp(11)),
-                                                      cmb1(1).text(), true))
+    if (commonCodiceFiscale::verificaCFDatiAnagrafici(a.codiceFiscale->text(), a.cognome->text(), a.nome->text(),
+                                                      dataDi(*a.dataNascita), a.sesso->text(), true))
         return true;
     mostraScheda(*schedePrincipali, ruoli.schedaArtigiani);
     return false;
@@ -992,25 +1011,27 @@ bool FinestraIntP::controlloArtigianoAperto() {
 // ---- The AC collaborators -------------------------------------------------------------------------
 
 bool FinestraIntP::controlloRigaCollaboratore(bool luoghiPrima) {
-    const QString scheda = schedePrincipali->tabCaption(9);
+    const QString scheda = schedePrincipali->tabCaption(ruoli.schedaAC);
+    const Persona& c = ruoli.collaboratore;
+    const Indirizzo& r = ruoli.residenzaAC;
     auto luoghi = [&] {
-        const bool nascita = commonControlloInput::VerificaComune(&txtStato(ruoli.statoNascitaAC), txtPrv(4),
-                                                                  txtComune(5), scheda);
+        const bool nascita =
+            commonControlloInput::VerificaComune(c.statoNascita, *c.provinciaNascita, *c.comuneNascita, scheda);
         if (!nascita && !luoghiPrima) return false;
-        const bool residenza = commonControlloInput::VerificaComune(&txtStato(9), txtPrv(5), txtComune(6), scheda);
+        const bool residenza = commonControlloInput::VerificaComune(r.stato, *r.provincia, *r.comune, scheda);
         return nascita && residenza;
     };
     auto codiceFiscale = [&] {
-        if (txt(84).text().isEmpty()) return true;
-        if (Dtp(36).text().isEmpty()) {
+        if (c.codiceFiscale->text().isEmpty()) return true;
+        if (c.dataNascita->text().isEmpty()) {
             avviso(QStringLiteral("Inserire la data di nascita"), ui::vbExclamation, QString::fromUtf8(kTitoloAC));
             return false;
         }
-        if (commonCodiceFiscale::verificaCFDatiAnagrafici(txt(84).text(), txt(82).text(), txt(83).text(),
-                                                          dataDi(Dtp(36)), cmbSesso(1).text(), false))
+        if (commonCodiceFiscale::verificaCFDatiAnagrafici(c.codiceFiscale->text(), c.cognome->text(), c.nome->text(),
+                                                          dataDi(*c.dataNascita), c.sesso->text(), false))
             return true;
         avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QString::fromUtf8(kTitoloAC));
-        mostraScheda(*schedePrincipali, 9);
+        mostraScheda(*schedePrincipali, ruoli.schedaAC);
         return false;
     };
     const bool corretto = luoghiPrima ? luoghi() && codiceFiscale() : codiceFiscale() && luoghi();
@@ -1019,8 +1040,8 @@ bool FinestraIntP::controlloRigaCollaboratore(bool luoghiPrima) {
         return false;
     }
     if (globali().normalizzatorePresente)
-        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(9), txtPrv(5), txtComune(6), txt(79), txt(80),
-                                                                txt(68), txt(77), *ruoli.normalizzazioneAC);
+        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*r.stato, *r.provincia, *r.comune, *r.frazione, *r.via,
+                                                                *r.civico, *r.cap, *r.normalizzazione);
     return true;
 }
 
@@ -1054,7 +1075,7 @@ void FinestraIntP::selezioneCollaboratore() {
     const int r = g.row();
     idCollaboratoreCorrente = r >= 1 && r < g.rows() ? g.textMatrix(r, 1).toLong() : 0;
     CaricamentoModulo quieto(caricamentoInCorso);
-    if (txtStato(9).text().isEmpty()) txtStato(9).setText(QStringLiteral("I"));
+    if (ruoli.residenzaAC.stato->text().isEmpty()) ruoli.residenzaAC.stato->setText(QStringLiteral("I"));
     ControllaPreposto(74, idCollaboratoreCorrente);
     dettaglioACModificato = false;
 }
@@ -1082,6 +1103,10 @@ void FinestraIntP::ControllaPreposto(int indice, long idCollaboratore) {
         ui::msgBox(messaggio, ui::vbInformation, globali().nomeApplicazione);
         t.setText(QStringLiteral("N"));
     };
+    if (!prepostoRegolato()) {
+        scegli(35);
+        return;
+    }
     if (ruoli.iscrizioneAC->value()) {
         if (caricamentoInCorso)
             scegli(35);
@@ -1133,8 +1158,8 @@ void FinestraIntP::callbackSezioniComuni(bool luoghiPrima) {
         // The presets count as the user's edits: the window is changed.
         p->presetAggiungi = [this] {
             CaricaComboPersone(*CmbAnagraficaAB);
-            txtStato(ruoli.cittadinanzaArtigiano).setText(QStringLiteral("I"));
-            txtStato(5).setText(QStringLiteral("I"));
+            ruoli.artigiano.cittadinanza->setText(QStringLiteral("I"));
+            ruoli.artigiano.statoNascita->setText(QStringLiteral("I"));
         };
     }
     if (PannelloGriglia* p = pannelloDi(ruoli.grigliaAC)) {
@@ -1142,7 +1167,7 @@ void FinestraIntP::callbackSezioniComuni(bool luoghiPrima) {
         p->presetAggiungi = [this] {
             apreCollaboratore();
             idCollaboratoreCorrente = 0;
-            if (txtStato(9).text().isEmpty()) txtStato(9).setText(QStringLiteral("I"));
+            if (ruoli.residenzaAC.stato->text().isEmpty()) ruoli.residenzaAC.stato->setText(QStringLiteral("I"));
         };
         p->dopoOk = [this] { dopoCollaboratore(); };
         p->dopoChiusuraDettaglio = [this] { chiusoCollaboratore(); };
@@ -1179,10 +1204,10 @@ void FinestraIntP::collegaEventiComuni(ui::TextBox& descrizioneCarica) {
     });
     cmb1.handle(&ui::ComboBox::onClick, [this](int i) {
         if (caricamentoInCorso) return;
-        if (i == 0) anagraficaDaAggiornare = true;
+        if (&cmb1(i) == ruoli.persona.sesso) anagraficaDaAggiornare = true;
     });
     cmbImprese->onClick = [this] { cmbImprese_Click(); };
-    CmbAnagrafica6->onClick = [this] { CmbAnagrafica6_Click(); };
+    if (CmbAnagrafica6) CmbAnagrafica6->onClick = [this] { CmbAnagrafica6_Click(); };
     CmbAnagraficaAB->onClick = [this] { CmbAnagraficaAB_Click(); };
     CmbAnagraficaAC->onClick = [this] { CmbAnagraficaAC_Click(); };
     CmdAnagrafica.handle(&ui::CommandButton::onClick, [this](int i) {
@@ -1209,9 +1234,10 @@ void FinestraIntP::collegaEventiComuni(ui::TextBox& descrizioneCarica) {
             descrizione->setText(descrizioneVoce(CmbCarica->text()));
     };
     TxtDurata.handle(&ui::TextBox::onChange, [this](int i) { durataCambiata(i); });
-    TxtTipoDir->onChange = [this] { tipoDirittoCambiato(); };
     txtCodINPS->onLostFocus = [this] { codiceINPSLasciato(); };
-    // A ratio's part of zero is no part.
+    if (!TxtTipoDir) return;
+    // Section 6: the kind of right; a ratio's part of zero is no part.
+    TxtTipoDir->onChange = [this] { tipoDirittoCambiato(); };
     for (int i : {15, 16})
         dopoGestore(txt(i).onLostFocus, [this, i] {
             if (!caricamentoInCorso && txt(i).text() == QLatin1String("0")) txt(i).setText(QString());

@@ -163,29 +163,50 @@ protected:
     // ---- Roles ---------------------------------------------------------------------
     // The controls and numbers that play one role in each window, which
     // numbers its controls its own way; set by the window's constructor.
+    // A person's boxes: tax code, names, birth, sex, citizenship, the place
+    // of birth.
+    struct Persona {
+        ui::TextBox *codiceFiscale = nullptr, *cognome = nullptr, *nome = nullptr, *dataNascita = nullptr;
+        ui::ComboBox* sesso = nullptr;
+        ui::TextBox *cittadinanza = nullptr, *statoNascita = nullptr, *provinciaNascita = nullptr,
+                    *comuneNascita = nullptr;
+    };
+    // An address: state, province and municipality codes, postcode, hamlet,
+    // street, number, the normalisation state.
+    struct Indirizzo {
+        ui::TextBox *stato = nullptr, *provincia = nullptr, *comune = nullptr, *cap = nullptr, *frazione = nullptr,
+                    *via = nullptr, *civico = nullptr, *normalizzazione = nullptr;
+    };
     struct Ruoli {
         // Panel numbers of the form kind: panels 1 and 2, the artisan's
-        // family members, the AC collaborators; the artisan section's tab.
+        // family members, the AC collaborators; the artisan section's and
+        // panel AC's tabs.
         int riquadro1 = 0, riquadro2 = 0, riquadroArtigiani = 0, riquadroAC = 0;
-        int schedaArtigiani = 0;
-        // Panel 1: the birth municipality, a company's tax code, its state.
-        ui::TextBox* comuneNascita = nullptr;
-        ui::TextBox* cfSocieta = nullptr;
-        int statoCostituzione = 0;
-        // Panel 2: the municipality, "presso", the telephone prefix and
-        // number, the fax prefix and number; a company's numbers come from
-        // and go to the registry too (telefoniImpresa).
-        ui::TextBox* comuneDomicilio = nullptr;
+        int schedaArtigiani = 0, schedaAC = 0;
+        // Panel 1: the person, the company (its name lines, tax code and
+        // state), the frames of the person, the company and panel 2.
+        Persona persona;
+        ui::TextBox *denominazione1 = nullptr, *denominazione2 = nullptr, *cfSocieta = nullptr,
+                    *statoCostituzione = nullptr;
+        ui::Frame *framePersona = nullptr, *frameImpresa = nullptr, *frameDomicilio = nullptr;
+        // Panel 2: the address, "presso", the telephone prefix and number,
+        // the fax prefix and number; a company's numbers come from and go to
+        // the registry too (telefoniImpresa).
+        Indirizzo domicilio;
         ui::TextBox* presso = nullptr;
         ui::TextBox* telefoni[4] = {nullptr, nullptr, nullptr, nullptr};
         bool telefoniImpresa = false;
-        // The family member's citizenship (txtStato, cmbStato).
-        int cittadinanzaArtigiano = 0;
-        // The AC collaborator: citizenship and birth state (txtStato,
-        // cmbStato), the residence's normalisation state, the grid, the
-        // registration option; the preposto count over events I and M only.
+        // Outside Italy the birth province's list stays as it is (only its
+        // box follows the state) in manual entry.
+        bool listaNascitaSegueStato = true;
+        // The artisan's family member.
+        Persona artigiano;
+        // The AC collaborator, his residence, the indices of his citizenship
+        // and birth state (txtStato, cmbStato), the grid, the registration
+        // option; the preposto count over events I and M only.
+        Persona collaboratore;
+        Indirizzo residenzaAC;
         int cittadinanzaAC = 0, statoNascitaAC = 0;
-        ui::TextBox* normalizzazioneAC = nullptr;
         ui::FlexGrid* grigliaAC = nullptr;
         ui::OptionButton* iscrizioneAC = nullptr;
         bool prepostiPerEvento = false;
@@ -203,12 +224,17 @@ protected:
     virtual bool domicilioModificabile() const { return true; }
     // A preposto collaborator counts against the others.
     virtual bool prepostoContato() const = 0;
+    // The collaborator's event falls under the preposto rule (else "Sì" is
+    // always taken).
+    virtual bool prepostoRegolato() const { return true; }
     // The artisan's family members' grid panel (null when the mode has none).
     virtual PannelloGriglia* pannelloArtigiani() = 0;
 
     // Panel 1 shows a person or a company: its frame, the pick list, its tax
     // code box, the caption of panel 2; outside loading panel 2 is emptied.
     void sceltaSoggetto(bool persona);
+    // The boxes of panel 2 emptied before a registry company is copied in.
+    virtual void svuotaDomicilio();
     // The person or company of panel 1 goes to the registry window: with a
     // selection the window opens for a pick, else for a save of the typed
     // subject (refused when the registry has it); the subject picked or
