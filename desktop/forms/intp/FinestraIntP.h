@@ -74,12 +74,21 @@ public:
     ui::CheckBox* chkTipoSelezione = nullptr;
     ui::Label* lblCondizione = nullptr;
     ui::CommandButton* cmdDettagli = nullptr;
+    // Panel AC's declaration: the operation (the options it stands for are
+    // hidden), its text, the continuation declared and its hidden carrier;
+    // the stored description of the participation in the work.
+    ui::ComboBox* CmbOperazione = nullptr;
+    ui::Label* LblIntestazione = nullptr;
+    ui::CheckBox* chkDichiaraProsecuzione = nullptr;
+    ui::TextBox *TxtProsecuzione = nullptr, *TxtDescPartLav = nullptr;
 
     // ---- State ---------------------------------------------------------------
     // The subject of panel 1 differs from the registry (edited, or not there).
     bool anagraficaDaAggiornare = false;
     // The open AC collaborator holds edits not stored yet.
     bool dettaglioACModificato = false;
+    // The user changed the AC operation: its fields are emptied once.
+    bool svuotaCampiCollegati = false;
     // The next click of chkTipoSelezione is the echo of a refused change.
     bool ignoraClickTipoSelezione = false;
     // A check of the save (or of a row the save confirms) failed.
@@ -125,6 +134,12 @@ public:
     // Registry selection (pick lists shown, name boxes locked) or manual
     // entry of panels 1 and 2.
     virtual void ImpostaTipoCompilazione(bool manuale, bool selezione);
+    // The AC operation chosen (none, "ISCRIZIONE", "NON ISCRIZIONE",
+    // "CANCELLAZIONE"): its option, the declaration frame and text, the
+    // boxes it asks for (the others emptied); a change by the user empties
+    // the declaration once.
+    void CmbOperazione_Click();
+    void chkDichiaraProsecuzione_Click();
     // The preposto rule of the AC collaborator held in txt(indice): none
     // under a registration, at most one where the window counts them.
     void ControllaPreposto(int indice, long idCollaboratore);
@@ -210,6 +225,12 @@ protected:
         ui::FlexGrid* grigliaAC = nullptr;
         ui::OptionButton* iscrizioneAC = nullptr;
         bool prepostiPerEvento = false;
+        // The AC declaration: the caption of "Altre informazioni", the
+        // caption of the date under a cancellation, the company's tax code
+        // emptied by a cancellation chosen by the user.
+        ui::Label* etichettaAltreInformazioni = nullptr;
+        const char* didascaliaFineAttivita = "Data Fine attività";
+        bool cfEnteSvuotatoInCancellazione = true;
     } ruoli;
 
     // Hooks of the registry copies (the appointment's defaults: always).

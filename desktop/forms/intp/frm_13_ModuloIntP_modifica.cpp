@@ -79,6 +79,7 @@ frm_13_ModuloIntP_modifica::frm_13_ModuloIntP_modifica()
     ruoli.residenzaAC = {&txtStato(9), &txtPrv(5), &txtComune(6), &txt(77), &txt(79), &txt(80), &txt(68), &txt(18)};
     ruoli.grigliaAC = &Grid(5);
     ruoli.iscrizioneAC = &Opt(6);
+    ruoli.etichettaAltreInformazioni = &lbl(126);
     ruoli.prepostiPerEvento = true;
     costruisciCampiCodice();
     costruisciComportamenti();

@@ -40,12 +40,7 @@ public:
 
     // ---- Controls ------------------------------------------------------------
     ui::SSTab* SSTab;
-    // The stored description of the participation in the work; the hidden
-    // carrier of the continuation declaration.
-    ui::TextBox *TxtDescPartLav, *TxtProsecuzione;
-    ui::ComboBox *CmbPoteri, *CmbOperazione;
-    ui::CheckBox* chkDichiaraProsecuzione;
-    ui::Label* LblIntestazione;
+    ui::ComboBox* CmbPoteri;
     ui::CommandButton *CmdaggAnagrafica, *CmdaggDitta;
     // The row buttons of the sections.
     ui::CommandButton *cmd_3_Aggiungi, *cmd_3_Cancella, *cmd_3_Salva, *cmd_3_Annulla;
@@ -60,8 +55,6 @@ public:
     // ---- State ---------------------------------------------------------------
     // "M" change, "C" termination (the form's kind 3); fixed at load.
     QString modalita = QStringLiteral("M");
-    // The user changed the AC operation: its fields are emptied once.
-    bool svuotaCampiCollegati = false;
 
     // The grid panel of a section ("3", "5", "6", "6b", "7", "9", "AB",
     // "AC"); null when the mode has none (termination: AB and AC only).
@@ -81,8 +74,6 @@ public:
     void Dtp_Change(int Index);
     void txtStato_Change(int Index);
     void txtPrv_Change(int Index);
-    void CmbOperazione_Click();
-    void chkDichiaraProsecuzione_Click();
     void chkTipoSelezione_Click();
     void CmbAnagrafica_Click();
     void CmdaggAnagrafica_Click();

@@ -17,25 +17,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The declaration texts of the AC operations.
-const char* const kTestoIscrizione =
-    "di essere tenuto all'iscrizione alla Gestione speciale INPS degli esercenti attività commerciali in quanto "
-    "partecipa direttamente al lavoro aziendale con carattere di abitualità e prevalenza con Data Inizio Attività ";
-const char* const kTestoNonIscrizione =
-    "di non essere tenuto all'iscrizione alla Gestione speciale INPS degli esercenti attività commerciali per il "
-    "seguente motivo:";
-const char* const kTestoCancellazione[] = {
-    "di non essere più tenuto all'iscrizione alla Gestione speciale degli esercenti attività commerciali in "
-    "quanto, a seguito della cancellazione dal Registro Imprese ",
-    "e della variazione della attività, non svolge più alcuna attività in qualità di titolare, o di socio di "
-    "imprese esercenti attività del ",
-    "settore terziario, commercio e turismo"};
-
-
-}  // namespace
-
 // ---- Load -----------------------------------------------------------------------
 
 // The mode from the form's kind (the form may be registered as a sub-form),
@@ -286,74 +267,6 @@ void frm_13_ModuloIntP_modifica::txtPrv_Change(int Index) {
 }
 
 // ---- Panel AC: the declaration ------------------------------------------------------
-
-void frm_13_ModuloIntP_modifica::CmbOperazione_Click() {
-    const QString scelta = CmbOperazione->text();
-    auto vuota = [](ui::TextBox& t) { t.setText(QString()); };
-    if (scelta.isEmpty()) {
-        lbl(82).setVisible(true);
-        txtCodINPS->setVisible(true);
-        Frm(3).setVisible(false);
-        chkDichiaraProsecuzione->setValue(ui::vbUnchecked);
-        if (caricamentoInCorso) return;
-        svuotaCampiCollegati = true;
-        for (ui::TextBox* t : {&txt(58), txtCodSelezionato, &txt(11), &Dtp(43), txtCodINPS, TxtProsecuzione}) vuota(*t);
-        for (int i : {6, 7, 8}) Opt(i).setValue(false);
-    } else if (scelta == QLatin1String("ISCRIZIONE") || scelta == QLatin1String("NON ISCRIZIONE") ||
-               scelta == QLatin1String("CANCELLAZIONE")) {
-        const bool iscrizione = scelta == QLatin1String("ISCRIZIONE");
-        const bool nonIscrizione = scelta == QLatin1String("NON ISCRIZIONE");
-        const bool cancellazione = scelta == QLatin1String("CANCELLAZIONE");
-        Opt(iscrizione ? 6 : nonIscrizione ? 7 : 8).setValue(true);
-        lbl(82).setVisible(!iscrizione);
-        txtCodINPS->setVisible(!iscrizione);
-        if (iscrizione) vuota(*txtCodINPS);
-        Frm(3).setVisible(true);
-        Frm(3).setCaption(cancellazione ? QStringLiteral("Cancellazione Titolare/Socio") : scelta);
-        if (iscrizione) {
-            LblIntestazione->setCaption(QString::fromUtf8(kTestoIscrizione));
-        } else if (nonIscrizione) {
-            LblIntestazione->setCaption(QString::fromUtf8(kTestoNonIscrizione));
-        } else {
-            LblIntestazione->setCaption(QString::fromUtf8(kTestoCancellazione[0]));
-            LblIntestazione->setCaption(LblIntestazione->caption() + QString::fromUtf8(kTestoCancellazione[1]));
-            LblIntestazione->setCaption(LblIntestazione->caption() + QString::fromUtf8(kTestoCancellazione[2]));
-        }
-        lbl(79).setVisible(!nonIscrizione);
-        Dtp(43).setVisible(!nonIscrizione);
-        if (iscrizione) lbl(79).setCaption(QStringLiteral("Data Inizio attività"));
-        if (cancellazione) lbl(79).setCaption(QStringLiteral("Data Fine attività"));
-        Frm(1).setVisible(nonIscrizione);
-        if (cancellazione) {
-            CaricamentoModulo quieto(caricamentoInCorso);
-            funzioniGUI::SvuotaControlliFigliGUI(*this, Frm(1));
-        }
-        txt(58).setVisible(nonIscrizione);
-        lbl(126).setVisible(nonIscrizione);
-        lblNote(0).setVisible(nonIscrizione);
-        if (!nonIscrizione) vuota(txt(58));
-        if (!nonIscrizione) vuota(*txtCodSelezionato);
-        Frm(0).setVisible(cancellazione);
-        if (!cancellazione) vuota(*TxtProsecuzione);
-        lbl(83).setVisible(!iscrizione);
-        txt(11).setVisible(!iscrizione);
-        if (iscrizione || (cancellazione && !caricamentoInCorso)) vuota(txt(11));
-    }
-    if (!caricamentoInCorso && svuotaCampiCollegati) {
-        CaricamentoModulo quieto(caricamentoInCorso);
-        txtCodINPS->setText(QString());
-        for (int f : {3, 1, 0}) funzioniGUI::SvuotaControlliFigliGUI(*this, Frm(f));
-    }
-    if (!caricamentoInCorso && svuotaCampiCollegati) {
-        svuotaCampiCollegati = false;
-        ImpostaModificato();
-    }
-}
-
-void frm_13_ModuloIntP_modifica::chkDichiaraProsecuzione_Click() {
-    // The hidden box follows through its value link; a greyed box counts as ticked.
-    if (chkDichiaraProsecuzione->value() != ui::vbUnchecked) TxtProsecuzione->setText(QStringLiteral("X"));
-}
 
 // On tab 9 the operation frame and the collaborators' grid are shown, the
 // declaration frame when an operation is chosen.
