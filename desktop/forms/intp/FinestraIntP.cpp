@@ -158,6 +158,33 @@ void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
     }
 }
 
+BloccoIndirizzo& FinestraIntP::aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato,
+                                                 int provincia, ui::TextBox* comune, ui::CommandButton* cerca,
+                                                 const Indirizzo* indirizzo, ui::CommandButton* normalizza) {
+    BloccoIndirizzo b;
+    b.riquadro = riquadro;
+    b.titoloCodici = QString::fromUtf8(titolo);
+    b.titoloComune = b.titoloCodici;
+    b.schede = schedePrincipali;
+    b.scheda = scheda;
+    b.stato = &txtStato(stato);
+    b.comboStato = &cmbStato(stato);
+    b.provincia = &txtPrv(provincia);
+    b.comboProvincia = &CmbPrv(provincia);
+    b.comune = comune;
+    b.cerca = cerca;
+    if (indirizzo) {
+        b.frazione = indirizzo->frazione;
+        b.via = indirizzo->via;
+        b.civico = indirizzo->civico;
+        b.cap = indirizzo->cap;
+        b.normalizzazione = indirizzo->normalizzazione;
+    }
+    b.normalizza = normalizza;
+    indirizzi.push_back(b);
+    return indirizzi.back();
+}
+
 // ---- Registry -------------------------------------------------------------------------
 
 dao::Database& FinestraIntP::db() { return *globali().dbZelvo; }
@@ -612,6 +639,69 @@ bool FinestraIntP::verificaAnagrafica1(bool, bool& conIndirizzo) const {
     return true;
 }
 
+// The registry address of the subject of panel 1 into panel 2.
+void FinestraIntP::CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2,
+                                                            const QString& tipo) {
+    const bool persona = tipo == QLatin1String("PF");
+    dao::RecordsetPtr rs =
+        persona ? cercaPersona(QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, "
+                                              "codiceCittadinanza, codiceProvinciaNascita, comuneNascita, sesso, "
+                                              "codiceStatoResidenza, codiceProvinciaResidenza, comuneResidenza, "
+                                              "capResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, "
+                                              "pressoResidenza, nome_email_certificata, dominio_email_certificata, "
+                                              "PrefissoTelefono, NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza"),
+                               titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ",
+                                       "Cittadinanza", "Provincia", "Comune", "Sesso", "Stato residenza",
+                                       "Provincia Residenza", "Comune residenza", "cap residenza", "frazione residenza",
+                                       "via Residenza", "nr.Civico residenza", "presso residenza",
+                                       "Nome Email Certificata", "Dominio Email Certificata", "Prefisso Telefono",
+                                       "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
+                               {0, 24}, nome1, nome2, 0)
+                : cercaImpresa(QStringLiteral("IdImpresa, CodiceFiscale, Denominazione1, Denominazione2, "
+                                              "dataCostituzione, numeroREA, CCIAAdi"),
+                               titoli({"IdImpresa", "Codice Fiscale", "Denominazione 1", "Denominazione 2",
+                                       "Data costituzione", "Numero REA", "Posizione (sigla pv)"}),
+                               {0}, nome1, 0);
+    if (!rs) return;
+    const long chiave = rs->value(persona ? QStringLiteral("IDPersona") : QStringLiteral("IdImpresa")).toLong();
+    rs.reset();
+    auto r = persona ? db().openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE WHERE IDPersona = ?"),
+                                          dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot)
+                     : db().openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = ?"),
+                                          dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+    if (r->eof()) return;
+    const Indirizzo& d = ruoli.domicilio;
+    struct Riga {
+        ui::TextBox* casella;
+        const char* persona;
+        const char* impresa;
+    };
+    const Riga righe[] = {{d.stato, "codiceStatoResidenza", "codiceStato"},
+                          {d.provincia, "codiceProvinciaResidenza", "codiceProvincia"},
+                          {d.comune, "comuneResidenza", "comune"},
+                          {d.cap, "capResidenza", "Cap"},
+                          {d.frazione, "frazioneResidenza", "Frazione"},
+                          {d.via, "viaResidenza", "via"},
+                          {d.civico, "nrCivicoResidenza", "nrCivico"},
+                          {d.normalizzazione, "IQResidenza", nullptr},
+                          {ruoli.presso, "pressoResidenza", "presso"},
+                          {&txt(60), "nome_email_certificata", "nome_email_certificata"},
+                          {&txt(61), "dominio_email_certificata", "dominio_email_certificata"},
+                          {ruoli.telefoni[0], "prefissoTelefono", "prefissoTelefono"},
+                          {ruoli.telefoni[1], "nrTelefono", "nrTelefono"},
+                          {ruoli.telefoni[2], "prefissoTeleFax", "prefissoTeleFax"},
+                          {ruoli.telefoni[3], "nrTelefax", "TeleFax"}};
+    for (const Riga& riga : righe) {
+        if (!riga.casella) continue;
+        if (persona)
+            riga.casella->setText(testo(*r, riga.persona));
+        else if (riga.impresa)
+            riga.casella->setText(testo(*r, riga.impresa));
+    }
+    // A company's normalisation state is copied (last) only with the library.
+    if (!persona && d.normalizzazione) d.normalizzazione->setText(globali().normalizzatorePresente ? testo(*r, "IQSedeLegale") : QString());
+}
+
 void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, const QString& nome, long idPersona) {
     dao::RecordsetPtr rs = cercaPersona(
         QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
@@ -1022,6 +1112,29 @@ bool FinestraIntP::controlloArtigianoAperto() {
     return false;
 }
 
+bool FinestraIntP::controlloCodiceFiscale1(int scheda) {
+    const Persona& p = ruoli.persona;
+    bool corretto = true;
+    if (Opt(0).value() && !p.codiceFiscale->text().isEmpty()) {
+        if (p.dataNascita->text().isEmpty()) {
+            avviso(QStringLiteral("Inserire la data di nascita relativa al codice fiscale") + p.codiceFiscale->text() +
+                       QStringLiteral(" non valida!"),
+                   ui::vbExclamation, QStringLiteral("Controllo codice fiscale"));
+            corretto = false;
+        } else {
+            corretto = commonCodiceFiscale::verificaCFDatiAnagrafici(p.codiceFiscale->text(), p.cognome->text(),
+                                                                     p.nome->text(), dataDi(*p.dataNascita),
+                                                                     p.sesso->text(), true);
+        }
+    } else if (Opt(1).value() && !ruoli.cfSocieta->text().isEmpty() &&
+               !commonCodiceFiscale::verificaCodiceFiscale(ruoli.cfSocieta->text())) {
+        avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QStringLiteral("Riq. 1 / DATI ANAGRAFICI"));
+        corretto = false;
+    }
+    if (!corretto && scheda >= 0) mostraScheda(*schedePrincipali, scheda);
+    return corretto;
+}
+
 // ---- The AC collaborators -------------------------------------------------------------------------
 
 bool FinestraIntP::controlloRigaCollaboratore(bool luoghiPrima) {
@@ -1242,6 +1355,23 @@ void FinestraIntP::collegaEventiComuni(ui::TextBox& descrizioneCarica) {
                                        ? commonCombo::GetTestoCombo(CmbGradoPar(0), QStringLiteral("D"))
                                        : QString());
     };
+    // The participation in the work likewise keeps its description.
+    if (TxtPartLav) {
+        CmbPartLav->onClick = [this] {
+            TxtDescPartLav->setText(commonCombo::GetTestoCombo(*CmbPartLav, QStringLiteral("D")));
+        };
+        TxtDescPartLav->onChange = [this] {
+            if (!TxtDescPartLav->text().isEmpty())
+                commonCombo::SelezionaDescrizioneCombo(*CmbPartLav, TxtDescPartLav->text());
+        };
+        TxtPartLav->onChange = [this] {
+            if (TxtPartLav->text().length() < 2) return;
+            if (CmbPartLav->listIndex() >= 0)
+                TxtDescPartLav->setText(commonCombo::GetTestoCombo(*CmbPartLav, QStringLiteral("D")));
+            else
+                TxtDescPartLav->setText(QString());
+        };
+    }
     ui::TextBox* descrizione = &descrizioneCarica;
     TxtCarica->onChange = [this, descrizione] {
         if (TxtCarica->text().length() >= 2 && CmbCarica->listIndex() >= 0)

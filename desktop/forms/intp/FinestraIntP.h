@@ -122,6 +122,10 @@ public:
     // A registry company, by key or by Denominazione1, into panels 1 and 2
     // (ruoli.riquadro1) or the holder of section 6 (6).
     void CaricaImpresaDaAnagrafica(int riquadro, const QString& denominazione, long idImpresa);
+    // The registry address of the subject of panel 1 (a person by surname and
+    // name with the occurrence picker for "PF", else a company by its first
+    // name line) into panel 2.
+    void CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2, const QString& tipo);
     // The pick lists of panel 1's companies, the holder, the family member
     // and the collaborator.
     void cmbImprese_Click();
@@ -268,6 +272,11 @@ protected:
     // 6 (titolo, tab), the family member's (the artisan tab).
     bool controlloTitolareAperto(const QString& titolo, int scheda);
     bool controlloArtigianoAperto();
+    // The tax code of the subject of panel 1: a person's needs the birth
+    // date and agrees with the personal data (whose check gives its own
+    // messages), a company's passes the formal check; a refusal brings the
+    // tab scheda forward (-1: none).
+    bool controlloCodiceFiscale1(int scheda);
     // The AC collaborator's row: its tax code and its birth and residence
     // places (the places first with luoghiPrima, both always checked); the
     // residence normalised silently.
@@ -389,6 +398,14 @@ protected:
         bool segnalaVuotoScelto;
     };
     void aggiungiCampiCodice(std::initializer_list<VoceCodice> voci);
+    // An address block of the window's tab control: the panel, its tab, the
+    // title of its messages, the state and province pairs (txtStato,
+    // cmbStato; txtPrv, CmbPrv), the municipality and its search; with the
+    // rest of an address (the state, province and municipality already
+    // there) and its "Normalizza" when indirizzo is given.
+    BloccoIndirizzo& aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato, int provincia,
+                                       ui::TextBox* comune, ui::CommandButton* cerca,
+                                       const Indirizzo* indirizzo = nullptr, ui::CommandButton* normalizza = nullptr);
     // The code fields of the sections that the change and the appointment
     // windows share: offices, durations, powers, kind of right, person
     // information, other offices, limitation, registers, kinship, the family

@@ -61,9 +61,6 @@ public:
     PannelloGriglia* pannello(const QString& sezione);
 
     // ---- Operations ----------------------------------------------------------
-    // The registry address of the subject of panel 1 into panel 2 ("PF" a
-    // person, else a company).
-    void CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2, const QString& tipo);
     // The domicile button follows the entry mode.
     void ImpostaTipoCompilazione(bool manuale, bool selezione) override;
 

@@ -25,69 +25,6 @@ void frm_13_ModuloIntP_modifica::CmbAnagrafica_Click() {
     CaricaPersonaDaAnagrafica(21, txt(1).text(), nome, 0);
 }
 
-// ---- The domicile from the registry ---------------------------------------------------------
-
-// The registry address of the subject of panel 1 into panel 2.
-void frm_13_ModuloIntP_modifica::CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2,
-                                                            const QString& tipo) {
-    const bool persona = tipo == QLatin1String("PF");
-    dao::RecordsetPtr rs =
-        persona ? cercaPersona(QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, "
-                                              "codiceCittadinanza, codiceProvinciaNascita, comuneNascita, sesso, "
-                                              "codiceStatoResidenza, codiceProvinciaResidenza, comuneResidenza, "
-                                              "capResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, "
-                                              "pressoResidenza, nome_email_certificata, dominio_email_certificata, "
-                                              "PrefissoTelefono, NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza"),
-                               titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ",
-                                       "Cittadinanza", "Provincia", "Comune", "Sesso", "Stato residenza",
-                                       "Provincia Residenza", "Comune residenza", "cap residenza", "frazione residenza",
-                                       "via Residenza", "nr.Civico residenza", "presso residenza",
-                                       "Nome Email Certificata", "Dominio Email Certificata", "Prefisso Telefono",
-                                       "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
-                               {0, 24}, nome1, nome2, 0)
-                : cercaImpresa(QStringLiteral("IdImpresa, CodiceFiscale, Denominazione1, Denominazione2, "
-                                              "dataCostituzione, numeroREA, CCIAAdi"),
-                               titoli({"IdImpresa", "Codice Fiscale", "Denominazione 1", "Denominazione 2",
-                                       "Data costituzione", "Numero REA", "Posizione (sigla pv)"}),
-                               {0}, nome1, 0);
-    if (!rs) return;
-    const long chiave = rs->value(persona ? QStringLiteral("IDPersona") : QStringLiteral("IdImpresa")).toLong();
-    rs.reset();
-    auto r = persona ? db().openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE WHERE IDPersona = ?"),
-                                          dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot)
-                     : db().openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = ?"),
-                                          dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
-    if (r->eof()) return;
-    struct Riga {
-        ui::TextBox* casella;
-        const char* persona;
-        const char* impresa;
-    };
-    const Riga righe[] = {{&txtStato(2), "codiceStatoResidenza", "codiceStato"},
-                          {&txtPrv(1), "codiceProvinciaResidenza", "codiceProvincia"},
-                          {&txt(38), "comuneResidenza", "comune"},
-                          {&txt(6), "capResidenza", "Cap"},
-                          {&txt(7), "frazioneResidenza", "Frazione"},
-                          {&txt(8), "viaResidenza", "via"},
-                          {&txt(9), "nrCivicoResidenza", "nrCivico"},
-                          {&txt(41), "IQResidenza", nullptr},
-                          {&txt(22), "pressoResidenza", "presso"},
-                          {&txt(60), "nome_email_certificata", "nome_email_certificata"},
-                          {&txt(61), "dominio_email_certificata", "dominio_email_certificata"},
-                          {&txt(42), "prefissoTelefono", "prefissoTelefono"},
-                          {&txt(34), "nrTelefono", "nrTelefono"},
-                          {&txt(30), "prefissoTeleFax", "prefissoTeleFax"},
-                          {&txt(27), "nrTelefax", "TeleFax"}};
-    for (const Riga& riga : righe) {
-        if (persona)
-            riga.casella->setText(testo(*r, riga.persona));
-        else if (riga.impresa)
-            riga.casella->setText(testo(*r, riga.impresa));
-    }
-    // A company's normalisation state is copied (last) only with the library.
-    if (!persona) txt(41).setText(globali().normalizzatorePresente ? testo(*r, "IQSedeLegale") : QString());
-}
-
 // ---- The match of panel 1 with the registry ------------------------------------------------
 
 // After the row is read: the subject is in the registry under that name.

@@ -131,17 +131,6 @@ void frm_13_ModuloIntP_modifica::collegaEventiIntP() {
     });
     SSTab->onClick = [this](int t) { SSTab_Click(t); };
     Grid(5).onDblClick = [this] { Grid_DblClick(5); };
-    CmbPartLav->onClick = [this] { TxtDescPartLav->setText(commonCombo::GetTestoCombo(*CmbPartLav, QStringLiteral("D"))); };
-    TxtDescPartLav->onChange = [this] {
-        if (!TxtDescPartLav->text().isEmpty()) commonCombo::SelezionaDescrizioneCombo(*CmbPartLav, TxtDescPartLav->text());
-    };
-    TxtPartLav->onChange = [this] {
-        if (TxtPartLav->text().length() < 2) return;
-        if (CmbPartLav->listIndex() >= 0)
-            TxtDescPartLav->setText(commonCombo::GetTestoCombo(*CmbPartLav, QStringLiteral("D")));
-        else
-            TxtDescPartLav->setText(QString());
-    };
     TxtTipoEvento(1).onChange = [this] {
         if (!caricamentoInCorso) ControllaPreposto(74, idCollaboratoreCorrente);
     };

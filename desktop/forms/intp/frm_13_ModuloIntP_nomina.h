@@ -99,7 +99,6 @@ private:
     // The sections' own steps around the skeleton's row commands.
     void callbackGriglie();
     void collegaDopoSkeleton();
-    bool controlliCodiceFiscaleRiquadro1();
     // Neither a person nor a company: panels 1 and 2 out of sight.
     void senzaSoggetto();
 

@@ -27,32 +27,8 @@ bool frm_13_ModuloIntP_nomina::ControlliSalvataggio() {
         return false;
     }
     erroreControlli = !controlloTitolareAperto(QStringLiteral("Riq. 6 / CONFERIMENTI, PRESTAZIONI, QUOTE"), 3) ||
-                      !controlloArtigianoAperto() || !controlliCodiceFiscaleRiquadro1();
+                      !controlloArtigianoAperto() || !controlloCodiceFiscale1(0);
     return !erroreControlli;
-}
-
-// The tax code of the subject of panel 1: a person's needs the birth date and
-// agrees with the personal data (whose check gives its own messages), a
-// company's passes the formal check.
-bool frm_13_ModuloIntP_nomina::controlliCodiceFiscaleRiquadro1() {
-    bool corretto = true;
-    if (Opt(0).value() && !txt(0).text().isEmpty()) {
-        if (Dtp(0).text().isEmpty()) {
-            avviso(QStringLiteral("Inserire la data di nascita relativa al codice fiscale") + txt(0).text() +
-                       QStringLiteral(" non valida!"),
-                   ui::vbExclamation, QStringLiteral("Controllo codice fiscale"));
-            corretto = false;
-        } else {
-            corretto = commonCodiceFiscale::verificaCFDatiAnagrafici(txt(0).text(), txt(1).text(), txt(2).text(),
-                                                                     dataDi(Dtp(0)), cmb1(0).text(), true);
-        }
-    } else if (Opt(1).value() && !txt(37).text().isEmpty() &&
-               !commonCodiceFiscale::verificaCodiceFiscale(txt(37).text())) {
-        avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QStringLiteral("Riq. 1 / DATI ANAGRAFICI"));
-        corretto = false;
-    }
-    if (!corretto) mostraScheda(*SSTab, 0);
-    return corretto;
 }
 
 // ---- The sections' steps around the skeleton's row commands -----------------------------

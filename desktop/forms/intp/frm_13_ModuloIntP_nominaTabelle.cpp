@@ -285,40 +285,12 @@ void frm_13_ModuloIntP_nomina::costruisciCampiCodice() {
     // The addresses: the birth place of panel 1, the domicile, the birth place
     // of the artisan's family member, the collaborator's birth place and
     // residence.
-    auto blocco = [this](int riquadro, int scheda, const char* titolo, int s, int pv, ui::TextBox* comune,
-                         ui::CommandButton* cerca) {
-        BloccoIndirizzo b;
-        b.riquadro = riquadro;
-        b.titoloCodici = QString::fromUtf8(titolo);
-        b.titoloComune = QString::fromUtf8(titolo);
-        b.schede = SSTab;
-        b.scheda = scheda;
-        b.stato = &txtStato(s);
-        b.comboStato = &cmbStato(s);
-        b.provincia = &txtPrv(pv);
-        b.comboProvincia = &CmbPrv(pv);
-        b.comune = comune;
-        b.cerca = cerca;
-        indirizzi.push_back(b);
-        return &indirizzi.back();
-    };
-    blocco(1, 0, riq1, 1, 0, &txt(47), &cmd_Cerca(1));
-    BloccoIndirizzo* domicilio = blocco(2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, &txt(48), &cmd_Cerca(0));
-    domicilio->frazione = &txt(7);
-    domicilio->via = &txt(8);
-    domicilio->civico = &txt(9);
-    domicilio->cap = &txt(6);
-    domicilio->normalizzazione = &txt(41);
-    domicilio->normalizza = &cmdNormalizza(0);
-    blocco(9, 8, riqAA, 5, 3, &txt(26), &cmd_Cerca(2));
-    blocco(31, 9, kTitoloAC, 7, 4, &txtComune(5), &cmdCerca(5));
-    BloccoIndirizzo* residenza = blocco(31, 9, kTitoloAC, 9, 5, &txtComune(6), &cmdCerca(6));
-    residenza->frazione = &txt(79);
-    residenza->via = &txt(80);
-    residenza->civico = &txt(68);
-    residenza->cap = &txt(77);
-    residenza->normalizzazione = &txt(29);
-    residenza->normalizza = &cmdNormalizza(1);
+    aggiungiIndirizzo(1, 0, riq1, 1, 0, &txt(47), &cmd_Cerca(1));
+    aggiungiIndirizzo(2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, &txt(48), &cmd_Cerca(0), &ruoli.domicilio,
+                      &cmdNormalizza(0));
+    aggiungiIndirizzo(9, 8, riqAA, 5, 3, &txt(26), &cmd_Cerca(2));
+    aggiungiIndirizzo(31, 9, kTitoloAC, 7, 4, &txtComune(5), &cmdCerca(5));
+    aggiungiIndirizzo(31, 9, kTitoloAC, 9, 5, &txtComune(6), &cmdCerca(6), &ruoli.residenzaAC, &cmdNormalizza(1));
 
     ancore = {{SSTab, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab, 1, QStringLiteral("#Carica")},
