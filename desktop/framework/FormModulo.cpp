@@ -123,7 +123,10 @@ void FormModulo::Form_Load() {
         CaricamentoModulo quieto(caricamentoInCorso);
         RiempiCombo();
         for (CampoCodice& c : campiCodice) {
-            if (c.codiceInTesta.isEmpty())
+            if (!c.query.isEmpty())
+                commonCombo::CaricaCombo(*c.combo, c.query, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"),
+                                         QString(), false, !c.rigaVuota);
+            else if (c.codiceInTesta.isEmpty())
                 commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"),
                                                QStringLiteral("DESCRIZIONE"), QString(), false, QString(), !c.rigaVuota);
             else
@@ -368,7 +371,6 @@ bool FormModulo::SalvaModulo() {
             ui::setScreenMousePointer(ui::vbDefault);
         }
     } fine{salvataggioInCorso_};
-    Globali& g = globali();
     ui::setScreenMousePointer(ui::vbHourglass);
     pulisciAlSalvataggio();
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
@@ -383,11 +385,16 @@ bool FormModulo::SalvaModulo() {
     }
     if (!scriviModulo()) return false;
     ScrittureCollegateConfermate();
+    ValidaDopoSalvataggio();
+    RicaricaModulo();
+    return true;
+}
+
+void FormModulo::ValidaDopoSalvataggio() {
+    const Globali& g = globali();
     if (ChkValidazione->value() == ui::vbChecked && puntiDiIngressoModuli().validazioneImmediataModulo)
         puntiDiIngressoModuli().validazioneImmediataModulo(g.dbZelvo, g.idPraticaCorrente, idModulo,
                                                            identita_.codiceModulo, riquadriModulo());
-    RicaricaModulo();
-    return true;
 }
 
 void FormModulo::cmd_Salva_Click() {
@@ -647,8 +654,12 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
     const QString testo = c.codice->text();
     const int l = static_cast<int>(testo.length());
     auto cerca = [&](bool mostra) {
-        commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
-                                       testo, mostra, QString(), !c.rigaVuota);
+        if (!c.query.isEmpty())
+            commonCombo::CaricaCombo(*c.combo, c.query, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), testo,
+                                     mostra, !c.rigaVuota);
+        else
+            commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
+                                           testo, mostra, QString(), !c.rigaVuota);
     };
     if (l == 0) {
         c.combo->setListIndex(-1);
@@ -656,7 +667,7 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
         cerca(false);
     } else if (l >= c.strettoDa && (c.strettoA == 0 || l <= c.strettoA)) {
         cerca(true);
-        if (c.combo->listIndex() == -1) c.codice->setText(QString());
+        if (c.combo->listIndex() == -1 && c.svuotaSeAssente) c.codice->setText(QString());
     }
 }
 

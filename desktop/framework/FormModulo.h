@@ -210,6 +210,10 @@ struct CampoCodice {
     int quietoDa = 0, quietoA = 0;      // lengths looked up without a message (0, 0: none)
     int strettoDa = 1, strettoA = 0;    // lengths looked up with "VALORE NON CORRETTO!" (A 0: no bound)
     std::function<void(int&)> filtro;   // key filter of the code box
+    // A looked-up code the table lacks ("VALORE NON CORRETTO!") empties the
+    // box at once; false: the text stays until the box is left (codes of any
+    // length, looked up at every key).
+    bool svuotaSeAssente = true;
     // Leaving the box with a wrong code shows messaggio (information, titolo),
     // empties it and gives the focus back unless it went to an empty field.
     // A code is wrong when it is shorter than strettoDa and not in the quiet
@@ -223,6 +227,9 @@ struct CampoCodice {
     // The row of this code first in the list the window opens with, every
     // other row after it ("": the table's order); a lookup refills as usual.
     QString codiceInTesta;
+    // A query over the code table in place of tabella: the list holds only
+    // its rows, in its order, their descriptions as stored ("": the table).
+    QString query;
 };
 
 // A help anchor: shown while the tab control has that tab in front and is on
@@ -410,6 +417,10 @@ protected:
     // (a notice raised there is shown after the transaction).
     virtual void ScrittureCollegate() {}
     virtual void ScrittureCollegateConfermate() {}
+    // The validation after a save that went through: by default, with
+    // "Validazione Immediata" ticked, the validation entry point over the
+    // window's panel list.
+    virtual void ValidaDopoSalvataggio();
     virtual void DopoCaricamento() {}
     virtual void SolaLettura() {}
     // What Yes on the closing question saves: true lets the window close.

@@ -86,11 +86,12 @@ bool ripetuto(const Riquadro& r) {
 long ordineMappa(const Riquadro& r, const Campo& c) { return long(r.ordine / 10) * 1000 + c.z; }
 
 bool nominaControlli(const Modulo& m) {
-    for (const Riquadro& r : m.riquadri) {
-        if (!r.controlli.empty() || !r.controlliPerTipo.empty()) return true;
-        for (const Campo& c : r.campi)
-            if (!c.ctl.empty() || !c.ctlPerTipo.empty()) return true;
-    }
+    for (const Regole& t : m.regole)
+        for (const Riquadro& r : t.riquadri) {
+            if (!r.controlli.empty() || !r.controlliPerTipo.empty()) return true;
+            for (const Campo& c : r.campi)
+                if (!c.ctl.empty() || !c.ctlPerTipo.empty()) return true;
+        }
     return false;
 }
 
@@ -110,10 +111,10 @@ std::vector<std::string> controlliRiquadro(const Riquadro& r, int tipo) {
     return out;
 }
 
-std::string schedeObbligatorie(const Modulo& m) {
+std::string schedeObbligatorie(const std::vector<Riquadro>& riquadri) {
     std::vector<std::string> ordine;
     std::map<std::string, std::set<int>> numeri;
-    for (const Riquadro& r : m.riquadri) {
+    for (const Riquadro& r : riquadri) {
         if (r.azione != "O" || r.schede.empty()) continue;
         std::stringstream gruppi(r.schede);
         std::string gruppo;
@@ -134,13 +135,16 @@ std::string schedeObbligatorie(const Modulo& m) {
     return s.empty() ? s : s + "|";
 }
 
-std::string controlliObbligatori(const Modulo& m) {
+std::string controlliObbligatori(const std::vector<Riquadro>& riquadri) {
     std::string s;
-    for (const Riquadro& r : m.riquadri)
+    for (const Riquadro& r : riquadri)
         for (const Campo& c : r.campi)
             if (c.marca || (r.azione == "O" && c.azione == "O" && c.tipo != 'T' && !c.ctl.empty())) s += "|" + c.ctl;
     return s.empty() ? s : s + "|";
 }
+
+std::string schedeObbligatorie(const Modulo& m) { return schedeObbligatorie(m.riquadri); }
+std::string controlliObbligatori(const Modulo& m) { return controlliObbligatori(m.riquadri); }
 
 std::string sql(const Modulo& m) {
     std::string s = "-- Made by the build from install/campi/" + m.file.substr(m.file.find_last_of('/') + 1) +
@@ -155,20 +159,35 @@ std::string sql(const Modulo& m) {
     for (const Marche& k : m.marche)
         s += "DELETE FROM ctr WHERE modello = " + testoSql(k.modello) + " AND tipoAllegato = " + std::to_string(k.tipo) +
              " AND modelloBase = " + testoSql(k.base) + ";\n";
-    for (const Riquadro& r : m.riquadri) {
-        s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
-        for (const std::string& regole : regoleDel(m, r)) {
-            s += kColonneRegole + testoSql(regole) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) + ", 0, " +
-                 testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
-                 testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
-            for (const Campo& c : r.campi) {
-                s += kColonneRegole + testoSql(regole) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) + ", " +
-                     std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " + testoSql(c.azione) + ", " +
-                     std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " + testoSql(c.titolo) + ", " +
-                     (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) + ", " +
-                     opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) + ");\n";
+    for (const Regole& t : m.regole) {
+        if (t.tipo) s += "\n-- Kind " + std::to_string(t.tipo) + ", rule set " + t.codiceControllo + "\n";
+        for (const Riquadro& r : t.riquadri) {
+            s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
+            // A form with one rule set may give a panel rule sets of its own.
+            const std::vector<std::string> insiemi =
+                t.tipo == 0 ? regoleDel(m, r) : std::vector<std::string>{t.codiceControllo};
+            for (const std::string& regole : insiemi) {
+                s += kColonneRegole + testoSql(regole) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
+                     ", 0, " + testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
+                     testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
+                for (const Campo& c : r.campi) {
+                    s += kColonneRegole + testoSql(regole) + ", " + testoSql(m.codice) + ", " +
+                         std::to_string(r.y) + ", " + std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " +
+                         testoSql(c.azione) + ", " + std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " +
+                         testoSql(c.titolo) + ", " + (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) +
+                         ", " + opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) +
+                         ");\n";
+                }
             }
+            if (!controlli) continue;
+            for (int tipo : tipiRiquadro(m, r))
+                for (const std::string& nome : controlliRiquadro(r, tipo))
+                    s += "INSERT INTO Ctr_Riquadri (CoordX, CoordY, TipoModulo, control) VALUES (" + testoSql(m.codice) +
+                         ", " + std::to_string(r.y) + ", " + std::to_string(tipo) + ", " + testoSql(nome) + ");\n";
         }
+    }
+    s += "\n-- Coordinate map and legal-form overrides\n";
+    for (const Riquadro& r : m.riquadri) {
         for (const Campo& c : r.campi) {
             if (!c.esportato) continue;
             s += kColonneMappa + testoSql(m.codice) + ", " + testoSql(cifre(r.y, 2)) + ", " + testoSql(cifre(c.z, 3)) +
@@ -194,18 +213,19 @@ std::string sql(const Modulo& m) {
                 s += "UPDATE Ctr_Forma_Giuridica_Registro_Imprese SET " + set + chiave;
             }
         }
-        if (!controlli) continue;
-        for (int tipo : tipiRiquadro(m, r))
-            for (const std::string& nome : controlliRiquadro(r, tipo))
-                s += "INSERT INTO Ctr_Riquadri (CoordX, CoordY, TipoModulo, control) VALUES (" + testoSql(m.codice) + ", " +
-                     std::to_string(r.y) + ", " + std::to_string(tipo) + ", " + testoSql(nome) + ");\n";
     }
-    if (!m.marche.empty()) s += "\n-- Mandatory marks\n";
-    for (const Marche& k : m.marche) {
-        const Modulo v = k.finestra == Marche::kNessunaFinestra ? m : vistaTipo(m, k.finestra);
-        const std::string schede = opzionale(schedeObbligatorie(v)), marcati = opzionale(controlliObbligatori(v));
-        s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
-             ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " + schede + ", " + marcati + ");\n";
+    if (!m.marche.empty()) {
+        s += "\n-- Mandatory marks\n";
+        for (const Marche& k : m.marche) {
+            // A marks line with finestra= lists the panels, controls and
+            // tabs of that window kind.
+            const Modulo vista = k.finestra == Marche::kNessunaFinestra ? Modulo{} : vistaTipo(m, k.finestra);
+            const std::vector<Riquadro>& riquadri =
+                k.finestra == Marche::kNessunaFinestra ? riquadriDelTipo(m, k.tipo) : vista.riquadri;
+            s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
+                 ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " +
+                 opzionale(schedeObbligatorie(riquadri)) + ", " + opzionale(controlliObbligatori(riquadri)) + ");\n";
+        }
     }
     return s;
 }

@@ -25,19 +25,23 @@ long ordineMappa(const Riquadro& r, const Campo& c);
 // Whether the table names any window control: it then owns the form's
 // Ctr_Riquadri rows (a table without ctl= and controlli= leaves them alone).
 bool nominaControlli(const Modulo& m);
-// The window kinds under which a panel's controls are written.
+// The window kinds under which a panel's controls are written (a panel of a
+// kind's rule set: that kind, unless it names its own).
 const std::vector<int>& tipiRiquadro(const Modulo& m, const Riquadro& r);
 // The controls of a panel under a window kind (Ctr_Riquadri): the ctl= of the
 // fields of the form row, in field order, then the panel's controlli=, each
-// as that kind names it. The detail controls of a repeated panel's rows are
-// left out: the grid panel locks its own detail.
+// as that kind names it. The detail controls of a
+// repeated panel's rows are left out: the grid panel locks its own detail.
 std::vector<std::string> controlliRiquadro(const Riquadro& r, int tipo);
 // The two lists of a mandatory-marks row (ctr.Tabs, ctr.Controls), "|a|b|",
 // or "" when empty: the tabs of the mandatory panels, by tab control in the
 // order met, each control's tab numbers ascending; the controls of the
 // mandatory panels' fields of action O in the form row, and of every field
-// flagged marca, in the form's order. A marks line with finestra= lists
-// those of vistaTipo of that kind.
+// flagged marca, in the form's order.
+// A form with a rule set per kind takes its lists from the panels of the
+// marks' kind (riquadriDelTipo).
+std::string schedeObbligatorie(const std::vector<Riquadro>& riquadri);
+std::string controlliObbligatori(const std::vector<Riquadro>& riquadri);
 std::string schedeObbligatorie(const Modulo& m);
 std::string controlliObbligatori(const Modulo& m);
 

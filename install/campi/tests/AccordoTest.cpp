@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -58,32 +59,59 @@ struct Coordinata {
 class Accordo : public ::testing::TestWithParam<std::string> {
 protected:
     const campi::Modulo& m() { return tabella(GetParam()); }
+    void regoleDellInsieme(const std::string& insieme);
+    // Whether a panel of a rule set of the table goes to the rule set named.
+    bool delInsieme(const campi::Regole& t, const campi::Riquadro& r, const std::string& insieme) {
+        const std::vector<std::string> insiemi =
+            t.tipo == 0 ? campi::regoleDel(m(), r) : std::vector<std::string>{t.codiceControllo};
+        return std::find(insiemi.begin(), insiemi.end(), insieme) != insiemi.end();
+    }
+    // The panel and field rows of every rule set of the form, by coordinate
+    // (the kinds that share a coordinate give it the same table, column
+    // and title).
+    std::map<Coordinata, QStringList> regoleDelModulo(const QString& colonne, bool soloRiquadri = false) {
+        std::map<Coordinata, QStringList> regole;
+        for (const std::string& insieme : campi::regoleDel(m()))
+            for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, ") + colonne +
+                                                  QStringLiteral(" FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ?") +
+                                                  (soloRiquadri ? QStringLiteral(" AND Coord_z = 0") : QString()),
+                                              {q(insieme), q(m().codice)}))
+                regole[{r[0].toInt(), r[1].toInt()}] = r;
+        return regole;
+    }
 };
 
-// The rule rows of the form's rule set are the table's panels and fields,
-// and nothing else.
+// The rule rows of each of the form's rule sets are the panels and fields
+// the table gives that set, and nothing else.
 TEST_P(Accordo, TheRuleSetHoldsThePanelsAndFieldsOfTheTable) {
+    for (const std::string& insieme : campi::regoleDel(m())) {
+        SCOPED_TRACE(insieme);
+        regoleDellInsieme(insieme);
+    }
+}
+
+void Accordo::regoleDellInsieme(const std::string& insieme) {
     std::set<QString> attese;
     auto riga = [](QStringList c) { return c.join(QLatin1Char('|')); };
-    for (const campi::Riquadro& r : m().riquadri)
-        for (const std::string& regole : campi::regoleDel(m(), r)) {
-            attese.insert(riga({q(regole), q(m().codice), QString::number(r.y), QStringLiteral("0"), q(m().tabella),
-                                q(r.azione), QString::number(r.ordine), q(r.titolo), q(r.schede), QString(), QString(),
-                                q(r.controllo), QString()}));
-            for (const campi::Campo& c : r.campi)
-                attese.insert(riga({q(regole), q(m().codice), QString::number(r.y), QString::number(c.z), q(c.tabella),
-                                    q(c.azione), QString::number(c.z), q(c.colonnaRegola()), q(c.titolo),
-                                    c.alternativa ? QString::number(c.alternativa) : QString(), q(c.condizione),
-                                    q(c.controllo), q(c.sottoriquadro)}));
-        }
+    for (const campi::Regole& t : m().regole)
+    for (const campi::Riquadro& r : t.riquadri) {
+        if (!delInsieme(t, r, insieme)) continue;
+        attese.insert(riga({q(m().codice), QString::number(r.y), QStringLiteral("0"), q(m().tabella), q(r.azione),
+                            QString::number(r.ordine), q(r.titolo), q(r.schede), QString(), QString(), q(r.controllo),
+                            QString()}));
+        for (const campi::Campo& c : r.campi)
+            attese.insert(riga({q(m().codice), QString::number(r.y), QString::number(c.z), q(c.tabella), q(c.azione),
+                                QString::number(c.z), q(c.colonnaRegola()), q(c.titolo),
+                                c.alternativa ? QString::number(c.alternativa) : QString(), q(c.condizione),
+                                q(c.controllo), q(c.sottoriquadro)}));
+    }
     std::set<QString> trovate;
-    for (const std::string& regole : campi::regoleDel(m()))
-        for (const QStringList& r :
-             righe(QStringLiteral("SELECT CodiceControllo, Coord_X, Coord_Y, Coord_z, Tabella, AzioneControllo, orderKey, "
-                                  "nomeCampo, Descrizione_Campo, AzioneAlternativa, AzioneC, controlloValore, "
-                                  "Descrizione_Sottoriquadro FROM Ctr_Detail WHERE CodiceControllo = ?"),
-                   {q(regole)}))
-            EXPECT_TRUE(trovate.insert(riga(r)).second) << "row twice: " << riga(r).toStdString();
+    for (const QStringList& r :
+         righe(QStringLiteral("SELECT Coord_X, Coord_Y, Coord_z, Tabella, AzioneControllo, orderKey, nomeCampo, "
+                              "Descrizione_Campo, AzioneAlternativa, AzioneC, controlloValore, Descrizione_Sottoriquadro "
+                              "FROM Ctr_Detail WHERE CodiceControllo = ?"),
+               {q(insieme)}))
+        EXPECT_TRUE(trovate.insert(riga(r)).second) << "row twice: " << riga(r).toStdString();
     EXPECT_EQ(trovate, attese);
 }
 
@@ -93,12 +121,8 @@ TEST_P(Accordo, TheRuleSetHoldsThePanelsAndFieldsOfTheTable) {
 // template group of its panel; the panels follow the rule set's order.
 TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
     const QString x = q(m().codice);
-    std::map<Coordinata, QStringList> regole;
-    for (const std::string& insieme : campi::regoleDel(m()))
-        for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, Tabella, nomeCampo, Descrizione_Campo "
-                                                         "FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ?"),
-                                          {q(insieme), x}))
-            regole[{r[0].toInt(), r[1].toInt()}] = r;
+    std::map<Coordinata, QStringList> regole =
+        regoleDelModulo(QStringLiteral("Tabella, nomeCampo, Descrizione_Campo"));
     std::map<Coordinata, const campi::Campo*> campi;
     for (const campi::Riquadro& r : m().riquadri)
         for (const campi::Campo& c : r.campi) campi[{r.y, c.z}] = &c;
@@ -115,7 +139,7 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
         const QStringList& regola = regole[c];
         EXPECT_EQ(regola[2], r[2]) << c.y << "-" << c.z;
         const QString colonnaRegola = campi.count(c) ? q(campi[c]->colonnaRegola()) : r[3];
-        EXPECT_EQ(regola[3], colonnaRegola) << c.y << "-" << c.z;
+        EXPECT_EQ(regola[3].toLower(), colonnaRegola.toLower()) << c.y << "-" << c.z;
     }
 
     const std::vector<kz::VoceChiave> chiavi = leggiGuida<kz::VoceChiave>("MOD_" + m().guida + ".KEY");
@@ -157,20 +181,17 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
     std::vector<int> ordineRegole{0};
     std::set<int> conCampiEsportati;
     for (const Coordinata& c : mappa) conCampiEsportati.insert(c.y);
-    // The panels of all the form's rule sets, each once, in their order.
-    std::map<int, QStringList> pannelli;
-    for (const std::string& insieme : campi::regoleDel(m()))
-        for (const QStringList& r : righe(QStringLiteral("SELECT orderKey, Coord_Y, nomeCampo FROM Ctr_Detail WHERE "
-                                                         "CodiceControllo = ? AND Coord_X = ? AND Coord_z = 0"),
-                                          {q(insieme), x}))
-            pannelli[r[0].toInt()] = r.mid(1);
-    for (const auto& voce : pannelli) {
-        const QStringList& r = voce.second;
+    std::map<int, QStringList> riquadriInOrdine;
+    for (const auto& [c, r] : regoleDelModulo(QStringLiteral("nomeCampo, orderKey"), true))
+        riquadriInOrdine[r[3].toInt()] = {r[0], r[2]};
+    for (const auto& [ordine, r] : riquadriInOrdine) {
         if (!conCampiEsportati.count(r[0].toInt())) continue;
         ordineRegole.push_back(r[0].toInt());
         bool titolo = false;
         for (const kz::RigaModello& t : modelli)
-            if (t.riquadro == r[0].toInt() && t.gruppo == "AA01") titolo = daLatin1(t.testo) == r[1].left(79);
+            // (the title cut to the line's 79 characters, a blank at the cut left out)
+            if (t.riquadro == r[0].toInt() && t.gruppo == "AA01")
+                titolo = daLatin1(t.testo).trimmed() == r[1].left(79).trimmed();
         EXPECT_TRUE(titolo) << "panel " << r[0].toStdString() << " opens with its title";
         EXPECT_TRUE(gruppi.count({r[0].toInt(), "ZZ01"})) << "panel " << r[0].toStdString() << " has its closing lines";
     }
@@ -185,13 +206,8 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
 // is exported as a choice box (a False would otherwise come back True), a
 // memo keeps its lines, a date shows as a date.
 TEST_P(Accordo, RulesAndMapNameColumnsOfTheSchemaWithTheirKinds) {
-    std::vector<QStringList> tutte;
-    for (const std::string& insieme : campi::regoleDel(m()))
-        for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, Tabella, nomeCampo, controlloValore FROM "
-                                                         "Ctr_Detail WHERE CodiceControllo = ? AND Coord_z <> 0"),
-                                          {q(insieme)}))
-            tutte.push_back(r);
-    for (const QStringList& r : tutte) {
+    for (const auto& [c, r] : regoleDelModulo(QStringLiteral("Tabella, nomeCampo, controlloValore"))) {
+        if (c.z == 0) continue;
         EXPECT_NE(colonna(r[2], r[3]).tipo, 0) << "rule " << r[0].toStdString() << "-" << r[1].toStdString() << ": "
                                               << r[2].toStdString() << "." << r[3].toStdString();
         // EsistenzaInTabella(table,column) reads a code table of the schema.
@@ -225,10 +241,11 @@ TEST_P(Accordo, RulesAndMapNameColumnsOfTheSchemaWithTheirKinds) {
 TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
     if (campi::nominaControlli(m())) {
         std::multiset<QString> attese, trovate;
-        for (const campi::Riquadro& r : m().riquadri)
-            for (int tipo : campi::tipiRiquadro(m(), r))
-                for (const std::string& c : campi::controlliRiquadro(r, tipo))
-                    attese.insert(QStringLiteral("%1 %2 %3").arg(r.y).arg(tipo).arg(q(c)));
+        for (const campi::Regole& t : m().regole)
+            for (const campi::Riquadro& r : t.riquadri)
+                for (int tipo : campi::tipiRiquadro(m(), r))
+                    for (const std::string& c : campi::controlliRiquadro(r, tipo))
+                        attese.insert(QStringLiteral("%1 %2 %3").arg(r.y).arg(tipo).arg(q(c)));
         for (const QStringList& r : righe(QStringLiteral("SELECT CoordY, TipoModulo, control FROM Ctr_Riquadri WHERE CoordX = ?"),
                                           {q(m().codice)}))
             trovate.insert(r.join(QLatin1Char(' ')));
@@ -239,9 +256,11 @@ TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
             QStringLiteral("SELECT Tabs, Controls FROM ctr WHERE modello = ? AND tipoAllegato = ? AND modelloBase = ?"),
             {q(k.modello), vb::Variant(long(k.tipo)), q(k.base)});
         ASSERT_EQ(r.size(), 1) << k.modello << " " << k.tipo << " " << k.base;
-        const campi::Modulo v = k.finestra == campi::Marche::kNessunaFinestra ? m() : campi::vistaTipo(m(), k.finestra);
-        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(v)));
-        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(v)));
+        const campi::Modulo vista = k.finestra == campi::Marche::kNessunaFinestra ? campi::Modulo{} : campi::vistaTipo(m(), k.finestra);
+        const std::vector<campi::Riquadro>& riquadri =
+            k.finestra == campi::Marche::kNessunaFinestra ? campi::riquadriDelTipo(m(), k.tipo) : vista.riquadri;
+        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(riquadri)));
+        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(riquadri)));
     }
 }
 

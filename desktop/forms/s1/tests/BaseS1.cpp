@@ -3,13 +3,7 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
-#include "tests/support/FreshDatabase.h"
-#include "platform/win/Profili.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include "tests/support/ProgramDatabaseCopy.h"
 
 namespace provas1 {
 
@@ -125,36 +119,11 @@ void completa(dao::Database& db) {
     }
 }
 
-class BaseDellaProva {
-public:
-    BaseDellaProva() {
-        const QString costruita = QStringLiteral(ZELVO_DIST_DIR "/db/zelvo.mdb");
-        if (aggiornata(costruita)) {
-            const QString copia = dir_.filePath(QStringLiteral("zelvo.mdb"));
-            QFile::copy(costruita, copia);
-            const QString ini = QStringLiteral(ZELVO_DIST_DIR "/LIB/installazione.ini");
-            const QString chiave =
-                win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(), ini);
-            db_ = dao::openDatabase(copia, QStringLiteral(";pwd=") + chiave);
-        } else {
-            fresca_ = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
-            db_ = fresca_->handle();
-        }
-        completa(*db_);
-    }
+// The program's database, completed for the cases.
+struct BaseDellaProva {
+    BaseDellaProva() : db_(copia.handle()) { completa(*db_); }
+    support::ProgramDatabaseCopy copia;
     dao::DatabasePtr db_;
-
-private:
-    static bool aggiornata(const QString& costruita) {
-        const QFileInfo base(costruita);
-        if (!base.exists()) return false;
-        const QDir script(QStringLiteral(ZELVO_SOURCE_DIR "/install/db"));
-        for (const QFileInfo& f : script.entryInfoList({QStringLiteral("*.sql")}, QDir::Files))
-            if (f.lastModified() > base.lastModified()) return false;
-        return true;
-    }
-    QTemporaryDir dir_;
-    std::unique_ptr<support::FreshDatabase> fresca_;
 };
 
 class AmbienteS1 : public ::testing::Environment {
