@@ -251,9 +251,8 @@ INSERT INTO Ctr_Master VALUES ('P', 3, 'F', 'PM');
 
 -- The registers, sections and letters of section 9 (TABELLA_ALB, TABELLA_RAL
 -- and TABELLA_LET of 79_codici_comuni.sql) that the section and letter check
--- admits.
+-- admits, besides those of 42_modello.sql and 81_s5_codici.sql (an authority
+-- with the register "--" admits any).
 INSERT INTO TABELLA_ALB_RAL_LET (COD_ALB, COD_RAL, COD_LET) VALUES ('OP', 'AV', 'LTA,LTB');
 INSERT INTO TABELLA_ALB_RAL_LET (COD_ALB, COD_RAL, COD_LET) VALUES ('OP', 'CO', NULL);
 INSERT INTO TABELLA_ALB_RAL_LET (COD_ALB, COD_RAL, COD_LET) VALUES ('OP', 'IN', 'LTA,LTB,LTC');
-INSERT INTO TABELLA_ALB_RAL_LET (COD_ALB, COD_RAL, COD_LET) VALUES ('AC', '--', NULL);
-INSERT INTO TABELLA_ALB_RAL_LET (COD_ALB, COD_RAL, COD_LET) VALUES ('MD', 'RV', 'LTA');

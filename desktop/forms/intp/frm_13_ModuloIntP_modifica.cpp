@@ -199,7 +199,8 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         Pagina(f4)
             .riga(QStringLiteral("Stato"), {stato(2, f4)})
             .riga(QStringLiteral("Provincia"), {provincia(1, f4)})
-            .riga(QStringLiteral("Comune"), {testo(38, f4), &cmd_Cerca(0), &cmdNormalizza(0), &CmdaggResidenza(1)})
+            .riga(QStringLiteral("Comune"), {testo(38, f4), &cmd_Cerca(0), &cmdNormalizza(0), &CmdaggResidenza(1)},
+                  Allarga::primo)
             .riga(QStringLiteral("C.A.P."), {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")), testo(7, f4)},
                   Allarga::nessuno)
             .riga(QStringLiteral("Via, viale, piazza"),

@@ -185,7 +185,8 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         Pagina(f4)
             .riga(QStringLiteral("Stato"), {stato(2, f4)})
             .riga(QStringLiteral("Provincia"), {provincia(1, f4)})
-            .riga(QStringLiteral("Comune"), {testo(48, f4), &cmd_Cerca(0), &cmdNormalizza(0)})
+            .riga(QStringLiteral("Comune"), {testo(48, f4), &cmd_Cerca(0), &cmdNormalizza(0)},
+                  Allarga::primo)
             .riga(QStringLiteral("C.A.P."), {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")), testo(7, f4)},
                   Allarga::nessuno)
             .riga(QStringLiteral("Via, viale, piazza"),
