@@ -182,7 +182,7 @@ void FormModulo::collegaComportamenti() {
         primaGestore(c->onLostFocus, [this, regola] {
             ui::TextBox& t = *regola.casella;
             if (regola.pulizia == PuliziaUscita::data) {
-                ControllaData(t);
+                ControllaData(t, regola.dataNascita);
                 return;
             }
             if (!caricamentoInCorso) pulisci(regola);
@@ -238,7 +238,7 @@ void FormModulo::collegaComportamenti() {
     }
 }
 
-bool FormModulo::ControllaData(ui::TextBox& t) {
+bool FormModulo::ControllaData(ui::TextBox& t, bool nascita) {
     QString testo = t.text();
     commonControlloInput::ControllaCaratteriData(testo);
     if (testo.isEmpty()) {
@@ -246,7 +246,7 @@ bool FormModulo::ControllaData(ui::TextBox& t) {
         return true;
     }
     testo = testo.trimmed();
-    const QString completa = commonControlloInput::CompletaData(testo, false);
+    const QString completa = commonControlloInput::CompletaData(testo, nascita);
     if (completa == QLatin1String("Errore")) {
         ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
         t.setText(QString());

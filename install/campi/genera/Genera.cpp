@@ -89,20 +89,26 @@ long ordineMappa(const Riquadro& r, const Campo& c) { return long(r.ordine / 10)
 bool nominaControlli(const Modulo& m) {
     for (const Regole& t : m.regole)
         for (const Riquadro& r : t.riquadri) {
-            if (!r.controlli.empty()) return true;
+            if (!r.controlli.empty() || !r.controlliPerTipo.empty()) return true;
             for (const Campo& c : r.campi)
-                if (!c.ctl.empty()) return true;
+                if (!c.ctl.empty() || !c.ctlPerTipo.empty()) return true;
         }
     return false;
 }
 
 const std::vector<int>& tipiRiquadro(const Modulo& m, const Riquadro& r) { return r.tipi.empty() ? m.tipi : r.tipi; }
 
-std::vector<std::string> controlliRiquadro(const Riquadro& r) {
+std::vector<std::string> controlliRiquadro(const Riquadro& r, int tipo) {
     std::vector<std::string> out;
-    for (const Campo& c : r.campi)
-        if (!c.ctl.empty() && c.tipo != 'T') out.push_back(c.ctl);
+    for (const Campo& c : r.campi) {
+        if (c.tipo == 'T') continue;
+        const auto proprio = c.ctlPerTipo.find(tipo);
+        const std::string& nome = proprio != c.ctlPerTipo.end() ? proprio->second : c.ctl;
+        if (!nome.empty()) out.push_back(nome);
+    }
     out.insert(out.end(), r.controlli.begin(), r.controlli.end());
+    const auto propri = r.controlliPerTipo.find(tipo);
+    if (propri != r.controlliPerTipo.end()) out.insert(out.end(), propri->second.begin(), propri->second.end());
     return out;
 }
 
@@ -153,8 +159,8 @@ std::string controlliObbligatori(const Modulo& m) { return controlliObbligatori(
 std::string sql(const Modulo& m) {
     std::string s = "-- Made by the build from install/campi/" + m.file.substr(m.file.find_last_of('/') + 1) +
                     ": edit the field table, not this file.\n";
-    for (const Regole& t : m.regole)
-        s += "DELETE FROM Ctr_Detail WHERE CodiceControllo = " + testoSql(t.codiceControllo) + ";\n";
+    for (const std::string& regole : regoleDel(m))
+        s += "DELETE FROM Ctr_Detail WHERE CodiceControllo = " + testoSql(regole) + ";\n";
     s += "DELETE FROM XMLCodifica WHERE CodX = " + testoSql(m.codice) + ";\n";
     s += "DELETE FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = " + testoSql(m.codice) +
          " AND Coord_Z <> 0;\n";
@@ -167,20 +173,25 @@ std::string sql(const Modulo& m) {
         if (t.tipo) s += "\n-- Kind " + std::to_string(t.tipo) + ", rule set " + t.codiceControllo + "\n";
         for (const Riquadro& r : t.riquadri) {
             s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
-            s += kColonneRegole + testoSql(t.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
-                 ", 0, " + testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
-                 testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
-            for (const Campo& c : r.campi) {
-                s += kColonneRegole + testoSql(t.codiceControllo) + ", " + testoSql(m.codice) + ", " +
-                     std::to_string(r.y) + ", " + std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " +
-                     testoSql(c.azione) + ", " + std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " +
-                     testoSql(c.titolo) + ", " + (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) +
-                     ", " + opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) +
-                     ");\n";
+            // A form with one rule set may give a panel rule sets of its own.
+            const std::vector<std::string> insiemi =
+                t.tipo == 0 ? regoleDel(m, r) : std::vector<std::string>{t.codiceControllo};
+            for (const std::string& regole : insiemi) {
+                s += kColonneRegole + testoSql(regole) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
+                     ", 0, " + testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
+                     testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
+                for (const Campo& c : r.campi) {
+                    s += kColonneRegole + testoSql(regole) + ", " + testoSql(m.codice) + ", " +
+                         std::to_string(r.y) + ", " + std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " +
+                         testoSql(c.azione) + ", " + std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " +
+                         testoSql(c.titolo) + ", " + (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) +
+                         ", " + opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) +
+                         ");\n";
+                }
             }
             if (!controlli) continue;
             for (int tipo : tipiRiquadro(m, r))
-                for (const std::string& nome : controlliRiquadro(r))
+                for (const std::string& nome : controlliRiquadro(r, tipo))
                     s += "INSERT INTO Ctr_Riquadri (CoordX, CoordY, TipoModulo, control) VALUES (" + testoSql(m.codice) +
                          ", " + std::to_string(r.y) + ", " + std::to_string(tipo) + ", " + testoSql(nome) + ");\n";
         }
@@ -216,7 +227,11 @@ std::string sql(const Modulo& m) {
     if (!m.marche.empty()) {
         s += "\n-- Mandatory marks\n";
         for (const Marche& k : m.marche) {
-            const std::vector<Riquadro> riquadri = riquadriMarcati(m, k.tipo);
+            // A marks line with finestra= lists the panels, controls and
+            // tabs of that window kind.
+            const Modulo vista = k.finestra == Marche::kNessunaFinestra ? Modulo{} : vistaTipo(m, k.finestra);
+            const std::vector<Riquadro> riquadri =
+                k.finestra == Marche::kNessunaFinestra ? riquadriMarcati(m, k.tipo) : vista.riquadri;
             s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
                  ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " +
                  opzionale(schedeObbligatorie(riquadri)) + ", " + opzionale(controlliObbligatori(riquadri)) + ");\n";

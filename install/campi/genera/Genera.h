@@ -28,10 +28,11 @@ bool nominaControlli(const Modulo& m);
 // The window kinds under which a panel's controls are written (a panel of a
 // kind's rule set: that kind, unless it names its own).
 const std::vector<int>& tipiRiquadro(const Modulo& m, const Riquadro& r);
-// The controls of a panel (Ctr_Riquadri): the ctl= of the fields of the form
-// row, in field order, then the panel's controlli=. The detail controls of a
+// The controls of a panel under a window kind (Ctr_Riquadri): the ctl= of the
+// fields of the form row, in field order, then the panel's controlli=, each
+// as that kind names it. The detail controls of a
 // repeated panel's rows are left out: the grid panel locks its own detail.
-std::vector<std::string> controlliRiquadro(const Riquadro& r);
+std::vector<std::string> controlliRiquadro(const Riquadro& r, int tipo);
 // The two lists of a mandatory-marks row (ctr.Tabs, ctr.Controls), "|a|b|",
 // or "" when empty: the tabs of the mandatory panels, by tab control in the
 // order met, each control's tab numbers ascending; the controls of the

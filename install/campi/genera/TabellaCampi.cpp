@@ -149,6 +149,14 @@ std::vector<int> tipi(const std::string& testo, const std::string& file, int rig
     return out;
 }
 
+// An entry written for some window kinds only, "2,3:txt(0)": the kinds and
+// the entry; an entry without "k:" has no kinds.
+std::pair<std::vector<int>, std::string> voceDiTipo(const std::string& voce, const std::string& file, int riga) {
+    const size_t due = voce.find(':');
+    if (due == std::string::npos) return {{}, voce};
+    return {tipi(voce.substr(0, due), file, riga), voce.substr(due + 1)};
+}
+
 // A tab list "SSTab1-5|SSTab2-1": groups of a tab control and its tab numbers.
 void verificaSchede(const std::string& schede, const std::string& file, int riga) {
     std::stringstream in(schede);
@@ -202,7 +210,7 @@ void leggiTipo(Modulo& m, const std::vector<Voce>& voci, const std::string& file
 }
 
 void leggiMarche(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    Linea l = analizza(voci, 1, {"modello", "tipo", "base"}, {}, file, riga);
+    Linea l = analizza(voci, 1, {"modello", "tipo", "base", "finestra"}, {}, file, riga);
     Marche k;
     k.riga = riga;
     k.modello = attributo(l, "modello");
@@ -212,6 +220,7 @@ void leggiMarche(Modulo& m, const std::vector<Voce>& voci, const std::string& fi
     if (k.modello.size() > 10 || k.base.size() > 10) errore(file, riga, "modello e base hanno al più 10 caratteri");
     k.tipo = numero(attributo(l, "tipo"), file, riga, "tipo di allegato");
     if (k.tipo < 0) errore(file, riga, "il tipo di allegato non è negativo (-1 si legge 0)");
+    if (!attributo(l, "finestra").empty()) k.finestra = numero(attributo(l, "finestra"), file, riga, "tipo di finestra");
     for (const Marche& altra : m.marche)
         if (altra.modello == k.modello && altra.tipo == k.tipo && altra.base == k.base)
             errore(file, riga, "marche ripetute per modello, tipo e base");
@@ -230,7 +239,7 @@ void leggiInsieme(Modulo& m, const std::vector<Voce>& voci, const std::string& f
 }
 
 void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo", "controlli", "tipi"}, {}, file, riga);
+    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo", "controlli", "tipi", "regole"}, {}, file, riga);
     Riquadro r;
     r.riga = riga;
     r.y = numero(l.posizionali[1], file, riga, "numero del riquadro");
@@ -243,16 +252,43 @@ void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& 
         errore(file, riga, "azione del riquadro sconosciuta: " + azione);
     if (!l.citati[3]) errore(file, riga, "il titolo del riquadro va tra virgolette");
     r.titolo = l.posizionali[3];
-    r.schede = attributo(l, "schede");
+    {
+        std::stringstream gruppi(attributo(l, "schede"));
+        auto aggiungi = [](std::string& elenco, const std::string& gruppo) {
+            elenco += (elenco.empty() ? "" : "|") + gruppo;
+        };
+        for (std::string voce; std::getline(gruppi, voce, '|');) {
+            const auto [tipiVoce, gruppo] = voceDiTipo(voce, file, riga);
+            aggiungi(r.schede, gruppo);
+            if (tipiVoce.empty()) aggiungi(r.schedeComuni, gruppo);
+            for (int t : tipiVoce) aggiungi(r.schedePerTipo[t], gruppo);
+        }
+    }
     if (!r.schede.empty()) verificaSchede(r.schede, file, riga);
     r.controllo = attributo(l, "controllo");
     std::istringstream elenco(attributo(l, "controlli"));
-    for (std::string nome; elenco >> nome;) r.controlli.push_back(controllo(nome, file, riga));
+    for (std::string voce; elenco >> voce;) {
+        const auto [tipiVoce, nome] = voceDiTipo(voce, file, riga);
+        if (tipiVoce.empty()) r.controlli.push_back(controllo(nome, file, riga));
+        for (int t : tipiVoce) r.controlliPerTipo[t].push_back(controllo(nome, file, riga));
+    }
     if (!attributo(l, "tipi").empty()) r.tipi = tipi(attributo(l, "tipi"), file, riga);
     const std::string tipo = attributo(l, "tipo");
     if (!tipo.empty()) {
         if (tipo != "T") errore(file, riga, "tipo del riquadro sconosciuto: " + tipo);
         r.tipo = 'T';
+    }
+    if (l.attributi.count("regole")) {
+        std::istringstream in(attributo(l, "regole"));
+        std::string codice;
+        while (in >> codice) {
+            if (codice.size() > 10) errore(file, riga, "codice di regole troppo lungo: " + codice);
+            if (std::find(r.regole.begin(), r.regole.end(), codice) != r.regole.end())
+                errore(file, riga, "regole ripetute: " + codice);
+            r.regole.push_back(codice);
+        }
+        if (r.regole.empty()) errore(file, riga, "regole senza codice");
+        if (m.codiceControllo.empty()) errore(file, riga, "regole= vale in un modulo con controllo=, non con righe tipo");
     }
     // The module validation reports a panel that is neither mandatory nor to
     // be filled only when it carries an expression: without one its data
@@ -298,9 +334,22 @@ void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& fil
     c.scelta = l.segni.count("scelta") > 0;
     c.siNo = l.segni.count("sino") > 0;
     c.esportato = l.segni.count("noxml") == 0;
-    if (l.attributi.count("ctl")) c.ctl = controllo(attributo(l, "ctl"), file, riga);
+    if (l.attributi.count("ctl")) {
+        std::istringstream elenco(attributo(l, "ctl"));
+        for (std::string voce; elenco >> voce;) {
+            const auto [tipiVoce, nome] = voceDiTipo(voce, file, riga);
+            if (tipiVoce.empty() && !c.ctl.empty()) errore(file, riga, "ctl nomina un solo controllo senza tipo");
+            if (tipiVoce.empty()) c.ctl = controllo(nome, file, riga);
+            for (int t : tipiVoce) {
+                if (c.ctlPerTipo.count(t)) errore(file, riga, "ctl ripete il tipo di finestra " + std::to_string(t));
+                c.ctlPerTipo[t] = controllo(nome, file, riga);
+            }
+        }
+        if (c.ctl.empty() && c.ctlPerTipo.empty()) errore(file, riga, "ctl senza controllo");
+    }
     c.marca = l.segni.count("marca") > 0;
-    if (c.marca && c.ctl.empty()) errore(file, riga, "marca vuole il controllo del campo (ctl=)");
+    if (c.marca && c.ctl.empty() && c.ctlPerTipo.empty())
+        errore(file, riga, "marca vuole il controllo del campo (ctl=)");
     if (l.segni.count("data")) {
         if (!c.formato.empty()) errore(file, riga, "data e fmt insieme");
         c.formato = "D";
@@ -416,14 +465,33 @@ void tipiVisura(const Modulo& m, Regole& t) {
             else if (c.memo)
                 c.tipo = 'M';
         }
-        // A control belongs to a panel once: the panel operations would
-        // otherwise act on it twice, and a copied name would hide a missing one.
-        std::set<std::string> nomi;
+        // An entry of one kind belongs to a kind of its panel.
+        const std::vector<int>& tipiR = r.tipi.empty() ? m.tipi : r.tipi;
+        auto delRiquadro = [&](int k, int riga) {
+            if (std::find(tipiR.begin(), tipiR.end(), k) == tipiR.end())
+                errore(m.file, riga, "tipo di finestra " + std::to_string(k) + " non del riquadro");
+        };
         for (const Campo& c : r.campi)
-            if (!c.ctl.empty() && !nomi.insert(c.ctl).second)
-                errore(m.file, c.riga, "controllo ripetuto nel riquadro: " + c.ctl);
-        for (const std::string& nome : r.controlli)
-            if (!nomi.insert(nome).second) errore(m.file, r.riga, "controllo ripetuto nel riquadro: " + nome);
+            for (const auto& voce : c.ctlPerTipo) delRiquadro(voce.first, c.riga);
+        for (const auto& voce : r.controlliPerTipo) delRiquadro(voce.first, r.riga);
+        for (const auto& voce : r.schedePerTipo) delRiquadro(voce.first, r.riga);
+        // A control belongs to a panel once under each kind: the panel
+        // operations would otherwise act on it twice, and a copied name would
+        // hide a missing one.
+        for (int k : tipiR) {
+            std::set<std::string> nomi;
+            for (const Campo& c : r.campi) {
+                const auto proprio = c.ctlPerTipo.find(k);
+                const std::string& nome = proprio != c.ctlPerTipo.end() ? proprio->second : c.ctl;
+                if (!nome.empty() && !nomi.insert(nome).second)
+                    errore(m.file, c.riga, "controllo ripetuto nel riquadro: " + nome);
+            }
+            std::vector<std::string> altri = r.controlli;
+            const auto propri = r.controlliPerTipo.find(k);
+            if (propri != r.controlliPerTipo.end()) altri.insert(altri.end(), propri->second.begin(), propri->second.end());
+            for (const std::string& nome : altri)
+                if (!nomi.insert(nome).second) errore(m.file, r.riga, "controllo ripetuto nel riquadro: " + nome);
+        }
     }
 }
 
@@ -514,6 +582,19 @@ Modulo leggi(const std::string& percorso) {
     return leggiTesto(s.str(), percorso);
 }
 
+std::vector<std::string> regoleDel(const Modulo& m, const Riquadro& r) {
+    return r.regole.empty() ? std::vector<std::string>{m.codiceControllo} : r.regole;
+}
+
+std::vector<std::string> regoleDel(const Modulo& m) {
+    std::vector<std::string> tutte;
+    for (const Regole& t : m.regole) tutte.push_back(t.codiceControllo);
+    for (const Riquadro& r : m.riquadri)
+        for (const std::string& c : regoleDel(m, r))
+            if (std::find(tutte.begin(), tutte.end(), c) == tutte.end()) tutte.push_back(c);
+    return tutte;
+}
+
 std::string gruppo(const Campo& c) {
     char b[8];
     std::snprintf(b, sizeof b, "F%03d", c.z);
@@ -543,6 +624,41 @@ std::string inLatin1(const std::string& utf8) {
         out += cp <= 0xFF ? static_cast<char>(cp) : '?';
         i += n;
     }
+    return out;
+}
+
+Modulo vistaTipo(const Modulo& m, int tipo) {
+    Modulo v = m;
+    v.tipi = {tipo};
+    v.riquadri.clear();
+    for (const Riquadro& r : m.riquadri) {
+        const std::vector<int>& tipiR = r.tipi.empty() ? m.tipi : r.tipi;
+        if (std::find(tipiR.begin(), tipiR.end(), tipo) == tipiR.end()) continue;
+        Riquadro w = r;
+        w.tipi = {tipo};
+        for (Campo& c : w.campi) {
+            const auto proprio = c.ctlPerTipo.find(tipo);
+            if (proprio != c.ctlPerTipo.end()) c.ctl = proprio->second;
+            c.ctlPerTipo.clear();
+        }
+        const auto propri = r.controlliPerTipo.find(tipo);
+        if (propri != r.controlliPerTipo.end()) w.controlli.insert(w.controlli.end(), propri->second.begin(), propri->second.end());
+        w.controlliPerTipo.clear();
+        const auto schede = r.schedePerTipo.find(tipo);
+        w.schede = r.schedeComuni;
+        if (schede != r.schedePerTipo.end()) w.schede += (w.schede.empty() ? "" : "|") + schede->second;
+        w.schedeComuni = w.schede;
+        w.schedePerTipo.clear();
+        v.riquadri.push_back(w);
+    }
+    return v;
+}
+
+std::vector<int> tipiModulo(const Modulo& m) {
+    std::vector<int> out;
+    for (const Riquadro& r : m.riquadri)
+        for (int t : r.tipi.empty() ? m.tipi : r.tipi)
+            if (std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
     return out;
 }
 

@@ -39,6 +39,9 @@ struct Campo {
     bool siNo = false;         // FlgSiNo
     bool esportato = true;     // in the coordinate map and the panel view
     std::string ctl;           // the window control bound to the field ("txt(0)"), or empty
+    // The control of the window of a kind, where the form's windows differ
+    // ("2:txt(0) 0:txt(7)"): it takes the place of ctl under that kind.
+    std::map<int, std::string> ctlPerTipo;
     bool marca = false;        // marked mandatory on the window although its action is not O
     // Legal-form overrides: action letter -> names of code sets (insieme).
     std::map<std::string, std::vector<std::string>> formeGiuridiche;
@@ -55,11 +58,17 @@ struct Riquadro {
     std::string schede;    // tab list of the form window
     std::string controllo; // the panel's control expression
     char tipo = ' ';       // T: its rows repeat although they are the form table's
+    std::vector<std::string> regole; // the rule sets it belongs to; empty: the form's
     int ordine = 0;        // Orderkey of the panel row (10, 20, ...)
     // Further controls of the panel that bind no field (grids and their
     // buttons, option buttons of a hidden box, note link, clear button, pickers).
     std::vector<std::string> controlli;
     std::vector<int> tipi; // window kinds of its controls; empty: the module's
+    // The entries of controlli= and schede= written for one window kind only
+    // ("2:Grid(6)", "0:SSTab1-1"); schede above holds every group.
+    std::map<int, std::vector<std::string>> controlliPerTipo;
+    std::string schedeComuni;                  // the groups without a kind
+    std::map<int, std::string> schedePerTipo;  // the groups of each kind
     std::vector<Campo> campi;
     int riga = 0;
 };
@@ -80,7 +89,11 @@ struct Marche {
     std::string modello; // model of the form shown, "0" for a filing's base form
     int tipo = 0;        // attachment kind
     std::string base;    // model of the base (or parent) form
+    // The window kind whose panels, controls and tabs the row lists (the
+    // form's windows differ by kind); -1000: the whole table.
+    int finestra = kNessunaFinestra;
     int riga = 0;
+    static constexpr int kNessunaFinestra = -1000;
 };
 
 struct Modulo {
@@ -113,6 +126,20 @@ Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
 // kind's rule set, or the form's panels for a form with one rule set (any
 // kind). Empty for a kind the form does not have.
 const std::vector<Riquadro>& riquadriDelTipo(const Modulo& m, int tipo);
+
+// The table as the window of one kind sees it: the panels whose kinds hold
+// it, each field's and panel's controls and tabs of that kind (an entry
+// without a kind serves every kind of its panel); a field without a control
+// of that kind has none. For a form with one rule set whose windows differ
+// by kind (INT P).
+Modulo vistaTipo(const Modulo& m, int tipo);
+// Every window kind of the table's panels, in the order first met.
+std::vector<int> tipiModulo(const Modulo& m);
+
+// The rule sets of a panel of a form with one rule set (its own list, or the
+// form's rule set), and every rule set of the form, the form's own first.
+std::vector<std::string> regoleDel(const Modulo& m, const Riquadro& r);
+std::vector<std::string> regoleDel(const Modulo& m);
 
 // The template group of a field in the panel view: "F" and its field number
 // in three digits.

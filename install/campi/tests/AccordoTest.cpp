@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -58,17 +59,23 @@ struct Coordinata {
 class Accordo : public ::testing::TestWithParam<std::string> {
 protected:
     const campi::Modulo& m() { return tabella(GetParam()); }
-    void regoleDelTipo(const campi::Regole& t);
+    void regoleDellInsieme(const std::string& insieme);
+    // Whether a panel of a rule set of the table goes to the rule set named.
+    bool delInsieme(const campi::Regole& t, const campi::Riquadro& r, const std::string& insieme) {
+        const std::vector<std::string> insiemi =
+            t.tipo == 0 ? campi::regoleDel(m(), r) : std::vector<std::string>{t.codiceControllo};
+        return std::find(insiemi.begin(), insiemi.end(), insieme) != insiemi.end();
+    }
     // The panel and field rows of every rule set of the form, by coordinate
     // (the kinds that share a coordinate give it the same table, column
     // and title).
     std::map<Coordinata, QStringList> regoleDelModulo(const QString& colonne, bool soloRiquadri = false) {
         std::map<Coordinata, QStringList> regole;
-        for (const campi::Regole& t : m().regole)
+        for (const std::string& insieme : campi::regoleDel(m()))
             for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, ") + colonne +
                                                   QStringLiteral(" FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ?") +
                                                   (soloRiquadri ? QStringLiteral(" AND Coord_z = 0") : QString()),
-                                              {q(t.codiceControllo), q(m().codice)}))
+                                              {q(insieme), q(m().codice)}))
                 regole[{r[0].toInt(), r[1].toInt()}] = r;
         return regole;
     }
@@ -77,16 +84,18 @@ protected:
 // The rule rows of each of the form's rule sets are the panels and fields
 // the table gives that set, and nothing else.
 TEST_P(Accordo, TheRuleSetHoldsThePanelsAndFieldsOfTheTable) {
-    for (const campi::Regole& t : m().regole) {
-        SCOPED_TRACE(t.codiceControllo);
-        regoleDelTipo(t);
+    for (const std::string& insieme : campi::regoleDel(m())) {
+        SCOPED_TRACE(insieme);
+        regoleDellInsieme(insieme);
     }
 }
 
-void Accordo::regoleDelTipo(const campi::Regole& t) {
+void Accordo::regoleDellInsieme(const std::string& insieme) {
     std::set<QString> attese;
     auto riga = [](QStringList c) { return c.join(QLatin1Char('|')); };
+    for (const campi::Regole& t : m().regole)
     for (const campi::Riquadro& r : t.riquadri) {
+        if (!delInsieme(t, r, insieme)) continue;
         attese.insert(riga({q(m().codice), QString::number(r.y), QStringLiteral("0"), q(m().tabella), q(r.azione),
                             QString::number(r.ordine), q(r.titolo), q(r.schede), QString(), QString(), q(r.controllo),
                             QString()}));
@@ -101,7 +110,7 @@ void Accordo::regoleDelTipo(const campi::Regole& t) {
          righe(QStringLiteral("SELECT Coord_X, Coord_Y, Coord_z, Tabella, AzioneControllo, orderKey, nomeCampo, "
                               "Descrizione_Campo, AzioneAlternativa, AzioneC, controlloValore, Descrizione_Sottoriquadro "
                               "FROM Ctr_Detail WHERE CodiceControllo = ?"),
-               {q(t.codiceControllo)}))
+               {q(insieme)}))
         EXPECT_TRUE(trovate.insert(riga(r)).second) << "row twice: " << riga(r).toStdString();
     EXPECT_EQ(trovate, attese);
 }
@@ -235,7 +244,7 @@ TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
         for (const campi::Regole& t : m().regole)
             for (const campi::Riquadro& r : t.riquadri)
                 for (int tipo : campi::tipiRiquadro(m(), r))
-                    for (const std::string& c : campi::controlliRiquadro(r))
+                    for (const std::string& c : campi::controlliRiquadro(r, tipo))
                         attese.insert(QStringLiteral("%1 %2 %3").arg(r.y).arg(tipo).arg(q(c)));
         for (const QStringList& r : righe(QStringLiteral("SELECT CoordY, TipoModulo, control FROM Ctr_Riquadri WHERE CoordX = ?"),
                                           {q(m().codice)}))
@@ -247,7 +256,9 @@ TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
             QStringLiteral("SELECT Tabs, Controls FROM ctr WHERE modello = ? AND tipoAllegato = ? AND modelloBase = ?"),
             {q(k.modello), vb::Variant(long(k.tipo)), q(k.base)});
         ASSERT_EQ(r.size(), 1) << k.modello << " " << k.tipo << " " << k.base;
-        const std::vector<campi::Riquadro> riquadri = campi::riquadriMarcati(m(), k.tipo);
+        const campi::Modulo vista = k.finestra == campi::Marche::kNessunaFinestra ? campi::Modulo{} : campi::vistaTipo(m(), k.finestra);
+        const std::vector<campi::Riquadro> riquadri =
+            k.finestra == campi::Marche::kNessunaFinestra ? campi::riquadriMarcati(m(), k.tipo) : vista.riquadri;
         EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(riquadri)));
         EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(riquadri)));
     }

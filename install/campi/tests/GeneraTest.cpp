@@ -111,6 +111,30 @@ TEST(GeneraFinestra, ATableWithoutControlsWritesNoPanelControlsNorMarks) {
     EXPECT_EQ(sql.find("ctr "), std::string::npos);
 }
 
+// Windows of one form that differ by kind name their own controls and tabs
+// for a shared panel; each kind's rows and marks get its own.
+TEST(GeneraFinestra, EntriesOfOneKindServeThatKindsWindowOnly) {
+    const campi::Modulo m = campi::leggiTesto(std::string(kTesta) + R"campi(
+marche modello=N9 tipo=3 base=S1 finestra=2
+riquadro 1 O "1 / DATI" schede="1:SSTab-0|2:SSTab1-0" controlli="1:Grid(0) cmdCancellaRiquadro(1)"
+  10 MODULO_N9.stato     O "Stato"     w=3 ctl="1:txt(0) 2:txt(7)"
+  20 MODULO_N9.provincia F "Provincia" w=3 ctl=txt(4)
+)campi",
+                                              "N9.campi");
+    const std::string sql = campi::sql(m);
+    const std::set<std::string> attese{"1 1 txt(0)", "1 1 txt(4)", "1 1 cmdCancellaRiquadro(1)", "1 1 Grid(0)",
+                                       "1 2 txt(7)", "1 2 txt(4)", "1 2 cmdCancellaRiquadro(1)"};
+    EXPECT_EQ(righeRiquadri(sql), attese);
+    const campi::Modulo v = campi::vistaTipo(m, 2);
+    ASSERT_EQ(v.riquadri.size(), 1u);
+    EXPECT_EQ(v.riquadri[0].schede, "SSTab1-0");
+    EXPECT_EQ(v.riquadri[0].campi[0].ctl, "txt(7)");
+    EXPECT_EQ(v.riquadri[0].controlli, std::vector<std::string>{"cmdCancellaRiquadro(1)"});
+    // The panel row keeps every tab; the marks row is the kind's.
+    EXPECT_EQ(conta(sql, "'SSTab-0|SSTab1-0'"), 1u);
+    EXPECT_EQ(conta(sql, "VALUES ('N9', 3, 'S1', '|SSTab1-0|', '|txt(7)|');"), 1u);
+}
+
 class RifiutoFinestra : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
 TEST_P(RifiutoFinestra, TheTableIsRefusedWithTheReason) {
@@ -139,6 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "non è negativo"),
         std::make_tuple("marche modello=0 tipo=0 base=S1\nmarche modello=0 tipo=0 base=S1\nriquadro 1 O \"1\"\n"
                         "  10 MODULO_N9.a O \"A\" w=3\n",
-                        "marche ripetute")));
+                        "marche ripetute"),
+        std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 ctl=\"5:txt(1)\"\n", "non del riquadro"),
+        std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 ctl=\"txt(1) txt(2)\"\n",
+                        "un solo controllo senza tipo")));
 
 }  // namespace

@@ -88,7 +88,9 @@ TEST_P(ValidazioneS1, TheFilingValidatesAndEveryFilledPanelIsListed) {
         EXPECT_EQ(elencati("2"), pannelli(tabella("S1"), {9}));
     else
         EXPECT_EQ(elencati("2"), pannelli(tabella("S1"), {9, 28}));
-    EXPECT_EQ(elencati("P"), QStringLiteral("@1@2"));
+    // INT P: the kind of change (85, a new person here) before the person's
+    // data and domicile.
+    EXPECT_EQ(elencati("P"), QStringLiteral("@85@1@2"));
     EXPECT_EQ(elencati("O"), QStringLiteral("@1"));
 }
 

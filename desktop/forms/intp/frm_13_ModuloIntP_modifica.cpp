@@ -1,0 +1,627 @@
+// The INT P change window's controls: ten tabs, one frame per panel, the
+// sections' grids, detail frames and row buttons.
+
+#include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
+
+#include "core/common/Globali.h"
+#include "desktop/forms/intp/ImpaginazioneIntP.h"
+#include "desktop/framework/Impaginazione.h"
+
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using impaginazione::Allarga;
+using impaginazione::casellaCodice;
+using impaginazione::casellaNascosta;
+using impaginazione::comboCodice;
+using impaginazione::Pagina;
+using impaginazione::rigaOpzioni;
+using intp::testoFisso;
+
+namespace {
+
+FormModulo::Identita identitaModifica() {
+    FormModulo::Identita i;
+    i.didascalia = QStringLiteral("(13 M) Modulo Int P - Modifica");
+    i.codiceModulo = QStringLiteral("P");
+    // The panel states are those of the change kind in both modes.
+    i.tipoModulo = 2;
+    // The workbench opens an INT P of a local unit or secondary office as a
+    // sub-form (its key in ID_SottoModulo).
+    i.sottoModulo = globali().codiceModuloCorrente == QLatin1String("S");
+    i.tabella = QStringLiteral("MODULO_INTP");
+    i.campoChiave = QStringLiteral("IDMODULO_INTP");
+    i.paginaAiuto = QStringLiteral("MODULO-INTP.htm");
+    i.origineNote = QStringLiteral("INTP");
+    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    return i;
+}
+
+}  // namespace
+
+frm_13_ModuloIntP_modifica::frm_13_ModuloIntP_modifica()
+    : FinestraIntP(QStringLiteral("frm_13_ModuloIntP_modifica"), identitaModifica()) {
+    costruisciSchede();
+    // The boxes that a code asks for stay out of sight until it does.
+    for (int i : {10, 19, 33}) txt(i).setVisible(false);
+    caselleAnni[0] = &txt(10);
+    caselleAnni[1] = &txt(33);
+    descrizioneDurata = &txt(40);
+    for (int i : {25, 40, 44, 75}) lbl(i).setVisible(false);
+    Dtp(13).setVisible(false);
+    ruoli.riquadro1 = 21;
+    ruoli.riquadro2 = 22;
+    ruoli.riquadroArtigiani = 29;
+    ruoli.riquadroAC = 33;
+    ruoli.schedaArtigiani = 7;
+    ruoli.schedaAC = 9;
+    ruoli.persona = {&txt(0), &txt(1), &txt(2), &Dtp(0), &cmb1(0), &txtStato(0), &txtStato(1), &txtPrv(0), &txt(37)};
+    ruoli.denominazione1 = &txt(3);
+    ruoli.denominazione2 = &txt(4);
+    ruoli.cfSocieta = &txt(46);
+    ruoli.statoCostituzione = &txtStato(3);
+    ruoli.framePersona = &Fra(1);
+    ruoli.frameImpresa = &Fra(3);
+    ruoli.frameDomicilio = &Fra(4);
+    ruoli.domicilio = {&txtStato(2), &txtPrv(1), &txt(38), &txt(6), &txt(7), &txt(8), &txt(9), &txt(41)};
+    ruoli.presso = &txt(22);
+    ruoli.telefoni[0] = &txt(42);
+    ruoli.telefoni[1] = &txt(34);
+    ruoli.telefoni[2] = &txt(30);
+    ruoli.telefoni[3] = &txt(27);
+    ruoli.telefoniImpresa = true;
+    ruoli.artigiano = {&txt(25), &txt(23), &txt(24), &Dtp(11), &cmb1(1), &txtStato(6), &txtStato(5), &txtPrv(3), &txt(26)};
+    ruoli.collaboratore = {&txt(84), &txt(82), &txt(83), &Dtp(36), &cmbSesso(1), &txtStato(7), &txtStato(8), &txtPrv(4),
+                           &txtComune(5)};
+    ruoli.cittadinanzaAC = 7;
+    ruoli.statoNascitaAC = 8;
+    ruoli.residenzaAC = {&txtStato(9), &txtPrv(5), &txtComune(6), &txt(77), &txt(79), &txt(80), &txt(68), &txt(18)};
+    ruoli.grigliaAC = &Grid(5);
+    ruoli.iscrizioneAC = &Opt(6);
+    ruoli.etichettaAltreInformazioni = &lbl(126);
+    ruoli.prepostiPerEvento = true;
+    costruisciCampiCodice();
+    costruisciComportamenti();
+    cmdCancellaRiquadro.handle(&ui::CommandButton::onClick, [this](int i) { CancellaRiquadro_Click(i); });
+}
+
+frm_13_ModuloIntP_modifica::~frm_13_ModuloIntP_modifica() = default;
+
+PannelloGriglia* frm_13_ModuloIntP_modifica::pannello(const QString& sezione) {
+    const int i = sezione == QLatin1String("3")    ? g3_
+                  : sezione == QLatin1String("5")  ? g5_
+                  : sezione == QLatin1String("6")  ? g6_
+                  : sezione == QLatin1String("6b") ? g6b_
+                  : sezione == QLatin1String("7")  ? g7_
+                  : sezione == QLatin1String("9")  ? g9_
+                  : sezione == QLatin1String("AB") ? gAB_
+                  : sezione == QLatin1String("AC") ? gAC_
+                                                   : -1;
+    return i >= 0 && i < static_cast<int>(griglie.size()) ? &griglie[static_cast<size_t>(i)] : nullptr;
+}
+
+void frm_13_ModuloIntP_modifica::costruisciSchede() {
+    auto* principale = new QVBoxLayout(body());
+    SSTab = new ui::SSTab(body(), 10);
+    SSTab->setName(QStringLiteral("SSTab"));
+    schedePrincipali = SSTab;
+    const char* const schede[] = {"&Dati generali (1-2)",
+                                  "Cariche o Qualifiche (3)",
+                                  "Poteri (5)",
+                                  "Conferimenti (6)",
+                                  "Altre Cariche o Qualfiche (7)",
+                                  "Vuoto",
+                                  "Limit. capacità di agire (8) - Iscr.Albi e Ruoli (9)",
+                                  "&Dati artigiani (AB)",
+                                  "Abilitazioni professionali (10)",
+                                  "Dati previdenziali commercio (AC)"};
+    for (int t = 0; t < 10; ++t) SSTab->setTabCaption(t, QString::fromUtf8(schede[t]));
+    principale->addWidget(SSTab, 1);
+    principale->addWidget(barraComandi());
+
+    // The form row's key, written into every child row.
+    chiaveRiga = txt.add(36, casellaNascosta(body()));
+
+    // ---- Tab 0: panels 1 and 2 ---------------------------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 0);
+        auto* v = impaginazione::colonna(p);
+        chkTipoSelezione = nominata(new ui::CheckBox(p), "chkTipoSelezione");
+        lblCondizione = nominata(new ui::Label(p, QStringLiteral("Selezione ...")), "lblCondizione");
+        CmdaggAnagrafica = pulsante(p, QStringLiteral("Anagrafica &Persone"), "CmdaggAnagrafica");
+        CmdaggDitta = pulsante(p, QStringLiteral("Anagrafica &Impresa"), "CmdaggDitta");
+        v->addLayout(impaginazione::fila(
+            {rigaOpzioni(p, {opzione(0, p, QStringLiteral("persona fisica")), opzione(1, p, QStringLiteral("società"))},
+                         QString(), true),
+             chkTipoSelezione, lblCondizione, CmdaggAnagrafica, CmdaggDitta, pulsanteSvuota(21, p)}));
+        // The tax code of a person (txt(0)) or of a company (txt(46)), at one place.
+        auto* cf = new QWidget(p);
+        auto* hcf = new QHBoxLayout(cf);
+        hcf->setContentsMargins(0, 0, 0, 0);
+        hcf->addWidget(etichetta(0, cf, QStringLiteral("Codice fiscale")));
+        hcf->addWidget(testo(0, cf));
+        hcf->addWidget(testo(46, cf));
+        txt(0).setFixedWidth(180);
+        txt(46).setFixedWidth(180);
+        hcf->addStretch(1);
+        v->addWidget(cf);
+
+        // The person.
+        auto* f1 = Fra.add(1, new ui::Frame(p, QStringLiteral("1 / DATI ANAGRAFICI")));
+        CmbAnagrafica = nominata(comboCodice(f1), "CmbAnagrafica");
+        cmb1.add(0, sesso(new ui::ComboBox(f1, ui::vbComboDropDownList), false));
+        txt.add(29, casellaNascosta(f1));
+        cmd_Cerca.add(1, new ui::CommandButton(f1, QStringLiteral("Cerca")));
+        Pagina(f1)
+            .riga(QStringLiteral("Cognome"), {testo(1, f1), CmbAnagrafica})
+            .riga(QStringLiteral("Nome"), {testo(2, f1)})
+            .riga(QStringLiteral("Sesso"),
+                  {&cmb1(0), new ui::Label(f1, QStringLiteral("Data di nascita")), data(0, f1)}, Allarga::nessuno)
+            .riga(QStringLiteral("Cittadinanza"), {stato(0, f1)})
+            .riga(QStringLiteral("Stato di nascita"), {stato(1, f1)})
+            .riga(QStringLiteral("Provincia di nascita"), {provincia(0, f1)})
+            .riga(QStringLiteral("Comune di nascita"), {testo(37, f1), &cmd_Cerca(1)})
+            .riga(QStringLiteral("Rappresentante legale"),
+                  {rigaOpzioni(f1, {opzione(11, f1, QStringLiteral("Sì")), opzione(10, f1, QStringLiteral("No"))},
+                               QString(), true),
+                   &txt(29)})
+            .riga(
+                etichetta(84, f1, QStringLiteral("Data di variazione dati anagrafici")),
+                {data(18, f1), etichetta(108, f1,
+                                         QStringLiteral("(Obbligatoria per denunciare qualsiasi variazione di dati del "
+                                                        "riquadro)"))},
+                Allarga::nessuno);
+        v->addWidget(f1);
+
+        // The company.
+        auto* f3 = Fra.add(3, new ui::Frame(p, QStringLiteral("1 / DATI ANAGRAFICI")));
+        cmbImprese = nominata(comboCodice(f3), "cmbImprese");
+        auto* formaGiuridica = cmb.add(4, new ui::DBCombo(f3, ui::vbComboDropDownList));
+        formaGiuridica->setVisible(false);
+        Pagina(f3)
+            .riga(QStringLiteral("Denominazione"), {testo(3, f3), cmbImprese})
+            .riga(QString(), {testo(4, f3)})
+            .riga(QStringLiteral("Stato di costituzione"), {stato(3, f3), formaGiuridica})
+            .riga(etichetta(85, f3, QStringLiteral("Data variazione denominazione sociale")),
+                  {data(19, f3),
+                             etichetta(107, f3,
+                                       QStringLiteral("(Obbligatoria per denunciare qualsiasi variazione di dati del "
+                                                      "riquadro)"))}, Allarga::nessuno);
+        v->addWidget(f3);
+
+        // Panel 2: the domicile of the person, or the seat of the company.
+        auto* f4 = Fra.add(4, new ui::Frame(p, QStringLiteral("        2 / DOMICILIO DELLA PERSONA")));
+        cmd_Cerca.add(0, new ui::CommandButton(f4, QStringLiteral("Ce&rca")));
+        cmdNormalizza.add(0, new ui::CommandButton(f4, QStringLiteral("&Normalizza")));
+        CmdaggResidenza.add(1, new ui::CommandButton(f4, QStringLiteral("&Domicilio")));
+        txt.add(41, casellaNascosta(f4));
+        Pagina(f4)
+            .riga(QStringLiteral("Stato"), {stato(2, f4)})
+            .riga(QStringLiteral("Provincia"), {provincia(1, f4)})
+            .riga(QStringLiteral("Comune"), {testo(38, f4), &cmd_Cerca(0), &cmdNormalizza(0), &CmdaggResidenza(1)},
+                  Allarga::primo)
+            .riga(QStringLiteral("C.A.P."), {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")), testo(7, f4)},
+                  Allarga::nessuno)
+            .riga(QStringLiteral("Via, viale, piazza"),
+                  {testo(8, f4), new ui::Label(f4, QStringLiteral("N. civico")), testo(9, f4), &txt(41)},
+                  Allarga::nessuno)
+            .riga(QStringLiteral("Presso"), {testo(22, f4)})
+            .riga(QStringLiteral("Posta elettronica certificata"),
+                  {testo(60, f4), new ui::Label(f4, QStringLiteral("@")), testo(61, f4)}, Allarga::nessuno)
+            .riga(QStringLiteral("Telefono"),
+                  {testo(42, f4), testo(34, f4), new ui::Label(f4, QStringLiteral("Telefax")), testo(30, f4),
+                   testo(27, f4)},
+                  Allarga::nessuno)
+            .riga(etichetta(86, f4, QStringLiteral("Data variazione")), {data(20, f4), pulsanteSvuota(22, f4)},
+                  Allarga::nessuno);
+        txt(6).setFixedWidth(70);
+        txt(9).setFixedWidth(80);
+        for (int i : {42, 30}) txt(i).setFixedWidth(60);
+        for (int i : {34, 27}) txt(i).setFixedWidth(120);
+        v->addWidget(f4);
+        v->addStretch(1);
+    }
+
+    // ---- Tab 1: panel 3, offices ------------------------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 1);
+        auto* v = impaginazione::colonna(p);
+        auto* r = new ui::Frame(p, QStringLiteral("3 / CARICHE O QUALIFICHE"));
+        auto* vr = new QVBoxLayout(r);
+        vr->addLayout(
+            impaginazione::fila({new ui::Label(r, QStringLiteral("Dal")), data(2, r), pulsanteSvuota(23, r)}));
+        vr->addWidget(griglia(6, r));
+        vr->addWidget(pulsantiRiga(r, "3", cmd_3_Aggiungi, cmd_3_Cancella, QStringLiteral("A&ggiungi"),
+                                   QStringLiteral("Canc&ella")));
+        auto* d = Fra.add(5, new ui::Frame(r));
+        TxtCarica = nominata(casellaCodice(d, 3), "TxtCarica");
+        CmbCarica = nominata(comboCodice(d), "CmbCarica");
+        TxtDurata.add(0, casellaCodice(d, 2));
+        CmbDurata.add(0, comboCodice(d));
+        Pagina(d)
+            .riga(QStringLiteral("La persona"),
+                  {rigaOpzioni(d,
+                               {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
+                                opzione(5, d, QStringLiteral("è stata confermata alla")),
+                                opzione(14, d, QStringLiteral("è cessata dalla"))},
+                               QString(), true)})
+            .riga(QStringLiteral("Carica"), {TxtCarica, CmbCarica})
+            .riga(QStringLiteral("Descrizione carica"), {testo(39, d)})
+            .riga(QStringLiteral("Data notifica"),
+                  {data(3, d), new ui::Label(d, QStringLiteral("Data termine")), data(4, d)}, Allarga::nessuno)
+            .riga(QStringLiteral("Durata"), {&TxtDurata(0), &CmbDurata(0)})
+            .riga(QStringLiteral("Descrizione durata"), {testo(40, d)})
+            .riga(etichetta(25, d, QStringLiteral("Anni / Esercizi")),
+                  {testo(10, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)},
+                  Allarga::nessuno)
+            .riga(QStringLiteral("La persona ha potere di agire"),
+                  {chk.add(4, new ui::CheckBox(d, QStringLiteral("da sola"))),
+                   chk.add(5, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
+                  Allarga::nessuno)
+            .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
+                                      QStringLiteral("Annulla")));
+        txt(10).setFixedWidth(50);
+        vr->addWidget(d);
+        v->addWidget(r);
+        v->addStretch(1);
+    }
+
+    // ---- Tab 2: panel 5, powers --------------------------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 2);
+        auto* v = impaginazione::colonna(p);
+        auto* r = new ui::Frame(p, QStringLiteral("5 / POTERI DI RAPPRESENTANZA"));
+        auto* vr = new QVBoxLayout(r);
+        vr->addLayout(
+            impaginazione::fila({new ui::Label(r, QStringLiteral("Dal")), data(21, r), pulsanteSvuota(25, r)}));
+        vr->addWidget(griglia(0, r));
+        vr->addWidget(pulsantiRiga(r, "5", cmd_5_Aggiungi, cmd_5_Cancella, QStringLiteral("A&ggiungi"),
+                                   QStringLiteral("Canc&ella")));
+        auto* d = Fra.add(7, new ui::Frame(r));
+        CmbPoteri = nominata(new ui::ComboBox(d, ui::vbComboDropDownList), "CmbPoteri");
+        CmbPoteri->addItem(QStringLiteral("I"));
+        CmbPoteri->addItem(QStringLiteral("S"));
+        CmbPoteri->setFixedWidth(60);
+        TxtPoteriAss = nominata(casellaCodice(d, 3), "TxtPoteriAss");
+        CmbPoteriAss = nominata(comboCodice(d), "CmbPoteriAss");
+        Pagina(d)
+            .riga(QStringLiteral("Poteri (I individuali, S con altri)"), {CmbPoteri})
+            .riga(QStringLiteral("Organo"), {TxtPoteriAss, CmbPoteriAss})
+            .riga(QStringLiteral("Descrizione dei poteri"), {testo(12, d, true)})
+            .intera(impaginazione::fila({collegamentoNote(1, d, &txt(12))}))
+            .intera(pulsantiDettaglio(d, "5", cmd_5_Salva, cmd_5_Annulla, QStringLiteral("Salva"),
+                                      QStringLiteral("Annulla")));
+        vr->addWidget(d);
+        v->addWidget(r);
+        v->addStretch(1);
+    }
+
+    // ---- Tab 3: panels 6 and 6b ----------------------------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 3);
+        auto* v = impaginazione::colonna(p);
+        auto* r = new ui::Frame(p, QStringLiteral("6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI"));
+        Pagina rr(r);
+        rr.riga(QStringLiteral("Prestazioni d'opera e servizi dal"), {data(22, r), pulsanteSvuota(26, r)},
+                Allarga::nessuno)
+            .riga(QStringLiteral("Prestazioni d'opera e di servizi"), {testo(31, r, true)})
+            .intera(impaginazione::fila({collegamentoNote(3, r, &txt(31))}))
+            .riga(QStringLiteral("Partecipazione agli utili"), {testo(32, r, true)})
+            .intera(impaginazione::fila({collegamentoNote(4, r, &txt(32))}))
+            .riga(QStringLiteral("Conferimenti dal"), {data(23, r)})
+            .intera(griglia(4, r))
+            .intera(pulsantiRiga(r, "6", cmd_6_Aggiungi, cmd_6_Cancella, QStringLiteral("A&ggiungi"),
+                                 QStringLiteral("Canc&ella")));
+        txt(31).setMaximumHeight(50);
+        txt(32).setMaximumHeight(50);
+        auto* d = Fra.add(8, new ui::Frame(r));
+        TxtTipoDir = nominata(casellaCodice(d, 2), "TxtTipoDir");
+        CmbTipoDir = nominata(comboCodice(d), "CmbTipoDir");
+        CmbAnagrafica6 = nominata(comboCodice(d), "CmbAnagrafica6");
+        OptPersona.add(0, new ui::OptionButton(d, QStringLiteral("Tipo Persona:        Fisica")));
+        OptPersona.add(1, new ui::OptionButton(d, QStringLiteral("Giuridica")));
+        CmdAnagrafica.add(2, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
+        cmbSesso.add(0, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), true));
+        Pagina(d)
+            .riga(QStringLiteral("Quota di partecipazione"),
+                  {testo(13, d), new ui::Label(d, QStringLiteral(",")), testo(14, d),
+                   new ui::Label(d, QStringLiteral("in ragione di")), testo(15, d),
+                   new ui::Label(d, QStringLiteral("/")), testo(16, d)},
+                  Allarga::nessuno)
+            .riga(QStringLiteral("Tipo di diritto"), {TxtTipoDir, CmbTipoDir})
+            .riga(etichetta(40, d, QStringLiteral("Altro diritto (descrizione)")), {testo(19, d)})
+            .intera(impaginazione::fila(
+                {rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}, QString(), true), &CmdAnagrafica(2)}))
+            .riga(etichetta(37, d, QStringLiteral("Cognome ")), {testo(5, d), CmbAnagrafica6})
+            .riga(etichetta(39, d, QStringLiteral("Nome")), {testo(20, d)})
+            .riga(QStringLiteral("Codice fiscale"), {testo(17, d)})
+            .riga(etichetta(72, d, QStringLiteral("Data Nascita")),
+                  {data(1, d), etichetta(95, d, QStringLiteral("Sesso")), &cmbSesso(0)}, Allarga::nessuno)
+            .riga(etichetta(96, d, QStringLiteral("Cittadinanza")), {stato(4, d)})
+            .intera(pulsantiDettaglio(d, "6", cmd_6_Salva, cmd_6_Annulla, QStringLiteral("Salva"),
+                                      QStringLiteral("Annulla")));
+        txt(13).setFixedWidth(150);
+        txt(14).setFixedWidth(40);
+        txt(15).setFixedWidth(150);
+        txt(16).setFixedWidth(150);
+        txt(17).setFixedWidth(180);
+        rr.intera(d);
+        // 6b: further information on the person.
+        rr.intera(new ui::Label(r, QStringLiteral("Informazioni sulla persona")));
+        rr.intera(griglia(7, r));
+        rr.intera(pulsantiRiga(r, "6b", cmd_6b_Aggiungi, cmd_6b_Cancella, QStringLiteral("A&ggiungi"),
+                               QStringLiteral("Canc&ella")));
+        auto* d6b = Fra.add(6, new ui::Frame(r));
+        TxtInfoPersona = nominata(casellaCodice(d6b, 3), "TxtInfoPersona");
+        CmbInfoPersona = nominata(comboCodice(d6b), "CmbInfoPersona");
+        Pagina(d6b)
+            .riga(QStringLiteral("Informazione"), {TxtInfoPersona, CmbInfoPersona})
+            .riga(QStringLiteral("Descrizione"), {testo(43, d6b), collegamentoNote(6, d6b, &txt(43))})
+            .intera(pulsantiDettaglio(d6b, "6b", cmd_6b_Salva, cmd_6b_Annulla, QStringLiteral("Salva"),
+                                      QStringLiteral("Annulla")));
+        rr.intera(d6b);
+        v->addWidget(r);
+    }
+
+    // ---- Tab 4: panel 7, other offices ------------------------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 4);
+        auto* v = impaginazione::colonna(p);
+        auto* r = new ui::Frame(p, QStringLiteral("7 / ALTRE CARICHE O QUALIFICHE (REA)"));
+        auto* vr = new QVBoxLayout(r);
+        vr->addLayout(impaginazione::fila(
+            {new ui::Label(r, QStringLiteral("Data di nomina")), data(24, r), pulsanteSvuota(27, r)}));
+        vr->addWidget(griglia(1, r));
+        vr->addWidget(pulsantiRiga(r, "7", cmd_7_Aggiungi, cmd_7_Cancella, QStringLiteral("A&ggiungi"),
+                                   QStringLiteral("Canc&ella")));
+        // Ticked and out of sight: every row of section 7 is another office.
+        chk.add(2, new ui::CheckBox(r, QStringLiteral("altraCarica")));
+        chk(2).setValue(ui::vbChecked);
+        chk(2).setVisible(false);
+        auto* d = Fra.add(10, new ui::Frame(r));
+        TxtAltreCariche = nominata(casellaCodice(d, 3), "TxtAltreCariche");
+        CmbAltreCariche = nominata(comboCodice(d), "CmbAltreCariche");
+        TxtDurata.add(1, casellaCodice(d, 2));
+        CmbDurata.add(1, comboCodice(d));
+        // The end date sits between its option and the duration's.
+        QWidget* scadenza = rigaOpzioni(d, {opzione(26, d, QStringLiteral("Data termine")),
+                                            opzione(25, d, QStringLiteral("Durata"))}, QString(), true);
+        static_cast<QHBoxLayout*>(scadenza->layout())->insertWidget(1, data(6, scadenza));
+        Pagina(d)
+            .riga(QStringLiteral("La persona"), {rigaOpzioni(d,
+                                                             {opzione(24, d, QStringLiteral("è stata nominata alla")),
+                                                              opzione(23, d, QStringLiteral("è stata confermata alla")),
+                                                              opzione(22, d, QStringLiteral("è cessata dalla"))},
+                                                             QString(), true)})
+            .riga(QStringLiteral("Carica"), {TxtAltreCariche, CmbAltreCariche})
+            .riga(QStringLiteral("Descrizione carica"), {testo(48, d)})
+            .riga(QStringLiteral("Scadenza"), {scadenza})
+            .riga(QStringLiteral("Durata"), {&TxtDurata(1), &CmbDurata(1)})
+            .riga(QStringLiteral("Descrizione durata"), {testo(49, d)})
+            .riga(etichetta(44, d, QStringLiteral("Anni / Esercizi")), {testo(33, d)})
+            .intera(pulsantiDettaglio(d, "7", cmd_7_Salva, cmd_7_Annulla, QStringLiteral("Salva"),
+                                      QStringLiteral("Annulla")));
+        txt(33).setFixedWidth(50);
+        vr->addWidget(d);
+        vr->addWidget(&chk(2));
+        v->addWidget(r);
+        v->addStretch(1);
+    }
+
+    // ---- Tab 6: panels 8 and 9 -------------------------------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 6);
+        auto* v = impaginazione::colonna(p);
+        auto* r8 = new ui::Frame(p, QStringLiteral("8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE"));
+        TxtStatoDi = nominata(casellaCodice(r8, 2), "TxtStatoDi");
+        CmbStatoDi = nominata(comboCodice(r8), "CmbStatoDi");
+        Pagina(r8)
+            .riga(QStringLiteral("Dal"), {data(7, r8), pulsanteSvuota(28, r8)}, Allarga::nessuno)
+            .riga(QStringLiteral("Alla persona"),
+                  {rigaOpzioni(r8,
+                               {opzione(27, r8, QStringLiteral("è attribuito lo stato di")),
+                                opzione(28, r8, QStringLiteral("è cessato lo stato di"))},
+                               QString(), true)})
+            .riga(QStringLiteral("Limitazione"), {TxtStatoDi, CmbStatoDi});
+        v->addWidget(r8);
+        auto* r9 = new ui::Frame(p, QStringLiteral("9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA"));
+        auto* vr = new QVBoxLayout(r9);
+        vr->addLayout(
+            impaginazione::fila({new ui::Label(r9, QStringLiteral("Dal")), data(8, r9), pulsanteSvuota(42, r9)}));
+        vr->addWidget(griglia(2, r9));
+        vr->addWidget(pulsantiRiga(r9, "9", cmd_9_Aggiungi, cmd_9_Cancella, QStringLiteral("A&ggiungi"),
+                                   QStringLiteral("Canc&ella")));
+        auto* d = Fra.add(11, new ui::Frame(r9));
+        TxtEnteAutorita = nominata(casellaCodice(d, 2), "TxtEnteAutorita");
+        CmbEnteAutorita = nominata(comboCodice(d), "CmbEnteAutorita");
+        TxtDenAlbo = nominata(casellaCodice(d, 2), "TxtDenAlbo");
+        cmbDenAlbo = nominata(comboCodice(d), "cmbDenAlbo");
+        TxtLettera = nominata(casellaCodice(d, 3), "TxtLettera");
+        CmbLettera = nominata(comboCodice(d), "CmbLettera");
+        Pagina(d)
+            .riga(QStringLiteral("Ente o autorità"), {TxtEnteAutorita, CmbEnteAutorita})
+            .riga(QStringLiteral("Denominazione"), {TxtDenAlbo, cmbDenAlbo})
+            .riga(QStringLiteral("Data"), {data(9, d), new ui::Label(d, QStringLiteral("Numero")), testo(21, d)},
+                  Allarga::nessuno)
+            .riga(QStringLiteral("Provincia"), {provincia(2, d)})
+            .riga(QStringLiteral("Lettera"), {TxtLettera, CmbLettera})
+            .riga(QStringLiteral("Altre informazioni"), {testo(44, d), collegamentoNote(8, d, &txt(44))})
+            .intera(pulsantiDettaglio(d, "9", cmd_9_Salva, cmd_9_Annulla, QStringLiteral("Salva"),
+                                      QStringLiteral("Annulla")));
+        vr->addWidget(d);
+        v->addWidget(r9);
+        v->addStretch(1);
+    }
+
+    // ---- Tab 7: AB, artisan data -------------------------------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 7);
+        auto* v = impaginazione::colonna(p);
+        auto* r = new ui::Frame(p, QStringLiteral("AB / DATI ARTIGIANI"));
+        TxtPartLav = nominata(casellaCodice(r, 2), "TxtPartLav");
+        CmbPartLav = nominata(comboCodice(r), "CmbPartLav");
+        TxtDescPartLav = nominata(casellaNascosta(r), "TxtDescPartLav");
+        TxtGradoPar.add(0, casellaCodice(r, 2));
+        CmbGradoPar.add(0, comboCodice(r));
+        txtDescGradoPar.add(0, casellaNascosta(r));
+        Pagina rr(r);
+        rr.riga(QStringLiteral("Dal"), {data(10, r), pulsanteSvuota(29, r)}, Allarga::nessuno)
+            .riga(QStringLiteral("Partecipazione al lavoro"), {TxtPartLav, CmbPartLav, TxtDescPartLav})
+            .riga(QStringLiteral("Assunzione gestione con grado di parentela"),
+                  {&TxtGradoPar(0), &CmbGradoPar(0), &txtDescGradoPar(0)})
+            .riga(QStringLiteral("Altre informazioni"), {testo(35, r, true)})
+            .intera(impaginazione::fila({collegamentoNote(5, r, &txt(35))}))
+            .intera(new ui::Label(r, QStringLiteral("Familiari collaboratori")))
+            .intera(griglia(3, r))
+            .intera(pulsantiRiga(r, "AB", cmd_AB_Aggiungi, cmd_AB_Cancella, QStringLiteral("Aggiungi"),
+                                 QStringLiteral("Cancella")));
+        txt(35).setMaximumHeight(50);
+        auto* d = dettaglioFamiliare(r, 6, cmd_AB_Salva, cmd_AB_Annulla, "AB");
+        rr.intera(d);
+        v->addWidget(r);
+    }
+
+    // ---- Tab 8: panel 10 -------------------------------------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 8);
+        auto* v = impaginazione::colonna(p);
+        auto* r = new ui::Frame(p, QStringLiteral("10 / ABILITAZIONI PROFESSIONALI"));
+        Pagina(r)
+            .riga(QStringLiteral("Dal"), {data(25, r), pulsanteSvuota(30, r)}, Allarga::nessuno)
+            .riga(QStringLiteral("Abilitazioni"), {testo(28, r, true)})
+            .intera(impaginazione::fila({collegamentoNote(2, r, &txt(28))}));
+        v->addWidget(r);
+        v->addStretch(1);
+    }
+
+    // ---- Tab 9: AC, trade social-security declaration -----------------------------------
+    {
+        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 9);
+        auto* pila = new QStackedLayout(p);
+        pila->setStackingMode(QStackedLayout::StackAll);
+        auto* base = new QWidget(p);
+        auto* v = new QVBoxLayout(base);
+        auto* r = new ui::Frame(base, QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
+        auto* vr = new QVBoxLayout(r);
+        vr->addWidget(testoFisso(
+            r, QStringLiteral("Integrazione della domanda di iscrizione, variazione, cancellazione nel registro delle "
+                              "imprese da parte degli imprenditori individuali, dei soci di società di persone e di "
+                              "S.r.l. operanti nei settori del commercio, terziario e turismo, ai sensi dell'art.44 "
+                              "c8, D.L. 30/09/2003 n.269")));
+        vr->addWidget(testoFisso(
+            r, QStringLiteral("Da compilare solo se la persona partecipa al lavoro dell'impresa nei settori del "
+                              "commercio, terziario e turismo.")));
+        txtCodINPS = nominata(casellaCodice(r, 8), "txtCodINPS");
+        auto* f2 = Frm.add(2, new ui::Frame(r, QStringLiteral("Operazione")));
+        CmbOperazione = nominata(new ui::ComboBox(f2, ui::vbComboDropDownList), "CmbOperazione");
+        CmbOperazione->setMinimumWidth(180);
+        Pagina(f2).riga(QStringLiteral("Dichiarazione"),
+                       {CmbOperazione, opzione(6, f2, QStringLiteral("Iscrizione")),
+                                  opzione(7, f2, QStringLiteral("Non Iscrizione")),
+                                  opzione(8, f2, QStringLiteral("Cancellazione")),
+                                  etichetta(82, f2, QStringLiteral("Codice Azienda INPS")), txtCodINPS,
+                                  new ui::Label(f2, QStringLiteral("Data effetto modifica")), data(40, f2),
+                                  pulsanteSvuota(33, f2)}, Allarga::nessuno);
+        for (int i : {6, 7, 8}) Opt(i).setVisible(false);
+        vr->addWidget(f2);
+
+        auto* f3 = Frm.add(3, new ui::Frame(r, QStringLiteral("Cancellazione Titolare/Socio")));
+        LblIntestazione = nominata(testoFisso(f3, QString()), "LblIntestazione");
+        auto* f1 = Frm.add(1, new ui::Frame(f3, QStringLiteral("Codice Dichiarazione:")));
+        txtCodSelezionato = nominata(casellaCodice(f1, 2), "txtCodSelezionato");
+        CmbCodSelezionato = nominata(comboCodice(f1), "CmbCodSelezionato");
+        Pagina(f1)
+            .riga(QString(), {txtCodSelezionato, CmbCodSelezionato})
+            .intera(testoFisso(f1, QStringLiteral("1. Svolge attività lavorativa dipendente a tempo pieno presso ( "
+                                                  "fornire il codice fiscale valorizzando l'apposito campo, ed almeno "
+                                                  "la denominazione  nel campo \"Altre Informazioni\" ):")))
+            .intera(testoFisso(f1, QStringLiteral("2. Partecipa alla realizzazione dello scopo sociale esclusivamente "
+                                                  "tramite conferimento di capitale.")))
+            .intera(testoFisso(f1, QStringLiteral("3. Per l'attività prevalentemente svolta è iscritto ai fini "
+                                                  "pensionistici all'Ente/Cassa di ( fornire il codice fiscale "
+                                                  "valorizzando l'apposito campo, ed almeno la denominazione  nel "
+                                                  "campo \"Altre Informazioni\" ):")))
+            .intera(testoFisso(f1, QStringLiteral("4. E' iscritto alla Gestione speciale INPS artigiani/commercianti "
+                                                  "in qualità di titolare o coadiutore con cod.az. INPS")));
+        auto* f0 = Frm.add(0, new ui::Frame(f3, QStringLiteral("Prosecuzione attività")));
+        chkDichiaraProsecuzione = nominata(new ui::CheckBox(f0, QStringLiteral("Dichiara")), "chkDichiaraProsecuzione");
+        TxtProsecuzione = nominata(casellaNascosta(f0), "TxtProsecuzione");
+        Pagina(f0).riga(QString(), {chkDichiaraProsecuzione, TxtProsecuzione}, Allarga::nessuno)
+            .intera(testoFisso(f0, QStringLiteral("di conservare il possesso dei requisiti di legge per l'iscrizione "
+                                                  "nella Gestione previdenziale degli esercenti attività commerciali, "
+                                                  "in quanto svolge la propria attività, con carattere di abitualità "
+                                                  "e prevalenza, in qualità di titolare/socio della impresa:")));
+        Pagina(f3)
+            .riga(etichetta(102, f3, QStringLiteral("Dichiara")), {LblIntestazione})
+            .riga(etichetta(79, f3, QStringLiteral("Data Inizio attività")), {data(43, f3)})
+            .intera(f1)
+            .intera(f0)
+            .riga(etichetta(83, f3, QStringLiteral("codice fiscale impresa/ente")), {testo(11, f3)})
+            .riga(etichetta(126, f3, QStringLiteral("Altre informazioni")),
+                  {testo(58, f3), collegamentoNote(0, f3, &txt(58))});
+        txt(11).setFixedWidth(180);
+        vr->addWidget(f3);
+
+        vr->addWidget(griglia(5, r), 1);
+        cmdDettagli = pulsante(r, QStringLiteral("Apri dettaglio"), "cmdDettagli");
+        auto* riga = pulsantiRiga(r, "AC", cmd_AC_Aggiungi, cmd_AC_Cancella, QStringLiteral("Aggiungi"),
+                                  QStringLiteral("Cancella"));
+        riga->layout()->addWidget(cmdDettagli);
+        vr->addWidget(riga);
+        v->addWidget(r);
+
+        // The collaborator's detail, laid over the tab while one is open.
+        auto* d = Fra.add(9, new ui::Frame(p, QStringLiteral("Collaboratore del socio")));
+        d->setAutoFillBackground(true);
+        CmbAnagraficaAC = nominata(comboCodice(d), "CmbAnagraficaAC");
+        CmdAnagrafica.add(1, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
+        cmbSesso.add(1, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), false));
+        txtComune.add(5, new ui::TextBox(d));
+        txtComune.add(6, new ui::TextBox(d));
+        cmdCerca.add(5, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
+        cmdCerca.add(6, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
+        cmdNormalizza.add(1, new ui::CommandButton(d, QStringLiteral("&Normalizza")));
+        TxtGradoPar.add(2, casellaCodice(d, 2));
+        CmbGradoPar.add(2, comboCodice(d));
+        TxtTipoEvento.add(1, casellaCodice(d, 1));
+        CmbTipoEvento.add(1, comboCodice(d));
+        txt.add(74, casellaNascosta(d));
+        txt.add(18, casellaNascosta(d));
+        Pagina(d)
+            .riga(QStringLiteral("Cognome"), {testo(82, d), CmbAnagraficaAC, &CmdAnagrafica(1)})
+            .riga(QStringLiteral("Nome"), {testo(83, d)})
+            .riga(QStringLiteral("Codice fiscale"), {testo(84, d)})
+            .riga(QStringLiteral("Data di nascita"),
+                  {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)}, Allarga::nessuno)
+            .riga(QStringLiteral("Cittadinanza"), {stato(7, d)})
+            .riga(QStringLiteral("Stato di nascita"), {stato(8, d)})
+            .riga(QStringLiteral("Provincia di nascita"), {provincia(4, d)})
+            .riga(QStringLiteral("Comune di nascita"), {&txtComune(5), &cmdCerca(5)})
+            .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(2), &CmbGradoPar(2)})
+            .riga(QStringLiteral("Stato di residenza"), {stato(9, d)})
+            .riga(QStringLiteral("Provincia di residenza"), {provincia(5, d)})
+            .riga(QStringLiteral("Comune di residenza"), {&txtComune(6), &cmdCerca(6), &cmdNormalizza(1)})
+            .riga(QStringLiteral("C.A.P."), {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")), testo(79, d)},
+                  Allarga::nessuno)
+            .riga(QStringLiteral("Via, viale, piazza"),
+                  {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(18)},
+                  Allarga::nessuno)
+            .riga(QStringLiteral("Qualifica preposto"),
+                  {rigaOpzioni(d, {opzione(35, d, QStringLiteral("Sì")), opzione(36, d, QStringLiteral("No"))},
+                               QString(), true),
+                   &txt(74)})
+            .riga(QStringLiteral("Inizio attività"),
+                  {data(37, d), new ui::Label(d, QStringLiteral("Fine attività")), data(41, d),
+                   new ui::Label(d, QStringLiteral("Data effetto")), data(5, d)},
+                  Allarga::nessuno)
+            .riga(QStringLiteral("Tipo evento"), {&TxtTipoEvento(1), &CmbTipoEvento(1)})
+            .intera(pulsantiDettaglio(d, "AC", cmd_AC_Salva, cmd_AC_Annulla, QStringLiteral("Salva dettaglio"),
+                                      QStringLiteral("Chiudi dettaglio")));
+        txt(77).setFixedWidth(70);
+        txt(68).setFixedWidth(80);
+        txt(84).setFixedWidth(180);
+        pila->addWidget(base);
+        pila->addWidget(d);
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Fixture of the INT P windows' tests.
+//
+// One database like the shipped one for the whole run (built from the schema
+// scripts and the field tables). Each case runs inside a transaction that is
+// rolled back at its end; before it the filing rows are written again:
+// - filing 1 "PROVAP", company ROSSI SRL (legal form SR), whose base form is
+//   S1 row 1; its INT P is row 10 of MODULO_INTP (empty), a form of the kind
+//   the case opens it with, under the S1 or as a sub-form (its key then in
+//   ID_SottoModulo), with the panel states of a new form and every panel
+//   ticked to compile;
+// - the registry persons 1 ROSSI MARIO and 2 VERDI GIUSEPPE, with their
+//   addresses, and the registry company 2 BIANCHI SPA;
+// - the program-wide values pointing at filing 1 and the INT P row.
+// The rest (scratch program folder, main window, scripted boxes, the
+// helpers that type and read rows) is the form-window fixture's.
+
+#include "core/common/Globali.h"
+#include "tests/support/FinestraModuloTest.h"
+
+#include <memory>
+
+namespace provaintp {
+
+constexpr long kIdIntP = 10;
+
+// The valid tax codes of the registry's persons and company.
+inline const QString kCfRossi = QStringLiteral("RSSMRA80A01H501U");
+inline const QString kCfVerdi = QStringLiteral("VRDGPP75C15H501P");
+inline const QString kCfBianchi = QStringLiteral("11111111115");
+
+class BaseIntP : public testsupport::FinestraModuloTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The INT P row of kind tipo: under the base form, or as a sub-form of it.
+    void prepara(int tipo, bool sottoModulo = false);
+
+    // A click on a check box's or option button's box.
+    void clicca(QWidget* w);
+    // A click on a button, which the user must see and be able to press.
+    void premi(ui::CommandButton* b);
+    // The user chooses the item of a combo shown with that text.
+    void scegli(ui::ComboBox& c, const QString& voce);
+    // The control of that name of the window shown.
+    ui::Control& controllo(const QString& nome);
+
+    // Opens the window of the form of kind tipo as the workbench does.
+    template <class F>
+    F& mostra(int tipo, bool sottoModulo = false) {
+        prepara(tipo, sottoModulo);
+        return riapri<F>();
+    }
+    // Opens the window again on the form already there.
+    template <class F>
+    F& riapri() {
+        globali().idModuloCorrente = kIdIntP;
+        auto f = std::make_unique<F>();
+        F& r = *f;
+        finestra = f.get();
+        posseduta_ = std::move(f);
+        r.OpenForm();
+        return r;
+    }
+    // Closes the window shown without its closing question.
+    void chiudi();
+    // Removes the INT P's filing row and panel states (the next case of a
+    // loop prepares them afresh).
+    void dimentica();
+
+    // The window shown.
+    ui::Form* finestra = nullptr;
+
+private:
+    std::unique_ptr<ui::Form> posseduta_;
+};
+
+}  // namespace provaintp

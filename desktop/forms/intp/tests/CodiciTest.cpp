@@ -1,0 +1,214 @@
+// The code fields of the INT P change window that do more than their
+// look-up (the duration's extra boxes, the other right, the INPS company
+// code against the declaration, the preposto rule) and the registry: a
+// person picked fills panels 1 and 2, a person already there is not added
+// twice.
+
+#include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
+#include "desktop/forms/intp/tests/BaseIntP.h"
+
+namespace {
+
+using provaintp::BaseIntP;
+using provaintp::kCfRossi;
+
+const char* const kTitoloAC = "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO";
+
+class CodiciIntP : public BaseIntP {
+protected:
+    frm_13_ModuloIntP_modifica& apri() {
+        f = &mostra<frm_13_ModuloIntP_modifica>(2);
+        return *f;
+    }
+    frm_13_ModuloIntP_modifica* f = nullptr;
+};
+
+// The office's duration: years or financial years ask for their number, a
+// balance-sheet approval for its date; another code empties both.
+TEST_F(CodiciIntP, TheDurationShowsTheBoxItsCodeAsksFor) {
+    apri();
+    f->SSTab->setTab(1);
+    premi(f->cmd_3_Aggiungi);
+    EXPECT_FALSE(f->txt(10).visible());
+    EXPECT_FALSE(f->Dtp(13).visible());
+    digita(f->TxtDurata(0), QStringLiteral("NA"));
+    EXPECT_TRUE(f->txt(10).visible());
+    EXPECT_FALSE(f->Dtp(13).visible());
+    EXPECT_FALSE(f->txt(40).text().isEmpty()) << "the duration's description";
+    digita(f->txt(10), QStringLiteral("3"));
+    f->TxtDurata(0).setText(QString());
+    digita(f->TxtDurata(0), QStringLiteral("AB"));
+    EXPECT_FALSE(f->txt(10).visible());
+    EXPECT_EQ(f->txt(10).text().toStdString(), "");
+    EXPECT_TRUE(f->Dtp(13).visible());
+    digita(f->Dtp(13), QStringLiteral("30/04/2027"));
+    premi(f->cmd_3_Salva);
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceDurata FROM MODULO_INTP_3_7_CARICHE")).toStdString(), "AB");
+    EXPECT_TRUE(valore(QStringLiteral("SELECT durataAnniEsercizi FROM MODULO_INTP_3_7_CARICHE")).isNull());
+    EXPECT_FALSE(valore(QStringLiteral("SELECT durataDataBilancio FROM MODULO_INTP_3_7_CARICHE")).isNull());
+}
+
+// "99", another right, asks for its description; another code drops it.
+TEST_F(CodiciIntP, AnotherRightAsksForItsDescription) {
+    apri();
+    f->SSTab->setTab(3);
+    premi(f->cmd_6_Aggiungi);
+    EXPECT_FALSE(f->txt(19).visible());
+    digita(*f->TxtTipoDir, QStringLiteral("99"));
+    EXPECT_TRUE(f->txt(19).visible());
+    digita(f->txt(19), QStringLiteral("DIRITTO DI OPZIONE"));
+    f->TxtTipoDir->setText(QString());
+    digita(*f->TxtTipoDir, QStringLiteral("01"));
+    EXPECT_FALSE(f->txt(19).visible());
+    EXPECT_EQ(f->txt(19).text().toStdString(), "");
+}
+
+// ---- The INPS company code against the declaration ----------------------------------------------
+
+struct CodiceINPS {
+    const char* nome;
+    const char* operazione;  // "" none
+    const char* motivo;      // declaration code, "" none
+    const char* digitato;
+    const char* messaggio;  // nullptr: none
+    const char* resta;      // the box afterwards
+};
+
+void PrintTo(const CodiceINPS& c, std::ostream* os) { *os << c.nome; }
+
+class CodiciINPS : public CodiciIntP, public ::testing::WithParamInterface<CodiceINPS> {};
+
+TEST_P(CodiciINPS, TheCompanyCodeFollowsTheDeclaration) {
+    const CodiceINPS& c = GetParam();
+    apri();
+    f->SSTab->setTab(9);
+    if (*c.operazione) scegli(*f->CmbOperazione, QString::fromLatin1(c.operazione));
+    if (*c.motivo) digita(*f->txtCodSelezionato, QString::fromLatin1(c.motivo));
+    if (c.messaggio) boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    digita(*f->txtCodINPS, QString::fromLatin1(c.digitato));
+    if (c.messaggio) {
+        ASSERT_FALSE(boxes->shown().isEmpty());
+        EXPECT_EQ(boxes->shown().back().request.title.toStdString(), kTitoloAC);
+    }
+    EXPECT_EQ(f->txtCodINPS->text().toStdString(), c.resta);
+    EXPECT_TRUE(f->datiModificati);
+}
+
+const CodiceINPS kCodiciINPS[] = {
+    {"NoOperationFirstDigitThree", "", "", "3", "Il Codice Azienda INPS deve avere come primo numero 1 o 2!", ""},
+    {"NoOperationEightDigits", "", "", "12345678", nullptr, "12345678"},
+    {"DeregistrationNeedsTwo", "CANCELLAZIONE", "", "1", "Il Codice Azienda INPS deve avere come primo numero il 2!",
+     ""},
+    {"NonEnrolmentWithCodeFourTakesAnyDigit", "NON ISCRIZIONE", "4", "91234567", nullptr, "91234567"},
+    {"SevenDigitsWithCodeTwoAreQuiet", "NON ISCRIZIONE", "2", "1234567", nullptr, "1234567"},
+    {"SevenDigitsWithCodeOneAreReported", "NON ISCRIZIONE", "1", "1234567",
+     "Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!", "1234567"},
+};
+
+INSTANTIATE_TEST_SUITE_P(INPS, CodiciINPS, ::testing::ValuesIn(kCodiciINPS),
+                         [](const ::testing::TestParamInfo<CodiceINPS>& i) { return std::string(i.param.nome); });
+
+// ---- The preposto ----------------------------------------------------------------------------------
+
+// One collaborator with event I or M may be the preposto, and none under an
+// enrolment; a stored one is shown as stored.
+TEST_F(CodiciIntP, ASecondPrepostoIsRefused) {
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome, "
+                          "Qualifica_Preposto, Tipo_Evento) VALUES (1, 10, 'NERI', 'LUCA', 'S', 'M')"));
+    apri();
+    f->SSTab->setTab(9);
+    ui::FlexGrid& g = f->Grid(5);
+    g.setRow(1);
+    g.onSelChange();
+    premi(f->cmdDettagli);
+    EXPECT_TRUE(f->Opt(35).value()) << "stored as the preposto";
+    premi(f->cmd_AC_Annulla);
+
+    premi(f->cmd_AC_Aggiungi);
+    digita(f->txt(82), QStringLiteral("GIALLI"));
+    digita(f->TxtTipoEvento(1), QStringLiteral("M"));
+    boxes->answer(ui::vbOK, QStringLiteral("Valore non ammesso! Esiste già un Preposto."));
+    clicca(&f->Opt(35));
+    EXPECT_TRUE(f->Opt(36).value());
+    EXPECT_EQ(f->txt(74).text().toStdString(), "N");
+    premi(f->cmd_AC_Annulla);
+
+    scegli(*f->CmbOperazione, QStringLiteral("ISCRIZIONE"));
+    premi(f->cmd_AC_Aggiungi);
+    digita(f->txt(82), QStringLiteral("BLU"));
+    boxes->answer(ui::vbOK, QStringLiteral("Valore non ammesso! Puoi scegliere solo NO."));
+    clicca(&f->Opt(35));
+    EXPECT_TRUE(f->Opt(36).value());
+}
+
+// ---- The registry -----------------------------------------------------------------------------------
+
+// A registry person picked fills panel 1 and the domicile, and is stored.
+TEST_F(CodiciIntP, APersonPickedFromTheRegistryFillsPanelsOneAndTwo) {
+    apri();
+    clicca(&f->Opt(0));
+    if (f->chkTipoSelezione->value() != ui::vbChecked) clicca(f->chkTipoSelezione);
+    ASSERT_TRUE(f->CmbAnagrafica->visible());
+    scegli(*f->CmbAnagrafica, QStringLiteral("ROSSI - MARIO"));
+    EXPECT_EQ(f->txt(0).text(), kCfRossi);
+    EXPECT_EQ(f->txt(2).text().toStdString(), "MARIO");
+    EXPECT_EQ(f->Dtp(0).text().toStdString(), "01/01/1980");
+    EXPECT_EQ(f->txt(37).text().toStdString(), "ROMA");
+    EXPECT_EQ(f->txt(8).text().toStdString(), "VIA CAVOUR");
+    EXPECT_EQ(f->txt(60).text().toStdString(), "mario.rossi");
+    premi(f->cmd_Salva);
+    EXPECT_FALSE(f->datiModificati);
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscale FROM MODULO_INTP")), kCfRossi);
+    EXPECT_EQ(testo(QStringLiteral("SELECT via FROM MODULO_INTP")).toStdString(), "VIA CAVOUR");
+}
+
+// A registry company picked fills panel 1 and its seat as the domicile.
+TEST_F(CodiciIntP, ACompanyPickedFromTheRegistryFillsPanelsOneAndTwo) {
+    apri();
+    clicca(&f->Opt(1));
+    if (f->chkTipoSelezione->value() != ui::vbChecked) clicca(f->chkTipoSelezione);
+    ASSERT_TRUE(f->cmbImprese->visible());
+    scegli(*f->cmbImprese, QStringLiteral("BIANCHI SPA"));
+    EXPECT_EQ(f->txt(46).text(), provaintp::kCfBianchi);
+    EXPECT_EQ(f->txt(8).text().toStdString(), "VIA DANTE");
+    EXPECT_EQ(f->txt(38).text().toStdString(), "MILANO");
+    premi(f->cmd_Salva);
+    EXPECT_FALSE(f->datiModificati);
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscaleSocietaRappresentante FROM MODULO_INTP")), provaintp::kCfBianchi);
+}
+
+// Typed by hand: a person the registry does not know shows in italics; one
+// it knows is not saved into it again.
+TEST_F(CodiciIntP, APersonTypedByHandIsMatchedWithTheRegistry) {
+    apri();
+    clicca(&f->Opt(0));
+    if (f->chkTipoSelezione->value() == ui::vbChecked) clicca(f->chkTipoSelezione);
+    digita(f->txt(1), QStringLiteral("BRUNI"));
+    digita(f->txt(2), QStringLiteral("ELENA"));
+    EXPECT_TRUE(f->txt(1).fontItalic());
+    digita(f->txt(0), kCfRossi);
+    f->txt(1).setText(QString());
+    digita(f->txt(1), QStringLiteral("ROSSI"));
+    f->txt(2).setText(QString());
+    digita(f->txt(2), QStringLiteral("MARIO"));
+    EXPECT_FALSE(f->txt(1).fontItalic());
+    boxes->answer(ui::vbOK, QStringLiteral("Impossibile Salvare in anagrafica, persona già esistente!"));
+    premi(f->CmdaggAnagrafica);
+    EXPECT_EQ(conta(QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")), 2);
+}
+
+// "Residenza da anagrafica" copies the registry address of the person typed.
+TEST_F(CodiciIntP, TheDomicileComesFromTheRegistry) {
+    apri();
+    clicca(&f->Opt(0));
+    if (f->chkTipoSelezione->value() != ui::vbChecked) clicca(f->chkTipoSelezione);
+    scegli(*f->CmbAnagrafica, QStringLiteral("VERDI - GIUSEPPE"));
+    f->txt(8).setText(QString());
+    f->txt(38).setText(QString());
+    premi(&f->CmdaggResidenza(1));
+    EXPECT_EQ(f->txt(8).text().toStdString(), "VIA DANTE");
+    EXPECT_EQ(f->txt(38).text().toStdString(), "MILANO");
+    EXPECT_EQ(f->txtPrv(1).text().toStdString(), "MI");
+}
+
+}  // namespace

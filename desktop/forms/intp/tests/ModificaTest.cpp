@@ -1,0 +1,221 @@
+// The INT P change window: its two modes, the agreement with the field
+// table, and every field of the form row typed, saved and read back.
+
+#include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
+#include "desktop/forms/intp/tests/BaseIntP.h"
+#include "tests/support/AccordoCampi.h"
+
+#include <functional>
+
+namespace {
+
+using provaintp::BaseIntP;
+
+class ModificaIntP : public BaseIntP {
+protected:
+    frm_13_ModuloIntP_modifica& apri(int tipo = 2, bool sottoModulo = false) {
+        return mostra<frm_13_ModuloIntP_modifica>(tipo, sottoModulo);
+    }
+    std::vector<int> schedeVisibili(frm_13_ModuloIntP_modifica& f) {
+        std::vector<int> out;
+        for (int t = 0; t < f.SSTab->tabs(); ++t)
+            if (f.SSTab->tabVisible(t)) out.push_back(t);
+        return out;
+    }
+};
+
+TEST_F(ModificaIntP, TheChangeShowsNineTabsAndEveryPanelsGrid) {
+    frm_13_ModuloIntP_modifica& f = apri(2);
+    EXPECT_TRUE(f.caption().startsWith(QStringLiteral("(13 M) Modulo Int P - Modifica - Pratica: PROVAP")));
+    EXPECT_EQ(schedeVisibili(f), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 9}));
+    for (const char* s : {"3", "5", "6", "6b", "7", "9", "AB", "AC"})
+        EXPECT_NE(f.pannello(QString::fromLatin1(s)), nullptr) << s;
+    EXPECT_EQ(f.CmbOperazione->listCount(), 4);
+    // A new form has no subject yet: only the choice is shown.
+    EXPECT_FALSE(f.Fra(1).visible());
+    EXPECT_FALSE(f.Fra(3).visible());
+    EXPECT_FALSE(f.Fra(4).visible());
+    EXPECT_FALSE(f.cmd_Salva->enabled());
+}
+
+// The kind is read from the form's row, also when the INT P is a sub-form
+// (its key in ID_SottoModulo).
+TEST_F(ModificaIntP, TheTerminationShowsTabs0_7_9AndOnlyTheirGrids) {
+    for (bool sotto : {false, true}) {
+        frm_13_ModuloIntP_modifica& f = apri(3, sotto);
+        EXPECT_TRUE(f.caption().startsWith(QStringLiteral("(13 C) Modulo Int P - Cessazione"))) << sotto;
+        EXPECT_EQ(schedeVisibili(f), (std::vector<int>{0, 7, 9})) << sotto;
+        EXPECT_EQ(f.pannello(QStringLiteral("3")), nullptr);
+        EXPECT_NE(f.pannello(QStringLiteral("AB")), nullptr);
+        EXPECT_NE(f.pannello(QStringLiteral("AC")), nullptr);
+        EXPECT_EQ(f.CmbOperazione->listCount(), 3);
+        chiudi();
+        dimentica();
+    }
+}
+
+TEST_F(ModificaIntP, TheWindowAgreesWithItsFieldTableInBothModes) {
+    const campi::Modulo tabella = campi::leggi(ZELVO_SOURCE_DIR "/install/campi/P.campi");
+    for (int tipo : {2, 3}) {
+        frm_13_ModuloIntP_modifica& f = apri(tipo);
+        EXPECT_TRUE(testsupport::risultatoAccordo(f, QStringLiteral("P"),
+                                                  testsupport::scostamentiCampi(f, campi::vistaTipo(tabella, tipo))))
+            << "kind " << tipo;
+        chiudi();
+        dimentica();
+    }
+}
+
+// ---- The form row's fields, typed, saved and read back -------------------------------
+
+enum class Prima { nulla, persona, societa, italia, operazione1, operazione2, operazione3 };
+
+struct CampoProva {
+    const char* controllo;
+    const char* valore;  // typed; for an option or check box: clicked; for a combo: the item chosen
+    const char* colonna;
+    const char* salvato;  // the column's text once saved
+    Prima prima;
+};
+
+void PrintTo(const CampoProva& c, std::ostream* os) { *os << c.controllo; }
+
+const CampoProva kCampi[] = {
+    {"Opt(0)", "", "personaFisica", "True", Prima::nulla},
+    {"txt(1)", "ROSSI", "cognome", "ROSSI", Prima::persona},
+    {"txt(2)", "MARIO", "nome", "MARIO", Prima::persona},
+    {"Dtp(0)", "01/01/1980", "dataNascita", "01/01/1980", Prima::persona},
+    {"cmb1(0)", "F", "sesso", "F", Prima::persona},
+    {"txtStato(0)", "I", "codiceCittadinanza", "I", Prima::persona},
+    {"txtStato(1)", "I", "codiceStatoNascita", "I", Prima::persona},
+    {"txtPrv(0)", "RM", "codiceProvinciaNascita", "RM", Prima::italia},
+    {"txt(37)", "ROMA", "comuneNascita", "ROMA", Prima::italia},
+    {"Opt(11)", "", "rappresentanteDiSocieta", "S", Prima::persona},
+    {"Opt(10)", "", "rappresentanteDiSocieta", "N", Prima::persona},
+    {"Dtp(18)", "15/03/2024", "dataVariazioneDatiAnagrafici", "15/03/2024", Prima::persona},
+    {"Opt(1)", "", "societa", "True", Prima::nulla},
+    {"txt(3)", "BIANCHI SPA", "denominazioneSocieta1", "BIANCHI SPA", Prima::societa},
+    {"txt(4)", "SECONDA RIGA", "denominazioneSocieta2", "SECONDA RIGA", Prima::societa},
+    {"txtStato(3)", "I", "StatoCostituzione", "I", Prima::societa},
+    {"txt(46)", "11111111115", "codiceFiscaleSocietaRappresentante", "11111111115", Prima::societa},
+    {"Dtp(19)", "16/03/2024", "dataVariazioneDatiAnagrafici", "16/03/2024", Prima::societa},
+    {"txtStato(2)", "I", "codiceStato", "I", Prima::persona},
+    {"txtPrv(1)", "RM", "codiceProvincia", "RM", Prima::italia},
+    {"txt(38)", "ROMA", "comune", "ROMA", Prima::italia},
+    {"txt(6)", "00184", "cap", "00184", Prima::persona},
+    {"txt(7)", "CENTRO", "frazione", "CENTRO", Prima::persona},
+    {"txt(8)", "VIA CAVOUR", "via", "VIA CAVOUR", Prima::persona},
+    {"txt(9)", "5", "nrCivico", "5", Prima::persona},
+    {"txt(22)", "STUDIO NERI", "presso", "STUDIO NERI", Prima::persona},
+    {"txt(60)", "mario.rossi", "nome_email_certificata", "mario.rossi", Prima::persona},
+    {"txt(61)", "pec.it", "dominio_email_certificata", "pec.it", Prima::persona},
+    {"txt(42)", "06", "prefissoTelefono", "06", Prima::persona},
+    {"txt(34)", "1234567", "nrTelefono", "1234567", Prima::persona},
+    {"txt(30)", "06", "prefissoTelefax", "06", Prima::persona},
+    {"txt(27)", "7654321", "nrTelefax", "7654321", Prima::persona},
+    {"Dtp(20)", "17/03/2024", "dataVariazioneResidenza", "17/03/2024", Prima::persona},
+    {"Dtp(2)", "18/03/2024", "dataVariazioneCariche", "18/03/2024", Prima::nulla},
+    {"Dtp(21)", "19/03/2024", "dataVariazionePoteri", "19/03/2024", Prima::nulla},
+    {"Dtp(22)", "20/03/2024", "dataVariazionePrestazioniOpera", "20/03/2024", Prima::nulla},
+    {"txt(31)", "CONSULENZA", "prestazioniOperaServizi", "CONSULENZA", Prima::nulla},
+    {"txt(32)", "IN PROPORZIONE", "partecipazioneUtili", "IN PROPORZIONE", Prima::nulla},
+    {"Dtp(23)", "21/03/2024", "dataVariazioneConferimenti", "21/03/2024", Prima::nulla},
+    {"Dtp(24)", "22/03/2024", "DataNomina", "22/03/2024", Prima::nulla},
+    {"Dtp(7)", "23/03/2024", "dataVariazioneLimitazioni", "23/03/2024", Prima::nulla},
+    {"Opt(27)", "", "limitazioneAttribuita", "True", Prima::nulla},
+    {"Opt(28)", "", "limitazioneCessata", "True", Prima::nulla},
+    {"TxtStatoDi", "IA", "codiceLimitazione", "IA", Prima::nulla},
+    {"Dtp(8)", "24/03/2024", "dataVariazioneIscrizioniAlbi", "24/03/2024", Prima::nulla},
+    {"Dtp(10)", "25/03/2024", "datiArtigianiData", "25/03/2024", Prima::nulla},
+    {"TxtPartLav", "PP", "datiArtigianiPartecipazioneAlLavoroVariazione", "PARTECIPA PERSONALMENTE E PREVALENTEMENTE",
+     Prima::nulla},
+    {"TxtGradoPar(0)", "CG", "descrizioneAssunzione", "CONIUGE", Prima::nulla},
+    {"txt(35)", "BOTTEGA", "informazioniSupplementari", "BOTTEGA", Prima::nulla},
+    {"Dtp(25)", "26/03/2024", "dataVariazioneAbilitazioni", "26/03/2024", Prima::nulla},
+    {"txt(28)", "IMPIANTISTA", "descrizioneAbilitazioni", "IMPIANTISTA", Prima::nulla},
+    {"txtCodINPS", "12345678", "ac_codAziendaINPS", "12345678", Prima::nulla},
+    {"Dtp(40)", "27/03/2024", "ac_dal", "27/03/2024", Prima::nulla},
+    {"CmbOperazione", "ISCRIZIONE", "ac_DichiarazioneIscrizione", "True", Prima::nulla},
+    {"CmbOperazione", "NON ISCRIZIONE", "ac_DichiarazioneNonIscrizione", "True", Prima::nulla},
+    {"CmbOperazione", "CANCELLAZIONE", "ac_DichiarazioneCancellazione", "True", Prima::nulla},
+    {"Dtp(43)", "28/03/2024", "acDataFineAttivita", "28/03/2024", Prima::operazione1},
+    {"chkDichiaraProsecuzione", "", "ac_DichiarazioneProsecuzione", "X", Prima::operazione3},
+    {"txt(11)", "11111111115", "ac_codicefiscale", "11111111115", Prima::operazione2},
+    {"txtCodSelezionato", "2", "ac_codDichiarazione", "2", Prima::operazione2},
+    {"txt(58)", "PRESSO ALTRA CASSA", "ac_informazioni_supplementari", "PRESSO ALTRA CASSA", Prima::operazione2},
+};
+
+class CampiModifica : public ModificaIntP, public ::testing::WithParamInterface<CampoProva> {
+protected:
+    void prepara(frm_13_ModuloIntP_modifica& f, Prima p) {
+        switch (p) {
+        case Prima::nulla:
+            break;
+        case Prima::persona:
+        case Prima::italia:
+            clicca(&f.Opt(0));
+            if (p == Prima::italia) {
+                digita(f.txtStato(1), QStringLiteral("I"));
+                digita(f.txtStato(2), QStringLiteral("I"));
+            }
+            break;
+        case Prima::societa:
+            clicca(&f.Opt(1));
+            break;
+        case Prima::operazione1:
+        case Prima::operazione2:
+        case Prima::operazione3:
+            f.SSTab->setTab(9);
+            scegli(*f.CmbOperazione, p == Prima::operazione1   ? QStringLiteral("ISCRIZIONE")
+                                     : p == Prima::operazione2 ? QStringLiteral("NON ISCRIZIONE")
+                                                               : QStringLiteral("CANCELLAZIONE"));
+            break;
+        }
+    }
+    // The control shows the value typed or chosen.
+    void mostra(frm_13_ModuloIntP_modifica& f, const CampoProva& c) {
+        ui::Control& k = controllo(QString::fromLatin1(c.controllo));
+        if (auto* t = dynamic_cast<ui::TextBox*>(&k)) {
+            EXPECT_EQ(t->text().toStdString(), c.valore);
+        } else if (auto* o = dynamic_cast<ui::OptionButton*>(&k)) {
+            EXPECT_TRUE(o->value());
+        } else if (auto* b = dynamic_cast<ui::CheckBox*>(&k)) {
+            EXPECT_EQ(b->value(), ui::vbChecked);
+        } else if (auto* cb = dynamic_cast<ui::ComboBox*>(&k)) {
+            EXPECT_EQ(cb->text().toStdString(), c.valore);
+        }
+        (void)f;
+    }
+};
+
+TEST_P(CampiModifica, TypedSavedAndReadBack) {
+    const CampoProva& c = GetParam();
+    frm_13_ModuloIntP_modifica& f = apri(2);
+    prepara(f, c.prima);
+    ui::Control& k = controllo(QString::fromLatin1(c.controllo));
+    if (auto* t = dynamic_cast<ui::TextBox*>(&k)) {
+        t->setText(QString());
+        digita(*t, QString::fromLatin1(c.valore));
+    } else if (auto* cb = dynamic_cast<ui::ComboBox*>(&k)) {
+        f.SSTab->setTab(9);
+        scegli(*cb, QString::fromLatin1(c.valore));
+    } else {
+        clicca(dynamic_cast<QWidget*>(&k));
+    }
+    ASSERT_TRUE(f.cmd_Salva->enabled()) << "the change marks the window";
+    f.cmd_Salva_Click();
+    EXPECT_FALSE(f.datiModificati) << "the save went through";
+    vb::Variant v = valore(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) +
+                           QStringLiteral(" FROM MODULO_INTP WHERE IDMODULO_INTP = 10"));
+    QString salvato = v.toText();
+    if (v.isDate()) salvato = v.toQDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.isBoolean()) salvato = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    EXPECT_EQ(salvato.toStdString(), c.salvato);
+
+    chiudi();
+    mostra(riapri<frm_13_ModuloIntP_modifica>(), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Riga, CampiModifica, ::testing::ValuesIn(kCampi));
+
+}  // namespace

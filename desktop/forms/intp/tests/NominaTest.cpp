@@ -1,0 +1,299 @@
+// The INT P appointment window as a user drives it: its tabs and grids, its
+// agreement with the field table, every field of the form row typed, saved
+// and read back, the sections' rows.
+
+#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
+#include "desktop/forms/intp/tests/BaseIntP.h"
+#include "install/campi/genera/TabellaCampi.h"
+#include "tests/support/AccordoCampi.h"
+
+#include <functional>
+
+namespace provanomina {
+
+using provaintp::BaseIntP;
+
+class NominaIntP : public BaseIntP {
+protected:
+    frm_13_ModuloIntP_nomina& apri() {
+        f = &mostra<frm_13_ModuloIntP_nomina>(1);
+        return *f;
+    }
+    PannelloGriglia& p(const char* sezione) { return *f->pannello(QString::fromLatin1(sezione)); }
+    int indice(const PannelloGriglia& pannello) {
+        for (size_t i = 0; i < f->griglie.size(); ++i)
+            if (&f->griglie[i] == &pannello) return static_cast<int>(i);
+        return -1;
+    }
+    long righe(const QString& tabella, const QString& condizione = QString()) {
+        return conta(tabella, QStringLiteral("IDMODULO_INTP = 10") +
+                                  (condizione.isEmpty() ? QString() : QStringLiteral(" AND ") + condizione));
+    }
+    // Marks the grid's first row deleted through its Cancella.
+    void cancellaPrima(PannelloGriglia& pannello) {
+        pannello.griglia->setRow(1);
+        f->SelezionaRiga(indice(pannello));
+        boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+        premi(pannello.pulsanti.Cancella);
+    }
+    frm_13_ModuloIntP_nomina* f = nullptr;
+};
+
+TEST_F(NominaIntP, TheAppointmentShowsNineTabsAndEveryPanelsGrid) {
+    apri();
+    EXPECT_TRUE(f->caption().startsWith(QStringLiteral("(13 N) Modulo Int P - Nomina - Pratica: PROVAP")));
+    std::vector<int> visibili;
+    for (int t = 0; t < f->SSTab->tabs(); ++t)
+        if (f->SSTab->tabVisible(t)) visibili.push_back(t);
+    EXPECT_EQ(visibili, (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 9}));
+    const std::pair<const char*, int> griglie[] = {{"3", 0}, {"5", 1}, {"7", 2}, {"9", 3},
+                                                   {"AA", 4}, {"6", 5}, {"AC", 6}, {"6b", 7}};
+    for (const auto& g : griglie) {
+        PannelloGriglia* pannello = f->pannello(QString::fromLatin1(g.first));
+        ASSERT_NE(pannello, nullptr) << g.first;
+        EXPECT_EQ(pannello->griglia, &f->Grid(g.second)) << g.first;
+    }
+    EXPECT_FALSE(f->cmd_Salva->enabled());
+    EXPECT_FALSE(f->Fra(1).isVisibleTo(f)) << "no subject kind chosen yet";
+    f->SSTab->setTab(9);
+    EXPECT_EQ(f->FileHelp().toStdString(), "MODULO-INTP.htm#DatiINPS");
+    f->SSTab->setTab(6);
+    EXPECT_EQ(f->FileHelp().toStdString(), "MODULO-INTP.htm#IscrizioniAlbiRuoli");
+}
+
+TEST_F(NominaIntP, TheWindowAgreesWithItsFieldTable) {
+    const campi::Modulo tabella = campi::leggi(ZELVO_SOURCE_DIR "/install/campi/P.campi");
+    apri();
+    EXPECT_TRUE(testsupport::risultatoAccordo(*f, QStringLiteral("P"),
+                                              testsupport::scostamentiCampi(*f, campi::vistaTipo(tabella, 1))));
+}
+
+// ---- The form row's fields, typed, saved and read back -------------------------------
+
+enum class Prima { nulla, persona, nato, societa, italia, iscrizione, nonIscrizione };
+
+struct CampoProva {
+    const char* controllo;
+    const char* valore;  // typed; for an option: clicked
+    const char* colonna;
+    const char* salvato;  // the column's text once saved
+    Prima prima;
+};
+
+void PrintTo(const CampoProva& c, std::ostream* os) { *os << c.controllo; }
+
+const CampoProva kCampi[] = {
+    {"Opt(0)", "", "personaFisica", "True", Prima::nulla},
+    {"txt(0)", "RSSMRA80A01H501U", "codiceFiscale", "RSSMRA80A01H501U", Prima::nato},
+    {"txt(1)", "ROSSI", "cognome", "ROSSI", Prima::persona},
+    {"txt(2)", "MARIO", "nome", "MARIO", Prima::persona},
+    {"Dtp(0)", "01/01/1980", "dataNascita", "01/01/1980", Prima::persona},
+    {"txtStato(0)", "I", "codiceCittadinanza", "I", Prima::persona},
+    {"txtStato(1)", "I", "codiceStatoNascita", "I", Prima::persona},
+    {"txtPrv(0)", "RM", "codiceProvinciaNascita", "RM", Prima::italia},
+    {"txt(47)", "ROMA", "comuneNascita", "ROMA", Prima::italia},
+    {"Opt(11)", "", "rappresentanteDiSocieta", "S", Prima::persona},
+    {"Opt(10)", "", "rappresentanteDiSocieta", "N", Prima::persona},
+    {"Opt(1)", "", "societa", "True", Prima::nulla},
+    {"txt(3)", "BIANCHI SPA", "denominazioneSocieta1", "BIANCHI SPA", Prima::societa},
+    {"txt(4)", "SECONDA RIGA", "denominazioneSocieta2", "SECONDA RIGA", Prima::societa},
+    {"txtStato(8)", "I", "StatoCostituzione", "I", Prima::societa},
+    {"txt(37)", "11111111115", "codiceFiscaleSocietaRappresentante", "11111111115", Prima::societa},
+    {"txtStato(2)", "I", "codiceStato", "I", Prima::persona},
+    {"txtPrv(1)", "RM", "codiceProvincia", "RM", Prima::italia},
+    {"txt(48)", "ROMA", "comune", "ROMA", Prima::italia},
+    {"txt(6)", "00184", "cap", "00184", Prima::persona},
+    {"txt(7)", "CENTRO", "frazione", "CENTRO", Prima::persona},
+    {"txt(8)", "VIA CAVOUR", "via", "VIA CAVOUR", Prima::persona},
+    {"txt(9)", "5", "nrCivico", "5", Prima::persona},
+    {"txt(35)", "STUDIO NERI", "presso", "STUDIO NERI", Prima::persona},
+    {"txt(60)", "mario.rossi", "nome_email_certificata", "mario.rossi", Prima::persona},
+    {"txt(61)", "pec.it", "dominio_email_certificata", "pec.it", Prima::persona},
+    {"txt(30)", "06", "prefissoTelefono", "06", Prima::persona},
+    {"txt(38)", "1234567", "nrTelefono", "1234567", Prima::persona},
+    {"txt(39)", "06", "prefissoTelefax", "06", Prima::persona},
+    {"txt(46)", "7654321", "nrTelefax", "7654321", Prima::persona},
+    {"txt(31)", "CONSULENZA", "prestazioniOperaServizi", "CONSULENZA", Prima::nulla},
+    {"txt(32)", "IN PROPORZIONE", "partecipazioneUtili", "IN PROPORZIONE", Prima::nulla},
+    {"TxtStatoDi", "IA", "codiceLimitazione", "IA", Prima::nulla},
+    {"Dtp(10)", "25/03/2024", "datiArtigianiData", "25/03/2024", Prima::nulla},
+    {"Opt(3)", "", "datiArtigianiPartecipazioneAlLavoro", "S", Prima::nulla},
+    {"Opt(2)", "", "datiArtigianiPartecipazioneAlLavoro", "N", Prima::nulla},
+    {"TxtGradoPar(0)", "CG", "descrizioneAssunzione", "CONIUGE", Prima::nulla},
+    {"txt(33)", "BOTTEGA", "informazioniSupplementari", "BOTTEGA", Prima::nulla},
+    {"txt(28)", "IMPIANTISTA", "descrizioneAbilitazioni", "IMPIANTISTA", Prima::nulla},
+    {"Opt(4)", "", "ac_DichiarazioneIscrizione", "True", Prima::nulla},
+    {"Dtp(39)", "27/03/2024", "ac_data_inizio_attivita", "27/03/2024", Prima::iscrizione},
+    {"Opt(5)", "", "ac_DichiarazioneNonIscrizione", "True", Prima::nulla},
+    {"txtCodSelezionato", "2", "ac_codDichiarazione", "2", Prima::nonIscrizione},
+    {"txtCodINPS", "12345678", "ac_codAziendaINPS", "12345678", Prima::nonIscrizione},
+    {"txt(18)", "11111111115", "ac_codicefiscale", "11111111115", Prima::nonIscrizione},
+    {"txt(58)", "PRESSO ALTRA CASSA", "ac_informazioni_supplementari", "PRESSO ALTRA CASSA", Prima::nonIscrizione},
+};
+
+class CampiNomina : public NominaIntP, public ::testing::WithParamInterface<CampoProva> {
+protected:
+    void prepara(Prima p) {
+        switch (p) {
+        case Prima::nulla:
+            break;
+        case Prima::persona:
+        case Prima::italia:
+            clicca(&f->Opt(0));
+            if (p == Prima::italia) {
+                digita(f->txtStato(1), QStringLiteral("I"));
+                digita(f->txtStato(2), QStringLiteral("I"));
+            }
+            break;
+        case Prima::nato:
+            clicca(&f->Opt(0));
+            digita(f->txt(1), QStringLiteral("ROSSI"));
+            digita(f->txt(2), QStringLiteral("MARIO"));
+            digita(f->Dtp(0), QStringLiteral("01/01/1980"));
+            scegli(f->cmb1(0), QStringLiteral("M"));
+            break;
+        case Prima::societa:
+            clicca(&f->Opt(1));
+            break;
+        case Prima::iscrizione:
+        case Prima::nonIscrizione:
+            f->SSTab->setTab(9);
+            clicca(&f->Opt(p == Prima::iscrizione ? 4 : 5));
+            break;
+        }
+    }
+};
+
+TEST_P(CampiNomina, TypedSavedAndReadBack) {
+    const CampoProva& c = GetParam();
+    apri();
+    prepara(c.prima);
+    ui::Control& k = controllo(QString::fromLatin1(c.controllo));
+    for (int t = 0; t < f->SSTab->tabs(); ++t) {
+        if (!f->SSTab->tabVisible(t)) continue;
+        f->SSTab->setTab(t);
+        if (dynamic_cast<QWidget*>(&k)->isVisible()) break;
+    }
+    if (auto* t = dynamic_cast<ui::TextBox*>(&k))
+        digita(*t, QString::fromLatin1(c.valore));
+    else
+        clicca(dynamic_cast<QWidget*>(&k));
+    ASSERT_TRUE(f->cmd_Salva->enabled()) << "the change marks the window";
+    f->cmd_Salva_Click();
+    EXPECT_FALSE(f->datiModificati) << "the save went through";
+    vb::Variant v = valore(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) +
+                           QStringLiteral(" FROM MODULO_INTP WHERE IDMODULO_INTP = 10"));
+    QString salvato = v.toText();
+    if (v.isDate()) salvato = v.toQDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.isBoolean()) salvato = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    EXPECT_EQ(salvato.toStdString(), c.salvato);
+
+    chiudi();
+    f = &riapri<frm_13_ModuloIntP_nomina>();
+    ui::Control& r = controllo(QString::fromLatin1(c.controllo));
+    if (auto* t = dynamic_cast<ui::TextBox*>(&r)) {
+        EXPECT_EQ(t->text().toStdString(), c.valore);
+    } else if (auto* o = dynamic_cast<ui::OptionButton*>(&r)) {
+        EXPECT_TRUE(o->value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Riga, CampiNomina, ::testing::ValuesIn(kCampi));
+
+// ---- The sections' rows --------------------------------------------------------------
+
+struct SezioneProva {
+    const char* sezione;
+    int scheda;
+    const char* tabella;
+    const char* colonna;
+    const char* atteso;
+    std::function<void(NominaIntP&, frm_13_ModuloIntP_nomina&)> riempi;
+};
+
+void PrintTo(const SezioneProva& s, std::ostream* os) { *os << s.sezione; }
+
+class SezioniNomina : public NominaIntP, public ::testing::WithParamInterface<SezioneProva> {
+public:
+    void digitaIn(ui::TextBox& t, const char* testo) { digita(t, QString::fromUtf8(testo)); }
+    void clic(QWidget* w) { clicca(w); }
+};
+
+SezioniNomina& s(NominaIntP& b) { return static_cast<SezioniNomina&>(b); }
+
+const SezioneProva kSezioni[] = {
+    {"3", 1, "MODULO_INTP_3_7_CARICHE", "descrizioneCarica", "AMMINISTRATORE UNICO",
+     [](NominaIntP& b, frm_13_ModuloIntP_nomina& f) {
+         s(b).digitaIn(*f.TxtCarica, "AMU");
+         s(b).digitaIn(f.Dtp(2), "01/02/2024");
+     }},
+    {"5", 2, "MODULO_INTP_5_POTERI", "descrizione", "ORDINARIA AMMINISTRAZIONE",
+     [](NominaIntP& b, frm_13_ModuloIntP_nomina& f) {
+         s(b).digitaIn(*f.TxtPoteriAss, "CDA");
+         s(b).digitaIn(f.txt(12), "ordinaria amministrazione");
+     }},
+    {"6", 3, "MODULO_INTP_CONFERIMENTI", "CognomeDenominazione", "VERDI",
+     [](NominaIntP& b, frm_13_ModuloIntP_nomina& f) {
+         s(b).digitaIn(f.txt(13), "1000");
+         s(b).digitaIn(*f.TxtTipoDir, "01");
+         s(b).clic(&f.OptPersona(0));
+         s(b).digitaIn(f.txt(5), "verdi");
+     }},
+    {"6b", 3, "MODULO_INTP_INFO_PERSONA", "codice", "SUN",
+     [](NominaIntP& b, frm_13_ModuloIntP_nomina& f) { s(b).digitaIn(*f.TxtInfoPersona, "SUN"); }},
+    {"7", 4, "MODULO_INTP_3_7_CARICHE", "descrizioneCarica", "PRESIDENTE DEL COLLEGIO",
+     [](NominaIntP& b, frm_13_ModuloIntP_nomina& f) {
+         s(b).digitaIn(*f.TxtAltreCariche, "PRE");
+         s(b).digitaIn(f.txt(42), "presidente del collegio");
+     }},
+    {"9", 6, "G_ALBI_RUOLI", "numero", "123",
+     [](NominaIntP& b, frm_13_ModuloIntP_nomina& f) {
+         s(b).digitaIn(*f.TxtEnteAutorita, "OP");
+         s(b).digitaIn(f.txt(21), "123");
+     }},
+    {"AA", 8, "MODULO_INTP_DATI_ARTIGIANI", "cognome", "VERDI",
+     [](NominaIntP& b, frm_13_ModuloIntP_nomina& f) {
+         s(b).digitaIn(f.txt(23), "verdi");
+         s(b).digitaIn(f.txt(24), "anna");
+     }},
+};
+
+TEST_P(SezioniNomina, AddConfirmCancelAndQueuedDelete) {
+    const SezioneProva& c = GetParam();
+    apri();
+    PannelloGriglia& pannello = p(c.sezione);
+    const QString tabella = QString::fromLatin1(c.tabella);
+    f->SSTab->setTab(c.scheda);
+
+    premi(pannello.pulsanti.Aggiungi);
+    EXPECT_FALSE(pannello.griglia->enabled()) << "the grid waits for the new row";
+    c.riempi(*this, *f);
+    premi(pannello.pulsanti.Annulla);
+    EXPECT_EQ(righe(tabella), 0);
+
+    premi(pannello.pulsanti.Aggiungi);
+    c.riempi(*this, *f);
+    premi(pannello.pulsanti.Salva);
+    ASSERT_EQ(righe(tabella), 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) + QStringLiteral(" FROM ") + tabella +
+                    QStringLiteral(" WHERE IDMODULO_INTP = 10"))
+                  .toStdString(),
+              c.atteso);
+    ASSERT_EQ(pannello.griglia->rows(), 2);
+
+    cancellaPrima(pannello);
+    EXPECT_EQ(righe(tabella), 1) << "only queued";
+    premi(f->cmd_Annulla);
+    EXPECT_EQ(righe(tabella), 1);
+    cancellaPrima(pannello);
+    premi(f->cmd_Salva);
+    EXPECT_EQ(righe(tabella), 0);
+    EXPECT_FALSE(f->datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniNomina, ::testing::ValuesIn(kSezioni),
+                         [](const ::testing::TestParamInfo<SezioneProva>& i) {
+                             return std::string("Sezione") + i.param.sezione;
+                         });
+
+}  // namespace provanomina
