@@ -72,6 +72,8 @@ struct ComportamentoTesto {
     // PuliziaUscita::decimali only.
     ui::TextBox* importo = nullptr;
     std::function<bool()> decimaliAmmessi;
+    // PuliziaUscita::data only: a birth date, which may not lie in the future.
+    bool dataNascita = false;
 };
 
 struct ValoreNascosto {

@@ -246,8 +246,9 @@ void FormModulo::menuPrincipale(bool moduloAperto) {
 QString FormModulo::sqlGriglia(const PannelloGriglia& p) const {
     const QString colonne = p.colonne.isEmpty() ? QStringLiteral("*") : p.campoChiave + QStringLiteral(", ") + p.colonne;
     return QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM ") + p.tabella + QStringLiteral(" WHERE ") +
-           p.campoPadre + QStringLiteral(" = ") + QString::number(idModulo) + QStringLiteral(" ORDER BY ") +
-           p.campoChiave;
+           p.campoPadre + QStringLiteral(" = ") + QString::number(idModulo) +
+           (p.condizione.isEmpty() ? QString() : QStringLiteral(" AND ") + p.condizione) +
+           QStringLiteral(" ORDER BY ") + p.campoChiave;
 }
 
 void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {

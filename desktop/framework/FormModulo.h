@@ -151,6 +151,9 @@ struct PannelloGriglia {
     QString tabella;
     QString campoPadre;
     QString campoChiave;
+    // A further condition on the rows shown ("altraCarica = 0"): a table that
+    // holds the rows of two panels.
+    QString condizione;
     // The columns shown after the key ("" all of them, key first), their
     // titles and the title indexes to hide.
     QString colonne;
@@ -301,6 +304,8 @@ public:
 
     // "&Applica": true when the form row was written.
     bool SalvaModulo();
+    // A SalvaModulo is running (its checks, the rows it confirms, its writes).
+    bool salvataggioInCorso() const { return salvataggioInCorso_; }
     void RicaricaModulo();
 
     void cmd_Salva_Click();
@@ -328,8 +333,10 @@ public:
 
     // The date box rule: ControllaCaratteriData then CompletaData; a wrong
     // date shows "Valore data errato!", empties the box and gives the focus
-    // back (riportaFuoco). False when the date was refused.
-    bool ControllaData(ui::TextBox& casella);
+    // back (riportaFuoco). A birth date (nascita) may not lie in the future
+    // (CompletaData's own message, the box emptied). False when the date was
+    // refused.
+    bool ControllaData(ui::TextBox& casella, bool nascita = false);
 
     const Identita& identita() const { return identita_; }
     long idModulo = 0;

@@ -135,7 +135,7 @@ void FormModulo::collegaComportamenti() {
         primaGestore(c->onLostFocus, [this, regola] {
             ui::TextBox& t = *regola.casella;
             if (regola.pulizia == PuliziaUscita::data) {
-                ControllaData(t);
+                ControllaData(t, regola.dataNascita);
                 return;
             }
             if (caricamentoInCorso) return;
@@ -207,7 +207,7 @@ void FormModulo::collegaComportamenti() {
     }
 }
 
-bool FormModulo::ControllaData(ui::TextBox& t) {
+bool FormModulo::ControllaData(ui::TextBox& t, bool nascita) {
     QString testo = t.text();
     commonControlloInput::ControllaCaratteriData(testo);
     if (testo.isEmpty()) {
@@ -215,7 +215,7 @@ bool FormModulo::ControllaData(ui::TextBox& t) {
         return true;
     }
     testo = testo.trimmed();
-    const QString completa = commonControlloInput::CompletaData(testo, false);
+    const QString completa = commonControlloInput::CompletaData(testo, nascita);
     if (completa == QLatin1String("Errore")) {
         ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
         t.setText(QString());
@@ -332,7 +332,7 @@ void FormModulo::collegaIndirizzi() {
 
 bool FormModulo::controllaIndirizzi() {
     for (const BloccoIndirizzo& b : indirizzi) {
-        if (!b.comune || !b.provincia) continue;
+        if (!b.comune || !b.provincia || !b.controlloAlSalvataggio) continue;
         const int i = b.riquadro > 0 ? GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro) : -1;
         const bool daCompilare = b.riquadro <= 0 || (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare);
         if (daCompilare && bloccoNormalizzabile(b))

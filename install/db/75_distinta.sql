@@ -1,12 +1,7 @@
 -- The columns of the forms that the cover sheet and the checks before output
 -- read and that no form window has brought yet: the register sections asked
--- for (I1, I2, S5, AA), the members-list deeds of form B, the seat and the
+-- for (I2, S5, AA), the members-list deeds of form B, the seat and the
 -- chamber the seat comes from (I2, S2), and the REA position of a local unit.
-
-ALTER TABLE MODULO_I1 ADD COLUMN coltivatore_diretto BIT;
-ALTER TABLE MODULO_I1 ADD COLUMN imprenditore_agricolo BIT;
-ALTER TABLE MODULO_I1 ADD COLUMN imprenditore_commerciale BIT;
-ALTER TABLE MODULO_I1 ADD COLUMN piccolo_imprenditore BIT;
 
 ALTER TABLE MODULO_I2 ADD COLUMN codiceStatoSede TEXT(50);
 ALTER TABLE MODULO_I2 ADD COLUMN codiceProvinciaSede TEXT(2);

@@ -51,6 +51,7 @@ public:
         g0->addWidget(txt.add(1, new ui::TextBox(p0)), 1, 0);
         g0->addWidget(txt.add(2, new ui::TextBox(p0)), 1, 1);
         g0->addWidget(Dtp.add(0, new ui::TextBox(p0)), 2, 0);
+        g0->addWidget(Dtp.add(1, new ui::TextBox(p0)), 2, 1);
         g0->addWidget(Opt.add(0, new ui::OptionButton(p0, QStringLiteral("Sì"))), 3, 0);
         g0->addWidget(Opt.add(1, new ui::OptionButton(p0, QStringLiteral("No"))), 3, 1);
         txt.add(6, new ui::TextBox(p0))->setVisible(false);
@@ -93,6 +94,7 @@ public:
         decimali.importo = &txt(1);
         decimali.decimaliAmmessi = [this] { return decimaliAmmessi; };
         comportamento(&Dtp(0), FiltroTasti::data, PuliziaUscita::data);
+        comportamento(&Dtp(1), FiltroTasti::data, PuliziaUscita::data).dataNascita = true;
         valoriNascosti.push_back({&txt(6), {{&Opt(0), QStringLiteral("S")}, {&Opt(1), QStringLiteral("N")}}, {&chk(0)}});
         cancellabili(Opt);
         cancellabili(chk);
@@ -157,6 +159,7 @@ public:
     ui::ControlArray<ui::CommandButton> Cmd{QStringLiteral("Cmd")};
 
     using FormModulo::CopiaSegni;
+    using FormModulo::griglie;
     using FormModulo::OpenForm;
 
     bool decimaliAmmessi = true;
@@ -214,7 +217,7 @@ protected:
 
 struct CasoTesto {
     const char* nome;
-    int casella;  // txt index; -1 the date box Dtp(0)
+    int casella;  // txt index; -1 the date box Dtp(0), -2 the birth date Dtp(1)
     const char* digitato;
     const char* atteso;
     const char* messaggio;  // a box expected on leaving
@@ -232,7 +235,7 @@ TEST_P(TestiKit, TheBoxFiltersCleansAndFormatsAsDeclared) {
         digita(f.txt(1), QStringLiteral("12"));
     }
     if (c.messaggio) boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
-    ui::TextBox& casella = c.casella < 0 ? f.Dtp(0) : f.txt(c.casella);
+    ui::TextBox& casella = c.casella == -2 ? f.Dtp(1) : c.casella < 0 ? f.Dtp(0) : f.txt(c.casella);
     digita(casella, QString::fromUtf8(c.digitato));
     EXPECT_EQ(casella.text().toStdString(), c.atteso);
 }
@@ -244,10 +247,21 @@ const CasoTesto kCasiTesto[] = {
     {"DecimalsCompletedForAnAmount", 2, "5", "50", nullptr},
     {"DateCompleted", -1, "1/2/2024", "01/02/2024", nullptr},
     {"WrongDateEmptied", -1, "31/02/2024", "", "Valore data errato!"},
+    {"FutureDateKept", -1, "01/01/2999", "01/01/2999", nullptr},
+    {"FutureBirthDateEmptied", -2, "01/01/2999", "", "L'anno di nascita è superiore all'anno corrente!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kit, TestiKit, ::testing::ValuesIn(kCasiTesto),
                          [](const ::testing::TestParamInfo<CasoTesto>& i) { return std::string(i.param.nome); });
+
+// A panel that shows part of its table's rows: the others stay out of the grid.
+TEST_F(Kit, AGridShowsOnlyTheRowsOfItsCondition) {
+    w = std::make_unique<FinestraKit>();
+    w->griglie[0].condizione = QStringLiteral("Numero = 2");
+    w->OpenForm();
+    ASSERT_EQ(w->Grid(0).rows(), 2);
+    EXPECT_EQ(w->Grid(0).textMatrix(1, 2).toStdString(), "SECONDA");
+}
 
 TEST_F(Kit, DecimalsWithoutTheirAmountOrRefusedAreEmptied) {
     FinestraKit& f = apri();
