@@ -5,7 +5,11 @@
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/FreshDatabase.h"
 
+#include <QTest>
+
 namespace provai1 {
+
+void clic(ui::CommandButton& pulsante) { QTest::mouseClick(&pulsante, Qt::LeftButton); }
 
 const QString kCodiceFiscale = QStringLiteral("RSSMRA80A01H501U");
 

@@ -27,6 +27,9 @@ namespace provai1 {
 // The entrepreneur's tax code (MARIO ROSSI, born in Rome on 1 January 1980).
 extern const QString kCodiceFiscale;
 
+// A left click on a button, as the mouse gives it.
+void clic(ui::CommandButton& pulsante);
+
 class BaseI1 : public uitest::UiTest {
 protected:
     void SetUp() override;
