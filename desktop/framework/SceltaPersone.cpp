@@ -67,7 +67,12 @@ void DividiVoce(const QString& voce, QString& cognome, QString& nome) {
 }
 
 dao::RecordsetPtr TrovaPersona(long idPersona, const QString& cognome, const QString& nome) {
-    const QString sql = QStringLiteral("SELECT ") + colonnePersona().join(QStringLiteral(", ")) +
+    // The registry keeps no residence-or-domicile choice: its place in the
+    // picker's columns stays, empty.
+    QStringList colonne = colonnePersona();
+    for (QString& c : colonne)
+        if (c == QLatin1String("residenza_domicilio")) c = QStringLiteral("NULL AS residenza_domicilio");
+    const QString sql = QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
                         QStringLiteral(" FROM ANAGRAFICA_PERSONE_FISICHE WHERE ") +
                         (idPersona != 0 ? QStringLiteral("idpersona = ?") : QStringLiteral("cognome = ? AND nome = ?"));
     const dao::Params p = idPersona != 0 ? dao::Params{vb::Variant(idPersona)} : dao::Params{cognome, nome};
