@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QPushButton>
 
 namespace impaginazione {
 
@@ -18,7 +19,9 @@ Righe& Righe::riga(const QString& didascalia, std::initializer_list<QWidget*> co
     int k = 0;
     for (QWidget* w : controlli) {
         ++k;
-        g_->addWidget(w, r_, c, 1, k == n ? colonne_ - c : 1);
+        // A button keeps its own width, also when it ends the row.
+        const Qt::Alignment allineamento = qobject_cast<QPushButton*>(w) ? Qt::AlignLeft : Qt::Alignment();
+        g_->addWidget(w, r_, c, 1, k == n ? colonne_ - c : 1, allineamento);
         ++c;
     }
     ++r_;

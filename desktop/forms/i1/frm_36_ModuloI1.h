@@ -191,6 +191,7 @@ private:
     void statoIniziale();
     // The tables.
     void costruisciGriglie();
+    void allargaColonne();
     void costruisciCampiCodice();
     void costruisciComportamenti();
     void collegaEventiI1();

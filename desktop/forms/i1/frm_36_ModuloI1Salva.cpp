@@ -118,6 +118,9 @@ void frm_36_ModuloI1::DopoLettura() {
     altreModifiche_ = false;
     collaboratoreModificato = false;
     cmdDettagli->setEnabled(false);
+    // A reload on the AC tab shows the frame of the declaration read, none
+    // when none is stored.
+    if (SSTab1->tab() == 3 && !Fra(9).isVisible()) mostraFrameDichiarazione();
     if (collegatoDopoCaricamento_) return;
     // The enterprise's tax code as the filing knows it, at the first load.
     auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT PartitaIVA_CF FROM PRATICHE WHERE IDPratica = ?"),
@@ -173,6 +176,7 @@ void frm_36_ModuloI1::DopoCaricamento() {
     if (!collegatoDopoCaricamento_) {
         collegatoDopoCaricamento_ = true;
         collegaDopoCaricamento();
+        allargaColonne();
     }
     codiciFiscaliValidi = true;
     chkTipoSelezione_Click(1);

@@ -6,6 +6,9 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/i1/FamiliariCollaboratori.h"
 #include "desktop/forms/i1/frm_36_ModuloI1.h"
+#include "platform/ui/Look.h"
+
+#include <QFontMetrics>
 
 namespace familiariCollaboratori {
 
@@ -31,6 +34,30 @@ const GriglieComuni::TabellaComune& tabella() {
 }
 
 }  // namespace familiariCollaboratori
+
+// The grids' columns of names, tax codes and dates open wide enough for a
+// usual value and their heading (the rows widen only a column narrower than
+// their text's length in characters).
+void frm_36_ModuloI1::allargaColonne() {
+    for (PannelloGriglia& p : griglie) {
+        ui::FlexGrid& g = *p.griglia;
+        const QFontMetrics fm(g.font());
+        const QStringList colonne = p.colonne.split(QLatin1Char(','));
+        for (int i = 0; i < colonne.size(); ++i) {
+            const QString nome = colonne.at(i).trimmed().toLower();
+            const int colonna = i + 2;
+            if (colonna >= g.cols() || g.colWidth(colonna) == 0) continue;
+            QString campione;
+            if (nome.contains(QLatin1String("codicefiscale"))) campione = QStringLiteral("RSSMRA80A01H501U");
+            else if (nome.startsWith(QLatin1String("data"))) campione = QStringLiteral("01/01/2024");
+            else if (nome == QLatin1String("cognome") || nome == QLatin1String("nome") || nome.startsWith(QLatin1String("comune")))
+                campione = QStringLiteral("GIUSEPPE MARIA");
+            const int testo = std::max(fm.horizontalAdvance(campione), fm.horizontalAdvance(p.intestazioni.value(i + 1)));
+            const long voluta = ui::twips(testo + 12);
+            if (g.colWidth(colonna) < voluta) g.setColWidth(colonna, voluta);
+        }
+    }
+}
 
 // The MODULO_I1 row in the order of its panels; every record is written on
 // every save, also while its control is hidden or disabled. The

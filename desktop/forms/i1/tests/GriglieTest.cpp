@@ -4,6 +4,9 @@
 
 #include "desktop/forms/i1/tests/BaseI1.h"
 
+#include "platform/ui/Look.h"
+
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -69,6 +72,17 @@ TEST_F(GriglieI1, ADeletedRowStaysUntilApplicaAndADeclinedDeletionChangesNothing
     EXPECT_EQ(conta(QStringLiteral("G_LICENZE_AUTORIZZAZIONI")), 1) << "queued until the save";
     clic(*f.cmd_Salva);
     EXPECT_EQ(conta(QStringLiteral("G_LICENZE_AUTORIZZAZIONI")), 0);
+}
+
+// A stored row's name and tax code are read whole in the grid.
+TEST_F(GriglieI1, TheColumnsOfNamesAndTaxCodesShowThemWhole) {
+    esegui(QStringLiteral("INSERT INTO G_FAMILIARI_PARTECIPI_ATTIVITA (idFamiliariPartecipi, IDMODULO_I1, cognome, nome, "
+                          "codiceFiscale) VALUES (1, 1, 'VERDI', 'GIUSEPPE', 'VRDGPP85M10H501S')"));
+    frm_36_ModuloI1& f = apri();
+    ui::FlexGrid& g = f.Grid(2);
+    const QFontMetrics fm(g.font());
+    for (int c = 2; c < 5; ++c)
+        EXPECT_GT(ui::pixels(g.colWidth(c)), fm.horizontalAdvance(g.textMatrix(1, c))) << g.textMatrix(1, c).toStdString();
 }
 
 TEST_F(GriglieI1, ANewFamilyCollaboratorIsItalianAndBornInItaly) {

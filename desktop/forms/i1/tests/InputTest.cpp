@@ -169,6 +169,16 @@ TEST_F(InputI1, TheDeclarationChosenShowsItsFrameAndEmptiesTheOther) {
     EXPECT_FALSE(f.Frm(1).isVisible());
 }
 
+TEST_F(InputI1, AnnullaTakesAwayTheFrameOfAnUnsavedDeclaration) {
+    frm_36_ModuloI1& f = apri();
+    f.SSTab1->setTab(3);
+    f.Opt(5).setValue(true);
+    ASSERT_TRUE(f.Frm(1).isVisible());
+    clic(*f.cmd_Annulla);
+    EXPECT_FALSE(f.Opt(5).value());
+    EXPECT_FALSE(f.Frm(1).isVisibleTo(&f));
+}
+
 TEST_F(InputI1, AStoredDeclarationShowsItsFrameWhenTheTabIsChosen) {
     esegui(QStringLiteral("UPDATE MODULO_I1 SET ac_DichiarazioneNonIscrizione = True, ac_codDichiarazione = '2'"));
     frm_36_ModuloI1& f = apri();
