@@ -367,7 +367,7 @@ void Frm_6_GrModuliPratiche::InserisciModulo(QString& modello, const QString& de
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND CodiceModulo = ? AND ") +
                                    (allegato ? QStringLiteral("ID_SottoModulo = ?") : QStringLiteral("IDModulo = ?")),
                                dao::Params{vb::Variant(id), voce.identificativo, vb::Variant(chiave)}, dao::dbOpenSnapshot);
-    if (!rs->eof()) newZelvoDll3::EstraiCodiceControllo(g.dbZelvo, *rs, true);
+    if (!rs->eof()) ServiziPratica::regoleModuloPresenti(*rs);
 }
 
 void frm_4_GruppoModelliPratiche::mnu_aggungiModulo_Click() {

@@ -465,7 +465,7 @@ void frm_3_NuovaPratica_2::creaPratica() {
     {
         auto moduli = db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY IDModxPratica"),
                                        dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
-        for (; !moduli->eof(); moduli->moveNext()) newZelvoDll3::EstraiCodiceControllo(g.dbZelvo, *moduli, true);
+        for (; !moduli->eof(); moduli->moveNext()) ServiziPratica::regoleModuloPresenti(*moduli);
     }
     auto modulo = std::make_shared<newZelvoDll3::Modulo>();
     modulo->Ctor(g.dbZelvo, catalogo.identificativo, pratica->Id(), chiaveModulo, false);

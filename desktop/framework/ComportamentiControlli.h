@@ -21,6 +21,9 @@
 //                while loading); "Errore" shows "Valore data errato!"
 //                (critical), empties the box and gives the focus back unless
 //                it went to a field that is still empty;
+// - alSalvataggio: the clean-up (testo, testoIMF, testoEUID, numerico) also
+//   runs on a box that is not empty when the save starts, before every check
+//   (a multi-line box the user may save without leaving);
 // - migliaia: every change regroups the digits by three with "." (the
 //   Italian "#,0"), the caret at the end; a text that is not digits and
 //   points is left as it is.
@@ -53,6 +56,7 @@
 enum class FiltroTasti {
     nessuno,
     caratteri,            // FiltroPassaCaratteri
+    caratteriRiga,        // FiltroPassaCaratteriRiga (no line breaks)
     caratteriSenzaSpazi,  // FiltroPassaCaratteriSenzaSpazi
     caratteriIMF,         // FiltroPassaCaratteriIMF
     caratteriEUID,        // FiltroPassaCaratteriEUID
@@ -69,6 +73,7 @@ struct ComportamentoTesto {
     FiltroTasti filtro = FiltroTasti::caratteri;
     PuliziaUscita pulizia = PuliziaUscita::nessuna;
     bool migliaia = false;
+    bool alSalvataggio = false;
     // PuliziaUscita::decimali only.
     ui::TextBox* importo = nullptr;
     std::function<bool()> decimaliAmmessi;

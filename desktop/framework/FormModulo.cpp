@@ -123,7 +123,10 @@ void FormModulo::Form_Load() {
         CaricamentoModulo quieto(caricamentoInCorso);
         RiempiCombo();
         for (CampoCodice& c : campiCodice) {
-            if (c.codiceInTesta.isEmpty())
+            if (!c.query.isEmpty())
+                commonCombo::CaricaCombo(*c.combo, c.query, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"),
+                                         QString(), false, !c.rigaVuota);
+            else if (c.codiceInTesta.isEmpty())
                 commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"),
                                                QStringLiteral("DESCRIZIONE"), QString(), false, QString(), !c.rigaVuota);
             else
@@ -368,8 +371,8 @@ bool FormModulo::SalvaModulo() {
             ui::setScreenMousePointer(ui::vbDefault);
         }
     } fine{salvataggioInCorso_};
-    Globali& g = globali();
     ui::setScreenMousePointer(ui::vbHourglass);
+    pulisciAlSalvataggio();
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
     // Rows still open in the grid panels are confirmed first; a row its check
     // refuses stops the save.
@@ -382,11 +385,16 @@ bool FormModulo::SalvaModulo() {
     }
     if (!scriviModulo()) return false;
     ScrittureCollegateConfermate();
+    ValidaDopoSalvataggio();
+    RicaricaModulo();
+    return true;
+}
+
+void FormModulo::ValidaDopoSalvataggio() {
+    const Globali& g = globali();
     if (ChkValidazione->value() == ui::vbChecked && puntiDiIngressoModuli().validazioneImmediataModulo)
         puntiDiIngressoModuli().validazioneImmediataModulo(g.dbZelvo, g.idPraticaCorrente, idModulo,
                                                            identita_.codiceModulo, riquadriModulo());
-    RicaricaModulo();
-    return true;
 }
 
 void FormModulo::cmd_Salva_Click() {
@@ -646,8 +654,12 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
     const QString testo = c.codice->text();
     const int l = static_cast<int>(testo.length());
     auto cerca = [&](bool mostra) {
-        commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
-                                       testo, mostra, QString(), !c.rigaVuota);
+        if (!c.query.isEmpty())
+            commonCombo::CaricaCombo(*c.combo, c.query, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), testo,
+                                     mostra, !c.rigaVuota);
+        else
+            commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
+                                           testo, mostra, QString(), !c.rigaVuota);
     };
     if (l == 0) {
         c.combo->setListIndex(-1);
@@ -680,9 +692,5 @@ void FormModulo::riportaFuoco(ui::Control& c) {
     if (auto* t = dynamic_cast<ui::TextBox*>(verso)) vuoto = t->text().isEmpty();
     else if (auto* cb = dynamic_cast<ui::ComboBox*>(verso)) vuoto = cb->text().isEmpty();
     if (!verso || verso == &c || vuoto) return;
-    try {
-        c.takeFocus();
-    } catch (const vb::Errore&) {
-        // The box cannot take the focus (hidden or disabled meanwhile).
-    }
+    funzioniGUI::daiFuoco(c);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // FormModulo: the skeleton of every statutory form window, written once. A
-// form window derives from it, creates its controls in its constructor (one
-// frame per panel, tabs as its Parts list them), declares its tables, and
-// writes only the handlers particular to it.
+// form window derives from it, creates its controls in its constructor with
+// the layout kit (Impaginazione.h: one frame per panel, rows of caption and
+// controls, tab pages that scroll), declares its tables, and writes only the
+// handlers particular to it. It registers itself with the window factory in
+// its family's Finestre<family>.cpp (RegistroFinestre.h).
 //
 // Tables a window fills in its constructor (or in CostruisciInfoControl,
 // which runs at every load and then builds its lists afresh); the skeleton
@@ -57,12 +59,14 @@
 // field flags, DopoLettura, then every grid (loaded, marked, browsing state;
 // a row being added is given up), the tab marks; datiModificati False.
 //
-// "&Applica" (SalvaModulo): the address blocks' normalisation and
-// municipality checks, ControlliSalvataggio (the window's clean-up and
-// checks; False stops), the rows still open in the grid panels are
-// confirmed; then ONE transaction holds the form row (SalvaGUI), the queued
-// grid deletions (before or after the row, as Identita::cancellazioni says;
-// fail-on-error, values bound) and the window's own ScrittureCollegate.
+// "&Applica" (SalvaModulo): the clean-up of the boxes marked alSalvataggio,
+// the address blocks' normalisation and municipality checks,
+// ControlliSalvataggio (the window's own checks; False stops; a refusal is
+// shown with funzioniGUI::avvisoControllo and its tab with mostraScheda),
+// the rows still open in the grid panels are confirmed; then ONE transaction
+// holds the form row (SalvaGUI), the queued grid deletions (before or after
+// the row, as Identita::cancellazioni says; fail-on-error, values bound) and
+// the window's own ScrittureCollegate.
 // Boxes raised inside it are held back (MessaggiTrattenuti.h) and shown
 // after it ends. A refused row write ("Errore di salvataggio", shown after
 // the rollback) or an error rolls everything back and keeps the queue and
@@ -219,6 +223,9 @@ struct CampoCodice {
     // The row of this code first in the list the window opens with, every
     // other row after it ("": the table's order); a lookup refills as usual.
     QString codiceInTesta;
+    // A query over the code table in place of tabella: the list holds only
+    // its rows, in its order, their descriptions as stored ("": the table).
+    QString query;
 };
 
 // A help anchor: shown while the tab control has that tab in front and is on
@@ -406,6 +413,10 @@ protected:
     // (a notice raised there is shown after the transaction).
     virtual void ScrittureCollegate() {}
     virtual void ScrittureCollegateConfermate() {}
+    // The validation after a save that went through: by default, with
+    // "Validazione Immediata" ticked, the validation entry point over the
+    // window's panel list.
+    virtual void ValidaDopoSalvataggio();
     virtual void DopoCaricamento() {}
     virtual void SolaLettura() {}
     // What Yes on the closing question saves: true lets the window close.
@@ -463,6 +474,10 @@ private:
     bool riquadroConDati(int riquadro) const;
     // The control behaviours and address blocks (FormModuloComportamenti.cpp).
     void collegaComportamenti();
+    // The leave clean-up of a text box (not the date box's); the boxes marked
+    // alSalvataggio get it again when the save starts.
+    void pulisci(const ComportamentoTesto& regola);
+    void pulisciAlSalvataggio();
     void collegaIndirizzi();
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();

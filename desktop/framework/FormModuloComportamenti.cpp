@@ -36,6 +36,7 @@ void filtra(FiltroTasti filtro, int& tasto) {
     switch (filtro) {
     case FiltroTasti::nessuno: break;
     case FiltroTasti::caratteri: FiltroPassaCaratteri(tasto); break;
+    case FiltroTasti::caratteriRiga: FiltroPassaCaratteriRiga(tasto); break;
     case FiltroTasti::caratteriSenzaSpazi: FiltroPassaCaratteriSenzaSpazi(tasto); break;
     case FiltroTasti::caratteriIMF: FiltroPassaCaratteriIMF(tasto); break;
     case FiltroTasti::caratteriEUID: FiltroPassaCaratteriEUID(tasto); break;
@@ -105,6 +106,34 @@ void FormModulo::comportamenti(ui::ControlArray<ui::TextBox>& array, std::initia
     for (int i : indici) comportamento(&array(i), filtro, pulizia, migliaia);
 }
 
+void FormModulo::pulisci(const ComportamentoTesto& regola) {
+    using namespace commonControlloInput;
+    ui::TextBox& t = *regola.casella;
+    QString testo = t.text();
+    QString messaggio;
+    switch (regola.pulizia) {
+    case PuliziaUscita::testo: t.setText(trasformaTesto(testo, messaggio, false)); break;
+    case PuliziaUscita::testoIMF: t.setText(trasformaTestoIMF(testo, messaggio)); break;
+    case PuliziaUscita::testoEUID: t.setText(trasformaTestoEUID(testo, messaggio)); break;
+    case PuliziaUscita::numerico: t.setText(ControllaNumerico(testo)); break;
+    case PuliziaUscita::decimali: {
+        const bool ammessi = regola.importo && !regola.importo->text().isEmpty() &&
+                             (!regola.decimaliAmmessi || regola.decimaliAmmessi());
+        QString cifre = ControllaNumerico(testo);
+        t.setText(ammessi ? CompletaDecimali(cifre) : QString());
+        break;
+    }
+    default: break;
+    }
+}
+
+void FormModulo::pulisciAlSalvataggio() {
+    for (const ComportamentoTesto& c : comportamentiTesto)
+        if (c.alSalvataggio && c.casella && !c.casella->text().isEmpty() && c.pulizia != PuliziaUscita::data &&
+            c.pulizia != PuliziaUscita::decimali)
+            pulisci(c);
+}
+
 void FormModulo::collegaComportamenti() {
     using namespace commonControlloInput;
     for (const ComportamentoTesto& ct : comportamentiTesto) {
@@ -138,23 +167,7 @@ void FormModulo::collegaComportamenti() {
                 ControllaData(t, regola.dataNascita);
                 return;
             }
-            if (caricamentoInCorso) return;
-            QString testo = t.text();
-            QString messaggio;
-            switch (regola.pulizia) {
-            case PuliziaUscita::testo: t.setText(trasformaTesto(testo, messaggio, false)); break;
-            case PuliziaUscita::testoIMF: t.setText(trasformaTestoIMF(testo, messaggio)); break;
-            case PuliziaUscita::testoEUID: t.setText(trasformaTestoEUID(testo, messaggio)); break;
-            case PuliziaUscita::numerico: t.setText(ControllaNumerico(testo)); break;
-            case PuliziaUscita::decimali: {
-                QString cifre = ControllaNumerico(testo);
-                const bool ammessi = regola.importo && !regola.importo->text().isEmpty() &&
-                                     (!regola.decimaliAmmessi || regola.decimaliAmmessi());
-                t.setText(ammessi ? CompletaDecimali(cifre) : QString());
-                break;
-            }
-            default: break;
-            }
+            if (!caricamentoInCorso) pulisci(regola);
         });
     }
 
@@ -342,18 +355,9 @@ bool FormModulo::controllaIndirizzi() {
                                                                     *b.via, *b.civico, *b.cap, *b.normalizzazione);
         const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;
         if (commonControlloInput::VerificaComune(b.stato, *b.provincia, *b.comune, nome)) continue;
-        const int puntatore = ui::screenMousePointer();
-        ui::setScreenMousePointer(ui::vbDefault);
-        ui::msgBox(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"), ui::vbExclamation,
-                   b.titoloComune);
-        ui::setScreenMousePointer(puntatore);
-        if (b.schede) {
-            try {
-                b.schede->setTab(b.scheda);
-            } catch (const vb::Errore&) {
-                // The tab is hidden: its panels are none to compile.
-            }
-        }
+        funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+                                     b.titoloComune);
+        if (b.schede) funzioniGUI::mostraScheda(*b.schede, b.scheda);
         return false;
     }
     return true;

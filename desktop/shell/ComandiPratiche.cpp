@@ -173,6 +173,19 @@ void mnuValidazione_Click(MDIFrm& principale) {
 void mnuValidazionePratica_Click() {
     const Globali& g = globali();
     if (g.codicePraticaCorrente.isEmpty()) return;
+    // The code outlives the filing's window (closing it clears only the key):
+    // without an open filing that still exists there is nothing to check.
+    bool esiste = false;
+    if (g.idPraticaCorrente >= 1 && g.dbZelvo)
+        esiste = !g.dbZelvo->openRecordset(QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE IDPratica = ?"),
+                                           dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot)
+                      ->eof();
+    if (!esiste) {
+        ui::msgBox(QStringLiteral("Nessuna pratica aperta da controllare.") + QStringLiteral("\r") +
+                       QStringLiteral("Aprire la pratica dall'indice (menu Pratiche, voce Indice) e ripetere il comando."),
+                   ui::vbInformation, QStringLiteral("Validazione Pratica"));
+        return;
+    }
     bool praticaValida = true;
     Frm_200_Controlli::OpenForm(g.idPraticaCorrente, g.codicePraticaCorrente, true, false, praticaValida);
 }

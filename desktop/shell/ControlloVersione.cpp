@@ -117,7 +117,13 @@ bool LeggiVersioneHTTP(QString& testo) {
         testo = composto;
         return true;
     } catch (const vb::Errore& e) {
-        testo = QStringLiteral("LeggiVersioneHTTP error 4") + CR + e.description();
+        if (e.number() == xml::err::RisorsaNonRaggiungibile)
+            // No network, a name not found, a time-out: said in the user's words.
+            testo = QStringLiteral("Il controllo versione non ha potuto raggiungere il server degli aggiornamenti.") + CR +
+                    QStringLiteral("Verificare la connessione a Internet e l'indirizzo degli aggiornamenti nella "
+                                   "configurazione, poi riprovare da Strumenti, Controllo versione.");
+        else
+            testo = QStringLiteral("LeggiVersioneHTTP error 4") + CR + e.description();
         return false;
     }
 }
@@ -135,7 +141,10 @@ void ControllaVersioneWeb(bool interattivo) {
         }
         QString testo;
         if (!LeggiVersioneHTTP(testo)) {
-            ui::msgBox(testo, ui::vbCritical, g.nomeApplicazione);
+            // The check at every start says it once in a run; the menu's always.
+            static bool detto = false;
+            if (interattivo || !detto) ui::msgBox(testo, ui::vbCritical, g.nomeApplicazione);
+            detto = true;
             return;
         }
         // Only the versione element counts: the note and the news follow its line.

@@ -108,7 +108,7 @@ void frm_5_Configurazione::mnuConfigurazioneSalvaConNome_Click() {
     const QString P = g.percorsoProgramma;
     if (!codiceFiscaleAccettato(QStringLiteral("Operazione annullata"))) return;
     if (txtDrive->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("Drive per la cartella '\\SPEDIX\\DATI' della pratica telematica non valido") + kACapoProfili +
+        ui::msgBox(QStringLiteral("Drive per la cartella 'SPEDIX/DATI' della pratica telematica non valido") + kACapoProfili +
                        QStringLiteral("Deve essere un carattere (C...Z)") + kACapoProfili + kACapoProfili + QStringLiteral("OPERAZIONE ANNULLATA"),
                    ui::vbExclamation);
         return;

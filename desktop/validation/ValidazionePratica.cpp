@@ -329,6 +329,9 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         const QString cartella =
             (g.percorsoProgramma.isEmpty() ? QString() : g.percorsoProgramma + QLatin1Char('\\')) + QStringLiteral("EsitiValidazione\\");
         const EsitoPtr esito = ValidazionePratica(db, pratica, cartella, mostraMessaggi, stato().barraFinestra);
+        // The run is over: its progress window goes before the question and the report.
+        if (BarraProgresso* barra = stato().barraFinestra; barra && barra->progressBar)
+            if (ui::Form* finestra = barra->progressBar->form()) finestra->setVisible(false);
 
         QString messaggio;
         int tipo = 2;

@@ -98,7 +98,6 @@ public:
     void LeggiDatiBilancioBase();
     void txt_Change(int Index);
     void txt_LostFocus(int Index);
-    void txt_KeyPress(int Index, int& KeyAscii);
 
     // Attaching and removing documents.
     void Cmd_Click(int Index);
@@ -112,7 +111,6 @@ public:
     void CmdSalva_Click();
     bool ControllaCampiDocumento();
     void Dtp_Change(int Index);
-    void Dtp_KeyPress(int Index, int& KeyAscii);
     void Dtp_LostFocus(int Index);
 
 protected:

@@ -293,12 +293,11 @@ void frm_60_Riepilogo::Dtp_Change(int) {
     if (!caricamentoInCorso) ImpostaModificato();
 }
 
-void frm_60_Riepilogo::Dtp_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaData(KeyAscii); }
-
 void frm_60_Riepilogo::Dtp_LostFocus(int Index) {
     RiepilogoComune::comando("Dtp_LostFocus", [this, Index] {
+        // The skeleton has checked and completed the date (a wrong one is
+        // emptied).
         ui::TextBox& box = Dtp(Index);
-        if (!ControllaData(box)) return;
         if (box.text().isEmpty()) return;
         const QDate data = QDate::fromString(box.text(), QStringLiteral("dd/MM/yyyy"));
         if (data.isValid() && data > vb::date()) {

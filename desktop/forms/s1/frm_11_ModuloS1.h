@@ -41,6 +41,8 @@
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
+#include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -149,6 +151,8 @@ protected:
 
 private:
     void costruisciSchede();
+    // The page of a tab, in its scroll area (made at the first call).
+    QWidget* paginaScheda(ui::SSTab& schede, int scheda);
     void costruisciGriglie();
     void tabelleGriglie();
     void costruisciCampiCodice();
@@ -175,4 +179,5 @@ private:
     // the key is in.
     int rigaDaLasciare_ = -1;
     bool pulsantiImpreseCollegati_ = false;
+    QMap<QPair<ui::SSTab*, int>, QWidget*> pagine_;
 };

@@ -29,14 +29,8 @@ const QSet<int> kTestoS1{2, 51, 52, 53, 5, 42, 6, 8, 9, 10, 11, 82, 75, 30, 73, 
 const QSet<int> kImportiS1{16, 18, 20, 21, 23, 28, 40};
 // Decimals and the amount they belong to.
 const QMap<int, int> kDecimaliS1{{17, 16}, {19, 18}, {24, 23}, {29, 20}};
-
-void s1Fuoco(ui::Control& c) {
-    try {
-        c.takeFocus();
-    } catch (const vb::Errore&) {
-        // The box cannot take the focus (hidden or disabled meanwhile).
-    }
-}
+// Boxes cleaned again when the save starts.
+const QSet<int> kAlSalvataggioS1{5, 30, 46, 47, 55, 73, 74, 75, 41, 50};
 
 }  // namespace
 
@@ -55,6 +49,7 @@ void frm_11_ModuloS1::costruisciComportamenti() {
         else if (kIMFS1.contains(i)) pulizia = PuliziaUscita::testoIMF;
         else if (i == 49) pulizia = PuliziaUscita::testoEUID;
         ComportamentoTesto& c = comportamento(&txt(i), filtro, pulizia, kImportiS1.contains(i));
+        c.alSalvataggio = kAlSalvataggioS1.contains(i);
         if (pulizia == PuliziaUscita::decimali) {
             c.importo = &txt(kDecimaliS1.value(i));
             // Decimals of an amount in euro only.
@@ -111,7 +106,7 @@ void frm_11_ModuloS1::collegaEventiS1() {
         if (i != rigaDaLasciare_) return;
         rigaDaLasciare_ = -1;
         const int prossima = i == 2 ? 51 : i + 1;
-        s1Fuoco(txt(prossima));
+        funzioniGUI::daiFuoco(txt(prossima));
     });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });

@@ -24,21 +24,6 @@ void s1Ignora(F passo) {
     }
 }
 
-void s1Scheda(ui::SSTab& schede, int scheda) {
-    try {
-        schede.setTab(scheda);
-    } catch (const vb::Errore&) {
-        // The tab is hidden: its panels are none to compile.
-    }
-}
-
-void s1Avviso(const QString& testo, const QString& titolo) {
-    const int puntatore = ui::screenMousePointer();
-    ui::setScreenMousePointer(ui::vbDefault);
-    ui::msgBox(testo, ui::vbExclamation, titolo);
-    ui::setScreenMousePointer(puntatore);
-}
-
 // The 13 party columns of a holder of a package and of a party of a transfer.
 const char* const kColonneSoggettoS1 =
     "rappresentante = '', provincia = '', valenza_domicilio = '', stato = '', pressoSede = '', cap = '', comune = '', "
@@ -125,35 +110,26 @@ void frm_11_ModuloS1::confermaGriglia(int griglia) {
 // still open are confirmed on the way (B, then 16 after its tax code, then
 // the others). Each refusal brings its tab to the front.
 bool frm_11_ModuloS1::ControlliSalvataggio() {
-    using namespace commonControlloInput;
-    for (int i : {5, 30, 46, 47, 55, 73, 74, 75, 41, 50}) {
-        if (txt(i).text().isEmpty()) continue;
-        QString messaggio;
-        txt(i).setText(trasformaTesto(txt(i).text(), messaggio, false));
-    }
     if (!txt(0).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(0).text())) {
-        s1Avviso(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
-        s1Scheda(*SSTab1, 1);
+        funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
+        funzioniGUI::mostraScheda(*SSTab1, 1);
         return false;
     }
     confermaGriglia(0);
     if (Cmd(6).enabled()) {
         if (!txt(44).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(44).text())) {
-            s1Avviso(QStringLiteral("Codice fiscale errato."),
+            funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."),
                      QStringLiteral("Riq. 16 / IMPRESA A CUI LA SOCIETÀ SUCCEDE"));
-            s1Scheda(*SSTab1, 6);
-            try {
-                txt(44).takeFocus();
-            } catch (const vb::Errore&) {
-            }
+            funzioniGUI::mostraScheda(*SSTab1, 6);
+            funzioniGUI::daiFuoco(txt(44));
             return false;
         }
         confermaGriglia(2);
     }
     for (int g : {1, 3, 4, 5, 6, 7, 8, 9}) confermaGriglia(g);
     if (!txt(1).text().isEmpty() && !commonCodiceFiscale::verificaPartitaIva(txt(1).text())) {
-        s1Scheda(*SSTab1, 1);
-        s1Avviso(QStringLiteral("Partita IVA non corretta!"), QStringLiteral("Riq. 2 / Partita IVA"));
+        funzioniGUI::mostraScheda(*SSTab1, 1);
+        funzioniGUI::avvisoControllo(QStringLiteral("Partita IVA non corretta!"), QStringLiteral("Riq. 2 / Partita IVA"));
         return false;
     }
     return true;

@@ -88,7 +88,7 @@ public:
         funzioniGUI::AggiungiInfoControllo(infoControl, &txtPrv(0), T, 2, QStringLiteral("codiceProvincia"), true, false, -1, false);
         funzioniGUI::AggiungiInfoControllo(infoControl, &txt(3), T, 2, QStringLiteral("Comune"), true, false, -1, false);
 
-        comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo);
+        comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = true;
         comportamento(&txt(1), FiltroTasti::numeri, PuliziaUscita::numerico, true);
         ComportamentoTesto& decimali = comportamento(&txt(2), FiltroTasti::cifre, PuliziaUscita::decimali);
         decimali.importo = &txt(1);
@@ -185,13 +185,9 @@ protected:
     void SetUp() override {
         BaseModulo::SetUp();
         creaStati();
-        puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-        principale->moveTwips(0, 0, 15000, 11000);
-        uitest::showActive(principale.get());
     }
     void TearDown() override {
         w.reset();
-        puntiDiIngressoModuli() = PuntiDiIngressoModuli();
         BaseModulo::TearDown();
     }
     FinestraKit& apri(bool variantePrecedente = false) {
@@ -200,16 +196,10 @@ protected:
         uitest::showActive(w.get());
         return *w;
     }
-    void digita(ui::TextBox& casella, const QString& testo) {
-        uitest::focus(casella.editor());
-        uitest::type(casella.editor(), testo);
-        uitest::focus(w->cmd_Chiudi);
-    }
     void tasto(ui::Control& c, Qt::Key k) {
         uitest::focus(c.widget());
         QTest::keyClick(c.widget(), k);
     }
-    QString testo(const QString& sql) { return valore(sql).toText(); }
     std::unique_ptr<FinestraKit> w;
 };
 
@@ -261,6 +251,14 @@ TEST_F(Kit, AGridShowsOnlyTheRowsOfItsCondition) {
     w->OpenForm();
     ASSERT_EQ(w->Grid(0).rows(), 2);
     EXPECT_EQ(w->Grid(0).textMatrix(1, 2).toStdString(), "SECONDA");
+}
+
+TEST_F(Kit, ABoxMarkedSoIsCleanedWhenTheSaveStartsWithoutBeingLeft) {
+    FinestraKit& f = apri();
+    f.txt(0).setText(QStringLiteral("  perché nuova  "));
+    f.cmd_Salva->setValue(true);
+    EXPECT_EQ(f.txt(0).text().toStdString(), "PERCHE' NUOVA");
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "PERCHE' NUOVA");
 }
 
 TEST_F(Kit, DecimalsWithoutTheirAmountOrRefusedAreEmptied) {

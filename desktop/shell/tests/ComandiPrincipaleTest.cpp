@@ -18,6 +18,7 @@
 #include "platform/ui/Printer.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
+#include "platform/win/Processi.h"
 #include "platform/win/Profili.h"
 
 #include <QCoreApplication>
@@ -310,9 +311,15 @@ TEST_F(ComandiPrincipale, NineSignatoriesPrintTwoSheets) {
         m.txtNumFirmatari->setText("9");
         m.Cmd->click();
     });
+    // Without a viewer the box says where the two sheets are.
+    win::setDocumentOpener("/nessun/visualizzatore");
+    boxes->answer(ui::vbOK, "Il foglio firme autografe si trova nei file:\r" + p.percorso("FoglioFirmeAutografe-1.pdf") + "\r" +
+                                p.percorso("FoglioFirmeAutografe-2.pdf") + "\r");
     w->voce("mnuMFI").click();
+    win::setDocumentOpener(QString());
     FoglioFirme::impostaOsservatoreFogli({});
     ui::printer().setOutputFileName(QString());
+    EXPECT_TRUE(QFile::exists(p.percorso("FoglioFirmeAutografe-2.pdf")));
     ASSERT_EQ(fogli.size(), 2);
     EXPECT_TRUE(fogli[0].join("\n").contains(" 1.  "));
     EXPECT_TRUE(fogli[1].join("\n").contains(" 9.  "));
@@ -438,6 +445,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Avviso{"mnuLogErrori", "Nessun File di Log da Visualizzare!"},
                       Avviso{"mnuImportaAnagraficheZelvo", "Plug-in per importazione anagrafiche da Zelvo non installato correttamente"}));
 
+// The workbench closed keeps the filing's code but not its key: the check of
+// the filing says there is no filing to check.
+TEST_F(ComandiPrincipale, CheckingTheFilingAfterItsWorkbenchClosedSaysThereIsNone) {
+    mostra();
+    globali().codicePraticaCorrente = QStringLiteral("C17K2501");
+    globali().idPraticaCorrente = 0;
+    ui::Menu& voce = w->voce("mnuValidazionePratica");
+    voce.setVisible(true);
+    boxes->answer(ui::vbOK, "Nessuna pratica aperta da controllare.");
+    EXPECT_TRUE(voce.click());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.title, "Validazione Pratica");
+    globali().codicePraticaCorrente.clear();
+}
+
 TEST_F(ComandiPrincipale, AMissingSigningApplicationSwitchesItsItemOff) {
     mostra();
     boxes->answer(ui::vbOK, "Programma per la firma digitale non disponibile!");
@@ -554,7 +576,7 @@ TEST_F(ArchivioAnagrafiche, TheMoveDialogMovesToTheClickedFolder) {
         EXPECT_FALSE(d.cmdEsporta->isEnabled()) << "nothing chosen yet";
         EXPECT_TRUE(d.optLocale->value()) << "no network component: the drive mode";
         for (int i = 0; i < d.cmbDrive->listCount(); ++i)
-            if (d.cmbDrive->list(i).startsWith("z:")) d.cmbDrive->setListIndex(i);
+            if (d.cmbDrive->list(i) == "Z:  " + p.percorso("db")) d.cmbDrive->setListIndex(i);
         EXPECT_EQ(d.lblProgresso->caption(), "Selezionare la cartella in cui si vuole spostare l'Anagrafica.");
         int sotto = -1;
         for (int i = 0; i < d.lstCartelle->listCount(); ++i)

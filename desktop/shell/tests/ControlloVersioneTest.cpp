@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rifiuto{"troppo grande", "<v><versione>7.0.0</versione><note>" + std::string(2 * 1024 * 1024, 'x') + "</note></v>",
                 "LeggiVersioneHTTP error 4\rLa risposta di http://127.0.0.1:"}));
 
-TEST_F(NotiziaVersione, AServerThatCannotBeReachedIsErrorFour) {
+TEST_F(NotiziaVersione, AServerThatCannotBeReachedIsSaidInTheUsersWords) {
     int porta;
     {
         xmltest::TestServer chiuso([](const HttpRequestSeen&) { return HttpReply(); });
@@ -156,7 +156,9 @@ TEST_F(NotiziaVersione, AServerThatCannotBeReachedIsErrorFour) {
     }
     g->cfgIndirizzoAggiornamenti = QStringLiteral("http://127.0.0.1:%1/").arg(porta);
     bool ok = true;
-    EXPECT_TRUE(leggi(&ok).startsWith("LeggiVersioneHTTP error 4\rImpossibile contattare http://127.0.0.1:"));
+    const QString testo = leggi(&ok);
+    EXPECT_TRUE(testo.startsWith("Il controllo versione non ha potuto raggiungere il server degli aggiornamenti.")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("error")) << testo.toStdString();
     EXPECT_FALSE(ok);
 }
 

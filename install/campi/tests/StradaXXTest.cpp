@@ -36,8 +36,8 @@ using namespace provacampi;
 struct Nota {
     const char* digitata;   // what the user types
     const char* salvata;    // what the window stores
-    const char* importata;  // what the import stores: the data file carries
-                            // the note on one line
+    const char* pezzi;      // the data file's pieces of the note, joined by blanks
+    const char* importata;  // what the import stores: the note again
 };
 
 class StradaXX : public uitest::UiTest, public ::testing::WithParamInterface<Nota> {
@@ -151,10 +151,12 @@ TEST_P(StradaXX, TheNoteValidatesReachesTheDataFileAndComesBackInItsRow) {
     xml::Document d;
     ASSERT_TRUE(d.load(file));
     const QString importata = QString::fromUtf8(GetParam().importata);
+    const QString attesi = QString::fromUtf8(GetParam().pezzi);
     QStringList pezzi;
     for (const xml::Node& c : d.selectNodes(QStringLiteral("//MODELLO[@codx='Z']/RIQUADRO[@cody='1']/CODZ_CAMPO[@codz='10']")))
         pezzi << c.text();
-    EXPECT_EQ(pezzi.join(QLatin1Char(' ')).toStdString(), importata.toStdString());
+    EXPECT_EQ(pezzi.join(QLatin1Char(' ')).toStdString(), attesi.toStdString());
+    for (const QString& pezzo : pezzi) EXPECT_LE(pezzo.size(), 80);
 
     // The converters make the U3T of it, whose panel view shows the note.
     const std::string dati = win::resolvePath(QStringLiteral("C:\\DATI")).toStdString();
@@ -183,7 +185,18 @@ TEST_P(StradaXX, TheNoteValidatesReachesTheDataFileAndComesBackInItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Note, StradaXX,
-    ::testing::Values(Nota{"consegna a mano", "CONSEGNA A MANO", "CONSEGNA A MANO"},
-                      Nota{"prima riga\rseconda riga", "PRIMA RIGA\r\nSECONDA RIGA", "PRIMA RIGA SECONDA RIGA"}));
+    ::testing::Values(Nota{"consegna a mano", "CONSEGNA A MANO", "CONSEGNA A MANO", "CONSEGNA A MANO"},
+                      Nota{"prima riga\rseconda riga", "PRIMA RIGA\r\nSECONDA RIGA", "PRIMA RIGA SECONDA RIGA",
+                           "PRIMA RIGA\r\nSECONDA RIGA"},
+                      // Longer than a piece of the data file: cut at a blank, and joined again
+                      // as two lines, the data file keeping no difference between the two.
+                      Nota{"la consegna dei documenti originali avverra' a mano presso lo sportello della camera di "
+                           "commercio",
+                           "LA CONSEGNA DEI DOCUMENTI ORIGINALI AVVERRA' A MANO PRESSO LO SPORTELLO DELLA CAMERA DI "
+                           "COMMERCIO",
+                           "LA CONSEGNA DEI DOCUMENTI ORIGINALI AVVERRA' A MANO PRESSO LO SPORTELLO DELLA CAMERA DI "
+                           "COMMERCIO",
+                           "LA CONSEGNA DEI DOCUMENTI ORIGINALI AVVERRA' A MANO PRESSO LO SPORTELLO DELLA\r\nCAMERA DI "
+                           "COMMERCIO"}));
 
 }  // namespace
