@@ -1,15 +1,7 @@
 -- The columns of the forms that the cover sheet and the checks before output
 -- read and that no form window has brought yet: the register sections asked
--- for (I2, S5, AA), the members-list deeds of form B, the seat and the
--- chamber the seat comes from (I2, S2), and the REA position of a local unit.
-
-ALTER TABLE MODULO_I2 ADD COLUMN codiceStatoSede TEXT(50);
-ALTER TABLE MODULO_I2 ADD COLUMN codiceProvinciaSede TEXT(2);
-ALTER TABLE MODULO_I2 ADD COLUMN CCIAAdiProvenienza TEXT(2);
-ALTER TABLE MODULO_I2 ADD COLUMN iscr_piccoli_imprenditori BIT;
-ALTER TABLE MODULO_I2 ADD COLUMN iscr_imprenditori_commerciali BIT;
-ALTER TABLE MODULO_I2 ADD COLUMN iscr_piccoli_impr_coltivatore_diretto BIT;
-ALTER TABLE MODULO_I2 ADD COLUMN iscr_imprenditori_agricoli BIT;
+-- for (S5, AA), the members-list deeds of form B, the seat and the
+-- chamber the seat comes from (S2), and the REA position of a local unit.
 
 ALTER TABLE MODULO_S2 ADD COLUMN codiceStato TEXT(50);
 ALTER TABLE MODULO_S2 ADD COLUMN codiceProvincia TEXT(2);

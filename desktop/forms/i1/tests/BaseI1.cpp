@@ -1,8 +1,6 @@
 #include "desktop/forms/i1/tests/BaseI1.h"
 
 #include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/ImmaginiSegni.h"
-#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/FreshDatabase.h"
 
 #include <QTest>
@@ -60,73 +58,23 @@ INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, Impres
 
 }  // namespace
 
-dao::Database& BaseI1::db() { return *globali().dbZelvo; }
-
 void BaseI1::SetUp() {
-    UiTest::SetUp();
-    g = std::make_unique<GlobaliDiProva>();
-    programma = std::make_unique<testsupport::ScratchProgramFolder>();
-    Globali& v = globali();
-    v.dbZelvo = baseDellaProva();
-    v.percorsoProgramma = programma->path();
-    v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
-    dao::dbEngine().workspace(0)->beginTrans();
+    FinestraModuloTest::SetUp();
+    condividiDatabase(baseDellaProva());
+    globali().nomeApplicazione = QStringLiteral("Zelvo Zodu");
     for (const char* t : kTabelleDellaPratica) db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     esegui(QString::fromUtf8(kDatiPratica));
-    v.idPraticaCorrente = 1;
-    v.codicePraticaCorrente = QStringLiteral("PROVAI1");
-    v.idModuloCorrente = 1;
-    v.codiceModuloCorrente = QStringLiteral("B");
-    v.cfgValidazioneImmediata = QStringLiteral("N");
+    pratica(1, QStringLiteral("PROVAI1"), 1);
     GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("1"), QStringLiteral("N"), false, QStringLiteral("1"),
                                         QString());
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
                           "(Vietato = False OR Vietato IS NULL)"));
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
-    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
-    principale->moveTwips(0, 0, 15000, 11000);
-    uitest::showActive(principale.get());
 }
 
 void BaseI1::TearDown() {
-    for (ui::Form* f : QList<ui::Form*>(ui::forms()))
-        if (f != principale.get()) {
-            f->onQueryUnload = nullptr;
-            f->onUnload = nullptr;
-            f->unload();
-        }
+    scaricaFinestre();
     w.reset();
-    principale.reset();
-    dao::dbEngine().workspace(0)->rollback();
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    g.reset();
-    programma.reset();
-    UiTest::TearDown();
-}
-
-void BaseI1::esegui(const QString& sql, const dao::Params& parametri) {
-    if (!parametri.empty()) {
-        db().execute(sql, parametri, dao::dbFailOnError);
-        return;
-    }
-    for (const QString& s : dao::splitStatements(sql)) db().execute(s, dao::dbFailOnError);
-}
-
-vb::Variant BaseI1::valore(const QString& sql, const dao::Params& parametri) {
-    auto rs = db().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    return rs->eof() ? vb::Variant() : rs->fields(0).value();
-}
-
-long BaseI1::conta(const QString& tabella, const QString& condizione) {
-    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella +
-                  (condizione.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condizione))
-        .toLong();
+    FinestraModuloTest::TearDown();
 }
 
 QString BaseI1::i1(const char* colonna) {
@@ -139,17 +87,6 @@ frm_36_ModuloI1& BaseI1::apri() {
     w = std::make_unique<frm_36_ModuloI1>();
     w->OpenForm();
     return *w;
-}
-
-void BaseI1::digita(ui::TextBox& casella, const QString& testo, QWidget* poi) {
-    uitest::focus(casella.editor());
-    uitest::type(casella.editor(), testo);
-    lascia(poi);
-}
-
-void BaseI1::lascia(QWidget* poi) {
-    if (!poi) poi = w->cmd_Chiudi;
-    uitest::focus(poi);
 }
 
 QString BaseI1::ultimoTitolo() const { return boxes->shown().isEmpty() ? QString() : boxes->shown().last().request.title; }

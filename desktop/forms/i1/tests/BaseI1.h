@@ -12,13 +12,12 @@
 // - the registry persons 1 MARIO ROSSI and 2 LUCA BIANCHI and the registry's
 //   individual enterprise 1 ROSSI MARIO;
 // - the program-wide values pointing at filing 1 and its I1 row.
-// The program folder is a scratch folder; a main window with the tab
-// pictures and the form windows' menu items exists.
+// The rest (scratch program folder, main window, scripted boxes, the helpers
+// that type and read rows) is the form-window fixture's.
 
 #include "core/common/Globali.h"
 #include "desktop/forms/i1/frm_36_ModuloI1.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
+#include "tests/support/FinestraModuloTest.h"
 
 #include <memory>
 
@@ -30,32 +29,21 @@ extern const QString kCodiceFiscale;
 // A left click on a button, as the mouse gives it.
 void clic(ui::CommandButton& pulsante);
 
-class BaseI1 : public uitest::UiTest {
+class BaseI1 : public testsupport::FinestraModuloTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    dao::Database& db();
-    void esegui(const QString& sql, const dao::Params& parametri = {});
-    vb::Variant valore(const QString& sql, const dao::Params& parametri = {});
-    QString testo(const QString& sql, const dao::Params& parametri = {}) { return valore(sql, parametri).toText(); }
-    long conta(const QString& tabella, const QString& condizione = QString());
+    dao::Database& db() { return baseDati(); }
     // A column of the I1 row.
     QString i1(const char* colonna);
 
     // Opens the window as the workbench does.
     frm_36_ModuloI1& apri();
-    // Types into a box as a user does: the focus, the keys, then the focus
-    // moves on to `poi` (the window's close button by default).
-    void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
-    void lascia(QWidget* poi = nullptr);
     // The titles of the boxes shown so far, and the last one's text.
     QString ultimoTitolo() const;
     QString ultimoTesto() const;
 
-    std::unique_ptr<GlobaliDiProva> g;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
-    std::unique_ptr<ui::MdiForm> principale;
     std::unique_ptr<frm_36_ModuloI1> w;
 };
 
