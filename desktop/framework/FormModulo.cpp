@@ -667,7 +667,7 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
         cerca(false);
     } else if (l >= c.strettoDa && (c.strettoA == 0 || l <= c.strettoA)) {
         cerca(true);
-        if (c.combo->listIndex() == -1) c.codice->setText(QString());
+        if (c.combo->listIndex() == -1 && c.svuotaSeAssente) c.codice->setText(QString());
     }
 }
 

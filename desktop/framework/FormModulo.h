@@ -210,6 +210,10 @@ struct CampoCodice {
     int quietoDa = 0, quietoA = 0;      // lengths looked up without a message (0, 0: none)
     int strettoDa = 1, strettoA = 0;    // lengths looked up with "VALORE NON CORRETTO!" (A 0: no bound)
     std::function<void(int&)> filtro;   // key filter of the code box
+    // A looked-up code the table lacks ("VALORE NON CORRETTO!") empties the
+    // box at once; false: the text stays until the box is left (codes of any
+    // length, looked up at every key).
+    bool svuotaSeAssente = true;
     // Leaving the box with a wrong code shows messaggio (information, titolo),
     // empties it and gives the focus back unless it went to an empty field.
     // A code is wrong when it is shorter than strettoDa and not in the quiet

@@ -336,6 +336,19 @@ TEST_F(Modulo, ACodeFieldLooksUpAndRefusesAnIncompleteCode) {
     EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "a code the table lacks is emptied";
 }
 
+TEST_F(Modulo, ACodeOfAnyLengthKeepsAnUnknownTextUntilTheBoxIsLeft) {
+    prova::FinestraProva& f = apri();
+    CampoCodice& c = f.campiCodice.front();
+    c.svuotaSeAssente = false;
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    f.txtPrv(0).setText(QStringLiteral("QQ"));
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "QQ");
+    EXPECT_EQ(f.CmbPrv(0).listIndex(), -1);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    f.txtPrv(0).onLostFocus();
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "");
+}
+
 TEST_F(Modulo, HelpAnchorsFollowTheTabInFrontAndTheChosenPanelComesToFront) {
     globali().riquadroDaAprire = 3;
     prova::FinestraProva& f = apri();
