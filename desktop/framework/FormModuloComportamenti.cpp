@@ -198,10 +198,12 @@ void FormModulo::collegaComportamenti() {
             if (auto* o = dynamic_cast<ui::OptionButton*>(s.controllo)) {
                 primaGestore(o->onClick, [valore, scelta, o] {
                     if (!o->value()) return;
-                    valore.casella->setText(scelta.valore);
+                    // The other choices first: a rule on the box's change may
+                    // refuse the value and choose another one.
                     for (const auto& altra : valore.scelte)
                         if (altra.controllo != o)
                             if (auto* a = dynamic_cast<ui::OptionButton*>(altra.controllo)) a->setValue(false);
+                    valore.casella->setText(scelta.valore);
                 });
             } else if (auto* k = dynamic_cast<ui::CheckBox*>(s.controllo)) {
                 primaGestore(k->onClick, [valore, scelta, k] {
@@ -363,7 +365,7 @@ void FormModulo::collegaIndirizzi() {
 
 bool FormModulo::controllaIndirizzi() {
     for (const BloccoIndirizzo& b : indirizzi) {
-        if (!b.comune || !b.provincia) continue;
+        if (!b.comune || !b.provincia || !b.controlloAlSalvataggio) continue;
         const int i = b.riquadro > 0 ? GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro) : -1;
         const bool daCompilare = b.riquadro <= 0 || (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare);
         if (daCompilare && bloccoNormalizzabile(b))

@@ -182,14 +182,16 @@ bool ControlloArtigianiCommercio(const PraticaPtr& pratica, xml::Document& docum
     static const QStringList basi{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5"),
                                   QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("6"), QStringLiteral("3")};
     if (!basi.contains(base)) return true;
+    // A panel counts when it holds data: an empty optional panel is in the
+    // report too, without fields, when its rule set gives it an expression.
     bool intp = false;
     for (const xml::Node& modulo : documento.selectNodes(QStringLiteral("pratica/modulo[@codice='P']")))
-        if (modulo.selectNodes(QStringLiteral("riquadro[@y='9' or @y='31']")).size() == 2) {
+        if (modulo.selectNodes(QStringLiteral("riquadro[(@y='9' or @y='31') and *]")).size() == 2) {
             intp = true;
             break;
         }
     const bool i1 = base == QLatin1String("1") &&
-                    conta(documento, QStringLiteral("pratica/modulo[@codice='1']/riquadro[@y='6' or @y='31']")) == 2;
+                    conta(documento, QStringLiteral("pratica/modulo[@codice='1']/riquadro[(@y='6' or @y='31') and *]")) == 2;
     if (intp)
         avvisoIncrociato(documento, QStringLiteral("Non possono esistere INTP di Nomina con compilati entrambi i riquadri (AA) "
                                                    "Dati Artigiani e (AC) INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO."));

@@ -110,58 +110,7 @@ CREATE TABLE MODULO_S1_16_IMPRESE_CUI_SUCCEDE (
 -- Form S5: install/db/81_s5.sql
 -- Forms S3 and S6: install/db/83_s3_s6.sql
 
--- Form I1
-CREATE TABLE MODULO_I1 (
-  IDMODULO_I1 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  denominazione1 TEXT(65),
-  denominazione2 TEXT(80),
-  denominazione3 TEXT(80),
-  denominazione4 TEXT(80),
-  sigla_denominazione TEXT(30),
-  codiceStatoSede TEXT(50),
-  codiceProvinciaSede TEXT(2),
-  capSede TEXT(5),
-  comuneSede TEXT(30),
-  frazioneSede TEXT(25),
-  viaSede TEXT(30),
-  nrCivicoSede TEXT(8),
-  pressoSede TEXT(30),
-  prefissoTelefono TEXT(4),
-  nrTelefono TEXT(11),
-  prefissoTelefax TEXT(4),
-  telefax TEXT(11),
-  sito_internet TEXT(40),
-  indirizzo_email_nome TEXT(40),
-  indirizzo_email_sito TEXT(40),
-  nome_email_certificata TEXT(40),
-  dominio_email_certificata TEXT(40),
-  IQRiq5 SHORT,
-  codiceFiscale TEXT(16),
-  sesso TEXT(1),
-  cognome TEXT(25),
-  nome TEXT(25),
-  dataNascita DATETIME,
-  codiceCittadinanza TEXT(50),
-  codiceStatoNascita TEXT(50),
-  codiceProvinciaNascita TEXT(2),
-  comuneNascita TEXT(30),
-  codiceStatoResidenza TEXT(50),
-  codiceProvinciaResidenza TEXT(2),
-  cap TEXT(5),
-  comuneResidenza TEXT(30),
-  frazione TEXT(25),
-  via TEXT(30),
-  nrCivico TEXT(8),
-  pressoResidenza TEXT(30),
-  IQRiq2 SHORT
-);
-
--- Form I2
-CREATE TABLE MODULO_I2 (
-  IDMODULO_I2 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  CCIAAdi TEXT(2),
-  numeroREA LONG
-);
+-- Form I2 (its form row is in its own file)
 CREATE TABLE G_IMPRESE_RETE (
   IDImpresa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_I2 LONG
@@ -439,11 +388,6 @@ CREATE TABLE G_LICENZE_AUTORIZZAZIONI (
   codiceDenominazioneLicenza TEXT(3),
   data DATETIME,
   numero TEXT(15)
-);
-CREATE TABLE G_FAMILIARI_COLLABORATORI (
-  idFamiliare LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_I1 LONG,
-  IDMODULO_I2 LONG
 );
 CREATE TABLE G_OPERE (
   IDOpera LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,

@@ -42,7 +42,10 @@ void FinestraModuloTest::imposta(ui::Control& c, const QString& valore) {
     else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) k->setValue(valore.toInt());
     else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) o->setValue(valore == QLatin1String("1"));
     else if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) d->setBoundText(valore);
-    else ADD_FAILURE() << "no way to set " << c.displayName().toStdString();
+    else if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) {
+        for (int i = 0; i < l->listCount(); ++i)
+            if (l->list(i) == valore) l->setListIndex(i);
+    } else ADD_FAILURE() << "no way to set " << c.displayName().toStdString();
 }
 
 QString FinestraModuloTest::mostrato(ui::Control& c) {
@@ -50,6 +53,7 @@ QString FinestraModuloTest::mostrato(ui::Control& c) {
     if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) return QString::number(k->value());
     if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) return o->value() ? QStringLiteral("1") : QStringLiteral("0");
     if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) return d->boundText();
+    if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) return l->text();
     return QString();
 }
 

@@ -64,8 +64,8 @@ protected:
 
     // A bound control set from a text as the user sets it (a text box gets
     // the text; a check box is ticked with "1"; an option button is chosen
-    // with "1"; a data-bound list takes the code), and what it shows in the
-    // same terms.
+    // with "1"; a data-bound list takes the code; another list shows its item
+    // of that text), and what it shows in the same terms.
     static void imposta(ui::Control& controllo, const QString& valore);
     static QString mostrato(ui::Control& controllo);
 

@@ -115,12 +115,20 @@ TEST_F(Incrociati, CapitalThatIsNoNumberIsReportedAndThePassGoesOn) {
 
 TEST_F(Incrociati, ArtisanAndTradePanelsTogether) {
     Validazione::Contesto c(handle(), 1, true, false);
-    const QString intp = modXml(QStringLiteral("P"), riquadro(9, QString()) + riquadro(31, QString()));
-    xml::Document d = rapporto(intp + intp + modXml(QStringLiteral("1"), riquadro(6, QString()) + riquadro(31, QString())));
+    auto entrambi = [](const char* modulo, int y, bool pieni) {
+        const QString dato = pieni ? campo(10, QStringLiteral("X")) : QString();
+        return modXml(QString::fromLatin1(modulo), riquadro(y, dato) + riquadro(31, dato));
+    };
+    const QString intp = entrambi("P", 9, true);
+    xml::Document d = rapporto(intp + intp + entrambi("1", 6, true));
     EXPECT_FALSE(ControlloArtigianiCommercio(filing(QStringLiteral("1")), d));
     ASSERT_EQ(avvisi(d).size(), 2);
     EXPECT_TRUE(avvisi(d).at(0).startsWith(QStringLiteral("ERR-05 Non possono esistere INTP di Nomina")));
     EXPECT_TRUE(avvisi(d).at(1).startsWith(QStringLiteral("ERR-05 Non può esistere un I1")));
+    // Empty panels are in the report of a rule set that gives them an expression: they do not count.
+    d = rapporto(entrambi("P", 9, false) + entrambi("1", 6, false));
+    EXPECT_TRUE(ControlloArtigianiCommercio(filing(QStringLiteral("1")), d));
+    EXPECT_TRUE(avvisi(d).isEmpty());
 }
 
 TEST_F(Incrociati, RepresentativeAndOfficesOfIVA) {

@@ -1,0 +1,13 @@
+-- Code tables of form I1 that no earlier script ships: one row per code
+-- (CODICE) with its description (DESCRIZIONE) as the combos show it. Each
+-- code has the length and the characters its code box lets through and looks
+-- up: limitations and kinship 2 letters, declaration codes and events 1
+-- character. The declaration codes of the trade social-security panel
+-- (TABELLA_TPC) are those the panel's labels number 1 to 4; the other lists
+-- are short lists authored here so that the road works. The licences, the
+-- rolls and registers, the bands and the sectors of goods are shared with
+-- other forms (79_codici_comuni.sql).
+--
+-- TABELLA_CAG, TABELLA_PAR, TABELLA_TEV and TABELLA_TPC are read by forms I2
+-- and INT P too, with the same rows.
+
