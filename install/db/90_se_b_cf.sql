@@ -162,8 +162,8 @@ CREATE TABLE MODULO_CF (
   altreAnnotazioni MEMO
 );
 
--- CF is a base form (rule set "E"), with the summary of documents and the
+-- CF is a base form (rule set "CTR149", which the general checks read), with the summary of documents and the
 -- free annotation under it.
-INSERT INTO Ctr_Master VALUES ('0', 0, 'E', 'E');
+INSERT INTO Ctr_Master VALUES ('0', 0, 'E', 'CTR149');
 INSERT INTO Ctr_Master VALUES ('O', 0, 'E', 'O');
 INSERT INTO Ctr_Master VALUES ('Z', 0, 'E', 'Z');

@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -40,9 +43,10 @@ protected:
 
     // The filing as the new-filing wizard leaves it: the form as base form
     // with the company's chamber and REA number, the summary of documents with
-    // the data file and the cover sheet, the panel states of a new form, every
-    // panel ticked to compile.
-    void prepara(const QString& codice, const QString& tabella, const QString& chiave, const QString& rea) {
+    // the data file and the cover sheet, the panel states of a new form, the
+    // panels the user fills ticked to compile.
+    void prepara(const QString& codice, const QString& tabella, const QString& chiave, const QString& rea,
+                 const QString& riquadri, std::initializer_list<const char*> documenti = {}) {
         const QString cf = codiceNumerico(QStringLiteral("0123456789"));
         esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
                               "PartitaIVA_CF, CCIAA) VALUES (1, ?, 20, 'ROSSI SOCIETA COOPERATIVA', 'SC', ?, 'RM')"),
@@ -54,18 +58,23 @@ protected:
         esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
                               "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES "
                               "(1, 2, 1, 0, 0, 'O', False, 0, 2)"));
-        for (const char* d : {"(1, 1, 'U3T', 'FILE DATI ZELVO', 'C17F2532.U3T', 1, 1, '2024-05-21', '', False)",
-                              "(1, 2, 'DIS', 'DISTINTA ZELVO', 'C17F2532.PDF', 1, 3, '2024-05-21', 'O', False)"})
+        QList<const char*> righe = {"(1, 1, 'U3T', 'FILE DATI ZELVO', 'C17F2532.U3T', 1, 1, '2024-05-21', '', False)",
+                                    "(1, 2, 'DIS', 'DISTINTA ZELVO', 'C17F2532.PDF', 1, 3, '2024-05-21', 'O', False)"};
+        for (const char* d : documenti) righe << d;
+        for (const char* d : righe)
             esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, "
                                   "nomeFile, paginaIniziale, paginaFinale, dataDocumento, modoBollo, firmaDigitale) "
                                   "VALUES ") +
                    QString::fromLatin1(d));
         esegui(QStringLiteral("INSERT INTO %1 (%2, CCIAAdi, %3) VALUES (1, 'RM', 123456)").arg(tabella, chiave, rea));
         RegoleRiquadri::creaListaRiquadri(1, 1, codice, QStringLiteral("N"), false, codice, QString(), false);
-        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
-                              "(Vietato = False OR Vietato IS NULL)"));
+        // The user ticks in the workbench the panels to compile.
+        for (const QString& y : riquadri.split(QLatin1Char(' ')))
+            esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 "
+                                  "AND IDRiquadro = ?"),
+                   {vb::Variant(y.toLong())});
         globali().idModuloCorrente = 1;
-        globali().codiceModuloCorrente = codice;
+        globali().codiceModuloCorrente = QStringLiteral("B");  // a filing's base form
     }
 
     void digita(ui::TextBox& t, const QString& testo) {
@@ -76,7 +85,10 @@ protected:
 
     // Saves and closes the window, then follows the filing to its data file,
     // the panel view (which shows `mostrato`) and back through the import.
-    void percorri(const char* moduli, const char* mostrato) {
+    // The attachments lie beside the data file.
+    // The sibling edition imports the filings whose base form is CF, and those only.
+    void percorri(const char* moduli, const char* mostrato, const QString& edizione,
+                  std::initializer_list<const char*> allegati = {}) {
         ASSERT_TRUE(finestra->cmd_Salva->enabled());
         finestra->cmd_Salva->click();
         ASSERT_FALSE(finestra->datiModificati) << "saved";
@@ -94,22 +106,33 @@ protected:
             vistaRiquadri(andata.toStdString(), win::resolvePath(QStringLiteral("C:\\ANDATA")).toStdString(), "C17F2532", moduli);
         EXPECT_NE(vista.find(mostrato), std::string::npos) << vista;
 
+        for (const char* a : allegati) {
+            QFile f(QFileInfo(andata).dir().filePath(QString::fromLatin1(a)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4\n");
+        }
         ASSERT_TRUE(newZelvoDll3::clsDatabase().EliminaPratica(base->handle(), 1, false));
         Ventrapo3::Pratica importazione;
         importazione.setSchema(programma->path(QStringLiteral("LIB/u3t.xsd")));
         importazione.setFormaGiuridica(QStringLiteral("SC"));
-        const long id = importazione.Importa(base->handle(), programma->path(), andata);
+        const long id = importazione.Importa(base->handle(), programma->path(), andata, edizione);
         ASSERT_GE(id, 1) << importazione.messaggioErrore().toStdString() << "\n" << importazione.Log().toStdString();
         EXPECT_EQ(importazione.codiceZelvo(), kCodice);
-        const QByteArray secondo = leggi(scrivi(id, QStringLiteral("C:\\RITORNO\\")));
-        EXPECT_EQ(QString::fromLatin1(secondo).toStdString(), QString::fromLatin1(primo).toStdString());
+        // The import keeps its copies of the attachments in a folder of its own.
+        QString secondo = QString::fromLatin1(leggi(scrivi(id, QStringLiteral("C:\\RITORNO\\"))));
+        secondo.replace(QRegularExpression(QStringLiteral(">[^<>]*AllegatiImportati/[^/<]*/")), QStringLiteral(">"));
+        EXPECT_EQ(secondo.toStdString(), QString::fromLatin1(primo).toStdString());
     }
 
     std::unique_ptr<FormModulo> finestra;
 };
 
 TEST_F(StradaBCF, AFilingOfFinancialStatementsFilledInItsWindowIsProducedAndComesBack) {
-    prepara(QStringLiteral("B"), QStringLiteral("MODULO_B"), QStringLiteral("IDMODULO_B"), QStringLiteral("numeroREA"));
+    // An abridged statement is deposited with its statement and accounts.
+    prepara(QStringLiteral("B"), QStringLiteral("MODULO_B"), QStringLiteral("IDMODULO_B"), QStringLiteral("numeroREA"),
+            QStringLiteral("65 1 3"),
+            {"(1, 3, 'B00', 'BILANCIO D''ESERCIZIO', 'BILANCIO.PDF', 1, 12, '2023-12-31', '', False)",
+             "(1, 4, 'PC', 'PROSPETTO CONTABILE', 'PROSPETTO.PDF', 1, 4, '2023-12-31', '', False)"});
     auto* b = new frm_10_ModuloB;
     finestra.reset(b);
     b->OpenForm();
@@ -124,11 +147,12 @@ TEST_F(StradaBCF, AFilingOfFinancialStatementsFilledInItsWindowIsProducedAndCome
     digita(b->txt(76), QStringLiteral("1250"));
     digita(b->txt(7), QStringLiteral("quintali"));
     digita(b->txt(17), QStringLiteral("25000"));
-    percorri("BO", "QUINTALI");
+    percorri("BO", "QUINTALI", QString(), {"BILANCIO.PDF", "PROSPETTO.PDF"});
 }
 
 TEST_F(StradaBCF, AnInsolvencyProcedureFilledInItsWindowIsProducedAndComesBack) {
-    prepara(QStringLiteral("E"), QStringLiteral("MODULO_CF"), QStringLiteral("IDMODULO_CF"), QStringLiteral("nrREA"));
+    prepara(QStringLiteral("E"), QStringLiteral("MODULO_CF"), QStringLiteral("IDMODULO_CF"), QStringLiteral("nrREA"),
+            QStringLiteral("65 5 7 6"));
     esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IdImpresa, Denominazione1, codiceFiscale, CCIAAdi, numeroREA, "
                           "codiceFormaGiuridica, codiceStato, codiceProvincia, comune, cap, via, nrCivico) VALUES (1, "
                           "'ROSSI SOCIETA COOPERATIVA', ?, 'RM', 123456, 'SC', 'I', 'RM', 'ROMA', '00100', 'VIA ROMA', '1')"),
@@ -145,7 +169,7 @@ TEST_F(StradaBCF, AnInsolvencyProcedureFilledInItsWindowIsProducedAndComesBack) 
     uitest::clickBox(&cf->Opt(11));
     cf->SSTab1->setTab(4);
     digita(cf->txt(15), QStringLiteral("annotazione del conservatore"));
-    percorri("EO", "ANNOTAZIONE DEL CONSERVATORE");
+    percorri("EO", "ANNOTAZIONE DEL CONSERVATORE", QStringLiteral("Pirel"));
 }
 
 }  // namespace
