@@ -381,6 +381,21 @@ TEST_F(BancoTest, SalvareLIntestazioneScriveLaPraticaEIlModuloBase) {
 // The capacity list follows the filing shown: its own entry, or ALTRO with
 // the text in the free box, also when the workbench opens again on another
 // filing.
+TEST_F(BancoTest, LaListaDeiRiquadriDellaPraticaPrecedenteNonRestaAllaRiapertura) {
+    const long prima = pratica(QStringLiteral("2"), 10);
+    const long seconda = pratica(QStringLiteral("2"), 11);
+    esegui(QStringLiteral("INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro, orderKey, "
+                          "DescrizioneRiquadro, daCompilare) VALUES (?, 10, '2', 1, 1, 'RIQ 1', True)"),
+           {vb::Variant(prima)});
+    frm_4_GruppoModelliPratiche& banco = apriBanco(prima);
+    banco.tvModuli_NodeClick(banco.tvModuli->node(vb::Variant(QStringLiteral("B"))));
+    ASSERT_EQ(banco.TvRiquadri->nodeCount(), 1);
+    banco.unload();
+    apriBanco(seconda);
+    EXPECT_EQ(banco.TvRiquadri->nodeCount(), 0);
+    banco.unload();
+}
+
 TEST_F(BancoTest, LaQualitaDelSottoscrittoSegueLaPraticaAperta) {
     const long prima = pratica(QStringLiteral("4"), 10);
     const long seconda = pratica(QStringLiteral("4"), 11);
