@@ -5,6 +5,7 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
+#include "desktop/forms/se_b_cf/Legami.h"
 #include "desktop/framework/Impaginazione.h"
 
 #include <QDate>
@@ -175,10 +176,14 @@ void frm_10_ModuloB::costruisciSchede() {
             txtchk.add(i, impaginazione::casellaNascosta(r));
         }
         for (int i : {0, 1, 6, 7, 2, 3, 4}) v->addWidget(spunta(&chk(i), r, QString::fromUtf8(testi[i])));
-        auto* edilizie = Fra.add(4, new ui::Frame(r, QStringLiteral("Per le Cooperative iscritte all'ALBO NAZIONALE DELLE "
-                                                                    "COOPERATIVE EDILIZIE DI ABITAZIONE E DEI LORO CONSORZI "
-                                                                    "(ex articolo 13 della legge 59/92)")));
+        // The frame's heading is long: a label that wraps, inside the frame.
+        auto* edilizie = Fra.add(4, new ui::Frame(r));
         auto* ve = new QVBoxLayout(edilizie);
+        auto* titoloEdilizie = new ui::Label(edilizie, QStringLiteral("Per le Cooperative iscritte all'ALBO NAZIONALE DELLE "
+                                                                      "COOPERATIVE EDILIZIE DI ABITAZIONE E DEI LORO CONSORZI "
+                                                                      "(ex articolo 13 della legge 59/92)"));
+        titoloEdilizie->setWordWrap(true);
+        ve->addWidget(titoloEdilizie);
         for (int i : {5, 8}) ve->addWidget(spunta(&chk(i), edilizie, QString::fromUtf8(testi[i])));
         v->addWidget(edilizie);
 
@@ -330,14 +335,7 @@ void frm_10_ModuloB::CostruisciInfoControl() {
     txt(1).setText(QString::number(idModulo));
     infoControl.clear();
     auto lega = [this](ui::Control* c, int riquadro, const char* campo, bool migliaia = false) {
-        InfoControl r;
-        r.controllo = c;
-        r.nomeTabellaRiferimento = QStringLiteral("MODULO_B");
-        r.nomeCampoRiferimento = QString::fromLatin1(campo);
-        r.coordY = riquadro;
-        r.Obbligatorio = true;
-        r.formattazioneMigliaia = migliaia;
-        infoControl.push_back(r);
+        legamiSeBCf::lega(infoControl, QStringLiteral("MODULO_B"), c, riquadro, campo, migliaia);
     };
     lega(&Opt(0), 1, "711bilancio_ordinario");
     lega(&Opt(1), 1, "712bilancio_abbreviato");

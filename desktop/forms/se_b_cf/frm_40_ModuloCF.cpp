@@ -7,6 +7,7 @@
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
+#include "desktop/forms/se_b_cf/Legami.h"
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/registry/frm_20_imprese.h"
@@ -108,7 +109,9 @@ frm_40_ModuloCF::~frm_40_ModuloCF() = default;
 // ---- Pages ----------------------------------------------------------------------
 
 void frm_40_ModuloCF::costruisciSchede() {
-    resize(960, 700);
+    // Five long tab captions: the window is as wide as they are (it fits a
+    // screen 1366 pixels wide).
+    resize(1180, 700);
     auto* principale = new QVBoxLayout(body());
     SSTab1 = new ui::SSTab(body(), 5);
     SSTab1->setName(QStringLiteral("SSTab1"));
@@ -116,6 +119,7 @@ void frm_40_ModuloCF::costruisciSchede() {
                                   "Fallimento - Concordato ( A )", "Concordato prev.-Liquid. Coatta (B-L)",
                                   "Amm.Straordinaria - Altre Annotaz. ( E - G )"};
     for (int t = 0; t < 5; ++t) SSTab1->setTabCaption(t, QString::fromUtf8(schede[t]));
+    SSTab1->setUsesScrollButtons(false);
     schedePrincipali = SSTab1;
     principale->addWidget(SSTab1, 1);
     principale->addWidget(barraComandi());
@@ -129,6 +133,7 @@ void frm_40_ModuloCF::costruisciSchede() {
     auto multiriga = [this](int i, QWidget* genitore) {
         auto* t = txt.add(i, new ui::TextBox(genitore, true));
         t->setMinimumHeight(60);
+        t->setMaximumHeight(90);
         return t;
     };
     auto data = [this](int i, QWidget* genitore) {
@@ -372,13 +377,7 @@ void frm_40_ModuloCF::CostruisciInfoControl() {
     txt(10).setText(QString::number(idModulo));
     infoControl.clear();
     auto lega = [this](ui::Control* c, int riquadro, const char* campo) {
-        InfoControl r;
-        r.controllo = c;
-        r.nomeTabellaRiferimento = QStringLiteral("MODULO_CF");
-        r.nomeCampoRiferimento = QString::fromLatin1(campo);
-        r.coordY = riquadro;
-        r.Obbligatorio = true;
-        infoControl.push_back(r);
+        legamiSeBCf::lega(infoControl, QStringLiteral("MODULO_CF"), c, riquadro, campo);
     };
     lega(&TxtPrv(1), 65, "CCIAAdi");
     lega(&txt(6), 65, "nrREA");

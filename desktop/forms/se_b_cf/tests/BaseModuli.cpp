@@ -69,6 +69,30 @@ void BaseModuli::scrivi(const char* nome, const QString& testo) {
     digita(t, testo);
 }
 
+void BaseModuli::compila(const Voce& v) {
+    ui::Control& c = controllo(v.controllo);
+    if (dynamic_cast<ui::TextBox*>(&c)) {
+        scrivi(v.controllo, QString::fromUtf8(v.valore));
+        return;
+    }
+    auto* widget = dynamic_cast<QWidget*>(&c);
+    for (int s = 0; s < schede().tabs() && widget && !widget->isVisibleTo(w.get()); ++s) schede().setTab(s);
+    imposta(c, QString::fromUtf8(v.valore));
+}
+
+bool BaseModuli::schermate(const QString& prefisso) {
+    const QString cartella = qEnvironmentVariable("ZELVO_SCHERMATE");
+    if (cartella.isEmpty()) return false;
+    principale->moveTwips(0, 0, 20490, 11520);  // 1366 by 768
+    w->moveTwips(0, 0, w->width() * 15, 10400);
+    for (int t = 0; t < schede().tabs(); ++t) {
+        schede().setTab(t);
+        QCoreApplication::processEvents();
+        principale->grab().save(cartella + QStringLiteral("/%1-%2.png").arg(prefisso).arg(t));
+    }
+    return true;
+}
+
 QString BaseModuli::colonna(const QString& nome) {
     return testo(QStringLiteral("SELECT [%1] FROM %2 WHERE %3 = 1").arg(nome, QLatin1String(tabella_), QLatin1String(chiave_)));
 }

@@ -42,6 +42,24 @@ protected:
     // front first), then leaves it.
     void scrivi(const char* controllo, const QString& testo);
     ui::Control& controllo(const char* nome);
+    // Sets every field as a user does (its tab brought to the front).
+    template <std::size_t N>
+    void compila(const Voce (&voci)[N]) {
+        for (const Voce& v : voci) compila(v);
+    }
+    void compila(const Voce& v);
+    // Every field stored in its column; every field shown again by a window
+    // opened anew.
+    template <std::size_t N>
+    void verificaSalvati(const Voce (&voci)[N]) {
+        for (const Voce& v : voci)
+            EXPECT_EQ(colonna(QString::fromLatin1(v.colonna)).toStdString(), v.salvato) << v.controllo << " -> " << v.colonna;
+    }
+    template <std::size_t N>
+    void verificaMostrati(const Voce (&voci)[N]) {
+        for (const Voce& v : voci)
+            EXPECT_EQ(mostrato(controllo(v.controllo)).toStdString(), v.mostrato ? v.mostrato : v.valore) << v.controllo;
+    }
     // Opens the window as the workbench does.
     template <class F>
     F& apri() {
@@ -52,6 +70,9 @@ protected:
         w->OpenForm();
         return r;
     }
+    // Pictures of every tab of the open window for the eye, into the folder
+    // named by ZELVO_SCHERMATE (prefisso-<tab>.png); false when it is not set.
+    bool schermate(const QString& prefisso);
     ui::SSTab& schede() { return dynamic_cast<ui::SSTab&>(*w->control(QStringLiteral("SSTab1"))); }
 
     std::unique_ptr<FormModulo> w;

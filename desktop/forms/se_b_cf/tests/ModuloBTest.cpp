@@ -54,27 +54,19 @@ const Voce kVociB[] = {
 
 TEST_F(BaseB, EachFieldIsSavedInItsColumnAndShownAgain) {
     frm_10_ModuloB& f = apri();
-    for (const Voce& v : kVociB) {
-        ui::Control& c = controllo(v.controllo);
-        if (dynamic_cast<ui::TextBox*>(&c)) scrivi(v.controllo, QString::fromUtf8(v.valore));
-        else imposta(c, QString::fromUtf8(v.valore));
-    }
+    compila(kVociB);
     auto& segno = dynamic_cast<ui::ComboBox&>(controllo("cmbRistSegno"));
     segno.setListIndex(2);
     ASSERT_TRUE(f.cmd_Salva->enabled()) << "the changes mark the window modified";
     QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
     EXPECT_FALSE(f.datiModificati) << "saved";
-    for (const Voce& v : kVociB)
-        EXPECT_EQ(colonna(QString::fromLatin1(v.colonna)).toStdString(), v.salvato) << v.controllo << " -> " << v.colonna;
-    EXPECT_EQ(colonna(QStringLiteral("ristorni_segno")).toStdString(), "N");
+    verificaSalvati(kVociB);
     EXPECT_EQ(colonna(QStringLiteral("711bilancio_ordinario")).toStdString(), "Falso") << "the other kinds are False";
     EXPECT_EQ(colonna(QStringLiteral("CCIAAdi")).toStdString(), "RM") << "the chamber is not the window's";
 
     f.unload();
     frm_10_ModuloB& g = apri();
-    for (const Voce& v : kVociB)
-        EXPECT_EQ(mostrato(*g.control(QString::fromLatin1(v.controllo))).toStdString(), v.mostrato ? v.mostrato : v.valore)
-            << v.controllo;
+    verificaMostrati(kVociB);
     EXPECT_EQ(g.cmbRistSegno->text().toStdString(), "-");
     EXPECT_TRUE(g.Dtp(0).isVisibleTo(&g)) << "the stored kind shows its date box";
     EXPECT_FALSE(g.cmd_Salva->enabled());
@@ -261,6 +253,14 @@ TEST_F(BaseB, ClearingAPanelDeclinedStillMarksTheWindowModified) {
     boxes->answer(ui::vbNo, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
     f.cmdCancellaRiquadro(3).click();
     EXPECT_TRUE(f.cmd_Salva->enabled());
+}
+
+// Pictures of every tab, filled, for the eye: set ZELVO_SCHERMATE to a folder.
+TEST_F(BaseB, Schermate) {
+    auto& f = apri();
+    compila(kVociB);
+    if (!schermate(QStringLiteral("b"))) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
+    (void)f;
 }
 
 }  // namespace

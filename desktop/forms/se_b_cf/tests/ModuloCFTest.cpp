@@ -37,33 +37,18 @@ const Voce kVociCF[] = {
     {"txt(15)", "nota d'ufficio", "altreAnnotazioni", "NOTA D'UFFICIO", "NOTA D'UFFICIO"},
 };
 
-void mostra(ui::SSTab& schede, QWidget* controllo, QWidget* finestra) {
-    for (int s = 0; s < schede.tabs() && !controllo->isVisibleTo(finestra); ++s) schede.setTab(s);
-}
-
 TEST_F(BaseCF, EachFieldIsSavedInItsColumnAndShownAgain) {
     frm_40_ModuloCF& f = apri();
-    for (const Voce& v : kVociCF) {
-        ui::Control& c = controllo(v.controllo);
-        if (dynamic_cast<ui::TextBox*>(&c)) {
-            scrivi(v.controllo, QString::fromUtf8(v.valore));
-        } else {
-            mostra(schede(), dynamic_cast<QWidget*>(&c), &f);
-            imposta(c, QString::fromUtf8(v.valore));
-        }
-    }
+    compila(kVociCF);
     ASSERT_TRUE(f.cmd_Salva->enabled());
     QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
     EXPECT_FALSE(f.datiModificati) << "saved";
-    for (const Voce& v : kVociCF)
-        EXPECT_EQ(colonna(QString::fromLatin1(v.colonna)).toStdString(), v.salvato) << v.controllo << " -> " << v.colonna;
+    verificaSalvati(kVociCF);
     EXPECT_EQ(colonna(QStringLiteral("decretoChiusuraFallimento")).toStdString(), "Falso");
 
     f.unload();
     frm_40_ModuloCF& g = apri();
-    for (const Voce& v : kVociCF)
-        EXPECT_EQ(mostrato(*g.control(QString::fromLatin1(v.controllo))).toStdString(), v.mostrato ? v.mostrato : v.valore)
-            << v.controllo;
+    verificaMostrati(kVociCF);
     g.SSTab1->setTab(2);
     EXPECT_TRUE(g.txt(11).isVisibleTo(&g)) << "the stored choice shows its description";
 }
@@ -241,6 +226,16 @@ TEST_F(BaseCF, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     f.cmd_Chiudi->click();
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(colonna(QStringLiteral("decretoAmmissioneProcedura")).toStdString(), "Vero");
+}
+
+// Pictures of every tab, filled, for the eye: set ZELVO_SCHERMATE to a folder.
+TEST_F(BaseCF, Schermate) {
+    auto& f = apri();
+    f.sceltaImpresa = [] { return 1L; };
+    f.CmdaggDitta(0).click();
+    compila(kVociCF);
+    if (!schermate(QStringLiteral("cf"))) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
+    (void)f;
 }
 
 }  // namespace
