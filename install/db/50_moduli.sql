@@ -140,49 +140,6 @@ CREATE TABLE MODULO_SE (
   nrCivicoSE_daModificare TEXT(8)
 );
 
--- Form B
-CREATE TABLE MODULO_B (
-  IDMODULO_B LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  CCIAAdi TEXT(2),
-  numeroREA LONG,
-  codice_forma_giuridica TEXT(2),
-  [711bilancio_ordinario] BIT,
-  [712bilancio_abbreviato] BIT,
-  [713bilancio_consolidato] BIT,
-  [714bilancio_consolidato_societa_controllante] BIT,
-  [715bilancio_soc_estera_SS_in_Italia] BIT,
-  [716_bilancio_sociale] BIT,
-  [717_sitpatrim_impresesociali] BIT,
-  [718bilancio_microimprese] BIT,
-  [720situazione_patrimoniale_consorzi] BIT,
-  [721bilancio_consolidato_societa_persone] BIT,
-  [722_sitpatrim_soggdiversi] BIT,
-  data_deposito_bilancio DATETIME,
-  data_approvazione_bilancio DATETIME,
-  formato_xbrl TEXT(1)
-);
-
--- Form CF
-CREATE TABLE MODULO_CF (
-  IDMODULO_CF LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  nrREA LONG,
-  CCIAAdi TEXT(2),
-  codiceFiscale TEXT(16),
-  denominazione TEXT(65),
-  codiceStato TEXT(50),
-  codiceProvincia TEXT(2),
-  cap TEXT(5),
-  comune TEXT(30),
-  frazione TEXT(25),
-  via TEXT(30),
-  nrCivico TEXT(8),
-  presso TEXT(30),
-  prefissoTelefono TEXT(4),
-  numeroTelefono TEXT(11),
-  prefissoTelefax TEXT(4),
-  numerotelefax TEXT(11)
-);
-
 -- Form INT S
 CREATE TABLE MODULO_INTS (
   idINTS LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,

@@ -42,8 +42,6 @@ INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumen
   dataDocumento, firmaDigitale) VALUES (6, 1, 'U3T', 'FILE DATI ZELVO', 'PROVA002.U3T', 1, 1, '2024-06-03', False);
 INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, nomeFile, paginaIniziale, paginaFinale,
   dataDocumento, firmaDigitale) VALUES (6, 2, 'DIS', 'DISTINTA ZELVO', 'PROVA002.PDF', 1, 3, '2024-06-03', False);
-INSERT INTO Ctr_Master VALUES ('0', 0, 'B', 'B');
-INSERT INTO Ctr_Master VALUES ('O', 0, 'B', 'O');
 INSERT INTO ARCHIVIO_NOTE (ID, descrizione) VALUES (1, 'TESTO DELLA NOTA')
 )";
 
