@@ -297,8 +297,8 @@ TEST(FabbricaFinestreTest, LaFinestraSegueNomeModelloETipo) {
     // Built windows have an opener, the others are known without one.
     for (const char* nome : {"frm_11_ModuloS1", "Frm_12_ModuloS2", "frm_60_Riepilogo", "frm_50_ModuloXX"})
         EXPECT_TRUE(CreaFinestraModulo(QString::fromLatin1(nome), 0, QString()).apri) << nome;
-    EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_10_ModuloB"), 0, QStringLiteral("B")).apri);
-    EXPECT_TRUE(CreaFinestraModulo(QStringLiteral("frm_10_ModuloB"), 0, QStringLiteral("B")).conosciuta);
+    EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_37_ModuloI2"), 0, QStringLiteral("I2")).apri);
+    EXPECT_TRUE(CreaFinestraModulo(QStringLiteral("frm_37_ModuloI2"), 0, QStringLiteral("I2")).conosciuta);
 }
 
 TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
