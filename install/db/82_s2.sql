@@ -180,7 +180,3 @@ ALTER TABLE G_IMPRESE_RETE ADD COLUMN sogg_mandatario_comune TEXT(1);
 -- (install/db/42_modello.sql).
 INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-dm', 'n', '4', NULL, 65, 30, NULL);
 
--- An INT P form under a base form S2, single page (kind 0) or appointment
--- (kind 1), is validated with the rule set "P" (install/campi/P.campi).
-INSERT INTO Ctr_Master VALUES ('P', 0, '4', 'P');
-INSERT INTO Ctr_Master VALUES ('P', 1, '4', 'P');
