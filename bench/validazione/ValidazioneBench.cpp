@@ -3,13 +3,18 @@
 // written) against the baseline: the same rule rows and the same field values
 // read through the data layer alone, in the same process, on the same
 // database, runs interleaved by Google Benchmark's repetitions. Prints the
-// ratio of the medians (goal: within 3) and the absolute medians.
+// ratio of the medians (goal: within 2), the absolute medians, and how the
+// validation grows from the filing of 2,000 fields to one ten times its size
+// (goal: time within 1.2 times the growth of the data).
 //
-// The filing: ten forms (codes K0 to K9, K0 the base form), each with its rule
-// set of 20 panels: panels 1 to 19 hold ten fields of the form's own row
-// (mandatory, optional, free, dependent on another field, forbidden, one with
-// a control expression), panel 20 two fields of five deed rows (G_ATTI). So
-// 2,000 field values and 2,120 rule rows (200 of them panel rows).
+// The filings: ten forms (codes K0 to K9, K0 the base form), and a hundred
+// (K0 to T9), each form with its rule set of 20 panels: panels 1 to 19 hold
+// ten fields of the form's own row (mandatory, optional, free, dependent on
+// another field, forbidden, one with a control expression), panel 20 two
+// fields of five deed rows (G_ATTI). So 2,000 field values and 2,120 rule
+// rows (200 of them panel rows) for ten forms, 20,000 and 21,200 for a
+// hundred. The forms are shared: each filing has its own row of each form's
+// table and its own deeds.
 //
 // The database is built from the program's schema (install/db, without the
 // rows of the place tables) in a temporary folder that goes with the run.
@@ -29,22 +34,27 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
-constexpr int kModuli = 10;
+constexpr int kModuli = 100;  // the larger filing; the smaller has the first ten
 constexpr int kRiquadri = 20;
 constexpr int kCampi = 10;
 constexpr int kAtti = 5;
+// The two filings: IDPratica and number of forms.
+constexpr int kPiccola = 1, kModuliPiccola = 10;
+constexpr int kGrande = 2, kModuliGrande = kModuli;
 
-QString codice(int m) { return QStringLiteral("K%1").arg(m); }
+// Two characters, as the catalogue's codes are: K0 to K9, L0 to L9, ...
+QString codice(int m) { return QString(QChar(u'K' + m / 10)) + QString::number(m % 10); }
 QString tabella(int m) { return QStringLiteral("MODULO_K%1").arg(m); }
 QString colonna(int y, int z) { return QStringLiteral("c%1_%2").arg(y).arg(z); }
 
 struct Archivio {
     QTemporaryDir cartella;
     dao::DatabasePtr db;
-    std::shared_ptr<newZelvoDll3::Pratica> pratica;
+    std::shared_ptr<newZelvoDll3::Pratica> pratiche[3];  // by IDPratica
 
     void esegui(const QString& sql, const dao::Params& p = {}) { db->execute(sql, p, dao::dbFailOnError); }
 
@@ -65,7 +75,9 @@ struct Archivio {
                 if (!luoghi.match(s).hasMatch()) db->execute(s, dao::dbFailOnError);
         }
         esegui(QStringLiteral("ALTER TABLE G_ATTI ADD COLUMN Descrizione TEXT(50)"));
-        esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (1, 'BENCH001', 20, 'SR')"));
+        for (int p : {kPiccola, kGrande})
+            esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (?, ?, 20, 'SR')"),
+                   {vb::Variant(p), QStringLiteral("BENCH%1").arg(p, 3, 10, QLatin1Char('0'))});
         for (int m = 0; m < kModuli; ++m) {
             QStringList colonne{QStringLiteral("IDMODULO_K%1 LONG NOT NULL PRIMARY KEY").arg(m)};
             for (int y = 1; y < kRiquadri; ++y)
@@ -76,9 +88,11 @@ struct Archivio {
             esegui(QStringLiteral("INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, NomeCampoChiave, "
                                   "ordinamento, moduloBase) VALUES (?, ?, 'Modulo di prova', ?, ?, ?, False)"),
                    {codice(m), codice(m), tabella(m), QStringLiteral("IDMODULO_K%1").arg(m), vb::Variant(200 + m)});
-            esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
-                                  "codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES (1, ?, 1, 0, 0, ?, ?, 0, ?)"),
-                   {vb::Variant(m + 1), codice(m), vb::Variant(m == 0), vb::Variant(m + 1)});
+            for (int p : {kPiccola, kGrande})
+                if (m < (p == kPiccola ? kModuliPiccola : kModuliGrande))
+                    esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                                          "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES (?, ?, ?, 0, 0, ?, ?, 0, ?)"),
+                           {vb::Variant(p), vb::Variant(m + 1), vb::Variant(p), codice(m), vb::Variant(m == 0), vb::Variant(m + 1)});
             const QString regole = QStringLiteral("B%1").arg(m);
             esegui(QStringLiteral("INSERT INTO Ctr_Master (CodiceModulo, TipoModulo, CodiceModuloPadre, CodiceControllo) VALUES (?, 0, 'K0', ?)"),
                    {m == 0 ? QStringLiteral("0") : codice(m), regole});
@@ -91,7 +105,7 @@ struct Archivio {
                         vb::Variant(y)});
             };
             QStringList valori;
-            dao::Params riga{vb::Variant(1)};
+            dao::Params riga{vb::Variant(0)};
             for (int y = 1; y <= kRiquadri; ++y) {
                 regola(y, 0, QString(), QStringLiteral("%1 / RIQUADRO %1").arg(y), QStringLiteral("O"));
                 esegui(QStringLiteral("INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES (?, ?, '010', 'X', 'X')"),
@@ -114,22 +128,32 @@ struct Archivio {
                     riga << (z == 90 ? vb::Variant::null() : z == 50 ? vb::Variant(QStringLiteral("123")) : vb::Variant(QStringLiteral("VALORE %1").arg(y)));
                 }
             }
-            esegui(QStringLiteral("INSERT INTO ") + tabella(m) + QStringLiteral(" (IDMODULO_K%1, ").arg(m) + valori.join(QStringLiteral(", ")) +
-                       QStringLiteral(") VALUES (") + QStringList(valori.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
-                   riga);
-            for (int a = 0; a < kAtti; ++a)
-                esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_K%1, codiceAtto, Descrizione) VALUES (?, 1, 'A%2', 'ATTO')").arg(m).arg(a),
-                       {vb::Variant(m * 100 + a + 1)});
+            // The form's row and deeds of each filing that has the form, keyed by its IDPratica.
+            for (int p : {kPiccola, kGrande}) {
+                if (m >= (p == kPiccola ? kModuliPiccola : kModuliGrande)) continue;
+                riga[0] = vb::Variant(p);
+                esegui(QStringLiteral("INSERT INTO ") + tabella(m) + QStringLiteral(" (IDMODULO_K%1, ").arg(m) +
+                           valori.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                           QStringList(valori.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+                       riga);
+                for (int a = 0; a < kAtti; ++a)
+                    esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_K%1, codiceAtto, Descrizione) VALUES (?, ?, 'A%2', 'ATTO')")
+                               .arg(m)
+                               .arg(a),
+                           {vb::Variant(p * 100000 + m * 100 + a + 1), vb::Variant(p)});
+            }
         }
         ws->commitTrans();
         Globali& g = globali();
         g.dbZelvo = db;
         g.percorsoProgramma = cartella.path();
-        pratica = std::make_shared<newZelvoDll3::Pratica>();
-        pratica->Init(db, vb::Variant(1L));
-        // A first validation makes the panel states of the forms, as opening
-        // them in their windows would: the runs measured find them.
-        Validazione::ValidazionePratica(db, pratica, cartella.filePath(QStringLiteral("EsitiValidazione")), false, nullptr);
+        for (int p : {kPiccola, kGrande}) {
+            pratiche[p] = std::make_shared<newZelvoDll3::Pratica>();
+            pratiche[p]->Init(db, vb::Variant(static_cast<long>(p)));
+            // A first validation makes the panel states of the forms, as opening
+            // them in their windows would: the runs measured find them.
+            Validazione::ValidazionePratica(db, pratiche[p], cartella.filePath(QStringLiteral("EsitiValidazione")), false, nullptr);
+        }
     }
 };
 
@@ -138,26 +162,32 @@ Archivio& archivio() {
     return a;
 }
 
+// state.range(0): the filing's number of forms (10 or 100).
+int praticaDi(const benchmark::State& state) { return state.range(0) == kModuliPiccola ? kPiccola : kGrande; }
+
 void Validazione(benchmark::State& state) {
     Archivio& a = archivio();
     const QString cartella = a.cartella.filePath(QStringLiteral("EsitiValidazione"));
+    const auto& pratica = a.pratiche[praticaDi(state)];
     long campi = 0;
     for (auto _ : state) {
-        const auto esito = Validazione::ValidazionePratica(a.db, a.pratica, cartella, false, nullptr);
+        const auto esito = Validazione::ValidazionePratica(a.db, pratica, cartella, false, nullptr);
         if (esito->Esito() != newZelvoDll3::OK) state.SkipWithError("the filing does not validate");
         campi = static_cast<long>(Validazione::stato().xmlValidazione.isNull());
     }
     benchmark::DoNotOptimize(campi);
 }
-BENCHMARK(Validazione)->Unit(benchmark::kMillisecond);
+BENCHMARK(Validazione)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
 
 void SoloLettura(benchmark::State& state) {
     Archivio& a = archivio();
     dao::Database& d = *a.db;
+    const int p = praticaDi(state);
+    const int moduli = static_cast<int>(state.range(0));
     long letti = 0;
     for (auto _ : state) {
         letti = 0;
-        for (int m = 0; m < kModuli; ++m) {
+        for (int m = 0; m < moduli; ++m) {
             // Every column of every rule row, then the value of each element's column.
             auto regole = d.openRecordset(QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? ORDER BY Orderkey, Coord_Z"),
                                           {QStringLiteral("B%1").arg(m)}, dao::dbOpenSnapshot);
@@ -172,10 +202,10 @@ void SoloLettura(benchmark::State& state) {
                 lette.push_back({regole->value(QStringLiteral("Tabella")).toText(), regole->value(QStringLiteral("nomeCampo")).toText(),
                                  regole->value(QStringLiteral("Coord_Z")).toLong()});
             }
-            auto riga = d.openRecordset(QStringLiteral("SELECT * FROM ") + tabella(m) + QStringLiteral(" WHERE IDMODULO_K%1 = 1").arg(m),
-                                        dao::dbOpenSnapshot);
-            auto atti = d.openRecordset(QStringLiteral("SELECT * FROM G_ATTI WHERE IDMODULO_K%1 = 1 ORDER BY IDAtto").arg(m),
-                                        dao::dbOpenSnapshot);
+            auto riga = d.openRecordset(QStringLiteral("SELECT * FROM ") + tabella(m) + QStringLiteral(" WHERE IDMODULO_K%1 = ?").arg(m),
+                                        {vb::Variant(p)}, dao::dbOpenSnapshot);
+            auto atti = d.openRecordset(QStringLiteral("SELECT * FROM G_ATTI WHERE IDMODULO_K%1 = ? ORDER BY IDAtto").arg(m),
+                                        {vb::Variant(p)}, dao::dbOpenSnapshot);
             for (const Letta& r : lette) {
                 if (r.z == 0) continue;
                 if (r.tabella == QLatin1String("G_ATTI")) {
@@ -188,31 +218,24 @@ void SoloLettura(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(letti);
 }
-BENCHMARK(SoloLettura)->Unit(benchmark::kMillisecond);
-
-// The report that also keeps each benchmark's median, in milliseconds.
-class Mediane : public bench::TempiRaccolti {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                mediane[r.run_name.function_name] = r.GetAdjustedRealTime();
-        bench::TempiRaccolti::ReportRuns(runs);
-    }
-    std::map<std::string, double> mediane;
-};
+BENCHMARK(SoloLettura)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     archivio();
-    Mediane raccolti;
+    bench::TempiRaccolti raccolti;
     benchmark::RunSpecifiedBenchmarks(&raccolti);
-    if (raccolti.mediane.count("Validazione") && raccolti.mediane.count("SoloLettura"))
-        std::printf("Median of a whole validation of 2,000 fields: %.1f ms; of reading its rules and values: %.1f ms\n",
-                    raccolti.mediane["Validazione"], raccolti.mediane["SoloLettura"]);
-    const bool ok = raccolti.stampa("Whole validation / reading the rules and values alone", "Validazione", "SoloLettura", 3.0);
+    const std::string v10 = "Validazione/10", v100 = "Validazione/100", l10 = "SoloLettura/10", l100 = "SoloLettura/100";
+    for (const auto& [v, l, campi] : {std::tuple{v10, l10, "2,000"}, std::tuple{v100, l100, "20,000"}})
+        if (raccolti.ha(v) && raccolti.ha(l))
+            std::printf("Median of a whole validation of %s fields: %.1f ms; of reading its rules and values: %.1f ms\n", campi,
+                        raccolti.tempo(v), raccolti.tempo(l));
+    bool ok = raccolti.stampa("Whole validation / reading the rules and values alone, 2,000 fields", v10, l10, 2.0);
+    ok = raccolti.stampa("Whole validation / reading the rules and values alone, 20,000 fields", v100, l100, 2.0) && ok;
+    ok = raccolti.stampa("Whole validation, 20,000 fields against 2,000, per unit of data", v100, v10, 1.2, 10.0) && ok;
+    raccolti.stampa("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", l100, l10, 0, 10.0);
     benchmark::Shutdown();
     return ok ? 0 : 1;
 }
