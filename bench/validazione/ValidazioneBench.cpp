@@ -13,11 +13,12 @@
 // another field, forbidden, one with a control expression), panel 20 two
 // fields of five deed rows (G_ATTI). So 2,000 field values and 2,120 rule
 // rows (200 of them panel rows) for ten forms, 20,000 and 21,200 for a
-// hundred. The forms are shared: each filing has its own row of each form's
-// table and its own deeds.
+// hundred: the rule tables grow with the filing, as a database that holds
+// ten times the forms would.
 //
-// The database is built from the program's schema (install/db, without the
-// rows of the place tables) in a temporary folder that goes with the run.
+// Each filing has its own database, built from the program's schema
+// (install/db, without the rows of the place tables) in a temporary folder
+// that goes with the run.
 
 #include "core/common/Globali.h"
 #include "desktop/validation/Validazione.h"
@@ -38,13 +39,11 @@
 
 namespace {
 
-constexpr int kModuli = 100;  // the larger filing; the smaller has the first ten
 constexpr int kRiquadri = 20;
 constexpr int kCampi = 10;
 constexpr int kAtti = 5;
-// The two filings: IDPratica and number of forms.
-constexpr int kPiccola = 1, kModuliPiccola = 10;
-constexpr int kGrande = 2, kModuliGrande = kModuli;
+// The forms of the two filings.
+constexpr int kModuliPiccola = 10, kModuliGrande = 100;
 
 // Two characters, as the catalogue's codes are: K0 to K9, L0 to L9, ...
 QString codice(int m) { return QString(QChar(u'K' + m / 10)) + QString::number(m % 10); }
@@ -54,11 +53,20 @@ QString colonna(int y, int z) { return QStringLiteral("c%1_%2").arg(y).arg(z); }
 struct Archivio {
     QTemporaryDir cartella;
     dao::DatabasePtr db;
-    std::shared_ptr<newZelvoDll3::Pratica> pratiche[3];  // by IDPratica
+    std::shared_ptr<newZelvoDll3::Pratica> pratica;
+    int moduli;
 
     void esegui(const QString& sql, const dao::Params& p = {}) { db->execute(sql, p, dao::dbFailOnError); }
 
-    Archivio() {
+    // The program-wide values of a run on this database.
+    void usa() {
+        win::setProgramFolder(cartella.path());
+        Globali& g = globali();
+        g.dbZelvo = db;
+        g.percorsoProgramma = cartella.path();
+    }
+
+    explicit Archivio(int n) : moduli(n) {
         QDir(cartella.path()).mkpath(QStringLiteral("EsitiValidazione"));
         win::setProgramFolder(cartella.path());
         db = dao::createDatabase(cartella.filePath(QStringLiteral("zelvo.mdb")), QStringLiteral(";pwd=bench"));
@@ -75,10 +83,8 @@ struct Archivio {
                 if (!luoghi.match(s).hasMatch()) db->execute(s, dao::dbFailOnError);
         }
         esegui(QStringLiteral("ALTER TABLE G_ATTI ADD COLUMN Descrizione TEXT(50)"));
-        for (int p : {kPiccola, kGrande})
-            esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (?, ?, 20, 'SR')"),
-                   {vb::Variant(p), QStringLiteral("BENCH%1").arg(p, 3, 10, QLatin1Char('0'))});
-        for (int m = 0; m < kModuli; ++m) {
+        esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (1, 'BENCH001', 20, 'SR')"));
+        for (int m = 0; m < moduli; ++m) {
             QStringList colonne{QStringLiteral("IDMODULO_K%1 LONG NOT NULL PRIMARY KEY").arg(m)};
             for (int y = 1; y < kRiquadri; ++y)
                 for (int z = 1; z <= kCampi; ++z) colonne << colonna(y, z * 10) + QStringLiteral(" TEXT(20)");
@@ -88,11 +94,9 @@ struct Archivio {
             esegui(QStringLiteral("INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, NomeCampoChiave, "
                                   "ordinamento, moduloBase) VALUES (?, ?, 'Modulo di prova', ?, ?, ?, False)"),
                    {codice(m), codice(m), tabella(m), QStringLiteral("IDMODULO_K%1").arg(m), vb::Variant(200 + m)});
-            for (int p : {kPiccola, kGrande})
-                if (m < (p == kPiccola ? kModuliPiccola : kModuliGrande))
-                    esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
-                                          "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES (?, ?, ?, 0, 0, ?, ?, 0, ?)"),
-                           {vb::Variant(p), vb::Variant(m + 1), vb::Variant(p), codice(m), vb::Variant(m == 0), vb::Variant(m + 1)});
+            esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+                                  "codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES (1, ?, 1, 0, 0, ?, ?, 0, ?)"),
+                   {vb::Variant(m + 1), codice(m), vb::Variant(m == 0), vb::Variant(m + 1)});
             const QString regole = QStringLiteral("B%1").arg(m);
             esegui(QStringLiteral("INSERT INTO Ctr_Master (CodiceModulo, TipoModulo, CodiceModuloPadre, CodiceControllo) VALUES (?, 0, 'K0', ?)"),
                    {m == 0 ? QStringLiteral("0") : codice(m), regole});
@@ -105,7 +109,7 @@ struct Archivio {
                         vb::Variant(y)});
             };
             QStringList valori;
-            dao::Params riga{vb::Variant(0)};
+            dao::Params riga{vb::Variant(1)};
             for (int y = 1; y <= kRiquadri; ++y) {
                 regola(y, 0, QString(), QStringLiteral("%1 / RIQUADRO %1").arg(y), QStringLiteral("O"));
                 esegui(QStringLiteral("INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES (?, ?, '010', 'X', 'X')"),
@@ -128,47 +132,35 @@ struct Archivio {
                     riga << (z == 90 ? vb::Variant::null() : z == 50 ? vb::Variant(QStringLiteral("123")) : vb::Variant(QStringLiteral("VALORE %1").arg(y)));
                 }
             }
-            // The form's row and deeds of each filing that has the form, keyed by its IDPratica.
-            for (int p : {kPiccola, kGrande}) {
-                if (m >= (p == kPiccola ? kModuliPiccola : kModuliGrande)) continue;
-                riga[0] = vb::Variant(p);
-                esegui(QStringLiteral("INSERT INTO ") + tabella(m) + QStringLiteral(" (IDMODULO_K%1, ").arg(m) +
-                           valori.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                           QStringList(valori.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
-                       riga);
-                for (int a = 0; a < kAtti; ++a)
-                    esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_K%1, codiceAtto, Descrizione) VALUES (?, ?, 'A%2', 'ATTO')")
-                               .arg(m)
-                               .arg(a),
-                           {vb::Variant(p * 100000 + m * 100 + a + 1), vb::Variant(p)});
-            }
+            esegui(QStringLiteral("INSERT INTO ") + tabella(m) + QStringLiteral(" (IDMODULO_K%1, ").arg(m) + valori.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES (") + QStringList(valori.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+                   riga);
+            for (int a = 0; a < kAtti; ++a)
+                esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_K%1, codiceAtto, Descrizione) VALUES (?, 1, 'A%2', 'ATTO')").arg(m).arg(a),
+                       {vb::Variant(m * 100 + a + 1)});
         }
         ws->commitTrans();
-        Globali& g = globali();
-        g.dbZelvo = db;
-        g.percorsoProgramma = cartella.path();
-        for (int p : {kPiccola, kGrande}) {
-            pratiche[p] = std::make_shared<newZelvoDll3::Pratica>();
-            pratiche[p]->Init(db, vb::Variant(static_cast<long>(p)));
-            // A first validation makes the panel states of the forms, as opening
-            // them in their windows would: the runs measured find them.
-            Validazione::ValidazionePratica(db, pratiche[p], cartella.filePath(QStringLiteral("EsitiValidazione")), false, nullptr);
-        }
+        usa();
+        pratica = std::make_shared<newZelvoDll3::Pratica>();
+        pratica->Init(db, vb::Variant(1L));
+        // A first validation makes the panel states of the forms, as opening
+        // them in their windows would: the runs measured find them.
+        Validazione::ValidazionePratica(db, pratica, cartella.filePath(QStringLiteral("EsitiValidazione")), false, nullptr);
     }
 };
 
-Archivio& archivio() {
-    static Archivio a;
+// The database of the filing of n forms (10 or 100), made on first use.
+Archivio& archivio(int n) {
+    static Archivio piccola(kModuliPiccola), grande(kModuliGrande);
+    Archivio& a = n == kModuliPiccola ? piccola : grande;
+    a.usa();
     return a;
 }
 
-// state.range(0): the filing's number of forms (10 or 100).
-int praticaDi(const benchmark::State& state) { return state.range(0) == kModuliPiccola ? kPiccola : kGrande; }
-
 void Validazione(benchmark::State& state) {
-    Archivio& a = archivio();
+    Archivio& a = archivio(static_cast<int>(state.range(0)));
     const QString cartella = a.cartella.filePath(QStringLiteral("EsitiValidazione"));
-    const auto& pratica = a.pratiche[praticaDi(state)];
+    const auto& pratica = a.pratica;
     long campi = 0;
     for (auto _ : state) {
         const auto esito = Validazione::ValidazionePratica(a.db, pratica, cartella, false, nullptr);
@@ -180,10 +172,9 @@ void Validazione(benchmark::State& state) {
 BENCHMARK(Validazione)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
 
 void SoloLettura(benchmark::State& state) {
-    Archivio& a = archivio();
+    Archivio& a = archivio(static_cast<int>(state.range(0)));
     dao::Database& d = *a.db;
-    const int p = praticaDi(state);
-    const int moduli = static_cast<int>(state.range(0));
+    const int moduli = a.moduli;
     long letti = 0;
     for (auto _ : state) {
         letti = 0;
@@ -202,10 +193,10 @@ void SoloLettura(benchmark::State& state) {
                 lette.push_back({regole->value(QStringLiteral("Tabella")).toText(), regole->value(QStringLiteral("nomeCampo")).toText(),
                                  regole->value(QStringLiteral("Coord_Z")).toLong()});
             }
-            auto riga = d.openRecordset(QStringLiteral("SELECT * FROM ") + tabella(m) + QStringLiteral(" WHERE IDMODULO_K%1 = ?").arg(m),
-                                        {vb::Variant(p)}, dao::dbOpenSnapshot);
-            auto atti = d.openRecordset(QStringLiteral("SELECT * FROM G_ATTI WHERE IDMODULO_K%1 = ? ORDER BY IDAtto").arg(m),
-                                        {vb::Variant(p)}, dao::dbOpenSnapshot);
+            auto riga = d.openRecordset(QStringLiteral("SELECT * FROM ") + tabella(m) + QStringLiteral(" WHERE IDMODULO_K%1 = 1").arg(m),
+                                        dao::dbOpenSnapshot);
+            auto atti = d.openRecordset(QStringLiteral("SELECT * FROM G_ATTI WHERE IDMODULO_K%1 = 1 ORDER BY IDAtto").arg(m),
+                                        dao::dbOpenSnapshot);
             for (const Letta& r : lette) {
                 if (r.z == 0) continue;
                 if (r.tabella == QLatin1String("G_ATTI")) {
@@ -224,7 +215,8 @@ BENCHMARK(SoloLettura)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    archivio();
+    archivio(kModuliPiccola);
+    archivio(kModuliGrande);
     bench::TempiRaccolti raccolti;
     benchmark::RunSpecifiedBenchmarks(&raccolti);
     const std::string v10 = "Validazione/10", v100 = "Validazione/100", l10 = "SoloLettura/10", l100 = "SoloLettura/100";

@@ -18,7 +18,7 @@ std::shared_ptr<const Translation> translated(const QString& sql, bool ignoreRef
     auto it = c.constFind(sql);
     if (it != c.constEnd()) return it.value();
     auto tr = std::make_shared<const Translation>(translate(sql, ignoreRefused));
-    if (c.size() > 2000) c.clear();
+    if (c.size() > 5000) c.clear();
     c.insert(sql, tr);
     return tr;
 }
@@ -590,7 +590,7 @@ PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
         });
         p.utf8 = wrapped.toUtf8();
     }
-    if (cache.size() > 500) cache.clear();
+    if (cache.size() > 2000) cache.clear();  // bounded; a run over a large filing uses a few hundred
     return cache.insert(sql, p).value();
 }
 

@@ -230,8 +230,17 @@ void RecordsetCore::load() {
         }
         plan->hasMeta[first] = true;
     }
-    for (const ColumnMeta& m : meta) {
-        rs->fields.push_back(std::make_shared<FieldInfo>(m.info));
+    rs->fields.reserve(meta.size());
+    rs->kinds.reserve(meta.size());
+    rs->baseColumns.reserve(meta.size());
+    for (ColumnMeta& m : meta) {
+        // A column without a declared kind gets the one its values show, per load.
+        if (m.kind == Kind::Unknown) {
+            rs->fields.push_back(std::make_shared<FieldInfo>(m.info));
+        } else {
+            if (!m.shared) m.shared = std::make_shared<FieldInfo>(m.info);
+            rs->fields.push_back(m.shared);
+        }
         rs->kinds.push_back(m.kind);
         rs->baseColumns.push_back(m.base);
     }
@@ -256,12 +265,12 @@ void RecordsetCore::load() {
 void RecordsetCore::bindFields() {
     auto& items = Access::items(fields);
     Access::setOwner(fields, this);
+    Access::shareNames(fields, rows->names);
     if (items.size() == rows->fields.size()) {
         for (size_t i = 0; i < items.size(); ++i) Access::info(*items[i]) = rows->fields[i];
         return;
     }
-    items.clear();
-    for (size_t i = 0; i < rows->fields.size(); ++i) items.push_back(Access::field(rows->fields[i], this, static_cast<int>(i)));
+    Access::makeFields(items, rows->fields, this);
 }
 
 // ---- state --------------------------------------------------------------
@@ -311,11 +320,7 @@ void RecordsetCore::refresh(long row) {
     r.stamps[static_cast<size_t>(row)] = s;
 }
 
-long RecordsetCore::fieldIndex(const QString& name) const {
-    for (size_t i = 0; i < rows->fields.size(); ++i)
-        if (rows->fields[i]->name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<long>(i);
-    return -1;
-}
+long RecordsetCore::fieldIndex(const QString& name) const { return fields.indexOf(name); }
 
 vb::Variant RecordsetCore::fieldValue(int index) const {
     ensureOpen();
