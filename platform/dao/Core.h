@@ -216,7 +216,15 @@ public:
     long lastModified = -1;
     Fields fields;
 
-    void load();  // runs the query into a new row set
+    // Runs the query into a new row set. versionRead: the file's data
+    // version was just read into the connection's state (syncLinks).
+    void load(bool versionRead = false);
+    // requery: loads again unless nothing the rows came from can have changed
+    // since the last load (no write through the layer, no commit by another
+    // connection to the file, a query free of time, chance and attached files).
+    void requery();
+    quint64 loadStamp = 0;   // 0: load again
+    qint64 loadVersion = -1;  // the file's data version at the load
     void bindFields();
     // 3420 once the recordset or its database is closed.
     void ensureOpen() const {

@@ -154,7 +154,7 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
     core->plan = plan;
     core->sql = updatable ? plan->rowidSql : plan->plainSql;
     core->rows = rows;
-    core->load();
+    core->load(true);
     recordsets.push_back(core);
     if (recordsets.size() > 64)
         recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](auto& w) { return w.expired(); }),
@@ -162,7 +162,48 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
     return core;
 }
 
-void RecordsetCore::load() {
+namespace {
+
+// The data version of the main file: it changes when another connection
+// commits to it.
+qint64 mainVersion(Connection& c) {
+    Stmt st(c, "PRAGMA main.data_version", {});
+    return sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+}
+
+// Whether the statement may give other rows on the same data: time, chance
+// and the connection's own counters.
+// A statement reading an attached file counts as one: that file's
+// commits are not followed.
+bool variesAlone(const QByteArray& sql, const ConnectionState& state) {
+    const QByteArray s = sql.toLower();
+    for (const char* w : {"now", "random", "current_", "changes", "last_insert_rowid", "sqlite_"})
+        if (s.contains(w)) return true;
+    for (const QString& alias : state.aliases)
+        if (s.contains(alias.toLower().toUtf8())) return true;
+    return false;
+}
+
+}  // namespace
+
+void RecordsetCore::requery() {
+    Connection& c = *db->conn;
+    if (loadStamp != 0 && loadStamp == Connection::stamp() && rows.use_count() == 1 && !variesAlone(sql, *db->state) &&
+        mainVersion(c) == loadVersion) {
+        pos = rows->size() > 0 ? 0 : rows->size();
+        rows->highWater = rows->size() > 0 ? 1 : 0;
+        cancelEdit();
+        return;
+    }
+    load();
+}
+
+void RecordsetCore::load(bool versionRead) {
+    loadStamp = 0;
+    // Taken before the rows are read: a commit made while they are read
+    // makes the next requery read them again.
+    const quint64 stamp = Connection::stamp();
+    const qint64 version = versionRead ? db->state->dataVersion : mainVersion(*db->conn);
     auto old = rows;
     auto rs = std::make_shared<RowSet>();
     rs->updatable = old->updatable;
@@ -260,6 +301,8 @@ void RecordsetCore::load() {
     rs->highWater = rs->size() > 0 ? 1 : 0;
     cancelEdit();
     bindFields();
+    loadVersion = version;
+    loadStamp = stamp;
 }
 
 void RecordsetCore::bindFields() {
@@ -696,7 +739,7 @@ bool Recordset::noMatch() const {
 
 void Recordset::requery() {
     core_->ensureOpen();
-    core_->load();
+    core_->requery();
 }
 
 void Recordset::close() {
