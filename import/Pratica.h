@@ -123,6 +123,18 @@ private:
     QString PercorsoAllegato(const QString& nome, const QString& archivio, const QString& origine);
     // Forms.
     bool CompilaModulo(long IDPratica, const xml::Node& modello, int posizione, bool vecchioTracciato);
+    // Modulo::InfoModelloDaXML of a form: base, its code (empty for the
+    // base), its parent's code.
+    struct InfoModulo {
+        bool base = false;
+        QString codModello;
+        QString codModPadre;
+    };
+    // Of every form of the file, in order, when it can be worked out in one
+    // pass (else nothing).
+    static std::vector<InfoModulo> infoModuliInUnPasso(const xml::NodeList& moduli);
+    std::vector<InfoModulo> infoModuli_;  // of the forms, as the sequence check found them
+
     // What the refused-panel check takes from a form, worked out at its first
     // panel: the form's codes and kind, or the failure met working them out.
     struct InfoVietati {
@@ -133,7 +145,7 @@ private:
         int16_t tipo = -1;
         QString tipoMancante;  // the error each check adds for a missing kind
     };
-    bool RiquadroVietato(InfoVietati& info, const xml::Node& modello, int16_t numero);
+    bool RiquadroVietato(InfoVietati& info, const xml::Node& modello, int posizione, int16_t numero);
     void SalvaRecordAperti();
     void CreaModulo(long IDPratica, long idModulo, const xml::Node& modello);
     int16_t LeggiTipoDenuncia(const xml::Node& modello, bool base);

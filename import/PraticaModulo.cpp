@@ -114,7 +114,7 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
             if (numero.isNull()) numero = QString();
             if (vecchioTracciato && (numero == QStringLiteral("4") || numero == QStringLiteral("5"))) numero = QStringLiteral("0");
             if (numero == QStringLiteral("0")) continue;
-            if (RiquadroVietato(vietati, modello, numeroBreve(numero))) {
+            if (RiquadroVietato(vietati, modello, posizione, numeroBreve(numero))) {
                 voceLog(QStringLiteral("avv:"), QStringLiteral("Il riquadro ") + riquadro.getAttribute(QStringLiteral("cody")) +
                                                     QStringLiteral(" del modulo ") + codx +
                                                     QStringLiteral(" è vietato, quindi non è stato importato."));
@@ -140,7 +140,7 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
     }
 }
 
-bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int16_t numero) {
+bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int posizione, int16_t numero) {
     try {
         // The form's codes and kind are the same for each of its panels:
         // worked out once, with what each check did for them (a failure, the
@@ -148,11 +148,18 @@ bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int16
         if (!info.pronta) {
             info.pronta = true;
             try {
-                newZelvoDll3::Modulo modulo;
-                modulo.InfoModelloDaXML(modello);
-                info.tipo = TipoDenuncia(modello, modulo.ModBase(), info.tipoMancante);
-                info.codModello = modulo.CodModello();
-                info.codModPadre = modulo.CodModPadre();
+                // The sequence check worked the form out already.
+                InfoModulo m;
+                if (posizione >= 1 && posizione <= static_cast<int>(infoModuli_.size())) {
+                    m = infoModuli_[static_cast<size_t>(posizione - 1)];
+                } else {
+                    newZelvoDll3::Modulo modulo;
+                    modulo.InfoModelloDaXML(modello);
+                    m = InfoModulo{modulo.ModBase(), modulo.CodModello(), modulo.CodModPadre()};
+                }
+                info.tipo = TipoDenuncia(modello, m.base, info.tipoMancante);
+                info.codModello = m.codModello;
+                info.codModPadre = m.codModPadre;
             } catch (const std::exception& e) {
                 info.errore = descrizioneErroreImport(e);
             }

@@ -221,6 +221,7 @@ void RecordsetCore::load(bool versionRead) {
     std::vector<ColumnMeta>& meta = plan->meta[first];
     if (!plan->hasMeta[first] || static_cast<int>(meta.size()) != n) {
         meta.clear();
+        plan->writeSql.clear();
         int expr = 1000;
         for (int i = 0; i < n; ++i) {
             const int col = i + first;
@@ -584,24 +585,38 @@ void Recordset::update() {
     if (c.editMode == dbEditNone) raise(jet::UpdateSenzaEdit);
     RowSet& r = *c.rows;
     Connection& conn = *c.db->conn;
-    const QString table = qualifiedName(r.baseSchema, r.baseTable);
-    QStringList cols;
     std::vector<int> idx;
     for (size_t i = 0; i < c.dirty.size(); ++i)
-        if (c.dirty[i]) {
-            cols << quoteName(r.baseColumns[i]);
-            idx.push_back(static_cast<int>(i));
-        }
+        if (c.dirty[i]) idx.push_back(static_cast<int>(i));
+    const bool editing = c.editMode == dbEditInProgress;
+    if (editing && idx.empty()) {
+        c.cancelEdit();
+        return;
+    }
+    // The statement of these columns, built once per query plan (its table
+    // and columns stand until the schema changes, and the plan with them).
+    QByteArray key(reinterpret_cast<const char*>(c.dirty.data()), static_cast<qsizetype>(c.dirty.size()));
+    key.append(editing ? 'u' : 'i');
+    QByteArray& sql = c.plan->writeSql[key];
+    if (sql.isEmpty()) {
+        const QString table = qualifiedName(r.baseSchema, r.baseTable);
+        QStringList cols;
+        for (int i : idx) cols << quoteName(r.baseColumns[static_cast<size_t>(i)]);
+        if (editing)
+            sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, cols.join(QStringLiteral(" = ?, "))).toUtf8();
+        else if (idx.empty())
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table).toUtf8();
+        else
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, cols.join(QStringLiteral(", ")),
+                           QStringList(static_cast<int>(idx.size()), QStringLiteral("?")).join(QStringLiteral(", ")))
+                      .toUtf8();
+    }
     ErrorContext ctx = c.db->context(QString(), r.baseTable);
     const size_t n = static_cast<size_t>(r.ncols);
-    if (c.editMode == dbEditInProgress) {
-        if (idx.empty()) {
-            c.cancelEdit();
-            return;
-        }
-        QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, cols.join(QStringLiteral(" = ?, ")));
+    if (editing) {
         {
-            Stmt st(conn, sql.toUtf8(), ctx);
+            Stmt st(conn, sql, ctx);
             for (size_t k = 0; k < idx.size(); ++k)
                 bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
             sqlite3_bind_int64(st, static_cast<int>(idx.size()) + 1, r.rowids[static_cast<size_t>(c.editRow)]);
@@ -621,12 +636,8 @@ void Recordset::update() {
         c.cancelEdit();
         return;
     }
-    QString sql = idx.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(table, cols.join(QStringLiteral(", ")),
-                                         QStringList(static_cast<int>(idx.size()), QStringLiteral("?")).join(QStringLiteral(", ")));
     {
-        Stmt st(conn, sql.toUtf8(), ctx);
+        Stmt st(conn, sql, ctx);
         for (size_t k = 0; k < idx.size(); ++k)
             bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
         int rc = sqlite3_step(st);
