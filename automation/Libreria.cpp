@@ -7,6 +7,7 @@
 #include "automation/services/clsMsgBoxExt.h"
 #include "automation/services/clsParametriCFGZelvo.h"
 #include "automation/services/clsPortaDelegata.h"
+#include "core/common/Globali.h"
 #include "platform/com/Registro.h"
 
 #include <QFileInfo>
@@ -14,6 +15,13 @@
 #include <dlfcn.h>
 
 namespace newZelvoDll3 {
+
+ContestoLibreria& contesto() {
+    static ContestoLibreria c;
+    return c;
+}
+
+dao::DatabasePtr databaseLibreria() { return contesto().db ? contesto().db : globali().dbZelvo; }
 
 namespace {
 

@@ -13,11 +13,26 @@
 // clsInfoControl, clsCombo, clsControlloInput, clsFlexGrid and the window
 // wrappers) are used from C++ through the public header newZelvoDll3.h.
 
+#include "platform/dao/Dao.h"
+
 #include <QString>
 
 namespace newZelvoDll3 {
 
 // The folder that holds the loaded library file.
 QString cartellaLibreria();
+
+// The library's own state, set by an outside program through the DB and
+// PathExeChiamante properties (clsDatabase, clsCombo, clsAnagraficaPersone);
+// the library never writes the desktop program's values. Members that need a
+// database and were given none use db, or, while it is not set (inside the
+// desktop program), the program's own dbZelvo.
+struct ContestoLibreria {
+    dao::DatabasePtr db;
+    QString percorsoProgramma;
+};
+ContestoLibreria& contesto();
+// contesto().db, else the desktop program's dbZelvo (possibly null).
+dao::DatabasePtr databaseLibreria();
 
 }  // namespace newZelvoDll3

@@ -165,7 +165,8 @@ function(zelvo_test name)
 endfunction()
 
 function(zelvo_fuzzer name)
-  cmake_parse_arguments(ARG "" "CORPUS;RUNS;SECONDS;EXPECT_FAILURE" "SOURCES;LIBS" ${ARGN})
+  # FLAGS: further libFuzzer options of the target's runs.
+  cmake_parse_arguments(ARG "" "CORPUS;RUNS;SECONDS;EXPECT_FAILURE" "SOURCES;LIBS;FLAGS" ${ARGN})
   if(NOT ARG_SECONDS)
     set(ARG_SECONDS 8)
   endif()
@@ -181,7 +182,7 @@ function(zelvo_fuzzer name)
       COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
               ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}> -DSEED=${ARG_CORPUS}
               -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}_run -DRUNS=${ARG_RUNS} -DSECONDS=${ARG_SECONDS}
-              "-DEXPECT_FAILURE=${ARG_EXPECT_FAILURE}"
+              "-DEXPECT_FAILURE=${ARG_EXPECT_FAILURE}" "-DFLAGS=${ARG_FLAGS}"
               -P ${CMAKE_SOURCE_DIR}/cmake/fuzz/RunFuzzer.cmake)
     set_tests_properties(${name} PROPERTIES LABELS fuzz)
     if(NOT TARGET fuzzers)

@@ -14,6 +14,7 @@
 #include "desktop/shell/commandLine.h"
 #include "desktop/shell/frm_80_Importazione.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app;
     if (finestre) {
         app = std::make_unique<QApplication>(argc, argv);
+        ui::installItalianTranslations();
         Icone::ImpostaIconaProgramma(Edizione::nomeApplicazioneDaEseguibile());
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

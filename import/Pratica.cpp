@@ -44,6 +44,13 @@ Pratica::Pratica() {
         return vb::Variant(static_cast<int32_t>(Importa(db, testoArgomento(args, 1), testoArgomento(args, 2),
                                                         testoArgomento(args, 3))));
     });
+    addMethod(QStringLiteral("ChiediVersione"), [this](com::Args& args) {
+        com::checkArgs(args, 2, 3);
+        const auto db = args[0].as<dao::Database>();
+        if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+        ChiediVersione(db, testoArgomento(args, 1), testoArgomento(args, 2));
+        return vb::Variant();
+    });
     addMethod(QStringLiteral("ApriU3T"), [this](com::Args& args) {
         com::checkArgs(args, 1, 1);
         std::optional<xml::Document> d = ApriU3T(testoArgomento(args, 0));

@@ -26,10 +26,12 @@
 //   a ".." part, an absolute or network path, a drive letter or any ":" is
 //   refused with an "err:" line and a warning, and never touches the file
 //   system (its row reads " (non esistente)");
-// - when the caller imposes no legal form, the header gets the one the file
-//   carries (RECORD_DATI/@NATGIU; "DI" is none);
+// - the header's legal form is only the one the caller imposes; the file's
+//   (RECORD_DATI/@NATGIU) serves, when the caller gives none, the rules of
+//   the forms;
 // - no message box waits while the transaction is open: the question about a
-//   different specification version is asked before it opens.
+//   different specification version is asked before it opens (or before the
+//   caller's own, through ChiediVersione).
 // One object serves one import: messaggioErrore is never emptied.
 //
 // By name (late binding, "Ventrapo3.Pratica"): the properties above, Importa
@@ -93,6 +95,12 @@ public:
     // The new filing's IDPratica, or 0 when nothing was imported.
     long Importa(const dao::DatabasePtr& dbZelvo, const QString& pathZelvoPlus, const QString& u3t,
                  const QString& SoftwareImp = QString());
+    // Asks now the question about a file of a different specification version
+    // (when the database has one and the file's differs), so that a caller
+    // that holds a transaction of its own asks it before opening that; the
+    // next Importa then asks nothing and takes this answer. A file that cannot
+    // be read asks nothing (Importa reports it).
+    void ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t, const QString& SoftwareImp = QString());
     // The loaded and validated document, or nothing (the reason is then in
     // messaggioErrore and Log).
     std::optional<xml::Document> ApriU3T(const QString& u3t);
@@ -236,6 +244,9 @@ private:
     // transaction opens (no box waits while it is open); unset when the
     // versions agree or the database has none.
     std::optional<bool> proseguiVersione_;
+    bool versioneChiesta_ = false;  // ChiediVersione already asked
+    // The question itself: the answer, or nothing when the versions agree.
+    std::optional<bool> domandaVersione(const dao::DatabasePtr& dbZelvo, const QString& versioneFile, const QString& software) const;
     // Open rows by table, in the order they were added.
     std::vector<Insieme> colRecordAperti_;
     QString Schema_;

@@ -2,6 +2,7 @@
 // program's shared filters for internet and EUID fields.
 
 #include "core/common/commonControlloInput.h"
+#include "core/common/Errori.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -73,7 +74,7 @@ QString Pratica::TrasformaTesto(const QString& str0, QString* messaggio) const {
         }
         if (sostituito && messaggio) *messaggio = kAvvisoCaratteri;
     } catch (const vb::Errore& e) {
-        if (messaggio) *messaggio = QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description();
+        if (messaggio) *messaggio = testoErroreComando(e);
         return QString();
     }
     return risultato;

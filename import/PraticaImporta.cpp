@@ -3,6 +3,7 @@
 
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsDatabase.h"
+#include "core/data/Transazione.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/ui/MsgBox.h"
@@ -73,34 +74,41 @@ std::optional<xml::Document> Pratica::ApriU3T(const QString& u3t) {
     return std::nullopt;
 }
 
+std::optional<bool> Pratica::domandaVersione(const dao::DatabasePtr& dbZelvo, const QString& versioneFile,
+                                             const QString& software) const {
+    const QString versioneDb = newZelvoDll3::clsDatabase().VersioneSpecifica(dbZelvo);
+    if (versioneDb.isEmpty() || versioneFile == versioneDb) return std::nullopt;
+    return ui::msgBox(QStringLiteral("ATTENZIONE! Si sta cercando di importare una pratica con specifiche diverse da quelle in uso da ") +
+                          software + QStringLiteral(" Zodu: si potrebbero incontrare errori nei dati; continuare l'importazione?"),
+                      ui::vbYesNo) != ui::vbNo;
+}
+
+void Pratica::ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t, const QString& SoftwareImp) {
+    xml::Document documento;
+    if (!documento.load(win::resolvePath(u3t))) return;
+    const xml::Node versione = documento.selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_CODA/VERSIONE_SOFTWARE"));
+    if (versione.isNull()) return;
+    proseguiVersione_ = domandaVersione(dbZelvo, versione.text(), SoftwareImp.isEmpty() ? QStringLiteral("Zelvo") : SoftwareImp);
+    versioneChiesta_ = true;
+}
+
 long Pratica::CompilaPratica() {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     long risultato = 0;
-    bool transazioneAperta = false;
+    std::optional<dati::Transazione> transazione;
     bool confermata = false;
     long IDPratica = 0;
     try {
         // The question about a different specification version comes before
         // the transaction, so that no box waits while it is open.
-        proseguiVersione_.reset();
-        {
-            newZelvoDll3::clsDatabase database;
-            const QString versioneDb = database.VersioneSpecifica(dbZelvo_);
-            if (!versioneDb.isEmpty() && testoCoda("VERSIONE_SOFTWARE") != versioneDb)
-                proseguiVersione_ =
-                    ui::msgBox(QStringLiteral("ATTENZIONE! Si sta cercando di importare una pratica con specifiche diverse da quelle in uso da ") +
-                                   SoftwareImp_ +
-                                   QStringLiteral(" Zodu: si potrebbero incontrare errori nei dati; continuare l'importazione?"),
-                               ui::vbYesNo) != ui::vbNo;
-        }
-        ws->beginTrans();
-        transazioneAperta = true;
+        if (!versioneChiesta_) proseguiVersione_ = domandaVersione(dbZelvo_, testoCoda("VERSIONE_SOFTWARE"), SoftwareImp_);
+        versioneChiesta_ = false;
+        transazione.emplace();
         Warning_.clear();
         IDPratica = CompilaIntestazionePratica();
         if (IDPratica >= 1) {
             modelloBaseFile_ = testoCoda("MODELLO_BASE");
             if (!RegoleModelloBase()) {
-                ws->rollback();
+                transazione->annulla();
                 return 0;
             }
             const xml::NodeList moduli = xmlPratica_->selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
@@ -125,8 +133,7 @@ long Pratica::CompilaPratica() {
             }
         }
         if (erroreVuoto()) {
-            ws->commitTrans();
-            transazioneAperta = false;
+            transazione->conferma();
             confermata = true;
             CompilaRiepilogo(IDPratica);
             if (erroreVuoto()) {
@@ -138,20 +145,14 @@ long Pratica::CompilaPratica() {
                 risultato = 0;
             }
         } else {
-            ws->rollback();
-            transazioneAperta = false;
+            transazione->annulla();
             risultato = 0;
         }
         return risultato;
     } catch (const std::exception& e) {
         // Rows still open belong to the transaction being undone.
         colRecordAperti_.clear();
-        if (transazioneAperta) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-        }
+        if (transazione) transazione->annulla();
         const QString d = descrizioneErroreImport(e);
         aggiungiErrore(d);
         voceLog(QStringLiteral("err:"), QStringLiteral("CompilaPratica()"), d);

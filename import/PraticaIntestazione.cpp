@@ -5,6 +5,7 @@
 #include "automation/services/clsDatabase.h"
 #include "automation/services/clsFilesFunctions.h"
 #include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonChiavi.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -60,7 +61,7 @@ long Pratica::CompilaIntestazionePratica() {
     try {
         dao::Database& d = db();
         newZelvoDll3::clsDatabase database;
-        const long chiave = database.GeneraIDTabella(dbZelvo_, QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
+        const long chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
         auto rs = d.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE idPratica = ?"), {vb::Variant(static_cast<int32_t>(chiave))},
                                   dao::dbOpenDynaset);
         if (!rs->eof()) {
@@ -101,8 +102,9 @@ long Pratica::CompilaIntestazionePratica() {
                             QStringLiteral(") non coincidono con quelle della base dati di ") + SoftwareImp_ +
                             QStringLiteral(" Zodu (") + versioneDb + QStringLiteral(")."));
                 const QString annotazioni = testoCampo(*rs, QStringLiteral("Annotazioni"));
-                rs->setValue(QStringLiteral("Annotazioni"),
-                             vb::Variant(annotazioni + QStringLiteral(" (") + versioneFileImportato_ + QLatin1Char(')')));
+                const QString nota = annotazioni + QStringLiteral(" (") + versioneFileImportato_ + QLatin1Char(')');
+                const long spazio = rs->fields(QStringLiteral("Annotazioni")).size();
+                rs->setValue(QStringLiteral("Annotazioni"), vb::Variant(spazio > 0 ? nota.left(spazio) : nota));
                 // The user answered before the transaction opened.
                 if (proseguiVersione_ && !*proseguiVersione_) prosegui = false;
             }
@@ -142,7 +144,11 @@ void Pratica::AssegnaCodicePratica(dao::Recordset& rs) {
     } else {
         codice = GeneraCodiceUnivoco();
         rs.setValue(QStringLiteral("codiceZelvo"), vb::Variant(codice));
-        rs.setValue(QStringLiteral("Annotazioni"), vb::Variant(proposto + QStringLiteral(" IMPORTATA")));
+        // The note names the code asked for; one too long for the column is cut.
+        const QString nota = proposto + QStringLiteral(" IMPORTATA");
+        const long spazio = rs.fields(QStringLiteral("Annotazioni")).size();
+        rs.setValue(QStringLiteral("Annotazioni"),
+                    vb::Variant(spazio > 0 && nota.size() > spazio ? proposto.left(spazio - 10) + QStringLiteral(" IMPORTATA") : nota));
     }
     codiceZelvo_ = codice;
 }
@@ -161,15 +167,9 @@ QString Pratica::GeneraCodiceUnivoco() {
 void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
     const QString voce = QStringLiteral("ScriviDatiObbligatori()");
     try {
-        // The legal form the caller imposed, else the one the file carries.
-        QString forma = formaGiuridica_;
-        if (forma.trimmed().isEmpty() && xmlPratica_) {
-            const xml::Node dati = xmlPratica_->selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_DATI"));
-            if (!dati.isNull() && !dati.attributes().isEmpty()) {
-                forma = dati.attributes().first().text();
-                if (forma == QStringLiteral("DI")) forma.clear();
-            }
-        }
+        // Only the legal form the caller imposed: the file's (NATGIU) serves the
+        // rules of the forms, not the header.
+        const QString forma = formaGiuridica_;
         if (!forma.trimmed().isEmpty())
             rs.setValue(QStringLiteral("FormaGiuridica"), vb::Variant(forma));
         else

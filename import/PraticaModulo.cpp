@@ -3,6 +3,7 @@
 
 #include "automation/model/Modello.h"
 #include "automation/services/clsDatabase.h"
+#include "core/common/commonChiavi.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -104,7 +105,7 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
         const QString tabellaModulo = database.LeggiTabellaModulo(dbZelvo_, codx, chiaveModulo);
         if (tabellaModulo.isEmpty())
             throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Il modulo ") + codx + QStringLiteral(" non è nel catalogo."));
-        const long idModulo = database.GeneraIDTabella(dbZelvo_, tabellaModulo, chiaveModulo);
+        const long idModulo = commonChiavi::nuovoIDTabella(db(), tabellaModulo, chiaveModulo);
         Insieme insieme;
         ApriRecord(idModulo, codx, tabellaModulo, insieme);
 

@@ -3,6 +3,7 @@
 // the form ends.
 
 #include "automation/services/clsDatabase.h"
+#include "core/common/commonChiavi.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -85,7 +86,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
         newZelvoDll3::clsDatabase& database = servizi();
         const QString K = database.LeggiCampoChiave(dbZelvo_, tabella);
         if (K.isEmpty()) throw vb::Errore(3265, QStringLiteral("La tabella ") + tabella + QStringLiteral(" non ha una chiave."));
-        const long N = database.GeneraIDTabella(dbZelvo_, tabella, K);
+        const long N = commonChiavi::nuovoIDTabella(db(), tabella, K);
         auto rs = apriPerAggiunta(d, tabella, K, N);
         if (posizioneInsieme(colRecordAperti_, tabella) >= 0)
             throw vb::Errore(457, QStringLiteral("Chiave già associata a un elemento dell'insieme."));
@@ -107,7 +108,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
                 rs->setValue(L, vb::Variant(LeggiInsieme(T1).valoreChiave));
             } else {
                 const QString K1 = database.LeggiCampoChiave(dbZelvo_, T1);
-                const long N1 = database.GeneraIDTabella(dbZelvo_, T1, K1);
+                const long N1 = commonChiavi::nuovoIDTabella(db(), T1, K1);
                 auto rs1 = apriPerAggiunta(d, T1, K1, N1);
                 rs1->addNew();
                 rs1->setValue(K1, vb::Variant(static_cast<int32_t>(N1)));
@@ -151,7 +152,7 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
         if (riepilogo) {
             N = chiaveRiepilogo.toLong();
         } else {
-            N = database.GeneraIDTabella(dbZelvo_, tabella, E.nomeCampoChiave);
+            N = commonChiavi::nuovoIDTabella(db(), tabella, E.nomeCampoChiave);
             AggiornaValoreChiave(tabella, N);
         }
         rs.setValue(E.nomeCampoChiave, vb::Variant(static_cast<int32_t>(N)));

@@ -2,6 +2,8 @@
 // attachments.
 
 #include "automation/services/clsDatabase.h"
+#include "core/common/commonChiavi.h"
+#include "core/data/Transazione.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -40,12 +42,9 @@ struct RigaDocumento {
 }  // namespace
 
 void Pratica::CompilaRiepilogo(long IDPratica) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    bool aperta = false;
     try {
         dao::Database& d = db();
-        ws->beginTrans();
-        aperta = true;
+        dati::Transazione transazione;
         long prossimo = 1;
         {
             auto rs = d.openRecordset(QStringLiteral("SELECT MAX(IDModxPratica) AS m FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
@@ -65,7 +64,7 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
             }
         }
         if (!nelAlbero)
-            chiave = newZelvoDll3::clsDatabase().GeneraIDTabella(dbZelvo_, QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
+            chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
 
         static const RigaDocumento kDocumenti[] = {
             {1, "U3T", ".U3T", "FILE DATI ZELVO", 1, "Errore nella struttura del Riepilogo: il file U3T è duplicato."},
@@ -143,18 +142,12 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
             allegati->setValue(QStringLiteral("nomeFile"), vb::Variant(percorso));
             allegati->update();
         }
-        aperta = false;
         if (erroreVuoto())
-            ws->commitTrans();
+            transazione.conferma();
         else
-            ws->rollback();
+            transazione.annulla();
     } catch (const std::exception& e) {
-        if (aperta) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-        }
+        // Rolled back on the way out.
         const QString descrizione = descrizioneErroreImport(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("CompilaRiepilogo()"), descrizione);

@@ -8,6 +8,8 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QDate>
+
 #include <cmath>
 
 namespace Ventrapo3 {
@@ -22,6 +24,14 @@ int16_t coordinataBreve(const QString& testo) {
     if (!ok) throw vb::Errore(vb::err::TipoNonCorrispondente);
     if (n < -32768 || n > 32767) throw vb::Errore(vb::err::Overflow);
     return static_cast<int16_t>(n);
+}
+
+// A date as the import hands it to a Date column ("dd/mm/yyyy"), read strictly:
+// invalid when any part is out of range.
+QDate dataImportata(const QString& testo) {
+    QDate d = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) d = QDate::fromString(testo, QStringLiteral("d/M/yyyy"));
+    return d;
 }
 
 // A notice text that keeps the shared filters from showing a box: the import
@@ -102,6 +112,13 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                 AccodaTesto(rs, campo, dato);
             } else {
                 TrasformaDato(rs, campo, dato);
+                // A value that is no date stops the panel, and so the import,
+                // naming the field; it is never stored as some other date.
+                if (!dato.isEmpty() && tipoCampo(rs, campo) == dao::dbDate && !dataImportata(dato).isValid())
+                    throw vb::Errore(vb::err::TipoNonCorrispondente,
+                                     QStringLiteral("Modulo ") + codx + QStringLiteral(", riquadro ") + codyScritto.trimmed() +
+                                         QStringLiteral(", campo ") + QString::number(codz) + QStringLiteral(": '") + dato +
+                                         QStringLiteral("' non è una data."));
                 if (codx == QStringLiteral("O") && cody == 1 && codz == 10) {
                     if (!NomeFileAmmissibile(dato))
                         aggiungiErrore(QStringLiteral("Attenzione il file ") + dato +
@@ -203,8 +220,8 @@ void Pratica::TrasformaDato(dao::Recordset& rs, const QString& campo, QString& d
         const QString data = vb::format(vb::Variant(dato), QStringLiteral("00/00/0000"));
         const QString voce = QStringLiteral("TrasformaDato(") + rs.name() + QLatin1Char(',') + campo + QLatin1Char(',') + dato +
                              QLatin1Char(')');
-        if (vb::isDate(vb::Variant(data))) {
-            const QDate d = vb::Variant(data).toQDate();
+        const QDate d = dataImportata(data);
+        if (d.isValid()) {
             if (d > QDate(1601, 1, 1) && d < QDate(9999, 12, 31)) {
                 dato = d.toString(QStringLiteral("dd/MM/yyyy"));
             } else {

@@ -10,6 +10,7 @@
 #include "automation/binding/NomiSql.h"
 #include "automation/model/Pratica.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/Transazione.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -17,7 +18,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include <optional>
 
 namespace newZelvoDll3 {
 
@@ -106,8 +110,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
     const clsInfoControl* inMano = nullptr;  // the descriptor named by a failure report
     dao::RecordsetPtr riga;
     QString tabella;
-    bool inTransazione = false;
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    std::optional<dati::Transazione> transazione;
     DopoSalva dopo;
 
     auto segnala = [&](const QString& descrizione) {
@@ -121,12 +124,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
             } catch (const std::exception&) {
             }
         }
-        if (inTransazione) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-        }
+        if (transazione) transazione->annulla();
         dopo.esegui();
         ui::msgBox(testo, ui::vbOKOnly);
         return false;
@@ -135,8 +133,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
     try {
         if (!dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
         dao::Database& db = *dbZelvo;
-        ws->beginTrans();
-        inTransazione = true;
+        transazione.emplace();
         for (const auto& info : myInfoCTR) {
             if (!info) continue;
             ui::Control* c = info->controllo();
@@ -167,7 +164,8 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
                 if (valoreID != 0) {
                     riga->edit();
                 } else {
-                    valoreID = commonChiavi::generaIDTabella(db, tabella, nomeID);
+                    // A failure is reported once the transaction is rolled back.
+                    valoreID = commonChiavi::nuovoIDTabella(db, tabella, nomeID);
                     riga->addNew();
                     riga->setValue(nomeID, vb::Variant(valoreID));
                 }
@@ -195,8 +193,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
         pratica.setStato(IDPostazione, iniFile, 20);
         const QString erroreStato = pratica.errore();
 
-        ws->commitTrans();
-        inTransazione = false;
+        transazione->conferma();
         dopo.esegui();
         if (!erroreStato.isEmpty())
             ui::msgBox(erroreStato, ui::vbCritical, QStringLiteral("Aggiornamento stato pratica"));

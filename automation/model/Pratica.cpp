@@ -1,5 +1,6 @@
 #include "automation/model/Pratica.h"
 
+#include "core/data/Transazione.h"
 #include "automation/model/OggettiVariant.h"
 #include "core/common/Globali.h"
 #include "core/common/Stringa.h"
@@ -146,9 +147,8 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
         return;
     }
     dao::Database& d = db();
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
+    {
+        dati::Transazione transazione;
         // The row's write lock is taken before the stored state is read, so
         // that another workstation's write waits for this one.
         d.execute(QStringLiteral("UPDATE PRATICHE SET Stato = Stato WHERE IDPratica = ?"), dao::Params{vb::Variant(id_)});
@@ -171,14 +171,7 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
             }
         }
         rs->close();
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (...) {
-            // The engine has already ended the transaction.
-        }
-        throw;
+        transazione.conferma();
     }
 }
 

@@ -1,13 +1,13 @@
 #include "automation/model/clsDatiAnagrafici.h"
 
-#include "core/common/Globali.h"
+#include "automation/Libreria.h"
 #include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
 
 namespace newZelvoDll3 {
 
 void clsDatiAnagrafici::setSedeINPS(const QString& codice) {
-    const dao::DatabasePtr& db = globali().dbZelvo;
+    const dao::DatabasePtr db = databaseLibreria();
     if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
     auto rs = db->openRecordset(QStringLiteral("SELECT CODICE FROM TABELLA_CSI WHERE CODICE = ?"),
                                 dao::Params{vb::Variant(codice)}, dao::dbOpenSnapshot);

@@ -31,6 +31,11 @@ struct ApriPersoneFisiche {
     bool* NewSoggetto = nullptr;                                    // by reference
     clsDatiAnagrafici* NewPeople = nullptr;                         // by reference, may be Nothing
     ui::Form* FormPadre = nullptr;
+    // The database and the calling program's folder that the outside program
+    // gave the library (clsAnagraficaPersone::Show); null/empty inside the
+    // desktop program, whose own values then hold.
+    dao::DatabasePtr db;
+    QString percorsoProgramma;
 };
 
 // The arguments of the occurrence picker's OpenForm.

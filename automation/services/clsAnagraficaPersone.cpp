@@ -1,17 +1,17 @@
 #include "automation/services/clsAnagraficaPersone.h"
 
 #include "automation/services/FinestreCondivise.h"
-#include "core/common/Globali.h"
+#include "automation/Libreria.h"
 #include "platform/vb/Errore.h"
 
 namespace newZelvoDll3 {
 
 void clsAnagraficaPersone::setDB(const dao::DatabasePtr& db) {
     if (!db) throw vb::Errore(vb::err::ChiamataNonValida);
-    globali().dbZelvo = db;
+    contesto().db = db;
 }
 
-void clsAnagraficaPersone::setPathExeChiamante(const QString& percorso) { globali().percorsoProgramma = percorso; }
+void clsAnagraficaPersone::setPathExeChiamante(const QString& percorso) { contesto().percorsoProgramma = percorso; }
 
 void clsAnagraficaPersone::Show(const QString& pathFP, const dao::DatabasePtr& newValueDB, long,
                                 const QString& nomeCognomePersona, long* idPersona) {
@@ -28,6 +28,8 @@ void clsAnagraficaPersone::Show(const QString& pathFP, const dao::DatabasePtr& n
     a.permettiSelezione = false;
     a.codFiscaleImpresaIndividualeDaConfrontare = &codFiscale;
     a.NewSoggetto = &nuovoSoggetto;
+    a.db = contesto().db;
+    a.percorsoProgramma = contesto().percorsoProgramma;
     apriPersoneFisiche(a);
     idPersona_ = *id;
 }

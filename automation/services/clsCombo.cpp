@@ -1,6 +1,6 @@
 #include "automation/services/clsCombo.h"
 
-#include "core/common/Globali.h"
+#include "automation/Libreria.h"
 #include "core/common/commonCombo.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/MsgBox.h"
@@ -22,7 +22,7 @@ ui::ComboBox* combo(RiferimentoOggetto o, const QString& titolo,
 
 void clsCombo::setDB(const dao::DatabasePtr& db) {
     if (!db) throw vb::Errore(vb::err::ChiamataNonValida);
-    globali().dbZelvo = db;
+    contesto().db = db;
 }
 
 QString clsCombo::GetCodiceCombo(RiferimentoOggetto myControl) {
@@ -35,13 +35,14 @@ void clsCombo::CaricaComboLookup(RiferimentoOggetto myControl, const QString& no
                                  const QString& valoreDaSelezionare, bool display) {
     if (ui::ComboBox* cb = combo(myControl, QStringLiteral("CaricaCombo")))
         commonCombo::CaricaComboLookup(*cb, nomeTabellaLK, nomeCampoCodice, nomeCampoDescrizione, valoreDaSelezionare,
-                                       display);
+                                       display, QString(), false, databaseLibreria().get());
 }
 
 void clsCombo::CaricaCombo(RiferimentoOggetto combo_, const QString& sqlQuery, const QString& nomeCampoDescrizione,
                            const QString& nomeCampoCodice) {
     if (ui::ComboBox* cb = combo(combo_, QStringLiteral("CaricaCombo"), QStringLiteral("myControl deve essere un ComboBox!")))
-        commonCombo::CaricaCombo(*cb, sqlQuery, nomeCampoDescrizione, nomeCampoCodice, QString(), false);
+        commonCombo::CaricaCombo(*cb, sqlQuery, nomeCampoDescrizione, nomeCampoCodice, QString(), false, false,
+                                 databaseLibreria().get());
 }
 
 void clsCombo::SelezionaElementoCombo(RiferimentoOggetto myControl, const QString& mystring) {
@@ -58,8 +59,9 @@ void clsCombo::CaricaComboComposita(RiferimentoOggetto myControl, const QString&
         const QStringList campi = campiDaEstrarre.split(QLatin1Char(','));
         cb->addItem(QString(), 0);
         cb->setItemData(0, 0);
-        if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
-        rs = globali().dbZelvo->openRecordset(sqlQuery, dao::dbOpenSnapshot);
+        const dao::DatabasePtr db = databaseLibreria();
+        if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
+        rs = db->openRecordset(sqlQuery, dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext()) {
             QString voce;
             for (const QString& campo : campi) voce += vb::trim(rs->value(campo.trimmed()).toText()) + separatoreCampi;

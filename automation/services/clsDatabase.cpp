@@ -1,7 +1,11 @@
 #include "automation/services/clsDatabase.h"
 
+#include "automation/Libreria.h"
+#include "core/common/Errori.h"
+
 #include "core/common/commonChiavi.h"
 #include "core/common/Globali.h"
+#include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
@@ -46,7 +50,7 @@ long clsDatabase::IDVersioneSpec(const dao::DatabasePtr& MyDb) {
 
 void clsDatabase::setDB(const dao::DatabasePtr& db) {
     if (!db) throw vb::Errore(vb::err::ChiamataNonValida);
-    globali().dbZelvo = db;
+    contesto().db = db;
 }
 
 QString clsDatabase::VersioneSpecifica(const dao::DatabasePtr& MyDb) { return commonDB::LeggiVersioneU3T(MyDb); }
@@ -91,39 +95,20 @@ QString clsDatabase::LeggiPathDbAnagrafiche(const dao::DatabasePtr& dbZelvo) {
 }
 
 bool clsDatabase::EliminaPratica(const dao::DatabasePtr& dbZelvo, long IDPratica, bool display) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    bool eliminata = false;
-    try {
-        eliminata = commonDB::EliminaPratica(dbZelvo, IDPratica, !display);
-    } catch (...) {
-        ws->rollback();
-        throw;
-    }
-    if (eliminata)
-        ws->commitTrans();
-    else
-        ws->rollback();
+    dati::Transazione transazione;
+    const bool eliminata = commonDB::EliminaPratica(dbZelvo, IDPratica, !display);
+    if (eliminata) transazione.conferma();
     return eliminata;
 }
 
 bool clsDatabase::creaVersioniSMART(const dao::DatabasePtr& dbZelvo) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    bool aperta = false;
     try {
-        ws->beginTrans();
-        aperta = true;
-        aperto(dbZelvo).execute(QStringLiteral("CREATE TABLE versioniSMART (IDversioniSMART LONG CONSTRAINT primaryKey PRIMARY KEY, "
-                                       "tipoSMART LONG, versione LONG)"));
-        ws->commitTrans();
+        dati::inTransazione([&] {
+            aperto(dbZelvo).execute(QStringLiteral("CREATE TABLE versioniSMART (IDversioniSMART LONG CONSTRAINT primaryKey PRIMARY KEY, "
+                                                   "tipoSMART LONG, versione LONG)"));
+        });
         return true;
     } catch (const std::exception&) {
-        if (aperta) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-        }
         return false;
     }
 }
@@ -200,10 +185,8 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& m
                    QString::number(tipo) + QStringLiteral(" figlio del modulo ") + codicePadre +
                    QStringLiteral(" non esiste!"));
         rs->close();
-    } catch (const vb::Errore& e) {
-        avviso(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description());
     } catch (const std::exception& e) {
-        avviso(QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what()));
+        avviso(testoErroreComando(e));
     }
     return risultato;
 }

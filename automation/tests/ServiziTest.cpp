@@ -1,6 +1,7 @@
 // The library's message box, the gateway client, the database class's own
 // members, filing codes and file names.
 
+#include "automation/Libreria.h"
 #include "automation/services/clsAnagraficaPersone.h"
 #include "automation/services/clsCodiceZelvo.h"
 #include "automation/services/clsCombo.h"
@@ -27,7 +28,15 @@ using namespace newZelvoDll3;
 
 namespace {
 
-class Servizi : public uitest::UiTest {};
+// The library's own values (set through the DB properties) start empty in
+// every test.
+class Servizi : public uitest::UiTest {
+protected:
+    void TearDown() override {
+        contesto() = {};
+        uitest::UiTest::TearDown();
+    }
+};
 
 struct Tipo {
     int tipo;
@@ -122,15 +131,18 @@ TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {
     EXPECT_EQ(visto.NewPeople, nullptr);
     EXPECT_EQ(id, 12);
     EXPECT_EQ(persone.idPersona(), 12);
-    EXPECT_EQ(g->dbZelvo, db.handle());
-    EXPECT_EQ(g->percorsoProgramma.toStdString(), "/opt/chiamante");
+    EXPECT_EQ(visto.db, db.handle()) << "the window works on the caller's database";
+    EXPECT_EQ(visto.percorsoProgramma.toStdString(), "/opt/chiamante");
+    EXPECT_EQ(databaseLibreria(), db.handle());
+    EXPECT_EQ(g->dbZelvo, nullptr) << "the desktop program's values are not written";
+    EXPECT_TRUE(g->percorsoProgramma.isEmpty());
 
     id = 0;
     persone.Show(QStringLiteral("/opt/chiamante"), db.handle(), 3, QString(), &id);
     EXPECT_FALSE(visto.soloElementoSelezionato) << "no particular person";
     EXPECT_EQ(testsupport::errorOf([&] { persone.Show(QString(), nullptr, 0); }), 5);
     EXPECT_EQ(testsupport::errorOf([&] { clsDatabase().setDB(nullptr); }), 5);
-    EXPECT_EQ(g->dbZelvo, db.handle()) << "Nothing leaves the database as it was";
+    EXPECT_EQ(databaseLibreria(), db.handle()) << "Nothing leaves the database as it was";
     installaFinestraPersoneFisiche({});
     EXPECT_EQ(testsupport::errorOf([&] { persone.Show(QString(), db.handle(), 0); }), 429);
 }
@@ -332,8 +344,11 @@ TEST_F(Servizi, CompositeComboItemsKeepTheSeparatorAfterTheLastField) {
     support::FreshDatabase db(QStringLiteral(
         "CREATE TABLE P (ID LONG, Cognome TEXT(20), Nome TEXT(20));"
         "INSERT INTO P VALUES (4, ' Rossi ', 'Mario');INSERT INTO P VALUES (9, 'Verdi', NULL)"));
+    support::FreshDatabase delProgramma;
+    g->dbZelvo = delProgramma.handle();
     clsCombo combo;
     combo.setDB(db.handle());
+    EXPECT_EQ(g->dbZelvo, delProgramma.handle()) << "the library keeps its database to itself";
     ui::ComboBox cb;
     cb.addItem(QStringLiteral("VECCHIO"));
     combo.CaricaComboComposita(&cb, QStringLiteral("SELECT * FROM P ORDER BY ID"), QStringLiteral("ID"),

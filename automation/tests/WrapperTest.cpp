@@ -1,5 +1,6 @@
 // The wrapper classes over the shared helpers: their checks and their own work.
 
+#include "automation/Libreria.h"
 #include "automation/services/clsCodiceZelvo.h"
 #include "automation/services/clsCombo.h"
 #include "automation/services/clsControlloInput.h"
@@ -16,6 +17,10 @@ namespace {
 
 class Wrapper : public uitest::UiTest {
 protected:
+    void TearDown() override {
+        contesto() = {};
+        uitest::UiTest::TearDown();
+    }
     prova::Finestra w;
 };
 

@@ -2,7 +2,7 @@
 # inputs (-1: no limit), whichever ends first; with FUZZ_SECONDS set in the
 # environment (make fuzz FUZZ_SECONDS=n), for that many seconds instead.
 #   cmake -DFUZZER=<exe> -DSEED=<dir> -DWORK=<dir> -DSECONDS=n -DRUNS=n
-#         [-DEXPECT_FAILURE=<regex>] -P RunFuzzer.cmake
+#         [-DEXPECT_FAILURE=<regex>] [-DFLAGS=<libFuzzer options>] -P RunFuzzer.cmake
 # Fails on a crash, a time-out, a leak or any sanitizer report, and when the
 # run executed no input beyond its seeds. The log and any failing input
 # (crash-*, timeout-*, leak-*) stay in WORK. With EXPECT_FAILURE the run must
@@ -23,7 +23,7 @@ else()
 endif()
 set(_log ${WORK}/fuzz.log)
 execute_process(
-  COMMAND ${FUZZER} ${_limits} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  COMMAND ${FUZZER} ${_limits} ${FLAGS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
           -artifact_prefix=${WORK}/ ${WORK}/corpus
   OUTPUT_FILE ${_log} ERROR_FILE ${_log}
   RESULT_VARIABLE _rc)

@@ -13,3 +13,13 @@ void segnalaErrore(const QString& procedura, const std::exception& e) {
     }
     ui::msgBox(vb::testoErrore(51, QString::fromLocal8Bit(e.what())), ui::vbCritical, procedura);
 }
+
+QString testoErroreComando(const std::exception& e) {
+    if (auto* v = dynamic_cast<const vb::Errore*>(&e))
+        return QStringLiteral("Errore ") + QString::number(v->number()) + QStringLiteral(": ") + v->description();
+    return QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what());
+}
+
+void segnalaErroreComando(const QString& titolo, const std::exception& e, int icona) {
+    ui::msgBox(testoErroreComando(e), icona, titolo);
+}

@@ -11,3 +11,9 @@ void segnalaErrore(const QString& procedura, const vb::Errore& e);
 // The same for an error that is not a vb::Errore (a C++ exception caught at
 // a handler's edge): number 0 would hide it, so it is reported as 51.
 void segnalaErrore(const QString& procedura, const std::exception& e);
+
+// The other standard report, of the commands and viewers: "Errore " + number
+// + ": " + description, in a box with the given icon and title (the program's
+// default title when empty); an error that is not a vb::Errore is 51.
+QString testoErroreComando(const std::exception& e);
+void segnalaErroreComando(const QString& titolo, const std::exception& e, int icona);

@@ -25,8 +25,8 @@ void controllaNomi(dao::Database& db, const QString& tabella, const QStringList&
 
 }  // namespace
 
-long generaIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QString& campoChiave,
-                     bool cercaIDSecondario, const QString& nomeCampoIDSecondario, long valoreIDsecondario) {
+long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QString& campoChiave, bool cercaIDSecondario,
+                    const QString& nomeCampoIDSecondario, long valoreIDsecondario) {
     using commonInterno::nomeSql;
     try {
         long risultato = 1;
@@ -47,20 +47,29 @@ long generaIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QStr
         if (!massimo.isNull()) risultato = vb::Variant(static_cast<long long>(massimo.toLong()) + 1).toLong();
         rs->close();
         return risultato;
+    } catch (const ErroreChiave&) {
+        throw;
     } catch (const vb::Errore& e) {
-        const QString titolo = QStringLiteral("Function generaIDTabella");
         switch (e.number()) {
         case kTabellaInesistente:
-            ui::msgBox(QStringLiteral("nomeTabella errato!"), ui::vbCritical, titolo);
-            return -1;
+            throw ErroreChiave(-1, QStringLiteral("nomeTabella errato!"));
         case kCampoInesistente:
-            ui::msgBox(QStringLiteral("nome campoChiave errato!"), ui::vbCritical, titolo);
-            return -2;
+            throw ErroreChiave(-2, QStringLiteral("nome campoChiave errato!"));
         default:
-            ui::msgBox(QStringLiteral("Errore num.") + QString::number(e.number()) + commonInterno::CR + e.description(),
-                       ui::vbCritical, titolo);
-            return -3;
+            throw ErroreChiave(-3, QStringLiteral("Errore num.") + QString::number(e.number()) + commonInterno::CR + e.description());
         }
+    }
+}
+
+void ErroreChiave::mostra() const { ui::msgBox(description(), ui::vbCritical, QStringLiteral("Function generaIDTabella")); }
+
+long generaIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QString& campoChiave, bool cercaIDSecondario,
+                     const QString& nomeCampoIDSecondario, long valoreIDsecondario) {
+    try {
+        return nuovoIDTabella(MyDb, nomeTabella, campoChiave, cercaIDSecondario, nomeCampoIDSecondario, valoreIDsecondario);
+    } catch (const ErroreChiave& e) {
+        e.mostra();
+        return e.codice;
     }
 }
 

@@ -3,6 +3,7 @@
 // inserts that ask before either adds its row get the same number).
 
 #include "platform/dao/Dao.h"
+#include "platform/vb/Errore.h"
 
 #include <QString>
 
@@ -19,5 +20,21 @@ namespace commonChiavi {
 long generaIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QString& campoChiave,
                      bool cercaIDSecondario = false, const QString& nomeCampoIDSecondario = QString(),
                      long valoreIDsecondario = 0);
+
+// The failure of nuovoIDTabella: the result generaIDTabella gives for it (-1,
+// -2, -3) and the text of its box, which mostra() shows.
+class ErroreChiave : public vb::Errore {
+public:
+    ErroreChiave(long codice, const QString& testo) : vb::Errore(vb::err::ChiamataNonValida, testo), codice(codice) {}
+    long codice;
+    void mostra() const;
+};
+
+// generaIDTabella without its boxes, for a caller inside a transaction:
+// a failure raises ErroreChiave, which the caller shows once it has rolled
+// back (no box waits while a transaction is open).
+long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QString& campoChiave,
+                    bool cercaIDSecondario = false, const QString& nomeCampoIDSecondario = QString(),
+                    long valoreIDsecondario = 0);
 
 }  // namespace commonChiavi

@@ -1,6 +1,7 @@
 #include "core/common/commonCombo.h"
 
 #include "core/common/Globali.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/Interno.h"
 #include "core/common/Stringa.h"
 #include "platform/ui/DataBound.h"
@@ -35,22 +36,12 @@ void iniziaRiempimento(ui::ComboBox& combo, bool senzaRigaVuota) {
     if (!senzaRigaVuota) combo.addItem(QString());
 }
 
-dao::RecordsetPtr apriTabella(const QString& tabella, const QString& campoDescrizione, const QString& campoOrdinamento) {
+dao::RecordsetPtr apriTabella(dao::Database& db, const QString& tabella, const QString& campoDescrizione,
+                              const QString& campoOrdinamento) {
     const QString ordine = campoOrdinamento.isEmpty() ? campoDescrizione : campoOrdinamento;
-    return dbZelvo().openRecordset(QStringLiteral("SELECT * FROM ") + nomeSql(tabella) + QStringLiteral(" ORDER BY ") +
+    return db.openRecordset(QStringLiteral("SELECT * FROM ") + nomeSql(tabella) + QStringLiteral(" ORDER BY ") +
                                        nomeSql(ordine),
                                    dao::dbOpenSnapshot);
-}
-
-// Runs one step of a fill; false when it failed (the failure is dropped).
-template <class F>
-bool tenta(F passo) {
-    try {
-        passo();
-        return true;
-    } catch (const vb::Errore&) {
-        return false;
-    }
 }
 
 std::shared_ptr<FinestraRicerca>& finestraRicerca() {
@@ -92,20 +83,20 @@ QString GetTestoCombo(const ui::ComboBox& combo, const QString& parte) {
 
 void CaricaComboLookup(ui::ComboBox& combo, const QString& tabella, const QString& campoCodice,
                        const QString& campoDescrizione, const QString& valoreDaSelezionare, bool mostraErrore,
-                       const QString& campoOrdinamento, bool senzaRigaVuota) {
+                       const QString& campoOrdinamento, bool senzaRigaVuota, dao::Database* db) {
     iniziaRiempimento(combo, senzaRigaVuota);
     int indice = -1;
     dao::RecordsetPtr rs;
-    tenta([&] { rs = apriTabella(tabella, campoDescrizione, campoOrdinamento); });
+    ignoraErrori([&] { rs = apriTabella(db ? *db : dbZelvo(), tabella, campoDescrizione, campoOrdinamento); });
     if (rs) {
         const QString valore = vb::uCase(valoreDaSelezionare);
         while (!rs->eof()) {
-            tenta([&] {
+            ignoraErrori([&] {
                 const QString codice = rs->value(nomeCampo(campoCodice)).toText();
                 combo.addItem(voce(vb::uCase(vb::trim(rs->value(nomeCampo(campoDescrizione)).toText())), codice));
                 if (vb::uCase(codice) == valore) indice = combo.newIndex();
             });
-            if (!tenta([&] { rs->moveNext(); })) break;
+            if (!ignoraErrori([&] { rs->moveNext(); })) break;
         }
     }
     selezionaOAvvisa(combo, indice, mostraErrore);
@@ -113,7 +104,7 @@ void CaricaComboLookup(ui::ComboBox& combo, const QString& tabella, const QStrin
 
 void CaricaCombo(ui::Control& controllo, const QString& query, const QString& campoDescrizione,
                  const QString& campoCodice, const QString& valoreDaSelezionare, bool mostraErrore,
-                 bool senzaRigaVuota) {
+                 bool senzaRigaVuota, dao::Database* db) {
     auto* combo = dynamic_cast<ui::ComboBox*>(&controllo);
     if (!combo || controllo.typeName().toLower() != QLatin1String("combobox")) {
         ui::msgBox(QStringLiteral("myControl deve essere un comboBox!"), ui::vbCritical, QStringLiteral("CaricaCombo"));
@@ -121,7 +112,7 @@ void CaricaCombo(ui::Control& controllo, const QString& query, const QString& ca
     }
     iniziaRiempimento(*combo, senzaRigaVuota);
     int indice = -1;
-    auto rs = dbZelvo().openRecordset(query, dao::dbOpenSnapshot);
+    auto rs = (db ? *db : dbZelvo()).openRecordset(query, dao::dbOpenSnapshot);
     const QString valore = vb::uCase(valoreDaSelezionare);
     for (; !rs->eof(); rs->moveNext()) {
         const QString descrizione = vb::trim(rs->value(nomeCampo(campoDescrizione)).toText());
@@ -146,7 +137,7 @@ void CaricaComboDaLista(ui::ComboBox& combo, const QString& codici, const QStrin
     int indice = -1;
     const QString valore = vb::uCase(valoreDaSelezionare);
     for (qsizetype i = 0; i < c.size(); ++i) {
-        tenta([&] {
+        ignoraErrori([&] {
             combo.addItem(voce(d.at(i), c.at(i)));
             if (vb::uCase(c.at(i)) == valore) indice = combo.newIndex();
         });
@@ -159,7 +150,7 @@ void CaricaComboValoreInTesta(ui::ComboBox& combo, const QString& tabella, const
                               const QString& campoOrdinamento, bool senzaRigaVuota) {
     iniziaRiempimento(combo, senzaRigaVuota);
     dao::RecordsetPtr rs;
-    if (!tenta([&] { rs = apriTabella(tabella, campoDescrizione, campoOrdinamento); }) || rs->eof()) return;
+    if (!ignoraErrori([&] { rs = apriTabella(dbZelvo(), tabella, campoDescrizione, campoOrdinamento); }) || rs->eof()) return;
     const QString codiceCampo = nomeCampo(campoCodice);
     const QString descrizioneCampo = nomeCampo(campoDescrizione);
     auto aggiungi = [&] {
@@ -169,7 +160,7 @@ void CaricaComboValoreInTesta(ui::ComboBox& combo, const QString& tabella, const
         const QString cercato = vb::trim(codicePreferito);
         for (; !rs->eof(); rs->moveNext()) {
             if (QString::compare(rs->value(codiceCampo).toText(), cercato, Qt::CaseInsensitive) == 0) {
-                tenta(aggiungi);
+                ignoraErrori(aggiungi);
                 break;
             }
         }
@@ -177,11 +168,11 @@ void CaricaComboValoreInTesta(ui::ComboBox& combo, const QString& tabella, const
     }
     const QString preferito = vb::uCase(codicePreferito);
     while (!rs->eof()) {
-        tenta([&] {
+        ignoraErrori([&] {
             const vb::Variant codice = rs->value(codiceCampo);
             if (!codice.isNull() && vb::uCase(codice.toText()) != preferito) aggiungi();
         });
-        if (!tenta([&] { rs->moveNext(); })) break;
+        if (!ignoraErrori([&] { rs->moveNext(); })) break;
     }
 }
 

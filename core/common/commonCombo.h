@@ -34,10 +34,12 @@ QString GetTestoCombo(const ui::ComboBox& combo, const QString& parte);
 // item whose code equals valoreDaSelezionare without regard to case; when
 // none does and mostraErrore is set: "VALORE NON CORRETTO!" (exclamation,
 // "Controllo VALORE"). A table that cannot be read leaves the combo with the
-// blank item only, a row that cannot be listed is skipped, silently.
+// blank item only, a row that cannot be listed is skipped, silently. The rows
+// come from db, or from dbZelvo when it is null (so for this and CaricaCombo).
 void CaricaComboLookup(ui::ComboBox& combo, const QString& tabella, const QString& campoCodice,
                        const QString& campoDescrizione, const QString& valoreDaSelezionare, bool mostraErrore,
-                       const QString& campoOrdinamento = QString(), bool senzaRigaVuota = false);
+                       const QString& campoOrdinamento = QString(), bool senzaRigaVuota = false,
+                       dao::Database* db = nullptr);
 
 // The same from the caller's query: descriptions trimmed with their case,
 // " [code]" only when campoCodice is given; a value to select needs the code
@@ -46,7 +48,7 @@ void CaricaComboLookup(ui::ComboBox& combo, const QString& tabella, const QStrin
 // "CaricaCombo") and is left alone. Query errors reach the caller.
 void CaricaCombo(ui::Control& controllo, const QString& query, const QString& campoDescrizione,
                  const QString& campoCodice, const QString& valoreDaSelezionare, bool mostraErrore,
-                 bool senzaRigaVuota = false);
+                 bool senzaRigaVuota = false, dao::Database* db = nullptr);
 
 // Items from two lists separated by ";" (pieces taken as they are). Empty
 // lists, or lists of different lengths, give the blank item alone and no

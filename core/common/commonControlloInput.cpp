@@ -1,4 +1,5 @@
 #include "core/common/commonControlloInput.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Interno.h"
 #include "core/common/commonCombo.h"
@@ -143,7 +144,7 @@ QString pulisci(const QString& procedura, Pulizia tipo, const QString& testo, QS
         risultato = passato;
         if (sostituiti) consegna(messaggio, avviso(), ui::vbExclamation, QStringLiteral("Importazione di testo"));
     } catch (const vb::Errore& e) {
-        consegna(messaggio, QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(),
+        consegna(messaggio, testoErroreComando(e),
                  ui::vbCritical, procedura);
     }
     return risultato;

@@ -1,4 +1,5 @@
 #include "core/common/commonFlexGrid.h"
+#include "core/common/Errori.h"
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DTPicker.h"
@@ -41,8 +42,7 @@ void FG_NascondiColonne(ui::FlexGrid& grid, const QList<long>& colonneNascoste) 
     try {
         for (long k : colonneNascoste) grid.setColWidth(static_cast<int>(k) + 1, 0);
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(),
-                   ui::vbCritical, QStringLiteral("FG_NascondiColonne"));
+        segnalaErroreComando(QStringLiteral("FG_NascondiColonne"), e, ui::vbCritical);
     }
 }
 

@@ -2,7 +2,9 @@
 
 namespace dati {
 
-Transazione::Transazione() : ws_(dao::dbEngine().workspace(0)) { ws_->beginTrans(); }
+Transazione::Transazione() : Transazione(dao::dbEngine().workspace(0)) {}
+
+Transazione::Transazione(dao::WorkspacePtr ws) : ws_(std::move(ws)) { ws_->beginTrans(); }
 
 Transazione::~Transazione() { annulla(); }
 

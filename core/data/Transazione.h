@@ -1,6 +1,6 @@
 #pragma once
-// One transaction of the database engine's default workspace, the only form
-// in which the program opens one: every write that touches more than one
+// One transaction of the database engine's default workspace (or of a
+// workspace given), the only form in which the program opens one: every write that touches more than one
 // table runs inside it. No message box may wait while it is open (another
 // workstation would wait on the lock): questions are asked before it starts,
 // errors are shown after it has been rolled back.
@@ -23,6 +23,8 @@ namespace dati {
 class Transazione {
 public:
     Transazione();
+    // On another workspace (a second connection, as the archive copies use).
+    explicit Transazione(dao::WorkspacePtr ws);
     ~Transazione();
     Transazione(const Transazione&) = delete;
     Transazione& operator=(const Transazione&) = delete;

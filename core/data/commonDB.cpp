@@ -1,6 +1,7 @@
 // commonDB: form catalogue, keys, occurrence labels and form order.
 
 #include "core/data/commonDB.h"
+#include "core/common/Errori.h"
 
 #include "core/data/Interni.h"
 
@@ -163,7 +164,7 @@ constexpr Occorrenza kOccorrenze[] = {
 void boxErrore(const QString& testo, const QString& titolo) { ui::msgBox(testo, ui::vbCritical, titolo); }
 
 QString testoErroreBreve(const vb::Errore& e) {
-    return QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description();
+    return testoErroreComando(e);
 }
 
 // The base-form row of a filing whose number arrives as text.

@@ -4,6 +4,7 @@
 #include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/Transazione.h"
 #include "core/data/DatiAnagraficiPratica.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
@@ -309,10 +310,9 @@ void Frm_6_GrModuliPratiche::InserisciModulo(QString& modello, const QString& de
     const QString rea = banco_.txt(34).text();
 
     long chiave = 0;
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
     try {
-        chiave = commonChiavi::generaIDTabella(db, voce.nomeTabella, voce.nomeCampoChiave);
+        dati::Transazione transazione;
+        chiave = commonChiavi::nuovoIDTabella(db, voce.nomeTabella, voce.nomeCampoChiave);
         if (chiave < 1) throw vb::Errore(vb::err::ChiamataNonValida);
         long numero = 1;
         {
@@ -356,20 +356,18 @@ void Frm_6_GrModuliPratiche::InserisciModulo(QString& modello, const QString& de
         riga->close();
         RegoleRiquadri::creaListaRiquadri(id, chiave, voce.identificativo, QStringLiteral("N"), allegato, codiceBase,
                                           QString(), false);
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
+        transazione.conferma();
+    } catch (const commonChiavi::ErroreChiave& e) {
+        // Shown once the transaction is rolled back.
+        e.mostra();
+        throw vb::Errore(vb::err::ChiamataNonValida);
     }
     banco_.registraVersione = true;
     // A form without its rule set is reported now that nothing is pending.
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND CodiceModulo = ? AND ") +
                                    (allegato ? QStringLiteral("ID_SottoModulo = ?") : QStringLiteral("IDModulo = ?")),
                                dao::Params{vb::Variant(id), voce.identificativo, vb::Variant(chiave)}, dao::dbOpenSnapshot);
-    if (!rs->eof()) newZelvoDll3::EstraiCodiceControllo(g.dbZelvo, *rs, true);
+    if (!rs->eof()) ServiziPratica::regoleModuloPresenti(*rs);
 }
 
 void frm_4_GruppoModelliPratiche::mnu_aggungiModulo_Click() {

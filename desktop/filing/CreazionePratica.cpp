@@ -6,6 +6,7 @@
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/Transazione.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonControlloInput.h"
 #include "core/data/commonDB.h"
@@ -304,9 +305,8 @@ void frm_3_NuovaPratica_2::creaPratica() {
     long chiaveRiepilogo = 0;
 
     // 5 to 19: every row of the new filing in one transaction.
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
     try {
+        dati::Transazione transazione;
         codice = commonCodiceFiscale::CreaCodice();
 
         // 6. The filing row.
@@ -350,7 +350,7 @@ void frm_3_NuovaPratica_2::creaPratica() {
         base->addNew();
         base->setValue(QStringLiteral("IDPratica"), vb::Variant(id));
         base->setValue(QStringLiteral("IDModxPratica"), vb::Variant::integer(1));
-        chiaveModulo = commonChiavi::generaIDTabella(db, catalogo.nomeTabella, catalogo.nomeCampoChiave);
+        chiaveModulo = commonChiavi::nuovoIDTabella(db, catalogo.nomeTabella, catalogo.nomeCampoChiave);
         if (chiaveModulo < 1) throw vb::Errore(vb::err::ChiamataNonValida);
         base->setValue(QStringLiteral("IDModulo"), vb::Variant(chiaveModulo));
 
@@ -393,7 +393,7 @@ void frm_3_NuovaPratica_2::creaPratica() {
             forma = QStringLiteral("DI");
         messaggioBase = commonDB::AggiornaCCIAAeREAModuloBase(id, txtCCIAAdi->text(), txt(34).text(), forma);
         if (!messaggioBase.isEmpty()) {
-            ws->rollback();
+            transazione.annulla();
         } else {
             // 19. The panel list of the base form, the summary of documents
             // with its two document rows and its panel list, state 20.
@@ -404,7 +404,7 @@ void frm_3_NuovaPratica_2::creaPratica() {
             riepilogo->addNew();
             riepilogo->setValue(QStringLiteral("IDPratica"), vb::Variant(id));
             riepilogo->setValue(QStringLiteral("IDModxPratica"), vb::Variant::integer(2));
-            chiaveRiepilogo = commonChiavi::generaIDTabella(db, QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
+            chiaveRiepilogo = commonChiavi::nuovoIDTabella(db, QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
             if (chiaveRiepilogo < 1) throw vb::Errore(vb::err::ChiamataNonValida);
             riepilogo->setValue(QStringLiteral("IDModulo"), vb::Variant(chiaveRiepilogo));
 
@@ -446,14 +446,12 @@ void frm_3_NuovaPratica_2::creaPratica() {
             RegoleRiquadri::creaListaRiquadri(id, chiaveRiepilogo, QStringLiteral("O"), QStringLiteral("N"), false,
                                               QString(), QString(), false);
             erroreStato = ServiziPratica::impostaStatoPratica(20, id);
-            ws->commitTrans();
+            transazione.conferma();
         }
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
+    } catch (const commonChiavi::ErroreChiave& e) {
+        // Shown once the transaction is rolled back.
+        e.mostra();
+        throw vb::Errore(vb::err::ChiamataNonValida);
     }
 
     // 18. A base row that refuses the chamber: nothing of the filing was kept.
@@ -467,7 +465,7 @@ void frm_3_NuovaPratica_2::creaPratica() {
     {
         auto moduli = db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY IDModxPratica"),
                                        dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
-        for (; !moduli->eof(); moduli->moveNext()) newZelvoDll3::EstraiCodiceControllo(g.dbZelvo, *moduli, true);
+        for (; !moduli->eof(); moduli->moveNext()) ServiziPratica::regoleModuloPresenti(*moduli);
     }
     auto modulo = std::make_shared<newZelvoDll3::Modulo>();
     modulo->Ctor(g.dbZelvo, catalogo.identificativo, pratica->Id(), chiaveModulo, false);

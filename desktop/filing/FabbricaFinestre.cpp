@@ -1,45 +1,51 @@
 #include "desktop/filing/FabbricaFinestre.h"
+#include "desktop/framework/FormModulo.h"
 
-#include "desktop/forms/rp_xx/FinestreRpXx.h"
-#include "desktop/forms/s1/FinestreS1.h"
+#include "desktop/forms/FinestreModuli.h"
 
 namespace FabbricaFinestre {
 
 namespace {
 
-struct VoceFinestra {
-    const char* nome;
-    ApriFinestra apri;
-};
+// The windows the form families register.
+const RegistroFinestre& registro() {
+    static const RegistroFinestre r = [] {
+        RegistroFinestre tutte;
+        registraFinestreModuli(tutte);
+        return tutte;
+    }();
+    return r;
+}
 
-// Every form window of the catalogue, with its opener once it is built.
-const std::vector<VoceFinestra>& finestre() {
-    static const std::vector<VoceFinestra> tabella = {
-        {"frm_11_ModuloS1", mostra(&FinestreS1::crea_frm_11_ModuloS1)},
-        {"Frm_12_ModuloS2", {}},
-        {"frm_30_ModuloS3", {}},
-        {"frm_14_ModuloINTS", {}},
-        {"frm_36_ModuloI1", {}},
-        {"frm_37_ModuloI2", {}},
-        {"Frm_34_ModuloAA", {}},
-        {"Frm_38_ModuloTA", {}},
-        {"frm_10_ModuloB", {}},
-        {"frm_40_ModuloCF", {}},
-        {"frm_41_ModuloIVA", {}},
-        {"frm_50_ModuloXX", mostra(&FinestreRpXx::crea_frm_50_ModuloXX)},
-        {"frm_60_Riepilogo", mostra(&FinestreRpXx::crea_frm_60_Riepilogo)},
-        {"frm_13_ModuloIntP", {}},
-        {"Frm_32_ModuloS5_iniz", {}},
-        {"Frm_32_ModuloS5_modi", {}},
-        {"Frm_32_ModuloS5_cess", {}},
-        {"frm_33_ModuloUL_Iscrizione", {}},
-        {"frm_33_ModuloUL_Modifica", {}},
-        {"frm_33_ModuloUL_Cessazione", {}},
-        {"Frm_35_ModuloR_InizioAtt", {}},
-        {"Frm_35_ModuloR_ModAtt", {}},
-        {"Frm_35_ModuloR_CessAtt", {}},
-        {"frm_13_ModuloIntP_nomina", {}},
-        {"frm_13_ModuloIntP_modifica", {}},
+// Every form window of the catalogue; a window is built once its family
+// registers it.
+const std::vector<const char*>& finestre() {
+    static const std::vector<const char*> tabella = {
+        "frm_11_ModuloS1",
+        "Frm_12_ModuloS2",
+        "frm_30_ModuloS3",
+        "frm_14_ModuloINTS",
+        "frm_36_ModuloI1",
+        "frm_37_ModuloI2",
+        "Frm_34_ModuloAA",
+        "Frm_38_ModuloTA",
+        "frm_10_ModuloB",
+        "frm_40_ModuloCF",
+        "frm_41_ModuloIVA",
+        "frm_50_ModuloXX",
+        "frm_60_Riepilogo",
+        "frm_13_ModuloIntP",
+        "Frm_32_ModuloS5_iniz",
+        "Frm_32_ModuloS5_modi",
+        "Frm_32_ModuloS5_cess",
+        "frm_33_ModuloUL_Iscrizione",
+        "frm_33_ModuloUL_Modifica",
+        "frm_33_ModuloUL_Cessazione",
+        "Frm_35_ModuloR_InizioAtt",
+        "Frm_35_ModuloR_ModAtt",
+        "Frm_35_ModuloR_CessAtt",
+        "frm_13_ModuloIntP_nomina",
+        "frm_13_ModuloIntP_modifica",
     };
     return tabella;
 }
@@ -82,22 +88,26 @@ Finestra CreaFinestraModulo(const QString& nomeForm, int tipoModulo, const QStri
             if (modello == QLatin1String(v.modello) && tipoModulo == v.tipo) nome = QLatin1String(v.finestra);
         if (nome.isEmpty()) return f;
     }
-    for (const VoceFinestra& v : finestre()) {
-        if (nome != QLatin1String(v.nome)) continue;
-        f.nome = nome;
-        f.apri = v.apri;
-        f.conosciuta = true;
-        return f;
-    }
+    bool conosciuta = false;
+    for (const char* v : finestre())
+        if (nome == QLatin1String(v)) conosciuta = true;
+    const RegistroFinestre::Crea crea = registro().trova(nome);
+    if (!conosciuta && !crea) return f;
+    f.nome = nome;
+    f.conosciuta = true;
+    if (crea) f.apri = mostra(crea);
     return f;
 }
 
 ApriFinestra mostra(std::function<std::unique_ptr<ui::Form>()> crea) {
-    return [crea](const ArgomentiApertura&) {
+    return [crea](const ArgomentiApertura& argomenti) {
         ui::Form* f = crea().release();
         if (!f) return;
         f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show(ui::vbModeless);
+        if (auto* modulo = dynamic_cast<FormModulo*>(f))
+            modulo->OpenForm(argomenti);
+        else
+            f->show(ui::vbModeless);
     };
 }
 

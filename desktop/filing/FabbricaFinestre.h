@@ -3,9 +3,11 @@
 // the name CODIFICA_MODULO.nomeForm gives it (for "frm_150_Richiesta" the
 // model name and the kind choose the window). A window of the table that is
 // not built in this version is known but has no opener: the workbench then
-// says so and opens nothing. Adding a window is one line of the table in
-// FabbricaFinestre.cpp.
+// says so and opens nothing. A window is built when its form family
+// registers it (RegistroFinestre.h); the family's folder is listed once, in
+// desktop/forms/CMakeLists.txt.
 
+#include "desktop/framework/ArgomentiApertura.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -15,17 +17,9 @@
 
 namespace FabbricaFinestre {
 
-// What a window that takes data when it opens is given (OpenForm): the
-// header's tax code and company name (S2, I2, the R change window), the
-// filing, the INT S row and the filing's base form (INT S).
-struct ArgomentiApertura {
-    QString codiceFiscale;
-    QString denominazione;
-    long idPratica = 0;
-    long idINTS = 0;
-    long idModuloBase = 0;
-    QString codiceModuloBase;
-};
+// What a window that takes data when it opens is given (its OpenForm):
+// the framework's ArgomentiApertura.
+using ::ArgomentiApertura;
 
 // Creates a new instance of the window and shows it (not modal), through its
 // OpenForm where it takes data.
@@ -42,17 +36,9 @@ struct Finestra {
 // of range give an unknown window (conosciuta false).
 Finestra CreaFinestraModulo(const QString& nomeForm, int tipoModulo, const QString& modello);
 
-// The opener of a window class constructed without arguments and shown as it
-// is: a new instance, which goes when it has closed.
-template <class F>
-ApriFinestra mostra() {
-    return [](const ArgomentiApertura&) {
-        auto* f = new F;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show(0);
-    };
-}
-// The same for a window made by a creation function of its library.
+// The opener of a window made by a creation function of its library: a new
+// instance, which goes when it has closed, shown through OpenForm with the
+// opening data when it is a form window, else shown as it is.
 ApriFinestra mostra(std::function<std::unique_ptr<ui::Form>()> crea);
 
 // The message shown for a known window that is not built in this version.

@@ -15,6 +15,7 @@
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/RegoleRiquadri.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -123,6 +124,7 @@ void frm_4_GruppoModelliPratiche::CaricaIntestazione() {
     CmbAnagrafica->setText(testo("sottoscritto"));
     txt(11).setText(testo("sottoscritto"));
     txt(8).setText(testo("InQualitaDi"));
+    mostraQualita();
     txt(2).setText(testo("Riferimento_PV"));
     const QString registro = testo("Riferimento_AA");
     txt(3).setText(registro.toUpper() == QLatin1String("RI") || registro.toUpper() == QLatin1String("AA") ? registro
@@ -142,24 +144,42 @@ void frm_4_GruppoModelliPratiche::CaricaComboSottoscrittore(long IDPersona) {
 void frm_4_GruppoModelliPratiche::CaricaComboQualita() {
     cmbqualita->clear();
     cmbqualita->addItem(QString());
-    int daScegliere = -1;
-    const QString attuale = txt(8).text();
     try {
         auto rs = dbIntestazione().openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_FIR"), dao::dbOpenSnapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            cmbqualita->addItem(rs->value(QStringLiteral("DESCRIZIONE")).toText());
-            if (cmbqualita->list(cmbqualita->newIndex()) == attuale && !attuale.isEmpty())
-                daScegliere = cmbqualita->newIndex();
-        }
+        for (; !rs->eof(); rs->moveNext()) cmbqualita->addItem(rs->value(QStringLiteral("DESCRIZIONE")).toText());
     } catch (const vb::Errore&) {
     }
     cmbqualita->addItem(kAltroBanco);
     indiceAltro = cmbqualita->newIndex();
-    if (daScegliere < 0 && !attuale.trimmed().isEmpty()) {
+    mostraQualita();
+}
+
+void frm_4_GruppoModelliPratiche::mostraQualita() {
+    // The list shows the stored capacity: its own entry, or ALTRO with the
+    // text in the free box; nothing when the filing has none.
+    const QString attuale = txt(8).text();
+    int daScegliere = -1;
+    if (!attuale.isEmpty())
+        for (int i = 1; i < cmbqualita->listCount() && daScegliere < 0; ++i)
+            if (i != indiceAltro && cmbqualita->list(i) == attuale) daScegliere = i;
+    const bool lettura = letturaDati();
+    const bool caricamento = caricamentoIntestazione;
+    setLetturaDati(true);
+    caricamentoIntestazione = true;
+    if (daScegliere < 0 && !attuale.trimmed().isEmpty() && indiceAltro >= 0) {
+        cmbqualita->setListIndex(indiceAltro);
         txtQualitaAltro->setText(attuale);
-        daScegliere = indiceAltro;
+        txt(8).setText(attuale);
+    } else {
+        cmbqualita->setListIndex(daScegliere);
+        if (daScegliere < 0) {
+            txtQualitaAltro->setText(QString());
+            txtQualitaAltro->setEnabled(false);
+            txtQualitaAltro->setBackColor(ui::vbButtonFace);
+        }
     }
-    if (daScegliere >= 0) cmbqualita->setListIndex(daScegliere);
+    setLetturaDati(lettura);
+    caricamentoIntestazione = caricamento;
 }
 
 void frm_4_GruppoModelliPratiche::cmbqualita_Click() {
@@ -465,9 +485,13 @@ void frm_4_GruppoModelliPratiche::RicreaListeRiquadri(bool tutti) {
     dao::Database& db = dbIntestazione();
     const long id = g.idPraticaCorrente;
     const QString base = praticaInUso ? praticaInUso->ModBase() : QString();
+    // A form without its panel rules is told once (ServiziPratica), not by a
+    // technical box at every rebuild.
     auto ricrea = [&](long idModulo, const QString& codice, bool sottoModulo) {
         GestioneRiquadri::EliminaRiquadriModulo(id, idModulo, codice);
-        GestioneRiquadri::CreaListaRiquadri(id, idModulo, codice, QStringLiteral("V"), sottoModulo, base, QString());
+        auto modulo = RegoleRiquadri::rigaModulo(db, id, idModulo, codice, sottoModulo);
+        const bool conRegole = modulo->eof() || ServiziPratica::regoleModuloPresenti(*modulo);
+        RegoleRiquadri::creaListaRiquadri(id, idModulo, codice, QStringLiteral("V"), sottoModulo, base, QString(), conRegole);
     };
     if (!tutti) {
         ui::Node* nodo = tvModuli->selectedItem();

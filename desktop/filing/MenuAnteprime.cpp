@@ -9,6 +9,7 @@
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/output/MostraDocumento.h"
 #include "platform/com/Registro.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -72,7 +73,7 @@ void frm_4_GruppoModelliPratiche::mnuGuidaCompilazione_Click() {
     mostraGuida(QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.PDF"));
 }
 
-void frm_4_GruppoModelliPratiche::mnuManuale_Click() { mostraGuida(QStringLiteral("manuale.pdf")); }
+void frm_4_GruppoModelliPratiche::mnuManuale_Click() { mostraGuida(QStringLiteral("manuale.htm")); }
 
 bool frm_4_GruppoModelliPratiche::anteprimaConsentita(bool iva, const QString& titoloRifiuto, const QString& testoRifiuto) {
     Globali& g = globali();
@@ -135,7 +136,7 @@ void frm_4_GruppoModelliPratiche::mnuVisura_Click() {
                                   praticaInUso->Id()) &&
             ScriviVisuraQuadri(g.percorsoDatiScarico + QStringLiteral("\\")) &&
             p.convertiPDF(g.percorsoDatiScarico, QStringLiteral("PAGEOUT.txt")))
-            win::openDocument(g.percorsoDatiScarico + QStringLiteral("\\PAGEOUT.pdf"));
+            MostraDocumento::apri(g.percorsoDatiScarico + QStringLiteral("\\PAGEOUT.pdf"), QStringLiteral("La visura a quadri"));
         ui::setScreenMousePointer(ui::vbDefault);
     } catch (const vb::Errore& e) {
         ui::setScreenMousePointer(ui::vbDefault);

@@ -1,12 +1,15 @@
 #include "desktop/filing/ServiziPratica.h"
 
 #include "automation/model/Pratica.h"
+#include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/File.h"
 #include "platform/win/Sistema.h"
+
+#include <QSet>
 
 namespace ServiziPratica {
 
@@ -91,6 +94,28 @@ VoceCatalogo catalogoPerCodice(dao::Database& db, const QString& codice) {
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM CODIFICA_MODULO WHERE Identificativo = ?"),
                                dao::Params{codice}, dao::dbOpenSnapshot);
     return voceDa(*rs);
+}
+
+bool regoleModuloPresenti(dao::Recordset& modulo) {
+    Globali& g = globali();
+    if (!newZelvoDll3::EstraiCodiceControllo(g.dbZelvo, modulo, false).isEmpty()) return true;
+    static QSet<QString> detti;
+    const QString codice = modulo.value(QStringLiteral("CodiceModulo")).toText();
+    const QString chiave = modulo.value(QStringLiteral("IDPratica")).toText() + QLatin1Char('/') + codice + QLatin1Char('/') +
+                           modulo.value(QStringLiteral("TipoModulo")).toText() + QLatin1Char('/') +
+                           modulo.value(QStringLiteral("IDPadreModPrat")).toText();
+    if (detti.contains(chiave)) return false;
+    detti.insert(chiave);
+    QString nome = modulo.value(QStringLiteral("DescrizioneModulo")).toText();
+    if (g.dbZelvo) {
+        const VoceCatalogo voce = catalogoPerCodice(*g.dbZelvo, codice);
+        if (voce.trovata && !voce.modello.isEmpty()) nome = voce.modello;
+    }
+    ui::msgBox(QStringLiteral("Il modulo ") + nome +
+                   QStringLiteral(" fa parte della pratica, ma questa versione del programma non ne conosce ancora i "
+                                  "riquadri: non è possibile compilarlo né controllarlo."),
+               ui::vbInformation, ui::appTitle());
+    return false;
 }
 
 bool vero(const vb::Variant& v) {

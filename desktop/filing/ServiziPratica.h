@@ -56,6 +56,12 @@ struct VoceCatalogo {
 VoceCatalogo catalogoPerModello(dao::Database& db, const QString& modello);
 VoceCatalogo catalogoPerCodice(dao::Database& db, const QString& codice);
 
+// The form on the current row of a MODULI_X_PRATICHE recordset has its panel
+// rules in this version. When it has none, the user is told once per form of
+// a filing (for as long as the program runs), in plain words, that the form
+// cannot be filled or checked yet; later calls answer false without a box.
+bool regoleModuloPresenti(dao::Recordset& modulo);
+
 // A Boolean column's value: Null and Empty count as False.
 bool vero(const vb::Variant& v);
 

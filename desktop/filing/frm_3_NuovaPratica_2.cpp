@@ -530,6 +530,7 @@ bool frm_3_NuovaPratica_2::mostraImpresa(long idImpresa, bool dallElenco) {
 }
 
 void frm_3_NuovaPratica_2::cmbImprese_Click() {
+    if (mostraScelta_) return;
     const int i = cmbImprese->listIndex();
     idImpresaScelta = i < 0 ? 0 : cmbImprese->itemData(i);
     for (ui::TextBox* t : {&txt(0), &txt(1), &txt(34), &txt(8), txtCCIAAdi, txtFormaG}) t->setText(QString());
@@ -546,7 +547,28 @@ void frm_3_NuovaPratica_2::cmdImprese_Click(int) {
         CaricaDatiImpresa(id);
         TxtIDImpresa->setText(QString::number(id));
         idImpresaScelta = id;
+        mostraImpresaNellElenco(id);
     }
+}
+
+void frm_3_NuovaPratica_2::mostraImpresaNellElenco(long idImpresa) {
+    // The list lies over the name box: it shows the company chosen through the
+    // registry (which may have just been added there), so that it reads the
+    // name and leaving it keeps the company's data.
+    if (!cmbImprese->visible()) return;
+    mostraScelta_ = true;
+    try {
+        CaricaImprese(idImpresa);
+        if (cmbImprese->listIndex() < 1 || cmbImprese->itemData(cmbImprese->listIndex()) != idImpresa) {
+            cmbImprese->addItem(txt(0).text());
+            cmbImprese->setItemData(cmbImprese->newIndex(), idImpresa);
+            cmbImprese->setListIndex(cmbImprese->newIndex());
+        }
+    } catch (...) {
+        mostraScelta_ = false;
+        throw;
+    }
+    mostraScelta_ = false;
 }
 
 void frm_3_NuovaPratica_2::CaricaDatiPersona(long idPersona) {

@@ -123,5 +123,8 @@ private:
     void codiceCambiato(ui::TextBox& codice, bool camera);
     void codiceLasciato(ui::TextBox& codice, ui::ComboBox& lista, bool camera);
     void creaPratica();
+    // Selects the company in the list without reading it again from there.
+    void mostraImpresaNellElenco(long idImpresa);
     bool inCreazione_ = false;
+    bool mostraScelta_ = false;
 };

@@ -62,6 +62,8 @@ public:
     void CaricaIntestazione();
     void CaricaComboSottoscrittore(long IDPersona);
     void CaricaComboQualita();
+    // Selects in cmbqualita the capacity held in txt(8).
+    void mostraQualita();
     void SegnalaModificaIntestazione();
     void Cmd_Click(int Index);
     void SelezionaImpresaIntestazione();

@@ -1,5 +1,6 @@
 #include "desktop/filing/frm_62_CCIAA_nREA.h"
 
+#include "core/data/Transazione.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
@@ -69,9 +70,7 @@ void frm_62_CCIAA_nREA::Cmd_Click() {
     const QString codiceFiscale = banco ? banco->txt(1).text() : QString();
     try {
         // The filing and the registry company change together.
-        dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-        ws->beginTrans();
-        try {
+        dati::inTransazione([&] {
             const vb::Variant numero = rea.isEmpty() ? vb::Variant() : vb::Variant(vb::Variant(rea).toLong());
             if (rea.isEmpty())
                 g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET CCIAA = ? WHERE IDPratica = ?"),
@@ -88,14 +87,7 @@ void frm_62_CCIAA_nREA::Cmd_Click() {
                         QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET CCIAAdi = ?, numeroREA = ? WHERE codiceFiscale = ?"),
                         dao::Params{camera, numero, codiceFiscale}, dao::dbFailOnError);
             }
-            ws->commitTrans();
-        } catch (...) {
-            try {
-                ws->rollback();
-            } catch (const std::exception&) {
-            }
-            throw;
-        }
+        });
     } catch (const vb::Errore& e) {
         segnalaErrore(QStringLiteral("Cmd_Click"), e);
         return;

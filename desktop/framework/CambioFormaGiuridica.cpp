@@ -1,7 +1,8 @@
 // The panel states of a module after a change of the company's legal form.
 
-#include "core/common/Globali.h"
 #include "automation/services/clsDatabase.h"
+#include "core/common/Globali.h"
+#include "core/data/Transazione.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/ui/MsgBox.h"
@@ -55,10 +56,9 @@ bool VerificaCambioFormaGiuridica(const QString& codiceModuloBase, long idPratic
 
     // The rebuild, the comparison and the write-back are one transaction: a
     // refusal or an error gives the old rows back as they were.
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     QString messaggio;
-    ws->beginTrans();
-    try {
+    {
+        dati::Transazione t;
         ListaRiquadri vecchia;
         LeggiStatiRiquadri(idPratica, idModulo, codiceModulo, vecchia);
         EliminaRiquadriModulo(idPratica, idModulo, codiceModulo);
@@ -69,16 +69,10 @@ bool VerificaCambioFormaGiuridica(const QString& codiceModuloBase, long idPratic
         ConfrontaListeRiquadri(vecchia, nuova, messaggio, modello);
         if (messaggio.isEmpty()) {
             ScriviStatiRiquadri(idPratica, idModulo, codiceModulo, nuova);
-            ws->commitTrans();
+            t.conferma();
             return true;
         }
-        ws->rollback();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
+        // The refusal is shown once the old rows are back.
     }
     ui::msgBox(QStringLiteral("La Forma giuridica scelta è incompatibile con l'attuale configurazione del modello ") +
                    etichetta + QStringLiteral(".\r") + messaggio + QStringLiteral("\rCambio Forma giuridica annullato!"),

@@ -1,4 +1,5 @@
 #include "desktop/framework/FormModulo.h"
+#include "desktop/framework/GestoriEventi.h"
 
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
@@ -9,45 +10,14 @@
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
+#include "core/data/Transazione.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QHBoxLayout>
 
 namespace {
-
-// Adds f after the handler already in slot.
-template <class... A, class F>
-void dopoGestore(std::function<void(A...)>& slot, F f) {
-    std::function<void(A...)> prima = slot;
-    slot = [prima, f](A... args) {
-        if (prima) prima(args...);
-        f(args...);
-    };
-}
-
-// Adds f before the handler already in slot.
-template <class... A, class F>
-void primaGestore(std::function<void(A...)>& slot, F f) {
-    std::function<void(A...)> dopo = slot;
-    slot = [dopo, f](A... args) {
-        f(args...);
-        if (dopo) dopo(args...);
-    };
-}
-
-// Sets the loading flag for its lifetime and gives back its previous value.
-class CaricamentoModulo {
-public:
-    explicit CaricamentoModulo(bool& flag) : flag_(flag), prima_(flag) { flag_ = true; }
-    ~CaricamentoModulo() { flag_ = prima_; }
-    CaricamentoModulo(const CaricamentoModulo&) = delete;
-    CaricamentoModulo& operator=(const CaricamentoModulo&) = delete;
-
-private:
-    bool& flag_;
-    bool prima_;
-};
 
 // A control that holds a value, as the panel flags see it.
 bool haValore(ui::Control& c) {
@@ -88,11 +58,11 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     ChkValidazione = new ui::CheckBox(barra_, QStringLiteral("Validazione Immediata"));
     ChkValidazione->setName(QStringLiteral("ChkValidazione"));
     cmd_Salva = new ui::CommandButton(barra_, QStringLiteral("&Applica"));
-    cmd_Salva->setName(QStringLiteral("cmd_Salva"));
+    cmd_Salva->setName(identita_.nomeApplica);
     cmd_Annulla = new ui::CommandButton(barra_, QStringLiteral("A&nnulla"));
-    cmd_Annulla->setName(QStringLiteral("cmd_Annulla"));
+    cmd_Annulla->setName(identita_.nomeAnnulla);
     cmd_Chiudi = new ui::CommandButton(barra_, QStringLiteral("&Chiudi"));
-    cmd_Chiudi->setName(QStringLiteral("cmd_Chiudi"));
+    cmd_Chiudi->setName(identita_.nomeChiudi);
     lay->addWidget(ChkValidazione);
     lay->addStretch(1);
     lay->addWidget(cmd_Salva);
@@ -130,21 +100,33 @@ ui::Label* FormModulo::collegamentoNote(int indice, QWidget* genitore, ui::TextB
 
 void FormModulo::OpenForm() { show(ui::vbModeless); }
 
+void FormModulo::OpenForm(const ArgomentiApertura& argomenti) {
+    argomentiApertura = argomenti;
+    OpenForm();
+}
+
 // ---- Load -------------------------------------------------------------------
 
 void FormModulo::Form_Load() {
     Globali& g = globali();
     setCaption(identita_.didascalia + QStringLiteral(" - Pratica: ") + g.codicePraticaCorrente);
     funzioniGUI::ImpostaCarattereForm(*this, QStringLiteral("Tahoma"));
-    ChkValidazione->setValue(g.cfgValidazioneImmediata == QLatin1String("S") ? ui::vbChecked : ui::vbUnchecked);
+    ChkValidazione->setValue(g.cfgValidazioneImmediata == QLatin1String("S") && !identita_.senzaStatiRiquadri
+                                 ? ui::vbChecked
+                                 : ui::vbUnchecked);
+    ChkValidazione->setVisible(!identita_.senzaStatiRiquadri);
     idModulo = g.idModuloCorrente;
+    if (!eventiCollegati_) aggiungiCampiIndirizzi();
     moveTwips(0, 0);
 
     {
         CaricamentoModulo quieto(caricamentoInCorso);
         RiempiCombo();
         for (CampoCodice& c : campiCodice) {
-            if (c.codiceInTesta.isEmpty())
+            if (!c.query.isEmpty())
+                commonCombo::CaricaCombo(*c.combo, c.query, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"),
+                                         QString(), false, !c.rigaVuota);
+            else if (c.codiceInTesta.isEmpty())
                 commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"),
                                                QStringLiteral("DESCRIZIONE"), QString(), false, QString(), !c.rigaVuota);
             else
@@ -152,8 +134,11 @@ void FormModulo::Form_Load() {
                                                       QStringLiteral("DESCRIZIONE"), c.codiceInTesta, QString(),
                                                       !c.rigaVuota);
         }
-        GestioneRiquadri::CaricaStatiRiquadri(*this, g.idPraticaCorrente, idModulo, identita_.codiceModulo,
-                                              identita_.tipoModulo, identita_.sottoModulo);
+        if (identita_.senzaStatiRiquadri)
+            riquadriModulo().clear();
+        else
+            GestioneRiquadri::CaricaStatiRiquadri(*this, g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                                  identita_.tipoModulo, identita_.sottoModulo);
         CostruisciInfoControl();
         for (PannelloGriglia& p : griglie) {
             // The child row's link to the form row, always saved.
@@ -180,22 +165,36 @@ void FormModulo::Form_Load() {
         RicaricaModulo();
     }
 
-    for (ui::Label* l : lblNote.items()) l->setVisible(true);
+    for (ui::Label* l : lblNote.items()) l->setVisible(!identita_.senzaStatiRiquadri);
+    if (identita_.senzaStatiRiquadri)
+        for (ui::CommandButton* b : cmdCancellaRiquadro.items()) b->setVisible(false);
+    for (PannelloGriglia& p : griglie) {
+        if (p.senzaConferma)
+            for (ui::CommandButton* b : {p.pulsanti.Salva, p.pulsanti.Annulla})
+                if (b) b->setVisible(false);
+        if (p.dettaglioSovrapposto && p.dettaglio) p.dettaglio->setVisible(false);
+        if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
+    }
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.normalizza) b.normalizza->setVisible(g.normalizzatorePresente);
     menuPrincipale(true);
     if (g.praticaNonModificabile) {
         menuPrincipale(false);
         cmd_Salva->setVisible(false);
         cmd_Annulla->setVisible(false);
         for (PannelloGriglia& p : griglie)
-            for (ui::CommandButton* b : {p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.pulsanti.Salva, p.pulsanti.Annulla})
+            for (ui::CommandButton* b :
+                 {p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.pulsanti.Salva, p.pulsanti.Annulla, p.apriDettaglio})
                 if (b) b->setVisible(false);
         for (ui::CommandButton* b : cmdCancellaRiquadro.items()) b->setVisible(false);
         SolaLettura();
         ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
                    ui::vbInformation);
     }
-    GestioneRiquadri::SelezionaSchedaRiquadro(riquadriModulo(), g.riquadroDaAprire);
+    if (!identita_.senzaStatiRiquadri)
+        GestioneRiquadri::SelezionaSchedaRiquadro(riquadriModulo(), g.riquadroDaAprire);
     DopoCaricamento();
+    applicaRegolaSedeINPS();
     datiModificati = false;
     AbilitaApplicaAnnulla();
 }
@@ -222,9 +221,12 @@ void FormModulo::collegaEventi() {
         if (p.pulsanti.Salva) p.pulsanti.Salva->onClick = [this, indice] { SalvaRiga(indice); };
         if (p.pulsanti.Annulla) p.pulsanti.Annulla->onClick = [this, indice] { AnnullaRiga(indice); };
         if (p.pulsanti.Cancella) p.pulsanti.Cancella->onClick = [this, indice] { CancellaRiga(indice); };
+        if (p.apriDettaglio) p.apriDettaglio->onClick = [this, indice] { ApriDettaglio(indice); };
         dopoGestore(p.griglia->onSelChange, [this, indice] { SelezionaRiga(indice); });
     }
     for (CampoCodice& c : campiCodice) collegaCampoCodice(c);
+    collegaComportamenti();
+    collegaIndirizzi();
 }
 
 void FormModulo::menuPrincipale(bool moduloAperto) {
@@ -270,14 +272,17 @@ void FormModulo::RicaricaModulo() {
     {
         CaricamentoModulo quieto(caricamentoInCorso);
         if (!infoControl.empty()) InterfaceAdapters::LeggiGUI(infoControl, identita_.campoChiave, idModulo, segna);
-        GestioneRiquadri::ControllaRiqInizializ(infoControl);
+        if (!identita_.senzaStatiRiquadri) GestioneRiquadri::ControllaRiqInizializ(infoControl);
         DopoLettura();
+        CopiaSegni();
         for (PannelloGriglia& p : griglie) caricaGriglia(p, false);
     }
+    if (identita_.ricaricaAzzeraCancellazioni) AzzeraCancellazioniInSospeso();
     if (segna) {
         if (schedePrincipali) schedePrincipali->setVisible(false);
         funzioniGUI::EvidenziaEsitoValidazione(g.idPraticaCorrente, idModulo, identita_.codiceModulo, *this,
                                                riquadriModulo());
+        CopiaSegni();
         if (schedePrincipali) schedePrincipali->setVisible(true);
     }
     datiModificati = false;
@@ -298,102 +303,145 @@ void FormModulo::ImpostaModificato() {
 
 void FormModulo::AzzeraCancellazioniInSospeso() { cancellazioniInSospeso.clear(); }
 
+void FormModulo::scriviCancellazioni() {
+    dao::Database& db = *globali().dbZelvo;
+    for (const CancellazioneInSospeso& c : cancellazioniInSospeso)
+        db.execute(QStringLiteral("DELETE FROM ") + c.tabella + QStringLiteral(" WHERE ") + c.campoChiave +
+                       QStringLiteral(" = ? AND ") + c.campoPadre + QStringLiteral(" = ?"),
+                   dao::Params{vb::Variant(c.chiave), vb::Variant(c.padre)}, dao::dbFailOnError);
+}
+
 bool FormModulo::EseguiCancellazioniInSospeso() {
-    scriviCancellazioni(false);
+    if (cancellazioniInSospeso.isEmpty()) return true;
+    dati::inTransazione([this] { scriviCancellazioni(); });
+    AzzeraCancellazioniInSospeso();
     return true;
 }
 
-void FormModulo::scriviCancellazioni(bool conScrittureCollegate) {
-    if (cancellazioniInSospeso.isEmpty() && !conScrittureCollegate) return;
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
-        for (const QString& sql : cancellazioniInSospeso) globali().dbZelvo->execute(sql);
-        if (conScrittureCollegate) ScrittureCollegate();
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
+// The form row, the queued deletions and the window's own writes: one
+// transaction, every box raised inside it shown after it.
+bool FormModulo::scriviModulo() {
+    bool scritta = false;
+    {
+        MessaggiTrattenuti trattenuti;
+        dati::Transazione t;
+        const bool prima = identita_.cancellazioni == OrdineCancellazioni::primaDellaRiga;
+        if (prima) scriviCancellazioni();
+        scritta = ScriviRigaModulo();
+        if (scritta) {
+            if (!prima) scriviCancellazioni();
+            ScrittureCollegate();
+            t.conferma();
         }
-        throw;
+        // Leaving the block rolls back what a refused write left, then shows
+        // the boxes held back.
+    }
+    if (!scritta) {
+        ui::setScreenMousePointer(ui::vbDefault);
+        if (identita_.avvisoErroreSalvataggio)
+            ui::msgBox(QStringLiteral("Si e' verificato un problema nel salvataggio dei dati.\rPotrebbero essere "
+                                  "presenti caratteri non accettabili: si prega di verificare il contenuto di "
+                                  "ogni campo"),
+                   ui::vbExclamation, QStringLiteral("Errore di salvataggio"));
+        return false;
     }
     AzzeraCancellazioniInSospeso();
+    return true;
+}
+
+bool FormModulo::ScriviRigaModulo() {
+    return infoControl.empty() || InterfaceAdapters::SalvaGUI(infoControl, identita_.campoChiave, idModulo, QString());
+}
+
+void FormModulo::SegnalaErrore(const QString& procedura, const std::exception& e) {
+    if (const auto* errore = dynamic_cast<const vb::Errore*>(&e))
+        segnalaErrore(procedura, *errore);
+    else
+        segnalaErrore(procedura, e);
 }
 
 bool FormModulo::SalvaModulo() {
-    Globali& g = globali();
-    ui::setScreenMousePointer(ui::vbHourglass);
-    bool esito = false;
-    try {
-        if (ControlliSalvataggio()) {
-            // Rows still open in the grid panels are confirmed first.
-            for (size_t i = 0; i < griglie.size(); ++i)
-                if (griglie[i].pulsanti.Salva && griglie[i].pulsanti.Salva->enabled()) SalvaRiga(static_cast<int>(i));
-            if (!InterfaceAdapters::SalvaGUI(infoControl, identita_.campoChiave, idModulo, QString())) {
-                ui::setScreenMousePointer(ui::vbDefault);
-                ui::msgBox(QStringLiteral("Si e' verificato un problema nel salvataggio dei dati.\rPotrebbero essere "
-                                          "presenti caratteri non accettabili: si prega di verificare il contenuto di "
-                                          "ogni campo"),
-                           ui::vbExclamation, QStringLiteral("Errore di salvataggio"));
-                return false;
-            }
-            scriviCancellazioni(true);
-            ScrittureCollegateConfermate();
-            if (ChkValidazione->value() == ui::vbChecked && puntiDiIngressoModuli().validazioneImmediataModulo)
-                puntiDiIngressoModuli().validazioneImmediataModulo(g.dbZelvo, g.idPraticaCorrente, idModulo,
-                                                                   identita_.codiceModulo, riquadriModulo());
-            RicaricaModulo();
-            esito = true;
+    if (salvataggioInCorso_) return false;
+    salvataggioInCorso_ = true;
+    struct Fine {
+        bool& flag;
+        ~Fine() {
+            flag = false;
+            ui::setScreenMousePointer(ui::vbDefault);
         }
-    } catch (...) {
-        ui::setScreenMousePointer(ui::vbDefault);
-        throw;
+    } fine{salvataggioInCorso_};
+    ui::setScreenMousePointer(ui::vbHourglass);
+    pulisciAlSalvataggio();
+    if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
+    // Rows still open in the grid panels are confirmed first; a row its check
+    // refuses stops the save.
+    for (size_t i = 0; i < griglie.size(); ++i) {
+        PannelloGriglia& p = griglie[i];
+        if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled()) continue;
+        rigaRifiutata_ = false;
+        SalvaRiga(static_cast<int>(i));
+        if (rigaRifiutata_) return false;
     }
-    ui::setScreenMousePointer(ui::vbDefault);
-    return esito;
+    if (!scriviModulo()) return false;
+    ScrittureCollegateConfermate();
+    ValidaDopoSalvataggio();
+    RicaricaModulo();
+    return true;
+}
+
+void FormModulo::ValidaDopoSalvataggio() {
+    const Globali& g = globali();
+    if (ChkValidazione->value() == ui::vbChecked && puntiDiIngressoModuli().validazioneImmediataModulo)
+        puntiDiIngressoModuli().validazioneImmediataModulo(g.dbZelvo, g.idPraticaCorrente, idModulo,
+                                                           identita_.codiceModulo, riquadriModulo());
 }
 
 void FormModulo::cmd_Salva_Click() {
-    comandoModulo("cmd_Salva_Click", [this] { SalvaModulo(); });
+    comando("cmd_Salva_Click", [this] { SalvaModulo(); });
 }
 
 void FormModulo::cmd_Annulla_Click() {
-    comandoModulo("cmd_Annulla_Click", [this] {
-        ui::setScreenMousePointer(ui::vbHourglass);
-        for (size_t i = 0; i < griglie.size(); ++i)
-            if (griglie[i].pulsanti.Annulla && griglie[i].pulsanti.Annulla->enabled()) AnnullaRiga(static_cast<int>(i));
-        RicaricaModulo();
-        ui::setScreenMousePointer(ui::vbDefault);
-        AzzeraCancellazioniInSospeso();
-        datiModificati = false;
-        AbilitaApplicaAnnulla();
-    });
+    comando("cmd_Annulla_Click", [this] { AnnullaModifiche(); });
+}
+
+void FormModulo::AnnullaModifiche() {
+    ui::setScreenMousePointer(ui::vbHourglass);
+    for (size_t i = 0; i < griglie.size(); ++i)
+        if (griglie[i].pulsanti.Annulla && griglie[i].pulsanti.Annulla->enabled()) AnnullaRiga(static_cast<int>(i));
+    RicaricaModulo();
+    ui::setScreenMousePointer(ui::vbDefault);
+    if (!identita_.annullaMantieneCancellazioni) AzzeraCancellazioniInSospeso();
+    datiModificati = false;
+    AbilitaApplicaAnnulla();
 }
 
 void FormModulo::cmd_Chiudi_Click() {
-    comandoModulo("cmd_Chiudi_Click", [this] { unload(); });
+    comando("cmd_Chiudi_Click", [this] {
+        if (ControlloChiusura()) unload();
+    });
 }
 
 void FormModulo::Form_QueryUnload(bool& cancel, int) {
-    if (globali().praticaNonModificabile || !datiModificati) return;
-    const int risposta =
-        ui::msgBox(identita_.domandaChiusura, ui::vbYesNoCancel | ui::vbQuestion);
+    if (globali().praticaNonModificabile || !ModificheDaSalvare()) return;
+    const int risposta = ui::msgBox(identita_.domandaChiusura, ui::vbYesNoCancel | ui::vbQuestion);
     if (risposta == ui::vbCancel) {
         cancel = true;
     } else if (risposta == ui::vbYes) {
         bool salvato = false;
-        comandoModulo("SalvaModulo", [this, &salvato] { salvato = SalvaModulo(); });
+        comando("SalvaModulo", [this, &salvato] { salvato = SalvaPerChiusura(); });
         if (!salvato) cancel = true;
     }
 }
 
 void FormModulo::Form_Unload(bool&) {
     Globali& g = globali();
+    comando("Form_Unload", [this] { AllaChiusura(); });
     // The panel states of every closing that goes ahead.
-    comandoModulo("SalvaStatiRiquadri", [this, &g] {
-        GestioneRiquadri::SalvaStatiRiquadri(g.idPraticaCorrente, idModulo, identita_.codiceModulo, riquadriModulo());
-    });
+    if (!identita_.senzaStatiRiquadri)
+        comando("SalvaStatiRiquadri", [this, &g] {
+            GestioneRiquadri::SalvaStatiRiquadri(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                                 riquadriModulo());
+        });
     g.idModuloCorrente = 0;
     AzzeraCancellazioniInSospeso();
     menuPrincipale(false);
@@ -407,7 +455,8 @@ bool FormModulo::riquadroConDati(int riquadro) const {
 }
 
 void FormModulo::cmdCancellaRiquadro_Click(int Index) {
-    comandoModulo("cmdCancellaRiquadro_Click", [this, Index] {
+    if (identita_.senzaStatiRiquadri) return;
+    comando("cmdCancellaRiquadro_Click", [this, Index] {
         funzioniGUI::GestisciRiquadroGUI(*this, identita_.codiceModulo, Index, identita_.tipoModulo,
                                          QStringLiteral("S"));
         // The panel holds data only when the clearing was refused.
@@ -418,7 +467,8 @@ void FormModulo::cmdCancellaRiquadro_Click(int Index) {
 }
 
 void FormModulo::lblNote_Click(int Index) {
-    comandoModulo("lblNote_Click", [this, Index] {
+    if (identita_.senzaStatiRiquadri) return;
+    comando("lblNote_Click", [this, Index] {
         ui::TextBox* destinazione = destinazioniNote_.value(Index);
         const auto& apri = puntiDiIngressoModuli().apriArchivioNote;
         if (!destinazione || !apri) return;
@@ -453,25 +503,53 @@ void FormModulo::inModifica(PannelloGriglia& p) {
     if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(true);
     if (p.pulsanti.Aggiungi) p.pulsanti.Aggiungi->setEnabled(false);
     if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(false);
+    if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
     p.griglia->setEnabled(false);
     ImpostaModificato();
 }
 
+void FormModulo::chiudiDettaglio(PannelloGriglia& p) {
+    if (!p.dettaglioSovrapposto) return;
+    if (p.dettaglio) p.dettaglio->setVisible(false);
+    if (p.dopoChiusuraDettaglio) p.dopoChiusuraDettaglio();
+}
+
 void FormModulo::AggiungiRiga(int i) {
-    comandoModulo("AggiungiOccorrenza", [this, i] {
+    comando("AggiungiOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                                           cmd_Annulla, caricamentoInCorso, p.massimoRighe);
-        if (modo == 1) {
-            p.modalita = 1;
-            // The row is entered through the detail: its buttons come with the first change.
+        if (modo != 1) return;
+        // The row is entered through the detail: its buttons come with the first change.
+        p.modalita = 1;
+        if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
+        if (p.dettaglioSovrapposto) {
+            p.dettaglio->setVisible(true);
+            p.dettaglio->raise();
         }
+        if (p.presetAggiungi) p.presetAggiungi();
+    });
+}
+
+void FormModulo::ApriDettaglio(int i) {
+    comando("ApriDettaglio", [this, i] {
+        PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
+        ui::FlexGrid& g = *p.griglia;
+        if (g.row() < 1 || g.row() >= g.rows() || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
+        SelezionaRiga(i);
+        p.modalita = 2;
+        p.dettaglio->setVisible(true);
+        p.dettaglio->raise();
     });
 }
 
 void FormModulo::SalvaRiga(int i) {
-    comandoModulo("SalvaOccorrenza", [this, i] {
+    comando("SalvaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
+        if (p.controlloRiga && !p.controlloRiga()) {
+            rigaRifiutata_ = true;
+            return;
+        }
         p.chiavePadre->setText(QString::number(idModulo));
         if (!funzioniGUI::SalvaOccorrenza(*this, *p.griglia, *p.dettaglio, p.infoControl, p.campoChiave, 1,
                                           p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.modalita))
@@ -481,43 +559,54 @@ void FormModulo::SalvaRiga(int i) {
         // Read the grid again: the stored row shows and counts at once, the
         // rows marked deleted keep their marks.
         caricaGriglia(p, true);
+        if (p.validaDopoOk)
+            funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, identita_.codiceModulo, p.riquadro,
+                                               riquadriModulo(), *this, *p.griglia, schedePrincipali);
+        chiudiDettaglio(p);
+        if (p.dopoOk) p.dopoOk();
     });
 }
 
 void FormModulo::AnnullaRiga(int i) {
-    comandoModulo("AnnullaOccorrenza", [this, i] {
+    comando("AnnullaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         funzioniGUI::AnnullaOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                        caricamentoInCorso);
         p.modalita = 0;
+        chiudiDettaglio(p);
     });
 }
 
 void FormModulo::CancellaRiga(int i) {
-    comandoModulo("CancellaOccorrenza", [this, i] {
+    comando("CancellaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const int riga = p.griglia->row();
         const QString testoChiave = riga >= 1 && riga < p.griglia->rows() ? p.griglia->textMatrix(riga, 1) : QString();
         bool numero = false;
         const long chiave = testoChiave.trimmed().toLong(&numero);
-        // The statement names the window's own table and columns and two numbers.
-        const QString sql = numero ? QStringLiteral("DELETE * FROM ") + p.tabella + QStringLiteral(" WHERE ") +
-                                         p.campoPadre + QStringLiteral(" = ") + QString::number(idModulo) +
-                                         QStringLiteral(" AND ") + p.campoChiave + QStringLiteral(" = ") +
-                                         QString::number(chiave)
-                                   : QString();
-        if (funzioniGUI::CancellaOccorrenza(sql, globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
-                                            p.riquadro, riquadriModulo(), *this, schedePrincipali, *p.griglia,
-                                            p.pulsanti, false, p.dettaglio, &cancellazioniInSospeso,
-                                            caricamentoInCorso)) {
-            p.modalita = 0;
-            ImpostaModificato();
+        // The framework helper asks and marks the row; the deletion itself is
+        // queued here, typed, and run with its values bound.
+        if (!funzioniGUI::CancellaOccorrenza(QString(), globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                             p.riquadro, riquadriModulo(), *this, schedePrincipali, *p.griglia,
+                                             p.pulsanti, p.validaDopoOk, p.dettaglio, nullptr, caricamentoInCorso))
+            return;
+        p.modalita = 0;
+        if (numero) {
+            const CancellazioneInSospeso c{p.tabella, p.campoChiave, chiave, p.campoPadre, idModulo};
+            if (identita_.senzaStatiRiquadri) {
+                cancellazioniInSospeso = {c};
+                EseguiCancellazioniInSospeso();
+            } else {
+                cancellazioniInSospeso.append(c);
+            }
         }
+        if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
+        ImpostaModificato();
     });
 }
 
 void FormModulo::SelezionaRiga(int i) {
-    comandoModulo("SelezionaOccorrenza", [this, i] {
+    comando("SelezionaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         ui::FlexGrid& g = *p.griglia;
         if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
@@ -531,8 +620,11 @@ void FormModulo::SelezionaRiga(int i) {
         if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(true);
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
         if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
-        if (ChkValidazione->value() == ui::vbChecked)
+        if (p.apriDettaglio) p.apriDettaglio->setEnabled(true);
+        if (ChkValidazione->value() == ui::vbChecked) {
             funzioniGUI::EvidenziaCampiOccorrenza(g, globali().idPraticaCorrente, idModulo, p.riquadro, p.infoControl);
+            CopiaSegni();
+        }
         const int riga = g.row();
         commonFlexGrid::FG_EvidenziaRiga(g, riga);
     });
@@ -561,8 +653,12 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
     const QString testo = c.codice->text();
     const int l = static_cast<int>(testo.length());
     auto cerca = [&](bool mostra) {
-        commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
-                                       testo, mostra, QString(), !c.rigaVuota);
+        if (!c.query.isEmpty())
+            commonCombo::CaricaCombo(*c.combo, c.query, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), testo,
+                                     mostra, !c.rigaVuota);
+        else
+            commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
+                                           testo, mostra, QString(), !c.rigaVuota);
     };
     if (l == 0) {
         c.combo->setListIndex(-1);
@@ -585,16 +681,15 @@ void FormModulo::codiceLasciato(CampoCodice& c) {
     if (!sbagliato) return;
     ui::msgBox(c.messaggio, ui::vbInformation, c.titolo);
     c.codice->setText(QString());
+    riportaFuoco(*c.codice);
+}
+
+void FormModulo::riportaFuoco(ui::Control& c) {
     // The focus comes back unless it went to a field that is still empty.
     ui::Control* verso = activeControl();
     bool vuoto = false;
     if (auto* t = dynamic_cast<ui::TextBox*>(verso)) vuoto = t->text().isEmpty();
     else if (auto* cb = dynamic_cast<ui::ComboBox*>(verso)) vuoto = cb->text().isEmpty();
-    if (verso && verso != c.codice && !vuoto) {
-        try {
-            c.codice->takeFocus();
-        } catch (const vb::Errore&) {
-            // The box cannot take the focus (hidden or disabled meanwhile).
-        }
-    }
+    if (!verso || verso == &c || vuoto) return;
+    funzioniGUI::daiFuoco(c);
 }

@@ -1,11 +1,15 @@
 #pragma once
 // FormModulo: the skeleton of every statutory form window, written once. A
-// form window derives from it, creates its controls in its constructor (one
-// frame per panel, tabs as its Parts list them), declares its tables, and
-// writes only the handlers particular to it.
+// form window derives from it, creates its controls in its constructor with
+// the layout kit (Impaginazione.h: one frame per panel, rows of caption and
+// controls, tab pages that scroll), declares its tables, and writes only the
+// handlers particular to it. It registers itself with the window factory in
+// its family's Finestre<family>.cpp (RegistroFinestre.h).
 //
 // Tables a window fills in its constructor (or in CostruisciInfoControl,
-// which runs at every load and then builds its lists afresh):
+// which runs at every load and then builds its lists afresh); the skeleton
+// connects them once, at the first load, after the handlers the window set
+// in its constructor (a handler set later replaces the skeleton's):
 // - Identita: module code, kind, table and key column of the form row, help
 //   page, origin code for the notes archive, window caption;
 // - infoControl: the binding list of the form row (funzioniGUI.h);
@@ -19,7 +23,23 @@
 //   button cmdCancellaRiquadro(riquadro); collegamentoNote(i, ..., box) the
 //   "Importa Note" link lblNote(i) that appends a note to box;
 // - schedePrincipali: the window's outer tab control, hidden while marks
-//   are drawn.
+//   are drawn;
+// - comportamentiTesto, valoriNascosti, cancellabiliConTasto: the behaviours
+//   of its controls (key filters, the clean-up of a box when it is left,
+//   thousands, date boxes, hidden value boxes, Delete clearing:
+//   ComportamentiControlli.h);
+// - indirizzi: the address blocks (BloccoIndirizzo.h);
+// - sedeINPS: the INPS-office rule (RegolaSedeINPS below).
+//
+// Hooks for what varies between windows, each with the default most windows
+// use: OpenForm(ArgomentiApertura) for a window that takes data when it
+// opens; Identita::cancellazioni (the queued deletions before or after the
+// form row, always in the save's transaction), ricaricaAzzeraCancellazioni,
+// annullaMantieneCancellazioni; SalvaPerChiusura (what Yes on the closing
+// question saves); ModificheDaSalvare (when the closing question is asked);
+// ControlloChiusura (a check on "&Chiudi"); Identita::tipoModulo (a window
+// class over one form with a kind: one constructor argument); and
+// Identita::senzaStatiRiquadri, the older variant without panel states.
 //
 // Load (Form_Load, when the window is shown), in this order: caption with
 // " - Pratica: " and the filing's code, font Tahoma, "Validazione
@@ -39,19 +59,28 @@
 // field flags, DopoLettura, then every grid (loaded, marked, browsing state;
 // a row being added is given up), the tab marks; datiModificati False.
 //
-// "&Applica" (SalvaModulo): ControlliSalvataggio (the window's clean-up and
-// checks; False stops), the rows still open in the grid panels are
-// confirmed, the form row is written (SalvaGUI; a failure shows "Errore di
-// salvataggio" and stops), the queued grid deletions and the window's own
-// ScrittureCollegate run in one transaction (an error rolls both back, keeps
-// the queue and reaches the command), ScrittureCollegateConfermate follows
-// the commit, the form is validated when "Validazione Immediata" is ticked (the
-// validation entry point), and everything is read again.
+// "&Applica" (SalvaModulo): the clean-up of the boxes marked alSalvataggio,
+// the address blocks' normalisation and municipality checks,
+// ControlliSalvataggio (the window's own checks; False stops; a refusal is
+// shown with funzioniGUI::avvisoControllo and its tab with mostraScheda),
+// the rows still open in the grid panels are confirmed; then ONE transaction
+// holds the form row (SalvaGUI), the queued grid deletions (before or after
+// the row, as Identita::cancellazioni says; fail-on-error, values bound) and
+// the window's own ScrittureCollegate.
+// Boxes raised inside it are held back (MessaggiTrattenuti.h) and shown
+// after it ends. A refused row write ("Errore di salvataggio", shown after
+// the rollback) or an error rolls everything back and keeps the queue and
+// datiModificati (an error then reaches the command). After the commit:
+// ScrittureCollegateConfermate, the form validated when "Validazione
+// Immediata" is ticked (the validation entry point), everything read again.
+// A SalvaModulo called while one runs (a row's dopoOk that saves the form
+// while the save confirms that row) does nothing and answers false.
 // "A&nnulla": open grid rows dropped, everything read again, queued
-// deletions discarded. "&Chiudi" unloads the window. Closing with unsaved
-// changes asks the window's closing question (by default "Vuoi salvare i dati
-// modificati?"; Yes saves and stays open
-// when the save fails, No closes, Cancel stays); a read-only window closes
+// deletions discarded (kept with annullaMantieneCancellazioni). "&Chiudi"
+// unloads the window when ControlloChiusura agrees. Closing while
+// ModificheDaSalvare asks the window's closing question (by default "Vuoi
+// salvare i dati modificati?"; Yes runs SalvaPerChiusura and stays open when
+// it answers false, No closes, Cancel stays); a read-only window closes
 // without asking. When the window does close its panel states are stored
 // (SalvaStatiRiquadri), idModuloCorrente becomes 0 and the workbench is
 // asked to refresh.
@@ -62,17 +91,27 @@
 // editing. The skeleton adds these reactions after the handlers the window
 // set in its constructor.
 //
-// Grid panels (their four buttons and the grid's SelChange are the
-// skeleton's): Aggiungi starts a row (refused beyond massimoRighe rows not
-// marked deleted), Salva stores it at once (the grid is read again, so a new
-// row counts at once and deleted marks stay), Annulla drops the edit,
-// Cancella asks and queues the deletion until "&Applica" (the row shows "X").
+// Grid panels (their four buttons, "Apri dettaglio" and the grid's
+// SelChange are the skeleton's; see PannelloGriglia for the callbacks):
+// Aggiungi starts a row (refused beyond massimoRighe rows not marked
+// deleted), Salva stores it at once (the grid is read again, so a new row
+// counts at once and deleted marks stay), Annulla drops the edit, Cancella
+// asks and queues the deletion until "&Applica" (the row shows "X"; at once
+// in the older variant). Only a deletion that was made marks the window
+// modified: a refused one, or one with no row, changes nothing.
+//
+// Read-only (praticaNonModificabile): Applica, Annulla, every add, delete,
+// Ok, cancel and detail button of every grid panel and every "Svuota il
+// riquadro" are hidden, then SolaLettura for the window's own extras.
 //
 // Errors of the commands are reported with the procedure's name (Errori.h);
 // errors of the load reach the code that shows the window.
 
 #include "core/common/Errori.h"
 #include "core/common/commonFlexGrid.h"
+#include "desktop/framework/ArgomentiApertura.h"
+#include "desktop/framework/BloccoIndirizzo.h"
+#include "desktop/framework/ComportamentiControlli.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/framework/funzioniGUIGriglie.h"
@@ -84,6 +123,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // Runs a command of a form window: an error it raises is reported with the
@@ -108,7 +148,10 @@ struct PannelloGriglia {
     PulsantiGriglia pulsanti;
     ui::Frame* dettaglio = nullptr;
     // The child table: its rows belong to the form row through campoPadre;
-    // campoChiave is its key, shown in grid column 1.
+    // campoChiave is its key, shown in grid column 1. A panel whose rows are
+    // kept in the form's own table names that table, the form's key as
+    // campoPadre and the row number within the form as campoChiave: a new
+    // row takes the next number of its form row.
     QString tabella;
     QString campoPadre;
     QString campoChiave;
@@ -125,6 +168,29 @@ struct PannelloGriglia {
     int massimoRighe = 0;  // 0: no limit
     int campoZ = 0;        // the field whose outcome marks a row (0: the whole row)
     ui::FlexGrid* secondaGriglia = nullptr;
+
+    // ---- Callbacks and variants (all optional) -------------------------------
+    // Before a row is written (Ok, or the save confirming an open row): false
+    // keeps the row open and stops a save (the check shows its own message).
+    std::function<bool()> controlloRiga;
+    // After a row was written and the grid read again.
+    std::function<void()> dopoOk;
+    // After "Aggiungi" started a row, outside the loading flag: preset values
+    // of the new row (a change made here opens the row for editing).
+    std::function<void()> presetAggiungi;
+    // The panel is validated (ValidaRiquadroGriglia) after a row's Ok and
+    // after a deletion.
+    bool validaDopoOk = false;
+    // The window has no Ok/cancel for the rows: the two buttons stay hidden
+    // and an open row is confirmed by "&Applica".
+    bool senzaConferma = false;
+    // The detail is a frame laid over the grid: hidden while browsing, shown
+    // and raised from "Aggiungi" or "Apri dettaglio" (apriDettaglio: the
+    // current row, in mode 2) until Ok or cancel closes it.
+    bool dettaglioSovrapposto = false;
+    ui::CommandButton* apriDettaglio = nullptr;
+    // After the overlaid detail closed (Ok or cancel).
+    std::function<void()> dopoChiusuraDettaglio;
 
     // Kept by the skeleton.
     long modalita = 0;  // 0 none, 1 new row, 2 row stored
@@ -154,6 +220,9 @@ struct CampoCodice {
     // The row of this code first in the list the window opens with, every
     // other row after it ("": the table's order); a lookup refills as usual.
     QString codiceInTesta;
+    // A query over the code table in place of tabella: the list holds only
+    // its rows, in its order, their descriptions as stored ("": the table).
+    QString query;
 };
 
 // A help anchor: shown while the tab control has that tab in front and is on
@@ -164,12 +233,37 @@ struct AncoraAiuto {
     QString ancora;  // "#SedeLegale"; "" the page alone
 };
 
+// The INPS-office rule: the chamber of commerce of the filing, read once at
+// load from column campo of tabella (the form's own table: the form row;
+// "PRATICHE": the filing), trimmed and in capitals, equal to "RM" enables the
+// office's code box and combo, any other value disables them.
+struct RegolaSedeINPS {
+    ui::Control* casella = nullptr;
+    ui::Control* combo = nullptr;
+    QString tabella;
+    QString campo;
+};
+
+// One queued deletion of a grid row: DELETE FROM tabella WHERE campoChiave =
+// chiave AND campoPadre = padre, both values bound; run in fail-on-error mode
+// inside the save's transaction.
+struct CancellazioneInSospeso {
+    QString tabella;
+    QString campoChiave;
+    long chiave = 0;
+    QString campoPadre;
+    long padre = 0;
+};
+
 class FormModulo : public ui::Form {
 public:
+    // When the queued deletions run within the save's transaction.
+    enum class OrdineCancellazioni { dopoLaRiga, primaDellaRiga };
+
     struct Identita {
         QString didascalia;      // "(11) Modulo S1"
         QString codiceModulo;    // "2"
-        int tipoModulo = 0;      // TipoMod
+        int tipoModulo = 0;      // TipoMod: the kind of a window over one form with kinds (1, 2, 3), else 0
         bool sottoModulo = false;
         QString tabella;         // "MODULO_S1"
         QString campoChiave;     // "IDMODULO_S1"
@@ -177,12 +271,36 @@ public:
         QString origineNote;     // "S1"
         // The question of a closing with unsaved changes (Yes, No, Cancel).
         QString domandaChiusura = QStringLiteral("Vuoi salvare i dati modificati?");
+        OrdineCancellazioni cancellazioni = OrdineCancellazioni::dopoLaRiga;
+        // A reload drops the queued deletions (the rows come back).
+        bool ricaricaAzzeraCancellazioni = false;
+        // "A&nnulla" keeps the queued deletions.
+        bool annullaMantieneCancellazioni = false;
+        // The older variant of a window: no panel states (none read, none
+        // stored, no tab chosen by panel), no immediate validation (the box
+        // hidden and unticked), no panel clearing, no notes links, grid
+        // deletions run at once.
+        bool senzaStatiRiquadri = false;
+        // The names of "&Applica", "A&nnulla" and "&Chiudi" as the window's
+        // rules and tests find them.
+        QString nomeApplica = QStringLiteral("cmd_Salva");
+        QString nomeAnnulla = QStringLiteral("cmd_Annulla");
+        QString nomeChiudi = QStringLiteral("cmd_Chiudi");
+        // The box after a refused write of the form row ("Errore di
+        // salvataggio"); false for a window whose binding's own notices say
+        // enough.
+        bool avvisoErroreSalvataggio = true;
     };
 
     ~FormModulo() override;
 
     // Shows the window, not modal.
     void OpenForm();
+    // Shows the window for the data it is opened with (the window factory's
+    // entry). The default keeps them in argomentiApertura and shows the
+    // window; a window that takes data overrides it (and then brings
+    // OpenForm() into view with a using-declaration).
+    virtual void OpenForm(const ArgomentiApertura& argomenti);
     // The help page of the tab in front.
     QString FileHelp() const;
     // Opens FileHelp in the help viewer (its entry point).
@@ -203,7 +321,7 @@ public:
     void ImpostaModificato();
     void AzzeraCancellazioniInSospeso();
     // Runs the queued deletions in one transaction and empties the queue;
-    // false (the queue kept) when one fails.
+    // an error rolls them back, keeps the queue and reaches the caller.
     bool EseguiCancellazioniInSospeso();
 
     // Grid commands of panel i of griglie (the buttons call them).
@@ -212,12 +330,20 @@ public:
     void AnnullaRiga(int i);
     void CancellaRiga(int i);
     void SelezionaRiga(int i);
+    // "Apri dettaglio" of a panel with an overlaid detail: the current row.
+    void ApriDettaglio(int i);
+
+    // The date box rule: ControllaCaratteriData then CompletaData; a wrong
+    // date shows "Valore data errato!", empties the box and gives the focus
+    // back (riportaFuoco). False when the date was refused.
+    bool ControllaData(ui::TextBox& casella);
 
     const Identita& identita() const { return identita_; }
     long idModulo = 0;
     bool datiModificati = false;
     bool caricamentoInCorso = false;
-    QStringList cancellazioniInSospeso;
+    QList<CancellazioneInSospeso> cancellazioniInSospeso;
+    ArgomentiApertura argomentiApertura;
 
     ui::CommandButton* cmd_Salva;
     ui::CommandButton* cmd_Annulla;
@@ -225,6 +351,12 @@ public:
     ui::CheckBox* ChkValidazione;
     ui::ControlArray<ui::CommandButton> cmdCancellaRiquadro{QStringLiteral("cmdCancellaRiquadro")};
     ui::ControlArray<ui::Label> lblNote{QStringLiteral("lblNote")};
+
+    // Read-only views of the window's tables, for checks of the window
+    // against its declarations (the binding list is built at load).
+    const ListaInfoControlli& legamiModulo() const { return infoControl; }
+    const std::deque<PannelloGriglia>& pannelliGriglia() const { return griglie; }
+    const std::vector<AncoraAiuto>& ancoreAiuto() const { return ancore; }
 
 protected:
     FormModulo(const QString& nome, const Identita& identita);
@@ -237,10 +369,30 @@ protected:
     // lblNote(indice), "Importa Note", in genitore; the note goes into destinazione.
     ui::Label* collegamentoNote(int indice, QWidget* genitore, ui::TextBox* destinazione);
 
+    // Declares the behaviour of a text box, or of the listed indices of a
+    // control array of text boxes (ComportamentiControlli.h).
+    ComportamentoTesto& comportamento(ui::TextBox* casella, FiltroTasti filtro,
+                                      PuliziaUscita pulizia = PuliziaUscita::nessuna, bool migliaia = false);
+    void comportamenti(ui::ControlArray<ui::TextBox>& array, std::initializer_list<int> indici, FiltroTasti filtro,
+                       PuliziaUscita pulizia = PuliziaUscita::nessuna, bool migliaia = false);
+    // Every element of the array (present now) is cleared by Delete or Space.
+    template <class T>
+    void cancellabili(ui::ControlArray<T>& array) {
+        for (T* c : array.items()) cancellabiliConTasto << c;
+    }
+    // Gives the focus back to c after a refused value, unless the focus went
+    // to a field that is still empty (the rule every window follows).
+    void riportaFuoco(ui::Control& c);
+
     ListaInfoControlli infoControl;
     std::deque<PannelloGriglia> griglie;
     std::vector<CampoCodice> campiCodice;
     std::vector<AncoraAiuto> ancore;
+    std::vector<ComportamentoTesto> comportamentiTesto;
+    std::vector<ValoreNascosto> valoriNascosti;
+    QList<ui::Control*> cancellabiliConTasto;
+    std::vector<BloccoIndirizzo> indirizzi;
+    RegolaSedeINPS sedeINPS;
     ui::SSTab* schedePrincipali = nullptr;
 
     // Steps the window adds (empty by default).
@@ -248,14 +400,54 @@ protected:
     virtual void CostruisciInfoControl() {}
     virtual void DopoLettura() {}
     virtual bool ControlliSalvataggio() { return true; }
-    // Writes of the window that go with a save of its form row: run after the
-    // row was written, in the transaction of the queued grid deletions; the
-    // second runs once that transaction is committed. No box may wait in the
-    // first.
+    // Writes of the window that go with a save of its form row: run in the
+    // save's transaction, after the row and the queued deletions; the second
+    // runs once that transaction is committed. No box may wait in the first
+    // (a notice raised there is shown after the transaction).
     virtual void ScrittureCollegate() {}
     virtual void ScrittureCollegateConfermate() {}
+    // The validation after a save that went through: by default, with
+    // "Validazione Immediata" ticked, the validation entry point over the
+    // window's panel list.
+    virtual void ValidaDopoSalvataggio();
     virtual void DopoCaricamento() {}
     virtual void SolaLettura() {}
+    // What Yes on the closing question saves: true lets the window close.
+    virtual bool SalvaPerChiusura() { return SalvaModulo(); }
+    // Whether the closing question is asked.
+    virtual bool ModificheDaSalvare() const { return datiModificati; }
+    // A check on "&Chiudi" before the window unloads: false keeps it open.
+    virtual bool ControlloChiusura() { return true; }
+    // The first step of an unload that goes ahead (before the panel states
+    // are stored): what the window leaves behind goes here.
+    virtual void AllaChiusura() {}
+    // The write of the form row inside the save's transaction; false rolls
+    // the save back and shows "Errore di salvataggio" after it (unless
+    // Identita::avvisoErroreSalvataggio is false). By default
+    // SalvaGUI of infoControl (nothing to write for an empty list).
+    virtual bool ScriviRigaModulo();
+    // "A&nnulla": by default the open grid rows dropped, everything read
+    // again, the queue dropped (unless annullaMantieneCancellazioni), the
+    // window clean.
+    virtual void AnnullaModifiche();
+    // How an error that reaches a command of the skeleton is reported: by
+    // default segnalaErrore (Errori.h) under the procedure's name.
+    virtual void SegnalaErrore(const QString& procedura, const std::exception& e);
+    // Runs f as a command of the window: an error is reported through
+    // SegnalaErrore, the mouse pointer put back first.
+    template <class F>
+    void comando(const char* procedura, F f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ui::setScreenMousePointer(ui::vbDefault);
+            SegnalaErrore(QString::fromLatin1(procedura), e);
+        }
+    }
+    // After the marks were drawn: the hidden value boxes' and the address
+    // blocks' marks are copied to the controls that show them. A window with
+    // further such controls adds its own copies (calling this first).
+    virtual void CopiaSegni();
 
 private:
     void Form_Load();
@@ -267,13 +459,27 @@ private:
     void codiceLasciato(CampoCodice& campo);
     void caricaGriglia(PannelloGriglia& p, bool mantieniEliminate);
     void inModifica(PannelloGriglia& p);
-    void scriviCancellazioni(bool conScrittureCollegate);
+    void chiudiDettaglio(PannelloGriglia& p);
+    void scriviCancellazioni();
+    bool scriviModulo();
     QString sqlGriglia(const PannelloGriglia& p) const;
     void menuPrincipale(bool moduloAperto);
     bool riquadroConDati(int riquadro) const;
+    // The control behaviours and address blocks (FormModuloComportamenti.cpp).
+    void collegaComportamenti();
+    // The leave clean-up of a text box (not the date box's); the boxes marked
+    // alSalvataggio get it again when the save starts.
+    void pulisci(const ComportamentoTesto& regola);
+    void pulisciAlSalvataggio();
+    void collegaIndirizzi();
+    void aggiungiCampiIndirizzi();
+    bool controllaIndirizzi();
+    void applicaRegolaSedeINPS();
 
     Identita identita_;
     QWidget* barra_;
     QMap<int, ui::TextBox*> destinazioniNote_;
     bool eventiCollegati_ = false;
+    bool salvataggioInCorso_ = false;
+    bool rigaRifiutata_ = false;
 };

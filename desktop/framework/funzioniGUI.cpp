@@ -61,6 +61,27 @@ void ImpostaMaxLengthGUI(const ListaInfoControlli& lista) {
     newZelvoDll3::GUI().ImpostaMaxLength(descrittori, globali().dbZelvo);
 }
 
+void daiFuoco(ui::Control& c) {
+    try {
+        c.takeFocus();
+    } catch (const vb::Errore&) {
+    }
+}
+
+void mostraScheda(ui::SSTab& schede, int scheda) {
+    try {
+        schede.setTab(scheda);
+    } catch (const vb::Errore&) {
+    }
+}
+
+void avvisoControllo(const QString& testo, const QString& titolo) {
+    const int puntatore = ui::screenMousePointer();
+    ui::setScreenMousePointer(ui::vbDefault);
+    ui::msgBox(testo, ui::vbExclamation, titolo);
+    ui::setScreenMousePointer(puntatore);
+}
+
 void CentraForm(ui::Form& form) {
     if (form.windowStateCode() != ui::vbNormal) return;
     const long alto = static_cast<long>(std::lround(static_cast<double>(ui::screenHeightTwips() - form.heightTwips() - 200))) / 2;

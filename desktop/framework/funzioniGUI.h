@@ -9,6 +9,7 @@
 // of the calling window. The binding members' own type checks and messages
 // are theirs.
 
+#include "platform/ui/Containers.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 
@@ -52,6 +53,15 @@ void GestisciRiquadroGUI(ui::Form& form, const QString& codiceModulo, int riquad
 void SvuotaControlliFigliGUI(ui::Form& form, ui::Control& contenitore);
 void SvuotaControlloGUI(ui::Form& form, ui::Control& controllo);
 void AbilitaDisabilitaControlloGUI(ui::Control& controllo, bool abilita);
+// The focus to c when it can take it (a hidden or disabled control, or a
+// window not on screen, is passed over).
+void daiFuoco(ui::Control& c);
+// Tab scheda of schede to the front; a hidden tab is passed over (its panels
+// are none to compile).
+void mostraScheda(ui::SSTab& schede, int scheda);
+// A refusal of the save's checks: an exclamation box with the normal mouse
+// pointer meanwhile (the save shows the hourglass).
+void avvisoControllo(const QString& testo, const QString& titolo);
 // Marks the mandatory tabs and labels; the pictures come from the image list
 // ImageList1 of the program's main window (ui::mdiForm()).
 void EvidenziaCampiObbligatoriGUI(long idPratica, long idModulo, const QString& codiceModulo,

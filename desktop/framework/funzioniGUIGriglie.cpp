@@ -86,13 +86,7 @@ long AggiungiOccorrenza(ui::Form& form, ui::FlexGrid& griglia, const QList<commo
     commonContenitori::AbilitaDisabilitaControlliFigli(form, dettaglio, true);
     if (!colonne.isEmpty() && colonne.first().controllo) {
         ui::Control* primo = colonne.first().controllo;
-        if (primo->visible() && primo->enabled()) {
-            try {
-                primo->takeFocus();
-            } catch (const vb::Errore&) {
-                // The window is not on screen: nothing to give the focus to.
-            }
-        }
+        if (primo->visible() && primo->enabled()) funzioniGUI::daiFuoco(*primo);
     }
     return 1;
 }

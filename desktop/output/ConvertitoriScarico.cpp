@@ -1,4 +1,5 @@
 #include "desktop/output/ConvertitoriScarico.h"
+#include "core/common/Errori.h"
 
 #include "automation/model/Pratica.h"
 #include "checker/KZ.h"
@@ -38,14 +39,32 @@ struct Clessidra {
     ~Clessidra() { ui::setScreenMousePointer(ui::vbDefault); }
 };
 
-// Runs one converter and looks for its output file once it has ended.
+// Runs one converter and accepts its output file only when it ended well: an
+// output left by an earlier run is removed first, a run still going at the
+// end of the wait is tried once more (as its message says), and an exit code
+// other than 0 refuses whatever partial file it left.
 bool converti(const QString& programma, const QString& da, const QString& a, const QString& cosa) {
-    const long esito = shellSincrona::EseguiSincrono(programma, {win::resolvePath(da), win::resolvePath(a)});
     const QString fallita = QStringLiteral("Conversione in ") + cosa + QStringLiteral(" del file ") + a +
                             QStringLiteral(" fallita!");
-    if (esito == -10)
-        ui::msgBox(fallita + QStringLiteral("\rProcedo ad un ulteriore tentativo"), ui::vbCritical,
-                   QStringLiteral("1° tentativo - Function convertiU3T"));
+    const QString uscita = win::resolvePath(a);
+    long esito = 0;
+    for (int tentativo = 1; tentativo <= 2; ++tentativo) {
+        QFile::remove(uscita);
+        esito = shellSincrona::EseguiSincrono(programma, {win::resolvePath(da), uscita});
+        if (esito != -10) break;
+        if (tentativo == 1)
+            ui::msgBox(fallita + QStringLiteral("\rProcedo ad un ulteriore tentativo"), ui::vbCritical,
+                       QStringLiteral("1° tentativo - Function convertiU3T"));
+    }
+    if (esito != 0) {
+        QFile::remove(uscita);
+        ui::msgBox(fallita + QStringLiteral("\r") +
+                       (esito == -10 ? QStringLiteral("Il programma di conversione non ha terminato nel tempo previsto.")
+                                     : QStringLiteral("Il programma di conversione è terminato con il codice ") + QString::number(esito) +
+                                           QLatin1Char('.')),
+                   ui::vbCritical, QStringLiteral("2° tentativo - Function convertiU3T"));
+        return false;
+    }
     if (win::fileExists(a)) return true;
     ui::msgBox(fallita, ui::vbCritical, QStringLiteral("2° tentativo - Function convertiU3T"));
     return false;
@@ -143,15 +162,13 @@ bool produciVisuraQuadri(const QString& fileU3T, int forma, long idPratica) {
         RimuoviCaratteriFile(visura, cornice);
         RimuoviCaratteriFile(estratto, cornice);
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(),
-                   ui::vbCritical, QStringLiteral("StampaVisuraQuadri"));
+        segnalaErroreComando(QStringLiteral("StampaVisuraQuadri"), e, ui::vbCritical);
         esito = false;
     }
     try {
         commonFile::CambiaDirectory(corrente, true);
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(),
-                   ui::vbCritical, QStringLiteral("StampaVisuraQuadri"));
+        segnalaErroreComando(QStringLiteral("StampaVisuraQuadri"), e, ui::vbCritical);
         esito = false;
     }
     return esito;

@@ -14,11 +14,14 @@ namespace ConvertitoriScarico {
 // Converts cartella\fileXml (the code + ".U3T.XML") into base.txt with tagflat,
 // then into base.U3T with recmaker (base: the name up to its first full stop),
 // with the folder as the current folder; deletes base.txt once the U3T file is
-// there. True when the U3T file exists at the end. Messages: missing LIB tools;
-// "Il file:" / path / "Non esiste!" ("function convertiU3T"); a converter
-// still running after the wait ("1° tentativo - Function convertiU3T", it is
-// stopped and the step goes on looking for its file); an output that did not
-// appear ("2° tentativo - Function convertiU3T").
+// there. True when the U3T file exists at the end. Each converter's output
+// left by an earlier run is removed before it starts, and its file counts only
+// when it exits with 0 (a partial file of a failed run is removed). Messages:
+// missing LIB tools; "Il file:" / path / "Non esiste!" ("function
+// convertiU3T"); a converter still running after the wait ("1° tentativo -
+// Function convertiU3T": it is stopped and started once more); a converter
+// that failed, with its exit code, or whose output did not appear ("2°
+// tentativo - Function convertiU3T").
 bool convertiU3T(QString& cartella, QString& fileXml);
 
 // Checks the U3T file with the checker library (a result other than 0 and -7

@@ -58,7 +58,9 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
             return false;
         }
         passoEsportazione(barra, etichetta, 10, QStringLiteral("Creazione della cartella di destinazione"));
-        if (!base.endsWith(QLatin1Char('\\'))) base += QLatin1Char('\\');
+        // A folder of this machine ("/...") is joined with "/", a Windows-style one with "\\".
+        if (!base.endsWith(QLatin1Char('\\')) && !base.endsWith(QLatin1Char('/')))
+            base += base.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
         int stato = pratica->Stato(g.idPostazione, g.fileINI);
         if (!pratica->errore().isEmpty() && mostraMessaggi)
             ui::msgBox(pratica->errore(), ui::vbCritical, QStringLiteral("Lettura stato pratica"));

@@ -53,7 +53,7 @@ QPixmap disegnoStati() {
     auto sinistraDi = [&](int i) { const QRect r = riquadro(statoLegenda(i)); return QPoint(r.left(), r.center().y()); };
     // The road from compilation to sending.
     const int passi[][2] = {{20, 10}, {20, 15}, {10, 40}, {15, 40}, {10, 30}, {15, 30}, {40, 110},
-                            {110, 60}, {110, 70}, {120, 140}};
+                            {110, 60}, {110, 70}};
     for (const auto& p2 : passi) freccia(destra(p2[0]), sinistraDi(p2[1]));
     const QRect domanda = rettangoloPixel(8950, 500, 1300, 600);
     freccia(destra(60), QPoint(domanda.left(), domanda.center().y()));
@@ -67,15 +67,20 @@ QPixmap disegnoStati() {
     freccia(destra(101), sinistraDi(140));
     freccia(QPoint(riquadro(statoLegenda(101)).center().x(), riquadro(statoLegenda(101)).bottom()),
             QPoint(riquadro(statoLegenda(130)).center().x(), riquadro(statoLegenda(130)).top()));
+    // From under the floppy's words down to "Spedita".
+    const StatoLegenda& floppy = statoLegenda(120);
+    const QRect sottoFloppy = rettangoloPixel(floppy.sinistra, floppy.alto + 285, floppy.larghezza, 480);
+    freccia(QPoint(sottoFloppy.center().x(), sottoFloppy.bottom()),
+            QPoint(riquadro(statoLegenda(140)).center().x(), riquadro(statoLegenda(140)).top()));
     for (const StatoLegenda& s : kStatiLegenda) {
         const QRect r = riquadro(s);
         g.fillRect(r, QColor(255, 255, 210));
         g.drawRect(r);
         g.drawText(r, Qt::AlignCenter, QString::fromUtf8(s.parole));
     }
-    const StatoLegenda& floppy = statoLegenda(120);
-    g.drawText(rettangoloPixel(floppy.sinistra, floppy.alto + 285, floppy.larghezza, 240), Qt::AlignCenter,
-               QStringLiteral("(firma digitale o autografa)"));
+    // Under its box, on as many lines as its width asks: the drawing ends at
+    // the box's right side.
+    g.drawText(sottoFloppy, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QStringLiteral("(firma digitale o autografa)"));
     return p;
 }
 
@@ -135,25 +140,25 @@ QString Frm_56_Legenda::testoStato(int indice) {
         break;
     case 60:
         righe << QStringLiteral("Pratica scaricata: mancano dei files che erano stati indicati come allegati nel file di "
-                                "riepilogo, tra parentesi il drive selezionato per la SPEDIX\\DATI")
+                                "riepilogo, tra parentesi il drive selezionato per la SPEDIX/DATI")
               << QStringLiteral("Verificare");
         break;
     case 70:
         righe << QStringLiteral("Pratica scaricata: mancano dei files da firmare, tra parentesi il drive selezionato per la "
-                                "SPEDIX\\DATI");
+                                "SPEDIX/DATI");
         break;
     case 101:
         righe << QStringLiteral("Pratica scaricata: pronta per essere spedita.")
               << QStringLiteral("Potrebbe essere anche pratica spedita se Varnisol è impostato per non rinominare in .BAK la "
                                 "cartella di scarico o comunque se la relativa cartella di scarico è stata cancellata")
-              << QStringLiteral("Tra parentesi il drive selezionato per la SPEDIX\\DATI");
+              << QStringLiteral("Tra parentesi il drive selezionato per la SPEDIX/DATI");
         break;
     case 102:
         righe << QStringLiteral("Pratica scaricata: pronta per trasferita su floppy.")
               << QStringLiteral("Nel caso in cui essa superi 1,4 MB, sarà necessario utilizzare un altro supporto (es. CD, "
                                 "supporto di memoria USB).")
               << QStringLiteral("In tal caso occorrerà creare manualmente su tale supporto la cartella WZELVO\\DATIRI ed in "
-                                "essa trasportarvi tutti i files presenti nella cartella di scarico (SPEDIX\\DATI\\...U3A) "
+                                "essa trasportarvi tutti i files presenti nella cartella di scarico (SPEDIX/DATI/...U3A) "
                                 "tranne quelli con estensione:")
               << QStringLiteral("TXT") << QStringLiteral("CED") << QStringLiteral("LOG") << QStringLiteral("XML");
         break;

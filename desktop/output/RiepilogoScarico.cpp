@@ -1,5 +1,6 @@
 #include "desktop/output/RiepilogoScarico.h"
 
+#include "core/data/Transazione.h"
 #include "automation/model/NomiSchema.h"
 #include "core/common/Globali.h"
 #include "core/common/commonFile.h"
@@ -184,9 +185,8 @@ void ricreaModuloRiepilogo(long IDPratica) {
         }
     }
     const dao::Params chiaveNegativa{vb::Variant(-K)};
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
+    {
+        dati::Transazione transazione;
         // Rows of an earlier rebuild that did not end would collide with the moved ones.
         d.execute(QStringLiteral("DELETE FROM MODULO_RP WHERE IDMODULO_RP = ?"), chiaveNegativa, dao::dbFailOnError);
         d.execute(QStringLiteral("UPDATE MODULO_RP SET IDMODULO_RP = ? WHERE IDMODULO_RP = ?"),
@@ -227,10 +227,7 @@ void ricreaModuloRiepilogo(long IDPratica) {
         }
         vecchie->close();
         d.execute(QStringLiteral("DELETE FROM MODULO_RP WHERE IDMODULO_RP = ?"), chiaveNegativa, dao::dbFailOnError);
-        ws->commitTrans();
-    } catch (...) {
-        ws->rollback();
-        throw;
+        transazione.conferma();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/win/Percorsi.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -39,7 +40,7 @@ frm_81_Esportazione::frm_81_Esportazione() : ui::Form(QStringLiteral("frm_81_Esp
     cmbDrive = nome(new ui::ComboBox(body(), ui::vbComboDropDownList), "cmbDrive");
     cmbDrive->setToolTipText(QStringLiteral("scegliere il volume in cui esportare la pratica"));
     txtPercorsoRete = nome(new ui::TextBox(body()), "txtPercorsoRete");
-    txtPercorsoRete->setText(QStringLiteral("\\\\computer\\condivisione"));
+    txtPercorsoRete->setText(QStringLiteral("//computer/condivisione"));
     txtPercorsoRete->setToolTipText(
         QStringLiteral("Inserire qui il percorso di rete della cartella in cui esportare la pratica"));
     lstCartelle = nome(new ui::ListBox(body()), "lstCartelle");
@@ -82,10 +83,7 @@ frm_81_Esportazione::frm_81_Esportazione() : ui::Form(QStringLiteral("frm_81_Esp
     lstCartelle->onClick = [this] {
         if (riempiendo_ || lstCartelle->listIndex() < 0) return;
         const QString voce = lstCartelle->list(lstCartelle->listIndex());
-        QString nuovo = voce == QLatin1String("..") ? win::parentFolderName(percorsoLista_)
-                                                     : percorsoLista_ + (percorsoLista_.endsWith(QLatin1Char('\\'))
-                                                                             ? QString()
-                                                                             : QStringLiteral("\\")) + voce;
+        const QString nuovo = voce == QLatin1String("..") ? QFileInfo(percorsoLista_).path() : QDir(percorsoLista_).filePath(voce);
         try {
             impostaPercorsoLista(nuovo);
         } catch (const vb::Errore&) {
@@ -131,8 +129,7 @@ void frm_81_Esportazione::Form_Load() {
     cmdEsporta->setEnabled(false);
     lstCartelle->setVisible(true);
     cmbDrive->clear();
-    for (const win::Drive& d : win::drives())
-        cmbDrive->addItem(QString(d.letter).toLower() + QStringLiteral(": [") + d.volume + QLatin1Char(']'));
+    for (const win::Drive& d : win::drives()) cmbDrive->addItem(win::driveCaption(d));
     if (cmbDrive->listCount() > 0) cmbDrive->setListIndex(0);
     if (componenteRetePresente() && componenteRetePresente()()) {
         const QString db = commonFile::LeggiINI(QStringLiteral("Percorsi"), QStringLiteral("PATH_DB_ZELVO"), QString(), g.fileINI);
@@ -151,17 +148,18 @@ QString frm_81_Esportazione::unitaScelta() const {
 void frm_81_Esportazione::riempiLista() {
     riempiendo_ = true;
     lstCartelle->clear();
-    const bool radice = win::parentFolderName(percorsoLista_).compare(percorsoLista_, Qt::CaseInsensitive) == 0 ||
-                        win::parentFolderName(percorsoLista_).isEmpty();
+    const bool radice = QDir(percorsoLista_).isRoot();
     if (!radice) lstCartelle->addItem(QStringLiteral(".."));
-    QStringList nomi = QDir(win::resolvePath(percorsoLista_)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList nomi = QDir(percorsoLista_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& n : nomi) lstCartelle->addItem(n);
     riempiendo_ = false;
 }
 
 void frm_81_Esportazione::impostaPercorsoLista(const QString& percorso) {
-    if (percorso.isEmpty() || !win::folderExists(percorso)) throw vb::Errore(vb::err::PercorsoNonTrovato);
-    percorsoLista_ = percorso;
+    // Kept as a path of this machine, with "/": it is shown to the user.
+    const QString locale = percorso.trimmed().isEmpty() ? QString() : QDir::cleanPath(win::resolvePath(percorso.trimmed()));
+    if (locale.isEmpty() || !QFileInfo(locale).isDir()) throw vb::Errore(vb::err::PercorsoNonTrovato);
+    percorsoLista_ = locale;
     riempiLista();
 }
 
@@ -234,9 +232,7 @@ void frm_81_Esportazione::lstCartelle_Change() {
 
 void frm_81_Esportazione::cmdEsporta_Click() {
     if (cmdEsporta->caption() == QLatin1String("&Verifica")) {
-        QString cartella = percorsoLista_;
-        if (!cartella.endsWith(QLatin1Char('\\'))) cartella += QLatin1Char('\\');
-        shellSincrona::ApriDocumento(cartella + pratica_->CodiceZelvo());
+        shellSincrona::ApriDocumento(QDir(percorsoLista_).filePath(pratica_->CodiceZelvo()));
         unload();
         return;
     }

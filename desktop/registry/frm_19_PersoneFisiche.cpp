@@ -6,7 +6,7 @@
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
 #include "desktop/registry/ConsegnaChiamante.h"
-#include "desktop/registry/Impaginazione.h"
+#include "desktop/framework/Impaginazione.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QVBoxLayout>
@@ -48,8 +48,8 @@ frm_19_PersoneFisiche::frm_19_PersoneFisiche()
 frm_19_PersoneFisiche::~frm_19_PersoneFisiche() = default;
 
 void frm_19_PersoneFisiche::costruisci() {
-    using registro::nuovaCasella;
-    using registro::nuovaLista;
+    using impaginazione::nuovaCasella;
+    using impaginazione::nuovaLista;
     auto* contenuto = new QWidget;
     auto* colonna = new QVBoxLayout(contenuto);
     colonna->setContentsMargins(0, 0, 0, 0);
@@ -79,7 +79,7 @@ void frm_19_PersoneFisiche::costruisci() {
 
     // Tab 0: "Generali".
     QWidget* p0 = sstElemento->page(0);
-    registro::Pagina generali(p0);
+    impaginazione::Pagina generali(p0);
     txtCognome = nuovaCasella(p0, QStringLiteral("txtCognome"), 25);
     txtNome = nuovaCasella(p0, QStringLiteral("txtNome"), 25);
     txtCodiceFiscale = nuovaCasella(p0, QStringLiteral("txtCodiceFiscale"), 16);
@@ -93,23 +93,22 @@ void frm_19_PersoneFisiche::costruisci() {
     cmdCerca.add(0, new ui::CommandButton(p0, QStringLiteral("&Cerca")));
     TxtEmailCertN = nuovaCasella(p0, QStringLiteral("TxtEmailCertN"), 40);
     TxtEmailCertD = nuovaCasella(p0, QStringLiteral("TxtEmailCertD"), 40);
-    generali.riga(QStringLiteral("Cognome"), {txtCognome}, QStringLiteral("Cognome"), true);
-    generali.riga(QStringLiteral("Nome"), {txtNome}, QStringLiteral("Nome"), true);
-    generali.riga(QStringLiteral("Codice fiscale"), {txtCodiceFiscale}, QStringLiteral("Codicefiscale"));
-    generali.riga(QStringLiteral("Sesso"), {cboSesso}, QStringLiteral("Sesso"));
-    generali.riga(QStringLiteral("Data di nascita"), {dtpDataNascita}, QStringLiteral("DataNascita"));
-    generali.riga(QStringLiteral("Stato nascita"), {&txtStato(1), &cmbStato(1)}, QStringLiteral("StatoNascita"));
-    generali.riga(QStringLiteral("Prov. nascita"), {txtProvinciaNascita}, QStringLiteral("ProvinciaNascita"));
-    generali.riga(QStringLiteral("Comune nascita"), {txtComuneNascita, &cmdCerca(0)}, QStringLiteral("ComuneNascita"));
-    generali.riga(QStringLiteral("Cittadinanza"), {&txtStato(2), &cmbStato(2)}, QStringLiteral("Cittadinanza"));
+    generali.riga(QStringLiteral("Cognome"), {txtCognome}, impaginazione::Allarga::primo, QStringLiteral("Cognome"));
+    generali.riga(QStringLiteral("Nome"), {txtNome}, impaginazione::Allarga::primo, QStringLiteral("Nome"));
+    generali.riga(QStringLiteral("Codice fiscale"), {txtCodiceFiscale}, impaginazione::Allarga::nessuno, QStringLiteral("Codicefiscale"));
+    generali.riga(QStringLiteral("Sesso"), {cboSesso}, impaginazione::Allarga::nessuno, QStringLiteral("Sesso"));
+    generali.riga(QStringLiteral("Data di nascita"), {dtpDataNascita}, impaginazione::Allarga::nessuno, QStringLiteral("DataNascita"));
+    generali.riga(QStringLiteral("Stato nascita"), {&txtStato(1), &cmbStato(1)}, impaginazione::Allarga::nessuno, QStringLiteral("StatoNascita"));
+    generali.riga(QStringLiteral("Prov. nascita"), {txtProvinciaNascita}, impaginazione::Allarga::nessuno, QStringLiteral("ProvinciaNascita"));
+    generali.riga(QStringLiteral("Comune nascita"), {txtComuneNascita, &cmdCerca(0)}, impaginazione::Allarga::nessuno, QStringLiteral("ComuneNascita"));
+    generali.riga(QStringLiteral("Cittadinanza"), {&txtStato(2), &cmbStato(2)}, impaginazione::Allarga::nessuno, QStringLiteral("Cittadinanza"));
     auto* chiocciola = new ui::Label(p0, QStringLiteral("Nome @ Dominio"));
-    generali.riga(QStringLiteral("Email certificata"), {TxtEmailCertN, chiocciola, TxtEmailCertD},
-                  QStringLiteral("EmailCertificata"));
+    generali.riga(QStringLiteral("Email certificata"), {TxtEmailCertN, chiocciola, TxtEmailCertD}, impaginazione::Allarga::nessuno, QStringLiteral("EmailCertificata"));
     generali.chiudi();
 
     // Tab 1: "Domicilio/Residenza".
     QWidget* p1 = sstElemento->page(1);
-    registro::Pagina residenza(p1);
+    impaginazione::Pagina residenza(p1);
     txtPrv = nuovaCasella(p1, QStringLiteral("txtPrv"), 2, QStringLiteral("Sigla della provincia"));
     txtPrv->setFixedWidth(40);
     CmbPrv = nuovaLista(p1, QStringLiteral("CmbPrv"));
@@ -135,17 +134,16 @@ void frm_19_PersoneFisiche::costruisci() {
     Opt.add(1, new ui::OptionButton(p1, QStringLiteral("Domicilio")));
     Opt(0).setVisible(false);
     Opt(1).setVisible(false);
-    residenza.riga(QStringLiteral("Stato"), {&txtStato(0), &cmbStato(0)}, QStringLiteral("Stato"));
-    residenza.riga(QStringLiteral("Provincia"), {txtPrv, CmbPrv}, QStringLiteral("Provincia"));
-    residenza.riga(QStringLiteral("Comune"), {txtComuneResidenza, &cmdCerca(1)}, QStringLiteral("Comune"));
-    residenza.riga(QStringLiteral("Frazione"), {txtFrazioneResidenza}, QStringLiteral("Frazione"));
-    residenza.riga(QStringLiteral("Indirizzo"), {txtIndirizzo}, QStringLiteral("Indirizzo"), true);
-    residenza.riga(QStringLiteral("Civico"), {txtCivico}, QStringLiteral("Civico"));
-    residenza.riga(QStringLiteral("CAP"), {txtCAPResidenza, &cmdNormalizza(0), &txt(35), &Opt(0), &Opt(1)},
-                   QStringLiteral("CAP"));
-    residenza.riga(QStringLiteral("Presso"), {txtPressoResidenza}, QStringLiteral("Presso"), true);
-    residenza.riga(QStringLiteral("Telefono"), {txtPrefissoTelefono, txtTelefono}, QStringLiteral("Telefono"));
-    residenza.riga(QStringLiteral("Fax"), {txtPrefissoFax, txtFax}, QStringLiteral("Fax"));
+    residenza.riga(QStringLiteral("Stato"), {&txtStato(0), &cmbStato(0)}, impaginazione::Allarga::nessuno, QStringLiteral("Stato"));
+    residenza.riga(QStringLiteral("Provincia"), {txtPrv, CmbPrv}, impaginazione::Allarga::nessuno, QStringLiteral("Provincia"));
+    residenza.riga(QStringLiteral("Comune"), {txtComuneResidenza, &cmdCerca(1)}, impaginazione::Allarga::nessuno, QStringLiteral("Comune"));
+    residenza.riga(QStringLiteral("Frazione"), {txtFrazioneResidenza}, impaginazione::Allarga::nessuno, QStringLiteral("Frazione"));
+    residenza.riga(QStringLiteral("Indirizzo"), {txtIndirizzo}, impaginazione::Allarga::primo, QStringLiteral("Indirizzo"));
+    residenza.riga(QStringLiteral("Civico"), {txtCivico}, impaginazione::Allarga::nessuno, QStringLiteral("Civico"));
+    residenza.riga(QStringLiteral("CAP"), {txtCAPResidenza, &cmdNormalizza(0), &txt(35), &Opt(0), &Opt(1)}, impaginazione::Allarga::nessuno, QStringLiteral("CAP"));
+    residenza.riga(QStringLiteral("Presso"), {txtPressoResidenza}, impaginazione::Allarga::primo, QStringLiteral("Presso"));
+    residenza.riga(QStringLiteral("Telefono"), {txtPrefissoTelefono, txtTelefono}, impaginazione::Allarga::nessuno, QStringLiteral("Telefono"));
+    residenza.riga(QStringLiteral("Fax"), {txtPrefissoFax, txtFax}, impaginazione::Allarga::nessuno, QStringLiteral("Fax"));
     residenza.chiudi();
 
     sstElemento->setVisible(false);

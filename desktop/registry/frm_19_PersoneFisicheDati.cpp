@@ -1,6 +1,7 @@
 // The detail of a person: loading it from its row (or from the caller's new
 // subject), clearing it, and saving it with its checks.
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
 #include "core/common/commonCodiceFiscale.h"
@@ -216,8 +217,7 @@ long frm_19_PersoneFisiche::Salva() {
             } catch (const vb::Errore&) {
             }
         }
-        ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, QStringLiteral("Salva"));
+        segnalaErrore(QStringLiteral("Salva"), e);
         return e.number() == 0 ? 51 : e.number();
     }
 }

@@ -6,7 +6,7 @@
 #include "core/common/commonCombo.h"
 #include "core/data/commonDB.h"
 #include "desktop/registry/ConsegnaChiamante.h"
-#include "desktop/registry/Impaginazione.h"
+#include "desktop/framework/Impaginazione.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QVBoxLayout>
@@ -46,8 +46,8 @@ frm_20_imprese::frm_20_imprese()
 frm_20_imprese::~frm_20_imprese() = default;
 
 void frm_20_imprese::costruisci() {
-    using registro::nuovaCasella;
-    using registro::nuovaLista;
+    using impaginazione::nuovaCasella;
+    using impaginazione::nuovaLista;
     auto* contenuto = new QWidget;
     auto* colonna = new QVBoxLayout(contenuto);
     colonna->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +70,7 @@ void frm_20_imprese::costruisci() {
 
     // Tab 0: "Generali".
     QWidget* p0 = sstElemento->page(0);
-    registro::Pagina generali(p0);
+    impaginazione::Pagina generali(p0);
     chkNoCF = new ui::CheckBox(p0, QStringLiteral("Codice fiscale non esistente: richiesta tramite comunicazione unica "
                                                   "d'impresa (legge 2 aprile 2007 n. 40)"));
     chkNoCF->setName(QStringLiteral("chkNoCF"));
@@ -91,22 +91,22 @@ void frm_20_imprese::costruisci() {
     txtNumeroREA = nuovaCasella(p0, QStringLiteral("txtNumeroREA"), 7);
     txtCCIAA = nuovaCasella(p0, QStringLiteral("txtCCIAA"), 2, QStringLiteral("Camera di Commercio di competenza"));
     txtCCIAA->setFixedWidth(40);
-    generali.riga(QString(), {chkNoCF});
-    lblCodicefiscale = generali.riga(QStringLiteral("Codice fiscale"), {txtCodiceFiscale, txtCodiceFiscaleCopia, txtPIVA},
-                                     QStringLiteral("Codicefiscale"));
-    generali.riga(QStringLiteral("Denominazione"), {&txtDenominazione(1)}, QStringLiteral("Denominazione"), true);
-    for (int i = 2; i <= 4; ++i) generali.riga(QStringLiteral(""), {&txtDenominazione(i)}, QString(), true);
-    generali.riga(QStringLiteral("Sigla Denominazione"), {TxtSigla}, QStringLiteral("Sigla"));
-    generali.riga(QString(), {chkDI});
-    lblFormaGiuridica = generali.riga(QStringLiteral("Forma giuridica"), {txtCodiceFormaGiuridica, cboFormaGiuridica},
-                                      QStringLiteral("FormaGiuridica"));
+    generali.riga(QString(), {chkNoCF}, impaginazione::Allarga::nessuno);
+    generali.riga(QStringLiteral("Codice fiscale"), {txtCodiceFiscale, txtCodiceFiscaleCopia, txtPIVA}, impaginazione::Allarga::nessuno, QStringLiteral("Codicefiscale"));
+    lblCodicefiscale = generali.ultimaEtichetta();
+    generali.riga(QStringLiteral("Denominazione"), {&txtDenominazione(1)}, impaginazione::Allarga::primo, QStringLiteral("Denominazione"));
+    for (int i = 2; i <= 4; ++i) generali.riga(QStringLiteral(""), {&txtDenominazione(i)}, impaginazione::Allarga::primo, QString());
+    generali.riga(QStringLiteral("Sigla Denominazione"), {TxtSigla}, impaginazione::Allarga::nessuno, QStringLiteral("Sigla"));
+    generali.riga(QString(), {chkDI}, impaginazione::Allarga::nessuno);
+    generali.riga(QStringLiteral("Forma giuridica"), {txtCodiceFormaGiuridica, cboFormaGiuridica}, impaginazione::Allarga::nessuno, QStringLiteral("FormaGiuridica"));
+    lblFormaGiuridica = generali.ultimaEtichetta();
     auto* posizione = new ui::Label(p0, QStringLiteral("posizione (sigla pv)"));
-    generali.riga(QStringLiteral("Numero R.E.A. SEDE"), {txtNumeroREA, posizione, txtCCIAA}, QStringLiteral("NumeroREA"));
+    generali.riga(QStringLiteral("Numero R.E.A. SEDE"), {txtNumeroREA, posizione, txtCCIAA}, impaginazione::Allarga::nessuno, QStringLiteral("NumeroREA"));
     generali.chiudi();
 
     // Tab 1: "Sede legale".
     QWidget* p1 = sstElemento->page(1);
-    registro::Pagina sede(p1);
+    impaginazione::Pagina sede(p1);
     txtStato = nuovaCasella(p1, QStringLiteral("txtStato"), 50, QStringLiteral("Sigla dello stato"));
     txtStato->setFixedWidth(50);
     cmbStato = nuovaLista(p1, QStringLiteral("cmbStato"), QStringLiteral("Stato della sede legale"));
@@ -140,32 +140,29 @@ void frm_20_imprese::costruisci() {
     chkUfficiDirettiviAQuestoIndirizzo = new ui::CheckBox(
         p1, QStringLiteral("Uffici direttivi, amministrativi e gestionali dell'impresa ubicati a questo indirizzo"));
     chkUfficiDirettiviAQuestoIndirizzo->setName(QStringLiteral("chkUfficiDirettiviAQuestoIndirizzo"));
-    sede.riga(QStringLiteral("Stato"), {txtStato, cmbStato}, QStringLiteral("Stato"));
-    sede.riga(QStringLiteral("Provincia"), {txtPrv, CmbPrv}, QStringLiteral("Provincia"));
-    sede.riga(QStringLiteral("Comune"), {txtComuneResidenza, &cmdCerca(0)}, QStringLiteral("Comune"));
-    sede.riga(QStringLiteral("CAP"), {txtCAPResidenza, cmdNormalizza, &txt(35)}, QStringLiteral("CAP"));
-    sede.riga(QStringLiteral("Frazione"), {txtFrazioneResidenza}, QStringLiteral("Frazione"));
-    sede.riga(QStringLiteral("Indirizzo"), {txtIndirizzo}, QStringLiteral("Indirizzo"), true);
-    sede.riga(QStringLiteral("Civico"), {txtCivico}, QStringLiteral("Civico"));
-    sede.riga(QStringLiteral("Presso"), {txtPressoResidenza}, QStringLiteral("Presso"), true);
-    sede.riga(QStringLiteral("Telefono"), {txtPrefissoTelefono, txtTelefono}, QStringLiteral("Telefono"));
-    sede.riga(QStringLiteral("Fax"), {txtPrefissoFax, txtFax}, QStringLiteral("Fax"));
-    sede.riga(QStringLiteral("Sito internet"), {txtSitoInternet}, QStringLiteral("SitoInternet"), true);
-    sede.riga(QStringLiteral("E-mail"), {txtEMailNome, new ui::Label(p1, QStringLiteral("Nome @ Dominio")), txtEMailSito},
-              QStringLiteral("EMail"));
-    sede.riga(QStringLiteral("Email certificata"),
-              {TxtEmailNomeCert, new ui::Label(p1, QStringLiteral("Nome @ Dominio")), TxtEmailSitoCert},
-              QStringLiteral("EmailCertificata"));
-    sede.riga(QString(), {chkUfficiDirettiviAQuestoIndirizzo});
+    sede.riga(QStringLiteral("Stato"), {txtStato, cmbStato}, impaginazione::Allarga::nessuno, QStringLiteral("Stato"));
+    sede.riga(QStringLiteral("Provincia"), {txtPrv, CmbPrv}, impaginazione::Allarga::nessuno, QStringLiteral("Provincia"));
+    sede.riga(QStringLiteral("Comune"), {txtComuneResidenza, &cmdCerca(0)}, impaginazione::Allarga::nessuno, QStringLiteral("Comune"));
+    sede.riga(QStringLiteral("CAP"), {txtCAPResidenza, cmdNormalizza, &txt(35)}, impaginazione::Allarga::nessuno, QStringLiteral("CAP"));
+    sede.riga(QStringLiteral("Frazione"), {txtFrazioneResidenza}, impaginazione::Allarga::nessuno, QStringLiteral("Frazione"));
+    sede.riga(QStringLiteral("Indirizzo"), {txtIndirizzo}, impaginazione::Allarga::primo, QStringLiteral("Indirizzo"));
+    sede.riga(QStringLiteral("Civico"), {txtCivico}, impaginazione::Allarga::nessuno, QStringLiteral("Civico"));
+    sede.riga(QStringLiteral("Presso"), {txtPressoResidenza}, impaginazione::Allarga::primo, QStringLiteral("Presso"));
+    sede.riga(QStringLiteral("Telefono"), {txtPrefissoTelefono, txtTelefono}, impaginazione::Allarga::nessuno, QStringLiteral("Telefono"));
+    sede.riga(QStringLiteral("Fax"), {txtPrefissoFax, txtFax}, impaginazione::Allarga::nessuno, QStringLiteral("Fax"));
+    sede.riga(QStringLiteral("Sito internet"), {txtSitoInternet}, impaginazione::Allarga::primo, QStringLiteral("SitoInternet"));
+    sede.riga(QStringLiteral("E-mail"), {txtEMailNome, new ui::Label(p1, QStringLiteral("Nome @ Dominio")), txtEMailSito}, impaginazione::Allarga::nessuno, QStringLiteral("EMail"));
+    sede.riga(QStringLiteral("Email certificata"), {TxtEmailNomeCert, new ui::Label(p1, QStringLiteral("Nome @ Dominio")), TxtEmailSitoCert}, impaginazione::Allarga::nessuno, QStringLiteral("EmailCertificata"));
+    sede.riga(QString(), {chkUfficiDirettiviAQuestoIndirizzo}, impaginazione::Allarga::nessuno);
     sede.chiudi();
 
     // Tab 2: the company's object, only carried.
     QWidget* p2 = sstElemento->page(2);
-    registro::Pagina oggetto(p2);
+    impaginazione::Pagina oggetto(p2);
     txtOggettoSociale = new ui::TextBox(p2, true);
     txtOggettoSociale->setName(QStringLiteral("txtOggettoSociale"));
-    oggetto.riga(QStringLiteral("Oggetto sociale"), {txtOggettoSociale}, QStringLiteral("OggettoSociale"), true);
-    registro::Pagina(sstElemento->page(3)).chiudi();
+    oggetto.riga(QStringLiteral("Oggetto sociale"), {txtOggettoSociale}, impaginazione::Allarga::primo, QStringLiteral("OggettoSociale"));
+    impaginazione::Pagina(sstElemento->page(3)).chiudi();
 
     sstElemento->setVisible(false);
     moveTwips(0, 700, 11535, 7200);
@@ -459,7 +456,8 @@ bool frm_20_imprese::SalvaImpresa() {
     Nome = txtDenominazione(1).text();
     CaricaLista();
     lsvElementi->setVisible(true);
-    if (!cmdSeleziona->isHidden()) cmdSeleziona->setEnabled(false);
+    // The saved company is the one shown and selected: it can be chosen at once.
+    if (!cmdSeleziona->isHidden()) cmdSeleziona->setEnabled(idCorrente > 0 && lsvElementi->selectedItem() != nullptr);
     return true;
 }
 

@@ -3,8 +3,9 @@
 #include "core/common/Globali.h"
 #include "core/data/Tesko.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
-#include "desktop/shell/IgnoraErrori.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/Transazione.h"
 #include "desktop/shell/ModificheStruttura.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
@@ -108,7 +109,8 @@ void AggiornaVersioneSpecifiche(const QString& versione, const QString& versione
     auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE WHERE VersioneU3T = ?"),
                                        dao::Params{vb::Variant(versioneU3T)}, dao::dbOpenDynaset);
     if (rs->eof()) {
-        const long nuovo = commonChiavi::generaIDTabella(*g.dbZelvo, QStringLiteral("versioneSPECIFICHE"), QStringLiteral("ID"));
+        // Inside the release's transaction: a failure is reported after it.
+        const long nuovo = commonChiavi::nuovoIDTabella(*g.dbZelvo, QStringLiteral("versioneSPECIFICHE"), QStringLiteral("ID"));
         rs->addNew();
         rs->setValue(QStringLiteral("ID"), vb::Variant(nuovo));
     } else {
@@ -182,10 +184,9 @@ bool ControllaVersioneDB() {
         QString trovata;
         if (ModificheStruttura::VerificaAggiornamento(l.versioneAggiornamento(), trovata)) {
             ModificheStruttura::Rinvio rinvio;
-            dao::WorkspacePtr spazio = dao::dbEngine().workspace(0);
             bool fatto = false;
-            spazio->beginTrans();
             try {
+                dati::Transazione transazione;
                 AggiornaVersioneSpecifiche(vb::trim(l.S->value(QStringLiteral("Versione")).toText()),
                                            l.S->value(QStringLiteral("VersioneU3T")).toText());
                 fatto = ModificheStruttura::AggiornaTabelle(QString(), trovata, &rinvio) &&
@@ -193,7 +194,7 @@ bool ControllaVersioneDB() {
                 if (fatto && !g.modoSviluppo) {
                     AggiornaStatoPratiche(*l.aggiornamento);
                     EseguiQueryAggiornamento(*l.aggiornamento);
-                    const long id = commonChiavi::generaIDTabella(*g.dbZelvo, QStringLiteral("Versione"), QStringLiteral("Id"));
+                    const long id = commonChiavi::nuovoIDTabella(*g.dbZelvo, QStringLiteral("Versione"), QStringLiteral("Id"));
                     l.R->addNew();
                     l.R->setValue(QStringLiteral("id"), vb::Variant(id));
                     l.R->setValue(QStringLiteral("versione"), vb::Variant(l.versioneAggiornamento()));
@@ -206,12 +207,12 @@ bool ControllaVersioneDB() {
                     if (l.R->editMode() != dao::dbEditNone) l.R->cancelUpdate();
                 }
                 if (fatto)
-                    spazio->commitTrans();
+                    transazione.conferma();
                 else
-                    spazio->rollback();
+                    transazione.annulla();
             } catch (...) {
+                // Rolled back on the way out.
                 if (l.R->editMode() != dao::dbEditNone) ignoraErrori([&] { l.R->cancelUpdate(); });
-                ignoraErrori([&] { spazio->rollback(); });
                 throw;
             }
             rinvio.aperti.clear();

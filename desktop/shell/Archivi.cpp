@@ -1,10 +1,11 @@
 #include "desktop/shell/Archivi.h"
 
 #include "core/common/Globali.h"
+#include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
 #include "desktop/shell/Configurazione.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
-#include "desktop/shell/IgnoraErrori.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/commonFile.h"
 #include "desktop/shell/TrasferimentoTabelle.h"
 #include "platform/ui/MsgBox.h"
@@ -126,8 +127,8 @@ QString copiaInArchivio(dao::Database& db, SeparazioneArchivio& s, dao::Workspac
         return e.description();
     }
     QString errore;
-    ws.beginTrans();
     try {
+        dati::Transazione transazione(ws.shared_from_this());
         for (const auto& [T, righe] : s.tabelle) {
             if (TrasferimentoTabelle::HaTabella(*archivio, T)) archivio->execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']'));
             TrasferimentoTabelle::CopiaTabella(db, *archivio, T, ws);
@@ -140,9 +141,8 @@ QString copiaInArchivio(dao::Database& db, SeparazioneArchivio& s, dao::Workspac
             archivio->execute(QStringLiteral("INSERT INTO ") + s.archivio->tabellaVersione +
                               QStringLiteral(" (ID, Descrizione) VALUES (1, 'Attività di separazione archivi')"));
         });
-        ws.commitTrans();
+        transazione.conferma();
     } catch (const vb::Errore& e) {
-        ignoraErrori([&] { ws.rollback(); });
         errore = e.description();
     }
     if (archivio->isOpen()) archivio->close();
@@ -339,21 +339,26 @@ bool RiunisciArchivi() {
             return false;
         }
     }
-    ws->beginTrans();
     bool fatto = false;
-    try {
-        fatto = riunisciArchivio(*m, percorsoAnagrafiche, *ws, kAnagrafiche) && riunisciArchivio(*m, percorsoLookup, *ws, kLookup);
-    } catch (const vb::Errore&) {
-        fatto = false;
+    {
+        // The boxes come after the transaction has ended.
+        dati::Transazione transazione(ws);
+        try {
+            fatto = riunisciArchivio(*m, percorsoAnagrafiche, *ws, kAnagrafiche) && riunisciArchivio(*m, percorsoLookup, *ws, kLookup);
+        } catch (const vb::Errore&) {
+            fatto = false;
+        }
+        if (fatto)
+            transazione.conferma();
+        else
+            transazione.annulla();
     }
     if (fatto) {
-        ws->commitTrans();
         chiudi();
         win::kill(percorsoAnagrafiche);
         win::kill(percorsoLookup);
         ui::msgBox(QStringLiteral("Ricongiunzione degli archivi effettuata con successo!"), ui::vbInformation);
     } else {
-        ws->rollback();
         chiudi();
         ui::msgBox(QStringLiteral("Ricongiunzione  degli archivi annullata!"), ui::vbExclamation);
     }

@@ -10,6 +10,7 @@
 #include "core/common/commonFile.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
+#include "desktop/shell/VoceDesktop.h"
 #include "desktop/shell/commandLine.h"
 #include "desktop/shell/frm_400_CollegamentoDatabase.h"
 #include "platform/com/Registro.h"
@@ -80,15 +81,13 @@ bool passo(F&& f) {
     return false;
 }
 
-// The profile's label in the status bar: its file name in capitals without
-// the extension; the base profile is "BASE".
+}  // namespace
+
 QString etichettaProfilo() {
     QString nome = Configurazione::EstraiNomeFile(globali().fileINI).toUpper();
     nome.chop(4);
     return nome == QStringLiteral("ZELVONEW") ? QStringLiteral("BASE") : nome;
 }
-
-}  // namespace
 
 com::ObjectPtr CreaComponenteRete() { return componente("Net.clsRete"); }
 com::ObjectPtr CreaComponenteDIA() { return componente("zelvoDIA.clsDIA"); }
@@ -167,6 +166,7 @@ bool AvvioInterattivo() {
     avvio.OpenForm(QStringLiteral("Inizializzazione ") + g.nomeApplicazione + QStringLiteral(" in corso..."), true);
     avvio.MostraMessaggio(QStringLiteral("Verifica correttezza installazione in corso..."));
     VerificaCartellaEsiti();
+    VoceDesktop::Aggiorna(win::resolvePath(g.percorsoProgramma));
 
     QString avvisi;
     const QString messaggio = ConnessioneBaseDati::PreparaAmbiente(ConnessioneBaseDati::kInterattivo, &avvisi);

@@ -20,6 +20,10 @@ namespace Avvio {
 // (the main window is shown); false when it must end now.
 bool Main();
 
+// The profile's label in the status bar: its file name in capitals without
+// the extension; the base profile is "BASE".
+QString etichettaProfilo();
+
 // The windowed start: refuses a second running instance, shows the start
 // window, loads the profile, opens and checks the database and shows the main
 // window (and the configuration window over it when operator data are

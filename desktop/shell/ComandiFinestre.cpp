@@ -7,6 +7,9 @@
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/shell/frm_101_InfoWEB.h"
 #include "desktop/shell/frm_5_Configurazione.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
 
 namespace ComandiFinestre {
 
@@ -43,12 +46,32 @@ void mnuGuidaCompilazione_Click(MDIFrm& principale) {
         documento = QStringLiteral("GuidaPirelZodu.pdf");
     else
         documento = QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf");
-    frm_202_Aiuto::istanza().OpenForm(documento, false, false);
+    apriDocumentoAiuto(documento);
 }
 
 void mnuManualeUtente_Click() {
-    frm_202_Aiuto::istanza().OpenForm(edizionePirelComandi() ? QStringLiteral("manualePirelZodu.pdf") : QStringLiteral("manuale.pdf"),
-                                      false, false);
+    // The user's guide of the program, shipped in the help folder.
+    apriDocumentoAiuto(QStringLiteral("manuale.htm"));
+}
+
+void apriDocumentoAiuto(const QString& documento) {
+    const QString P = globali().percorsoProgramma;
+    const QString file = documento.section(QLatin1Char('#'), 0, 0);
+    static const QStringList guide = {QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf"),
+                                      QStringLiteral("CODICI_TABELLE_VARIATI-27042021.pdf"),
+                                      QStringLiteral("GuidaPirelZodu.pdf")};
+    if (guide.contains(file, Qt::CaseInsensitive) && !win::fileExists(P + QStringLiteral("\\help\\") + file)) {
+        // The program's own guide is always there: it is offered instead.
+        if (ui::msgBox(QStringLiteral("La guida alla compilazione non è installata.") + QStringLiteral("\r\r") +
+                           QStringLiteral("Per consultarla da qui, copiare il file \"") + file + QStringLiteral("\" nella cartella") +
+                           QStringLiteral("\r") + win::resolvePath(P + QStringLiteral("\\help")) + QStringLiteral("\r") +
+                           QStringLiteral("e ripetere il comando.") + QStringLiteral("\r\r") +
+                           QStringLiteral("Aprire intanto la guida all'uso del programma?"),
+                       ui::vbYesNo | ui::vbQuestion, QStringLiteral("Guida alla compilazione")) == ui::vbYes)
+            frm_202_Aiuto::istanza().OpenForm(QStringLiteral("manuale.htm"), false, false);
+        return;
+    }
+    frm_202_Aiuto::istanza().OpenForm(documento, false, false);
 }
 
 void mnuValidazioneContestuale_Click() {

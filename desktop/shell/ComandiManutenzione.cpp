@@ -1,4 +1,5 @@
 #include "desktop/shell/ComandiManutenzione.h"
+#include "core/common/Errori.h"
 
 #include "core/common/APIRegistry.h"
 #include "core/common/Globali.h"
@@ -76,8 +77,7 @@ void mnuApriU3X_Click(MDIFrm& principale) {
         if (!dlg.fileName().isEmpty()) commandLine::ApriFileDatiPratica(dlg.fileName());
     } catch (const vb::Errore& e) {
         if (e.number() == kAnnullato) return;
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   QStringLiteral("Apertura file U3X"));
+        segnalaErroreComando(QStringLiteral("Apertura file U3X"), e, ui::vbExclamation);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "desktop/shell/ComandiPratiche.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "core/common/commonUtilita.h"
@@ -8,7 +9,7 @@
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
-#include "desktop/shell/ScambioAnagrafiche.h"
+#include "desktop/shell/scambio/ScambioAnagrafiche.h"
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/validation/Frm_200_Controlli.h"
 #include "platform/ui/Ui.h"
@@ -48,8 +49,12 @@ void eseguiComandoFile(MDIFrm& principale, const ComandoFile& c) {
         if (!dlg.fileName().isEmpty()) c.destinazione(dlg.fileName());
     } catch (const vb::Errore& e) {
         if (e.number() == kAnnullatoPratiche) return;
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   c.titoloErrore);
+        segnalaErroreComando(c.titoloErrore, e, ui::vbExclamation);
+    } catch (const std::bad_alloc&) {
+        // A command that runs out of memory ends, not the program.
+        ui::msgBox(QStringLiteral("Errore 7: Memoria esaurita"), ui::vbExclamation, c.titoloErrore);
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what()), ui::vbExclamation, c.titoloErrore);
     }
 }
 
@@ -168,6 +173,19 @@ void mnuValidazione_Click(MDIFrm& principale) {
 void mnuValidazionePratica_Click() {
     const Globali& g = globali();
     if (g.codicePraticaCorrente.isEmpty()) return;
+    // The code outlives the filing's window (closing it clears only the key):
+    // without an open filing that still exists there is nothing to check.
+    bool esiste = false;
+    if (g.idPraticaCorrente >= 1 && g.dbZelvo)
+        esiste = !g.dbZelvo->openRecordset(QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE IDPratica = ?"),
+                                           dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot)
+                      ->eof();
+    if (!esiste) {
+        ui::msgBox(QStringLiteral("Nessuna pratica aperta da controllare.") + QStringLiteral("\r") +
+                       QStringLiteral("Aprire la pratica dall'indice (menu Pratiche, voce Indice) e ripetere il comando."),
+                   ui::vbInformation, QStringLiteral("Validazione Pratica"));
+        return;
+    }
     bool praticaValida = true;
     Frm_200_Controlli::OpenForm(g.idPraticaCorrente, g.codicePraticaCorrente, true, false, praticaValida);
 }

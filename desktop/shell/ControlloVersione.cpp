@@ -1,4 +1,5 @@
 #include "desktop/shell/ControlloVersione.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "desktop/shell/Edizione.h"
@@ -78,7 +79,9 @@ bool LeggiVersioneHTTP(QString& testo) {
     const QString indirizzo = IndirizzoFileVersione();
     try {
         xml::HttpRequest richiesta;
-        richiesta.open(QStringLiteral("GET"), indirizzo, g.cfgUtenteProxy, g.cfgPasswordProxy);
+        // The profile's user and password are the proxy's, never the update site's.
+        richiesta.open(QStringLiteral("GET"), indirizzo);
+        richiesta.setProxyCredentials(g.cfgUtenteProxy, g.cfgPasswordProxy);
         richiesta.setTimeout(kTempoMassimoMs);
         richiesta.setMaxResponseSize(kDimensioneMassima);
         richiesta.send();
@@ -114,7 +117,13 @@ bool LeggiVersioneHTTP(QString& testo) {
         testo = composto;
         return true;
     } catch (const vb::Errore& e) {
-        testo = QStringLiteral("LeggiVersioneHTTP error 4") + CR + e.description();
+        if (e.number() == xml::err::RisorsaNonRaggiungibile)
+            // No network, a name not found, a time-out: said in the user's words.
+            testo = QStringLiteral("Il controllo versione non ha potuto raggiungere il server degli aggiornamenti.") + CR +
+                    QStringLiteral("Verificare la connessione a Internet e l'indirizzo degli aggiornamenti nella "
+                                   "configurazione, poi riprovare da Strumenti, Controllo versione.");
+        else
+            testo = QStringLiteral("LeggiVersioneHTTP error 4") + CR + e.description();
         return false;
     }
 }
@@ -132,7 +141,10 @@ void ControllaVersioneWeb(bool interattivo) {
         }
         QString testo;
         if (!LeggiVersioneHTTP(testo)) {
-            ui::msgBox(testo, ui::vbCritical, g.nomeApplicazione);
+            // The check at every start says it once in a run; the menu's always.
+            static bool detto = false;
+            if (interattivo || !detto) ui::msgBox(testo, ui::vbCritical, g.nomeApplicazione);
+            detto = true;
             return;
         }
         // Only the versione element counts: the note and the news follow its line.
@@ -148,8 +160,7 @@ void ControllaVersioneWeb(bool interattivo) {
             ui::msgBox(QStringLiteral("La versione in uso è aggiornata."), ui::vbInformation, g.nomeApplicazione);
         }
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   QStringLiteral("ControllaVersioneWeb"));
+        segnalaErroreComando(QStringLiteral("ControllaVersioneWeb"), e, ui::vbExclamation);
     }
 }
 

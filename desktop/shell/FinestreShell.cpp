@@ -3,6 +3,7 @@
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/shell/CollegamentoValidazione.h"
+#include "desktop/shell/ComandiFinestre.h"
 #include "desktop/shell/ControlloVersione.h"
 #include "desktop/shell/Frm_208_Messaggi.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -48,7 +49,7 @@ void installa() {
         };
 
     PuntiDiIngressoModuli& moduli = puntiDiIngressoModuli();
-    if (!moduli.mostraAiuto) moduli.mostraAiuto = [](const QString& pagina) { frm_202_Aiuto::istanza().OpenForm(pagina, false, false); };
+    if (!moduli.mostraAiuto) moduli.mostraAiuto = [](const QString& pagina) { ComandiFinestre::apriDocumentoAiuto(pagina); };
 }
 
 }  // namespace FinestreShell

@@ -1,13 +1,17 @@
 #include "desktop/shell/FoglioFirme.h"
 
 #include "core/common/Globali.h"
+#include "desktop/output/MostraDocumento.h"
 #include "desktop/output/frm_7_ModelloFirme.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace FoglioFirme {
 
@@ -65,6 +69,9 @@ void StampaModelloFirme() {
         return;
     }
     ui::Printer& stampante = ui::printer();
+    // Without a printer each sheet's job goes to a PDF file, which the next
+    // sheet would overwrite: a copy of each is kept, and shown at the end.
+    QStringList fileFogli;
     for (int foglio = 1; foglio <= NumeroFogli(n); ++foglio) {
         const QStringList righe = leggiModello(win::resolvePath(modello));
         QStringList stampate;
@@ -76,9 +83,16 @@ void StampaModelloFirme() {
             stampante.print(stampate.last());
         }
         stampante.endDoc();
+        if (!stampante.lastFile().isEmpty()) {
+            const QFileInfo pdf(stampante.lastFile());
+            const QString copia = pdf.dir().filePath(QStringLiteral("FoglioFirmeAutografe-%1.pdf").arg(foglio));
+            QFile::remove(copia);
+            if (QFile::copy(pdf.filePath(), copia)) fileFogli << copia;
+        }
         if (osservatoreFogli) osservatoreFogli(foglio, stampate);
     }
     stampante.setFontBold(false);
+    MostraDocumento::apri(fileFogli, QStringLiteral("Il foglio firme autografe"));
 }
 
 void impostaOsservatoreFogli(std::function<void(int foglio, const QStringList& righe)> osservatore) {

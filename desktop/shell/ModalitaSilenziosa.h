@@ -3,7 +3,8 @@
 // with "/s" request [response] and reads the response file when the process
 // has ended. No window is shown and nothing waits for a click: every message
 // box goes to the log with its default answer, and the texts of the boxes
-// shown while a step failed are added to that step's error in the response.
+// shown while a step failed are added to that step's error in the response
+// (those of a step that was done, to its avvisi).
 //
 // Request (validated against sdk\richiesta.xsd when the file is there): a
 // root with the attribute software; each child element an action, run in
@@ -12,6 +13,7 @@
 // supportata.". Response (ISO-8859-1): the root risposta (richiesta, data,
 // stato, errore) with one azione (id, stato, errore) per action; a successful
 // import adds two parametro elements, the code asked for and the code given.
+// An "importazione" without pathU3t imports nothing and says so.
 // An "importazione" that replaces a filing (sovrascrittura, state below 110)
 // deletes it and imports in one transaction: a failed import, or a request
 // without pathU3t, keeps the old filing.
@@ -27,16 +29,13 @@
 namespace ModalitaSilenziosa {
 
 // The whole "/s" run: args[1] the request file, args[2] (optional) the
-// response file, else "risposta.xml" in the current folder.
+// response file, else "risposta.xml" in the current folder. The request and
+// response files are RichiestaSilenziosa's; the actions are these two.
 void EseguiRichiestaSilenziosa(const QStringList& args);
 
-// The risposta element of a new response document.
-xml::Node CreaRisposta(xml::Document& documento, const QString& percorsoRichiesta);
-// The request's root element, or a null node after writing why into risposta.
-xml::Node CaricaRichiesta(const QString& percorsoRichiesta, xml::Node& risposta);
-// Runs every action of the request, each answered by an azione of risposta.
-void EseguiRichiesta(xml::Node& radice, xml::Node& risposta);
-void EseguiImportazione(const xml::Node& azione, xml::Node& esito);
-void EseguiEsportazione(const xml::Node& azione, xml::Node& esito);
+// The actions: the action element, its azione, and what a done action left
+// out (the import's notices).
+void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& avvisi);
+void EseguiEsportazione(const xml::Node& azione, xml::Node& esito, QStringList& avvisi);
 
 }  // namespace ModalitaSilenziosa

@@ -1,11 +1,12 @@
 #include "desktop/shell/ModificheStruttura.h"
 
 #include "core/common/Globali.h"
+#include "core/data/Transazione.h"
 #include "core/data/Conversioni.h"
 #include "core/data/commonDB.h"
 #include "desktop/shell/AggiornamentoBaseDati.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
-#include "desktop/shell/IgnoraErrori.h"
+#include "core/common/IgnoraErrori.h"
 #include "desktop/shell/TrasferimentoTabelle.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
@@ -78,9 +79,8 @@ bool CopiaDatiTabella(dao::Database& origine, dao::Database& destinazione, const
     if (!ignoraErrori([&] { da = origine.openRecordset(sql, dao::dbOpenDynaset); }) ||
         !ignoraErrori([&] { a = destinazione.openRecordset(sql, dao::dbOpenDynaset); }))
         return false;
-    dao::Workspace& spazio = *dao::dbEngine().workspace(0);
-    spazio.beginTrans();
     try {
+        dati::Transazione transazione;
         destinazione.execute(QStringLiteral("DELETE * FROM [") + tabella + QLatin1Char(']'), dao::dbFailOnError);
         const int n = da->fields().count();
         for (; !da->eof(); da->moveNext()) {
@@ -93,11 +93,11 @@ bool CopiaDatiTabella(dao::Database& origine, dao::Database& destinazione, const
             }
             a->update();
         }
-        spazio.commitTrans();
+        transazione.conferma();
         return true;
     } catch (const vb::Errore&) {
+        // Rolled back on the way out.
         if (a->editMode() != dao::dbEditNone) ignoraErrori([&] { a->cancelUpdate(); });
-        spazio.rollback();
         return false;
     }
 }
@@ -182,14 +182,13 @@ bool AggiornaTabelle(const QString& versioneRichiesta, QString& versioneTrovata,
     // Drops T in db (when it is there) and copies it whole from the upgrade
     // database, as one step: a copy that fails puts the old table back.
     auto ricrea = [&](dao::Database& db, const QString& T, bool elimina, QString& causa) {
-        spazio.beginTrans();
         try {
+            dati::Transazione transazione(spazio.shared_from_this());
             if (elimina) ignoraErrori([&] { db.execute(QStringLiteral("DROP TABLE [") + T + QLatin1Char(']')); });
             TrasferimentoTabelle::CopiaTabella(*aggiornamento, db, T, spazio);
-            spazio.commitTrans();
+            transazione.conferma();
             return true;
         } catch (const vb::Errore& e) {
-            spazio.rollback();
             causa = e.description();
             return false;
         }

@@ -3,6 +3,7 @@
 #include "core/common/Globali.h"
 #include "desktop/shell/Componenti.h"
 #include "platform/com/Registro.h"
+#include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
 
 namespace OggettoPratica {
@@ -31,6 +32,32 @@ QString LeggiModelloBase(long idPratica) {
     com::ObjectPtr db = com::createObject(QStringLiteral("NewZelvoDll3.clsDatabase"));
     if (!db) return QString();
     return db->call(QStringLiteral("LeggiModelloBase"), {Componenti::databaseComeArgomento(), vb::Variant(idPratica)}).toText();
+}
+
+QStringList AvvisiImportazione(const com::ObjectPtr& importazione) {
+    QStringList avvisi;
+    const QString warning = importazione->get(QStringLiteral("Warning")).toText().trimmed();
+    if (!warning.isEmpty()) avvisi << warning;
+    // Log entries: CR LF, the kind, a tab, [the procedure, a tab,] the text.
+    for (const QString& voce : importazione->get(QStringLiteral("Log")).toText().split(QStringLiteral("\r\n"))) {
+        if (!voce.startsWith(QStringLiteral("avv:\t"))) continue;
+        const QString testo = voce.section(QLatin1Char('\t'), -1).trimmed();
+        if (!testo.isEmpty() && !avvisi.contains(testo)) avvisi << testo;
+    }
+    return avvisi;
+}
+
+QString AvvisoSottoscrittore(long idPratica) {
+    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT sottoscritto, InQualitaDi FROM PRATICHE WHERE IDPratica = ?"),
+                                               {vb::Variant(static_cast<int32_t>(idPratica))}, dao::dbOpenSnapshot);
+    if (rs->eof()) return QString();
+    const auto vuoto = [&rs](const char* c) {
+        const vb::Variant v = rs->value(QString::fromLatin1(c));
+        return v.isNull() || v.toText().trimmed().isEmpty();
+    };
+    if (!vuoto("sottoscritto") && !vuoto("InQualitaDi")) return QString();
+    return QStringLiteral("Il file dati non indica chi sottoscrive la pratica: completare Sottoscritto e Qualità di "
+                          "nell'intestazione della pratica.");
 }
 
 }  // namespace OggettoPratica

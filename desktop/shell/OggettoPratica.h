@@ -10,6 +10,7 @@
 #include "platform/com/Oggetto.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace OggettoPratica {
 
@@ -25,5 +26,13 @@ com::ObjectPtr ApriPratica(long idPratica);
 // The code of a filing's base form (the automation library's
 // clsDatabase.LeggiModelloBase); "" when the class cannot be created.
 QString LeggiModelloBase(long idPratica);
+
+// What an import object ("Ventrapo3.Pratica") left out of the filing after a
+// successful Importa: its Warning (refused attachments) and the notices
+// ("avv:") of its Log, one text each, in order.
+QStringList AvvisiImportazione(const com::ObjectPtr& importazione);
+// After an import: the note about the signatory, which no data file carries
+// ("" when the filing has both Sottoscritto and Qualità di).
+QString AvvisoSottoscrittore(long idPratica);
 
 }  // namespace OggettoPratica

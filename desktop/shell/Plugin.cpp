@@ -1,4 +1,5 @@
 #include "desktop/shell/Plugin.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "desktop/shell/Componenti.h"
@@ -83,8 +84,7 @@ void mnuPlugin_Click(MDIFrm& principale, int indice) {
             ui::msgBox(QStringLiteral("Il componente ") + tag + QStringLiteral(" non è un plug-in di ") + g.nomeApplicazione + QStringLiteral("."),
                        ui::vbCritical, titolo);
         else
-            ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbCritical,
-                       QStringLiteral("mnuPlugin_click(") + QString::number(indice) + QStringLiteral(")"));
+            segnalaErroreComando(QStringLiteral("mnuPlugin_click(") + QString::number(indice) + QStringLiteral(")"), e, ui::vbCritical);
     }
 }
 
@@ -104,7 +104,7 @@ void ImportaAnagraficheDaPlugin() {
         Componenti::riprendiDatabase(args[0]);
     } catch (const vb::Errore& e) {
         // What the plug-in wrote stays; the program goes on.
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation, titolo);
+        segnalaErroreComando(titolo, e, ui::vbExclamation);
     }
 }
 

@@ -30,9 +30,6 @@ struct PuntiDiIngresso {
     // The filing-import window frm_80_Importazione.OpenForm(fileU3t, modo):
     // leaves the new filing's id in idPraticaCorrente.
     std::function<void(const QString& fileU3t, const QString& modo)> apriImportazione;
-    // CreaListaRiquadriPratica(IDPratica, modo): builds the panel lists of
-    // every form of the filing that has none.
-    std::function<void(long idPratica, const QString& modo)> creaListaRiquadriPratica;
     // EsportaPratica(pratica, cartella, sovrascrivi, messaggio, mostraMessaggi):
     // exports the filing to the folder; an empty message afterwards means done.
     std::function<bool(const com::ObjectPtr& pratica, const QString& cartella, bool sovrascrivi, QString& messaggio,

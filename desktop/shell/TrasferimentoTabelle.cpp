@@ -1,5 +1,7 @@
 #include "desktop/shell/TrasferimentoTabelle.h"
 
+#include "core/data/Transazione.h"
+
 #include "platform/vb/Errore.h"
 
 #include <QStringList>
@@ -77,8 +79,8 @@ void CopiaTabella(dao::Database& origine, dao::Database& destinazione, const QSt
     const int n = righe->fields().count();
     dao::Params valori;
     // The table and its rows come together or not at all.
-    spazio.beginTrans();
-    try {
+    dati::Transazione transazione(spazio.shared_from_this());
+    {
         destinazione.execute(QStringLiteral("CREATE TABLE ") + quoted(nome) + QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) +
                                  QLatin1Char(')'),
                              dao::dbFailOnError);
@@ -94,11 +96,8 @@ void CopiaTabella(dao::Database& origine, dao::Database& destinazione, const QSt
             destinazione.execute(inserimento, valori, dao::dbFailOnError);
             righe->moveNext();
         }
-    } catch (...) {
-        spazio.rollback();
-        throw;
     }
-    spazio.commitTrans();
+    transazione.conferma();
 }
 
 }  // namespace TrasferimentoTabelle

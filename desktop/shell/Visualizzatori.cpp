@@ -1,4 +1,5 @@
 #include "desktop/shell/Visualizzatori.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "desktop/shell/Icone.h"
@@ -27,8 +28,7 @@ bool documentoPdf(const QString& indirizzo) {
 }
 
 void segnalaCaricamento(const vb::Errore& e) {
-    ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbCritical,
-               QStringLiteral("CaricaDocumento"));
+    segnalaErroreComando(QStringLiteral("CaricaDocumento"), e, ui::vbCritical);
 }
 
 // The href of the first xml-stylesheet instruction of the document, "" for none.
@@ -159,7 +159,7 @@ void VisualizzatoreDocumenti::cmdStampa_Click() {
         }
         WebBrowser1->print(true);
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description());
+        segnalaErroreComando(QString(), e, ui::vbOKOnly);
     }
 }
 

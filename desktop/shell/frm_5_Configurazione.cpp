@@ -12,6 +12,7 @@
 #include "core/data/commonDB.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/Configurazione.h"
+#include "desktop/shell/ConnessioneBaseDati.h"
 #include "desktop/shell/Icone.h"
 #include "desktop/shell/LogErrori.h"
 #include "desktop/shell/MDIFrm.h"
@@ -22,6 +23,7 @@
 #include "platform/win/Profili.h"
 #include "platform/win/Sistema.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -77,6 +79,15 @@ private:
     QComboBox* combo_;
     QWidget* copertura_;
 };
+
+// The database of the program folder itself is stored as "" (the program's
+// own, wherever it is installed); any other as the path shown, with "/".
+QString percorsoBaseDatiDaSalvare(const QString& mostrato) {
+    const QString p = mostrato.trimmed();
+    if (p.isEmpty()) return QString();
+    const QString locale = QDir::cleanPath(win::resolvePath(p));
+    return locale == QDir::cleanPath(win::resolvePath(ConnessioneBaseDati::percorsoStandard())) ? QString() : locale;
+}
 
 void testoStatoConfigurazione(const QString& testo) {
     if (MDIFrm* m = mdiFrmCorrente()) m->StatusBar1->setPanelText(1, testo);
@@ -250,7 +261,7 @@ void frm_5_Configurazione::costruisci() {
     cmbDrive->setBackColor(ui::vbYellow);
     txtDrive = testo(fraSoftware, "txtDrive", 1);
     txtDrive->setVisible(false);
-    auto* lblDrive = etichetta(fraSoftware, QStringLiteral("Drive per la cartella \"\\SPEDIX\\DATI\" della pratica telematica......"));
+    auto* lblDrive = etichetta(fraSoftware, QStringLiteral("Drive per la cartella \"SPEDIX/DATI\" della pratica telematica......"));
     g3->addWidget(lblDrive, 1, 0, 1, 2);
     g3->addWidget(cmbDrive, 1, 2);
     txtExeVesk = testo(fraSoftware, "txtExeVesk");
@@ -365,9 +376,7 @@ void frm_5_Configurazione::collegaEventi() {
     };
     cmbDrive->onClick = [this] { cmbDrive_Click(); };
     txtDrive->onChange = [this] { txtDrive_Change(); };
-    txtComune->onLostFocus = [this] {
-        if (!txtComune->text().isEmpty()) commonCombo::RicercaComune(*txtComune, *TxtProvincia, txtCAP, false);
-    };
+    txtComune->onLostFocus = [this] { txtComune_LostFocus(); };
     txtIndirizzo->onLostFocus = [this] {
         QString messaggio;
         txtIndirizzo->setText(commonControlloInput::trasformaTestoIMF(txtIndirizzo->text(), messaggio));
@@ -412,6 +421,7 @@ void frm_5_Configurazione::Form_Load() {
     txtComune->setText(g.cfgComune);
     TxtProvincia->setText(g.cfgProvincia);
     txtCAP->setText(g.cfgCAP);
+    comuneCercato_ = g.cfgComune;
     txtTelefono->setText(g.cfgTelefono);
     TXTPCCIAA->setText(g.cfgPCCIAA);
     if (g.dbZelvo) {
@@ -426,7 +436,8 @@ void frm_5_Configurazione::Form_Load() {
     txtExeVesk->setText(g.cfgFirma);
     txtDOC->setText(g.cfgDoc);
     txtVarnisol->setText(g.cfgIndirizzoServizio);
-    txtPathDBZelvo->setText(g.percorsoDB);
+    // Shown as a path of this machine, with "/".
+    txtPathDBZelvo->setText(win::resolvePath(g.percorsoDB));
     commonCombo::SelezionaDescrizioneCombo(*cmbqualita, g.cfgQualitaDi);
     if (txtQualitaAltro->enabled()) txtQualitaAltro->setText(g.cfgQualitaDiAltro);
     CmbAnagrafica->setText(g.cfgDenominazione);
@@ -455,13 +466,27 @@ void frm_5_Configurazione::Form_Load() {
     CaricaElencoConfigurazioni();
 }
 
+void frm_5_Configurazione::txtComune_LostFocus() {
+    const QString comune = txtComune->text();
+    if (comune.isEmpty()) return;
+    // The municipality already looked up keeps the postcode the user typed.
+    if (comune == comuneCercato_ && !txtCAP->text().isEmpty()) return;
+    const QString capDigitato = txtCAP->text();
+    commonCombo::RicercaComune(*txtComune, *TxtProvincia, txtCAP, false);
+    comuneCercato_ = txtComune->text();
+    // A municipality with several postcodes has a general one ending in "00"
+    // (50100): a street postcode of the same municipality (50122) stays.
+    const QString generale = txtCAP->text();
+    if (capDigitato.size() == 5 && generale.size() == 5 && generale != capDigitato && generale.endsWith(QLatin1String("00")) &&
+        capDigitato.left(3) == generale.left(3))
+        txtCAP->setText(capDigitato);
+}
+
 void frm_5_Configurazione::CaricaElencoDrive() {
     cmbDrive->clear();
     for (const win::Drive& d : win::drives()) {
-        const QString voce = QString(d.letter).toLower() + QLatin1Char(':') +
-                             (d.volume.isEmpty() ? QString() : QStringLiteral(" [") + d.volume + QLatin1Char(']'));
-        if (voce == QStringLiteral("a:")) continue;
-        cmbDrive->addItem(voce.toUpper());
+        if (d.letter == QLatin1Char('A')) continue;
+        cmbDrive->addItem(win::driveCaption(d));
     }
 }
 
@@ -617,6 +642,8 @@ bool frm_5_Configurazione::SalvaConfigurazione(bool chiudi) {
                           (!contieneAltroConfigurazione(cmbqualita->text()) || !txtQualitaAltro->text().isEmpty());
     if (completa) {
         g.configurazioneCompleta = true;
+        // The start's warning in the status bar no longer holds.
+        if (g.dbZelvo) testoStatoConfigurazione(QStringLiteral("Configurazione SW scelta: ") + Avvio::etichettaProfilo());
         CaricaElencoConfigurazioni();
     } else {
         const int risposta = ui::msgBox(
@@ -660,7 +687,7 @@ bool frm_5_Configurazione::SalvaConfigurazione(bool chiudi) {
         {Configurazione::kSezionePercorsi, QStringLiteral("FIRMA"), txtExeVesk->text(), [&] { g.cfgFirma = txtExeVesk->text(); }, {}},
         {Configurazione::kSezionePercorsi, QStringLiteral("DOC"), txtDOC->text(), [&] { g.cfgDoc = txtDOC->text(); }, {}},
         {Configurazione::kSezionePercorsi, QStringLiteral("VARNISOL"), txtVarnisol->text(), [&] { g.cfgIndirizzoServizio = txtVarnisol->text(); }, {}},
-        {Configurazione::kSezionePercorsi, QStringLiteral("PATH_DB_ZELVO"), txtPathDBZelvo->text(),
+        {Configurazione::kSezionePercorsi, QStringLiteral("PATH_DB_ZELVO"), percorsoBaseDatiDaSalvare(txtPathDBZelvo->text()),
          [] {
              if (MDIFrm* m = mdiFrmCorrente()) m->abilitDisabilitaIndice();
          },
@@ -686,6 +713,9 @@ bool frm_5_Configurazione::SalvaConfigurazione(bool chiudi) {
         }
         c.aggiorna();
     }
+    // A profile that holds the proxy's password is readable by its owner only.
+    if (!vb::trim(password).isEmpty())
+        QFile::setPermissions(win::resolvePath(g.fileINI), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ultimoTasto_ = 1;
     modificato_ = false;
     ImpostaStatoModifica(false);

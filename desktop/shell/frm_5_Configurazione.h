@@ -119,6 +119,8 @@ private:
     void Form_KeyPress(int& keyAscii);
     void Form_KeyDown(int& keyCode, int shift);
     void CaricaElencoDrive();
+    // Looks the municipality up and fills province and postcode.
+    void txtComune_LostFocus();
     void CaricaElencoQualita();
     void CaricaElencoPersone(long idPersona);
     void ImpostaStatoModifica(bool attivo);
@@ -132,5 +134,6 @@ private:
 
     bool modificato_ = false;
     bool inCaricamento_ = false;
+    QString comuneCercato_;  // the municipality whose postcode the box holds
     int ultimoTasto_ = 0;
 };

@@ -1,6 +1,7 @@
 // The profile menu of the configuration window and its support package.
 
 #include "desktop/shell/frm_5_Configurazione.h"
+#include "core/common/Errori.h"
 
 #include "core/common/Globali.h"
 #include "core/common/commonFile.h"
@@ -107,7 +108,7 @@ void frm_5_Configurazione::mnuConfigurazioneSalvaConNome_Click() {
     const QString P = g.percorsoProgramma;
     if (!codiceFiscaleAccettato(QStringLiteral("Operazione annullata"))) return;
     if (txtDrive->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("Drive per la cartella '\\SPEDIX\\DATI' della pratica telematica non valido") + kACapoProfili +
+        ui::msgBox(QStringLiteral("Drive per la cartella 'SPEDIX/DATI' della pratica telematica non valido") + kACapoProfili +
                        QStringLiteral("Deve essere un carattere (C...Z)") + kACapoProfili + kACapoProfili + QStringLiteral("OPERAZIONE ANNULLATA"),
                    ui::vbExclamation);
         return;
@@ -199,8 +200,7 @@ void frm_5_Configurazione::CreaPacchettoAssistenza() {
                                         QLatin1Char('.') + v.comments},
                                    QStringLiteral("InfoConf"));
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(), ui::vbExclamation,
-                   QStringLiteral("InfoConf"));
+        segnalaErroreComando(QStringLiteral("InfoConf"), e, ui::vbExclamation);
         return;
     }
     QTemporaryDir profili;

@@ -3,7 +3,9 @@
 #include "automation/services/clsCodiceZelvo.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
+#include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
+#include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -249,27 +251,29 @@ bool frm_80_Importazione::EseguiImportazione() {
         MostraRifiutoForma();
         return false;
     }
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    bool aperta = false;
     bool riuscita = false;
     com::ObjectPtr importazione;
     QString avviso;
     try {
-        ws->beginTrans();
-        aperta = true;
+        importazione = OggettoPratica::Crea(kPraticaImport);
+        importazione->set(QStringLiteral("Schema"), vb::Variant(schemaPratiche()));
+        importazione->set(QStringLiteral("formaGiuridica"), vb::Variant(formaGiuridica == QStringLiteral("DI") ? QString() : formaGiuridica));
+        const QString produttore = g.nomeApplicazione == QStringLiteral("Pirel Zodu") ? QStringLiteral("Pirel") : QString();
+        {
+            // The import's question about a different specification version
+            // is asked before the transaction opens.
+            com::Args domanda{Componenti::databaseComeArgomento(), vb::Variant(fileU3t), vb::Variant(produttore)};
+            importazione->call(QStringLiteral("ChiediVersione"), domanda);
+            Componenti::riprendiDatabase(domanda[0]);
+        }
+        dati::Transazione transazione;
         // The filing it replaces goes in the same transaction, silently: no
         // box while the transaction is open.
         if (chkSovrascrittura->value() == ui::vbChecked && !commonDB::EliminaPratica(g.dbZelvo, idPraticaEsistente, true)) {
-            ws->rollback();
-            aperta = false;
+            transazione.annulla();
             avviso = QStringLiteral("La pratica ") + codicePratica + QStringLiteral(" non può essere eliminata.");
         } else {
-            importazione = OggettoPratica::Crea(kPraticaImport);
-            importazione->set(QStringLiteral("Schema"), vb::Variant(schemaPratiche()));
-            importazione->set(QStringLiteral("formaGiuridica"),
-                              vb::Variant(formaGiuridica == QStringLiteral("DI") ? QString() : formaGiuridica));
             ui::setScreenMousePointer(ui::vbHourglass);
-            const QString produttore = g.nomeApplicazione == QStringLiteral("Pirel Zodu") ? QStringLiteral("Pirel") : QString();
             com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(fileU3t),
                            vb::Variant(produttore)};
             long nuova = 0;
@@ -283,17 +287,15 @@ bool frm_80_Importazione::EseguiImportazione() {
             Componenti::riprendiDatabase(args[0]);
             g.idPraticaCorrente = nuova;
             if (nuova < 1) {
-                ws->rollback();
-                aperta = false;
+                transazione.annulla();
                 avviso = importazione->get(QStringLiteral("messaggioErrore")).toText();
             } else {
-                ws->commitTrans();
-                aperta = false;
+                transazione.conferma();
                 riuscita = true;
             }
         }
     } catch (...) {
-        if (aperta) ws->rollback();
+        // Rolled back on the way out; the import ends without a message.
         g.idPraticaCorrente = 0;
         return false;
     }
@@ -311,17 +313,21 @@ bool frm_80_Importazione::EseguiImportazione() {
         cmdAnnulla->setCaption(QStringLiteral("&Fine"));
     } else {
         OggettoPratica::ApriPratica(g.idPraticaCorrente);
-        if (puntiDiIngresso().creaListaRiquadriPratica) puntiDiIngresso().creaListaRiquadriPratica(g.idPraticaCorrente, QStringLiteral("I"));
+        GestioneRiquadri::CreaListaRiquadriPratica(g.idPraticaCorrente, QStringLiteral("I"));
+        // What was imported and what was left out, with the import's notices.
+        QString testo = QStringLiteral("Importata la pratica ") + win::fileName(win::resolvePath(fileU3t)) +
+                        QStringLiteral(" con identificativo ") + QString::number(g.idPraticaCorrente);
+        QStringList avvisi = OggettoPratica::AvvisiImportazione(importazione);
+        const QString sottoscrittore = OggettoPratica::AvvisoSottoscrittore(g.idPraticaCorrente);
+        if (!sottoscrittore.isEmpty()) avvisi << sottoscrittore;
+        if (!avvisi.isEmpty()) testo += QStringLiteral("\r\rNon importato o da completare:\r") + avvisi.join(QStringLiteral("\r"));
         if (isVisible()) {
-            QString testo = QStringLiteral("Importata la pratica ") + win::fileName(win::resolvePath(fileU3t)) +
-                            QStringLiteral(" con identificativo ") + QString::number(g.idPraticaCorrente);
-            const QString warning = importazione->get(QStringLiteral("Warning")).toText();
-            if (!warning.isEmpty()) testo += QStringLiteral("\r") + warning;
             lblAvviso->setCaption(testo);
             cmdImporta->setCaption(QStringLiteral("&Apri"));
             cmdAnnulla->setCaption(QStringLiteral("&Ok"));
         } else {
             unload();
+            ui::msgBox(testo, ui::vbInformation, modo == QStringLiteral("OPEN") ? kTitoloApri : kTitoloImporta);
             ApriBanco();
         }
     }

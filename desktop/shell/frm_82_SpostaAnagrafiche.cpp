@@ -87,8 +87,7 @@ void frm_82_SpostaAnagrafiche::Form_Load() {
     }
     txtPercorsoRete->setText(win::fileExists(PathOrigine) ? cartellaDi(PathOrigine) : QStringLiteral("C:\\"));
     caricandoUnita_ = true;
-    for (const win::Drive& d : win::drives())
-        cmbDrive->addItem(QString(d.letter).toLower() + QStringLiteral(": [") + d.volume + QLatin1Char(']'));
+    for (const win::Drive& d : win::drives()) cmbDrive->addItem(win::driveCaption(d));
     if (cmbDrive->listCount() > 0) cmbDrive->setListIndex(0);
     caricandoUnita_ = false;
     if (Avvio::CreaComponenteRete())

@@ -1,5 +1,6 @@
 #include "desktop/validation/Frm_201_FileLog.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "desktop/validation/Validazione.h"
 #include "platform/ui/Buttons.h"
@@ -16,16 +17,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-namespace {
-
-QString testoErroreViewer(const std::exception& e) {
-    if (auto* v = dynamic_cast<const vb::Errore*>(&e))
-        return QStringLiteral("Errore ") + QString::number(v->number()) + QStringLiteral(": ") + v->description();
-    return QStringLiteral("Errore 51: ") + QString::fromLocal8Bit(e.what());
-}
-
-}  // namespace
 
 Frm_201_FileLog::Frm_201_FileLog() : ui::Form(QStringLiteral("Frm_201_FileLog")) {
     auto* lay = new QVBoxLayout(body());
@@ -128,7 +119,7 @@ void Frm_201_FileLog::cmdAltroFile_Click() {
         }
         WebBrowser1->showHtml(html_, QFileInfo(tutto).absolutePath());
     } catch (const std::exception& e) {
-        ui::msgBox(testoErroreViewer(e), ui::vbCritical, QStringLiteral("cmdAltroFile_Click"));
+        segnalaErroreComando(QStringLiteral("cmdAltroFile_Click"), e, ui::vbCritical);
         return;
     }
     if (visualizza_log_tutto) {
@@ -148,6 +139,6 @@ void Frm_201_FileLog::cmdStampa_Click() {
         }
         WebBrowser1->print(true);
     } catch (const std::exception& e) {
-        ui::msgBox(testoErroreViewer(e), ui::vbOKOnly);
+        segnalaErroreComando(QString(), e, ui::vbOKOnly);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "desktop/validation/Validazione.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "platform/ui/Bars.h"
 #include "platform/ui/Containers.h"
@@ -156,15 +157,7 @@ Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& par
 }
 
 void mostraErrore(const QString& procedura, const std::exception& e, bool mostra) {
-    if (!mostra) return;
-    long numero = 51;
-    QString descrizione = QString::fromLocal8Bit(e.what());
-    if (auto* v = dynamic_cast<const vb::Errore*>(&e)) {
-        numero = v->number();
-        descrizione = v->description();
-    }
-    ui::msgBox(QStringLiteral("Errore ") + QString::number(numero) + QStringLiteral(": ") + descrizione, ui::vbCritical,
-               procedura);
+    if (mostra) segnalaErroreComando(procedura, e, ui::vbCritical);
 }
 
 void ScriviLogErrori(const QString& voce) {

@@ -68,7 +68,8 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
         }
 
         newZelvoDll3::clsDatabase database;
-        const QString regole = database.LeggiCodiceControllo(db, modulo, mostraMessaggi);
+        // A module without its rule set is told by the report ("Il modulo non ha regole di controllo"), not by a box.
+        const QString regole = database.LeggiCodiceControllo(db, modulo, false);
         if (regole.isEmpty()) return false;
 
         bool risultato = true;

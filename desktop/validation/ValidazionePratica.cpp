@@ -7,6 +7,7 @@
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsMsgBoxExt.h"
 #include "core/common/Globali.h"
+#include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/validation/ControlliGeneraliPratica.h"
@@ -21,6 +22,8 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/Percorsi.h"
+
+#include <optional>
 
 namespace Validazione {
 
@@ -114,53 +117,26 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
         nuovePratica == instantaneeSalvate(d, idPratica,
                                            "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?"))
         return;
-    auto ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
-        eliminaInstantanee(d, idPratica);
-        for (const RigaRiquadriXml& r : righe)
-            d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
-                                     "VALUES (?, ?, ?, ?, ?)"),
-                      dao::Params{vb::Variant(idPratica), vb::Variant(r.idModulo), r.modulo, r.riquadri, data},
-                      dao::dbFailOnError);
-        for (const auto& [codice, titolo] : riquadriPratica) {
-            auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDRiquadroxPratica) FROM RIQUADRI_X_PRATICA"),
-                                           dao::dbOpenSnapshot);
-            const vb::Variant m = massimo->eof() ? vb::Variant() : massimo->fields(0).value();
-            massimo->close();
-            const long chiave = m.isNull() || m.isEmpty() ? 0 : m.toLong() + 1;
-            const QString nome = nomi.value(codice);
-            d.execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, "
-                                     "descrizioneRiquadro, DataSalvataggio) VALUES (?, ?, ?, ?, ?)"),
-                      dao::Params{vb::Variant(chiave), vb::Variant(idPratica), nome, titolo, data}, dao::dbFailOnError);
-        }
-        ws->commitTrans();
-    } catch (...) {
-        ws->rollback();
-        throw;
+    dati::Transazione transazione;
+    eliminaInstantanee(d, idPratica);
+    for (const RigaRiquadriXml& r : righe)
+        d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  dao::Params{vb::Variant(idPratica), vb::Variant(r.idModulo), r.modulo, r.riquadri, data},
+                  dao::dbFailOnError);
+    for (const auto& [codice, titolo] : riquadriPratica) {
+        auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDRiquadroxPratica) FROM RIQUADRI_X_PRATICA"),
+                                       dao::dbOpenSnapshot);
+        const vb::Variant m = massimo->eof() ? vb::Variant() : massimo->fields(0).value();
+        massimo->close();
+        const long chiave = m.isNull() || m.isEmpty() ? 0 : m.toLong() + 1;
+        const QString nome = nomi.value(codice);
+        d.execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, "
+                                 "descrizioneRiquadro, DataSalvataggio) VALUES (?, ?, ?, ?, ?)"),
+                  dao::Params{vb::Variant(chiave), vb::Variant(idPratica), nome, titolo, data}, dao::dbFailOnError);
     }
+    transazione.conferma();
 }
-
-// A transaction of the default workspace when asked for; rolled back unless confirmed.
-class TransazionePassata {
-public:
-    explicit TransazionePassata(bool attiva) {
-        if (attiva) {
-            ws_ = dao::dbEngine().workspace(0);
-            ws_->beginTrans();
-        }
-    }
-    ~TransazionePassata() {
-        if (ws_) ws_->rollback();
-    }
-    void conferma() {
-        if (ws_) ws_->commitTrans();
-        ws_.reset();
-    }
-
-private:
-    dao::WorkspacePtr ws_;
-};
 
 // The outcome the finished report gives, after the folds of the run.
 EsitoPtr giudizioRapporto(const xml::Node& pratica, EsitoPtr esito) {
@@ -182,15 +158,7 @@ EsitoPtr giudizioRapporto(const xml::Node& pratica, EsitoPtr esito) {
 void EliminaRiquadriXML(const dao::DatabasePtr& db, long idPratica, bool mostraMessaggi) {
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
-        auto ws = dao::dbEngine().workspace(0);
-        ws->beginTrans();
-        try {
-            eliminaInstantanee(*db, idPratica);
-            ws->commitTrans();
-        } catch (...) {
-            ws->rollback();
-            throw;
-        }
+        dati::inTransazione([&] { eliminaInstantanee(*db, idPratica); });
     } catch (const std::exception& e) {
         mostraErrore(QStringLiteral("EliminaRiquadriXML"), e, mostraMessaggi);
     }
@@ -294,18 +262,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         }
         // The forms renumbered in one transaction (one write to disk), with no
         // box while it is open: the run's warning follows it.
-        bool ordinati = false;
-        {
-            auto ws = dao::dbEngine().workspace(0);
-            ws->beginTrans();
-            try {
-                ordinati = commonDB::OrdinaModuli(db, id, false);
-                ws->commitTrans();
-            } catch (...) {
-                ws->rollback();
-                throw;
-            }
-        }
+        const bool ordinati = dati::inTransazione([&] { return commonDB::OrdinaModuli(db, id, false); });
         if (!ordinati && mostraMessaggi)
             ui::msgBox(QStringLiteral("Il rapporto di validazione non sarà visualizzato secondo l'ordine corretto Zelvo"),
                        ui::vbExclamation,
@@ -331,7 +288,8 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         // transaction, which reads the database under one lock and writes
         // what the pass writes (new panel states, the documents' file names)
         // at once.
-        TransazionePassata passata(!mostraMessaggi);
+        std::optional<dati::Transazione> passata;
+        if (!mostraMessaggi) passata.emplace();
         for (; !moduli->eof(); moduli->moveNext()) {
             xml::Node modulo = elementoModulo(d, *moduli, elementoPratica);
             const long chiave = LeggiChiaveModulo(*moduli);
@@ -344,7 +302,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
             righe.append({chiave, codice, riquadri});
         }
         moduli->close();
-        passata.conferma();
+        if (passata) passata->conferma();
 
         esito = esito->AndBool(ControlloAttiRiepilogo(db, id, documento, elementoPratica, mostraMessaggi));
         esito = esito->AndBool(ControlliGeneraliPratica::ControlliGeneraliPratica(id, documento, elementoPratica, mostraMessaggi));
@@ -371,6 +329,9 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         const QString cartella =
             (g.percorsoProgramma.isEmpty() ? QString() : g.percorsoProgramma + QLatin1Char('\\')) + QStringLiteral("EsitiValidazione\\");
         const EsitoPtr esito = ValidazionePratica(db, pratica, cartella, mostraMessaggi, stato().barraFinestra);
+        // The run is over: its progress window goes before the question and the report.
+        if (BarraProgresso* barra = stato().barraFinestra; barra && barra->progressBar)
+            if (ui::Form* finestra = barra->progressBar->form()) finestra->setVisible(false);
 
         QString messaggio;
         int tipo = 2;

@@ -1,9 +1,10 @@
 // Fuzz target of the import driver: any file content is imported (with the
 // filing schema, or without it when the first byte is odd, so that documents
 // the schema would refuse reach the driver) into a database built from the
-// shipped schema and the tests' coordinate map, inside a transaction undone
-// after each input. The import never raises, a refused file leaves no row,
-// and an accepted one leaves its filing.
+// shipped schema and the tests' coordinate map. The database is built and
+// opened once; each input runs inside a transaction undone after it, which
+// resets it. The import never raises, a refused file leaves no row, and an
+// accepted one leaves its filing.
 #include "import/Pratica.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/MsgBox.h"
@@ -36,13 +37,16 @@ void eseguiScript(dao::Database& db, const QString& percorso, bool ignoraErrori)
     }
 }
 
-// The database file is built once; each input opens and closes it, so that
-// no handle outlives the data layer at the end of the run.
+// The database is built and opened once; it is closed when the process ends,
+// before the data layer goes, so that no handle outlives it.
 struct Ambiente {
     QTemporaryDir cartella;
     QString database;
     QString schema;
+    dao::DatabasePtr db;
 };
+
+void chiudiDatabase();
 
 Ambiente& ambiente() {
     static Ambiente a = [] {
@@ -59,11 +63,21 @@ Ambiente& ambiente() {
             eseguiScript(*db, schemaDb.filePath(nome), false);
         eseguiScript(*db, sorgente + QStringLiteral("/import/tests/ColonneDiProva.sql"), true);
         eseguiScript(*db, sorgente + QStringLiteral("/import/tests/ContenutoDiProva.sql"), false);
-        db->close();
+        e.db = db;
         e.schema = sorgente + QStringLiteral("/install/LIB/u3t.xsd");
         return e;
     }();
+    // Registered once the folder and the data layer are made, so that it runs
+    // before either ends.
+    static const bool chiusuraRegistrata = std::atexit(chiudiDatabase) == 0;
+    (void)chiusuraRegistrata;
     return a;
+}
+
+void chiudiDatabase() {
+    Ambiente& a = ambiente();
+    if (a.db) a.db->close();
+    a.db.reset();
 }
 
 long righe(dao::Database& db, const char* tabella) {
@@ -90,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    dao::DatabasePtr db = dao::openDatabase(a.database, QStringLiteral(";pwd=fuzz"));
+    const dao::DatabasePtr& db = a.db;
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     ws->beginTrans();
     const long prima = righe(*db, "PRATICHE") + righe(*db, "MODULI_X_PRATICHE") + righe(*db, "MODULO_RP");
@@ -112,6 +126,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (id <= 0) verifica(dopo == prima);
     if (id > 0) verifica(righe(*db, "PRATICHE") > 0);
     ws->rollback();
-    db->close();
     return 0;
 }

@@ -122,8 +122,9 @@ TEST_F(ImportazioneTest, PraticaCompletaScriveTutteLeRighe) {
     EXPECT_EQ(valore(QStringLiteral("SELECT produttore FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("ZELVO+069509"));
     EXPECT_EQ(valore(QStringLiteral("SELECT VersioneSpecifica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("3"));
     EXPECT_EQ(valore(QStringLiteral("SELECT Riferimento_Par FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("PRA"));
-    // The file's legal form reaches the header when the caller imposes none.
-    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("SR"));
+    // The file's legal form does not reach the header: only the caller's does.
+    EXPECT_EQ(valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), chiave), QStringLiteral("<Null>"));
+    EXPECT_TRUE(pratica->Log().contains(QStringLiteral("Non è stata specificata la forma giuridica.")));
 
     // The form's own row: filtered text, date, flag, the IMF field's case, the memo pieces.
     EXPECT_EQ(valore(QStringLiteral("SELECT provaTesto FROM MODULO_S1")), QStringLiteral("SOCIETA' PRIMA"));
@@ -167,6 +168,44 @@ TEST_F(ImportazioneTest, PraticaCompletaScriveTutteLeRighe) {
     // No attachments: no archive folder.
     EXPECT_FALSE(win::folderExists(programma->path(QStringLiteral("AllegatiImportati/C17F2530"))));
 }
+
+// A value of a date field that is no date fails the import, naming the field,
+// and writes nothing; a real date before 1601 leaves the column empty.
+struct CasoData {
+    const char* nome;
+    const char* valore;
+    bool importata;
+    const char* colonna;  // provaData as dd/mm/yyyy after a successful import, "<Null>" when empty
+};
+
+class DataImportata : public ImportazioneTest, public ::testing::WithParamInterface<CasoData> {};
+
+TEST_P(DataImportata, SoloUnaDataVeraEScritta) {
+    const CasoData& c = GetParam();
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"),
+                                    xmlPratica({modelloS1({{QStringLiteral("10"), {{20, QString::fromLatin1(c.valore)}}}})}));
+    const long prima = righeScritte();
+    const long id = importa(file);
+    if (!c.importata) {
+        EXPECT_EQ(id, 0);
+        EXPECT_TRUE(pratica->messaggioErrore().contains(QStringLiteral("Modulo 2, riquadro 10, campo 20: '") +
+                                                        QString::fromLatin1(c.valore) + QStringLiteral("' non è una data.")))
+            << pratica->messaggioErrore().toStdString();
+        EXPECT_FALSE(pratica->messaggioErrore().contains(QStringLiteral("Overflow")));
+        EXPECT_EQ(righeScritte(), prima);
+        return;
+    }
+    ASSERT_GE(id, 1) << pratica->messaggioErrore().toStdString();
+    EXPECT_EQ(valore(QStringLiteral("SELECT Format(provaData, 'dd/mm/yyyy') FROM MODULO_S1")), QString::fromLatin1(c.colonna));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, DataImportata,
+                         ::testing::Values(CasoData{"corta", "0101", false, ""}, CasoData{"anno_zero", "01010000", false, ""},
+                                           CasoData{"trenta_febbraio", "31022020", false, ""},
+                                           CasoData{"nove", "99999999", false, ""}, CasoData{"zeri", "00000000", false, ""},
+                                           CasoData{"prima_del_1601", "01011500", true, "<Null>"},
+                                           CasoData{"bisestile", "29022024", true, "29/02/2024"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ImportazioneTest, CodiceDalNomeDelFileOCodiceNuovo) {
     const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1()}));

@@ -1,9 +1,10 @@
 # The forms' field tables (install/campi/<guide name>.campi, format in the
 # README) and what the build makes of each: the SQL of its rule rows,
-# coordinate map and legal-form overrides, run after install/db/*.sql into the
-# program's database, and its panel-view guide files MOD_<guide name>.KEY and
-# .FRM in the program folder's LIB/FORM50. The generated files also stay in
-# ${ZELVO_CAMPI_GENERATI} for the tests.
+# coordinate map, legal-form overrides, panel controls and mandatory marks,
+# run after install/db/*.sql into the program's database, and its panel-view
+# guide files MOD_<guide name>.KEY and .FRM in the program folder's
+# LIB/FORM50. The generated files also stay in ${ZELVO_CAMPI_GENERATI} for
+# the tests.
 #   sets ZELVO_CAMPI_SQL: the generated scripts, in the order of their names.
 
 add_library(campi_tabella STATIC

@@ -207,16 +207,6 @@ CREATE TABLE ANAGRAFICA_IMPRESE (
   dataVisura DATETIME
 );
 
--- Collaborators of the holder or partner of an INT P, I1 or I2 form.
-CREATE TABLE G_COLLAB_TITOLARE_SOCIO (
-  IDCollaboratore LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_INTP LONG,
-  IDMODULO_I1 LONG,
-  IDMODULO_I2 LONG,
-  Qualifica_Preposto TEXT(1),
-  tipo_evento TEXT(1)
-);
-
 -- Currencies of the currency combos (euro is the combos' fixed first entry).
 CREATE TABLE TABELLA_VAL (
   CODICE TEXT(3) NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,

@@ -121,17 +121,6 @@ CREATE TABLE MODULO_S2_12_SCISSIONE_IMPRESE (
   IDMODULO_S2 LONG
 );
 
--- Form S3
-CREATE TABLE MODULO_S3 (
-  IDMODULO_S3 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  CCIAAdi TEXT(2),
-  numeroREA LONG
-);
-CREATE TABLE MODULO_S3_IMPRESE_SUBENTRANTI (
-  IDImpresa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_S3 LONG
-);
-
 -- Form S5
 CREATE TABLE MODULO_S5 (
   IDMODULO_S5 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -148,13 +137,6 @@ CREATE TABLE G_BENI_SERVIZI (
 CREATE TABLE G_ATTIVITA_ICNPO (
   IDAttivita LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S5 LONG
-);
-
--- Form S6
-CREATE TABLE MODULO_S6 (
-  IDMODULO_S6 LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  CCIAAdi TEXT(2),
-  numeroREA LONG
 );
 
 -- Form I1
@@ -488,7 +470,7 @@ CREATE TABLE MODULO_AE_EG (
 -- Form XX
 CREATE TABLE MODULO_XX (
   IDModuloXX LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  annotazione TEXT(255)
+  annotazione MEMO
 );
 
 -- Form RP: one row per document of the filing, all under the form's key,
@@ -530,7 +512,13 @@ CREATE TABLE G_ATTI (
   codice_ufficio_registrazione TEXT(3),
   allegato_statuto_patto_integrale TEXT(1),
   dataRegistrazioneAtto DATETIME,
-  nrRegistrazione TEXT(15)
+  nrRegistrazione TEXT(15),
+  notaioRoganteAutenticante TEXT(50),
+  codiceFiscaleNotaio TEXT(16),
+  sedeNotarileComune TEXT(30),
+  sedeNotarileCodiceProvincia TEXT(2),
+  ufficioRegistroComune TEXT(30),
+  ufficioRegistroCodiceProvincia TEXT(2)
 );
 CREATE TABLE G_CAUSE_RECESSO (
   IDCausa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -597,7 +585,14 @@ CREATE TABLE G_ALBI_RUOLI (
   IDMODULO_I2 LONG,
   IDMODULO_INTP LONG,
   IDMODULO_SE LONG,
-  IDMODULO_UL LONG
+  IDMODULO_UL LONG,
+  codiceEnte TEXT(2),
+  codiceDenominazioneAlbo TEXT(2),
+  data DATETIME,
+  numero TEXT(15),
+  codiceProvincia TEXT(2),
+  lettera TEXT(3),
+  altreinfo MEMO
 );
 CREATE TABLE G_DENUNCIA_INIZIO_ATTIVITA (
   IDDenuncia LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -609,7 +604,11 @@ CREATE TABLE G_FAMILIARI_PARTECIPI_ATTIVITA (
   idFamiliariPartecipi LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S5 LONG,
   IDMODULO_I1 LONG,
-  IDMODULO_I2 LONG
+  IDMODULO_I2 LONG,
+  cognome TEXT(25),
+  nome TEXT(25),
+  codiceFiscale TEXT(16),
+  coltivatoreDiretto TEXT(1)
 );
 CREATE TABLE G_LICENZE_AUTORIZZAZIONI (
   IDLicenza LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -617,7 +616,11 @@ CREATE TABLE G_LICENZE_AUTORIZZAZIONI (
   IDMODULO_I1 LONG,
   IDMODULO_I2 LONG,
   IDMODULO_SE LONG,
-  IDMODULO_UL LONG
+  IDMODULO_UL LONG,
+  codiceEnte TEXT(2),
+  codiceDenominazioneLicenza TEXT(3),
+  data DATETIME,
+  numero TEXT(15)
 );
 CREATE TABLE G_FAMILIARI_COLLABORATORI (
   idFamiliare LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -627,7 +630,40 @@ CREATE TABLE G_FAMILIARI_COLLABORATORI (
 CREATE TABLE G_OPERE (
   IDOpera LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_S5 LONG,
-  IDMODULO_I2 LONG
+  IDMODULO_I2 LONG,
+  CodOpera TEXT(6)
+);
+-- Collaborators of the holder or partner of an INT P, I1 or I2 form: the
+-- person, the residence, whether the collaborator is the preposto ("S"/"N"),
+-- the activity's dates, the event (TABELLA_TEV) and the normalisation state
+-- of the residence address.
+CREATE TABLE G_COLLAB_TITOLARE_SOCIO (
+  IDCollaboratore LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  IDMODULO_INTP LONG,
+  IDMODULO_I1 LONG,
+  IDMODULO_I2 LONG,
+  cognome TEXT(25),
+  nome TEXT(25),
+  codiceFiscale TEXT(16),
+  dataNascita DATETIME,
+  sesso TEXT(1),
+  codiceCittadinanza TEXT(3),
+  codiceStatoNascita TEXT(3),
+  codiceProvinciaNascita TEXT(2),
+  comune_nascita TEXT(30),
+  codiceGradoParentela TEXT(2),
+  codiceProvincia TEXT(2),
+  CAP TEXT(5),
+  comune TEXT(30),
+  frazione TEXT(25),
+  via TEXT(30),
+  nrCivico TEXT(8),
+  Qualifica_Preposto TEXT(1),
+  data_inizio_att DATETIME,
+  data_fine_att DATETIME,
+  data_effetto DATETIME,
+  tipo_evento TEXT(1),
+  IQRiqAC SHORT
 );
 CREATE TABLE G_TRASFERIMENTI (
   IDTrasferimento LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,

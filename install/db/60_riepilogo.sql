@@ -1,6 +1,6 @@
--- The summary of documents (form RP) and the free annotation (form XX): the
--- code tables of the document types and of the deeds, and the panel of each
--- form in the rule table (one panel each, with no tabs).
+-- The summary of documents (form RP): the code tables of the document types
+-- and of the deeds. The rules of RP and of the free annotation (form XX) come
+-- from their field tables (install/campi/RP.campi, XX.campi).
 
 -- Document types of the summary's rows. "U3T" and "DIS" are the rows the
 -- program writes itself; "B00" is a balance sheet, whose accounts statement
@@ -74,10 +74,3 @@ INSERT INTO TABELLA_ATT (CODICE, DESCRIZIONE) VALUES ('718', 'BILANCIO DELLE MIC
 INSERT INTO TABELLA_ATT (CODICE, DESCRIZIONE) VALUES ('720', 'SITUAZIONE PATRIMONIALE DEI CONSORZI');
 INSERT INTO TABELLA_ATT (CODICE, DESCRIZIONE) VALUES ('721', 'BILANCIO CONSOLIDATO DI SOCIETA'' DI PERSONE');
 INSERT INTO TABELLA_ATT (CODICE, DESCRIZIONE) VALUES ('722', 'SITUAZIONE PATRIMONIALE DI SOGGETTI DIVERSI');
-
--- The one panel of each form, to be compiled: the documents (RP) and the
--- annotation (XX).
-INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, Tabella, AzioneControllo, orderKey, nomeCampo, Descrizione_Campo)
-  VALUES ('O', 'O', 1, 0, 'MODULO_RP', 'O', 10, '1 / RIEPILOGO ELEMENTI COSTITUENTI LA PRATICA', '');
-INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, Tabella, AzioneControllo, orderKey, nomeCampo, Descrizione_Campo)
-  VALUES ('Z', 'Z', 1, 0, 'MODULO_XX', 'O', 10, '1 / NOTE', '');

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -178,6 +179,7 @@ void Form::show(int modal) {
         }
         QMainWindow::setVisible(true);
         sub_->show();
+        placeInArea();
         m->area()->setActiveSubWindow(sub_);
     } else {
         setVisible(true);
@@ -251,6 +253,7 @@ void Form::setVisible(bool visible) {
         if (!loaded_) return;
     }
     const bool wasVisible = isVisible();
+    if (visible && !wasVisible && !sub_ && isWindow() && !dynamic_cast<MdiForm*>(this)) placeTopLevel();
     QMainWindow::setVisible(visible);
     if (!visible) {
         if (sub_ && sub_->isVisible()) sub_->hide();
@@ -302,6 +305,11 @@ long Form::heightTwips() const {
 
 void Form::moveTwips(long left, long top, long width, long height) {
     QWidget* w = frameWidget();
+    // A real move places the window; one that keeps its place only sizes it.
+    if (isVisible() || sub_ || pixels(left) != w->x() || pixels(top) != w->y()) {
+        placed_ = true;
+        centreWanted_ = false;
+    }
     w->move(pixels(left), pixels(top));
     if (mdiChild_ && !sub_) pendingPos_ = QPoint(pixels(left), pixels(top));
     if (width < 0 && height < 0) return;
@@ -328,18 +336,75 @@ void Form::setWindowStateCode(int state) {
     }
 }
 
+namespace {
+// The frame a window manager puts around a top-level window, for a window not
+// shown yet (a shown one knows its own).
+constexpr int kFrameSide = 4;
+constexpr int kFrameTitle = 30;
+// The icon and the buttons beside the title, with their spaces.
+constexpr int kTitleBarControls = 130;
+
+QRect freeArea(const QWidget* w) {
+    QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+}  // namespace
+
 void Form::centre() {
     QWidget* w = frameWidget();
     if (sub_ && sub_->mdiArea()) {
         const QRect area = sub_->mdiArea()->viewport()->rect();
-        w->move((area.width() - w->width()) / 2, (area.height() - w->height()) / 2);
+        w->move(qMax(0, (area.width() - w->width()) / 2), qMax(0, (area.height() - w->height()) / 2));
         return;
     }
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect g = s->availableGeometry();
-    const QRect f = frameGeometry();
-    move(g.x() + (g.width() - f.width()) / 2, g.y() + (g.height() - f.height()) / 2);
+    centreWanted_ = true;
+    if (isVisible()) placeTopLevel();
+}
+
+void Form::placeTopLevel() {
+    const QRect free = freeArea(this);
+    if (free.isEmpty()) return;
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    if (!placed_) {
+        // Wide enough for its whole title, beside the icon and the buttons
+        // of the title bar, the first time it opens.
+        QFont bold = QApplication::font(this);
+        bold.setBold(true);
+        const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarControls;
+        if (width() < wanted && maximumWidth() >= wanted) resize(wanted, height());
+    }
+    const bool shown = testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size();
+    const int side = shown ? geometry().x() - frameGeometry().x() : kFrameSide;
+    const int title = shown ? geometry().y() - frameGeometry().y() : kFrameTitle;
+    // Never larger than the free area, frame included.
+    const QSize most(free.width() - 2 * side, free.height() - title - side);
+    if (width() > most.width() || height() > most.height())
+        resize(qMin(width(), most.width()), qMin(height(), most.height()));
+    const QSize frame(width() + 2 * side, height() + title + side);
+
+    const QPoint where = frameGeometry().topLeft();
+    QPoint at = where;
+    if (!placed_ || centreWanted_) {
+        QRect over = free;
+        MdiForm* m = mdiForm();
+        if (m && m != this && m->isVisible()) over = m->frameGeometry();
+        at = QPoint(over.x() + (over.width() - frame.width()) / 2, over.y() + (over.height() - frame.height()) / 2);
+        centreWanted_ = false;
+    }
+    // The frame, its title bar first, starts on the screen.
+    at.setX(qMax(free.left(), at.x()));
+    at.setY(qMax(free.top(), at.y()));
+    if (at != where) move(at);
+    placed_ = true;
+}
+
+void Form::placeInArea() {
+    if (!sub_ || !sub_->mdiArea() || sub_->isMaximized()) return;
+    const QRect area = sub_->mdiArea()->viewport()->rect();
+    QPoint at = sub_->pos();
+    at.setX(qMax(0, qMin(at.x(), area.width() - sub_->width())));
+    at.setY(qMax(0, qMin(at.y(), area.height() - sub_->height())));
+    if (at != sub_->pos()) sub_->move(at);
 }
 
 QList<Control*> Form::controls() const { return controlsIn(this, true); }
@@ -392,6 +457,9 @@ Menu* Form::addMenu(const QString& name, const QString& caption) { return Menu::
 void Form::popupMenu(Menu& menu) { dialogService().popupMenu(menu); }
 
 MdiForm::MdiForm(const QString& name, QWidget* parent) : Form(name, parent), area_(new QMdiArea(this)) {
+    // A child larger than the area is reached by scrolling.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* lay = new QVBoxLayout(body());
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(area_);

@@ -25,6 +25,14 @@
 // - Key preview: with keyPreview() set, the window's KeyDown, KeyPress and
 //   KeyUp run before the focused control's (Control.h).
 //
+// Placing: a top-level window that the code has not moved (moveTwips to
+// another place than where it stands, or centre()) opens centred on the main
+// window (on the screen when there is none). Every top-level window is
+// kept on the screen when shown: larger than the screen's free area, it is
+// made smaller; its frame never starts above or left of that area. A child
+// window opens with its frame inside the main window's area; the area scrolls
+// to reach a child larger than it.
+//
 // Geometry is in twips. Controls are found by name without regard to case:
 // a missing name raises error 730, a missing element of an array 340.
 
@@ -89,7 +97,9 @@ public:
     bool unload();
     // Shown modally and not yet closed.
     bool showingModal() const { return modal_; }
-    // Centres the window on the screen (a child window: in the main window).
+    // Centres the window on the main window (on the screen when there is
+    // none; a child window: in the main window's area). On a window not shown
+    // yet it takes effect when the window is shown.
     void centre();
 
     long leftTwips() const;
@@ -149,6 +159,10 @@ private:
     void runModal();
     void endModal();
     QWidget* frameWidget() const;  // the window itself or its MDI frame
+    // Where a top-level window goes when it is shown (see the header).
+    void placeTopLevel();
+    // A child window's frame moved inside the area's visible part.
+    void placeInArea();
 
     QWidget* body_;
     QMdiSubWindow* sub_ = nullptr;
@@ -163,6 +177,9 @@ private:
     bool mdiChild_ = false;
     bool keyPreview_ = false;
     bool modal_ = false;
+    // The window has a place: the code's, or its first showing's.
+    bool placed_ = false;
+    bool centreWanted_ = false;
 };
 
 class MdiForm : public Form {

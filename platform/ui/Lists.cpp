@@ -3,7 +3,10 @@
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -218,7 +221,15 @@ void ComboBox::wheelEvent(QWheelEvent* e) {
 }
 
 void ComboBox::showPopup() {
-    if (!locked_) QComboBox::showPopup();
+    if (locked_) return;
+    // The list opens wide enough for its longest item, never narrower than
+    // the box: an item is read whole, not cut in the middle.
+    int widest = 0;
+    const QFontMetrics fm = view()->fontMetrics();
+    for (int i = 0; i < count(); ++i) widest = qMax(widest, fm.horizontalAdvance(itemText(i)));
+    const int frame = 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width() + 16;
+    view()->setMinimumWidth(qMax(width(), widest + frame));
+    QComboBox::showPopup();
 }
 
 ListBox::ListBox(QWidget* parent, int multiSelect)

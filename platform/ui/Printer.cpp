@@ -16,6 +16,7 @@ struct Printer::State {
     std::unique_ptr<QPrinter> device;
     QPainter painter;
     QString outputFile;
+    QString lastFile;
     bool fileForced = false;
 };
 
@@ -111,8 +112,13 @@ void Printer::newPage() {
     y_ = 0;
 }
 
+QString Printer::lastFile() const { return s_->lastFile; }
+
 void Printer::endDoc() {
-    if (s_->painter.isActive()) s_->painter.end();
+    if (s_->painter.isActive()) {
+        s_->painter.end();
+        s_->lastFile = device().outputFormat() == QPrinter::PdfFormat ? device().outputFileName() : QString();
+    }
     page_ = 1;
     y_ = 0;
 }

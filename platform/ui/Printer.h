@@ -44,6 +44,9 @@ public:
 
     QPrinter& device();
     QString outputFileName() const;
+    // The PDF file the last ended document was written to; "" when it went
+    // to a printer (or none has ended yet).
+    QString lastFile() const;
     void setOutputFileName(const QString& path);
 
 private:

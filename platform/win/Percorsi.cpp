@@ -159,6 +159,8 @@ QList<Drive> drives() {
     return out;
 }
 
+QString driveCaption(const Drive& drive) { return QString(drive.letter) + QStringLiteral(":  ") + drive.root; }
+
 bool driveReady(QChar letter) {
     const QString root = driveRoot(letter);
     if (root.isEmpty()) return false;

@@ -48,6 +48,9 @@ void setDrive(QChar letter, const QString& root);
 QString driveRoot(QChar letter);
 // Every mapped drive, by letter.
 QList<Drive> drives();
+// How a list shows a drive: its letter and the folder it stands for
+// ("C:  /home/anna"). Its first character is the letter.
+QString driveCaption(const Drive& drive);
 // True when the drive's folder exists and can be written to.
 bool driveReady(QChar letter);
 

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <climits>
+#include <map>
 
 namespace xml {
 
@@ -167,6 +168,81 @@ ParseError tooLargeError() {
             QStringLiteral("Il documento è troppo grande: più di %1 MB.").arg(detail::kMaxDocumentBytes / (1024 * 1024)), 0};
 }
 
+// The text that the entity references of the tree stand for, in bytes, as
+// reading the nodes' text would expand it; counting stops past limit. Each
+// entity's expansion is counted once and then reused.
+class ExpansionCounter {
+public:
+    explicit ExpansionCounter(qint64 limit) : limit_(limit) {}
+
+    // False when the references of the tree stand for more than the limit.
+    bool withinLimit(xmlNodePtr root) {
+        walk(root);
+        return total_ <= limit_;
+    }
+
+private:
+    void walk(xmlNodePtr n) {
+        for (; n && total_ <= limit_; n = n->next) {
+            if (n->type == XML_ENTITY_REF_NODE) {
+                total_ += sizeOf(reinterpret_cast<xmlEntityPtr>(n->children));
+                continue;
+            }
+            if (n->type == XML_ELEMENT_NODE)
+                for (xmlAttrPtr a = n->properties; a; a = a->next) walk(a->children);
+            if (n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE) walk(n->children);
+        }
+    }
+
+    // The bytes one reference to the entity stands for (its replacement with
+    // the references inside it expanded in turn).
+    qint64 sizeOf(xmlEntityPtr e) {
+        if (!e || e->etype == XML_INTERNAL_PREDEFINED_ENTITY) return e && e->content ? xmlStrlen(e->content) : 0;
+        if (const auto known = sizes_.find(e); known != sizes_.end()) return known->second;
+        sizes_[e] = limit_ + 1;  // a reference loop counts as too large
+        qint64 size = 0;
+        if (e->children) {
+            for (xmlNodePtr c = e->children; c && size <= limit_; c = c->next) size += contentSize(c);
+        } else if (e->content) {
+            size = xmlStrlen(e->content);
+        }
+        sizes_[e] = size;
+        return size;
+    }
+
+    qint64 contentSize(xmlNodePtr n) {
+        switch (n->type) {
+        case XML_ENTITY_REF_NODE:
+            return sizeOf(reinterpret_cast<xmlEntityPtr>(n->children));
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+            return n->content ? xmlStrlen(n->content) : 0;
+        case XML_ELEMENT_NODE: {
+            qint64 size = 0;
+            for (xmlNodePtr c = n->children; c && size <= limit_; c = c->next) size += contentSize(c);
+            return size;
+        }
+        default:
+            return 0;
+        }
+    }
+
+    qint64 limit_;
+    qint64 total_ = 0;
+    std::map<xmlEntityPtr, qint64> sizes_;
+};
+
+bool declaresEntities(xmlDocPtr doc) {
+    return (doc->intSubset && doc->intSubset->entities) || (doc->extSubset && doc->extSubset->entities);
+}
+
+ParseError expansionError() {
+    return {err::DocumentoMalformato,
+            QStringLiteral("Le entità del documento si espandono oltre il limite di %1 MB.")
+                .arg(detail::kMaxEntityExpansionBytes / (1024 * 1024)),
+            0};
+}
+
 // Parses with read(), then adds the declaration node, drops blanks and
 // validates. Returns the tree or nullptr with error filled.
 template <class Read>
@@ -186,6 +262,13 @@ xmlDocPtr parse(Read read, const QString& textForEncoding, bool fromText, const 
             if (empty && capture.message().isEmpty()) error.reason = QStringLiteral("Il documento non ha un elemento radice.");
             return nullptr;
         }
+    }
+    // The parser keeps entity references in the tree; what they stand for is
+    // bounded here, schema or not, before any text is read out of them.
+    if (declaresEntities(doc) && !ExpansionCounter(detail::kMaxEntityExpansionBytes).withinLimit(reinterpret_cast<xmlNodePtr>(doc))) {
+        xmlFreeDoc(doc);
+        error = expansionError();
+        return nullptr;
     }
     addDeclarationNode(doc, fromText ? encodingOfText(textForEncoding) : qs(doc->encoding));
     if (xmlNodePtr root = xmlDocGetRootElement(doc)) stripBlanks(root, preserveSpace(root, false));

@@ -19,7 +19,9 @@
 // Parsing is safe for outside input: no network access, no DTD loading, no
 // entity substitution (external entities are never read), and the parser's
 // limits stay on, so over-deep nesting, entity expansion loops and oversized
-// texts are refused with a parse error; so is a document of more than 128 MB
+// texts are refused with a parse error; so is a document whose entity
+// references stand for more than 4 MB of text in total (counted with or
+// without schemas, before any text is read), and a document of more than 128 MB
 // (`err::DocumentoMalformato`, line 0), whose tree could exhaust the memory.
 // Text nodes made only of blanks (space, tab, line breaks) are dropped where
 // they sit between elements (the indentation of hand-written files), except

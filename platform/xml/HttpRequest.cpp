@@ -83,6 +83,8 @@ struct Transfer {
     bool credentials;
     long timeoutMs;
     qint64 maxBody;
+    QString proxyUser;
+    QString proxyPassword;
 };
 
 Response perform(const Transfer& t) {
@@ -120,6 +122,15 @@ Response perform(const Transfer& t) {
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, t.body.constData());
     } else {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
+    // The proxy's credentials go to the proxy alone, and only when the
+    // system's settings route the request through one.
+    const QByteArray proxyUser = t.proxyUser.toUtf8();
+    const QByteArray proxyPassword = t.proxyPassword.toUtf8();
+    if (!proxyUser.isEmpty()) {
+        curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+        curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
+        curl_easy_setopt(h, CURLOPT_PROXYAUTH, CURLAUTH_ANY);
     }
     if (t.credentials && !user.isEmpty()) {
         curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
@@ -208,6 +219,11 @@ void HttpRequest::setTimeout(int milliseconds) {
 
 void HttpRequest::setFollowRedirectsToOtherHosts(bool follow) { followOtherHosts_ = follow; }
 
+void HttpRequest::setProxyCredentials(const QString& user, const QString& password) {
+    proxyUser_ = user;
+    proxyPassword_ = password;
+}
+
 void HttpRequest::setMaxResponseSize(qint64 bytes) {
     if (bytes < 0) misuse(QStringLiteral("Dimensione massima non valida: %1 byte.").arg(bytes));
     maxResponseSize_ = bytes;
@@ -217,7 +233,7 @@ void HttpRequest::send(const QString& body) {
     if (!opened_) misuse(QStringLiteral("send prima di open."));
     const QUrl origin(url_);
     Transfer t{origin, method_ == QLatin1String("POST"), body.toUtf8(), &headers_, user_, password_, true, timeoutMs_,
-               maxResponseSize_};
+               maxResponseSize_, proxyUser_, proxyPassword_};
     QElapsedTimer clock;
     clock.start();
     Response r;

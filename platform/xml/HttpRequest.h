@@ -44,6 +44,10 @@ public:
     // Whole-request time-out in milliseconds (connection and transfer).
     void setTimeout(int milliseconds);
     void setFollowRedirectsToOtherHosts(bool follow);
+    // User and password for the proxy: sent to the proxy only (never to the
+    // addressed host), and only when the system's settings route the request
+    // through a proxy; kept for the following requests of this object.
+    void setProxyCredentials(const QString& user, const QString& password);
     // The largest response body accepted, in bytes; 0 (the default) for no limit.
     void setMaxResponseSize(qint64 bytes);
 
@@ -67,6 +71,8 @@ private:
     int timeoutMs_ = 60000;
     bool followOtherHosts_ = false;
     qint64 maxResponseSize_ = 0;
+    QString proxyUser_;
+    QString proxyPassword_;
     bool opened_ = false;
 
     int status_ = 0;

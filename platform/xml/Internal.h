@@ -25,6 +25,10 @@ void initLibraries();
 // parse error before it can fill the memory with its tree.
 constexpr qint64 kMaxDocumentBytes = 128LL * 1024 * 1024;
 
+// The most text that the entity references of one document may stand for in
+// total; a document whose references expand further is refused.
+constexpr qint64 kMaxEntityExpansionBytes = 4LL * 1024 * 1024;
+
 // The parser options of every document this layer reads.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
 

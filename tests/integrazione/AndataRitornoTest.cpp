@@ -119,6 +119,9 @@ TEST_F(AndataRitorno, LaPraticaImportataRiscrittaUguale) {
     ASSERT_TRUE(newZelvoDll3::clsDatabase().EliminaPratica(base->handle(), 1, false));
     Ventrapo3::Pratica importazione;
     importazione.setSchema(programma->path(QStringLiteral("LIB/u3t.xsd")));
+    // The legal form comes from the caller (the window passes the file's
+    // NATGIU), not from the file by itself.
+    importazione.setFormaGiuridica(QStringLiteral("SR"));
     const long id = importazione.Importa(base->handle(), programma->path(), andata);
     ASSERT_GE(id, 1) << importazione.messaggioErrore().toStdString() << "\n" << importazione.Log().toStdString();
     EXPECT_EQ(importazione.codiceZelvo(), QStringLiteral("C17F2530"));

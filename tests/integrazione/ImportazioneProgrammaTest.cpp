@@ -73,16 +73,39 @@ protected:
 
 // ---- silent mode --------------------------------------------------------------
 
-TEST_F(ImportazioneProgramma, SilenziosaImportaConLaFormaGiuridicaDelFile) {
+// The request's legal form reaches the filing; without one the file's does not
+// (it serves the forms' rules only). Each import builds the filing's panel
+// states, all to check.
+TEST_F(ImportazioneProgramma, SilenziosaImportaConLaFormaGiuridicaRichiestaEIRiquadri) {
     const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(QStringLiteral("SR")));
     const xml::Document r = esegui(QStringLiteral("<richiesta software=\"Gestionale\"><importazione id=\"1\"><codiceZelvo>c17f2541</codiceZelvo>"
-                                                  "<pathU3t>%1</pathU3t></importazione></richiesta>")
+                                                  "<pathU3t>%1</pathU3t></importazione><importazione id=\"2\"><codiceZelvo>C17F2542</codiceZelvo>"
+                                                  "<formaGiuridica>SP</formaGiuridica><pathU3t>%1</pathU3t></importazione></richiesta>")
                                        .arg(file));
-    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1") << attributo(r, "/risposta/azione/@errore").toStdString();
-    EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoRichiesto']"), "c17f2541");
-    EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"), "C17F2541");
-    EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE CodiceZelvo = 'C17F2541'"), "SR");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@stato"), "1") << attributo(r, "/risposta/azione[1]/@errore").toStdString();
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/parametro[@nome='codiceZelvoRichiesto']"), "c17f2541");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/parametro[@nome='codiceZelvoAssegnato']"), "C17F2541");
+    EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE CodiceZelvo = 'C17F2541'"), "");
+    EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE CodiceZelvo = 'C17F2542'"), "SP");
     EXPECT_EQ(p.valore("SELECT produttore FROM PRATICHE WHERE CodiceZelvo = 'C17F2541'"), "Gestionale");
+    const QString id = p.valore("SELECT IDPratica FROM PRATICHE WHERE CodiceZelvo = 'C17F2541'");
+    EXPECT_GT(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = " + id).toInt(), 0);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = " + id + " AND Esaminato = True"), "0");
+}
+
+// A code too long for a filing code gets a new one, as for any code that is
+// not valid; the response gives both.
+TEST_F(ImportazioneProgramma, SilenziosaUnCodiceTroppoLungoNeHaUnoNuovo) {
+    const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(QStringLiteral("SR")));
+    const QString lungo(95, QLatin1Char('X'));
+    const xml::Document r = esegui(QStringLiteral("<richiesta software=\"x\"><importazione><codiceZelvo>%1</codiceZelvo>"
+                                                  "<pathU3t>%2</pathU3t></importazione></richiesta>")
+                                       .arg(lungo, file));
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1") << attributo(r, "/risposta/azione/@errore").toStdString();
+    EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoRichiesto']"), lungo);
+    const QString assegnato = attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']");
+    EXPECT_EQ(assegnato.size(), 8) << assegnato.toStdString();
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE CodiceZelvo = ?", {vb::Variant(assegnato)}), "1");
 }
 
 struct CasoSovrascrittura {
@@ -134,15 +157,32 @@ protected:
     QList<long> banchiAperti;
 };
 
+// Imported at once: a message says what came in and what was left out (the
+// log's notices, the signatory the file does not carry), then the workbench
+// opens on the filing, whose panels are all to check.
 TEST_F(FinestraImportazione, ConFormaGiuridicaImportaSubitoEScriveIlLog) {
-    const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(QStringLiteral("SR")));
+    const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"),
+                                xmlPratica({modelloS1({{QStringLiteral("77"), {{10, QStringLiteral("senza coordinata")}}}})}, [] {
+                                    Coda c;
+                                    c.natgiu = QStringLiteral("SR");
+                                    return c;
+                                }()));
     frm_80_Importazione f;
+    boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica C17F2540.U3T.XML con identificativo "));
     f.OpenForm(file, QStringLiteral("IMPORT"));
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    const QString messaggio = boxes->shown().last().request.prompt;
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("Coordinate 2,77,10 non esistenti."))) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("completare Sottoscritto e Qualità di"))) << messaggio.toStdString();
     EXPECT_TRUE(dialogs->modalForms().isEmpty());
     const long id = globali().idPraticaCorrente;
     ASSERT_GE(id, 1);
     EXPECT_EQ(banchiAperti, QList<long>{id});
     EXPECT_EQ(p.valore("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), "C17F2540");
+    EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), "SR")
+        << "the window imposes the file's legal form";
+    EXPECT_GT(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ?", {vb::Variant(id)}).toInt(), 0);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = True", {vb::Variant(id)}), "0");
     QFile log(p.percorso(QStringLiteral("dati/C17F2540_U3T_XML.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().startsWith("*** Importazione pratica "));
@@ -229,9 +269,64 @@ TEST_F(FinestraImportazione, SovrascritturaFallitaTieneLaVecchiaPratica) {
     EXPECT_TRUE(banchiAperti.isEmpty());
 }
 
+// The import's question about a different specification version waits with
+// no transaction open: another workstation can write meanwhile, also when
+// the window replaces a filing.
+class DomandaFuoriTransazione : public ui::MessageBoxService {
+public:
+    DomandaFuoriTransazione(std::shared_ptr<ui::MessageBoxService> altri, QString db, QString connect)
+        : altri_(std::move(altri)), db_(std::move(db)), connect_(std::move(connect)) {}
+    int show(const ui::MessageBoxRequest& r) override {
+        if (!r.prompt.contains(QStringLiteral("specifiche diverse"))) return altri_->show(r);
+        ++domande;
+        try {
+            dao::WorkspacePtr altra = dao::dbEngine().createWorkspace(QStringLiteral("altraPostazione"));
+            dao::DatabasePtr db = altra->openDatabase(db_, false, false, connect_);
+            db->execute(QStringLiteral("UPDATE PRATICHE SET Annotazioni = 'altra postazione' WHERE IDPratica = 4"), dao::dbFailOnError);
+            db->close();
+            altra->close();
+        } catch (const vb::Errore& e) {
+            erroreAltraPostazione = e.number();
+        }
+        return ui::vbYes;
+    }
+    int domande = 0;
+    long erroreAltraPostazione = 0;
+
+private:
+    std::shared_ptr<ui::MessageBoxService> altri_;
+    QString db_, connect_;
+};
+
+TEST_F(FinestraImportazione, LaDomandaSulleSpecificheNonTieneApertaLaTransazione) {
+    Coda c;
+    c.natgiu = QStringLiteral("SR");
+    c.versione = QStringLiteral("1");
+    const QString file = scrivi(QStringLiteral("C17F2532.U3T.XML"), xmlPratica({modelloS1()}, c));
+    auto domanda = std::make_shared<DomandaFuoriTransazione>(boxes, p.percorso(QStringLiteral("db/zelvo.mdb")),
+                                                             QStringLiteral(";pwd=") + p.password());
+    ui::setMessageBoxService(domanda);
+    frm_80_Importazione f;
+    dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [](ui::Form& w) {
+        auto& finestra = static_cast<frm_80_Importazione&>(w);
+        finestra.chkSovrascrittura->setValue(ui::vbChecked);
+        finestra.cmdImporta->click();
+        EXPECT_EQ(finestra.cmdImporta->caption(), QStringLiteral("&Apri")) << finestra.lblAvviso->caption().toStdString();
+        finestra.cmdAnnulla->click();
+    });
+    f.OpenForm(file, QStringLiteral("IMPORT"));
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(domanda->domande, 1);
+    EXPECT_EQ(domanda->erroreAltraPostazione, 0);
+    EXPECT_EQ(p.valore("SELECT Annotazioni FROM PRATICHE WHERE IDPratica = 4"), "altra postazione");
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE"), "3") << "the old filing was replaced";
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE CodiceZelvo = 'C17F2532'"), "1");
+}
+
 TEST_F(FinestraImportazione, AperturaDelFileDatiDaRigaDiComando) {
     installaFinestraImportazione();
     const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(QStringLiteral("SR")));
+    boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica C17F2540.U3T.XML"));
     commandLine::ApriFileDatiPratica(file);
     const long id = globali().idPraticaCorrente;
     ASSERT_GE(id, 1);

@@ -29,4 +29,13 @@ TEST_F(ErroriTest, BoxTitledWithTheProcedure) {
     EXPECT_EQ(boxes->shown()[0].request.buttons & 0x70, ui::vbCritical);
 }
 
+TEST_F(ErroriTest, CommandsReportTheirOwnFormWithTheGivenIcon) {
+    boxes->answer(ui::vbOK);
+    segnalaErroreComando("Importa", vb::Errore(53, "File non trovato."), ui::vbExclamation);
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->shown()[0].request.title, "Importa");
+    EXPECT_EQ(boxes->shown()[0].request.prompt, "Errore 53: File non trovato.");
+    EXPECT_EQ(boxes->shown()[0].request.buttons & 0x70, ui::vbExclamation);
+}
+
 }  // namespace

@@ -104,6 +104,24 @@ TEST_P(ChiaviErrate, ABoxAndANegativeAnswer) {
     EXPECT_EQ(boxes->shown()[0].request.buttons & 0x70, ui::vbCritical);
 }
 
+// Inside a transaction the same failure shows nothing: it is raised with
+// the box's text, for the caller to show once it has rolled back.
+TEST_P(ChiaviErrate, InATransactionRaisedWithoutABox) {
+    const ChiaveErrata& c = GetParam();
+    const bool secondario = c.secondario[0] != 0;
+    auto ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    try {
+        commonChiavi::nuovoIDTabella(db(), c.tabella, c.campo, secondario, c.secondario, 1);
+        ADD_FAILURE() << "no error raised";
+    } catch (const commonChiavi::ErroreChiave& e) {
+        EXPECT_EQ(e.codice, c.risultato);
+        EXPECT_TRUE(e.description().startsWith(c.messaggio)) << e.description().toStdString();
+    }
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    ws->rollback();
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabella, ChiaviErrate, ::testing::Values(
     ChiaveErrata{"NOTA", "ID", "", -1, "nomeTabella errato!"},
     ChiaveErrata{"NOTE", "IDX", "", -2, "nome campoChiave errato!"},

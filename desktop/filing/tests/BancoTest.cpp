@@ -378,6 +378,28 @@ TEST_F(BancoTest, SalvareLIntestazioneScriveLaPraticaEIlModuloBase) {
     EXPECT_EQ(boxes->shown().last().request.prompt, QStringLiteral("Mancano i seguenti campi obbligatori:\rDenominazione\rSottoscritto"));
 }
 
+// The capacity list follows the filing shown: its own entry, or ALTRO with
+// the text in the free box, also when the workbench opens again on another
+// filing.
+TEST_F(BancoTest, LaQualitaDelSottoscrittoSegueLaPraticaAperta) {
+    const long prima = pratica(QStringLiteral("4"), 10);
+    const long seconda = pratica(QStringLiteral("4"), 11);
+    esegui(QStringLiteral("UPDATE PRATICHE SET InQualitaDi = 'PROCURATORE DELLO STUDIO' WHERE IDPratica = ?"),
+           {vb::Variant(seconda)});
+    frm_4_GruppoModelliPratiche& banco = apriBanco(prima);
+    ASSERT_GT(banco.cmbqualita->listIndex(), 0);
+    EXPECT_EQ(banco.cmbqualita->text(), QStringLiteral("LEGALE RAPPRESENTANTE"));
+    banco.unload();
+    apriBanco(seconda);
+    EXPECT_EQ(banco.cmbqualita->text(), QStringLiteral("ALTRO PREVISTO DALLA VIGENTE NORMATIVA"));
+    EXPECT_EQ(banco.txtQualitaAltro->text(), QStringLiteral("PROCURATORE DELLO STUDIO"));
+    banco.unload();
+    apriBanco(prima);
+    EXPECT_EQ(banco.cmbqualita->text(), QStringLiteral("LEGALE RAPPRESENTANTE"));
+    EXPECT_TRUE(banco.txtQualitaAltro->text().isEmpty());
+    EXPECT_FALSE(banco.Cmd(9).enabled()) << "showing the filing changes nothing to save";
+}
+
 TEST_F(BancoTest, LaCameraELeREADelDialogoVannoInPraticaAnagraficaEIntestazione) {
     impresa(QStringLiteral("ALFA SRL"), QStringLiteral("01234567890"), QStringLiteral("SR"), QStringLiteral("RM"), QString());
     const long id = pratica(QStringLiteral("2"), 10);

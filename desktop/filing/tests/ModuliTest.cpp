@@ -88,6 +88,34 @@ TEST_F(ModuliTest, SottoUnS1SiAggiungonoIModuliAmmessiUnaVoltaOPiuVolte) {
     EXPECT_TRUE(banco.registraVersione);
 }
 
+// A form this version has no panel rules for is added all the same; the user
+// is told once, in plain words, and not again at every click on it.
+TEST_F(ModuliTest, UnModuloSenzaRegoleSiAggiungeELoSiDiceUnaVoltaSola) {
+    const long id = pratica(QStringLiteral("2"), 10, 40);
+    esegui(QStringLiteral("DELETE FROM Ctr_Master WHERE CodiceModulo = '5'"));
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    seleziona(banco, QStringLiteral("B"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il modulo UL fa parte della pratica, ma questa versione del programma non ne "
+                                           "conosce ancora i riquadri"));
+    aggiungi(banco, [this](Frm_6_GrModuliPratiche& d) {
+        risposteRichiesta << 1;
+        scegli(d, QStringLiteral("UL"));
+        d.txt->setText(QStringLiteral("2"));
+        d.Cmd->setValue(true);
+        d.cmdChiudi->setValue(true);
+    });
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND CodiceModulo = '5'"),
+                    {vb::Variant(id)}),
+              2);
+    for (int i = 1; i <= banco.tvModuli->nodeCount(); ++i) {
+        banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(i)));
+        banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
+    }
+    EXPECT_EQ(boxes->shown().size(), 1) << "clicking the forms tells nothing more";
+}
+
 TEST_F(ModuliTest, UnULDiModificaChiedeCameraEREAESottoAlULSiAllegaLIntercalareP) {
     // An R filing for a change of activity, whose header lacks chamber and REA.
     const long id = pratica(QStringLiteral("R"), 10, 20);

@@ -10,11 +10,13 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/tests/Prova.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <functional>
 
@@ -231,6 +233,44 @@ TEST_F(NuovaPraticaTest, UnaSocietaDiventaUnaPraticaS1CompletaInStato20) {
     auto corrente = std::dynamic_pointer_cast<newZelvoDll3::Modulo>(globali().moduloCorrente);
     ASSERT_TRUE(corrente);
     EXPECT_EQ(corrente->IDModello(), QString::number(chiaveS1));
+}
+
+// A company chosen through the registry shows in the list that covers the
+// name box, and leaving the list keeps its data: the filing is created with
+// them. In the registry one click on the company is enough to choose it.
+TEST_F(NuovaPraticaTest, LImpresaSceltaDallAnagraficaSiVedeNellElencoERestaScelta) {
+    impresa(QStringLiteral("ALFA SRL"), QStringLiteral("01234567890"), QStringLiteral("SR"), QStringLiteral("RM"),
+            QStringLiteral("123456"));
+    impresa(QStringLiteral("BETA SRL"), QStringLiteral("09876543210"), QStringLiteral("SR"), QStringLiteral("MI"),
+            QStringLiteral("654321"));
+    nuovaPratica(1, 1, QStringLiteral("S1"), [&](frm_3_NuovaPratica_2& f) {
+        dialogs->driveModal(QStringLiteral("frm_20_imprese"), [](ui::Form& r) {
+            auto& anagrafica = static_cast<frm_20_imprese&>(r);
+            QTreeWidgetItem* beta = nullptr;
+            for (int i = 0; i < anagrafica.lsvElementi->topLevelItemCount(); ++i)
+                if (anagrafica.lsvElementi->topLevelItem(i)->text(0) == QLatin1String("BETA SRL"))
+                    beta = anagrafica.lsvElementi->topLevelItem(i);
+            ASSERT_TRUE(beta);
+            EXPECT_FALSE(anagrafica.cmdSeleziona->isEnabled());
+            QTest::mouseClick(anagrafica.lsvElementi->viewport(), Qt::LeftButton, {},
+                              anagrafica.lsvElementi->visualItemRect(beta).center());
+            EXPECT_TRUE(anagrafica.cmdSeleziona->isEnabled()) << "one click on the company";
+            anagrafica.cmdSeleziona->click();
+        });
+        f.cmdImprese(0).click();
+        EXPECT_EQ(f.cmbImprese->text(), QStringLiteral("BETA SRL")) << "the list over the name box shows the company";
+        EXPECT_EQ(f.txt(0).text(), QStringLiteral("BETA SRL"));
+        ASSERT_TRUE(f.cmbImprese->onLostFocus);
+        f.cmbImprese->onLostFocus();
+        EXPECT_EQ(f.txt(1).text(), QStringLiteral("09876543210")) << "leaving the list keeps the tax code";
+        EXPECT_EQ(f.txtCCIAAdi->text(), QStringLiteral("MI"));
+        f.cmd3->setValue(true);
+    });
+    auto riga = db().openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(ultimaPratica())},
+                                   dao::dbOpenSnapshot);
+    ASSERT_FALSE(riga->eof()) << "the filing is created";
+    EXPECT_EQ(riga->value(QStringLiteral("ImpresaSoggetto")).toText(), QStringLiteral("BETA SRL"));
+    EXPECT_EQ(riga->value(QStringLiteral("PartitaIVA_CF")).toText(), QStringLiteral("09876543210"));
 }
 
 // The road of a new company filing up to its form: the wizard writes it, the

@@ -3,10 +3,7 @@
 #include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 
-namespace FinestreRpXx {
-
-std::unique_ptr<ui::Form> crea_frm_60_Riepilogo() { return std::make_unique<frm_60_Riepilogo>(); }
-
-std::unique_ptr<ui::Form> crea_frm_50_ModuloXX() { return std::make_unique<frm_50_ModuloXX>(); }
-
-}  // namespace FinestreRpXx
+void registraFinestre_rp_xx(RegistroFinestre& r) {
+    r.aggiungi<frm_60_Riepilogo>(QStringLiteral("frm_60_Riepilogo"));
+    r.aggiungi<frm_50_ModuloXX>(QStringLiteral("frm_50_ModuloXX"));
+}

@@ -1,7 +1,7 @@
 #pragma once
 // What the summary-of-documents and annotation windows share: their error
-// report, the boxes held back while a transaction is open, and small helpers
-// over file names.
+// report and small helpers over file names (the boxes held back while a
+// transaction is open are the framework's MessaggiTrattenuti).
 
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <exception>
-#include <memory>
 
 namespace RiepilogoComune {
 
@@ -31,27 +30,6 @@ void comando(const char* procedura, F f) {
         RiepilogoComune::segnalaErrore(QString::fromLatin1(procedura), e);
     }
 }
-
-// While it lives, boxes are not shown: each is answered at once with its
-// default button and kept, so that nothing waits for the user inside a
-// transaction (the binding's save shows only notices, which need no answer).
-// mostra() shows the kept boxes, in order, through the service that was in
-// use before; the end of its life puts that service back and shows what is
-// still kept.
-class MessaggiTrattenuti {
-public:
-    MessaggiTrattenuti();
-    ~MessaggiTrattenuti();
-    MessaggiTrattenuti(const MessaggiTrattenuti&) = delete;
-    MessaggiTrattenuti& operator=(const MessaggiTrattenuti&) = delete;
-
-    void mostra();
-
-private:
-    class Raccolta;
-    std::shared_ptr<ui::MessageBoxService> precedente_;
-    std::shared_ptr<Raccolta> raccolta_;
-};
 
 // The name of a file without its folders ("\" or "/" separate them); the
 // whole text when it has no folder.

@@ -1,7 +1,5 @@
 #include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 
-#include "core/common/commonControlloInput.h"
-
 #include <QVBoxLayout>
 
 namespace {
@@ -35,8 +33,7 @@ frm_50_ModuloXX::frm_50_ModuloXX() : FormModulo(QStringLiteral("frm_50_ModuloXX"
     riquadro->addWidget(collegamentoNote(0, Fra, &txt(0)), 0, Qt::AlignRight);
     colonna->addWidget(barraComandi());
 
-    txt.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { txt_KeyPress(i, k); });
-    txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
+    comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = true;
 }
 
 frm_50_ModuloXX::~frm_50_ModuloXX() = default;
@@ -46,20 +43,4 @@ void frm_50_ModuloXX::CostruisciInfoControl() {
     infoControl.resize(1);
     funzioniGUI::AggiungiInfoControllo(infoControl, &txt(0), QStringLiteral("MODULO_XX"), 1,
                                        QStringLiteral("annotazione"), false, false, 0, false);
-}
-
-bool frm_50_ModuloXX::ControlliSalvataggio() {
-    if (!txt(0).text().isEmpty()) {
-        QString messaggio;
-        txt(0).setText(commonControlloInput::trasformaTesto(txt(0).text(), messaggio, false));
-    }
-    return true;
-}
-
-void frm_50_ModuloXX::txt_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaCaratteri(KeyAscii); }
-
-void frm_50_ModuloXX::txt_LostFocus(int Index) {
-    if (caricamentoInCorso) return;
-    QString messaggio;
-    txt(Index).setText(commonControlloInput::trasformaTesto(txt(Index).text(), messaggio, false));
 }

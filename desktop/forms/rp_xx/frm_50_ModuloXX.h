@@ -22,10 +22,6 @@ public:
     ui::Label* lbl;
     ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
 
-    void txt_KeyPress(int Index, int& KeyAscii);
-    void txt_LostFocus(int Index);
-
 protected:
     void CostruisciInfoControl() override;
-    bool ControlliSalvataggio() override;
 };

@@ -9,11 +9,11 @@
 #include "core/common/commonFile.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "platform/vb/Funzioni.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStyle>
@@ -35,6 +35,10 @@ FormModulo::Identita identitaRiepilogo() {
     i.campoChiave = QStringLiteral("IDMODULO_RP");
     i.paginaAiuto = QStringLiteral("MODULO-RP.htm");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    i.nomeApplica = QStringLiteral("CmdSalva");
+    i.nomeAnnulla = QStringLiteral("cmdAnnulla");
+    i.nomeChiudi = QStringLiteral("cmdChiudi");
+    i.avvisoErroreSalvataggio = false;
     return i;
 }
 
@@ -46,11 +50,8 @@ QString estensioneRP(const QString& nome) { return nome.isEmpty() ? QString() : 
 
 frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilogo"), identitaRiepilogo()) {
     CmdSalva = cmd_Salva;
-    CmdSalva->setName(QStringLiteral("CmdSalva"));
     cmdAnnulla = cmd_Annulla;
-    cmdAnnulla->setName(QStringLiteral("cmdAnnulla"));
     cmdChiudi = cmd_Chiudi;
-    cmdChiudi->setName(QStringLiteral("cmdChiudi"));
     resize(790, 600);
 
     auto* colonna = new QVBoxLayout(body());
@@ -68,79 +69,54 @@ frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilo
     Fra = new ui::Frame(body());
     Fra->setName(QStringLiteral("Fra"));
     colonna->addWidget(Fra);
-    auto* d = new QGridLayout(Fra);
-    d->addWidget(lbl.add(1, new ui::Label(Fra, QStringLiteral("Nome file allegato:"))), 0, 0);
-    d->addWidget(txt.add(0, new ui::TextBox(Fra)), 0, 1, 1, 5);
+    txt.add(0, new ui::TextBox(Fra));
     ui::CommandButton* sfoglia = Cmd.add(0, new ui::CommandButton(Fra, QStringLiteral("S&foglia")));
     sfoglia->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    d->addWidget(sfoglia, 0, 6);
     chk = new ui::CheckBox(Fra, kDaFirmare);
     chk->setName(QStringLiteral("chk"));
-    d->addWidget(chk, 1, 1, 1, 4);
     chkProspetto = new ui::CheckBox(Fra, QStringLiteral("Prospetto"));
     chkProspetto->setName(QStringLiteral("chkProspetto"));
-    d->addWidget(chkProspetto, 1, 5);
-    txt.add(5, new ui::TextBox(Fra));
+    txt.add(5, impaginazione::casellaNascosta(Fra));
     txt(5).setMaxLength(1);
-    txt(5).setVisible(false);
     txt(5).setEnabled(false);
-
-    d->addWidget(lbl.add(2, new ui::Label(Fra, QStringLiteral("Codice documento:"))), 2, 0);
-    txtCodDocumento = new ui::TextBox(Fra);
-    txtCodDocumento->setName(QStringLiteral("txtCodDocumento"));
+    txtCodDocumento = impaginazione::casellaCodice(Fra, 3, QStringLiteral("txtCodDocumento"));
+    CmbCodDocumento = impaginazione::comboCodice(Fra, QStringLiteral("CmbCodDocumento"));
+    txtCodAtto = impaginazione::casellaCodice(Fra, 3, QStringLiteral("txtCodAtto"));
+    CmbCodAtto = impaginazione::comboCodice(Fra, QStringLiteral("CmbCodAtto"));
     txtCodDocumento->setMaxLength(3);
-    d->addWidget(txtCodDocumento, 2, 1);
-    CmbCodDocumento = new ui::ComboBox(Fra, ui::vbComboDropDownList);
-    CmbCodDocumento->setName(QStringLiteral("CmbCodDocumento"));
-    d->addWidget(CmbCodDocumento, 2, 2, 1, 5);
-    d->addWidget(lbl.add(3, new ui::Label(Fra, QStringLiteral("Descrizione:"))), 3, 0);
-    d->addWidget(txt.add(2, new ui::TextBox(Fra, true)), 3, 1, 1, 6);
-    txt(2).setMaxLength(77);
-    txt(2).setMaximumHeight(40);
-
-    d->addWidget(lbl.add(5, new ui::Label(Fra, QStringLiteral("Codice atto:"))), 4, 0);
-    txtCodAtto = new ui::TextBox(Fra);
-    txtCodAtto->setName(QStringLiteral("txtCodAtto"));
     txtCodAtto->setMaxLength(3);
-    d->addWidget(txtCodAtto, 4, 1);
-    CmbCodAtto = new ui::ComboBox(Fra, ui::vbComboDropDownList);
-    CmbCodAtto->setName(QStringLiteral("CmbCodAtto"));
-    d->addWidget(CmbCodAtto, 4, 2, 1, 5);
-    d->addWidget(lbl.add(6, new ui::Label(Fra, QStringLiteral("Descrizione:"))), 5, 0);
-    d->addWidget(txt.add(4, new ui::TextBox(Fra, true)), 5, 1, 1, 6);
-    txt(4).setMaxLength(77);
-    txt(4).setMaximumHeight(40);
-
-    d->addWidget(lbl.add(8, new ui::Label(Fra, QStringLiteral("Pagina:"))), 6, 0);
-    auto* pagine = new QHBoxLayout;
-    pagine->addWidget(lbl.add(9, new ui::Label(Fra, QStringLiteral("Iniziale"))));
-    pagine->addWidget(txt.add(6, new ui::TextBox(Fra)));
-    pagine->addWidget(lbl.add(10, new ui::Label(Fra, QStringLiteral("Finale"))));
-    pagine->addWidget(txt.add(7, new ui::TextBox(Fra)));
+    for (int i : {2, 4}) {
+        txt.add(i, new ui::TextBox(Fra, true));
+        txt(i).setMaxLength(77);
+        txt(i).setMaximumHeight(40);
+    }
     for (int i : {6, 7}) {
-        txt(i).setMaxLength(4);
+        txt.add(i, impaginazione::nuovaCasella(Fra, QString(), 4));
         txt(i).setMaximumWidth(60);
     }
-    d->addLayout(pagine, 6, 1, 1, 2);
-    d->addWidget(lbl.add(11, new ui::Label(Fra, QStringLiteral("Data documento (per bilancio data chiusura esercizio):"))),
-                 6, 3, 1, 3, Qt::AlignRight);
-    d->addWidget(Dtp.add(0, new ui::TextBox(Fra)), 6, 6);
-    Dtp(0).setMaxLength(10);
-    if (auto* riga = qobject_cast<QLineEdit*>(Dtp(0).editor())) riga->setAlignment(Qt::AlignCenter);
-    txtCodDocumento->setMaximumWidth(60);
-    txtCodAtto->setMaximumWidth(60);
+    Dtp.add(0, impaginazione::nuovaCasella(Fra, QString(), 10));
     Dtp(0).setMaximumWidth(100);
-    d->setColumnStretch(2, 1);
-    TxtOldNomeFile = new ui::TextBox(Fra);
-    TxtOldNomeFile->setName(QStringLiteral("TxtOldNomeFile"));
-    TxtOldNomeFile->setVisible(false);
+    if (auto* riga = qobject_cast<QLineEdit*>(Dtp(0).editor())) riga->setAlignment(Qt::AlignCenter);
+    const auto didascalia = [&](int i, const char* testo) {
+        return lbl.add(i, new ui::Label(Fra, QString::fromUtf8(testo)));
+    };
+    impaginazione::Pagina(Fra)
+        .riga(didascalia(1, "Nome file allegato:"), {&txt(0), sfoglia})
+        .riga(nullptr, {chk, chkProspetto}, impaginazione::Allarga::nessuno)
+        .riga(didascalia(2, "Codice documento:"), {txtCodDocumento, CmbCodDocumento})
+        .riga(didascalia(3, "Descrizione:"), {&txt(2)})
+        .riga(didascalia(5, "Codice atto:"), {txtCodAtto, CmbCodAtto})
+        .riga(didascalia(6, "Descrizione:"), {&txt(4)})
+        .riga(didascalia(8, "Pagina:"),
+              {didascalia(9, "Iniziale"), &txt(6), didascalia(10, "Finale"), &txt(7),
+               didascalia(11, "Data documento (per bilancio data chiusura esercizio):"), &Dtp(0)},
+              impaginazione::Allarga::nessuno);
+    TxtOldNomeFile = impaginazione::casellaNascosta(Fra, QStringLiteral("TxtOldNomeFile"));
     ComDial = new ui::CommonDialog(this, QStringLiteral("ComDial"));
 
     // The keys of the row in the detail, outside the frame.
-    txt.add(1, new ui::TextBox(body()));
-    txt.add(9, new ui::TextBox(body()));
-    txt(1).setVisible(false);
-    txt(9).setVisible(false);
+    txt.add(1, impaginazione::casellaNascosta(body()));
+    txt.add(9, impaginazione::casellaNascosta(body()));
     colonna->addWidget(barraComandi());
 
     // The code fields: the skeleton keeps each code box and its list in step.
@@ -166,15 +142,18 @@ frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilo
     atto.titolo = QStringLiteral("Ripilogo");
     campiCodice.push_back(atto);
 
+    // The boxes' key filters and the date box (checked and completed when left).
+    comportamenti(txt, {2, 4}, FiltroTasti::caratteriRiga);
+    comportamenti(txt, {6, 7}, FiltroTasti::cifre);
+    comportamento(&Dtp(0), FiltroTasti::data, PuliziaUscita::data);
+
     // Handlers.
     Grd.handle(&ui::FlexGrid::onSelChange, [this](int i) { Grd_SelChange(i); });
     Grd.handle(&ui::FlexGrid::onDblClick, [this](int i) { Grd_DblClick(i); });
     Cmd.handle(&ui::CommandButton::onClick, [this](int i) { Cmd_Click(i); });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
-    txt.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { txt_KeyPress(i, k); });
     Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
-    Dtp.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { Dtp_KeyPress(i, k); });
     Dtp.handle(&ui::TextBox::onLostFocus, [this](int i) { Dtp_LostFocus(i); });
     chk->onClick = [this] { chk_Click(); };
     chkProspetto->onClick = [this] { chkProspetto_Click(); };
@@ -182,19 +161,7 @@ frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilo
     CmbCodDocumento->onClick = [this] { CmbCodDocumento_Click(); };
     txtCodAtto->onChange = [this] { txtCodAtto_Change(); };
     CmbCodAtto->onClick = [this] { CmbCodAtto_Click(); };
-    CmdSalva->onClick = [this] { CmdSalva_Click(); };
-    cmdAnnulla->onClick = [this] { RiepilogoComune::comando("cmdAnnulla_Click", [this] { cmdAnnulla_Click(); }); };
-    cmdChiudi->onClick = [this] { cmdChiudi_Click(); };
-
     onActivate = [this] { Form_Activate(); };
-    onQueryUnload = [this](bool& cancel, int modo) { Form_QueryUnload(cancel, modo); };
-    auto unloadScheletro = onUnload;
-    onUnload = [this, unloadScheletro](bool& cancel) {
-        if (unloadScheletro) unloadScheletro(cancel);
-        controlliRP.clear();
-        titoliGriglia.clear();
-        colonneDettaglio.clear();
-    };
 }
 
 frm_60_Riepilogo::~frm_60_Riepilogo() = default;
@@ -539,34 +506,33 @@ void frm_60_Riepilogo::Form_Activate() {
     if (chiudiAllAttivazione) unload();
 }
 
-void frm_60_Riepilogo::cmdChiudi_Click() {
-    // The panel states are stored by the skeleton as the window unloads.
-    RiepilogoComune::comando("cmdChiudi_Click", [this] { unload(); });
-}
+void frm_60_Riepilogo::cmdChiudi_Click() { cmd_Chiudi_Click(); }
 
-void frm_60_Riepilogo::Form_QueryUnload(bool& cancel, int) {
-    if (globali().praticaNonModificabile) return;
-    if (CmdSalva->enabled()) {
-        const int risposta = ui::msgBox(QStringLiteral("Modifiche in corso!\rSalvarle?"), ui::vbYesNoCancel | ui::vbQuestion);
-        if (risposta == ui::vbCancel) {
-            cancel = true;
-            return;
-        }
-        if (risposta == ui::vbYes) {
-            bool salvata = false;
-            RiepilogoComune::comando("cmdSalva_Click", [this, &salvata] { salvata = ControllaCampiDocumento() && salvaRiga(); });
-            // A row that could not be written keeps the window open on it.
-            if (!salvata) {
-                cancel = true;
-                return;
-            }
-        }
-    }
-    // A new row not saved goes: no empty placeholder is left behind.
+bool frm_60_Riepilogo::ModificheDaSalvare() const { return CmdSalva->enabled(); }
+
+// A new row not saved goes: no empty placeholder is left behind.
+void frm_60_Riepilogo::AllaChiusura() {
     if (segnapostoInSospeso_)
         RiepilogoComune::comando("Form_QueryUnload", [this] {
             globali().dbZelvo->execute(QStringLiteral("DELETE FROM MODULO_RP WHERE IDMODULO_RP = ? AND IDInterno = ?"),
                                        dao::Params{vb::Variant(idModuloRP), vb::Variant(txt(9).text().toLong())});
             segnapostoInSospeso_ = false;
         });
+    controlliRP.clear();
+    titoliGriglia.clear();
+    colonneDettaglio.clear();
+}
+
+// The skeleton's commands are reported in this window's format, under the
+// names this window gives them.
+void frm_60_Riepilogo::SegnalaErrore(const QString& procedura, const std::exception& e) {
+    static const QMap<QString, QString> nomi{{QStringLiteral("cmd_Salva_Click"), QStringLiteral("cmdSalva_Click")},
+                                             {QStringLiteral("SalvaModulo"), QStringLiteral("cmdSalva_Click")},
+                                             {QStringLiteral("cmd_Annulla_Click"), QStringLiteral("cmdAnnulla_Click")},
+                                             {QStringLiteral("cmd_Chiudi_Click"), QStringLiteral("cmdChiudi_Click")}};
+    const QString nome = nomi.value(procedura, procedura);
+    if (const auto* errore = dynamic_cast<const vb::Errore*>(&e))
+        RiepilogoComune::segnalaErrore(nome, *errore);
+    else
+        RiepilogoComune::segnalaErrore(nome, e);
 }

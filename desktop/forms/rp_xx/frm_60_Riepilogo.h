@@ -6,9 +6,10 @@
 // edits one row at a time and "&Applica" writes it.
 //
 // Built on the form-window skeleton for its load (caption, fonts, panel list,
-// mandatory marks, read-only switch, main-window menus), its help page and
-// its unloading. Its form row binding stays empty: the window writes the
-// detail row itself, through its own binding list controlliRP.
+// mandatory marks, read-only switch, main-window menus), its save, its
+// closing question, its help page and its unloading. Its rows are kept in the
+// form's own table: the form row binding stays empty and the save writes the
+// detail row through the window's binding list controlliRP (ScriviRigaModulo).
 //
 // Rules of the window, by document type (tipoDocumento, a code of
 // TABELLA_DOC; the deed codiceAtto, a code of TABELLA_ATT):
@@ -63,7 +64,8 @@ public:
     ui::ComboBox* CmbCodAtto;
     ui::TextBox* TxtOldNomeFile;
     ui::CommonDialog* ComDial;
-    // The skeleton's "&Applica", "A&nnulla" and "&Chiudi" under this window's names.
+    // The skeleton's "&Applica", "A&nnulla" and "&Chiudi" (named CmdSalva,
+    // cmdAnnulla and cmdChiudi by the window's Identita).
     ui::CommandButton* CmdSalva;
     ui::CommandButton* cmdAnnulla;
     ui::CommandButton* cmdChiudi;
@@ -96,7 +98,6 @@ public:
     void LeggiDatiBilancioBase();
     void txt_Change(int Index);
     void txt_LostFocus(int Index);
-    void txt_KeyPress(int Index, int& KeyAscii);
 
     // Attaching and removing documents.
     void Cmd_Click(int Index);
@@ -110,7 +111,6 @@ public:
     void CmdSalva_Click();
     bool ControllaCampiDocumento();
     void Dtp_Change(int Index);
-    void Dtp_KeyPress(int Index, int& KeyAscii);
     void Dtp_LostFocus(int Index);
 
 protected:
@@ -119,13 +119,20 @@ protected:
     void DopoLettura() override;
     void DopoCaricamento() override;
     void SolaLettura() override;
+    bool ControlliSalvataggio() override;
+    bool ScriviRigaModulo() override;
+    void ScrittureCollegate() override;
+    void ScrittureCollegateConfermate() override;
+    void AnnullaModifiche() override;
+    bool ModificheDaSalvare() const override;
+    void AllaChiusura() override;
+    void SegnalaErrore(const QString& procedura, const std::exception& e) override;
 
 private:
     // How the accounts parts of a balance sheet are laid out.
     enum class PartiBilancio { nessuna, stessoFile, notaSeparata, soloProspetto };
 
     void Form_Activate();
-    void Form_QueryUnload(bool& cancel, int unloadMode);
     void regoleTipoDocumento(const QString& codice, bool secondoPasso);
     void didascaliaFirma(bool giaFirmato);
     void regolaXbrlCodice();
@@ -141,13 +148,24 @@ private:
     void elimina();
     bool eliminaRighe(const QList<std::pair<QString, dao::Params>>& istruzioni);
 
-    bool salvaRiga();
     PartiBilancio chiediPartiBilancio();
     void inserisciProspettoNota(PartiBilancio parti, long primo);
     void aggiornaProspettoNota(const QString& vecchioNomeFile);
     long primoIDInternoLibero(long dopo) const;
     void annullaModifica();
 
+    // What the save checked and asked, for its writes.
+    struct PianoSalvataggio {
+        bool pronto = false;
+        PartiBilancio parti = PartiBilancio::nessuna;
+        bool spostaParti = false;
+        long idInterno = 0;
+        long primo = 0;
+        bool attoAlleParti = false;
+        QString descrizioneAtto;
+        QString vecchioNomeFile;
+    };
+    PianoSalvataggio piano_;
     // A new row's placeholder is in the table and not saved yet.
     bool segnapostoInSospeso_ = false;
     // The row keys of the accounts rows made by the last save (0: none).

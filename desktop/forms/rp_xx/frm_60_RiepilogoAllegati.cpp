@@ -5,9 +5,12 @@
 // Deleting a document deletes its rows of this summary and nothing else: the
 // files the user attached stay where they are.
 
+#include "core/common/IgnoraErrori.h"
 #include "core/common/Globali.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/commonContenitori.h"
 #include "core/common/commonFile.h"
+#include "core/data/Transazione.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/framework/funzioniGUI.h"
@@ -19,15 +22,6 @@ namespace {
 
 constexpr int kMassimoAllegati = 40;
 constexpr int kMassimoNomeFile = 80;
-
-// Runs one step of the file choice; a step that fails is passed over.
-template <class F>
-void passoSfoglia(F f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 }  // namespace
 
@@ -49,7 +43,7 @@ void frm_60_Riepilogo::Cmd_Click(int Index) {
 
 void frm_60_Riepilogo::sfoglia() {
     QString percorso;
-    passoSfoglia([&] {
+    ignoraErrori([&] {
         ComDial->setFilter(QStringLiteral("File PDF, TIF, TXT, XBRL (*.pdf;*.tif;*.txt;*.xbrl)|*.pdf;*.tif;*.txt;*.xbrl|"
                                           "File con firma digitale (*.P7M;*.M7M;*.TSD)|*.P7M;*.M7M;*.TSD"));
         ComDial->setFileName(QString());
@@ -57,14 +51,14 @@ void frm_60_Riepilogo::sfoglia() {
     });
     // A cancelled dialog leaves its file name empty. The chosen path is kept
     // the way the system writes paths (drive letter and "\").
-    passoSfoglia([&] { percorso = ComDial->fileName().isEmpty() ? QString() : win::windowsPath(ComDial->fileName()); });
+    ignoraErrori([&] { percorso = ComDial->fileName().isEmpty() ? QString() : win::windowsPath(ComDial->fileName()); });
     if (percorso.isEmpty()) {
-        passoSfoglia([&] { txt(0).setText(QString()); });
+        ignoraErrori([&] { txt(0).setText(QString()); });
         return;
     }
     QString nome;
-    passoSfoglia([&] { nome = commonFile::fileInfoName(percorso); });
-    passoSfoglia([&] {
+    ignoraErrori([&] { nome = commonFile::fileInfoName(percorso); });
+    ignoraErrori([&] {
         if (vb::uCase(percorso).contains(QLatin1String(".XBRL")))
             ui::msgBox(QStringLiteral("Attenzione : e' obbligatorio verificare la validita' del file XBRL validandolo "
                                       "con lo strumento Orbeda od altra applicazione analoga. Orbeda è disponibile sul "
@@ -72,10 +66,10 @@ void frm_60_Riepilogo::sfoglia() {
                        ui::vbInformation, QStringLiteral("Validare file XBRL"));
     });
     bool nomeAmmesso = true;
-    passoSfoglia([&] { nomeAmmesso = ControllaCaratteriNomeFile(nome); });
+    ignoraErrori([&] { nomeAmmesso = ControllaCaratteriNomeFile(nome); });
     if (nomeAmmesso) {
-        passoSfoglia([&] { TxtOldNomeFile->setText(txt(0).text()); });
-        passoSfoglia([&] {
+        ignoraErrori([&] { TxtOldNomeFile->setText(txt(0).text()); });
+        ignoraErrori([&] {
             const bool p7m = win::fileExists(percorso + QStringLiteral(".P7M"));
             if (p7m || win::fileExists(percorso + QStringLiteral(".TSD"))) {
                 ui::msgBox(QStringLiteral("ATTENZIONE\rNella cartella dove hai selezionato il file da allegare esiste "
@@ -87,14 +81,14 @@ void frm_60_Riepilogo::sfoglia() {
             }
         });
     }
-    passoSfoglia([&] {
+    ignoraErrori([&] {
         if (vb::uCase(nome) == QLatin1String("PAGEOUT.PDF")) {
             ui::msgBox(QStringLiteral("Nome file riservato a Zelvo Zodu, non può essere usato per un allegato."),
                        ui::vbInformation, QStringLiteral("Riepilogo"));
             txt(0).setText(QString());
         }
     });
-    passoSfoglia([&] {
+    ignoraErrori([&] {
         if (!bilancioXbrl) return;
         if (vb::uCase(txt(0).text()).contains(QLatin1String(".XBRL"))) {
             txtCodDocumento->setText(QStringLiteral("B06"));
@@ -142,18 +136,9 @@ void frm_60_Riepilogo::aggiungi() {
 }
 
 bool frm_60_Riepilogo::eliminaRighe(const QList<std::pair<QString, dao::Params>>& istruzioni) {
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
+    dati::inTransazione([&] {
         for (const auto& [sql, parametri] : istruzioni) globali().dbZelvo->execute(sql, parametri, dao::dbFailOnError);
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
     return true;
 }
 

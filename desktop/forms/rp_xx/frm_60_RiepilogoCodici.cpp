@@ -37,13 +37,7 @@ bool veroRP(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBo
 
 }  // namespace
 
-void frm_60_Riepilogo::focusCodiceDocumento() {
-    try {
-        txtCodDocumento->takeFocus();
-    } catch (const vb::Errore&) {
-        // The box cannot take the focus (window not shown, box disabled).
-    }
-}
+void frm_60_Riepilogo::focusCodiceDocumento() { funzioniGUI::daiFuoco(*txtCodDocumento); }
 
 bool frm_60_Riepilogo::esisteRigaTipo(const QString& tipo) const {
     auto rs = globali().dbZelvo->openRecordset(
@@ -290,11 +284,4 @@ void frm_60_Riepilogo::txt_LostFocus(int Index) {
             txt(Index).setText(commonControlloInput::ControllaNumerico(testo));
         }
     });
-}
-
-void frm_60_Riepilogo::txt_KeyPress(int Index, int& KeyAscii) {
-    if (Index == 2 || Index == 4)
-        commonControlloInput::FiltroPassaCaratteriRiga(KeyAscii);
-    else if (Index == 6 || Index == 7)
-        commonControlloInput::FiltroPassaCifre(KeyAscii);
 }

@@ -1,17 +1,15 @@
-// "&Applica" of the summary window: the checks of the detail, the write of
-// the row and, for a balance sheet, of its accounts rows PC and NI, the
-// optional validation, and the date box.
-//
-// The row and the accounts rows it brings are written in one transaction;
-// the questions about the accounts parts are asked before it starts, the
-// binding's notices are shown after it ends and the page dialog opens after
-// the commit.
+// "&Applica" of the summary window on the skeleton's save: the checks of the
+// detail and the questions about a balance sheet's accounts parts
+// (ControlliSalvataggio), the write of the row (ScriviRigaModulo) and of its
+// accounts rows PC and NI (ScrittureCollegate) in the save's one transaction,
+// then the page dialog after the commit; and the date box.
 
 #include "core/common/Globali.h"
 #include "core/common/commonContenitori.h"
 #include "core/common/commonControlloInput.h"
 #include "core/common/commonFile.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
 #include "desktop/framework/InterfaceAdapters.h"
@@ -46,11 +44,11 @@ const QString kAttenzioneRP = QStringLiteral("ATTENZIONE!\r");
 
 }  // namespace
 
-void frm_60_Riepilogo::CmdSalva_Click() {
-    RiepilogoComune::comando("cmdSalva_Click", [this] { salvaRiga(); });
-}
+void frm_60_Riepilogo::CmdSalva_Click() { cmd_Salva_Click(); }
 
 void frm_60_Riepilogo::annullaModifica() { cmdAnnulla_Click(); }
+
+void frm_60_Riepilogo::AnnullaModifiche() { cmdAnnulla_Click(); }
 
 bool frm_60_Riepilogo::ControllaCampiDocumento() {
     QString mancanti;
@@ -182,15 +180,17 @@ void frm_60_Riepilogo::aggiornaProspettoNota(const QString& vecchioNomeFile) {
                    dao::dbFailOnError);
 }
 
-bool frm_60_Riepilogo::salvaRiga() {
+// The checks and questions of a save, before its transaction: what the
+// writes will do is kept in piano_.
+bool frm_60_Riepilogo::ControlliSalvataggio() {
     Globali& g = globali();
+    piano_ = PianoSalvataggio();
     if (!commonContenitori::FrameValorizzato(*this, *Fra, true)) return false;
     if (!ControllaCampiDocumento()) return false;
 
     ui::FlexGrid& griglia = Grd(0);
     const bool bilancio = txtCodDocumento->text() == QLatin1String("B00");
-    PartiBilancio parti = PartiBilancio::nessuna;
-    bool spostaParti = false;
+    PianoSalvataggio p;
     if (modoModifica == 1) {
         const QString e = txt(0).text().isEmpty() ? QString() : commonFile::fileInfoExtension(txt(0).text());
         if (e == QLatin1String("TSD") || e == QLatin1String("M7M") || e == QLatin1String("P7M")) {
@@ -200,7 +200,7 @@ bool frm_60_Riepilogo::salvaRiga() {
             chk->setCaption(QStringLiteral("Allegato per cui si prevede l'apposizione di una firma digitale"));
         }
         if (!ControllaNomeAllegato(txt(0).text(), txt(5).text())) return false;
-        if (bilancio) parti = chiediPartiBilancio();
+        if (bilancio) p.parti = chiediPartiBilancio();
     } else if (modoModifica == 2) {
         const int riga = griglia.row();
         if (riga < 1 || riga >= griglia.rows()) return false;
@@ -214,85 +214,77 @@ bool frm_60_Riepilogo::salvaRiga() {
                                "tipoDocumento = 'NI')"),
                 dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
             if (conti->eof())
-                parti = chiediPartiBilancio();
+                p.parti = chiediPartiBilancio();
             else
-                spostaParti = true;
+                p.spostaParti = true;
         }
     } else {
         return false;
     }
 
     bool numero = false;
-    const long idInterno = txt(9).text().toLong(&numero);
+    p.idInterno = txt(9).text().toLong(&numero);
     if (!numero) throw vb::Errore(vb::err::TipoNonCorrispondente);
-    const long primo = parti == PartiBilancio::nessuna ? 0 : primoIDInternoLibero(idInterno);
+    p.primo = p.parti == PartiBilancio::nessuna ? 0 : primoIDInternoLibero(p.idInterno);
     // The deed of a balance sheet goes to its accounts rows with its description.
-    const bool attoAlleParti = bilancio && !txtCodAtto->text().isEmpty();
-    QString descrizioneAtto;
-    if (attoAlleParti) {
+    p.attoAlleParti = bilancio && !txtCodAtto->text().isEmpty();
+    if (p.attoAlleParti) {
         auto atto = g.dbZelvo->openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_ATT WHERE CODICE = ?"),
                                              dao::Params{vb::Variant(txtCodAtto->text())}, dao::dbOpenSnapshot);
-        descrizioneAtto = atto->value(QStringLiteral("DESCRIZIONE")).toText();
+        p.descrizioneAtto = atto->value(QStringLiteral("DESCRIZIONE")).toText();
     }
-    const QString vecchioNomeFile = TxtOldNomeFile->text();
-
-    bool salvata = false;
+    p.vecchioNomeFile = TxtOldNomeFile->text();
+    p.pronto = true;
+    piano_ = p;
     idInternoPC_ = idInternoNI_ = 0;
-    {
-        RiepilogoComune::MessaggiTrattenuti trattenuti;
-        dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-        ws->beginTrans();
-        try {
-            salvata = InterfaceAdapters::SalvaGUI(controlliRP, QStringLiteral("IDMODULO_RP"), idModuloRP,
-                                                  QStringLiteral("IDInterno = ") + QString::number(idInterno));
-            if (salvata) {
-                if (parti != PartiBilancio::nessuna) inserisciProspettoNota(parti, primo);
-                if (spostaParti) aggiornaProspettoNota(vecchioNomeFile);
-                if (attoAlleParti)
-                    g.dbZelvo->execute(QStringLiteral("UPDATE MODULO_RP SET codiceAtto = ?, descrizioneAtto = ? WHERE "
-                                                      "IDMODULO_RP = ? AND (tipoDocumento = 'NI' OR tipoDocumento = 'PC')"),
-                                       dao::Params{vb::Variant(txtCodAtto->text()), vb::Variant(descrizioneAtto),
-                                                   vb::Variant(idModuloRP)},
-                                       dao::dbFailOnError);
-                ws->commitTrans();
-            } else {
-                ws->rollback();
-            }
-        } catch (...) {
-            try {
-                ws->rollback();
-            } catch (...) {
-            }
-            idInternoPC_ = idInternoNI_ = 0;
-            throw;
-        }
-    }
-    if (!salvata) return false;
-    if (modoModifica == 1) segnapostoInSospeso_ = false;
+    return true;
+}
 
-    griglia.setEnabled(true);
+// The row in the detail, in the save's transaction.
+bool frm_60_Riepilogo::ScriviRigaModulo() {
+    if (!piano_.pronto) return false;
+    return InterfaceAdapters::SalvaGUI(controlliRP, QStringLiteral("IDMODULO_RP"), idModuloRP,
+                                       QStringLiteral("IDInterno = ") + QString::number(piano_.idInterno));
+}
+
+// The accounts rows of a balance sheet, in the same transaction.
+void frm_60_Riepilogo::ScrittureCollegate() {
+    try {
+        if (piano_.parti != PartiBilancio::nessuna) inserisciProspettoNota(piano_.parti, piano_.primo);
+        if (piano_.spostaParti) aggiornaProspettoNota(piano_.vecchioNomeFile);
+        if (piano_.attoAlleParti)
+            globali().dbZelvo->execute(
+                QStringLiteral("UPDATE MODULO_RP SET codiceAtto = ?, descrizioneAtto = ? WHERE IDMODULO_RP = ? AND "
+                               "(tipoDocumento = 'NI' OR tipoDocumento = 'PC')"),
+                dao::Params{vb::Variant(txtCodAtto->text()), vb::Variant(piano_.descrizioneAtto), vb::Variant(idModuloRP)},
+                dao::dbFailOnError);
+    } catch (...) {
+        idInternoPC_ = idInternoNI_ = 0;
+        throw;
+    }
+}
+
+// After the commit: the list is browsed again, and the pages of accounts
+// parts in the balance sheet's file are asked for.
+void frm_60_Riepilogo::ScrittureCollegateConfermate() {
+    const PianoSalvataggio p = piano_;
+    piano_ = PianoSalvataggio();
+    if (modoModifica == 1) segnapostoInSospeso_ = false;
+    Grd(0).setEnabled(true);
     Cmd(1).setEnabled(true);
     Cmd(2).setEnabled(true);
     Fra->setEnabled(false);
-    if (parti == PartiBilancio::stessoFile) {
+    if (p.parti == PartiBilancio::stessoFile) {
         int prima = 0, ultima = 0;
         paginaRP(txt(6).text(), prima);
         paginaRP(txt(7).text(), ultima);
         frm_61_AggRiepilogo pagine;
         pagine.OpenForm(idModuloRP, prima, ultima, idInternoPC_, idInternoNI_);
     }
-    if (ChkValidazione->value() == ui::vbChecked && puntiDiIngressoModuli().validazioneImmediataModulo)
-        puntiDiIngressoModuli().validazioneImmediataModulo(g.dbZelvo, g.idPraticaCorrente, idModuloRP,
-                                                           QStringLiteral("O"), riquadriModulo());
-    caricamentoInCorso = true;
-    CaricaGriglia();
-    CmdSalva->setEnabled(false);
-    cmdAnnulla->setEnabled(false);
     cmdChiudi->setEnabled(true);
+    caricamentoInCorso = true;
     funzioniGUI::SvuotaControlliFigliGUI(*this, *Fra);
     caricamentoInCorso = false;
-    datiModificati = false;
-    return true;
 }
 
 // ---- The date box -----------------------------------------------------------------
@@ -301,32 +293,11 @@ void frm_60_Riepilogo::Dtp_Change(int) {
     if (!caricamentoInCorso) ImpostaModificato();
 }
 
-void frm_60_Riepilogo::Dtp_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaData(KeyAscii); }
-
 void frm_60_Riepilogo::Dtp_LostFocus(int Index) {
     RiepilogoComune::comando("Dtp_LostFocus", [this, Index] {
+        // The skeleton has checked and completed the date (a wrong one is
+        // emptied).
         ui::TextBox& box = Dtp(Index);
-        QString testo = box.text();
-        testo = commonControlloInput::ControllaCaratteriData(testo);
-        QString pulito = vb::trim(testo);
-        const QString completa = commonControlloInput::CompletaData(pulito, false);
-        if (completa == QLatin1String("Errore")) {
-            ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
-            box.setText(QString());
-            // The focus comes back unless it went to a field that is still empty.
-            ui::Control* verso = activeControl();
-            bool vuoto = false;
-            if (auto* t = dynamic_cast<ui::TextBox*>(verso)) vuoto = t->text().isEmpty();
-            else if (auto* c = dynamic_cast<ui::ComboBox*>(verso)) vuoto = c->text().isEmpty();
-            if (verso && verso != &box && !vuoto) {
-                try {
-                    box.takeFocus();
-                } catch (const vb::Errore&) {
-                }
-            }
-            return;
-        }
-        box.setText(completa);
         if (box.text().isEmpty()) return;
         const QDate data = QDate::fromString(box.text(), QStringLiteral("dd/MM/yyyy"));
         if (data.isValid() && data > vb::date()) {

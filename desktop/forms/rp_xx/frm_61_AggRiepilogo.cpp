@@ -2,29 +2,28 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
+#include "core/data/Transazione.h"
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
+#include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"
 
-#include <QGridLayout>
 
 frm_61_AggRiepilogo::frm_61_AggRiepilogo() : ui::Form(QStringLiteral("frm_61_AggRiepilogo")) {
     setCaption(QStringLiteral("(61) Dati aggiuntivi"));
-    auto* griglia = new QGridLayout(body());
-    griglia->addWidget(lbl.add(1, new ui::Label(body(), QStringLiteral("Attenzione hai selezionato un allegato Bilancio "
-                                                                       "(B00) devi  quindi indicare anche :"))),
-                       0, 0, 1, 2);
-    griglia->addWidget(lbl.add(2, new ui::Label(body(), QStringLiteral("Pagina finale per il prospetto contabile (PC) "
-                                                                       "..................."))),
-                       1, 0);
-    griglia->addWidget(txt.add(1, new ui::TextBox(body())), 1, 1);
-    griglia->addWidget(lbl.add(0, new ui::Label(body(), QStringLiteral("Pagina iniziale per la nota integrativa (NI) "
-                                                                       ".................."))),
-                       2, 0);
-    griglia->addWidget(txt.add(0, new ui::TextBox(body())), 2, 1);
+    const auto didascalia = [&](int i, const QString& testo) { return lbl.add(i, new ui::Label(body(), testo)); };
+    txt.add(0, new ui::TextBox(body()));
+    txt.add(1, new ui::TextBox(body()));
     cmd = new ui::CommandButton(body(), QStringLiteral("&Ok"));
     cmd->setName(QStringLiteral("cmd"));
-    griglia->addWidget(cmd, 3, 1);
+    impaginazione::Pagina(body())
+        .intera(didascalia(1, QStringLiteral("Attenzione hai selezionato un allegato Bilancio (B00) devi  quindi indicare "
+                                             "anche :")))
+        .riga(didascalia(2, QStringLiteral("Pagina finale per il prospetto contabile (PC) ...................")),
+              {&txt(1)})
+        .riga(didascalia(0, QStringLiteral("Pagina iniziale per la nota integrativa (NI) ..................")),
+              {&txt(0)})
+        .riga(nullptr, {cmd}, impaginazione::Allarga::nessuno);
     for (int i : {0, 1}) {
         txt(i).setMaxLength(4);
         txt(i).setMaximumWidth(60);
@@ -82,9 +81,7 @@ void frm_61_AggRiepilogo::Cmd_Click() {
                                          "pagina finale del Prospetto Contabile"));
 
         dao::Database& db = *globali().dbZelvo;
-        dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-        ws->beginTrans();
-        try {
+        dati::inTransazione([&] {
             db.execute(QStringLiteral("UPDATE MODULO_RP SET paginaIniziale = ? WHERE IDMODULO_RP = ? AND IDInterno = ? "
                                       "AND tipoDocumento = 'NI'"),
                        dao::Params{vb::Variant(inizioNI), vb::Variant(id_Riepilogo_), vb::Variant(idInternoNI_)},
@@ -93,14 +90,7 @@ void frm_61_AggRiepilogo::Cmd_Click() {
                                       "AND tipoDocumento = 'PC'"),
                        dao::Params{vb::Variant(finePC), vb::Variant(id_Riepilogo_), vb::Variant(idInternoPC_)},
                        dao::dbFailOnError);
-            ws->commitTrans();
-        } catch (...) {
-            try {
-                ws->rollback();
-            } catch (...) {
-            }
-            throw;
-        }
+        });
         unload();
     });
 }

@@ -15,15 +15,13 @@
 // tables use for them ("txt(42)", "TxtSedeINPS", "Opt(11)").
 //
 // The window reads as its tables (binding lists, grid panels, code fields,
-// help anchors) plus what is its own:
-// - input: key filters by box, the clean-up of a text when the box is left,
-//   thousands separators on amounts, hidden holders behind the yes/no option
-//   pairs and the two ticks, the duration and currency blocks, date boxes,
-//   the code fields' dependants (state and province of the seat, EUID state
-//   and register, currency, INPS office of a seat in Rome, cooperative
-//   category);
-// - the save's checks (tax code, seat municipality, the predecessor's tax
-//   code, VAT number) before anything is written, the open grid rows
+// help anchors, the behaviours of its boxes, the seat's address block, the
+// INPS-office rule) plus what is its own:
+// - input: the duration and currency blocks, the code fields' dependants
+//   (legal form, EUID state and register, currency, INPS office of a seat in
+//   Rome, cooperative category), the name lines that move on when full;
+// - the save's checks (tax code, the predecessor's tax code, VAT number)
+//   before anything is written, the open grid rows
 //   confirmed in a fixed order; the INT S clean-up for a changed kind of
 //   capital runs with the queued grid deletions in the save's transaction,
 //   and only once;
@@ -43,6 +41,8 @@
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
+#include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -108,7 +108,6 @@ public:
 
     // ---- Operations ----------------------------------------------------------
     void ImpostaModoCompilazione(bool abilita, bool selezione);
-    void AllineaEvidenziazioneOpzioni();
     // Fills the combo with the registry's companies (an empty first item,
     // item data the company's key) and selects the one of idImpresa, else the
     // last of that name; none when neither is given or found.
@@ -121,29 +120,21 @@ public:
     // data of packages, holders and transfers of the old kind.
     void ConvertiQuoteAzioniIntercalareS(const QString& tipo);
     void RipulisciIntercalareS(const QString& tipo);
-    QString LeggiProvinciaSede();
 
     // Event handlers.
-    void txt_KeyPress(int Index, int& KeyAscii);
     void txt_KeyDown(int Index, int& KeyCode, int Shift);
     void txt_Change(int Index);
     void txt_LostFocus(int Index);
     void Dtp_Change(int Index);
-    void Dtp_LostFocus(int Index);
     void Opt_Click(int Index);
     void Opt_KeyDown(int Index, int& KeyCode, int Shift);
     void Chc_Click(int Index);
-    void Chc_KeyDown(int Index, int& KeyCode, int Shift);
-    void chkSocProf_Click();
-    void ChkScrittureContab_Click();
     void cmb_Change(int Index);
     void chkTipoSelezione_Click();
     void cmbImprese_Click(int Index);
     void cmdImprese_Click(int Index);
     void cmdModificaimpresa_Click();
-    void cmdCerca_Click(int Index);
     void cmdCercaAttEUID_Click();
-    void cmdNormalizza_Click(int Index);
 
     using FormModulo::griglie;
     using FormModulo::infoControl;
@@ -160,12 +151,13 @@ protected:
 
 private:
     void costruisciSchede();
+    // The page of a tab, in its scroll area (made at the first call).
+    QWidget* paginaScheda(ui::SSTab& schede, int scheda);
     void costruisciGriglie();
     void tabelleGriglie();
     void costruisciCampiCodice();
+    void costruisciComportamenti();
     void collegaEventiS1();
-    void txtStato_Change(int Index);
-    void txtPrv_Change(int Index);
     void TxtFormaGiur_Change();
     void TxtSedeINPS_Change();
     void TxtStatoEUID_Change();
@@ -174,8 +166,6 @@ private:
     void txtValuta_Change();
     void TxtDescValuta_Change();
     void TxtCategoria_Change();
-    void TxtSocProf_Change();
-    void TxtScrittureContab_Change();
     void riempiRegistriEUID(const QString& stato, const QString& valore, bool rigaVuota);
     void cercaNomeInAnagrafica();
     void copiaImpresa(dao::Recordset& rs, bool conNome, bool perPulsante, bool conOggetto);
@@ -189,4 +179,5 @@ private:
     // the key is in.
     int rigaDaLasciare_ = -1;
     bool pulsantiImpreseCollegati_ = false;
+    QMap<QPair<ui::SSTab*, int>, QWidget*> pagine_;
 };

@@ -1,7 +1,7 @@
 // The S1 window and the company registry: the company's look-up by name,
 // the first-opening pre-fill, the registry button of panel 3 (copy back,
 // header and INT S alignment, save), panel 16's predecessor, the seat's
-// municipality search; and the EUID search and the seat's normalisation.
+// municipality search; and the EUID search.
 //
 // A company chosen among several rows is found again by its key. Registry
 // keys are Long throughout. Every value reaches SQL as a parameter.
@@ -348,15 +348,7 @@ void frm_11_ModuloS1::cmdModificaimpresa_Click() {
     });
 }
 
-void frm_11_ModuloS1::cmdCerca_Click(int Index) {
-    comandoModulo("cmdCerca_Click", [this, Index] {
-        if (Index != 2 || txtStato(0).text() != QLatin1String("I")) return;
-        commonCombo::RicercaComune(txt(42), txtPrv(0), &txt(7), false);
-        ImpostaModificato();
-    });
-}
-
-// ---- EUID and normalisation ---------------------------------------------------------------
+// ---- EUID ---------------------------------------------------------------
 
 void frm_11_ModuloS1::cmdCercaAttEUID_Click() {
     comandoModulo("cmdCercaAttEUID_Click", [this] {
@@ -364,12 +356,5 @@ void frm_11_ModuloS1::cmdCercaAttEUID_Click() {
         frm_420_RicercaEUID ricerca;
         ricerca.Ricerca(TxtStatoEUID->text(), TxtCodRegistroEUID->text());
         if (!ricerca.CodEUID.isEmpty()) TxtCodRegistroEUID->setText(ricerca.CodEUID);
-    });
-}
-
-void frm_11_ModuloS1::cmdNormalizza_Click(int) {
-    comandoModulo("cmdNormalizza_Click", [this] {
-        commonNormalizzazione::NormalizzaIndirizzoControlli(txtStato(0), txtPrv(0), txt(42), txt(6), txt(8), txt(9),
-                                                            txt(7), txt(35), true);
     });
 }

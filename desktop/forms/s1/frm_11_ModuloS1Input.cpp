@@ -1,7 +1,7 @@
-// The S1 window's reactions to input: key filters, the clean-up of a text
-// when its box is left, amounts with thousands separators, the hidden
-// holders behind option pairs and ticks, the duration and currency blocks,
-// date boxes, the code fields' dependants, and the entry mode.
+// The S1 window's own reactions to input: the behaviours of its boxes (key
+// filters, clean-up, thousands, dates, hidden holders, Delete clearing) as
+// tables for the skeleton, then the duration and currency blocks, the code
+// fields' dependants and the entry mode.
 
 #include "core/common/Globali.h"
 #include "core/common/Errori.h"
@@ -18,129 +18,115 @@ namespace {
 
 using namespace commonControlloInput;
 
-// Key filters of the txt boxes by index; every other index takes
-// FiltroPassaCaratteri.
-const QSet<int>& s1NumeriIndici() {
-    static const QSet<int> s{0, 1, 3, 43, 16, 18, 20, 21, 23, 28, 40};
-    return s;
-}
-const QSet<int>& s1CifreIndici() {
-    static const QSet<int> s{7, 12, 81, 17, 19, 29, 24, 27, 36, 37, 38, 33};
-    return s;
-}
-const QSet<int>& s1IMFIndici() {
-    static const QSet<int> s{13, 15, 14, 22, 25};
-    return s;
-}
-// Boxes left as digits only.
-const QSet<int>& s1SoloCifreIndici() {
-    static const QSet<int> s{0, 1, 3, 43, 7, 12, 81, 16, 18, 20, 21, 23, 28, 27, 36, 37, 38, 33, 40};
-    return s;
-}
-// Boxes left as text (capitals, accents written out).
-const QSet<int>& s1TestoIndici() {
-    static const QSet<int> s{2, 51, 52, 53, 5, 42, 6, 8, 9, 10, 11, 82, 75, 30, 73, 74, 76, 77, 55, 44, 45, 50, 46, 47, 48, 41};
-    return s;
-}
-// Amounts shown with thousands separators.
-const QSet<int>& s1ImportiIndici() {
-    static const QSet<int> s{16, 18, 20, 21, 23, 28, 40};
-    return s;
-}
+// Boxes of the txt array by their key filter, clean-up on leaving and
+// thousands grouping; every other index filters FiltroPassaCaratteri and is
+// left as typed.
+const QSet<int> kNumeriS1{0, 1, 3, 43, 16, 18, 20, 21, 23, 28, 40};
+const QSet<int> kCifreS1{7, 12, 81, 17, 19, 29, 24, 27, 36, 37, 38, 33};
+const QSet<int> kIMFS1{13, 15, 14, 22, 25};
+const QSet<int> kSoloCifreS1{0, 1, 3, 43, 7, 12, 81, 16, 18, 20, 21, 23, 28, 27, 36, 37, 38, 33, 40};
+const QSet<int> kTestoS1{2, 51, 52, 53, 5, 42, 6, 8, 9, 10, 11, 82, 75, 30, 73, 74, 76, 77, 55, 44, 45, 50, 46, 47, 48, 41};
+const QSet<int> kImportiS1{16, 18, 20, 21, 23, 28, 40};
 // Decimals and the amount they belong to.
-int s1ImportoDeiDecimali(int indice) {
-    switch (indice) {
-    case 17: return 16;
-    case 19: return 18;
-    case 24: return 23;
-    case 29: return 20;
-    default: return -1;
-    }
-}
-
-// The digits grouped by three with "." (the Italian "#,0"); a text that is
-// not a whole number of digits and points is left as it is.
-QString s1Migliaia(const QString& testo) {
-    QString cifre = testo;
-    cifre.remove(QLatin1Char('.'));
-    if (cifre.isEmpty()) return testo;
-    for (QChar c : cifre)
-        if (!c.isDigit()) return testo;
-    int primo = 0;
-    while (primo < cifre.size() - 1 && cifre.at(primo) == QLatin1Char('0')) ++primo;
-    cifre = cifre.mid(primo);
-    QString out;
-    for (int i = 0; i < cifre.size(); ++i) {
-        if (i > 0 && (cifre.size() - i) % 3 == 0) out += QLatin1Char('.');
-        out += cifre.at(i);
-    }
-    return out;
-}
-
-// The yes/no pairs behind their holders: holder, "yes" option, "no" option.
-struct CoppiaS1 {
-    int holder, si, no;
-    QChar valoreSi, valoreNo;
-};
-const CoppiaS1 kCoppieS1[] = {{4, 1, 3, 'S', 'N'},   {26, 10, 4, 'S', 'N'}, {31, 11, 12, 'S', 'N'},
-                              {32, 14, 13, 'S', 'N'}, {34, 16, 15, 'S', 'N'}, {39, 5, 6, 'P', 'R'}};
-
-// True when the control that now has the focus shows an empty value.
-bool s1FuocoSuVuoto(ui::Form& f) {
-    ui::Control* verso = f.activeControl();
-    if (auto* t = dynamic_cast<ui::TextBox*>(verso)) return t->text().isEmpty();
-    if (auto* c = dynamic_cast<ui::ComboBox*>(verso)) return c->text().isEmpty();
-    return false;
-}
-
-void s1Fuoco(ui::Control& c) {
-    try {
-        c.takeFocus();
-    } catch (const vb::Errore&) {
-        // The box cannot take the focus (hidden or disabled meanwhile).
-    }
-}
+const QMap<int, int> kDecimaliS1{{17, 16}, {19, 18}, {24, 23}, {29, 20}};
+// Boxes cleaned again when the save starts.
+const QSet<int> kAlSalvataggioS1{5, 30, 46, 47, 55, 73, 74, 75, 41, 50};
 
 }  // namespace
 
+// The behaviours of the window's boxes, options and ticks.
+void frm_11_ModuloS1::costruisciComportamenti() {
+    for (int i : txt.indices()) {
+        FiltroTasti filtro = FiltroTasti::caratteri;
+        if (kNumeriS1.contains(i)) filtro = FiltroTasti::numeri;
+        else if (kCifreS1.contains(i)) filtro = FiltroTasti::cifre;
+        else if (kIMFS1.contains(i)) filtro = FiltroTasti::caratteriIMF;
+        else if (i == 49) filtro = FiltroTasti::caratteriEUID;
+        PuliziaUscita pulizia = PuliziaUscita::nessuna;
+        if (kDecimaliS1.contains(i)) pulizia = PuliziaUscita::decimali;
+        else if (kSoloCifreS1.contains(i)) pulizia = PuliziaUscita::numerico;
+        else if (kTestoS1.contains(i)) pulizia = PuliziaUscita::testo;
+        else if (kIMFS1.contains(i)) pulizia = PuliziaUscita::testoIMF;
+        else if (i == 49) pulizia = PuliziaUscita::testoEUID;
+        ComportamentoTesto& c = comportamento(&txt(i), filtro, pulizia, kImportiS1.contains(i));
+        c.alSalvataggio = kAlSalvataggioS1.contains(i);
+        if (pulizia == PuliziaUscita::decimali) {
+            c.importo = &txt(kDecimaliS1.value(i));
+            // Decimals of an amount in euro only.
+            c.decimaliAmmessi = [this] { return Opt(19).value(); };
+        }
+    }
+    for (int i : Dtp.indices()) comportamento(&Dtp(i), FiltroTasti::data, PuliziaUscita::data);
+    comportamento(TxtCodRegistroEUID, FiltroTasti::caratteriEUID);
+
+    // The yes/no pairs behind their holders, the ticks behind theirs, the
+    // currency's description behind its code box.
+    struct Coppia {
+        int holder, si, no;
+        const char *valoreSi, *valoreNo;
+    };
+    const Coppia coppie[] = {{4, 1, 3, "S", "N"},   {26, 10, 4, "S", "N"}, {31, 11, 12, "S", "N"},
+                             {32, 14, 13, "S", "N"}, {34, 16, 15, "S", "N"}, {39, 5, 6, "P", "R"}};
+    for (const Coppia& c : coppie)
+        valoriNascosti.push_back({&txt(c.holder),
+                                  {{&Opt(c.si), QString::fromLatin1(c.valoreSi)}, {&Opt(c.no), QString::fromLatin1(c.valoreNo)}},
+                                  {}});
+    valoriNascosti.push_back({TxtSocProf, {{chkSocProf, QStringLiteral("X")}}, {}});
+    valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
+    valoriNascosti.push_back({TxtDescValuta, {}, {txtValuta}});
+    cancellabili(Opt);
+    cancellabili(Chc);
+
+    // The seat's address and the INPS office of a seat in Rome.
+    BloccoIndirizzo sede;
+    sede.riquadro = 5;
+    sede.titoloCodici = QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE");
+    sede.titoloComune = QStringLiteral("Riq. 5 / SEDE LEGALE");
+    sede.schede = SSTab1;
+    sede.scheda = 2;
+    sede.stato = &txtStato(0);
+    sede.comboStato = &cmbStato(0);
+    sede.provincia = &txtPrv(0);
+    sede.comboProvincia = &CmbPrv(0);
+    sede.comune = &txt(42);
+    sede.frazione = &txt(6);
+    sede.via = &txt(8);
+    sede.civico = &txt(9);
+    sede.cap = &txt(7);
+    sede.normalizzazione = &txt(35);
+    sede.cerca = &cmdCerca(2);
+    sede.normalizza = &cmdNormalizza(0);
+    indirizzi.push_back(sede);
+    sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_S1"), QStringLiteral("codiceProvincia")};
+}
+
 void frm_11_ModuloS1::collegaEventiS1() {
-    txt.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { txt_KeyPress(i, k); });
     txt.handle(&ui::TextBox::onKeyDown, [this](int i, int& k, int s) { txt_KeyDown(i, k, s); });
     txt.handle(&ui::TextBox::onKeyUp, [this](int i, int&, int) {
         if (i != rigaDaLasciare_) return;
         rigaDaLasciare_ = -1;
         const int prossima = i == 2 ? 51 : i + 1;
-        s1Fuoco(txt(prossima));
+        funzioniGUI::daiFuoco(txt(prossima));
     });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
-    Dtp.handle(&ui::TextBox::onKeyPress, [](int, int& k) { FiltroPassaData(k); });
     Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
-    Dtp.handle(&ui::TextBox::onLostFocus, [this](int i) { Dtp_LostFocus(i); });
     Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
     Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
     Chc.handle(&ui::CheckBox::onClick, [this](int i) { Chc_Click(i); });
-    Chc.handle(&ui::CheckBox::onKeyDown, [this](int i, int& k, int s) { Chc_KeyDown(i, k, s); });
-    chkSocProf->onClick = [this] { chkSocProf_Click(); };
-    ChkScrittureContab->onClick = [this] { ChkScrittureContab_Click(); };
     cmb.handle(&ui::DBCombo::onChange, [this](int i) { cmb_Change(i); });
     chkTipoSelezione->onClick = [this] { chkTipoSelezione_Click(); };
     cmbImprese.handle(&ui::ComboBox::onClick, [this](int i) { cmbImprese_Click(i); });
     cmdImprese.handle(&ui::CommandButton::onClick, [this](int i) { cmdImprese_Click(i); });
     cmdModificaimpresa->onClick = [this] { cmdModificaimpresa_Click(); };
-    cmdCerca.handle(&ui::CommandButton::onClick, [this](int i) { cmdCerca_Click(i); });
     cmdCercaAttEUID->onClick = [this] { cmdCercaAttEUID_Click(); };
-    cmdNormalizza.handle(&ui::CommandButton::onClick, [this](int i) { cmdNormalizza_Click(i); });
 
     // The code fields' own reactions run after the lookup the skeleton adds.
-    txtStato.handle(&ui::TextBox::onChange, [this](int i) { txtStato_Change(i); });
-    txtPrv.handle(&ui::TextBox::onChange, [this](int i) { txtPrv_Change(i); });
     TxtFormaGiur->onChange = [this] { TxtFormaGiur_Change(); };
     TxtSedeINPS->onChange = [this] { TxtSedeINPS_Change(); };
     TxtStatoEUID->onChange = [this] { TxtStatoEUID_Change(); };
     TxtCodRegistroEUID->onChange = [this] { TxtCodRegistroEUID_Change(); };
     TxtCodRegistroEUID->onLostFocus = [this] { TxtCodRegistroEUID_LostFocus(); };
-    TxtCodRegistroEUID->onKeyPress = [](int& k) { FiltroPassaCaratteriEUID(k); };
     CmbCodRegistroEUID->onClick = [this] {
         TxtCodRegistroEUID->setText(commonCombo::GetCodiceCombo(*CmbCodRegistroEUID));
     };
@@ -148,20 +134,10 @@ void frm_11_ModuloS1::collegaEventiS1() {
     CmbValuta->onClick = [this] { TxtDescValuta->setText(commonCombo::GetTestoCombo(*CmbValuta, QStringLiteral("D"))); };
     TxtDescValuta->onChange = [this] { TxtDescValuta_Change(); };
     TxtCategoria->onChange = [this] { TxtCategoria_Change(); };
-    TxtSocProf->onChange = [this] { TxtSocProf_Change(); };
-    TxtScrittureContab->onChange = [this] { TxtScrittureContab_Change(); };
     CmbStrumenti->onKeyPress = [](int& k) { FiltroPassaNumeri(k); };
 }
 
 // ---- Text boxes -------------------------------------------------------------------
-
-void frm_11_ModuloS1::txt_KeyPress(int Index, int& KeyAscii) {
-    if (s1NumeriIndici().contains(Index)) FiltroPassaNumeri(KeyAscii);
-    else if (s1CifreIndici().contains(Index)) FiltroPassaCifre(KeyAscii);
-    else if (s1IMFIndici().contains(Index)) FiltroPassaCaratteriIMF(KeyAscii);
-    else if (Index == 49) FiltroPassaCaratteriEUID(KeyAscii);
-    else FiltroPassaCaratteri(KeyAscii);
-}
 
 // The key that fills a name line moves on to the next line once it is in.
 void frm_11_ModuloS1::txt_KeyDown(int Index, int&, int) {
@@ -177,37 +153,13 @@ void frm_11_ModuloS1::txt_Change(int Index) {
     if (Index == 2) {
         cercaNomeInAnagrafica();
     } else if (Index == 3) {
-        if (testo.isEmpty()) Opt(9).setValue(false);
-        else Opt(9).setValue(true);
-    } else if (s1ImportiIndici().contains(Index)) {
-        const QString formattato = s1Migliaia(testo);
-        if (formattato != testo) {
-            t.setText(formattato);
-            t.setSelStart(static_cast<int>(formattato.length()));
-            return;
-        }
-        t.setSelStart(static_cast<int>(testo.length()));
+        Opt(9).setValue(!testo.isEmpty());
     } else if (Index == 75 && testo.length() > 60) {
         ui::msgBox(QStringLiteral("Numero massimo di caratteri 60!"), ui::vbCritical);
         t.setText(testo.left(60));
         return;
     }
-    for (const CoppiaS1& c : kCoppieS1) {
-        if (c.holder != Index) continue;
-        if (testo == QString(c.valoreSi)) {
-            Opt(c.si).setValue(true);
-        } else if (testo == QString(c.valoreNo)) {
-            Opt(c.no).setValue(true);
-        } else {
-            Opt(c.si).setValue(false);
-            Opt(c.no).setValue(false);
-        }
-    }
-    if (caricamentoInCorso) return;
-    // Outside loading: the seat's address must be normalised again.
-    if ((Index == 6 || Index == 7 || Index == 8 || Index == 9 || Index == 42) && globali().normalizzatorePresente)
-        txt(35).setText(QString());
-    ImpostaModificato();
+    if (!caricamentoInCorso) ImpostaModificato();
 }
 
 void frm_11_ModuloS1::txt_LostFocus(int Index) {
@@ -216,24 +168,6 @@ void frm_11_ModuloS1::txt_LostFocus(int Index) {
         ui::msgBox(QStringLiteral("Il numero di giorni di proroga è superiore a quello massimo consentito di 60!"),
                    ui::vbExclamation, QStringLiteral("Riq. 7 / SCADENZA DEGLI ESERCIZI"));
         t.setText(QString());
-    }
-    if (caricamentoInCorso) return;
-    QString testo = t.text();
-    QString messaggio;
-    const int importo = s1ImportoDeiDecimali(Index);
-    if (importo >= 0) {
-        QString cifre = ControllaNumerico(testo);
-        if (!txt(importo).text().isEmpty() && Opt(19).value()) cifre = CompletaDecimali(cifre);
-        else cifre.clear();
-        t.setText(cifre);
-    } else if (s1SoloCifreIndici().contains(Index)) {
-        t.setText(ControllaNumerico(testo));
-    } else if (s1TestoIndici().contains(Index)) {
-        t.setText(trasformaTesto(testo, messaggio, false));
-    } else if (s1IMFIndici().contains(Index)) {
-        t.setText(trasformaTestoIMF(testo, messaggio));
-    } else if (Index == 49) {
-        t.setText(trasformaTestoEUID(testo, messaggio));
     }
 }
 
@@ -246,26 +180,6 @@ void frm_11_ModuloS1::Dtp_Change(int Index) {
     }
     if (caricamentoInCorso) return;
     ImpostaModificato();
-}
-
-void frm_11_ModuloS1::Dtp_LostFocus(int Index) {
-    ui::TextBox& d = Dtp(Index);
-    QString testo = d.text();
-    ControllaCaratteriData(testo);
-    if (testo.isEmpty()) {
-        d.setText(QString());
-        return;
-    }
-    testo = testo.trimmed();
-    const QString completa = CompletaData(testo, false);
-    if (completa == QLatin1String("Errore")) {
-        ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
-        d.setText(QString());
-        funzioniGUI::AbilitaDisabilitaControlloGUI(d, true);
-        if (!s1FuocoSuVuoto(*this) && activeControl() != &d) s1Fuoco(d);
-        return;
-    }
-    d.setText(completa);
 }
 
 // The duration block: 1 the term date emptied, 2 "indeterminata" chosen.
@@ -283,15 +197,6 @@ void frm_11_ModuloS1::bloccoDurata(int caso) {
 // ---- Option buttons and check boxes ---------------------------------------------------
 
 void frm_11_ModuloS1::Opt_Click(int Index) {
-    for (const CoppiaS1& c : kCoppieS1) {
-        if (Index == c.si) {
-            txt(c.holder).setText(QString(c.valoreSi));
-            Opt(c.no).setValue(false);
-        } else if (Index == c.no) {
-            txt(c.holder).setText(QString(c.valoreNo));
-            Opt(c.si).setValue(false);
-        }
-    }
     switch (Index) {
     case 0: bloccoDurata(2); break;
     case 8:
@@ -320,49 +225,20 @@ void frm_11_ModuloS1::Opt_Click(int Index) {
     ImpostaModificato();
 }
 
-// Delete or Space clears an option, and its holder once neither option of
-// its pair is chosen.
+// Delete or Space (the skeleton clears the option and its holder): the
+// duration's options take their fields with them.
 void frm_11_ModuloS1::Opt_KeyDown(int Index, int& KeyCode, int) {
-    if (KeyCode == ui::vbKeyDelete || KeyCode == ui::vbKeySpace) {
-        Opt(Index).setValue(false);
-        for (const CoppiaS1& c : kCoppieS1)
-            if ((Index == c.si || Index == c.no) && !Opt(c.si).value() && !Opt(c.no).value())
-                txt(c.holder).setText(QString());
-        if (Index == 8) {
-            Dtp(15).setText(QString());
-            bloccoDurata(1);
-        } else if (Index == 9) {
-            txt(3).setText(QString());
-            funzioniGUI::AbilitaDisabilitaControlloGUI(txt(3), false);
-        }
+    if (KeyCode != ui::vbKeyDelete && KeyCode != ui::vbKeySpace) return;
+    if (Index == 8) {
+        Dtp(15).setText(QString());
+        bloccoDurata(1);
+    } else if (Index == 9) {
+        txt(3).setText(QString());
+        funzioniGUI::AbilitaDisabilitaControlloGUI(txt(3), false);
     }
-    ImpostaModificato();
 }
 
 void frm_11_ModuloS1::Chc_Click(int) {
-    if (!caricamentoInCorso) ImpostaModificato();
-}
-
-void frm_11_ModuloS1::Chc_KeyDown(int Index, int& KeyCode, int) {
-    if (KeyCode == ui::vbKeyDelete || KeyCode == ui::vbKeySpace) Chc(Index).setValue(ui::vbUnchecked);
-}
-
-void frm_11_ModuloS1::chkSocProf_Click() {
-    TxtSocProf->setText(chkSocProf->value() == ui::vbChecked ? QStringLiteral("X") : QString());
-    if (!caricamentoInCorso) ImpostaModificato();
-}
-
-void frm_11_ModuloS1::ChkScrittureContab_Click() {
-    TxtScrittureContab->setText(ChkScrittureContab->value() == ui::vbChecked ? QStringLiteral("X") : QString());
-}
-
-void frm_11_ModuloS1::TxtSocProf_Change() {
-    chkSocProf->setValue(TxtSocProf->text() == QLatin1String("X") ? ui::vbChecked : ui::vbUnchecked);
-    if (!caricamentoInCorso) ImpostaModificato();
-}
-
-void frm_11_ModuloS1::TxtScrittureContab_Change() {
-    ChkScrittureContab->setValue(TxtScrittureContab->text().isEmpty() ? ui::vbUnchecked : ui::vbChecked);
     if (!caricamentoInCorso) ImpostaModificato();
 }
 
@@ -371,25 +247,6 @@ void frm_11_ModuloS1::cmb_Change(int) {
 }
 
 // ---- Code fields' dependants ----------------------------------------------------------
-
-void frm_11_ModuloS1::txtStato_Change(int Index) {
-    const QString stato = txtStato(Index).text();
-    if (stato.isEmpty()) txtPrv(0).setText(QString());
-    if (caricamentoInCorso) return;
-    const bool italia = stato == QLatin1String("I");
-    if (!italia) txtPrv(0).setText(QString());
-    funzioniGUI::AbilitaDisabilitaControlloGUI(cmdCerca(2), italia);
-    funzioniGUI::AbilitaDisabilitaControlloGUI(txtPrv(0), italia);
-    funzioniGUI::AbilitaDisabilitaControlloGUI(CmbPrv(0), italia);
-    if (globali().normalizzatorePresente) {
-        cmdNormalizza(0).setEnabled(italia);
-        txt(35).setText(QString());
-    }
-}
-
-void frm_11_ModuloS1::txtPrv_Change(int) {
-    if (!caricamentoInCorso && globali().normalizzatorePresente) txt(35).setText(QString());
-}
 
 // The legal form: looked up from two characters among the legal forms of
 // companies and the others, "VALORE NON CORRETTO!" for a code of neither.
@@ -480,7 +337,7 @@ void frm_11_ModuloS1::TxtCodRegistroEUID_LostFocus() {
     ui::msgBox(QStringLiteral("Codice Registro inserito non Corretto!"), ui::vbInformation,
                QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE"));
     TxtCodRegistroEUID->setText(QString());
-    if (!s1FuocoSuVuoto(*this) && activeControl() != TxtCodRegistroEUID) s1Fuoco(*TxtCodRegistroEUID);
+    riportaFuoco(*TxtCodRegistroEUID);
 }
 
 // The currency: its description is the stored value; a code found selects
@@ -553,23 +410,4 @@ void frm_11_ModuloS1::chkTipoSelezione_Click() {
             segnalaErrore(QStringLiteral("chkTipoSelezione_Click"), e);
         }
     }
-}
-
-void frm_11_ModuloS1::AllineaEvidenziazioneOpzioni() {
-    auto copia = [](ui::Control& holder, std::initializer_list<ui::Control*> mostrati) {
-        const long colore = holder.backColor();
-        const bool senzaSegno = colore == ui::vbButtonFace || colore == ui::vbWindowBackground;
-        for (ui::Control* c : mostrati) {
-            c->setBackColor(senzaSegno ? ui::vbButtonFace : colore);
-            c->setToolTipText(senzaSegno ? QString() : holder.toolTipText());
-        }
-    };
-    copia(txt(4), {&Opt(1), &Opt(3)});
-    copia(txt(34), {&Opt(15), &Opt(16)});
-    copia(txt(39), {&Opt(5), &Opt(6)});
-    copia(txt(26), {&Opt(4), &Opt(10)});
-    copia(txt(32), {&Opt(14), &Opt(13)});
-    copia(txt(31), {&Opt(12), &Opt(11)});
-    copia(*TxtDescValuta, {txtValuta});
-    copia(*TxtSocProf, {chkSocProf});
 }

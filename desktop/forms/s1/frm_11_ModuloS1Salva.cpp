@@ -6,7 +6,7 @@
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
-#include "core/common/commonNormalizzazione.h"
+#include "core/data/Transazione.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/funzioniGUI.h"
@@ -22,21 +22,6 @@ void s1Ignora(F passo) {
     } catch (const vb::Errore&) {
     } catch (const std::exception&) {
     }
-}
-
-void s1Scheda(ui::SSTab& schede, int scheda) {
-    try {
-        schede.setTab(scheda);
-    } catch (const vb::Errore&) {
-        // The tab is hidden: its panels are none to compile.
-    }
-}
-
-void s1Avviso(const QString& testo, const QString& titolo) {
-    const int puntatore = ui::screenMousePointer();
-    ui::setScreenMousePointer(ui::vbDefault);
-    ui::msgBox(testo, ui::vbExclamation, titolo);
-    ui::setScreenMousePointer(puntatore);
 }
 
 // The 13 party columns of a holder of a package and of a party of a transfer.
@@ -85,10 +70,6 @@ void frm_11_ModuloS1::DopoLettura() {
     else if (Dtp(15).text().isEmpty())
         Opt(8).setValue(false);
     if (!txt(3).text().isEmpty()) Opt(9).setValue(true);
-    // The marks of the code boxes and of the holders go onto what shows them.
-    cmbStato(0).setBackColor(txtStato(0).backColor());
-    CmbPrv(0).setBackColor(txtPrv(0).backColor());
-    AllineaEvidenziazioneOpzioni();
 }
 
 void frm_11_ModuloS1::DopoCaricamento() {
@@ -111,27 +92,12 @@ void frm_11_ModuloS1::DopoCaricamento() {
         };
         dopo(Cmd(16).onClick, elencoImprese);
         dopo(Grid(2).onSelChange, elencoImprese);
-        for (int gr : {0, 4, 8})
-            dopo(Grid(gr).onSelChange, [this] {
-                if (ChkValidazione->value() == ui::vbChecked) AllineaEvidenziazioneOpzioni();
-            });
     }
     if (!g.praticaNonModificabile && txt(2).text().isEmpty()) CaricaImpresaDellaPratica();
-    cmdNormalizza(0).setVisible(g.normalizzatorePresente);
-    const bool roma = LeggiProvinciaSede() == QLatin1String("RM");
-    funzioniGUI::AbilitaDisabilitaControlloGUI(*TxtSedeINPS, roma);
-    funzioniGUI::AbilitaDisabilitaControlloGUI(*CmbSedeINPS, roma);
     funzioniGUI::AbilitaDisabilitaControlloGUI(*TxtScrittureContab, true);
 }
 
 void frm_11_ModuloS1::SolaLettura() { cmdModificaimpresa->setVisible(false); }
-
-QString frm_11_ModuloS1::LeggiProvinciaSede() {
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT codiceProvincia FROM MODULO_S1 WHERE IDMODULO_S1 = ?"),
-        dao::Params{vb::Variant(idModulo)}, dao::dbOpenSnapshot);
-    return rs->eof() ? QString() : Stringa::TrimMaiuscolo(rs->value(QStringLiteral("codiceProvincia")));
-}
 
 // ---- Save ---------------------------------------------------------------------------
 
@@ -144,45 +110,26 @@ void frm_11_ModuloS1::confermaGriglia(int griglia) {
 // still open are confirmed on the way (B, then 16 after its tax code, then
 // the others). Each refusal brings its tab to the front.
 bool frm_11_ModuloS1::ControlliSalvataggio() {
-    using namespace commonControlloInput;
-    for (int i : {5, 30, 46, 47, 55, 73, 74, 75, 41, 50}) {
-        if (txt(i).text().isEmpty()) continue;
-        QString messaggio;
-        txt(i).setText(trasformaTesto(txt(i).text(), messaggio, false));
-    }
-    const int sede = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), 5);
-    if (sede >= 0 && riquadriModulo()[static_cast<size_t>(sede)].daCompilare)
-        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(0), txtPrv(0), txt(42), txt(6), txt(8), txt(9),
-                                                                txt(7), txt(35));
     if (!txt(0).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(0).text())) {
-        s1Avviso(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
-        s1Scheda(*SSTab1, 1);
-        return false;
-    }
-    if (!VerificaComune(&txtStato(0), txtPrv(0), txt(42), SSTab1->tabCaption(2))) {
-        s1Avviso(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
-                 QStringLiteral("Riq. 5 / SEDE LEGALE"));
-        s1Scheda(*SSTab1, 2);
+        funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
+        funzioniGUI::mostraScheda(*SSTab1, 1);
         return false;
     }
     confermaGriglia(0);
     if (Cmd(6).enabled()) {
         if (!txt(44).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(44).text())) {
-            s1Avviso(QStringLiteral("Codice fiscale errato."),
+            funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."),
                      QStringLiteral("Riq. 16 / IMPRESA A CUI LA SOCIETÀ SUCCEDE"));
-            s1Scheda(*SSTab1, 6);
-            try {
-                txt(44).takeFocus();
-            } catch (const vb::Errore&) {
-            }
+            funzioniGUI::mostraScheda(*SSTab1, 6);
+            funzioniGUI::daiFuoco(txt(44));
             return false;
         }
         confermaGriglia(2);
     }
     for (int g : {1, 3, 4, 5, 6, 7, 8, 9}) confermaGriglia(g);
     if (!txt(1).text().isEmpty() && !commonCodiceFiscale::verificaPartitaIva(txt(1).text())) {
-        s1Scheda(*SSTab1, 1);
-        s1Avviso(QStringLiteral("Partita IVA non corretta!"), QStringLiteral("Riq. 2 / Partita IVA"));
+        funzioniGUI::mostraScheda(*SSTab1, 1);
+        funzioniGUI::avvisoControllo(QStringLiteral("Partita IVA non corretta!"), QStringLiteral("Riq. 2 / Partita IVA"));
         return false;
     }
     return true;
@@ -229,18 +176,9 @@ void frm_11_ModuloS1::ConvertiQuoteAzioniIntercalareS(const QString& tipo) {
         return;
     }
     // The form, its packages and its transfers change together.
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    try {
+    dati::inTransazione([&] {
         for (const QString& sql : istruzioni) db.execute(sql, dao::Params{vb::Variant(chiave)}, dao::dbFailOnError);
-        ws->commitTrans();
-    } catch (...) {
-        try {
-            ws->rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
+    });
 }
 
 // Runs inside the save's transaction.

@@ -200,8 +200,9 @@ void frm_11_ModuloS1::tabelleGriglie() {
 
 // The code fields: code box, combo, table, the lengths looked up quietly and
 // with "VALORE NON CORRETTO!", the key filter, the message of a wrong code
-// left in the box, and the grid whose row the box edits. The legal form and
-// the EUID register have handlers of their own (frm_11_ModuloS1Input.cpp).
+// left in the box, and the grid whose row the box edits. The seat's state and
+// province come with its address block; the legal form and the EUID register
+// have handlers of their own (frm_11_ModuloS1Input.cpp).
 void frm_11_ModuloS1::costruisciCampiCodice() {
     using namespace commonControlloInput;
     const QString sede = QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE");
@@ -225,10 +226,6 @@ void frm_11_ModuloS1::costruisciCampiCodice() {
          "Codice Ufficio Registrazione inserito non Corretto!", QStringLiteral("Estremi dell'atto (B)"), true, false, 0},
         {txtFormaAtto, CmbFormaAtto, "TABELLA_FAT", false, 0, 0, 1, 0, FiltroPassaLettere,
          "Codice Forma Atto inserito non Corretto!", QStringLiteral("Estremi dell'Atto (B)"), true, false, 0},
-        {&txtStato(0), &cmbStato(0), "TABELLA_STA", false, 1, 2, 3, 0, FiltroPassaLettere,
-         "Codice Stato inserito non Corretto!", sede, true, true, -1},
-        {&txtPrv(0), &CmbPrv(0), "TABELLA_PRV", true, 0, 0, 2, 0, FiltroPassaLettere,
-         "Codice Provincia inserito non Corretto!", sede, true, true, -1},
         {TxtSedeINPS, CmbSedeINPS, "TABELLA_CSI", true, 0, 0, 4, 0, FiltroPassaNumeri,
          "Codice Sede INPS inserito non Corretto!", sede, false, false, -1},
         {TxtStatoEUID, CmbStatoEUID, "TABELLA_TEC", true, 1, 1, 2, 0, FiltroPassaLettere,
@@ -280,10 +277,6 @@ void frm_11_ModuloS1::costruisciCampiCodice() {
         c.griglia = v.griglia;
         campiCodice.push_back(c);
     }
-    // The seat's state list starts with Italy.
-    for (CampoCodice& c : campiCodice)
-        if (c.codice == &txtStato(0)) c.codiceInTesta = QStringLiteral("I");
-
     ancore = {{SSTab1, 0, QStringLiteral("#EstremiAtto")},      {SSTab1, 1, QStringLiteral("#CodiceFiscale")},
               {SSTab1, 2, QStringLiteral("#SedeLegale")},       {SSTab1, 3, QStringLiteral("#CapitaleSociale")},
               {SSTab1, 4, QStringLiteral("#OggettoSociale")},   {SSTab1, 5, QStringLiteral("#OrganiSociali")},

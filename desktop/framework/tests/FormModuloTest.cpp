@@ -357,7 +357,6 @@ TEST_F(Modulo, Schermata) {
     rapporto(QStringLiteral("<esito><modulo id='1' codice='9'><riquadro y='3' valido='0'><occorrenza ordinale='2' "
                             "valido='0'/></riquadro></modulo></esito>"));
     principale->moveTwips(0, 0, 12000, 8000);
-    uitest::showActive(principale.get());
     prova::FinestraProva& f = apri();
     f.SSTab1->setTab(2);
     f.Grid(0).setRow(1);

@@ -16,34 +16,22 @@
 
 #include "core/common/Globali.h"
 #include "desktop/framework/FormModulo.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
-
-#include <QTemporaryDir>
+#include "tests/support/FinestraModuloTest.h"
 
 #include <memory>
 
 namespace prova {
 
-class BaseModulo : public uitest::UiTest {
+class BaseModulo : public testsupport::FinestraModuloTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    void esegui(const QString& sql);
-    vb::Variant valore(const QString& sql);
-    long conta(const QString& tabella, const QString& condizione = QString());
-    // The filing's validation report.
-    void rapporto(const QString& xml);
     // The panel states of the sample form, built as for a new filing, with
     // panels 2 and 3 ticked as the user does in the workbench.
     void creaStati();
 
-    std::unique_ptr<GlobaliDiProva> g;
-    QTemporaryDir cartellaDb;
     dao::DatabasePtr db;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
-    std::unique_ptr<ui::MdiForm> principale;
 };
 
 class FinestraProva : public FormModulo {

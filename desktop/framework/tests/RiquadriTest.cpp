@@ -57,6 +57,7 @@ protected:
                    "moduloBase, tipoModulo, OrdineModuli) VALUES (3, 2, 5, 0, 'S', False, 0, 2);"
                    "INSERT INTO MODULO_S2 (IDMODULO_S2) VALUES (3);"
                    "INSERT INTO MODULO_INTS (idINTS, QuoteAzioni) VALUES (5, '%1');"
+                   "DELETE FROM Ctr_Master WHERE CodiceModulo = 'S' AND TipoModulo = 0 AND CodiceModuloPadre = '4';"
                    "INSERT INTO Ctr_Master VALUES ('S', 0, '4', 'S4');"
                    "INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, nomeCampo) VALUES ('S4', 'S', 3, 0, 'SOCI');"
                    "INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, nomeCampo) VALUES ('S4', 'S', 86, 0, 'GENERALITA')")

@@ -98,6 +98,37 @@ TEST_F(Convertitori, PrimoConvertitoreSenzaUscita) {
     EXPECT_EQ(fileCartella(), (QStringList{"PROVAXML.U3T.XML"}));
 }
 
+// A converter's file counts only when it exited with 0, and never when it was
+// left by an earlier run: the output is refused with the reason, the partial
+// file is gone, and recmaker is not started.
+struct ConvertitoreFallito {
+    const char* nome;
+    const char* tagflat;
+    const char* messaggio;
+};
+
+class ConvertitoriFalliti : public Convertitori, public ::testing::WithParamInterface<ConvertitoreFallito> {};
+
+TEST_P(ConvertitoriFalliti, NessunFileAccettato) {
+    (*g)->percorsoTagflat = programmaDiProva(QStringLiteral("tagflat"), GetParam().tagflat);
+    (*g)->percorsoRecmaker = programmaDiProva(QStringLiteral("recmaker"), "printf 'U3T' > \"$2\"\n");
+    creaXml();
+    scrivi(kCartellaConv + QStringLiteral("\\PROVAXML.txt"), "di una conversione precedente");
+    QString cartella = kCartellaConv;
+    QString xml = QStringLiteral("PROVAXML.U3T.XML");
+    boxes->answer(ui::vbOK, QStringLiteral("Conversione in TXT del file ") + kCartellaConv + QStringLiteral("\\PROVAXML.txt fallita!") +
+                                QString::fromUtf8(GetParam().messaggio));
+    EXPECT_FALSE(ConvertitoriScarico::convertiU3T(cartella, xml));
+    EXPECT_EQ(fileCartella(), (QStringList{"PROVAXML.U3T.XML"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ConvertitoriFalliti,
+    ::testing::Values(ConvertitoreFallito{"parziale", "printf 'RIGA PARZIALE' > \"$2\"\nexit 255\n",
+                                          "\rIl programma di conversione è terminato con il codice 255."},
+                      ConvertitoreFallito{"file_precedente", "exit 0\n", ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // A check that fails for another reason than the origin is shown, and the
 // panel view still decides the step.
 TEST_F(Convertitori, ControlloFallitoVisuraProdotta) {

@@ -6,6 +6,7 @@
 #include "desktop/output/tests/Prove.h"
 
 #include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
 
 #include <QDir>
 
@@ -152,10 +153,18 @@ TEST_F(Esportazione, FinestraDigitazioneEdEsportazione) {
         ASSERT_GE(exp, 0);
         finestra.lstCartelle->setListIndex(exp);
         finestra.lstCartelle->onClick();
-        EXPECT_EQ(finestra.txtPercorsoRete->text(), QStringLiteral("C:\\EXP"));
+        // Paths are shown as folders of this machine, with "/".
+        const QString cartella = QDir::cleanPath(win::driveRoot(QLatin1Char('C')) + QStringLiteral("/EXP"));
+        EXPECT_EQ(finestra.txtPercorsoRete->text(), cartella);
+        // A folder typed without the final "/" is the same folder.
+        finestra.txtPercorsoRete->setText(cartella);
+        finestra.ApplicaPercorsoDigitato();
+        EXPECT_TRUE(finestra.lstCartelle->isEnabled());
+        EXPECT_FALSE(finestra.lblProgresso->caption().contains(QStringLiteral("non è accessibile")));
         ASSERT_TRUE(finestra.cmdEsporta->isEnabled());
         finestra.cmdEsporta->setValue(true);
-        EXPECT_EQ(finestra.lblAvviso->caption(), QStringLiteral("Pratica esportata in C:\\EXP"));
+        EXPECT_EQ(finestra.lblAvviso->caption(), QStringLiteral("Pratica esportata in ") + cartella);
+        EXPECT_TRUE(win::folderExists(cartella + QStringLiteral("/PROVAXML")));
         EXPECT_EQ(finestra.cmdEsporta->caption(), QStringLiteral("&Verifica"));
         EXPECT_EQ(finestra.cmdAnnulla->caption(), QStringLiteral("&Fine"));
         finestra.cmdAnnulla->setValue(true);

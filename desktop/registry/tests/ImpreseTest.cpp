@@ -235,6 +235,22 @@ TEST_F(Imprese, ANewSubjectSavedClearsTheCallersMarkAndComesBackWithItsKey) {
     EXPECT_EQ(soggetto.Cittadinanza, QStringLiteral("I"));
 }
 
+// Opened to choose a company: one saved there is the one selected, and
+// "Seleziona Impresa" hands it over at once.
+TEST_F(Imprese, ACompanySavedWhileChoosingCanBeChosenAtOnce) {
+    long id = -1;
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [this](ui::Form& f) {
+        auto& i = static_cast<frm_20_imprese&>(f);
+        EXPECT_FALSE(i.cmdSeleziona->isEnabled()) << "nothing chosen yet";
+        nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
+        i.tool(QStringLiteral("cmdSalva")).click();
+        EXPECT_TRUE(i.cmdSeleziona->isEnabled());
+        i.cmdSeleziona->click();
+    });
+    w->OpenForm(QString(), id, false, true, QStringLiteral("S1"), QString(), false, nullptr, nullptr);
+    EXPECT_EQ(id, valore(QStringLiteral("SELECT IDImpresa FROM ANAGRAFICA_IMPRESE")).toLong());
+}
+
 TEST_F(Imprese, ANewSubjectNotSavedWritesNothingIntoTheCaller) {
     ui::Form chiamante(QStringLiteral("frm_11_ModuloS1"));
     auto* pulsante = new ui::CommandButton(chiamante.body(), QStringLiteral("Salva in Anagrafica"));

@@ -1,13 +1,10 @@
 // Fuzz target of the silent-mode request file: any file content is loaded
-// (validated against the shipped request schema) and its actions run on a
-// scratch program folder with an open database, without failing; the
-// response always holds its state, and one azione per action.
-#include "core/common/Globali.h"
-#include "desktop/shell/ModalitaSilenziosa.h"
-#include "platform/dao/Dao.h"
+// (validated against the shipped request schema) and its actions are run by
+// stand-ins that read what the program's actions read (the code, the path,
+// the overwrite flag), without failing; the response always holds its state,
+// and one azione per action.
+#include "desktop/shell/richiesta/RichiestaSilenziosa.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/win/Percorsi.h"
-#include "platform/win/Profili.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,71 +20,68 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
-// A program folder with the request schema and a main database built from
-// the shipped schema, open as dbZelvo.
-QString preparaCartella() {
-    static QTemporaryDir dir;
-    const QString sorgente = QStringLiteral(ZELVO_SOURCE_DIR "/install");
-    QDir().mkpath(dir.filePath(QStringLiteral("sdk")));
-    QDir().mkpath(dir.filePath(QStringLiteral("LIB")));
-    QFile::copy(sorgente + QStringLiteral("/sdk/richiesta.xsd"), dir.filePath(QStringLiteral("sdk/richiesta.xsd")));
-    win::setProgramFolder(dir.path());
-    // Components are absent here, by design: their log lines say nothing.
-    QLoggingCategory::setFilterRules(QStringLiteral("zelvo.com=false\nzelvo.silenzioso=false"));
-    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([](const QString&) {}));
-    // A throw-away database: keyed in one round and written without waiting
-    // for the disk, so that building it from the shipped scripts stays quick.
-    dao::setScratchDatabases(true);
-    dao::DatabasePtr db = dao::createDatabase(dir.filePath(QStringLiteral("zelvo.mdb")), QStringLiteral(";pwd=fuzz"));
-    QDir schema(sorgente + QStringLiteral("/db"));
-    dao::dbEngine().workspace(0)->beginTrans();
-    for (const QString& nome : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(schema.filePath(nome));
-        if (!f.open(QIODevice::ReadOnly)) std::abort();
-        for (const QString& s : dao::splitStatements(QString::fromUtf8(f.readAll()))) db->execute(s, dao::dbFailOnError);
+struct Cartella {
+    QTemporaryDir dir;
+    QString schema;
+};
+
+Cartella& cartella() {
+    static Cartella c = [] {
+        Cartella n;
+        n.schema = n.dir.filePath(QStringLiteral("richiesta.xsd"));
+        QFile::copy(QStringLiteral(ZELVO_SOURCE_DIR "/install/sdk/richiesta.xsd"), n.schema);
+        QLoggingCategory::setFilterRules(QStringLiteral("zelvo.*=false"));
+        ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([](const QString&) {}));
+        return n;
+    }();
+    return c;
+}
+
+// What both actions read of the request; a box of each, as the program's may show.
+void azione(const xml::Node& a, xml::Node& esito, QStringList& avvisi) {
+    const xml::Node codice = RichiestaSilenziosa::Figlio(a, "codiceZelvo");
+    const xml::Node file = RichiestaSilenziosa::Figlio(a, "pathU3t");
+    const xml::Node sovrascrittura = RichiestaSilenziosa::Figlio(a, "sovrascrittura");
+    if (!sovrascrittura.isNull()) RichiestaSilenziosa::Vero(sovrascrittura.text());
+    if (file.isNull()) {
+        esito.setAttribute(QStringLiteral("errore"), QStringLiteral("manca pathU3t"));
+        return;
     }
-    dao::dbEngine().workspace(0)->commitTrans();
-    Globali& g = globali();
-    g.percorsoProgramma = dir.path();
-    g.dbZelvo = db;
-    g.fileINI = dir.filePath(QStringLiteral("LIB/zelvonew.ini"));
-    return dir.path();
+    ui::msgBox(file.text(), ui::vbYesNo);
+    esito.setAttribute(QStringLiteral("stato"), "1");
+    if (!codice.isNull()) avvisi << codice.text();
 }
 
 }  // namespace
 
-namespace {
-const QString& cartellaRichieste() {
-    static const QString cartella = preparaCartella();
-    return cartella;
-}
-}  // namespace
-
-// The folder and its database are made before the inputs run, so that their
-// making counts against no input's time limit.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cartellaRichieste();
+    cartella();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString& cartella = cartellaRichieste();
-    const QString file = cartella + QStringLiteral("/richiesta.xml");
+    Cartella& c = cartella();
+    const QString file = c.dir.filePath(QStringLiteral("richiesta.xml"));
     {
         QFile f(file);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
+    // An odd first byte: no schema, so that what it would refuse reaches the run.
+    const QString schema = size > 0 && (data[0] & 1) ? QString() : c.schema;
+    RichiestaSilenziosa::MessaggiSilenziosi messaggi;
     xml::Document documento;
-    xml::Node risposta = ModalitaSilenziosa::CreaRisposta(documento, file);
-    xml::Node radice = ModalitaSilenziosa::CaricaRichiesta(file, risposta);
+    xml::Node risposta = RichiestaSilenziosa::CreaRisposta(documento, file);
+    xml::Node radice = RichiestaSilenziosa::CaricaRichiesta(file, schema, risposta);
     if (!radice.isNull()) {
         const int azioni = radice.selectNodes(QStringLiteral("*")).size();
-        ModalitaSilenziosa::EseguiRichiesta(radice, risposta);
+        RichiestaSilenziosa::EseguiRichiesta(radice, risposta, {azione, azione}, &messaggi);
         check(risposta.selectNodes(QStringLiteral("azione")).size() == azioni);
+    } else {
+        check(risposta.getAttribute(QStringLiteral("errore")).startsWith(QStringLiteral("File di richiesta non valido.")));
     }
     const QString stato = risposta.getAttribute(QStringLiteral("stato"));
     check(stato == QStringLiteral("0") || stato == QStringLiteral("1"));
-    documento.save(cartella + QStringLiteral("/risposta.xml"));
+    documento.save(c.dir.filePath(QStringLiteral("risposta.xml")));
     return 0;
 }

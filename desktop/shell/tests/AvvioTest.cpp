@@ -4,6 +4,7 @@
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
+#include "desktop/shell/VoceDesktop.h"
 #include "desktop/shell/commandLine.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"
 #include "platform/win/Sistema.h"
@@ -134,6 +135,26 @@ TEST_F(Avvio_, ANamedProfileIsNamedByItsFile) {
     p.scriviChiave("Percorsi", "LAST_CONFIG", "STUDIO1");
     ASSERT_TRUE(avvia(""));
     EXPECT_EQ(mdiFrm().StatusBar1->panelText(1), "Configurazione SW scelta: STUDIO1");
+}
+
+// A program folder copied elsewhere: its desktop entry starts this folder's
+// program, the keys that do not name a file stay as they were.
+TEST_F(Avvio_, TheDesktopEntryIsBroughtToTheFolderTheProgramRunsFrom) {
+    const QString voce = p.percorso("newZelvo.desktop");
+    const auto scrivi = [&](const QByteArray& testo) {
+        QFile f(voce);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    };
+    scrivi("[Desktop Entry]\nName=newZelvo /opt/vecchia\nExec=/opt/vecchia/newZelvo\nPath=/opt/vecchia\n"
+           "Icon=/opt/vecchia/newZelvo.png\nTryExec=/opt/vecchia/newZelvo\n");
+    ASSERT_TRUE(avvia(""));
+    QFile f(voce);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString qui = QDir(p.cartella()).absolutePath();
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), "[Desktop Entry]\nName=newZelvo /opt/vecchia\nExec=" + qui + "/newZelvo\nPath=" + qui +
+                                                  "\nIcon=" + qui + "/newZelvo.png\nTryExec=" + qui + "/newZelvo\n");
+    EXPECT_FALSE(VoceDesktop::Aggiorna(p.cartella())) << "already here: nothing to write";
 }
 
 TEST_F(Avvio_, IncompleteOperatorDataOpenTheConfigurationOverTheMainWindow) {

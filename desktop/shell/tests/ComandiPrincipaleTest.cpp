@@ -10,14 +10,15 @@
 #include "desktop/shell/ComandiPratiche.h"
 #include "desktop/shell/FoglioFirme.h"
 #include "desktop/shell/MDIFrm.h"
-#include "desktop/shell/ScambioAnagrafiche.h"
+#include "desktop/shell/scambio/ScambioAnagrafiche.h"
 #include "desktop/shell/frm_1_Indice.h"
-#include "desktop/shell/frm_401_ImportAnagrafiche.h"
+#include "desktop/shell/scambio/frm_401_ImportAnagrafiche.h"
 #include "desktop/shell/frm_82_SpostaAnagrafiche.h"
 #include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
 #include "platform/ui/Printer.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
+#include "platform/win/Processi.h"
 #include "platform/win/Profili.h"
 
 #include <QCoreApplication>
@@ -204,6 +205,26 @@ TEST_F(Scambio, AFileOfTheOtherKindOrMalformedIsRefusedAndAFailedRunWritesNothin
     EXPECT_EQ(boxes->pending(), 0);
 }
 
+// A file that fails its schema, forced, whose one large entity is used many
+// times: the reading without schema is refused by the XML layer's expansion
+// limit, so the run finds no rows, quickly, and the program goes on.
+TEST_F(Scambio, AForcedFileOfExpandingEntitiesReadsNoRows) {
+    QByteArray testo = "<!DOCTYPE dataroot [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]><dataroot>";
+    for (int i = 0; i < 20000; ++i) testo += "<ANAGRAFICA_PERSONE_FISICHE><cognome>&e;</cognome></ANAGRAFICA_PERSONE_FISICHE>";
+    testo += "</dataroot>";
+    QFile f(file("entita.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    f.close();
+    const QString prima = p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE");
+    dialogs->answerFile(file("entita.xml"));
+    boxes->answer(ui::vbYes, "Forzare l'importazione?");
+    boxes->answer(ui::vbOK, "Sono state aggiunte 0 persone");
+    w->voce("mnuImportaAnagrafichePersone").click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM ANAGRAFICA_PERSONE_FISICHE"), prima);
+}
+
 TEST_F(Scambio, TheMergeWindowAsksForOneValueColumn) {
     dialogs->driveModal("frm_401_ImportAnagrafiche", [this](ui::Form& f) {
         auto& m = static_cast<frm_401_ImportAnagrafiche&>(f);
@@ -290,9 +311,15 @@ TEST_F(ComandiPrincipale, NineSignatoriesPrintTwoSheets) {
         m.txtNumFirmatari->setText("9");
         m.Cmd->click();
     });
+    // Without a viewer the box says where the two sheets are.
+    win::setDocumentOpener("/nessun/visualizzatore");
+    boxes->answer(ui::vbOK, "Il foglio firme autografe si trova nei file:\r" + p.percorso("FoglioFirmeAutografe-1.pdf") + "\r" +
+                                p.percorso("FoglioFirmeAutografe-2.pdf") + "\r");
     w->voce("mnuMFI").click();
+    win::setDocumentOpener(QString());
     FoglioFirme::impostaOsservatoreFogli({});
     ui::printer().setOutputFileName(QString());
+    EXPECT_TRUE(QFile::exists(p.percorso("FoglioFirmeAutografe-2.pdf")));
     ASSERT_EQ(fogli.size(), 2);
     EXPECT_TRUE(fogli[0].join("\n").contains(" 1.  "));
     EXPECT_TRUE(fogli[1].join("\n").contains(" 9.  "));
@@ -418,6 +445,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Avviso{"mnuLogErrori", "Nessun File di Log da Visualizzare!"},
                       Avviso{"mnuImportaAnagraficheZelvo", "Plug-in per importazione anagrafiche da Zelvo non installato correttamente"}));
 
+// The workbench closed keeps the filing's code but not its key: the check of
+// the filing says there is no filing to check.
+TEST_F(ComandiPrincipale, CheckingTheFilingAfterItsWorkbenchClosedSaysThereIsNone) {
+    mostra();
+    globali().codicePraticaCorrente = QStringLiteral("C17K2501");
+    globali().idPraticaCorrente = 0;
+    ui::Menu& voce = w->voce("mnuValidazionePratica");
+    voce.setVisible(true);
+    boxes->answer(ui::vbOK, "Nessuna pratica aperta da controllare.");
+    EXPECT_TRUE(voce.click());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.title, "Validazione Pratica");
+    globali().codicePraticaCorrente.clear();
+}
+
 TEST_F(ComandiPrincipale, AMissingSigningApplicationSwitchesItsItemOff) {
     mostra();
     boxes->answer(ui::vbOK, "Programma per la firma digitale non disponibile!");
@@ -534,7 +576,7 @@ TEST_F(ArchivioAnagrafiche, TheMoveDialogMovesToTheClickedFolder) {
         EXPECT_FALSE(d.cmdEsporta->isEnabled()) << "nothing chosen yet";
         EXPECT_TRUE(d.optLocale->value()) << "no network component: the drive mode";
         for (int i = 0; i < d.cmbDrive->listCount(); ++i)
-            if (d.cmbDrive->list(i).startsWith("z:")) d.cmbDrive->setListIndex(i);
+            if (d.cmbDrive->list(i) == "Z:  " + p.percorso("db")) d.cmbDrive->setListIndex(i);
         EXPECT_EQ(d.lblProgresso->caption(), "Selezionare la cartella in cui si vuole spostare l'Anagrafica.");
         int sotto = -1;
         for (int i = 0; i < d.lstCartelle->listCount(); ++i)

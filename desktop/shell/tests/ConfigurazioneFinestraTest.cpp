@@ -14,6 +14,7 @@
 #include "tests/support/UiTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -139,8 +140,13 @@ TEST_F(Finestra, FilledSavedAndReopenedItShowsWhatWasTyped) {
     EXPECT_EQ(chiave("Percorsi", "ZELVO_LIVEUPDATE_AVVIO"), "1");
     EXPECT_EQ(chiave("Percorsi", "U_PROXY"), "Utente.Proxy") << "credentials are typed as they are";
     EXPECT_EQ(chiave("Percorsi", "PW_PROXY"), "Frtergb_9k") << "stored scrambled, as the loader reads it";
-    EXPECT_EQ(chiave("Percorsi", "PATH_DB_ZELVO"), globali().percorsoDB);
+    EXPECT_EQ(chiave("Percorsi", "PATH_DB_ZELVO"), "") << "the program folder's own database, wherever it is installed";
     EXPECT_EQ(globali().cfgPasswordProxy, "Segreto_9x");
+    EXPECT_EQ(QFile::permissions(win::resolvePath(globali().fileINI)) &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions())
+        << "the profile with the password is its owner's only";
+    EXPECT_EQ(w->StatusBar1->panelText(1), "Configurazione SW scelta: BASE") << "the complete profile is named";
     for (const auto& r : boxes->shown()) EXPECT_FALSE(r.request.prompt.contains("Segreto")) << r.request.prompt.toStdString();
 
     // A new start reads it back; the window shows the password unscrambled, as stars.
@@ -188,6 +194,24 @@ TEST_F(Finestra, ThePostcodeIsCheckedOnlyWithMunicipalityAndProvince) {
     boxes->answer(ui::vbNo, "Completarli ora?");
     c.cmdOK->click();
     EXPECT_EQ(chiave("Parametri Zelvo", "CAP"), "001");
+}
+
+// Leaving the municipality fills its general postcode; a street postcode of
+// the same municipality that the user typed stays.
+TEST_F(Finestra, LeavingTheMunicipalityKeepsAStreetPostcodeOfIt) {
+    frm_5_Configurazione& c = apri();
+    c.TxtProvincia->setText("FI");
+    c.txtComune->setText("FIRENZE");
+    c.txtCAP->setText("50122");
+    c.txtComune->onLostFocus();
+    EXPECT_EQ(c.txtCAP->text(), "50122");
+    c.txtComune->onLostFocus();
+    EXPECT_EQ(c.txtCAP->text(), "50122") << "leaving it again changes nothing";
+    c.txtComune->setText("firenze");
+    c.txtCAP->setText("20121");
+    c.txtComune->onLostFocus();
+    EXPECT_EQ(c.txtComune->text(), "FIRENZE");
+    EXPECT_EQ(c.txtCAP->text(), "50100") << "another municipality's postcode gives way";
 }
 
 TEST_F(Finestra, AWrongTaxCodeIsRefusedBeforeSavingAndBeforeClosing) {

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rifiuto{"troppo grande", "<v><versione>7.0.0</versione><note>" + std::string(2 * 1024 * 1024, 'x') + "</note></v>",
                 "LeggiVersioneHTTP error 4\rLa risposta di http://127.0.0.1:"}));
 
-TEST_F(NotiziaVersione, AServerThatCannotBeReachedIsErrorFour) {
+TEST_F(NotiziaVersione, AServerThatCannotBeReachedIsSaidInTheUsersWords) {
     int porta;
     {
         xmltest::TestServer chiuso([](const HttpRequestSeen&) { return HttpReply(); });
@@ -156,7 +156,9 @@ TEST_F(NotiziaVersione, AServerThatCannotBeReachedIsErrorFour) {
     }
     g->cfgIndirizzoAggiornamenti = QStringLiteral("http://127.0.0.1:%1/").arg(porta);
     bool ok = true;
-    EXPECT_TRUE(leggi(&ok).startsWith("LeggiVersioneHTTP error 4\rImpossibile contattare http://127.0.0.1:"));
+    const QString testo = leggi(&ok);
+    EXPECT_TRUE(testo.startsWith("Il controllo versione non ha potuto raggiungere il server degli aggiornamenti.")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("error")) << testo.toStdString();
     EXPECT_FALSE(ok);
 }
 
@@ -167,14 +169,14 @@ TEST_F(NotiziaVersione, ARedirectToAnotherHostIsNotFollowed) {
     EXPECT_FALSE(ok);
 }
 
-TEST_F(NotiziaVersione, TheProxyCredentialsAnswerAChallengeAndAreNeverInTheMessages) {
+TEST_F(NotiziaVersione, TheProxyCredentialsNeverReachTheUpdateServerNorTheMessages) {
     g->cfgUtenteProxy = "UTENTE";
     g->cfgPasswordProxy = "Segreto!9";
     risposta = HttpReply(401, "text/html", "<html>no</html>", {{"WWW-Authenticate", "Basic realm=\"z\""}});
     const QString testo = leggi();
     EXPECT_FALSE(testo.contains("Segreto")) << testo.toStdString();
-    ASSERT_EQ(richieste.size(), 2u) << "asked, then answered";
-    EXPECT_EQ(richieste[1].headers.at("authorization"), "Basic VVRFTlRFOlNlZ3JldG8hOQ==");
+    ASSERT_EQ(richieste.size(), 1u) << "the server's challenge is not answered with the proxy's password";
+    EXPECT_EQ(richieste[0].headers.count("authorization"), 0u);
 }
 
 // ---- What the user sees ------------------------------------------------------------------------

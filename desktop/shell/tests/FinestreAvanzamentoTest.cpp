@@ -1,6 +1,6 @@
 // The start-up window in its two forms, and the counter window.
 
-#include "desktop/shell/frm_204_caricamento.h"
+#include "desktop/framework/frm_204_caricamento.h"
 #include "desktop/shell/frm_400_CollegamentoDatabase.h"
 #include "tests/support/UiTest.h"
 

@@ -338,16 +338,32 @@ TEST_F(Comandi, TheHelpAndToolItemsOpenTheirWindows) {
     w->voce("mnuValidazioneContestuale").click();
     EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
 
-    // With a window open in the main window the guide is the changed code tables;
-    // a document missing from the help folder shows the viewer's error page.
+    // With a window open in the main window the guide is the changed code
+    // tables. The compilation guides are not shipped: the box names the file
+    // and the folder, and offers the program's own guide.
+    const QString cartellaAiuto = p.percorso("help");
+    boxes->answer(ui::vbNo, "La guida alla compilazione non è installata.\r\rPer consultarla da qui, copiare il file "
+                            "\"CODICI_TABELLE_VARIATI-27042021.pdf\" nella cartella\r" + cartellaAiuto);
+    w->voce("mnuGuidaCompilazione").click();
+    EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
+    frm_5_Configurazione::aperta()->unload();
+    boxes->answer(ui::vbYes, "\"appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf\"");
     w->voce("mnuGuidaCompilazione").click();
     ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
-    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\CODICI_TABELLE_VARIATI-27042021.pdf");
-    frm_5_Configurazione::aperta()->unload();
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.htm");
+    frm_202_Aiuto::aperta()->unload();
+    // An installed guide opens with the desktop's handler, with no box; the
+    // program's guide opens in the viewer.
+    p.folder.writeFile("help/appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf", "%PDF-1.4");
+    win::setDocumentOpener("true");
+    const qsizetype mostrati = boxes->shown().size();
     w->voce("mnuGuidaCompilazione").click();
-    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\appunto_1684_circolare_6 maggio_2016_n_3689_C.pdf");
+    win::setDocumentOpener(QString());
+    EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
+    EXPECT_EQ(boxes->shown().size(), mostrati);
     w->voce("mnuManualeUtente").click();
-    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.pdf");
+    ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
+    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.htm");
 }
 
 // The workbench and the form windows reach these windows through the entry

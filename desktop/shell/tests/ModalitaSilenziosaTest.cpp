@@ -38,10 +38,14 @@ protected:
         p.registra("Ventrapo3.Pratica", [this] {
             auto c = std::make_shared<prova::Componente>();
             auto valori = std::make_shared<QMap<QString, QString>>();
-            for (const char* nome : {"Schema", "Produttore", "codiceZelvo", "formaGiuridica", "messaggioErrore"})
+            for (const char* nome : {"Schema", "Produttore", "codiceZelvo", "formaGiuridica", "messaggioErrore", "Warning", "Log"})
                 c->addProperty(
                     nome, [valori, nome](const com::Args&) { return vb::Variant(valori->value(nome)); },
                     [valori, nome](const vb::Variant& v, const com::Args&) { valori->insert(nome, v.toText()); });
+            c->addMethod("ChiediVersione", [this](com::Args& a) {
+                domande << a.at(1).toText();
+                return vb::Variant();
+            });
             c->addMethod("Importa", [this, valori](com::Args& a) {
                 importazioni << a.at(2).toText() + "|" + valori->value("Produttore") + "|" + valori->value("formaGiuridica");
                 if (!a.at(2).toText().endsWith("buono.xml")) {
@@ -49,6 +53,8 @@ protected:
                     return vb::Variant(0L);
                 }
                 if (valori->value("codiceZelvo").isEmpty()) valori->insert("codiceZelvo", "IMP00001");
+                valori->insert("Warning", "Attenzione il file x:y non può essere allegato");
+                valori->insert("Log", "*** Importazione pratica ***\r\navv:\tDoveSalvare(2,3,4,,)\tCoordinate 2,3,4 non esistenti.");
                 p.aggiungiPratica(20, "2", {{"CodiceZelvo", valori->value("codiceZelvo")}});
                 return vb::Variant(20L);
             });
@@ -69,6 +75,7 @@ protected:
     }
     prova::ProgrammaDiProva p;
     QStringList importazioni;
+    QStringList domande;  // files of the version questions
 };
 
 TEST_F(Silenziosa, AnUnsupportedActionIsAnsweredAndTheOthersRun) {
@@ -80,7 +87,8 @@ TEST_F(Silenziosa, AnUnsupportedActionIsAnsweredAndTheOthersRun) {
     EXPECT_EQ(r.selectNodes("/risposta/azione").size(), 2);
     EXPECT_EQ(attributo(r, "/risposta/azione[1]/@id"), "a1");
     EXPECT_EQ(attributo(r, "/risposta/azione[1]/@stato"), "0");
-    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@errore"), "") << "an import without a file does nothing more";
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@errore"), "Nessun file da importare è stato indicato (pathU3t).")
+        << "an import without a file does nothing more, and says why";
     EXPECT_EQ(attributo(r, "/risposta/azione[2]/@errore"), "Operazione non supportata.");
     EXPECT_TRUE(importazioni.isEmpty());
 }
@@ -110,7 +118,10 @@ TEST_P(NonValida, IsRefusedAsAWhole) {
         ASSERT_TRUE(r.load(p.percorso("risposta.xml")));
     }
     EXPECT_EQ(attributo(r, "/risposta/@stato"), "0");
-    EXPECT_EQ(attributo(r, "/risposta/@errore"), "File di richiesta non valido.");
+    // The refusal and, after it, the parser's reason.
+    const QString errore = attributo(r, "/risposta/@errore");
+    EXPECT_TRUE(errore.startsWith("File di richiesta non valido. ")) << errore.toStdString();
+    EXPECT_GT(errore.size(), QStringLiteral("File di richiesta non valido. ").size() + 5) << errore.toStdString();
     EXPECT_TRUE(r.selectNodes("/risposta/azione").isEmpty());
 }
 
@@ -181,6 +192,20 @@ TEST_F(Silenziosa, WithoutTheFilingExportTheExportSaysSo) {
     EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), "Errore n. 5 - L'esportazione delle pratiche non è disponibile.");
 }
 
+// An export that went on without its attachments is done, and its answer
+// says what was left out.
+TEST_F(Silenziosa, ADoneExportCarriesWhatItLeftOut) {
+    puntiDiIngresso().esportaPratica = [&](const com::ObjectPtr&, const QString&, bool, QString&, bool) -> bool {
+        ui::msgBox(QStringLiteral("Allegato mancante:\rATTO.PDF"), ui::vbExclamation);
+        return ui::msgBox(QStringLiteral("Proseguo comunque l'esportazione senza Allegati?"), ui::vbYesNo) == ui::vbYes;
+    };
+    const xml::Document r = esegui("<richiesta software=\"x\"><esportazione><codiceZelvo>PR000003</codiceZelvo><pathU3t>/tmp</pathU3t>"
+                                   "<sovrascrittura>0</sovrascrittura></esportazione></richiesta>");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@avvisi"),
+              "Allegato mancante:; ATTO.PDF; Proseguo comunque l'esportazione senza Allegati?");
+}
+
 TEST_F(Silenziosa, AFatalErrorOrAnyFailureInsideAnActionIsItsAnswerAndTheRunGoesOn) {
     int chiamate = 0;
     puntiDiIngresso().esportaPratica = [&](const com::ObjectPtr&, const QString&, bool, QString&, bool) -> bool {
@@ -211,18 +236,17 @@ TEST_F(Silenziosa, WithoutTheImportLibraryTheImportSaysSo) {
 
 TEST_F(Silenziosa, AnImportGivesTheCodeAskedForAndTheCodeGiven) {
     registraImportazione();
-    QList<long> riquadri;
-    puntiDiIngresso().creaListaRiquadriPratica = [&](long id, const QString& modo) {
-        if (modo == "I") riquadri << id;
-    };
     const xml::Document r = esegui("<richiesta software=\"Gestionale 2\"><importazione id=\"i\"><formaGiuridica>DI</formaGiuridica>"
                                    "<pathU3t>/dati/buono.xml</pathU3t></importazione></richiesta>");
     EXPECT_EQ(importazioni, QStringList{"/dati/buono.xml|Gestionale 2|"});
     EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1");
     EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoRichiesto']"), "");
     EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"), "IMP00001");
-    EXPECT_EQ(riquadri, QList<long>{20});
     EXPECT_TRUE(p.praticheInizializzate.contains(20));
+    EXPECT_EQ(domande, QStringList{"/dati/buono.xml"}) << "the version question comes before the transaction";
+    // A done import says what it left out.
+    EXPECT_EQ(attributo(r, "/risposta/azione/@avvisi"),
+              "Attenzione il file x:y non può essere allegato; Coordinate 2,3,4 non esistenti.");
 }
 
 TEST_F(Silenziosa, ARefusedImportAnswersWithTheLibrarysReason) {

@@ -207,8 +207,7 @@ protected:
 
 TEST_F(RapportoValidazione, TheProgramsValidationWritesTheReportTheViewerShows) {
     ASSERT_FALSE(QFile::exists(p.percorso("EsitiValidazione/AB12CD34.xml")));
-    // The sample filing's form has no rule set: the validation says so with messages on.
-    boxes->answer(ui::vbOK, "Il codice di controllo per il modulo");
+    // The sample filing's form has no rule set: the report says so, with no box.
     frm_202_Aiuto& w = frm_202_Aiuto::istanza();
     w.OpenForm("", false, false);
     ASSERT_TRUE(w.loaded());

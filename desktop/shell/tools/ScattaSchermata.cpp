@@ -16,6 +16,7 @@
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/commandLine.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/win/Percorsi.h"
 
@@ -28,6 +29,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ui::installItalianTranslations();
     const QStringList a = app.arguments();
     if (a.size() < 3) {
         std::fputs("usage: shell-schermata PROGRAM_FOLDER OUT.png [DELAY_MS] [arguments...]\n", stderr);

@@ -180,7 +180,7 @@ TEST_F(Pratica, InteractiveRunAsksAndShowsTheReport) {
     EXPECT_TRUE(procedi);
     EXPECT_TRUE(dialogs->modalForms().isEmpty());
 
-    boxes->answer(ui::vbOK, QStringLiteral("Errore: Il codice di controllo per il modulo Z di tipo 0 figlio del modulo S non esiste!"));
+    // The form without rules is told by the report, not by a box of its own.
     boxes->answer(ui::vbYes, QStringLiteral("Sono stati riscontrati errori."));
     dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [](ui::Form& f) {
         auto& v = static_cast<Frm_201_FileLog&>(f);

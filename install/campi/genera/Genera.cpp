@@ -1,7 +1,9 @@
 #include "Genera.h"
 
 #include <cstdio>
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace campi {
 
@@ -83,6 +85,57 @@ bool ripetuto(const Riquadro& r) {
 
 long ordineMappa(const Riquadro& r, const Campo& c) { return long(r.ordine / 10) * 1000 + c.z; }
 
+bool nominaControlli(const Modulo& m) {
+    for (const Riquadro& r : m.riquadri) {
+        if (!r.controlli.empty()) return true;
+        for (const Campo& c : r.campi)
+            if (!c.ctl.empty()) return true;
+    }
+    return false;
+}
+
+const std::vector<int>& tipiRiquadro(const Modulo& m, const Riquadro& r) { return r.tipi.empty() ? m.tipi : r.tipi; }
+
+std::vector<std::string> controlliRiquadro(const Riquadro& r) {
+    std::vector<std::string> out;
+    for (const Campo& c : r.campi)
+        if (!c.ctl.empty() && c.tipo != 'T') out.push_back(c.ctl);
+    out.insert(out.end(), r.controlli.begin(), r.controlli.end());
+    return out;
+}
+
+std::string schedeObbligatorie(const Modulo& m) {
+    std::vector<std::string> ordine;
+    std::map<std::string, std::set<int>> numeri;
+    for (const Riquadro& r : m.riquadri) {
+        if (r.azione != "O" || r.schede.empty()) continue;
+        std::stringstream gruppi(r.schede);
+        std::string gruppo;
+        while (std::getline(gruppi, gruppo, '|')) {
+            std::stringstream parti(gruppo);
+            std::string nome, n;
+            std::getline(parti, nome, '-');
+            if (!numeri.count(nome)) ordine.push_back(nome);
+            std::set<int>& tab = numeri[nome];
+            while (std::getline(parti, n, '-')) tab.insert(std::stoi(n));
+        }
+    }
+    std::string s;
+    for (const std::string& nome : ordine) {
+        s += "|" + nome;
+        for (int n : numeri[nome]) s += "-" + std::to_string(n);
+    }
+    return s.empty() ? s : s + "|";
+}
+
+std::string controlliObbligatori(const Modulo& m) {
+    std::string s;
+    for (const Riquadro& r : m.riquadri)
+        for (const Campo& c : r.campi)
+            if (c.marca || (r.azione == "O" && c.azione == "O" && c.tipo != 'T' && !c.ctl.empty())) s += "|" + c.ctl;
+    return s.empty() ? s : s + "|";
+}
+
 std::string sql(const Modulo& m) {
     std::string s = "-- Made by the build from install/campi/" + m.file.substr(m.file.find_last_of('/') + 1) +
                     ": edit the field table, not this file.\n";
@@ -90,6 +143,11 @@ std::string sql(const Modulo& m) {
     s += "DELETE FROM XMLCodifica WHERE CodX = " + testoSql(m.codice) + ";\n";
     s += "DELETE FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = " + testoSql(m.codice) +
          " AND Coord_Z <> 0;\n";
+    const bool controlli = nominaControlli(m);
+    if (controlli) s += "DELETE FROM Ctr_Riquadri WHERE CoordX = " + testoSql(m.codice) + ";\n";
+    for (const Marche& k : m.marche)
+        s += "DELETE FROM ctr WHERE modello = " + testoSql(k.modello) + " AND tipoAllegato = " + std::to_string(k.tipo) +
+             " AND modelloBase = " + testoSql(k.base) + ";\n";
     for (const Riquadro& r : m.riquadri) {
         s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
         s += kColonneRegole + testoSql(m.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
@@ -127,6 +185,18 @@ std::string sql(const Modulo& m) {
                 s += "UPDATE Ctr_Forma_Giuridica_Registro_Imprese SET " + set + chiave;
             }
         }
+        if (!controlli) continue;
+        for (int tipo : tipiRiquadro(m, r))
+            for (const std::string& nome : controlliRiquadro(r))
+                s += "INSERT INTO Ctr_Riquadri (CoordX, CoordY, TipoModulo, control) VALUES (" + testoSql(m.codice) + ", " +
+                     std::to_string(r.y) + ", " + std::to_string(tipo) + ", " + testoSql(nome) + ");\n";
+    }
+    if (!m.marche.empty()) {
+        const std::string schede = opzionale(schedeObbligatorie(m)), marcati = opzionale(controlliObbligatori(m));
+        s += "\n-- Mandatory marks\n";
+        for (const Marche& k : m.marche)
+            s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
+                 ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " + schede + ", " + marcati + ");\n";
     }
     return s;
 }

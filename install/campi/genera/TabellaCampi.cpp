@@ -113,8 +113,61 @@ std::string attributo(const Linea& l, const std::string& chiave) {
     return it == l.attributi.end() ? std::string() : it->second;
 }
 
+// A control name as the binding class finds it: a name, or an element of a
+// control array written name(index).
+bool nomeControllo(const std::string& n) {
+    if (n.empty() || n.size() > 64) return false;
+    size_t i = 0;
+    auto lettera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    if (!lettera(n[0])) return false;
+    while (i < n.size() && (lettera(n[i]) || cifra(n[i]))) ++i;
+    if (i == n.size()) return true;
+    if (n[i] != '(' || n.back() != ')' || i + 2 >= n.size()) return false;
+    for (size_t j = i + 1; j + 1 < n.size(); ++j)
+        if (!cifra(n[j])) return false;
+    return true;
+}
+
+std::string controllo(const std::string& n, const std::string& file, int riga) {
+    if (!nomeControllo(n)) errore(file, riga, "nome di controllo non valido: " + n);
+    return n;
+}
+
+// A list of window kinds: "0", "1,2,3", "-1".
+std::vector<int> tipi(const std::string& testo, const std::string& file, int riga) {
+    std::vector<int> out;
+    std::stringstream in(testo);
+    std::string voce;
+    while (std::getline(in, voce, ',')) {
+        const int t = numero(voce, file, riga, "tipo di finestra");
+        if (std::find(out.begin(), out.end(), t) != out.end()) errore(file, riga, "tipo di finestra ripetuto: " + voce);
+        out.push_back(t);
+    }
+    if (out.empty()) errore(file, riga, "tipi vuole almeno un tipo di finestra");
+    return out;
+}
+
+// A tab list "SSTab1-5|SSTab2-1": groups of a tab control and its tab numbers.
+void verificaSchede(const std::string& schede, const std::string& file, int riga) {
+    std::stringstream in(schede);
+    std::string gruppo;
+    while (std::getline(in, gruppo, '|')) {
+        std::stringstream parti(gruppo);
+        std::string parte;
+        std::getline(parti, parte, '-');
+        bool numeri = false;
+        if (nomeControllo(parte))
+            while (std::getline(parti, parte, '-')) {
+                numeri = !parte.empty() && parte.find_first_not_of("0123456789") == std::string::npos;
+                if (!numeri) break;
+            }
+        if (!numeri) errore(file, riga, "schede si scrive SCHEDE-n|SCHEDE-n: " + schede);
+    }
+}
+
 void leggiModulo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    Linea l = analizza(voci, 3, {"controllo", "guida", "tabella"}, {}, file, riga);
+    Linea l = analizza(voci, 3, {"controllo", "guida", "tabella", "tipi"}, {}, file, riga);
     m.codice = l.posizionali[1];
     if (!l.citati[2]) errore(file, riga, "il titolo del modulo va tra virgolette");
     m.titolo = l.posizionali[2];
@@ -123,6 +176,24 @@ void leggiModulo(Modulo& m, const std::vector<Voce>& voci, const std::string& fi
     m.tabella = attributo(l, "tabella");
     if (m.codice.empty() || m.codiceControllo.empty() || m.guida.empty() || m.tabella.empty())
         errore(file, riga, "il modulo vuole codice, controllo, guida e tabella");
+    if (!attributo(l, "tipi").empty()) m.tipi = tipi(attributo(l, "tipi"), file, riga);
+}
+
+void leggiMarche(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
+    Linea l = analizza(voci, 1, {"modello", "tipo", "base"}, {}, file, riga);
+    Marche k;
+    k.riga = riga;
+    k.modello = attributo(l, "modello");
+    k.base = attributo(l, "base");
+    if (k.modello.empty() || k.base.empty() || attributo(l, "tipo").empty())
+        errore(file, riga, "marche vuole modello, tipo e base");
+    if (k.modello.size() > 10 || k.base.size() > 10) errore(file, riga, "modello e base hanno al più 10 caratteri");
+    k.tipo = numero(attributo(l, "tipo"), file, riga, "tipo di allegato");
+    if (k.tipo < 0) errore(file, riga, "il tipo di allegato non è negativo (-1 si legge 0)");
+    for (const Marche& altra : m.marche)
+        if (altra.modello == k.modello && altra.tipo == k.tipo && altra.base == k.base)
+            errore(file, riga, "marche ripetute per modello, tipo e base");
+    m.marche.push_back(k);
 }
 
 void leggiInsieme(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
@@ -137,7 +208,7 @@ void leggiInsieme(Modulo& m, const std::vector<Voce>& voci, const std::string& f
 }
 
 void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo"}, {}, file, riga);
+    Linea l = analizza(voci, 4, {"schede", "controllo", "tipo", "controlli", "tipi"}, {}, file, riga);
     Riquadro r;
     r.riga = riga;
     r.y = numero(l.posizionali[1], file, riga, "numero del riquadro");
@@ -151,7 +222,11 @@ void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& 
     if (!l.citati[3]) errore(file, riga, "il titolo del riquadro va tra virgolette");
     r.titolo = l.posizionali[3];
     r.schede = attributo(l, "schede");
+    if (!r.schede.empty()) verificaSchede(r.schede, file, riga);
     r.controllo = attributo(l, "controllo");
+    std::istringstream elenco(attributo(l, "controlli"));
+    for (std::string nome; elenco >> nome;) r.controlli.push_back(controllo(nome, file, riga));
+    if (!attributo(l, "tipi").empty()) r.tipi = tipi(attributo(l, "tipi"), file, riga);
     const std::string tipo = attributo(l, "tipo");
     if (!tipo.empty()) {
         if (tipo != "T") errore(file, riga, "tipo del riquadro sconosciuto: " + tipo);
@@ -171,8 +246,8 @@ void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& 
 void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
     if (m.riquadri.empty()) errore(file, riga, "campo fuori da un riquadro");
     Linea l = analizza(voci, 4,
-                       {"cond", "alt", "controllo", "sotto", "w", "fmt", "testo", "regola", "etichetta", "fg"},
-                       {"data", "memo", "scelta", "sino", "noxml"}, file, riga);
+                       {"cond", "alt", "controllo", "sotto", "w", "fmt", "testo", "regola", "etichetta", "fg", "ctl"},
+                       {"data", "memo", "scelta", "sino", "noxml", "marca"}, file, riga);
     Riquadro& r = m.riquadri.back();
     Campo c;
     c.riga = riga;
@@ -200,6 +275,9 @@ void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& fil
     c.scelta = l.segni.count("scelta") > 0;
     c.siNo = l.segni.count("sino") > 0;
     c.esportato = l.segni.count("noxml") == 0;
+    if (l.attributi.count("ctl")) c.ctl = controllo(attributo(l, "ctl"), file, riga);
+    c.marca = l.segni.count("marca") > 0;
+    if (c.marca && c.ctl.empty()) errore(file, riga, "marca vuole il controllo del campo (ctl=)");
     if (l.segni.count("data")) {
         if (!c.formato.empty()) errore(file, riga, "data e fmt insieme");
         c.formato = "D";
@@ -255,6 +333,14 @@ void finalizza(Modulo& m) {
             else if (c.memo)
                 c.tipo = 'M';
         }
+        // A control belongs to a panel once: the panel operations would
+        // otherwise act on it twice, and a copied name would hide a missing one.
+        std::set<std::string> nomi;
+        for (const Campo& c : r.campi)
+            if (!c.ctl.empty() && !nomi.insert(c.ctl).second)
+                errore(m.file, c.riga, "controllo ripetuto nel riquadro: " + c.ctl);
+        for (const std::string& nome : r.controlli)
+            if (!nomi.insert(nome).second) errore(m.file, r.riga, "controllo ripetuto nel riquadro: " + nome);
         // The filing-data writer hands a block of a child table back to its
         // caller by the table of the block's second field: a block of one
         // field would never be written.
@@ -295,6 +381,8 @@ Modulo leggiTesto(const std::string& testo, const std::string& nomeFile) {
             leggiInsieme(m, voci, nomeFile, riga);
         } else if (prima == "riquadro") {
             leggiRiquadro(m, voci, nomeFile, riga);
+        } else if (prima == "marche") {
+            leggiMarche(m, voci, nomeFile, riga);
         } else {
             leggiCampo(m, voci, nomeFile, riga);
         }

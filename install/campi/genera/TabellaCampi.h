@@ -38,6 +38,8 @@ struct Campo {
     bool scelta = false;       // FlgScelta
     bool siNo = false;         // FlgSiNo
     bool esportato = true;     // in the coordinate map and the panel view
+    std::string ctl;           // the window control bound to the field ("txt(0)"), or empty
+    bool marca = false;        // marked mandatory on the window although its action is not O
     // Legal-form overrides: action letter -> names of code sets (insieme).
     std::map<std::string, std::vector<std::string>> formeGiuridiche;
     int riga = 0;              // line of the table, for messages
@@ -54,7 +56,19 @@ struct Riquadro {
     std::string controllo; // the panel's control expression
     char tipo = ' ';       // T: its rows repeat although they are the form table's
     int ordine = 0;        // Orderkey of the panel row (10, 20, ...)
+    // Further controls of the panel that bind no field (grids and their
+    // buttons, option buttons of a hidden box, note link, clear button, pickers).
+    std::vector<std::string> controlli;
+    std::vector<int> tipi; // window kinds of its controls; empty: the module's
     std::vector<Campo> campi;
+    int riga = 0;
+};
+
+// A row of mandatory marks (table ctr), by the key the window looks it up with.
+struct Marche {
+    std::string modello; // model of the form shown, "0" for a filing's base form
+    int tipo = 0;        // attachment kind
+    std::string base;    // model of the base (or parent) form
     int riga = 0;
 };
 
@@ -66,12 +80,16 @@ struct Modulo {
     std::string titolo;          // opening line of the form in the panel view
     std::map<std::string, std::vector<std::string>> insiemi; // named sets of legal-form codes
     std::vector<Riquadro> riquadri;
+    std::vector<int> tipi{0};    // window kinds (Ctr_Riquadri.TipoModulo) of the panel controls
+    std::vector<Marche> marche;
     std::string file;
 };
 
 // Reads a field table; ErroreTabella names the file and line of the first
 // fault (syntax, a repeated panel or field, fields out of order, an unknown
-// action, a missing width, an optional panel without control expression).
+// action, a missing width, an optional panel without control expression, a
+// control name that is none or is named twice in a panel, a repeated marks
+// key).
 Modulo leggi(const std::string& percorso);
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
 

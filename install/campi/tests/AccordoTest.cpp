@@ -206,7 +206,77 @@ TEST_P(Accordo, RulesAndMapNameColumnsOfTheSchemaWithTheirKinds) {
     }
 }
 
+// The panel controls and the mandatory marks the database holds for the form
+// are those of the table (a table that names no control leaves the panel
+// controls to earlier scripts).
+TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
+    if (campi::nominaControlli(m())) {
+        std::multiset<QString> attese, trovate;
+        for (const campi::Riquadro& r : m().riquadri)
+            for (int tipo : campi::tipiRiquadro(m(), r))
+                for (const std::string& c : campi::controlliRiquadro(r))
+                    attese.insert(QStringLiteral("%1 %2 %3").arg(r.y).arg(tipo).arg(q(c)));
+        for (const QStringList& r : righe(QStringLiteral("SELECT CoordY, TipoModulo, control FROM Ctr_Riquadri WHERE CoordX = ?"),
+                                          {q(m().codice)}))
+            trovate.insert(r.join(QLatin1Char(' ')));
+        EXPECT_EQ(trovate, attese);
+    }
+    for (const campi::Marche& k : m().marche) {
+        const QList<QStringList> r = righe(
+            QStringLiteral("SELECT Tabs, Controls FROM ctr WHERE modello = ? AND tipoAllegato = ? AND modelloBase = ?"),
+            {q(k.modello), vb::Variant(long(k.tipo)), q(k.base)});
+        ASSERT_EQ(r.size(), 1) << k.modello << " " << k.tipo << " " << k.base;
+        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(m())));
+        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(m())));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Moduli, Accordo, ::testing::ValuesIn(nomiGuide()));
+
+// The controls of S1's panels and its marks are the ones its window had when
+// they were written by hand, every one.
+TEST(RegoleDellaPratica, S1KeepsThePanelControlsAndMarksItHadByHand) {
+    const char* const pannelli[] = {
+        "66: Grid(0) Cmd(2) Cmd(11)", "1: txt(0)", "2: txt(1) cmdCancellaRiquadro(2)",
+        "3: txt(2) txt(51) txt(52) txt(53) txt(5)", "4: TxtFormaGiur CmbFormaGiur TxtSocProf chkSocProf",
+        "5: txtStato(0) cmbStato(0) txtPrv(0) CmbPrv(0) txt(42) cmdCerca(2) txt(6) txt(7) txt(8) txt(9) txt(10) txt(11) "
+        "txt(12) txt(82) txt(81) txt(13) txt(15) txt(14) txt(22) txt(25) TxtSedeINPS CmbSedeINPS txt(35) "
+        "TxtScrittureContab ChkScrittureContab TxtStatoEUID CmbStatoEUID TxtCodRegistroEUID CmbCodRegistroEUID txt(49) "
+        "cmdCercaAttEUID cmdNormalizza(0) cmdCancellaRiquadro(5)",
+        "6: Dtp(15) Opt(8) Opt(9) Opt(0) Opt(2) Chc(2) txt(3) cmdCancellaRiquadro(6)",
+        "7: Dtp(1) txt(43) cmdCancellaRiquadro(7)",
+        "8: Opt(19) Opt(20) txtValuta CmbValuta TxtDescValuta txt(16) txt(17) txt(18) txt(19) txt(20) txt(29) txt(21) "
+        "txt(23) txt(24) Chc(0) Chc(1) Chc(7) txt(75) txt(34) Opt(16) Opt(15) cmdCancellaRiquadro(8)",
+        "9: txt(28) txt(27) cmdCancellaRiquadro(9)", "10: txt(30) lblNote(3) cmdCancellaRiquadro(10)",
+        "13: Opt(36) Opt(35) Opt(34) Chc(3) Chc(4) Chc(5) Chc(6) txt(36) txt(37) txt(38) TxtCCC CmbCCC Grid(1) Cmd(18) "
+        "Cmd(19) cmdCancellaRiquadro(13)",
+        "15: Grid(7) Cmd(28) Cmd(29)", "16: Grid(2) Cmd(16) Cmd(17)",
+        "17: txt(31) Opt(11) Opt(12) txt(73) lblNote(5) cmdCancellaRiquadro(17)",
+        "18: txt(74) txt(32) Opt(14) Opt(13) lblNote(6) cmdCancellaRiquadro(18)", "19: Grid(9) Cmd(36) Cmd(37)",
+        "34: Grid(5) Cmd(21) Cmd(20)", "36: Grid(6) Cmd(24) Cmd(25)", "37: Grid(3) Cmd(13) Cmd(12)",
+        "39: Grid(4) Cmd(14) Cmd(15)",
+        "28: TxtTipoSezione CmbTipoSezione TxtCategoria CmbCategoria txt(39) Opt(5) Opt(6) Chc(8) txt(40) TxtCatCoopSociali "
+        "CmbCatCoopSociali Chc(9) Chc(10) cmdCancellaRiquadro(28)",
+        "20: Grid(8) Cmd(34) Cmd(35)"};
+    std::multiset<QString> attese, trovate;
+    for (const char* p : pannelli) {
+        const QStringList parti = QString::fromLatin1(p).split(QLatin1Char(' '));
+        for (int i = 1; i < parti.size(); ++i) attese.insert(parti[0].chopped(1) + QStringLiteral(" 0 ") + parti[i]);
+    }
+    for (const QStringList& r : righe(QStringLiteral("SELECT CoordY, TipoModulo, control FROM Ctr_Riquadri WHERE CoordX = '2'")))
+        trovate.insert(r.join(QLatin1Char(' ')));
+    EXPECT_EQ(trovate, attese);
+
+    const QList<QStringList> marche =
+        righe(QStringLiteral("SELECT Tabs, Controls FROM ctr WHERE modello = '0' AND tipoAllegato = 0 AND modelloBase = 'S1'"));
+    ASSERT_EQ(marche.size(), 1);
+    EXPECT_EQ(marche[0][0], QStringLiteral("|SSTab1-0-1-2-4|"));
+    QStringList controlli = marche[0][1].split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    controlli.sort();
+    EXPECT_EQ(controlli.join(QLatin1Char(' ')),
+              QStringLiteral("TxtFormaGiur txt(0) txt(2) txt(30) txt(42) txt(7) txt(8) txtPrv(0) txtStato(0)"));
+    EXPECT_TRUE(marche[0][1].startsWith(QLatin1Char('|')) && marche[0][1].endsWith(QLatin1Char('|')));
+}
 
 // A filing of S1 finds the rule sets of its forms: S1 as base form, INT P
 // (single page or appointment) and RP under it.

@@ -4,6 +4,7 @@
 #include "tests/support/ErrorOf.h"
 #include "tests/support/UiTest.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -106,6 +107,18 @@ TEST_F(Lists, AnEditedLineIsNoChoice) {
     cmb.clear();
     EXPECT_EQ(cmb.listCount(), 0);
     EXPECT_EQ(cmb.text().toStdString(), "") << "clearing empties the edit line, as the Windows control does";
+}
+
+TEST_F(Lists, TheOpenListShowsItsLongestItemWhole) {
+    ComboBox cmb(nullptr, vbComboDropDown);
+    const QString lunga = QStringLiteral("D:  /mnt/una/cartella/con/un/nome/molto/lungo/python");
+    cmb.addItem(QStringLiteral("C:  /root"));
+    cmb.addItem(lunga);
+    cmb.resize(60, cmb.sizeHint().height());
+    uitest::showActive(&cmb);
+    static_cast<QComboBox&>(cmb).showPopup();
+    EXPECT_GT(cmb.view()->viewport()->width(), cmb.view()->fontMetrics().horizontalAdvance(lunga));
+    cmb.hidePopup();
 }
 
 TEST_F(Lists, ListBoxChoiceAndMultipleSelection) {

@@ -6,7 +6,10 @@
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -324,6 +327,60 @@ TEST_F(Windows, TheHourglassProgramWideAndPerWindow) {
     EXPECT_EQ(a.cursor().shape(), Qt::WaitCursor);
     a.setMousePointer(vbDefault);
     EXPECT_EQ(a.mousePointer(), vbDefault);
+}
+
+// Where windows open: a dialog the code did not move opens over the middle of
+// the main window; one moved by the code opens there; one larger than the
+// screen is made smaller with its frame on the screen; the main window's
+// area scrolls to a child larger than it.
+TEST_F(Windows, DialogsOpenOverTheMainWindowAndOnTheScreen) {
+    MainWindow main(&log);
+    main.show();
+    main.setGeometry(100, 80, 500, 400);
+    const QRect libero = QGuiApplication::primaryScreen()->availableGeometry();
+
+    LifeWindow dialogo(QStringLiteral("frm_81_Esportazione"), &log);
+    dialogo.moveTwips(dialogo.leftTwips(), dialogo.topTwips(), 200 * 15, 100 * 15);  // sized, not moved
+    dialogo.show();
+    EXPECT_NEAR(dialogo.frameGeometry().center().x(), main.frameGeometry().center().x(), 20);
+    EXPECT_NEAR(dialogo.frameGeometry().center().y(), main.frameGeometry().center().y(), 20);
+    dialogo.unload();
+
+    LifeWindow legenda(QStringLiteral("Frm_56_Legenda"), &log);
+    legenda.moveTwips(700, 1500, 200 * 15, 100 * 15);
+    legenda.show();
+    EXPECT_NEAR(legenda.leftTwips(), 700, 15);
+    EXPECT_NEAR(legenda.topTwips(), 1500, 15);
+    legenda.unload();
+
+    // A narrow window opens wide enough for its whole title.
+    LifeWindow stretta(QStringLiteral("frm_150_Richiesta"), &log);
+    stretta.setCaption(QStringLiteral("(150) Registro della Imprese - una didascalia lunga"));
+    stretta.moveTwips(0, 0, 120 * 15, 100 * 15);
+    stretta.show();
+    QFont grassetto = QApplication::font(&stretta);
+    grassetto.setBold(true);
+    EXPECT_GT(stretta.width(), QFontMetrics(grassetto).horizontalAdvance(stretta.caption()));
+    stretta.unload();
+
+    LifeWindow grande(QStringLiteral("frm_2_NuovaPratica"), &log);
+    grande.moveTwips(-600, -600, (libero.width() + 300) * 15, (libero.height() + 300) * 15);
+    grande.show();
+    EXPECT_GE(grande.frameGeometry().left(), libero.left());
+    EXPECT_GE(grande.frameGeometry().top(), libero.top()) << "the title bar stays on the screen";
+    EXPECT_LE(grande.frameGeometry().width(), libero.width());
+    EXPECT_LE(grande.frameGeometry().height(), libero.height());
+    grande.unload();
+
+    LifeWindow figlio(QStringLiteral("frm_11_ModuloS1"), &log);
+    figlio.setMdiChild(true);
+    figlio.show();
+    figlio.moveTwips(0, 0, 900 * 15, 700 * 15);
+    QApplication::processEvents();
+    EXPECT_GT(main.area()->horizontalScrollBar()->maximum(), 0) << "the area scrolls to the child's right edge";
+    EXPECT_GT(main.area()->verticalScrollBar()->maximum(), 0);
+    figlio.unload();
+    main.unload();
 }
 
 TEST_F(Windows, CaptionGeometryAndCentring) {

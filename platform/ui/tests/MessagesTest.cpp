@@ -3,10 +3,12 @@
 // common dialog control on top.
 
 #include "tests/support/ErrorOf.h"
+#include "platform/ui/Language.h"
 #include "tests/support/UiTest.h"
 
 #include <QFile>
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -131,6 +133,17 @@ TEST_F(MessageBoxes, TheProgramsFaceIsQtsBoxAnsweringWithTheWindowsCodes) {
                                   QStringLiteral("Zelvo Zodu"), QStringLiteral("Modifiche in corso!\nSalvarle?"),
                                   QString::number(QMessageBox::Yes), QString::number(QMessageBox::Warning)};
     EXPECT_EQ(seen, expected);
+}
+
+// The buttons of Qt's own boxes and dialogs speak Italian once the
+// translations are installed.
+TEST_F(MessageBoxes, QtsOwnButtonsSpeakItalian) {
+    ASSERT_TRUE(installItalianTranslations()) << "Qt's Italian translations are not installed";
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
+    EXPECT_EQ(QLocale().language(), QLocale::Italian);
 }
 
 struct FilterCase {

@@ -176,6 +176,7 @@ TEST_F(Printing, TextPagesGoToThePdfWhenNoPrinterIsChosen) {
     printer().endDoc();
     EXPECT_FALSE(printer().printing());
     EXPECT_EQ(pages(pdf), 2);
+    EXPECT_EQ(printer().lastFile().toStdString(), pdf.toStdString()) << "the caller can show the file";
 }
 
 TEST_F(Printing, ALongTextBreaksIntoPagesByItself) {

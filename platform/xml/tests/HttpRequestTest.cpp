@@ -42,6 +42,12 @@ protected:
         if (r.path == "/same") return {302, "text/plain", "", {{"Location", "/version.xml"}}};
         if (r.path == "/other")
             return {302, "text/plain", "", {{"Location", "http://localhost:" + std::to_string(server.port()) + "/echo"}}};
+        if (r.path.rfind("http://", 0) == 0) {
+            // Asked as a proxy: "utente:segreto" in Proxy-Authorization.
+            if (r.headers.count("proxy-authorization") && r.headers.at("proxy-authorization") == "Basic dXRlbnRlOnNlZ3JldG8=")
+                return {200, "text/xml", "<via/>"};
+            return {407, "text/html", "<html>proxy</html>", {{"Proxy-Authenticate", "Basic realm=\"p\""}}};
+        }
         if (r.path == "/protected") {
             // "utente:segreto"
             if (r.headers.count("authorization") && r.headers.at("authorization") == "Basic dXRlbnRlOnNlZ3JldG8=")
@@ -148,6 +154,31 @@ TEST_F(Http, CredentialsAnswerTheChallenge) {
     r.open("GET", url("/protected"));
     r.send();
     EXPECT_EQ(r.status(), 401);
+}
+
+// The proxy's credentials never reach the addressed host, with any scheme:
+// without a proxy they are sent nowhere; through one, to it alone.
+TEST_F(Http, ProxyCredentialsGoToTheProxyOnly) {
+    HttpRequest r;
+    r.open("GET", url("/protected"));
+    r.setProxyCredentials("utente", "segreto");
+    r.send();
+    EXPECT_EQ(r.status(), 401);
+    EXPECT_FALSE(seen().headers.count("authorization"));
+    EXPECT_FALSE(seen().headers.count("proxy-authorization"));
+
+    const QByteArray prima = qgetenv("http_proxy");
+    qputenv("http_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(server.port()));
+    r.open("GET", "http://zelvo.invalid/version.xml");
+    r.setProxyCredentials("utente", "segreto");
+    r.send();
+    if (prima.isEmpty())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", prima);
+    EXPECT_EQ(r.status(), 200);
+    EXPECT_EQ(seen().path, "http://zelvo.invalid/version.xml");
+    EXPECT_FALSE(seen().headers.count("authorization"));
 }
 
 // Redirects stay on the host unless asked, and credentials never leave it.

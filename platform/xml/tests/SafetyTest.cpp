@@ -42,13 +42,40 @@ QByteArray entityBomb() {
     return t + "]><a>&e11;</a>";
 }
 
+// One large entity used many times: no nesting for the parser's own guard
+// to notice, but reading the text would expand it in full.
+QByteArray wideEntity(const char* use) {
+    QByteArray t = "<!DOCTYPE a [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]><a>";
+    for (int i = 0; i < 5000; ++i) t += use;
+    return t + "</a>";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Document, HostileInput,
-    testing::Values(Hostile{"entityBomb", entityBomb()},
+    testing::Values(Hostile{"entityBomb", entityBomb()}, Hostile{"wideEntity", wideEntity("<b>&e;</b>")},
+                    Hostile{"wideEntityInAttributes", wideEntity("<b v=\"&e;\"/>")},
                     Hostile{"deepNesting", QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)},
                     Hostile{"hugeText", "<a>" + QByteArray(11 * 1024 * 1024, 'x') + "</a>"},
                     Hostile{"hugeName", "<" + QByteArray(11 * 1024 * 1024, 'a') + "/>"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The expansion guard holds when the document is validated too, and a modest
+// internal entity still reads as its text.
+TEST(Document, EntityExpansionIsBoundedWithSchemas) {
+    Scratch s;
+    xml::SchemaCollection schemas;
+    schemas.add(QString(), s.write("a.xsd",
+                                   "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"a\">"
+                                   "<xs:complexType><xs:sequence><xs:element name=\"b\" type=\"xs:string\" minOccurs=\"0\" "
+                                   "maxOccurs=\"unbounded\"/></xs:sequence></xs:complexType></xs:element></xs:schema>"));
+    Document d;
+    d.setSchemas(schemas);
+    EXPECT_FALSE(d.load(s.write("w.xml", wideEntity("<b>&e;</b>"))));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::DocumentoMalformato);
+    Document small;
+    ASSERT_TRUE(small.loadXML("<!DOCTYPE a [<!ENTITY e \"testo\">]><a><b>&e;&e;</b></a>"));
+    EXPECT_EQ(small.documentElement().text(), "testotesto");
+}
 
 // A file too large for its tree to fit in memory is refused before it is
 // read (the file here is sparse: it takes no room on the disk).

@@ -2,8 +2,6 @@
 
 #include "automation/model/Pratica.h"
 #include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/ImmaginiSegni.h"
-#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
 #include "tests/support/FreshDatabase.h"
@@ -110,57 +108,24 @@ const Modello& modelloRP() {
 }  // namespace
 
 void BaseRiepilogo::SetUp() {
-    UiTest::SetUp();
-    g = std::make_unique<GlobaliDiProva>();
-    programma = std::make_unique<testsupport::ScratchProgramFolder>();
-    ASSERT_TRUE(cartellaDb.isValid());
+    FinestraModuloTest::SetUp();
     ASSERT_TRUE(disco.isValid());
     discoPrima = win::driveRoot(QLatin1Char('C'));
     win::setDrive(QLatin1Char('C'), disco.path());
-    const QString percorso = cartellaDb.filePath(QStringLiteral("zelvo.mdb"));
-    ASSERT_TRUE(QFile::copy(modelloRP().percorso, percorso));
-    db = dao::openDatabase(percorso, modelloRP().chiave);
-    Globali& v = globali();
-    v.dbZelvo = db;
-    v.percorsoProgramma = programma->path();
-    v.idPraticaCorrente = 1;
-    v.codicePraticaCorrente = QStringLiteral("PROVA001");
-    v.idModuloCorrente = 5;
-    v.codiceModuloCorrente = QStringLiteral("M");
-    v.cfgValidazioneImmediata = QStringLiteral("N");
+    copiaDatabase(modelloRP().percorso, modelloRP().chiave);
+    db = globali().dbZelvo;
+    pratica(1, QStringLiteral("PROVA001"), 5, QStringLiteral("M"));
     auto pratica = std::make_shared<newZelvoDll3::Pratica>();
     pratica->Init(db, vb::Variant(1));
-    v.praticaCorrente = pratica;
+    globali().praticaCorrente = pratica;
     GestioneRiquadri::CreaListaRiquadri(1, 5, QStringLiteral("O"), QStringLiteral("N"), false, QStringLiteral("2"), QString());
     GestioneRiquadri::CreaListaRiquadri(1, 7, QStringLiteral("Z"), QStringLiteral("N"), false, QStringLiteral("2"), QString());
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-
-    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
-    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
 }
 
 void BaseRiepilogo::TearDown() {
-    for (ui::Form* f : QList<ui::Form*>(ui::forms()))
-        if (f != principale.get()) {
-            f->onQueryUnload = nullptr;
-            f->onUnload = nullptr;
-            f->unload();
-        }
-    principale.reset();
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    globali().praticaCorrente.reset();
-    globali().dbZelvo.reset();
-    if (db && db->isOpen()) db->close();
     db.reset();
-    g.reset();
-    programma.reset();
+    FinestraModuloTest::TearDown();
     win::setDrive(QLatin1Char('C'), discoPrima);
-    UiTest::TearDown();
 }
 
 void BaseRiepilogo::praticaBilancio() {
@@ -177,15 +142,6 @@ void BaseRiepilogo::praticaBilancio() {
 void BaseRiepilogo::firmaPratica(const vb::Variant& si, const vb::Variant& no) {
     esegui(QStringLiteral("UPDATE PRATICHE SET firmaDigitaleSI = ?, firmaDigitaleNO = ? WHERE IDPratica = 1"),
            dao::Params{si.isEmpty() ? vb::Variant::null() : si, no.isEmpty() ? vb::Variant::null() : no});
-}
-
-void BaseRiepilogo::esegui(const QString& sql, const dao::Params& parametri) {
-    for (const QString& s : dao::splitStatements(sql)) db->execute(s, parametri, dao::dbFailOnError);
-}
-
-vb::Variant BaseRiepilogo::valore(const QString& sql, const dao::Params& parametri) {
-    auto rs = db->openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    return rs->eof() ? vb::Variant() : rs->fields(0).value();
 }
 
 long BaseRiepilogo::conta(const QString& condizione) {

@@ -13,8 +13,7 @@
 // main window with the form windows' menu items exists.
 
 #include "core/common/Globali.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
+#include "tests/support/FinestraModuloTest.h"
 
 #include <QTemporaryDir>
 
@@ -22,7 +21,7 @@
 
 namespace provarp {
 
-class BaseRiepilogo : public uitest::UiTest {
+class BaseRiepilogo : public testsupport::FinestraModuloTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -32,19 +31,14 @@ protected:
     // The signature flags of filing 1 (Null for a null Variant).
     void firmaPratica(const vb::Variant& si, const vb::Variant& no);
 
-    void esegui(const QString& sql, const dao::Params& parametri = {});
-    vb::Variant valore(const QString& sql, const dao::Params& parametri = {});
+    // The rows of the summaries (MODULO_RP) that meet condizione.
     long conta(const QString& condizione);
     // A file to attach, made on drive C; its path as the system writes it.
     QString fileAllegato(const QString& nome);
 
-    std::unique_ptr<GlobaliDiProva> g;
-    QTemporaryDir cartellaDb;
     QTemporaryDir disco;
     QString discoPrima;
     dao::DatabasePtr db;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
-    std::unique_ptr<ui::MdiForm> principale;
 };
 
 }  // namespace provarp

@@ -37,7 +37,7 @@ TEST_F(ModuloXX, OpensOnTheStoredText) {
     frm_50_ModuloXX& f = apri();
     EXPECT_EQ(f.caption().toStdString(), "(50) Modulo XX - Pratica: PROVA001");
     EXPECT_EQ(f.txt(0).text().toStdString(), "PRIMA NOTA");
-    EXPECT_EQ(f.txt(0).maxLength(), 255) << "the length of the column";
+    EXPECT_EQ(f.txt(0).maxLength(), 0) << "a memo column: no limit";
     EXPECT_EQ(f.lbl->caption().toStdString(), "NOTE");
     EXPECT_TRUE(f.lblNote(0).visible());
     EXPECT_FALSE(f.cmd_Salva->enabled());
@@ -54,11 +54,11 @@ TEST_F(ModuloXX, TypedTextBecomesCapitalsAndLeavingTheBoxCleansIt) {
     EXPECT_EQ(f.txt(0).text().toStdString(), "NOTE 1") << "small letters become capitals, others are not accepted";
     EXPECT_TRUE(f.cmd_Salva->enabled());
     f.txt(0).setText(QStringLiteral("  perché città\r\nseconda riga  "));
-    f.txt_LostFocus(0);
+    f.txt(0).onLostFocus();
     EXPECT_EQ(f.txt(0).text().toStdString(), "PERCHE' CITTA'\r\nSECONDA RIGA") << "line breaks are kept";
     f.txt(0).setText(QStringLiteral("costo {alto}"));
     boxes->answer(ui::vbOK, QStringLiteral("Il testo importato contiene caratteri non ammissibili."));
-    f.txt_LostFocus(0);
+    f.txt(0).onLostFocus();
     EXPECT_EQ(f.txt(0).text().toStdString(), "COSTO ?ALTO?");
 }
 
@@ -102,8 +102,14 @@ TEST_F(ModuloXX, ApplicaSavesValidatesAndReadsTheRowAgain) {
 TEST_F(ModuloXX, ARefusedSaveKeepsTheUsersTextAndValidatesNothing) {
     frm_50_ModuloXX& f = apri();
     f.ChkValidazione->setValue(ui::vbChecked);
+    // A column narrower than the text the user pastes makes the binding refuse
+    // the row.
+    esegui(QStringLiteral("DROP TABLE MODULO_XX"));
+    esegui(QStringLiteral("CREATE TABLE MODULO_XX (IDModuloXX LONG CONSTRAINT PrimaryKey PRIMARY KEY, "
+                          "IDPratica LONG, annotazione TEXT(255))"));
+    esegui(QStringLiteral("INSERT INTO MODULO_XX (IDModuloXX, annotazione) VALUES (7, 'PRIMA NOTA')"));
     const QString lungo = QString(300, QLatin1Char('A'));
-    f.txt(0).setText(lungo);  // pasted: longer than the column
+    f.txt(0).setText(lungo);
     boxes->answer(ui::vbOK, QStringLiteral("MODULO_XX.annotazione"));
     boxes->answer(ui::vbOK, QStringLiteral("Si e' verificato un problema nel salvataggio dei dati."));
     f.cmd_Salva_Click();
@@ -155,8 +161,10 @@ TEST_F(ModuloXX, AFilingThatMayNotChangeShowsItsMessageOnceAndClosesWithoutAQues
 }
 
 TEST_F(ModuloXX, TheFactoryMakesBothWindowsByTheirCatalogueNames) {
-    const std::unique_ptr<ui::Form> xx = FinestreRpXx::crea_frm_50_ModuloXX();
-    const std::unique_ptr<ui::Form> rp = FinestreRpXx::crea_frm_60_Riepilogo();
+    RegistroFinestre registro;
+    registraFinestre_rp_xx(registro);
+    const std::unique_ptr<ui::Form> xx = registro.trova(QStringLiteral("frm_50_ModuloXX"))();
+    const std::unique_ptr<ui::Form> rp = registro.trova(QStringLiteral("frm_60_Riepilogo"))();
     EXPECT_EQ(xx->name().toStdString(), "frm_50_ModuloXX");
     EXPECT_EQ(rp->name().toStdString(), "frm_60_Riepilogo");
     EXPECT_FALSE(xx->loaded());

@@ -4,6 +4,7 @@
 // the file-name rules, and closing.
 
 #include "desktop/forms/rp_xx/RiepilogoComune.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
@@ -211,7 +212,7 @@ TEST_F(Riepilogo, ADocumentIsAttachedCodedSavedAndRemoved) {
     f.txt(6).setText(QStringLiteral("1"));
     f.txt(7).setText(QStringLiteral("12"));
     f.Dtp(0).setText(QStringLiteral("15052024"));
-    f.Dtp_LostFocus(0);
+    f.Dtp(0).onLostFocus();
     EXPECT_EQ(f.Dtp(0).text().toStdString(), "15/05/2024");
     EXPECT_TRUE(f.CmdSalva->enabled());
 
@@ -522,7 +523,7 @@ TEST_F(Riepilogo, TheBindingsNoticesWaitForTheEndOfTheTransaction) {
 
 TEST_F(Riepilogo, HeldBackBoxesAreAnsweredAtOnceAndShownAfterwards) {
     {
-        RiepilogoComune::MessaggiTrattenuti trattenuti;
+        MessaggiTrattenuti trattenuti;
         EXPECT_EQ(ui::msgBox(QStringLiteral("Trattenuto"), ui::vbYesNo | ui::vbDefaultButton2), ui::vbNo);
         EXPECT_TRUE(boxes->shown().isEmpty());
         boxes->answer(ui::vbYes, QStringLiteral("Trattenuto"));
@@ -968,15 +969,15 @@ TEST_F(Riepilogo, TheDateIsCompletedAndMayNotBeInTheFuture) {
     frm_60_Riepilogo& f = apri();
     nuovoDocumento(QStringLiteral("a.pdf"));
     f.Dtp(0).setText(QStringLiteral("10062024"));
-    f.Dtp_LostFocus(0);
+    f.Dtp(0).onLostFocus();
     EXPECT_EQ(f.Dtp(0).text().toStdString(), "10/06/2024") << "today is accepted";
     f.Dtp(0).setText(QStringLiteral("11/06/2024"));
     boxes->answer(ui::vbOK, QStringLiteral("La data documento non può essere posteriore alla data odierna"));
-    f.Dtp_LostFocus(0);
+    f.Dtp(0).onLostFocus();
     EXPECT_EQ(f.Dtp(0).text(), QString());
     f.Dtp(0).setText(QStringLiteral("32012024"));
     boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
-    f.Dtp_LostFocus(0);
+    f.Dtp(0).onLostFocus();
     EXPECT_EQ(f.Dtp(0).text(), QString());
 }
 
@@ -1055,8 +1056,6 @@ TEST_F(SchermateRiepilogo, Schermate) {
         esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, nomeFile, "
                               "paginaIniziale, paginaFinale, dataDocumento, flagProspetto, codiceAtto, descrizioneAtto) VALUES ") +
                QString::fromUtf8(r));
-    principale->moveTwips(0, 0, 15000, 11000);
-    uitest::showActive(principale.get());
     frm_60_Riepilogo f;
     f.OpenForm();
     ui::FlexGrid& g = f.Grd(0);

@@ -1,16 +1,9 @@
 #include "desktop/forms/s1/tests/BaseS1.h"
 
 #include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
-#include "tests/support/FreshDatabase.h"
-#include "platform/win/Profili.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include "tests/support/ProgramDatabaseCopy.h"
 
 namespace provas1 {
 
@@ -126,36 +119,11 @@ void completa(dao::Database& db) {
     }
 }
 
-class BaseDellaProva {
-public:
-    BaseDellaProva() {
-        const QString costruita = QStringLiteral(ZELVO_DIST_DIR "/db/zelvo.mdb");
-        if (aggiornata(costruita)) {
-            const QString copia = dir_.filePath(QStringLiteral("zelvo.mdb"));
-            QFile::copy(costruita, copia);
-            const QString ini = QStringLiteral(ZELVO_DIST_DIR "/LIB/installazione.ini");
-            const QString chiave =
-                win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(), ini);
-            db_ = dao::openDatabase(copia, QStringLiteral(";pwd=") + chiave);
-        } else {
-            fresca_ = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
-            db_ = fresca_->handle();
-        }
-        completa(*db_);
-    }
+// The program's database, completed for the cases.
+struct BaseDellaProva {
+    BaseDellaProva() : db_(copia.handle()) { completa(*db_); }
+    support::ProgramDatabaseCopy copia;
     dao::DatabasePtr db_;
-
-private:
-    static bool aggiornata(const QString& costruita) {
-        const QFileInfo base(costruita);
-        if (!base.exists()) return false;
-        const QDir script(QStringLiteral(ZELVO_SOURCE_DIR "/install/db"));
-        for (const QFileInfo& f : script.entryInfoList({QStringLiteral("*.sql")}, QDir::Files))
-            if (f.lastModified() > base.lastModified()) return false;
-        return true;
-    }
-    QTemporaryDir dir_;
-    std::unique_ptr<support::FreshDatabase> fresca_;
 };
 
 class AmbienteS1 : public ::testing::Environment {
@@ -195,80 +163,24 @@ INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, codice
 
 }  // namespace
 
-dao::Database& BaseS1::db() { return *globali().dbZelvo; }
-
 void BaseS1::SetUp() {
-    UiTest::SetUp();
-    g = std::make_unique<GlobaliDiProva>();
-    programma = std::make_unique<testsupport::ScratchProgramFolder>();
-    Globali& v = globali();
-    v.dbZelvo = baseDellaProva();
-    v.percorsoProgramma = programma->path();
-    // Each case inside a transaction it rolls back: the writes of a case
-    // cost no flush to disk, and the next case starts from the same rows.
-    dao::dbEngine().workspace(0)->beginTrans();
+    FinestraModuloTest::SetUp();
+    condividiDatabase(baseDellaProva());
     for (const char* t : kTabelleDellaPratica)
         db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     esegui(QString::fromUtf8(kDatiPratica));
-    v.idPraticaCorrente = 1;
-    v.codicePraticaCorrente = QStringLiteral("PROVAS1");
-    v.idModuloCorrente = 1;
-    v.codiceModuloCorrente = QStringLiteral("B");
-    v.cfgValidazioneImmediata = QStringLiteral("N");
+    pratica(1, QStringLiteral("PROVAS1"), 1);
     GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("2"), QStringLiteral("N"), false, QStringLiteral("2"),
                                         QStringLiteral("SR"));
     // The user ticks in the workbench every panel the legal form allows.
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
                           "(Vietato = False OR Vietato IS NULL)"));
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
-    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
-    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
-    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
-    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
-    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
-    principale->moveTwips(0, 0, 15000, 11000);
-    uitest::showActive(principale.get());
 }
 
 void BaseS1::TearDown() {
-    for (ui::Form* f : QList<ui::Form*>(ui::forms()))
-        if (f != principale.get()) {
-            f->onQueryUnload = nullptr;
-            f->onUnload = nullptr;
-            f->unload();
-        }
+    scaricaFinestre();
     w.reset();
-    principale.reset();
-    dao::dbEngine().workspace(0)->rollback();
-    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    g.reset();
-    programma.reset();
-    UiTest::TearDown();
-}
-
-void BaseS1::esegui(const QString& sql, const dao::Params& parametri) {
-    if (!parametri.empty()) {
-        db().execute(sql, parametri, dao::dbFailOnError);
-        return;
-    }
-    for (const QString& s : dao::splitStatements(sql)) db().execute(s, dao::dbFailOnError);
-}
-
-vb::Variant BaseS1::valore(const QString& sql, const dao::Params& parametri) {
-    auto rs = db().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    return rs->eof() ? vb::Variant() : rs->fields(0).value();
-}
-
-long BaseS1::conta(const QString& tabella, const QString& condizione) {
-    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella +
-                  (condizione.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condizione))
-        .toLong();
-}
-
-void BaseS1::rapporto(const QString& xml) {
-    programma->writeFile(QStringLiteral("EsitiValidazione/PROVAS1.xml"), xml.toUtf8());
+    FinestraModuloTest::TearDown();
 }
 
 void BaseS1::aggiungiINTS(const QString& quoteAzioni) {
@@ -295,17 +207,6 @@ frm_11_ModuloS1& BaseS1::apri() {
     w = std::make_unique<frm_11_ModuloS1>();
     w->OpenForm();
     return *w;
-}
-
-void BaseS1::digita(ui::TextBox& casella, const QString& testo, QWidget* poi) {
-    uitest::focus(casella.editor());
-    uitest::type(casella.editor(), testo);
-    lascia(poi);
-}
-
-void BaseS1::lascia(QWidget* poi) {
-    if (!poi) poi = w->cmd_Chiudi;
-    uitest::focus(poi);
 }
 
 }  // namespace provas1

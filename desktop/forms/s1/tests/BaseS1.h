@@ -21,39 +21,25 @@
 
 #include "core/common/Globali.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
+#include "tests/support/FinestraModuloTest.h"
 
 #include <memory>
 
 namespace provas1 {
 
-class BaseS1 : public uitest::UiTest {
+class BaseS1 : public testsupport::FinestraModuloTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    dao::Database& db();
-    void esegui(const QString& sql, const dao::Params& parametri = {});
-    vb::Variant valore(const QString& sql, const dao::Params& parametri = {});
-    QString testo(const QString& sql, const dao::Params& parametri = {}) { return valore(sql, parametri).toText(); }
-    long conta(const QString& tabella, const QString& condizione = QString());
-    // The filing's validation report.
-    void rapporto(const QString& xml);
+    dao::Database& db() { return baseDati(); }
     // The filing gets an INT S form (row 5) in the kind given ("A", "Q" or
     // "" for Null) with one package, its holder, one transfer and its party.
     void aggiungiINTS(const QString& quoteAzioni);
 
     // Opens the window as the workbench does, and drives it.
     frm_11_ModuloS1& apri();
-    // Types into a box as a user does: the focus, the keys, then the focus
-    // moves on to `poi` (the window's close button by default).
-    void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
-    void lascia(QWidget* poi = nullptr);
 
-    std::unique_ptr<GlobaliDiProva> g;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
-    std::unique_ptr<ui::MdiForm> principale;
     std::unique_ptr<frm_11_ModuloS1> w;
 };
 

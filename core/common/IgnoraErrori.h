@@ -1,6 +1,8 @@
 #pragma once
 // Runs one step whose failure the procedure accepts (the engine's and the
-// language's errors); true when it ran through.
+// language's errors, vb::Errore); true when it ran through, false when the
+// step failed and its error was dropped. The one helper of this kind: every
+// "try this step, go on without it" uses it.
 
 #include "platform/vb/Errore.h"
 

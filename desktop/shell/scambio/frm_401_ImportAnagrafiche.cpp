@@ -1,4 +1,4 @@
-#include "desktop/shell/frm_401_ImportAnagrafiche.h"
+#include "desktop/shell/scambio/frm_401_ImportAnagrafiche.h"
 
 #include "core/common/Globali.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/shell/frm_204_caricamento.h"
+#include "desktop/framework/frm_204_caricamento.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

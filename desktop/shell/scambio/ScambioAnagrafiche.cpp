@@ -1,9 +1,10 @@
-#include "desktop/shell/ScambioAnagrafiche.h"
+#include "desktop/shell/scambio/ScambioAnagrafiche.h"
 
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
 #include "core/common/commonControlloInput.h"
-#include "desktop/shell/frm_401_ImportAnagrafiche.h"
+#include "core/data/Transazione.h"
+#include "desktop/shell/scambio/frm_401_ImportAnagrafiche.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Errore.h"
@@ -372,36 +373,32 @@ void ImportaAnagrafiche(const QString& file, int tipo) {
             return;
         }
     }
-    xml::Document doc;
-    if (!schemi.isEmpty()) doc.setSchemas(schemi);
-    if (!doc.load(file)) {
-        if (ui::msgBox(QStringLiteral("Il file XML non rispetta lo schema! Forzare l'importazione?"), ui::vbYesNo,
-                       QStringLiteral("Errore di Schema/File XML - ImportaAnagrafiche - Cod. 01")) != ui::vbYes)
-            return;
-        doc = xml::Document();
-        doc.load(file);
-    }
-    if (tipo != kImprese && tipo != kPersone) {
-        ui::msgBox(QStringLiteral("Il file XML non è compatibile alle specifiche di Importazione ") + globali().nomeApplicazione +
-                       QStringLiteral("!"),
-                   ui::vbCritical, QStringLiteral("Errore file XML - ImportaAnagrafiche - Cod. 02"));
-        return;
-    }
-    const xml::NodeList righe = doc.documentElement().isNull() ? xml::NodeList() : doc.getElementsByTagName(TabellaAnagrafica(tipo));
     Conteggi n;
-    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
-    bool inCorso = false;
     try {
+        // The second, forced reading has no schema: the XML layer's limits
+        // (size, depth, entity expansion) hold for it all the same.
+        xml::Document doc;
+        if (!schemi.isEmpty()) doc.setSchemas(schemi);
+        if (!doc.load(file)) {
+            if (ui::msgBox(QStringLiteral("Il file XML non rispetta lo schema! Forzare l'importazione?"), ui::vbYesNo,
+                           QStringLiteral("Errore di Schema/File XML - ImportaAnagrafiche - Cod. 01")) != ui::vbYes)
+                return;
+            doc = xml::Document();
+            doc.load(file);
+        }
+        if (tipo != kImprese && tipo != kPersone) {
+            ui::msgBox(QStringLiteral("Il file XML non è compatibile alle specifiche di Importazione ") + globali().nomeApplicazione +
+                           QStringLiteral("!"),
+                       ui::vbCritical, QStringLiteral("Errore file XML - ImportaAnagrafiche - Cod. 02"));
+            return;
+        }
+        const xml::NodeList righe = doc.documentElement().isNull() ? xml::NodeList() : doc.getElementsByTagName(TabellaAnagrafica(tipo));
         // The merge window and the notices come first; the writes then run in
         // one transaction that no box holds open.
         const QList<ScritturaAnagrafica> scritture = pianificaRighe(*globali().dbZelvo, righe, tipo, n);
-        ws->beginTrans();
-        inCorso = true;
-        scriviRighe(*globali().dbZelvo, tipo, scritture);
-        ws->commitTrans();
-        inCorso = false;
-    } catch (const vb::Errore&) {
-        if (inCorso) ws->rollback();
+        dati::inTransazione([&] { scriviRighe(*globali().dbZelvo, tipo, scritture); });
+    } catch (const std::exception&) {
+        // Any failure, a lack of memory included, ends the run and nothing else.
         ui::msgBox(QStringLiteral("Importazione fallita"), ui::vbExclamation, titoloFallita);
         return;
     }

@@ -1,0 +1,106 @@
+#pragma once
+// The behaviours of a form window's controls, declared as tables and
+// connected by the skeleton (FormModulo) when the window loads. A window
+// fills them in its constructor; it writes handlers only for what is its own.
+// The skeleton's reactions run before the handlers the window set on the
+// same events (the window sees the text already cleaned), except where said.
+//
+// ComportamentoTesto, one per text box (FormModulo::comportamento and
+// comportamenti add them, the latter for several indices of a control array):
+// - filtro: the key filter of KeyPress (commonControlloInput's FiltroPassa...);
+// - pulizia: what leaving the box does outside loading:
+//     testo      trasformaTesto (capitals, accents written as apostrophes),
+//     testoIMF   trasformaTestoIMF (e-mail and web addresses),
+//     testoEUID  trasformaTestoEUID,
+//     numerico   ControllaNumerico (digits only),
+//     decimali   the decimals of an amount: ControllaNumerico, then
+//                CompletaDecimali (two digits) while the amount box `importo`
+//                holds a value and `decimaliAmmessi` (when given) says yes;
+//                emptied otherwise,
+//     data       a date box: ControllaCaratteriData then CompletaData (also
+//                while loading); "Errore" shows "Valore data errato!"
+//                (critical), empties the box and gives the focus back unless
+//                it went to a field that is still empty;
+// - alSalvataggio: the clean-up (testo, testoIMF, testoEUID, numerico) also
+//   runs on a box that is not empty when the save starts, before every check
+//   (a multi-line box the user may save without leaving);
+// - migliaia: every change regroups the digits by three with "." (the
+//   Italian "#,0"), the caret at the end; a text that is not digits and
+//   points is left as it is.
+//
+// ValoreNascosto: a hidden text box bound to a column, shown by visible
+// controls that are not bound themselves (yes/no option pairs "S"/"N", a
+// check box "X"/"", option pairs "R"/"P", ...). The two sides are kept in
+// step both ways, also while loading: setting the box chooses the option of
+// its value (none for any other value), ticks a check box whose value it
+// holds; choosing an option writes its value into the box; ticking a check
+// box writes its value, unticking empties the box. After the marks are drawn
+// (mandatory and validation marks land on the bound box), the box's colour
+// and tool tip are copied to the visible controls and to `segni`; an
+// unmarked box (window background or button face) leaves them button face
+// with no tool tip.
+//
+// cancellabiliConTasto: option buttons, check boxes, combos and data combos
+// that Delete or Space clears (an option unchosen, a box unticked, a combo
+// left with no item); an option so cleared empties the hidden value box
+// whose choices are then all unchosen. Outside loading the window is then
+// marked modified.
+
+#include "platform/ui/Ui.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+enum class FiltroTasti {
+    nessuno,
+    caratteri,            // FiltroPassaCaratteri
+    caratteriRiga,        // FiltroPassaCaratteriRiga (no line breaks)
+    caratteriSenzaSpazi,  // FiltroPassaCaratteriSenzaSpazi
+    caratteriIMF,         // FiltroPassaCaratteriIMF
+    caratteriEUID,        // FiltroPassaCaratteriEUID
+    lettere,              // FiltroPassaLettere
+    cifre,                // FiltroPassaCifre
+    numeri,               // FiltroPassaNumeri
+    data,                 // FiltroPassaData
+};
+
+enum class PuliziaUscita { nessuna, testo, testoIMF, testoEUID, numerico, decimali, data };
+
+struct ComportamentoTesto {
+    ui::TextBox* casella = nullptr;
+    FiltroTasti filtro = FiltroTasti::caratteri;
+    PuliziaUscita pulizia = PuliziaUscita::nessuna;
+    bool migliaia = false;
+    bool alSalvataggio = false;
+    // PuliziaUscita::decimali only.
+    ui::TextBox* importo = nullptr;
+    std::function<bool()> decimaliAmmessi;
+};
+
+struct ValoreNascosto {
+    struct Scelta {
+        ui::Control* controllo = nullptr;  // an OptionButton or a CheckBox
+        QString valore;                    // the box's text that chooses it
+    };
+    ui::TextBox* casella = nullptr;
+    QList<Scelta> scelte;
+    // Further controls that show the box's marks.
+    QList<ui::Control*> segni;
+};
+
+namespace ComportamentiControlli {
+
+// The digits of testo grouped by three with "."; testo itself when it holds
+// anything but digits and points. Leading zeros go ("007" is "7").
+QString raggruppaMigliaia(const QString& testo);
+
+// Runs the key filter on a key code (0 drops the key).
+void filtra(FiltroTasti filtro, int& tasto);
+
+// Copies the marks of a bound control to the controls that show it (see
+// ValoreNascosto).
+void copiaSegni(const ui::Control& origine, const QList<ui::Control*>& destinazioni);
+
+}  // namespace ComportamentiControlli

@@ -1,0 +1,379 @@
+// The skeleton's part that connects the behaviours a window declares in its
+// tables: text boxes, hidden value boxes, Delete clearing, address blocks and
+// the INPS-office rule.
+
+#include "core/common/Globali.h"
+#include "core/common/Stringa.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
+#include "core/common/commonNormalizzazione.h"
+#include "desktop/framework/FormModulo.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/GestoriEventi.h"
+#include "platform/vb/Errore.h"
+
+namespace ComportamentiControlli {
+
+QString raggruppaMigliaia(const QString& testo) {
+    QString cifre = testo;
+    cifre.remove(QLatin1Char('.'));
+    if (cifre.isEmpty()) return testo;
+    for (QChar c : cifre)
+        if (!c.isDigit()) return testo;
+    int primo = 0;
+    while (primo < cifre.size() - 1 && cifre.at(primo) == QLatin1Char('0')) ++primo;
+    cifre = cifre.mid(primo);
+    QString out;
+    for (int i = 0; i < cifre.size(); ++i) {
+        if (i > 0 && (cifre.size() - i) % 3 == 0) out += QLatin1Char('.');
+        out += cifre.at(i);
+    }
+    return out;
+}
+
+void filtra(FiltroTasti filtro, int& tasto) {
+    using namespace commonControlloInput;
+    switch (filtro) {
+    case FiltroTasti::nessuno: break;
+    case FiltroTasti::caratteri: FiltroPassaCaratteri(tasto); break;
+    case FiltroTasti::caratteriRiga: FiltroPassaCaratteriRiga(tasto); break;
+    case FiltroTasti::caratteriSenzaSpazi: FiltroPassaCaratteriSenzaSpazi(tasto); break;
+    case FiltroTasti::caratteriIMF: FiltroPassaCaratteriIMF(tasto); break;
+    case FiltroTasti::caratteriEUID: FiltroPassaCaratteriEUID(tasto); break;
+    case FiltroTasti::lettere: FiltroPassaLettere(tasto); break;
+    case FiltroTasti::cifre: FiltroPassaCifre(tasto); break;
+    case FiltroTasti::numeri: FiltroPassaNumeri(tasto); break;
+    case FiltroTasti::data: FiltroPassaData(tasto); break;
+    }
+}
+
+void copiaSegni(const ui::Control& origine, const QList<ui::Control*>& destinazioni) {
+    const long colore = origine.backColor();
+    const bool senzaSegno = colore == ui::vbButtonFace || colore == ui::vbWindowBackground;
+    for (ui::Control* c : destinazioni) {
+        if (!c) continue;
+        c->setBackColor(senzaSegno ? ui::vbButtonFace : colore);
+        c->setToolTipText(senzaSegno ? QString() : origine.toolTipText());
+    }
+}
+
+}  // namespace ComportamentiControlli
+
+namespace {
+
+bool sceltaAttiva(ui::Control* c) {
+    if (auto* o = dynamic_cast<ui::OptionButton*>(c)) return o->value();
+    if (auto* k = dynamic_cast<ui::CheckBox*>(c)) return k->value() == ui::vbChecked;
+    return false;
+}
+
+// A check box stands for its value; one with no value for any value, and
+// ticking it writes "X".
+bool valoreScelto(const ValoreNascosto::Scelta& s, const QString& testo) {
+    if (dynamic_cast<ui::CheckBox*>(s.controllo) && s.valore.isEmpty()) return !testo.isEmpty();
+    return testo == s.valore;
+}
+
+// Sets the visible controls from the box's text.
+void allineaScelte(const ValoreNascosto& v) {
+    const QString testo = v.casella->text();
+    for (const auto& s : v.scelte)
+        if (auto* o = dynamic_cast<ui::OptionButton*>(s.controllo); o && !valoreScelto(s, testo)) o->setValue(false);
+    for (const auto& s : v.scelte) {
+        if (auto* o = dynamic_cast<ui::OptionButton*>(s.controllo)) {
+            if (valoreScelto(s, testo)) o->setValue(true);
+        } else if (auto* k = dynamic_cast<ui::CheckBox*>(s.controllo)) {
+            k->setValue(valoreScelto(s, testo) ? ui::vbChecked : ui::vbUnchecked);
+        }
+    }
+}
+
+}  // namespace
+
+ComportamentoTesto& FormModulo::comportamento(ui::TextBox* casella, FiltroTasti filtro, PuliziaUscita pulizia,
+                                              bool migliaia) {
+    ComportamentoTesto c;
+    c.casella = casella;
+    c.filtro = filtro;
+    c.pulizia = pulizia;
+    c.migliaia = migliaia;
+    comportamentiTesto.push_back(c);
+    return comportamentiTesto.back();
+}
+
+void FormModulo::comportamenti(ui::ControlArray<ui::TextBox>& array, std::initializer_list<int> indici,
+                               FiltroTasti filtro, PuliziaUscita pulizia, bool migliaia) {
+    for (int i : indici) comportamento(&array(i), filtro, pulizia, migliaia);
+}
+
+void FormModulo::pulisci(const ComportamentoTesto& regola) {
+    using namespace commonControlloInput;
+    ui::TextBox& t = *regola.casella;
+    QString testo = t.text();
+    QString messaggio;
+    switch (regola.pulizia) {
+    case PuliziaUscita::testo: t.setText(trasformaTesto(testo, messaggio, false)); break;
+    case PuliziaUscita::testoIMF: t.setText(trasformaTestoIMF(testo, messaggio)); break;
+    case PuliziaUscita::testoEUID: t.setText(trasformaTestoEUID(testo, messaggio)); break;
+    case PuliziaUscita::numerico: t.setText(ControllaNumerico(testo)); break;
+    case PuliziaUscita::decimali: {
+        const bool ammessi = regola.importo && !regola.importo->text().isEmpty() &&
+                             (!regola.decimaliAmmessi || regola.decimaliAmmessi());
+        QString cifre = ControllaNumerico(testo);
+        t.setText(ammessi ? CompletaDecimali(cifre) : QString());
+        break;
+    }
+    default: break;
+    }
+}
+
+void FormModulo::pulisciAlSalvataggio() {
+    for (const ComportamentoTesto& c : comportamentiTesto)
+        if (c.alSalvataggio && c.casella && !c.casella->text().isEmpty() && c.pulizia != PuliziaUscita::data &&
+            c.pulizia != PuliziaUscita::decimali)
+            pulisci(c);
+}
+
+void FormModulo::collegaComportamenti() {
+    using namespace commonControlloInput;
+    for (const ComportamentoTesto& ct : comportamentiTesto) {
+        ui::TextBox* c = ct.casella;
+        if (!c) continue;
+        if (ct.filtro != FiltroTasti::nessuno) {
+            const FiltroTasti filtro = ct.filtro;
+            primaGestore(c->onKeyPress, [filtro](int& tasto) { ComportamentiControlli::filtra(filtro, tasto); });
+        }
+        if (ct.migliaia) {
+            // A regrouped text runs the whole chain again through its own
+            // Change: the outer call stops there.
+            std::function<void()> resto = c->onChange;
+            c->onChange = [c, resto] {
+                const QString testo = c->text();
+                const QString raggruppato = ComportamentiControlli::raggruppaMigliaia(testo);
+                if (raggruppato != testo) {
+                    c->setText(raggruppato);
+                    c->setSelStart(static_cast<int>(raggruppato.length()));
+                    return;
+                }
+                c->setSelStart(static_cast<int>(testo.length()));
+                if (resto) resto();
+            };
+        }
+        if (ct.pulizia == PuliziaUscita::nessuna) continue;
+        const ComportamentoTesto regola = ct;
+        primaGestore(c->onLostFocus, [this, regola] {
+            ui::TextBox& t = *regola.casella;
+            if (regola.pulizia == PuliziaUscita::data) {
+                ControllaData(t);
+                return;
+            }
+            if (!caricamentoInCorso) pulisci(regola);
+        });
+    }
+
+    for (const ValoreNascosto& v : valoriNascosti) {
+        if (!v.casella) continue;
+        const ValoreNascosto valore = v;
+        primaGestore(v.casella->onChange, [valore] { allineaScelte(valore); });
+        for (const ValoreNascosto::Scelta& s : v.scelte) {
+            const ValoreNascosto::Scelta scelta = s;
+            if (auto* o = dynamic_cast<ui::OptionButton*>(s.controllo)) {
+                primaGestore(o->onClick, [valore, scelta, o] {
+                    if (!o->value()) return;
+                    valore.casella->setText(scelta.valore);
+                    for (const auto& altra : valore.scelte)
+                        if (altra.controllo != o)
+                            if (auto* a = dynamic_cast<ui::OptionButton*>(altra.controllo)) a->setValue(false);
+                });
+            } else if (auto* k = dynamic_cast<ui::CheckBox*>(s.controllo)) {
+                primaGestore(k->onClick, [valore, scelta, k] {
+                    const QString segnato = scelta.valore.isEmpty() ? QStringLiteral("X") : scelta.valore;
+                    valore.casella->setText(k->value() == ui::vbChecked ? segnato : QString());
+                });
+            }
+        }
+    }
+
+    for (ui::Control* c : cancellabiliConTasto) {
+        if (!c) continue;
+        primaGestore(c->onKeyDown, [this, c](int& tasto, int) {
+            if (tasto != ui::vbKeyDelete && tasto != ui::vbKeySpace) return;
+            if (auto* o = dynamic_cast<ui::OptionButton*>(c)) {
+                o->setValue(false);
+                for (const ValoreNascosto& v : valoriNascosti) {
+                    bool mia = false, altra = false;
+                    for (const auto& s : v.scelte) {
+                        if (s.controllo == c) mia = true;
+                        else if (sceltaAttiva(s.controllo)) altra = true;
+                    }
+                    if (mia && !altra) v.casella->setText(QString());
+                }
+            } else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) {
+                k->setValue(ui::vbUnchecked);
+            } else if (auto* db = dynamic_cast<ui::DBCombo*>(c)) {
+                db->setBoundText(QString());
+            } else if (auto* cb = dynamic_cast<ui::ComboBox*>(c)) {
+                cb->setListIndex(-1);
+            }
+            if (!caricamentoInCorso) ImpostaModificato();
+        });
+    }
+}
+
+bool FormModulo::ControllaData(ui::TextBox& t) {
+    QString testo = t.text();
+    commonControlloInput::ControllaCaratteriData(testo);
+    if (testo.isEmpty()) {
+        t.setText(QString());
+        return true;
+    }
+    testo = testo.trimmed();
+    const QString completa = commonControlloInput::CompletaData(testo, false);
+    if (completa == QLatin1String("Errore")) {
+        ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
+        t.setText(QString());
+        funzioniGUI::AbilitaDisabilitaControlloGUI(t, true);
+        riportaFuoco(t);
+        return false;
+    }
+    t.setText(completa);
+    return true;
+}
+
+void FormModulo::CopiaSegni() {
+    for (const ValoreNascosto& v : valoriNascosti) {
+        if (!v.casella) continue;
+        QList<ui::Control*> mostrati = v.segni;
+        for (const auto& s : v.scelte) mostrati << s.controllo;
+        ComportamentiControlli::copiaSegni(*v.casella, mostrati);
+    }
+    for (const BloccoIndirizzo& b : indirizzi) {
+        if (b.stato && b.comboStato) b.comboStato->setBackColor(b.stato->backColor());
+        if (b.provincia && b.comboProvincia) b.comboProvincia->setBackColor(b.provincia->backColor());
+    }
+}
+
+// ---- Address blocks -------------------------------------------------------------
+
+void FormModulo::aggiungiCampiIndirizzi() {
+    for (const BloccoIndirizzo& b : indirizzi) {
+        if (b.stato && b.comboStato) {
+            CampoCodice c;
+            c.codice = b.stato;
+            c.combo = b.comboStato;
+            c.tabella = QStringLiteral("TABELLA_STA");
+            c.rigaVuota = false;
+            c.quietoDa = 1;
+            c.quietoA = 2;
+            c.strettoDa = 3;
+            c.filtro = commonControlloInput::FiltroPassaLettere;
+            c.messaggio = QStringLiteral("Codice Stato inserito non Corretto!");
+            c.titolo = b.titoloCodici;
+            c.segnalaVuotoScelto = true;
+            c.codiceInTesta = QStringLiteral("I");
+            campiCodice.push_back(c);
+        }
+        if (b.provincia && b.comboProvincia) {
+            CampoCodice c;
+            c.codice = b.provincia;
+            c.combo = b.comboProvincia;
+            c.tabella = QStringLiteral("TABELLA_PRV");
+            c.strettoDa = 2;
+            c.filtro = commonControlloInput::FiltroPassaLettere;
+            c.messaggio = QStringLiteral("Codice Provincia inserito non Corretto!");
+            c.titolo = b.titoloCodici;
+            c.segnalaVuotoScelto = true;
+            campiCodice.push_back(c);
+        }
+    }
+}
+
+namespace {
+
+bool bloccoNormalizzabile(const BloccoIndirizzo& b) {
+    return b.stato && b.provincia && b.comune && b.frazione && b.via && b.civico && b.cap && b.normalizzazione;
+}
+
+}  // namespace
+
+void FormModulo::collegaIndirizzi() {
+    for (const BloccoIndirizzo& blocco : indirizzi) {
+        const BloccoIndirizzo b = blocco;
+        if (!b.comune) continue;
+        auto daNormalizzare = [this, b] {
+            if (caricamentoInCorso || !globali().normalizzatorePresente || !b.normalizzazione) return;
+            b.normalizzazione->setText(QString());
+        };
+        for (ui::TextBox* t : {b.provincia, b.comune, b.frazione, b.via, b.civico, b.cap})
+            if (t) dopoGestore(t->onChange, daNormalizzare);
+        if (b.stato) {
+            dopoGestore(b.stato->onChange, [this, b] {
+                const QString stato = b.stato->text();
+                if (stato.isEmpty() && b.provincia) b.provincia->setText(QString());
+                if (caricamentoInCorso) return;
+                const bool italia = stato == QLatin1String("I");
+                if (!italia && b.provincia) b.provincia->setText(QString());
+                for (ui::Control* c : {static_cast<ui::Control*>(b.cerca), static_cast<ui::Control*>(b.provincia),
+                                       static_cast<ui::Control*>(b.comboProvincia)})
+                    if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, italia);
+                if (globali().normalizzatorePresente) {
+                    if (b.normalizza) b.normalizza->setEnabled(italia);
+                    if (b.normalizzazione) b.normalizzazione->setText(QString());
+                }
+            });
+        }
+        if (b.cerca && b.provincia) {
+            dopoGestore(b.cerca->onClick, [this, b] {
+                comando("cmdCerca_Click", [this, b] {
+                    if (b.stato && b.stato->text() != QLatin1String("I")) return;
+                    commonCombo::RicercaComune(*b.comune, *b.provincia, b.cap, false);
+                    ImpostaModificato();
+                });
+            });
+        }
+        if (b.normalizza && bloccoNormalizzabile(b)) {
+            dopoGestore(b.normalizza->onClick, [this, b] {
+                comando("cmdNormalizza_Click", [b] {
+                    commonNormalizzazione::NormalizzaIndirizzoControlli(*b.stato, *b.provincia, *b.comune, *b.frazione,
+                                                                        *b.via, *b.civico, *b.cap,
+                                                                        *b.normalizzazione, true);
+                });
+            });
+        }
+    }
+}
+
+bool FormModulo::controllaIndirizzi() {
+    for (const BloccoIndirizzo& b : indirizzi) {
+        if (!b.comune || !b.provincia) continue;
+        const int i = b.riquadro > 0 ? GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro) : -1;
+        const bool daCompilare = b.riquadro <= 0 || (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare);
+        if (daCompilare && bloccoNormalizzabile(b))
+            commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*b.stato, *b.provincia, *b.comune, *b.frazione,
+                                                                    *b.via, *b.civico, *b.cap, *b.normalizzazione);
+        const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;
+        if (commonControlloInput::VerificaComune(b.stato, *b.provincia, *b.comune, nome)) continue;
+        funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+                                     b.titoloComune);
+        if (b.schede) funzioniGUI::mostraScheda(*b.schede, b.scheda);
+        return false;
+    }
+    return true;
+}
+
+// ---- INPS office ----------------------------------------------------------------
+
+void FormModulo::applicaRegolaSedeINPS() {
+    if (!sedeINPS.casella && !sedeINPS.combo) return;
+    const bool pratica = sedeINPS.tabella.compare(QLatin1String("PRATICHE"), Qt::CaseInsensitive) == 0;
+    // The table and column are the window's own constants; the key is bound.
+    const QString sql = QStringLiteral("SELECT ") + sedeINPS.campo + QStringLiteral(" FROM ") + sedeINPS.tabella +
+                        QStringLiteral(" WHERE ") + (pratica ? QStringLiteral("IDPratica") : identita_.campoChiave) +
+                        QStringLiteral(" = ?");
+    auto rs = globali().dbZelvo->openRecordset(
+        sql, dao::Params{vb::Variant(pratica ? globali().idPraticaCorrente : idModulo)}, dao::dbOpenSnapshot);
+    const QString camera = rs->eof() ? QString() : Stringa::TrimMaiuscolo(rs->value(sedeINPS.campo));
+    const bool roma = camera == QLatin1String("RM");
+    for (ui::Control* c : {sedeINPS.casella, sedeINPS.combo})
+        if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, roma);
+}

@@ -1,0 +1,193 @@
+#include "desktop/framework/Impaginazione.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace impaginazione {
+
+Pagina::Pagina(QWidget* contenitore) : contenitore_(contenitore), griglia_(new QGridLayout(contenitore)) {
+    griglia_->setHorizontalSpacing(6);
+    griglia_->setVerticalSpacing(4);
+    griglia_->setColumnStretch(1, 1);
+}
+
+Pagina& Pagina::etichette(ui::ControlArray<ui::Label>& etichette, int& prossima) {
+    etichette_ = &etichette;
+    prossima_ = &prossima;
+    return *this;
+}
+
+Pagina& Pagina::riga(const QString& didascalia, std::initializer_list<QWidget*> controlli, Allarga allarga,
+                     const QString& nome) {
+    ui::Label* etichetta = nullptr;
+    if (!didascalia.isNull()) {
+        etichetta = new ui::Label(contenitore_, didascalia);
+        if (etichette_)
+            etichette_->add((*prossima_)++, etichetta);
+        else if (!nome.isEmpty())
+            etichetta->setName(QStringLiteral("lbl") + nome);
+    }
+    return riga(etichetta, controlli, allarga);
+}
+
+Pagina& Pagina::riga(ui::Label* didascalia, std::initializer_list<QWidget*> controlli, Allarga allarga) {
+    ultima_ = didascalia;
+    if (didascalia) {
+        if (didascalia->parentWidget() != contenitore_) didascalia->setParent(contenitore_);
+        griglia_->addWidget(didascalia, righe_, 0);
+    }
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(4);
+    const int n = static_cast<int>(controlli.size());
+    // A button closing a row keeps its size, at the row's end; the control
+    // before it counts as the row's last.
+    const bool chiusura = n > 1 && dynamic_cast<ui::CommandButton*>(*(controlli.end() - 1));
+    const int ultimo = chiusura ? n - 2 : n - 1;
+    bool allargata = false;
+    int i = 0;
+    for (QWidget* w : controlli) {
+        if (w->parentWidget() != contenitore_ && !contenitore_->isAncestorOf(w)) w->setParent(contenitore_);
+        if (chiusura && i == n - 1) {
+            if (!allargata) fila->addStretch(1);
+            fila->addWidget(w);
+        } else {
+            const bool largo = (allarga == Allarga::ultimo && i == ultimo) || (allarga == Allarga::primo && i == 0);
+            fila->addWidget(w, largo ? 1 : 0);
+            // What a box of limited width leaves (its maximum set before or
+            // after the row is made) goes to the space after it.
+            if (largo) fila->addStretch(0);
+            allargata = allargata || largo;
+        }
+        ++i;
+    }
+    if (allarga == Allarga::nessuno && !chiusura) fila->addStretch(1);
+    griglia_->addLayout(fila, righe_, 1);
+    ++righe_;
+    return *this;
+}
+
+Pagina& Pagina::intera(QWidget* w) {
+    griglia_->addWidget(w, righe_++, 0, 1, 2);
+    return *this;
+}
+
+Pagina& Pagina::intera(QLayout* l) {
+    griglia_->addLayout(l, righe_++, 0, 1, 2);
+    return *this;
+}
+
+Pagina& Pagina::chiudi() {
+    griglia_->setRowStretch(righe_, 1);
+    return *this;
+}
+
+namespace {
+
+// A scroll area that asks for the size of its contents, up to what a
+// 1366x768 screen leaves for a tab page: smaller contents open without
+// scroll bars, larger ones scroll.
+class AreaScorrevole : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const QSize contenuto = w->sizeHint() + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+                                                      2 * frameWidth());
+        return contenuto.boundedTo(QSize(kLarghezzaMassima, kAltezzaMassima));
+    }
+
+private:
+    static constexpr int kLarghezzaMassima = 1280;
+    static constexpr int kAltezzaMassima = 560;
+};
+
+}  // namespace
+
+QWidget* paginaScorrevole(ui::SSTab& schede, int scheda) {
+    QWidget* pagina = schede.page(scheda);
+    auto* lay = new QVBoxLayout(pagina);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* area = new AreaScorrevole(pagina);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* interno = new QWidget;
+    area->setWidget(interno);
+    lay->addWidget(area);
+    return interno;
+}
+
+QVBoxLayout* colonna(QWidget* w) {
+    if (auto* v = qobject_cast<QVBoxLayout*>(w->layout())) return v;
+    return new QVBoxLayout(w);
+}
+
+QHBoxLayout* affiancati(std::initializer_list<QWidget*> riquadri, std::initializer_list<int> proporzioni) {
+    auto* h = new QHBoxLayout;
+    auto p = proporzioni.begin();
+    for (QWidget* r : riquadri) h->addWidget(r, p != proporzioni.end() ? *p++ : 1);
+    return h;
+}
+
+QHBoxLayout* fila(std::initializer_list<QWidget*> sinistra, std::initializer_list<QWidget*> destra) {
+    auto* h = new QHBoxLayout;
+    for (QWidget* w : sinistra) h->addWidget(w);
+    h->addStretch(1);
+    for (QWidget* w : destra) h->addWidget(w);
+    return h;
+}
+
+ui::TextBox* nuovaCasella(QWidget* genitore, const QString& nome, int massimo, const QString& tooltip) {
+    auto* t = new ui::TextBox(genitore);
+    if (!nome.isEmpty()) t->setName(nome);
+    if (massimo > 0) t->setMaxLength(massimo);
+    if (!tooltip.isEmpty()) t->setToolTipText(tooltip);
+    return t;
+}
+
+ui::ComboBox* nuovaLista(QWidget* genitore, const QString& nome, const QString& tooltip) {
+    auto* c = new ui::ComboBox(genitore, ui::vbComboDropDownList);
+    if (!nome.isEmpty()) c->setName(nome);
+    if (!tooltip.isEmpty()) c->setToolTipText(tooltip);
+    return c;
+}
+
+ui::TextBox* casellaCodice(QWidget* genitore, int caratteri, const QString& nome) {
+    auto* t = nuovaCasella(genitore, nome, 0);
+    t->setFixedWidth(28 + 9 * caratteri);
+    return t;
+}
+
+ui::ComboBox* comboCodice(QWidget* genitore, const QString& nome) {
+    auto* c = nuovaLista(genitore, nome);
+    c->setMinimumWidth(260);
+    return c;
+}
+
+ui::TextBox* casellaNascosta(QWidget* genitore, const QString& nome) {
+    auto* t = nuovaCasella(genitore, nome, 0);
+    t->setVisible(false);
+    return t;
+}
+
+QWidget* rigaOpzioni(QWidget* genitore, std::initializer_list<ui::OptionButton*> opzioni, const QString& nome,
+                     bool gruppo) {
+    QWidget* p = nullptr;
+    if (gruppo) {
+        auto* pb = new ui::PictureBox(genitore);
+        if (!nome.isEmpty()) pb->setName(nome);
+        p = pb;
+    } else {
+        p = new QWidget(genitore);
+    }
+    auto* h = new QHBoxLayout(p);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (ui::OptionButton* o : opzioni) {
+        o->setParent(p);
+        h->addWidget(o);
+    }
+    h->addStretch(1);
+    return p;
+}
+
+}  // namespace impaginazione

@@ -1,0 +1,6 @@
+#include "desktop/framework/PuntiDiIngressoSoci.h"
+
+PuntiDiIngressoSoci& puntiDiIngressoSoci() {
+    static PuntiDiIngressoSoci punti;
+    return punti;
+}

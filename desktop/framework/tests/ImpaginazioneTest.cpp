@@ -1,0 +1,77 @@
+// The layout kit: where a row puts its caption and controls, whatever order
+// a window sets their sizes in.
+
+#include "desktop/framework/Impaginazione.h"
+#include "tests/support/UiTest.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class Impaginazione : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        finestra = std::make_unique<QWidget>();
+        finestra->resize(600, 300);
+    }
+    void TearDown() override {
+        finestra.reset();
+        UiTest::TearDown();
+    }
+    void mostra() {
+        finestra->show();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<QWidget> finestra;
+    ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
+};
+
+TEST_F(Impaginazione, ABoxLimitedAfterItsRowStaysAtTheRowsStart) {
+    auto* cap = impaginazione::nuovaCasella(finestra.get(), QStringLiteral("txtCap"), 5);
+    auto* via = impaginazione::nuovaCasella(finestra.get(), QStringLiteral("txtVia"), 0);
+    impaginazione::Pagina(finestra.get()).riga(QStringLiteral("C.A.P."), {cap}).riga(QStringLiteral("Via"), {via});
+    cap->setMaximumWidth(70);
+    mostra();
+    EXPECT_EQ(cap->x(), via->x()) << "the limited box starts where the row does, not in its middle";
+    EXPECT_EQ(cap->width(), 70);
+    EXPECT_GT(via->width(), 300) << "the unlimited box takes the row";
+}
+
+TEST_F(Impaginazione, AClosingButtonKeepsItsSizeAtTheRightAndTheBoxBeforeItTakesTheRest) {
+    auto* comune = impaginazione::nuovaCasella(finestra.get(), QString(), 0);
+    auto* cerca = new ui::CommandButton(finestra.get(), QStringLiteral("Ce&rca"));
+    auto* proroga = impaginazione::nuovaCasella(finestra.get(), QString(), 3);
+    auto* svuota = new ui::CommandButton(finestra.get(), QStringLiteral("Svuota il riquadro"));
+    impaginazione::Pagina(finestra.get())
+        .riga(QStringLiteral("Comune"), {comune, cerca})
+        .riga(QStringLiteral("Giorni di proroga"), {proroga, svuota});
+    proroga->setMaximumWidth(50);
+    mostra();
+    EXPECT_EQ(cerca->width(), cerca->sizeHint().width());
+    EXPECT_EQ(comune->geometry().right() + 1 + 4, cerca->x()) << "the box reaches the button";
+    EXPECT_EQ(svuota->geometry().right(), cerca->geometry().right()) << "both buttons end the rows";
+    EXPECT_EQ(proroga->x(), comune->x());
+    EXPECT_EQ(proroga->width(), 50);
+}
+
+TEST_F(Impaginazione, CaptionsAreNumberedInTurnOrGivenByTheWindow) {
+    int prossima = 3;
+    auto* primo = impaginazione::nuovaCasella(finestra.get(), QString(), 0);
+    auto* secondo = impaginazione::nuovaCasella(finestra.get(), QString(), 0);
+    auto* terzo = impaginazione::nuovaCasella(finestra.get(), QString(), 0);
+    impaginazione::Pagina pagina(finestra.get());
+    pagina.etichette(lbl, prossima).riga(QStringLiteral("Primo"), {primo}).riga(QStringLiteral("Secondo"), {secondo});
+    EXPECT_EQ(pagina.ultimaEtichetta(), &lbl(4));
+    pagina.riga(lbl.add(9, new ui::Label(finestra.get(), QStringLiteral("Nono"))), {terzo})
+        .riga(nullptr, {new ui::CheckBox(finestra.get(), QStringLiteral("Spunta"))});
+    EXPECT_EQ(pagina.ultimaEtichetta(), nullptr);
+    mostra();
+    EXPECT_EQ(lbl(3).caption(), QStringLiteral("Primo"));
+    EXPECT_EQ(prossima, 5);
+    EXPECT_EQ(lbl(9).x(), lbl(3).x()) << "a caption the window made sits in the caption column";
+    EXPECT_EQ(terzo->x(), primo->x());
+}
+
+}  // namespace

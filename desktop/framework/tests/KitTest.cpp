@@ -1,0 +1,472 @@
+// The form kit driven through a small window declared as tables only: the
+// behaviours of its boxes, a hidden value box behind an option pair, Delete
+// clearing, an address block, the INPS-office rule, the grid panel's
+// callbacks and variants, and the skeleton's hooks.
+
+#include "core/common/commonCombo.h"
+#include "desktop/framework/ComportamentiControlli.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/tests/ModuloDiProva.h"
+#include "platform/vb/Errore.h"
+
+#include <QGridLayout>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+FormModulo::Identita identitaKit(bool variantePrecedente) {
+    FormModulo::Identita i;
+    i.didascalia = QStringLiteral("(99) Modulo di prova");
+    i.codiceModulo = QStringLiteral("9");
+    i.tabella = QStringLiteral("MODULO_PROVA");
+    i.campoChiave = QStringLiteral("IDMODULO_PROVA");
+    i.paginaAiuto = QStringLiteral("MODULO-PROVA.htm");
+    i.origineNote = QStringLiteral("PROVA");
+    i.senzaStatiRiquadri = variantePrecedente;
+    return i;
+}
+
+// A window that is nothing but tables, with switches for the hooks.
+class FinestraKit : public FormModulo {
+public:
+    explicit FinestraKit(bool variantePrecedente = false)
+        : FormModulo(QStringLiteral("frm_99_ModuloProva"), identitaKit(variantePrecedente)) {
+        auto* lay = new QVBoxLayout(body());
+        SSTab1 = new ui::SSTab(body(), 4);
+        SSTab1->setName(QStringLiteral("SSTab1"));
+        schedePrincipali = SSTab1;
+        lay->addWidget(SSTab1, 1);
+        lay->addWidget(barraComandi());
+
+        auto griglia = [](QWidget* pagina) {
+            auto* g = new QGridLayout(pagina);
+            return g;
+        };
+        QWidget* p0 = SSTab1->page(0);
+        auto* g0 = griglia(p0);
+        g0->addWidget(lbl.add(0, new ui::Label(p0, QStringLiteral("Denominazione"))), 0, 1);
+        g0->addWidget(txt.add(0, new ui::TextBox(p0)), 0, 0);
+        g0->addWidget(txt.add(1, new ui::TextBox(p0)), 1, 0);
+        g0->addWidget(txt.add(2, new ui::TextBox(p0)), 1, 1);
+        g0->addWidget(Dtp.add(0, new ui::TextBox(p0)), 2, 0);
+        g0->addWidget(Opt.add(0, new ui::OptionButton(p0, QStringLiteral("Sì"))), 3, 0);
+        g0->addWidget(Opt.add(1, new ui::OptionButton(p0, QStringLiteral("No"))), 3, 1);
+        txt.add(6, new ui::TextBox(p0))->setVisible(false);
+        g0->addWidget(chk.add(0, new ui::CheckBox(p0, QStringLiteral("Spunta"))), 4, 0);
+        g0->addWidget(collegamentoNote(0, p0, &txt(0)), 5, 0);
+
+        QWidget* p1 = SSTab1->page(1);
+        auto* g1 = griglia(p1);
+        g1->addWidget(txtStato.add(0, new ui::TextBox(p1)), 0, 0);
+        g1->addWidget(cmbStato.add(0, new ui::ComboBox(p1, ui::vbComboDropDownList)), 0, 1);
+        g1->addWidget(txtPrv.add(0, new ui::TextBox(p1)), 1, 0);
+        g1->addWidget(CmbPrv.add(0, new ui::ComboBox(p1, ui::vbComboDropDownList)), 1, 1);
+        g1->addWidget(txt.add(3, new ui::TextBox(p1)), 2, 0);
+        g1->addWidget(cerca = new ui::CommandButton(p1, QStringLiteral("Ce&rca")), 2, 1);
+        g1->addWidget(txt.add(5, new ui::TextBox(p1)), 3, 0);
+        g1->addWidget(pulsanteSvuota(2, p1), 4, 0);
+
+        QWidget* p2 = SSTab1->page(2);
+        auto* g2 = griglia(p2);
+        g2->addWidget(Grid.add(0, new ui::FlexGrid(p2, 2, 3)), 0, 0, 1, 5);
+        dettaglio = new ui::Frame(p2, QStringLiteral("Atto"));
+        auto* gd = new QGridLayout(dettaglio);
+        gd->addWidget(txt.add(7, new ui::TextBox(dettaglio)), 0, 0);
+        gd->addWidget(txt.add(4, new ui::TextBox(dettaglio)), 1, 0);
+        g2->addWidget(dettaglio, 1, 0, 1, 5);
+        const char* const pulsanti[] = {"A&ggiungi", "Canc&ella", "&Ok", "A&nnulla", "Apri dettaglio"};
+        for (int i = 0; i < 5; ++i) g2->addWidget(Cmd.add(i, new ui::CommandButton(p2, QString::fromUtf8(pulsanti[i]))), 2, i);
+
+        // The tables.
+        const QString T = QStringLiteral("MODULO_PROVA");
+        infoControl.resize(1);
+        funzioniGUI::AggiungiInfoControllo(infoControl, &txt(0), T, 1, QStringLiteral("Denominazione"), true, false, 0, false);
+        funzioniGUI::AggiungiInfoControllo(infoControl, &txt(6), T, 1, QStringLiteral("Note"), true, false, -1, false);
+        funzioniGUI::AggiungiInfoControllo(infoControl, &txtPrv(0), T, 2, QStringLiteral("codiceProvincia"), true, false, -1, false);
+        funzioniGUI::AggiungiInfoControllo(infoControl, &txt(3), T, 2, QStringLiteral("Comune"), true, false, -1, false);
+
+        comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = true;
+        comportamento(&txt(1), FiltroTasti::numeri, PuliziaUscita::numerico, true);
+        ComportamentoTesto& decimali = comportamento(&txt(2), FiltroTasti::cifre, PuliziaUscita::decimali);
+        decimali.importo = &txt(1);
+        decimali.decimaliAmmessi = [this] { return decimaliAmmessi; };
+        comportamento(&Dtp(0), FiltroTasti::data, PuliziaUscita::data);
+        valoriNascosti.push_back({&txt(6), {{&Opt(0), QStringLiteral("S")}, {&Opt(1), QStringLiteral("N")}}, {&chk(0)}});
+        cancellabili(Opt);
+        cancellabili(chk);
+
+        BloccoIndirizzo sede;
+        sede.riquadro = 2;
+        sede.titoloCodici = QStringLiteral("Riq. 2 / SEDE");
+        sede.titoloComune = QStringLiteral("Riq. 2 / SEDE");
+        sede.schede = SSTab1;
+        sede.scheda = 1;
+        sede.stato = &txtStato(0);
+        sede.comboStato = &cmbStato(0);
+        sede.provincia = &txtPrv(0);
+        sede.comboProvincia = &CmbPrv(0);
+        sede.comune = &txt(3);
+        sede.cerca = cerca;
+        indirizzi.push_back(sede);
+        sedeINPS = {&txt(5), nullptr, T, QStringLiteral("codiceProvincia")};
+
+        PannelloGriglia atti;
+        atti.riquadro = 3;
+        atti.griglia = &Grid(0);
+        atti.pulsanti = {&Cmd(0), &Cmd(1), &Cmd(2), &Cmd(3)};
+        atti.dettaglio = dettaglio;
+        atti.tabella = QStringLiteral("FIGLIO_PROVA");
+        atti.campoPadre = QStringLiteral("IDMODULO_PROVA");
+        atti.campoChiave = QStringLiteral("IDFiglio");
+        atti.colonne = QStringLiteral("Descrizione, Numero");
+        atti.intestazioni = {QStringLiteral("ID"), QStringLiteral("Descrizione"), QStringLiteral("Numero")};
+        atti.colonneNascoste = {0};
+        funzioniGUI::AggiungiInfoControllo(atti.infoControl, &txt(7), atti.tabella, 3, QStringLiteral("Descrizione"),
+                                           false, false, -1, false);
+        funzioniGUI::AggiungiInfoControllo(atti.infoControl, &txt(4), atti.tabella, 3, QStringLiteral("Numero"), false,
+                                           false, -1, false);
+        atti.colonneDettaglio = {{1, &txt(7)}, {2, &txt(4)}};
+        atti.controlloRiga = [this] {
+            ++controlliRiga;
+            if (txt(7).text() != QLatin1String("VIETATA")) return true;
+            ui::msgBox(QStringLiteral("Descrizione non ammessa"), ui::vbExclamation);
+            return false;
+        };
+        atti.dopoOk = [this] { ++righeConfermate; };
+        atti.presetAggiungi = [this] { txt(4).setText(QStringLiteral("9")); };
+        atti.dettaglioSovrapposto = true;
+        atti.apriDettaglio = &Cmd(4);
+        griglie.push_back(atti);
+    }
+
+    ui::SSTab* SSTab1;
+    ui::Frame* dettaglio;
+    ui::CommandButton* cerca;
+    ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
+    ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
+    ui::ControlArray<ui::TextBox> Dtp{QStringLiteral("Dtp")};
+    ui::ControlArray<ui::TextBox> txtStato{QStringLiteral("txtStato")};
+    ui::ControlArray<ui::ComboBox> cmbStato{QStringLiteral("cmbStato")};
+    ui::ControlArray<ui::TextBox> txtPrv{QStringLiteral("txtPrv")};
+    ui::ControlArray<ui::ComboBox> CmbPrv{QStringLiteral("CmbPrv")};
+    ui::ControlArray<ui::OptionButton> Opt{QStringLiteral("Opt")};
+    ui::ControlArray<ui::CheckBox> chk{QStringLiteral("chk")};
+    ui::ControlArray<ui::FlexGrid> Grid{QStringLiteral("Grid")};
+    ui::ControlArray<ui::CommandButton> Cmd{QStringLiteral("Cmd")};
+
+    using FormModulo::CopiaSegni;
+    using FormModulo::OpenForm;
+
+    bool decimaliAmmessi = true;
+    int controlliRiga = 0;
+    int righeConfermate = 0;
+    // The hooks' answers.
+    std::function<bool()> salvaPerChiusura;
+    bool chiusuraAmmessa = true;
+    bool sempreModificato = false;
+    std::function<void()> scrittureCollegate;
+
+protected:
+    bool SalvaPerChiusura() override { return salvaPerChiusura ? salvaPerChiusura() : FormModulo::SalvaPerChiusura(); }
+    bool ModificheDaSalvare() const override { return sempreModificato || FormModulo::ModificheDaSalvare(); }
+    bool ControlloChiusura() override { return chiusuraAmmessa; }
+    void ScrittureCollegate() override {
+        if (scrittureCollegate) scrittureCollegate();
+    }
+};
+
+class Kit : public prova::BaseModulo {
+protected:
+    void SetUp() override {
+        BaseModulo::SetUp();
+        creaStati();
+    }
+    void TearDown() override {
+        w.reset();
+        BaseModulo::TearDown();
+    }
+    FinestraKit& apri(bool variantePrecedente = false) {
+        w = std::make_unique<FinestraKit>(variantePrecedente);
+        w->OpenForm();
+        uitest::showActive(w.get());
+        return *w;
+    }
+    void tasto(ui::Control& c, Qt::Key k) {
+        uitest::focus(c.widget());
+        QTest::keyClick(c.widget(), k);
+    }
+    std::unique_ptr<FinestraKit> w;
+};
+
+// ---- Text boxes ------------------------------------------------------------------
+
+struct CasoTesto {
+    const char* nome;
+    int casella;  // txt index; -1 the date box Dtp(0)
+    const char* digitato;
+    const char* atteso;
+    const char* messaggio;  // a box expected on leaving
+};
+
+void PrintTo(const CasoTesto& c, std::ostream* os) { *os << c.nome; }
+
+class TestiKit : public Kit, public ::testing::WithParamInterface<CasoTesto> {};
+
+TEST_P(TestiKit, TheBoxFiltersCleansAndFormatsAsDeclared) {
+    const CasoTesto& c = GetParam();
+    FinestraKit& f = apri();
+    if (c.casella == 2) {
+        f.SSTab1->setTab(0);
+        digita(f.txt(1), QStringLiteral("12"));
+    }
+    if (c.messaggio) boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    ui::TextBox& casella = c.casella < 0 ? f.Dtp(0) : f.txt(c.casella);
+    digita(casella, QString::fromUtf8(c.digitato));
+    EXPECT_EQ(casella.text().toStdString(), c.atteso);
+}
+
+const CasoTesto kCasiTesto[] = {
+    {"TextInCapitalsWithAccentsWritten", 0, "citta nuova", "CITTA NUOVA", nullptr},
+    {"NumbersDropLetters", 1, "12ab3", "123", nullptr},
+    {"ThousandsWhileTyping", 1, "1234567", "1.234.567", nullptr},
+    {"DecimalsCompletedForAnAmount", 2, "5", "50", nullptr},
+    {"DateCompleted", -1, "1/2/2024", "01/02/2024", nullptr},
+    {"WrongDateEmptied", -1, "31/02/2024", "", "Valore data errato!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kit, TestiKit, ::testing::ValuesIn(kCasiTesto),
+                         [](const ::testing::TestParamInfo<CasoTesto>& i) { return std::string(i.param.nome); });
+
+TEST_F(Kit, ABoxMarkedSoIsCleanedWhenTheSaveStartsWithoutBeingLeft) {
+    FinestraKit& f = apri();
+    f.txt(0).setText(QStringLiteral("  perché nuova  "));
+    f.cmd_Salva->setValue(true);
+    EXPECT_EQ(f.txt(0).text().toStdString(), "PERCHE' NUOVA");
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "PERCHE' NUOVA");
+}
+
+TEST_F(Kit, DecimalsWithoutTheirAmountOrRefusedAreEmptied) {
+    FinestraKit& f = apri();
+    digita(f.txt(2), QStringLiteral("5"));
+    EXPECT_EQ(f.txt(2).text().toStdString(), "") << "no amount";
+    digita(f.txt(1), QStringLiteral("7"));
+    f.decimaliAmmessi = false;
+    digita(f.txt(2), QStringLiteral("5"));
+    EXPECT_EQ(f.txt(2).text().toStdString(), "");
+}
+
+TEST_F(Kit, ThousandsGroupingLeavesOtherTextAlone) {
+    using ComportamentiControlli::raggruppaMigliaia;
+    EXPECT_EQ(raggruppaMigliaia(QStringLiteral("1.234")).toStdString(), "1.234");
+    EXPECT_EQ(raggruppaMigliaia(QStringLiteral("0012345")).toStdString(), "12.345");
+    EXPECT_EQ(raggruppaMigliaia(QStringLiteral("12,5")).toStdString(), "12,5");
+    EXPECT_EQ(raggruppaMigliaia(QString()).toStdString(), "");
+}
+
+// ---- Hidden value boxes and Delete ------------------------------------------------
+
+TEST_F(Kit, AnOptionPairKeepsItsHiddenBoxInStepBothWays) {
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET Note = 'N'"));
+    FinestraKit& f = apri();
+    EXPECT_TRUE(f.Opt(1).value()) << "the stored value chooses its option";
+    EXPECT_FALSE(f.datiModificati);
+    uitest::clickBox(f.Opt(0).widget());
+    EXPECT_EQ(f.txt(6).text().toStdString(), "S");
+    EXPECT_FALSE(f.Opt(1).value());
+    EXPECT_TRUE(f.datiModificati);
+    f.cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT Note FROM MODULO_PROVA")).toStdString(), "S");
+
+    tasto(f.Opt(0), Qt::Key_Delete);
+    EXPECT_FALSE(f.Opt(0).value());
+    EXPECT_EQ(f.txt(6).text().toStdString(), "") << "no option chosen: the box is empty";
+    EXPECT_TRUE(f.datiModificati);
+    f.chk(0).setValue(ui::vbChecked);
+    tasto(f.chk(0), Qt::Key_Delete);
+    EXPECT_EQ(f.chk(0).value(), ui::vbUnchecked);
+}
+
+TEST_F(Kit, TheHiddenBoxsMarksGoOntoTheControlsThatShowIt) {
+    FinestraKit& f = apri();
+    f.txt(6).setBackColor(ui::vbYellow);
+    f.txt(6).setToolTipText(QStringLiteral("Dato obbligatorio"));
+    f.CopiaSegni();
+    for (ui::Control* c : {static_cast<ui::Control*>(&f.Opt(0)), static_cast<ui::Control*>(&f.Opt(1)),
+                           static_cast<ui::Control*>(&f.chk(0))}) {
+        EXPECT_EQ(c->backColor(), ui::vbYellow);
+        EXPECT_EQ(c->toolTipText().toStdString(), "Dato obbligatorio");
+    }
+    f.txt(6).setBackColor(ui::vbWindowBackground);
+    f.CopiaSegni();
+    EXPECT_EQ(f.Opt(0).backColor(), ui::vbButtonFace) << "unmarked";
+    EXPECT_EQ(f.Opt(0).toolTipText().toStdString(), "");
+}
+
+// ---- Address block and INPS office -----------------------------------------------
+
+TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProvince) {
+    FinestraKit& f = apri();
+    EXPECT_EQ(f.cmbStato(0).list(0).toStdString().substr(0, 6), "ITALIA") << "Italy first";
+    f.txtStato(0).setText(QStringLiteral("I"));
+    EXPECT_TRUE(f.txtPrv(0).enabled());
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "RM");
+
+    f.txt(3).setText(QStringLiteral("MILANO"));
+    f.SSTab1->setTab(0);
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"));
+    f.cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "ROMA") << "nothing written";
+    EXPECT_EQ(f.SSTab1->tab(), 1) << "the block's tab in front";
+    EXPECT_TRUE(f.datiModificati);
+
+    f.txtStato(0).setText(QStringLiteral("F"));
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "a province only in Italy";
+    EXPECT_FALSE(f.txtPrv(0).enabled());
+    EXPECT_FALSE(f.cerca->enabled());
+    f.cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "MILANO");
+}
+
+TEST_F(Kit, TheINPSOfficeIsOpenOnlyForAChamberInRome) {
+    FinestraKit& f = apri();
+    EXPECT_TRUE(f.txt(5).enabled());
+    f.unload();
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceProvincia = 'MI'"));
+    globali().idModuloCorrente = 1;
+    FinestraKit& g = apri();
+    EXPECT_FALSE(g.txt(5).enabled());
+}
+
+// ---- Grid panels -----------------------------------------------------------------
+
+TEST_F(Kit, ARowIsPresetCheckedAndShownOverTheGridWhileOpen) {
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(2);
+    EXPECT_FALSE(f.dettaglio->isVisible()) << "the detail is out of sight while browsing";
+    f.Cmd(0).setValue(true);
+    EXPECT_TRUE(f.dettaglio->isVisible());
+    EXPECT_EQ(f.txt(4).text().toStdString(), "9") << "the preset";
+    f.txt(7).setText(QStringLiteral("VIETATA"));
+    boxes->answer(ui::vbOK, QStringLiteral("Descrizione non ammessa"));
+    f.Cmd(2).setValue(true);
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2) << "refused by the row's check";
+    EXPECT_TRUE(f.dettaglio->isVisible());
+
+    boxes->answer(ui::vbOK, QStringLiteral("Descrizione non ammessa"));
+    EXPECT_FALSE(f.SalvaModulo()) << "the save stops at the refused row";
+    EXPECT_TRUE(f.datiModificati);
+
+    f.txt(7).setText(QStringLiteral("TERZA"));
+    f.Cmd(2).setValue(true);
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA"), QStringLiteral("Descrizione = 'TERZA' AND Numero = 9")), 1);
+    EXPECT_EQ(f.righeConfermate, 1);
+    EXPECT_FALSE(f.dettaglio->isVisible()) << "closed by Ok";
+
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    EXPECT_TRUE(f.Cmd(4).enabled());
+    f.Cmd(4).setValue(true);
+    EXPECT_TRUE(f.dettaglio->isVisible());
+    EXPECT_EQ(f.txt(7).text().toStdString(), "PRIMA");
+    f.txt(7).setText(QStringLiteral("PRIMA BIS"));
+    f.Cmd(3).setValue(true);
+    EXPECT_FALSE(f.dettaglio->isVisible()) << "closed by cancel";
+}
+
+TEST_F(Kit, AGridDeletionRunsAtOnceInTheOlderVariant) {
+    FinestraKit& f = apri(true);
+    EXPECT_FALSE(f.ChkValidazione->isVisibleTo(&f));
+    EXPECT_FALSE(f.lblNote(0).isVisibleTo(&f));
+    EXPECT_FALSE(f.cmdCancellaRiquadro(2).isVisibleTo(&f));
+    f.Grid(0).setRow(2);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.Cmd(1).setValue(true);
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 1);
+    EXPECT_TRUE(f.cancellazioniInSospeso.isEmpty());
+}
+
+TEST_F(Kit, ReadOnlyHidesEveryButtonOfEveryPanel) {
+    globali().praticaNonModificabile = true;
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));
+    FinestraKit& f = apri();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(f.Cmd(i).isVisibleTo(&f)) << "Cmd(" << i << ")";
+    EXPECT_FALSE(f.cmdCancellaRiquadro(2).isVisibleTo(&f));
+    EXPECT_FALSE(f.cmd_Salva->isVisibleTo(&f));
+    globali().praticaNonModificabile = false;
+}
+
+// ---- Hooks -----------------------------------------------------------------------
+
+TEST_F(Kit, TheClosingFollowsTheWindowsHooks) {
+    FinestraKit& f = apri();
+    f.chiusuraAmmessa = false;
+    f.cmd_Chiudi_Click();
+    EXPECT_TRUE(f.loaded()) << "the check on Chiudi keeps it open";
+    f.chiusuraAmmessa = true;
+
+    f.sempreModificato = true;
+    int salvataggi = 0;
+    f.salvaPerChiusura = [&salvataggi] {
+        ++salvataggi;
+        return false;
+    };
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi salvare i dati modificati?"));
+    f.cmd_Chiudi_Click();
+    EXPECT_EQ(salvataggi, 1) << "Yes runs the window's own save";
+    EXPECT_TRUE(f.loaded()) << "and it refused";
+    f.salvaPerChiusura = [] { return true; };
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi salvare"));
+    f.cmd_Chiudi_Click();
+    EXPECT_FALSE(f.loaded());
+}
+
+TEST_F(Kit, AFailedSaveKeepsTheChangesTheQueueAndTheWindow) {
+    FinestraKit& f = apri();
+    f.scrittureCollegate = [this] {
+        esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Descrizione = 'CAMBIATA'"));
+        throw vb::Errore(3218, QStringLiteral("Impossibile aggiornare. Bloccato."));
+    };
+    f.Grid(0).setRow(1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.Cmd(1).setValue(true);
+    f.txt(0).setText(QStringLiteral("BIANCHI SPA"));
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi salvare i dati modificati?"));
+    boxes->answer(ui::vbOK, QStringLiteral("Bloccato"));
+    f.cmd_Chiudi_Click();
+    EXPECT_TRUE(f.loaded()) << "Yes on a failed save stays open";
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_EQ(f.cancellazioniInSospeso.size(), 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "ROSSI SRL")
+        << "the form row is rolled back with the rest";
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA"), QStringLiteral("Descrizione = 'CAMBIATA'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2);
+}
+
+TEST_F(Kit, TheDataAWindowIsOpenedWithAreKept) {
+    w = std::make_unique<FinestraKit>();
+    ArgomentiApertura a;
+    a.codiceFiscale = QStringLiteral("01234567890");
+    a.idRiquadro = 5;
+    w->OpenForm(a);
+    EXPECT_TRUE(w->loaded());
+    EXPECT_EQ(w->argomentiApertura.codiceFiscale.toStdString(), "01234567890");
+    EXPECT_EQ(w->argomentiApertura.idRiquadro, 5);
+}
+
+TEST_F(Kit, BoxesRaisedWhileHeldBackAreShownAfterwardsInOrder) {
+    {
+        MessaggiTrattenuti trattenuti;
+        EXPECT_EQ(ui::msgBox(QStringLiteral("primo"), ui::vbYesNo), ui::vbYes) << "the default answer";
+        ui::msgBox(QStringLiteral("secondo"));
+        EXPECT_EQ(trattenuti.trattenuti(), 2);
+        EXPECT_TRUE(boxes->shown().isEmpty());
+        boxes->answer(ui::vbYes, QStringLiteral("primo"));
+        boxes->answer(ui::vbOK, QStringLiteral("secondo"));
+    }
+    EXPECT_EQ(boxes->shown().size(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "tests/support/FinestraModuloTest.h"
+
+#include "desktop/framework/FormModulo.h"
+#include "desktop/framework/ImmaginiSegni.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace testsupport {
+
+void FinestraModuloTest::SetUp() {
+    UiTest::SetUp();
+    g = std::make_unique<GlobaliDiProva>();
+    programma = std::make_unique<ScratchProgramFolder>();
+    Globali& v = globali();
+    v.percorsoProgramma = programma->path();
+    v.cfgValidazioneImmediata = QStringLiteral("N");
+    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
+    principale = std::make_unique<ui::MdiForm>(QStringLiteral("MDIFrm"));
+    auto* immagini = new ui::ImageList(principale.get(), QStringLiteral("ImageList1"));
+    ImmaginiSegni::CaricaImmaginiSchede(*immagini);
+    ui::Menu* aiuto = principale->addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
+    aiuto->add(QStringLiteral("mnuValidazioneContestuale"), QStringLiteral("Controllo contestuale"))->setVisible(false);
+    aiuto->add(QStringLiteral("mnuValidazionePratica"), QStringLiteral("&Validazione Pratica"))->setVisible(false);
+    aiuto->add(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
+    principale->moveTwips(0, 0, 15000, 11000);
+    uitest::showActive(principale.get());
+}
+
+void FinestraModuloTest::scaricaFinestre() {
+    for (ui::Form* f : QList<ui::Form*>(ui::forms()))
+        if (f != principale.get()) {
+            f->onQueryUnload = nullptr;
+            f->onUnload = nullptr;
+            f->unload();
+        }
+}
+
+void FinestraModuloTest::TearDown() {
+    scaricaFinestre();
+    principale.reset();
+    if (inTransazione_) dao::dbEngine().workspace(0)->rollback();
+    inTransazione_ = false;
+    puntiDiIngressoModuli() = PuntiDiIngressoModuli();
+    globali().praticaCorrente.reset();
+    globali().dbZelvo.reset();
+    if (copia_ && copia_->isOpen()) copia_->close();
+    copia_.reset();
+    g.reset();
+    programma.reset();
+    UiTest::TearDown();
+}
+
+void FinestraModuloTest::copiaDatabase(const QString& modello, const QString& connessione) {
+    ASSERT_TRUE(cartellaDb_.isValid());
+    const QString percorso = cartellaDb_.filePath(QStringLiteral("zelvo.mdb"));
+    QFile::remove(percorso);
+    ASSERT_TRUE(QFile::copy(modello, percorso));
+    copia_ = dao::openDatabase(percorso, connessione);
+    globali().dbZelvo = copia_;
+}
+
+void FinestraModuloTest::condividiDatabase(const dao::DatabasePtr& db) {
+    globali().dbZelvo = db;
+    dao::dbEngine().workspace(0)->beginTrans();
+    inTransazione_ = true;
+}
+
+void FinestraModuloTest::pratica(long idPratica, const QString& codicePratica, long idModulo,
+                                 const QString& codiceModulo) {
+    Globali& v = globali();
+    v.idPraticaCorrente = idPratica;
+    v.codicePraticaCorrente = codicePratica;
+    v.idModuloCorrente = idModulo;
+    v.codiceModuloCorrente = codiceModulo;
+}
+
+dao::Database& FinestraModuloTest::baseDati() { return *globali().dbZelvo; }
+
+void FinestraModuloTest::esegui(const QString& sql, const dao::Params& parametri) {
+    if (!parametri.empty()) {
+        baseDati().execute(sql, parametri, dao::dbFailOnError);
+        return;
+    }
+    for (const QString& s : dao::splitStatements(sql)) baseDati().execute(s, dao::dbFailOnError);
+}
+
+vb::Variant FinestraModuloTest::valore(const QString& sql, const dao::Params& parametri) {
+    auto rs = baseDati().openRecordset(sql, parametri, dao::dbOpenSnapshot);
+    return rs->eof() ? vb::Variant() : rs->fields(0).value();
+}
+
+long FinestraModuloTest::conta(const QString& tabella, const QString& condizione) {
+    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella +
+                  (condizione.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condizione))
+        .toLong();
+}
+
+void FinestraModuloTest::rapporto(const QString& xml) {
+    programma->writeFile(QStringLiteral("EsitiValidazione/") + globali().codicePraticaCorrente + QStringLiteral(".xml"),
+                         xml.toUtf8());
+}
+
+void FinestraModuloTest::digita(ui::TextBox& casella, const QString& testo, QWidget* poi) {
+    uitest::focus(casella.editor());
+    uitest::type(casella.editor(), testo);
+    lascia(poi);
+}
+
+void FinestraModuloTest::lascia(QWidget* poi) {
+    for (QWidget* w = QApplication::focusWidget(); w && !poi; w = w->parentWidget())
+        if (auto* finestra = dynamic_cast<FormModulo*>(w)) poi = finestra->cmd_Chiudi;
+    if (poi) uitest::focus(poi);
+}
+
+}  // namespace testsupport
