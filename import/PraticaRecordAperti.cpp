@@ -62,8 +62,13 @@ dao::RecordsetPtr apriPerAggiunta(dao::Database& d, const QString& tabella, cons
 }
 
 int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella) {
-    for (size_t i = 0; i < insiemi.size(); ++i)
-        if (insiemi[i].nomeTabella.compare(tabella, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    // Without regard to case; the name usually comes as it was kept, which
+    // the exact comparison settles at once.
+    for (size_t i = 0; i < insiemi.size(); ++i) {
+        const QString& n = insiemi[i].nomeTabella;
+        if (n.size() == tabella.size() && (n == tabella || n.compare(tabella, Qt::CaseInsensitive) == 0))
+            return static_cast<int>(i);
+    }
     return -1;
 }
 

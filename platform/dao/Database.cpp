@@ -280,8 +280,13 @@ const std::vector<TableEntry>& DatabaseCore::tables() {
 }
 
 const TableEntry* DatabaseCore::findTable(const QString& n) {
-    for (const TableEntry& e : tables())
-        if (e.name.compare(n, Qt::CaseInsensitive) == 0) return &e;
+    // The list is sorted without regard to case: the first entry of that name
+    // by binary search.
+    const std::vector<TableEntry>& all = tables();
+    auto it = std::lower_bound(all.begin(), all.end(), n, [](const TableEntry& e, const QString& name) {
+        return e.name.compare(name, Qt::CaseInsensitive) < 0;
+    });
+    if (it != all.end() && (it->name == n || it->name.compare(n, Qt::CaseInsensitive) == 0)) return &*it;
     return nullptr;
 }
 

@@ -255,6 +255,8 @@ TableModel parseCreateTable(const QString& sql, bool strict) {
     }
     c.qualified(&m.schema, &m.name);
     c.expectPunct("(");
+    // The names so far, folded: a table may have thousands of columns.
+    QSet<QString> nomi;
     do {
         if (c.isPunct(")")) break;
         QString cname;
@@ -281,7 +283,9 @@ TableModel parseCreateTable(const QString& sql, bool strict) {
             c.skipItem();
         } else {
             ColumnDef col = column(c, strict, &m.indexes);
-            if (m.columnIndex(col.name) >= 0) raise(jet::CampoDuplicato);
+            QString folded = col.name.toCaseFolded();
+            if (nomi.contains(folded)) raise(jet::CampoDuplicato);
+            nomi.insert(std::move(folded));
             m.columns.append(col);
         }
     } while (c.punct(","));
@@ -293,7 +297,7 @@ TableModel parseCreateTable(const QString& sql, bool strict) {
     if (m.columns.isEmpty()) c.fail();
     for (const IndexDef& i : m.indexes)
         for (const QString& col : i.columns)
-            if (m.columnIndex(col) < 0) raise(strict ? jet::SintassiCreateTable : jet::ErroreMotore, col);
+            if (!nomi.contains(col.toCaseFolded())) raise(strict ? jet::SintassiCreateTable : jet::ErroreMotore, col);
     // A counter without a key of its own becomes the key.
     for (const ColumnDef& col : m.columns)
         if (col.autoIncrement && !m.primaryKey()) {

@@ -300,12 +300,22 @@ void FieldNames::build(const std::vector<FieldPtr>& items) {
     built = true;
 }
 
+namespace {
+
+// Names compared without regard to case; most look-ups give the name as it
+// is kept, which the exact comparison settles at once.
+bool sameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+}  // namespace
+
 int FieldNames::find(const std::vector<FieldPtr>& items, const QString& name) const {
     const size_t h = hash(name);
     const size_t mask = buckets.size() - 1;
     for (size_t s = h & mask; buckets[s]; s = (s + 1) & mask) {
         const size_t i = static_cast<size_t>(buckets[s] - 1);
-        if (i < items.size() && hashes[i] == h && Access::info(*items[i])->name.compare(name, Qt::CaseInsensitive) == 0)
+        if (i < items.size() && hashes[i] == h && sameName(Access::info(*items[i])->name, name))
             return static_cast<int>(i);
     }
     return -1;
@@ -321,7 +331,7 @@ int Fields::indexOf(const QString& name) const {
     }
     // The names are compared where they are kept, without a copy of each.
     for (size_t i = 0; i < items_.size(); ++i)
-        if (Access::info(*items_[i])->name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (sameName(Access::info(*items_[i])->name, name)) return static_cast<int>(i);
     return -1;
 }
 
