@@ -223,6 +223,7 @@ void RecordsetCore::load(bool versionRead) {
         meta.clear();
         plan->writeSql.clear();
         int expr = 1000;
+        int nextColumn = 0;
         for (int i = 0; i < n; ++i) {
             const int col = i + first;
             ColumnMeta m;
@@ -233,17 +234,22 @@ void RecordsetCore::load(bool versionRead) {
             const char* decl = sqlite3_column_decltype(st, col);
             const char* name = sqlite3_column_name(st, col);
             f.name = (!origin && !simpleName(name)) ? QStringLiteral("Expr%1").arg(expr++) : utf8(name);
-            long size = 0;
-            m.kind = decl ? kindOfDeclared(utf8(decl), &size) : Kind::Unknown;
-            f.kind = m.kind;
-            f.size = size;
             f.ordinal = i;
+            bool described = false;  // by the table's own column
             if (table && origin) {
                 QString schema = utf8(dbName);
                 if (schema == QLatin1String("main")) schema.clear();
                 if (auto info = loadTable(c, schema, utf8(table))) {
-                    int ci = info->model.columnIndex(utf8(origin));
+                    // Columns mostly come in the table's order (SELECT *): the
+                    // one after the last found is tried first.
+                    const QString originName = utf8(origin);
+                    const QList<ColumnDef>& cols = info->model.columns;
+                    int ci = nextColumn < cols.size() && cols[nextColumn].name.compare(originName, Qt::CaseInsensitive) == 0
+                                 ? nextColumn
+                                 : info->model.columnIndex(originName);
+                    nextColumn = ci + 1;
                     if (ci >= 0) {
+                        described = true;
                         const ColumnDef& cd = info->model.columns[ci];
                         f.kind = cd.kind;
                         m.kind = cd.kind;
@@ -267,6 +273,12 @@ void RecordsetCore::load(bool versionRead) {
                         }
                     }
                 }
+            }
+            if (!described) {
+                long size = 0;
+                m.kind = decl ? kindOfDeclared(utf8(decl), &size) : Kind::Unknown;
+                f.kind = m.kind;
+                f.size = size;
             }
             meta.push_back(m);
         }

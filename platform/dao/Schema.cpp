@@ -4,6 +4,8 @@
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Sqlite.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 namespace dao::detail {
@@ -238,7 +240,8 @@ const IndexDef* TableModel::primaryKey() const {
     return nullptr;
 }
 
-TableModel parseCreateTable(const QString& sql, bool strict) {
+namespace {
+TableModel parseCreateTableText(const QString& sql, bool strict) {
     Cursor c(sql, jet::SintassiCreateTable);
     TableModel m;
     c.expectWord("CREATE");
@@ -308,6 +311,26 @@ TableModel parseCreateTable(const QString& sql, bool strict) {
             pk.descending << false;
             m.indexes.append(pk);
         }
+    return m;
+}
+}  // namespace
+
+TableModel parseCreateTable(const QString& sql, bool strict) {
+    if (strict) return parseCreateTableText(sql, strict);
+    // The stored text of a table fully decides what it reads as: each text is
+    // read once per process (a database opened again, or another connection
+    // to it, reads the same texts). Wide tables take long to read.
+    static QMutex guard;
+    static QHash<QString, TableModel> read;
+    {
+        QMutexLocker lock(&guard);
+        auto it = read.constFind(sql);
+        if (it != read.constEnd()) return *it;
+    }
+    TableModel m = parseCreateTableText(sql, strict);
+    QMutexLocker lock(&guard);
+    if (read.size() >= 4096) read.clear();
+    read.insert(sql, m);
     return m;
 }
 
