@@ -57,8 +57,8 @@ TEST_P(MsgBoxExt, EachKindOffersItsButtonsAndReturnsTheOnePressed) {
 
 INSTANTIATE_TEST_SUITE_P(Tipi, MsgBoxExt,
                          ::testing::Values(Tipo{1, ui::vbOKOnly | ui::vbInformation, ui::vbOK},
-                                           Tipo{2, ui::vbYesNo | ui::vbQuestion, ui::vbYes},
-                                           Tipo{3, ui::vbYesNo | ui::vbCritical, ui::vbNo},
+                                           Tipo{2, ui::vbYesNo | ui::vbCritical, ui::vbYes},
+                                           Tipo{3, ui::vbYesNo | ui::vbInformation, ui::vbNo},
                                            Tipo{4, ui::vbYesNo | ui::vbExclamation, ui::vbYes},
                                            Tipo{9, ui::vbOKOnly, ui::vbOK}));
 
@@ -424,7 +424,7 @@ TEST_F(Servizi, CodesFileNamesAndTheMessageBoxByName) {
     EXPECT_EQ(box->call(QStringLiteral("MsgBoxExt"), {vb::Variant("Aprire il rapporto?"), vb::Variant(2), vb::Variant("Esito")})
                   .toLong(),
               ui::vbNo);
-    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNo | ui::vbQuestion);
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNo | ui::vbCritical);
 }
 
 }  // namespace

@@ -529,6 +529,11 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
     registraVersione = false;
     ComLegenda->setIcon(ImageList->icon(vb::Variant(4)));
     frModelli->setCaption(QStringLiteral("Modelli e Riquadri costituenti la pratica"));
+    // The window is reused from filing to filing: the panels of the form
+    // clicked in the previous one go until a form of this one is clicked.
+    TvRiquadri->clearNodes();
+    idModuloSelezionato = 0;
+    codiceModuloSelezionato.clear();
     TvRiquadri->setVisible(true);
 
     setLetturaDati(true);

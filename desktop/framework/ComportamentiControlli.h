@@ -24,6 +24,8 @@
 // - alSalvataggio: the clean-up (testo, testoIMF, testoEUID, numerico) also
 //   runs on a box that is not empty when the save starts, before every check
 //   (a multi-line box the user may save without leaving);
+// - prossima: a key that fills the box to its length limit moves the focus
+//   to prossima once the key is in (name lines that run on);
 // - migliaia: every change regroups the digits by three with "." (the
 //   Italian "#,0"), the caret at the end; a text that is not digits and
 //   points is left as it is.
@@ -74,6 +76,7 @@ struct ComportamentoTesto {
     PuliziaUscita pulizia = PuliziaUscita::nessuna;
     bool migliaia = false;
     bool alSalvataggio = false;
+    ui::TextBox* prossima = nullptr;
     // PuliziaUscita::decimali only.
     ui::TextBox* importo = nullptr;
     std::function<bool()> decimaliAmmessi;

@@ -320,14 +320,30 @@ bool FormModulo::EseguiCancellazioniInSospeso() {
 
 // The form row, the queued deletions and the window's own writes: one
 // transaction, every box raised inside it shown after it.
+// The rows still open in the grid panels, inside the save's transaction:
+// false when one was refused.
+bool FormModulo::scriviRigheAperte() {
+    if (!identita_.righeNellaTransazione) return true;
+    for (PannelloGriglia& p : griglie) {
+        if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled() || !p.dettaglio) continue;
+        if (!commonContenitori::FrameValorizzato(*this, *p.dettaglio, true)) continue;
+        if (p.chiavePadre) p.chiavePadre->setText(QString::number(idModulo));
+        const long chiave =
+            p.modalita == 1 ? 0 : vb::Variant(p.griglia->textMatrix(p.griglia->row(), 1)).toLong();
+        if (!InterfaceAdapters::SalvaGUI(p.infoControl, p.campoChiave, chiave, QString())) return false;
+    }
+    return true;
+}
+
 bool FormModulo::scriviModulo() {
     bool scritta = false;
     {
         MessaggiTrattenuti trattenuti;
         dati::Transazione t;
         const bool prima = identita_.cancellazioni == OrdineCancellazioni::primaDellaRiga;
-        if (prima) scriviCancellazioni();
-        scritta = ScriviRigaModulo();
+        scritta = scriviRigheAperte();
+        if (scritta && prima) scriviCancellazioni();
+        if (scritta) scritta = ScriviRigaModulo();
         if (scritta) {
             if (!prima) scriviCancellazioni();
             ScrittureCollegate();
@@ -373,11 +389,15 @@ bool FormModulo::SalvaModulo() {
     ui::setScreenMousePointer(ui::vbHourglass);
     pulisciAlSalvataggio();
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
-    // Rows still open in the grid panels are confirmed first; a row its check
-    // refuses stops the save.
+    // Rows still open in the grid panels are confirmed first (or only checked,
+    // when the transaction writes them); a row its check refuses stops the save.
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
         if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled()) continue;
+        if (identita_.righeNellaTransazione) {
+            if (p.controlloRiga && !p.controlloRiga()) return false;
+            continue;
+        }
         rigaRifiutata_ = false;
         SalvaRiga(static_cast<int>(i));
         if (rigaRifiutata_) return false;
@@ -666,7 +686,7 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
         cerca(false);
     } else if (l >= c.strettoDa && (c.strettoA == 0 || l <= c.strettoA)) {
         cerca(true);
-        if (c.combo->listIndex() == -1) c.codice->setText(QString());
+        if (c.combo->listIndex() == -1 && c.svuotaSeAssente) c.codice->setText(QString());
     }
 }
 

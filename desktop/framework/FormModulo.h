@@ -63,10 +63,11 @@
 // the address blocks' normalisation and municipality checks,
 // ControlliSalvataggio (the window's own checks; False stops; a refusal is
 // shown with funzioniGUI::avvisoControllo and its tab with mostraScheda),
-// the rows still open in the grid panels are confirmed; then ONE transaction
-// holds the form row (SalvaGUI), the queued grid deletions (before or after
-// the row, as Identita::cancellazioni says; fail-on-error, values bound) and
-// the window's own ScrittureCollegate.
+// the rows still open in the grid panels are confirmed (or, with
+// Identita::righeNellaTransazione, checked now and written first in the
+// transaction); then ONE transaction holds the form row (SalvaGUI), the
+// queued grid deletions (before or after the row, as Identita::cancellazioni
+// says; fail-on-error, values bound) and the window's own ScrittureCollegate.
 // Boxes raised inside it are held back (MessaggiTrattenuti.h) and shown
 // after it ends. A refused row write ("Errore di salvataggio", shown after
 // the rollback) or an error rolls everything back and keeps the queue and
@@ -207,6 +208,10 @@ struct CampoCodice {
     int quietoDa = 0, quietoA = 0;      // lengths looked up without a message (0, 0: none)
     int strettoDa = 1, strettoA = 0;    // lengths looked up with "VALORE NON CORRETTO!" (A 0: no bound)
     std::function<void(int&)> filtro;   // key filter of the code box
+    // A looked-up code the table lacks ("VALORE NON CORRETTO!") empties the
+    // box at once; false: the text stays until the box is left (codes of any
+    // length, looked up at every key).
+    bool svuotaSeAssente = true;
     // Leaving the box with a wrong code shows messaggio (information, titolo),
     // empties it and gives the focus back unless it went to an empty field.
     // A code is wrong when it is shorter than strettoDa and not in the quiet
@@ -290,6 +295,15 @@ public:
         // salvataggio"); false for a window whose binding's own notices say
         // enough.
         bool avvisoErroreSalvataggio = true;
+        // "&Applica" writes the rows still open in the grid panels in its
+        // transaction, before the queued deletions and the form row, in
+        // place of confirming each at once: their controlloRiga run before
+        // the transaction opens (false stops the save), an open row whose
+        // detail holds nothing visible is left open, a refused row write
+        // rolls the whole save back (the rows stay open as they were) and
+        // the reload after the commit shows the rows written (dopoOk and
+        // validaDopoOk are not run).
+        bool righeNellaTransazione = false;
     };
 
     ~FormModulo() override;
@@ -461,6 +475,7 @@ private:
     void inModifica(PannelloGriglia& p);
     void chiudiDettaglio(PannelloGriglia& p);
     void scriviCancellazioni();
+    bool scriviRigheAperte();
     bool scriviModulo();
     QString sqlGriglia(const PannelloGriglia& p) const;
     void menuPrincipale(bool moduloAperto);

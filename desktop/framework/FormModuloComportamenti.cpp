@@ -8,9 +8,13 @@
 #include "core/common/commonControlloInput.h"
 #include "core/common/commonNormalizzazione.h"
 #include "desktop/framework/FormModulo.h"
+
+#include <memory>
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "platform/vb/Errore.h"
+
+#include <memory>
 
 namespace ComportamentiControlli {
 
@@ -158,6 +162,20 @@ void FormModulo::collegaComportamenti() {
                 c->setSelStart(static_cast<int>(testo.length()));
                 if (resto) resto();
             };
+        }
+        if (ct.prossima) {
+            // The key that fills the line is marked when it goes down and
+            // the focus moves once it is in.
+            auto piena = std::make_shared<bool>(false);
+            ui::TextBox* prossima = ct.prossima;
+            dopoGestore(c->onKeyDown, [c, piena](int&, int) {
+                *piena = c->maxLength() > 0 && c->maxLength() == c->text().length() + 1;
+            });
+            dopoGestore(c->onKeyUp, [piena, prossima](int&, int) {
+                if (!*piena) return;
+                *piena = false;
+                funzioniGUI::daiFuoco(*prossima);
+            });
         }
         if (ct.pulizia == PuliziaUscita::nessuna) continue;
         const ComportamentoTesto regola = ct;

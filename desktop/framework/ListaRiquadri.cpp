@@ -78,6 +78,19 @@ ui::SSTab* trovaScheda(ui::Form& form, const VoceScheda& v) {
     return nullptr;
 }
 
+// Form R keeps its three kinds (1 start, 2 change, 3 cessation) in one rule
+// set; each kind's window shows its own panels, and panel 85 (the kind of the
+// declaration) belongs to all of them.
+bool riquadroDelTipoR(long n, long t) {
+    static const QList<long> inizio{85, 1, 2, 3, 4, 5, 10, 9};
+    static const QList<long> modifica{85, 65, 22, 23, 25, 6, 19, 40};
+    static const QList<long> cessazione{85, 65, 18, 36};
+    if (t == 1) return inizio.contains(n);
+    if (t == 2) return modifica.contains(n);
+    if (t == 3) return cessazione.contains(n);
+    return true;
+}
+
 }  // namespace
 
 bool RiquadroVietatoPerFormaGiuridica(const QString& m, long n, const QString& f) {
@@ -117,6 +130,8 @@ bool ValutaRegoleRiquadro(long n, const QString& m, long t, bool b, const QStrin
         esito.nascosto = true;
     } else if (m == QLatin1String("C") && n == 65) {
         esito.nascosto = !b;
+    } else if (m == QLatin1String("R") && !riquadroDelTipoR(n, t)) {
+        esito.vietato = true;
     } else if ((m == QLatin1String("C") || m == QLatin1String("R")) && n == 85) {
         esito.nascosto = true;
     } else if (m == QLatin1String("P") && (n == 25 || n == 26 || n == 27 || n == 28 || n == 30 || n == 42)) {
@@ -313,6 +328,9 @@ void NascondiSchedeRiquadri(ListaRiquadri& lista) {
     for (int k = 0; k < 5; ++k) {
         for (const InfoRiquadro& r : lista) {
             if (!r.schede[k] || r.numeroSchede <= k) continue;
+            // A panel of another kind of the form may name a tab this
+            // window does not have.
+            if (r.numeroScheda[k] >= r.schede[k]->tabs()) continue;
             try {
                 Voce* trovata = nullptr;
                 for (Voce& v : voci) {

@@ -96,4 +96,24 @@ void VerificaAnagraficaSocieta(dao::Recordset& rs, long riquadro, const QString&
     if (codiceModulo == QLatin1String("P") && (riquadro == 1 || riquadro == 21)) mostraVerificaAnagrafica(codiceModulo, QStringLiteral("1-2"), elenco);
 }
 
+bool AvvisaCampiMancantiImpresa(dao::Recordset& rs, bool conSenzaCodiceFiscale) {
+    auto vuoto = [&rs](const char* campo) { return rs.value(QString::fromLatin1(campo)).toText().isEmpty(); };
+    QString mancanti;
+    if (vuoto("Denominazione1")) mancanti += QStringLiteral("Denominazione, ");
+    if (vuoto("codiceFormaGiuridica")) mancanti += QStringLiteral("Forma Giuridica, ");
+    if (vuoto("codiceFiscale") && !(conSenzaCodiceFiscale && rs.value(QStringLiteral("senzaCodiceFiscale")).toBool()))
+        mancanti += QStringLiteral("Codice Fiscale, ");
+    if (vuoto("codiceStato"))
+        mancanti += QStringLiteral("STATO Sede Legale, ");
+    else if (italianoInAnagrafica(rs, "codiceStato") && vuoto("codiceProvincia"))
+        mancanti += QStringLiteral("Provincia, ");
+    if (vuoto("comune")) mancanti += QStringLiteral("Comune, ");
+    if (vuoto("via")) mancanti += QStringLiteral("Indirizzo, ");
+    if (mancanti.isEmpty()) return true;
+    ui::msgBox(QStringLiteral("Mancano i seguenti campi Obbligatori in Anagrafica: ") + mancanti +
+                   QStringLiteral("\r") + kChiusuraVerifica,
+               ui::vbCritical);
+    return false;
+}
+
 }  // namespace funzioniGUI

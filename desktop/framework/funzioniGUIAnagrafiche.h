@@ -24,5 +24,13 @@ void VerificaAnagraficaPersona(dao::Recordset& rsPersona, long riquadro, const Q
 // message is shown only for the form "P", panels 1 and 21.
 void VerificaAnagraficaSocieta(dao::Recordset& rsSocieta, long riquadro, const QString& codiceModulo, bool conSede,
                                bool silenzioso);
+// A company row about to be copied into a form's company panels (S1, the R
+// start window): the names of the empty fields among name, legal form, tax
+// code (not for a row marked senzaCodiceFiscale when conSenzaCodiceFiscale),
+// state, province (an Italian seat only), municipality and street, each with
+// ", ", in one critical box "Mancano i seguenti campi Obbligatori in
+// Anagrafica: " ... "\r introdurli prima di proseguire!". Here a Null is
+// missing too. False when something was missing.
+bool AvvisaCampiMancantiImpresa(dao::Recordset& rsImpresa, bool conSenzaCodiceFiscale);
 
 }  // namespace funzioniGUI

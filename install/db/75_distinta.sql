@@ -1,7 +1,7 @@
 -- The columns of the forms that the cover sheet and the checks before output
 -- read and that no form window has brought yet: the register sections asked
--- for (I1, I2, S5, AA), the members-list deeds of form B, the seat and the
--- chamber the seat comes from (I2, S2), and the REA position of a local unit.
+-- for (I1, I2), the members-list deeds of form B, the seat and the
+-- chamber the seat comes from (I2), and the REA position of a local unit.
 
 ALTER TABLE MODULO_I1 ADD COLUMN coltivatore_diretto BIT;
 ALTER TABLE MODULO_I1 ADD COLUMN imprenditore_agricolo BIT;
@@ -16,13 +16,6 @@ ALTER TABLE MODULO_I2 ADD COLUMN iscr_imprenditori_commerciali BIT;
 ALTER TABLE MODULO_I2 ADD COLUMN iscr_piccoli_impr_coltivatore_diretto BIT;
 ALTER TABLE MODULO_I2 ADD COLUMN iscr_imprenditori_agricoli BIT;
 
-ALTER TABLE MODULO_S2 ADD COLUMN codiceStato TEXT(50);
-ALTER TABLE MODULO_S2 ADD COLUMN codiceProvincia TEXT(2);
-ALTER TABLE MODULO_S2 ADD COLUMN trasferimentoCCIAAProvenienzaProv TEXT(2);
-
-ALTER TABLE MODULO_S5 ADD COLUMN iscrizioneSezImprAgricoli BIT;
-
-ALTER TABLE MODULO_AA ADD COLUMN iscrizioneArtigiana BIT;
 
 ALTER TABLE MODULO_B ADD COLUMN [506_elenco_soci_illimitatamente_responsabili] BIT;
 ALTER TABLE MODULO_B ADD COLUMN [508_elenco_soci] BIT;

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <exception>
 #include <sstream>
 
@@ -30,8 +32,10 @@ std::vector<std::pair<QString, int>> schede(const std::string& testo) {
 
 class Confronto {
 public:
+    // A form with a rule set per kind is compared with the panels of the
+    // window's kind.
     Confronto(const FormModulo& finestra, const campi::Modulo& tabella, const TrovaControllo& trova)
-        : finestra_(finestra), tabella_(tabella), trova_(trova) {}
+        : finestra_(finestra), riquadri_(campi::riquadriDelTipo(tabella, finestra.identita().tipoModulo)), trova_(trova) {}
 
     // One binding of a list of the window, whose controls belong to that panel.
     void legame(const InfoControl& b, int riquadro, const QStringList& chiavi, const QString& lista) {
@@ -41,7 +45,7 @@ public:
         const QString chi = lista + QStringLiteral(": ") + nome + QStringLiteral(" binds ") + dato;
         const campi::Campo* altro = nullptr;
         int yAltro = 0;
-        for (const campi::Riquadro& r : tabella_.riquadri)
+        for (const campi::Riquadro& r : riquadri_)
             for (const campi::Campo& c : r.campi) {
                 if (q(c.ctl) != nome) continue;
                 if (!uguali(b.nomeTabellaRiferimento, c.tabella) || !uguali(b.nomeCampoRiferimento, c.colonna)) {
@@ -67,7 +71,7 @@ public:
 
     // Every control and tab the table names is on the window.
     void nomiDellaTabella() {
-        for (const campi::Riquadro& r : tabella_.riquadri) {
+        for (const campi::Riquadro& r : riquadri_) {
             std::vector<std::string> nomi = r.controlli;
             for (const campi::Campo& c : r.campi)
                 if (!c.ctl.empty()) nomi.push_back(c.ctl);
@@ -90,7 +94,7 @@ public:
     // Every help anchor of the window is on a tab some panel is on.
     void ancore() {
         QSet<QString> usate;
-        for (const campi::Riquadro& r : tabella_.riquadri)
+        for (const campi::Riquadro& r : riquadri_)
             for (const auto& [nome, n] : schede(r.schede)) usate.insert(nome + QLatin1Char('-') + QString::number(n));
         for (const AncoraAiuto& a : finestra_.ancoreAiuto()) {
             if (!a.schede) continue;
@@ -106,7 +110,7 @@ private:
     ui::Control* trova(const QString& nome) const { return trova_(nome); }
 
     const FormModulo& finestra_;
-    const campi::Modulo& tabella_;
+    const std::vector<campi::Riquadro>& riquadri_;
     const TrovaControllo& trova_;
 };
 
@@ -114,7 +118,14 @@ private:
 
 QStringList scostamentiCampi(const FormModulo& finestra, const campi::Modulo& tabella,
                              const std::vector<LegamiPropri>& propri, const TrovaControllo& trova) {
-    Confronto c(finestra, tabella, trova);
+    // A table shared by windows of several kinds: the panels of other kinds
+    // are not this window's.
+    campi::Modulo delTipo = tabella;
+    const int tipo = finestra.identita().tipoModulo;
+    std::erase_if(delTipo.riquadri, [tipo](const campi::Riquadro& r) {
+        return !r.tipi.empty() && std::find(r.tipi.begin(), r.tipi.end(), tipo) == r.tipi.end();
+    });
+    Confronto c(finestra, delTipo, trova);
     const QString chiaveModulo = finestra.identita().campoChiave;
     for (const InfoControl& b : finestra.legamiModulo())
         c.legame(b, b.coordY, {chiaveModulo}, QStringLiteral("form row"));

@@ -21,6 +21,11 @@
 //   by name as the binding class finds it);
 // - a tab of a schede= entry that is not a tab of a tab control of the window;
 // - a help anchor on a tab that no panel's schede= uses.
+// A form whose kinds have rule sets of their own is compared with the panels
+// of the window's kind (Identita::tipoModulo).
+// Of those, panels with kinds of their own (tipi=) count only for a window of
+// one of those kinds, so each kind of a form whose windows share one rule set
+// (R) is checked against its own panels.
 
 #include "automation/binding/GUI.h"
 #include "desktop/framework/FormModulo.h"

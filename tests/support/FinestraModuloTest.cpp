@@ -37,6 +37,22 @@ void FinestraModuloTest::scaricaFinestre() {
         }
 }
 
+void FinestraModuloTest::imposta(ui::Control& c, const QString& valore) {
+    if (auto* t = dynamic_cast<ui::TextBox*>(&c)) t->setText(valore);
+    else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) k->setValue(valore.toInt());
+    else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) o->setValue(valore == QLatin1String("1"));
+    else if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) d->setBoundText(valore);
+    else ADD_FAILURE() << "no way to set " << c.displayName().toStdString();
+}
+
+QString FinestraModuloTest::mostrato(ui::Control& c) {
+    if (auto* t = dynamic_cast<ui::TextBox*>(&c)) return t->text();
+    if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) return QString::number(k->value());
+    if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) return o->value() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) return d->boundText();
+    return QString();
+}
+
 void FinestraModuloTest::TearDown() {
     scaricaFinestre();
     principale.reset();

@@ -62,6 +62,13 @@ protected:
     // fixture that owns a window calls it before destroying it).
     void scaricaFinestre();
 
+    // A bound control set from a text as the user sets it (a text box gets
+    // the text; a check box is ticked with "1"; an option button is chosen
+    // with "1"; a data-bound list takes the code), and what it shows in the
+    // same terms.
+    static void imposta(ui::Control& controllo, const QString& valore);
+    static QString mostrato(ui::Control& controllo);
+
     std::unique_ptr<GlobaliDiProva> g;
     std::unique_ptr<ScratchProgramFolder> programma;
     std::unique_ptr<ui::MdiForm> principale;

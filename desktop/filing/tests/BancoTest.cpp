@@ -295,10 +295,10 @@ TEST(FabbricaFinestreTest, LaFinestraSegueNomeModelloETipo) {
     EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("FRM_11_MODULOS1"), 0, QStringLiteral("S1")).conosciuta);
     EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_99_Altro"), 0, QString()).conosciuta);
     // Built windows have an opener, the others are known without one.
-    for (const char* nome : {"frm_11_ModuloS1", "frm_60_Riepilogo", "frm_50_ModuloXX"})
+    for (const char* nome : {"frm_11_ModuloS1", "Frm_12_ModuloS2", "frm_60_Riepilogo", "frm_50_ModuloXX"})
         EXPECT_TRUE(CreaFinestraModulo(QString::fromLatin1(nome), 0, QString()).apri) << nome;
-    EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("Frm_12_ModuloS2"), 0, QStringLiteral("S2")).apri);
-    EXPECT_TRUE(CreaFinestraModulo(QStringLiteral("Frm_12_ModuloS2"), 0, QStringLiteral("S2")).conosciuta);
+    EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_10_ModuloB"), 0, QStringLiteral("B")).apri);
+    EXPECT_TRUE(CreaFinestraModulo(QStringLiteral("frm_10_ModuloB"), 0, QStringLiteral("B")).conosciuta);
 }
 
 TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
@@ -323,13 +323,13 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = True WHERE IDPratica = ?"), {vb::Variant(id)});
     // A window of another version (the catalogue row pointed at a window not
     // built here): the information box and nothing else.
-    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'Frm_12_ModuloS2' WHERE Identificativo = '2'"));
+    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_10_ModuloB' WHERE Identificativo = '2'"));
     boxes->answer(ui::vbOK, QStringLiteral("Il modulo S1 non può essere compilato in questa versione del programma."));
     doppioClic(QStringLiteral("B"));
     EXPECT_EQ(globali().idModuloCorrente, 0);
     EXPECT_FALSE(banco.registraVersione);
     // Another statutory form window open: refused.
-    ui::Form altro(QStringLiteral("Frm_12_ModuloS2"));
+    ui::Form altro(QStringLiteral("frm_10_ModuloB"));
     altro.load();
     boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire contemporaneamente più moduli di pratica."));
     doppioClic(QStringLiteral("B"));
@@ -381,6 +381,21 @@ TEST_F(BancoTest, SalvareLIntestazioneScriveLaPraticaEIlModuloBase) {
 // The capacity list follows the filing shown: its own entry, or ALTRO with
 // the text in the free box, also when the workbench opens again on another
 // filing.
+TEST_F(BancoTest, LaListaDeiRiquadriDellaPraticaPrecedenteNonRestaAllaRiapertura) {
+    const long prima = pratica(QStringLiteral("2"), 10);
+    const long seconda = pratica(QStringLiteral("2"), 11);
+    esegui(QStringLiteral("INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro, orderKey, "
+                          "DescrizioneRiquadro, daCompilare) VALUES (?, 10, '2', 1, 1, 'RIQ 1', True)"),
+           {vb::Variant(prima)});
+    frm_4_GruppoModelliPratiche& banco = apriBanco(prima);
+    banco.tvModuli_NodeClick(banco.tvModuli->node(vb::Variant(QStringLiteral("B"))));
+    ASSERT_EQ(banco.TvRiquadri->nodeCount(), 1);
+    banco.unload();
+    apriBanco(seconda);
+    EXPECT_EQ(banco.TvRiquadri->nodeCount(), 0);
+    banco.unload();
+}
+
 TEST_F(BancoTest, LaQualitaDelSottoscrittoSegueLaPraticaAperta) {
     const long prima = pratica(QStringLiteral("4"), 10);
     const long seconda = pratica(QStringLiteral("4"), 11);

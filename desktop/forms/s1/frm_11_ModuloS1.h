@@ -38,6 +38,7 @@
 
 #include "automation/model/clsDatiAnagrafici.h"
 #include "core/common/INPSDM.h"
+#include "desktop/framework/CampoEUID.h"
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
@@ -122,7 +123,6 @@ public:
     void RipulisciIntercalareS(const QString& tipo);
 
     // Event handlers.
-    void txt_KeyDown(int Index, int& KeyCode, int Shift);
     void txt_Change(int Index);
     void txt_LostFocus(int Index);
     void Dtp_Change(int Index);
@@ -167,6 +167,9 @@ private:
     void TxtDescValuta_Change();
     void TxtCategoria_Change();
     void riempiRegistriEUID(const QString& stato, const QString& valore, bool rigaVuota);
+    CampoEUID campoEUID() const {
+        return {TxtStatoEUID, CmbStatoEUID, TxtCodRegistroEUID, CmbCodRegistroEUID, cmdCercaAttEUID};
+    }
     void cercaNomeInAnagrafica();
     void copiaImpresa(dao::Recordset& rs, bool conNome, bool perPulsante, bool conOggetto);
     void bloccoDurata(int caso);
@@ -175,9 +178,6 @@ private:
     // The INT S clean-up the current save carries (set while its
     // transaction runs).
     QString allineamentoInCorso_;
-    // A name line filled by the key just pressed: the focus moves on once
-    // the key is in.
-    int rigaDaLasciare_ = -1;
     bool pulsantiImpreseCollegati_ = false;
     QMap<QPair<ui::SSTab*, int>, QWidget*> pagine_;
 };

@@ -13,8 +13,10 @@
 #include "core/common/commonNormalizzazione.h"
 #include "core/data/Tesko.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/ImpreseAnagrafica.h"
 #include "desktop/framework/RicercheCodici.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
+#include "desktop/framework/funzioniGUIAnagrafiche.h"
 #include "desktop/framework/funzioniGUIFormaGiuridica.h"
 #include "desktop/registry/ConsegnaChiamante.h"
 #include "desktop/registry/frm_20_imprese.h"
@@ -32,19 +34,6 @@ dao::RecordsetPtr s1ImpresePerNome(const QString& denominazione, const QString& 
     return db.openRecordset(
         QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE Denominazione1 = ? AND codiceFiscale = ?"),
         dao::Params{denominazione, codiceFiscale}, dao::dbOpenSnapshot);
-}
-
-dao::RecordsetPtr s1ImpresaPerChiave(long idImpresa) {
-    return globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = ?"),
-                                            dao::Params{vb::Variant(idImpresa)}, dao::dbOpenSnapshot);
-}
-
-long s1Conta(dao::Recordset& rs) {
-    if (rs.eof()) return 0;
-    rs.moveLast();
-    const long n = rs.recordCount();
-    rs.moveFirst();
-    return n;
 }
 
 QStringList s1Titoli(std::initializer_list<const char*> titoli) {
@@ -80,27 +69,7 @@ void frm_11_ModuloS1::cercaNomeInAnagrafica() {
 }
 
 void frm_11_ModuloS1::CaricaComboImprese(ui::ComboBox& combo, long idImpresa, const QString& denominazione) {
-    combo.clear();
-    combo.addItem(QString());
-    combo.setItemData(0, 0);
-    int scelto = -1;
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE ORDER BY Denominazione1"),
-        dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const long id = rs->value(QStringLiteral("IDImpresa")).toLong();
-        const QString nome = s1Campo(*rs, "Denominazione1");
-        combo.addItem(nome);
-        const int i = combo.listCount() - 1;
-        combo.setItemData(i, id);
-        if (idImpresa > 0) {
-            if (id == idImpresa) scelto = i;
-        } else if (!denominazione.isEmpty() && nome == denominazione) {
-            scelto = i;
-        }
-    }
-    rs->close();
-    if (scelto >= 0) combo.setListIndex(scelto);
+    ImpreseAnagrafica::riempiCombo(combo, QString(), idImpresa, denominazione, true);
 }
 
 // Copies a registry row into the form: the name lines (the first only with
@@ -151,26 +120,20 @@ void frm_11_ModuloS1::CaricaImpresaDellaPratica() {
                            "Via, nrCivico, Presso, oggetto_Sociale, uffici_direttivi FROM ANAGRAFICA_IMPRESE WHERE "
                            "Denominazione1 = ? AND codiceFiscale = ?"),
             dao::Params{nome, codiceFiscale}, dao::dbOpenSnapshot);
-        const long righe = s1Conta(*rs);
-        if (righe == 0) {
+        if (rs->eof()) {
             ui::msgBox(QStringLiteral("Nessuna impresa trovata in anagrafica con i dati forniti nella finestra (4) "
                                       "Indice della pratica!\rPotrebbe essere necessario cancellare questa pratica e "
                                       "rifarla"),
                        ui::vbCritical);
             return;
         }
-        if (righe > 1) {
-            frm70SelezionaOccorenza().OpenForm(
-                *rs,
-                s1Titoli({"IDImpresa", "Cod.fiscale", "Denominazione", "D2", "D3", "D4", "F.G.", "Stato", "Provincia",
-                          "comune", "cap", "frazione", "Via", "nr", "Presso", "Oggetto S.", "uff.direttivi"}),
-                {0},
-                QStringLiteral("Per l'impresa selezionata sono state trovate ") + QString::number(righe) +
-                    QStringLiteral(" occorrenze.\rSelezionare quella corretta"),
-                QStringLiteral("IDImpresa"));
-            if (rs->eof()) return;
-        }
-        auto riga = s1ImpresaPerChiave(rs->value(QStringLiteral("IDImpresa")).toLong());
+        const long chiave = ImpreseAnagrafica::scegli(
+            *rs,
+            s1Titoli({"IDImpresa", "Cod.fiscale", "Denominazione", "D2", "D3", "D4", "F.G.", "Stato", "Provincia",
+                      "comune", "cap", "frazione", "Via", "nr", "Presso", "Oggetto S.", "uff.direttivi"}),
+            ImpreseAnagrafica::Scelta::impresa);
+        if (chiave <= 0) return;
+        auto riga = ImpreseAnagrafica::perChiave(chiave);
         if (riga->eof()) return;
         copiaImpresa(*riga, true, false, true);
         SalvaModulo();
@@ -187,23 +150,14 @@ void frm_11_ModuloS1::CaricaImpresaDaDenominazione(const QString& denominazione)
                        "indirizzo_email_nome, indirizzo_email_sito, oggetto_Sociale, uffici_direttivi, IQSedeLegale "
                        "FROM ANAGRAFICA_IMPRESE WHERE Denominazione1 = ?"),
         dao::Params{denominazione}, dao::dbOpenSnapshot);
-    const long righe = s1Conta(*rs);
-    if (righe == 0) return;
-    if (righe > 1) {
-        // The row chosen comes back by its key, whatever tax codes the rows share.
-        frm70SelezionaOccorenza().OpenForm(
-            *rs,
-            s1Titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Denominazione 3", "Denominazione 4",
-                      "Codice Fiscale", "Forma Giuridica", "Stato", "Provincia", "Comune", "Cap", "Frazione", "Via",
-                      "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
-                      "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "oggeto sociale",
-                      "uffici_direttivi", ""}),
-            {0},
-            QStringLiteral("Sono state riscontrate ") + QString::number(righe) +
-                QStringLiteral(" occorrenze per la denominazione selezionata. Selezionare quella corretta"),
-            QStringLiteral("IDImpresa"));
-        if (rs->eof()) return;
-    }
+    // The row chosen comes back by its key, whatever tax codes the rows share.
+    const QStringList titoli =
+        s1Titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Denominazione 3", "Denominazione 4",
+                  "Codice Fiscale", "Forma Giuridica", "Stato", "Provincia", "Comune", "Cap", "Frazione", "Via",
+                  "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
+                  "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "oggeto sociale",
+                  "uffici_direttivi", ""});
+    if (ImpreseAnagrafica::scegli(*rs, titoli, ImpreseAnagrafica::Scelta::denominazione) <= 0) return;
     copiaImpresa(*rs, false, false, true);
 }
 
@@ -213,7 +167,7 @@ void frm_11_ModuloS1::cmbImprese_Click(int Index) {
         if (c.text().isEmpty() || c.listIndex() < 0) return;
         const long chiave = c.itemData(c.listIndex());
         if (chiave <= 0) return;
-        auto rs = s1ImpresaPerChiave(chiave);
+        auto rs = ImpreseAnagrafica::perChiave(chiave);
         if (rs->eof()) return;
         if (Index == 0) {
             txt(45).setText(s1Campo(*rs, "Denominazione1"));
@@ -318,23 +272,9 @@ void frm_11_ModuloS1::cmdModificaimpresa_Click() {
             }
             return;
         }
-        auto rs = s1ImpresaPerChiave(chiave);
+        auto rs = ImpreseAnagrafica::perChiave(chiave);
         if (rs->eof()) return;
-        QString mancanti;
-        if (s1Campo(*rs, "Denominazione1").isEmpty()) mancanti += QStringLiteral("Denominazione, ");
-        if (s1Campo(*rs, "codiceFormaGiuridica").isEmpty()) mancanti += QStringLiteral("Forma Giuridica, ");
-        if (s1Campo(*rs, "codiceFiscale").isEmpty() && !rs->value(QStringLiteral("senzaCodiceFiscale")).toBool())
-            mancanti += QStringLiteral("Codice Fiscale, ");
-        if (s1Campo(*rs, "codiceStato").isEmpty())
-            mancanti += QStringLiteral("STATO Sede Legale, ");
-        else if (s1Campo(*rs, "codiceStato") == QLatin1String("I") && s1Campo(*rs, "codiceProvincia").isEmpty())
-            mancanti += QStringLiteral("Provincia, ");
-        if (s1Campo(*rs, "comune").isEmpty()) mancanti += QStringLiteral("Comune, ");
-        if (s1Campo(*rs, "via").isEmpty()) mancanti += QStringLiteral("Indirizzo, ");
-        if (!mancanti.isEmpty())
-            ui::msgBox(QStringLiteral("Mancano i seguenti campi Obbligatori in Anagrafica: ") + mancanti +
-                           QStringLiteral("\r introdurli prima di proseguire!"),
-                       ui::vbCritical);
+        funzioniGUI::AvvisaCampiMancantiImpresa(*rs, true);
         copiaImpresa(*rs, true, true, false);
         rs->close();
         Tesko::allineaCambiamentiAnagraficiNellaPratica(chiave, globali().idPraticaCorrente, true);
@@ -353,8 +293,6 @@ void frm_11_ModuloS1::cmdModificaimpresa_Click() {
 void frm_11_ModuloS1::cmdCercaAttEUID_Click() {
     comandoModulo("cmdCercaAttEUID_Click", [this] {
         // Each search starts without a code: only a register chosen now is taken.
-        frm_420_RicercaEUID ricerca;
-        ricerca.Ricerca(TxtStatoEUID->text(), TxtCodRegistroEUID->text());
-        if (!ricerca.CodEUID.isEmpty()) TxtCodRegistroEUID->setText(ricerca.CodEUID);
+        campoEUID().cercaRegistro();
     });
 }

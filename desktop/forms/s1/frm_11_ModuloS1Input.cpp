@@ -9,6 +9,8 @@
 #include "core/common/commonContenitori.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/CapitaleIntS.h"
+#include "desktop/framework/RegolaSedeINPSRoma.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"
 
@@ -50,6 +52,9 @@ void frm_11_ModuloS1::costruisciComportamenti() {
         else if (i == 49) pulizia = PuliziaUscita::testoEUID;
         ComportamentoTesto& c = comportamento(&txt(i), filtro, pulizia, kImportiS1.contains(i));
         c.alSalvataggio = kAlSalvataggioS1.contains(i);
+        // The name lines run on, one into the next.
+        if (i == 2) c.prossima = &txt(51);
+        else if (i == 51 || i == 52) c.prossima = &txt(i + 1);
         if (pulizia == PuliziaUscita::decimali) {
             c.importo = &txt(kDecimaliS1.value(i));
             // Decimals of an amount in euro only.
@@ -101,13 +106,6 @@ void frm_11_ModuloS1::costruisciComportamenti() {
 }
 
 void frm_11_ModuloS1::collegaEventiS1() {
-    txt.handle(&ui::TextBox::onKeyDown, [this](int i, int& k, int s) { txt_KeyDown(i, k, s); });
-    txt.handle(&ui::TextBox::onKeyUp, [this](int i, int&, int) {
-        if (i != rigaDaLasciare_) return;
-        rigaDaLasciare_ = -1;
-        const int prossima = i == 2 ? 51 : i + 1;
-        funzioniGUI::daiFuoco(txt(prossima));
-    });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
     Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
@@ -138,13 +136,6 @@ void frm_11_ModuloS1::collegaEventiS1() {
 }
 
 // ---- Text boxes -------------------------------------------------------------------
-
-// The key that fills a name line moves on to the next line once it is in.
-void frm_11_ModuloS1::txt_KeyDown(int Index, int&, int) {
-    if (Index != 2 && Index != 51 && Index != 52) return;
-    ui::TextBox& t = txt(Index);
-    if (t.maxLength() > 0 && t.maxLength() == t.text().length() + 1) rigaDaLasciare_ = Index;
-}
 
 void frm_11_ModuloS1::txt_Change(int Index) {
     ui::TextBox& t = txt(Index);
@@ -258,82 +249,27 @@ void frm_11_ModuloS1::TxtFormaGiur_Change() {
         return;
     }
     if (codice.length() < 2) return;
-    commonCombo::CaricaCombo(*CmbFormaGiur,
-                             QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_FGS UNION SELECT CODICE, DESCRIZIONE "
-                                            "FROM TABELLA_FGO ORDER BY DESCRIZIONE"),
-                             QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), codice, true, true);
+    commonCombo::CaricaCombo(*CmbFormaGiur, CapitaleIntS::sqlFormeGiuridiche(), QStringLiteral("DESCRIZIONE"),
+                             QStringLiteral("CODICE"), codice, true, true);
     if (CmbFormaGiur->listIndex() == -1) TxtFormaGiur->setText(QString());
 }
 
 void frm_11_ModuloS1::TxtSedeINPS_Change() {
-    const QString sede = TxtSedeINPS->text();
-    if (sede.length() < 4 || CmbSedeINPS->listIndex() == -1) return;
-    const QString comune = txt(42).text();
-    const QString cap = txt(7).text();
-    if (!comune.isEmpty() && comune.compare(QLatin1String("ROMA"), Qt::CaseInsensitive) == 0 &&
-        INPSDM::EsisteSedeINPSPerCap(sediINPS, cap) && !INPSDM::SedeINPSAmmessa(sediINPS, sede, cap)) {
-        ui::msgBox(QStringLiteral("La sede di competenza INPS che hai scelto non è ammessa per il comune indicato nei "
-                                  "dati della Sede"),
-                   ui::vbInformation);
-        TxtSedeINPS->setText(QString());
-    }
+    if (TxtSedeINPS->text().length() < 4 || CmbSedeINPS->listIndex() == -1) return;
+    funzioniGUI::RifiutaSedeINPSRoma(sediINPS, *TxtSedeINPS, txt(42).text(), txt(7).text());
 }
 
-void frm_11_ModuloS1::TxtStatoEUID_Change() {
-    const QString stato = TxtStatoEUID->text();
-    auto registri = [this](bool abilita) {
-        funzioniGUI::AbilitaDisabilitaControlloGUI(*TxtCodRegistroEUID, abilita);
-        funzioniGUI::AbilitaDisabilitaControlloGUI(*CmbCodRegistroEUID, abilita);
-        funzioniGUI::AbilitaDisabilitaControlloGUI(*cmdCercaAttEUID, abilita);
-    };
-    if (stato.isEmpty()) {
-        TxtCodRegistroEUID->setText(QString());
-        registri(false);
-    } else if (stato.length() >= 2 && CmbStatoEUID->listIndex() != -1) {
-        riempiRegistriEUID(stato, QString(), false);
-        TxtCodRegistroEUID->setText(QString());
-        registri(true);
-    }
-}
+void frm_11_ModuloS1::TxtStatoEUID_Change() { campoEUID().statoCambiato(); }
 
-// The registers of the EUID state (every register when stato is empty),
-// each "DESCRIPTION [CODE]", selecting the one of code valore.
 void frm_11_ModuloS1::riempiRegistriEUID(const QString& stato, const QString& valore, bool rigaVuota) {
-    ui::ComboBox& c = *CmbCodRegistroEUID;
-    c.clear();
-    if (rigaVuota) c.addItem(QString());
-    dao::RecordsetPtr rs =
-        stato.isEmpty()
-            ? globali().dbZelvo->openRecordset(QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_TER ORDER BY CODICE"),
-                                               dao::dbOpenSnapshot)
-            : globali().dbZelvo->openRecordset(
-                  QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_TER WHERE STATO = ? ORDER BY CODICE"),
-                  dao::Params{stato}, dao::dbOpenSnapshot);
-    int scelto = -1;
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString codice = rs->value(QStringLiteral("CODICE")).toText();
-        c.addItem(vb::trim(rs->value(QStringLiteral("DESCRIZIONE")).toText()) + QStringLiteral(" [") + codice +
-                  QStringLiteral("]"));
-        if (!valore.isEmpty() && codice.compare(valore, Qt::CaseInsensitive) == 0) scelto = c.listCount() - 1;
-    }
-    if (scelto >= 0) c.setListIndex(scelto);
+    campoEUID().riempiRegistri(stato, valore, rigaVuota);
 }
 
-void frm_11_ModuloS1::TxtCodRegistroEUID_Change() {
-    const QString codice = TxtCodRegistroEUID->text();
-    if (codice.isEmpty()) {
-        CmbCodRegistroEUID->setListIndex(-1);
-        return;
-    }
-    const bool stretto = codice.length() >= 7;
-    riempiRegistriEUID(TxtStatoEUID->text(), codice, !stretto);
-    if (stretto && CmbCodRegistroEUID->listIndex() == -1) TxtCodRegistroEUID->setText(QString());
-}
+void frm_11_ModuloS1::TxtCodRegistroEUID_Change() { campoEUID().registroCambiato(); }
 
+// A register code is accepted from two characters.
 void frm_11_ModuloS1::TxtCodRegistroEUID_LostFocus() {
-    const int l = static_cast<int>(TxtCodRegistroEUID->text().length());
-    const bool scelto = CmbCodRegistroEUID->listIndex() != -1 && !CmbCodRegistroEUID->text().isEmpty();
-    if (!((l == 0 && scelto) || l == 1 || (l >= 2 && !scelto))) return;
+    if (!campoEUID().registroErrato(2)) return;
     ui::msgBox(QStringLiteral("Codice Registro inserito non Corretto!"), ui::vbInformation,
                QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE"));
     TxtCodRegistroEUID->setText(QString());

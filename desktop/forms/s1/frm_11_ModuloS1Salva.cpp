@@ -6,8 +6,8 @@
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
-#include "core/data/Transazione.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/CapitaleIntS.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"
@@ -24,29 +24,13 @@ void s1Ignora(F passo) {
     }
 }
 
-// The 13 party columns of a holder of a package and of a party of a transfer.
-const char* const kColonneSoggettoS1 =
-    "rappresentante = '', provincia = '', valenza_domicilio = '', stato = '', pressoSede = '', cap = '', comune = '', "
-    "frazione = '', via = '', nr_civico = '', presso_altre_indic = '', nome_email_certificata = '', "
-    "dominio_email_certificata = ''";
-
-// The key of the filing's INT S form, 0 when it has none.
-long s1ChiaveINTS() {
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND CodiceModulo = 'S'"),
-        dao::Params{vb::Variant(globali().idPraticaCorrente)}, dao::dbOpenSnapshot);
-    return rs->eof() ? 0 : rs->value(QStringLiteral("IDModulo")).toLong();
-}
-
 }  // namespace
 
 // ---- Load ---------------------------------------------------------------------------
 
 void frm_11_ModuloS1::RiempiCombo() {
     dao::Database& db = *globali().dbZelvo;
-    const QString formeGiuridiche = QStringLiteral(
-        "SELECT CODICE, DESCRIZIONE FROM TABELLA_FGS UNION SELECT CODICE, DESCRIZIONE FROM TABELLA_FGO ORDER BY "
-        "DESCRIZIONE");
+    const QString formeGiuridiche = CapitaleIntS::sqlFormeGiuridiche();
     s1Ignora([&] {
         ui::DataRows righe;
         righe.fields = {QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE")};
@@ -150,64 +134,10 @@ void frm_11_ModuloS1::ScrittureCollegateConfermate() {
 // ---- INT S alignment ------------------------------------------------------------------
 
 void frm_11_ModuloS1::ConvertiQuoteAzioniIntercalareS(const QString& tipo) {
-    dao::Database& db = *globali().dbZelvo;
-    const long chiave = s1ChiaveINTS();
-    if (chiave == 0) return;
-    vb::Variant quoteAzioni;
-    {
-        auto rs = db.openRecordset(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS WHERE IDINTS = ?"),
-                                   dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
-        if (rs->eof()) return;
-        quoteAzioni = rs->value(QStringLiteral("QuoteAzioni"));
-    }
-    const QString attuale = quoteAzioni.isNull() ? QString() : vb::uCase(quoteAzioni.toText());
-    const bool nullo = quoteAzioni.isNull();
-    QStringList istruzioni;
-    if ((attuale == QLatin1String("A") || nullo) && tipo == QLatin1String("Q")) {
-        istruzioni << QStringLiteral("UPDATE MODULO_INTS SET QuoteAzioni = 'Q', nrAzioni = '' WHERE IDINTS = ?")
-                   << QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET numeroAzioni = '', CodiceTipoAzioni = 'QU' "
-                                     "WHERE IDModulo_INTS = ?")
-                   << QStringLiteral("UPDATE G_TRASFERIMENTI SET nrAzioni = '' WHERE IDModulo_INTS = ?");
-    } else if ((attuale == QLatin1String("Q") || nullo) && tipo == QLatin1String("A")) {
-        istruzioni << QStringLiteral("UPDATE MODULO_INTS SET QuoteAzioni = 'A', nrAzioni = '' WHERE IDINTS = ?")
-                   << QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET numeroAzioni = '' WHERE IDModulo_INTS = ?")
-                   << QStringLiteral("UPDATE G_TRASFERIMENTI SET nrAzioni = '' WHERE IDModulo_INTS = ?");
-    } else {
-        return;
-    }
-    // The form, its packages and its transfers change together.
-    dati::inTransazione([&] {
-        for (const QString& sql : istruzioni) db.execute(sql, dao::Params{vb::Variant(chiave)}, dao::dbFailOnError);
-    });
+    CapitaleIntS::ConvertiQuoteAzioniIntS(globali().idPraticaCorrente, tipo);
 }
 
 // Runs inside the save's transaction.
 void frm_11_ModuloS1::RipulisciIntercalareS(const QString& tipo) {
-    dao::Database& db = *globali().dbZelvo;
-    const long chiave = s1ChiaveINTS();
-    if (chiave == 0) return;
-    const dao::Params p{vb::Variant(chiave)};
-    const QString soggetti = QString::fromLatin1(kColonneSoggettoS1);
-    if (tipo == QLatin1String("A")) {
-        db.execute(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET CodiceTipoAzioni = '', versato = '', "
-                                  "versatoDecimali = '', vincoli = '' WHERE IDModulo_INTS = ?"),
-                   p, dao::dbFailOnError);
-        db.execute(QStringLiteral("UPDATE MODULO_INTS_SOCI SET ") + soggetti +
-                       QStringLiteral(" WHERE idPacchetto IN (SELECT idPacchetto FROM MODULO_INTS_AZIONIQUOTE WHERE "
-                                      "IDModulo_INTS = ?)"),
-                   p, dao::dbFailOnError);
-        db.execute(QStringLiteral("UPDATE G_TRASFERIMENTI SET versato = '', versatoDecimali = '', vincoli = '' WHERE "
-                                  "IDModulo_INTS = ?"),
-                   p, dao::dbFailOnError);
-        db.execute(QStringLiteral("UPDATE G_PERSONExTRASFERIMENTO SET ") + soggetti +
-                       QStringLiteral(" WHERE idTrasferimento IN (SELECT idTrasferimento FROM G_TRASFERIMENTI WHERE "
-                                      "IDModulo_INTS = ?)"),
-                   p, dao::dbFailOnError);
-    } else if (tipo == QLatin1String("Q")) {
-        db.execute(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET numeroAzioni = '', CodiceTipoAzioni = 'QU', "
-                                  "altroTipoAzione = '' WHERE IDModulo_INTS = ?"),
-                   p, dao::dbFailOnError);
-        db.execute(QStringLiteral("UPDATE G_TRASFERIMENTI SET nrAzioni = '' WHERE IDModulo_INTS = ?"), p,
-                   dao::dbFailOnError);
-    }
+    CapitaleIntS::RipulisciDatiIntS(globali().idPraticaCorrente, tipo);
 }

@@ -4,6 +4,7 @@
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/GriglieSocietarie.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ InfoControl s1Legame(ui::Control* controllo, const QString& tabella, int riquadr
     r.campoIMF = imf;
     r.maxlenght = lunghezza;
     return r;
+}
+
+// The companies an S1 company succeeds.
+const GriglieComuni::TabellaComune& impreseCuiSuccede() {
+    static const GriglieComuni::TabellaComune t{
+        "MODULO_S1_16_IMPRESE_CUI_SUCCEDE",
+        "IDImpresa",
+        "ID Impresa",
+        {"IDMODULO_S1"},
+        {{"codiceFiscale", "Codice Fiscale"}, {"denominazione", "Denominazione"}, {"titoloSubentro", "Titolo Subentro"}}};
+    return t;
 }
 
 }  // namespace
@@ -119,82 +131,83 @@ void frm_11_ModuloS1::CostruisciInfoControl() {
     lega(&Chc(10), 28, "valPartecipazioni");
 }
 
-// The ten grid panels, by their grid's index: table, key, columns, titles,
-// detail bindings (the parent key txt(54) last, always saved), the detail
-// controls of the columns, the buttons and the row limit.
+// The ten grid panels, by their grid's index: the table's declaration with
+// the detail controls in the order of the grid's columns and the columns
+// saved even while hidden, then the panel, grid, detail frame, buttons (Ok,
+// Annulla, Aggiungi, Cancella) and the row limit. The rows carry the form
+// row's key through txt(54), bound last.
 void frm_11_ModuloS1::tabelleGriglie() {
-    struct Colonna {
-        ui::Control* controllo;
-        const char* campo;
-        bool sempre;
-        int lunghezza;
-    };
-    auto griglia = [this](int g, int riquadro, int fra, const char* tabella, const char* chiave,
-                          std::initializer_list<const char*> titoli, std::initializer_list<Colonna> colonne, int ok,
-                          int annulla, int aggiungi, int cancella, int limite) {
-        PannelloGriglia p;
+    auto griglia = [this](int g, int riquadro, int fra, PannelloGriglia p, int ok, int annulla, int aggiungi,
+                          int cancella, int limite) {
         p.riquadro = riquadro;
         p.griglia = &Grid(g);
         p.pulsanti = {&Cmd(aggiungi), &Cmd(cancella), &Cmd(ok), &Cmd(annulla)};
         p.dettaglio = &Fra(fra);
-        p.tabella = QString::fromLatin1(tabella);
-        p.campoPadre = QStringLiteral("IDMODULO_S1");
-        p.campoChiave = QString::fromLatin1(chiave);
-        for (const char* t : titoli) p.intestazioni << QString::fromUtf8(t);
-        p.colonneNascoste = {0};
-        QStringList campi;
-        int dato = 1;
-        for (const Colonna& c : colonne) {
-            campi << QString::fromLatin1(c.campo);
-            p.infoControl.push_back(
-                s1Legame(c.controllo, p.tabella, 0, QString::fromLatin1(c.campo), c.sempre, false, false, c.lunghezza));
-            p.colonneDettaglio.append({dato++, c.controllo});
-        }
-        p.colonne = campi.join(QStringLiteral(", "));
-        // The detail rows carry the form row's key through txt(54).
         p.chiavePadre = &txt(54);
         p.infoControl.push_back(s1Legame(&txt(54), p.tabella, 0, QStringLiteral("IDMODULO_S1"), true));
         p.massimoRighe = limite;
         griglie.push_back(p);
     };
-    griglia(0, 66, 1, "G_ATTI", "IDAtto",
-            {"ID Atto", "Forma atto", "Codice atto", "Data dell'atto", "Numero repertorio",
-             "Codice Ufficio Registrazione", "Allegato Statuto/Patto Integ.", "Data reg. atto", "Nr. registrazione"},
-            {{txtFormaAtto, "codiceFormaAtto", false, 0},
-             {txtCodAtto, "codiceAtto", false, 0},
-             {&Dtp(9), "dataAtto", false, 0},
-             {&txt(76), "nrRepertorio", false, 0},
-             {txtCodUffReg, "codice_ufficio_registrazione", true, 0},
-             {&txt(4), "allegato_statuto_patto_integrale", true, 0},
-             {&Dtp(10), "dataRegistrazioneAtto", false, 0},
-             {&txt(77), "nrRegistrazione", false, 0}},
+    const QString S1 = QStringLiteral("IDMODULO_S1");
+    using GriglieComuni::dichiara;
+    griglia(0, 66, 1,
+            GriglieComuni::grigliaAtti(
+                S1,
+                {{"codiceFormaAtto", txtFormaAtto, QStringLiteral("Forma atto")},
+                 {"codiceAtto", txtCodAtto, QStringLiteral("Codice atto")},
+                 {"dataAtto", &Dtp(9), QStringLiteral("Data dell'atto")},
+                 {"nrRepertorio", &txt(76), QStringLiteral("Numero repertorio")},
+                 {"codice_ufficio_registrazione", txtCodUffReg, QStringLiteral("Codice Ufficio Registrazione")},
+                 {"allegato_statuto_patto_integrale", &txt(4), QStringLiteral("Allegato Statuto/Patto Integ.")},
+                 {"dataRegistrazioneAtto", &Dtp(10), QStringLiteral("Data reg. atto")},
+                 {"nrRegistrazione", &txt(77), QStringLiteral("Nr. registrazione")}},
+                {QStringLiteral("codice_ufficio_registrazione"), QStringLiteral("allegato_statuto_patto_integrale")}),
             1, 0, 2, 11, 0);
-    griglia(1, 13, 9, "G_ORGANI_SOCIALI", "IDOrgano", {"ID Organo", "Codice Organo", "Numero nominati"},
-            {{TxtOrgSoc, "codiceOrgano", false, 0}, {&txt(33), "componentiNrInCarica", false, 3}}, 5, 4, 18, 19, 5);
-    griglia(2, 16, 3, "MODULO_S1_16_IMPRESE_CUI_SUCCEDE", "IDImpresa",
-            {"ID Impresa", "Codice Fiscale", "Denominazione", "Titolo Subentro"},
-            {{&txt(44), "codiceFiscale", false, 0},
-             {&txt(45), "denominazione", false, 0},
-             {TxtTitoloSub, "titoloSubentro", false, 0}},
+    griglia(1, 13, 9,
+            dichiara(GriglieSocietarie::organiSociali(), S1,
+                     {{"codiceOrgano", TxtOrgSoc},
+                      {"componentiNrInCarica", &txt(33), QStringLiteral("Numero nominati"), true, 3}},
+                     {}),
+            5, 4, 18, 19, 5);
+    griglia(2, 16, 3,
+            dichiara(impreseCuiSuccede(), S1,
+                     {{"codiceFiscale", &txt(44)}, {"denominazione", &txt(45)}, {"titoloSubentro", TxtTitoloSub}}, {}),
             6, 3, 16, 17, 3);
-    griglia(3, 37, 0, "G_PATTI_PARASOCIALI", "IDPatto", {"ID Patto", "Codice Patto", "Descrizione"},
-            {{TxtTipoPatto, "codicePatto", false, 0}, {&txt(48), "descrizione", false, 0}}, 7, 8, 13, 12, 3);
-    griglia(4, 39, 2, "G_CAUSE_RECESSO", "IDCausa", {"ID Causa", "Codice Causa", "Clausola in statuto"},
-            {{txtCodClausola, "codiceCausa", false, 0}, {&txt(26), "clausola_in_statuto", true, 0}}, 10, 9, 14, 15, 7);
-    griglia(5, 34, 4, "G_STRUMENTI_FINANZIARI", "IDStrumento", {"ID Strumento", "Codice Strumento", "Descrizione"},
-            {{TxtStrumenti, "codiceStrumento", false, 0}, {&txt(46), "descrizione", false, 0}}, 22, 23, 21, 20, 8);
-    griglia(6, 36, 5, "G_PATRIMONIO", "IDPatrimonio",
-            {"ID Patrimonio", "Codice Patrimonio", "Data Costit./Modif./Chius.", "Descrizione"},
-            {{TxtPatrimonio, "codicePatrimonio", false, 0},
-             {&Dtp(0), "data_costit_modif_chiusura", false, 0},
-             {&txt(47), "descrizione", false, 0}},
+    griglia(3, 37, 0,
+            dichiara(GriglieSocietarie::pattiParasociali(), S1, {{"codicePatto", TxtTipoPatto}, {"descrizione", &txt(48)}},
+                     {}),
+            7, 8, 13, 12, 3);
+    griglia(4, 39, 2,
+            dichiara(GriglieSocietarie::causeRecesso(), S1,
+                     {{"codiceCausa", txtCodClausola, QStringLiteral("Codice Causa")},
+                      {"clausola_in_statuto", &txt(26), QStringLiteral("Clausola in statuto")}},
+                     {QStringLiteral("clausola_in_statuto")}),
+            10, 9, 14, 15, 7);
+    griglia(5, 34, 4,
+            dichiara(GriglieSocietarie::strumentiFinanziari(), S1,
+                     {{"codiceStrumento", TxtStrumenti}, {"descrizione", &txt(46)}}, {}),
+            22, 23, 21, 20, 8);
+    griglia(6, 36, 5,
+            dichiara(GriglieSocietarie::patrimonio(), S1,
+                     {{"codicePatrimonio", TxtPatrimonio},
+                      {"data_costit_modif_chiusura", &Dtp(0), QStringLiteral("Data Costit./Modif./Chius.")},
+                      {"descrizione", &txt(47)}},
+                     {}),
             27, 26, 24, 25, 4);
-    griglia(7, 15, 6, "G_ORGANI_POTERI", "IDOrgano_Poteri", {"ID Poteri", "Codice Organo", "Descrizione Poteri"},
-            {{TxtOrgani, "codiceOrgano", false, 0}, {&txt(55), "descrizionePoteri", false, 0}}, 30, 31, 28, 29, 10);
-    griglia(8, 20, 16, "G_STARTUP", "IDStartup", {"ID Startup", "Codice Start-up", "Descrizione Informazioni"},
-            {{TxtTipoInfo, "codiceStartup", false, 0}, {&txt(41), "descrInfo", false, 0}}, 33, 32, 34, 35, 25);
-    griglia(9, 19, 17, "G_ALTRI_ATTI_FATTI", "IDAtto", {"IDAtto", "Codice Atto", "Descrizione Atto"},
-            {{TxtAttiFatti, "codiceAtto", false, 0}, {&txt(50), "descrizioneAtto", false, 0}}, 39, 38, 36, 37, 10);
+    griglia(7, 15, 6,
+            dichiara(GriglieSocietarie::poteriOrgani(), S1, {{"codiceOrgano", TxtOrgani}, {"descrizionePoteri", &txt(55)}},
+                     {}),
+            30, 31, 28, 29, 10);
+    griglia(8, 20, 16,
+            dichiara(GriglieSocietarie::startup(), S1,
+                     {{"codiceStartup", TxtTipoInfo, QStringLiteral("Codice Start-up")},
+                      {"descrInfo", &txt(41), QStringLiteral("Descrizione Informazioni")}},
+                     {}),
+            33, 32, 34, 35, 25);
+    griglia(9, 19, 17,
+            dichiara(GriglieSocietarie::altriAttiFatti(), S1, {{"codiceAtto", TxtAttiFatti}, {"descrizioneAtto", &txt(50)}},
+                     {}),
+            39, 38, 36, 37, 10);
     Grid(7).setColAlignment(2, ui::flexAlignLeftTop);
 }
 

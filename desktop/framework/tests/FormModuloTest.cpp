@@ -165,6 +165,40 @@ TEST_F(Modulo, TheWindowsOwnWritesGoWithTheQueuedDeletionsOrNotAtAll) {
     EXPECT_EQ(f.scrittureConfermate, 1);
 }
 
+// A window whose save writes its open grid rows in its transaction: a
+// refused row check writes nothing, a failed write leaves neither the row
+// nor the form row and the row stays open, a good save writes both.
+TEST_F(Modulo, OpenRowsWrittenInTheSavesTransactionGoWithItOrNotAtAll) {
+    w = std::make_unique<prova::FinestraProva>(QString(), true);
+    w->OpenForm();
+    prova::FinestraProva& f = *w;
+    bool rigaAccettata = false;
+    f.griglie.front().controlloRiga = [&rigaAccettata] { return rigaAccettata; };
+    f.Cmd(0).setValue(true);
+    f.txt(3).setText(QStringLiteral("TERZA"));
+    f.txt(2).setText(QStringLiteral("NAPOLI"));
+    f.cmd_Salva_Click();
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2);
+    EXPECT_NE(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA WHERE IDMODULO_PROVA = 1")).toStdString(), "NAPOLI");
+
+    rigaAccettata = true;
+    f.scrittureCollegate = [] { throw vb::Errore(3218, QStringLiteral("Impossibile aggiornare. Bloccato.")); };
+    boxes->answer(ui::vbOK, QStringLiteral("Bloccato"));
+    f.cmd_Salva_Click();
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2) << "the row is rolled back with the failed save";
+    EXPECT_NE(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA WHERE IDMODULO_PROVA = 1")).toStdString(), "NAPOLI");
+    EXPECT_TRUE(f.Cmd(2).enabled()) << "the row is still open";
+    EXPECT_EQ(f.txt(3).text().toStdString(), "TERZA");
+    EXPECT_TRUE(f.datiModificati);
+
+    f.scrittureCollegate = nullptr;
+    f.cmd_Salva_Click();
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA"), QStringLiteral("Descrizione = 'TERZA' AND IDMODULO_PROVA = 1")), 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA WHERE IDMODULO_PROVA = 1")).toStdString(), "NAPOLI");
+    EXPECT_EQ(f.Grid(0).rows(), 4) << "the reload shows the row written";
+    EXPECT_FALSE(f.Cmd(2).enabled());
+}
+
 TEST_F(Modulo, ACodeFieldCanListOneCodeFirst) {
     w = std::make_unique<prova::FinestraProva>();
     w->campiCodice.front().codiceInTesta = QStringLiteral("RM");
@@ -334,6 +368,19 @@ TEST_F(Modulo, ACodeFieldLooksUpAndRefusesAnIncompleteCode) {
     boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
     f.txtPrv(0).setText(QStringLiteral("QQ"));
     EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "a code the table lacks is emptied";
+}
+
+TEST_F(Modulo, ACodeOfAnyLengthKeepsAnUnknownTextUntilTheBoxIsLeft) {
+    prova::FinestraProva& f = apri();
+    CampoCodice& c = f.campiCodice.front();
+    c.svuotaSeAssente = false;
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    f.txtPrv(0).setText(QStringLiteral("QQ"));
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "QQ");
+    EXPECT_EQ(f.CmbPrv(0).listIndex(), -1);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    f.txtPrv(0).onLostFocus();
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "");
 }
 
 TEST_F(Modulo, HelpAnchorsFollowTheTabInFrontAndTheChosenPanelComesToFront) {

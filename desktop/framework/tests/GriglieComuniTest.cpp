@@ -4,6 +4,7 @@
 // declaration writes its rows through the skeleton's grid commands.
 
 #include "desktop/framework/GriglieComuni.h"
+#include "desktop/framework/GriglieSocietarie.h"
 #include "desktop/framework/tests/ModuloDiProva.h"
 #include "tests/support/ErrorOf.h"
 
@@ -37,6 +38,10 @@ TEST_P(Tabelle, EveryDeclaredColumnIsInTheInstalledTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Comuni, Tabelle, ::testing::ValuesIn(GriglieComuni::tabelle()),
+                         [](const ::testing::TestParamInfo<const TabellaComune*>& i) {
+                             return std::string(i.param->nome);
+                         });
+INSTANTIATE_TEST_SUITE_P(Societarie, Tabelle, ::testing::ValuesIn(GriglieSocietarie::tabelle()),
                          [](const ::testing::TestParamInfo<const TabellaComune*>& i) {
                              return std::string(i.param->nome);
                          });

@@ -10,7 +10,7 @@ namespace prova {
 // The sample window.
 
 namespace {
-FormModulo::Identita identitaProva(const QString& domandaChiusura) {
+FormModulo::Identita identitaProva(const QString& domandaChiusura, bool righeNellaTransazione) {
     FormModulo::Identita i;
     i.didascalia = QStringLiteral("(99) Modulo di prova");
     i.codiceModulo = QStringLiteral("9");
@@ -20,12 +20,13 @@ FormModulo::Identita identitaProva(const QString& domandaChiusura) {
     i.paginaAiuto = QStringLiteral("MODULO-PROVA.htm");
     i.origineNote = QStringLiteral("PROVA");
     if (!domandaChiusura.isEmpty()) i.domandaChiusura = domandaChiusura;
+    i.righeNellaTransazione = righeNellaTransazione;
     return i;
 }
 }  // namespace
 
-FinestraProva::FinestraProva(const QString& domandaChiusura)
-    : FormModulo(QStringLiteral("frm_99_ModuloProva"), identitaProva(domandaChiusura)) {
+FinestraProva::FinestraProva(const QString& domandaChiusura, bool righeNellaTransazione)
+    : FormModulo(QStringLiteral("frm_99_ModuloProva"), identitaProva(domandaChiusura, righeNellaTransazione)) {
     auto* lay = new QVBoxLayout(body());
     SSTab1 = new ui::SSTab(body(), 4);
     SSTab1->setName(QStringLiteral("SSTab1"));

@@ -12,7 +12,8 @@
 //
 // FinestraProva: a form window written on the skeleton as its tables plus a
 // handler of its own (the name of the company in capitals when leaving it);
-// a closing question of its own when one is given.
+// a closing question of its own when one is given; the open grid rows
+// written by the save's transaction when asked.
 
 #include "core/common/Globali.h"
 #include "desktop/framework/FormModulo.h"
@@ -36,7 +37,7 @@ protected:
 
 class FinestraProva : public FormModulo {
 public:
-    explicit FinestraProva(const QString& domandaChiusura = QString());
+    explicit FinestraProva(const QString& domandaChiusura = QString(), bool righeNellaTransazione = false);
 
     ui::SSTab* SSTab1;
     ui::ControlArray<ui::Frame> fra{QStringLiteral("fra")};

@@ -171,6 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Regola{"IntS6ForbiddenUnderB", 6, "S", 0, false, "", "B", true, true, false, false},
                       Regola{"IntS87NeverBelongs", 87, "S", 0, false, "", "", false, false, false, false},
                       Regola{"S6_65Hidden", 65, "Q", 0, false, "", "", true, false, true, false},
+                      Regola{"RStartForbidsTheChangePanels", 65, "R", 1, true, "", "R", true, true, false, false},
+                      Regola{"RStartHasItsSeat", 5, "R", 1, true, "", "R", true, false, false, false},
+                      Regola{"RChangeForbidsTheStartSeat", 5, "R", 2, true, "", "R", true, true, false, false},
+                      Regola{"RCessationHasPanelA", 65, "R", 3, true, "", "R", true, false, false, false},
+                      Regola{"RCessationForbidsTheTransfer", 40, "R", 3, true, "", "R", true, true, false, false},
+                      Regola{"R85HiddenInEveryKind", 85, "R", 3, true, "", "R", true, false, true, false},
                       Regola{"OtherPanelsBelong", 12, "2", 0, true, "SR", "2", true, false, false, false}),
     [](const auto& info) { return std::string(info.param.nome); });
 

@@ -190,6 +190,12 @@ TEST_F(Principale, TheIndexItemFollowsTheFilingsAtEachActivation) {
     altra.unload();
 }
 
+TEST_F(Principale, AStartWithFilingsOffersTheIndexAtOnce) {
+    p.aggiungiPratica(1, "2");
+    mostra();
+    EXPECT_TRUE(visibile("mnuIndice"));
+}
+
 TEST_F(Principale, AMissingRegistryArchiveIsReported) {
     prova::costruisciDatabase(p.percorso("db/dbAnagrafiche.daf"), "CREATE TABLE ANAGRAFICA_IMPRESE (idImpresa LONG)", p.password());
     globali().dbZelvo->execute("DROP TABLE ANAGRAFICA_IMPRESE");

@@ -1,6 +1,7 @@
 #include "Genera.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -86,11 +87,12 @@ bool ripetuto(const Riquadro& r) {
 long ordineMappa(const Riquadro& r, const Campo& c) { return long(r.ordine / 10) * 1000 + c.z; }
 
 bool nominaControlli(const Modulo& m) {
-    for (const Riquadro& r : m.riquadri) {
-        if (!r.controlli.empty()) return true;
-        for (const Campo& c : r.campi)
-            if (!c.ctl.empty()) return true;
-    }
+    for (const Regole& t : m.regole)
+        for (const Riquadro& r : t.riquadri) {
+            if (!r.controlli.empty()) return true;
+            for (const Campo& c : r.campi)
+                if (!c.ctl.empty()) return true;
+        }
     return false;
 }
 
@@ -104,10 +106,10 @@ std::vector<std::string> controlliRiquadro(const Riquadro& r) {
     return out;
 }
 
-std::string schedeObbligatorie(const Modulo& m) {
+std::string schedeObbligatorie(const std::vector<Riquadro>& riquadri) {
     std::vector<std::string> ordine;
     std::map<std::string, std::set<int>> numeri;
-    for (const Riquadro& r : m.riquadri) {
+    for (const Riquadro& r : riquadri) {
         if (r.azione != "O" || r.schede.empty()) continue;
         std::stringstream gruppi(r.schede);
         std::string gruppo;
@@ -128,18 +130,31 @@ std::string schedeObbligatorie(const Modulo& m) {
     return s.empty() ? s : s + "|";
 }
 
-std::string controlliObbligatori(const Modulo& m) {
+std::string controlliObbligatori(const std::vector<Riquadro>& riquadri) {
     std::string s;
-    for (const Riquadro& r : m.riquadri)
+    for (const Riquadro& r : riquadri)
         for (const Campo& c : r.campi)
             if (c.marca || (r.azione == "O" && c.azione == "O" && c.tipo != 'T' && !c.ctl.empty())) s += "|" + c.ctl;
     return s.empty() ? s : s + "|";
 }
 
+std::vector<Riquadro> riquadriMarcati(const Modulo& m, int tipo) {
+    std::vector<Riquadro> out;
+    for (const Riquadro& r : riquadriDelTipo(m, tipo))
+        if (r.tipi.empty() || std::find(r.tipi.begin(), r.tipi.end(), tipo) != r.tipi.end() ||
+            (tipo == 0 && std::find(r.tipi.begin(), r.tipi.end(), -1) != r.tipi.end()))
+            out.push_back(r);
+    return out;
+}
+
+std::string schedeObbligatorie(const Modulo& m) { return schedeObbligatorie(m.riquadri); }
+std::string controlliObbligatori(const Modulo& m) { return controlliObbligatori(m.riquadri); }
+
 std::string sql(const Modulo& m) {
     std::string s = "-- Made by the build from install/campi/" + m.file.substr(m.file.find_last_of('/') + 1) +
                     ": edit the field table, not this file.\n";
-    s += "DELETE FROM Ctr_Detail WHERE CodiceControllo = " + testoSql(m.codiceControllo) + ";\n";
+    for (const Regole& t : m.regole)
+        s += "DELETE FROM Ctr_Detail WHERE CodiceControllo = " + testoSql(t.codiceControllo) + ";\n";
     s += "DELETE FROM XMLCodifica WHERE CodX = " + testoSql(m.codice) + ";\n";
     s += "DELETE FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = " + testoSql(m.codice) +
          " AND Coord_Z <> 0;\n";
@@ -148,18 +163,30 @@ std::string sql(const Modulo& m) {
     for (const Marche& k : m.marche)
         s += "DELETE FROM ctr WHERE modello = " + testoSql(k.modello) + " AND tipoAllegato = " + std::to_string(k.tipo) +
              " AND modelloBase = " + testoSql(k.base) + ";\n";
-    for (const Riquadro& r : m.riquadri) {
-        s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
-        s += kColonneRegole + testoSql(m.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
-             ", 0, " + testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
-             testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
-        for (const Campo& c : r.campi) {
-            s += kColonneRegole + testoSql(m.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
-                 ", " + std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " + testoSql(c.azione) + ", " +
-                 std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " + testoSql(c.titolo) + ", " +
-                 (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) + ", " +
-                 opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) + ");\n";
+    for (const Regole& t : m.regole) {
+        if (t.tipo) s += "\n-- Kind " + std::to_string(t.tipo) + ", rule set " + t.codiceControllo + "\n";
+        for (const Riquadro& r : t.riquadri) {
+            s += "\n-- " + std::to_string(r.y) + " " + r.titolo + "\n";
+            s += kColonneRegole + testoSql(t.codiceControllo) + ", " + testoSql(m.codice) + ", " + std::to_string(r.y) +
+                 ", 0, " + testoSql(m.tabella) + ", " + testoSql(r.azione) + ", " + std::to_string(r.ordine) + ", " +
+                 testoSql(r.titolo) + ", " + opzionale(r.schede) + ", NULL, NULL, " + opzionale(r.controllo) + ", NULL);\n";
+            for (const Campo& c : r.campi) {
+                s += kColonneRegole + testoSql(t.codiceControllo) + ", " + testoSql(m.codice) + ", " +
+                     std::to_string(r.y) + ", " + std::to_string(c.z) + ", " + testoSql(c.tabella) + ", " +
+                     testoSql(c.azione) + ", " + std::to_string(c.z) + ", " + testoSql(c.colonnaRegola()) + ", " +
+                     testoSql(c.titolo) + ", " + (c.alternativa ? std::to_string(c.alternativa) : std::string("NULL")) +
+                     ", " + opzionale(c.condizione) + ", " + opzionale(c.controllo) + ", " + opzionale(c.sottoriquadro) +
+                     ");\n";
+            }
+            if (!controlli) continue;
+            for (int tipo : tipiRiquadro(m, r))
+                for (const std::string& nome : controlliRiquadro(r))
+                    s += "INSERT INTO Ctr_Riquadri (CoordX, CoordY, TipoModulo, control) VALUES (" + testoSql(m.codice) +
+                         ", " + std::to_string(r.y) + ", " + std::to_string(tipo) + ", " + testoSql(nome) + ");\n";
         }
+    }
+    s += "\n-- Coordinate map and legal-form overrides\n";
+    for (const Riquadro& r : m.riquadri) {
         for (const Campo& c : r.campi) {
             if (!c.esportato) continue;
             s += kColonneMappa + testoSql(m.codice) + ", " + testoSql(cifre(r.y, 2)) + ", " + testoSql(cifre(c.z, 3)) +
@@ -185,18 +212,15 @@ std::string sql(const Modulo& m) {
                 s += "UPDATE Ctr_Forma_Giuridica_Registro_Imprese SET " + set + chiave;
             }
         }
-        if (!controlli) continue;
-        for (int tipo : tipiRiquadro(m, r))
-            for (const std::string& nome : controlliRiquadro(r))
-                s += "INSERT INTO Ctr_Riquadri (CoordX, CoordY, TipoModulo, control) VALUES (" + testoSql(m.codice) + ", " +
-                     std::to_string(r.y) + ", " + std::to_string(tipo) + ", " + testoSql(nome) + ");\n";
     }
     if (!m.marche.empty()) {
-        const std::string schede = opzionale(schedeObbligatorie(m)), marcati = opzionale(controlliObbligatori(m));
         s += "\n-- Mandatory marks\n";
-        for (const Marche& k : m.marche)
+        for (const Marche& k : m.marche) {
+            const std::vector<Riquadro> riquadri = riquadriMarcati(m, k.tipo);
             s += "INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES (" + testoSql(k.modello) +
-                 ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " + schede + ", " + marcati + ");\n";
+                 ", " + std::to_string(k.tipo) + ", " + testoSql(k.base) + ", " +
+                 opzionale(schedeObbligatorie(riquadri)) + ", " + opzionale(controlliObbligatori(riquadri)) + ");\n";
+        }
     }
     return s;
 }

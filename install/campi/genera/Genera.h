@@ -25,7 +25,8 @@ long ordineMappa(const Riquadro& r, const Campo& c);
 // Whether the table names any window control: it then owns the form's
 // Ctr_Riquadri rows (a table without ctl= and controlli= leaves them alone).
 bool nominaControlli(const Modulo& m);
-// The window kinds under which a panel's controls are written.
+// The window kinds under which a panel's controls are written (a panel of a
+// kind's rule set: that kind, unless it names its own).
 const std::vector<int>& tipiRiquadro(const Modulo& m, const Riquadro& r);
 // The controls of a panel (Ctr_Riquadri): the ctl= of the fields of the form
 // row, in field order, then the panel's controlli=. The detail controls of a
@@ -36,6 +37,12 @@ std::vector<std::string> controlliRiquadro(const Riquadro& r);
 // order met, each control's tab numbers ascending; the controls of the
 // mandatory panels' fields of action O in the form row, and of every field
 // flagged marca, in the form's order.
+// A form with a rule set per kind takes its lists from the panels of the
+// marks' kind (riquadriDelTipo); of those, a panel with kinds of its own
+// (tipi=) counts only under one of them, -1 reading as 0 (riquadriMarcati).
+std::vector<Riquadro> riquadriMarcati(const Modulo& m, int tipo);
+std::string schedeObbligatorie(const std::vector<Riquadro>& riquadri);
+std::string controlliObbligatori(const std::vector<Riquadro>& riquadri);
 std::string schedeObbligatorie(const Modulo& m);
 std::string controlliObbligatori(const Modulo& m);
 

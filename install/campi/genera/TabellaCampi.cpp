@@ -1,6 +1,7 @@
 #include "TabellaCampi.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -174,9 +175,30 @@ void leggiModulo(Modulo& m, const std::vector<Voce>& voci, const std::string& fi
     m.codiceControllo = attributo(l, "controllo");
     m.guida = attributo(l, "guida");
     m.tabella = attributo(l, "tabella");
-    if (m.codice.empty() || m.codiceControllo.empty() || m.guida.empty() || m.tabella.empty())
-        errore(file, riga, "il modulo vuole codice, controllo, guida e tabella");
+    if (m.codice.empty() || m.guida.empty() || m.tabella.empty())
+        errore(file, riga, "il modulo vuole codice, guida e tabella");
     if (!attributo(l, "tipi").empty()) m.tipi = tipi(attributo(l, "tipi"), file, riga);
+    // Without controllo= the form's kinds have rule sets of their own, each
+    // opened by its tipo line, which is also the window kind of its panels.
+    if (!m.codiceControllo.empty())
+        m.regole.push_back(Regole{0, m.codiceControllo, {}, riga});
+    else if (!attributo(l, "tipi").empty())
+        errore(file, riga, "i tipi di un modulo senza controllo= sono le sue righe tipo");
+}
+
+void leggiTipo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
+    if (!m.codiceControllo.empty()) errore(file, riga, "un modulo con controllo= ha una sola serie di regole, senza tipi");
+    Linea l = analizza(voci, 2, {"controllo"}, {}, file, riga);
+    Regole t;
+    t.riga = riga;
+    t.tipo = numero(l.posizionali[1], file, riga, "numero del tipo");
+    if (t.tipo <= 0) errore(file, riga, "il numero del tipo va da 1 in su");
+    t.codiceControllo = attributo(l, "controllo");
+    if (t.codiceControllo.empty()) errore(file, riga, "il tipo vuole la sua serie di regole (controllo=)");
+    for (const Regole& altro : m.regole)
+        if (altro.tipo == t.tipo || altro.codiceControllo == t.codiceControllo)
+            errore(file, riga, "tipo o serie di regole ripetuti: " + std::to_string(t.tipo));
+    m.regole.push_back(t);
 }
 
 void leggiMarche(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
@@ -237,18 +259,19 @@ void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& 
     // would not reach the filing data file.
     if (r.azione != "O" && r.controllo.empty())
         errore(file, riga, "un riquadro non obbligatorio vuole un'espressione di controllo");
-    for (const Riquadro& altro : m.riquadri)
+    if (m.regole.empty()) errore(file, riga, "i riquadri di un modulo senza controllo= seguono la riga del loro tipo");
+    std::vector<Riquadro>& riquadri = m.regole.back().riquadri;
+    for (const Riquadro& altro : riquadri)
         if (altro.y == r.y) errore(file, riga, "riquadro ripetuto: " + std::to_string(r.y));
-    r.ordine = int(m.riquadri.size() + 1) * 10;
-    m.riquadri.push_back(r);
+    riquadri.push_back(r);
 }
 
 void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
-    if (m.riquadri.empty()) errore(file, riga, "campo fuori da un riquadro");
+    if (m.regole.empty() || m.regole.back().riquadri.empty()) errore(file, riga, "campo fuori da un riquadro");
     Linea l = analizza(voci, 4,
                        {"cond", "alt", "controllo", "sotto", "w", "fmt", "testo", "regola", "etichetta", "fg", "ctl"},
                        {"data", "memo", "scelta", "sino", "noxml", "marca"}, file, riga);
-    Riquadro& r = m.riquadri.back();
+    Riquadro& r = m.regole.back().riquadri.back();
     Campo c;
     c.riga = riga;
     c.z = numero(l.posizionali[0], file, riga, "numero del campo");
@@ -321,12 +344,72 @@ void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& fil
     r.campi.push_back(c);
 }
 
-// Panel-view kinds, once the whole table is read: a field of a table other
-// than the form's own repeats with its rows (T), as do the fields of a panel
-// marked tipo=T; a memo of the form's own table spreads over lines (M).
-void finalizza(Modulo& m) {
-    for (Riquadro& r : m.riquadri) {
+bool ugualiSenzaMaiuscole(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// What the coordinate map, the legal-form rows and the guide files take of a
+// field: two kinds that share a field must give it alike (a column may be
+// spelled in another letter case, as the database compares names). The
+// window control may differ, each kind having its window.
+bool stessoDato(const Campo& a, const Campo& b) {
+    return a.tabella == b.tabella && ugualiSenzaMaiuscole(a.colonna, b.colonna) && a.titolo == b.titolo &&
+           a.esportato == b.esportato && a.memo == b.memo && a.scelta == b.scelta && a.siNo == b.siNo &&
+           a.formato == b.formato && a.larghezza == b.larghezza && a.testo == b.testo && a.etichetta == b.etichetta &&
+           a.formeGiuridiche == b.formeGiuridiche;
+}
+
+// The form's panels once each, from its kinds in turn: a panel takes its
+// place where it first appears and gathers the fields of every kind that
+// shows it. Every kind then lists its panels in that order, which is the
+// order of the filing data file and of the guide files (read forward only),
+// and each panel has one Orderkey in every rule set.
+void unisciRegole(Modulo& m) {
+    for (const Regole& t : m.regole) {
+        for (const Riquadro& r : t.riquadri) {
+            auto it = std::find_if(m.riquadri.begin(), m.riquadri.end(), [&](const Riquadro& u) { return u.y == r.y; });
+            if (it == m.riquadri.end()) {
+                m.riquadri.push_back(r);
+                continue;
+            }
+            if (it->titolo != r.titolo)
+                errore(m.file, r.riga, "il riquadro " + std::to_string(r.y) + " ha un altro titolo in un altro tipo");
+            for (const Campo& c : r.campi) {
+                auto dove = std::find_if(it->campi.begin(), it->campi.end(), [&](const Campo& u) { return u.z >= c.z; });
+                if (dove != it->campi.end() && dove->z == c.z) {
+                    if (!stessoDato(*dove, c))
+                        errore(m.file, c.riga, "il campo " + std::to_string(r.y) + "-" + std::to_string(c.z) +
+                                                   " è dato diversamente in un altro tipo");
+                } else {
+                    it->campi.insert(dove, c);
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < m.riquadri.size(); ++i) m.riquadri[i].ordine = int(i + 1) * 10;
+    for (Regole& t : m.regole) {
+        int ultimo = 0;
+        for (Riquadro& r : t.riquadri) {
+            for (const Riquadro& u : m.riquadri)
+                if (u.y == r.y) r.ordine = u.ordine;
+            if (r.ordine < ultimo)
+                errore(m.file, r.riga, "il riquadro " + std::to_string(r.y) + " esce dall'ordine del modulo");
+            ultimo = r.ordine;
+        }
+    }
+}
+
+// Panel-view kinds: a field of a table other than the form's own repeats
+// with its rows (T), as do the fields of a panel marked tipo=T; a memo of the
+// form's own table spreads over lines (M). A kind's panels take its window
+// kind unless they name their own.
+void tipiVisura(const Modulo& m, Regole& t) {
+    if (t.riquadri.empty()) errore(m.file, t.riga, "nessun riquadro");
+    for (Riquadro& r : t.riquadri) {
         if (r.campi.empty()) errore(m.file, r.riga, "riquadro senza campi");
+        if (t.tipo != 0 && r.tipi.empty()) r.tipi = {t.tipo};
         for (Campo& c : r.campi) {
             if (r.tipo == 'T' || c.tabella != m.tabella)
                 c.tipo = 'T';
@@ -341,16 +424,36 @@ void finalizza(Modulo& m) {
                 errore(m.file, c.riga, "controllo ripetuto nel riquadro: " + c.ctl);
         for (const std::string& nome : r.controlli)
             if (!nomi.insert(nome).second) errore(m.file, r.riga, "controllo ripetuto nel riquadro: " + nome);
+    }
+}
+
+// The tables whose block the filing-data writer takes from its first field.
+bool bloccoDaUnCampo(const std::string& tabella) {
+    static const std::set<std::string> t{"G_BENI_SERVIZI", "G_ATTIVITA_ICNPO", "G_OPERE", "G_STARTUP", "MODULO_AE_EE",
+                                         "MODULO_AE_EH"};
+    return t.count(tabella) > 0;
+}
+
+// Once the whole table is read.
+void finalizza(Modulo& m) {
+    for (Regole& t : m.regole) tipiVisura(m, t);
+    unisciRegole(m);
+    for (const Marche& k : m.marche)
+        if (riquadriDelTipo(m, k.tipo).empty())
+            errore(m.file, k.riga, "marche di un tipo che il modulo non ha: " + std::to_string(k.tipo));
+    for (Riquadro& r : m.riquadri) {
         // The filing-data writer hands a block of a child table back to its
         // caller by the table of the block's second field: a block of one
-        // field would never be written.
+        // field would never be written, but for the tables it takes from
+        // their first field.
         for (size_t i = 0; i < r.campi.size(); ++i) {
             const Campo& c = r.campi[i];
             if (!c.esportato || c.tabella == m.tabella) continue;
             size_t n = 0;
             for (size_t j = i; j < r.campi.size() && r.campi[j].tabella == c.tabella; ++j)
                 if (r.campi[j].esportato) ++n;
-            if (n < 2) errore(m.file, c.riga, "un blocco di una tabella figlia vuole almeno due campi esportati");
+            if (n < 2 && !bloccoDaUnCampo(c.tabella))
+                errore(m.file, c.riga, "un blocco di una tabella figlia vuole almeno due campi esportati");
             while (i + 1 < r.campi.size() && r.campi[i + 1].tabella == c.tabella) ++i;
         }
     }
@@ -379,6 +482,8 @@ Modulo leggiTesto(const std::string& testo, const std::string& nomeFile) {
             errore(nomeFile, riga, "la tabella comincia con la riga del modulo");
         } else if (prima == "insieme") {
             leggiInsieme(m, voci, nomeFile, riga);
+        } else if (prima == "tipo") {
+            leggiTipo(m, voci, nomeFile, riga);
         } else if (prima == "riquadro") {
             leggiRiquadro(m, voci, nomeFile, riga);
         } else if (prima == "marche") {
@@ -388,9 +493,17 @@ Modulo leggiTesto(const std::string& testo, const std::string& nomeFile) {
         }
     }
     if (m.codice.empty()) errore(nomeFile, riga, "manca la riga del modulo");
-    if (m.riquadri.empty()) errore(nomeFile, riga, "nessun riquadro");
+    if (m.regole.empty()) errore(nomeFile, riga, "nessun tipo");
     finalizza(m);
     return m;
+}
+
+const std::vector<Riquadro>& riquadriDelTipo(const Modulo& m, int tipo) {
+    static const std::vector<Riquadro> nessuno;
+    if (m.regole.size() == 1 && m.regole[0].tipo == 0) return m.riquadri;
+    for (const Regole& t : m.regole)
+        if (t.tipo == tipo) return t.riquadri;
+    return nessuno;
 }
 
 Modulo leggi(const std::string& percorso) {

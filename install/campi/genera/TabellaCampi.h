@@ -64,6 +64,17 @@ struct Riquadro {
     int riga = 0;
 };
 
+// One rule set of the form: the form's only one, or that of one of its kinds
+// when each kind has its own (tipo lines), which is also the window kind of
+// its panels' controls. Its panels are in the form's order, their fields
+// those the kind's rules name, their controls those of the kind's window.
+struct Regole {
+    int tipo = 0;                // the kind (tipoModulo), 0 for a form with one rule set
+    std::string codiceControllo; // the rule set
+    std::vector<Riquadro> riquadri;
+    int riga = 0;
+};
+
 // A row of mandatory marks (table ctr), by the key the window looks it up with.
 struct Marche {
     std::string modello; // model of the form shown, "0" for a filing's base form
@@ -74,12 +85,16 @@ struct Marche {
 
 struct Modulo {
     std::string codice;          // Coord_X / CodX
-    std::string codiceControllo; // the rule set
+    std::string codiceControllo; // the rule set of a form with one (empty when its kinds have theirs)
     std::string guida;           // name of the guide files, MOD_<guida>.KEY/.FRM
     std::string tabella;         // the form's own table
     std::string titolo;          // opening line of the form in the panel view
     std::map<std::string, std::vector<std::string>> insiemi; // named sets of legal-form codes
+    // Every panel of the form once, with the fields of all its kinds, in the
+    // form's order: the coordinate map, the legal-form overrides and the guide
+    // files. For a form with one rule set, that set's panels.
     std::vector<Riquadro> riquadri;
+    std::vector<Regole> regole;  // the rule sets, at least one
     std::vector<int> tipi{0};    // window kinds (Ctr_Riquadri.TipoModulo) of the panel controls
     std::vector<Marche> marche;
     std::string file;
@@ -89,9 +104,15 @@ struct Modulo {
 // fault (syntax, a repeated panel or field, fields out of order, an unknown
 // action, a missing width, an optional panel without control expression, a
 // control name that is none or is named twice in a panel, a repeated marks
-// key).
+// key, a field that two kinds give differently, a kind whose panels leave the
+// form's order, marks of a kind the form does not have).
 Modulo leggi(const std::string& percorso);
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
+
+// The panels the window of that kind shows, with its controls: those of the
+// kind's rule set, or the form's panels for a form with one rule set (any
+// kind). Empty for a kind the form does not have.
+const std::vector<Riquadro>& riquadriDelTipo(const Modulo& m, int tipo);
 
 // The template group of a field in the panel view: "F" and its field number
 // in three digits.

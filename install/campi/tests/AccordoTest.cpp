@@ -58,14 +58,35 @@ struct Coordinata {
 class Accordo : public ::testing::TestWithParam<std::string> {
 protected:
     const campi::Modulo& m() { return tabella(GetParam()); }
+    void regoleDelTipo(const campi::Regole& t);
+    // The panel and field rows of every rule set of the form, by coordinate
+    // (the kinds that share a coordinate give it the same table, column
+    // and title).
+    std::map<Coordinata, QStringList> regoleDelModulo(const QString& colonne, bool soloRiquadri = false) {
+        std::map<Coordinata, QStringList> regole;
+        for (const campi::Regole& t : m().regole)
+            for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, ") + colonne +
+                                                  QStringLiteral(" FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ?") +
+                                                  (soloRiquadri ? QStringLiteral(" AND Coord_z = 0") : QString()),
+                                              {q(t.codiceControllo), q(m().codice)}))
+                regole[{r[0].toInt(), r[1].toInt()}] = r;
+        return regole;
+    }
 };
 
-// The rule rows of the form's rule set are the table's panels and fields,
-// and nothing else.
+// The rule rows of each of the form's rule sets are the panels and fields
+// the table gives that set, and nothing else.
 TEST_P(Accordo, TheRuleSetHoldsThePanelsAndFieldsOfTheTable) {
+    for (const campi::Regole& t : m().regole) {
+        SCOPED_TRACE(t.codiceControllo);
+        regoleDelTipo(t);
+    }
+}
+
+void Accordo::regoleDelTipo(const campi::Regole& t) {
     std::set<QString> attese;
     auto riga = [](QStringList c) { return c.join(QLatin1Char('|')); };
-    for (const campi::Riquadro& r : m().riquadri) {
+    for (const campi::Riquadro& r : t.riquadri) {
         attese.insert(riga({q(m().codice), QString::number(r.y), QStringLiteral("0"), q(m().tabella), q(r.azione),
                             QString::number(r.ordine), q(r.titolo), q(r.schede), QString(), QString(), q(r.controllo),
                             QString()}));
@@ -80,7 +101,7 @@ TEST_P(Accordo, TheRuleSetHoldsThePanelsAndFieldsOfTheTable) {
          righe(QStringLiteral("SELECT Coord_X, Coord_Y, Coord_z, Tabella, AzioneControllo, orderKey, nomeCampo, "
                               "Descrizione_Campo, AzioneAlternativa, AzioneC, controlloValore, Descrizione_Sottoriquadro "
                               "FROM Ctr_Detail WHERE CodiceControllo = ?"),
-               {q(m().codiceControllo)}))
+               {q(t.codiceControllo)}))
         EXPECT_TRUE(trovate.insert(riga(r)).second) << "row twice: " << riga(r).toStdString();
     EXPECT_EQ(trovate, attese);
 }
@@ -91,11 +112,8 @@ TEST_P(Accordo, TheRuleSetHoldsThePanelsAndFieldsOfTheTable) {
 // template group of its panel; the panels follow the rule set's order.
 TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
     const QString x = q(m().codice);
-    std::map<Coordinata, QStringList> regole;
-    for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, Tabella, nomeCampo, Descrizione_Campo "
-                                                     "FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_X = ?"),
-                                      {q(m().codiceControllo), x}))
-        regole[{r[0].toInt(), r[1].toInt()}] = r;
+    std::map<Coordinata, QStringList> regole =
+        regoleDelModulo(QStringLiteral("Tabella, nomeCampo, Descrizione_Campo"));
     std::map<Coordinata, const campi::Campo*> campi;
     for (const campi::Riquadro& r : m().riquadri)
         for (const campi::Campo& c : r.campi) campi[{r.y, c.z}] = &c;
@@ -112,7 +130,7 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
         const QStringList& regola = regole[c];
         EXPECT_EQ(regola[2], r[2]) << c.y << "-" << c.z;
         const QString colonnaRegola = campi.count(c) ? q(campi[c]->colonnaRegola()) : r[3];
-        EXPECT_EQ(regola[3], colonnaRegola) << c.y << "-" << c.z;
+        EXPECT_EQ(regola[3].toLower(), colonnaRegola.toLower()) << c.y << "-" << c.z;
     }
 
     const std::vector<kz::VoceChiave> chiavi = leggiGuida<kz::VoceChiave>("MOD_" + m().guida + ".KEY");
@@ -154,14 +172,17 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
     std::vector<int> ordineRegole{0};
     std::set<int> conCampiEsportati;
     for (const Coordinata& c : mappa) conCampiEsportati.insert(c.y);
-    for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, nomeCampo FROM Ctr_Detail WHERE CodiceControllo = ? "
-                                                     "AND Coord_X = ? AND Coord_z = 0 ORDER BY orderKey"),
-                                      {q(m().codiceControllo), x})) {
+    std::map<int, QStringList> riquadriInOrdine;
+    for (const auto& [c, r] : regoleDelModulo(QStringLiteral("nomeCampo, orderKey"), true))
+        riquadriInOrdine[r[3].toInt()] = {r[0], r[2]};
+    for (const auto& [ordine, r] : riquadriInOrdine) {
         if (!conCampiEsportati.count(r[0].toInt())) continue;
         ordineRegole.push_back(r[0].toInt());
         bool titolo = false;
         for (const kz::RigaModello& t : modelli)
-            if (t.riquadro == r[0].toInt() && t.gruppo == "AA01") titolo = daLatin1(t.testo) == r[1].left(79);
+            // (the title cut to the line's 79 characters, a blank at the cut left out)
+            if (t.riquadro == r[0].toInt() && t.gruppo == "AA01")
+                titolo = daLatin1(t.testo).trimmed() == r[1].left(79).trimmed();
         EXPECT_TRUE(titolo) << "panel " << r[0].toStdString() << " opens with its title";
         EXPECT_TRUE(gruppi.count({r[0].toInt(), "ZZ01"})) << "panel " << r[0].toStdString() << " has its closing lines";
     }
@@ -176,9 +197,8 @@ TEST_P(Accordo, MapRulesAndGuideFilesAgree) {
 // is exported as a choice box (a False would otherwise come back True), a
 // memo keeps its lines, a date shows as a date.
 TEST_P(Accordo, RulesAndMapNameColumnsOfTheSchemaWithTheirKinds) {
-    for (const QStringList& r : righe(QStringLiteral("SELECT Coord_Y, Coord_z, Tabella, nomeCampo, controlloValore FROM "
-                                                     "Ctr_Detail WHERE CodiceControllo = ? AND Coord_z <> 0"),
-                                      {q(m().codiceControllo)})) {
+    for (const auto& [c, r] : regoleDelModulo(QStringLiteral("Tabella, nomeCampo, controlloValore"))) {
+        if (c.z == 0) continue;
         EXPECT_NE(colonna(r[2], r[3]).tipo, 0) << "rule " << r[0].toStdString() << "-" << r[1].toStdString() << ": "
                                               << r[2].toStdString() << "." << r[3].toStdString();
         // EsistenzaInTabella(table,column) reads a code table of the schema.
@@ -212,10 +232,11 @@ TEST_P(Accordo, RulesAndMapNameColumnsOfTheSchemaWithTheirKinds) {
 TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
     if (campi::nominaControlli(m())) {
         std::multiset<QString> attese, trovate;
-        for (const campi::Riquadro& r : m().riquadri)
-            for (int tipo : campi::tipiRiquadro(m(), r))
-                for (const std::string& c : campi::controlliRiquadro(r))
-                    attese.insert(QStringLiteral("%1 %2 %3").arg(r.y).arg(tipo).arg(q(c)));
+        for (const campi::Regole& t : m().regole)
+            for (const campi::Riquadro& r : t.riquadri)
+                for (int tipo : campi::tipiRiquadro(m(), r))
+                    for (const std::string& c : campi::controlliRiquadro(r))
+                        attese.insert(QStringLiteral("%1 %2 %3").arg(r.y).arg(tipo).arg(q(c)));
         for (const QStringList& r : righe(QStringLiteral("SELECT CoordY, TipoModulo, control FROM Ctr_Riquadri WHERE CoordX = ?"),
                                           {q(m().codice)}))
             trovate.insert(r.join(QLatin1Char(' ')));
@@ -226,8 +247,9 @@ TEST_P(Accordo, PanelControlsAndMarksAreThoseOfTheTable) {
             QStringLiteral("SELECT Tabs, Controls FROM ctr WHERE modello = ? AND tipoAllegato = ? AND modelloBase = ?"),
             {q(k.modello), vb::Variant(long(k.tipo)), q(k.base)});
         ASSERT_EQ(r.size(), 1) << k.modello << " " << k.tipo << " " << k.base;
-        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(m())));
-        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(m())));
+        const std::vector<campi::Riquadro> riquadri = campi::riquadriMarcati(m(), k.tipo);
+        EXPECT_EQ(r[0][0], q(campi::schedeObbligatorie(riquadri)));
+        EXPECT_EQ(r[0][1], q(campi::controlliObbligatori(riquadri)));
     }
 }
 

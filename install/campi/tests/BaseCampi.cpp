@@ -1,5 +1,7 @@
 #include "BaseCampi.h"
 
+#include "checker/KZ.h"
+#include "converters/tests/SupportoTest.h"
 #include "platform/win/Profili.h"
 
 #include <gtest/gtest.h>
@@ -114,5 +116,26 @@ Colonna colonna(const QString& tabella, const QString& nome) {
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string vistaRiquadri(const std::string& fileXml, const std::string& dati, const std::string& nome,
+                          const char* moduli) {
+    const std::string lib = cartellaProgramma().toStdString() + "/LIB";
+    const auto tagflat = supporto::esegui(lib + "/tagflat", {fileXml, dati + "/" + nome + ".txt"}, dati);
+    if (tagflat.stato != 0) {
+        ADD_FAILURE() << "tagflat: " << tagflat.err;
+        return std::string();
+    }
+    const auto recmaker = supporto::esegui(lib + "/recmaker", {dati + "/" + nome + ".txt", dati + "/" + nome + ".U3T"}, dati);
+    if (recmaker.stato != 0) {
+        ADD_FAILURE() << "recmaker: " << recmaker.err;
+        return std::string();
+    }
+    const int vista = DoCalcVisQuad((nome + ".U3T").c_str(), dati.c_str(), lib.c_str(), 25, 1, 1, moduli);
+    if (vista != 0) {
+        ADD_FAILURE() << "panel view: " << vista;
+        return std::string();
+    }
+    return supporto::leggiFile(dati + "/VISQUAD.TXT");
+}
 
 }  // namespace provacampi

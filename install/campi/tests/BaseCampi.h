@@ -5,6 +5,7 @@
 // tables of install/campi, read once; small query helpers.
 
 #include "TabellaCampi.h"
+#include "core/common/commonCodiceFiscale.h"
 #include "platform/dao/Dao.h"
 
 #include <QString>
@@ -42,5 +43,22 @@ struct Colonna {
 Colonna colonna(const QString& tabella, const QString& nome);
 
 QString q(const std::string& s);
+
+// The filing data file fileXml through the program folder's converters
+// (tagflat, recmaker) into nome.txt and nome.U3T of the folder dati, then the
+// checker's panel view of the forms given (as "2PO"): the view's text. A step
+// that fails fails the case and gives "".
+std::string vistaRiquadri(const std::string& fileXml, const std::string& dati, const std::string& nome,
+                          const char* moduli);
+
+// A tax code of eleven digits starting with the ten given, with the check
+// digit the program accepts (for the tests that link the shared helpers).
+inline QString codiceNumerico(const QString& dieci) {
+    for (int c = 0; c <= 9; ++c) {
+        const QString codice = dieci + QString::number(c);
+        if (commonCodiceFiscale::verificaCodiceFiscale(codice)) return codice;
+    }
+    return QString();
+}
 
 }  // namespace provacampi

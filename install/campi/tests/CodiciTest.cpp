@@ -1,5 +1,5 @@
-// The code tables of form S1 and of the cover sheet, as the S1 window uses
-// them: each code field looks its code up once it has a length of the field's
+// The code tables of forms S1 and S5 and of the cover sheet, as the windows
+// use them: each code field looks its code up once it has a length of the field's
 // quiet or strict range, and its key filter lets only some characters through.
 // A code outside those lengths or characters could be neither typed nor
 // found; one whose shorter prefix falls in the strict range while it is no
@@ -14,7 +14,7 @@ namespace {
 
 using namespace provacampi;
 
-enum class Filtro { Nessuno, Lettere, Caratteri, Numeri, EUID };
+enum class Filtro { Nessuno, Lettere, Caratteri, Numeri, Cifre, EUID };
 
 bool passa(Filtro f, QChar c) {
     const ushort u = c.unicode();
@@ -23,6 +23,7 @@ bool passa(Filtro f, QChar c) {
     case Filtro::Lettere: return u >= 'A' && u <= 'Z';
     case Filtro::Caratteri: return u >= 32 && u <= 90;
     case Filtro::Numeri: return (u >= '0' && u <= '9') || u == '.';
+    case Filtro::Cifre: return u >= '0' && u <= '9';
     case Filtro::EUID: return u >= 32 && u <= 126 && u != '[' && u != '\\' && u != ']' && u != '|';
     }
     return false;
@@ -64,9 +65,26 @@ const Campo kCampi[] = {
     {"TxtTipoInfo", "TABELLA_SUI", 0, 0, 3, 0, Filtro::Numeri, true},
 };
 
-class CodiciS1 : public ::testing::TestWithParam<Campo> {};
+// Form S5 (the INPS office and the provinces as in S1). The goods and
+// services and the sector of goods are looked up at every length.
+const Campo kCampiS5[] = {
+    {"TxtAttICNPO", "TABELLA_ICN", 0, 0, 5, 0, Filtro::Cifre, true},
+    {"TxtBeniServizi", "TABELLA_AS1", 0, 0, 1, 0, Filtro::Lettere, true},
+    {"TxtDenAlbo", "TABELLA_RAL", 0, 0, 2, 0, Filtro::Lettere, true},
+    {"TxtEnte", "TABELLA_ALB", 0, 0, 2, 0, Filtro::Caratteri, true},
+    {"TxtLettera", "TABELLA_LET", 0, 0, 3, 0, Filtro::Lettere, true},
+    {"TxtDenLic", "TABELLA_LDN", 0, 0, 3, 0, Filtro::Numeri, true},
+    {"TxtSettMerc", "TABELLA_MER", 0, 0, 1, 0, Filtro::Lettere, true},
+    {"TxtCausaCessaz", "TABELLA_CRD", 0, 0, 2, 0, Filtro::Lettere, true},
+    {"TxtFasciaCL(0)", "TABELLA_CIP", 0, 0, 1, 0, Filtro::Lettere, true},
+    {"TxtFasciaCL(1)", "TABELLA_CIF", 0, 0, 1, 0, Filtro::Lettere, true},
+    {"TxtLicenza", "TABELLA_LIC", 0, 0, 2, 0, Filtro::Lettere, true},
+    {"TxtOpere", "TABELLA_AQL", 3, 5, 6, 0, Filtro::Caratteri, true},
+};
 
-TEST_P(CodiciS1, EveryCodeCanBeTypedAndFound) {
+class CodiciDeiModuli : public ::testing::TestWithParam<Campo> {};
+
+TEST_P(CodiciDeiModuli, EveryCodeCanBeTypedAndFound) {
     const Campo& c = GetParam();
     const QList<QStringList> codici =
         righe(QStringLiteral("SELECT CODICE, DESCRIZIONE FROM ") + QString::fromLatin1(c.tabella));
@@ -88,7 +106,26 @@ TEST_P(CodiciS1, EveryCodeCanBeTypedAndFound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, CodiciS1, ::testing::ValuesIn(kCampi));
+INSTANTIATE_TEST_SUITE_P(S1, CodiciDeiModuli, ::testing::ValuesIn(kCampi));
+INSTANTIATE_TEST_SUITE_P(S5, CodiciDeiModuli, ::testing::ValuesIn(kCampiS5));
+
+// Every roll an authority keeps, in the table of the rolls' letters, names
+// an authority and a roll of their tables (or "--", any roll), and its
+// letters are letters of the rolls.
+TEST(Codici, TheRollsOfTheAuthoritiesNameTheirCodes) {
+    EXPECT_EQ(valore(QStringLiteral("SELECT Count(*) FROM TABELLA_ALB_RAL_LET WHERE COD_ALB NOT IN (SELECT CODICE FROM "
+                                    "TABELLA_ALB)")),
+              QStringLiteral("0"));
+    for (const QStringList& r : righe(QStringLiteral("SELECT COD_RAL, COD_LET FROM TABELLA_ALB_RAL_LET WHERE COD_RAL <> '--' "
+                                                     "AND Len(COD_RAL) = 2"))) {
+        EXPECT_EQ(valore(QStringLiteral("SELECT Count(*) FROM TABELLA_RAL WHERE CODICE = ?"), {r[0]}), QStringLiteral("1"))
+            << r[0].toStdString();
+        for (const QString& lettera : r[1].split(QLatin1Char(','), Qt::SkipEmptyParts))
+            EXPECT_EQ(valore(QStringLiteral("SELECT Count(*) FROM TABELLA_LET WHERE CODICE = ?"), {lettera}),
+                      QStringLiteral("1"))
+                << r[0].toStdString() << " " << lettera.toStdString();
+    }
+}
 
 // The codes the forms and the cover sheet name or need.
 TEST(Codici, TheCodesTheProgramNamesAreThere) {

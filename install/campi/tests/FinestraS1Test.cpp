@@ -186,4 +186,19 @@ TEST_F(FinestreCaricate, TheCheckListsEveryGap) {
     EXPECT_EQ(scarti.size(), 7) << scarti.join(QLatin1Char('\n')).toStdString();
 }
 
+// A panel of another kind is not the window's: what it names is not looked
+// for, and the window's binding of it has no field.
+TEST_F(FinestreCaricate, ThePanelsOfAnotherKindAreLeftOut) {
+    auto w = apri<frm_11_ModuloS1>("B");
+    campi::Modulo t = tabella("S1");
+    for (campi::Riquadro& r : t.riquadri)
+        if (r.y == 2) {
+            r.tipi = {3};
+            r.controlli.push_back("Grid(99)");
+        }
+    const QStringList scarti = testsupport::scostamentiCampi(*w, t);
+    EXPECT_EQ(scarti, QStringList{QStringLiteral("form row: txt(1) binds MODULO_S1.partitaIVA in panel 2, but the table "
+                                                 "gives no field the control txt(1)")});
+}
+
 }  // namespace

@@ -83,6 +83,25 @@ TEST(GeneraFinestra, MarksAreTheMandatoryPanelsTabsAndFieldsForEveryKey) {
     EXPECT_EQ(conta(sql, "DELETE FROM ctr WHERE modello = 'N9' AND tipoAllegato = 1 AND modelloBase = 'S1';"), 1u);
 }
 
+// Windows of several kinds over one table: a mandatory panel of one kind is
+// marked under that kind's key only, a panel without kinds under every key.
+TEST(GeneraFinestra, APanelOfItsOwnKindIsMarkedUnderThatKindsKeyOnly) {
+    const campi::Modulo m = campi::leggiTesto(std::string(kTesta) + R"campi(
+marche modello=0 tipo=1 base=N9
+marche modello=0 tipo=2 base=N9
+riquadro 1 O "1" schede=SSTab-0 tipi=1
+  10 MODULO_N9.a O "A" w=3 ctl=txt(1)
+riquadro 2 O "2" schede=SSTab-1 tipi=2
+  10 MODULO_N9.b O "B" w=3 ctl=txt(2)
+riquadro 3 O "3" schede=SSTab-2
+  10 MODULO_N9.c O "C" w=3 ctl=txt(3)
+)campi",
+                                              "N9.campi");
+    const std::string sql = campi::sql(m);
+    EXPECT_EQ(conta(sql, "VALUES ('0', 1, 'N9', '|SSTab-0-2|', '|txt(1)|txt(3)|');"), 1u) << sql;
+    EXPECT_EQ(conta(sql, "VALUES ('0', 2, 'N9', '|SSTab-1-2|', '|txt(2)|txt(3)|');"), 1u) << sql;
+}
+
 // A table that names no control keeps to the tables it always fed.
 TEST(GeneraFinestra, ATableWithoutControlsWritesNoPanelControlsNorMarks) {
     const campi::Modulo m = campi::leggiTesto(std::string(kTesta) + "riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3\n",

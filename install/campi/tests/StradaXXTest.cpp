@@ -2,31 +2,17 @@
 // user types into its window and saves; the filing validates, its data file
 // carries the note, goes through the converters and the panel view, and the
 // file imports back into one row of the annotation with the same note.
-#include "BaseCampi.h"
-#include "FinestreDiProva.h"
+#include "StradaDiProva.h"
 
-#include "automation/model/Pratica.h"
 #include "automation/services/clsDatabase.h"
-#include "checker/KZ.h"
-#include "converters/tests/SupportoTest.h"
-#include "core/common/Globali.h"
 #include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 #include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/output/DatiDistinta.h"
-#include "desktop/output/XmlPratica.h"
-#include "desktop/validation/Validazione.h"
 #include "import/Pratica.h"
 #include "platform/win/Percorsi.h"
-#include "platform/xml/Document.h"
-#include "tests/support/FreshDatabase.h"
 #include "tests/support/PraticaS1Completa.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -40,61 +26,21 @@ struct Nota {
     const char* importata;  // what the import stores: the note again
 };
 
-class StradaXX : public uitest::UiTest, public ::testing::WithParamInterface<Nota> {
+class StradaXX : public StradaDiProva, public ::testing::WithParamInterface<Nota> {
 protected:
+    StradaXX() : StradaDiProva(QStringLiteral("C17F2530")) {}
     void SetUp() override {
-        UiTest::SetUp();
-        g = std::make_unique<GlobaliDiProva>();
-        programma = std::make_unique<testsupport::ScratchProgramFolder>();
-        programma->copyFromInstall(QStringLiteral("LIB/dateFuture.ini"));
-        programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
-        base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
-        ASSERT_TRUE(discoC.isValid());
-        discoCPrima = win::driveRoot(QLatin1Char('C'));
-        win::setDrive(QLatin1Char('C'), discoC.path());
-        Globali& v = globali();
-        v.dbZelvo = base->handle();
-        v.percorsoProgramma = programma->path();
-        v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
-        v.versioneU3T = QStringLiteral("650");
-        v.cfgDrive = QStringLiteral("C");
-        v.cfgProvincia = QStringLiteral("RM");
-        v.cfgPCCIAA = QStringLiteral("RM");
-        v.cfgUserID = QStringLiteral("UTENTE01");
-        v.cfgValidazioneImmediata = QStringLiteral("N");
-        v.idPostazione = QStringLiteral("PROVA");
-        v.fileINI = programma->path(QStringLiteral("LIB/zelvonew.ini"));
-        v.idPraticaCorrente = 1;
-        v.codicePraticaCorrente = QStringLiteral("C17F2530");
-        auto esegui = [this](const QString& sql, const dao::Params& p) { base->db().execute(sql, p, dao::dbFailOnError); };
-        support::scriviPraticaS1Completa(esegui, QStringLiteral("C17F2530"), QStringLiteral("SR"), QStringLiteral("ROSSI SRL"),
-                                         QStringLiteral("01234567897"),
-                                         QStringLiteral("09876543217"));
+        StradaDiProva::SetUp();
+        support::scriviPraticaS1Completa([this](const QString& sql, const dao::Params& p) { esegui(sql, p); },
+                                         QStringLiteral("C17F2530"), QStringLiteral("SR"), QStringLiteral("ROSSI SRL"),
+                                         QStringLiteral("01234567897"), QStringLiteral("09876543217"));
         // The annotation as the workbench adds it: its row, still empty.
         esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
                               "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES "
-                              "(1, 4, 1, 0, 0, 'Z', False, 0, 4)"),
-               {});
-        esegui(QStringLiteral("INSERT INTO MODULO_XX (IDModuloXX) VALUES (1)"), {});
+                              "(1, 4, 1, 0, 0, 'Z', False, 0, 4)"));
+        esegui(QStringLiteral("INSERT INTO MODULO_XX (IDModuloXX) VALUES (1)"));
         GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("Z"), QStringLiteral("N"), false, QStringLiteral("2"),
                                             QStringLiteral("SR"));
-        principale = finestraPrincipale();
-    }
-    void TearDown() override {
-        chiudiFinestre(principale.get());
-        principale.reset();
-        Validazione::stato() = Validazione::StatoValidazione();
-        win::setDrive(QLatin1Char('C'), discoCPrima);
-        globali().dbZelvo.reset();
-        base.reset();
-        g.reset();
-        programma.reset();
-        UiTest::TearDown();
-    }
-
-    QString valore(const QString& sql, const dao::Params& p = {}) {
-        auto rs = base->db().openRecordset(sql, p, dao::dbOpenSnapshot);
-        return rs->eof() ? QString() : rs->fields(0).value().toText();
     }
 
     // The user opens the annotation, types the note and applies it.
@@ -108,32 +54,6 @@ protected:
         QTest::mouseClick(w.cmd_Salva, Qt::LeftButton);
         QTest::mouseClick(w.cmd_Chiudi, Qt::LeftButton);
     }
-
-    // Validates the filing and writes its data file in export form into the
-    // folder (a path on drive C ending in "\"); the file's path on disk.
-    QString scrivi(long id, const QString& cartella) {
-        globali().idPraticaCorrente = id;
-        auto pratica = std::make_shared<newZelvoDll3::Pratica>();
-        pratica->Init(base->handle(), vb::Variant(static_cast<int32_t>(id)));
-        pratica->setSequenzaEnti(QStringLiteral("R"));
-        esito = Validazione::ValidazionePratica(base->handle(), pratica, programma->path(QStringLiteral("EsitiValidazione")),
-                                                false, nullptr);
-        rapporto = QString::fromLatin1(programma->readFile(QStringLiteral("EsitiValidazione/C17F2530.xml")));
-        Validazione::stato() = Validazione::StatoValidazione();
-        QDir().mkpath(win::resolvePath(cartella));
-        QString rea;
-        EXPECT_TRUE(XmlPratica::CreaXml(pratica, cartella, QStringLiteral("RM"), rea, DatiDistinta(), true, false, false, false));
-        return win::resolvePath(cartella + QStringLiteral("C17F2530.U3T.XML"));
-    }
-
-    std::unique_ptr<GlobaliDiProva> g;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
-    std::unique_ptr<support::FreshDatabase> base;
-    std::unique_ptr<ui::MdiForm> principale;
-    QTemporaryDir discoC;
-    QString discoCPrima;
-    newZelvoDll3::EsitoPtr esito;
-    QString rapporto;
 };
 
 TEST_P(StradaXX, TheNoteValidatesReachesTheDataFileAndComesBackInItsRow) {
@@ -159,14 +79,8 @@ TEST_P(StradaXX, TheNoteValidatesReachesTheDataFileAndComesBackInItsRow) {
     for (const QString& pezzo : pezzi) EXPECT_LE(pezzo.size(), 80);
 
     // The converters make the U3T of it, whose panel view shows the note.
-    const std::string dati = win::resolvePath(QStringLiteral("C:\\DATI")).toStdString();
-    const std::string lib = cartellaProgramma().toStdString() + "/LIB";
-    auto tagflat = supporto::esegui(lib + "/tagflat", {file.toStdString(), dati + "/C17F2530.txt"}, dati);
-    ASSERT_EQ(tagflat.stato, 0) << tagflat.err;
-    auto recmaker = supporto::esegui(lib + "/recmaker", {dati + "/C17F2530.txt", dati + "/C17F2530.U3T"}, dati);
-    ASSERT_EQ(recmaker.stato, 0) << recmaker.err;
-    ASSERT_EQ(DoCalcVisQuad("C17F2530.U3T", dati.c_str(), lib.c_str(), 25, 1, 1, "2POZ"), 0);
-    const std::string vista = supporto::leggiFile(dati + "/VISQUAD.TXT");
+    const std::string vista =
+        vistaRiquadri(file.toStdString(), win::resolvePath(QStringLiteral("C:\\DATI")).toStdString(), "C17F2530", "2POZ");
     for (const QString& pezzo : pezzi) EXPECT_NE(vista.find(pezzo.toStdString()), std::string::npos) << vista;
 
     // Deleted and imported again: one annotation row, holding the note.

@@ -7,26 +7,14 @@
 // representative holds through the INT P rule set; the S1 filing's bodies
 // follow the shipped body rules.
 #include "tests/support/PraticaS1Completa.h"
-#include "BaseCampi.h"
+#include "PraticaDiProva.h"
 
-#include "automation/model/Pratica.h"
-#include "checker/KZ.h"
-#include "converters/tests/SupportoTest.h"
 #include "automation/model/Vincoli.h"
-#include "core/common/Globali.h"
-#include "core/common/commonCodiceFiscale.h"
-#include "desktop/output/XmlPratica.h"
-#include "desktop/validation/Validazione.h"
-#include "platform/win/Percorsi.h"
-#include "platform/xml/Document.h"
-#include "tests/support/ScratchProgramFolder.h"
-#include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -34,47 +22,19 @@ namespace {
 
 using namespace provacampi;
 
-// A tax code of eleven digits starting with the ten given, with the check
-// digit the program accepts.
-QString codiceNumerico(const QString& dieci) {
-    for (int c = 0; c <= 9; ++c) {
-        const QString codice = dieci + QString::number(c);
-        if (commonCodiceFiscale::verificaCodiceFiscale(codice)) return codice;
-    }
-    return QString();
-}
-
 struct Caso {
     const char* forma;
     const char* denominazione;
     bool cooperativa;
 };
 
-class ValidazioneS1 : public uitest::UiTest, public ::testing::WithParamInterface<Caso> {
+class ValidazioneS1 : public ValidazioneDiProva, public ::testing::WithParamInterface<Caso> {
 protected:
+    ValidazioneS1() : ValidazioneDiProva(QStringLiteral("PROVAS1")) {}
     void SetUp() override {
-        UiTest::SetUp();
-        g = std::make_unique<GlobaliDiProva>();
-        programma = std::make_unique<testsupport::ScratchProgramFolder>();
-        programma->copyFromInstall(QStringLiteral("LIB/dateFuture.ini"));
-        Globali& v = globali();
-        v.dbZelvo = maniglia();
-        v.percorsoProgramma = programma->path();
-        v.idPostazione = QStringLiteral("PROVA");
-        v.idPraticaCorrente = 1;
-        dao::dbEngine().workspace(0)->beginTrans();
+        ValidazioneDiProva::SetUp();
         compila(GetParam());
     }
-    void TearDown() override {
-        dao::dbEngine().workspace(0)->rollback();
-        Validazione::stato() = Validazione::StatoValidazione();
-        globali().dbZelvo.reset();
-        g.reset();
-        programma.reset();
-        UiTest::TearDown();
-    }
-
-    void esegui(const QString& sql, const dao::Params& p = {}) { base().execute(sql, p, dao::dbFailOnError); }
 
     // The filing: S1 (base form, row 1), RP (row 2) and an INT P of
     // appointment (row 3) for the company's legal representative.
@@ -98,18 +58,6 @@ protected:
             "'2024-03-15', True)"));
     }
 
-    std::shared_ptr<newZelvoDll3::Pratica> pratica() {
-        auto p = std::make_shared<newZelvoDll3::Pratica>();
-        p->Init(maniglia(), vb::Variant(1L));
-        return p;
-    }
-    newZelvoDll3::EsitoPtr valida() {
-        return Validazione::ValidazionePratica(maniglia(), pratica(), programma->path(QStringLiteral("EsitiValidazione")), false,
-                                               nullptr);
-    }
-    QString rapporto() {
-        return QString::fromLatin1(programma->readFile(QStringLiteral("EsitiValidazione/PROVAS1.xml")));
-    }
     // The panels of a form that the validation listed for the filing data file.
     QString elencati(const char* modulo) {
         return valore(QStringLiteral("SELECT Riquadri FROM RIQUADRI_X_XML WHERE IDPratica = 1 AND Modulo = ?"),
@@ -124,8 +72,6 @@ protected:
     }
 
     QString cf;
-    std::unique_ptr<GlobaliDiProva> g;
-    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
 };
 
 TEST_P(ValidazioneS1, TheFilingValidatesAndEveryFilledPanelIsListed) {
@@ -153,22 +99,8 @@ TEST_P(ValidazioneS1, EveryFilledPanelAndFieldReachesTheFilingDataFile) {
     const auto esito = valida();
     ASSERT_TRUE(esito);
     ASSERT_EQ(esito->Esito(), newZelvoDll3::OK) << rapporto().toStdString();
-    QTemporaryDir disco;
-    ASSERT_TRUE(disco.isValid());
-    const QString discoPrima = win::driveRoot(QLatin1Char('C'));
-    win::setDrive(QLatin1Char('C'), disco.path());
-    QDir().mkpath(disco.path() + QStringLiteral("/DATI"));
-    Globali& v = globali();
-    v.codicePraticaCorrente = QStringLiteral("PROVAS1");
-    v.cfgDrive = QStringLiteral("C");
-    QString rea;
-    const bool scritto = XmlPratica::CreaXml(pratica(), QStringLiteral("C:\\DATI\\"), QStringLiteral("RM"), rea, DatiDistinta(),
-                                             true, true, false, false);
     xml::Document d;
-    const bool letto = d.load(disco.path() + QStringLiteral("/DATI/PROVAS1.U3T.XML"));
-    win::setDrive(QLatin1Char('C'), discoPrima);
-    ASSERT_TRUE(scritto);
-    ASSERT_TRUE(letto);
+    ASSERT_TRUE(scriviDati(d));
 
     // Panels written, against those the validation listed.
     QString scritti;
@@ -209,14 +141,9 @@ TEST_P(ValidazioneS1, EveryFilledPanelAndFieldReachesTheFilingDataFile) {
 
     // The program folder's converters make the U3T of it, whose panel view the
     // checker renders from the guide files with the filing's name and seat.
-    const std::string dati = (disco.path() + QStringLiteral("/DATI")).toStdString();
-    const std::string lib = cartellaProgramma().toStdString() + "/LIB";
-    auto tagflat = supporto::esegui(lib + "/tagflat", {dati + "/PROVAS1.U3T.XML", dati + "/PROVAS1.txt"}, dati);
-    ASSERT_EQ(tagflat.stato, 0) << tagflat.err;
-    auto recmaker = supporto::esegui(lib + "/recmaker", {dati + "/PROVAS1.txt", dati + "/PROVAS1.U3T"}, dati);
-    ASSERT_EQ(recmaker.stato, 0) << recmaker.err;
-    ASSERT_EQ(DoCalcVisQuad("PROVAS1.U3T", dati.c_str(), lib.c_str(), 25, 1, 1, "2PO"), 0);
-    const std::string vista = supporto::leggiFile(dati + "/VISQUAD.TXT");
+    const std::string dati = cartellaDati();
+    const std::string vista = vistaRiquadri(dati + "/PROVAS1.U3T.XML", dati, "PROVAS1", "2PO");
+    ASSERT_FALSE(vista.empty());
     for (const char* atteso : {"VIA NAZIONALE", "COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI", "ROSSI", "RSSMRA80A01H501U"})
         EXPECT_NE(vista.find(atteso), std::string::npos) << atteso;
 }

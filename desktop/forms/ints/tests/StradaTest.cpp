@@ -152,7 +152,7 @@ TEST_F(Strada, AnS3FilingFilledThroughItsWindowValidatesAndIsProduced) {
             v << c.text();
         return v.join(QLatin1Char(' ')).toStdString();
     };
-    EXPECT_EQ(campo("65", "10"), "RM") << "the register office";
+    EXPECT_EQ(campo("65", "30"), "RM") << "the register office";
     EXPECT_EQ(campo("66", "20"), "A01") << "the deed";
     EXPECT_EQ(campo("1", "20"), "X") << "dissolved and put into liquidation";
     EXPECT_EQ(campo("1", "100"), "X") << "by the will of every partner";

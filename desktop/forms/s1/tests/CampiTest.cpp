@@ -111,20 +111,6 @@ const SchedaCampi kSchede[] = {
       {"Chc(10)", "1", "valPartecipazioni", "Vero"}}},
 };
 
-void imposta(ui::Control& c, const QString& valore) {
-    if (auto* t = dynamic_cast<ui::TextBox*>(&c)) t->setText(valore);
-    else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) k->setValue(valore.toInt());
-    else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) o->setValue(valore == QLatin1String("1"));
-    else ADD_FAILURE() << "no way to set " << c.displayName().toStdString();
-}
-
-QString mostrato(ui::Control& c) {
-    if (auto* t = dynamic_cast<ui::TextBox*>(&c)) return t->text();
-    if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) return QString::number(k->value());
-    if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) return o->value() ? QStringLiteral("1") : QStringLiteral("0");
-    return QString();
-}
-
 class CampiS1 : public provas1::BaseS1, public ::testing::WithParamInterface<SchedaCampi> {};
 
 TEST_P(CampiS1, EachFieldIsSavedInItsColumnAndShownAgain) {
