@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -26,7 +27,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            const std::string& nome = r.run_name.function_name;
+            // A benchmark with arguments is named with them: "Validazione/10".
+            const std::string nome =
+                r.run_name.args.empty() ? r.run_name.function_name : r.run_name.function_name + "/" + r.run_name.args;
             const bool aggregato = r.run_type == Run::RT_Aggregate;
             if (aggregato ? r.aggregate_name == aggregato_ : !aggregati_.count(nome)) {
                 reale_[nome] = r.GetAdjustedRealTime();
@@ -39,6 +42,11 @@ public:
     }
 
     bool ha(const std::string& nome) const { return reale_.count(nome) > 0; }
+    // The wall-clock time kept for the benchmark, in its own unit; 0 when missing.
+    double tempo(const std::string& nome) const {
+        const auto i = reale_.find(nome);
+        return i == reale_.end() ? 0.0 : i->second;
+    }
 
     // a / b of the wall-clock times (of the CPU times with cpu); 0 when either
     // is missing.
@@ -49,22 +57,44 @@ public:
     }
 
     // Prints "<testo>: <ratio> (goal <= <obiettivo>)" and whether it was met;
-    // an obiettivo of 0 shows the ratio for information only. When both
+    // an obiettivo of 0 shows the ratio for information only. The ratio is
+    // a / b divided by scala: a growth check passes the ratio of the data
+    // sizes there, so that 1 means time grew as the data did. When both
     // benchmarks also compute the statistic "min" (minimo below), the ratio of
     // their fastest runs follows, for information. Returns false only for a
-    // goal missed (a ratio that could not be measured is not).
-    bool stampa(const std::string& testo, const std::string& a, const std::string& b, double obiettivo) const {
-        if (!ha(a) || !ha(b)) return true;
-        const double x = rapporto(a, b);
+    // goal missed (a ratio that could not be measured is not). Under
+    // `make bench` (ZELVO_BENCH_RAPPORTI names a file) the line is also
+    // written there for the closing table.
+    bool stampa(const std::string& testo, const std::string& a, const std::string& b, double obiettivo,
+                double scala = 1.0) const {
+        if (!ha(a) || !ha(b)) {
+            registra(testo, -1, obiettivo);
+            return true;
+        }
+        const double x = rapporto(a, b) / scala;
         std::printf("%s: %.2f", testo.c_str(), x);
         if (obiettivo > 0) std::printf(" (goal <= %.2f)%s", obiettivo, x <= obiettivo ? "" : "  ABOVE GOAL");
-        std::printf("; CPU time %.2f", rapporto(a, b, true));
+        std::printf("; CPU time %.2f", rapporto(a, b, true) / scala);
         const auto ma = minimi_.find(a), mb = minimi_.find(b);
         if (aggregato_ != "min" && ma != minimi_.end() && mb != minimi_.end() && mb->second > 0)
-            std::printf("; fastest runs %.2f", ma->second / mb->second);
+            std::printf("; fastest runs %.2f", ma->second / mb->second / scala);
         std::printf("\n");
         std::fflush(stdout);
+        registra(testo, x, obiettivo);
         return obiettivo <= 0 || x <= obiettivo;
+    }
+
+    // Writes one ratio line to the file of `make bench`'s closing table:
+    // text, ratio (-1: not measured) and goal (0: none), tab-separated.
+    static void registra(const std::string& testo, double rapporto, double obiettivo) {
+        const char* file = std::getenv("ZELVO_BENCH_RAPPORTI");
+        if (!file || !*file) return;
+        if (std::FILE* f = std::fopen(file, "a")) {
+            const size_t inizio = testo.find_first_not_of(' ');
+            std::fprintf(f, "%s\t%.2f\t%.2f\n", inizio == std::string::npos ? "" : testo.c_str() + inizio, rapporto,
+                         obiettivo);
+            std::fclose(f);
+        }
     }
 
     // The statistic "min", for ComputeStatistics("min", bench::TempiRaccolti::minimo):

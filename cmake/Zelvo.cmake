@@ -204,7 +204,8 @@ function(zelvo_lib_program name)
 endfunction()
 
 # A benchmark executable of bench/, built by the target benchmarks and run by
-# `make bench` (target run_benchmarks).
+# `make bench` (target run_benchmarks) through bench/esegui.sh, which keeps
+# its ratios for the closing table and lets the run go on past a missed goal.
 function(zelvo_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ARGS" ${ARGN})
   # Every benchmark executable, so that they can all be built before any runs.
@@ -219,9 +220,10 @@ function(zelvo_benchmark name)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}"
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   add_custom_target(run_${name}
-    COMMAND $<TARGET_FILE:${name}> ${ARG_ARGS}
+    COMMAND sh ${CMAKE_SOURCE_DIR}/bench/esegui.sh ${ZELVO_RAPPORTI_BENCH} ${name} $<TARGET_FILE:${name}> ${ARG_ARGS}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bench
     DEPENDS ${name} USES_TERMINAL)
+  add_dependencies(run_${name} bench_rapporti_azzera)
   add_dependencies(run_benchmarks run_${name})
   add_dependencies(benchmarks ${name})
 endfunction()

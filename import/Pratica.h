@@ -42,6 +42,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/xml/Document.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -50,6 +51,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace newZelvoDll3 {
+class clsDatabase;
+}
 
 namespace Ventrapo3 {
 
@@ -126,10 +131,34 @@ private:
     QString PercorsoAllegato(const QString& nome, const QString& archivio, const QString& origine);
     // Forms.
     bool CompilaModulo(long IDPratica, const xml::Node& modello, int posizione, bool vecchioTracciato);
-    bool RiquadroVietato(const xml::Node& modello, const xml::Node& riquadro, int16_t numero);
+    // Modulo::InfoModelloDaXML of a form: base, its code (empty for the
+    // base), its parent's code.
+    struct InfoModulo {
+        bool base = false;
+        QString codModello;
+        QString codModPadre;
+    };
+    // Of every form of the file, in order, when it can be worked out in one
+    // pass (else nothing).
+    static std::vector<InfoModulo> infoModuliInUnPasso(const xml::NodeList& moduli);
+    std::vector<InfoModulo> infoModuli_;  // of the forms, as the sequence check found them
+
+    // What the refused-panel check takes from a form, worked out at its first
+    // panel: the form's codes and kind, or the failure met working them out.
+    struct InfoVietati {
+        bool pronta = false;
+        QString errore;  // replayed for each panel, as each check met it
+        QString codModello;
+        QString codModPadre;
+        int16_t tipo = -1;
+        QString tipoMancante;  // the error each check adds for a missing kind
+    };
+    bool RiquadroVietato(InfoVietati& info, const xml::Node& modello, int posizione, int16_t numero);
     void SalvaRecordAperti();
     void CreaModulo(long IDPratica, long idModulo, const xml::Node& modello);
     int16_t LeggiTipoDenuncia(const xml::Node& modello, bool base);
+    // LeggiTipoDenuncia without its error: mancante gets the error text.
+    int16_t TipoDenuncia(const xml::Node& modello, bool base, QString& mancante) const;
     QString CercaModuloLocale(long IDPratica);
     // Panels and fields.
     bool CompilaRiquadro(long idModulo, const QString& codx, const xml::Node& riquadro);
@@ -160,6 +189,49 @@ private:
     // The table's type code of a column of the open row set.
     static int tipoCampo(dao::Recordset& rs, const QString& campo);
     dao::Database& db() const;
+
+    // Look-ups of one import, kept while it runs: the coordinate map, the
+    // rules' value checks and refused panels, the form catalogue and the
+    // schema are not written by an import. Each is read once (per form code
+    // where it is large) and answers as the query per field or panel did.
+    struct Coordinata {
+        QString tabella;
+        QString campo;
+    };
+    struct ControlloValore {
+        bool imf = false;
+        bool euid = false;
+    };
+    // The coordinate map of a form code: (panel, field) as written in the
+    // map (case folded) -> the first row's table and column.
+    const QHash<QString, Coordinata>& mappaCoordinate(const QString& codx);
+    // The value check of the first rule row of each (panel, field) of a form
+    // code.
+    const QHash<qint64, ControlloValore>& controlliValore(const QString& codx);
+    bool conControlliValore();
+    // The rows of the filing's form tree: read once from the database at the
+    // first form, then kept as this import adds them.
+    struct RigaAlbero {
+        long id = 0;  // IDModxPratica
+        QString codice;
+        QString idModulo;  // as text
+        bool base = false;
+        vb::Variant idModuloValore;
+    };
+    void leggiAlbero(long IDPratica);
+    // The services object the import calls (one for the whole import).
+    newZelvoDll3::clsDatabase& servizi();
+
+    QHash<QString, QHash<QString, Coordinata>> mappe_;
+    QHash<QString, QHash<qint64, ControlloValore>> controlli_;
+    std::optional<bool> conControlli_;
+    QHash<QString, bool> vietati_;  // refused-panel answers by their query's values
+    QHash<QString, QString> descrizioniModuli_;
+    std::vector<RigaAlbero> albero_;
+    long alberoPratica_ = 0;  // the filing albero_ was read for, 0 for none yet
+    bool alberoInMemoria_ = false;  // the filing had no rows: albero_ holds them all
+    bool primaPScritta_ = false;  // a base form P is among them
+    std::shared_ptr<newZelvoDll3::clsDatabase> servizi_;
 
     dao::DatabasePtr dbZelvo_;
     QString pathZelvoPlus_;

@@ -7,6 +7,8 @@
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace Ventrapo3 {
@@ -22,6 +24,37 @@ struct RigaCatalogoImport {
 
 }  // namespace
 
+std::vector<Pratica::InfoModulo> Pratica::infoModuliInUnPasso(const xml::NodeList& moduli) {
+    // What Modulo::InfoModelloDaXML gives each form, which walks back over
+    // the forms before it: when the forms are all the children of their
+    // parent, each with its codx, in one pass. The base form is the first;
+    // another form's parent is the first form, or for an INT P the nearest
+    // local unit (F, 5) before it.
+    std::vector<InfoModulo> info;
+    if (moduli.isEmpty()) return info;
+    const xml::NodeList figli = moduli[0].parentNode().childNodes();
+    if (figli.size() != moduli.size()) return info;
+    QStringList codici;
+    for (int i = 0; i < moduli.size(); ++i) {
+        if (!(figli[i] == moduli[i])) return info;
+        const QString c = moduli[i].getAttribute(QStringLiteral("codx"));
+        if (c.isNull()) return info;
+        codici << c;
+    }
+    int locale = -1;  // the last F or 5 so far
+    for (int i = 0; i < codici.size(); ++i) {
+        const QString& c = codici[i];
+        if (i == 0)
+            info.push_back(InfoModulo{true, QString(), c});
+        else if (c == QLatin1String("P"))
+            info.push_back(InfoModulo{false, c, codici[locale >= 0 ? locale : 0]});
+        else
+            info.push_back(InfoModulo{false, c, codici[0]});
+        if (c == QLatin1String("F") || c == QLatin1String("5")) locale = i;
+    }
+    return info;
+}
+
 bool Pratica::ControllaSequenzaModuli(const xml::Document& documento) {
     bool risultato = true;
     dao::Database& d = db();
@@ -32,19 +65,38 @@ bool Pratica::ControllaSequenzaModuli(const xml::Document& documento) {
 
     QString sequenzaEffettiva;
     std::unique_ptr<newZelvoDll3::Modulo> modulo;
-    for (const xml::Node& modello : documento.selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"))) {
+    const xml::NodeList moduli = documento.selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
+    const std::vector<InfoModulo> inUnPasso = infoModuliInUnPasso(moduli);
+    infoModuli_.clear();
+    QHash<QString, bool> ammessi;  // by parent and form: the catalogue of rules is not written meanwhile
+    for (int i = 0; i < moduli.size(); ++i) {
+        const xml::Node& modello = moduli[i];
         const xml::NodeList attributi = modello.attributes();
         if (attributi.isEmpty()) throw vb::Errore(vb::err::OggettoNonImpostato, QStringLiteral("MODELLO senza codx."));
         sequenzaEffettiva += attributi.first().text().toUpper();
-        if (!modulo) modulo = std::make_unique<newZelvoDll3::Modulo>();
-        modulo->InfoModelloDaXML(modello);
-        const QString padre = modulo->CodModPadre();
-        const QString figlio = modulo->ModBase() ? QStringLiteral("0") : modulo->CodModello();
-        auto righe = d.openRecordset(
-            QStringLiteral("SELECT CodiceModulo FROM Ctr_Master WHERE CodiceModuloPadre = ? AND CodiceModulo = ?"),
-            {vb::Variant(padre), vb::Variant(figlio)}, dao::dbOpenSnapshot);
-        if (righe->eof()) {
-            voceLog(QStringLiteral("avv:"), QStringLiteral("Il Modello ( ") + modulo->CodModello() +
+        InfoModulo info;
+        if (!inUnPasso.empty()) {
+            info = inUnPasso[static_cast<size_t>(i)];
+        } else {
+            if (!modulo) modulo = std::make_unique<newZelvoDll3::Modulo>();
+            modulo->InfoModelloDaXML(modello);
+            info = InfoModulo{modulo->ModBase(), modulo->CodModello(), modulo->CodModPadre()};
+        }
+        // A new Modulo has no code for a base form (this one may keep the
+        // code of the form before).
+        infoModuli_.push_back(InfoModulo{info.base, info.base ? QString() : info.codModello, info.codModPadre});
+        const QString& padre = info.codModPadre;
+        const QString figlio = info.base ? QStringLiteral("0") : info.codModello;
+        const QString chiave = padre + QLatin1Char('\n') + figlio;
+        auto ammesso = ammessi.constFind(chiave);
+        if (ammesso == ammessi.constEnd()) {
+            auto righe = d.openRecordset(
+                QStringLiteral("SELECT CodiceModulo FROM Ctr_Master WHERE CodiceModuloPadre = ? AND CodiceModulo = ?"),
+                {vb::Variant(padre), vb::Variant(figlio)}, dao::dbOpenSnapshot);
+            ammesso = ammessi.insert(chiave, !righe->eof());
+        }
+        if (!*ammesso) {
+            voceLog(QStringLiteral("avv:"), QStringLiteral("Il Modello ( ") + info.codModello +
                                                 QStringLiteral(" ) non può essere allegato a un Modello ( ") + padre +
                                                 QStringLiteral(" )."));
             aggiungiErrore(kSequenzaNonValida);

@@ -8,6 +8,8 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <algorithm>
+
 namespace Ventrapo3 {
 
 namespace {
@@ -30,15 +32,37 @@ QString Pratica::TrasformaTesto(const QString& str0, QString* messaggio) const {
         testo = testo.mid(inizio, fine - inizio);
         if (testo.isEmpty()) return QString();
         testo = testo.toUpper();
-        static const std::pair<const char16_t*, const char*> kSostituzioni[] = {
-            {u"À", "A'"}, {u"à", "A'"}, {u"É", "E'"}, {u"é", "E'"}, {u"È", "E'"}, {u"è", "E'"},
-            {u"Ì", "I'"}, {u"ì", "I'"}, {u"Ò", "O'"}, {u"ò", "O'"}, {u"Ù", "U'"}, {u"ù", "U'"},
-            {u"£", "L."}, {u"€", "E."}, {u"\t", " "},  {u"\u2018", "'"}, {u"\u2019", "'"},
-            {u"\u201C", "\""}, {u"\u201D", "\""}};
-        for (const auto& [da, a] : kSostituzioni) testo.replace(QString::fromUtf16(da), QString::fromLatin1(a));
+        static const std::pair<QString, QString> kSostituzioni[] = {
+            {QStringLiteral("À"), QStringLiteral("A'")}, {QStringLiteral("à"), QStringLiteral("A'")},
+            {QStringLiteral("É"), QStringLiteral("E'")}, {QStringLiteral("é"), QStringLiteral("E'")},
+            {QStringLiteral("È"), QStringLiteral("E'")}, {QStringLiteral("è"), QStringLiteral("E'")},
+            {QStringLiteral("Ì"), QStringLiteral("I'")}, {QStringLiteral("ì"), QStringLiteral("I'")},
+            {QStringLiteral("Ò"), QStringLiteral("O'")}, {QStringLiteral("ò"), QStringLiteral("O'")},
+            {QStringLiteral("Ù"), QStringLiteral("U'")}, {QStringLiteral("ù"), QStringLiteral("U'")},
+            {QStringLiteral("£"), QStringLiteral("L.")}, {QStringLiteral("€"), QStringLiteral("E.")},
+            {QStringLiteral("\t"), QStringLiteral(" ")},  {QStringLiteral("\u2018"), QStringLiteral("'")},
+            {QStringLiteral("\u2019"), QStringLiteral("'")}, {QStringLiteral("\u201C"), QStringLiteral("\"")},
+            {QStringLiteral("\u201D"), QStringLiteral("\"")}};
+        // Every text replaced is a tab or above 7 bits.
+        const bool daSostituire =
+            std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.unicode() >= 0x80 || c == QLatin1Char('\t'); });
+        if (daSostituire)
+            for (const auto& [da, a] : kSostituzioni) testo.replace(da, a);
         bool sostituito = false;
         risultato.reserve(testo.size());
         for (const QChar c : testo) {
+            const char16_t u = c.unicode();
+            if (u < 0x80) {
+                // A 7-bit character: its capital is its own code.
+                const char16_t maiuscola = u >= 'a' && u <= 'z' ? static_cast<char16_t>(u - 'a' + 'A') : u;
+                if (maiuscola < 32 || maiuscola > 93) {
+                    risultato += QLatin1Char('?');
+                    sostituito = true;
+                } else {
+                    risultato += QChar(maiuscola);
+                }
+                continue;
+            }
             const QString carattere = QString(c).toUpper();
             const int codice = vb::asc(carattere);
             if (codice < 32 || codice > 93) {

@@ -9,6 +9,8 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <algorithm>
+
 namespace Ventrapo3 {
 
 namespace {
@@ -98,7 +100,7 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
             }
         }
 
-        newZelvoDll3::clsDatabase database;
+        newZelvoDll3::clsDatabase& database = servizi();
         QString chiaveModulo;
         const QString tabellaModulo = database.LeggiTabellaModulo(dbZelvo_, codx, chiaveModulo);
         if (tabellaModulo.isEmpty())
@@ -107,12 +109,13 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
         Insieme insieme;
         ApriRecord(idModulo, codx, tabellaModulo, insieme);
 
+        InfoVietati vietati;
         for (const xml::Node& riquadro : modello.childNodes()) {
             QString numero = riquadro.getAttribute(QStringLiteral("cody"));
             if (numero.isNull()) numero = QString();
             if (vecchioTracciato && (numero == QStringLiteral("4") || numero == QStringLiteral("5"))) numero = QStringLiteral("0");
             if (numero == QStringLiteral("0")) continue;
-            if (RiquadroVietato(modello, riquadro, numeroBreve(numero))) {
+            if (RiquadroVietato(vietati, modello, posizione, numeroBreve(numero))) {
                 voceLog(QStringLiteral("avv:"), QStringLiteral("Il riquadro ") + riquadro.getAttribute(QStringLiteral("cody")) +
                                                     QStringLiteral(" del modulo ") + codx +
                                                     QStringLiteral(" è vietato, quindi non è stato importato."));
@@ -138,20 +141,51 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
     }
 }
 
-bool Pratica::RiquadroVietato(const xml::Node& modello, const xml::Node& /*riquadro*/, int16_t numero) {
+bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int posizione, int16_t numero) {
     try {
-        newZelvoDll3::Modulo modulo;
-        modulo.InfoModelloDaXML(modello);
-        const int16_t tipo = LeggiTipoDenuncia(modello, modulo.ModBase());
+        // The form's codes and kind are the same for each of its panels:
+        // worked out once, with what each check did for them (a failure, the
+        // error for a missing kind) done again for each panel.
+        if (!info.pronta) {
+            info.pronta = true;
+            try {
+                // The sequence check worked the form out already.
+                InfoModulo m;
+                if (posizione >= 1 && posizione <= static_cast<int>(infoModuli_.size())) {
+                    m = infoModuli_[static_cast<size_t>(posizione - 1)];
+                } else {
+                    newZelvoDll3::Modulo modulo;
+                    modulo.InfoModelloDaXML(modello);
+                    m = InfoModulo{modulo.ModBase(), modulo.CodModello(), modulo.CodModPadre()};
+                }
+                info.tipo = TipoDenuncia(modello, m.base, info.tipoMancante);
+                info.codModello = m.codModello;
+                info.codModPadre = m.codModPadre;
+            } catch (const std::exception& e) {
+                info.errore = descrizioneErroreImport(e);
+            }
+        }
+        if (!info.errore.isEmpty()) {
+            aggiungiErrore(info.errore);
+            voceLog(QStringLiteral("err:"), QStringLiteral("RiquadroVietato(") + QString::number(numero) + QLatin1Char(')'), info.errore);
+            return true;
+        }
+        if (!info.tipoMancante.isEmpty()) aggiungiErrore(info.tipoMancante);
+        // The rules do not change while the import runs: one answer per
+        // panel number and form.
+        const QString chiave = QString::number(numero) + QLatin1Char('\n') + info.codModello + QLatin1Char('\n') +
+                               QString::number(info.tipo) + QLatin1Char('\n') + info.codModPadre;
+        if (const auto noto = vietati_.constFind(chiave); noto != vietati_.constEnd()) return *noto;
         auto rs = db().openRecordset(
             QStringLiteral("SELECT Ctr_Detail.AzioneControllo FROM Ctr_Detail INNER JOIN Ctr_Master"
                            " ON Ctr_Detail.CodiceControllo = Ctr_Master.CodiceControllo"
                            " WHERE Ctr_Detail.Coord_Y = ? AND Ctr_Detail.Coord_Z = 0 AND Ctr_Master.CodiceModulo = ?"
                            " AND Ctr_Master.TipoModulo = ? AND Ctr_Master.CodiceModuloPadre = ?"),
-            {vb::Variant(numero), vb::Variant(modulo.CodModello()), vb::Variant(tipo), vb::Variant(modulo.CodModPadre())},
+            {vb::Variant(numero), vb::Variant(info.codModello), vb::Variant(info.tipo), vb::Variant(info.codModPadre)},
             dao::dbOpenSnapshot);
-        if (rs->eof()) return false;
-        return testoCampo(*rs, QStringLiteral("AzioneControllo")) == QStringLiteral("V");
+        const bool vietato = !rs->eof() && testoCampo(*rs, QStringLiteral("AzioneControllo")) == QStringLiteral("V");
+        vietati_.insert(chiave, vietato);
+        return vietato;
     } catch (const std::exception& e) {
         // No box while the import's transaction is open: the failure is
         // reported and undoes the import.
@@ -163,6 +197,13 @@ bool Pratica::RiquadroVietato(const xml::Node& modello, const xml::Node& /*riqua
 }
 
 int16_t Pratica::LeggiTipoDenuncia(const xml::Node& modello, bool base) {
+    QString mancante;
+    const int16_t tipo = TipoDenuncia(modello, base, mancante);
+    if (!mancante.isEmpty()) aggiungiErrore(mancante);
+    return tipo;
+}
+
+int16_t Pratica::TipoDenuncia(const xml::Node& modello, bool base, QString& mancante) const {
     const QString codx = modello.getAttribute(QStringLiteral("codx"));
     if (codx.isNull()) throw vb::Errore(vb::err::OggettoNonImpostato, QStringLiteral("MODELLO senza codx."));
     int16_t tipo = -1;
@@ -176,27 +217,41 @@ int16_t Pratica::LeggiTipoDenuncia(const xml::Node& modello, bool base) {
         // is used for the rules, a missing one refuses nothing.
         return tipoDaCampi85(modello, "110", "120", "130");
     }
-    if (tipo == 0) aggiungiErrore(kTipoMancante + nome);
+    if (tipo == 0) mancante = kTipoMancante + nome;
     return tipo;
 }
 
 QString Pratica::CercaModuloLocale(long IDPratica) {
-    auto rs = db().openRecordset(
-        QStringLiteral("SELECT IDModxPratica, CodiceModulo, IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY IDModxPratica DESC"),
-        {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
-    std::vector<std::pair<QString, QString>> righe;
-    for (; !rs->eof(); rs->moveNext())
-        righe.emplace_back(testoCampo(*rs, QStringLiteral("CodiceModulo")), testoCampo(*rs, QStringLiteral("IDModulo")));
-    QString risultato;
-    long n = static_cast<long>(righe.size());
-    for (const auto& riga : righe) {
-        const QString codice = riga.first;
-        const QString voce = codice + QLatin1Char('-') + riga.second + QLatin1Char('-') + QString::number(n);
-        if (codice == QStringLiteral("F") || codice == QStringLiteral("5")) risultato = voce;
-        if (risultato.isEmpty() && n == 1) risultato = voce;
-        --n;
+    // The rows in the order of IDModxPratica, n counting them from 1: the
+    // first local or activity form (F, 5), else the first row.
+    std::vector<RigaAlbero> letti;
+    if (!alberoInMemoria_) {
+        auto rs = db().openRecordset(
+            QStringLiteral("SELECT IDModxPratica, CodiceModulo, IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY IDModxPratica DESC"),
+            {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext())
+            letti.push_back(RigaAlbero{0, testoCampo(*rs, QStringLiteral("CodiceModulo")), testoCampo(*rs, QStringLiteral("IDModulo")),
+                                       false, vb::Variant()});
+        std::reverse(letti.begin(), letti.end());
     }
-    return risultato;
+    const std::vector<RigaAlbero>& righe = alberoInMemoria_ ? albero_ : letti;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const QString& codice = righe[i].codice;
+        if (codice == QStringLiteral("F") || codice == QStringLiteral("5"))
+            return codice + QLatin1Char('-') + righe[i].idModulo + QLatin1Char('-') + QString::number(static_cast<long>(i) + 1);
+    }
+    if (righe.empty()) return QString();
+    return righe.front().codice + QLatin1Char('-') + righe.front().idModulo + QStringLiteral("-1");
+}
+
+void Pratica::leggiAlbero(long IDPratica) {
+    if (alberoPratica_ == IDPratica) return;
+    alberoPratica_ = IDPratica;
+    albero_.clear();
+    primaPScritta_ = false;
+    auto rs = db().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
+                                 {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
+    alberoInMemoria_ = rs->value(QStringLiteral("n")).toLong() == 0;
 }
 
 void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello) {
@@ -205,8 +260,15 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
     try {
         dao::Database& d = db();
         const vb::Variant chiavePratica(static_cast<int32_t>(IDPratica));
+        // The filing's form tree is read from the database at its first form;
+        // when it had no rows, the rows are those this import adds, kept here
+        // (each query below read nothing else).
+        leggiAlbero(IDPratica);
+        const bool inMemoria = alberoInMemoria_;
         long posizione = 1;
-        {
+        if (inMemoria) {
+            if (!albero_.empty()) posizione = albero_.back().id + 1;
+        } else {
             auto rs = d.openRecordset(QStringLiteral("SELECT MAX(IDModxPratica) AS m FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
                                       {chiavePratica}, dao::dbOpenSnapshot);
             const vb::Variant m = rs->value(QStringLiteral("m"));
@@ -216,15 +278,24 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
         long padre = 0;
         long sottoModulo = 0;
         if (codx == QStringLiteral("P") && posizione > 1) {
-            auto prec = d.openRecordset(
-                QStringLiteral("SELECT codiceModulo, IDModulo, moduloBase FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = ?"),
-                {chiavePratica, vb::Variant(static_cast<int32_t>(posizione - 1))}, dao::dbOpenSnapshot);
-            if (!prec->eof() && !prec->value(QStringLiteral("moduloBase")).toBool()) {
-                const QString codicePrec = testoCampo(*prec, QStringLiteral("codiceModulo"));
+            // The row before: codiceModulo, IDModulo, moduloBase.
+            std::optional<RigaAlbero> prec;
+            if (inMemoria) {
+                prec = albero_.back();
+            } else {
+                auto rs = d.openRecordset(
+                    QStringLiteral("SELECT codiceModulo, IDModulo, moduloBase FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = ?"),
+                    {chiavePratica, vb::Variant(static_cast<int32_t>(posizione - 1))}, dao::dbOpenSnapshot);
+                if (!rs->eof())
+                    prec = RigaAlbero{posizione - 1, testoCampo(*rs, QStringLiteral("codiceModulo")), QString(),
+                                      rs->value(QStringLiteral("moduloBase")).toBool(), rs->value(QStringLiteral("IDModulo"))};
+            }
+            if (prec && !prec->base) {
+                const QString codicePrec = prec->codice;
                 if (codicePrec == QStringLiteral("F") || codicePrec == QStringLiteral("5")) {
                     padre = posizione - 1;
                     sottoModulo = idModulo;
-                    idModuloInUso = prec->value(QStringLiteral("IDModulo")).toLong();
+                    idModuloInUso = prec->idModuloValore.toLong();
                 } else if (codicePrec == QStringLiteral("P")) {
                     const QStringList parti = CercaModuloLocale(IDPratica).split(QLatin1Char('-'));
                     const int16_t moduloLocale = numeroBreve(parti.value(1));
@@ -238,7 +309,9 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
             }
         }
         bool primaP = false;
-        {
+        if (inMemoria) {
+            primaP = primaPScritta_;
+        } else {
             auto rs = d.openRecordset(
                 QStringLiteral("SELECT COUNT(*) AS n FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True AND codiceModulo = 'P'"),
                 {chiavePratica}, dao::dbOpenSnapshot);
@@ -256,12 +329,16 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
         }
         if (tipo == 0 && !nome.isEmpty()) aggiungiErrore(kTipoMancante + nome);
 
+        // The catalogue is not written by an import: one read per form code.
         QString descrizione;
-        {
+        if (const auto nota = descrizioniModuli_.constFind(codx); nota != descrizioniModuli_.constEnd()) {
+            descrizione = *nota;
+        } else {
             auto rs = d.openRecordset(QStringLiteral("SELECT Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?"),
                                       {vb::Variant(codx)}, dao::dbOpenSnapshot);
             if (rs->eof()) throw vb::Errore(3021);
             descrizione = testoCampo(*rs, QStringLiteral("Descrizione"));
+            descrizioniModuli_.insert(codx, descrizione);
         }
         auto albero = d.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = ?"),
                                       {chiavePratica, vb::Variant(static_cast<int32_t>(posizione))}, dao::dbOpenDynaset);
@@ -278,6 +355,11 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
         albero->setValue(QStringLiteral("annotazioni"), vb::Variant(QString()));
         albero->setValue(QStringLiteral("descrizioneModulo"), vb::Variant(descrizione));
         albero->update();
+        if (inMemoria) {
+            albero_.push_back(RigaAlbero{posizione, codx, QString::number(static_cast<int32_t>(idModuloInUso)), base,
+                                         vb::Variant(static_cast<int32_t>(idModuloInUso))});
+            if (base && codx.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0) primaPScritta_ = true;
+        }
     } catch (const std::exception& e) {
         const QString descrizione = descrizioneErroreImport(e);
         aggiungiErrore(descrizione);

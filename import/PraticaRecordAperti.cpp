@@ -45,11 +45,11 @@ bool iniziaOccorrenza(const QString& codx, long cody, long codz, int ultimoZ) {
     return false;
 }
 
-short livelloOccorrenza(const QString& codx, const QString& tabella) {
+short livelloOccorrenza(newZelvoDll3::clsDatabase& servizi, const QString& codx, const QString& tabella) {
     short livello = 0;
     QStringList descrizioni{QString(), QString(), QString()};
     bool padre = false;
-    newZelvoDll3::clsDatabase().LeggiOccorrenza(codx, tabella, livello, descrizioni, padre);
+    servizi.LeggiOccorrenza(codx, tabella, livello, descrizioni, padre);
     return livello;
 }
 
@@ -62,8 +62,13 @@ dao::RecordsetPtr apriPerAggiunta(dao::Database& d, const QString& tabella, cons
 }
 
 int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella) {
-    for (size_t i = 0; i < insiemi.size(); ++i)
-        if (insiemi[i].nomeTabella.compare(tabella, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    // Without regard to case; the name usually comes as it was kept, which
+    // the exact comparison settles at once.
+    for (size_t i = 0; i < insiemi.size(); ++i) {
+        const QString& n = insiemi[i].nomeTabella;
+        if (n.size() == tabella.size() && (n == tabella || n.compare(tabella, Qt::CaseInsensitive) == 0))
+            return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -83,7 +88,7 @@ Insieme Pratica::LeggiInsieme(const QString& tabella) const {
 void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabella, Insieme& insieme) {
     try {
         dao::Database& d = db();
-        newZelvoDll3::clsDatabase database;
+        newZelvoDll3::clsDatabase& database = servizi();
         const QString K = database.LeggiCampoChiave(dbZelvo_, tabella);
         if (K.isEmpty()) throw vb::Errore(3265, QStringLiteral("La tabella ") + tabella + QStringLiteral(" non ha una chiave."));
         const long N = commonChiavi::nuovoIDTabella(db(), tabella, K);
@@ -91,7 +96,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
         if (posizioneInsieme(colRecordAperti_, tabella) >= 0)
             throw vb::Errore(457, QStringLiteral("Chiave già associata a un elemento dell'insieme."));
         colRecordAperti_.push_back(Insieme{rs, tabella, K, static_cast<int32_t>(N), 0, 0});
-        const short livello = livelloOccorrenza(codx, tabella);
+        const short livello = livelloOccorrenza(database, codx, tabella);
         rs->addNew();
         rs->setValue(K, vb::Variant(static_cast<int32_t>(N)));
         if (livello == 1) {
@@ -134,8 +139,8 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
 void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
     try {
         dao::Database& d = db();
-        newZelvoDll3::clsDatabase database;
-        const short livello = livelloOccorrenza(codx, tabella);
+        newZelvoDll3::clsDatabase& database = servizi();
+        const short livello = livelloOccorrenza(database, codx, tabella);
         const QString L = livello > 0 ? database.LeggiNomeID(dbZelvo_, tabella, codx, true) : QString();
         Insieme E = LeggiInsieme(tabella);
         const bool riepilogo = tabella == QStringLiteral("MODULO_RP");

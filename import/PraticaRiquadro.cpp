@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 namespace Ventrapo3 {
 
 namespace {
@@ -36,6 +38,48 @@ QDate dataImportata(const QString& testo) {
 // drops their notices.
 const QString kSegnapostoAvviso = QStringLiteral("-");
 
+// Text compared as the engine compares text columns: ASCII letters without
+// regard to case.
+QString piegaAscii(const QString& testo) {
+    QString t = testo;
+    for (QChar& c : t)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+    return t;
+}
+
+// A panel and field pair of the coordinate map, as its texts compare.
+QString chiaveCoordinata(const QString& y, const QString& z) { return piegaAscii(y) + QLatin1Char('\n') + piegaAscii(z); }
+
+// n written with at least cifre digits, as format(n, "00...") writes it.
+QString numeroCifre(long n, int cifre) {
+    if (n < 0) return vb::format(vb::Variant(static_cast<int32_t>(n)), QString(cifre, QLatin1Char('0')));
+    return QString::number(n).rightJustified(cifre, QLatin1Char('0'));
+}
+
+qint64 chiaveCampo(long y, long z) { return (static_cast<qint64>(y) << 32) ^ static_cast<quint32>(z); }
+
+// A numeric value that equals a whole number, as the engine compares a
+// number column with an integer.
+bool numeroIntero(const vb::Variant& v, long& n) {
+    switch (v.varType()) {
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+    case vb::VarType::Byte:
+    case vb::VarType::Boolean:
+        n = static_cast<long>(v.toLong());
+        return true;
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+    case vb::VarType::Currency: {
+        const double d = v.toDouble();
+        if (d != std::trunc(d) || d < -2147483648.0 || d > 2147483647.0) return false;
+        n = static_cast<long>(d);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 }  // namespace
 
 bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Node& riquadro) {
@@ -47,8 +91,7 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
         int16_t cody = coordinataBreve(codyScritto);
         const bool riquadro32 = codx == QStringLiteral("P") && cody == 32;
         if (riquadro32) cody = 21;
-        bool conControlli = false;
-        conControlli = haColonna(db(), QStringLiteral("Ctr_Detail"), QStringLiteral("controlloValore"));
+        const bool conControlli = conControlliValore();
         for (const xml::Node& elemento : riquadro.childNodes()) {
             const int16_t codz = coordinataBreve(elemento.getAttribute(QStringLiteral("codz")));
             if (riquadro32 && (codz == 230 || codz == 245 || codz == 270 || codz == 280)) continue;
@@ -84,18 +127,16 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                     bool imf = false;
                     bool euid = false;
                     if (conControlli) {
-                        auto regola = db().openRecordset(
-                            QStringLiteral("SELECT controlloValore FROM Ctr_Detail WHERE Coord_X = ? AND Coord_Y = ? AND Coord_Z = ?"),
-                            {vb::Variant(codx), vb::Variant(cody), vb::Variant(codz)}, dao::dbOpenSnapshot);
-                        if (!regola->eof()) {
-                            const QString controllo = testoCampo(*regola, QStringLiteral("controlloValore"));
-                            imf = controllo.contains(QStringLiteral("CampoIMF()"), Qt::CaseInsensitive);
-                            euid = controllo.contains(QStringLiteral("CampoEUID()"), Qt::CaseInsensitive);
+                        const QHash<qint64, ControlloValore>& controlli = controlliValore(codx);
+                        const auto regola = controlli.constFind(chiaveCampo(cody, codz));
+                        if (regola != controlli.constEnd()) {
+                            imf = regola->imf;
+                            euid = regola->euid;
                         }
                     }
                     FiltraTesto(rs, campo, dato, imf, euid);
                 }
-                if (!dato.isEmpty()) newZelvoDll3::clsDatabase().ScriviCampo(rs, campo, dato);
+                if (!dato.isEmpty()) servizi().ScriviCampo(rs, campo, dato);
             }
             AggiornaCoordinate(tabella, cody, codz);
         }
@@ -112,13 +153,11 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
 }
 
 void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& tabella, QString& campo) {
-    auto rs = db().openRecordset(QStringLiteral("SELECT Tabella, Campo FROM XMLCodifica WHERE CodX = ? AND CodY = ? AND CodZ = ?"),
-                                 {vb::Variant(codx), vb::Variant(vb::format(vb::Variant(static_cast<int32_t>(cody)), QStringLiteral("00"))),
-                                  vb::Variant(vb::format(vb::Variant(static_cast<int32_t>(codz)), QStringLiteral("000")))},
-                                 dao::dbOpenSnapshot);
-    if (!rs->eof()) {
-        tabella = testoCampo(*rs, QStringLiteral("Tabella")).trimmed();
-        campo = testoCampo(*rs, QStringLiteral("Campo")).trimmed();
+    const QHash<QString, Coordinata>& mappa = mappaCoordinate(codx);
+    const auto trovata = mappa.constFind(chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3)));
+    if (trovata != mappa.constEnd()) {
+        tabella = trovata->tabella.trimmed();
+        campo = trovata->campo.trimmed();
     } else {
         voceLog(QStringLiteral("avv:"),
                 QStringLiteral("DoveSalvare(") + codx + QLatin1Char(',') + QString::number(cody) + QLatin1Char(',') +
@@ -127,7 +166,52 @@ void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& ta
                     QString::number(codz) + QStringLiteral(" non esistenti."));
         campo.clear();
     }
-    rs->close();
+}
+
+const QHash<QString, Pratica::Coordinata>& Pratica::mappaCoordinate(const QString& codx) {
+    const QString codice = piegaAscii(codx);
+    if (const auto nota = mappe_.constFind(codice); nota != mappe_.constEnd()) return *nota;
+    // The rows of the form code in the order of the map's index, where each
+    // look-up found its first one.
+    QHash<QString, Coordinata> mappa;
+    auto rs = db().openRecordset(QStringLiteral("SELECT CodY, CodZ, Tabella, Campo FROM XMLCodifica WHERE CodX = ? ORDER BY rowid"),
+                                 {vb::Variant(codx)}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString chiave = chiaveCoordinata(rs->fields(0).value().toText(), rs->fields(1).value().toText());
+        if (!mappa.contains(chiave)) mappa.insert(chiave, Coordinata{testoCampo(*rs, QStringLiteral("Tabella")), testoCampo(*rs, QStringLiteral("Campo"))});
+    }
+    return *mappe_.insert(codice, std::move(mappa));
+}
+
+bool Pratica::conControlliValore() {
+    if (!conControlli_) conControlli_ = haColonna(db(), QStringLiteral("Ctr_Detail"), QStringLiteral("controlloValore"));
+    return *conControlli_;
+}
+
+const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QString& codx) {
+    const QString codice = piegaAscii(codx);
+    if (const auto noti = controlli_.constFind(codice); noti != controlli_.constEnd()) return *noti;
+    // Ctr_Detail has no index on Coord_X: each look-up read the table in
+    // its order and took its first row of the field.
+    QHash<qint64, ControlloValore> controlli;
+    auto rs = db().openRecordset(
+        QStringLiteral("SELECT Coord_Y, Coord_Z, controlloValore FROM Ctr_Detail WHERE Coord_X = ? ORDER BY rowid"),
+        {vb::Variant(codx)}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        long y = 0, z = 0;
+        if (!numeroIntero(rs->fields(0).value(), y) || !numeroIntero(rs->fields(1).value(), z)) continue;
+        const qint64 chiave = chiaveCampo(y, z);
+        if (controlli.contains(chiave)) continue;
+        const QString controllo = testoCampo(*rs, QStringLiteral("controlloValore"));
+        controlli.insert(chiave, ControlloValore{controllo.contains(QStringLiteral("CampoIMF()"), Qt::CaseInsensitive),
+                                                 controllo.contains(QStringLiteral("CampoEUID()"), Qt::CaseInsensitive)});
+    }
+    return *controlli_.insert(codice, std::move(controlli));
+}
+
+newZelvoDll3::clsDatabase& Pratica::servizi() {
+    if (!servizi_) servizi_ = std::make_shared<newZelvoDll3::clsDatabase>();
+    return *servizi_;
 }
 
 void Pratica::TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato) {

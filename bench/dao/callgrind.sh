@@ -28,6 +28,11 @@ ratio() {
         r = a / b
         printf "  %s, instructions (callgrind): layer %d, raw %d, ratio %.2f (goal <= %.2f)%s\n", t, a, b, r, g, (r <= g ? "" : "  ABOVE GOAL")
     }'
+    # The closing table of `make bench` (see bench/esegui.sh).
+    if [ -n "${ZELVO_BENCH_RAPPORTI:-}" ]; then
+        awk -v t="$1" -v a="$layer" -v b="$raw" -v g="$3" 'BEGIN { printf "%s, instructions\t%.2f\t%.2f\n", t, a / b, g }' \
+            >>"$ZELVO_BENCH_RAPPORTI"
+    fi
 }
 ratio "10,000 inserts in one transaction" Insert "$insertGoal"
 ratio "snapshot read, 10,000 x 20 columns" Read "$readGoal"

@@ -1,15 +1,16 @@
-// The index of filings on 10,000 filings: its full load (the query opened as
-// the window opens it, then CaricaGriglia: the states refreshed, the query run
-// again so that the rows carry them, the state words, colours and marks,
-// 10,000 grid rows) against the same query run once in the same process
-// through the raw SQLCipher C API: the SQL the data layer hands to the
-// engine, on the same file, opened as the layer opens it (read-write,
+// The index of filings on 10,000 and on 100,000 filings: its full load (the
+// query opened as the window opens it, then CaricaGriglia: the states
+// refreshed, the query made current again, the state words, colours and
+// marks, one grid row per filing) against the same query run once in the
+// same process through the raw SQLCipher C API: the SQL the data layer hands
+// to the engine, on the same file, opened as the layer opens it (read-write,
 // SQLITE_OPEN_NOMUTEX, the same key and page cache), every column of every
 // row read as text into QString, as the grid takes it. Repetitions run in
-// random interleaved order and their medians are compared. Goal: the index
-// within 1.5x. The load runs the query twice, so the ratio against the raw
-// query run twice is shown too, for information: what lies above it is the
-// grid. The program folder made for the run is removed at the end.
+// random interleaved order and their medians are compared. Goals: the index
+// within 1.5x at both sizes, and its time growing with the filings (100,000
+// against 10,000 within 1.2 of ten times). The 10,000 filings are measured
+// first; the database then grows to 100,000 and both sides are measured
+// again. The program folder made for the run is removed at the end.
 
 #include "core/common/Globali.h"
 #include "desktop/shell/Configurazione.h"
@@ -41,10 +42,12 @@
 
 namespace {
 
-constexpr int kPratiche = 10000;
+constexpr int kPiccolo = 10000;
+constexpr int kGrande = 100000;
 
 struct Ambiente {
     QTemporaryDir cartella;
+    int pratiche = 0;
     QString database;
     QString password;
     MDIFrm* principale = nullptr;
@@ -53,6 +56,32 @@ struct Ambiente {
 void copia(const QString& da, const QString& a) {
     QDir().mkpath(QFileInfo(a).absolutePath());
     QFile::copy(da, a);
+}
+
+// Filings da to a (their base forms too), in one transaction.
+void riempi(dao::Database& db, int da, int a) {
+    dao::dbEngine().workspace(0)->beginTrans();
+    const char* moduli[] = {"2", "4", "B", "P"};
+    const char* forme[] = {"SR", "SP", "SN", "SA"};
+    const int stati[] = {20, 30, 40, 70, 100, 110};
+    for (int id = da; id <= a; ++id) {
+        db.execute(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
+                                   "PartitaIVA_CF, Riferimento_PV, Riferimento_AA, Riferimento_anno, Riferimento_num, Annotazioni, "
+                                   "DataCreazione, firmaDigitaleNO, drive, produttore, configurazione) VALUES (?, ?, ?, ?, ?, ?, "
+                                   "'RM', 'RI', '2020', ?, ?, ?, ?, 'E', ?, 'zelvonew.ini')"),
+                    {vb::Variant(id), vb::Variant(QStringLiteral("CZ%1").arg(id, 6, 10, QLatin1Char('0'))),
+                     vb::Variant::integer(stati[id % 6]), vb::Variant(QStringLiteral("IMPRESA DI PROVA NUMERO %1 S.R.L.").arg(id)),
+                     vb::Variant(QString::fromLatin1(forme[id % 4])),
+                     vb::Variant(QStringLiteral("%1").arg(id, 11, 10, QLatin1Char('0'))), vb::Variant(QString::number(id % 1000)),
+                     vb::Variant(QStringLiteral("Annotazione della pratica %1").arg(id)),
+                     vb::Variant(QDate(2019 + id % 6, 1 + id % 12, 1 + id % 28)), vb::Variant(id % 5 == 0),
+                     id % 7 == 0 ? vb::Variant(QStringLiteral("Gestionale")) : vb::Variant::null()},
+                    dao::dbFailOnError);
+        db.execute(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, moduloBase, "
+                                   "DescrizioneModulo) VALUES (?, 1, ?, ?, True, 'MODULO BASE')"),
+                    {vb::Variant(id), vb::Variant(id), vb::Variant(QString::fromLatin1(moduli[id % 4]))}, dao::dbFailOnError);
+    }
+    dao::dbEngine().workspace(0)->commitTrans();
 }
 
 // A program folder with the shipped profiles and a main database of 10,000
@@ -77,28 +106,8 @@ Ambiente& ambiente() {
             f.open(QIODevice::ReadOnly);
             for (const QString& s : dao::splitStatements(QString::fromUtf8(f.readAll()))) db->execute(s, dao::dbFailOnError);
         }
-        const char* moduli[] = {"2", "4", "B", "P"};
-        const char* forme[] = {"SR", "SP", "SN", "SA"};
-        const int stati[] = {20, 30, 40, 70, 100, 110};
-        dao::dbEngine().workspace(0)->beginTrans();
-        for (int id = 1; id <= kPratiche; ++id) {
-            db->execute(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
-                                       "PartitaIVA_CF, Riferimento_PV, Riferimento_AA, Riferimento_anno, Riferimento_num, Annotazioni, "
-                                       "DataCreazione, firmaDigitaleNO, drive, produttore, configurazione) VALUES (?, ?, ?, ?, ?, ?, "
-                                       "'RM', 'RI', '2020', ?, ?, ?, ?, 'E', ?, 'zelvonew.ini')"),
-                        {vb::Variant(id), vb::Variant(QStringLiteral("CZ%1").arg(id, 6, 10, QLatin1Char('0'))),
-                         vb::Variant::integer(stati[id % 6]), vb::Variant(QStringLiteral("IMPRESA DI PROVA NUMERO %1 S.R.L.").arg(id)),
-                         vb::Variant(QString::fromLatin1(forme[id % 4])),
-                         vb::Variant(QStringLiteral("%1").arg(id, 11, 10, QLatin1Char('0'))), vb::Variant(QString::number(id % 1000)),
-                         vb::Variant(QStringLiteral("Annotazione della pratica %1").arg(id)),
-                         vb::Variant(QDate(2019 + id % 6, 1 + id % 12, 1 + id % 28)), vb::Variant(id % 5 == 0),
-                         id % 7 == 0 ? vb::Variant(QStringLiteral("Gestionale")) : vb::Variant::null()},
-                        dao::dbFailOnError);
-            db->execute(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, codiceModulo, moduloBase, "
-                                       "DescrizioneModulo) VALUES (?, 1, ?, ?, True, 'MODULO BASE')"),
-                        {vb::Variant(id), vb::Variant(id), vb::Variant(QString::fromLatin1(moduli[id % 4]))}, dao::dbFailOnError);
-        }
-        dao::dbEngine().workspace(0)->commitTrans();
+        riempi(*db, 1, kPiccolo);
+        e->pratiche = kPiccolo;
         db->close();
 
         Globali& g = globali();
@@ -120,14 +129,15 @@ QString query() {
     return ambiente().principale->indice().ComponiSelectIndice() + QStringLiteral(" ORDER BY PRATICHE.IDPratica DESC");
 }
 
-void BM_IndiceCaricaGriglia(benchmark::State& state) {
+void indiceCaricaGriglia(benchmark::State& state) {
+    const int pratiche = ambiente().pratiche;
     frm_1_Indice& indice = ambiente().principale->indice();
     for (auto _ : state) {
         dao::RecordsetPtr rs = globali().dbZelvo->openRecordset(query(), dao::dbOpenSnapshot);
         indice.CaricaGriglia(rs);
-        if (indice.Grid->rows() != kPratiche + 1) state.SkipWithError("the grid does not hold every filing");
+        if (indice.Grid->rows() != pratiche + 1) state.SkipWithError("the grid does not hold every filing");
     }
-    state.SetItemsProcessed(state.iterations() * kPratiche);
+    state.SetItemsProcessed(state.iterations() * pratiche);
 }
 
 // The raw side: one connection opened as the layer opens its own.
@@ -144,7 +154,7 @@ sqlite3* apriRaw(const Ambiente& e) {
 
 // One run of the query, every column of every row read as text; gives the
 // characters read, -1 when the rows are not every filing.
-qsizetype leggiRaw(sqlite3_stmt* st) {
+qsizetype leggiRaw(sqlite3_stmt* st, int pratiche) {
     const int n = sqlite3_column_count(st);
     long righe = 0;
     qsizetype caratteri = 0;
@@ -157,12 +167,11 @@ qsizetype leggiRaw(sqlite3_stmt* st) {
         }
     }
     sqlite3_reset(st);
-    return righe == kPratiche ? caratteri : -1;
+    return righe == pratiche ? caratteri : -1;
 }
 
-// volte: how many times each iteration runs the query (the index's load runs
-// it twice: at the open, and again after refreshing the states).
-void rawStessaQuery(benchmark::State& state, int volte) {
+void rawStessaQuery(benchmark::State& state) {
+    const int pratiche = ambiente().pratiche;
     sqlite3* db = apriRaw(ambiente());
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = dao::detail::translate(query()).utf8;
@@ -173,26 +182,31 @@ void rawStessaQuery(benchmark::State& state, int volte) {
         sqlite3_close(db);
         return;
     }
-    for (auto _ : state)
-        for (int v = 0; v < volte; ++v) {
-            const qsizetype letti = leggiRaw(st);
-            benchmark::DoNotOptimize(letti);
-            if (letti < 0) state.SkipWithError("the query does not give every filing");
-        }
+    for (auto _ : state) {
+        const qsizetype letti = leggiRaw(st, pratiche);
+        benchmark::DoNotOptimize(letti);
+        if (letti < 0) state.SkipWithError("the query does not give every filing");
+    }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    state.SetItemsProcessed(state.iterations() * kPratiche);
+    state.SetItemsProcessed(state.iterations() * pratiche);
 }
 
-void BM_RawStessaQuery(benchmark::State& state) { rawStessaQuery(state, 1); }
-void BM_RawStessaQueryDueVolte(benchmark::State& state) { rawStessaQuery(state, 2); }
-
-BENCHMARK(BM_RawStessaQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
-BENCHMARK(BM_RawStessaQueryDueVolte)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", bench::TempiRaccolti::minimo);
-BENCHMARK(BM_IndiceCaricaGriglia)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+// Both sides on the database as it stands, named with its filings:
+// "BM_IndiceCaricaGriglia/10000".
+void misura(bench::TempiRaccolti& r) {
+    const std::string n = "/" + std::to_string(ambiente().pratiche);
+    benchmark::ClearRegisteredBenchmarks();
+    using Misura = void (*)(benchmark::State&);
+    const std::pair<std::string, Misura> lati[] = {{"BM_RawStessaQuery", rawStessaQuery},
+                                                   {"BM_IndiceCaricaGriglia", indiceCaricaGriglia}};
+    for (const auto& [nome, f] : lati)
+        benchmark::RegisterBenchmark((nome + n).c_str(), f)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+    benchmark::RunSpecifiedBenchmarks(&r);
+}
 
 }  // namespace
 
@@ -202,9 +216,19 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     ambiente();
     bench::TempiRaccolti r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    r.stampa("index load / the same query through the raw API", "BM_IndiceCaricaGriglia", "BM_RawStessaQuery", 1.5);
-    r.stampa("  (against the query run twice, as the load runs it)", "BM_IndiceCaricaGriglia", "BM_RawStessaQueryDueVolte", 0);
+    misura(r);
+    riempi(*globali().dbZelvo, kPiccolo + 1, kGrande);
+    ambiente().pratiche = kGrande;
+    misura(r);
+    const std::string piccolo = "/" + std::to_string(kPiccolo), grande = "/" + std::to_string(kGrande);
+    r.stampa("index load / the same query through the raw API, 10,000 filings", "BM_IndiceCaricaGriglia" + piccolo,
+             "BM_RawStessaQuery" + piccolo, 1.5);
+    r.stampa("index load / the same query through the raw API, 100,000 filings", "BM_IndiceCaricaGriglia" + grande,
+             "BM_RawStessaQuery" + grande, 1.5);
+    r.stampa("index load, 100,000 filings against 10,000, per unit of data", "BM_IndiceCaricaGriglia" + grande,
+             "BM_IndiceCaricaGriglia" + piccolo, 1.2, 10.0);
+    r.stampa("raw query, 100,000 filings against 10,000, per unit of data", "BM_RawStessaQuery" + grande,
+             "BM_RawStessaQuery" + piccolo, 0, 10.0);
     benchmark::Shutdown();
     std::cout.flush();
     std::fflush(stdout);

@@ -23,6 +23,8 @@
 #include "platform/win/Percorsi.h"
 #include "tests/strada/Programma.h"
 
+#include "bench/IngrandisciPratica.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,12 +39,7 @@
 
 namespace {
 
-dao::Database& db() { return *globali().dbZelvo; }
-
-long valore(const QString& sql, const dao::Params& p = {}) {
-    auto rs = db().openRecordset(sql, p, dao::dbOpenSnapshot);
-    return rs->eof() ? 0 : rs->fields(0).value().toLong();
-}
+using bench::valore;
 
 // The import of a data file as silent mode does it; the new filing's key.
 long importa(const QString& file) {
@@ -100,72 +97,6 @@ void controlla(const QString& u3t) {
         std::fprintf(stderr, "check: %d %s\n", esito, messaggio);
         std::exit(1);
     }
-}
-
-// Copies a row of tabella (key column chiave = da) under a new key, with
-// further columns changed.
-void copiaRiga(const QString& tabella, const QString& chiave, long da, long nuova, const QMap<QString, vb::Variant>& altre = {}) {
-    auto origine = db().openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + chiave +
-                                          QStringLiteral(" = ?"),
-                                      {vb::Variant(da)}, dao::dbOpenSnapshot);
-    auto dest = db().openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"), {}, dao::dbOpenDynaset);
-    for (; !origine->eof(); origine->moveNext()) {
-        dest->addNew();
-        for (int i = 0; i < origine->fields().count(); ++i) {
-            const QString nome = origine->fields(i).name();
-            if (nome.compare(chiave, Qt::CaseInsensitive) == 0)
-                dest->setValue(nome, vb::Variant(nuova));
-            else if (altre.contains(nome))
-                dest->setValue(nome, altre.value(nome));
-            else if (!origine->fields(i).value().isNull())
-                dest->setValue(nome, origine->fields(i).value());
-        }
-        dest->update();
-    }
-}
-
-// The filing with 200 deeds and 200 persons in office: the sample's deed
-// and INT P copied, each INT P with its tree row and panel states.
-void ingrandisci(long id) {
-    auto ws = dao::dbEngine().workspace(0);
-    ws->beginTrans();
-    const long s1 = valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = '2'"),
-                           {vb::Variant(id)});
-    const long atto = valore(QStringLiteral("SELECT MIN(IDAtto) FROM G_ATTI WHERE IDMODULO_S1 = ?"), {vb::Variant(s1)});
-    long chiaveAtto = valore(QStringLiteral("SELECT MAX(IDAtto) FROM G_ATTI"));
-    for (int i = 1; i < 200; ++i)
-        copiaRiga(QStringLiteral("G_ATTI"), QStringLiteral("IDAtto"), atto, ++chiaveAtto,
-                  {{QStringLiteral("nrRepertorio"), vb::Variant(QString::number(1000 + i))}});
-    const long intp = valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'P'"),
-                             {vb::Variant(id)});
-    const long modx = valore(QStringLiteral("SELECT IDModxPratica FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'P'"),
-                             {vb::Variant(id)});
-    long chiaveP = valore(QStringLiteral("SELECT MAX(IDMODULO_INTP) FROM MODULO_INTP"));
-    long modxMax = valore(QStringLiteral("SELECT MAX(IDModxPratica) FROM MODULI_X_PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)});
-    for (int i = 1; i < 200; ++i) {
-        ++chiaveP;
-        copiaRiga(QStringLiteral("MODULO_INTP"), QStringLiteral("IDMODULO_INTP"), intp, chiaveP,
-                  {{QStringLiteral("cognome"), vb::Variant(QStringLiteral("ROSSI%1").arg(i))}});
-        auto albero = db().openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = ?"),
-                                         {vb::Variant(id), vb::Variant(modx)}, dao::dbOpenSnapshot);
-        auto nuovo = db().openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE 1 = 0"), {}, dao::dbOpenDynaset);
-        nuovo->addNew();
-        for (int c = 0; c < albero->fields().count(); ++c) {
-            const QString nome = albero->fields(c).name();
-            vb::Variant v = albero->fields(c).value();
-            if (nome.compare(QLatin1String("IDModxPratica"), Qt::CaseInsensitive) == 0) v = vb::Variant(++modxMax);
-            if (nome.compare(QLatin1String("IDModulo"), Qt::CaseInsensitive) == 0) v = vb::Variant(chiaveP);
-            if (!v.isNull()) nuovo->setValue(nome, v);
-        }
-        nuovo->update();
-        db().execute(QStringLiteral("INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro, DescrizioneRiquadro, "
-                                    "OrderKey, Obbligatorio, DaCompilare, Vietato, Esaminato, Inizializzata, Nascosto) SELECT "
-                                    "IDPratica, ?, CodiceModulo, IDRiquadro, DescrizioneRiquadro, OrderKey, Obbligatorio, DaCompilare, "
-                                    "Vietato, Esaminato, Inizializzata, Nascosto FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND "
-                                    "IDModulo = ? AND CodiceModulo = 'P'"),
-                     {vb::Variant(chiaveP), vb::Variant(id), vb::Variant(intp)}, dao::dbFailOnError);
-    }
-    ws->commitTrans();
 }
 
 double mediana(std::vector<double> v) {
@@ -231,7 +162,7 @@ int main(int argc, char** argv) {
 
     // The big filing, written once.
     const long base = importa(esempio);
-    ingrandisci(base);
+    bench::ingrandisci(base, 200);
     valida(base, programma->percorso(QStringLiteral("EsitiValidazione")) + QLatin1Char('/'));
     QDir().mkpath(lavoro + QStringLiteral("/grande"));
     const QString grande = esporta(base, lavoro + QStringLiteral("/grande"));

@@ -3,16 +3,22 @@
 // written) against the baseline: the same rule rows and the same field values
 // read through the data layer alone, in the same process, on the same
 // database, runs interleaved by Google Benchmark's repetitions. Prints the
-// ratio of the medians (goal: within 3) and the absolute medians.
+// ratio of the medians (goal: within 2), the absolute medians, and how the
+// validation grows from the filing of 2,000 fields to one ten times its size
+// (goal: time within 1.2 times the growth of the data).
 //
-// The filing: ten forms (codes K0 to K9, K0 the base form), each with its rule
-// set of 20 panels: panels 1 to 19 hold ten fields of the form's own row
-// (mandatory, optional, free, dependent on another field, forbidden, one with
-// a control expression), panel 20 two fields of five deed rows (G_ATTI). So
-// 2,000 field values and 2,120 rule rows (200 of them panel rows).
+// The filings: ten forms (codes K0 to K9, K0 the base form), and a hundred
+// (K0 to T9), each form with its rule set of 20 panels: panels 1 to 19 hold
+// ten fields of the form's own row (mandatory, optional, free, dependent on
+// another field, forbidden, one with a control expression), panel 20 two
+// fields of five deed rows (G_ATTI). So 2,000 field values and 2,120 rule
+// rows (200 of them panel rows) for ten forms, 20,000 and 21,200 for a
+// hundred: the rule tables grow with the filing, as a database that holds
+// ten times the forms would.
 //
-// The database is built from the program's schema (install/db, without the
-// rows of the place tables) in a temporary folder that goes with the run.
+// Each filing has its own database, built from the program's schema
+// (install/db, without the rows of the place tables) in a temporary folder
+// that goes with the run.
 
 #include "core/common/Globali.h"
 #include "desktop/validation/Validazione.h"
@@ -29,15 +35,18 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
-constexpr int kModuli = 10;
 constexpr int kRiquadri = 20;
 constexpr int kCampi = 10;
 constexpr int kAtti = 5;
+// The forms of the two filings.
+constexpr int kModuliPiccola = 10, kModuliGrande = 100;
 
-QString codice(int m) { return QStringLiteral("K%1").arg(m); }
+// Two characters, as the catalogue's codes are: K0 to K9, L0 to L9, ...
+QString codice(int m) { return QString(QChar(u'K' + m / 10)) + QString::number(m % 10); }
 QString tabella(int m) { return QStringLiteral("MODULO_K%1").arg(m); }
 QString colonna(int y, int z) { return QStringLiteral("c%1_%2").arg(y).arg(z); }
 
@@ -45,10 +54,19 @@ struct Archivio {
     QTemporaryDir cartella;
     dao::DatabasePtr db;
     std::shared_ptr<newZelvoDll3::Pratica> pratica;
+    int moduli;
 
     void esegui(const QString& sql, const dao::Params& p = {}) { db->execute(sql, p, dao::dbFailOnError); }
 
-    Archivio() {
+    // The program-wide values of a run on this database.
+    void usa() {
+        win::setProgramFolder(cartella.path());
+        Globali& g = globali();
+        g.dbZelvo = db;
+        g.percorsoProgramma = cartella.path();
+    }
+
+    explicit Archivio(int n) : moduli(n) {
         QDir(cartella.path()).mkpath(QStringLiteral("EsitiValidazione"));
         win::setProgramFolder(cartella.path());
         db = dao::createDatabase(cartella.filePath(QStringLiteral("zelvo.mdb")), QStringLiteral(";pwd=bench"));
@@ -66,7 +84,7 @@ struct Archivio {
         }
         esegui(QStringLiteral("ALTER TABLE G_ATTI ADD COLUMN Descrizione TEXT(50)"));
         esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (1, 'BENCH001', 20, 'SR')"));
-        for (int m = 0; m < kModuli; ++m) {
+        for (int m = 0; m < moduli; ++m) {
             QStringList colonne{QStringLiteral("IDMODULO_K%1 LONG NOT NULL PRIMARY KEY").arg(m)};
             for (int y = 1; y < kRiquadri; ++y)
                 for (int z = 1; z <= kCampi; ++z) colonne << colonna(y, z * 10) + QStringLiteral(" TEXT(20)");
@@ -122,9 +140,7 @@ struct Archivio {
                        {vb::Variant(m * 100 + a + 1)});
         }
         ws->commitTrans();
-        Globali& g = globali();
-        g.dbZelvo = db;
-        g.percorsoProgramma = cartella.path();
+        usa();
         pratica = std::make_shared<newZelvoDll3::Pratica>();
         pratica->Init(db, vb::Variant(1L));
         // A first validation makes the panel states of the forms, as opening
@@ -133,31 +149,36 @@ struct Archivio {
     }
 };
 
-Archivio& archivio() {
-    static Archivio a;
+// The database of the filing of n forms (10 or 100), made on first use.
+Archivio& archivio(int n) {
+    static Archivio piccola(kModuliPiccola), grande(kModuliGrande);
+    Archivio& a = n == kModuliPiccola ? piccola : grande;
+    a.usa();
     return a;
 }
 
 void Validazione(benchmark::State& state) {
-    Archivio& a = archivio();
+    Archivio& a = archivio(static_cast<int>(state.range(0)));
     const QString cartella = a.cartella.filePath(QStringLiteral("EsitiValidazione"));
+    const auto& pratica = a.pratica;
     long campi = 0;
     for (auto _ : state) {
-        const auto esito = Validazione::ValidazionePratica(a.db, a.pratica, cartella, false, nullptr);
+        const auto esito = Validazione::ValidazionePratica(a.db, pratica, cartella, false, nullptr);
         if (esito->Esito() != newZelvoDll3::OK) state.SkipWithError("the filing does not validate");
         campi = static_cast<long>(Validazione::stato().xmlValidazione.isNull());
     }
     benchmark::DoNotOptimize(campi);
 }
-BENCHMARK(Validazione)->Unit(benchmark::kMillisecond);
+BENCHMARK(Validazione)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
 
 void SoloLettura(benchmark::State& state) {
-    Archivio& a = archivio();
+    Archivio& a = archivio(static_cast<int>(state.range(0)));
     dao::Database& d = *a.db;
+    const int moduli = a.moduli;
     long letti = 0;
     for (auto _ : state) {
         letti = 0;
-        for (int m = 0; m < kModuli; ++m) {
+        for (int m = 0; m < moduli; ++m) {
             // Every column of every rule row, then the value of each element's column.
             auto regole = d.openRecordset(QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? ORDER BY Orderkey, Coord_Z"),
                                           {QStringLiteral("B%1").arg(m)}, dao::dbOpenSnapshot);
@@ -188,31 +209,25 @@ void SoloLettura(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(letti);
 }
-BENCHMARK(SoloLettura)->Unit(benchmark::kMillisecond);
-
-// The report that also keeps each benchmark's median, in milliseconds.
-class Mediane : public bench::TempiRaccolti {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                mediane[r.run_name.function_name] = r.GetAdjustedRealTime();
-        bench::TempiRaccolti::ReportRuns(runs);
-    }
-    std::map<std::string, double> mediane;
-};
+BENCHMARK(SoloLettura)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    archivio();
-    Mediane raccolti;
+    archivio(kModuliPiccola);
+    archivio(kModuliGrande);
+    bench::TempiRaccolti raccolti;
     benchmark::RunSpecifiedBenchmarks(&raccolti);
-    if (raccolti.mediane.count("Validazione") && raccolti.mediane.count("SoloLettura"))
-        std::printf("Median of a whole validation of 2,000 fields: %.1f ms; of reading its rules and values: %.1f ms\n",
-                    raccolti.mediane["Validazione"], raccolti.mediane["SoloLettura"]);
-    const bool ok = raccolti.stampa("Whole validation / reading the rules and values alone", "Validazione", "SoloLettura", 3.0);
+    const std::string v10 = "Validazione/10", v100 = "Validazione/100", l10 = "SoloLettura/10", l100 = "SoloLettura/100";
+    for (const auto& [v, l, campi] : {std::tuple{v10, l10, "2,000"}, std::tuple{v100, l100, "20,000"}})
+        if (raccolti.ha(v) && raccolti.ha(l))
+            std::printf("Median of a whole validation of %s fields: %.1f ms; of reading its rules and values: %.1f ms\n", campi,
+                        raccolti.tempo(v), raccolti.tempo(l));
+    bool ok = raccolti.stampa("Whole validation / reading the rules and values alone, 2,000 fields", v10, l10, 2.0);
+    ok = raccolti.stampa("Whole validation / reading the rules and values alone, 20,000 fields", v100, l100, 2.0) && ok;
+    ok = raccolti.stampa("Whole validation, 20,000 fields against 2,000, per unit of data", v100, v10, 1.2, 10.0) && ok;
+    raccolti.stampa("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", l100, l10, 0, 10.0);
     benchmark::Shutdown();
     return ok ? 0 : 1;
 }

@@ -400,6 +400,21 @@ void frm_1_Indice::CaricaGriglia(const dao::RecordsetPtr& rsPratica) {
     ui::setScreenMousePointer(ui::vbDefault);
 }
 
+namespace {
+
+// The text of f(k), remembered for the few distinct values a column of the
+// index repeats (forms, profiles, models, dates).
+template <typename K, typename F>
+QString ricordato(QHash<K, QString>& memoria, const K& k, F f) {
+    const auto it = memoria.constFind(k);
+    if (it != memoria.constEnd()) return *it;
+    QString t = f(k);
+    if (memoria.size() < 4096) memoria.insert(k, t);
+    return t;
+}
+
+}  // namespace
+
 void frm_1_Indice::RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs) {
     griglia.setRedraw(false);
     const int n = rs.fields().count();
@@ -409,26 +424,46 @@ void frm_1_Indice::RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs) {
     const int d = pirel() ? -1 : 0;
     const int firma = 9 + d, drive = 10 + d;
     dao::Fields& campi = rs.fields();
-    QStringList celle;
+    QHash<double, QString> date;
+    QHash<QString, QString> forme, profili, modelli;
     for (; !rs.eof(); rs.moveNext()) {
-        celle.clear();
-        for (int i = 0; i < n; ++i) celle << campi[i].value().toText();
+        // Column 0 of the grid is the mark; the fields follow it.
+        QStringList celle;
+        celle.reserve(n + 1);
+        celle << QString();
+        for (int i = 0; i < n; ++i) {
+            const vb::Variant v = campi[i].value();
+            if (v.isDate())
+                celle << ricordato(date, v.toDateSerial(), [&v](double) { return v.toText(); });
+            else
+                celle << v.toText();
+        }
         const vb::Variant autografa = campi[firma].value();
         const auto [parola, colore] =
-            statoPratica(campi[colonnaStato].value(), !autografa.isNull() && autografa.toBool(), campi[drive].value().toText());
-        celle[colonnaStato] = parola;
-        celle[colonnaFormaGiuridica] = abbreviaFormaGiuridica(celle[colonnaFormaGiuridica]);
-        if (!pirel()) celle[colonnaModello_].replace(QStringLiteral("Intercalare "), QStringLiteral(" I."));
-        celle[colonnaCFG] = nomeProfilo(celle[colonnaCFG]);
-        AggiungiRigaIndice(griglia, celle, colore);
+            statoPratica(campi[colonnaStato].value(), !autografa.isNull() && autografa.toBool(), celle[drive + 1]);
+        celle[colonnaStato + 1] = parola;
+        celle[colonnaFormaGiuridica + 1] = ricordato(forme, celle[colonnaFormaGiuridica + 1], abbreviaFormaGiuridica);
+        if (!pirel())
+            celle[colonnaModello_ + 1] = ricordato(modelli, celle[colonnaModello_ + 1], [](QString m) {
+                return m.replace(QStringLiteral("Intercalare "), QStringLiteral(" I."));
+            });
+        celle[colonnaCFG + 1] = ricordato(profili, celle[colonnaCFG + 1], nomeProfilo);
+        AggiungiRigaIndice(griglia, std::move(celle), colore);
     }
     griglia.setRedraw(true);
 }
 
-void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, const QStringList& celle, long colore) {
-    griglia.addItem(QLatin1Char('\t') + celle.join(QLatin1Char('\t')));
+void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, long colore) {
+    // celle: the mark column first, then the fields.
+    const bool produttore = !vb::trim(celle.value(colonnaProduttore_ + 1)).isEmpty();
+    bool conTab = false;
+    for (const QString& c : celle) conTab = conTab || c.contains(QLatin1Char('\t'));
+    if (conTab)
+        griglia.addItem(celle.join(QLatin1Char('\t')));  // a tab in a text moves the cells after it, as ever
+    else
+        griglia.addRow(std::move(celle));
     const int riga = griglia.rows() - 1;
-    if (!vb::trim(celle.value(colonnaProduttore_)).isEmpty()) {
+    if (produttore) {
         static const QString primoCarattere = QFontDatabase::families().value(0);
         griglia.setRow(riga);
         griglia.setCol(0);
@@ -437,7 +472,8 @@ void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, const QStringList& 
     }
     griglia.setRow(riga);
     griglia.setCol(colonnaStato + 1);
-    griglia.setCellFontName(QStringLiteral("MS SERIF"));
+    static const QString carattereStato = QStringLiteral("MS SERIF");
+    griglia.setCellFontName(carattereStato);
     griglia.setCellFontSize(7);
     if (colore != 0) griglia.setCellForeColor(colore);
 }

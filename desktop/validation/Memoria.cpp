@@ -12,11 +12,24 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 namespace Validazione {
 
 struct Contesto::Memoria {
     QHash<QString, Regole> insiemi;  // by rule set (in capitals)
     QHash<QString, Regole> moduli;   // by form code (in capitals)
+    // The form codes of the filing, whose rows by form code are read in one
+    // pass at the first need (the column has no index: each read is a scan).
+    QSet<QString> codiciPratica;
+    bool codiciLetti = false;
+    // The codes whose rows the run has asked for (read with their rule set,
+    // or looked up by coordinate): a rule set read later comes by its index.
+    QSet<QString> moduliChiesti;
+    // Every rule row the run has read, by its rowid: a row that belongs to a
+    // rule set and to a form code is read once.
+    QHash<qint64, Regola> perRiga;
     QHash<QString, dao::RecordsetPtr> righe;
     QHash<QString, QString> nomiID;
     // A table of the schema: its name as the database spells it and its
@@ -55,37 +68,155 @@ QString chiaveRighe(const QString& sql, const dao::Params& parametri) {
 
 }  // namespace
 
+namespace {
+
+// The rowids a query of Ctr_Detail gives (its first column), in its order.
+std::vector<qint64> rowidRegole(const QString& sql, const dao::Params& parametri) {
+    std::vector<qint64> id;
+    auto rs = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) id.push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
+    rs->close();
+    return id;
+}
+
+// Reads the rule rows of these rowids that the run has not read yet.
+void leggiRighe(Contesto::Memoria& m, const std::vector<qint64>& id) {
+    std::vector<qint64> mancanti;
+    for (qint64 r : id)
+        if (!m.perRiga.contains(r)) mancanti.push_back(r);
+    std::sort(mancanti.begin(), mancanti.end());
+    mancanti.erase(std::unique(mancanti.begin(), mancanti.end()), mancanti.end());
+    // At most 500 a query (the engine takes 999 parameters).
+    for (size_t da = 0; da < mancanti.size(); da += 500) {
+        const size_t n = std::min<size_t>(500, mancanti.size() - da);
+        dao::Params parametri;
+        for (size_t k = 0; k < n; ++k) parametri << vb::Variant(static_cast<double>(mancanti[da + k]));
+        auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE rowid IN (") +
+                                                QStringList(static_cast<qsizetype>(n), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                                QLatin1Char(')'),
+                                            parametri, dao::dbOpenSnapshot);
+        std::vector<qint64> lette;
+        const Regole regole = leggiRegole(*rs, &lette);
+        rs->close();
+        for (size_t k = 0; k < regole.size(); ++k) m.perRiga.insert(lette[k], regole[k]);
+    }
+}
+
+// The rule rows of these rowids, in that order.
+Regole righeRegole(Contesto::Memoria& m, const std::vector<qint64>& id) {
+    leggiRighe(m, id);
+    Regole regole;
+    regole.reserve(id.size());
+    for (qint64 r : id) {
+        auto i = m.perRiga.constFind(r);
+        if (i != m.perRiga.constEnd()) regole.push_back(*i);
+    }
+    return regole;
+}
+
+}  // namespace
+
 const Regole& regoleDi(const QString& codiceControllo) {
-    auto& m = memoriaCorsa()->insiemi;
+    auto& mem = *memoriaCorsa();
+    auto& m = mem.insiemi;
     const QString k = codiceControllo.toUpper();
     auto i = m.find(k);
+    // The rows in the order of the rule set's index.
     if (i == m.end())
-        i = m.insert(k, leggiRegole(dbMemoria(), QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ?"),
-                                    dao::Params{codiceControllo}));
+        i = m.insert(k, righeRegole(mem, rowidRegole(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ?"),
+                                                     dao::Params{codiceControllo})));
     return *i;
 }
 
+namespace {
+
+// A form code as the engine compares it (NOCASE: ASCII letters without case).
+QString chiaveCodice(const QString& x) {
+    QString k = x;
+    for (QChar& c : k)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+    return k;
+}
+
+// Reads the rows by form code of every code of the filing not read yet, and
+// of x, in one pass over the table; each code's rows in the table's order.
+void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
+    dao::Database& d = dbMemoria();
+    if (!m.codiciLetti) {
+        m.codiciLetti = true;
+        if (contesto().idPratica > 0) {
+            auto rs = d.openRecordset(QStringLiteral("SELECT DISTINCT codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
+                                      dao::Params{vb::Variant(contesto().idPratica)}, dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                const vb::Variant v = rs->fields(0).value();
+                if (!v.isNull()) m.codiciPratica.insert(v.toText());
+            }
+            rs->close();
+        }
+    }
+    QStringList codici;
+    QSet<QString> chiavi;
+    auto aggiungi = [&](const QString& codice) {
+        const QString k = chiaveCodice(codice);
+        if (!m.moduli.contains(k) && !chiavi.contains(k)) {
+            chiavi.insert(k);
+            codici << codice;
+        }
+    };
+    aggiungi(x);
+    for (const QString& c : std::as_const(m.codiciPratica)) aggiungi(c);
+    for (const QString& k : std::as_const(chiavi)) m.moduli.insert(k, Regole());
+    // The pass reads only the rowid and the code of each row; the rows come
+    // from the run's own copy, or are read once for all codes.
+    QHash<QString, std::vector<qint64>> perCodice;
+    std::vector<qint64> tutti;
+    // At most 200 codes a pass (the engine takes 999 parameters).
+    for (qsizetype da = 0; da < codici.size(); da += 200) {
+        const QStringList parte = codici.mid(da, 200);
+        dao::Params parametri;
+        for (const QString& c : parte) parametri << vb::Variant(c);
+        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, Coord_X FROM Ctr_Detail WHERE Coord_X IN (") +
+                                      QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                      QStringLiteral(") ORDER BY rowid"),
+                                  parametri, dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const qint64 id = static_cast<qint64>(rs->fields(0).value().toDouble());
+            perCodice[chiaveCodice(rs->fields(1).value().toText())].push_back(id);
+            tutti.push_back(id);
+        }
+        rs->close();
+    }
+    leggiRighe(m, tutti);
+    for (auto i = perCodice.cbegin(); i != perCodice.cend(); ++i) {
+        auto modulo = m.moduli.find(i.key());
+        if (modulo != m.moduli.end()) *modulo = righeRegole(m, i.value());
+    }
+}
+
+}  // namespace
+
 void caricaRegole(const QString& codiceControllo, const QString& x) {
     auto& m = *memoriaCorsa();
-    const QString insieme = codiceControllo.toUpper(), modulo = x.toUpper();
-    if (m.insiemi.contains(insieme) || m.moduli.contains(modulo)) return;
-    const Regole tutte = leggiRegole(dbMemoria(), QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? OR Coord_X = ?"),
-                                     dao::Params{codiceControllo, x});
-    Regole diInsieme, diModulo;
-    for (const Regola& r : tutte) {
-        if (r.CodiceControllo.compare(codiceControllo, Qt::CaseInsensitive) == 0) diInsieme.push_back(r);
-        if (r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) diModulo.push_back(r);
-    }
-    m.insiemi.insert(insieme, diInsieme);
-    m.moduli.insert(modulo, diModulo);
+    const QString insieme = codiceControllo.toUpper();
+    if (m.insiemi.contains(insieme) || m.moduliChiesti.contains(chiaveCodice(x))) return;
+    m.moduliChiesti.insert(chiaveCodice(x));
+    // The rule set by its index, in the table's order; the rows by form code
+    // come with the first look-up by coordinate.
+    m.insiemi.insert(insieme, righeRegole(m, rowidRegole(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ? "
+                                                                        "ORDER BY rowid"),
+                                                         dao::Params{codiceControllo})));
+    if (!x.isEmpty()) m.codiciPratica.insert(x);
 }
 
 const Regole& regoleDelModulo(const QString& x) {
-    auto& m = memoriaCorsa()->moduli;
-    const QString k = x.toUpper();
-    auto i = m.find(k);
-    if (i == m.end())
-        i = m.insert(k, leggiRegole(dbMemoria(), QStringLiteral("SELECT * FROM Ctr_Detail WHERE Coord_X = ?"), dao::Params{x}));
+    auto& m = *memoriaCorsa();
+    const QString k = chiaveCodice(x);
+    m.moduliChiesti.insert(k);
+    auto i = m.moduli.find(k);
+    if (i == m.moduli.end()) {
+        leggiRegoleDeiModuli(m, x);
+        i = m.moduli.find(k);
+    }
     return *i;
 }
 

@@ -139,11 +139,19 @@ struct ColonneRegola {
 
 Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(rs); }
 
+Regole leggiRegole(dao::Recordset& rs, std::vector<qint64>* chiavi) {
+    const ColonneRegola colonne(rs);
+    Regole regole;
+    for (; !rs.eof(); rs.moveNext()) {
+        regole.push_back(colonne.leggi(rs));
+        if (chiavi) chiavi->push_back(static_cast<qint64>(rs.fields(0).value().toDouble()));
+    }
+    return regole;
+}
+
 Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& parametri) {
     auto rs = db.openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    const ColonneRegola colonne(*rs);
-    Regole regole;
-    for (; !rs->eof(); rs->moveNext()) regole.push_back(colonne.leggi(*rs));
+    Regole regole = leggiRegole(*rs);
     rs->close();
     return regole;
 }

@@ -158,6 +158,9 @@ using Regole = std::vector<Regola>;
 // The current row of a Ctr_Detail recordset (columns it lacks read as empty).
 Regola regolaDa(dao::Recordset& rs);
 Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& parametri);
+// The rule rows of a recordset over Ctr_Detail from its current row on; with
+// chiavi, the first column of each row (a rowid) is added there.
+Regole leggiRegole(dao::Recordset& rs, std::vector<qint64>* chiavi = nullptr);
 
 // ---- what a run reads once -------------------------------------------------------
 

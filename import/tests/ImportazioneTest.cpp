@@ -445,6 +445,57 @@ TEST_F(ImportazioneTest, RiquadroVietatoNonImportato) {
     EXPECT_TRUE(pratica->Log().contains(QStringLiteral("avv:\tIl riquadro 20 del modulo P è vietato, quindi non è stato importato.")));
 }
 
+// Forms of a local unit under the base form: the persons after it hang from
+// it in the form tree (the first from the row before it, the next ones found
+// by looking the unit up); a unit without its kind is refused once for each
+// panel checked and once for its tree row.
+class ModuliLocali : public ImportazioneTest {
+protected:
+    void SetUp() override {
+        ImportazioneTest::SetUp();
+        for (const char* m : {"F", "C", "P"})
+            for (const char* padre : {"2", "F", "C"})
+                base->db().execute(QStringLiteral("INSERT INTO Ctr_Master VALUES (?, 0, ?, ?)"),
+                                   {vb::Variant(QString::fromLatin1(m)), vb::Variant(QString::fromLatin1(padre)),
+                                    vb::Variant(QString::fromLatin1(m) + QString::fromLatin1(padre))},
+                                   dao::dbFailOnError);
+    }
+    Modello persona() const { return modelloSemplice("P", {{QStringLiteral("65"), {{30, QStringLiteral("RM")}}}}); }
+};
+
+TEST_F(ModuliLocali, LePersoneDopoUnaSedeStannoSottoLaSede) {
+    const Modello sede = modelloSemplice("F", {registrazione(), {QStringLiteral("85"), {{110, QStringLiteral("X")}}}});
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(), sede, persona(), persona(), persona()}));
+    const long id = importa(file);
+    ASSERT_GE(id, 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    const dao::Params chiave{vb::Variant(static_cast<int32_t>(id))};
+    const QString idSede = valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'F'"), chiave);
+    EXPECT_EQ(valore(QStringLiteral("SELECT IDModxPratica FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'F'"), chiave),
+              QStringLiteral("2"));
+    auto persone = base->db().openRecordset(
+        QStringLiteral("SELECT IDModxPratica, IDModulo, IDPadreModPrat, ID_SottoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND "
+                       "codiceModulo = 'P' ORDER BY IDModxPratica"),
+        chiave, dao::dbOpenSnapshot);
+    QStringList sottoModuli;
+    for (int riga = 3; riga <= 5; ++riga, persone->moveNext()) {
+        ASSERT_FALSE(persone->eof());
+        EXPECT_EQ(persone->value(QStringLiteral("IDModxPratica")).toLong(), riga);
+        EXPECT_EQ(persone->value(QStringLiteral("IDPadreModPrat")).toLong(), 2) << "row " << riga;
+        EXPECT_EQ(persone->value(QStringLiteral("IDModulo")).toText(), idSede) << "row " << riga;
+        sottoModuli << persone->value(QStringLiteral("ID_SottoModulo")).toText();
+    }
+    EXPECT_EQ(sottoModuli, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})) << "each person its own row";
+}
+
+TEST_F(ModuliLocali, UnaSedeSenzaTipoERifiutataAOgniRiquadro) {
+    const Modello sede = modelloSemplice("C", {registrazione(), {QStringLiteral("20"), {{10, QStringLiteral("x")}}}});
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(), sede, persona()}));
+    EXPECT_EQ(importa(file), 0);
+    EXPECT_EQ(pratica->messaggioErrore().count(QStringLiteral(" | Non è specificato il 'tipo di denuncia' in un modulo S5")), 3)
+        << pratica->messaggioErrore().toStdString();
+    EXPECT_EQ(righeScritte(), 0);
+}
+
 TEST_F(ImportazioneTest, VersioneDiversaRifiutataDallUtente) {
     Coda c;
     c.versione = QStringLiteral("640");

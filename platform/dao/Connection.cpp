@@ -5,13 +5,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace dao::detail {
 
 namespace {
 
 constexpr int kPageSize = 1024;  // the cipher's page size
 constexpr int kBusyTimeoutMs = 2000;
-constexpr int kStatementCacheSize = 200;
+// Kept statements: a run over a filing of a hundred forms reads hundreds of
+// distinct queries over and over. When full, the least recently used half goes.
+constexpr int kStatementCacheSize = 1000;
 
 bool looksLikeText(const QByteArray& head) {
     if (head.isEmpty()) return true;
@@ -183,6 +188,7 @@ sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd() && !inUse_.contains(it.value())) {
         inUse_.insert(it.value(), true);
+        lastUse_[it.value()] = ++uses_;
         return it.value();
     }
     sqlite3_stmt* st = nullptr;
@@ -197,8 +203,14 @@ sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
         return st;
     }
     if (statements_.size() >= kStatementCacheSize) {
+        std::vector<quint64> used;
+        used.reserve(static_cast<size_t>(statements_.size()));
+        for (auto i = statements_.cbegin(); i != statements_.cend(); ++i) used.push_back(lastUse_.value(i.value()));
+        std::nth_element(used.begin(), used.begin() + static_cast<std::ptrdiff_t>(used.size() / 2), used.end());
+        const quint64 limit = used[used.size() / 2];
         for (auto i = statements_.begin(); i != statements_.end();) {
-            if (!inUse_.contains(i.value())) {
+            if (!inUse_.contains(i.value()) && lastUse_.value(i.value()) <= limit) {
+                lastUse_.remove(i.value());
                 sqlite3_finalize(i.value());
                 i = statements_.erase(i);
             } else {
@@ -208,6 +220,7 @@ sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
     }
     statements_.insert(sql, st);
     inUse_.insert(st, true);
+    lastUse_.insert(st, ++uses_);
     return st;
 }
 
@@ -227,11 +240,13 @@ void Connection::forgetStatements() {
         if (inUse_.remove(i.value())) loose_.insert(i.value(), true);
         else sqlite3_finalize(i.value());
     }
+    lastUse_.clear();
 }
 
 void Connection::clearStatements() {
     for (sqlite3_stmt* st : std::as_const(statements_)) sqlite3_finalize(st);
     statements_.clear();
+    lastUse_.clear();
     inUse_.clear();
     for (auto it = loose_.begin(); it != loose_.end(); ++it) sqlite3_finalize(it.key());
     loose_.clear();

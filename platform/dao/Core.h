@@ -32,6 +32,20 @@ struct FieldInfo {
 
 enum class FieldProp { Name, Type, Size, AllowZeroLength, Required, DefaultValue };
 
+// The positions of a field list by name, without regard to case: an open
+// addressing table of the names' folded hashes. Only an accelerator: a name
+// found is checked against the field it points to, and a name not found is
+// looked for in the list itself, so a stale table gives no wrong answer.
+struct FieldNames {
+    bool built = false;
+    std::vector<size_t> hashes;  // per field
+    std::vector<int> buckets;      // field position + 1, 0 for free; size a power of two
+    static size_t hash(QStringView name);
+    void build(const std::vector<FieldPtr>& items);
+    // The first field of that name, -1 when the table does not have it.
+    int find(const std::vector<FieldPtr>& items, const QString& name) const;
+};
+
 // What a Field delegates to: its recordset or its table definition.
 class FieldOwner {
 public:
@@ -57,6 +71,9 @@ struct Link {
 // that also reads their rowids, and the column metadata of each form.
 struct ColumnMeta {
     FieldInfo info;
+    // info, shared by the row sets of the plan (never changed: a recordset's
+    // field properties cannot be set); made at the first load.
+    std::shared_ptr<FieldInfo> shared;
     Kind kind = Kind::Unknown;
     QString base;  // the base table's column ("" for none)
 };
@@ -69,6 +86,9 @@ struct QueryPlan {
     QByteArray refetchSql;  // one row again by rowid; empty when the list takes parameters
     bool hasMeta[2] = {false, false};
     std::vector<ColumnMeta> meta[2];  // [with rowid]
+    // Recordset::update's statements by the columns written (a byte per
+    // column) and 'i' (insert) or 'u' (update); dropped with the columns.
+    QHash<QByteArray, QByteArray> writeSql;
 };
 
 // A statement as given to SQLite on one connection: mapped, and with its
@@ -123,6 +143,11 @@ public:
 
     // Tables.
     const std::vector<TableEntry>& tables();
+    // The definition of a table found by findTable: one object per table,
+    // kept while the schema stays as it is (any table created, altered,
+    // renamed or dropped through the layer, a link made or dropped, or a
+    // rollback drops them all).
+    TableDefPtr tableDef(const TableEntry& e);
     const TableEntry* findTable(const QString& name);  // local or link, without regard to case
     const Link* findLink(const QString& name) const;
     std::shared_ptr<TableInfo> localTable(const QString& name);  // main schema only
@@ -150,6 +175,8 @@ private:
     void tablesChanged();
     std::vector<TableEntry> tables_;
     quint64 tablesGeneration_ = 0;
+    QHash<QString, TableDefPtr> tableDefs_;  // by name in lower case
+    quint64 tableDefsGeneration_ = 0;
 };
 
 // The rows of a recordset, shared with its clones.
@@ -169,6 +196,7 @@ struct RowSet {
     QString baseSchema;
     QString baseTable;
     QByteArray refetchSql;  // empty: rows are not re-read
+    std::shared_ptr<FieldNames> names = std::make_shared<FieldNames>();  // of fields, for every recordset on these rows
     long size() const { return static_cast<long>(deleted.size()); }
 };
 
@@ -191,7 +219,15 @@ public:
     long lastModified = -1;
     Fields fields;
 
-    void load();  // runs the query into a new row set
+    // Runs the query into a new row set. versionRead: the file's data
+    // version was just read into the connection's state (syncLinks).
+    void load(bool versionRead = false);
+    // requery: loads again unless nothing the rows came from can have changed
+    // since the last load (no write through the layer, no commit by another
+    // connection to the file, a query free of time, chance and attached files).
+    void requery();
+    quint64 loadStamp = 0;   // 0: load again
+    qint64 loadVersion = -1;  // the file's data version at the load
     void bindFields();
     // 3420 once the recordset or its database is closed.
     void ensureOpen() const {
@@ -246,7 +282,15 @@ struct Access {
         f.owner_ = owner;
         f.index_ = index;
     }
-    static std::vector<FieldPtr>& items(Fields& fs) { return fs.items_; }
+    // The items, to be changed: the look-up by name is dropped.
+    static std::vector<FieldPtr>& items(Fields& fs) {
+        fs.names_.reset();
+        return fs.items_;
+    }
+    // Shares a look-up by name among field lists with the same names.
+    static void shareNames(Fields& fs, std::shared_ptr<FieldNames> names) { fs.names_ = std::move(names); }
+    // Fields of the infos, all in one allocation, bound to owner.
+    static void makeFields(std::vector<FieldPtr>& out, const std::vector<std::shared_ptr<FieldInfo>>& infos, FieldOwner* owner);
     static void setOwner(Fields& fs, FieldOwner* o) { fs.owner_ = o; }
     static std::vector<IndexPtr>& items(Indexes& is) { return is.items_; }
     static IndexPtr index(const IndexDef& def);

@@ -193,6 +193,7 @@ class RecordsetCore;
 class TableDefCore;
 class FieldOwner;
 struct FieldInfo;
+struct FieldNames;
 struct Access;
 }  // namespace detail
 
@@ -310,6 +311,9 @@ private:
     friend struct detail::Access;
     std::vector<FieldPtr> items_;
     detail::FieldOwner* owner_ = nullptr;
+    // Positions by name, built at the first look-up by name (shared by the
+    // recordsets over the same rows); dropped whenever the items change.
+    mutable std::shared_ptr<detail::FieldNames> names_;
 };
 
 // An index of a table: its name, the primary and unique flags and its fields.

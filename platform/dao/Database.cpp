@@ -18,7 +18,7 @@ std::shared_ptr<const Translation> translated(const QString& sql, bool ignoreRef
     auto it = c.constFind(sql);
     if (it != c.constEnd()) return it.value();
     auto tr = std::make_shared<const Translation>(translate(sql, ignoreRefused));
-    if (c.size() > 2000) c.clear();
+    if (c.size() > 5000) c.clear();
     c.insert(sql, tr);
     return tr;
 }
@@ -280,8 +280,13 @@ const std::vector<TableEntry>& DatabaseCore::tables() {
 }
 
 const TableEntry* DatabaseCore::findTable(const QString& n) {
-    for (const TableEntry& e : tables())
-        if (e.name.compare(n, Qt::CaseInsensitive) == 0) return &e;
+    // The list is sorted without regard to case: the first entry of that name
+    // by binary search.
+    const std::vector<TableEntry>& all = tables();
+    auto it = std::lower_bound(all.begin(), all.end(), n, [](const TableEntry& e, const QString& name) {
+        return e.name.compare(name, Qt::CaseInsensitive) < 0;
+    });
+    if (it != all.end() && (it->name == n || it->name.compare(n, Qt::CaseInsensitive) == 0)) return &*it;
     return nullptr;
 }
 
@@ -590,7 +595,7 @@ PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
         });
         p.utf8 = wrapped.toUtf8();
     }
-    if (cache.size() > 500) cache.clear();
+    if (cache.size() > 2000) cache.clear();  // bounded; a run over a large filing uses a few hundred
     return cache.insert(sql, p).value();
 }
 

@@ -154,7 +154,7 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
     core->plan = plan;
     core->sql = updatable ? plan->rowidSql : plan->plainSql;
     core->rows = rows;
-    core->load();
+    core->load(true);
     recordsets.push_back(core);
     if (recordsets.size() > 64)
         recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](auto& w) { return w.expired(); }),
@@ -162,7 +162,48 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
     return core;
 }
 
-void RecordsetCore::load() {
+namespace {
+
+// The data version of the main file: it changes when another connection
+// commits to it.
+qint64 mainVersion(Connection& c) {
+    Stmt st(c, "PRAGMA main.data_version", {});
+    return sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+}
+
+// Whether the statement may give other rows on the same data: time, chance
+// and the connection's own counters.
+// A statement reading an attached file counts as one: that file's
+// commits are not followed.
+bool variesAlone(const QByteArray& sql, const ConnectionState& state) {
+    const QByteArray s = sql.toLower();
+    for (const char* w : {"now", "random", "current_", "changes", "last_insert_rowid", "sqlite_"})
+        if (s.contains(w)) return true;
+    for (const QString& alias : state.aliases)
+        if (s.contains(alias.toLower().toUtf8())) return true;
+    return false;
+}
+
+}  // namespace
+
+void RecordsetCore::requery() {
+    Connection& c = *db->conn;
+    if (loadStamp != 0 && loadStamp == Connection::stamp() && rows.use_count() == 1 && !variesAlone(sql, *db->state) &&
+        mainVersion(c) == loadVersion) {
+        pos = rows->size() > 0 ? 0 : rows->size();
+        rows->highWater = rows->size() > 0 ? 1 : 0;
+        cancelEdit();
+        return;
+    }
+    load();
+}
+
+void RecordsetCore::load(bool versionRead) {
+    loadStamp = 0;
+    // Taken before the rows are read: a commit made while they are read
+    // makes the next requery read them again.
+    const quint64 stamp = Connection::stamp();
+    const qint64 version = versionRead ? db->state->dataVersion : mainVersion(*db->conn);
     auto old = rows;
     auto rs = std::make_shared<RowSet>();
     rs->updatable = old->updatable;
@@ -180,7 +221,9 @@ void RecordsetCore::load() {
     std::vector<ColumnMeta>& meta = plan->meta[first];
     if (!plan->hasMeta[first] || static_cast<int>(meta.size()) != n) {
         meta.clear();
+        plan->writeSql.clear();
         int expr = 1000;
+        int nextColumn = 0;
         for (int i = 0; i < n; ++i) {
             const int col = i + first;
             ColumnMeta m;
@@ -191,17 +234,22 @@ void RecordsetCore::load() {
             const char* decl = sqlite3_column_decltype(st, col);
             const char* name = sqlite3_column_name(st, col);
             f.name = (!origin && !simpleName(name)) ? QStringLiteral("Expr%1").arg(expr++) : utf8(name);
-            long size = 0;
-            m.kind = decl ? kindOfDeclared(utf8(decl), &size) : Kind::Unknown;
-            f.kind = m.kind;
-            f.size = size;
             f.ordinal = i;
+            bool described = false;  // by the table's own column
             if (table && origin) {
                 QString schema = utf8(dbName);
                 if (schema == QLatin1String("main")) schema.clear();
                 if (auto info = loadTable(c, schema, utf8(table))) {
-                    int ci = info->model.columnIndex(utf8(origin));
+                    // Columns mostly come in the table's order (SELECT *): the
+                    // one after the last found is tried first.
+                    const QString originName = utf8(origin);
+                    const QList<ColumnDef>& cols = info->model.columns;
+                    int ci = nextColumn < cols.size() && cols[nextColumn].name.compare(originName, Qt::CaseInsensitive) == 0
+                                 ? nextColumn
+                                 : info->model.columnIndex(originName);
+                    nextColumn = ci + 1;
                     if (ci >= 0) {
+                        described = true;
                         const ColumnDef& cd = info->model.columns[ci];
                         f.kind = cd.kind;
                         m.kind = cd.kind;
@@ -226,12 +274,27 @@ void RecordsetCore::load() {
                     }
                 }
             }
+            if (!described) {
+                long size = 0;
+                m.kind = decl ? kindOfDeclared(utf8(decl), &size) : Kind::Unknown;
+                f.kind = m.kind;
+                f.size = size;
+            }
             meta.push_back(m);
         }
         plan->hasMeta[first] = true;
     }
-    for (const ColumnMeta& m : meta) {
-        rs->fields.push_back(std::make_shared<FieldInfo>(m.info));
+    rs->fields.reserve(meta.size());
+    rs->kinds.reserve(meta.size());
+    rs->baseColumns.reserve(meta.size());
+    for (ColumnMeta& m : meta) {
+        // A column without a declared kind gets the one its values show, per load.
+        if (m.kind == Kind::Unknown) {
+            rs->fields.push_back(std::make_shared<FieldInfo>(m.info));
+        } else {
+            if (!m.shared) m.shared = std::make_shared<FieldInfo>(m.info);
+            rs->fields.push_back(m.shared);
+        }
         rs->kinds.push_back(m.kind);
         rs->baseColumns.push_back(m.base);
     }
@@ -251,17 +314,19 @@ void RecordsetCore::load() {
     rs->highWater = rs->size() > 0 ? 1 : 0;
     cancelEdit();
     bindFields();
+    loadVersion = version;
+    loadStamp = stamp;
 }
 
 void RecordsetCore::bindFields() {
     auto& items = Access::items(fields);
     Access::setOwner(fields, this);
+    Access::shareNames(fields, rows->names);
     if (items.size() == rows->fields.size()) {
         for (size_t i = 0; i < items.size(); ++i) Access::info(*items[i]) = rows->fields[i];
         return;
     }
-    items.clear();
-    for (size_t i = 0; i < rows->fields.size(); ++i) items.push_back(Access::field(rows->fields[i], this, static_cast<int>(i)));
+    Access::makeFields(items, rows->fields, this);
 }
 
 // ---- state --------------------------------------------------------------
@@ -311,11 +376,7 @@ void RecordsetCore::refresh(long row) {
     r.stamps[static_cast<size_t>(row)] = s;
 }
 
-long RecordsetCore::fieldIndex(const QString& name) const {
-    for (size_t i = 0; i < rows->fields.size(); ++i)
-        if (rows->fields[i]->name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<long>(i);
-    return -1;
-}
+long RecordsetCore::fieldIndex(const QString& name) const { return fields.indexOf(name); }
 
 vb::Variant RecordsetCore::fieldValue(int index) const {
     ensureOpen();
@@ -536,24 +597,38 @@ void Recordset::update() {
     if (c.editMode == dbEditNone) raise(jet::UpdateSenzaEdit);
     RowSet& r = *c.rows;
     Connection& conn = *c.db->conn;
-    const QString table = qualifiedName(r.baseSchema, r.baseTable);
-    QStringList cols;
     std::vector<int> idx;
     for (size_t i = 0; i < c.dirty.size(); ++i)
-        if (c.dirty[i]) {
-            cols << quoteName(r.baseColumns[i]);
-            idx.push_back(static_cast<int>(i));
-        }
+        if (c.dirty[i]) idx.push_back(static_cast<int>(i));
+    const bool editing = c.editMode == dbEditInProgress;
+    if (editing && idx.empty()) {
+        c.cancelEdit();
+        return;
+    }
+    // The statement of these columns, built once per query plan (its table
+    // and columns stand until the schema changes, and the plan with them).
+    QByteArray key(reinterpret_cast<const char*>(c.dirty.data()), static_cast<qsizetype>(c.dirty.size()));
+    key.append(editing ? 'u' : 'i');
+    QByteArray& sql = c.plan->writeSql[key];
+    if (sql.isEmpty()) {
+        const QString table = qualifiedName(r.baseSchema, r.baseTable);
+        QStringList cols;
+        for (int i : idx) cols << quoteName(r.baseColumns[static_cast<size_t>(i)]);
+        if (editing)
+            sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, cols.join(QStringLiteral(" = ?, "))).toUtf8();
+        else if (idx.empty())
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table).toUtf8();
+        else
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, cols.join(QStringLiteral(", ")),
+                           QStringList(static_cast<int>(idx.size()), QStringLiteral("?")).join(QStringLiteral(", ")))
+                      .toUtf8();
+    }
     ErrorContext ctx = c.db->context(QString(), r.baseTable);
     const size_t n = static_cast<size_t>(r.ncols);
-    if (c.editMode == dbEditInProgress) {
-        if (idx.empty()) {
-            c.cancelEdit();
-            return;
-        }
-        QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, cols.join(QStringLiteral(" = ?, ")));
+    if (editing) {
         {
-            Stmt st(conn, sql.toUtf8(), ctx);
+            Stmt st(conn, sql, ctx);
             for (size_t k = 0; k < idx.size(); ++k)
                 bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
             sqlite3_bind_int64(st, static_cast<int>(idx.size()) + 1, r.rowids[static_cast<size_t>(c.editRow)]);
@@ -573,12 +648,8 @@ void Recordset::update() {
         c.cancelEdit();
         return;
     }
-    QString sql = idx.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(table, cols.join(QStringLiteral(", ")),
-                                         QStringList(static_cast<int>(idx.size()), QStringLiteral("?")).join(QStringLiteral(", ")));
     {
-        Stmt st(conn, sql.toUtf8(), ctx);
+        Stmt st(conn, sql, ctx);
         for (size_t k = 0; k < idx.size(); ++k)
             bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
         int rc = sqlite3_step(st);
@@ -691,7 +762,7 @@ bool Recordset::noMatch() const {
 
 void Recordset::requery() {
     core_->ensureOpen();
-    core_->load();
+    core_->requery();
 }
 
 void Recordset::close() {

@@ -4,6 +4,8 @@
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Sqlite.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 namespace dao::detail {
@@ -238,7 +240,8 @@ const IndexDef* TableModel::primaryKey() const {
     return nullptr;
 }
 
-TableModel parseCreateTable(const QString& sql, bool strict) {
+namespace {
+TableModel parseCreateTableText(const QString& sql, bool strict) {
     Cursor c(sql, jet::SintassiCreateTable);
     TableModel m;
     c.expectWord("CREATE");
@@ -255,6 +258,8 @@ TableModel parseCreateTable(const QString& sql, bool strict) {
     }
     c.qualified(&m.schema, &m.name);
     c.expectPunct("(");
+    // The names so far, folded: a table may have thousands of columns.
+    QSet<QString> nomi;
     do {
         if (c.isPunct(")")) break;
         QString cname;
@@ -281,7 +286,9 @@ TableModel parseCreateTable(const QString& sql, bool strict) {
             c.skipItem();
         } else {
             ColumnDef col = column(c, strict, &m.indexes);
-            if (m.columnIndex(col.name) >= 0) raise(jet::CampoDuplicato);
+            QString folded = col.name.toCaseFolded();
+            if (nomi.contains(folded)) raise(jet::CampoDuplicato);
+            nomi.insert(std::move(folded));
             m.columns.append(col);
         }
     } while (c.punct(","));
@@ -293,7 +300,7 @@ TableModel parseCreateTable(const QString& sql, bool strict) {
     if (m.columns.isEmpty()) c.fail();
     for (const IndexDef& i : m.indexes)
         for (const QString& col : i.columns)
-            if (m.columnIndex(col) < 0) raise(strict ? jet::SintassiCreateTable : jet::ErroreMotore, col);
+            if (!nomi.contains(col.toCaseFolded())) raise(strict ? jet::SintassiCreateTable : jet::ErroreMotore, col);
     // A counter without a key of its own becomes the key.
     for (const ColumnDef& col : m.columns)
         if (col.autoIncrement && !m.primaryKey()) {
@@ -304,6 +311,26 @@ TableModel parseCreateTable(const QString& sql, bool strict) {
             pk.descending << false;
             m.indexes.append(pk);
         }
+    return m;
+}
+}  // namespace
+
+TableModel parseCreateTable(const QString& sql, bool strict) {
+    if (strict) return parseCreateTableText(sql, strict);
+    // The stored text of a table fully decides what it reads as: each text is
+    // read once per process (a database opened again, or another connection
+    // to it, reads the same texts). Wide tables take long to read.
+    static QMutex guard;
+    static QHash<QString, TableModel> read;
+    {
+        QMutexLocker lock(&guard);
+        auto it = read.constFind(sql);
+        if (it != read.constEnd()) return *it;
+    }
+    TableModel m = parseCreateTableText(sql, strict);
+    QMutexLocker lock(&guard);
+    if (read.size() >= 4096) read.clear();
+    read.insert(sql, m);
     return m;
 }
 

@@ -87,6 +87,8 @@ private:
     bool readOnly_ = false;
     bool exclusive_ = false;
     QHash<QByteArray, sqlite3_stmt*> statements_;
+    QHash<sqlite3_stmt*, quint64> lastUse_;  // of the kept statements: the least used go first
+    quint64 uses_ = 0;
     QHash<sqlite3_stmt*, bool> inUse_;  // kept statements given out
     QHash<sqlite3_stmt*, bool> loose_;  // prepared while the cached copy was busy
     QHash<QString, std::shared_ptr<TableInfo>> tables_;

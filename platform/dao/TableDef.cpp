@@ -23,6 +23,35 @@ std::shared_ptr<FieldInfo> infoOf(const ColumnDef& c, int ordinal, const QString
 
 }  // namespace
 
+namespace {
+// The fields of one recordset, made in one allocation: each FieldPtr handed
+// out shares the block.
+struct FieldBlock {
+    explicit FieldBlock(size_t n)
+        : storage(static_cast<Field*>(::operator new(n * sizeof(Field), std::align_val_t(alignof(Field))))) {}
+    ~FieldBlock() {
+        for (size_t i = 0; i < made; ++i) storage[i].~Field();
+        ::operator delete(storage, std::align_val_t(alignof(Field)));
+    }
+    FieldBlock(const FieldBlock&) = delete;
+    FieldBlock& operator=(const FieldBlock&) = delete;
+    Field* storage;
+    size_t made = 0;
+};
+}  // namespace
+
+void Access::makeFields(std::vector<FieldPtr>& out, const std::vector<std::shared_ptr<FieldInfo>>& infos, FieldOwner* owner) {
+    out.clear();
+    if (infos.empty()) return;
+    auto block = std::make_shared<FieldBlock>(infos.size());
+    out.reserve(infos.size());
+    for (size_t i = 0; i < infos.size(); ++i) {
+        Field* f = new (&block->storage[i]) Field(infos[i], owner, static_cast<int>(i));
+        ++block->made;
+        out.push_back(FieldPtr(block, f));
+    }
+}
+
 IndexPtr Access::index(const IndexDef& def) {
     auto i = std::make_shared<Index>();
     i->name_ = def.name;
@@ -101,7 +130,10 @@ void TableDefCore::changeField(int index, FieldProp prop, const vb::Variant& v) 
     if (!appended) {
         FieldInfo& f = *pending[static_cast<size_t>(index)];
         switch (prop) {
-        case FieldProp::Name: f.name = v.toText(); break;
+        case FieldProp::Name:
+            f.name = v.toText();
+            Access::items(fields);  // the look-up by name goes
+            break;
         case FieldProp::Type: f.kind = kindOfType(v.toLong()); break;
         case FieldProp::Size: f.size = v.toLong(); break;
         case FieldProp::AllowZeroLength: f.allowZeroLength = v.toBool(); break;
@@ -243,10 +275,63 @@ Field& Fields::operator[](int index) {
     return *items_[static_cast<size_t>(index)];
 }
 
+size_t FieldNames::hash(QStringView name) {
+    size_t h = 1469598103934665603ull;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        const char32_t f = u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : QChar::toCaseFolded(char32_t(u));
+        h = (h ^ f) * 1099511628211ull;
+    }
+    return h;
+}
+
+void FieldNames::build(const std::vector<FieldPtr>& items) {
+    size_t n = 16;
+    while (n < items.size() * 2) n *= 2;
+    buckets.assign(n, 0);
+    hashes.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const size_t h = hash(Access::info(*items[i])->name);
+        hashes[i] = h;
+        size_t s = h & (n - 1);
+        while (buckets[s]) s = (s + 1) & (n - 1);
+        buckets[s] = static_cast<int>(i) + 1;
+    }
+    built = true;
+}
+
+namespace {
+
+// Names compared without regard to case; most look-ups give the name as it
+// is kept, which the exact comparison settles at once.
+bool sameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+}  // namespace
+
+int FieldNames::find(const std::vector<FieldPtr>& items, const QString& name) const {
+    const size_t h = hash(name);
+    const size_t mask = buckets.size() - 1;
+    for (size_t s = h & mask; buckets[s]; s = (s + 1) & mask) {
+        const size_t i = static_cast<size_t>(buckets[s] - 1);
+        if (i < items.size() && hashes[i] == h && sameName(Access::info(*items[i])->name, name))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int Fields::indexOf(const QString& name) const {
+    // Long lists (a form's table has hundreds of columns) are looked up by hash.
+    if (items_.size() >= 8) {
+        if (!names_) names_ = std::make_shared<FieldNames>();
+        if (!names_->built || names_->hashes.size() != items_.size()) names_->build(items_);
+        const int i = names_->find(items_, name);
+        if (i >= 0) return i;
+    }
     // The names are compared where they are kept, without a copy of each.
     for (size_t i = 0; i < items_.size(); ++i)
-        if (Access::info(*items_[i])->name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (sameName(Access::info(*items_[i])->name, name)) return static_cast<int>(i);
     return -1;
 }
 
@@ -361,14 +446,32 @@ TableDefPtr TableDefs::operator[](int index) {
     const auto& t = db_->tables();
     if (index < 0 || index >= static_cast<int>(t.size())) raise(jet::ElementoNonTrovato);
     TableEntry e = t[static_cast<size_t>(index)];
-    return makeTableDef(db_, e);
+    return db_->tableDef(e);
+}
+
+TableDefPtr DatabaseCore::tableDef(const TableEntry& e) {
+    if (tableDefsGeneration_ != schemaGeneration()) {
+        tableDefs_.clear();
+        tableDefsGeneration_ = schemaGeneration();
+    }
+    const QString key = e.name.toLower();
+    auto it = tableDefs_.constFind(key);
+    if (it != tableDefs_.constEnd()) {
+        // Kept only while it still describes the entry (a caller may have renamed it).
+        const auto core = Access::core(**it);
+        if (core->name == e.name && core->attributes == e.attributes && core->connect == e.connect && core->source == e.source)
+            return *it;
+    }
+    TableEntry copy = e;
+    TableDefPtr t = makeTableDef(this, copy);
+    tableDefs_.insert(key, t);
+    return t;
 }
 
 TableDefPtr TableDefs::operator[](const QString& name) {
     const TableEntry* e = db_->findTable(name);
     if (!e) raise(jet::ElementoNonTrovato);
-    TableEntry copy = *e;
-    return makeTableDef(db_, copy);
+    return db_->tableDef(*e);
 }
 
 void TableDefs::append(const TableDefPtr& table) {

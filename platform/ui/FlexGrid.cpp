@@ -603,6 +603,19 @@ void FlexGrid::addItem(const QString& item, int index) {
     syncView();
 }
 
+void FlexGrid::addRow(QStringList texts) {
+    const int at = rows();
+    syncing_ = true;
+    model_->insertRowAt(at);
+    std::vector<Cell>& row = model_->cells[static_cast<size_t>(at)];
+    const int n = qMin(static_cast<int>(texts.size()), cols());
+    for (int c = 0; c < n; ++c) row[static_cast<size_t>(c)].text = std::move(texts[c]);
+    if (!model_->resetting) model_->changedAll();
+    syncing_ = false;
+    clampCurrent();
+    syncView();
+}
+
 void FlexGrid::removeItem(int index) {
     if (index < 0 || index >= rows()) throw vb::Errore(381);
     if (index < model_->fixedRows || rows() - model_->fixedRows <= 1)

@@ -18,6 +18,8 @@
 //   rows when needed).
 // - addItem(): a row of tab-separated texts from column 0, at the end or at
 //   index; removeItem(): error 30015 for the last non-fixed row or a fixed one.
+//   addRow(): a row at the end with one text per column from column 0 (texts
+//   past the last column dropped): addItem without joining and splitting.
 // - clear(): every text and cell look is cleared; rows, columns and widths stay.
 // - setRedraw(false) stops painting until setRedraw(true) (faster bulk loads).
 // - Events: SelChange when the user moves the current cell or the selection
@@ -107,6 +109,7 @@ public:
     QString formatString() const { return formatString_; }
     void setFormatString(const QString& format);
     void addItem(const QString& item, int index = -1);
+    void addRow(QStringList texts);
     void removeItem(int index);
     void clear();
 

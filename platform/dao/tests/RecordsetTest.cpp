@@ -286,6 +286,27 @@ TEST_F(Recordsets, RequeryRunsTheQueryAgain) {
     EXPECT_EQ(codice.value(), Variant("S1"));
 }
 
+// A requery with nothing changed in between still starts over: the first
+// row, the count of rows reached, no pending edit; and a query that varies
+// alone (chance, time) is run again.
+TEST_F(Recordsets, RequeryWithNothingChangedStartsOverAndRunsAQueryOfChanceAgain) {
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Moduli ORDER BY ID"), dao::dbOpenDynaset);
+    rs->moveLast();
+    EXPECT_EQ(rs->recordCount(), 4);
+    rs->edit();
+    rs->setValue(QStringLiteral("Codice"), Variant("X"));
+    rs->requery();
+    EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->editMode(), dao::dbEditNone);
+    EXPECT_EQ(rs->value("Codice"), Variant("S1"));
+    EXPECT_EQ(codes(*rs), (QStringList{"S1", "S2", "I1", "I2"}));
+
+    auto chance = db().openRecordset(QStringLiteral("SELECT random() AS r, ID FROM Moduli ORDER BY ID"), dao::dbOpenSnapshot);
+    const Variant before = chance->value("r");
+    chance->requery();
+    EXPECT_NE(chance->value("r"), before);
+}
+
 TEST_F(Recordsets, ClosedRecordsetOrDatabaseAnswers3420) {
     auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Moduli"), dao::dbOpenSnapshot);
     rs->close();

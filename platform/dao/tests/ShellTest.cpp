@@ -95,6 +95,22 @@ TEST(Shell, SeesTheLocksOfThisProcess) {
     EXPECT_FALSE(QFile::exists(ldb));
 }
 
+// Nothing of this process writes in between: only the file tells the
+// recordset that its rows changed.
+TEST(Shell, ARequeryReadsWhatAnotherProcessWrote) {
+    RealKeyDatabase f(QStringLiteral("CREATE TABLE T (ID LONG, Nome TEXT(20)); INSERT INTO T VALUES (1, 'Rossi')"));
+    auto rs = f.db().openRecordset(QStringLiteral("SELECT Nome FROM T ORDER BY ID"), dao::dbOpenSnapshot);
+    rs->requery();
+    ShellRun written = shell({f.path(), QStringLiteral("UPDATE T SET Nome = 'Bianchi'"), QStringLiteral("INSERT INTO T VALUES (2, 'Verdi')")},
+                             f.password());
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_EQ(rs->value("Nome").toText(), QStringLiteral("Rossi"));
+    rs->requery();
+    EXPECT_EQ(rs->value("Nome").toText(), QStringLiteral("Bianchi"));
+    rs->moveLast();
+    EXPECT_EQ(rs->value("Nome").toText(), QStringLiteral("Verdi"));
+}
+
 TEST(ProgramFolder, MainDatabaseIsKeyedWithTheInstallationPassword) {
     const QString dist = QStringLiteral(ZELVO_DIST_DIR);
     const QString source = QStringLiteral(ZELVO_SOURCE_DIR);

@@ -81,6 +81,20 @@ TEST_F(FlexGrids, AddItemSplitsAtTabsAndRemoveItemKeepsTheHeader) {
     EXPECT_EQ(grid.rows(), 1) << "a grid cut back to its header row";
 }
 
+TEST_F(FlexGrids, AddRowTakesOneTextPerColumnAndTheViewFollows) {
+    grid.setRows(1);
+    grid.setFormatString(QStringLiteral("|Cognome|Nome"));
+    grid.addRow({QString(), QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("oltre")});
+    grid.addRow({QStringLiteral("i"), QStringLiteral("A\tB")});
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.model()->rowCount(), 2) << "the view is told of each row";
+    EXPECT_EQ(grid.textMatrix(1, 2).toStdString(), "MARIO");
+    EXPECT_EQ(grid.textMatrix(2, 0).toStdString(), "i");
+    EXPECT_EQ(grid.textMatrix(2, 1).toStdString(), "A\tB") << "a tab stays in its cell";
+    EXPECT_EQ(grid.textMatrix(2, 2).toStdString(), "");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(0, 1), Qt::DisplayRole).toString().toStdString(), "MARIO");
+}
+
 TEST_F(FlexGrids, CellsOutsideTheGridRaise) {
     grid.setRows(3);
     grid.setCols(2);

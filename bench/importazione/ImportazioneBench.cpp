@@ -1,0 +1,241 @@
+// The import of a filing data file as the program's silent mode calls the
+// import library (Importa), on an S1 filing with 200 deeds and 200 persons in
+// office (a data file of about 256 KB) and on the same with 2,000 of each,
+// against the baseline of the same work done plainly: parsing the same file
+// with libxml2 (xmlReadFile) plus inserting the very rows that import writes
+// (every row of every table, read back once after an import) through the data
+// layer, one parameterised INSERT per row, in one transaction. Both sides run
+// on the program folder's main database, which each iteration leaves as it
+// found it (the rows written are deleted with the timer stopped).
+// Repetitions run in random interleaved order and their medians are compared.
+// Goals: the import within 3x at both sizes, and its time growing with the
+// filing (2,000 against 200 within 1.2 of ten times).
+//
+// The two data files are written once before the measures: the SDK's sample
+// imported, its deed and its person in office copied up to the size, exported.
+// ZELVO_BENCH_SOLO_PICCOLO=1 writes and measures the smaller one alone (for a
+// profiler's run).
+
+#include "core/common/Globali.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/output/DatiDistinta.h"
+#include "desktop/output/XmlPratica.h"
+#include "desktop/shell/Componenti.h"
+#include "desktop/shell/OggettoPratica.h"
+#include "desktop/validation/Validazione.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/strada/Programma.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <libxml/parser.h>
+
+#include "bench/IngrandisciPratica.h"
+#include "bench/TempiRaccolti.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPiccolo = 200;
+constexpr int kGrande = 2000;
+
+dao::Database& db() { return *globali().dbZelvo; }
+
+using bench::valore;
+
+[[noreturn]] void fallisci(const char* cosa) {
+    std::fprintf(stderr, "%s\n", cosa);
+    std::_Exit(1);
+}
+
+// The import as silent mode calls it; the new filing's key.
+long importa(const QString& file) {
+    Globali& g = globali();
+    com::ObjectPtr imp = OggettoPratica::Crea(QStringLiteral("Ventrapo3.Pratica"));
+    imp->set(QStringLiteral("Schema"), vb::Variant(g.percorsoProgramma + QStringLiteral("\\lib\\u3t.xsd")));
+    imp->set(QStringLiteral("Produttore"), vb::Variant(QStringLiteral("bench_importazione")));
+    com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(file)};
+    const long id = imp->call(QStringLiteral("Importa"), args).toLong();
+    Componenti::riprendiDatabase(args[0]);
+    if (id < 1) {
+        std::fprintf(stderr, "import failed: %s\n", imp->get(QStringLiteral("messaggioErrore")).toText().toLocal8Bit().constData());
+        std::_Exit(1);
+    }
+    return id;
+}
+
+// The export's data file of the filing into cartella (validated first, its
+// panel lists made, as the road does); its path.
+QString esporta(long id, const QString& cartella) {
+    GestioneRiquadri::CreaListaRiquadriPratica(id, QStringLiteral("I"));
+    auto p = std::make_shared<newZelvoDll3::Pratica>();
+    p->Init(globali().dbZelvo, vb::Variant(id));
+    QDir().mkpath(cartella + QStringLiteral("/esiti"));
+    Validazione::ValidazionePratica(globali().dbZelvo, p, cartella + QStringLiteral("/esiti/"), false, nullptr);
+    QString rea;
+    DatiDistinta operatore;
+    operatore.ragioneSocialeDepositante = globali().cfgDenominazione;
+    QDir().mkpath(cartella);
+    if (!XmlPratica::CreaXml(p, cartella + QLatin1Char('/'), QStringLiteral("RM"), rea, operatore, false, false, false, false))
+        fallisci("export failed");
+    return cartella + QLatin1Char('/') + p->CodiceZelvo() + QStringLiteral(".U3T.XML");
+}
+
+// The tables of the main database, each with its highest rowid: what lies
+// above it was written after.
+using Segni = std::map<QString, qint64>;
+
+Segni segni() {
+    Segni s;
+    dao::TableDefs& tabelle = db().tableDefs();
+    for (int i = 0; i < tabelle.count(); ++i) {
+        dao::TableDefPtr t = tabelle[i];
+        if (!t->connect().isEmpty() || t->name().startsWith(QLatin1String("MSys"), Qt::CaseInsensitive)) continue;
+        s[t->name()] = valore(QStringLiteral("SELECT MAX(rowid) FROM [") + t->name() + QStringLiteral("]"));
+    }
+    return s;
+}
+
+// Deletes every row written since the marks.
+void ripristina(const Segni& s) {
+    auto ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    for (const auto& [tabella, ultimo] : s)
+        db().execute(QStringLiteral("DELETE FROM [") + tabella + QStringLiteral("] WHERE rowid > ?"), {vb::Variant(ultimo)},
+                     dao::dbFailOnError);
+    ws->commitTrans();
+}
+
+// One row to insert: its statement and its values.
+struct Riga {
+    QString sql;
+    dao::Params valori;
+};
+
+// The rows written since the marks, as INSERT statements with their values.
+std::vector<Riga> righeScritte(const Segni& s) {
+    std::vector<Riga> righe;
+    for (const auto& [tabella, ultimo] : s) {
+        auto rs = db().openRecordset(QStringLiteral("SELECT * FROM [") + tabella + QStringLiteral("] WHERE rowid > ? ORDER BY rowid"),
+                                     {vb::Variant(ultimo)}, dao::dbOpenSnapshot);
+        QStringList colonne, segnaposto;
+        for (int i = 0; i < rs->fields().count(); ++i) {
+            colonne << QLatin1Char('[') + rs->fields(i).name() + QLatin1Char(']');
+            segnaposto << QStringLiteral("?");
+        }
+        const QString sql = QStringLiteral("INSERT INTO [") + tabella + QStringLiteral("] (") + colonne.join(QStringLiteral(", ")) +
+                            QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')');
+        for (; !rs->eof(); rs->moveNext()) {
+            Riga r{sql, {}};
+            for (int i = 0; i < rs->fields().count(); ++i) r.valori << rs->fields(i).value();
+            righe.push_back(std::move(r));
+        }
+    }
+    return righe;
+}
+
+struct Caso {
+    QString file;
+    std::vector<Riga> righe;
+};
+
+std::map<int, Caso>& casi() {
+    static std::map<int, Caso> c;
+    return c;
+}
+
+void Importazione(benchmark::State& state) {
+    if (!casi().count(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("not written in this run");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const Caso& caso = casi().at(static_cast<int>(state.range(0)));
+    const Segni prima = segni();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(importa(caso.file));
+        state.PauseTiming();
+        ripristina(prima);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(caso.file).size());
+}
+
+void Base(benchmark::State& state) {
+    if (!casi().count(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("not written in this run");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const Caso& caso = casi().at(static_cast<int>(state.range(0)));
+    const Segni prima = segni();
+    const QByteArray file = QFile::encodeName(caso.file);
+    auto ws = dao::dbEngine().workspace(0);
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlReadFile(file.constData(), nullptr, 0);
+        if (!doc) state.SkipWithError("the data file does not parse");
+        xmlFreeDoc(doc);
+        ws->beginTrans();
+        for (const Riga& r : caso.righe) db().execute(r.sql, r.valori, dao::dbFailOnError);
+        ws->commitTrans();
+        state.PauseTiming();
+        ripristina(prima);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(caso.righe.size()));
+}
+
+BENCHMARK(Importazione)->Arg(kPiccolo)->Arg(kGrande)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(Base)->Arg(kPiccolo)->Arg(kGrande)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([](const QString&) {}));
+    ui::setDialogService(std::make_shared<ui::SilentDialogService>([](const QString&) {}));
+    auto programma = std::make_unique<strada::Programma>();
+    if (!programma->avviaInProcesso()) fallisci("the program did not start");
+    const QString lavoro = programma->percorso(QStringLiteral("lavoro"));
+    const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
+    const Segni iniziali = segni();
+    const bool soloPiccolo = qEnvironmentVariableIntValue("ZELVO_BENCH_SOLO_PICCOLO") == 1;
+    for (int n : {kPiccolo, kGrande}) {
+        if (n == kGrande && soloPiccolo) break;
+        const long id = importa(esempio);
+        bench::ingrandisci(id, n);
+        Caso& caso = casi()[n];
+        caso.file = esporta(id, lavoro + QStringLiteral("/file%1").arg(n));
+        ripristina(iniziali);
+        importa(caso.file);
+        caso.righe = righeScritte(iniziali);
+        ripristina(iniziali);
+        std::printf("filing of %d deeds and persons: data file of %lld bytes, %zu rows written by its import\n", n,
+                    static_cast<long long>(QFileInfo(caso.file).size()), caso.righe.size());
+    }
+    bench::TempiRaccolti r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    const std::string piccolo = "/" + std::to_string(kPiccolo), grande = "/" + std::to_string(kGrande);
+    r.stampa("import / parsing plus inserting its rows, 200 deeds and persons", "Importazione" + piccolo, "Base" + piccolo, 3.0);
+    r.stampa("import / parsing plus inserting its rows, 2,000 deeds and persons", "Importazione" + grande, "Base" + grande, 3.0);
+    r.stampa("import, 2,000 deeds and persons against 200, per unit of data", "Importazione" + grande, "Importazione" + piccolo, 1.2, 10.0);
+    r.stampa("baseline, 2,000 deeds and persons against 200, per unit of data", "Base" + grande, "Base" + piccolo, 0, 10.0);
+    benchmark::Shutdown();
+    std::cout.flush();
+    std::fflush(stdout);
+    std::_Exit(0);
+}
