@@ -39,6 +39,36 @@ ui::CommandButton* FinestraIntP::pulsante(QWidget* g, const QString& t, const ch
     return nominata(new ui::CommandButton(g, t), nome);
 }
 
+ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva,
+                                           ui::CommandButton*& annulla, const char* sezione) {
+    auto* d = Fra.add(14, new ui::Frame(r));
+    CmbAnagraficaAB = nominata(impaginazione::comboCodice(d), "CmbAnagraficaAB");
+    CmdAnagrafica.add(0, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
+    cmb1.add(1, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), false));
+    cmd_Cerca.add(2, new ui::CommandButton(d, QStringLiteral("Cerca")));
+    TxtGradoPar.add(1, impaginazione::casellaCodice(d, 2));
+    CmbGradoPar.add(1, impaginazione::comboCodice(d));
+    TxtTipoEvento.add(0, impaginazione::casellaCodice(d, 1));
+    CmbTipoEvento.add(0, impaginazione::comboCodice(d));
+    impaginazione::Pagina(d)
+        .riga(QStringLiteral("Cognome"), {testo(23, d), CmbAnagraficaAB, &CmdAnagrafica(0)})
+        .riga(QStringLiteral("Nome"), {testo(24, d)})
+        .riga(QStringLiteral("Codice fiscale"), {testo(25, d)})
+        .riga(QStringLiteral("Data di nascita"),
+              {data(11, d), new ui::Label(d, QStringLiteral("Sesso")), &cmb1(1)}, impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Cittadinanza"), {stato(cittadinanza, d)})
+        .riga(QStringLiteral("Stato di nascita"), {stato(5, d)})
+        .riga(QStringLiteral("Provincia di nascita"), {provincia(3, d)})
+        .riga(QStringLiteral("Comune di nascita"), {testo(26, d), &cmd_Cerca(2)})
+        .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(1), &CmbGradoPar(1)})
+        .riga(QStringLiteral("Inizio collaborazione"), {data(12, d)})
+        .riga(QStringLiteral("Iscrizione"), {&TxtTipoEvento(0), &CmbTipoEvento(0)})
+        .intera(pulsantiDettaglio(d, sezione, salva, annulla, QStringLiteral("Salva"),
+                                  QStringLiteral("Annulla")));
+    txt(25).setFixedWidth(180);
+    return d;
+}
+
 QWidget* FinestraIntP::stato(int i, QWidget* g) {
     txtStato.add(i, impaginazione::casellaCodice(g, 3));
     cmbStato.add(i, impaginazione::comboCodice(g));

@@ -341,6 +341,12 @@ protected:
     }
     // A state (txtStato(i), cmbStato(i)) or province (txtPrv(i), CmbPrv(i))
     // code pair side by side.
+    // The artisan's family member's detail frame Fra(14) in r (surname with
+    // its pick list and registry button, name, tax code, birth, citizenship
+    // cittadinanza, birth place, kinship, start, event) with the section's
+    // Salva and Annulla.
+    ui::Frame* dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva, ui::CommandButton*& annulla,
+                                  const char* sezione);
     QWidget* stato(int i, QWidget* g);
     QWidget* provincia(int i, QWidget* g);
     // A sex list: M and F, with an empty item first when vuoto.

@@ -441,31 +441,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
             .intera(pulsantiRiga(r, "AA", cmd_AA_Aggiungi, cmd_AA_Cancella, QStringLiteral("Aggiungi"),
                                  QStringLiteral("Cancella")));
         txt(33).setMaximumHeight(50);
-        auto* d = Fra.add(14, new ui::Frame(r));
-        CmbAnagraficaAB = nominata(comboCodice(d), "CmbAnagraficaAB");
-        CmdAnagrafica.add(0, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
-        cmb1.add(1, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), false));
-        cmd_Cerca.add(2, new ui::CommandButton(d, QStringLiteral("Cerca")));
-        TxtGradoPar.add(1, casellaCodice(d, 2));
-        CmbGradoPar.add(1, comboCodice(d));
-        TxtTipoEvento.add(0, casellaCodice(d, 1));
-        CmbTipoEvento.add(0, comboCodice(d));
-        Pagina(d)
-            .riga(QStringLiteral("Cognome"), {testo(23, d), CmbAnagraficaAB, &CmdAnagrafica(0)})
-            .riga(QStringLiteral("Nome"), {testo(24, d)})
-            .riga(QStringLiteral("Codice fiscale"), {testo(25, d)})
-            .riga(QStringLiteral("Data di nascita"),
-                  {data(11, d), new ui::Label(d, QStringLiteral("Sesso")), &cmb1(1)}, Allarga::nessuno)
-            .riga(QStringLiteral("Cittadinanza"), {stato(4, d)})
-            .riga(QStringLiteral("Stato di nascita"), {stato(5, d)})
-            .riga(QStringLiteral("Provincia di nascita"), {provincia(3, d)})
-            .riga(QStringLiteral("Comune di nascita"), {testo(26, d), &cmd_Cerca(2)})
-            .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(1), &CmbGradoPar(1)})
-            .riga(QStringLiteral("Inizio collaborazione"), {data(12, d)})
-            .riga(QStringLiteral("Iscrizione"), {&TxtTipoEvento(0), &CmbTipoEvento(0)})
-            .intera(pulsantiDettaglio(d, "AA", cmd_AA_Salva, cmd_AA_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
-        txt(25).setFixedWidth(180);
+        auto* d = dettaglioFamiliare(r, 4, cmd_AA_Salva, cmd_AA_Annulla, "AA");
         rr.intera(d);
         v->addWidget(r);
     }
