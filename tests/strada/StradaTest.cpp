@@ -246,9 +246,8 @@ protected:
     void compilaS1(frm_4_GruppoModelliPratiche& b) {
         seleziona(b, QStringLiteral("B"));
         for (int r : {5, 8, 10, 66}) spunta(b, r);
-        b.tvModuli_DblClick();
-        auto* s1 = finestraAperta<frm_11_ModuloS1>(QStringLiteral("frm_11_ModuloS1"));
-        ASSERT_NE(s1, nullptr) << "the workbench opens the S1 window";
+        auto* s1 = apriModulo<frm_11_ModuloS1>(b, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
+        ASSERT_NE(s1, nullptr);
         frm_11_ModuloS1& f = *s1;
         EXPECT_EQ(f.txt(2).text(), QStringLiteral("ALFA SRL")) << "the wizard filled the company's name";
         schermata(QStringLiteral("2-s1-dati-generali"));
