@@ -162,8 +162,9 @@ protected:
         EXPECT_EQ(c.TxtSottoscritto->text(), QStringLiteral("ROSSI MARIO"));
         scegli(*c.cmbqualita, QStringLiteral("LEGALE RAPPRESENTANTE"));
         digita(*c.txtIndirizzo, QStringLiteral("VIA ROMA 1"));
-        digita(*c.txtComune, QStringLiteral("ROMA"));
+        // The province first: the municipality is then looked up within it.
         digita(*c.TxtProvincia, QStringLiteral("RM"));
+        digita(*c.txtComune, QStringLiteral("ROMA"));
         digita(*c.txtCAP, QStringLiteral("00184"));
         digita(*c.txtTelefono, QStringLiteral("0612345678"));
         digita(*c.txtCodFiscale, QStringLiteral("RSSMRA80A01H501U"));
