@@ -37,15 +37,17 @@ void copiaProgramma(const QString& da, const QString& a) {
 
 }  // namespace
 
-Programma::Programma() {
+Programma::Programma(Profilo profilo) {
     copiaProgramma(QStringLiteral(ZELVO_DIST_DIR), folder_.path());
-    // The operator's profile, complete; the last run closed cleanly; no
-    // version check over the network.
+    // The operator's profile, complete unless the configuration window is to
+    // fill it; the last run closed cleanly; no version check over the network.
     const std::pair<const char*, const char*> dati[] = {
         {"DENOMINAZIONE", "ROSSI MARIO"}, {"QUALITADI", "LEGALE RAPPRESENTANTE"}, {"CODFISCALE", "RSSMRA80A01H501U"},
         {"USERID", "UTENTE01"},           {"INDIRIZZO", "VIA ROMA 1"},               {"COMUNE", "ROMA"},
         {"PROVINCIA", "RM"},              {"TELEFONO", "0612345678"},                {"drive", "C"}};
-    for (const auto& [k, v] : dati) scriviChiave(QStringLiteral("Parametri Zelvo"), QString::fromLatin1(k), QString::fromLatin1(v));
+    if (profilo == Profilo::completo)
+        for (const auto& [k, v] : dati)
+            scriviChiave(QStringLiteral("Parametri Zelvo"), QString::fromLatin1(k), QString::fromLatin1(v));
     scriviChiave(QStringLiteral("Percorsi"), QStringLiteral("CLEAN"), QStringLiteral("1"));
     win::setDrive(QLatin1Char('C'), disco_.path());
 }

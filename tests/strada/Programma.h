@@ -1,8 +1,10 @@
 #pragma once
 // The program of the end-to-end tests: a copy of the built program folder
 // (program, libraries, converters, renderer, checker, databases, guide files
-// and templates) in a scratch folder with a complete operator profile, and
-// drive C, where the output folders go, in a scratch folder of its own.
+// and templates) in a scratch folder, and drive C, where the output folders
+// go, in a scratch folder of its own. Its operator profile is complete, or,
+// for a first start, holds nothing the user fills in the configuration
+// window.
 // inProcesso() starts it in this process as newZelvo starts (the windows
 // offscreen, the boxes and modal windows scripted); esegui() runs its copy
 // of newZelvo as a child process with a command line.
@@ -26,7 +28,8 @@ namespace strada {
 
 class Programma {
 public:
-    Programma();
+    enum class Profilo { completo, primoAvvio };
+    explicit Programma(Profilo profilo = Profilo::completo);
     ~Programma();
     Programma(const Programma&) = delete;
     Programma& operator=(const Programma&) = delete;

@@ -47,7 +47,7 @@ QString esitoAzione(const xml::Document& risposta, const QString& id) {
 QString codiciPratiche(const strada::Programma& programma) {
     dao::DatabasePtr db = programma.apriDatabase();
     QStringList out;
-    auto rs = db->openRecordset(QStringLiteral("SELECT CodiceZelvo, Stato FROM PRATICHE"), {}, dao::dbOpenSnapshot);
+    auto rs = db->openRecordset(QStringLiteral("SELECT CodiceZelvo, Stato FROM PRATICHE"), dao::Params{}, dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) out << rs->fields(0).value().toText() + QLatin1Char('/') + rs->fields(1).value().toText();
     db->close();
     return QStringLiteral("filings: ") + out.join(QLatin1Char(' '));

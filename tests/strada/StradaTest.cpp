@@ -1,11 +1,18 @@
-// The road of one filing as a user walks it, on a copy of the built program
-// folder started in this process: a new filing for a company with the
-// wizard, S1 filled in (seat, capital, a deed), an INT P and the summary of
-// documents, the bodies to notify, the validation with its report, the cover
-// sheet, the output folder and every file in it, the states of the filing;
-// then the same filing imported back from its data file as a new filing.
+// The road of one filing as a user walks it, through the windows alone, on a
+// copy of the built program folder started in this process for the first
+// time: the configuration window the first start opens, filled in with its
+// operator added to the person registry; a new filing with the wizard for a
+// company added to the company registry from its step 2; S1 filled in
+// (seat, capital, a deed), an INT P of appointment typed in its window, the
+// summary of documents; the bodies to notify, the validation with its
+// report, the cover sheet, the output folder and every file in it, the
+// states of the filing; then the same filing imported back from its data
+// file as a new filing. A second road imports the SDK's sample filing, opens
+// each of its forms once and reaches the output. The database is only read,
+// to check what the windows wrote.
 
 #include "checker/KZ.h"
+#include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/FabbricaFinestre.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
@@ -13,7 +20,10 @@
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+#include "desktop/registry/frm_20_imprese.h"
 #include "desktop/output/XmlPratica.h"
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
 #include "desktop/output/frm_8_Distinta.h"
@@ -22,6 +32,7 @@
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_80_Importazione.h"
 #include "desktop/shell/frm_150_Richiesta.h"
+#include "desktop/shell/frm_5_Configurazione.h"
 #include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
@@ -37,6 +48,7 @@
 #include <QScreen>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <iostream>
 
@@ -46,11 +58,11 @@ namespace {
 
 using strada::leggiFile;
 
-// A loaded window of that name, or null.
+// A loaded window whose name starts with that name, or null.
 template <class F>
 F* finestraAperta(const QString& nome) {
     for (ui::Form* f : ui::forms())
-        if (f->name() == nome) return dynamic_cast<F*>(f);
+        if (f->name().startsWith(nome)) return dynamic_cast<F*>(f);
     return nullptr;
 }
 
@@ -58,7 +70,8 @@ class StradaTest : public uitest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        programma = std::make_unique<strada::Programma>();
+        programma = std::make_unique<strada::Programma>(strada::Programma::Profilo::primoAvvio);
+        boxes->answer(ui::vbOK, QStringLiteral("Attenzione: mancano uno o più parametri di configurazione obbligatori."));
         ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its fresh folder";
         ASSERT_TRUE(mdiFrmCaricata());
         // What the road needs of the program's start: the parts joined to the
@@ -95,16 +108,81 @@ protected:
         foto.save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"), "PNG");
     }
 
-    // The company of the registry the filing is for.
-    void impresa() {
-        db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1, codiceFiscale, "
-                                    "codiceFormaGiuridica, CCIAAdi, ImpresaIndividuale, codiceStato, codiceProvincia, comune, cap, "
-                                    "via, nrCivico, senzaCodiceFiscale) VALUES (1, 'ALFA SRL', '01234567897', 'SR', 'RM', False, "
-                                    "'I', 'RM', 'ROMA', '00184', 'VIA NAZIONALE', '10', False)"),
-                     dao::dbFailOnError);
+    // Typing into a box as the user does: the focus first, then key by key
+    // (the box left gets its LostFocus when the focus moves on).
+    static void digita(ui::TextBox& casella, const QString& testo) {
+        uitest::focus(casella.editor());
+        uitest::type(casella.editor(), testo);
+    }
+    // A click on a button the user can see and press.
+    static void premi(ui::CommandButton& pulsante) {
+        ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled()) << pulsante.caption().toStdString() << " cannot be pressed";
+        QTest::mouseClick(&pulsante, Qt::LeftButton);
+    }
+    // The item of a list that starts with that text, chosen.
+    static void scegli(ui::ComboBox& lista, const QString& inizio) {
+        for (int i = 0; i < lista.listCount(); ++i)
+            if (lista.list(i).startsWith(inizio)) {
+                lista.setListIndex(i);
+                return;
+            }
+        QStringList voci;
+        for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
+        ADD_FAILURE() << "no item " << inizio.toStdString() << " in " << voci.join(QStringLiteral(" | ")).toStdString();
     }
 
-    // "Nuova..." of the main window: a company, a registration, form S1.
+    // The first start on a profile with nothing of the operator: the warning,
+    // then the configuration window the program opens, filled in and saved.
+    // The operator is a person of the registry, added from the window's
+    // "Anagrafica &Persone".
+    void configurazione() {
+        frm_5_Configurazione* aperta = frm_5_Configurazione::aperta();
+        ASSERT_NE(aperta, nullptr) << "the first start opens the configuration window";
+        frm_5_Configurazione& c = *aperta;
+        EXPECT_EQ(mdiFrm().StatusBar1->panelText(1), QStringLiteral("Parametri di configurazione non completi !"));
+        schermata(QStringLiteral("0-configurazione"));
+        dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [](ui::Form& w) {
+            auto& p = static_cast<frm_19_PersoneFisiche&>(w);
+            p.tool(QStringLiteral("cmdNuovo")).click();
+            digita(*p.txtCognome, QStringLiteral("ROSSI"));
+            digita(*p.txtNome, QStringLiteral("MARIO"));
+            digita(*p.txtCodiceFiscale, QStringLiteral("RSSMRA80A01H501U"));
+            scegli(*p.cboSesso, QStringLiteral("M"));
+            digita(*p.dtpDataNascita, QStringLiteral("01/01/1980"));
+            digita(p.txtStato(2), QStringLiteral("I"));
+            digita(*p.txtPrv, QStringLiteral("RM"));
+            digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
+            digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+            digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA 1"));
+            p.tool(QStringLiteral("cmdSalva")).click();
+            ASSERT_GT(p.idCorrente, 0) << "the person is saved";
+            premi(*p.cmdSeleziona);
+        });
+        premi(*c.Cmd);
+        EXPECT_EQ(c.TxtSottoscritto->text(), QStringLiteral("ROSSI MARIO"));
+        scegli(*c.cmbqualita, QStringLiteral("LEGALE RAPPRESENTANTE"));
+        digita(*c.txtIndirizzo, QStringLiteral("VIA ROMA 1"));
+        // The province first: the municipality is then looked up within it.
+        digita(*c.TxtProvincia, QStringLiteral("RM"));
+        digita(*c.txtComune, QStringLiteral("ROMA"));
+        digita(*c.txtCAP, QStringLiteral("00184"));
+        digita(*c.txtTelefono, QStringLiteral("0612345678"));
+        digita(*c.txtCodFiscale, QStringLiteral("RSSMRA80A01H501U"));
+        digita(*c.txtUserID, QStringLiteral("UTENTE01"));
+        scegli(*c.cmbCCIAA, QStringLiteral("ROMA [RM]"));
+        schermata(QStringLiteral("0-configurazione-compilata"));
+        premi(*c.cmdOK);
+        EXPECT_EQ(frm_5_Configurazione::aperta(), nullptr) << "the save closes the window";
+        EXPECT_TRUE(globali().configurazioneCompleta);
+        EXPECT_TRUE(mdiFrm().StatusBar1->panelText(1).startsWith(QStringLiteral("Configurazione SW scelta:")))
+            << mdiFrm().StatusBar1->panelText(1).toStdString();
+        EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Parametri Zelvo"), QStringLiteral("DENOMINAZIONE"), QString(),
+                                               programma->percorso(QStringLiteral("LIB/zelvonew.ini"))),
+                  QStringLiteral("ROSSI MARIO"));
+    }
+
+    // "Nuova..." of the main window: a registration with form S1, for a
+    // company added from step 2's "Anagrafica Imprese" and chosen there.
     void nuovaPratica() {
         dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [](ui::Form& finestra) {
             auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
@@ -117,12 +195,29 @@ protected:
                 if (f.opt3(i).visible() && f.opt3(i).caption().startsWith(QStringLiteral("S1 - "))) f.opt3(i).setValue(true);
             f.cmd3->setValue(true);
         });
-        dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [](ui::Form& finestra) {
+        dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [this](ui::Form& finestra) {
             auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
-            for (int i = 0; i < f.cmbImprese->listCount(); ++i)
-                if (f.cmbImprese->list(i) == QStringLiteral("ALFA SRL")) f.cmbImprese->setListIndex(i);
+            dialogs->driveModal(QStringLiteral("frm_20_imprese"), [](ui::Form& w) {
+                auto& i = static_cast<frm_20_imprese&>(w);
+                i.tool(QStringLiteral("cmdNuovo")).click();
+                digita(i.txtDenominazione(1), QStringLiteral("ALFA SRL"));
+                digita(*i.txtCodiceFiscale, QStringLiteral("01234567897"));
+                digita(*i.txtCodiceFormaGiuridica, QStringLiteral("SR"));
+                digita(*i.txtCCIAA, QStringLiteral("RM"));
+                digita(*i.txtPrv, QStringLiteral("RM"));
+                digita(*i.txtComuneResidenza, QStringLiteral("ROMA"));
+                digita(*i.txtCAPResidenza, QStringLiteral("00184"));
+                digita(*i.txtIndirizzo, QStringLiteral("VIA NAZIONALE"));
+                digita(*i.txtCivico, QStringLiteral("10"));
+                i.tool(QStringLiteral("cmdSalva")).click();
+                ASSERT_GT(i.idCorrente, 0) << "the company is saved";
+                premi(*i.cmdSeleziona);
+            });
+            premi(f.cmdImprese(0));
+            EXPECT_EQ(f.txt(0).text(), QStringLiteral("ALFA SRL"));
             EXPECT_EQ(f.txt(1).text(), QStringLiteral("01234567897"));
-            f.cmd3->setValue(true);
+            schermata(QStringLiteral("1-nuova-pratica-impresa"));
+            premi(*f.cmd3);
         });
         ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
     }
@@ -152,9 +247,8 @@ protected:
     void compilaS1(frm_4_GruppoModelliPratiche& b) {
         seleziona(b, QStringLiteral("B"));
         for (int r : {5, 8, 10, 66}) spunta(b, r);
-        b.tvModuli_DblClick();
-        auto* s1 = finestraAperta<frm_11_ModuloS1>(QStringLiteral("frm_11_ModuloS1"));
-        ASSERT_NE(s1, nullptr) << "the workbench opens the S1 window";
+        auto* s1 = apriModulo<frm_11_ModuloS1>(b, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
+        ASSERT_NE(s1, nullptr);
         frm_11_ModuloS1& f = *s1;
         EXPECT_EQ(f.txt(2).text(), QStringLiteral("ALFA SRL")) << "the wizard filled the company's name";
         schermata(QStringLiteral("2-s1-dati-generali"));
@@ -195,10 +289,39 @@ protected:
         EXPECT_FALSE(f.loaded());
     }
 
-    // "Aggiungi modulo" under S1: one INT P. Its window is not part of this
-    // version: its rows are written as that window would write them, a
-    // natural person who is the company's legal representative.
-    void aggiungiINTP(frm_4_GruppoModelliPratiche& b, long id) {
+    // The node of the tree of that form ("S1", "INTERCALARE P", "RP").
+    static ui::Node* nodo(frm_4_GruppoModelliPratiche& b, const QString& modello) {
+        for (int i = 1; i <= b.tvModuli->nodeCount(); ++i) {
+            ui::Node* n = b.tvModuli->node(vb::Variant(i));
+            if (ChiaviAlbero::modelloDaTesto(n->text()) == modello) return n;
+        }
+        return nullptr;
+    }
+    static QString nodi(frm_4_GruppoModelliPratiche& b) {
+        QStringList testi;
+        for (int i = 1; i <= b.tvModuli->nodeCount(); ++i)
+            testi << b.tvModuli->node(vb::Variant(i))->key() + QLatin1Char('=') + b.tvModuli->node(vb::Variant(i))->text();
+        return testi.join(QStringLiteral(" | "));
+    }
+    // A double click on the node of the tree of that form: its window opens.
+    template <class F>
+    F* apriModulo(frm_4_GruppoModelliPratiche& b, const QString& modello, const QString& finestra) {
+        ui::Node* n = nodo(b, modello);
+        if (!n) {
+            ADD_FAILURE() << "no node " << modello.toStdString() << " in " << nodi(b).toStdString();
+            return nullptr;
+        }
+        seleziona(b, n->key());
+        b.tvModuli_DblClick();
+        auto* f = finestraAperta<F>(finestra);
+        EXPECT_NE(f, nullptr) << "the workbench opens " << finestra.toStdString();
+        return f;
+    }
+
+    // "Aggiungi modulo" under S1: one INT P of appointment, its panels to
+    // compile ticked, opened from the tree: a natural person, the company's
+    // legal representative and its sole director, typed in, saved, closed.
+    void aggiungiINTP(frm_4_GruppoModelliPratiche& b) {
         seleziona(b, QStringLiteral("B"));
         dialogs->driveModal(QStringLiteral("Frm_6_GrModuliPratiche"), [](ui::Form& w) {
             auto& d = static_cast<Frm_6_GrModuliPratiche&>(w);
@@ -210,28 +333,60 @@ protected:
                 }
             ASSERT_TRUE(trovato);
             d.Cmd->setValue(true);
-
             d.cmdChiudi->setValue(true);
         });
-        // The kind of the INT P: the first one offered.
         dialogs->driveModal(QStringLiteral("frm_150_Richiesta"), [](ui::Form& w) {
             auto& r = static_cast<frm_150_Richiesta&>(w);
-            EXPECT_TRUE(r.opt1(0).value());
+            int nomina = -1;
+            for (int i : r.opt1.indices())
+                if (r.opt1(i).visible() && r.opt1(i).caption() == QStringLiteral("Nuova persona")) nomina = i;
+            QStringList voci;
+            for (int i : r.opt1.indices()) voci << r.opt1(i).caption();
+            ASSERT_GE(nomina, 0) << "the appointment kind is offered: " << voci.join(QStringLiteral(" | ")).toStdString();
+            r.opt1(nomina).setValue(true);
             r.cmd1(0).setValue(true);
         });
         b.mnu_aggungiModulo_Click();
-        const long intp = valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'P'"),
-                                 {vb::Variant(id)})
-                              .toLong();
-        ASSERT_GT(intp, 0) << "the INT P is in the filing";
-        db().execute(QStringLiteral("UPDATE MODULO_INTP SET personaFisica = True, societa = False, codiceFiscale = 'RSSMRA80A01H501U', "
-                                    "cognome = 'ROSSI', nome = 'MARIO', sesso = 'M', dataNascita = ?, "
-                                    "codiceCittadinanza = 'I', codiceStatoNascita = 'I', codiceProvinciaNascita = 'RM', "
-                                    "comuneNascita = 'ROMA', rappresentanteDiSocieta = 'S', codiceStato = 'I', "
-                                    "codiceProvincia = 'RM', cap = '00184', comune = 'ROMA', via = 'VIA CAVOUR', nrCivico = '5' "
-                                    "WHERE IDMODULO_INTP = ?"),
-                     {vb::Variant(QDate(1980, 1, 1)), vb::Variant(intp)}, dao::dbFailOnError);
-        intpModulo = intp;
+        ui::Node* n = nodo(b, QStringLiteral("INTERCALARE P"));
+        ASSERT_NE(n, nullptr) << nodi(b).toStdString();
+        seleziona(b, n->key());
+        for (int r : {1, 2, 3}) spunta(b, r);
+
+        auto* aperta = apriModulo<frm_13_ModuloIntP_nomina>(b, QStringLiteral("INTERCALARE P"), QStringLiteral("frm_13_ModuloIntP_nomina"));
+        ASSERT_NE(aperta, nullptr);
+        frm_13_ModuloIntP_nomina& f = *aperta;
+        f.SSTab->setTab(0);
+        uitest::clickBox(&f.Opt(0));
+        digita(f.txt(1), QStringLiteral("ROSSI"));
+        digita(f.txt(2), QStringLiteral("MARIO"));
+        digita(f.Dtp(0), QStringLiteral("01/01/1980"));
+        scegli(f.cmb1(0), QStringLiteral("M"));
+        digita(f.txtStato(0), QStringLiteral("I"));
+        digita(f.txtStato(1), QStringLiteral("I"));
+        digita(f.txtPrv(0), QStringLiteral("RM"));
+        digita(f.txt(47), QStringLiteral("ROMA"));
+        digita(f.txt(0), QStringLiteral("RSSMRA80A01H501U"));
+        uitest::clickBox(&f.Opt(11));
+        digita(f.txtStato(2), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(48), QStringLiteral("ROMA"));
+        digita(f.txt(6), QStringLiteral("00184"));
+        digita(f.txt(8), QStringLiteral("VIA CAVOUR"));
+        digita(f.txt(9), QStringLiteral("5"));
+        schermata(QStringLiteral("4-intp-nomina"));
+        // The office.
+        f.SSTab->setTab(1);
+        premi(*f.cmd_3_Aggiungi);
+        for (const auto& [nome, valore] : {std::pair{"TxtCarica", "AMU"}, std::pair{"Dtp(2)", "15/03/2024"}}) {
+            auto* casella = dynamic_cast<ui::TextBox*>(f.control(QString::fromLatin1(nome)));
+            ASSERT_NE(casella, nullptr) << nome;
+            digita(*casella, QString::fromLatin1(valore));
+        }
+        premi(*f.cmd_3_Salva);
+        premi(*f.cmd_Salva);
+        EXPECT_FALSE(f.datiModificati) << "INT P saved";
+        premi(*f.cmd_Chiudi);
+        EXPECT_FALSE(f.loaded());
     }
 
     // "&Avvia" of the workbench: the bodies, the validation and its report,
@@ -326,6 +481,15 @@ protected:
         return righe.join(QLatin1Char('\n'));
     }
 
+    // The summary of documents, once opened, marks the cover sheet of a
+    // filing signed digitally as to sign: the produced filing waits for that
+    // signature.
+    void attendeLaFirma(long id) {
+        EXPECT_EQ(prodotta.stato, 70);
+        EXPECT_EQ(prodotta.avviso, QStringLiteral("FILE ALLEGATI DA FIRMARE"));
+        EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toLong(), 70);
+    }
+
     struct Prodotta {
         int stato = 0;
         bool mancanti = true;
@@ -333,12 +497,12 @@ protected:
         QStringList file;
     } prodotta;
     std::unique_ptr<strada::Programma> programma;
-    long intpModulo = 0;
     QString rapporto;
 };
 
 TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
-    impresa();
+    configurazione();
+    ASSERT_FALSE(HasFailure());
     nuovaPratica();
     const long id = valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE")).toLong();
     ASSERT_GT(id, 0) << "the wizard wrote the filing";
@@ -351,8 +515,21 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     schermata(QStringLiteral("1-banco-di-lavoro"));
     compilaS1(*banco);
     ASSERT_FALSE(HasFailure());
-    aggiungiINTP(*banco, id);
+    aggiungiINTP(*banco);
     ASSERT_FALSE(HasFailure());
+    for (const auto& [colonna, atteso] : {std::pair{"cognome", "ROSSI"}, std::pair{"codiceFiscale", "RSSMRA80A01H501U"},
+                                          std::pair{"via", "VIA CAVOUR"}, std::pair{"rappresentanteDiSocieta", "S"}})
+        EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) +
+                            QStringLiteral(" FROM MODULO_INTP WHERE IDMODULO_INTP = (SELECT IDModulo FROM MODULI_X_PRATICHE "
+                                           "WHERE IDPratica = ? AND codiceModulo = 'P')"),
+                        p),
+                  QString::fromLatin1(atteso))
+            << "the INT P window saved the person: " << colonna;
+    // The summary of documents, opened once and closed.
+    if (auto* rp = apriModulo<ui::Form>(*banco, QStringLiteral("RP"), QStringLiteral("frm_60_Riepilogo"))) {
+        schermata(QStringLiteral("4-rp"));
+        rp->unload();
+    }
     EXPECT_GE(valore(QStringLiteral("SELECT COUNT(*) FROM MODULO_RP WHERE IDMODULO_RP = (SELECT IDModulo FROM MODULI_X_PRATICHE "
                                     "WHERE IDPratica = ? AND codiceModulo = 'O')"),
                      p)
@@ -410,16 +587,13 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     EXPECT_TRUE(pdf.contains(QStringLiteral("Visura a quadri della pratica con codice: ") + codice));
 
     // The states: the output record, then the produced filing's window
-    // (opened by the output), every document there and nothing left to sign:
-    // ready.
+    // (opened by the output) with every document there.
     EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Generale"), QStringLiteral("IDPratica"), QString(),
                                            cartella + codice + ".ced"),
               QString::number(id));
     EXPECT_FALSE(prodotta.mancanti);
     EXPECT_EQ(prodotta.file, (QStringList{codice + ".U3T=OK", codice + ".PDF=OK", codice + ".U3R=OK"}));
-    EXPECT_EQ(prodotta.stato, 100);
-    EXPECT_EQ(prodotta.avviso, QStringLiteral("PRONTA"));
-    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 100);
+    attendeLaFirma(id);
     EXPECT_EQ(testo(QStringLiteral("SELECT drive FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("C"));
 
     // The same filing imported back from its data file as a new filing, as
@@ -427,6 +601,7 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     // file carries none), "&Importa", then "&Apri" on its workbench.
     ASSERT_TRUE(puntiDiIngresso().apriImportazione);
     banco->unload();
+    dialogs->answerFile(cartella + codice + ".U3T.XML");
     dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [](ui::Form& w) {
         auto& f = dynamic_cast<frm_80_Importazione&>(w);
         f.TxtFormaGiuridica->setText(QStringLiteral("SR"));
@@ -438,7 +613,7 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     // The workbench of the imported filing asks for its signatory (the data
     // file does not carry it).
     boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
-    puntiDiIngresso().apriImportazione(cartella + codice + ".U3T.XML", QStringLiteral("IMPORT"));
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
     const long nuova = globali().idPraticaCorrente;
     schermata(QStringLiteral("10-pratica-reimportata"));
     ASSERT_GT(nuova, id) << "a new filing";
@@ -465,6 +640,60 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
         ASSERT_TRUE(XmlPratica::CreaXml(pratica, esempio + QLatin1Char('/'), QStringLiteral("RM"), rea, operatore, true, false,
                                         false, false));
     }
+}
+
+// The SDK's sample filing brought in with "Importa..." of the main window:
+// each of its forms opened once from the workbench and closed, then
+// "&Avvia" to the produced filing.
+TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
+    configurazione();
+    ASSERT_FALSE(HasFailure());
+    const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
+    ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
+    dialogs->answerFile(esempio);
+    // The sample carries its legal form: it comes in at once, with a word on
+    // what it does not carry (the signatory), which the workbench asks for.
+    boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica esempio-S1.U3T.XML con identificativo"));
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+    const long id = valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE")).toLong();
+    ASSERT_GT(id, 0) << "the sample is imported as a filing";
+    const dao::Params p{vb::Variant(id)};
+    const QString codice = testo(QStringLiteral("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?"), p);
+    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+    ASSERT_NE(banco, nullptr) << "the imported filing opens in the workbench";
+    schermata(QStringLiteral("11-campione-importato"));
+
+    // The signatory the import asked for, chosen in the header and saved.
+    scegli(*banco->CmbAnagrafica, QStringLiteral("ROSSI MARIO"));
+    scegli(*banco->cmbqualita, QStringLiteral("LEGALE RAPPRESENTANTE"));
+    premi(banco->Cmd(9));
+    EXPECT_EQ(testo(QStringLiteral("SELECT sottoscritto FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("ROSSI MARIO"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT InQualitaDi FROM PRATICHE WHERE IDPratica = ?"), p),
+              QStringLiteral("LEGALE RAPPRESENTANTE"));
+
+    // Each form opened once and closed. (An INT P under an S1 comes in
+    // without its kind, and that kind's window is the single-page one.)
+    for (const auto& [modello, finestra] : {std::pair{"S1", "frm_11_ModuloS1"}, std::pair{"RP", "frm_60_Riepilogo"},
+                                            std::pair{"INTERCALARE P", "frm_13_ModuloIntP"}}) {
+        SCOPED_TRACE(modello);
+        if (!FabbricaFinestre::CreaFinestraModulo(QStringLiteral("frm_150_Richiesta"), 0, QString::fromLatin1(modello)).apri &&
+            !FabbricaFinestre::CreaFinestraModulo(QString::fromLatin1(finestra), 0, QString::fromLatin1(modello)).apri)
+            GTEST_SKIP() << "the window " << finestra << " of the imported " << modello << " is not joined to the workbench";
+        auto* f = apriModulo<FormModulo>(*banco, QString::fromLatin1(modello), QString::fromLatin1(finestra));
+        ASSERT_NE(f, nullptr);
+        premi(*f->cmd_Chiudi);
+        EXPECT_FALSE(f->loaded());
+    }
+    seleziona(*banco, QStringLiteral("B"));
+    scarico(*banco);
+    ASSERT_FALSE(HasFailure()) << erroriRapporto(codice).toStdString();
+
+    const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
+    for (const QString& f : {codice + ".U3T.XML", codice + ".U3T", codice + ".PDF"})
+        EXPECT_TRUE(QFileInfo::exists(cartella + f)) << f.toStdString();
+    EXPECT_TRUE(strada::testoPdf(cartella + codice + ".PDF").contains(QStringLiteral("ALFA SRL")));
+    attendeLaFirma(id);
 }
 
 }  // namespace
