@@ -323,7 +323,7 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = True WHERE IDPratica = ?"), {vb::Variant(id)});
     // A window of another version (the catalogue row pointed at a window not
     // built here): the information box and nothing else.
-    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_10_ModuloB' WHERE Identificativo = '2'"));
+    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_37_ModuloI2' WHERE Identificativo = '2'"));
     boxes->answer(ui::vbOK, QStringLiteral("Il modulo S1 non può essere compilato in questa versione del programma."));
     doppioClic(QStringLiteral("B"));
     EXPECT_EQ(globali().idModuloCorrente, 0);
