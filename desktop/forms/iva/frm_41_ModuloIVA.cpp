@@ -767,7 +767,6 @@ void frm_41_ModuloIVA::RiempiCombo() {
 void frm_41_ModuloIVA::DopoCaricamento() {
     aggiornaAvvisi();
     if (TxtTipoDichiarazione->text() == QLatin1String("2") && Frame(32).enabled()) Frame(32).setForeColor(255);
-    for (int i = 0; i < 2; ++i) cmdNormalizza(i).setVisible(globali().normalizzatorePresente && cmdNormalizza(i).isVisible());
 }
 
 void frm_41_ModuloIVA::CopiaSegni() {
