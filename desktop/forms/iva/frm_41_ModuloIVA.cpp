@@ -14,6 +14,8 @@
 #include "desktop/framework/RicercheCodici.h"
 #include "desktop/framework/funzioniGUI.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using impaginazione::Allarga;
@@ -175,6 +177,8 @@ void frm_41_ModuloIVA::costruisciSchede() {
     auto avviso = [this](int i, QWidget* g) {
         auto* a = imgAvviso.add(i, new ui::Image(g));
         a->setFixedSize(20, 20);
+        a->setStretch(true);
+        a->setPicture(ui::Picture(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(20, 20)));
         a->setToolTipText(QStringLiteral("Guida alla compilazione"));
         a->setVisible(false);
         return a;
@@ -664,6 +668,21 @@ void frm_41_ModuloIVA::costruisciComportamenti() {
     spunta(TxtPL, chkPL);
     spunta(TxtContabSeparata, ChkContabSeparata);
     spunta(TxtCasellaR, ChkCasellaR);
+    // Beside the declaration-type boxes (exactly "X"), any stored text ticks
+    // its box; the tick then writes "X".
+    const std::pair<ui::TextBox*, ui::CheckBox*> qualsiasi[] = {
+        {&TxtScrContabili(0), &ChkScrContabili(0)}, {&TxtScrContabili(1), &ChkScrContabili(1)},
+        {TxtAcquistiIntra, ChkAcquistiIntra},       {TxtRegContrMin, ChkRegContrMin},
+        {TxtCessCommElettr, ChkCessCommElettr},     {TxtLuogoEsercizio, ChkLuogoEsercizio},
+        {TxtPL, chkPL},                             {TxtContabSeparata, ChkContabSeparata},
+        {TxtCasellaR, ChkCasellaR}};
+    for (const auto& m : qualsiasi) {
+        ui::TextBox* box = m.first;
+        ui::CheckBox* chk = m.second;
+        box->onChange = [box, chk] {
+            if (!box->text().isEmpty() && chk->value() != ui::vbChecked) chk->setValue(ui::vbChecked);
+        };
+    }
 
     // The text boxes: key filter, clean-up on leaving, thousands.
     comportamenti(txt, {0, 1, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 20, 21, 22, 25, 30, 33, 34, 35, 36}, F::caratteri,
