@@ -9,6 +9,7 @@
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/AccordoCampi.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -91,6 +92,17 @@ TEST_F(BaseIVA, TheAgreementWithItsFieldTable) {
     frm_41_ModuloIVA& f = apri();
     EXPECT_TRUE(testsupport::accordoCampi(f, "IVA"));
     EXPECT_EQ(f.FileIstruzioni(), QStringLiteral("AA7_istruzioni.pdf"));
+    // Each tab's help: an anchor of the help page.
+    QFile pagina(QStringLiteral(ZELVO_SOURCE_DIR "/install/help/MODULO-IVA.htm"));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString testoPagina = QString::fromUtf8(pagina.readAll());
+    for (int s = 0; s < f.SSTab1->tabs(); ++s) {
+        f.SSTab1->setTab(s);
+        const QString aiuto = f.FileHelp();
+        ASSERT_TRUE(aiuto.startsWith(QStringLiteral("MODULO-IVA.htm#"))) << aiuto.toStdString();
+        EXPECT_TRUE(testoPagina.contains(QStringLiteral("id=\"%1\"").arg(aiuto.section(QLatin1Char('#'), 1))))
+            << aiuto.toStdString();
+    }
 }
 
 // ---- What the base form admits ---------------------------------------------------
@@ -219,6 +231,35 @@ TEST_F(BaseIVA, AStoredTextTicksTheBoxesOfEIButOnlyXThoseOfTheDeclarationType) {
     f.SSTab1->setTab(0);
     imposta(f.ChkCasella(2), QStringLiteral("1"));
     EXPECT_EQ(f.TxtCasella(2).text(), QStringLiteral("X"));
+}
+
+TEST_F(BaseIVA, AStoredChangeOfDataPaintsTheEBCaptionRed) {
+    esegui(QStringLiteral("UPDATE MODULO_AE SET tipo_dichiarazione = '2' WHERE IDMODULO_AE = 1"));
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));  // S1 does not admit the type "2"
+    frm_41_ModuloIVA& f = apri();
+    EXPECT_EQ(f.TxtTipoDichiarazione->text(), QString()) << "a stored type the filing does not admit is emptied";
+    EXPECT_NE(f.Frame(32).foreColor(), 255);
+    f.unload();
+    esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET codiceModulo = '1' WHERE IDPratica = 1 AND moduloBase = True"));
+    esegui(QStringLiteral("UPDATE MODULO_AE SET tipo_dichiarazione = '2' WHERE IDMODULO_AE = 1"));
+    frm_41_ModuloIVA& g = apri();
+    EXPECT_EQ(g.TxtTipoDichiarazione->text(), QStringLiteral("2"));
+    EXPECT_EQ(g.Frame(32).foreColor(), 255);
+}
+
+TEST_F(BaseIVA, EditingARowsDetailLocksItsGrid) {
+    esegui(QStringLiteral("INSERT INTO MODULO_AE_EH (IDSoggetto, IDMODULO_AE, CodFiscale) VALUES (1, 1, 'RSSMRA80A01H501U')"));
+    frm_41_ModuloIVA& f = apri();
+    f.SSTab1->setTab(7);
+    f.Grid(2).setRow(1);
+    f.SelezionaRiga(4);
+    scrivi("txt(34)", QStringLiteral("01234567897"));
+    EXPECT_FALSE(f.Grid(2).enabled());
+    EXPECT_TRUE(f.Cmd_EH.salva->enabled());
+    EXPECT_FALSE(f.Cmd_EH.aggiungi->enabled());
+    clic(f.Cmd_EH.salva);
+    EXPECT_EQ(testo(QStringLiteral("SELECT CodFiscale FROM MODULO_AE_EH WHERE IDSoggetto = 1")), QStringLiteral("01234567897"));
+    EXPECT_EQ(conta(QStringLiteral("MODULO_AE_EH")), 1) << "the row was changed, not added";
 }
 
 TEST_F(BaseIVA, AmountsAreGroupedByThousands) {
