@@ -33,6 +33,10 @@ struct PuntiDiIngressoModuli {
     // Empty: no help is shown.
     std::function<void(const QString& pagina)> mostraAiuto;
 
+    // The compilation guide frm_206_GuidaC.OpenForm(anchor), at the anchor
+    // ("AE-0"; "" the guide's start). Empty: no guide is shown.
+    std::function<void(const QString& ancora)> mostraGuidaCompilazione;
+
     // The zoom window Frm_55_Zoom.OpenForm(testo), modal: shows a copy of the
     // text in a large box; nothing typed there comes back. Empty: nothing is
     // shown.

@@ -53,6 +53,8 @@ void installa() {
 
     PuntiDiIngressoModuli& moduli = puntiDiIngressoModuli();
     if (!moduli.mostraAiuto) moduli.mostraAiuto = [](const QString& pagina) { ComandiFinestre::apriDocumentoAiuto(pagina); };
+    if (!moduli.mostraGuidaCompilazione)
+        moduli.mostraGuidaCompilazione = [](const QString& ancora) { frm_206_GuidaC::istanza().OpenForm(ancora); };
 }
 
 }  // namespace FinestreShell
