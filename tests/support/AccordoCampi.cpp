@@ -119,17 +119,18 @@ private:
 QStringList scostamentiCampi(const FormModulo& finestra, const campi::Modulo& tabella,
                              const std::vector<LegamiPropri>& propri, const TrovaControllo& trova) {
     // A table shared by windows of several kinds: the panels of other kinds
-    // are not this window's. A table that names none of its panels with the
-    // window's kind is a caller's view of one kind (a window serving several
-    // kinds) and is taken whole.
+    // are not this window's. A caller's view of one kind (every panel of that
+    // kind alone, as for a window serving several kinds) is taken whole.
     campi::Modulo delTipo = tabella;
     const int tipo = finestra.identita().tipoModulo;
-    auto delSuoTipo = [tipo](const campi::Riquadro& r) {
-        return std::find(r.tipi.begin(), r.tipi.end(), tipo) != r.tipi.end();
-    };
-    if (std::any_of(delTipo.riquadri.begin(), delTipo.riquadri.end(), delSuoTipo))
-        std::erase_if(delTipo.riquadri,
-                      [&](const campi::Riquadro& r) { return !r.tipi.empty() && !delSuoTipo(r); });
+    const bool vistaDiUnTipo =
+        !delTipo.riquadri.empty() && std::all_of(delTipo.riquadri.begin(), delTipo.riquadri.end(), [&](const campi::Riquadro& r) {
+            return r.tipi.size() == 1 && r.tipi[0] == delTipo.riquadri.front().tipi[0];
+        });
+    if (!vistaDiUnTipo)
+        std::erase_if(delTipo.riquadri, [tipo](const campi::Riquadro& r) {
+            return !r.tipi.empty() && std::find(r.tipi.begin(), r.tipi.end(), tipo) == r.tipi.end();
+        });
     Confronto c(finestra, delTipo, trova);
     const QString chiaveModulo = finestra.identita().campoChiave;
     for (const InfoControl& b : finestra.legamiModulo())
