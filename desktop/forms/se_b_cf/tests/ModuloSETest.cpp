@@ -1,0 +1,344 @@
+// The SE opening window driven as a user drives it, on a scratch filing
+// whose form row 1 is the SE under test.
+#include "desktop/forms/se_b_cf/tests/BaseModuli.h"
+
+#include "desktop/forms/se_b_cf/frm_39_ModuloSE_istituzione.h"
+#include "tests/support/AccordoCampi.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace provasebcf {
+namespace {
+
+class BaseSE : public BaseModuli {
+protected:
+    BaseSE() : BaseModuli("F", "MODULO_SE", "IDModuloSE", "CCIAAdiSE") {}
+    frm_39_ModuloSE_istituzione& apri() { return BaseModuli::apri<frm_39_ModuloSE_istituzione>(); }
+
+    // Brings the tabs that show w to the front, as the user reaches it.
+    void mostra(QWidget& w) {
+        auto* f = dynamic_cast<FormModuloSE*>(this->w.get());
+        for (int s = 0; s < f->SSTab1->tabs() && !w.isVisibleTo(f); ++s) {
+            f->SSTab1->setTab(s);
+            for (int t = 0; t < f->SSTab2->tabs() && !w.isVisibleTo(f); ++t) f->SSTab2->setTab(t);
+        }
+    }
+    // Chooses the row of that code from the list of a data combo.
+    void scegli(ui::DBCombo& c, const QString& codice) {
+        mostra(c);
+        for (int i = 0; i < c.listCount(); ++i) {
+            if (!c.list(i).endsWith(QStringLiteral(" [") + codice + QLatin1Char(']')) &&
+                c.list(i) != testo(QStringLiteral("SELECT DESCRIZIONE FROM ") + tabellaDi(c) +
+                                   QStringLiteral(" WHERE CODICE = ?"),
+                                   {codice}))
+                continue;
+            c.setListIndex(i);
+            ASSERT_EQ(c.boundText(), codice);
+            return;
+        }
+        ADD_FAILURE() << "no row " << codice.toStdString() << " in " << c.displayName().toStdString();
+    }
+    static QString tabellaDi(ui::DBCombo& c) {
+        const QString nome = c.displayName();
+        if (nome == QLatin1String("cmb(1)")) return QStringLiteral("TABELLA_STA");
+        if (nome == QLatin1String("cmb(14)")) return QStringLiteral("TABELLA_MER");
+        return QStringLiteral("TABELLA_PRV");
+    }
+    void scriviIn(ui::TextBox& t, const QString& testo) {
+        mostra(t);
+        t.setText(QString());
+        digita(t, testo);
+    }
+    void data(ui::DTPicker& d, const char* valore) {
+        mostra(d);
+        d.setValue(vb::Variant(QString::fromLatin1(valore)));
+    }
+    // A click on a row of a grid (its first shown column; the header row is
+    // not a row of the view's model).
+    void clicRiga(ui::FlexGrid& g, int riga) {
+        mostra(g);
+        QCoreApplication::processEvents();
+        const QRect cella = g.visualRect(g.model()->index(riga - 1, 2));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+    }
+    long atti() { return conta(QStringLiteral("G_ATTI"), QStringLiteral("IDMODULO_SE = 1")); }
+    // An act typed in the detail after "A&ggiungi".
+    void nuovoAtto(frm_39_ModuloSE_istituzione& f, const QString& codiceFiscale) {
+        mostra(*f.cmd_B_Aggiungi);
+        f.cmd_B_Aggiungi->click();
+        scriviIn(*f.txtFormaAtto, QStringLiteral("A"));
+        scriviIn(*f.txtCodAtto, QStringLiteral("A01"));
+        data(f.dtp(1), "10/03/2024");
+        scriviIn(f.txt(10), QStringLiteral("ROSSI MARIO"));
+        scriviIn(f.txt(13), codiceFiscale);
+    }
+};
+
+// The fields of the form row: set as a user does, stored, shown again.
+struct Campo {
+    const char* controllo;
+    const char* valore;
+    const char* colonna;
+    const char* salvato;
+};
+const Campo kCampi[] = {
+    {"txt(0)", "654321", "numeroREA_SE", "654321"},
+    {"cmb(0)", "MI", "CCIAAdiSE", "MI"},
+    {"cmb(2)", "RM", "codiceProvinciaSE", "RM"},
+    {"txt(26)", "ROMA", "comuneSE", "ROMA"},
+    {"txt(1)", "PRATI", "frazioneSE", "PRATI"},
+    {"txt(2)", "00192", "capSE", "00192"},
+    {"txt(3)", "VIA COLA DI RIENZO", "viaSE", "VIA COLA DI RIENZO"},
+    {"txt(4)", "12", "nrCivicoSE", "12"},
+    {"txt(23)", "SCALA B", "pressoSE", "SCALA B"},
+    {"txt(5)", "06", "prefissoTelefonoSE", "06"},
+    {"txt(6)", "1234567", "nrTelefonoSE", "1234567"},
+    {"txt(7)", "06", "prefissoTelefaxSE", "06"},
+    {"txt(8)", "7654321", "nrTelefaxSE", "7654321"},
+    {"chk(0)", "1", "ubicataUL", "Vero"},
+    {"txt(9)", "BOTTEGA ROSSI", "insegna", "BOTTEGA ROSSI"},
+    {"txt(16)", "COMMERCIO DI LIBRI", "attivitaPrevalente", "COMMERCIO DI LIBRI"},
+    {"txt(17)", "CAFFETTERIA", "altreAttivita", "CAFFETTERIA"},
+    {"txt(18)", "3", "numAddettiDipendenti", "3"},
+    {"txt(19)", "1", "numAddettiIndipendenti", "1"},
+    {"dtp(6)", "02/04/2024", "dataDenunciaInizioAttivita", "02/04/2024"},
+    {"dtp(7)", "03/04/2024", "dataA10_B9", "03/04/2024"},
+    {"txt(22)", "120", "superficieVendita", "120"},
+    {"cmb(14)", "", "settoreMerceologico", ""},
+};
+
+TEST_F(BaseSE, EachFieldIsSavedInItsColumnAndShownAgain) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    EXPECT_EQ(f.cmb(1).boundText().toStdString(), "I") << "a new office lies in Italy";
+    EXPECT_TRUE(f.cmb(2).enabled());
+    const QString settore = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_MER"));
+    const QString ente = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_LIC"));
+    for (const Campo& c : kCampi) {
+        ui::Control& k = controllo(c.controllo);
+        if (auto* t = dynamic_cast<ui::TextBox*>(&k)) scriviIn(*t, QString::fromUtf8(c.valore));
+        else if (auto* d = dynamic_cast<ui::DTPicker*>(&k)) data(*d, c.valore);
+        else if (auto* b = dynamic_cast<ui::DBCombo*>(&k)) scegli(*b, *c.valore ? QString::fromLatin1(c.valore) : settore);
+        else if (auto* x = dynamic_cast<ui::CheckBox*>(&k)) {
+            mostra(*x);
+            uitest::clickBox(x);
+        }
+    }
+    scegli(f.cmb(13), ente);
+    ASSERT_TRUE(f.cmd_Salva->enabled());
+    f.cmd_Salva->click();
+    EXPECT_FALSE(f.datiModificati) << "saved";
+    for (const Campo& c : kCampi) {
+        QString atteso = QString::fromUtf8(c.salvato);
+        if (QLatin1String(c.colonna) == QLatin1String("settoreMerceologico")) atteso = settore;
+        QString letto = colonna(QString::fromUtf8(c.colonna));
+        if (QString::fromUtf8(c.controllo).startsWith(QLatin1String("dtp")))
+            letto = valore(QStringLiteral("SELECT [%1] FROM MODULO_SE WHERE IDModuloSE = 1").arg(QLatin1String(c.colonna)))
+                        .toQDate()
+                        .toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_EQ(letto.toStdString(), atteso.toStdString()) << c.controllo << " -> " << c.colonna;
+    }
+    EXPECT_EQ(colonna(QString::fromUtf8("codiceEnteAutorità")), ente);
+    EXPECT_EQ(colonna(QStringLiteral("codiceStatoSE")).toStdString(), "I");
+
+    f.unload();
+    frm_39_ModuloSE_istituzione& g = apri();
+    EXPECT_EQ(g.cmb(2).boundText().toStdString(), "RM") << "the province read after the state";
+    EXPECT_EQ(g.txt(3).text().toStdString(), "VIA COLA DI RIENZO");
+    EXPECT_EQ(g.chk(0).value(), ui::vbChecked);
+    EXPECT_EQ(g.cmb(13).boundText(), ente);
+    EXPECT_FALSE(g.dtp(7).value().isNull());
+    EXPECT_FALSE(g.datiModificati);
+}
+
+TEST_F(BaseSE, TheAgreementWithItsFieldTableAndTheHelpOfEachTab) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    EXPECT_TRUE(testsupport::accordoCampi(f, "SE"));
+    const char* const ancore[] = {"#EstremiIscrizione", "#EstremiAtto", "#IndirizzoSedeSecondaria",
+                                  "#AttivitaPrevalenteSedeSecondaria"};
+    for (int t = 0; t < 4; ++t) {
+        f.SSTab1->setTab(t);
+        EXPECT_EQ(f.FileHelp().toStdString(), std::string("MODULO-SE.htm") + ancore[t]);
+    }
+    f.SSTab1->setTab(4);
+    f.SSTab2->setTab(1);
+    EXPECT_EQ(f.FileHelp().toStdString(), "MODULO-SE.htm#LicenzeAutorizzazioni");
+}
+
+TEST_F(BaseSE, AForeignStateClosesTheProvinceAndTheSaveLeavesTheStoredOne) {
+    esegui(QStringLiteral("UPDATE MODULO_SE SET codiceStatoSE = 'I', codiceProvinciaSE = 'TO', comuneSE = 'TORINO'"));
+    frm_39_ModuloSE_istituzione& f = apri();
+    EXPECT_EQ(f.cmb(2).boundText().toStdString(), "TO");
+    const QString estero = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_STA WHERE CODICE <> 'I'"));
+    scegli(f.cmb(1), estero);
+    EXPECT_FALSE(f.cmb(2).enabled());
+    EXPECT_EQ(f.cmb(2).boundText().toStdString(), "");
+    scriviIn(f.txt(26), QStringLiteral("PARIGI"));
+    f.cmd_Salva->click();
+    EXPECT_FALSE(f.datiModificati) << "a place abroad is not looked up";
+    EXPECT_EQ(colonna(QStringLiteral("codiceStatoSE")), estero);
+    EXPECT_EQ(colonna(QStringLiteral("codiceProvinciaSE")).toStdString(), "TO") << "a disabled control is not written";
+    EXPECT_EQ(colonna(QStringLiteral("comuneSE")).toStdString(), "PARIGI");
+}
+
+TEST_F(BaseSE, AMunicipalityOutsideItsProvinceRefusesTheSave) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    scegli(f.cmb(2), QStringLiteral("MI"));
+    scriviIn(f.txt(26), QStringLiteral("ROMA"));
+    boxes->answer(ui::vbOK, QString());
+    f.cmd_Salva->click();
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_TRUE(boxes->shown().last().request.prompt.contains(QLatin1String("Sedi (A1-A3)")))
+        << boxes->shown().last().request.prompt.toStdString();
+    EXPECT_TRUE(f.salvataggioRifiutato);
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_EQ(colonna(QStringLiteral("comuneSE")).toStdString(), "");
+}
+
+TEST_F(BaseSE, AnActIsAddedSavedShownAndDeletedAtOnce) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    nuovoAtto(f, QString());
+    EXPECT_FALSE(f.grid(0).enabled()) << "the grid waits for the row";
+    EXPECT_TRUE(f.cmd_B_Salva->enabled());
+    EXPECT_FALSE(f.txtFormaAttodesc->text().isEmpty()) << "the code shows its description";
+    f.cmd_B_Salva->click();
+    EXPECT_EQ(atti(), 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT notaioRoganteAutenticante FROM G_ATTI WHERE IDMODULO_SE = 1")).toStdString(),
+              "ROSSI MARIO");
+    ASSERT_EQ(f.grid(0).rows(), 2);
+
+    clicRiga(f.grid(0), 1);
+    EXPECT_EQ(f.txt(10).text().toStdString(), "ROSSI MARIO") << "the row in the detail";
+    EXPECT_EQ(f.txtCodAtto->text().toStdString(), "A01");
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.cmd_B_Cancella->click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(atti(), 0) << "deleted at once";
+}
+
+TEST_F(BaseSE, ThePendingActIsCheckedAndWrittenByTheSave) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    nuovoAtto(f, QStringLiteral("RSSMRA80A01H501X"));
+    scriviIn(f.txt(0), QStringLiteral("111"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato"));
+    f.cmd_Salva->click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), "Controllo codice fiscale");
+    EXPECT_EQ(f.SSTab1->tab(), 1) << "the acts in front";
+    EXPECT_TRUE(f.salvataggioRifiutato);
+    EXPECT_EQ(atti(), 0);
+    EXPECT_EQ(colonna(QStringLiteral("numeroREA_SE")).toStdString(), "") << "nothing of the form row";
+
+    // Yes to the closing question keeps the window open while the check fails.
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato"));
+    f.cmd_Chiudi->click();
+    EXPECT_TRUE(f.loaded());
+
+    scriviIn(f.txt(13), QStringLiteral("RSSMRA80A01H501U"));
+    f.cmd_Salva->click();
+    EXPECT_FALSE(f.datiModificati);
+    EXPECT_EQ(atti(), 1);
+    EXPECT_EQ(colonna(QStringLiteral("numeroREA_SE")).toStdString(), "111");
+    EXPECT_EQ(f.grid(0).rows(), 2) << "shown after the reload";
+}
+
+TEST_F(BaseSE, ActCodesAreLookedUpAsTheyAreTyped) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    mostra(*f.cmd_B_Aggiungi);
+    f.cmd_B_Aggiungi->click();
+    mostra(*f.txtCodAtto);
+    uitest::focus(f.txtCodAtto->editor());
+    uitest::type(f.txtCodAtto->editor(), QStringLiteral("ZZ"));
+    EXPECT_EQ(f.txtCodAtto->text().toStdString(), "ZZ") << "two characters are not yet a code";
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    uitest::type(f.txtCodAtto->editor(), QStringLiteral("Z"));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.txtCodAtto->text().toStdString(), "");
+    EXPECT_EQ(f.txtCodAttoDesc->text().toStdString(), "");
+    scriviIn(*f.txtFormaAtto, QStringLiteral("A"));
+    EXPECT_EQ(f.txtFormaAttodesc->text(),
+              testo(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_FAT WHERE CODICE = 'A'")).trimmed().toUpper());
+}
+
+TEST_F(BaseSE, RollsAndLicencesTakeTwoRows) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    const QString ente = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_ALB"));
+    for (int r = 0; r < 2; ++r) {
+        mostra(*f.cmd_A7_Aggiungi);
+        f.cmd_A7_Aggiungi->click();
+        scegli(f.cmb(8), ente);
+        scriviIn(f.txt(20), QString::number(100 + r));
+        EXPECT_TRUE(f.cmd_A7_Salva->enabled());
+        f.cmd_A7_Salva->click();
+    }
+    EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI"), QStringLiteral("IDMODULO_SE = 1")), 2);
+    boxes->answer(ui::vbOK, QStringLiteral("Non si possono aggiungere ulteriori occorrenze."));
+    f.cmd_A7_Aggiungi->click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(f.grid(1).enabled()) << "no row started";
+    EXPECT_FALSE(f.cmd_A7_Salva->enabled());
+}
+
+TEST_F(BaseSE, TypedCodesChooseTheRowOfADataCombo) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    mostra(*f.cmd_A8_Aggiungi);
+    f.cmd_A8_Aggiungi->click();
+    mostra(f.cmb(11));
+    uitest::focus(&f.cmb(11));
+    uitest::type(&f.cmb(11), QStringLiteral("co"));
+    EXPECT_EQ(f.cmb(11).boundText().toStdString(), "CO");
+    uitest::type(&f.cmb(11), QStringLiteral("PR"));
+    EXPECT_EQ(f.cmb(11).boundText().toStdString(), "PR") << "a third character starts a new code";
+}
+
+TEST_F(BaseSE, SelectingARowKeepsTheWindowsChanges) {
+    esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_SE, codiceFormaAtto, codiceAtto) VALUES (7, 1, 'A', 'A01')"));
+    frm_39_ModuloSE_istituzione& f = apri();
+    scriviIn(f.txt(0), QStringLiteral("222"));
+    clicRiga(f.grid(0), 1);
+    EXPECT_EQ(f.txtCodAtto->text().toStdString(), "A01");
+    EXPECT_TRUE(f.datiModificati) << "the change typed before the selection";
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+    boxes->answer(ui::vbNo, QStringLiteral("Modifiche in corso!"));
+    f.cmd_Chiudi->click();
+    EXPECT_EQ(boxes->pending(), 0) << "the closing asks";
+    EXPECT_FALSE(f.loaded());
+}
+
+// A window whose form row is refused, as the binding class refuses a row.
+class SERifiutato : public frm_39_ModuloSE_istituzione {
+protected:
+    bool ScriviRigaModulo() override { return false; }
+};
+
+TEST_F(BaseSE, ARefusedWriteKeepsTheDataAndTheWindowOpen) {
+    auto& f = BaseModuli::apri<SERifiutato>();
+    scriviIn(f.txt(9), QStringLiteral("INSEGNA NUOVA"));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("Salvataggio non completato correttamente!"));
+    f.cmd_Chiudi->click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), "Errore di salvataggio");
+    EXPECT_TRUE(f.loaded()) << "the window stays open";
+    EXPECT_EQ(f.txt(9).text().toStdString(), "INSEGNA NUOVA") << "not read again over the user's data";
+    EXPECT_TRUE(f.datiModificati);
+}
+
+TEST_F(BaseSE, AReadOnlyFilingWritesNothingAndClosesWithoutAsking) {
+    globali().praticaNonModificabile = true;
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));
+    frm_39_ModuloSE_istituzione& f = apri();
+    EXPECT_EQ(boxes->pending(), 0);
+    for (ui::CommandButton* b : {f.cmd_Salva, f.cmd_Annulla, f.cmd_B_Aggiungi, f.cmd_B_Cancella, f.cmd_A7_Aggiungi,
+                                 f.cmd_A7_Cancella, f.cmd_A8_Aggiungi, f.cmd_A8_Cancella})
+        EXPECT_FALSE(b->isVisibleTo(&f)) << b->name().toStdString();
+    scriviIn(f.txt(0), QStringLiteral("333"));
+    f.cmd_Chiudi->click();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(colonna(QStringLiteral("numeroREA_SE")).toStdString(), "");
+}
+
+}  // namespace
+}  // namespace provasebcf
