@@ -1,4 +1,5 @@
 #include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
+#include "desktop/forms/se_b_cf/frm_39_ModuloSE_cancellazione.h"
 #include "desktop/forms/se_b_cf/frm_39_ModuloSE_istituzione.h"
 #include "desktop/forms/se_b_cf/frm_40_ModuloCF.h"
 #include "desktop/framework/RegistroFinestre.h"
@@ -6,5 +7,6 @@
 void registraFinestre_se_b_cf(RegistroFinestre& r) {
     r.aggiungi<frm_10_ModuloB>(QStringLiteral("frm_10_ModuloB"));
     r.aggiungi<frm_39_ModuloSE_istituzione>(QStringLiteral("frm_39_ModuloSE_istituzione"));
+    r.aggiungi<frm_39_ModuloSE_cancellazione>(QStringLiteral("frm_39_ModuloSE_cancellazione"));
     r.aggiungi<frm_40_ModuloCF>(QStringLiteral("frm_40_ModuloCF"));
 }

@@ -34,8 +34,8 @@ constexpr int kRigheMassime = 2;
 
 }  // namespace
 
-FormModuloSE::FormModuloSE(const QString& nome, const QString& didascalia, int tipo)
-    : FormModulo(nome, identitaSE(didascalia, tipo)) {
+FormModuloSE::FormModuloSE(const QString& nome, const QString& didascalia, int tipo, const QString& griglie)
+    : FormModulo(nome, identitaSE(didascalia, tipo)), grid(griglie) {
     cmd_Salva->onClick = [this] { comando("cmd_Salva_Click", [this] { Salva(); }); };
     cmb.handle(&ui::DBCombo::onGotFocus, [this](int) { codiceDigitato.clear(); });
 }
@@ -64,6 +64,17 @@ ui::TextBox* FormModuloSE::casella(int i, QWidget* genitore, int larghezza) {
     auto* t = txt.add(i, new ui::TextBox(genitore));
     if (larghezza > 0) t->setFixedWidth(larghezza);
     return t;
+}
+
+ui::Label* FormModuloSE::titolo(QWidget* genitore, const char* testo) {
+    auto* l = new ui::Label(genitore, QString::fromUtf8(testo));
+    l->setFontBold(true);
+    return l;
+}
+
+ui::CommandButton* FormModuloSE::pulsante(QWidget* genitore, const char* nome, const char* didascalia) {
+    return impaginazione::nominato(new ui::CommandButton(genitore, QString::fromUtf8(didascalia)),
+                                   QString::fromLatin1(nome));
 }
 
 void FormModuloSE::legaModulo(ui::Control* controllo, const char* colonna, int riquadro) {
@@ -196,6 +207,47 @@ void FormModuloSE::DopoCaricamento() {
             aggiungi();
         };
     }
+    // The tab locks of the grid panels.
+    for (int i : blocchi.selezione) {
+        ui::FlexGrid* g = griglie[static_cast<size_t>(i)].griglia;
+        dopoGestore(g->onSelChange, [this, g] {
+            if (g->row() >= 1 && g->row() < g->rows()) BloccaSchede();
+        });
+    }
+    for (int i : blocchi.aggiungi) {
+        PannelloGriglia* p = &griglie[static_cast<size_t>(i)];
+        auto aggiungi = p->pulsanti.Aggiungi->onClick;
+        p->pulsanti.Aggiungi->onClick = [this, p, aggiungi] {
+            aggiungi();
+            if (p->modalita == 1) BloccaSchede();
+        };
+    }
+    if (!blocchi.selezione.empty() || !blocchi.aggiungi.empty())
+        for (PannelloGriglia& p : griglie) {
+            auto cancella = p.pulsanti.Cancella->onClick;
+            ui::FlexGrid* g = p.griglia;
+            p.pulsanti.Cancella->onClick = [this, g, cancella] {
+                if (blocchi.cancellaSempre || (g->row() >= 1 && g->row() < g->rows())) SbloccaSchede();
+                cancella();
+            };
+        }
+}
+
+void FormModuloSE::BloccaSchede() {
+    for (ui::SSTab* s : {SSTab1, SSTab2})
+        if (s)
+            for (int t = 0; t < s->tabs(); ++t) s->setTabEnabled(t, t == s->tab());
+}
+
+void FormModuloSE::SbloccaSchede() {
+    for (ui::SSTab* s : {SSTab1, SSTab2})
+        if (s)
+            for (int t = 0; t < s->tabs(); ++t) s->setTabEnabled(t, true);
+}
+
+void FormModuloSE::AnnullaModifiche() {
+    SbloccaSchede();
+    FormModulo::AnnullaModifiche();
 }
 
 // ---- Save -------------------------------------------------------------------------
@@ -230,11 +282,15 @@ bool FormModuloSE::ControlliSalvataggio() {
             SSTab1->setTab(a.scheda);
             return false;
         }
+        SbloccaSchede();
         SalvaRiga(0);
     }
     // The pending rolls and licences are written unchecked.
     for (size_t i = 1; i < griglie.size(); ++i)
-        if (griglie[i].pulsanti.Salva->enabled()) SalvaRiga(static_cast<int>(i));
+        if (griglie[i].pulsanti.Salva->enabled()) {
+            SbloccaSchede();
+            SalvaRiga(static_cast<int>(i));
+        }
     for (const Luogo& l : luoghi)
         if (!commonControlloInput::VerificaComune(l.stato >= 0 ? &cmb(l.stato) : nullptr, cmb(l.provincia),
                                                    txt(l.comune), SSTab1->tabCaption(l.scheda)))

@@ -51,7 +51,7 @@ public:
     ui::ControlArray<ui::OptionButton> opt{QStringLiteral("opt")};
     ui::ControlArray<ui::Frame> fra{QStringLiteral("fra")};
     ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
-    ui::ControlArray<ui::FlexGrid> grid{QStringLiteral("grid")};
+    ui::ControlArray<ui::FlexGrid> grid;
     ui::ControlArray<ui::CommandButton> cmd_Cerca{QStringLiteral("cmd_Cerca")};
     ui::ComboBox* CmbFormaAtto = nullptr;
     ui::ComboBox* CmbCodAtto = nullptr;
@@ -69,8 +69,10 @@ public:
     bool Salva();
 
 protected:
-    // didascalia: the window's caption; tipo: the form's kind (1, 2, 3).
-    FormModuloSE(const QString& nome, const QString& didascalia, int tipo);
+    // didascalia: the window's caption; tipo: the form's kind (1, 2, 3);
+    // griglie: the name of the window's grid array.
+    FormModuloSE(const QString& nome, const QString& didascalia, int tipo,
+                 const QString& griglie = QStringLiteral("grid"));
 
     // The list a data combo shows: the rows of a code table, ordered by
     // description, showing it alone or followed by " [CODE]".
@@ -82,6 +84,9 @@ protected:
     // A DTPicker that may stay empty.
     ui::DTPicker* data(int i, QWidget* genitore);
     ui::TextBox* casella(int i, QWidget* genitore, int larghezza = 0);
+    // A panel's title in bold; a command button named nome.
+    static ui::Label* titolo(QWidget* genitore, const char* testo);
+    static ui::CommandButton* pulsante(QWidget* genitore, const char* nome, const char* didascalia);
 
     // A record of the form row's binding list, in the panel riquadro.
     void legaModulo(ui::Control* controllo, const char* colonna, int riquadro);
@@ -113,6 +118,19 @@ protected:
     // A further check after the places (false stops the save).
     virtual bool ControlliPropri() { return true; }
 
+    // Tab locks: every tab of both strips but the ones in front disabled
+    // (BloccaSchede), or all enabled again (SbloccaSchede). A window that
+    // locks names the grid panels whose row selection and whose "A&ggiungi"
+    // lock; Cancella unlocks (on a data row, or always), so do "A&nnulla" and
+    // a save that writes a pending row.
+    struct Blocchi {
+        std::vector<int> selezione, aggiungi;
+        bool cancellaSempre = false;
+    };
+    Blocchi blocchi;
+    void BloccaSchede();
+    void SbloccaSchede();
+
     // The grid panels in the order acts, rolls, licences; rolls and licences
     // take at most 2 rows.
     void aggiungiPannello(PannelloGriglia p, int riquadro, int g, int dettaglio, ui::CommandButton* aggiungi,
@@ -123,6 +141,7 @@ protected:
     bool ControlliSalvataggio() override;
     bool SalvaPerChiusura() override { return Salva(); }
     void DopoCaricamento() override;
+    void AnnullaModifiche() override;
 
 private:
     void codiceAttoCambiato(CampoCodice& campo, ui::TextBox* descrizione);

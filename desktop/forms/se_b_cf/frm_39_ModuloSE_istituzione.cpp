@@ -11,21 +11,6 @@
 using impaginazione::Allarga;
 using impaginazione::Pagina;
 
-namespace {
-
-ui::Label* titolo(QWidget* genitore, const char* testo) {
-    auto* l = new ui::Label(genitore, QString::fromUtf8(testo));
-    l->setFontBold(true);
-    return l;
-}
-
-ui::CommandButton* pulsante(QWidget* genitore, const char* nome, const char* didascalia) {
-    return impaginazione::nominato(new ui::CommandButton(genitore, QString::fromUtf8(didascalia)),
-                                   QString::fromLatin1(nome));
-}
-
-}  // namespace
-
 frm_39_ModuloSE_istituzione::frm_39_ModuloSE_istituzione()
     : FormModuloSE(QStringLiteral("frm_39_ModuloSE_istituzione"),
                    QStringLiteral("(39 I) Modulo SE - Istituzione sede secondaria"), 1) {

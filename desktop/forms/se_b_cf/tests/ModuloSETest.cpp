@@ -2,6 +2,7 @@
 // whose form row 1 is the SE under test.
 #include "desktop/forms/se_b_cf/tests/BaseModuli.h"
 
+#include "desktop/forms/se_b_cf/frm_39_ModuloSE_cancellazione.h"
 #include "desktop/forms/se_b_cf/frm_39_ModuloSE_istituzione.h"
 #include "tests/support/AccordoCampi.h"
 
@@ -22,7 +23,7 @@ protected:
         auto* f = dynamic_cast<FormModuloSE*>(this->w.get());
         for (int s = 0; s < f->SSTab1->tabs() && !w.isVisibleTo(f); ++s) {
             f->SSTab1->setTab(s);
-            for (int t = 0; t < f->SSTab2->tabs() && !w.isVisibleTo(f); ++t) f->SSTab2->setTab(t);
+            for (int t = 0; f->SSTab2 && t < f->SSTab2->tabs() && !w.isVisibleTo(f); ++t) f->SSTab2->setTab(t);
         }
     }
     // Chooses the row of that code from the list of a data combo.
@@ -42,7 +43,7 @@ protected:
     }
     static QString tabellaDi(ui::DBCombo& c) {
         const QString nome = c.displayName();
-        if (nome == QLatin1String("cmb(1)")) return QStringLiteral("TABELLA_STA");
+        if (nome == QLatin1String("cmb(1)") || nome == QLatin1String("cmb(5)")) return QStringLiteral("TABELLA_STA");
         if (nome == QLatin1String("cmb(14)")) return QStringLiteral("TABELLA_MER");
         return QStringLiteral("TABELLA_PRV");
     }
@@ -338,6 +339,106 @@ TEST_F(BaseSE, AReadOnlyFilingWritesNothingAndClosesWithoutAsking) {
     f.cmd_Chiudi->click();
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(colonna(QStringLiteral("numeroREA_SE")).toStdString(), "");
+}
+
+// ---- The closing window ----------------------------------------------------------------
+
+class BaseSEChiusura : public BaseSE {
+protected:
+    frm_39_ModuloSE_cancellazione& apri() { return BaseModuli::apri<frm_39_ModuloSE_cancellazione>(); }
+    void nuovoAtto(frm_39_ModuloSE_cancellazione& f, const QString& codiceFiscale) {
+        mostra(*f.cmd_4_Aggiungi);
+        f.cmd_4_Aggiungi->click();
+        scriviIn(*f.txtFormaAtto, QStringLiteral("A"));
+        scriviIn(*f.txtCodAtto, QStringLiteral("A01"));
+        scriviIn(f.txt(5), QStringLiteral("VERDI LUCA"));
+        scriviIn(f.txt(8), codiceFiscale);
+    }
+    std::vector<bool> schedeAttive(frm_39_ModuloSE_cancellazione& f) {
+        std::vector<bool> r;
+        for (int t = 0; t < f.SSTab1->tabs(); ++t) r.push_back(f.SSTab1->tabEnabled(t));
+        return r;
+    }
+};
+
+TEST_F(BaseSEChiusura, TheClosingAndItsSuccessorAreSavedAndShownAgain) {
+    frm_39_ModuloSE_cancellazione& f = apri();
+    EXPECT_TRUE(testsupport::accordoCampi(f, "SE"));
+    EXPECT_EQ(f.cmb(5).boundText().toStdString(), "I");
+    const QString motivo = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_CRD"));
+    const QString titolo = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_SUB"));
+    scriviIn(f.txt(0), QStringLiteral("445566"));
+    scegli(f.cmb(6), QStringLiteral("RM"));
+    scriviIn(f.txt(16), QStringLiteral("ROMA"));
+    scriviIn(f.txt(13), QStringLiteral("VIA NAZIONALE"));
+    data(f.dtp(0), "30/06/2024");
+    mostra(f.cmb(1));
+    for (int i = 0; i < f.cmb(1).listCount(); ++i)
+        if (f.cmb(1).list(i).endsWith(QStringLiteral("[") + motivo + QLatin1Char(']'))) f.cmb(1).setListIndex(i);
+    scriviIn(f.txt(1), QStringLiteral("BIANCHI SRL"));
+    scriviIn(f.txt(2), QStringLiteral("01234567897"));
+    scriviIn(f.txt(3), QStringLiteral("99887"));
+    for (int i = 0; i < f.cmb(3).listCount(); ++i)
+        if (f.cmb(3).list(i).endsWith(QStringLiteral("[") + titolo + QLatin1Char(']'))) f.cmb(3).setListIndex(i);
+    f.cmd_Salva->click();
+    EXPECT_FALSE(f.datiModificati) << "saved";
+    EXPECT_EQ(colonna(QStringLiteral("numeroREA_SE")).toStdString(), "445566");
+    EXPECT_EQ(colonna(QStringLiteral("codiceProvinciaSE_daModificare")).toStdString(), "RM");
+    EXPECT_EQ(colonna(QStringLiteral("viaSE_daModificare")).toStdString(), "VIA NAZIONALE");
+    EXPECT_EQ(colonna(QStringLiteral("codiceMotivoCancellazione")), motivo);
+    EXPECT_EQ(colonna(QStringLiteral("denominazioneSubentrante1")).toStdString(), "BIANCHI SRL");
+    EXPECT_EQ(colonna(QStringLiteral("codiceFiscaleSubentrante")).toStdString(), "01234567897");
+    EXPECT_EQ(colonna(QStringLiteral("numeroREASubentrante")).toStdString(), "99887");
+    EXPECT_EQ(colonna(QStringLiteral("titoloSubentro")), titolo);
+
+    // Abroad, the disabled province is written empty all the same.
+    const QString estero = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_STA WHERE CODICE <> 'I'"));
+    scegli(f.cmb(5), estero);
+    EXPECT_FALSE(f.cmb(6).enabled());
+    EXPECT_FALSE(f.cmd_Cerca(1).enabled());
+    f.cmd_Salva->click();
+    EXPECT_EQ(colonna(QStringLiteral("codiceProvinciaSE_daModificare")).toStdString(), "");
+
+    f.unload();
+    frm_39_ModuloSE_cancellazione& g = apri();
+    EXPECT_EQ(g.txt(1).text().toStdString(), "BIANCHI SRL");
+    EXPECT_EQ(g.cmb(5).boundText(), estero);
+    EXPECT_EQ(g.FileHelp().toStdString(), "MODULO-SE.htm#EstremiIscrizione");
+}
+
+TEST_F(BaseSEChiusura, AnActLocksTheOtherTabsUntilItIsDeletedOrSaved) {
+    esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_SE, codiceFormaAtto, codiceAtto) VALUES (7, 1, 'A', 'A01')"));
+    frm_39_ModuloSE_cancellazione& f = apri();
+    clicRiga(f.grid(0), 1);
+    EXPECT_EQ(schedeAttive(f), (std::vector<bool>{false, true, false})) << "a row selection locks";
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.cmd_4_Cancella->click();
+    EXPECT_EQ(atti(), 0);
+    EXPECT_EQ(schedeAttive(f), (std::vector<bool>{true, true, true}));
+
+    nuovoAtto(f, QString());
+    EXPECT_EQ(schedeAttive(f), (std::vector<bool>{false, true, false})) << "Aggiungi locks";
+    f.cmd_Salva->click();
+    EXPECT_EQ(atti(), 1);
+    EXPECT_EQ(schedeAttive(f), (std::vector<bool>{true, true, true})) << "the save wrote the pending act";
+}
+
+TEST_F(BaseSEChiusura, AWrongSuccessorsTaxCodeRefusesTheSaveAfterThePendingAct) {
+    frm_39_ModuloSE_cancellazione& f = apri();
+    scriviIn(f.txt(2), QStringLiteral("12345"));
+    nuovoAtto(f, QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato"));
+    f.cmd_Salva->click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.SSTab1->tab(), 2) << "the successor in front";
+    EXPECT_TRUE(f.salvataggioRifiutato);
+    EXPECT_EQ(atti(), 1) << "the act passed its checks and is written";
+    EXPECT_EQ(colonna(QStringLiteral("codiceFiscaleSubentrante")).toStdString(), "");
+
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato"));
+    f.cmd_Chiudi->click();
+    EXPECT_TRUE(f.loaded()) << "Yes to the closing question keeps the window open";
 }
 
 }  // namespace
