@@ -222,15 +222,18 @@ void FormModuloSE::DopoCaricamento() {
             if (p->modalita == 1) BloccaSchede();
         };
     }
-    if (!blocchi.selezione.empty() || !blocchi.aggiungi.empty())
-        for (PannelloGriglia& p : griglie) {
-            auto cancella = p.pulsanti.Cancella->onClick;
-            ui::FlexGrid* g = p.griglia;
-            p.pulsanti.Cancella->onClick = [this, g, cancella] {
-                if (blocchi.cancellaSempre || (g->row() >= 1 && g->row() < g->rows())) SbloccaSchede();
-                cancella();
-            };
-        }
+    // Cancella asks only for a data row; without one it does nothing (it
+    // frees the tabs where they are freed always).
+    const bool blocca = !blocchi.selezione.empty() || !blocchi.aggiungi.empty();
+    for (PannelloGriglia& p : griglie) {
+        auto cancella = p.pulsanti.Cancella->onClick;
+        ui::FlexGrid* g = p.griglia;
+        p.pulsanti.Cancella->onClick = [this, g, cancella, blocca] {
+            const bool riga = g->row() >= 1 && g->row() < g->rows();
+            if (blocca && (riga || blocchi.cancellaSempre)) SbloccaSchede();
+            if (riga) cancella();
+        };
+    }
 }
 
 void FormModuloSE::BloccaSchede() {

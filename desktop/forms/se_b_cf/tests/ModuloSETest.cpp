@@ -4,6 +4,7 @@
 
 #include "desktop/forms/se_b_cf/frm_39_ModuloSE_cancellazione.h"
 #include "desktop/forms/se_b_cf/frm_39_ModuloSE_istituzione.h"
+#include "desktop/forms/se_b_cf/frm_39_ModuloSE_modifica.h"
 #include "tests/support/AccordoCampi.h"
 
 #include <gtest/gtest.h>
@@ -439,6 +440,94 @@ TEST_F(BaseSEChiusura, AWrongSuccessorsTaxCodeRefusesTheSaveAfterThePendingAct) 
     boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato"));
     f.cmd_Chiudi->click();
     EXPECT_TRUE(f.loaded()) << "Yes to the closing question keeps the window open";
+}
+
+// ---- The change window ------------------------------------------------------------------
+
+class BaseSEModifica : public BaseSE {
+protected:
+    frm_39_ModuloSE_modifica& apri() { return BaseModuli::apri<frm_39_ModuloSE_modifica>(); }
+    static std::vector<bool> attive(ui::SSTab& s) {
+        std::vector<bool> r;
+        for (int t = 0; t < s.tabs(); ++t) r.push_back(s.tabEnabled(t));
+        return r;
+    }
+};
+
+TEST_F(BaseSEModifica, TheChangesAreSavedAndShownAgain) {
+    frm_39_ModuloSE_modifica& f = apri();
+    EXPECT_TRUE(testsupport::accordoCampi(f, "SE"));
+    EXPECT_FALSE(f.txt(1).enabled()) << "no new sign chosen";
+    scriviIn(f.txt(0), QStringLiteral("778899"));
+    scegli(f.cmb(6), QStringLiteral("RM"));
+    scriviIn(f.txt(16), QStringLiteral("ROMA"));
+    mostra(f.opt(1));
+    uitest::clickBox(&f.opt(1));
+    EXPECT_TRUE(f.txt(1).enabled());
+    scriviIn(f.txt(1), QStringLiteral("NUOVA INSEGNA"));
+    data(f.dtp(0), "01/06/2024");
+    scegli(f.cmb(2), QStringLiteral("MI"));
+    scriviIn(f.txt(26), QStringLiteral("MILANO"));
+    scriviIn(f.txt(3), QStringLiteral("CORSO BUENOS AIRES"));
+    mostra(f.txt(10));
+    f.txt(10).setText(QString::fromUtf8("vendita di libri e novità"));
+    f.cmd_Salva->click();
+    EXPECT_FALSE(f.datiModificati) << "saved";
+    EXPECT_EQ(colonna(QStringLiteral("comuneSE_daModificare")).toStdString(), "ROMA");
+    EXPECT_EQ(colonna(QStringLiteral("nuovaInsegna")).toStdString(), "Vero");
+    EXPECT_EQ(colonna(QStringLiteral("insegna")).toStdString(), "NUOVA INSEGNA");
+    EXPECT_EQ(colonna(QStringLiteral("codiceProvinciaSE")).toStdString(), "MI");
+    EXPECT_EQ(colonna(QStringLiteral("viaSE")).toStdString(), "CORSO BUENOS AIRES");
+    EXPECT_EQ(colonna(QStringLiteral("attivitaPrevalente")).toStdString(), "VENDITA DI LIBRI E NOVITA'")
+        << "the activity normalised at the save";
+
+    f.unload();
+    frm_39_ModuloSE_modifica& g = apri();
+    EXPECT_TRUE(g.txt(1).enabled()) << "the sign box follows the stored choice";
+    EXPECT_EQ(g.cmb(6).boundText().toStdString(), "RM");
+    EXPECT_EQ(g.cmb(2).boundText().toStdString(), "MI");
+    g.SSTab1->setTab(5);
+    g.SSTab2->setTab(0);
+    EXPECT_EQ(g.FileHelp().toStdString(), "MODULO-SE.htm#IscrizioniAlbiRuoliSezB");
+}
+
+TEST_F(BaseSEModifica, AnEliminatedSignLeavesTheStoredSignAndDeleteOnlySwitchesTheOptionOff) {
+    esegui(QStringLiteral("UPDATE MODULO_SE SET nuovaInsegna = True, insegna = 'VECCHIA'"));
+    frm_39_ModuloSE_modifica& f = apri();
+    mostra(f.opt(0));
+    uitest::clickBox(&f.opt(0));
+    EXPECT_FALSE(f.txt(1).enabled());
+    f.cmd_Salva->click();
+    EXPECT_EQ(colonna(QStringLiteral("insegnaEliminata")).toStdString(), "Vero");
+    EXPECT_EQ(colonna(QStringLiteral("insegna")).toStdString(), "VECCHIA") << "a disabled control is not written";
+
+    uitest::focus(&f.opt(0));
+    QTest::keyClick(&f.opt(0), Qt::Key_Delete);
+    EXPECT_FALSE(f.opt(0).value());
+    EXPECT_FALSE(f.txt(1).enabled()) << "the sign box keeps its state";
+    EXPECT_FALSE(f.datiModificati);
+}
+
+TEST_F(BaseSEModifica, RowsLockTheOtherTabsAndCancellaFreesThem) {
+    esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_SE, codiceEnte) VALUES (3, 1, 'CO')"));
+    frm_39_ModuloSE_modifica& f = apri();
+    clicRiga(f.grid(2), 1);
+    EXPECT_EQ(attive(*f.SSTab1), (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(attive(*f.SSTab2), (std::vector<bool>{false, true}));
+    f.SSTab2->setTab(1);
+    f.grid(2).setRow(0);
+    f.cmd_B7_Cancella->click();
+    EXPECT_EQ(attive(*f.SSTab1), std::vector<bool>(6, true)) << "Cancella frees the tabs even without a row";
+
+    f.SSTab2->setTab(1);
+    f.cmd_B7_Aggiungi->click();
+    EXPECT_EQ(attive(*f.SSTab1), std::vector<bool>(6, true)) << "adding a licence locks nothing";
+    f.cmd_B7_Annulla->click();
+    f.SSTab2->setTab(0);
+    f.cmd_B6_Aggiungi->click();
+    EXPECT_EQ(attive(*f.SSTab1), (std::vector<bool>{false, false, false, false, false, true})) << "adding a roll locks";
+    f.cmd_Annulla->click();
+    EXPECT_EQ(attive(*f.SSTab1), std::vector<bool>(6, true));
 }
 
 }  // namespace
