@@ -151,17 +151,6 @@ void FormModuloSE::codiceAttoCambiato(CampoCodice& campo, ui::TextBox* descrizio
                                                         : (parentesi >= 0 ? scelta.left(parentesi) : scelta).trimmed());
 }
 
-void FormModuloSE::aggiungiPannello(PannelloGriglia p, int riquadro, int g, int dettaglio, ui::CommandButton* aggiungi,
-                                    ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
-                                    bool dueRighe) {
-    p.riquadro = riquadro;
-    p.griglia = &grid(g);
-    p.dettaglio = &fra(dettaglio);
-    p.pulsanti = {aggiungi, cancella, salva, annulla};
-    if (dueRighe) dueRighe_.push_back(static_cast<int>(griglie.size()));
-    griglie.push_back(p);
-}
-
 // ---- Load -------------------------------------------------------------------------
 
 void FormModuloSE::RiempiCombo() {

@@ -68,6 +68,16 @@ public:
     // "&Applica": true when the form row was written.
     bool Salva();
 
+    // A grid panel's four buttons.
+    struct Pulsanti {
+        ui::CommandButton *aggiungi = nullptr, *cancella = nullptr, *annulla = nullptr, *salva = nullptr;
+    };
+    // The indices of the acts detail's controls: dtp, txt, cmb and cmd_Cerca.
+    struct IndiciAtti {
+        int dataAtto, repertorio, notaio, codiceFiscale, comuneNotaio, provinciaNotaio, cercaNotaio;
+        int dataRegistrazione, registrazione, comuneUfficio, provinciaUfficio, cercaUfficio;
+    };
+
 protected:
     // didascalia: the window's caption; tipo: the form's kind (1, 2, 3);
     // griglie: the name of the window's grid array.
@@ -131,11 +141,30 @@ protected:
     void BloccaSchede();
     void SbloccaSchede();
 
-    // The grid panels in the order acts, rolls, licences; rolls and licences
-    // take at most 2 rows.
-    void aggiungiPannello(PannelloGriglia p, int riquadro, int g, int dettaglio, ui::CommandButton* aggiungi,
-                          ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
-                          bool dueRighe);
+    // ---- Pages and grid panels the windows share (PagineSE.cpp) ----------------
+    // Panel A on page p: the REA number txt(0) and the chamber cmb(0), in fra(cornice).
+    void riquadroIscrizione(QWidget* p, int cornice, const char* titolo);
+    // The present location on page p, in fra(cornice): state cmb(5), province
+    // cmb(6), municipality txt(16) with cmd_Cerca(1), txt(14), txt(13), txt(12), txt(15).
+    void riquadroUbicazione(QWidget* p, int cornice);
+    // Tab scheda of SSTab1: the acts grid grid(0) with its buttons (named
+    // prefisso + "Aggiungi", "Cancella", "Annulla", "Salva") and the detail fra(1).
+    Pulsanti schedaAtti(int scheda, const char* titolo, const char* prefisso, const IndiciAtti& i);
+    // Tab scheda of SSTab2: the rolls (grid(1), fra(3)) or the licences
+    // (grid(2), fra(4)), with the date picker dtp(data) of a row and, when
+    // decorrenza >= 0, the effective date dtp(decorrenza) above the grid.
+    Pulsanti paginaAlbi(int scheda, const char* prefisso, int data, int decorrenza);
+    Pulsanti paginaLicenze(int scheda, const char* prefisso, int data, int decorrenza);
+    // The notice of start of activity (dtp(6), cmb(13)) and the retail trade
+    // (dtp(7), txt(22), cmb(14)) on page p, in fra(5) and fra(6).
+    void riquadriTitoli(QWidget* p, const char* denuncia, const char* dettaglio, const char* superficie);
+    // The grid panels, in the order acts, rolls, licences; every row carries
+    // the form row's key through chiave.
+    void pannelloAtti(const IndiciAtti& i, const Pulsanti& b, ui::TextBox* chiave);
+    void pannelloAlbi(int riquadro, int data, const Pulsanti& b, ui::TextBox* chiave);
+    void pannelloLicenze(int riquadro, int data, const Pulsanti& b, ui::TextBox* chiave);
+    // The captions' numbering of the window's pages.
+    int nLbl = 0;
 
     void RiempiCombo() override;
     bool ControlliSalvataggio() override;
@@ -147,6 +176,11 @@ private:
     void codiceAttoCambiato(CampoCodice& campo, ui::TextBox* descrizione);
 
     std::vector<std::pair<int, Elenco>> elenchi_;
+    void aggiungiPannello(PannelloGriglia p, int riquadro, int g, int dettaglio, const Pulsanti& b,
+                          ui::TextBox* chiave, bool dueRighe);
+    Pulsanti paginaGriglia(int scheda, const char* prefisso, int griglia, int dettaglio, int decorrenza,
+                           QWidget*& cornice);
+
     std::vector<int> dueRighe_;  // the panels (index in griglie) of at most 2 rows
     bool controlliSuperati_ = false;
     bool limitiCollegati_ = false;

@@ -5,7 +5,6 @@
 
 #include "core/common/commonCodiceFiscale.h"
 #include "desktop/framework/GestoriEventi.h"
-#include "desktop/framework/GriglieComuni.h"
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/funzioniGUI.h"
 
@@ -13,6 +12,14 @@
 
 using impaginazione::Allarga;
 using impaginazione::Pagina;
+
+namespace {
+
+// The acts detail: dtp(2), txt(6), txt(5), txt(8), txt(9) with cmd_Cerca(0),
+// cmb(8), dtp(1), txt(7), txt(10) with cmd_Cerca(2), cmb(9).
+const FormModuloSE::IndiciAtti kAttiChiusura{2, 6, 5, 8, 9, 8, 0, 1, 7, 10, 9, 2};
+
+}  // namespace
 
 frm_39_ModuloSE_cancellazione::frm_39_ModuloSE_cancellazione()
     : FormModuloSE(QStringLiteral("frm_39_ModuloSE_cancellazione"), QStringLiteral("(39 C) Modulo SE - Cancellazione"),
@@ -35,69 +42,19 @@ void frm_39_ModuloSE_cancellazione::costruisciSchede() {
     principale->addWidget(barraComandi());
     // The form row's key, which the act rows carry.
     txt.add(4, impaginazione::casellaNascosta(body()));
-    int nLbl = 0;
     const Elenco province{"TABELLA_PRV"};
 
-    // ---- A: registration and location ------------------------------------------------
     {
         QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 0);
-        auto* col = impaginazione::colonna(p);
-        auto* f = fra.add(4, new ui::Frame(p));
-        Pagina(f)
-            .intera(titolo(f, "A/ ESTREMI D'ISCRIZIONE"))
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Nr. R.E.A. sede secondaria"), {casella(0, f, 110)}, Allarga::nessuno)
-            .riga(QStringLiteral("C.C.I.A.A. sede secondaria"), {combo(0, f, province)}, Allarga::nessuno);
-        col->addWidget(f);
-        auto* u = fra.add(3, new ui::Frame(p, QStringLiteral("UBICAZIONE SEDE SECONDARIA")));
-        cmd_Cerca.add(1, new ui::CommandButton(u, QStringLiteral("Ce&rca")));
-        Pagina(u)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Stato"), {combo(5, u, {"TABELLA_STA"})}, Allarga::nessuno)
-            .riga(QStringLiteral("Provincia"), {combo(6, u, province)}, Allarga::nessuno)
-            .riga(QStringLiteral("Comune"), {casella(16, u), &cmd_Cerca(1)})
-            .riga(QString::fromUtf8("Frazione o località"), {casella(14, u)})
-            .riga(QStringLiteral("Via, Viale, Piazza, ..."), {casella(13, u)})
-            .riga(QStringLiteral("Nr. civico"), {casella(12, u, 90)}, Allarga::nessuno)
-            .riga(QStringLiteral("Presso o altre indicazioni"), {casella(15, u)});
-        col->addWidget(u);
-        col->addStretch(1);
+        riquadroIscrizione(p, 4, "A/ ESTREMI D'ISCRIZIONE");
+        riquadroUbicazione(p, 3);
+        impaginazione::colonna(p)->addStretch(1);
     }
-
-    // ---- B: the acts --------------------------------------------------------------------
-    {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 1);
-        auto* col = impaginazione::colonna(p);
-        col->addWidget(titolo(p, "A/ ESTREMI DELL'ATTO"));
-        grid.add(0, new ui::FlexGrid(p))->setMinimumHeight(140);
-        col->addWidget(&grid(0));
-        cmd_4_Aggiungi = pulsante(p, "cmd_4_Aggiungi", "A&ggiungi");
-        cmd_4_Cancella = pulsante(p, "cmd_4_Cancella", "Canc&ella");
-        col->addLayout(impaginazione::fila({cmd_4_Aggiungi, cmd_4_Cancella}));
-        auto* d = fra.add(1, new ui::Frame(p));
-        coppieAtto(d, 0);
-        cmd_Cerca.add(0, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmd_Cerca.add(2, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmd_4_Annulla = pulsante(d, "cmd_4_Annulla", "Annulla");
-        cmd_4_Salva = pulsante(d, "cmd_4_Salva", "Salva");
-        Pagina(d)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Forma Atto"), {txtFormaAtto, CmbFormaAtto})
-            .riga(QStringLiteral("Codice Atto"), {txtCodAtto, CmbCodAtto})
-            .riga(QStringLiteral("Data Atto"), {data(2, d)}, Allarga::nessuno)
-            .riga(QStringLiteral("Numero Repertorio"), {casella(6, d, 160)}, Allarga::nessuno)
-            .riga(QStringLiteral("Notaio Rogante/Autenticante"), {casella(5, d)})
-            .riga(QStringLiteral("Codice Fiscale del Notaio"), {casella(8, d, 180)}, Allarga::nessuno)
-            .riga(QStringLiteral("Comune sede notarile"), {casella(9, d), &cmd_Cerca(0)})
-            .riga(QStringLiteral("Provincia sede notarile"), {combo(8, d, province)}, Allarga::nessuno)
-            .riga(QStringLiteral("Data Reg. Atto"), {data(1, d)}, Allarga::nessuno)
-            .riga(QStringLiteral("Nr. registrazione"), {casella(7, d, 160)}, Allarga::nessuno)
-            .riga(QStringLiteral("Comune Ufficio Registro"), {casella(10, d), &cmd_Cerca(2)})
-            .riga(QStringLiteral("Provincia Ufficio Registro"), {combo(9, d, province)}, Allarga::nessuno)
-            .intera(impaginazione::fila({}, {cmd_4_Annulla, cmd_4_Salva}));
-        col->addWidget(d);
-        col->addStretch(1);
-    }
+    const Pulsanti atti = schedaAtti(1, "A/ ESTREMI DELL'ATTO", "cmd_4_", kAttiChiusura);
+    cmd_4_Aggiungi = atti.aggiungi;
+    cmd_4_Cancella = atti.cancella;
+    cmd_4_Annulla = atti.annulla;
+    cmd_4_Salva = atti.salva;
 
     // ---- C1-C2: the closing and the successor ---------------------------------------------
     {
@@ -128,38 +85,14 @@ void frm_39_ModuloSE_cancellazione::costruisciSchede() {
 }
 
 void frm_39_ModuloSE_cancellazione::costruisciPannelli() {
-    auto atti = GriglieComuni::grigliaAtti(QStringLiteral("IDMODULO_SE"),
-                                           {{"codiceFormaAtto", txtFormaAtto},
-                                            {"codiceAtto", txtCodAtto},
-                                            {"dataAtto", &dtp(2)},
-                                            {"nrRepertorio", &txt(6), QStringLiteral("Nr. repertorio")},
-                                            {"notaioRoganteAutenticante", &txt(5)},
-                                            {"codiceFiscaleNotaio", &txt(8)},
-                                            {"sedeNotarileComune", &txt(9)},
-                                            {"sedeNotarileCodiceProvincia", &cmb(8)},
-                                            {"dataRegistrazioneAtto", &dtp(1), QStringLiteral("Data registrazione")},
-                                            {"nrRegistrazione", &txt(7)},
-                                            {"ufficioRegistroComune", &txt(10)},
-                                            {"ufficioRegistroCodiceProvincia", &cmb(9)}},
-                                           {});
-    atti.chiavePadre = &txt(4);
-    InfoControl chiave;
-    chiave.controllo = atti.chiavePadre;
-    chiave.nomeTabellaRiferimento = atti.tabella;
-    chiave.nomeCampoRiferimento = atti.campoPadre;
-    chiave.Obbligatorio = true;
-    atti.infoControl.insert(atti.infoControl.begin(), chiave);
-    for (InfoControl& r : atti.infoControl) r.coordY = 66;
-    aggiungiPannello(atti, 66, 0, 1, cmd_4_Aggiungi, cmd_4_Cancella, cmd_4_Salva, cmd_4_Annulla, false);
+    pannelloAtti(kAttiChiusura, {cmd_4_Aggiungi, cmd_4_Cancella, cmd_4_Annulla, cmd_4_Salva}, &txt(4));
     blocchi.selezione = {0};
     blocchi.aggiungi = {0};
 
     // Every data combo takes a typed code of two characters.
     for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) codiceDigitabile(i, 2);
     statoProvincia(5, 6, &cmd_Cerca(1));
-    ricercaComune(0, 9, 8);
     ricercaComune(1, 16, 6);
-    ricercaComune(2, 10, 9);
     comportamenti(txt, {0, 3}, FiltroTasti::cifre);
     comportamenti(txt, {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, FiltroTasti::caratteri);
     // The first line of the successor's name, nearly full, hands on to the second.
@@ -167,7 +100,6 @@ void frm_39_ModuloSE_cancellazione::costruisciPannelli() {
         if (txt(1).maxLength() > 0 && txt(1).text().length() == txt(1).maxLength() - 1) funzioniGUI::daiFuoco(txt(11));
     });
 
-    controlloAtto = {8, 9, 9, 10, 8, 1};
     luoghi = {{5, 6, 16, 0}};
 }
 

@@ -3,13 +3,20 @@
 
 #include "desktop/forms/se_b_cf/frm_39_ModuloSE_istituzione.h"
 
-#include "desktop/framework/GriglieComuni.h"
 #include "desktop/framework/Impaginazione.h"
 
 #include <QVBoxLayout>
 
 using impaginazione::Allarga;
 using impaginazione::Pagina;
+
+namespace {
+
+// The acts detail: dtp(1), txt(11), txt(10), txt(13), txt(14) with cmd_Cerca(1),
+// cmb(6), dtp(0), txt(12), txt(15) with cmd_Cerca(2), cmb(7).
+const FormModuloSE::IndiciAtti kAttiIstituzione{1, 11, 10, 13, 14, 6, 1, 0, 12, 15, 7, 2};
+
+}  // namespace
 
 frm_39_ModuloSE_istituzione::frm_39_ModuloSE_istituzione()
     : FormModuloSE(QStringLiteral("frm_39_ModuloSE_istituzione"),
@@ -32,57 +39,18 @@ void frm_39_ModuloSE_istituzione::costruisciSchede() {
     principale->addWidget(barraComandi());
     // The form row's key, which the grid rows carry.
     txt.add(25, impaginazione::casellaNascosta(body()));
-    int nLbl = 0;
     const Elenco province{"TABELLA_PRV"};
 
-    // ---- A: the office's registration --------------------------------------------
     {
         QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 0);
-        auto* col = impaginazione::colonna(p);
-        auto* f = fra.add(0, new ui::Frame(p));
-        Pagina(f)
-            .intera(titolo(f, "A / ESTREMI D'ISCRIZIONE  "))
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Nr. R.E.A. sede secondaria"), {casella(0, f, 110)}, Allarga::nessuno)
-            .riga(QStringLiteral("C.C.I.A.A. sede secondaria"), {combo(0, f, province)}, Allarga::nessuno);
-        col->addWidget(f);
-        col->addStretch(1);
+        riquadroIscrizione(p, 0, "A / ESTREMI D'ISCRIZIONE  ");
+        impaginazione::colonna(p)->addStretch(1);
     }
-
-    // ---- B: the acts ------------------------------------------------------------------
-    {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 1);
-        auto* col = impaginazione::colonna(p);
-        col->addWidget(titolo(p, "B / ESTREMI DELL'ATTO"));
-        grid.add(0, new ui::FlexGrid(p))->setMinimumHeight(140);
-        col->addWidget(&grid(0));
-        cmd_B_Aggiungi = pulsante(p, "cmd_B_Aggiungi", "A&ggiungi");
-        cmd_B_Cancella = pulsante(p, "cmd_B_Cancella", "Canc&ella");
-        col->addLayout(impaginazione::fila({cmd_B_Aggiungi, cmd_B_Cancella}));
-        auto* d = fra.add(1, new ui::Frame(p));
-        coppieAtto(d, 0);
-        cmd_Cerca.add(1, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmd_Cerca.add(2, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmd_B_Annulla = pulsante(d, "cmd_B_Annulla", "Annulla");
-        cmd_B_Salva = pulsante(d, "cmd_B_Salva", "Salva");
-        Pagina(d)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Forma Atto"), {txtFormaAtto, CmbFormaAtto})
-            .riga(QStringLiteral("Codice Atto"), {txtCodAtto, CmbCodAtto})
-            .riga(QStringLiteral("Data Atto"), {data(1, d)}, Allarga::nessuno)
-            .riga(QStringLiteral("Numero Repertorio"), {casella(11, d, 160)}, Allarga::nessuno)
-            .riga(QStringLiteral("Notaio Rogante/Autenticante"), {casella(10, d)})
-            .riga(QStringLiteral("Codice Fiscale del Notaio"), {casella(13, d, 180)}, Allarga::nessuno)
-            .riga(QStringLiteral("Comune sede notarile"), {casella(14, d), &cmd_Cerca(1)})
-            .riga(QStringLiteral("Provincia sede notarile"), {combo(6, d, province)}, Allarga::nessuno)
-            .riga(QStringLiteral("Data Reg. Atto"), {data(0, d)}, Allarga::nessuno)
-            .riga(QStringLiteral("Nr. registrazione"), {casella(12, d, 160)}, Allarga::nessuno)
-            .riga(QStringLiteral("Comune Ufficio Registro"), {casella(15, d), &cmd_Cerca(2)})
-            .riga(QStringLiteral("Provincia Ufficio Registro"), {combo(7, d, province)}, Allarga::nessuno)
-            .intera(impaginazione::fila({}, {cmd_B_Annulla, cmd_B_Salva}));
-        col->addWidget(d);
-        col->addStretch(1);
-    }
+    const Pulsanti atti = schedaAtti(1, "B / ESTREMI DELL'ATTO", "cmd_B_", kAttiIstituzione);
+    cmd_B_Aggiungi = atti.aggiungi;
+    cmd_B_Cancella = atti.cancella;
+    cmd_B_Annulla = atti.annulla;
+    cmd_B_Salva = atti.salva;
 
     // ---- A1-A3: the address and the sign ----------------------------------------------
     {
@@ -146,65 +114,18 @@ void frm_39_ModuloSE_istituzione::costruisciSchede() {
         SSTab2->setTabCaption(0, QStringLiteral("Iscrizioni in Albi (A7)"));
         SSTab2->setTabCaption(1, QStringLiteral("Licenze o Autorizzazioni (A8)"));
         col->addWidget(SSTab2);
-        // The rolls and the licences: a grid, its two buttons and its detail.
-        struct Elementi {
-            int scheda, griglia, dettaglio;
-            ui::CommandButton **aggiungi, **cancella, **annulla, **salva;
-            const char* prefisso;
-        };
-        const Elementi elementi[] = {
-            {0, 1, 3, &cmd_A7_Aggiungi, &cmd_A7_Cancella, &cmd_A7_Annulla, &cmd_A7_Salva, "cmd_A7_"},
-            {1, 2, 4, &cmd_A8_Aggiungi, &cmd_A8_Cancella, &cmd_A8_Annulla, &cmd_A8_Salva, "cmd_A8_"}};
-        for (const Elementi& e : elementi) {
-            QWidget* pagina = impaginazione::paginaScorrevole(*SSTab2, e.scheda);
-            auto* c = impaginazione::colonna(pagina);
-            grid.add(e.griglia, new ui::FlexGrid(pagina))->setMinimumHeight(90);
-            c->addWidget(&grid(e.griglia));
-            const QString prefisso = QString::fromLatin1(e.prefisso);
-            *e.aggiungi = impaginazione::nominato(new ui::CommandButton(pagina, QStringLiteral("A&ggiungi")),
-                                                  prefisso + QStringLiteral("Aggiungi"));
-            *e.cancella = impaginazione::nominato(new ui::CommandButton(pagina, QStringLiteral("Canc&ella")),
-                                                  prefisso + QStringLiteral("Cancella"));
-            c->addLayout(impaginazione::fila({*e.aggiungi, *e.cancella}));
-            auto* d = fra.add(e.dettaglio, new ui::Frame(pagina));
-            *e.annulla = impaginazione::nominato(new ui::CommandButton(d, QStringLiteral("Annulla")),
-                                                 prefisso + QStringLiteral("Annulla"));
-            *e.salva = impaginazione::nominato(new ui::CommandButton(d, QStringLiteral("Ok")), prefisso + QStringLiteral("Salva"));
-            Pagina r(d);
-            r.etichette(lbl, nLbl);
-            if (e.scheda == 0)
-                r.riga(QString::fromUtf8("Ente o Autorità"), {combo(8, d, {"TABELLA_ALB", true})})
-                    .riga(QStringLiteral("Denominazione albo, ruolo, ecc."), {combo(9, d, {"TABELLA_RAL", true})})
-                    .riga(QStringLiteral("Data"), {data(2, d)}, Allarga::nessuno)
-                    .riga(QStringLiteral("Numero"), {casella(20, d, 160)}, Allarga::nessuno)
-                    .riga(QStringLiteral("Provincia"), {combo(10, d, province)}, Allarga::nessuno);
-            else
-                r.riga(QString::fromUtf8("Ente o Autorità"), {combo(11, d, {"TABELLA_LIC", true})})
-                    .riga(QStringLiteral("Denominazione licenza o autorizzazione"), {combo(12, d, {"TABELLA_LDN", true})})
-                    .riga(QStringLiteral("Data"), {data(4, d)}, Allarga::nessuno)
-                    .riga(QStringLiteral("Numero"), {casella(21, d, 160)}, Allarga::nessuno);
-            r.intera(impaginazione::fila({}, {*e.annulla, *e.salva}));
-            c->addWidget(d);
-            c->addStretch(1);
-        }
-        auto* a9 = fra.add(5, new ui::Frame(p, QString::fromUtf8("A9 / DENUNCIA DI INIZIO ATTIVITÀ O COMUNICAZIONE")));
-        Pagina(a9)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("In data"), {data(6, a9)}, Allarga::nessuno)
-            .intera(new ui::Label(a9, QString::fromUtf8("è stata presentata denuncia di inizio di attività o "
-                                                         "comunicazione a")))
-            .riga(QString::fromUtf8("(ente o autorità)"), {combo(13, a9, {"TABELLA_LIC", true})});
-        col->addWidget(a9);
-        auto* a10 = fra.add(6, new ui::Frame(p, QStringLiteral("A10 / COMMERCIO AL DETTAGLIO IN SEDE FISSA")));
-        Pagina(a10)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Dal"), {data(7, a10)}, Allarga::nessuno)
-            .intera(new ui::Label(a10, QString::fromUtf8("la superficie di vendita della sede secondaria indicata al "
-                                                          "quadro A1 è di mq.")))
-            .riga(QString(), {casella(22, a10, 100)}, Allarga::nessuno)
-            .riga(QStringLiteral("settore merceologico"), {combo(14, a10, {"TABELLA_MER"})});
-        col->addWidget(a10);
-        col->addStretch(1);
+        const Pulsanti albi = paginaAlbi(0, "cmd_A7_", 2, -1);
+        const Pulsanti licenze = paginaLicenze(1, "cmd_A8_", 4, -1);
+        cmd_A7_Aggiungi = albi.aggiungi;
+        cmd_A7_Cancella = albi.cancella;
+        cmd_A7_Annulla = albi.annulla;
+        cmd_A7_Salva = albi.salva;
+        cmd_A8_Aggiungi = licenze.aggiungi;
+        cmd_A8_Cancella = licenze.cancella;
+        cmd_A8_Annulla = licenze.annulla;
+        cmd_A8_Salva = licenze.salva;
+        riquadriTitoli(p, "A9 / DENUNCIA DI INIZIO ATTIVITÀ O COMUNICAZIONE", "A10 / COMMERCIO AL DETTAGLIO IN SEDE FISSA",
+                       "la superficie di vendita della sede secondaria indicata al quadro A1 è di mq.");
     }
 
     ancore = {{SSTab1, 0, QStringLiteral("#EstremiIscrizione")},
@@ -216,63 +137,19 @@ void frm_39_ModuloSE_istituzione::costruisciSchede() {
 }
 
 void frm_39_ModuloSE_istituzione::costruisciPannelli() {
-    using GriglieComuni::Dettaglio;
-    const QString padre = QStringLiteral("IDMODULO_SE");
-    auto atti = GriglieComuni::grigliaAtti(padre,
-                                           {{"codiceFormaAtto", txtFormaAtto},
-                                            {"codiceAtto", txtCodAtto},
-                                            {"dataAtto", &dtp(1)},
-                                            {"nrRepertorio", &txt(11), QStringLiteral("Nr. repertorio")},
-                                            {"notaioRoganteAutenticante", &txt(10)},
-                                            {"codiceFiscaleNotaio", &txt(13)},
-                                            {"sedeNotarileComune", &txt(14)},
-                                            {"sedeNotarileCodiceProvincia", &cmb(6)},
-                                            {"dataRegistrazioneAtto", &dtp(0), QStringLiteral("Data registrazione")},
-                                            {"nrRegistrazione", &txt(12)},
-                                            {"ufficioRegistroComune", &txt(15)},
-                                            {"ufficioRegistroCodiceProvincia", &cmb(7)}},
-                                           {});
-    auto albi = GriglieComuni::grigliaAlbiRuoli(padre,
-                                                {{"codiceEnte", &cmb(8), QString::fromUtf8("Ente o autorità")},
-                                                 {"codiceDenominazioneAlbo", &cmb(9), QStringLiteral("Denominazione albo, ruolo")},
-                                                 {"data", &dtp(2), QStringLiteral("Data")},
-                                                 {"numero", &txt(20), QStringLiteral("Numero")},
-                                                 {"codiceProvincia", &cmb(10), QStringLiteral("Provincia")}},
-                                                {});
-    auto licenze = GriglieComuni::grigliaLicenze(padre,
-                                                 {{"codiceEnte", &cmb(11), QString::fromUtf8("Ente o autorità")},
-                                                  {"codiceDenominazioneLicenza", &cmb(12), QStringLiteral("Denominazione Licenza")},
-                                                  {"data", &dtp(4), QStringLiteral("Data")},
-                                                  {"numero", &txt(21), QStringLiteral("Numero")}},
-                                                 {});
-    for (PannelloGriglia* p : {&atti, &albi, &licenze}) {
-        // Every grid row carries the form row's key through txt(25).
-        p->chiavePadre = &txt(25);
-        InfoControl chiave;
-        chiave.controllo = p->chiavePadre;
-        chiave.nomeTabellaRiferimento = p->tabella;
-        chiave.nomeCampoRiferimento = p->campoPadre;
-        chiave.Obbligatorio = true;
-        p->infoControl.insert(p->infoControl.begin(), chiave);
-    }
-    aggiungiPannello(atti, 66, 0, 1, cmd_B_Aggiungi, cmd_B_Cancella, cmd_B_Salva, cmd_B_Annulla, false);
-    aggiungiPannello(albi, 7, 1, 3, cmd_A7_Aggiungi, cmd_A7_Cancella, cmd_A7_Salva, cmd_A7_Annulla, true);
-    aggiungiPannello(licenze, 8, 2, 4, cmd_A8_Aggiungi, cmd_A8_Cancella, cmd_A8_Salva, cmd_A8_Annulla, true);
-    for (size_t i = 0; i < griglie.size(); ++i)
-        for (InfoControl& r : griglie[i].infoControl) r.coordY = griglie[i].riquadro;
+    pannelloAtti(kAttiIstituzione, {cmd_B_Aggiungi, cmd_B_Cancella, cmd_B_Annulla, cmd_B_Salva}, &txt(25));
+    pannelloAlbi(7, 2, {cmd_A7_Aggiungi, cmd_A7_Cancella, cmd_A7_Annulla, cmd_A7_Salva}, &txt(25));
+    pannelloLicenze(8, 4, {cmd_A8_Aggiungi, cmd_A8_Cancella, cmd_A8_Annulla, cmd_A8_Salva}, &txt(25));
 
     // Typed codes, the state, the searches, the key filters.
     for (int i : {8, 9, 11, 13}) codiceDigitabile(i, 2);
     codiceDigitabile(12, 3);
     statoProvincia(1, 2);
     ricercaComune(0, 26, 2, &txt(2));
-    ricercaComune(1, 14, 6);
-    ricercaComune(2, 15, 7);
     comportamenti(txt, {0, 2, 5, 6, 7, 8, 18, 19, 20, 21, 22}, FiltroTasti::cifre);
     comportamenti(txt, {1, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 23, 26}, FiltroTasti::caratteri);
 
     // The save's checks.
-    controlloAtto = {6, 14, 7, 15, 13, 1};
     luoghi = {{1, 2, 26, 2}};
     daNormalizzare = {&txt(16), &txt(17)};
 }

@@ -3,13 +3,20 @@
 
 #include "desktop/forms/se_b_cf/frm_39_ModuloSE_modifica.h"
 
-#include "desktop/framework/GriglieComuni.h"
 #include "desktop/framework/Impaginazione.h"
 
 #include <QVBoxLayout>
 
 using impaginazione::Allarga;
 using impaginazione::Pagina;
+
+namespace {
+
+// The acts detail: dtp(9), txt(23), txt(24), txt(18), txt(19) with cmd_Cerca(0),
+// cmb(17), dtp(10), txt(17), txt(11) with cmd_Cerca(3), cmb(19).
+const FormModuloSE::IndiciAtti kAttiModifica{9, 23, 24, 18, 19, 17, 0, 10, 17, 11, 19, 3};
+
+}  // namespace
 
 frm_39_ModuloSE_modifica::frm_39_ModuloSE_modifica()
     : FormModuloSE(QStringLiteral("frm_39_ModuloSE_modifica"), QStringLiteral("(39 M) Modulo SE - modifica"), 2) {
@@ -31,76 +38,26 @@ void frm_39_ModuloSE_modifica::costruisciSchede() {
     principale->addWidget(barraComandi());
     // The form row's key, which the grid rows carry.
     txt.add(25, impaginazione::casellaNascosta(body()));
-    int nLbl = 0;
     const Elenco province{"TABELLA_PRV"};
     const Elenco stati{"TABELLA_STA"};
 
-    // ---- A: registration and present location ------------------------------------------
     {
         QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 0);
-        auto* col = impaginazione::colonna(p);
-        auto* f = fra.add(0, new ui::Frame(p));
-        Pagina(f)
-            .intera(titolo(f, "A / ESTREMI D'ISCRIZIONE"))
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Nr. R.E.A. sede secondaria"), {casella(0, f, 110)}, Allarga::nessuno)
-            .riga(QStringLiteral("C.C.I.A.A. sede secondaria"), {combo(0, f, province)}, Allarga::nessuno);
-        col->addWidget(f);
-        auto* u = fra.add(2, new ui::Frame(p, QStringLiteral("UBICAZIONE SEDE SECONDARIA")));
-        cmd_Cerca.add(1, new ui::CommandButton(u, QStringLiteral("Ce&rca")));
-        Pagina(u)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Stato"), {combo(5, u, stati)}, Allarga::nessuno)
-            .riga(QStringLiteral("Provincia"), {combo(6, u, province)}, Allarga::nessuno)
-            .riga(QStringLiteral("Comune"), {casella(16, u), &cmd_Cerca(1)})
-            .riga(QString::fromUtf8("Frazione o località"), {casella(14, u)})
-            .riga(QStringLiteral("Via, Viale, Piazza, ..."), {casella(13, u)})
-            .riga(QStringLiteral("Nr. civico"), {casella(12, u, 90)}, Allarga::nessuno)
-            .riga(QStringLiteral("Presso o altre indicazioni"), {casella(15, u)});
-        col->addWidget(u);
-        col->addStretch(1);
+        riquadroIscrizione(p, 0, "A / ESTREMI D'ISCRIZIONE");
+        riquadroUbicazione(p, 2);
+        impaginazione::colonna(p)->addStretch(1);
     }
-
-    // ---- B: the acts ---------------------------------------------------------------------
-    {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 1);
-        auto* col = impaginazione::colonna(p);
-        col->addWidget(titolo(p, "B/ESTREMI DELL'ATTO"));
-        grid.add(0, new ui::FlexGrid(p))->setMinimumHeight(140);
-        col->addWidget(&grid(0));
-        cmd_B_Aggiungi = pulsante(p, "cmd_B_Aggiungi", "A&ggiungi");
-        cmd_B_Cancella = pulsante(p, "cmd_B_Cancella", "Canc&ella");
-        col->addLayout(impaginazione::fila({cmd_B_Aggiungi, cmd_B_Cancella}));
-        auto* d = fra.add(1, new ui::Frame(p));
-        coppieAtto(d, 0);
-        cmd_Cerca.add(0, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmd_Cerca.add(3, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmd_B_Annulla = pulsante(d, "cmd_B_Annulla", "Annulla");
-        cmd_B_Salva = pulsante(d, "cmd_B_Salva", "Salva");
-        Pagina(d)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Forma Atto"), {txtFormaAtto, CmbFormaAtto})
-            .riga(QStringLiteral("Codice Atto"), {txtCodAtto, CmbCodAtto})
-            .riga(QStringLiteral("Data Atto"), {data(9, d)}, Allarga::nessuno)
-            .riga(QStringLiteral("Numero Repertorio"), {casella(23, d, 160)}, Allarga::nessuno)
-            .riga(QStringLiteral("Notaio Rogante/Autenticante"), {casella(24, d)})
-            .riga(QStringLiteral("Codice Fiscale del Notaio"), {casella(18, d, 180)}, Allarga::nessuno)
-            .riga(QStringLiteral("Comune sede notarile"), {casella(19, d), &cmd_Cerca(0)})
-            .riga(QStringLiteral("Provincia sede notarile"), {combo(17, d, province)}, Allarga::nessuno)
-            .riga(QStringLiteral("Data Reg. Atto"), {data(10, d)}, Allarga::nessuno)
-            .riga(QStringLiteral("Nr. registrazione"), {casella(17, d, 160)}, Allarga::nessuno)
-            .riga(QStringLiteral("Comune Ufficio Registro"), {casella(11, d), &cmd_Cerca(3)})
-            .riga(QStringLiteral("Provincia Ufficio Registro"), {combo(19, d, province)}, Allarga::nessuno)
-            .intera(impaginazione::fila({}, {cmd_B_Annulla, cmd_B_Salva}));
-        col->addWidget(d);
-        col->addStretch(1);
-    }
+    const Pulsanti atti = schedaAtti(1, "B/ESTREMI DELL'ATTO", "cmd_B_", kAttiModifica);
+    cmd_B_Aggiungi = atti.aggiungi;
+    cmd_B_Cancella = atti.cancella;
+    cmd_B_Annulla = atti.annulla;
+    cmd_B_Salva = atti.salva;
 
     // ---- B3: the sign ------------------------------------------------------------------------
     {
         QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 2);
         auto* col = impaginazione::colonna(p);
-        auto* f = fra.add(5, new ui::Frame(p));
+        auto* f = fra.add(11, new ui::Frame(p));
         opt.add(0, new ui::OptionButton(f, QString::fromUtf8("è stata eliminata ogni insegna")));
         opt.add(1, new ui::OptionButton(f, QString::fromUtf8("la nuova insegna è")));
         Pagina(f)
@@ -117,7 +74,7 @@ void frm_39_ModuloSE_modifica::costruisciSchede() {
     {
         QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 3);
         auto* col = impaginazione::colonna(p);
-        auto* f = fra.add(6, new ui::Frame(p, QStringLiteral("B1 / NUOVO INDIRIZZO DELLA SEDE SECONDARIA")));
+        auto* f = fra.add(12, new ui::Frame(p, QStringLiteral("B1 / NUOVO INDIRIZZO DELLA SEDE SECONDARIA")));
         cmd_Cerca.add(2, new ui::CommandButton(f, QStringLiteral("Ce&rca")));
         chk.add(0, new ui::CheckBox(f, QString::fromUtf8("All'indirizzo della sede secondaria era ubicata una unità "
                                                           "locale della stessa impresa")));
@@ -170,68 +127,18 @@ void frm_39_ModuloSE_modifica::costruisciSchede() {
         SSTab2->setTabCaption(0, QStringLiteral("Iscrizioni in Albi (B6)"));
         SSTab2->setTabCaption(1, QStringLiteral("Licenze o Autorizzazioni (B7)"));
         col->addWidget(SSTab2);
-        struct Elementi {
-            int scheda, griglia, dettaglio, decorrenza;
-            ui::CommandButton **aggiungi, **cancella, **annulla, **salva;
-            const char* prefisso;
-        };
-        const Elementi elementi[] = {
-            {0, 1, 3, 8, &cmd_B6_Aggiungi, &cmd_B6_Cancella, &cmd_B6_Annulla, &cmd_B6_Salva, "cmd_B6_"},
-            {1, 2, 4, 12, &cmd_B7_Aggiungi, &cmd_B7_Cancella, &cmd_B7_Annulla, &cmd_B7_Salva, "cmd_B7_"}};
-        for (const Elementi& e : elementi) {
-            QWidget* pagina = impaginazione::paginaScorrevole(*SSTab2, e.scheda);
-            auto* c = impaginazione::colonna(pagina);
-            auto* decorrenza = new QWidget(pagina);
-            Pagina(decorrenza).etichette(lbl, nLbl).riga(QStringLiteral("Data decorrenza"), {data(e.decorrenza, decorrenza)},
-                                                         Allarga::nessuno);
-            c->addWidget(decorrenza);
-            grid.add(e.griglia, new ui::FlexGrid(pagina))->setMinimumHeight(90);
-            c->addWidget(&grid(e.griglia));
-            const QString prefisso = QString::fromLatin1(e.prefisso);
-            *e.aggiungi = impaginazione::nominato(new ui::CommandButton(pagina, QStringLiteral("A&ggiungi")),
-                                                  prefisso + QStringLiteral("Aggiungi"));
-            *e.cancella = impaginazione::nominato(new ui::CommandButton(pagina, QStringLiteral("Canc&ella")),
-                                                  prefisso + QStringLiteral("Cancella"));
-            c->addLayout(impaginazione::fila({*e.aggiungi, *e.cancella}));
-            auto* d = fra.add(e.dettaglio, new ui::Frame(pagina));
-            *e.annulla = impaginazione::nominato(new ui::CommandButton(d, QStringLiteral("Annulla")),
-                                                 prefisso + QStringLiteral("Annulla"));
-            *e.salva = impaginazione::nominato(new ui::CommandButton(d, QStringLiteral("Ok")), prefisso + QStringLiteral("Salva"));
-            Pagina r(d);
-            r.etichette(lbl, nLbl);
-            if (e.scheda == 0)
-                r.riga(QString::fromUtf8("Ente o Autorità"), {combo(8, d, {"TABELLA_ALB", true})})
-                    .riga(QStringLiteral("Denominazione albo, ruolo, ecc."), {combo(9, d, {"TABELLA_RAL", true})})
-                    .riga(QStringLiteral("Data"), {data(5, d)}, Allarga::nessuno)
-                    .riga(QStringLiteral("Numero"), {casella(20, d, 160)}, Allarga::nessuno)
-                    .riga(QStringLiteral("Provincia"), {combo(10, d, province)}, Allarga::nessuno);
-            else
-                r.riga(QString::fromUtf8("Ente o Autorità"), {combo(11, d, {"TABELLA_LIC", true})})
-                    .riga(QStringLiteral("Denominazione licenza o autorizzazione"), {combo(12, d, {"TABELLA_LDN", true})})
-                    .riga(QStringLiteral("Data"), {data(4, d)}, Allarga::nessuno)
-                    .riga(QStringLiteral("Numero"), {casella(21, d, 160)}, Allarga::nessuno);
-            r.intera(impaginazione::fila({}, {*e.annulla, *e.salva}));
-            c->addWidget(d);
-            c->addStretch(1);
-        }
-        auto* b8 = fra.add(9, new ui::Frame(p, QString::fromUtf8("B8 / DENUNCIA DI INIZIO ATTIVITÀ O COMUNICAZIONE")));
-        Pagina(b8)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("In data"), {data(6, b8)}, Allarga::nessuno)
-            .intera(new ui::Label(b8, QString::fromUtf8("è stata presentata denuncia di inizio di attività o "
-                                                         "comunicazione a")))
-            .riga(QString::fromUtf8("(ente o autorità)"), {combo(13, b8, {"TABELLA_LIC", true})});
-        col->addWidget(b8);
-        auto* b9 = fra.add(10, new ui::Frame(p, QStringLiteral("B9 / COMMERCIO AL DETTAGLIO IN SEDE FISSA")));
-        Pagina(b9)
-            .etichette(lbl, nLbl)
-            .riga(QStringLiteral("Dal"), {data(7, b9)}, Allarga::nessuno)
-            .intera(new ui::Label(b9, QString::fromUtf8("la superficie di vendita della sede secondaria indicata al "
-                                                         "quadro B1 è di mq.")))
-            .riga(QString(), {casella(22, b9, 100)}, Allarga::nessuno)
-            .riga(QStringLiteral("settore merceologico"), {combo(14, b9, {"TABELLA_MER"})});
-        col->addWidget(b9);
-        col->addStretch(1);
+        const Pulsanti albi = paginaAlbi(0, "cmd_B6_", 5, 8);
+        const Pulsanti licenze = paginaLicenze(1, "cmd_B7_", 4, 12);
+        cmd_B6_Aggiungi = albi.aggiungi;
+        cmd_B6_Cancella = albi.cancella;
+        cmd_B6_Annulla = albi.annulla;
+        cmd_B6_Salva = albi.salva;
+        cmd_B7_Aggiungi = licenze.aggiungi;
+        cmd_B7_Cancella = licenze.cancella;
+        cmd_B7_Annulla = licenze.annulla;
+        cmd_B7_Salva = licenze.salva;
+        riquadriTitoli(p, "B8 / DENUNCIA DI INIZIO ATTIVITÀ O COMUNICAZIONE", "B9 / COMMERCIO AL DETTAGLIO IN SEDE FISSA",
+                       "la superficie di vendita della sede secondaria indicata al quadro B1 è di mq.");
     }
 
     ancore = {{SSTab1, 0, QStringLiteral("#EstremiIscrizione")},
@@ -244,51 +151,9 @@ void frm_39_ModuloSE_modifica::costruisciSchede() {
 }
 
 void frm_39_ModuloSE_modifica::costruisciPannelli() {
-    const QString padre = QStringLiteral("IDMODULO_SE");
-    auto atti = GriglieComuni::grigliaAtti(padre,
-                                           {{"codiceFormaAtto", txtFormaAtto},
-                                            {"codiceAtto", txtCodAtto},
-                                            {"dataAtto", &dtp(9)},
-                                            {"nrRepertorio", &txt(23), QStringLiteral("Nr. repertorio")},
-                                            {"notaioRoganteAutenticante", &txt(24)},
-                                            {"codiceFiscaleNotaio", &txt(18)},
-                                            {"sedeNotarileComune", &txt(19)},
-                                            {"sedeNotarileCodiceProvincia", &cmb(17)},
-                                            {"dataRegistrazioneAtto", &dtp(10), QStringLiteral("Data registrazione")},
-                                            {"nrRegistrazione", &txt(17)},
-                                            {"ufficioRegistroComune", &txt(11)},
-                                            {"ufficioRegistroCodiceProvincia", &cmb(19)}},
-                                           {});
-    auto albi = GriglieComuni::grigliaAlbiRuoli(padre,
-                                                {{"codiceEnte", &cmb(8), QString::fromUtf8("Ente o autorità")},
-                                                 {"codiceDenominazioneAlbo", &cmb(9), QStringLiteral("Denominazione albo, ruolo")},
-                                                 {"data", &dtp(5), QStringLiteral("Data")},
-                                                 {"numero", &txt(20), QStringLiteral("Numero")},
-                                                 {"codiceProvincia", &cmb(10), QStringLiteral("Provincia")}},
-                                                {});
-    auto licenze = GriglieComuni::grigliaLicenze(padre,
-                                                 {{"codiceEnte", &cmb(11), QString::fromUtf8("Ente o autorità")},
-                                                  {"codiceDenominazioneLicenza", &cmb(12), QStringLiteral("Denominazione Licenza")},
-                                                  {"data", &dtp(4), QStringLiteral("Data")},
-                                                  {"numero", &txt(21), QStringLiteral("Numero")}},
-                                                 {});
-    const int riquadri[] = {66, 16, 17};
-    int n = 0;
-    for (PannelloGriglia* p : {&atti, &albi, &licenze}) {
-        // Every grid row carries the form row's key through txt(25).
-        p->chiavePadre = &txt(25);
-        InfoControl chiave;
-        chiave.controllo = p->chiavePadre;
-        chiave.nomeTabellaRiferimento = p->tabella;
-        chiave.nomeCampoRiferimento = p->campoPadre;
-        chiave.Obbligatorio = true;
-        p->infoControl.insert(p->infoControl.begin(), chiave);
-        for (InfoControl& r : p->infoControl) r.coordY = riquadri[n];
-        ++n;
-    }
-    aggiungiPannello(atti, 66, 0, 1, cmd_B_Aggiungi, cmd_B_Cancella, cmd_B_Salva, cmd_B_Annulla, false);
-    aggiungiPannello(albi, 16, 1, 3, cmd_B6_Aggiungi, cmd_B6_Cancella, cmd_B6_Salva, cmd_B6_Annulla, true);
-    aggiungiPannello(licenze, 17, 2, 4, cmd_B7_Aggiungi, cmd_B7_Cancella, cmd_B7_Salva, cmd_B7_Annulla, true);
+    pannelloAtti(kAttiModifica, {cmd_B_Aggiungi, cmd_B_Cancella, cmd_B_Annulla, cmd_B_Salva}, &txt(25));
+    pannelloAlbi(16, 5, {cmd_B6_Aggiungi, cmd_B6_Cancella, cmd_B6_Annulla, cmd_B6_Salva}, &txt(25));
+    pannelloLicenze(17, 4, {cmd_B7_Aggiungi, cmd_B7_Cancella, cmd_B7_Annulla, cmd_B7_Salva}, &txt(25));
     blocchi.selezione = {0, 1, 2};
     blocchi.aggiungi = {1};
     blocchi.cancellaSempre = true;
@@ -297,16 +162,13 @@ void frm_39_ModuloSE_modifica::costruisciPannelli() {
     codiceDigitabile(12, 3);
     statoProvincia(5, 6, &cmd_Cerca(1));
     statoProvincia(1, 2, &cmd_Cerca(2));
-    ricercaComune(0, 19, 17);
     ricercaComune(1, 16, 6);
     ricercaComune(2, 26, 2, &txt(2));
-    ricercaComune(3, 11, 19);
     comportamenti(txt, {0, 2, 6, 8, 20, 21, 22}, FiltroTasti::cifre);
     comportamenti(txt, {1, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 26, 27}, FiltroTasti::caratteri);
     opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
     opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& tasto, int) { Opt_KeyDown(i, tasto); });
 
-    controlloAtto = {17, 19, 19, 11, 18, 1};
     luoghi = {{5, 6, 16, 0}, {1, 2, 26, 3}};
     daNormalizzare = {&txt(10)};
 }
