@@ -12,6 +12,8 @@
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/Impaginazione.h"
 
+#include <QVBoxLayout>
+
 namespace {
 
 FormModulo::Identita identitaSE(const QString& didascalia, int tipo) {
@@ -77,13 +79,28 @@ ui::CommandButton* FormModuloSE::pulsante(QWidget* genitore, const char* nome, c
                                    QString::fromLatin1(nome));
 }
 
-void FormModuloSE::legaModulo(ui::Control* controllo, const char* colonna, int riquadro) {
-    InfoControl r;
-    r.controllo = controllo;
-    r.nomeTabellaRiferimento = QStringLiteral("MODULO_SE");
-    r.nomeCampoRiferimento = QString::fromUtf8(colonna);
-    r.coordY = riquadro;
-    infoControl.push_back(r);
+void FormModuloSE::legaModulo(ui::TextBox& chiave, std::initializer_list<Legame> legami) {
+    infoControl.clear();
+    chiave.setText(QString::number(idModulo));
+    for (const Legame& l : legami) {
+        InfoControl r;
+        r.controllo = l.controllo;
+        r.nomeTabellaRiferimento = QStringLiteral("MODULO_SE");
+        r.nomeCampoRiferimento = QString::fromUtf8(l.colonna);
+        r.coordY = l.riquadro;
+        infoControl.push_back(r);
+    }
+}
+
+void FormModuloSE::strisciaSchede(const char* nome, std::initializer_list<const char*> schede, int chiave) {
+    auto* principale = new QVBoxLayout(body());
+    SSTab1 = impaginazione::nominato(new ui::SSTab(body(), static_cast<int>(schede.size())), QString::fromLatin1(nome));
+    int t = 0;
+    for (const char* s : schede) SSTab1->setTabCaption(t++, QString::fromUtf8(s));
+    schedePrincipali = SSTab1;
+    principale->addWidget(SSTab1, 1);
+    principale->addWidget(barraComandi());
+    txt.add(chiave, impaginazione::casellaNascosta(body()));
 }
 
 void FormModuloSE::codiceDigitabile(int i, int n) {

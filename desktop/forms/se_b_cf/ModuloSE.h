@@ -68,7 +68,8 @@ public:
     // "&Applica": true when the form row was written.
     bool Salva();
 
-    // A grid panel's four buttons.
+    // A grid panel's four buttons: the acts' (cmd_B_, cmd_4_), the rolls'
+    // (cmd_A7_, cmd_B6_) and the licences' (cmd_A8_, cmd_B7_).
     struct Pulsanti {
         ui::CommandButton *aggiungi = nullptr, *cancella = nullptr, *annulla = nullptr, *salva = nullptr;
     };
@@ -77,6 +78,7 @@ public:
         int dataAtto, repertorio, notaio, codiceFiscale, comuneNotaio, provinciaNotaio, cercaNotaio;
         int dataRegistrazione, registrazione, comuneUfficio, provinciaUfficio, cercaUfficio;
     };
+    Pulsanti pulsantiAtti, pulsantiAlbi, pulsantiLicenze;
 
 protected:
     // didascalia: the window's caption; tipo: the form's kind (1, 2, 3);
@@ -98,8 +100,17 @@ protected:
     static ui::Label* titolo(QWidget* genitore, const char* testo);
     static ui::CommandButton* pulsante(QWidget* genitore, const char* nome, const char* didascalia);
 
-    // A record of the form row's binding list, in the panel riquadro.
-    void legaModulo(ui::Control* controllo, const char* colonna, int riquadro);
+    // The form row's binding list, in its order of reading and writing; the
+    // key box chiave gets the form row's key.
+    struct Legame {
+        ui::Control* controllo;
+        const char* colonna;
+        int riquadro;
+    };
+    void legaModulo(ui::TextBox& chiave, std::initializer_list<Legame> legami);
+    // The window's outer tab strip (named nome, with its captions) above the
+    // command bar, and the hidden key box txt(chiave).
+    void strisciaSchede(const char* nome, std::initializer_list<const char*> schede, int chiave);
     // Typed codes of n characters choose the row of a data combo.
     void codiceDigitabile(int i, int n);
     // The state rule of an address; cerca, when given, follows the province.
@@ -149,20 +160,20 @@ protected:
     void riquadroUbicazione(QWidget* p, int cornice);
     // Tab scheda of SSTab1: the acts grid grid(0) with its buttons (named
     // prefisso + "Aggiungi", "Cancella", "Annulla", "Salva") and the detail fra(1).
-    Pulsanti schedaAtti(int scheda, const char* titolo, const char* prefisso, const IndiciAtti& i);
+    void schedaAtti(int scheda, const char* titolo, const char* prefisso, const IndiciAtti& i);
     // Tab scheda of SSTab2: the rolls (grid(1), fra(3)) or the licences
     // (grid(2), fra(4)), with the date picker dtp(data) of a row and, when
     // decorrenza >= 0, the effective date dtp(decorrenza) above the grid.
-    Pulsanti paginaAlbi(int scheda, const char* prefisso, int data, int decorrenza);
-    Pulsanti paginaLicenze(int scheda, const char* prefisso, int data, int decorrenza);
+    void paginaAlbi(int scheda, const char* prefisso, int data, int decorrenza);
+    void paginaLicenze(int scheda, const char* prefisso, int data, int decorrenza);
     // The notice of start of activity (dtp(6), cmb(13)) and the retail trade
     // (dtp(7), txt(22), cmb(14)) on page p, in fra(5) and fra(6).
     void riquadriTitoli(QWidget* p, const char* denuncia, const char* dettaglio, const char* superficie);
     // The grid panels, in the order acts, rolls, licences; every row carries
     // the form row's key through chiave.
-    void pannelloAtti(const IndiciAtti& i, const Pulsanti& b, ui::TextBox* chiave);
-    void pannelloAlbi(int riquadro, int data, const Pulsanti& b, ui::TextBox* chiave);
-    void pannelloLicenze(int riquadro, int data, const Pulsanti& b, ui::TextBox* chiave);
+    void pannelloAtti(const IndiciAtti& i, ui::TextBox* chiave);
+    void pannelloAlbi(int riquadro, int data, ui::TextBox* chiave);
+    void pannelloLicenze(int riquadro, int data, ui::TextBox* chiave);
     // The captions' numbering of the window's pages.
     int nLbl = 0;
 

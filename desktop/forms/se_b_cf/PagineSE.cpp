@@ -41,8 +41,7 @@ void FormModuloSE::riquadroUbicazione(QWidget* p, int cornice) {
     impaginazione::colonna(p)->addWidget(u);
 }
 
-FormModuloSE::Pulsanti FormModuloSE::schedaAtti(int scheda, const char* testo, const char* prefisso,
-                                                const IndiciAtti& i) {
+void FormModuloSE::schedaAtti(int scheda, const char* testo, const char* prefisso, const IndiciAtti& i) {
     QWidget* p = impaginazione::paginaScorrevole(*SSTab1, scheda);
     auto* col = impaginazione::colonna(p);
     col->addWidget(titolo(p, testo));
@@ -53,7 +52,7 @@ FormModuloSE::Pulsanti FormModuloSE::schedaAtti(int scheda, const char* testo, c
         return impaginazione::nominato(new ui::CommandButton(genitore, QString::fromUtf8(didascalia)),
                                        nome + QString::fromLatin1(ruolo));
     };
-    Pulsanti b;
+    Pulsanti& b = pulsantiAtti;
     b.aggiungi = bottone(p, "Aggiungi", "A&ggiungi");
     b.cancella = bottone(p, "Cancella", "Canc&ella");
     col->addLayout(impaginazione::fila({b.aggiungi, b.cancella}));
@@ -81,7 +80,6 @@ FormModuloSE::Pulsanti FormModuloSE::schedaAtti(int scheda, const char* testo, c
         .intera(impaginazione::fila({}, {b.annulla, b.salva}));
     col->addWidget(d);
     col->addStretch(1);
-    return b;
 }
 
 FormModuloSE::Pulsanti FormModuloSE::paginaGriglia(int scheda, const char* prefisso, int griglia, int dettaglio,
@@ -112,9 +110,9 @@ FormModuloSE::Pulsanti FormModuloSE::paginaGriglia(int scheda, const char* prefi
     return b;
 }
 
-FormModuloSE::Pulsanti FormModuloSE::paginaAlbi(int scheda, const char* prefisso, int dataAlbo, int decorrenza) {
+void FormModuloSE::paginaAlbi(int scheda, const char* prefisso, int dataAlbo, int decorrenza) {
     QWidget* d = nullptr;
-    const Pulsanti b = paginaGriglia(scheda, prefisso, 1, 3, decorrenza, d);
+    const Pulsanti& b = pulsantiAlbi = paginaGriglia(scheda, prefisso, 1, 3, decorrenza, d);
     Pagina(d)
         .etichette(lbl, nLbl)
         .riga(QString::fromUtf8("Ente o Autorità"), {combo(8, d, {"TABELLA_ALB", true})})
@@ -123,12 +121,11 @@ FormModuloSE::Pulsanti FormModuloSE::paginaAlbi(int scheda, const char* prefisso
         .riga(QStringLiteral("Numero"), {casella(20, d, 160)}, Allarga::nessuno)
         .riga(QStringLiteral("Provincia"), {combo(10, d, {kProvince})}, Allarga::nessuno)
         .intera(impaginazione::fila({}, {b.annulla, b.salva}));
-    return b;
 }
 
-FormModuloSE::Pulsanti FormModuloSE::paginaLicenze(int scheda, const char* prefisso, int dataLicenza, int decorrenza) {
+void FormModuloSE::paginaLicenze(int scheda, const char* prefisso, int dataLicenza, int decorrenza) {
     QWidget* d = nullptr;
-    const Pulsanti b = paginaGriglia(scheda, prefisso, 2, 4, decorrenza, d);
+    const Pulsanti& b = pulsantiLicenze = paginaGriglia(scheda, prefisso, 2, 4, decorrenza, d);
     Pagina(d)
         .etichette(lbl, nLbl)
         .riga(QString::fromUtf8("Ente o Autorità"), {combo(11, d, {"TABELLA_LIC", true})})
@@ -136,7 +133,6 @@ FormModuloSE::Pulsanti FormModuloSE::paginaLicenze(int scheda, const char* prefi
         .riga(QStringLiteral("Data"), {data(dataLicenza, d)}, Allarga::nessuno)
         .riga(QStringLiteral("Numero"), {casella(21, d, 160)}, Allarga::nessuno)
         .intera(impaginazione::fila({}, {b.annulla, b.salva}));
-    return b;
 }
 
 void FormModuloSE::riquadriTitoli(QWidget* p, const char* denuncia, const char* dettaglio, const char* superficie) {
@@ -177,7 +173,7 @@ void FormModuloSE::aggiungiPannello(PannelloGriglia p, int riquadro, int g, int 
     griglie.push_back(p);
 }
 
-void FormModuloSE::pannelloAtti(const IndiciAtti& i, const Pulsanti& b, ui::TextBox* chiave) {
+void FormModuloSE::pannelloAtti(const IndiciAtti& i, ui::TextBox* chiave) {
     auto p = GriglieComuni::grigliaAtti(QStringLiteral("IDMODULO_SE"),
                                         {{"codiceFormaAtto", txtFormaAtto},
                                          {"codiceAtto", txtCodAtto},
@@ -193,13 +189,13 @@ void FormModuloSE::pannelloAtti(const IndiciAtti& i, const Pulsanti& b, ui::Text
                                          {"ufficioRegistroComune", &txt(i.comuneUfficio)},
                                          {"ufficioRegistroCodiceProvincia", &cmb(i.provinciaUfficio)}},
                                         {});
-    aggiungiPannello(p, 66, 0, 1, b, chiave, false);
+    aggiungiPannello(p, 66, 0, 1, pulsantiAtti, chiave, false);
     controlloAtto = {i.provinciaNotaio, i.comuneNotaio, i.provinciaUfficio, i.comuneUfficio, i.codiceFiscale, 1};
     ricercaComune(i.cercaNotaio, i.comuneNotaio, i.provinciaNotaio);
     ricercaComune(i.cercaUfficio, i.comuneUfficio, i.provinciaUfficio);
 }
 
-void FormModuloSE::pannelloAlbi(int riquadro, int dataAlbo, const Pulsanti& b, ui::TextBox* chiave) {
+void FormModuloSE::pannelloAlbi(int riquadro, int dataAlbo, ui::TextBox* chiave) {
     auto p = GriglieComuni::grigliaAlbiRuoli(QStringLiteral("IDMODULO_SE"),
                                              {{"codiceEnte", &cmb(8), QString::fromUtf8("Ente o autorità")},
                                               {"codiceDenominazioneAlbo", &cmb(9), QStringLiteral("Denominazione albo, ruolo")},
@@ -207,15 +203,15 @@ void FormModuloSE::pannelloAlbi(int riquadro, int dataAlbo, const Pulsanti& b, u
                                               {"numero", &txt(20), QStringLiteral("Numero")},
                                               {"codiceProvincia", &cmb(10), QStringLiteral("Provincia")}},
                                              {});
-    aggiungiPannello(p, riquadro, 1, 3, b, chiave, true);
+    aggiungiPannello(p, riquadro, 1, 3, pulsantiAlbi, chiave, true);
 }
 
-void FormModuloSE::pannelloLicenze(int riquadro, int dataLicenza, const Pulsanti& b, ui::TextBox* chiave) {
+void FormModuloSE::pannelloLicenze(int riquadro, int dataLicenza, ui::TextBox* chiave) {
     auto p = GriglieComuni::grigliaLicenze(QStringLiteral("IDMODULO_SE"),
                                            {{"codiceEnte", &cmb(11), QString::fromUtf8("Ente o autorità")},
                                             {"codiceDenominazioneLicenza", &cmb(12), QStringLiteral("Denominazione Licenza")},
                                             {"data", &dtp(dataLicenza), QStringLiteral("Data")},
                                             {"numero", &txt(21), QStringLiteral("Numero")}},
                                            {});
-    aggiungiPannello(p, riquadro, 2, 4, b, chiave, true);
+    aggiungiPannello(p, riquadro, 2, 4, pulsantiLicenze, chiave, true);
 }

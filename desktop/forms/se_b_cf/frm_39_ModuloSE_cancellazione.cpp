@@ -8,7 +8,6 @@
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/funzioniGUI.h"
 
-#include <QVBoxLayout>
 
 using impaginazione::Allarga;
 using impaginazione::Pagina;
@@ -32,16 +31,8 @@ frm_39_ModuloSE_cancellazione::~frm_39_ModuloSE_cancellazione() = default;
 
 void frm_39_ModuloSE_cancellazione::costruisciSchede() {
     resize(900, 640);
-    auto* principale = new QVBoxLayout(body());
-    SSTab1 = impaginazione::nominato(new ui::SSTab(body(), 3), QStringLiteral("SSTab"));
-    SSTab1->setTabCaption(0, QStringLiteral("Estremi Iscrizione (A)"));
-    SSTab1->setTabCaption(1, QStringLiteral("Estremi dell'atto (B)"));
-    SSTab1->setTabCaption(2, QStringLiteral("Cancellazione (C1-C2)"));
-    schedePrincipali = SSTab1;
-    principale->addWidget(SSTab1, 1);
-    principale->addWidget(barraComandi());
-    // The form row's key, which the act rows carry.
-    txt.add(4, impaginazione::casellaNascosta(body()));
+    // txt(4) holds the form row's key, which the act rows carry.
+    strisciaSchede("SSTab", {"Estremi Iscrizione (A)", "Estremi dell'atto (B)", "Cancellazione (C1-C2)"}, 4);
     const Elenco province{"TABELLA_PRV"};
 
     {
@@ -50,11 +41,7 @@ void frm_39_ModuloSE_cancellazione::costruisciSchede() {
         riquadroUbicazione(p, 3);
         impaginazione::colonna(p)->addStretch(1);
     }
-    const Pulsanti atti = schedaAtti(1, "A/ ESTREMI DELL'ATTO", "cmd_4_", kAttiChiusura);
-    cmd_4_Aggiungi = atti.aggiungi;
-    cmd_4_Cancella = atti.cancella;
-    cmd_4_Annulla = atti.annulla;
-    cmd_4_Salva = atti.salva;
+    schedaAtti(1, "A/ ESTREMI DELL'ATTO", "cmd_4_", kAttiChiusura);
 
     // ---- C1-C2: the closing and the successor ---------------------------------------------
     {
@@ -85,7 +72,7 @@ void frm_39_ModuloSE_cancellazione::costruisciSchede() {
 }
 
 void frm_39_ModuloSE_cancellazione::costruisciPannelli() {
-    pannelloAtti(kAttiChiusura, {cmd_4_Aggiungi, cmd_4_Cancella, cmd_4_Annulla, cmd_4_Salva}, &txt(4));
+    pannelloAtti(kAttiChiusura, &txt(4));
     blocchi.selezione = {0};
     blocchi.aggiungi = {0};
 
@@ -104,32 +91,24 @@ void frm_39_ModuloSE_cancellazione::costruisciPannelli() {
 }
 
 void frm_39_ModuloSE_cancellazione::CostruisciInfoControl() {
-    infoControl.clear();
-    txt(4).setText(QString::number(idModulo));
-    struct Legame {
-        ui::Control* controllo;
-        const char* colonna;
-        int riquadro;
-    };
     // The state before the province: reading the state empties the province.
-    const Legame legami[] = {{&txt(0), "numeroREA_SE", 65},
-                             {&cmb(0), "CCIAAdiSE", 65},
-                             {&dtp(0), "dataCancellazioneSedeSecondaria", 30},
-                             {&cmb(1), "codiceMotivoCancellazione", 30},
-                             {&txt(1), "denominazioneSubentrante1", 31},
-                             {&txt(11), "denominazioneSubentrante2", 31},
-                             {&txt(2), "codiceFiscaleSubentrante", 31},
-                             {&txt(3), "numeroREASubentrante", 31},
-                             {&cmb(2), "CCIAAdiSubentrante", 31},
-                             {&cmb(3), "titoloSubentro", 31},
-                             {&cmb(5), "codiceStatoSE_daModificare", 20},
-                             {&cmb(6), "codiceProvinciaSE_daModificare", 20},
-                             {&txt(16), "comuneSE_daModificare", 20},
-                             {&txt(14), "frazioneSE_daModificare", 20},
-                             {&txt(13), "viaSE_daModificare", 20},
-                             {&txt(12), "nrCivicoSE_daModificare", 20},
-                             {&txt(15), "pressoSE_daModificare", 20}};
-    for (const Legame& l : legami) legaModulo(l.controllo, l.colonna, l.riquadro);
+    legaModulo(txt(4), {{&txt(0), "numeroREA_SE", 65},
+                        {&cmb(0), "CCIAAdiSE", 65},
+                        {&dtp(0), "dataCancellazioneSedeSecondaria", 30},
+                        {&cmb(1), "codiceMotivoCancellazione", 30},
+                        {&txt(1), "denominazioneSubentrante1", 31},
+                        {&txt(11), "denominazioneSubentrante2", 31},
+                        {&txt(2), "codiceFiscaleSubentrante", 31},
+                        {&txt(3), "numeroREASubentrante", 31},
+                        {&cmb(2), "CCIAAdiSubentrante", 31},
+                        {&cmb(3), "titoloSubentro", 31},
+                        {&cmb(5), "codiceStatoSE_daModificare", 20},
+                        {&cmb(6), "codiceProvinciaSE_daModificare", 20},
+                        {&txt(16), "comuneSE_daModificare", 20},
+                        {&txt(14), "frazioneSE_daModificare", 20},
+                        {&txt(13), "viaSE_daModificare", 20},
+                        {&txt(12), "nrCivicoSE_daModificare", 20},
+                        {&txt(15), "pressoSE_daModificare", 20}});
     // The location's province is written also while a state abroad disables it.
     infoControl[11].Obbligatorio = true;
 }

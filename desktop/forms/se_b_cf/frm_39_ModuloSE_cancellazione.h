@@ -13,7 +13,6 @@ public:
     frm_39_ModuloSE_cancellazione();
     ~frm_39_ModuloSE_cancellazione() override;
 
-    ui::CommandButton *cmd_4_Aggiungi, *cmd_4_Cancella, *cmd_4_Annulla, *cmd_4_Salva;
 
 protected:
     void CostruisciInfoControl() override;

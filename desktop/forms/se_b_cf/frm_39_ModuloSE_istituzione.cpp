@@ -5,7 +5,6 @@
 
 #include "desktop/framework/Impaginazione.h"
 
-#include <QVBoxLayout>
 
 using impaginazione::Allarga;
 using impaginazione::Pagina;
@@ -29,16 +28,11 @@ frm_39_ModuloSE_istituzione::~frm_39_ModuloSE_istituzione() = default;
 
 void frm_39_ModuloSE_istituzione::costruisciSchede() {
     resize(1000, 680);
-    auto* principale = new QVBoxLayout(body());
-    SSTab1 = impaginazione::nominato(new ui::SSTab(body(), 5), QStringLiteral("SSTab1"));
-    const char* const schede[] = {"Estremi Iscrizione (A)", "Estremi dell'atto (B)", "Sedi (A1-A3)",
-                                  "Attività / Addetti (A4-A5-A6)", "Titoli (A7-A8-A9-A10)"};
-    for (int t = 0; t < 5; ++t) SSTab1->setTabCaption(t, QString::fromUtf8(schede[t]));
-    schedePrincipali = SSTab1;
-    principale->addWidget(SSTab1, 1);
-    principale->addWidget(barraComandi());
-    // The form row's key, which the grid rows carry.
-    txt.add(25, impaginazione::casellaNascosta(body()));
+    // txt(25) holds the form row's key, which the grid rows carry.
+    strisciaSchede("SSTab1",
+                   {"Estremi Iscrizione (A)", "Estremi dell'atto (B)", "Sedi (A1-A3)", "Attività / Addetti (A4-A5-A6)",
+                    "Titoli (A7-A8-A9-A10)"},
+                   25);
     const Elenco province{"TABELLA_PRV"};
 
     {
@@ -46,11 +40,7 @@ void frm_39_ModuloSE_istituzione::costruisciSchede() {
         riquadroIscrizione(p, 0, "A / ESTREMI D'ISCRIZIONE  ");
         impaginazione::colonna(p)->addStretch(1);
     }
-    const Pulsanti atti = schedaAtti(1, "B / ESTREMI DELL'ATTO", "cmd_B_", kAttiIstituzione);
-    cmd_B_Aggiungi = atti.aggiungi;
-    cmd_B_Cancella = atti.cancella;
-    cmd_B_Annulla = atti.annulla;
-    cmd_B_Salva = atti.salva;
+    schedaAtti(1, "B / ESTREMI DELL'ATTO", "cmd_B_", kAttiIstituzione);
 
     // ---- A1-A3: the address and the sign ----------------------------------------------
     {
@@ -114,16 +104,8 @@ void frm_39_ModuloSE_istituzione::costruisciSchede() {
         SSTab2->setTabCaption(0, QStringLiteral("Iscrizioni in Albi (A7)"));
         SSTab2->setTabCaption(1, QStringLiteral("Licenze o Autorizzazioni (A8)"));
         col->addWidget(SSTab2);
-        const Pulsanti albi = paginaAlbi(0, "cmd_A7_", 2, -1);
-        const Pulsanti licenze = paginaLicenze(1, "cmd_A8_", 4, -1);
-        cmd_A7_Aggiungi = albi.aggiungi;
-        cmd_A7_Cancella = albi.cancella;
-        cmd_A7_Annulla = albi.annulla;
-        cmd_A7_Salva = albi.salva;
-        cmd_A8_Aggiungi = licenze.aggiungi;
-        cmd_A8_Cancella = licenze.cancella;
-        cmd_A8_Annulla = licenze.annulla;
-        cmd_A8_Salva = licenze.salva;
+        paginaAlbi(0, "cmd_A7_", 2, -1);
+        paginaLicenze(1, "cmd_A8_", 4, -1);
         riquadriTitoli(p, "A9 / DENUNCIA DI INIZIO ATTIVITÀ O COMUNICAZIONE", "A10 / COMMERCIO AL DETTAGLIO IN SEDE FISSA",
                        "la superficie di vendita della sede secondaria indicata al quadro A1 è di mq.");
     }
@@ -137,9 +119,9 @@ void frm_39_ModuloSE_istituzione::costruisciSchede() {
 }
 
 void frm_39_ModuloSE_istituzione::costruisciPannelli() {
-    pannelloAtti(kAttiIstituzione, {cmd_B_Aggiungi, cmd_B_Cancella, cmd_B_Annulla, cmd_B_Salva}, &txt(25));
-    pannelloAlbi(7, 2, {cmd_A7_Aggiungi, cmd_A7_Cancella, cmd_A7_Annulla, cmd_A7_Salva}, &txt(25));
-    pannelloLicenze(8, 4, {cmd_A8_Aggiungi, cmd_A8_Cancella, cmd_A8_Annulla, cmd_A8_Salva}, &txt(25));
+    pannelloAtti(kAttiIstituzione, &txt(25));
+    pannelloAlbi(7, 2, &txt(25));
+    pannelloLicenze(8, 4, &txt(25));
 
     // Typed codes, the state, the searches, the key filters.
     for (int i : {8, 9, 11, 13}) codiceDigitabile(i, 2);
@@ -155,40 +137,32 @@ void frm_39_ModuloSE_istituzione::costruisciPannelli() {
 }
 
 void frm_39_ModuloSE_istituzione::CostruisciInfoControl() {
-    infoControl.clear();
-    txt(25).setText(QString::number(idModulo));
-    struct Legame {
-        ui::Control* controllo;
-        const char* colonna;
-        int riquadro;
-    };
     // The state before the province: reading the state empties the province.
-    const Legame legami[] = {{&txt(0), "numeroREA_SE", 65},
-                             {&cmb(0), "CCIAAdiSE", 65},
-                             {&cmb(1), "codiceStatoSE", 1},
-                             {&cmb(2), "codiceProvinciaSE", 1},
-                             {&txt(26), "comuneSE", 1},
-                             {&txt(1), "frazioneSE", 1},
-                             {&txt(2), "capSE", 1},
-                             {&txt(3), "viaSE", 1},
-                             {&txt(4), "nrCivicoSE", 1},
-                             {&txt(23), "pressoSE", 1},
-                             {&txt(5), "prefissoTelefonoSE", 1},
-                             {&txt(6), "nrTelefonoSE", 1},
-                             {&txt(7), "prefissoTelefaxSE", 1},
-                             {&txt(8), "nrTelefaxSE", 1},
-                             {&chk(0), "ubicataUL", 1},
-                             {&txt(9), "insegna", 3},
-                             {&txt(16), "attivitaPrevalente", 4},
-                             {&txt(17), "altreAttivita", 5},
-                             {&txt(18), "numAddettiDipendenti", 6},
-                             {&txt(19), "numAddettiIndipendenti", 6},
-                             {&dtp(6), "dataDenunciaInizioAttivita", 9},
-                             {&cmb(13), "codiceEnteAutorità", 9},
-                             {&dtp(7), "dataA10_B9", 10},
-                             {&txt(22), "superficieVendita", 10},
-                             {&cmb(14), "settoreMerceologico", 10}};
-    for (const Legame& l : legami) legaModulo(l.controllo, l.colonna, l.riquadro);
+    legaModulo(txt(25), {{&txt(0), "numeroREA_SE", 65},
+                         {&cmb(0), "CCIAAdiSE", 65},
+                         {&cmb(1), "codiceStatoSE", 1},
+                         {&cmb(2), "codiceProvinciaSE", 1},
+                         {&txt(26), "comuneSE", 1},
+                         {&txt(1), "frazioneSE", 1},
+                         {&txt(2), "capSE", 1},
+                         {&txt(3), "viaSE", 1},
+                         {&txt(4), "nrCivicoSE", 1},
+                         {&txt(23), "pressoSE", 1},
+                         {&txt(5), "prefissoTelefonoSE", 1},
+                         {&txt(6), "nrTelefonoSE", 1},
+                         {&txt(7), "prefissoTelefaxSE", 1},
+                         {&txt(8), "nrTelefaxSE", 1},
+                         {&chk(0), "ubicataUL", 1},
+                         {&txt(9), "insegna", 3},
+                         {&txt(16), "attivitaPrevalente", 4},
+                         {&txt(17), "altreAttivita", 5},
+                         {&txt(18), "numAddettiDipendenti", 6},
+                         {&txt(19), "numAddettiIndipendenti", 6},
+                         {&dtp(6), "dataDenunciaInizioAttivita", 9},
+                         {&cmb(13), "codiceEnteAutorità", 9},
+                         {&dtp(7), "dataA10_B9", 10},
+                         {&txt(22), "superficieVendita", 10},
+                         {&cmb(14), "settoreMerceologico", 10}});
 }
 
 void frm_39_ModuloSE_istituzione::DopoLettura() {

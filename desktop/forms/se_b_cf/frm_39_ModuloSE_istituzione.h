@@ -13,9 +13,6 @@ public:
     frm_39_ModuloSE_istituzione();
     ~frm_39_ModuloSE_istituzione() override;
 
-    ui::CommandButton *cmd_B_Aggiungi, *cmd_B_Cancella, *cmd_B_Annulla, *cmd_B_Salva;
-    ui::CommandButton *cmd_A7_Aggiungi, *cmd_A7_Cancella, *cmd_A7_Annulla, *cmd_A7_Salva;
-    ui::CommandButton *cmd_A8_Aggiungi, *cmd_A8_Cancella, *cmd_A8_Annulla, *cmd_A8_Salva;
 
 protected:
     void CostruisciInfoControl() override;

@@ -5,7 +5,6 @@
 
 #include "desktop/framework/Impaginazione.h"
 
-#include <QVBoxLayout>
 
 using impaginazione::Allarga;
 using impaginazione::Pagina;
@@ -28,16 +27,11 @@ frm_39_ModuloSE_modifica::~frm_39_ModuloSE_modifica() = default;
 
 void frm_39_ModuloSE_modifica::costruisciSchede() {
     resize(1000, 680);
-    auto* principale = new QVBoxLayout(body());
-    SSTab1 = impaginazione::nominato(new ui::SSTab(body(), 6), QStringLiteral("SSTab1"));
-    const char* const schede[] = {"Estremi Iscrizione (A)", "Estremi dell'atto (B)", "Dati generali (B3)",
-                                  "Sedi (B1)", "Attività (B4)/Cessazione", "Titoli (B6-B7-B8-B9)"};
-    for (int t = 0; t < 6; ++t) SSTab1->setTabCaption(t, QString::fromUtf8(schede[t]));
-    schedePrincipali = SSTab1;
-    principale->addWidget(SSTab1, 1);
-    principale->addWidget(barraComandi());
-    // The form row's key, which the grid rows carry.
-    txt.add(25, impaginazione::casellaNascosta(body()));
+    // txt(25) holds the form row's key, which the grid rows carry.
+    strisciaSchede("SSTab1",
+                   {"Estremi Iscrizione (A)", "Estremi dell'atto (B)", "Dati generali (B3)", "Sedi (B1)",
+                    "Attività (B4)/Cessazione", "Titoli (B6-B7-B8-B9)"},
+                   25);
     const Elenco province{"TABELLA_PRV"};
     const Elenco stati{"TABELLA_STA"};
 
@@ -47,11 +41,7 @@ void frm_39_ModuloSE_modifica::costruisciSchede() {
         riquadroUbicazione(p, 2);
         impaginazione::colonna(p)->addStretch(1);
     }
-    const Pulsanti atti = schedaAtti(1, "B/ESTREMI DELL'ATTO", "cmd_B_", kAttiModifica);
-    cmd_B_Aggiungi = atti.aggiungi;
-    cmd_B_Cancella = atti.cancella;
-    cmd_B_Annulla = atti.annulla;
-    cmd_B_Salva = atti.salva;
+    schedaAtti(1, "B/ESTREMI DELL'ATTO", "cmd_B_", kAttiModifica);
 
     // ---- B3: the sign ------------------------------------------------------------------------
     {
@@ -127,16 +117,8 @@ void frm_39_ModuloSE_modifica::costruisciSchede() {
         SSTab2->setTabCaption(0, QStringLiteral("Iscrizioni in Albi (B6)"));
         SSTab2->setTabCaption(1, QStringLiteral("Licenze o Autorizzazioni (B7)"));
         col->addWidget(SSTab2);
-        const Pulsanti albi = paginaAlbi(0, "cmd_B6_", 5, 8);
-        const Pulsanti licenze = paginaLicenze(1, "cmd_B7_", 4, 12);
-        cmd_B6_Aggiungi = albi.aggiungi;
-        cmd_B6_Cancella = albi.cancella;
-        cmd_B6_Annulla = albi.annulla;
-        cmd_B6_Salva = albi.salva;
-        cmd_B7_Aggiungi = licenze.aggiungi;
-        cmd_B7_Cancella = licenze.cancella;
-        cmd_B7_Annulla = licenze.annulla;
-        cmd_B7_Salva = licenze.salva;
+        paginaAlbi(0, "cmd_B6_", 5, 8);
+        paginaLicenze(1, "cmd_B7_", 4, 12);
         riquadriTitoli(p, "B8 / DENUNCIA DI INIZIO ATTIVITÀ O COMUNICAZIONE", "B9 / COMMERCIO AL DETTAGLIO IN SEDE FISSA",
                        "la superficie di vendita della sede secondaria indicata al quadro B1 è di mq.");
     }
@@ -151,9 +133,9 @@ void frm_39_ModuloSE_modifica::costruisciSchede() {
 }
 
 void frm_39_ModuloSE_modifica::costruisciPannelli() {
-    pannelloAtti(kAttiModifica, {cmd_B_Aggiungi, cmd_B_Cancella, cmd_B_Annulla, cmd_B_Salva}, &txt(25));
-    pannelloAlbi(16, 5, {cmd_B6_Aggiungi, cmd_B6_Cancella, cmd_B6_Annulla, cmd_B6_Salva}, &txt(25));
-    pannelloLicenze(17, 4, {cmd_B7_Aggiungi, cmd_B7_Cancella, cmd_B7_Annulla, cmd_B7_Salva}, &txt(25));
+    pannelloAtti(kAttiModifica, &txt(25));
+    pannelloAlbi(16, 5, &txt(25));
+    pannelloLicenze(17, 4, &txt(25));
     blocchi.selezione = {0, 1, 2};
     blocchi.aggiungi = {1};
     blocchi.cancellaSempre = true;
@@ -183,52 +165,44 @@ void frm_39_ModuloSE_modifica::Opt_KeyDown(int Index, int& KeyCode) {
 }
 
 void frm_39_ModuloSE_modifica::CostruisciInfoControl() {
-    infoControl.clear();
-    txt(25).setText(QString::number(idModulo));
-    struct Legame {
-        ui::Control* controllo;
-        const char* colonna;
-        int riquadro;
-    };
     // Each state before its province: reading a state empties its province.
-    const Legame legami[] = {{&txt(0), "numeroREA_SE", 65},
-                             {&cmb(0), "CCIAAdiSE", 65},
-                             {&cmb(5), "codiceStatoSE_daModificare", 20},
-                             {&cmb(6), "codiceProvinciaSE_daModificare", 20},
-                             {&txt(16), "comuneSE_daModificare", 20},
-                             {&txt(14), "frazioneSE_daModificare", 20},
-                             {&txt(13), "viaSE_daModificare", 20},
-                             {&txt(12), "nrCivicoSE_daModificare", 20},
-                             {&txt(15), "pressoSE_daModificare", 20},
-                             {&dtp(0), "dataVariazioneInsegna", 12},
-                             {&opt(0), "insegnaEliminata", 12},
-                             {&opt(1), "nuovaInsegna", 12},
-                             {&txt(1), "insegna", 12},
-                             {&dtp(1), "dataVariazioneIndirizzo", 11},
-                             {&cmb(1), "codiceStatoSE", 11},
-                             {&cmb(2), "codiceProvinciaSE", 11},
-                             {&txt(26), "comuneSE", 11},
-                             {&txt(9), "frazioneSE", 11},
-                             {&txt(2), "capSE", 11},
-                             {&txt(3), "viaSE", 11},
-                             {&txt(4), "nrCivicoSE", 11},
-                             {&txt(27), "pressoSE", 11},
-                             {&txt(5), "prefissoTelefonoSE", 11},
-                             {&txt(6), "nrTelefonoSE", 11},
-                             {&txt(7), "prefissoTelefaxSE", 11},
-                             {&txt(8), "nrTelefaxSE", 11},
-                             {&chk(0), "ubicataUL", 11},
-                             {&dtp(3), "dataVariazioneAttivitaSedeSecondaria", 14},
-                             {&txt(10), "attivitaPrevalente", 14},
-                             {&dtp(2), "dataEffettoCessazioneAttivita", 15},
-                             {&dtp(8), "dataVariazioneAlbi", 16},
-                             {&dtp(12), "dataVariazioneLicenze", 17},
-                             {&dtp(6), "dataDenunciaInizioAttivita", 18},
-                             {&cmb(13), "codiceEnteAutorità", 18},
-                             {&dtp(7), "dataA10_B9", 19},
-                             {&txt(22), "superficieVendita", 19},
-                             {&cmb(14), "settoreMerceologico", 19}};
-    for (const Legame& l : legami) legaModulo(l.controllo, l.colonna, l.riquadro);
+    legaModulo(txt(25), {{&txt(0), "numeroREA_SE", 65},
+                         {&cmb(0), "CCIAAdiSE", 65},
+                         {&cmb(5), "codiceStatoSE_daModificare", 20},
+                         {&cmb(6), "codiceProvinciaSE_daModificare", 20},
+                         {&txt(16), "comuneSE_daModificare", 20},
+                         {&txt(14), "frazioneSE_daModificare", 20},
+                         {&txt(13), "viaSE_daModificare", 20},
+                         {&txt(12), "nrCivicoSE_daModificare", 20},
+                         {&txt(15), "pressoSE_daModificare", 20},
+                         {&dtp(0), "dataVariazioneInsegna", 12},
+                         {&opt(0), "insegnaEliminata", 12},
+                         {&opt(1), "nuovaInsegna", 12},
+                         {&txt(1), "insegna", 12},
+                         {&dtp(1), "dataVariazioneIndirizzo", 11},
+                         {&cmb(1), "codiceStatoSE", 11},
+                         {&cmb(2), "codiceProvinciaSE", 11},
+                         {&txt(26), "comuneSE", 11},
+                         {&txt(9), "frazioneSE", 11},
+                         {&txt(2), "capSE", 11},
+                         {&txt(3), "viaSE", 11},
+                         {&txt(4), "nrCivicoSE", 11},
+                         {&txt(27), "pressoSE", 11},
+                         {&txt(5), "prefissoTelefonoSE", 11},
+                         {&txt(6), "nrTelefonoSE", 11},
+                         {&txt(7), "prefissoTelefaxSE", 11},
+                         {&txt(8), "nrTelefaxSE", 11},
+                         {&chk(0), "ubicataUL", 11},
+                         {&dtp(3), "dataVariazioneAttivitaSedeSecondaria", 14},
+                         {&txt(10), "attivitaPrevalente", 14},
+                         {&dtp(2), "dataEffettoCessazioneAttivita", 15},
+                         {&dtp(8), "dataVariazioneAlbi", 16},
+                         {&dtp(12), "dataVariazioneLicenze", 17},
+                         {&dtp(6), "dataDenunciaInizioAttivita", 18},
+                         {&cmb(13), "codiceEnteAutorità", 18},
+                         {&dtp(7), "dataA10_B9", 19},
+                         {&txt(22), "superficieVendita", 19},
+                         {&cmb(14), "settoreMerceologico", 19}});
 }
 
 void frm_39_ModuloSE_modifica::DopoLettura() {

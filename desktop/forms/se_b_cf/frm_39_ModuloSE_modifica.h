@@ -15,9 +15,6 @@ public:
     frm_39_ModuloSE_modifica();
     ~frm_39_ModuloSE_modifica() override;
 
-    ui::CommandButton *cmd_B_Aggiungi, *cmd_B_Cancella, *cmd_B_Annulla, *cmd_B_Salva;
-    ui::CommandButton *cmd_B6_Aggiungi, *cmd_B6_Cancella, *cmd_B6_Annulla, *cmd_B6_Salva;
-    ui::CommandButton *cmd_B7_Aggiungi, *cmd_B7_Cancella, *cmd_B7_Annulla, *cmd_B7_Salva;
 
     void Opt_Click(int Index);
     void Opt_KeyDown(int Index, int& KeyCode);

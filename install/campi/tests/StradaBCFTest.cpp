@@ -187,12 +187,12 @@ TEST_F(StradaBCF, TheOpeningOfASecondaryOfficeFilledInItsWindowIsProducedAndCome
     se->OpenForm();
     // The act of the opening, added in its grid.
     se->SSTab1->setTab(1);
-    se->cmd_B_Aggiungi->click();
+    se->pulsantiAtti.aggiungi->click();
     digita(*se->txtFormaAtto, QStringLiteral("A"));
     digita(*se->txtCodAtto, QStringLiteral("A01"));
     se->dtp(1).setValue(vb::Variant(QStringLiteral("15/05/2024")));
     digita(se->txt(10), QStringLiteral("bianchi anna"));
-    se->cmd_B_Salva->click();
+    se->pulsantiAtti.salva->click();
     // The office's address and sign, its activity.
     se->SSTab1->setTab(2);
     for (int i = 0; i < se->cmb(2).listCount(); ++i)

@@ -68,8 +68,8 @@ protected:
     long atti() { return conta(QStringLiteral("G_ATTI"), QStringLiteral("IDMODULO_SE = 1")); }
     // An act typed in the detail after "A&ggiungi".
     void nuovoAtto(frm_39_ModuloSE_istituzione& f, const QString& codiceFiscale) {
-        mostra(*f.cmd_B_Aggiungi);
-        f.cmd_B_Aggiungi->click();
+        mostra(*f.pulsantiAtti.aggiungi);
+        f.pulsantiAtti.aggiungi->click();
         scriviIn(*f.txtFormaAtto, QStringLiteral("A"));
         scriviIn(*f.txtCodAtto, QStringLiteral("A01"));
         data(f.dtp(1), "10/03/2024");
@@ -202,9 +202,9 @@ TEST_F(BaseSE, AnActIsAddedSavedShownAndDeletedAtOnce) {
     frm_39_ModuloSE_istituzione& f = apri();
     nuovoAtto(f, QString());
     EXPECT_FALSE(f.grid(0).enabled()) << "the grid waits for the row";
-    EXPECT_TRUE(f.cmd_B_Salva->enabled());
+    EXPECT_TRUE(f.pulsantiAtti.salva->enabled());
     EXPECT_FALSE(f.txtFormaAttodesc->text().isEmpty()) << "the code shows its description";
-    f.cmd_B_Salva->click();
+    f.pulsantiAtti.salva->click();
     EXPECT_EQ(atti(), 1);
     EXPECT_EQ(testo(QStringLiteral("SELECT notaioRoganteAutenticante FROM G_ATTI WHERE IDMODULO_SE = 1")).toStdString(),
               "ROSSI MARIO");
@@ -214,7 +214,7 @@ TEST_F(BaseSE, AnActIsAddedSavedShownAndDeletedAtOnce) {
     EXPECT_EQ(f.txt(10).text().toStdString(), "ROSSI MARIO") << "the row in the detail";
     EXPECT_EQ(f.txtCodAtto->text().toStdString(), "A01");
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
-    f.cmd_B_Cancella->click();
+    f.pulsantiAtti.cancella->click();
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(atti(), 0) << "deleted at once";
 }
@@ -248,8 +248,8 @@ TEST_F(BaseSE, ThePendingActIsCheckedAndWrittenByTheSave) {
 
 TEST_F(BaseSE, ActCodesAreLookedUpAsTheyAreTyped) {
     frm_39_ModuloSE_istituzione& f = apri();
-    mostra(*f.cmd_B_Aggiungi);
-    f.cmd_B_Aggiungi->click();
+    mostra(*f.pulsantiAtti.aggiungi);
+    f.pulsantiAtti.aggiungi->click();
     mostra(*f.txtCodAtto);
     uitest::focus(f.txtCodAtto->editor());
     uitest::type(f.txtCodAtto->editor(), QStringLiteral("ZZ"));
@@ -268,25 +268,25 @@ TEST_F(BaseSE, RollsAndLicencesTakeTwoRows) {
     frm_39_ModuloSE_istituzione& f = apri();
     const QString ente = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_ALB"));
     for (int r = 0; r < 2; ++r) {
-        mostra(*f.cmd_A7_Aggiungi);
-        f.cmd_A7_Aggiungi->click();
+        mostra(*f.pulsantiAlbi.aggiungi);
+        f.pulsantiAlbi.aggiungi->click();
         scegli(f.cmb(8), ente);
         scriviIn(f.txt(20), QString::number(100 + r));
-        EXPECT_TRUE(f.cmd_A7_Salva->enabled());
-        f.cmd_A7_Salva->click();
+        EXPECT_TRUE(f.pulsantiAlbi.salva->enabled());
+        f.pulsantiAlbi.salva->click();
     }
     EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI"), QStringLiteral("IDMODULO_SE = 1")), 2);
     boxes->answer(ui::vbOK, QStringLiteral("Non si possono aggiungere ulteriori occorrenze."));
-    f.cmd_A7_Aggiungi->click();
+    f.pulsantiAlbi.aggiungi->click();
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_TRUE(f.grid(1).enabled()) << "no row started";
-    EXPECT_FALSE(f.cmd_A7_Salva->enabled());
+    EXPECT_FALSE(f.pulsantiAlbi.salva->enabled());
 }
 
 TEST_F(BaseSE, TypedCodesChooseTheRowOfADataCombo) {
     frm_39_ModuloSE_istituzione& f = apri();
-    mostra(*f.cmd_A8_Aggiungi);
-    f.cmd_A8_Aggiungi->click();
+    mostra(*f.pulsantiLicenze.aggiungi);
+    f.pulsantiLicenze.aggiungi->click();
     mostra(f.cmb(11));
     uitest::focus(&f.cmb(11));
     uitest::type(&f.cmb(11), QStringLiteral("co"));
@@ -333,8 +333,8 @@ TEST_F(BaseSE, AReadOnlyFilingWritesNothingAndClosesWithoutAsking) {
     boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));
     frm_39_ModuloSE_istituzione& f = apri();
     EXPECT_EQ(boxes->pending(), 0);
-    for (ui::CommandButton* b : {f.cmd_Salva, f.cmd_Annulla, f.cmd_B_Aggiungi, f.cmd_B_Cancella, f.cmd_A7_Aggiungi,
-                                 f.cmd_A7_Cancella, f.cmd_A8_Aggiungi, f.cmd_A8_Cancella})
+    for (ui::CommandButton* b : {f.cmd_Salva, f.cmd_Annulla, f.pulsantiAtti.aggiungi, f.pulsantiAtti.cancella, f.pulsantiAlbi.aggiungi,
+                                 f.pulsantiAlbi.cancella, f.pulsantiLicenze.aggiungi, f.pulsantiLicenze.cancella})
         EXPECT_FALSE(b->isVisibleTo(&f)) << b->name().toStdString();
     scriviIn(f.txt(0), QStringLiteral("333"));
     f.cmd_Chiudi->click();
@@ -348,8 +348,8 @@ class BaseSEChiusura : public BaseSE {
 protected:
     frm_39_ModuloSE_cancellazione& apri() { return BaseModuli::apri<frm_39_ModuloSE_cancellazione>(); }
     void nuovoAtto(frm_39_ModuloSE_cancellazione& f, const QString& codiceFiscale) {
-        mostra(*f.cmd_4_Aggiungi);
-        f.cmd_4_Aggiungi->click();
+        mostra(*f.pulsantiAtti.aggiungi);
+        f.pulsantiAtti.aggiungi->click();
         scriviIn(*f.txtFormaAtto, QStringLiteral("A"));
         scriviIn(*f.txtCodAtto, QStringLiteral("A01"));
         scriviIn(f.txt(5), QStringLiteral("VERDI LUCA"));
@@ -413,7 +413,7 @@ TEST_F(BaseSEChiusura, AnActLocksTheOtherTabsUntilItIsDeletedOrSaved) {
     clicRiga(f.grid(0), 1);
     EXPECT_EQ(schedeAttive(f), (std::vector<bool>{false, true, false})) << "a row selection locks";
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
-    f.cmd_4_Cancella->click();
+    f.pulsantiAtti.cancella->click();
     EXPECT_EQ(atti(), 0);
     EXPECT_EQ(schedeAttive(f), (std::vector<bool>{true, true, true}));
 
@@ -516,15 +516,15 @@ TEST_F(BaseSEModifica, RowsLockTheOtherTabsAndCancellaFreesThem) {
     EXPECT_EQ(attive(*f.SSTab2), (std::vector<bool>{false, true}));
     f.SSTab2->setTab(1);
     f.grid(2).setRow(0);
-    f.cmd_B7_Cancella->click();
+    f.pulsantiLicenze.cancella->click();
     EXPECT_EQ(attive(*f.SSTab1), std::vector<bool>(6, true)) << "Cancella frees the tabs even without a row";
 
     f.SSTab2->setTab(1);
-    f.cmd_B7_Aggiungi->click();
+    f.pulsantiLicenze.aggiungi->click();
     EXPECT_EQ(attive(*f.SSTab1), std::vector<bool>(6, true)) << "adding a licence locks nothing";
-    f.cmd_B7_Annulla->click();
+    f.pulsantiLicenze.annulla->click();
     f.SSTab2->setTab(0);
-    f.cmd_B6_Aggiungi->click();
+    f.pulsantiAlbi.aggiungi->click();
     EXPECT_EQ(attive(*f.SSTab1), (std::vector<bool>{false, false, false, false, false, true})) << "adding a roll locks";
     f.cmd_Annulla->click();
     EXPECT_EQ(attive(*f.SSTab1), std::vector<bool>(6, true));
