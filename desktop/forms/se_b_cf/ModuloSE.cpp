@@ -145,7 +145,11 @@ void FormModuloSE::coppieAtto(QWidget* genitore, int griglia) {
     CmbCodAtto = impaginazione::comboCodice(genitore, QStringLiteral("CmbCodAtto"));
     txtFormaAttodesc = impaginazione::nuovaCasella(genitore, QStringLiteral("txtFormaAttodesc"), 0);
     txtCodAttoDesc = impaginazione::nuovaCasella(genitore, QStringLiteral("txtCodAttoDesc"), 0);
-    for (ui::TextBox* d : {txtFormaAttodesc, txtCodAttoDesc}) d->setLocked(true);
+    // The descriptions of the two codes, which their lists show already.
+    for (ui::TextBox* d : {txtFormaAttodesc, txtCodAttoDesc}) {
+        d->setLocked(true);
+        d->setVisible(false);
+    }
     CampoCodice forma;
     forma.codice = txtFormaAtto;
     forma.combo = CmbFormaAtto;

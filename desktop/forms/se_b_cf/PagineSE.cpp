@@ -151,8 +151,8 @@ void FormModuloSE::riquadriTitoli(QWidget* p, const char* denuncia, const char* 
         .intera(new ui::Label(c, QString::fromUtf8(superficie)))
         .riga(QString(), {casella(22, c, 100)}, Allarga::nessuno)
         .riga(QStringLiteral("settore merceologico"), {combo(14, c, {"TABELLA_MER"})});
+    // The inner strip above takes the rest of the height.
     col->addWidget(c);
-    col->addStretch(1);
 }
 
 void FormModuloSE::aggiungiPannello(PannelloGriglia p, int riquadro, int g, int dettaglio, const Pulsanti& b,

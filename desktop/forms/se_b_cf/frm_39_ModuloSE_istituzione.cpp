@@ -103,7 +103,7 @@ void frm_39_ModuloSE_istituzione::costruisciSchede() {
         SSTab2 = impaginazione::nominato(new ui::SSTab(p, 2), QStringLiteral("SSTab2"));
         SSTab2->setTabCaption(0, QStringLiteral("Iscrizioni in Albi (A7)"));
         SSTab2->setTabCaption(1, QStringLiteral("Licenze o Autorizzazioni (A8)"));
-        col->addWidget(SSTab2);
+        col->addWidget(SSTab2, 3);
         paginaAlbi(0, "cmd_A7_", 2, -1);
         paginaLicenze(1, "cmd_A8_", 4, -1);
         riquadriTitoli(p, "A9 / DENUNCIA DI INIZIO ATTIVITÀ O COMUNICAZIONE", "A10 / COMMERCIO AL DETTAGLIO IN SEDE FISSA",

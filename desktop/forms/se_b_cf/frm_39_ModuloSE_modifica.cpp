@@ -116,7 +116,7 @@ void frm_39_ModuloSE_modifica::costruisciSchede() {
         SSTab2 = impaginazione::nominato(new ui::SSTab(p, 2), QStringLiteral("SSTab2"));
         SSTab2->setTabCaption(0, QStringLiteral("Iscrizioni in Albi (B6)"));
         SSTab2->setTabCaption(1, QStringLiteral("Licenze o Autorizzazioni (B7)"));
-        col->addWidget(SSTab2);
+        col->addWidget(SSTab2, 3);
         paginaAlbi(0, "cmd_B6_", 5, 8);
         paginaLicenze(1, "cmd_B7_", 4, 12);
         riquadriTitoli(p, "B8 / DENUNCIA DI INIZIO ATTIVITÀ O COMUNICAZIONE", "B9 / COMMERCIO AL DETTAGLIO IN SEDE FISSA",
