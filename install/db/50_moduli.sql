@@ -122,24 +122,6 @@ CREATE TABLE G_OPERE_LAVPUBBL (
 
 -- Form UL: install/db/89_ul.sql
 
--- Form SE
-CREATE TABLE MODULO_SE (
-  IDModuloSE LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  ISTITUZIONESE BIT,
-  MODIFICAZIONESE BIT,
-  CANCELLAZIONESE BIT,
-  CCIAAdiSE TEXT(2),
-  numeroREA_SE LONG,
-  codiceProvinciaSE TEXT(2),
-  comuneSE TEXT(30),
-  viaSE TEXT(30),
-  nrCivicoSE TEXT(8),
-  codiceProvinciaSE_daModificare TEXT(2),
-  comuneSE_daModificare TEXT(30),
-  viaSE_daModificare TEXT(30),
-  nrCivicoSE_daModificare TEXT(8)
-);
-
 -- Form INT S
 CREATE TABLE MODULO_INTS (
   idINTS LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,

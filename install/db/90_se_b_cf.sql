@@ -1,4 +1,85 @@
--- Forms B and CF.
+-- Forms SE, B and CF.
+
+-- Form SE, a secondary office of a company (form code F), one row per form
+-- whatever its kind: 1 the opening, 2 a change, 3 the closing. Its rule
+-- rows, coordinate map and panel controls come from its field table
+-- (install/campi/SE.campi). The kind's column is ticked when the form is
+-- created. The office's registration (REA number, chamber); the present
+-- location (the _daModificare group: the office that changes or closes);
+-- the new sign, address, activity, staff and licences' dates of an opening
+-- or a change; the notice of start of activity and the retail trade; the
+-- closing and the company that takes the office over. Yes/no columns are
+-- Booleans; codes are the CODICE of their code tables. The acts, rolls and
+-- licences are rows of G_ATTI, G_ALBI_RUOLI and G_LICENZE_AUTORIZZAZIONI
+-- linked through IDMODULO_SE.
+CREATE TABLE MODULO_SE (
+  IDModuloSE LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  ISTITUZIONESE BIT,
+  MODIFICAZIONESE BIT,
+  CANCELLAZIONESE BIT,
+  numeroREA_SE LONG,
+  CCIAAdiSE TEXT(2),
+  codiceStatoSE_daModificare TEXT(3),
+  codiceProvinciaSE_daModificare TEXT(2),
+  comuneSE_daModificare TEXT(30),
+  frazioneSE_daModificare TEXT(30),
+  viaSE_daModificare TEXT(30),
+  nrCivicoSE_daModificare TEXT(8),
+  pressoSE_daModificare TEXT(50),
+  dataVariazioneInsegna DATETIME,
+  insegnaEliminata BIT,
+  nuovaInsegna BIT,
+  insegna TEXT(100),
+  dataVariazioneIndirizzo DATETIME,
+  codiceStatoSE TEXT(3),
+  codiceProvinciaSE TEXT(2),
+  comuneSE TEXT(30),
+  frazioneSE TEXT(30),
+  capSE TEXT(5),
+  viaSE TEXT(30),
+  nrCivicoSE TEXT(8),
+  pressoSE TEXT(50),
+  prefissoTelefonoSE TEXT(5),
+  nrTelefonoSE TEXT(10),
+  prefissoTelefaxSE TEXT(5),
+  nrTelefaxSE TEXT(10),
+  ubicataUL BIT,
+  dataVariazioneAttivitaSedeSecondaria DATETIME,
+  attivitaPrevalente MEMO,
+  altreAttivita MEMO,
+  numAddettiDipendenti TEXT(5),
+  numAddettiIndipendenti TEXT(5),
+  dataEffettoCessazioneAttivita DATETIME,
+  dataVariazioneAlbi DATETIME,
+  dataVariazioneLicenze DATETIME,
+  dataDenunciaInizioAttivita DATETIME,
+  [codiceEnteAutorità] TEXT(2),
+  dataA10_B9 DATETIME,
+  superficieVendita TEXT(7),
+  settoreMerceologico TEXT(2),
+  dataCancellazioneSedeSecondaria DATETIME,
+  codiceMotivoCancellazione TEXT(2),
+  denominazioneSubentrante1 TEXT(50),
+  denominazioneSubentrante2 TEXT(50),
+  codiceFiscaleSubentrante TEXT(16),
+  numeroREASubentrante LONG,
+  CCIAAdiSubentrante TEXT(2),
+  titoloSubentro TEXT(2)
+);
+
+-- SE of each kind is the base form of its filing (rule sets F1, F2, F3),
+-- with the summary of documents and the free annotation under it, and goes
+-- with a change of a company (S2): its opening also with a company's
+-- registration (S1).
+INSERT INTO Ctr_Master VALUES ('0', 1, 'F', 'F1');
+INSERT INTO Ctr_Master VALUES ('0', 2, 'F', 'F2');
+INSERT INTO Ctr_Master VALUES ('0', 3, 'F', 'F3');
+INSERT INTO Ctr_Master VALUES ('O', 0, 'F', 'O');
+INSERT INTO Ctr_Master VALUES ('Z', 0, 'F', 'Z');
+INSERT INTO Ctr_Master VALUES ('F', 1, '2', 'F1');
+INSERT INTO Ctr_Master VALUES ('F', 1, '4', 'F1');
+INSERT INTO Ctr_Master VALUES ('F', 2, '4', 'F2');
+INSERT INTO Ctr_Master VALUES ('F', 3, '4', 'F3');
 
 -- Form B, the deposit of financial statements and of the data of the register
 -- of co-operatives (form code B), the base form of its filing. Its rule rows,

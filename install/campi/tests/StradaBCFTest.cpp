@@ -1,5 +1,6 @@
-// The road of a filing of financial statements (base form B) and of an
-// insolvency procedure (base form CF): the form filled by the user in its
+// The road of a filing of financial statements (base form B), of an
+// insolvency procedure (base form CF) and of the opening of a secondary
+// office (base form SE, kind 1): the form filled by the user in its
 // window validates with no error, is written to the filing data file, goes
 // through the converters and the panel view, and, deleted and imported from
 // that file, is written again into the same file.
@@ -8,6 +9,7 @@
 
 #include "automation/services/clsDatabase.h"
 #include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
+#include "desktop/forms/se_b_cf/frm_39_ModuloSE_istituzione.h"
 #include "desktop/forms/se_b_cf/frm_40_ModuloCF.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "import/Pratica.h"
@@ -46,15 +48,16 @@ protected:
     // the data file and the cover sheet, the panel states of a new form, the
     // panels the user fills ticked to compile.
     void prepara(const QString& codice, const QString& tabella, const QString& chiave, const QString& rea,
-                 const QString& riquadri, std::initializer_list<const char*> documenti = {}) {
+                 const QString& riquadri, std::initializer_list<const char*> documenti = {},
+                 const QString& camera = QStringLiteral("CCIAAdi"), long tipo = 0) {
         const QString cf = codiceNumerico(QStringLiteral("0123456789"));
         esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
                               "PartitaIVA_CF, CCIAA) VALUES (1, ?, 20, 'ROSSI SOCIETA COOPERATIVA', 'SC', ?, 'RM')"),
                {kCodice, cf});
         esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
                               "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES "
-                              "(1, 1, 1, 0, 0, ?, True, 0, 1)"),
-               {codice});
+                              "(1, 1, 1, 0, 0, ?, True, ?, 1)"),
+               {codice, vb::Variant(tipo)});
         esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
                               "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES "
                               "(1, 2, 1, 0, 0, 'O', False, 0, 2)"));
@@ -66,7 +69,7 @@ protected:
                                   "nomeFile, paginaIniziale, paginaFinale, dataDocumento, modoBollo, firmaDigitale) "
                                   "VALUES ") +
                    QString::fromLatin1(d));
-        esegui(QStringLiteral("INSERT INTO %1 (%2, CCIAAdi, %3) VALUES (1, 'RM', 123456)").arg(tabella, chiave, rea));
+        esegui(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (1, 'RM', 123456)").arg(tabella, chiave, camera, rea));
         RegoleRiquadri::creaListaRiquadri(1, 1, codice, QStringLiteral("N"), false, codice, QString(), false);
         // The user ticks in the workbench the panels to compile.
         for (const QString& y : riquadri.split(QLatin1Char(' ')))
@@ -87,8 +90,10 @@ protected:
     // the panel view (which shows `mostrato`) and back through the import.
     // The attachments lie beside the data file.
     // The sibling edition imports the filings whose base form is CF, and those only.
+    // ritorno false: a filing the import does not take (a base form SE) ends
+    // with the panel view.
     void percorri(const char* moduli, const char* mostrato, const QString& edizione,
-                  std::initializer_list<const char*> allegati = {}) {
+                  std::initializer_list<const char*> allegati = {}, bool ritorno = true) {
         ASSERT_TRUE(finestra->cmd_Salva->enabled());
         finestra->cmd_Salva->click();
         ASSERT_FALSE(finestra->datiModificati) << "saved";
@@ -105,6 +110,7 @@ protected:
         const std::string vista =
             vistaRiquadri(andata.toStdString(), win::resolvePath(QStringLiteral("C:\\ANDATA")).toStdString(), "C17F2532", moduli);
         EXPECT_NE(vista.find(mostrato), std::string::npos) << vista;
+        if (!ritorno) return;
 
         for (const char* a : allegati) {
             QFile f(QFileInfo(andata).dir().filePath(QString::fromLatin1(a)));
@@ -170,6 +176,38 @@ TEST_F(StradaBCF, AnInsolvencyProcedureFilledInItsWindowIsProducedAndComesBack) 
     cf->SSTab1->setTab(4);
     digita(cf->txt(15), QStringLiteral("annotazione del conservatore"));
     percorri("EO", "ANNOTAZIONE DEL CONSERVATORE", QStringLiteral("Pirel"));
+}
+
+TEST_F(StradaBCF, TheOpeningOfASecondaryOfficeFilledInItsWindowIsProducedAndComesBack) {
+    prepara(QStringLiteral("F"), QStringLiteral("MODULO_SE"), QStringLiteral("IDModuloSE"),
+            QStringLiteral("numeroREA_SE"), QStringLiteral("65 1"), {}, QStringLiteral("CCIAAdiSE"), 1);
+    esegui(QStringLiteral("UPDATE MODULO_SE SET ISTITUZIONESE = True"));
+    auto* se = new frm_39_ModuloSE_istituzione;
+    finestra.reset(se);
+    se->OpenForm();
+    // The act of the opening, added in its grid.
+    se->SSTab1->setTab(1);
+    se->pulsantiAtti.aggiungi->click();
+    digita(*se->txtFormaAtto, QStringLiteral("A"));
+    digita(*se->txtCodAtto, QStringLiteral("A01"));
+    se->dtp(1).setValue(vb::Variant(QStringLiteral("15/05/2024")));
+    digita(se->txt(10), QStringLiteral("bianchi anna"));
+    se->pulsantiAtti.salva->click();
+    // The office's address and sign, its activity.
+    se->SSTab1->setTab(2);
+    for (int i = 0; i < se->cmb(2).listCount(); ++i)
+        if (se->cmb(2).list(i) == valore(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_PRV WHERE CODICE = 'RM'")))
+            se->cmb(2).setListIndex(i);
+    digita(se->txt(26), QStringLiteral("ROMA"));
+    digita(se->txt(3), QStringLiteral("via del corso"));
+    digita(se->txt(4), QStringLiteral("10"));
+    digita(se->txt(9), QStringLiteral("libreria del corso"));
+    se->SSTab1->setTab(3);
+    digita(se->txt(16), QStringLiteral("commercio al dettaglio di libri"));
+    percorri("FO", "LIBRERIA DEL CORSO", QString(), {}, false);
+    EXPECT_EQ(valore(QStringLiteral("SELECT comuneSE FROM MODULO_SE")).toStdString(), "ROMA");
+    EXPECT_EQ(valore(QStringLiteral("SELECT notaioRoganteAutenticante FROM G_ATTI WHERE IDMODULO_SE = 1")).toStdString(),
+              "BIANCHI ANNA");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ void BaseModuli::SetUp() {
                           "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) VALUES "
                           "(1, 1, 1, 0, 0, ?, True, 0, 1)"),
            {codice});
-    esegui(QStringLiteral("INSERT INTO %1 (%2, CCIAAdi) VALUES (1, 'RM')").arg(QLatin1String(tabella_), QLatin1String(chiave_)));
+    esegui(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (1, 'RM')")
+               .arg(QLatin1String(tabella_), QLatin1String(chiave_), QLatin1String(camera_)));
     pratica(1, QStringLiteral("PROVAB"), 1);
     RegoleRiquadri::creaListaRiquadri(1, 1, codice, QStringLiteral("N"), false, codice, QString(), false);
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "

@@ -30,9 +30,10 @@ struct Voce {
 
 class BaseModuli : public testsupport::FinestraModuloTest {
 protected:
-    // codice: the form's code ("B", "E"); tabella and chiave its row's.
-    BaseModuli(const char* codice, const char* tabella, const char* chiave)
-        : codice_(codice), tabella_(tabella), chiave_(chiave) {}
+    // codice: the form's code ("B", "E", "F"); tabella and chiave its row's;
+    // camera the row's chamber column.
+    BaseModuli(const char* codice, const char* tabella, const char* chiave, const char* camera = "CCIAAdi")
+        : codice_(codice), tabella_(tabella), chiave_(chiave), camera_(camera) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -81,6 +82,7 @@ private:
     const char* codice_;
     const char* tabella_;
     const char* chiave_;
+    const char* camera_;
 };
 
 class BaseB : public BaseModuli {
