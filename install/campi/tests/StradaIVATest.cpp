@@ -10,6 +10,7 @@
 #include "automation/services/clsDatabase.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/iva/frm_41_ModuloIVA.h"
 #include "import/Pratica.h"
 #include "platform/vb/Funzioni.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -47,6 +49,23 @@ protected:
         uitest::type(t.editor(), testo);
         uitest::focus(iva->cmd_Chiudi);
     }
+    // A form of the filing opened by a double click on its node of the workbench.
+    void apriDalBanco(frm_4_GruppoModelliPratiche& banco, const char* codice) {
+        const dao::Params c{QString::fromLatin1(codice)};
+        const QString chiave = QStringLiteral("M_1_%1.%2").arg(
+            valore(QStringLiteral("SELECT IDModxPratica FROM MODULI_X_PRATICHE WHERE IDPratica = 1 AND codiceModulo = ?"), c),
+            valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = 1 AND codiceModulo = ?"), c));
+        ui::Node* n = banco.tvModuli->node(vb::Variant(chiave));
+        ASSERT_NE(n, nullptr) << codice;
+        banco.tvModuli->setSelectedItem(n);
+        banco.tvModuli_NodeClick(n);
+        banco.tvModuli_DblClick();
+    }
+    template <class F> F* aperta(const char* nome) {
+        for (ui::Form* f : ui::forms())
+            if (f->name() == QLatin1String(nome)) return dynamic_cast<F*>(f);
+        return nullptr;
+    }
     frm_41_ModuloIVA* iva = nullptr;
 };
 
@@ -65,6 +84,29 @@ TEST_F(StradaIVA, AnS1WithItsIVAFilledInTheWindowsIsProducedAndComesBack) {
     pratica->Init(globali().dbZelvo, vb::Variant(1));
     frm_4_GruppoModelliPratiche::apri(pratica);
     frm_4_GruppoModelliPratiche& banco = frm_4_GruppoModelliPratiche::istanza();
+
+    // The INT P's office, which an IVA under an S1 asks for: its panel ticked
+    // to compile, the office of sole director added in the appointment window.
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND CodiceModulo = 'P' AND "
+                          "IDRiquadro = 3"));
+    apriDalBanco(banco, "P");
+    auto* intp = aperta<frm_13_ModuloIntP_nomina>("frm_13_ModuloIntP_nomina");
+    ASSERT_NE(intp, nullptr) << "the workbench opens the INT P of appointment";
+    intp->SSTab->setTab(1);
+    QTest::mouseClick(intp->cmd_3_Aggiungi, Qt::LeftButton);
+    for (const auto& [nome, testo] : {std::pair{"TxtCarica", "AMU"}, std::pair{"Dtp(2)", "15/03/2024"}}) {
+        auto& t = dynamic_cast<ui::TextBox&>(*intp->control(QString::fromLatin1(nome)));
+        uitest::focus(t.editor());
+        uitest::type(t.editor(), QString::fromLatin1(testo));
+        uitest::focus(intp->cmd_Chiudi);
+    }
+    QTest::mouseClick(intp->cmd_3_Salva, Qt::LeftButton);
+    ASSERT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTP_3_7_CARICHE WHERE IDMODULO_INTP = 1")),
+              QStringLiteral("1"));
+    ASSERT_TRUE(intp->cmd_Salva->enabled());
+    intp->cmd_Salva->click();
+    ASSERT_FALSE(intp->datiModificati) << "INT P saved";
+    intp->cmd_Chiudi->click();
 
     // "Aggiungi modulo" under the S1: the IVA.
     banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(QStringLiteral("B"))));
@@ -92,16 +134,8 @@ TEST_F(StradaIVA, AnS1WithItsIVAFilledInTheWindowsIsProducedAndComesBack) {
                           "IDRiquadro IN (85, 32, 36, 37)"));
 
     // Opened from its node of the workbench.
-    const QString chiave = QStringLiteral("M_1_%1.%2").arg(
-        valore(QStringLiteral("SELECT IDModxPratica FROM MODULI_X_PRATICHE WHERE IDPratica = 1 AND codiceModulo = 'A'")),
-        valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = 1 AND codiceModulo = 'A'")));
-    ui::Node* n = banco.tvModuli->node(vb::Variant(chiave));
-    ASSERT_NE(n, nullptr);
-    banco.tvModuli->setSelectedItem(n);
-    banco.tvModuli_NodeClick(n);
-    banco.tvModuli_DblClick();
-    for (ui::Form* f : ui::forms())
-        if (f->name() == QLatin1String("frm_41_ModuloIVA")) iva = dynamic_cast<frm_41_ModuloIVA*>(f);
+    apriDalBanco(banco, "A");
+    iva = aperta<frm_41_ModuloIVA>("frm_41_ModuloIVA");
     ASSERT_NE(iva, nullptr);
 
     iva->SSTab1->setTab(0);
@@ -131,15 +165,15 @@ TEST_F(StradaIVA, AnS1WithItsIVAFilledInTheWindowsIsProducedAndComesBack) {
 
     const QString andata = scrivi(1, QStringLiteral("C:\\ANDATA\\"));
     ASSERT_TRUE(esito);
-    // Every form and panel is valid. The one finding is the cross-form check
-    // that an IVA under an S1 needs an INT P with its offices (panels 3 or
-    // 7), which the INT P of this version does not hold yet.
+    // Every form and panel is valid, the cross-form checks included (an IVA
+    // under an S1 asks for an INT P with its offices).
+    EXPECT_EQ(esito->Esito(), newZelvoDll3::OK) << rapporto.toStdString();
     EXPECT_FALSE(rapporto.contains(QLatin1String("valido=\"0\""))) << rapporto.toStdString();
     EXPECT_TRUE(rapporto.contains(QLatin1String("<modulo id=\"1\" codice=\"A\""))) << rapporto.toStdString();
     const QRegularExpression avviso(QStringLiteral("codice_errore=\"([^\"]*)\""));
     QStringList avvisi;
     for (auto m = avviso.globalMatch(rapporto); m.hasNext();) avvisi << m.next().captured(1);
-    EXPECT_EQ(avvisi, QStringList{QStringLiteral("ERR-05")}) << rapporto.toStdString();
+    EXPECT_TRUE(avvisi.isEmpty()) << rapporto.toStdString();
     const QByteArray primo = leggi(andata);
     ASSERT_FALSE(primo.isEmpty());
     EXPECT_TRUE(primo.contains("codx=\"A\"")) << "the IVA is in the data file";
