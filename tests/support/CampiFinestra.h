@@ -1,11 +1,15 @@
 #pragma once
-// The tables of the form windows' field tests, written once: each form keeps
-// its own cases, FinestraModuloTest::salvaERileggi drives them.
+// The tables of the form windows' field and grid tests, written once: each
+// form keeps its own cases, FinestraModuloTest::salvaERileggi drives them.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace ui {
+class Form;
+}
 
 namespace testsupport {
 
@@ -34,5 +38,28 @@ template <class T>
 std::string nomeCaso(const ::testing::TestParamInfo<T>& i) {
     return std::string(i.param.nome);
 }
+
+// A control of a grid panel's detail and the value typed there (an option
+// button is chosen, whatever the value).
+struct Dettaglio {
+    const char* controllo;
+    const char* valore;
+};
+
+// A grid panel: its grid, its table and key, the detail it is filled with,
+// a column and the value stored there, and its Ok and Annulla.
+struct PannelloProva {
+    int griglia;
+    const char* tabella;
+    const char* chiave;
+    std::vector<Dettaglio> dettaglio;
+    const char* colonna;
+    const char* atteso;
+    int ok, annulla;
+};
+
+// Fills the detail of the panel p on the window f: each text box gets its
+// text, each option button is chosen. A control the window lacks fails.
+void compila(ui::Form& f, const PannelloProva& p);
 
 }  // namespace testsupport

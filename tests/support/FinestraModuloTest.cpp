@@ -89,6 +89,14 @@ FormModulo* FinestraModuloTest::salvaERileggi(const std::vector<VoceCampo>& voci
     return di_nuovo;
 }
 
+void compila(ui::Form& f, const PannelloProva& p) {
+    for (const Dettaglio& d : p.dettaglio) {
+        ui::Control* c = f.control(QString::fromLatin1(d.controllo));
+        ASSERT_NE(c, nullptr) << d.controllo;
+        if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->setText(QString::fromLatin1(d.valore));
+        else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) o->setValue(true);
+    }
+}
 
 void FinestraModuloTest::TearDown() {
     scaricaFinestre();
