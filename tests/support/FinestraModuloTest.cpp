@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 
 namespace testsupport {
 
@@ -55,6 +56,46 @@ QString FinestraModuloTest::mostrato(ui::Control& c) {
     if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) return d->boundText();
     if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) return l->text();
     return QString();
+}
+
+FormModulo* FinestraModuloTest::salvaERileggi(const std::vector<VoceCampo>& voci,
+                                              const std::function<FormModulo&()>& apri,
+                                              const std::function<QString(const char* colonna)>& salvato,
+                                              const std::function<void(FormModulo&)>& chiudi) {
+    FormModulo* di_nuovo = nullptr;
+    // A lambda of its own, so that its ASSERTs stop the loop and leave nullptr.
+    [&] {
+        FormModulo& f = apri();
+        for (const VoceCampo& v : voci) {
+            ui::Control* c = f.control(QString::fromLatin1(v.controllo));
+            ASSERT_NE(c, nullptr) << v.controllo;
+            imposta(*c, QString::fromUtf8(v.valore));
+        }
+        ASSERT_TRUE(f.cmd_Salva->enabled()) << "the changes mark the window modified";
+        QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+        EXPECT_FALSE(f.datiModificati) << "saved";
+        for (const VoceCampo& v : voci)
+            EXPECT_EQ(salvato(v.colonna).toStdString(), v.salvato) << v.controllo << " -> " << v.colonna;
+
+        chiudi(f);
+        FormModulo& g = apri();
+        for (const VoceCampo& v : voci) {
+            ui::Control* c = g.control(QString::fromLatin1(v.controllo));
+            ASSERT_NE(c, nullptr) << v.controllo;
+            EXPECT_EQ(mostrato(*c).toStdString(), v.mostrato ? v.mostrato : v.valore) << v.controllo;
+        }
+        di_nuovo = &g;
+    }();
+    return di_nuovo;
+}
+
+void compila(ui::Form& f, const PannelloProva& p) {
+    for (const Dettaglio& d : p.dettaglio) {
+        ui::Control* c = f.control(QString::fromLatin1(d.controllo));
+        ASSERT_NE(c, nullptr) << d.controllo;
+        if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->setText(QString::fromLatin1(d.valore));
+        else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) o->setValue(true);
+    }
 }
 
 void FinestraModuloTest::TearDown() {

@@ -19,12 +19,16 @@
 // rows behind it (esegui, valore, testo, conta).
 
 #include "core/common/Globali.h"
+#include "tests/support/CampiFinestra.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+
+class FormModulo;
 
 namespace testsupport {
 
@@ -68,6 +72,15 @@ protected:
     // of that text), and what it shows in the same terms.
     static void imposta(ui::Control& controllo, const QString& valore);
     static QString mostrato(ui::Control& controllo);
+
+    // The loop of the field tests: every voce set on the window apri opens,
+    // "&Applica" clicked (it must be enabled, and the window is saved after
+    // it), each column read with salvato and matched, the window closed with
+    // chiudi and opened anew with apri, each control's text matched. Returns
+    // the window opened anew, or nullptr when a fatal failure stopped it.
+    FormModulo* salvaERileggi(const std::vector<VoceCampo>& voci, const std::function<FormModulo&()>& apri,
+                              const std::function<QString(const char* colonna)>& salvato,
+                              const std::function<void(FormModulo&)>& chiudi);
 
     std::unique_ptr<GlobaliDiProva> g;
     std::unique_ptr<ScratchProgramFolder> programma;

@@ -11,21 +11,11 @@
 #include "desktop/forms/aa_r_ta/tests/BaseAaRTa.h"
 #include "tests/support/AccordoCampi.h"
 
-#include <QTest>
-
 #include <vector>
 
 namespace {
 
-// A control set to a value; salvato is the column's value as text, mostrato
-// what the control shows afterwards (nullptr: the value set).
-struct VoceCampo {
-    const char* controllo;
-    const char* valore;
-    const char* colonna;
-    const char* salvato;
-    const char* mostrato = nullptr;
-};
+using testsupport::VoceCampo;
 
 // "R1", "R2", "R3": form R of that kind; "AA"; "TA".
 struct FinestraCampi {
@@ -168,25 +158,15 @@ protected:
 TEST_P(CampiAaRTa, EachFieldIsSavedInItsColumnAndShownAgain) {
     const FinestraCampi& p = GetParam();
     const QString nome = QString::fromLatin1(p.nome);
-    FormModulo& f = apriFinestra(nome);
-    for (const VoceCampo& v : p.voci) imposta(*f.control(QString::fromLatin1(v.controllo)), QString::fromUtf8(v.valore));
-    ASSERT_TRUE(f.cmd_Salva->enabled()) << "the changes mark the window modified";
-    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
-    EXPECT_FALSE(f.datiModificati) << "saved";
-    for (const VoceCampo& v : p.voci)
-        EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(v.colonna) + QStringLiteral(" FROM ") +
-                            QString::fromLatin1(p.tabella) + QStringLiteral(" WHERE ") + QString::fromLatin1(p.chiave) +
-                            QStringLiteral(" = ?"),
-                        {vb::Variant(p.riga)})
-                      .toStdString(),
-                  v.salvato)
-            << v.controllo << " -> " << v.colonna;
-    chiudi();
-    FormModulo& di_nuovo = apriFinestra(nome);
-    for (const VoceCampo& v : p.voci)
-        EXPECT_EQ(mostrato(*di_nuovo.control(QString::fromLatin1(v.controllo))).toStdString(),
-                  v.mostrato ? v.mostrato : v.valore)
-            << v.controllo;
+    salvaERileggi(
+        p.voci, [&]() -> FormModulo& { return apriFinestra(nome); },
+        [&](const char* colonna) {
+            return testo(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) + QStringLiteral(" FROM ") +
+                             QString::fromLatin1(p.tabella) + QStringLiteral(" WHERE ") +
+                             QString::fromLatin1(p.chiave) + QStringLiteral(" = ?"),
+                         {vb::Variant(p.riga)});
+        },
+        [this](FormModulo&) { chiudi(); });
 }
 
 TEST_P(CampiAaRTa, TheWindowAgreesWithItsFieldTable) {
@@ -196,7 +176,6 @@ TEST_P(CampiAaRTa, TheWindowAgreesWithItsFieldTable) {
     EXPECT_TRUE(testsupport::accordoCampi(f, guida));
 }
 
-INSTANTIATE_TEST_SUITE_P(Finestre, CampiAaRTa, ::testing::ValuesIn(kFinestre),
-                         [](const ::testing::TestParamInfo<FinestraCampi>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Finestre, CampiAaRTa, ::testing::ValuesIn(kFinestre), testsupport::nomeCaso<FinestraCampi>);
 
 }  // namespace

@@ -4,28 +4,11 @@
 
 #include "desktop/forms/i1/tests/BaseI1.h"
 
-#include <QTest>
-
-#include <vector>
+#include <utility>
 
 namespace {
 
-// A control set to a value: a text box gets the text, a check box is ticked
-// ("1"), an option button is chosen ("1"), a list shows the item of that
-// text. salvato is the column's value as text; mostrato what the control
-// shows afterwards (nullptr: the value set).
-struct VoceCampo {
-    const char* controllo;
-    const char* valore;
-    const char* colonna;
-    const char* salvato;
-    const char* mostrato = nullptr;
-};
-
-struct SchedaCampi {
-    const char* nome;
-    std::vector<VoceCampo> voci;
-};
+using testsupport::SchedaCampi;
 
 const SchedaCampi kSchede[] = {
     {"TipoDomanda",
@@ -113,25 +96,12 @@ const SchedaCampi kSchede[] = {
 class CampiI1 : public provai1::BaseI1, public ::testing::WithParamInterface<SchedaCampi> {};
 
 TEST_P(CampiI1, EachFieldIsSavedInItsColumnAndShownAgain) {
-    const SchedaCampi& scheda = GetParam();
-    frm_36_ModuloI1& f = apri();
-    for (const VoceCampo& v : scheda.voci) imposta(*f.control(QString::fromLatin1(v.controllo)), QString::fromUtf8(v.valore));
-    ASSERT_TRUE(f.cmd_Salva->isEnabled()) << "the changes mark the window modified";
-    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
-    EXPECT_FALSE(f.datiModificati) << "saved";
-    for (const VoceCampo& v : scheda.voci)
-        EXPECT_EQ(i1(v.colonna).toStdString(), v.salvato) << v.controllo << " -> " << v.colonna;
-
-    f.unload();
-    frm_36_ModuloI1& di_nuovo = apri();
-    for (const VoceCampo& v : scheda.voci)
-        EXPECT_EQ(mostrato(*di_nuovo.control(QString::fromLatin1(v.controllo))).toStdString(),
-                  v.mostrato ? v.mostrato : v.valore)
-            << v.controllo;
+    salvaERileggi(
+        GetParam().voci, [this]() -> FormModulo& { return apri(); },
+        [this](const char* colonna) { return i1(colonna); }, [](FormModulo& f) { f.unload(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Schede, CampiI1, ::testing::ValuesIn(kSchede),
-                         [](const ::testing::TestParamInfo<SchedaCampi>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Schede, CampiI1, ::testing::ValuesIn(kSchede), testsupport::nomeCaso<SchedaCampi>);
 
 class LunghezzeI1 : public provai1::BaseI1 {};
 

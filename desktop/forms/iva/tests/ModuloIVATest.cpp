@@ -16,13 +16,7 @@ namespace {
 
 using provaiva::BaseIVA;
 
-struct Voce {
-    const char* controllo;
-    const char* valore;  // a text, or "1" for a tick
-    const char* colonna;
-    const char* salvato;
-    const char* mostrato = nullptr;  // when it is not the value typed
-};
+using Voce = testsupport::VoceCampo;
 
 // The fields of the IVA row, in the order a user fills them.
 const Voce kVoci[] = {

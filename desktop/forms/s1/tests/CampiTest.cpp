@@ -4,27 +4,9 @@
 
 #include "desktop/forms/s1/tests/BaseS1.h"
 
-#include <QTest>
-
-#include <vector>
-
 namespace {
 
-// A control set to a value: a text box gets the text, a check box is ticked
-// ("1") or not, an option button is chosen. salvato is the column's value as
-// text; mostrato what the box shows afterwards (nullptr: the value set).
-struct VoceCampo {
-    const char* controllo;
-    const char* valore;
-    const char* colonna;
-    const char* salvato;
-    const char* mostrato = nullptr;
-};
-
-struct SchedaCampi {
-    const char* nome;
-    std::vector<VoceCampo> voci;
-};
+using testsupport::SchedaCampi;
 
 const SchedaCampi kSchede[] = {
     {"DatiGenerali",
@@ -114,25 +96,13 @@ const SchedaCampi kSchede[] = {
 class CampiS1 : public provas1::BaseS1, public ::testing::WithParamInterface<SchedaCampi> {};
 
 TEST_P(CampiS1, EachFieldIsSavedInItsColumnAndShownAgain) {
-    const SchedaCampi& scheda = GetParam();
-    frm_11_ModuloS1& f = apri();
-    for (const VoceCampo& v : scheda.voci) imposta(*f.control(QString::fromLatin1(v.controllo)), QString::fromUtf8(v.valore));
-    ASSERT_TRUE(f.cmd_Salva->enabled()) << "the changes mark the window modified";
-    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
-    EXPECT_FALSE(f.datiModificati) << "saved";
-    for (const VoceCampo& v : scheda.voci)
-        EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(v.colonna) +
-                        QStringLiteral(" FROM MODULO_S1 WHERE IDMODULO_S1 = 1"))
-                      .toStdString(),
-                  v.salvato)
-            << v.controllo << " -> " << v.colonna;
-
-    f.unload();
-    frm_11_ModuloS1& di_nuovo = apri();
-    for (const VoceCampo& v : scheda.voci)
-        EXPECT_EQ(mostrato(*di_nuovo.control(QString::fromLatin1(v.controllo))).toStdString(),
-                  v.mostrato ? v.mostrato : v.valore)
-            << v.controllo;
+    salvaERileggi(
+        GetParam().voci, [this]() -> FormModulo& { return apri(); },
+        [this](const char* colonna) {
+            return testo(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) +
+                         QStringLiteral(" FROM MODULO_S1 WHERE IDMODULO_S1 = 1"));
+        },
+        [](FormModulo& f) { f.unload(); });
 }
 
 // The cooperatives' panel is forbidden for the filing's legal form (SR): its

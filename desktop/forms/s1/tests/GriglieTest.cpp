@@ -10,22 +10,9 @@
 
 namespace {
 
-struct Dettaglio {
-    const char* controllo;
-    const char* valore;
-};
-
-// A grid panel: its grid, its table and key, the detail it is filled with,
-// a column and the value stored there, and its Ok and Annulla.
-struct PannelloProva {
-    int griglia;
-    const char* tabella;
-    const char* chiave;
-    std::vector<Dettaglio> dettaglio;
-    const char* colonna;
-    const char* atteso;
-    int ok, annulla;
-};
+using testsupport::compila;
+using testsupport::Dettaglio;
+using testsupport::PannelloProva;
 
 const PannelloProva kPannelli[] = {
     {0, "G_ATTI", "IDAtto", {{"txtFormaAtto", "S"}, {"txtCodAtto", "A99"}, {"Dtp(9)", "01/02/2024"}, {"txt(76)", "77"}},
@@ -46,14 +33,6 @@ const PannelloProva kPannelli[] = {
     {9, "G_ALTRI_ATTI_FATTI", "IDAtto", {{"TxtAttiFatti", "001"}, {"txt(50)", "DELIBERA"}}, "descrizioneAtto", "DELIBERA",
      39, 38},
 };
-
-void compila(frm_11_ModuloS1& f, const PannelloProva& p) {
-    for (const Dettaglio& d : p.dettaglio) {
-        ui::Control* c = f.control(QString::fromLatin1(d.controllo));
-        if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->setText(QString::fromLatin1(d.valore));
-        else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) o->setValue(true);
-    }
-}
 
 class GriglieS1 : public provas1::BaseS1, public ::testing::WithParamInterface<PannelloProva> {
 protected:

@@ -5,27 +5,9 @@
 
 #include "desktop/forms/s2/tests/BaseS2.h"
 
-#include <QTest>
-
-#include <vector>
-
 namespace {
 
-// A control set to a value: a text box gets the text, a check box is ticked
-// ("1"), an option button chosen. salvato is the column's value as text;
-// mostrato what the control shows afterwards (nullptr: the value set).
-struct VoceCampo {
-    const char* controllo;
-    const char* valore;
-    const char* colonna;
-    const char* salvato;
-    const char* mostrato = nullptr;
-};
-
-struct SchedaCampi {
-    const char* nome;
-    std::vector<VoceCampo> voci;
-};
+using testsupport::SchedaCampi;
 
 const SchedaCampi kSchede[] = {
     {"Estremi",
@@ -155,49 +137,18 @@ const SchedaCampi kSchede[] = {
       {"txt(92)", "asseverata", "asseverazione_rete", "ASSEVERATA", "ASSEVERATA"}}},
 };
 
-void imposta(ui::Control& c, const QString& valore) {
-    if (auto* t = dynamic_cast<ui::TextBox*>(&c)) t->setText(valore);
-    else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) k->setValue(valore.toInt());
-    else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) o->setValue(valore == QLatin1String("1"));
-    else ADD_FAILURE() << "no way to set " << c.displayName().toStdString();
-}
-
-QString mostrato(ui::Control& c) {
-    if (auto* t = dynamic_cast<ui::TextBox*>(&c)) return t->text();
-    if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) return QString::number(k->value());
-    if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) return o->value() ? QStringLiteral("1") : QStringLiteral("0");
-    return QString();
-}
-
 class CampiS2 : public provas2::BaseS2, public ::testing::WithParamInterface<SchedaCampi> {};
 
 TEST_P(CampiS2, EachFieldIsSavedInItsColumnAndShownAgain) {
-    const SchedaCampi& scheda = GetParam();
-    Frm_12_ModuloS2& f = apri(QString(), QString());
-    for (const VoceCampo& v : scheda.voci) {
-        ui::Control* c = f.control(QString::fromLatin1(v.controllo));
-        ASSERT_NE(c, nullptr) << v.controllo;
-        imposta(*c, QString::fromUtf8(v.valore));
-    }
-    ASSERT_TRUE(f.cmd_Salva->enabled()) << "the changes mark the window modified";
-    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
-    EXPECT_FALSE(f.datiModificati) << "saved";
-    for (const VoceCampo& v : scheda.voci)
-        EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(v.colonna) +
-                        QStringLiteral(" FROM MODULO_S2 WHERE IDMODULO_S2 = 1"))
-                      .toStdString(),
-                  v.salvato)
-            << v.controllo << " -> " << v.colonna;
-
-    f.unload();
-    Frm_12_ModuloS2& di_nuovo = apri(QString(), QString());
-    for (const VoceCampo& v : scheda.voci)
-        EXPECT_EQ(mostrato(*di_nuovo.control(QString::fromLatin1(v.controllo))).toStdString(),
-                  v.mostrato ? v.mostrato : v.valore)
-            << v.controllo;
+    salvaERileggi(
+        GetParam().voci, [this]() -> FormModulo& { return apri(QString(), QString()); },
+        [this](const char* colonna) {
+            return testo(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) +
+                         QStringLiteral(" FROM MODULO_S2 WHERE IDMODULO_S2 = 1"));
+        },
+        [](FormModulo& f) { f.unload(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Schede, CampiS2, ::testing::ValuesIn(kSchede),
-                         [](const ::testing::TestParamInfo<SchedaCampi>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Schede, CampiS2, ::testing::ValuesIn(kSchede), testsupport::nomeCaso<SchedaCampi>);
 
 }  // namespace

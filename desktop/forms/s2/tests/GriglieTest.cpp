@@ -12,22 +12,9 @@
 
 namespace {
 
-struct Dettaglio {
-    const char* controllo;
-    const char* valore;
-};
-
-// A grid panel: its grid, table and key, the detail it is filled with, a
-// column and the value stored there, and its Ok and Annulla.
-struct PannelloProva {
-    int griglia;
-    const char* tabella;
-    const char* chiave;
-    std::vector<Dettaglio> dettaglio;
-    const char* colonna;
-    const char* atteso;
-    int ok, annulla;
-};
+using testsupport::compila;
+using testsupport::Dettaglio;
+using testsupport::PannelloProva;
 
 const PannelloProva kPannelli[] = {
     {0, "G_ATTI", "IDAtto", {{"txtFormaAtto", "B"}, {"txtCodAtto", "A02"}, {"Dtp(44)", "01/02/2024"}, {"txt(76)", "77"}},
@@ -54,15 +41,6 @@ const PannelloProva kPannelli[] = {
      "sogg_mandatario_comune", "N", 43, 42},
     {11, "G_STARTUP", "IDStartup", {{"TxtTipoInfo", "001"}, {"txt(71)", "INCUBATORE"}}, "codiceStartup", "001", 46, 47},
 };
-
-void compila(Frm_12_ModuloS2& f, const PannelloProva& p) {
-    for (const Dettaglio& d : p.dettaglio) {
-        ui::Control* c = f.control(QString::fromLatin1(d.controllo));
-        ASSERT_NE(c, nullptr) << d.controllo;
-        if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->setText(QString::fromLatin1(d.valore));
-        else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) o->setValue(true);
-    }
-}
 
 class GriglieS2 : public provas2::BaseS2, public ::testing::WithParamInterface<PannelloProva> {
 protected:

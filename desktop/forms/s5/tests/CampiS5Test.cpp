@@ -5,24 +5,14 @@
 
 #include "desktop/forms/s5/tests/BaseS5.h"
 
-#include <QTest>
-
 #include <vector>
 
 namespace {
 
-struct Voce {
-    const char* controllo;
-    const char* valore;  // a text, or "1" for a tick or an option
-    const char* colonna;
-    const char* salvato;
-    const char* mostrato = nullptr;  // when it is not the value set
-};
-
 struct Tipo {
     const char* nome;
     int tipo;
-    std::vector<Voce> voci;  // in the order a user fills them
+    std::vector<testsupport::VoceCampo> voci;  // in the order a user fills them
 };
 
 const Tipo kTipi[] = {
@@ -160,28 +150,13 @@ class CampiS5 : public provas5::BaseS5, public ::testing::WithParamInterface<Tip
 TEST_P(CampiS5, EachFieldIsSavedInItsColumnAndShownAgain) {
     const Tipo& t = GetParam();
     tipo(t.tipo);
-    FormModulo& f = apri();
-    for (const Voce& v : t.voci) {
-        ui::Control* c = f.control(QString::fromLatin1(v.controllo));
-        ASSERT_TRUE(c) << v.controllo;
-        imposta(*c, QString::fromUtf8(v.valore));
-    }
-    ASSERT_TRUE(f.cmd_Salva->enabled()) << "the changes mark the window modified";
-    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
-    EXPECT_FALSE(f.datiModificati) << "saved";
-    for (const Voce& v : t.voci)
-        EXPECT_EQ(colonna(QString::fromLatin1(v.colonna)).toStdString(), v.salvato) << v.controllo << " -> " << v.colonna;
-
-    f.unload();
-    FormModulo& di_nuovo = apri();
-    for (const Voce& v : t.voci)
-        EXPECT_EQ(mostrato(*di_nuovo.control(QString::fromLatin1(v.controllo))).toStdString(),
-                  v.mostrato ? v.mostrato : v.valore)
-            << v.controllo;
-    EXPECT_FALSE(di_nuovo.cmd_Salva->enabled());
+    FormModulo* di_nuovo = salvaERileggi(
+        t.voci, [this]() -> FormModulo& { return apri(); },
+        [this](const char* nome) { return colonna(QString::fromLatin1(nome)); }, [](FormModulo& f) { f.unload(); });
+    ASSERT_NE(di_nuovo, nullptr);
+    EXPECT_FALSE(di_nuovo->cmd_Salva->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipi, CampiS5, ::testing::ValuesIn(kTipi),
-                         [](const ::testing::TestParamInfo<Tipo>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Tipi, CampiS5, ::testing::ValuesIn(kTipi), testsupport::nomeCaso<Tipo>);
 
 }  // namespace
