@@ -147,4 +147,34 @@ bool formaConVersato(const QString& codFormaGiur) {
     return forme.contains(codFormaGiur);
 }
 
+void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
+                    bool primaDelRaggruppamento) {
+    for (ui::TextBox* t : caselle) {
+        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
+        t->onChange = [t, cambia, primaDelRaggruppamento] {
+            if (primaDelRaggruppamento && cambia) cambia();
+            formattaMigliaia(*t);
+            if (!primaDelRaggruppamento && cambia) cambia();
+        };
+        t->onLostFocus = [t] { controllaNumerico(*t); };
+    }
+}
+
+void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia) {
+    for (ui::TextBox* t : caselle) {
+        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
+        t->onChange = cambia;
+        t->onGotFocus = [t] { selezionaDecimali(*t); };
+        t->onLostFocus = [t] { completaDecimali(*t); };
+    }
+}
+
+void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia) {
+    for (ui::TextBox* t : caselle) {
+        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
+        if (cambia) t->onChange = cambia;
+        t->onLostFocus = [t] { normalizza(*t); };
+    }
+}
+
 }  // namespace CampiAutocomposizione

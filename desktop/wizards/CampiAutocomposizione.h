@@ -34,6 +34,13 @@
 //   "fisica" (a natural person), "giuridica" (a company), "fisicaM" and
 //   "fisicaF" (a man, a woman).
 // - allineaADestra / centra: the alignment of a single-line box.
+// - collegaImporti / collegaDecimali / collegaTesti: the events of a
+//   package's boxes wired to the rules above. Numbers and amounts pass digits
+//   and points, group on Change, check on leaving; decimals pass digits,
+//   select on arrival, complete on leaving; free texts pass characters and
+//   are normalised on leaving. cambia (when set) runs on every Change: for
+//   numbers before the grouping when primaDelRaggruppamento (a wizard's step
+//   check), after it otherwise (an editor's mark of change).
 // - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
 //   a paid-up amount and exactly one representative each.
 
@@ -41,6 +48,9 @@
 #include "platform/ui/Ui.h"
 
 #include <QString>
+
+#include <functional>
+#include <initializer_list>
 
 namespace CampiAutocomposizione {
 
@@ -59,6 +69,10 @@ void immaginiSoggetti(ui::ImageList& immagini);
 void allineaADestra(ui::TextBox& t);
 void centra(ui::TextBox& t);
 bool formaConVersato(const QString& codFormaGiur);
+void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
+                    bool primaDelRaggruppamento);
+void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia);
+void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia = {});
 
 // Colours of the fields: yellow for an enabled field still to fill, white
 // for a filled one.

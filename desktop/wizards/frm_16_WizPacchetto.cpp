@@ -180,29 +180,14 @@ frm_16_WizPacchetto::frm_16_WizPacchetto() : Autocomposizione(QStringLiteral("fr
     txtAltro->setBackColor(ui::vbButtonFace);
 
     // Field input.
-    using CampiAutocomposizione::formattaMigliaia;
     cboTipoAzioni->onClick = [this] { cboTipoAzioni_Click(); };
     TxtTipoAzioni->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
     TxtTipoAzioni->onChange = [this] { TxtTipoAzioni_Change(); };
     TxtTipoAzioni->onLostFocus = [this] { TxtTipoAzioni_LostFocus(); };
-    for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        t->onChange = [this, t] {
-            impostaPasso();
-            formattaMigliaia(*t);
-        };
-        t->onLostFocus = [t] { CampiAutocomposizione::controllaNumerico(*t); };
-    }
-    for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
-        t->onChange = [this] { impostaPasso(); };
-        t->onGotFocus = [t] { CampiAutocomposizione::selezionaDecimali(*t); };
-        t->onLostFocus = [t] { CampiAutocomposizione::completaDecimali(*t); };
-    }
-    for (ui::TextBox* t : {txtAltro, TxtVincoli, txtNote}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
-        t->onLostFocus = [t] { CampiAutocomposizione::normalizza(*t); };
-    }
+    const auto passo = [this] { impostaPasso(); };
+    CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, passo, true);
+    CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, passo);
+    CampiAutocomposizione::collegaTesti({txtAltro, TxtVincoli, txtNote});
     lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });
     cmdNuovoContitolare->onClick = [this] { cmdNuovoContitolare_Click(); };
     cmdModificaContitolare->onClick = [this] { cmdModificaContitolare_Click(); };

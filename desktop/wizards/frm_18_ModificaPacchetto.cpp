@@ -186,26 +186,10 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     TxtTipoAzioni->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
     TxtTipoAzioni->onChange = [this] { TxtTipoAzioni_Change(); };
     TxtTipoAzioni->onLostFocus = [this] { TxtTipoAzioni_LostFocus(); };
-    for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        t->onChange = [t, cambia] {
-            CampiAutocomposizione::formattaMigliaia(*t);
-            cambia();
-        };
-        t->onLostFocus = [t] { CampiAutocomposizione::controllaNumerico(*t); };
-    }
-    for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
-        t->onChange = cambia;
-        t->onGotFocus = [t] { CampiAutocomposizione::selezionaDecimali(*t); };
-        t->onLostFocus = [t] { CampiAutocomposizione::completaDecimali(*t); };
-    }
+    CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, cambia, false);
+    CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, cambia);
     txtAltro->onChange = [this] { txtAltro_Change(); };
-    for (ui::TextBox* t : {TxtVincoli, txtNote}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
-        t->onChange = cambia;
-        t->onLostFocus = [t] { CampiAutocomposizione::normalizza(*t); };
-    }
+    CampiAutocomposizione::collegaTesti({TxtVincoli, txtNote}, cambia);
     lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });
 
     grES->onSelChange = [this] {

@@ -256,29 +256,15 @@ frm_22_WizTrasferimento::frm_22_WizTrasferimento() : Autocomposizione(QStringLit
     txtValuta->onChange = [this] { txtValuta_Change(); };
     txtValuta->onLostFocus = [this] { txtValuta_LostFocus(); };
     CmbValuta->onClick = [this] { CmbValuta_Click(); };
-    for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        t->onChange = [this, t] {
-            impostaPasso();
-            CampiAutocomposizione::formattaMigliaia(*t);
-        };
-        t->onLostFocus = [t] { CampiAutocomposizione::controllaNumerico(*t); };
-    }
+    const auto passo = [this] { impostaPasso(); };
+    CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, passo, true);
     TxtVersato->onLostFocus = [this] {
         CampiAutocomposizione::controllaNumerico(*TxtVersato);
         if (txtValuta->text() == QLatin1String("EU") && TxtDecVersato->text().isEmpty() && !TxtVersato->text().isEmpty())
             TxtDecVersato->setText(QStringLiteral("00"));
     };
-    for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
-        t->onChange = [this] { impostaPasso(); };
-        t->onGotFocus = [t] { CampiAutocomposizione::selezionaDecimali(*t); };
-        t->onLostFocus = [t] { CampiAutocomposizione::completaDecimali(*t); };
-    }
-    for (ui::TextBox* t : {txtNote, TxtVincoli}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
-        t->onLostFocus = [t] { CampiAutocomposizione::normalizza(*t); };
-    }
+    CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, passo);
+    CampiAutocomposizione::collegaTesti({txtNote, TxtVincoli});
     lblNote.handle(&ui::Label::onClick, [this](int i) {
         if (lblNote(i).enabled()) CampiAutocomposizione::importaNota(i == 0 ? *txtNote : *TxtVincoli, QStringLiteral("IntS"));
     });

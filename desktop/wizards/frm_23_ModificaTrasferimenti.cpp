@@ -218,29 +218,13 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
     TxtTipoTrasferimento->onChange = [this] { TxtTipoTrasferimento_Change(); };
     TxtTipoTrasferimento->onLostFocus = [this] { TxtTipoTrasferimento_LostFocus(); };
     cboTipoTrasferimento->onClick = [this] { cboTipoTrasferimento_Click(); };
-    for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        t->onChange = [t, cambia] {
-            CampiAutocomposizione::formattaMigliaia(*t);
-            cambia();
-        };
-        t->onLostFocus = [t] { CampiAutocomposizione::controllaNumerico(*t); };
-    }
-    for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
-        t->onChange = cambia;
-        t->onGotFocus = [t] { CampiAutocomposizione::selezionaDecimali(*t); };
-        t->onLostFocus = [t] { CampiAutocomposizione::completaDecimali(*t); };
-    }
+    CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, cambia, false);
+    CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, cambia);
     TxtValutaTot->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
     TxtValutaTot->onChange = [this] { TxtValutaTot_Change(); };
     TxtValutaTot->onLostFocus = [this] { TxtValutaTot_LostFocus(); };
     cboValutaTot->onClick = [this] { cboValutaTot_Click(); };
-    for (ui::TextBox* t : {txtNote, TxtVincoli}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
-        t->onChange = cambia;
-        t->onLostFocus = [t] { CampiAutocomposizione::normalizza(*t); };
-    }
+    CampiAutocomposizione::collegaTesti({txtNote, TxtVincoli}, cambia);
     lblNote.handle(&ui::Label::onClick, [this](int i) {
         if (lblNote(i).enabled()) CampiAutocomposizione::importaNota(i == 0 ? *txtNote : *TxtVincoli, QStringLiteral("IntS"));
     });
