@@ -177,4 +177,12 @@ void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::functi
     }
 }
 
+void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
+                   const QString& titolo) {
+    if (codice.text().size() < 2 || elenco.listIndex() >= 0) return;
+    ui::msgBox(messaggio, ui::vbInformation, titolo);
+    codice.setText(QString());
+    codice.takeFocus();
+}
+
 }  // namespace CampiAutocomposizione

@@ -41,6 +41,9 @@
 //   are normalised on leaving. cambia (when set) runs on every Change: for
 //   numbers before the grouping when primaDelRaggruppamento (a wizard's step
 //   check), after it otherwise (an editor's mark of change).
+// - rifiutaCodice (leaving a code box beside its list): a code of two or more
+//   characters the list holds no entry for shows messaggio titled titolo,
+//   empties the box and brings the focus back to it.
 // - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
 //   a paid-up amount and exactly one representative each.
 
@@ -73,6 +76,8 @@ void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::func
                     bool primaDelRaggruppamento);
 void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia);
 void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia = {});
+void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
+                   const QString& titolo);
 
 // Colours of the fields: yellow for an enabled field still to fill, white
 // for a filled one.

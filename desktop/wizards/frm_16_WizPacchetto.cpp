@@ -345,12 +345,9 @@ void frm_16_WizPacchetto::TxtTipoAzioni_Change() {
 }
 
 void frm_16_WizPacchetto::TxtTipoAzioni_LostFocus() {
-    if (TxtTipoAzioni->text().size() >= 2 && cboTipoAzioni->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Tipo Azioni inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtTipoAzioni->setText(QString());
-        TxtTipoAzioni->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTipoAzioni, *cboTipoAzioni,
+                                         QStringLiteral("Codice Tipo Azioni inserito non Corretto!"),
+                                         QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_16_WizPacchetto::lblNote_Click(int index) {

@@ -663,12 +663,8 @@ void frm_17_InserisciTitolare::TxtTitolo_Change() {
 }
 
 void frm_17_InserisciTitolare::TxtTitolo_LostFocus() {
-    if (TxtTitolo->text().size() >= 2 && cboTitolo->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Titolo inserito non Corretto!"), ui::vbInformation,
-                   QStringLiteral("Inserisci Persona (17)"));
-        TxtTitolo->setText(QString());
-        TxtTitolo->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTitolo, *cboTitolo, QStringLiteral("Codice Titolo inserito non Corretto!"),
+                                         QStringLiteral("Inserisci Persona (17)"));
 }
 
 void frm_17_InserisciTitolare::frazione_Change(ui::TextBox& t) {

@@ -396,12 +396,9 @@ void frm_18_ModificaPacchetto::TxtTipoAzioni_Change() {
 }
 
 void frm_18_ModificaPacchetto::TxtTipoAzioni_LostFocus() {
-    if (TxtTipoAzioni->text().size() >= 2 && cboTipoAzioni->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Tipo Azioni inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtTipoAzioni->setText(QString());
-        TxtTipoAzioni->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTipoAzioni, *cboTipoAzioni,
+                                         QStringLiteral("Codice Tipo Azioni inserito non Corretto!"),
+                                         QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_18_ModificaPacchetto::txtAltro_Change() {

@@ -426,12 +426,9 @@ void frm_22_WizTrasferimento::TxtTipoTrasf_Change() {
 }
 
 void frm_22_WizTrasferimento::TxtTipoTrasf_LostFocus() {
-    if (TxtTipoTrasf->text().size() >= 2 && cboTipoTrasf->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Trasferimento inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtTipoTrasf->setText(QString());
-        TxtTipoTrasf->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTipoTrasf, *cboTipoTrasf,
+                                         QStringLiteral("Codice Trasferimento inserito non Corretto!"),
+                                         QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_22_WizTrasferimento::txtValuta_Change() {

@@ -416,12 +416,9 @@ void frm_23_ModificaTrasferimenti::TxtTipoTrasferimento_Change() {
 }
 
 void frm_23_ModificaTrasferimenti::TxtTipoTrasferimento_LostFocus() {
-    if (TxtTipoTrasferimento->text().size() >= 2 && cboTipoTrasferimento->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Trasferimento inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtTipoTrasferimento->setText(QString());
-        TxtTipoTrasferimento->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTipoTrasferimento, *cboTipoTrasferimento,
+                                         QStringLiteral("Codice Trasferimento inserito non Corretto!"),
+                                         QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_23_ModificaTrasferimenti::cboTipoTrasferimento_Click() {

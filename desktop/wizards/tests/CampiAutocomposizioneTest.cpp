@@ -1,6 +1,6 @@
-// The shared input pieces of the share wizards and editors on bare boxes:
-// when a window's change handler runs against the grouping of an amount, and
-// the completion of decimals.
+// The shared input pieces of the share wizards and editors on bare boxes: the
+// rejection of a code the list does not know, when a window's change handler
+// runs against the grouping of an amount, and the completion of decimals.
 
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "tests/support/UiTest.h"
@@ -12,8 +12,48 @@ namespace {
 
 class CampiCondivisi : public uitest::UiTest {
 protected:
+    void SetUp() override {
+        uitest::UiTest::SetUp();
+        codice = new ui::TextBox(&finestra);
+        elenco = new ui::ComboBox(&finestra, ui::vbComboDropDownList);
+        elenco->addItem(QStringLiteral("EURO [EU]"));
+        // A rejected code takes the focus back, which wants a shown window.
+        uitest::showActive(&finestra);
+    }
+
     QWidget finestra;
+    ui::TextBox* codice = nullptr;
+    ui::ComboBox* elenco = nullptr;
 };
+
+TEST_F(CampiCondivisi, UnCodiceSconosciutoDiDueCaratteriERifiutato) {
+    // One character is a code still being typed: no complaint.
+    codice->setText(QStringLiteral("0"));
+    CampiAutocomposizione::rifiutaCodice(*codice, *elenco, QStringLiteral("Codice X inserito non Corretto!"),
+                                         QStringLiteral("Titolo (99)"));
+    EXPECT_EQ(codice->text(), QStringLiteral("0"));
+    EXPECT_TRUE(boxes->shown().isEmpty());
+
+    // A code the list found stays.
+    codice->setText(QStringLiteral("EU"));
+    elenco->setListIndex(0);
+    CampiAutocomposizione::rifiutaCodice(*codice, *elenco, QStringLiteral("Codice X inserito non Corretto!"),
+                                         QStringLiteral("Titolo (99)"));
+    EXPECT_EQ(codice->text(), QStringLiteral("EU"));
+    EXPECT_TRUE(boxes->shown().isEmpty());
+
+    // Two characters and no entry: the message with the window's title, the box emptied.
+    elenco->setListIndex(-1);
+    codice->setText(QStringLiteral("ZZ"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice X inserito non Corretto!"));
+    CampiAutocomposizione::rifiutaCodice(*codice, *elenco, QStringLiteral("Codice X inserito non Corretto!"),
+                                         QStringLiteral("Titolo (99)"));
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("Titolo (99)"));
+    EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbInformation);
+    EXPECT_EQ(codice->text(), QString());
+    EXPECT_EQ(boxes->pending(), 0);
+}
 
 TEST_F(CampiCondivisi, IlCambioCorreRispettoAlRaggruppamentoComeChiesto) {
     // A wizard checks its step before the grouping (and again on the Change
