@@ -185,4 +185,12 @@ void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QStrin
     codice.takeFocus();
 }
 
+void rifiutaValuta(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& titolo) {
+    const bool scelta = elenco.listIndex() >= 0 && !elenco.text().isEmpty();
+    if (codice.text().isEmpty() != scelta) return;
+    ui::msgBox(QStringLiteral("Codice Valuta inserito non Corretto!"), ui::vbInformation, titolo);
+    codice.setText(QString());
+    codice.takeFocus();
+}
+
 }  // namespace CampiAutocomposizione

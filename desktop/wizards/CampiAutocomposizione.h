@@ -43,7 +43,10 @@
 //   check), after it otherwise (an editor's mark of change).
 // - rifiutaCodice (leaving a code box beside its list): a code of two or more
 //   characters the list holds no entry for shows messaggio titled titolo,
-//   empties the box and brings the focus back to it.
+//   empties the box and brings the focus back to it. rifiutaValuta: the same
+//   for a currency box whose text and list disagree (a code and no entry
+//   chosen, or an entry chosen and no code), with "Codice Valuta inserito
+//   non Corretto!".
 // - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
 //   a paid-up amount and exactly one representative each.
 
@@ -78,6 +81,7 @@ void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::fun
 void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia = {});
 void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
                    const QString& titolo);
+void rifiutaValuta(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& titolo);
 
 // Colours of the fields: yellow for an enabled field still to fill, white
 // for a filled one.

@@ -452,12 +452,7 @@ void frm_22_WizTrasferimento::txtValuta_Change() {
 }
 
 void frm_22_WizTrasferimento::txtValuta_LostFocus() {
-    const bool scelta = CmbValuta->listIndex() >= 0 && !CmbValuta->text().isEmpty();
-    if (txtValuta->text().isEmpty() == scelta) {
-        ui::msgBox(QStringLiteral("Codice Valuta inserito non Corretto!"), ui::vbInformation, QString::fromUtf8(kTitoloCampi));
-        txtValuta->setText(QString());
-        txtValuta->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaValuta(*txtValuta, *CmbValuta, QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_22_WizTrasferimento::CmbValuta_Click() {

@@ -444,13 +444,7 @@ void frm_23_ModificaTrasferimenti::TxtValutaTot_Change() {
 }
 
 void frm_23_ModificaTrasferimenti::TxtValutaTot_LostFocus() {
-    const bool scelta = cboValutaTot->listIndex() >= 0 && !cboValutaTot->text().isEmpty();
-    if (TxtValutaTot->text().isEmpty() == scelta) {
-        ui::msgBox(QStringLiteral("Codice Valuta inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtValutaTot->setText(QString());
-        TxtValutaTot->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaValuta(*TxtValutaTot, *cboValutaTot, QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_23_ModificaTrasferimenti::cboValutaTot_Click() {

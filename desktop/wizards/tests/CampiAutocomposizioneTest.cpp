@@ -1,6 +1,7 @@
 // The shared input pieces of the share wizards and editors on bare boxes: the
-// rejection of a code the list does not know, when a window's change handler
-// runs against the grouping of an amount, and the completion of decimals.
+// rejection of a code the list does not know, the currency's agreement with
+// its list, and when a window's change handler runs against the grouping of
+// an amount.
 
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "tests/support/UiTest.h"
@@ -52,6 +53,30 @@ TEST_F(CampiCondivisi, UnCodiceSconosciutoDiDueCaratteriERifiutato) {
     EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("Titolo (99)"));
     EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbInformation);
     EXPECT_EQ(codice->text(), QString());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+TEST_F(CampiCondivisi, LaValutaDeveConcordareConIlSuoElenco) {
+    // Neither a code nor an entry, and both: they agree.
+    CampiAutocomposizione::rifiutaValuta(*codice, *elenco, QStringLiteral("T"));
+    codice->setText(QStringLiteral("EU"));
+    elenco->setListIndex(0);
+    CampiAutocomposizione::rifiutaValuta(*codice, *elenco, QStringLiteral("T"));
+    EXPECT_EQ(codice->text(), QStringLiteral("EU"));
+    EXPECT_TRUE(boxes->shown().isEmpty());
+
+    // A code without an entry.
+    elenco->setListIndex(-1);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Valuta inserito non Corretto!"));
+    CampiAutocomposizione::rifiutaValuta(*codice, *elenco, QStringLiteral("T"));
+    EXPECT_EQ(codice->text(), QString());
+
+    // An entry without a code: the box, already empty, is the one complained of.
+    elenco->setListIndex(0);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Valuta inserito non Corretto!"));
+    CampiAutocomposizione::rifiutaValuta(*codice, *elenco, QStringLiteral("T"));
+    ASSERT_EQ(boxes->shown().size(), 2);
+    EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("T"));
     EXPECT_EQ(boxes->pending(), 0);
 }
 
