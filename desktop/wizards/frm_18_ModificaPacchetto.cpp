@@ -466,6 +466,19 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& forma, bool quote
     return d;
 }
 
+// The cells of a holder row that the holder dialog's choice fills, for a new
+// holder and a changed one alike.
+void scriviScelta(ui::FlexGrid& g, int riga, const frm_17_InserisciTitolare::DatiTitolare& d) {
+    using F = frm_18_ModificaPacchetto;
+    g.setTextMatrix(riga, F::cTipo, d.TipoPersona);
+    g.setTextMatrix(riga, F::cFrazione, d.Frazione);
+    g.setTextMatrix(riga, F::cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
+    g.setTextMatrix(riga, F::cDescrizione, d.titoloAltroDesc);
+    g.setTextMatrix(riga, F::cRappresentante, d.Rappresentante);
+    g.setTextMatrix(riga, F::cPressoSede, d.PressoSede);
+    g.setTextMatrix(riga, F::cPersona, QString::number(d.IDPersona));
+}
+
 }  // namespace
 
 void frm_18_ModificaPacchetto::mnuNuovo_Click() {
@@ -488,13 +501,7 @@ void frm_18_ModificaPacchetto::mnuNuovo_Click() {
     grES->setTextMatrix(riga, cPacchetto, QString::number(idPacchetto_));
     grES->setTextMatrix(riga, cNome, d.nomePersona);
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede, true);
-    grES->setTextMatrix(riga, cTipo, d.TipoPersona);
-    grES->setTextMatrix(riga, cFrazione, d.Frazione);
-    grES->setTextMatrix(riga, cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    grES->setTextMatrix(riga, cDescrizione, d.titoloAltroDesc);
-    grES->setTextMatrix(riga, cRappresentante, d.Rappresentante);
-    grES->setTextMatrix(riga, cPressoSede, d.PressoSede);
-    grES->setTextMatrix(riga, cPersona, QString::number(d.IDPersona));
+    scriviScelta(*grES, riga, d);
     azzeraSelezione();
 }
 
@@ -532,13 +539,7 @@ void frm_18_ModificaPacchetto::mnuModifica_Click() {
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede, false);
     const QString stato = cella(cStato);
     grES->setTextMatrix(riga, cStato, stato.contains(QLatin1Char('N')) ? stato + QLatin1Char('M') : QStringLiteral("M"));
-    grES->setTextMatrix(riga, cTipo, d.TipoPersona);
-    grES->setTextMatrix(riga, cFrazione, d.Frazione);
-    grES->setTextMatrix(riga, cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    grES->setTextMatrix(riga, cDescrizione, d.titoloAltroDesc);
-    grES->setTextMatrix(riga, cRappresentante, d.Rappresentante);
-    grES->setTextMatrix(riga, cPressoSede, d.PressoSede);
-    grES->setTextMatrix(riga, cPersona, QString::number(d.IDPersona));
+    scriviScelta(*grES, riga, d);
     azzeraSelezione();
 }
 

@@ -514,6 +514,19 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& frmOrig, const QS
     return d;
 }
 
+// The cells of a party row that the holder dialog's choice fills, for a new
+// party and a changed one alike.
+void scriviScelta(ui::FlexGrid& g, int riga, const frm_17_InserisciTitolare::DatiTitolare& d) {
+    using F = frm_23_ModificaTrasferimenti;
+    g.setTextMatrix(riga, F::cTipo, d.TipoPersona);
+    g.setTextMatrix(riga, F::cFrazione, d.Frazione);
+    g.setTextMatrix(riga, F::cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
+    g.setTextMatrix(riga, F::cAltroDiritto, d.titoloAltroDesc);
+    g.setTextMatrix(riga, F::cRuolo, d.TipoRuolo);
+    g.setTextMatrix(riga, F::cRappresentante, d.Rappresentante);
+    g.setTextMatrix(riga, F::cPressoSede, d.PressoSede);
+}
+
 }  // namespace
 
 void frm_23_ModificaTrasferimenti::mnuNuovo_Click() {
@@ -538,13 +551,7 @@ void frm_23_ModificaTrasferimenti::mnuNuovo_Click() {
     grTR->setTextMatrix(riga, cParteOriginale, QStringLiteral("-1"));
     grTR->setTextMatrix(riga, cNome, d.nomePersona);
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede);
-    grTR->setTextMatrix(riga, cTipo, d.TipoPersona);
-    grTR->setTextMatrix(riga, cFrazione, d.Frazione);
-    grTR->setTextMatrix(riga, cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    grTR->setTextMatrix(riga, cAltroDiritto, d.titoloAltroDesc);
-    grTR->setTextMatrix(riga, cRuolo, d.TipoRuolo);
-    grTR->setTextMatrix(riga, cRappresentante, d.Rappresentante);
-    grTR->setTextMatrix(riga, cPressoSede, d.PressoSede);
+    scriviScelta(*grTR, riga, d);
     azzeraSelezione();
 }
 
@@ -591,13 +598,7 @@ void frm_23_ModificaTrasferimenti::mnuModifica_Click() {
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede);
     const QString stato = cella(cStato);
     grTR->setTextMatrix(riga, cStato, stato.contains(QLatin1Char('N')) ? stato + QLatin1Char('M') : QStringLiteral("M"));
-    grTR->setTextMatrix(riga, cTipo, d.TipoPersona);
-    grTR->setTextMatrix(riga, cFrazione, d.Frazione);
-    grTR->setTextMatrix(riga, cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    grTR->setTextMatrix(riga, cAltroDiritto, d.titoloAltroDesc);
-    grTR->setTextMatrix(riga, cRuolo, d.TipoRuolo);
-    grTR->setTextMatrix(riga, cRappresentante, d.Rappresentante);
-    grTR->setTextMatrix(riga, cPressoSede, d.PressoSede);
+    scriviScelta(*grTR, riga, d);
     azzeraSelezione();
 }
 
