@@ -177,6 +177,16 @@ void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::functi
     }
 }
 
+void cercaCodice(ui::TextBox& codice, ui::ComboBox& elenco, const std::function<void(const QString&)>& carica) {
+    const QString testo = codice.text();
+    if (testo.size() < 2) {
+        if (testo.isEmpty()) elenco.setListIndex(-1);
+        return;
+    }
+    carica(testo);
+    if (elenco.text().isEmpty()) codice.setText(QString());
+}
+
 void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
                    const QString& titolo) {
     if (codice.text().size() < 2 || elenco.listIndex() >= 0) return;

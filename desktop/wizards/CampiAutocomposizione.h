@@ -41,6 +41,9 @@
 //   are normalised on leaving. cambia (when set) runs on every Change: for
 //   numbers before the grouping when primaDelRaggruppamento (a wizard's step
 //   check), after it otherwise (an editor's mark of change).
+// - cercaCodice (Change of a code box beside its list): an empty code clears
+//   the list's choice, one character waits; from two on carica looks the code
+//   up in the list, and a code the list did not find is emptied.
 // - rifiutaCodice (leaving a code box beside its list): a code of two or more
 //   characters the list holds no entry for shows messaggio titled titolo,
 //   empties the box and brings the focus back to it. rifiutaValuta: the same
@@ -79,6 +82,7 @@ void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::func
                     bool primaDelRaggruppamento);
 void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia);
 void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia = {});
+void cercaCodice(ui::TextBox& codice, ui::ComboBox& elenco, const std::function<void(const QString&)>& carica);
 void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
                    const QString& titolo);
 void rifiutaValuta(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& titolo);

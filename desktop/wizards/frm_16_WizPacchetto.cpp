@@ -333,15 +333,11 @@ void frm_16_WizPacchetto::cboTipoAzioni_Click() {
 }
 
 void frm_16_WizPacchetto::TxtTipoAzioni_Change() {
-    const QString codice = TxtTipoAzioni->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTipoAzioni->setListIndex(-1);
-        return;
-    }
-    if (codice.trimmed() != QLatin1String("QU"))
-        commonCombo::CaricaComboLookup(*cboTipoAzioni, QStringLiteral("TABELLA_TAZ"), QStringLiteral("CODICE"),
-                                       QStringLiteral("DESCRIZIONE"), codice, true);
-    if (cboTipoAzioni->text().isEmpty()) TxtTipoAzioni->setText(QString());
+    CampiAutocomposizione::cercaCodice(*TxtTipoAzioni, *cboTipoAzioni, [this](const QString& codice) {
+        if (codice.trimmed() != QLatin1String("QU"))
+            commonCombo::CaricaComboLookup(*cboTipoAzioni, QStringLiteral("TABELLA_TAZ"), QStringLiteral("CODICE"),
+                                           QStringLiteral("DESCRIZIONE"), codice, true);
+    });
 }
 
 void frm_16_WizPacchetto::TxtTipoAzioni_LostFocus() {

@@ -375,15 +375,11 @@ void frm_18_ModificaPacchetto::cboTipoAzioni_Click() {
 }
 
 void frm_18_ModificaPacchetto::TxtTipoAzioni_Change() {
-    const QString codice = TxtTipoAzioni->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTipoAzioni->setListIndex(-1);
-    } else {
+    CampiAutocomposizione::cercaCodice(*TxtTipoAzioni, *cboTipoAzioni, [this](const QString& codice) {
         if (codice.trimmed() != QLatin1String("QU"))
             commonCombo::CaricaComboLookup(*cboTipoAzioni, QStringLiteral("TABELLA_TAZ"), QStringLiteral("CODICE"),
                                            QStringLiteral("DESCRIZIONE"), codice, true);
-        if (cboTipoAzioni->text().isEmpty()) TxtTipoAzioni->setText(QString());
-    }
+    });
     if (TxtTipoAzioni->text() == QLatin1String("99")) {
         txtAltro->setEnabled(true);
         txtAltro->setBackColor(txtAltro->text().isEmpty() ? CampiAutocomposizione::kGiallo : CampiAutocomposizione::kBianco);

@@ -415,14 +415,10 @@ void frm_22_WizTrasferimento::impostaPasso() {
 // ---- field input -----------------------------------------------------------------------------------
 
 void frm_22_WizTrasferimento::TxtTipoTrasf_Change() {
-    const QString codice = TxtTipoTrasf->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTipoTrasf->setListIndex(-1);
-        return;
-    }
-    commonCombo::CaricaCombo(*cboTipoTrasf, queryTipi(), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), codice,
-                             true, true);
-    if (cboTipoTrasf->text().isEmpty()) TxtTipoTrasf->setText(QString());
+    CampiAutocomposizione::cercaCodice(*TxtTipoTrasf, *cboTipoTrasf, [this](const QString& codice) {
+        commonCombo::CaricaCombo(*cboTipoTrasf, queryTipi(), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"),
+                                 codice, true, true);
+    });
 }
 
 void frm_22_WizTrasferimento::TxtTipoTrasf_LostFocus() {

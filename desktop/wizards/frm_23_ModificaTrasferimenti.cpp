@@ -404,14 +404,10 @@ void frm_23_ModificaTrasferimenti::caricaGrigliaPersone(long idTrasferimento) {
 // ---- header input ----------------------------------------------------------------------------
 
 void frm_23_ModificaTrasferimenti::TxtTipoTrasferimento_Change() {
-    const QString codice = TxtTipoTrasferimento->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTipoTrasferimento->setListIndex(-1);
-    } else {
+    CampiAutocomposizione::cercaCodice(*TxtTipoTrasferimento, *cboTipoTrasferimento, [this](const QString& codice) {
         commonCombo::CaricaCombo(*cboTipoTrasferimento, queryTipi(), QStringLiteral("DESCRIZIONE"),
                                  QStringLiteral("CODICE"), codice, true, true);
-        if (cboTipoTrasferimento->text().isEmpty()) TxtTipoTrasferimento->setText(QString());
-    }
+    });
     cambiato();
 }
 

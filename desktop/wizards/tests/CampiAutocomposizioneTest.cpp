@@ -1,7 +1,7 @@
 // The shared input pieces of the share wizards and editors on bare boxes: the
-// rejection of a code the list does not know, the currency's agreement with
-// its list, and when a window's change handler runs against the grouping of
-// an amount.
+// look-up and the rejection of a code the list does not know, the currency's
+// agreement with its list, when a window's change handler runs against the
+// grouping of an amount, and the completion of decimals.
 
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "tests/support/UiTest.h"
@@ -26,6 +26,36 @@ protected:
     ui::TextBox* codice = nullptr;
     ui::ComboBox* elenco = nullptr;
 };
+
+TEST_F(CampiCondivisi, UnCodiceSiCercaDaDueCaratteri) {
+    QStringList cercati;
+    auto cerca = [&] {
+        CampiAutocomposizione::cercaCodice(*codice, *elenco, [&](const QString& c) {
+            cercati << c;
+            elenco->setListIndex(c == QLatin1String("EU") ? 0 : -1);
+        });
+    };
+    // One character waits, and keeps the list's choice.
+    elenco->setListIndex(0);
+    codice->setText(QStringLiteral("E"));
+    cerca();
+    EXPECT_TRUE(cercati.isEmpty());
+    EXPECT_EQ(elenco->listIndex(), 0);
+    EXPECT_EQ(codice->text(), QStringLiteral("E"));
+    // An empty code clears the choice without a look-up.
+    codice->setText(QString());
+    cerca();
+    EXPECT_TRUE(cercati.isEmpty());
+    EXPECT_EQ(elenco->listIndex(), -1);
+    // A code found stays; one not found is emptied.
+    codice->setText(QStringLiteral("EU"));
+    cerca();
+    EXPECT_EQ(codice->text(), QStringLiteral("EU"));
+    codice->setText(QStringLiteral("ZZ"));
+    cerca();
+    EXPECT_EQ(cercati, (QStringList{QStringLiteral("EU"), QStringLiteral("ZZ")}));
+    EXPECT_EQ(codice->text(), QString());
+}
 
 TEST_F(CampiCondivisi, UnCodiceSconosciutoDiDueCaratteriERifiutato) {
     // One character is a code still being typed: no complaint.
