@@ -187,6 +187,19 @@ void cercaCodice(ui::TextBox& codice, ui::ComboBox& elenco, const std::function<
     if (elenco.text().isEmpty()) codice.setText(QString());
 }
 
+int rigaNuova(ui::FlexGrid& griglia, int colonnaChiave, int colonnaStato) {
+    int riga = griglia.rows();
+    if (riga == 2 && griglia.textMatrix(1, colonnaChiave).isEmpty() && griglia.textMatrix(1, colonnaStato).isEmpty())
+        riga = 1;
+    else
+        griglia.setRows(riga + 1);
+    griglia.setRow(riga);
+    griglia.setCol(colonnaStato);
+    griglia.setTextMatrix(riga, colonnaStato, QStringLiteral("N"));
+    griglia.setCellForeColor(ui::vbRed);
+    return riga;
+}
+
 void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
                    const QString& titolo) {
     if (codice.text().size() < 2 || elenco.listIndex() >= 0) return;

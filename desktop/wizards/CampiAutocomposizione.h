@@ -44,6 +44,9 @@
 // - cercaCodice (Change of a code box beside its list): an empty code clears
 //   the list's choice, one character waits; from two on carica looks the code
 //   up in the list, and a code the list did not find is emptied.
+// - rigaNuova (a new holder or party in an editor's grid): the empty data
+//   row of a grid without entries (no key and no state) is taken, otherwise
+//   a row is appended; it becomes the current row, its state "N" in red.
 // - rifiutaCodice (leaving a code box beside its list): a code of two or more
 //   characters the list holds no entry for shows messaggio titled titolo,
 //   empties the box and brings the focus back to it. rifiutaValuta: the same
@@ -53,6 +56,7 @@
 // - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
 //   a paid-up amount and exactly one representative each.
 
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Ui.h"
 
@@ -83,6 +87,7 @@ void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::func
 void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia);
 void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia = {});
 void cercaCodice(ui::TextBox& codice, ui::ComboBox& elenco, const std::function<void(const QString&)>& carica);
+int rigaNuova(ui::FlexGrid& griglia, int colonnaChiave, int colonnaStato);
 void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
                    const QString& titolo);
 void rifiutaValuta(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& titolo);

@@ -485,15 +485,7 @@ void frm_18_ModificaPacchetto::mnuNuovo_Click() {
     if (d.nomePersona.isEmpty()) return;
     segnaModifica();
     // The empty data row of a package without holders takes the first one.
-    int riga = grES->rows();
-    if (riga == 2 && grES->textMatrix(1, cPacchetto).isEmpty() && grES->textMatrix(1, cStato).isEmpty())
-        riga = 1;
-    else
-        grES->setRows(riga + 1);
-    grES->setRow(riga);
-    grES->setCol(cStato);
-    grES->setTextMatrix(riga, cStato, QStringLiteral("N"));
-    grES->setCellForeColor(ui::vbRed);
+    const int riga = CampiAutocomposizione::rigaNuova(*grES, cPacchetto, cStato);
     grES->setTextMatrix(riga, cPacchetto, QString::number(idPacchetto_));
     grES->setTextMatrix(riga, cNome, d.nomePersona);
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede, true);

@@ -533,15 +533,7 @@ void frm_23_ModificaTrasferimenti::mnuNuovo_Click() {
     if (d.nomePersona.isEmpty()) return;
     segnaModifica();
     // The empty data row of a transfer without parties takes the first one.
-    int riga = grTR->rows();
-    if (riga == 2 && grTR->textMatrix(1, cParte).isEmpty() && grTR->textMatrix(1, cStato).isEmpty())
-        riga = 1;
-    else
-        grTR->setRows(riga + 1);
-    grTR->setRow(riga);
-    grTR->setCol(cStato);
-    grTR->setTextMatrix(riga, cStato, QStringLiteral("N"));
-    grTR->setCellForeColor(ui::vbRed);
+    const int riga = CampiAutocomposizione::rigaNuova(*grTR, cParte, cStato);
     grTR->setTextMatrix(riga, cTrasferimento, QString::number(idTrasferimento_));
     grTR->setTextMatrix(riga, cParte, QStringLiteral("-1"));
     grTR->setTextMatrix(riga, cParteOriginale, QStringLiteral("-1"));

@@ -1,7 +1,8 @@
 // The shared input pieces of the share wizards and editors on bare boxes: the
 // look-up and the rejection of a code the list does not know, the currency's
-// agreement with its list, when a window's change handler runs against the
-// grouping of an amount, and the completion of decimals.
+// agreement with its list, the row a new entry takes, when a window's change
+// handler runs against the grouping of an amount, and the completion of
+// decimals.
 
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "tests/support/UiTest.h"
@@ -108,6 +109,23 @@ TEST_F(CampiCondivisi, LaValutaDeveConcordareConIlSuoElenco) {
     ASSERT_EQ(boxes->shown().size(), 2);
     EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("T"));
     EXPECT_EQ(boxes->pending(), 0);
+}
+
+TEST_F(CampiCondivisi, UnaRigaNuovaPrendeLaRigaVuotaOSiAggiunge) {
+    // Column 0 the state, column 1 the key: the grid opens with its one empty data row.
+    ui::FlexGrid griglia(&finestra, 2, 3);
+    EXPECT_EQ(CampiAutocomposizione::rigaNuova(griglia, 1, 0), 1);
+    EXPECT_EQ(griglia.rows(), 2);
+    EXPECT_EQ(griglia.textMatrix(1, 0), QStringLiteral("N"));
+    EXPECT_EQ(griglia.row(), 1);
+    // A row with a state, or with a key alone, is an entry: the next one is appended.
+    EXPECT_EQ(CampiAutocomposizione::rigaNuova(griglia, 1, 0), 2);
+    EXPECT_EQ(griglia.rows(), 3);
+    EXPECT_EQ(griglia.row(), 2);
+    ui::FlexGrid conChiave(&finestra, 2, 3);
+    conChiave.setTextMatrix(1, 1, QStringLiteral("7"));
+    EXPECT_EQ(CampiAutocomposizione::rigaNuova(conChiave, 1, 0), 2);
+    EXPECT_EQ(conChiave.textMatrix(1, 0), QString());
 }
 
 TEST_F(CampiCondivisi, IlCambioCorreRispettoAlRaggruppamentoComeChiesto) {
