@@ -147,4 +147,73 @@ bool formaConVersato(const QString& codFormaGiur) {
     return forme.contains(codFormaGiur);
 }
 
+void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
+                    bool primaDelRaggruppamento) {
+    for (ui::TextBox* t : caselle) {
+        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
+        t->onChange = [t, cambia, primaDelRaggruppamento] {
+            if (primaDelRaggruppamento && cambia) cambia();
+            formattaMigliaia(*t);
+            if (!primaDelRaggruppamento && cambia) cambia();
+        };
+        t->onLostFocus = [t] { controllaNumerico(*t); };
+    }
+}
+
+void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia) {
+    for (ui::TextBox* t : caselle) {
+        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
+        t->onChange = cambia;
+        t->onGotFocus = [t] { selezionaDecimali(*t); };
+        t->onLostFocus = [t] { completaDecimali(*t); };
+    }
+}
+
+void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia) {
+    for (ui::TextBox* t : caselle) {
+        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
+        if (cambia) t->onChange = cambia;
+        t->onLostFocus = [t] { normalizza(*t); };
+    }
+}
+
+void cercaCodice(ui::TextBox& codice, ui::ComboBox& elenco, const std::function<void(const QString&)>& carica) {
+    const QString testo = codice.text();
+    if (testo.size() < 2) {
+        if (testo.isEmpty()) elenco.setListIndex(-1);
+        return;
+    }
+    carica(testo);
+    if (elenco.text().isEmpty()) codice.setText(QString());
+}
+
+int rigaNuova(ui::FlexGrid& griglia, int colonnaChiave, int colonnaStato) {
+    int riga = griglia.rows();
+    if (riga == 2 && griglia.textMatrix(1, colonnaChiave).isEmpty() && griglia.textMatrix(1, colonnaStato).isEmpty())
+        riga = 1;
+    else
+        griglia.setRows(riga + 1);
+    griglia.setRow(riga);
+    griglia.setCol(colonnaStato);
+    griglia.setTextMatrix(riga, colonnaStato, QStringLiteral("N"));
+    griglia.setCellForeColor(ui::vbRed);
+    return riga;
+}
+
+void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
+                   const QString& titolo) {
+    if (codice.text().size() < 2 || elenco.listIndex() >= 0) return;
+    ui::msgBox(messaggio, ui::vbInformation, titolo);
+    codice.setText(QString());
+    codice.takeFocus();
+}
+
+void rifiutaValuta(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& titolo) {
+    const bool scelta = elenco.listIndex() >= 0 && !elenco.text().isEmpty();
+    if (codice.text().isEmpty() != scelta) return;
+    ui::msgBox(QStringLiteral("Codice Valuta inserito non Corretto!"), ui::vbInformation, titolo);
+    codice.setText(QString());
+    codice.takeFocus();
+}
+
 }  // namespace CampiAutocomposizione

@@ -34,13 +34,36 @@
 //   "fisica" (a natural person), "giuridica" (a company), "fisicaM" and
 //   "fisicaF" (a man, a woman).
 // - allineaADestra / centra: the alignment of a single-line box.
+// - collegaImporti / collegaDecimali / collegaTesti: the events of a
+//   package's boxes wired to the rules above. Numbers and amounts pass digits
+//   and points, group on Change, check on leaving; decimals pass digits,
+//   select on arrival, complete on leaving; free texts pass characters and
+//   are normalised on leaving. cambia (when set) runs on every Change: for
+//   numbers before the grouping when primaDelRaggruppamento (a wizard's step
+//   check), after it otherwise (an editor's mark of change).
+// - cercaCodice (Change of a code box beside its list): an empty code clears
+//   the list's choice, one character waits; from two on carica looks the code
+//   up in the list, and a code the list did not find is emptied.
+// - rigaNuova (a new holder or party in an editor's grid): the empty data
+//   row of a grid without entries (no key and no state) is taken, otherwise
+//   a row is appended; it becomes the current row, its state "N" in red.
+// - rifiutaCodice (leaving a code box beside its list): a code of two or more
+//   characters the list holds no entry for shows messaggio titled titolo,
+//   empties the box and brings the focus back to it. rifiutaValuta: the same
+//   for a currency box whose text and list disagree (a code and no entry
+//   chosen, or an entry chosen and no code), with "Codice Valuta inserito
+//   non Corretto!".
 // - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
 //   a paid-up amount and exactly one representative each.
 
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Ui.h"
 
 #include <QString>
+
+#include <functional>
+#include <initializer_list>
 
 namespace CampiAutocomposizione {
 
@@ -59,6 +82,15 @@ void immaginiSoggetti(ui::ImageList& immagini);
 void allineaADestra(ui::TextBox& t);
 void centra(ui::TextBox& t);
 bool formaConVersato(const QString& codFormaGiur);
+void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
+                    bool primaDelRaggruppamento);
+void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia);
+void collegaTesti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia = {});
+void cercaCodice(ui::TextBox& codice, ui::ComboBox& elenco, const std::function<void(const QString&)>& carica);
+int rigaNuova(ui::FlexGrid& griglia, int colonnaChiave, int colonnaStato);
+void rifiutaCodice(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& messaggio,
+                   const QString& titolo);
+void rifiutaValuta(ui::TextBox& codice, const ui::ComboBox& elenco, const QString& titolo);
 
 // Colours of the fields: yellow for an enabled field still to fill, white
 // for a filled one.

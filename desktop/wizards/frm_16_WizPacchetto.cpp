@@ -180,29 +180,14 @@ frm_16_WizPacchetto::frm_16_WizPacchetto() : Autocomposizione(QStringLiteral("fr
     txtAltro->setBackColor(ui::vbButtonFace);
 
     // Field input.
-    using CampiAutocomposizione::formattaMigliaia;
     cboTipoAzioni->onClick = [this] { cboTipoAzioni_Click(); };
     TxtTipoAzioni->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
     TxtTipoAzioni->onChange = [this] { TxtTipoAzioni_Change(); };
     TxtTipoAzioni->onLostFocus = [this] { TxtTipoAzioni_LostFocus(); };
-    for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        t->onChange = [this, t] {
-            impostaPasso();
-            formattaMigliaia(*t);
-        };
-        t->onLostFocus = [t] { CampiAutocomposizione::controllaNumerico(*t); };
-    }
-    for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
-        t->onChange = [this] { impostaPasso(); };
-        t->onGotFocus = [t] { CampiAutocomposizione::selezionaDecimali(*t); };
-        t->onLostFocus = [t] { CampiAutocomposizione::completaDecimali(*t); };
-    }
-    for (ui::TextBox* t : {txtAltro, TxtVincoli, txtNote}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
-        t->onLostFocus = [t] { CampiAutocomposizione::normalizza(*t); };
-    }
+    const auto passo = [this] { impostaPasso(); };
+    CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, passo, true);
+    CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, passo);
+    CampiAutocomposizione::collegaTesti({txtAltro, TxtVincoli, txtNote});
     lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });
     cmdNuovoContitolare->onClick = [this] { cmdNuovoContitolare_Click(); };
     cmdModificaContitolare->onClick = [this] { cmdModificaContitolare_Click(); };
@@ -348,24 +333,17 @@ void frm_16_WizPacchetto::cboTipoAzioni_Click() {
 }
 
 void frm_16_WizPacchetto::TxtTipoAzioni_Change() {
-    const QString codice = TxtTipoAzioni->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTipoAzioni->setListIndex(-1);
-        return;
-    }
-    if (codice.trimmed() != QLatin1String("QU"))
-        commonCombo::CaricaComboLookup(*cboTipoAzioni, QStringLiteral("TABELLA_TAZ"), QStringLiteral("CODICE"),
-                                       QStringLiteral("DESCRIZIONE"), codice, true);
-    if (cboTipoAzioni->text().isEmpty()) TxtTipoAzioni->setText(QString());
+    CampiAutocomposizione::cercaCodice(*TxtTipoAzioni, *cboTipoAzioni, [this](const QString& codice) {
+        if (codice.trimmed() != QLatin1String("QU"))
+            commonCombo::CaricaComboLookup(*cboTipoAzioni, QStringLiteral("TABELLA_TAZ"), QStringLiteral("CODICE"),
+                                           QStringLiteral("DESCRIZIONE"), codice, true);
+    });
 }
 
 void frm_16_WizPacchetto::TxtTipoAzioni_LostFocus() {
-    if (TxtTipoAzioni->text().size() >= 2 && cboTipoAzioni->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Tipo Azioni inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtTipoAzioni->setText(QString());
-        TxtTipoAzioni->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTipoAzioni, *cboTipoAzioni,
+                                         QStringLiteral("Codice Tipo Azioni inserito non Corretto!"),
+                                         QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_16_WizPacchetto::lblNote_Click(int index) {

@@ -652,23 +652,15 @@ void frm_17_InserisciTitolare::cboTitolo_Click() {
 }
 
 void frm_17_InserisciTitolare::TxtTitolo_Change() {
-    const QString codice = TxtTitolo->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTitolo->setListIndex(-1);
-        return;
-    }
-    commonCombo::CaricaCombo(*cboTitolo, queryTitoli_, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), codice, true,
-                             true);
-    if (cboTitolo->text().isEmpty()) TxtTitolo->setText(QString());
+    CampiAutocomposizione::cercaCodice(*TxtTitolo, *cboTitolo, [this](const QString& codice) {
+        commonCombo::CaricaCombo(*cboTitolo, queryTitoli_, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"),
+                                 codice, true, true);
+    });
 }
 
 void frm_17_InserisciTitolare::TxtTitolo_LostFocus() {
-    if (TxtTitolo->text().size() >= 2 && cboTitolo->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Titolo inserito non Corretto!"), ui::vbInformation,
-                   QStringLiteral("Inserisci Persona (17)"));
-        TxtTitolo->setText(QString());
-        TxtTitolo->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTitolo, *cboTitolo, QStringLiteral("Codice Titolo inserito non Corretto!"),
+                                         QStringLiteral("Inserisci Persona (17)"));
 }
 
 void frm_17_InserisciTitolare::frazione_Change(ui::TextBox& t) {

@@ -186,26 +186,10 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     TxtTipoAzioni->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
     TxtTipoAzioni->onChange = [this] { TxtTipoAzioni_Change(); };
     TxtTipoAzioni->onLostFocus = [this] { TxtTipoAzioni_LostFocus(); };
-    for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        t->onChange = [t, cambia] {
-            CampiAutocomposizione::formattaMigliaia(*t);
-            cambia();
-        };
-        t->onLostFocus = [t] { CampiAutocomposizione::controllaNumerico(*t); };
-    }
-    for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
-        t->onChange = cambia;
-        t->onGotFocus = [t] { CampiAutocomposizione::selezionaDecimali(*t); };
-        t->onLostFocus = [t] { CampiAutocomposizione::completaDecimali(*t); };
-    }
+    CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, cambia, false);
+    CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, cambia);
     txtAltro->onChange = [this] { txtAltro_Change(); };
-    for (ui::TextBox* t : {TxtVincoli, txtNote}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
-        t->onChange = cambia;
-        t->onLostFocus = [t] { CampiAutocomposizione::normalizza(*t); };
-    }
+    CampiAutocomposizione::collegaTesti({TxtVincoli, txtNote}, cambia);
     lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });
 
     grES->onSelChange = [this] {
@@ -391,15 +375,11 @@ void frm_18_ModificaPacchetto::cboTipoAzioni_Click() {
 }
 
 void frm_18_ModificaPacchetto::TxtTipoAzioni_Change() {
-    const QString codice = TxtTipoAzioni->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTipoAzioni->setListIndex(-1);
-    } else {
+    CampiAutocomposizione::cercaCodice(*TxtTipoAzioni, *cboTipoAzioni, [this](const QString& codice) {
         if (codice.trimmed() != QLatin1String("QU"))
             commonCombo::CaricaComboLookup(*cboTipoAzioni, QStringLiteral("TABELLA_TAZ"), QStringLiteral("CODICE"),
                                            QStringLiteral("DESCRIZIONE"), codice, true);
-        if (cboTipoAzioni->text().isEmpty()) TxtTipoAzioni->setText(QString());
-    }
+    });
     if (TxtTipoAzioni->text() == QLatin1String("99")) {
         txtAltro->setEnabled(true);
         txtAltro->setBackColor(txtAltro->text().isEmpty() ? CampiAutocomposizione::kGiallo : CampiAutocomposizione::kBianco);
@@ -412,12 +392,9 @@ void frm_18_ModificaPacchetto::TxtTipoAzioni_Change() {
 }
 
 void frm_18_ModificaPacchetto::TxtTipoAzioni_LostFocus() {
-    if (TxtTipoAzioni->text().size() >= 2 && cboTipoAzioni->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Tipo Azioni inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtTipoAzioni->setText(QString());
-        TxtTipoAzioni->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTipoAzioni, *cboTipoAzioni,
+                                         QStringLiteral("Codice Tipo Azioni inserito non Corretto!"),
+                                         QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_18_ModificaPacchetto::txtAltro_Change() {
@@ -485,6 +462,19 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& forma, bool quote
     return d;
 }
 
+// The cells of a holder row that the holder dialog's choice fills, for a new
+// holder and a changed one alike.
+void scriviScelta(ui::FlexGrid& g, int riga, const frm_17_InserisciTitolare::DatiTitolare& d) {
+    using F = frm_18_ModificaPacchetto;
+    g.setTextMatrix(riga, F::cTipo, d.TipoPersona);
+    g.setTextMatrix(riga, F::cFrazione, d.Frazione);
+    g.setTextMatrix(riga, F::cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
+    g.setTextMatrix(riga, F::cDescrizione, d.titoloAltroDesc);
+    g.setTextMatrix(riga, F::cRappresentante, d.Rappresentante);
+    g.setTextMatrix(riga, F::cPressoSede, d.PressoSede);
+    g.setTextMatrix(riga, F::cPersona, QString::number(d.IDPersona));
+}
+
 }  // namespace
 
 void frm_18_ModificaPacchetto::mnuNuovo_Click() {
@@ -495,25 +485,11 @@ void frm_18_ModificaPacchetto::mnuNuovo_Click() {
     if (d.nomePersona.isEmpty()) return;
     segnaModifica();
     // The empty data row of a package without holders takes the first one.
-    int riga = grES->rows();
-    if (riga == 2 && grES->textMatrix(1, cPacchetto).isEmpty() && grES->textMatrix(1, cStato).isEmpty())
-        riga = 1;
-    else
-        grES->setRows(riga + 1);
-    grES->setRow(riga);
-    grES->setCol(cStato);
-    grES->setTextMatrix(riga, cStato, QStringLiteral("N"));
-    grES->setCellForeColor(ui::vbRed);
+    const int riga = CampiAutocomposizione::rigaNuova(*grES, cPacchetto, cStato);
     grES->setTextMatrix(riga, cPacchetto, QString::number(idPacchetto_));
     grES->setTextMatrix(riga, cNome, d.nomePersona);
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede, true);
-    grES->setTextMatrix(riga, cTipo, d.TipoPersona);
-    grES->setTextMatrix(riga, cFrazione, d.Frazione);
-    grES->setTextMatrix(riga, cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    grES->setTextMatrix(riga, cDescrizione, d.titoloAltroDesc);
-    grES->setTextMatrix(riga, cRappresentante, d.Rappresentante);
-    grES->setTextMatrix(riga, cPressoSede, d.PressoSede);
-    grES->setTextMatrix(riga, cPersona, QString::number(d.IDPersona));
+    scriviScelta(*grES, riga, d);
     azzeraSelezione();
 }
 
@@ -551,13 +527,7 @@ void frm_18_ModificaPacchetto::mnuModifica_Click() {
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede, false);
     const QString stato = cella(cStato);
     grES->setTextMatrix(riga, cStato, stato.contains(QLatin1Char('N')) ? stato + QLatin1Char('M') : QStringLiteral("M"));
-    grES->setTextMatrix(riga, cTipo, d.TipoPersona);
-    grES->setTextMatrix(riga, cFrazione, d.Frazione);
-    grES->setTextMatrix(riga, cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    grES->setTextMatrix(riga, cDescrizione, d.titoloAltroDesc);
-    grES->setTextMatrix(riga, cRappresentante, d.Rappresentante);
-    grES->setTextMatrix(riga, cPressoSede, d.PressoSede);
-    grES->setTextMatrix(riga, cPersona, QString::number(d.IDPersona));
+    scriviScelta(*grES, riga, d);
     azzeraSelezione();
 }
 

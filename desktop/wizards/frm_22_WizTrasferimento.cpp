@@ -256,29 +256,15 @@ frm_22_WizTrasferimento::frm_22_WizTrasferimento() : Autocomposizione(QStringLit
     txtValuta->onChange = [this] { txtValuta_Change(); };
     txtValuta->onLostFocus = [this] { txtValuta_LostFocus(); };
     CmbValuta->onClick = [this] { CmbValuta_Click(); };
-    for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        t->onChange = [this, t] {
-            impostaPasso();
-            CampiAutocomposizione::formattaMigliaia(*t);
-        };
-        t->onLostFocus = [t] { CampiAutocomposizione::controllaNumerico(*t); };
-    }
+    const auto passo = [this] { impostaPasso(); };
+    CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, passo, true);
     TxtVersato->onLostFocus = [this] {
         CampiAutocomposizione::controllaNumerico(*TxtVersato);
         if (txtValuta->text() == QLatin1String("EU") && TxtDecVersato->text().isEmpty() && !TxtVersato->text().isEmpty())
             TxtDecVersato->setText(QStringLiteral("00"));
     };
-    for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
-        t->onChange = [this] { impostaPasso(); };
-        t->onGotFocus = [t] { CampiAutocomposizione::selezionaDecimali(*t); };
-        t->onLostFocus = [t] { CampiAutocomposizione::completaDecimali(*t); };
-    }
-    for (ui::TextBox* t : {txtNote, TxtVincoli}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
-        t->onLostFocus = [t] { CampiAutocomposizione::normalizza(*t); };
-    }
+    CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, passo);
+    CampiAutocomposizione::collegaTesti({txtNote, TxtVincoli});
     lblNote.handle(&ui::Label::onClick, [this](int i) {
         if (lblNote(i).enabled()) CampiAutocomposizione::importaNota(i == 0 ? *txtNote : *TxtVincoli, QStringLiteral("IntS"));
     });
@@ -429,23 +415,16 @@ void frm_22_WizTrasferimento::impostaPasso() {
 // ---- field input -----------------------------------------------------------------------------------
 
 void frm_22_WizTrasferimento::TxtTipoTrasf_Change() {
-    const QString codice = TxtTipoTrasf->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTipoTrasf->setListIndex(-1);
-        return;
-    }
-    commonCombo::CaricaCombo(*cboTipoTrasf, queryTipi(), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), codice,
-                             true, true);
-    if (cboTipoTrasf->text().isEmpty()) TxtTipoTrasf->setText(QString());
+    CampiAutocomposizione::cercaCodice(*TxtTipoTrasf, *cboTipoTrasf, [this](const QString& codice) {
+        commonCombo::CaricaCombo(*cboTipoTrasf, queryTipi(), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"),
+                                 codice, true, true);
+    });
 }
 
 void frm_22_WizTrasferimento::TxtTipoTrasf_LostFocus() {
-    if (TxtTipoTrasf->text().size() >= 2 && cboTipoTrasf->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Trasferimento inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtTipoTrasf->setText(QString());
-        TxtTipoTrasf->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTipoTrasf, *cboTipoTrasf,
+                                         QStringLiteral("Codice Trasferimento inserito non Corretto!"),
+                                         QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_22_WizTrasferimento::txtValuta_Change() {
@@ -469,12 +448,7 @@ void frm_22_WizTrasferimento::txtValuta_Change() {
 }
 
 void frm_22_WizTrasferimento::txtValuta_LostFocus() {
-    const bool scelta = CmbValuta->listIndex() >= 0 && !CmbValuta->text().isEmpty();
-    if (txtValuta->text().isEmpty() == scelta) {
-        ui::msgBox(QStringLiteral("Codice Valuta inserito non Corretto!"), ui::vbInformation, QString::fromUtf8(kTitoloCampi));
-        txtValuta->setText(QString());
-        txtValuta->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaValuta(*txtValuta, *CmbValuta, QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_22_WizTrasferimento::CmbValuta_Click() {

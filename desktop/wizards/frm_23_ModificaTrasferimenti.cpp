@@ -218,29 +218,13 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
     TxtTipoTrasferimento->onChange = [this] { TxtTipoTrasferimento_Change(); };
     TxtTipoTrasferimento->onLostFocus = [this] { TxtTipoTrasferimento_LostFocus(); };
     cboTipoTrasferimento->onClick = [this] { cboTipoTrasferimento_Click(); };
-    for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        t->onChange = [t, cambia] {
-            CampiAutocomposizione::formattaMigliaia(*t);
-            cambia();
-        };
-        t->onLostFocus = [t] { CampiAutocomposizione::controllaNumerico(*t); };
-    }
-    for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };
-        t->onChange = cambia;
-        t->onGotFocus = [t] { CampiAutocomposizione::selezionaDecimali(*t); };
-        t->onLostFocus = [t] { CampiAutocomposizione::completaDecimali(*t); };
-    }
+    CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, cambia, false);
+    CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, cambia);
     TxtValutaTot->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
     TxtValutaTot->onChange = [this] { TxtValutaTot_Change(); };
     TxtValutaTot->onLostFocus = [this] { TxtValutaTot_LostFocus(); };
     cboValutaTot->onClick = [this] { cboValutaTot_Click(); };
-    for (ui::TextBox* t : {txtNote, TxtVincoli}) {
-        t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
-        t->onChange = cambia;
-        t->onLostFocus = [t] { CampiAutocomposizione::normalizza(*t); };
-    }
+    CampiAutocomposizione::collegaTesti({txtNote, TxtVincoli}, cambia);
     lblNote.handle(&ui::Label::onClick, [this](int i) {
         if (lblNote(i).enabled()) CampiAutocomposizione::importaNota(i == 0 ? *txtNote : *TxtVincoli, QStringLiteral("IntS"));
     });
@@ -420,24 +404,17 @@ void frm_23_ModificaTrasferimenti::caricaGrigliaPersone(long idTrasferimento) {
 // ---- header input ----------------------------------------------------------------------------
 
 void frm_23_ModificaTrasferimenti::TxtTipoTrasferimento_Change() {
-    const QString codice = TxtTipoTrasferimento->text();
-    if (codice.size() < 2) {
-        if (codice.isEmpty()) cboTipoTrasferimento->setListIndex(-1);
-    } else {
+    CampiAutocomposizione::cercaCodice(*TxtTipoTrasferimento, *cboTipoTrasferimento, [this](const QString& codice) {
         commonCombo::CaricaCombo(*cboTipoTrasferimento, queryTipi(), QStringLiteral("DESCRIZIONE"),
                                  QStringLiteral("CODICE"), codice, true, true);
-        if (cboTipoTrasferimento->text().isEmpty()) TxtTipoTrasferimento->setText(QString());
-    }
+    });
     cambiato();
 }
 
 void frm_23_ModificaTrasferimenti::TxtTipoTrasferimento_LostFocus() {
-    if (TxtTipoTrasferimento->text().size() >= 2 && cboTipoTrasferimento->listIndex() < 0) {
-        ui::msgBox(QStringLiteral("Codice Trasferimento inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtTipoTrasferimento->setText(QString());
-        TxtTipoTrasferimento->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaCodice(*TxtTipoTrasferimento, *cboTipoTrasferimento,
+                                         QStringLiteral("Codice Trasferimento inserito non Corretto!"),
+                                         QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_23_ModificaTrasferimenti::cboTipoTrasferimento_Click() {
@@ -463,13 +440,7 @@ void frm_23_ModificaTrasferimenti::TxtValutaTot_Change() {
 }
 
 void frm_23_ModificaTrasferimenti::TxtValutaTot_LostFocus() {
-    const bool scelta = cboValutaTot->listIndex() >= 0 && !cboValutaTot->text().isEmpty();
-    if (TxtValutaTot->text().isEmpty() == scelta) {
-        ui::msgBox(QStringLiteral("Codice Valuta inserito non Corretto!"), ui::vbInformation,
-                   QString::fromUtf8(kTitoloCampi));
-        TxtValutaTot->setText(QString());
-        TxtValutaTot->takeFocus();
-    }
+    CampiAutocomposizione::rifiutaValuta(*TxtValutaTot, *cboValutaTot, QString::fromUtf8(kTitoloCampi));
 }
 
 void frm_23_ModificaTrasferimenti::cboValutaTot_Click() {
@@ -539,6 +510,19 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& frmOrig, const QS
     return d;
 }
 
+// The cells of a party row that the holder dialog's choice fills, for a new
+// party and a changed one alike.
+void scriviScelta(ui::FlexGrid& g, int riga, const frm_17_InserisciTitolare::DatiTitolare& d) {
+    using F = frm_23_ModificaTrasferimenti;
+    g.setTextMatrix(riga, F::cTipo, d.TipoPersona);
+    g.setTextMatrix(riga, F::cFrazione, d.Frazione);
+    g.setTextMatrix(riga, F::cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
+    g.setTextMatrix(riga, F::cAltroDiritto, d.titoloAltroDesc);
+    g.setTextMatrix(riga, F::cRuolo, d.TipoRuolo);
+    g.setTextMatrix(riga, F::cRappresentante, d.Rappresentante);
+    g.setTextMatrix(riga, F::cPressoSede, d.PressoSede);
+}
+
 }  // namespace
 
 void frm_23_ModificaTrasferimenti::mnuNuovo_Click() {
@@ -549,27 +533,13 @@ void frm_23_ModificaTrasferimenti::mnuNuovo_Click() {
     if (d.nomePersona.isEmpty()) return;
     segnaModifica();
     // The empty data row of a transfer without parties takes the first one.
-    int riga = grTR->rows();
-    if (riga == 2 && grTR->textMatrix(1, cParte).isEmpty() && grTR->textMatrix(1, cStato).isEmpty())
-        riga = 1;
-    else
-        grTR->setRows(riga + 1);
-    grTR->setRow(riga);
-    grTR->setCol(cStato);
-    grTR->setTextMatrix(riga, cStato, QStringLiteral("N"));
-    grTR->setCellForeColor(ui::vbRed);
+    const int riga = CampiAutocomposizione::rigaNuova(*grTR, cParte, cStato);
     grTR->setTextMatrix(riga, cTrasferimento, QString::number(idTrasferimento_));
     grTR->setTextMatrix(riga, cParte, QStringLiteral("-1"));
     grTR->setTextMatrix(riga, cParteOriginale, QStringLiteral("-1"));
     grTR->setTextMatrix(riga, cNome, d.nomePersona);
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede);
-    grTR->setTextMatrix(riga, cTipo, d.TipoPersona);
-    grTR->setTextMatrix(riga, cFrazione, d.Frazione);
-    grTR->setTextMatrix(riga, cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    grTR->setTextMatrix(riga, cAltroDiritto, d.titoloAltroDesc);
-    grTR->setTextMatrix(riga, cRuolo, d.TipoRuolo);
-    grTR->setTextMatrix(riga, cRappresentante, d.Rappresentante);
-    grTR->setTextMatrix(riga, cPressoSede, d.PressoSede);
+    scriviScelta(*grTR, riga, d);
     azzeraSelezione();
 }
 
@@ -616,13 +586,7 @@ void frm_23_ModificaTrasferimenti::mnuModifica_Click() {
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede);
     const QString stato = cella(cStato);
     grTR->setTextMatrix(riga, cStato, stato.contains(QLatin1Char('N')) ? stato + QLatin1Char('M') : QStringLiteral("M"));
-    grTR->setTextMatrix(riga, cTipo, d.TipoPersona);
-    grTR->setTextMatrix(riga, cFrazione, d.Frazione);
-    grTR->setTextMatrix(riga, cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    grTR->setTextMatrix(riga, cAltroDiritto, d.titoloAltroDesc);
-    grTR->setTextMatrix(riga, cRuolo, d.TipoRuolo);
-    grTR->setTextMatrix(riga, cRappresentante, d.Rappresentante);
-    grTR->setTextMatrix(riga, cPressoSede, d.PressoSede);
+    scriviScelta(*grTR, riga, d);
     azzeraSelezione();
 }
 
