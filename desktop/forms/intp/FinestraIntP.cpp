@@ -69,6 +69,83 @@ ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::Co
     return d;
 }
 
+ui::Frame* FinestraIntP::dettaglioTitolare(QWidget* r, int fra, int cittadinanza, int etichettaCittadinanza,
+                                          const QString& capFisica, ui::CommandButton*& salva,
+                                          ui::CommandButton*& annulla) {
+    auto* d = Fra.add(fra, new ui::Frame(r));
+    TxtTipoDir = nominata(impaginazione::casellaCodice(d, 2), "TxtTipoDir");
+    CmbTipoDir = nominata(impaginazione::comboCodice(d), "CmbTipoDir");
+    CmbAnagrafica6 = nominata(impaginazione::comboCodice(d), "CmbAnagrafica6");
+    OptPersona.add(0, new ui::OptionButton(d, capFisica));
+    OptPersona.add(1, new ui::OptionButton(d, QStringLiteral("Giuridica")));
+    CmdAnagrafica.add(2, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
+    cmbSesso.add(0, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), true));
+    impaginazione::Pagina pd(d);
+    pd.riga(QStringLiteral("Quota di partecipazione"),
+            {testo(13, d), new ui::Label(d, QStringLiteral(",")), testo(14, d),
+             new ui::Label(d, QStringLiteral("in ragione di")), testo(15, d), new ui::Label(d, QStringLiteral("/")),
+             testo(16, d)},
+            impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Tipo di diritto"), {TxtTipoDir, CmbTipoDir})
+        .riga(etichetta(40, d, QStringLiteral("Altro diritto (descrizione)")), {testo(19, d)})
+        .intera(impaginazione::fila(
+            {impaginazione::rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}, QString(), true), &CmdAnagrafica(2)}))
+        .riga(etichetta(37, d, QStringLiteral("Cognome ")), {testo(5, d), CmbAnagrafica6})
+        .riga(etichetta(39, d, QStringLiteral("Nome")), {testo(20, d)})
+        .riga(QStringLiteral("Codice fiscale"), {testo(17, d)})
+        .riga(etichetta(72, d, QStringLiteral("Data Nascita")),
+              {data(1, d), etichetta(95, d, QStringLiteral("Sesso")), &cmbSesso(0)}, impaginazione::Allarga::nessuno);
+    if (etichettaCittadinanza >= 0)
+        pd.riga(etichetta(etichettaCittadinanza, d, QStringLiteral("Cittadinanza")), {stato(cittadinanza, d)});
+    else
+        pd.riga(QStringLiteral("Cittadinanza"), {stato(cittadinanza, d)});
+    pd.intera(pulsantiDettaglio(d, "6", salva, annulla, QStringLiteral("Salva"), QStringLiteral("Annulla")));
+    txt(13).setFixedWidth(150);
+    txt(14).setFixedWidth(40);
+    txt(15).setFixedWidth(150);
+    txt(16).setFixedWidth(150);
+    txt(17).setFixedWidth(180);
+    return d;
+}
+
+void FinestraIntP::sezioneInfoPersona(impaginazione::Pagina& rr, QWidget* r, int fra, int descrizione,
+                                      ui::CommandButton*& aggiungi, ui::CommandButton*& cancella,
+                                      ui::CommandButton*& salva, ui::CommandButton*& annulla) {
+    rr.intera(new ui::Label(r, QStringLiteral("Informazioni sulla persona")));
+    rr.intera(griglia(7, r));
+    rr.intera(pulsantiRiga(r, "6b", aggiungi, cancella, QStringLiteral("A&ggiungi"), QStringLiteral("Canc&ella")));
+    auto* d6b = Fra.add(fra, new ui::Frame(r));
+    TxtInfoPersona = nominata(impaginazione::casellaCodice(d6b, 3), "TxtInfoPersona");
+    CmbInfoPersona = nominata(impaginazione::comboCodice(d6b), "CmbInfoPersona");
+    impaginazione::Pagina(d6b)
+        .riga(QStringLiteral("Informazione"), {TxtInfoPersona, CmbInfoPersona})
+        .riga(QStringLiteral("Descrizione"),
+              {testo(descrizione, d6b), collegamentoNote(6, d6b, &txt(descrizione))})
+        .intera(pulsantiDettaglio(d6b, "6b", salva, annulla, QStringLiteral("Salva"), QStringLiteral("Annulla")));
+    rr.intera(d6b);
+}
+
+ui::Frame* FinestraIntP::dettaglioIscrizione(QWidget* r9, const QString& titolo, ui::CommandButton*& salva,
+                                            ui::CommandButton*& annulla) {
+    auto* d = Fra.add(11, new ui::Frame(r9, titolo));
+    TxtEnteAutorita = nominata(impaginazione::casellaCodice(d, 2), "TxtEnteAutorita");
+    CmbEnteAutorita = nominata(impaginazione::comboCodice(d), "CmbEnteAutorita");
+    TxtDenAlbo = nominata(impaginazione::casellaCodice(d, 2), "TxtDenAlbo");
+    cmbDenAlbo = nominata(impaginazione::comboCodice(d), "cmbDenAlbo");
+    TxtLettera = nominata(impaginazione::casellaCodice(d, 3), "TxtLettera");
+    CmbLettera = nominata(impaginazione::comboCodice(d), "CmbLettera");
+    impaginazione::Pagina(d)
+        .riga(QStringLiteral("Ente o autorità"), {TxtEnteAutorita, CmbEnteAutorita})
+        .riga(QStringLiteral("Denominazione"), {TxtDenAlbo, cmbDenAlbo})
+        .riga(QStringLiteral("Data"), {data(9, d), new ui::Label(d, QStringLiteral("Numero")), testo(21, d)},
+              impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Provincia"), {provincia(2, d)})
+        .riga(QStringLiteral("Lettera"), {TxtLettera, CmbLettera})
+        .riga(QStringLiteral("Altre informazioni"), {testo(44, d), collegamentoNote(8, d, &txt(44))})
+        .intera(pulsantiDettaglio(d, "9", salva, annulla, QStringLiteral("Salva"), QStringLiteral("Annulla")));
+    return d;
+}
+
 QWidget* FinestraIntP::stato(int i, QWidget* g) {
     txtStato.add(i, impaginazione::casellaCodice(g, 3));
     cmbStato.add(i, impaginazione::comboCodice(g));

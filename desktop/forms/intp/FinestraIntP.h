@@ -23,6 +23,10 @@
 #include <memory>
 #include <utility>
 
+namespace impaginazione {
+class Pagina;
+}
+
 class FinestraIntP : public FormModulo {
 public:
     FinestraIntP(const QString& nome, const Identita& identita);
@@ -347,6 +351,25 @@ protected:
     // Salva and Annulla.
     ui::Frame* dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva, ui::CommandButton*& annulla,
                                   const char* sezione);
+    // Section 6's holder detail Fra(fra) in r (share and ratio, kind of
+    // right and the other right, the holder's kind with its registry button,
+    // surname with its pick list, name, tax code, birth and sex, citizenship
+    // txtStato(cittadinanza) captioned by lbl(etichettaCittadinanza) when that
+    // is not -1) with the section's Salva and Annulla; capFisica is the
+    // person option's caption.
+    ui::Frame* dettaglioTitolare(QWidget* r, int fra, int cittadinanza, int etichettaCittadinanza,
+                                 const QString& capFisica, ui::CommandButton*& salva, ui::CommandButton*& annulla);
+    // Section 6b in the rows rr of panel r: its title, Grid(7), the row
+    // buttons and the detail Fra(fra) with the information code and its
+    // description txt(descrizione).
+    void sezioneInfoPersona(impaginazione::Pagina& rr, QWidget* r, int fra, int descrizione,
+                            ui::CommandButton*& aggiungi, ui::CommandButton*& cancella, ui::CommandButton*& salva,
+                            ui::CommandButton*& annulla);
+    // Section 9's registration detail Fra(11) in r9, titled titolo (body,
+    // register, date and number, province, letter, other information) with
+    // the section's Salva and Annulla.
+    ui::Frame* dettaglioIscrizione(QWidget* r9, const QString& titolo, ui::CommandButton*& salva,
+                                   ui::CommandButton*& annulla);
     QWidget* stato(int i, QWidget* g);
     QWidget* provincia(int i, QWidget* g);
     // A sex list: M and F, with an empty item first when vuoto.
