@@ -218,6 +218,15 @@ int FinestraIntP::pannelloSezione(int g, int riquadro, int fra, const char* tabe
                                   std::initializer_list<Legame> legami, ui::CommandButton* aggiungi,
                                   ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
                                   int limite) {
+    return pannelloSezione(g, riquadro, fra, tabella, chiave, titoloChiave, std::vector<Colonna>(colonne),
+                           std::vector<Legame>(legami), aggiungi, cancella, salva, annulla, limite);
+}
+
+int FinestraIntP::pannelloSezione(int g, int riquadro, int fra, const char* tabella, const char* chiave,
+                                  const char* titoloChiave, const std::vector<Colonna>& colonne,
+                                  const std::vector<Legame>& legami, ui::CommandButton* aggiungi,
+                                  ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
+                                  int limite) {
     PannelloGriglia p;
     p.riquadro = riquadro;
     p.griglia = &Grid(g);
@@ -244,6 +253,125 @@ int FinestraIntP::pannelloSezione(int g, int riquadro, int fra, const char* tabe
     p.massimoRighe = limite;
     griglie.push_back(p);
     return static_cast<int>(griglie.size()) - 1;
+}
+
+int FinestraIntP::pannelloRegistrazioni(int g, int riquadro, bool provinciaLetteraSempre, ui::CommandButton* aggiungi,
+                                        ui::CommandButton* cancella, ui::CommandButton* salva,
+                                        ui::CommandButton* annulla) {
+    return pannelloSezione(g, riquadro, 11, "G_ALBI_RUOLI", "IDAlboRuolo", "ID Albi Ruoli",
+                           {{"codiceEnte", "Ente o autorità", TxtEnteAutorita},
+                            {"codiceDenominazioneAlbo", "Denominazione", TxtDenAlbo},
+                            {"data", "Data", &Dtp(9)},
+                            {"numero", "Numero", &txt(21)},
+                            {"codiceProvincia", "Provincia", &txtPrv(2)},
+                            {"lettera", "Lettera", TxtLettera},
+                            {"altreinfo", "Altre", &txt(44)}},
+                           {{TxtEnteAutorita, "codiceEnte", false, false},
+                            {TxtDenAlbo, "codiceDenominazioneAlbo", false, false},
+                            {&Dtp(9), "data", false, false},
+                            {&txt(21), "numero", false, false},
+                            {&txtPrv(2), "codiceProvincia", provinciaLetteraSempre, false},
+                            {TxtLettera, "lettera", provinciaLetteraSempre, false},
+                            {&txt(44), "altreinfo", false, false}},
+                           aggiungi, cancella, salva, annulla, 8);
+}
+
+int FinestraIntP::pannelloFamiliari(int g, int cittadinanza, bool sempre, ui::CommandButton* aggiungi,
+                                    ui::CommandButton* cancella, ui::CommandButton* salva,
+                                    ui::CommandButton* annulla) {
+    return pannelloSezione(g, ruoli.riquadroArtigiani, 14, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano",
+                           "ID Collaboratori",
+                           {{"cognome", "Cognome", &txt(23)},
+                            {"nome", "Nome", &txt(24)},
+                            {"codiceFiscale", "Codice fiscale", &txt(25)},
+                            {"dataNascita", "Data di nascita", &Dtp(11)},
+                            {"sesso", "Sesso", &cmb1(1)},
+                            {"codiceCittadinanza", "Cittadinanza", &txtStato(cittadinanza)},
+                            {"codiceStatoNascita", "Stato", &txtStato(5)},
+                            {"codiceProvinciaNascita", "Provincia", &txtPrv(3)},
+                            {"comuneNascita", "Comune", &txt(26)},
+                            {"codiceGradoParentela", "Parentela", &TxtGradoPar(1)},
+                            {"dataInizioCollaborazione", "Data inizio collaborazione", &Dtp(12)},
+                            {"iscrizione", "Iscrizione", &TxtTipoEvento(0)}},
+                           {{&txt(23), "cognome", sempre, false},
+                            {&txt(24), "nome", sempre, false},
+                            {&txt(25), "codiceFiscale", sempre, false},
+                            {&Dtp(11), "dataNascita", sempre, false},
+                            {&cmb1(1), "sesso", sempre, false},
+                            {&txtStato(cittadinanza), "codiceCittadinanza", sempre, false},
+                            {&txtStato(5), "codiceStatoNascita", sempre, false},
+                            {&txtPrv(3), "codiceProvinciaNascita", true, false},
+                            {&txt(26), "comuneNascita", sempre, false},
+                            {&TxtGradoPar(1), "codiceGradoParentela", sempre, false},
+                            {&Dtp(12), "dataInizioCollaborazione", sempre, false},
+                            {&TxtTipoEvento(0), "iscrizione", sempre, false}},
+                           aggiungi, cancella, salva, annulla, 0);
+}
+
+int FinestraIntP::pannelloCollaboratori(int g, int fra, std::initializer_list<Colonna> altreColonne,
+                                        std::initializer_list<Legame> altriLegami, ui::CommandButton* aggiungi,
+                                        ui::CommandButton* cancella, ui::CommandButton* salva,
+                                        ui::CommandButton* annulla) {
+    std::vector<Colonna> colonne{{"Cognome", "Cognome", &txt(82)},
+                                 {"Nome", "Nome", &txt(83)},
+                                 {"codiceFiscale", "Codice Fiscale", &txt(84)},
+                                 {"dataNascita", "Data Nascita", &Dtp(36)},
+                                 {"sesso", "Sesso", &cmbSesso(1)},
+                                 {"codiceCittadinanza", "Codice Cittadinanza", &txtStato(ruoli.cittadinanzaAC)},
+                                 {"codiceStatoNascita", "Cod. Stato Nascita", &txtStato(ruoli.statoNascitaAC)},
+                                 {"codiceProvinciaNascita", "Cod. Prov. Nascita", &txtPrv(4)},
+                                 {"comune_nascita", "Comune Nascita", &txtComune(5)},
+                                 {"codiceGradoParentela", "Cod. Grado Parentela", &TxtGradoPar(2)},
+                                 {"codiceProvincia", "Cod. Prov. Residenza", &txtPrv(5)},
+                                 {"CAP", "CAP", &txt(77)},
+                                 {"comune", "Comune Residenza", &txtComune(6)},
+                                 {"frazione", "Frazione", &txt(79)},
+                                 {"via", "Via", &txt(80)},
+                                 {"nrCivico", "N° Civico", &txt(68)},
+                                 {"Qualifica_Preposto", "Qualifica Preposto", &txt(74)},
+                                 {"data_inizio_att", "Data Inizio attività", &Dtp(37)}};
+    std::vector<Legame> legami{{&txt(82), "cognome", true, false},
+                               {&txt(83), "nome", true, false},
+                               {&txt(84), "codiceFiscale", true, false},
+                               {&Dtp(36), "dataNascita", true, false},
+                               {&cmbSesso(1), "sesso", true, false},
+                               {&txtStato(ruoli.cittadinanzaAC), "codiceCittadinanza", true, false},
+                               {&txtStato(ruoli.statoNascitaAC), "codiceStatoNascita", true, false},
+                               {&txtPrv(4), "codiceProvinciaNascita", true, false},
+                               {&txtComune(5), "comune_nascita", true, false},
+                               {&TxtGradoPar(2), "codiceGradoParentela", true, false},
+                               {&txtPrv(5), "codiceProvincia", true, false},
+                               {&txt(77), "CAP", true, false},
+                               {&txtComune(6), "comune", true, false},
+                               {&txt(79), "frazione", true, false},
+                               {&txt(80), "via", true, false},
+                               {&txt(68), "nrCivico", true, false},
+                               {&txt(74), "Qualifica_Preposto", true, false},
+                               {&Dtp(37), "data_inizio_att", true, false}};
+    colonne.insert(colonne.end(), altreColonne.begin(), altreColonne.end());
+    legami.insert(legami.end(), altriLegami.begin(), altriLegami.end());
+    const int i = pannelloSezione(g, ruoli.riquadroAC, fra, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore",
+                                  "IDCollaboratore", colonne, legami, aggiungi, cancella, salva, annulla, 0);
+    PannelloGriglia& ac = griglie.back();
+    // The residence's normalisation state goes before the parent key.
+    if (globali().normalizzatorePresente)
+        ac.infoControl.insert(ac.infoControl.end() - 1, legame(ruoli.residenzaAC.normalizzazione, ac.tabella,
+                                                               ruoli.riquadroAC, QStringLiteral("IQRiqAC"), true));
+    ac.dettaglioSovrapposto = true;
+    ac.apriDettaglio = cmdDettagli;
+    return i;
+}
+
+int FinestraIntP::pannelloInfoPersona(int riquadro, int fra, int descrizione, ui::FlexGrid* secondaGriglia,
+                                      ui::CommandButton* aggiungi, ui::CommandButton* cancella,
+                                      ui::CommandButton* salva, ui::CommandButton* annulla) {
+    const int i = pannelloSezione(
+        7, riquadro, fra, "MODULO_INTP_INFO_PERSONA", "idpersona", "Id Persona",
+        {{"codice", "Codice", TxtInfoPersona}, {"descrizione", "Descrizione", &txt(descrizione)}},
+        {{TxtInfoPersona, "codice", true, false}, {&txt(descrizione), "descrizione", true, false}}, aggiungi,
+        cancella, salva, annulla, 5);
+    griglie.back().secondaGriglia = secondaGriglia;
+    return i;
 }
 
 void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace impaginazione {
 class Pagina;
@@ -408,6 +409,32 @@ protected:
                         std::initializer_list<Legame> legami, ui::CommandButton* aggiungi,
                         ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
                         int limite);
+    int pannelloSezione(int g, int riquadro, int fra, const char* tabella, const char* chiave,
+                        const char* titoloChiave, const std::vector<Colonna>& colonne,
+                        const std::vector<Legame>& legami, ui::CommandButton* aggiungi, ui::CommandButton* cancella,
+                        ui::CommandButton* salva, ui::CommandButton* annulla, int limite);
+    // The grid panels of the sections both windows have, on pannelloSezione.
+    // Section 9's registrations in Grid(g) of panel riquadro, with the
+    // province and letter written always when provinciaLetteraSempre.
+    int pannelloRegistrazioni(int g, int riquadro, bool provinciaLetteraSempre, ui::CommandButton* aggiungi,
+                              ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla);
+    // The artisan's family members in Grid(g) (citizenship
+    // txtStato(cittadinanza)): the birth province written always, the other
+    // fields when sempre.
+    int pannelloFamiliari(int g, int cittadinanza, bool sempre, ui::CommandButton* aggiungi,
+                          ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla);
+    // Panel AC's collaborators in Grid(g) with the detail Fra(fra): the
+    // person and residence columns, then the window's own; the residence's
+    // normalisation state with the address library; the detail laid over
+    // its tab, opened by cmdDettagli.
+    int pannelloCollaboratori(int g, int fra, std::initializer_list<Colonna> altreColonne,
+                              std::initializer_list<Legame> altriLegami, ui::CommandButton* aggiungi,
+                              ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla);
+    // Section 6b in Grid(7), its description txt(descrizione), at most five
+    // rows, secondaGriglia the contributions' grid.
+    int pannelloInfoPersona(int riquadro, int fra, int descrizione, ui::FlexGrid* secondaGriglia,
+                            ui::CommandButton* aggiungi, ui::CommandButton* cancella, ui::CommandButton* salva,
+                            ui::CommandButton* annulla);
     // The box that holds the form row's key, written into every child row.
     ui::TextBox* chiaveRiga = nullptr;
 

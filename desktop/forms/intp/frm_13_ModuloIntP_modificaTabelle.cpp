@@ -162,49 +162,9 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                                {&Opt(22), "cessazione", false, false}},
                               cmd_7_Aggiungi, cmd_7_Cancella, cmd_7_Salva, cmd_7_Annulla, 0);
         griglie.back().condizione = QStringLiteral("altraCarica <> 0");
-        g9_ = pannelloSezione(2, 42, 11, "G_ALBI_RUOLI", "IDAlboRuolo", "ID Albi Ruoli",
-                              {{"codiceEnte", "Ente o autorità", TxtEnteAutorita},
-                               {"codiceDenominazioneAlbo", "Denominazione", TxtDenAlbo},
-                               {"data", "Data", &Dtp(9)},
-                               {"numero", "Numero", &txt(21)},
-                               {"codiceProvincia", "Provincia", &txtPrv(2)},
-                               {"lettera", "Lettera", TxtLettera},
-                               {"altreinfo", "Altre", &txt(44)}},
-                              {{TxtEnteAutorita, "codiceEnte", false, false},
-                               {TxtDenAlbo, "codiceDenominazioneAlbo", false, false},
-                               {&Dtp(9), "data", false, false},
-                               {&txt(21), "numero", false, false},
-                               {&txtPrv(2), "codiceProvincia", true, false},
-                               {TxtLettera, "lettera", true, false},
-                               {&txt(44), "altreinfo", false, false}},
-                              cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla, 8);
+        g9_ = pannelloRegistrazioni(2, 42, true, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
     }
-    gAB_ = pannelloSezione(3, 29, 14, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano", "ID Collaboratori",
-                           {{"cognome", "Cognome", &txt(23)},
-                            {"nome", "Nome", &txt(24)},
-                            {"codiceFiscale", "Codice fiscale", &txt(25)},
-                            {"dataNascita", "Data di nascita", &Dtp(11)},
-                            {"sesso", "Sesso", &cmb1(1)},
-                            {"codiceCittadinanza", "Cittadinanza", &txtStato(6)},
-                            {"codiceStatoNascita", "Stato", &txtStato(5)},
-                            {"codiceProvinciaNascita", "Provincia", &txtPrv(3)},
-                            {"comuneNascita", "Comune", &txt(26)},
-                            {"codiceGradoParentela", "Parentela", &TxtGradoPar(1)},
-                            {"dataInizioCollaborazione", "Data inizio collaborazione", &Dtp(12)},
-                            {"iscrizione", "Iscrizione", &TxtTipoEvento(0)}},
-                           {{&txt(23), "cognome", false, false},
-                            {&txt(24), "nome", false, false},
-                            {&txt(25), "codiceFiscale", false, false},
-                            {&Dtp(11), "dataNascita", false, false},
-                            {&cmb1(1), "sesso", false, false},
-                            {&txtStato(6), "codiceCittadinanza", false, false},
-                            {&txtStato(5), "codiceStatoNascita", false, false},
-                            {&txtPrv(3), "codiceProvinciaNascita", true, false},
-                            {&txt(26), "comuneNascita", false, false},
-                            {&TxtGradoPar(1), "codiceGradoParentela", false, false},
-                            {&Dtp(12), "dataInizioCollaborazione", false, false},
-                            {&TxtTipoEvento(0), "iscrizione", false, false}},
-                           cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla, 0);
+    gAB_ = pannelloFamiliari(3, 6, false, cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla);
     if (modifica) {
         // The holder's kind comes before the boxes it empties; the kind of
         // right before the other right it shows.
@@ -240,60 +200,16 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                               cmd_6_Aggiungi, cmd_6_Cancella, cmd_6_Salva, cmd_6_Annulla, 0);
         griglie.back().secondaGriglia = &Grid(7);
     }
-    gAC_ = pannelloSezione(5, 33, 9, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore", "IDCollaboratore",
-                           {{"Cognome", "Cognome", &txt(82)},
-                            {"Nome", "Nome", &txt(83)},
-                            {"codiceFiscale", "Codice Fiscale", &txt(84)},
-                            {"dataNascita", "Data Nascita", &Dtp(36)},
-                            {"sesso", "Sesso", &cmbSesso(1)},
-                            {"codiceCittadinanza", "Codice Cittadinanza", &txtStato(7)},
-                            {"codiceStatoNascita", "Cod. Stato Nascita", &txtStato(8)},
-                            {"codiceProvinciaNascita", "Cod. Prov. Nascita", &txtPrv(4)},
-                            {"comune_nascita", "Comune Nascita", &txtComune(5)},
-                            {"codiceGradoParentela", "Cod. Grado Parentela", &TxtGradoPar(2)},
-                            {"codiceProvincia", "Cod. Prov. Residenza", &txtPrv(5)},
-                            {"CAP", "CAP", &txt(77)},
-                            {"comune", "Comune Residenza", &txtComune(6)},
-                            {"frazione", "Frazione", &txt(79)},
-                            {"via", "Via", &txt(80)},
-                            {"nrCivico", "N° Civico", &txt(68)},
-                            {"Qualifica_Preposto", "Qualifica Preposto", &txt(74)},
-                            {"data_inizio_att", "Data Inizio attività", &Dtp(37)},
-                            {"data_fine_att", "Data Fine attività", &Dtp(41)},
-                            {"data_effetto", "Data Effetto", &Dtp(5)},
-                            {"Tipo_Evento", "Tipo Evento", &TxtTipoEvento(1)}},
-                           {{&txt(82), "cognome", true, false},
-                            {&txt(83), "nome", true, false},
-                            {&txt(84), "codiceFiscale", true, false},
-                            {&Dtp(36), "dataNascita", true, false},
-                            {&cmbSesso(1), "sesso", true, false},
-                            {&txtStato(7), "codiceCittadinanza", true, false},
-                            {&txtStato(8), "codiceStatoNascita", true, false},
-                            {&txtPrv(4), "codiceProvinciaNascita", true, false},
-                            {&txtComune(5), "comune_nascita", true, false},
-                            {&TxtGradoPar(2), "codiceGradoParentela", true, false},
-                            {&txtPrv(5), "codiceProvincia", true, false},
-                            {&txt(77), "CAP", true, false},
-                            {&txtComune(6), "comune", true, false},
-                            {&txt(79), "frazione", true, false},
-                            {&txt(80), "via", true, false},
-                            {&txt(68), "nrCivico", true, false},
-                            {&txt(74), "Qualifica_Preposto", true, false},
-                            {&Dtp(37), "data_inizio_att", true, false},
-                            {&Dtp(41), "data_fine_att", true, false},
-                            {&Dtp(5), "data_effetto", true, false},
-                            {&TxtTipoEvento(1), "Tipo_Evento", true, false}},
-                           cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla, 0);
-    if (globali().normalizzatorePresente) {
-        PannelloGriglia& ac = griglie.back();
-        ac.infoControl.insert(ac.infoControl.end() - 1,
-                              legame(&txt(18), ac.tabella, 33, QStringLiteral("IQRiqAC"), true));
-    }
-    {
-        PannelloGriglia& ac = griglie.back();
-        ac.dettaglioSovrapposto = true;
-        ac.apriDettaglio = cmdDettagli;
-    }
+    // A change or termination also has the end of the activity, the date of
+    // effect and the kind of event.
+    gAC_ = pannelloCollaboratori(5, 9,
+                                 {{"data_fine_att", "Data Fine attività", &Dtp(41)},
+                                  {"data_effetto", "Data Effetto", &Dtp(5)},
+                                  {"Tipo_Evento", "Tipo Evento", &TxtTipoEvento(1)}},
+                                 {{&Dtp(41), "data_fine_att", true, false},
+                                  {&Dtp(5), "data_effetto", true, false},
+                                  {&TxtTipoEvento(1), "Tipo_Evento", true, false}},
+                                 cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla);
     if (modifica) {
         g3_ = pannelloSezione(6, 23, 5, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                               {{"Nomina", "E' stata nominata", &Opt(4)},
@@ -324,11 +240,7 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                                {&chk(5), "potereAgireCongiuntamente", false, false}},
                               cmd_3_Aggiungi, cmd_3_Cancella, cmd_3_Salva, cmd_3_Annulla, 0);
         griglie.back().condizione = QStringLiteral("altraCarica = 0");
-        g6b_ = pannelloSezione(7, 26, 6, "MODULO_INTP_INFO_PERSONA", "idpersona", "Id Persona",
-                               {{"codice", "Codice", TxtInfoPersona}, {"descrizione", "Descrizione", &txt(43)}},
-                               {{TxtInfoPersona, "codice", true, false}, {&txt(43), "descrizione", true, false}},
-                               cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla, 5);
-        griglie.back().secondaGriglia = &Grid(4);
+        g6b_ = pannelloInfoPersona(26, 6, 43, &Grid(4), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
     }
 }
 
