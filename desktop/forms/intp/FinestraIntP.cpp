@@ -374,6 +374,18 @@ int FinestraIntP::pannelloInfoPersona(int riquadro, int fra, int descrizione, ui
     return i;
 }
 
+void FinestraIntP::indirizziSezioni(const char* titoloArtigiani) {
+    aggiungiIndirizzo(ruoli.riquadro1, 0, "Riq. 1 / DATI ANAGRAFICI", 1, 0, ruoli.persona.comuneNascita,
+                      &cmd_Cerca(1));
+    aggiungiIndirizzo(ruoli.riquadro2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, ruoli.domicilio.comune,
+                      &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0));
+    aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2));
+    aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, ruoli.statoNascitaAC, 4, &txtComune(5),
+                      &cmdCerca(5));
+    aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, 9, 5, &txtComune(6), &cmdCerca(6),
+                      &ruoli.residenzaAC, &cmdNormalizza(1));
+}
+
 void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
     for (const VoceCodice& v : voci) {
         CampoCodice c;

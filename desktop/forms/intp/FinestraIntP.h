@@ -462,6 +462,11 @@ protected:
     BloccoIndirizzo& aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato, int provincia,
                                        ui::TextBox* comune, ui::CommandButton* cerca,
                                        const Indirizzo* indirizzo = nullptr, ui::CommandButton* normalizza = nullptr);
+    // The address blocks both windows have (ruoli): the birth place of panel
+    // 1, the domicile, the birth place of the artisan's family member (its
+    // messages titled titoloArtigiani), the collaborator's birth place and
+    // residence.
+    void indirizziSezioni(const char* titoloArtigiani);
     // The code fields of the sections that the change and the appointment
     // windows share: offices, durations, powers, kind of right, person
     // information, other offices, limitation, registers, kinship, the family

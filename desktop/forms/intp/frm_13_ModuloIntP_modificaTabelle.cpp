@@ -289,15 +289,7 @@ void frm_13_ModuloIntP_modifica::costruisciCampiCodice() {
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 0, 0, 1, FiltroPassaNumeri, "", "", false},
     });
 
-    // The addresses: the birth place of panel 1, the domicile, the birth place
-    // of the artisan's family member, the collaborator's birth place and
-    // residence.
-    aggiungiIndirizzo(21, 0, riq1, 1, 0, &txt(37), &cmd_Cerca(1));
-    aggiungiIndirizzo(22, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, &txt(38), &cmd_Cerca(0), &ruoli.domicilio,
-                      &cmdNormalizza(0));
-    aggiungiIndirizzo(29, 7, riqAB, 5, 3, &txt(26), &cmd_Cerca(2));
-    aggiungiIndirizzo(33, 9, riqAC, 8, 4, &txtComune(5), &cmdCerca(5));
-    aggiungiIndirizzo(33, 9, riqAC, 9, 5, &txtComune(6), &cmdCerca(6), &ruoli.residenzaAC, &cmdNormalizza(1));
+    indirizziSezioni(riqAB);
 
     ancore = {{SSTab, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab, 1, QStringLiteral("#Carica")},

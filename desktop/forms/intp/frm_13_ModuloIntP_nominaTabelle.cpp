@@ -193,15 +193,7 @@ void frm_13_ModuloIntP_nomina::costruisciCampiCodice() {
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 0, 0, 1, FiltroPassaNumeri, "", "", false},
     });
 
-    // The addresses: the birth place of panel 1, the domicile, the birth place
-    // of the artisan's family member, the collaborator's birth place and
-    // residence.
-    aggiungiIndirizzo(1, 0, riq1, 1, 0, &txt(47), &cmd_Cerca(1));
-    aggiungiIndirizzo(2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, &txt(48), &cmd_Cerca(0), &ruoli.domicilio,
-                      &cmdNormalizza(0));
-    aggiungiIndirizzo(9, 8, riqAA, 5, 3, &txt(26), &cmd_Cerca(2));
-    aggiungiIndirizzo(31, 9, kTitoloAC, 7, 4, &txtComune(5), &cmdCerca(5));
-    aggiungiIndirizzo(31, 9, kTitoloAC, 9, 5, &txtComune(6), &cmdCerca(6), &ruoli.residenzaAC, &cmdNormalizza(1));
+    indirizziSezioni(riqAA);
 
     ancore = {{SSTab, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab, 1, QStringLiteral("#Carica")},
