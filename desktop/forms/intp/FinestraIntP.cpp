@@ -737,6 +737,14 @@ bool FinestraIntP::provinciaCoerente(const ui::TextBox& codice, const ui::ComboB
 
 // ---- Section 6: the holder of a contribution ---------------------------------------
 
+// Panel 1's birth province and the domicile's (0, 1) ask for the registry
+// to be brought up to date; the collaborator's (4, 5) mark his detail edited.
+void FinestraIntP::txtPrv_Change(int Index) {
+    if (caricamentoInCorso) return;
+    if (Index <= 1) anagraficaDaAggiornare = true;
+    if (Index >= 4) dettaglioACModificato = true;
+}
+
 void FinestraIntP::OptPersona_Click(int Index) {
     const bool persona = Index == 0;
     CmdAnagrafica(2).setCaption(persona ? QStringLiteral("Anagrafica Persone") : QStringLiteral("Anagrafica Impresa"));

@@ -148,6 +148,9 @@ public:
     // boxes it asks for (the others emptied); a change by the user empties
     // the declaration once.
     void CmbOperazione_Click();
+    // A province code typed: panels 1 and 2 differ from the registry, or the
+    // AC collaborator's detail holds edits.
+    void txtPrv_Change(int Index);
     void chkDichiaraProsecuzione_Click();
     // The preposto rule of the AC collaborator held in txt(indice): none
     // under a registration, at most one where the window counts them.
