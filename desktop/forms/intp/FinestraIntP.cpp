@@ -957,6 +957,17 @@ void FinestraIntP::CaricaDomicilioDaAnagrafica(const QString& nome1, const QStri
     if (!persona && d.normalizzazione) d.normalizzazione->setText(globali().normalizzatorePresente ? testo(*r, "IQSedeLegale") : QString());
 }
 
+void FinestraIntP::copiaDatiPersona(dao::Recordset& rs, const Persona& r) {
+    copia(rs, {{r.cognome, "cognome"},
+               {r.nome, "Nome"},
+               {r.cittadinanza, "CodiceCittadinanza"},
+               {r.sesso, "sesso"},
+               {r.dataNascita, "dataNascita"},
+               {r.statoNascita, "codiceStatoNascita"},
+               {r.provinciaNascita, "codiceProvinciaNascita"},
+               {r.comuneNascita, "ComuneNascita"}});
+}
+
 void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, const QString& nome, long idPersona) {
     dao::RecordsetPtr rs = cercaPersona(
         QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
@@ -983,14 +994,7 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
         r.codiceFiscale->setText(testo(*p, "codiceFiscale"));
         r.cognome->setText(QString());
         r.nome->setText(QString());
-        copia(*p, {{r.cognome, "cognome"},
-                   {r.nome, "Nome"},
-                   {r.cittadinanza, "CodiceCittadinanza"},
-                   {r.sesso, "sesso"},
-                   {r.dataNascita, "dataNascita"},
-                   {r.statoNascita, "codiceStatoNascita"},
-                   {r.provinciaNascita, "codiceProvinciaNascita"},
-                   {r.comuneNascita, "ComuneNascita"}});
+        copiaDatiPersona(*p, r);
         if (domicilioDaAnagrafica())
             copia(*p, {{d.stato, "codiceStatoResidenza"},
                        {d.provincia, "codiceProvinciaResidenza"},
@@ -1018,29 +1022,15 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
                    {&cmbSesso(0), "sesso"}});
     } else if (riq == ruoli.riquadroArtigiani) {
         const Persona& r = ruoli.artigiano;
-        copia(*p, {{r.codiceFiscale, "codiceFiscale"},
-                   {r.cognome, "cognome"},
-                   {r.nome, "Nome"},
-                   {r.cittadinanza, "CodiceCittadinanza"},
-                   {r.sesso, "sesso"},
-                   {r.dataNascita, "dataNascita"},
-                   {r.statoNascita, "codiceStatoNascita"},
-                   {r.provinciaNascita, "codiceProvinciaNascita"},
-                   {r.comuneNascita, "ComuneNascita"}});
+        copia(*p, {{r.codiceFiscale, "codiceFiscale"}});
+        copiaDatiPersona(*p, r);
     } else if (riq == ruoli.riquadroAC) {
         // The state of residence is not copied.
         const Persona& r = ruoli.collaboratore;
         const Indirizzo& d = ruoli.residenzaAC;
-        copia(*p, {{r.codiceFiscale, "codiceFiscale"},
-                   {r.cognome, "cognome"},
-                   {r.nome, "Nome"},
-                   {r.cittadinanza, "CodiceCittadinanza"},
-                   {r.sesso, "sesso"},
-                   {r.dataNascita, "dataNascita"},
-                   {r.statoNascita, "codiceStatoNascita"},
-                   {r.provinciaNascita, "codiceProvinciaNascita"},
-                   {r.comuneNascita, "ComuneNascita"},
-                   {d.provincia, "codiceProvinciaResidenza"},
+        copia(*p, {{r.codiceFiscale, "codiceFiscale"}});
+        copiaDatiPersona(*p, r);
+        copia(*p, {{d.provincia, "codiceProvinciaResidenza"},
                    {d.comune, "comuneResidenza"},
                    {d.cap, "capResidenza"},
                    {d.frazione, "frazioneResidenza"},

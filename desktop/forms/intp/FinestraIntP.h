@@ -515,6 +515,9 @@ protected:
     // Copies the columns of the current row into the controls (a text box's
     // text, a combo's text); a Null value gives "".
     static void copia(dao::Recordset& rs, std::initializer_list<std::pair<ui::Control*, const char*>> campi);
+    // A registry person's row into a person's boxes, its tax code aside:
+    // names, citizenship, sex, birth date, state, province and place.
+    static void copiaDatiPersona(dao::Recordset& rs, const Persona& r);
 
     // ---- Small helpers ----------------------------------------------------------------
     // A box shown with the default pointer, which comes back afterwards.
