@@ -17,6 +17,8 @@
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
 
+#include <QVBoxLayout>
+
 #include <cmath>
 
 FinestraIntP::FinestraIntP(const QString& nome, const Identita& identita) : FormModulo(nome, identita) {}
@@ -37,6 +39,19 @@ ui::OptionButton* FinestraIntP::opzione(int i, QWidget* g, const QString& t) {
 
 ui::CommandButton* FinestraIntP::pulsante(QWidget* g, const QString& t, const char* nome) {
     return nominata(new ui::CommandButton(g, t), nome);
+}
+
+ui::SSTab* FinestraIntP::schedeEChiave(const char* const (&schede)[10]) {
+    auto* principale = new QVBoxLayout(body());
+    auto* tab = new ui::SSTab(body(), 10);
+    tab->setName(QStringLiteral("SSTab"));
+    schedePrincipali = tab;
+    for (int t = 0; t < 10; ++t) tab->setTabCaption(t, QString::fromUtf8(schede[t]));
+    principale->addWidget(tab, 1);
+    principale->addWidget(barraComandi());
+    // The form row's key, written into every child row.
+    chiaveRiga = txt.add(36, impaginazione::casellaNascosta(body()));
+    return tab;
 }
 
 ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva,

@@ -337,6 +337,10 @@ protected:
     static int primaCifra(const QString& codice);
 
     // ---- Layout ------------------------------------------------------------------
+    // The window's body: the ten tabs SSTab captioned schede (the outer tab
+    // control), the command bar below them, the hidden box of the form row's
+    // key txt(36).
+    ui::SSTab* schedeEChiave(const char* const (&schede)[10]);
     ui::TextBox* testo(int i, QWidget* g, bool multiriga = false);
     ui::TextBox* data(int i, QWidget* g);
     ui::Label* etichetta(int i, QWidget* g, const QString& t);

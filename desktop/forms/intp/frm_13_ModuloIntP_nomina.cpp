@@ -101,10 +101,6 @@ PannelloGriglia* frm_13_ModuloIntP_nomina::pannello(const QString& sezione) {
 }
 
 void frm_13_ModuloIntP_nomina::costruisciSchede() {
-    auto* principale = new QVBoxLayout(body());
-    SSTab = new ui::SSTab(body(), 10);
-    SSTab->setName(QStringLiteral("SSTab"));
-    schedePrincipali = SSTab;
     const char* const schede[] = {"Dati generali (1-2)",
                                   "Cariche o Qualifiche (3)",
                                   "Poteri (5)",
@@ -115,12 +111,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
                                   "Abilitazioni professionali (10)",
                                   "Dati artigiani (AA)",
                                   "Dati previdenziali commercio (AC)"};
-    for (int t = 0; t < 10; ++t) SSTab->setTabCaption(t, QString::fromUtf8(schede[t]));
-    principale->addWidget(SSTab, 1);
-    principale->addWidget(barraComandi());
-
-    // The form row's key, written into every child row.
-    chiaveRiga = txt.add(36, casellaNascosta(body()));
+    SSTab = schedeEChiave(schede);
 
     // ---- Tab 0: panels 1 and 2 ---------------------------------------------------
     {
