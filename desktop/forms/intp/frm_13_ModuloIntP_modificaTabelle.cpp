@@ -10,6 +10,47 @@ namespace {
 
 const QString kTabella = QStringLiteral("MODULO_INTP");
 
+// The bindings both modes share, through the mode's binding function lega:
+// panel 1's person and the representative's answer; the artisan section's
+// fields; panel AC's declaration.
+template <class Lega>
+void legaPersona1(frm_13_ModuloIntP_modifica& f, const Lega& lega) {
+    lega(&f.Opt(0), 21, "personaFisica");
+    lega(&f.Opt(1), 21, "societa");
+    lega(&f.txt(0), 21, "codiceFiscale");
+    lega(&f.txt(1), 21, "cognome");
+    lega(&f.txt(2), 21, "nome");
+    lega(&f.cmb1(0), 21, "sesso");
+    lega(&f.Dtp(0), 21, "dataNascita");
+    lega(&f.txtStato(0), 21, "codiceCittadinanza");
+    lega(&f.txtStato(1), 21, "codiceStatoNascita");
+    lega(&f.txtPrv(0), 21, "codiceProvinciaNascita");
+    lega(&f.txt(37), 21, "comuneNascita");
+    lega(&f.txt(29), 21, "rappresentanteDiSocieta");
+}
+
+template <class Lega>
+void legaArtigiani(frm_13_ModuloIntP_modifica& f, const Lega& lega) {
+    lega(&f.Dtp(10), 29, "datiArtigianiData");
+    lega(f.TxtDescPartLav, 29, "datiArtigianiPartecipazioneAlLavoroVariazione");
+    lega(&f.txtDescGradoPar(0), 29, "descrizioneAssunzione");
+    lega(&f.txt(35), 29, "informazioniSupplementari");
+}
+
+template <class Lega>
+void legaAC(frm_13_ModuloIntP_modifica& f, const Lega& lega) {
+    lega(f.txtCodINPS, 33, "ac_codAziendaINPS");
+    lega(&f.Dtp(40), 33, "ac_dal");
+    lega(&f.Opt(8), 33, "ac_DichiarazioneCancellazione");
+    lega(&f.Dtp(43), 33, "acDataFineAttivita");
+    lega(f.TxtProsecuzione, 33, "ac_DichiarazioneProsecuzione");
+    lega(&f.txt(11), 33, "ac_codicefiscale");
+    lega(&f.Opt(6), 33, "ac_DichiarazioneIscrizione");
+    lega(&f.Opt(7), 33, "ac_DichiarazioneNonIscrizione");
+    lega(f.txtCodSelezionato, 33, "ac_codDichiarazione");
+    lega(&f.txt(58), 33, "ac_informazioni_supplementari");
+}
+
 }  // namespace
 
 // The MODULO_INTP row. Every record is written on every save (a hidden
@@ -19,18 +60,7 @@ void frm_13_ModuloIntP_modifica::tabellaModifica() {
     auto lega = [this](ui::Control* c, int riquadro, const char* campo, bool imf = false) {
         infoControl.push_back(legame(c, kTabella, riquadro, QString::fromLatin1(campo), true, false, imf));
     };
-    lega(&Opt(0), 21, "personaFisica");
-    lega(&Opt(1), 21, "societa");
-    lega(&txt(0), 21, "codiceFiscale");
-    lega(&txt(1), 21, "cognome");
-    lega(&txt(2), 21, "nome");
-    lega(&cmb1(0), 21, "sesso");
-    lega(&Dtp(0), 21, "dataNascita");
-    lega(&txtStato(0), 21, "codiceCittadinanza");
-    lega(&txtStato(1), 21, "codiceStatoNascita");
-    lega(&txtPrv(0), 21, "codiceProvinciaNascita");
-    lega(&txt(37), 21, "comuneNascita");
-    lega(&txt(29), 21, "rappresentanteDiSocieta");
+    legaPersona1(*this, lega);
     lega(&Dtp(18), 21, "dataVariazioneDatiAnagrafici");
     lega(&txt(3), 21, "denominazioneSocieta1");
     lega(&txt(4), 21, "denominazioneSocieta2");
@@ -59,23 +89,11 @@ void frm_13_ModuloIntP_modifica::tabellaModifica() {
     lega(&Opt(28), 28, "limitazioneCessata");
     lega(TxtStatoDi, 28, "codiceLimitazione");
     lega(&Dtp(8), 42, "dataVariazioneIscrizioniAlbi");
-    lega(&Dtp(10), 29, "datiArtigianiData");
-    lega(TxtDescPartLav, 29, "datiArtigianiPartecipazioneAlLavoroVariazione");
-    lega(&txtDescGradoPar(0), 29, "descrizioneAssunzione");
-    lega(&txt(35), 29, "informazioniSupplementari");
+    legaArtigiani(*this, lega);
     lega(&Dtp(25), 30, "dataVariazioneAbilitazioni");
     lega(&txt(28), 30, "descrizioneAbilitazioni");
     lega(&Dtp(21), 25, "dataVariazionePoteri");
-    lega(txtCodINPS, 33, "ac_codAziendaINPS");
-    lega(&Dtp(40), 33, "ac_dal");
-    lega(&Opt(8), 33, "ac_DichiarazioneCancellazione");
-    lega(&Dtp(43), 33, "acDataFineAttivita");
-    lega(TxtProsecuzione, 33, "ac_DichiarazioneProsecuzione");
-    lega(&txt(11), 33, "ac_codicefiscale");
-    lega(&Opt(6), 33, "ac_DichiarazioneIscrizione");
-    lega(&Opt(7), 33, "ac_DichiarazioneNonIscrizione");
-    lega(txtCodSelezionato, 33, "ac_codDichiarazione");
-    lega(&txt(58), 33, "ac_informazioni_supplementari");
+    legaAC(*this, lega);
     lega(&Dtp(2), 23, "dataVariazioneCariche");
     lega(&txt(42), 22, "prefissoTelefono");
     lega(&txt(34), 22, "nrTelefono");
@@ -90,38 +108,15 @@ void frm_13_ModuloIntP_modifica::tabellaCessazione() {
     auto lega = [this](ui::Control* c, int riquadro, const char* campo) {
         infoControl.push_back(legame(c, kTabella, riquadro, QString::fromLatin1(campo), true));
     };
-    lega(&Opt(0), 21, "personaFisica");
-    lega(&Opt(1), 21, "societa");
-    lega(&txt(0), 21, "codiceFiscale");
-    lega(&txt(1), 21, "cognome");
-    lega(&txt(2), 21, "nome");
-    lega(&cmb1(0), 21, "sesso");
-    lega(&Dtp(0), 21, "dataNascita");
-    lega(&txtStato(0), 21, "codiceCittadinanza");
-    lega(&txtStato(1), 21, "codiceStatoNascita");
-    lega(&txtPrv(0), 21, "codiceProvinciaNascita");
-    lega(&txt(37), 21, "comuneNascita");
-    lega(&txt(29), 21, "rappresentanteDiSocieta");
+    legaPersona1(*this, lega);
     lega(&Dtp(18), 21, "dataEffettoCessazione");
     lega(&txt(3), 21, "denominazioneSocieta1");
     lega(&txt(4), 21, "denominazioneSocieta2");
     lega(&txtStato(3), 21, "StatoCostituzione");
     lega(&txt(46), 21, "codiceFiscaleSocietaRappresentante");
     lega(&Dtp(19), 21, "dataVariazioneDatiAnagrafici");
-    lega(&Dtp(10), 29, "datiArtigianiData");
-    lega(TxtDescPartLav, 29, "datiArtigianiPartecipazioneAlLavoroVariazione");
-    lega(&txtDescGradoPar(0), 29, "descrizioneAssunzione");
-    lega(&txt(35), 29, "informazioniSupplementari");
-    lega(txtCodINPS, 33, "ac_codAziendaINPS");
-    lega(&Dtp(40), 33, "ac_dal");
-    lega(&Opt(8), 33, "ac_DichiarazioneCancellazione");
-    lega(&Dtp(43), 33, "acDataFineAttivita");
-    lega(TxtProsecuzione, 33, "ac_DichiarazioneProsecuzione");
-    lega(&txt(11), 33, "ac_codicefiscale");
-    lega(&Opt(6), 33, "ac_DichiarazioneIscrizione");
-    lega(&Opt(7), 33, "ac_DichiarazioneNonIscrizione");
-    lega(txtCodSelezionato, 33, "ac_codDichiarazione");
-    lega(&txt(58), 33, "ac_informazioni_supplementari");
+    legaArtigiani(*this, lega);
+    legaAC(*this, lega);
 }
 
 // The sections' grid panels, in the order of their grids (the termination has
