@@ -17,6 +17,8 @@
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
 
+#include <QVBoxLayout>
+
 #include <cmath>
 
 FinestraIntP::FinestraIntP(const QString& nome, const Identita& identita) : FormModulo(nome, identita) {}
@@ -37,6 +39,19 @@ ui::OptionButton* FinestraIntP::opzione(int i, QWidget* g, const QString& t) {
 
 ui::CommandButton* FinestraIntP::pulsante(QWidget* g, const QString& t, const char* nome) {
     return nominata(new ui::CommandButton(g, t), nome);
+}
+
+ui::SSTab* FinestraIntP::schedeEChiave(const char* const (&schede)[10]) {
+    auto* principale = new QVBoxLayout(body());
+    auto* tab = new ui::SSTab(body(), 10);
+    tab->setName(QStringLiteral("SSTab"));
+    schedePrincipali = tab;
+    for (int t = 0; t < 10; ++t) tab->setTabCaption(t, QString::fromUtf8(schede[t]));
+    principale->addWidget(tab, 1);
+    principale->addWidget(barraComandi());
+    // The form row's key, written into every child row.
+    chiaveRiga = txt.add(36, impaginazione::casellaNascosta(body()));
+    return tab;
 }
 
 ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva,
@@ -66,6 +81,83 @@ ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::Co
         .intera(pulsantiDettaglio(d, sezione, salva, annulla, QStringLiteral("Salva"),
                                   QStringLiteral("Annulla")));
     txt(25).setFixedWidth(180);
+    return d;
+}
+
+ui::Frame* FinestraIntP::dettaglioTitolare(QWidget* r, int fra, int cittadinanza, int etichettaCittadinanza,
+                                          const QString& capFisica, ui::CommandButton*& salva,
+                                          ui::CommandButton*& annulla) {
+    auto* d = Fra.add(fra, new ui::Frame(r));
+    TxtTipoDir = nominata(impaginazione::casellaCodice(d, 2), "TxtTipoDir");
+    CmbTipoDir = nominata(impaginazione::comboCodice(d), "CmbTipoDir");
+    CmbAnagrafica6 = nominata(impaginazione::comboCodice(d), "CmbAnagrafica6");
+    OptPersona.add(0, new ui::OptionButton(d, capFisica));
+    OptPersona.add(1, new ui::OptionButton(d, QStringLiteral("Giuridica")));
+    CmdAnagrafica.add(2, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
+    cmbSesso.add(0, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), true));
+    impaginazione::Pagina pd(d);
+    pd.riga(QStringLiteral("Quota di partecipazione"),
+            {testo(13, d), new ui::Label(d, QStringLiteral(",")), testo(14, d),
+             new ui::Label(d, QStringLiteral("in ragione di")), testo(15, d), new ui::Label(d, QStringLiteral("/")),
+             testo(16, d)},
+            impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Tipo di diritto"), {TxtTipoDir, CmbTipoDir})
+        .riga(etichetta(40, d, QStringLiteral("Altro diritto (descrizione)")), {testo(19, d)})
+        .intera(impaginazione::fila(
+            {impaginazione::rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}, QString(), true), &CmdAnagrafica(2)}))
+        .riga(etichetta(37, d, QStringLiteral("Cognome ")), {testo(5, d), CmbAnagrafica6})
+        .riga(etichetta(39, d, QStringLiteral("Nome")), {testo(20, d)})
+        .riga(QStringLiteral("Codice fiscale"), {testo(17, d)})
+        .riga(etichetta(72, d, QStringLiteral("Data Nascita")),
+              {data(1, d), etichetta(95, d, QStringLiteral("Sesso")), &cmbSesso(0)}, impaginazione::Allarga::nessuno);
+    if (etichettaCittadinanza >= 0)
+        pd.riga(etichetta(etichettaCittadinanza, d, QStringLiteral("Cittadinanza")), {stato(cittadinanza, d)});
+    else
+        pd.riga(QStringLiteral("Cittadinanza"), {stato(cittadinanza, d)});
+    pd.intera(pulsantiDettaglio(d, "6", salva, annulla, QStringLiteral("Salva"), QStringLiteral("Annulla")));
+    txt(13).setFixedWidth(150);
+    txt(14).setFixedWidth(40);
+    txt(15).setFixedWidth(150);
+    txt(16).setFixedWidth(150);
+    txt(17).setFixedWidth(180);
+    return d;
+}
+
+void FinestraIntP::sezioneInfoPersona(impaginazione::Pagina& rr, QWidget* r, int fra, int descrizione,
+                                      ui::CommandButton*& aggiungi, ui::CommandButton*& cancella,
+                                      ui::CommandButton*& salva, ui::CommandButton*& annulla) {
+    rr.intera(new ui::Label(r, QStringLiteral("Informazioni sulla persona")));
+    rr.intera(griglia(7, r));
+    rr.intera(pulsantiRiga(r, "6b", aggiungi, cancella, QStringLiteral("A&ggiungi"), QStringLiteral("Canc&ella")));
+    auto* d6b = Fra.add(fra, new ui::Frame(r));
+    TxtInfoPersona = nominata(impaginazione::casellaCodice(d6b, 3), "TxtInfoPersona");
+    CmbInfoPersona = nominata(impaginazione::comboCodice(d6b), "CmbInfoPersona");
+    impaginazione::Pagina(d6b)
+        .riga(QStringLiteral("Informazione"), {TxtInfoPersona, CmbInfoPersona})
+        .riga(QStringLiteral("Descrizione"),
+              {testo(descrizione, d6b), collegamentoNote(6, d6b, &txt(descrizione))})
+        .intera(pulsantiDettaglio(d6b, "6b", salva, annulla, QStringLiteral("Salva"), QStringLiteral("Annulla")));
+    rr.intera(d6b);
+}
+
+ui::Frame* FinestraIntP::dettaglioIscrizione(QWidget* r9, const QString& titolo, ui::CommandButton*& salva,
+                                            ui::CommandButton*& annulla) {
+    auto* d = Fra.add(11, new ui::Frame(r9, titolo));
+    TxtEnteAutorita = nominata(impaginazione::casellaCodice(d, 2), "TxtEnteAutorita");
+    CmbEnteAutorita = nominata(impaginazione::comboCodice(d), "CmbEnteAutorita");
+    TxtDenAlbo = nominata(impaginazione::casellaCodice(d, 2), "TxtDenAlbo");
+    cmbDenAlbo = nominata(impaginazione::comboCodice(d), "cmbDenAlbo");
+    TxtLettera = nominata(impaginazione::casellaCodice(d, 3), "TxtLettera");
+    CmbLettera = nominata(impaginazione::comboCodice(d), "CmbLettera");
+    impaginazione::Pagina(d)
+        .riga(QStringLiteral("Ente o autorità"), {TxtEnteAutorita, CmbEnteAutorita})
+        .riga(QStringLiteral("Denominazione"), {TxtDenAlbo, cmbDenAlbo})
+        .riga(QStringLiteral("Data"), {data(9, d), new ui::Label(d, QStringLiteral("Numero")), testo(21, d)},
+              impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Provincia"), {provincia(2, d)})
+        .riga(QStringLiteral("Lettera"), {TxtLettera, CmbLettera})
+        .riga(QStringLiteral("Altre informazioni"), {testo(44, d), collegamentoNote(8, d, &txt(44))})
+        .intera(pulsantiDettaglio(d, "9", salva, annulla, QStringLiteral("Salva"), QStringLiteral("Annulla")));
     return d;
 }
 
@@ -141,6 +233,15 @@ int FinestraIntP::pannelloSezione(int g, int riquadro, int fra, const char* tabe
                                   std::initializer_list<Legame> legami, ui::CommandButton* aggiungi,
                                   ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
                                   int limite) {
+    return pannelloSezione(g, riquadro, fra, tabella, chiave, titoloChiave, std::vector<Colonna>(colonne),
+                           std::vector<Legame>(legami), aggiungi, cancella, salva, annulla, limite);
+}
+
+int FinestraIntP::pannelloSezione(int g, int riquadro, int fra, const char* tabella, const char* chiave,
+                                  const char* titoloChiave, const std::vector<Colonna>& colonne,
+                                  const std::vector<Legame>& legami, ui::CommandButton* aggiungi,
+                                  ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
+                                  int limite) {
     PannelloGriglia p;
     p.riquadro = riquadro;
     p.griglia = &Grid(g);
@@ -167,6 +268,137 @@ int FinestraIntP::pannelloSezione(int g, int riquadro, int fra, const char* tabe
     p.massimoRighe = limite;
     griglie.push_back(p);
     return static_cast<int>(griglie.size()) - 1;
+}
+
+int FinestraIntP::pannelloRegistrazioni(int g, int riquadro, bool provinciaLetteraSempre, ui::CommandButton* aggiungi,
+                                        ui::CommandButton* cancella, ui::CommandButton* salva,
+                                        ui::CommandButton* annulla) {
+    return pannelloSezione(g, riquadro, 11, "G_ALBI_RUOLI", "IDAlboRuolo", "ID Albi Ruoli",
+                           {{"codiceEnte", "Ente o autorità", TxtEnteAutorita},
+                            {"codiceDenominazioneAlbo", "Denominazione", TxtDenAlbo},
+                            {"data", "Data", &Dtp(9)},
+                            {"numero", "Numero", &txt(21)},
+                            {"codiceProvincia", "Provincia", &txtPrv(2)},
+                            {"lettera", "Lettera", TxtLettera},
+                            {"altreinfo", "Altre", &txt(44)}},
+                           {{TxtEnteAutorita, "codiceEnte", false, false},
+                            {TxtDenAlbo, "codiceDenominazioneAlbo", false, false},
+                            {&Dtp(9), "data", false, false},
+                            {&txt(21), "numero", false, false},
+                            {&txtPrv(2), "codiceProvincia", provinciaLetteraSempre, false},
+                            {TxtLettera, "lettera", provinciaLetteraSempre, false},
+                            {&txt(44), "altreinfo", false, false}},
+                           aggiungi, cancella, salva, annulla, 8);
+}
+
+int FinestraIntP::pannelloFamiliari(int g, int cittadinanza, bool sempre, ui::CommandButton* aggiungi,
+                                    ui::CommandButton* cancella, ui::CommandButton* salva,
+                                    ui::CommandButton* annulla) {
+    return pannelloSezione(g, ruoli.riquadroArtigiani, 14, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano",
+                           "ID Collaboratori",
+                           {{"cognome", "Cognome", &txt(23)},
+                            {"nome", "Nome", &txt(24)},
+                            {"codiceFiscale", "Codice fiscale", &txt(25)},
+                            {"dataNascita", "Data di nascita", &Dtp(11)},
+                            {"sesso", "Sesso", &cmb1(1)},
+                            {"codiceCittadinanza", "Cittadinanza", &txtStato(cittadinanza)},
+                            {"codiceStatoNascita", "Stato", &txtStato(5)},
+                            {"codiceProvinciaNascita", "Provincia", &txtPrv(3)},
+                            {"comuneNascita", "Comune", &txt(26)},
+                            {"codiceGradoParentela", "Parentela", &TxtGradoPar(1)},
+                            {"dataInizioCollaborazione", "Data inizio collaborazione", &Dtp(12)},
+                            {"iscrizione", "Iscrizione", &TxtTipoEvento(0)}},
+                           {{&txt(23), "cognome", sempre, false},
+                            {&txt(24), "nome", sempre, false},
+                            {&txt(25), "codiceFiscale", sempre, false},
+                            {&Dtp(11), "dataNascita", sempre, false},
+                            {&cmb1(1), "sesso", sempre, false},
+                            {&txtStato(cittadinanza), "codiceCittadinanza", sempre, false},
+                            {&txtStato(5), "codiceStatoNascita", sempre, false},
+                            {&txtPrv(3), "codiceProvinciaNascita", true, false},
+                            {&txt(26), "comuneNascita", sempre, false},
+                            {&TxtGradoPar(1), "codiceGradoParentela", sempre, false},
+                            {&Dtp(12), "dataInizioCollaborazione", sempre, false},
+                            {&TxtTipoEvento(0), "iscrizione", sempre, false}},
+                           aggiungi, cancella, salva, annulla, 0);
+}
+
+int FinestraIntP::pannelloCollaboratori(int g, int fra, std::initializer_list<Colonna> altreColonne,
+                                        std::initializer_list<Legame> altriLegami, ui::CommandButton* aggiungi,
+                                        ui::CommandButton* cancella, ui::CommandButton* salva,
+                                        ui::CommandButton* annulla) {
+    std::vector<Colonna> colonne{{"Cognome", "Cognome", &txt(82)},
+                                 {"Nome", "Nome", &txt(83)},
+                                 {"codiceFiscale", "Codice Fiscale", &txt(84)},
+                                 {"dataNascita", "Data Nascita", &Dtp(36)},
+                                 {"sesso", "Sesso", &cmbSesso(1)},
+                                 {"codiceCittadinanza", "Codice Cittadinanza", &txtStato(ruoli.cittadinanzaAC)},
+                                 {"codiceStatoNascita", "Cod. Stato Nascita", &txtStato(ruoli.statoNascitaAC)},
+                                 {"codiceProvinciaNascita", "Cod. Prov. Nascita", &txtPrv(4)},
+                                 {"comune_nascita", "Comune Nascita", &txtComune(5)},
+                                 {"codiceGradoParentela", "Cod. Grado Parentela", &TxtGradoPar(2)},
+                                 {"codiceProvincia", "Cod. Prov. Residenza", &txtPrv(5)},
+                                 {"CAP", "CAP", &txt(77)},
+                                 {"comune", "Comune Residenza", &txtComune(6)},
+                                 {"frazione", "Frazione", &txt(79)},
+                                 {"via", "Via", &txt(80)},
+                                 {"nrCivico", "N° Civico", &txt(68)},
+                                 {"Qualifica_Preposto", "Qualifica Preposto", &txt(74)},
+                                 {"data_inizio_att", "Data Inizio attività", &Dtp(37)}};
+    std::vector<Legame> legami{{&txt(82), "cognome", true, false},
+                               {&txt(83), "nome", true, false},
+                               {&txt(84), "codiceFiscale", true, false},
+                               {&Dtp(36), "dataNascita", true, false},
+                               {&cmbSesso(1), "sesso", true, false},
+                               {&txtStato(ruoli.cittadinanzaAC), "codiceCittadinanza", true, false},
+                               {&txtStato(ruoli.statoNascitaAC), "codiceStatoNascita", true, false},
+                               {&txtPrv(4), "codiceProvinciaNascita", true, false},
+                               {&txtComune(5), "comune_nascita", true, false},
+                               {&TxtGradoPar(2), "codiceGradoParentela", true, false},
+                               {&txtPrv(5), "codiceProvincia", true, false},
+                               {&txt(77), "CAP", true, false},
+                               {&txtComune(6), "comune", true, false},
+                               {&txt(79), "frazione", true, false},
+                               {&txt(80), "via", true, false},
+                               {&txt(68), "nrCivico", true, false},
+                               {&txt(74), "Qualifica_Preposto", true, false},
+                               {&Dtp(37), "data_inizio_att", true, false}};
+    colonne.insert(colonne.end(), altreColonne.begin(), altreColonne.end());
+    legami.insert(legami.end(), altriLegami.begin(), altriLegami.end());
+    const int i = pannelloSezione(g, ruoli.riquadroAC, fra, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore",
+                                  "IDCollaboratore", colonne, legami, aggiungi, cancella, salva, annulla, 0);
+    PannelloGriglia& ac = griglie.back();
+    // The residence's normalisation state goes before the parent key.
+    if (globali().normalizzatorePresente)
+        ac.infoControl.insert(ac.infoControl.end() - 1, legame(ruoli.residenzaAC.normalizzazione, ac.tabella,
+                                                               ruoli.riquadroAC, QStringLiteral("IQRiqAC"), true));
+    ac.dettaglioSovrapposto = true;
+    ac.apriDettaglio = cmdDettagli;
+    return i;
+}
+
+int FinestraIntP::pannelloInfoPersona(int riquadro, int fra, int descrizione, ui::FlexGrid* secondaGriglia,
+                                      ui::CommandButton* aggiungi, ui::CommandButton* cancella,
+                                      ui::CommandButton* salva, ui::CommandButton* annulla) {
+    const int i = pannelloSezione(
+        7, riquadro, fra, "MODULO_INTP_INFO_PERSONA", "idpersona", "Id Persona",
+        {{"codice", "Codice", TxtInfoPersona}, {"descrizione", "Descrizione", &txt(descrizione)}},
+        {{TxtInfoPersona, "codice", true, false}, {&txt(descrizione), "descrizione", true, false}}, aggiungi,
+        cancella, salva, annulla, 5);
+    griglie.back().secondaGriglia = secondaGriglia;
+    return i;
+}
+
+void FinestraIntP::indirizziSezioni(const char* titoloArtigiani) {
+    aggiungiIndirizzo(ruoli.riquadro1, 0, "Riq. 1 / DATI ANAGRAFICI", 1, 0, ruoli.persona.comuneNascita,
+                      &cmd_Cerca(1));
+    aggiungiIndirizzo(ruoli.riquadro2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, ruoli.domicilio.comune,
+                      &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0));
+    aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2));
+    aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, ruoli.statoNascitaAC, 4, &txtComune(5),
+                      &cmdCerca(5));
+    aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, 9, 5, &txtComune(6), &cmdCerca(6),
+                      &ruoli.residenzaAC, &cmdNormalizza(1));
 }
 
 void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
@@ -520,6 +752,14 @@ bool FinestraIntP::provinciaCoerente(const ui::TextBox& codice, const ui::ComboB
 
 // ---- Section 6: the holder of a contribution ---------------------------------------
 
+// Panel 1's birth province and the domicile's (0, 1) ask for the registry
+// to be brought up to date; the collaborator's (4, 5) mark his detail edited.
+void FinestraIntP::txtPrv_Change(int Index) {
+    if (caricamentoInCorso) return;
+    if (Index <= 1) anagraficaDaAggiornare = true;
+    if (Index >= 4) dettaglioACModificato = true;
+}
+
 void FinestraIntP::OptPersona_Click(int Index) {
     const bool persona = Index == 0;
     CmdAnagrafica(2).setCaption(persona ? QStringLiteral("Anagrafica Persone") : QStringLiteral("Anagrafica Impresa"));
@@ -732,6 +972,17 @@ void FinestraIntP::CaricaDomicilioDaAnagrafica(const QString& nome1, const QStri
     if (!persona && d.normalizzazione) d.normalizzazione->setText(globali().normalizzatorePresente ? testo(*r, "IQSedeLegale") : QString());
 }
 
+void FinestraIntP::copiaDatiPersona(dao::Recordset& rs, const Persona& r) {
+    copia(rs, {{r.cognome, "cognome"},
+               {r.nome, "Nome"},
+               {r.cittadinanza, "CodiceCittadinanza"},
+               {r.sesso, "sesso"},
+               {r.dataNascita, "dataNascita"},
+               {r.statoNascita, "codiceStatoNascita"},
+               {r.provinciaNascita, "codiceProvinciaNascita"},
+               {r.comuneNascita, "ComuneNascita"}});
+}
+
 void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, const QString& nome, long idPersona) {
     dao::RecordsetPtr rs = cercaPersona(
         QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
@@ -758,14 +1009,7 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
         r.codiceFiscale->setText(testo(*p, "codiceFiscale"));
         r.cognome->setText(QString());
         r.nome->setText(QString());
-        copia(*p, {{r.cognome, "cognome"},
-                   {r.nome, "Nome"},
-                   {r.cittadinanza, "CodiceCittadinanza"},
-                   {r.sesso, "sesso"},
-                   {r.dataNascita, "dataNascita"},
-                   {r.statoNascita, "codiceStatoNascita"},
-                   {r.provinciaNascita, "codiceProvinciaNascita"},
-                   {r.comuneNascita, "ComuneNascita"}});
+        copiaDatiPersona(*p, r);
         if (domicilioDaAnagrafica())
             copia(*p, {{d.stato, "codiceStatoResidenza"},
                        {d.provincia, "codiceProvinciaResidenza"},
@@ -793,29 +1037,15 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
                    {&cmbSesso(0), "sesso"}});
     } else if (riq == ruoli.riquadroArtigiani) {
         const Persona& r = ruoli.artigiano;
-        copia(*p, {{r.codiceFiscale, "codiceFiscale"},
-                   {r.cognome, "cognome"},
-                   {r.nome, "Nome"},
-                   {r.cittadinanza, "CodiceCittadinanza"},
-                   {r.sesso, "sesso"},
-                   {r.dataNascita, "dataNascita"},
-                   {r.statoNascita, "codiceStatoNascita"},
-                   {r.provinciaNascita, "codiceProvinciaNascita"},
-                   {r.comuneNascita, "ComuneNascita"}});
+        copia(*p, {{r.codiceFiscale, "codiceFiscale"}});
+        copiaDatiPersona(*p, r);
     } else if (riq == ruoli.riquadroAC) {
         // The state of residence is not copied.
         const Persona& r = ruoli.collaboratore;
         const Indirizzo& d = ruoli.residenzaAC;
-        copia(*p, {{r.codiceFiscale, "codiceFiscale"},
-                   {r.cognome, "cognome"},
-                   {r.nome, "Nome"},
-                   {r.cittadinanza, "CodiceCittadinanza"},
-                   {r.sesso, "sesso"},
-                   {r.dataNascita, "dataNascita"},
-                   {r.statoNascita, "codiceStatoNascita"},
-                   {r.provinciaNascita, "codiceProvinciaNascita"},
-                   {r.comuneNascita, "ComuneNascita"},
-                   {d.provincia, "codiceProvinciaResidenza"},
+        copia(*p, {{r.codiceFiscale, "codiceFiscale"}});
+        copiaDatiPersona(*p, r);
+        copia(*p, {{d.provincia, "codiceProvinciaResidenza"},
                    {d.comune, "comuneResidenza"},
                    {d.cap, "capResidenza"},
                    {d.frazione, "frazioneResidenza"},

@@ -22,6 +22,11 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
+
+namespace impaginazione {
+class Pagina;
+}
 
 class FinestraIntP : public FormModulo {
 public:
@@ -143,6 +148,9 @@ public:
     // boxes it asks for (the others emptied); a change by the user empties
     // the declaration once.
     void CmbOperazione_Click();
+    // A province code typed: panels 1 and 2 differ from the registry, or the
+    // AC collaborator's detail holds edits.
+    void txtPrv_Change(int Index);
     void chkDichiaraProsecuzione_Click();
     // The preposto rule of the AC collaborator held in txt(indice): none
     // under a registration, at most one where the window counts them.
@@ -329,6 +337,10 @@ protected:
     static int primaCifra(const QString& codice);
 
     // ---- Layout ------------------------------------------------------------------
+    // The window's body: the ten tabs SSTab captioned schede (the outer tab
+    // control), the command bar below them, the hidden box of the form row's
+    // key txt(36).
+    ui::SSTab* schedeEChiave(const char* const (&schede)[10]);
     ui::TextBox* testo(int i, QWidget* g, bool multiriga = false);
     ui::TextBox* data(int i, QWidget* g);
     ui::Label* etichetta(int i, QWidget* g, const QString& t);
@@ -347,6 +359,25 @@ protected:
     // Salva and Annulla.
     ui::Frame* dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva, ui::CommandButton*& annulla,
                                   const char* sezione);
+    // Section 6's holder detail Fra(fra) in r (share and ratio, kind of
+    // right and the other right, the holder's kind with its registry button,
+    // surname with its pick list, name, tax code, birth and sex, citizenship
+    // txtStato(cittadinanza) captioned by lbl(etichettaCittadinanza) when that
+    // is not -1) with the section's Salva and Annulla; capFisica is the
+    // person option's caption.
+    ui::Frame* dettaglioTitolare(QWidget* r, int fra, int cittadinanza, int etichettaCittadinanza,
+                                 const QString& capFisica, ui::CommandButton*& salva, ui::CommandButton*& annulla);
+    // Section 6b in the rows rr of panel r: its title, Grid(7), the row
+    // buttons and the detail Fra(fra) with the information code and its
+    // description txt(descrizione).
+    void sezioneInfoPersona(impaginazione::Pagina& rr, QWidget* r, int fra, int descrizione,
+                            ui::CommandButton*& aggiungi, ui::CommandButton*& cancella, ui::CommandButton*& salva,
+                            ui::CommandButton*& annulla);
+    // Section 9's registration detail Fra(11) in r9, titled titolo (body,
+    // register, date and number, province, letter, other information) with
+    // the section's Salva and Annulla.
+    ui::Frame* dettaglioIscrizione(QWidget* r9, const QString& titolo, ui::CommandButton*& salva,
+                                   ui::CommandButton*& annulla);
     QWidget* stato(int i, QWidget* g);
     QWidget* provincia(int i, QWidget* g);
     // A sex list: M and F, with an empty item first when vuoto.
@@ -385,6 +416,32 @@ protected:
                         std::initializer_list<Legame> legami, ui::CommandButton* aggiungi,
                         ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla,
                         int limite);
+    int pannelloSezione(int g, int riquadro, int fra, const char* tabella, const char* chiave,
+                        const char* titoloChiave, const std::vector<Colonna>& colonne,
+                        const std::vector<Legame>& legami, ui::CommandButton* aggiungi, ui::CommandButton* cancella,
+                        ui::CommandButton* salva, ui::CommandButton* annulla, int limite);
+    // The grid panels of the sections both windows have, on pannelloSezione.
+    // Section 9's registrations in Grid(g) of panel riquadro, with the
+    // province and letter written always when provinciaLetteraSempre.
+    int pannelloRegistrazioni(int g, int riquadro, bool provinciaLetteraSempre, ui::CommandButton* aggiungi,
+                              ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla);
+    // The artisan's family members in Grid(g) (citizenship
+    // txtStato(cittadinanza)): the birth province written always, the other
+    // fields when sempre.
+    int pannelloFamiliari(int g, int cittadinanza, bool sempre, ui::CommandButton* aggiungi,
+                          ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla);
+    // Panel AC's collaborators in Grid(g) with the detail Fra(fra): the
+    // person and residence columns, then the window's own; the residence's
+    // normalisation state with the address library; the detail laid over
+    // its tab, opened by cmdDettagli.
+    int pannelloCollaboratori(int g, int fra, std::initializer_list<Colonna> altreColonne,
+                              std::initializer_list<Legame> altriLegami, ui::CommandButton* aggiungi,
+                              ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla);
+    // Section 6b in Grid(7), its description txt(descrizione), at most five
+    // rows, secondaGriglia the contributions' grid.
+    int pannelloInfoPersona(int riquadro, int fra, int descrizione, ui::FlexGrid* secondaGriglia,
+                            ui::CommandButton* aggiungi, ui::CommandButton* cancella, ui::CommandButton* salva,
+                            ui::CommandButton* annulla);
     // The box that holds the form row's key, written into every child row.
     ui::TextBox* chiaveRiga = nullptr;
 
@@ -412,6 +469,11 @@ protected:
     BloccoIndirizzo& aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato, int provincia,
                                        ui::TextBox* comune, ui::CommandButton* cerca,
                                        const Indirizzo* indirizzo = nullptr, ui::CommandButton* normalizza = nullptr);
+    // The address blocks both windows have (ruoli): the birth place of panel
+    // 1, the domicile, the birth place of the artisan's family member (its
+    // messages titled titoloArtigiani), the collaborator's birth place and
+    // residence.
+    void indirizziSezioni(const char* titoloArtigiani);
     // The code fields of the sections that the change and the appointment
     // windows share: offices, durations, powers, kind of right, person
     // information, other offices, limitation, registers, kinship, the family
@@ -457,6 +519,9 @@ protected:
     // Copies the columns of the current row into the controls (a text box's
     // text, a combo's text); a Null value gives "".
     static void copia(dao::Recordset& rs, std::initializer_list<std::pair<ui::Control*, const char*>> campi);
+    // A registry person's row into a person's boxes, its tax code aside:
+    // names, citizenship, sex, birth date, state, province and place.
+    static void copiaDatiPersona(dao::Recordset& rs, const Persona& r);
 
     // ---- Small helpers ----------------------------------------------------------------
     // A box shown with the default pointer, which comes back afterwards.

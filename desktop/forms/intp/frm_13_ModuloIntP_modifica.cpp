@@ -102,10 +102,6 @@ PannelloGriglia* frm_13_ModuloIntP_modifica::pannello(const QString& sezione) {
 }
 
 void frm_13_ModuloIntP_modifica::costruisciSchede() {
-    auto* principale = new QVBoxLayout(body());
-    SSTab = new ui::SSTab(body(), 10);
-    SSTab->setName(QStringLiteral("SSTab"));
-    schedePrincipali = SSTab;
     const char* const schede[] = {"&Dati generali (1-2)",
                                   "Cariche o Qualifiche (3)",
                                   "Poteri (5)",
@@ -116,12 +112,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
                                   "&Dati artigiani (AB)",
                                   "Abilitazioni professionali (10)",
                                   "Dati previdenziali commercio (AC)"};
-    for (int t = 0; t < 10; ++t) SSTab->setTabCaption(t, QString::fromUtf8(schede[t]));
-    principale->addWidget(SSTab, 1);
-    principale->addWidget(barraComandi());
-
-    // The form row's key, written into every child row.
-    chiaveRiga = txt.add(36, casellaNascosta(body()));
+    SSTab = schedeEChiave(schede);
 
     // ---- Tab 0: panels 1 and 2 ---------------------------------------------------
     {
@@ -315,52 +306,9 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
                                  QStringLiteral("Canc&ella")));
         txt(31).setMaximumHeight(50);
         txt(32).setMaximumHeight(50);
-        auto* d = Fra.add(8, new ui::Frame(r));
-        TxtTipoDir = nominata(casellaCodice(d, 2), "TxtTipoDir");
-        CmbTipoDir = nominata(comboCodice(d), "CmbTipoDir");
-        CmbAnagrafica6 = nominata(comboCodice(d), "CmbAnagrafica6");
-        OptPersona.add(0, new ui::OptionButton(d, QStringLiteral("Tipo Persona:        Fisica")));
-        OptPersona.add(1, new ui::OptionButton(d, QStringLiteral("Giuridica")));
-        CmdAnagrafica.add(2, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
-        cmbSesso.add(0, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), true));
-        Pagina(d)
-            .riga(QStringLiteral("Quota di partecipazione"),
-                  {testo(13, d), new ui::Label(d, QStringLiteral(",")), testo(14, d),
-                   new ui::Label(d, QStringLiteral("in ragione di")), testo(15, d),
-                   new ui::Label(d, QStringLiteral("/")), testo(16, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Tipo di diritto"), {TxtTipoDir, CmbTipoDir})
-            .riga(etichetta(40, d, QStringLiteral("Altro diritto (descrizione)")), {testo(19, d)})
-            .intera(impaginazione::fila(
-                {rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}, QString(), true), &CmdAnagrafica(2)}))
-            .riga(etichetta(37, d, QStringLiteral("Cognome ")), {testo(5, d), CmbAnagrafica6})
-            .riga(etichetta(39, d, QStringLiteral("Nome")), {testo(20, d)})
-            .riga(QStringLiteral("Codice fiscale"), {testo(17, d)})
-            .riga(etichetta(72, d, QStringLiteral("Data Nascita")),
-                  {data(1, d), etichetta(95, d, QStringLiteral("Sesso")), &cmbSesso(0)}, Allarga::nessuno)
-            .riga(etichetta(96, d, QStringLiteral("Cittadinanza")), {stato(4, d)})
-            .intera(pulsantiDettaglio(d, "6", cmd_6_Salva, cmd_6_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
-        txt(13).setFixedWidth(150);
-        txt(14).setFixedWidth(40);
-        txt(15).setFixedWidth(150);
-        txt(16).setFixedWidth(150);
-        txt(17).setFixedWidth(180);
-        rr.intera(d);
+        rr.intera(dettaglioTitolare(r, 8, 4, 96, QStringLiteral("Tipo Persona:        Fisica"), cmd_6_Salva, cmd_6_Annulla));
         // 6b: further information on the person.
-        rr.intera(new ui::Label(r, QStringLiteral("Informazioni sulla persona")));
-        rr.intera(griglia(7, r));
-        rr.intera(pulsantiRiga(r, "6b", cmd_6b_Aggiungi, cmd_6b_Cancella, QStringLiteral("A&ggiungi"),
-                               QStringLiteral("Canc&ella")));
-        auto* d6b = Fra.add(6, new ui::Frame(r));
-        TxtInfoPersona = nominata(casellaCodice(d6b, 3), "TxtInfoPersona");
-        CmbInfoPersona = nominata(comboCodice(d6b), "CmbInfoPersona");
-        Pagina(d6b)
-            .riga(QStringLiteral("Informazione"), {TxtInfoPersona, CmbInfoPersona})
-            .riga(QStringLiteral("Descrizione"), {testo(43, d6b), collegamentoNote(6, d6b, &txt(43))})
-            .intera(pulsantiDettaglio(d6b, "6b", cmd_6b_Salva, cmd_6b_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
-        rr.intera(d6b);
+        sezioneInfoPersona(rr, r, 6, 43, cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
         v->addWidget(r);
     }
 
@@ -432,24 +380,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         vr->addWidget(griglia(2, r9));
         vr->addWidget(pulsantiRiga(r9, "9", cmd_9_Aggiungi, cmd_9_Cancella, QStringLiteral("A&ggiungi"),
                                    QStringLiteral("Canc&ella")));
-        auto* d = Fra.add(11, new ui::Frame(r9));
-        TxtEnteAutorita = nominata(casellaCodice(d, 2), "TxtEnteAutorita");
-        CmbEnteAutorita = nominata(comboCodice(d), "CmbEnteAutorita");
-        TxtDenAlbo = nominata(casellaCodice(d, 2), "TxtDenAlbo");
-        cmbDenAlbo = nominata(comboCodice(d), "cmbDenAlbo");
-        TxtLettera = nominata(casellaCodice(d, 3), "TxtLettera");
-        CmbLettera = nominata(comboCodice(d), "CmbLettera");
-        Pagina(d)
-            .riga(QStringLiteral("Ente o autorità"), {TxtEnteAutorita, CmbEnteAutorita})
-            .riga(QStringLiteral("Denominazione"), {TxtDenAlbo, cmbDenAlbo})
-            .riga(QStringLiteral("Data"), {data(9, d), new ui::Label(d, QStringLiteral("Numero")), testo(21, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Provincia"), {provincia(2, d)})
-            .riga(QStringLiteral("Lettera"), {TxtLettera, CmbLettera})
-            .riga(QStringLiteral("Altre informazioni"), {testo(44, d), collegamentoNote(8, d, &txt(44))})
-            .intera(pulsantiDettaglio(d, "9", cmd_9_Salva, cmd_9_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
-        vr->addWidget(d);
+        vr->addWidget(dettaglioIscrizione(r9, QString(), cmd_9_Salva, cmd_9_Annulla));
         v->addWidget(r9);
         v->addStretch(1);
     }

@@ -249,12 +249,6 @@ void frm_13_ModuloIntP_modifica::txtStato_Change(int Index) {
     if (Index >= 7 && !caricamentoInCorso) dettaglioACModificato = true;
 }
 
-void frm_13_ModuloIntP_modifica::txtPrv_Change(int Index) {
-    if (caricamentoInCorso) return;
-    if (Index <= 1) anagraficaDaAggiornare = true;
-    if (Index >= 4) dettaglioACModificato = true;
-}
-
 // ---- Panel AC: the declaration ------------------------------------------------------
 
 // On tab 9 the operation frame and the collaborators' grid are shown, the

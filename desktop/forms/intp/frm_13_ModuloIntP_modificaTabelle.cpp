@@ -10,6 +10,47 @@ namespace {
 
 const QString kTabella = QStringLiteral("MODULO_INTP");
 
+// The bindings both modes share, through the mode's binding function lega:
+// panel 1's person and the representative's answer; the artisan section's
+// fields; panel AC's declaration.
+template <class Lega>
+void legaPersona1(frm_13_ModuloIntP_modifica& f, const Lega& lega) {
+    lega(&f.Opt(0), 21, "personaFisica");
+    lega(&f.Opt(1), 21, "societa");
+    lega(&f.txt(0), 21, "codiceFiscale");
+    lega(&f.txt(1), 21, "cognome");
+    lega(&f.txt(2), 21, "nome");
+    lega(&f.cmb1(0), 21, "sesso");
+    lega(&f.Dtp(0), 21, "dataNascita");
+    lega(&f.txtStato(0), 21, "codiceCittadinanza");
+    lega(&f.txtStato(1), 21, "codiceStatoNascita");
+    lega(&f.txtPrv(0), 21, "codiceProvinciaNascita");
+    lega(&f.txt(37), 21, "comuneNascita");
+    lega(&f.txt(29), 21, "rappresentanteDiSocieta");
+}
+
+template <class Lega>
+void legaArtigiani(frm_13_ModuloIntP_modifica& f, const Lega& lega) {
+    lega(&f.Dtp(10), 29, "datiArtigianiData");
+    lega(f.TxtDescPartLav, 29, "datiArtigianiPartecipazioneAlLavoroVariazione");
+    lega(&f.txtDescGradoPar(0), 29, "descrizioneAssunzione");
+    lega(&f.txt(35), 29, "informazioniSupplementari");
+}
+
+template <class Lega>
+void legaAC(frm_13_ModuloIntP_modifica& f, const Lega& lega) {
+    lega(f.txtCodINPS, 33, "ac_codAziendaINPS");
+    lega(&f.Dtp(40), 33, "ac_dal");
+    lega(&f.Opt(8), 33, "ac_DichiarazioneCancellazione");
+    lega(&f.Dtp(43), 33, "acDataFineAttivita");
+    lega(f.TxtProsecuzione, 33, "ac_DichiarazioneProsecuzione");
+    lega(&f.txt(11), 33, "ac_codicefiscale");
+    lega(&f.Opt(6), 33, "ac_DichiarazioneIscrizione");
+    lega(&f.Opt(7), 33, "ac_DichiarazioneNonIscrizione");
+    lega(f.txtCodSelezionato, 33, "ac_codDichiarazione");
+    lega(&f.txt(58), 33, "ac_informazioni_supplementari");
+}
+
 }  // namespace
 
 // The MODULO_INTP row. Every record is written on every save (a hidden
@@ -19,18 +60,7 @@ void frm_13_ModuloIntP_modifica::tabellaModifica() {
     auto lega = [this](ui::Control* c, int riquadro, const char* campo, bool imf = false) {
         infoControl.push_back(legame(c, kTabella, riquadro, QString::fromLatin1(campo), true, false, imf));
     };
-    lega(&Opt(0), 21, "personaFisica");
-    lega(&Opt(1), 21, "societa");
-    lega(&txt(0), 21, "codiceFiscale");
-    lega(&txt(1), 21, "cognome");
-    lega(&txt(2), 21, "nome");
-    lega(&cmb1(0), 21, "sesso");
-    lega(&Dtp(0), 21, "dataNascita");
-    lega(&txtStato(0), 21, "codiceCittadinanza");
-    lega(&txtStato(1), 21, "codiceStatoNascita");
-    lega(&txtPrv(0), 21, "codiceProvinciaNascita");
-    lega(&txt(37), 21, "comuneNascita");
-    lega(&txt(29), 21, "rappresentanteDiSocieta");
+    legaPersona1(*this, lega);
     lega(&Dtp(18), 21, "dataVariazioneDatiAnagrafici");
     lega(&txt(3), 21, "denominazioneSocieta1");
     lega(&txt(4), 21, "denominazioneSocieta2");
@@ -59,23 +89,11 @@ void frm_13_ModuloIntP_modifica::tabellaModifica() {
     lega(&Opt(28), 28, "limitazioneCessata");
     lega(TxtStatoDi, 28, "codiceLimitazione");
     lega(&Dtp(8), 42, "dataVariazioneIscrizioniAlbi");
-    lega(&Dtp(10), 29, "datiArtigianiData");
-    lega(TxtDescPartLav, 29, "datiArtigianiPartecipazioneAlLavoroVariazione");
-    lega(&txtDescGradoPar(0), 29, "descrizioneAssunzione");
-    lega(&txt(35), 29, "informazioniSupplementari");
+    legaArtigiani(*this, lega);
     lega(&Dtp(25), 30, "dataVariazioneAbilitazioni");
     lega(&txt(28), 30, "descrizioneAbilitazioni");
     lega(&Dtp(21), 25, "dataVariazionePoteri");
-    lega(txtCodINPS, 33, "ac_codAziendaINPS");
-    lega(&Dtp(40), 33, "ac_dal");
-    lega(&Opt(8), 33, "ac_DichiarazioneCancellazione");
-    lega(&Dtp(43), 33, "acDataFineAttivita");
-    lega(TxtProsecuzione, 33, "ac_DichiarazioneProsecuzione");
-    lega(&txt(11), 33, "ac_codicefiscale");
-    lega(&Opt(6), 33, "ac_DichiarazioneIscrizione");
-    lega(&Opt(7), 33, "ac_DichiarazioneNonIscrizione");
-    lega(txtCodSelezionato, 33, "ac_codDichiarazione");
-    lega(&txt(58), 33, "ac_informazioni_supplementari");
+    legaAC(*this, lega);
     lega(&Dtp(2), 23, "dataVariazioneCariche");
     lega(&txt(42), 22, "prefissoTelefono");
     lega(&txt(34), 22, "nrTelefono");
@@ -90,38 +108,15 @@ void frm_13_ModuloIntP_modifica::tabellaCessazione() {
     auto lega = [this](ui::Control* c, int riquadro, const char* campo) {
         infoControl.push_back(legame(c, kTabella, riquadro, QString::fromLatin1(campo), true));
     };
-    lega(&Opt(0), 21, "personaFisica");
-    lega(&Opt(1), 21, "societa");
-    lega(&txt(0), 21, "codiceFiscale");
-    lega(&txt(1), 21, "cognome");
-    lega(&txt(2), 21, "nome");
-    lega(&cmb1(0), 21, "sesso");
-    lega(&Dtp(0), 21, "dataNascita");
-    lega(&txtStato(0), 21, "codiceCittadinanza");
-    lega(&txtStato(1), 21, "codiceStatoNascita");
-    lega(&txtPrv(0), 21, "codiceProvinciaNascita");
-    lega(&txt(37), 21, "comuneNascita");
-    lega(&txt(29), 21, "rappresentanteDiSocieta");
+    legaPersona1(*this, lega);
     lega(&Dtp(18), 21, "dataEffettoCessazione");
     lega(&txt(3), 21, "denominazioneSocieta1");
     lega(&txt(4), 21, "denominazioneSocieta2");
     lega(&txtStato(3), 21, "StatoCostituzione");
     lega(&txt(46), 21, "codiceFiscaleSocietaRappresentante");
     lega(&Dtp(19), 21, "dataVariazioneDatiAnagrafici");
-    lega(&Dtp(10), 29, "datiArtigianiData");
-    lega(TxtDescPartLav, 29, "datiArtigianiPartecipazioneAlLavoroVariazione");
-    lega(&txtDescGradoPar(0), 29, "descrizioneAssunzione");
-    lega(&txt(35), 29, "informazioniSupplementari");
-    lega(txtCodINPS, 33, "ac_codAziendaINPS");
-    lega(&Dtp(40), 33, "ac_dal");
-    lega(&Opt(8), 33, "ac_DichiarazioneCancellazione");
-    lega(&Dtp(43), 33, "acDataFineAttivita");
-    lega(TxtProsecuzione, 33, "ac_DichiarazioneProsecuzione");
-    lega(&txt(11), 33, "ac_codicefiscale");
-    lega(&Opt(6), 33, "ac_DichiarazioneIscrizione");
-    lega(&Opt(7), 33, "ac_DichiarazioneNonIscrizione");
-    lega(txtCodSelezionato, 33, "ac_codDichiarazione");
-    lega(&txt(58), 33, "ac_informazioni_supplementari");
+    legaArtigiani(*this, lega);
+    legaAC(*this, lega);
 }
 
 // The sections' grid panels, in the order of their grids (the termination has
@@ -162,49 +157,9 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                                {&Opt(22), "cessazione", false, false}},
                               cmd_7_Aggiungi, cmd_7_Cancella, cmd_7_Salva, cmd_7_Annulla, 0);
         griglie.back().condizione = QStringLiteral("altraCarica <> 0");
-        g9_ = pannelloSezione(2, 42, 11, "G_ALBI_RUOLI", "IDAlboRuolo", "ID Albi Ruoli",
-                              {{"codiceEnte", "Ente o autorità", TxtEnteAutorita},
-                               {"codiceDenominazioneAlbo", "Denominazione", TxtDenAlbo},
-                               {"data", "Data", &Dtp(9)},
-                               {"numero", "Numero", &txt(21)},
-                               {"codiceProvincia", "Provincia", &txtPrv(2)},
-                               {"lettera", "Lettera", TxtLettera},
-                               {"altreinfo", "Altre", &txt(44)}},
-                              {{TxtEnteAutorita, "codiceEnte", false, false},
-                               {TxtDenAlbo, "codiceDenominazioneAlbo", false, false},
-                               {&Dtp(9), "data", false, false},
-                               {&txt(21), "numero", false, false},
-                               {&txtPrv(2), "codiceProvincia", true, false},
-                               {TxtLettera, "lettera", true, false},
-                               {&txt(44), "altreinfo", false, false}},
-                              cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla, 8);
+        g9_ = pannelloRegistrazioni(2, 42, true, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
     }
-    gAB_ = pannelloSezione(3, 29, 14, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano", "ID Collaboratori",
-                           {{"cognome", "Cognome", &txt(23)},
-                            {"nome", "Nome", &txt(24)},
-                            {"codiceFiscale", "Codice fiscale", &txt(25)},
-                            {"dataNascita", "Data di nascita", &Dtp(11)},
-                            {"sesso", "Sesso", &cmb1(1)},
-                            {"codiceCittadinanza", "Cittadinanza", &txtStato(6)},
-                            {"codiceStatoNascita", "Stato", &txtStato(5)},
-                            {"codiceProvinciaNascita", "Provincia", &txtPrv(3)},
-                            {"comuneNascita", "Comune", &txt(26)},
-                            {"codiceGradoParentela", "Parentela", &TxtGradoPar(1)},
-                            {"dataInizioCollaborazione", "Data inizio collaborazione", &Dtp(12)},
-                            {"iscrizione", "Iscrizione", &TxtTipoEvento(0)}},
-                           {{&txt(23), "cognome", false, false},
-                            {&txt(24), "nome", false, false},
-                            {&txt(25), "codiceFiscale", false, false},
-                            {&Dtp(11), "dataNascita", false, false},
-                            {&cmb1(1), "sesso", false, false},
-                            {&txtStato(6), "codiceCittadinanza", false, false},
-                            {&txtStato(5), "codiceStatoNascita", false, false},
-                            {&txtPrv(3), "codiceProvinciaNascita", true, false},
-                            {&txt(26), "comuneNascita", false, false},
-                            {&TxtGradoPar(1), "codiceGradoParentela", false, false},
-                            {&Dtp(12), "dataInizioCollaborazione", false, false},
-                            {&TxtTipoEvento(0), "iscrizione", false, false}},
-                           cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla, 0);
+    gAB_ = pannelloFamiliari(3, 6, false, cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla);
     if (modifica) {
         // The holder's kind comes before the boxes it empties; the kind of
         // right before the other right it shows.
@@ -240,60 +195,16 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                               cmd_6_Aggiungi, cmd_6_Cancella, cmd_6_Salva, cmd_6_Annulla, 0);
         griglie.back().secondaGriglia = &Grid(7);
     }
-    gAC_ = pannelloSezione(5, 33, 9, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore", "IDCollaboratore",
-                           {{"Cognome", "Cognome", &txt(82)},
-                            {"Nome", "Nome", &txt(83)},
-                            {"codiceFiscale", "Codice Fiscale", &txt(84)},
-                            {"dataNascita", "Data Nascita", &Dtp(36)},
-                            {"sesso", "Sesso", &cmbSesso(1)},
-                            {"codiceCittadinanza", "Codice Cittadinanza", &txtStato(7)},
-                            {"codiceStatoNascita", "Cod. Stato Nascita", &txtStato(8)},
-                            {"codiceProvinciaNascita", "Cod. Prov. Nascita", &txtPrv(4)},
-                            {"comune_nascita", "Comune Nascita", &txtComune(5)},
-                            {"codiceGradoParentela", "Cod. Grado Parentela", &TxtGradoPar(2)},
-                            {"codiceProvincia", "Cod. Prov. Residenza", &txtPrv(5)},
-                            {"CAP", "CAP", &txt(77)},
-                            {"comune", "Comune Residenza", &txtComune(6)},
-                            {"frazione", "Frazione", &txt(79)},
-                            {"via", "Via", &txt(80)},
-                            {"nrCivico", "N° Civico", &txt(68)},
-                            {"Qualifica_Preposto", "Qualifica Preposto", &txt(74)},
-                            {"data_inizio_att", "Data Inizio attività", &Dtp(37)},
-                            {"data_fine_att", "Data Fine attività", &Dtp(41)},
-                            {"data_effetto", "Data Effetto", &Dtp(5)},
-                            {"Tipo_Evento", "Tipo Evento", &TxtTipoEvento(1)}},
-                           {{&txt(82), "cognome", true, false},
-                            {&txt(83), "nome", true, false},
-                            {&txt(84), "codiceFiscale", true, false},
-                            {&Dtp(36), "dataNascita", true, false},
-                            {&cmbSesso(1), "sesso", true, false},
-                            {&txtStato(7), "codiceCittadinanza", true, false},
-                            {&txtStato(8), "codiceStatoNascita", true, false},
-                            {&txtPrv(4), "codiceProvinciaNascita", true, false},
-                            {&txtComune(5), "comune_nascita", true, false},
-                            {&TxtGradoPar(2), "codiceGradoParentela", true, false},
-                            {&txtPrv(5), "codiceProvincia", true, false},
-                            {&txt(77), "CAP", true, false},
-                            {&txtComune(6), "comune", true, false},
-                            {&txt(79), "frazione", true, false},
-                            {&txt(80), "via", true, false},
-                            {&txt(68), "nrCivico", true, false},
-                            {&txt(74), "Qualifica_Preposto", true, false},
-                            {&Dtp(37), "data_inizio_att", true, false},
-                            {&Dtp(41), "data_fine_att", true, false},
-                            {&Dtp(5), "data_effetto", true, false},
-                            {&TxtTipoEvento(1), "Tipo_Evento", true, false}},
-                           cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla, 0);
-    if (globali().normalizzatorePresente) {
-        PannelloGriglia& ac = griglie.back();
-        ac.infoControl.insert(ac.infoControl.end() - 1,
-                              legame(&txt(18), ac.tabella, 33, QStringLiteral("IQRiqAC"), true));
-    }
-    {
-        PannelloGriglia& ac = griglie.back();
-        ac.dettaglioSovrapposto = true;
-        ac.apriDettaglio = cmdDettagli;
-    }
+    // A change or termination also has the end of the activity, the date of
+    // effect and the kind of event.
+    gAC_ = pannelloCollaboratori(5, 9,
+                                 {{"data_fine_att", "Data Fine attività", &Dtp(41)},
+                                  {"data_effetto", "Data Effetto", &Dtp(5)},
+                                  {"Tipo_Evento", "Tipo Evento", &TxtTipoEvento(1)}},
+                                 {{&Dtp(41), "data_fine_att", true, false},
+                                  {&Dtp(5), "data_effetto", true, false},
+                                  {&TxtTipoEvento(1), "Tipo_Evento", true, false}},
+                                 cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla);
     if (modifica) {
         g3_ = pannelloSezione(6, 23, 5, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                               {{"Nomina", "E' stata nominata", &Opt(4)},
@@ -324,11 +235,7 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                                {&chk(5), "potereAgireCongiuntamente", false, false}},
                               cmd_3_Aggiungi, cmd_3_Cancella, cmd_3_Salva, cmd_3_Annulla, 0);
         griglie.back().condizione = QStringLiteral("altraCarica = 0");
-        g6b_ = pannelloSezione(7, 26, 6, "MODULO_INTP_INFO_PERSONA", "idpersona", "Id Persona",
-                               {{"codice", "Codice", TxtInfoPersona}, {"descrizione", "Descrizione", &txt(43)}},
-                               {{TxtInfoPersona, "codice", true, false}, {&txt(43), "descrizione", true, false}},
-                               cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla, 5);
-        griglie.back().secondaGriglia = &Grid(4);
+        g6b_ = pannelloInfoPersona(26, 6, 43, &Grid(4), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
     }
 }
 
@@ -377,15 +284,7 @@ void frm_13_ModuloIntP_modifica::costruisciCampiCodice() {
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 0, 0, 1, FiltroPassaNumeri, "", "", false},
     });
 
-    // The addresses: the birth place of panel 1, the domicile, the birth place
-    // of the artisan's family member, the collaborator's birth place and
-    // residence.
-    aggiungiIndirizzo(21, 0, riq1, 1, 0, &txt(37), &cmd_Cerca(1));
-    aggiungiIndirizzo(22, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, &txt(38), &cmd_Cerca(0), &ruoli.domicilio,
-                      &cmdNormalizza(0));
-    aggiungiIndirizzo(29, 7, riqAB, 5, 3, &txt(26), &cmd_Cerca(2));
-    aggiungiIndirizzo(33, 9, riqAC, 8, 4, &txtComune(5), &cmdCerca(5));
-    aggiungiIndirizzo(33, 9, riqAC, 9, 5, &txtComune(6), &cmdCerca(6), &ruoli.residenzaAC, &cmdNormalizza(1));
+    indirizziSezioni(riqAB);
 
     ancore = {{SSTab, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab, 1, QStringLiteral("#Carica")},

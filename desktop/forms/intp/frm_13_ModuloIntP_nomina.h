@@ -57,7 +57,6 @@ public:
     void txt_Change(int Index);
     void Dtp_Change(int Index);
     void txtStato_Change(int Index);
-    void txtPrv_Change(int Index);
     void chkTipoSelezione_Click();
     void CmbAnagrafica_Click();
     void cmdAggPersona_Click();

@@ -168,12 +168,6 @@ void frm_13_ModuloIntP_nomina::txtStato_Change(int Index) {
     if (Index == 6 || Index == 7) dettaglioACModificato = true;
 }
 
-void frm_13_ModuloIntP_nomina::txtPrv_Change(int Index) {
-    if (caricamentoInCorso) return;
-    if (Index <= 1) anagraficaDaAggiornare = true;
-    if (Index >= 4) dettaglioACModificato = true;
-}
-
 // ---- Panel AC: the declaration ------------------------------------------------------
 
 // On tab 9 the frame of the chosen declaration; elsewhere none.

@@ -116,49 +116,9 @@ void frm_13_ModuloIntP_nomina::costruisciGriglie() {
                            {&chk(6), "altraCarica", true, false}},
                           cmd_7_Aggiungi, cmd_7_Cancella, cmd_7_Salva, cmd_7_Annulla, 0);
     griglie.back().condizione = QStringLiteral("altraCarica <> 0");
-    g9_ = pannelloSezione(3, 41, 11, "G_ALBI_RUOLI", "IDAlboRuolo", "ID Albi Ruoli",
-                          {{"codiceEnte", "Ente o autorità", TxtEnteAutorita},
-                           {"codiceDenominazioneAlbo", "Denominazione", TxtDenAlbo},
-                           {"data", "Data", &Dtp(9)},
-                           {"numero", "Numero", &txt(21)},
-                           {"codiceProvincia", "Provincia", &txtPrv(2)},
-                           {"lettera", "Lettera", TxtLettera},
-                           {"altreinfo", "Altre", &txt(44)}},
-                          {{TxtEnteAutorita, "codiceEnte", false, false},
-                           {TxtDenAlbo, "codiceDenominazioneAlbo", false, false},
-                           {&Dtp(9), "data", false, false},
-                           {&txt(21), "numero", false, false},
-                           {&txtPrv(2), "codiceProvincia", false, false},
-                           {TxtLettera, "lettera", false, false},
-                           {&txt(44), "altreinfo", false, false}},
-                          cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla, 8);
+    g9_ = pannelloRegistrazioni(3, 41, false, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
     // Every field of a family member is written whatever the state of its control.
-    gAA_ = pannelloSezione(4, 9, 14, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano", "ID Collaboratori",
-                           {{"cognome", "Cognome", &txt(23)},
-                            {"nome", "Nome", &txt(24)},
-                            {"codiceFiscale", "Codice fiscale", &txt(25)},
-                            {"dataNascita", "Data di nascita", &Dtp(11)},
-                            {"sesso", "Sesso", &cmb1(1)},
-                            {"codiceCittadinanza", "Cittadinanza", &txtStato(4)},
-                            {"codiceStatoNascita", "Stato", &txtStato(5)},
-                            {"codiceProvinciaNascita", "Provincia", &txtPrv(3)},
-                            {"comuneNascita", "Comune", &txt(26)},
-                            {"codiceGradoParentela", "Parentela", &TxtGradoPar(1)},
-                            {"dataInizioCollaborazione", "Data inizio collaborazione", &Dtp(12)},
-                            {"iscrizione", "Iscrizione", &TxtTipoEvento(0)}},
-                           {{&txt(23), "cognome", true, false},
-                            {&txt(24), "nome", true, false},
-                            {&txt(25), "codiceFiscale", true, false},
-                            {&Dtp(11), "dataNascita", true, false},
-                            {&cmb1(1), "sesso", true, false},
-                            {&txtStato(4), "codiceCittadinanza", true, false},
-                            {&txtStato(5), "codiceStatoNascita", true, false},
-                            {&txtPrv(3), "codiceProvinciaNascita", true, false},
-                            {&txt(26), "comuneNascita", true, false},
-                            {&TxtGradoPar(1), "codiceGradoParentela", true, false},
-                            {&Dtp(12), "dataInizioCollaborazione", true, false},
-                            {&TxtTipoEvento(0), "iscrizione", true, false}},
-                           cmd_AA_Aggiungi, cmd_AA_Cancella, cmd_AA_Salva, cmd_AA_Annulla, 0);
+    gAA_ = pannelloFamiliari(4, 4, true, cmd_AA_Aggiungi, cmd_AA_Cancella, cmd_AA_Salva, cmd_AA_Annulla);
     // The holder's kind comes before the boxes it empties; the kind of right
     // before the other right it shows. The share, the ratio and the right are
     // written only while they can be edited, the holder always.
@@ -193,57 +153,8 @@ void frm_13_ModuloIntP_nomina::costruisciGriglie() {
                            {&txtStato(3), "Cittadinanza", true, false}},
                           cmd_6_Aggiungi, cmd_6_Cancella, cmd_6_Salva, cmd_6_Annulla, 0);
     griglie.back().secondaGriglia = &Grid(7);
-    gAC_ = pannelloSezione(6, 31, 2, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore", "IDCollaboratore",
-                           {{"Cognome", "Cognome", &txt(82)},
-                            {"Nome", "Nome", &txt(83)},
-                            {"codiceFiscale", "Codice Fiscale", &txt(84)},
-                            {"dataNascita", "Data Nascita", &Dtp(36)},
-                            {"sesso", "Sesso", &cmbSesso(1)},
-                            {"codiceCittadinanza", "Codice Cittadinanza", &txtStato(6)},
-                            {"codiceStatoNascita", "Cod. Stato Nascita", &txtStato(7)},
-                            {"codiceProvinciaNascita", "Cod. Prov. Nascita", &txtPrv(4)},
-                            {"comune_nascita", "Comune Nascita", &txtComune(5)},
-                            {"codiceGradoParentela", "Cod. Grado Parentela", &TxtGradoPar(2)},
-                            {"codiceProvincia", "Cod. Prov. Residenza", &txtPrv(5)},
-                            {"CAP", "CAP", &txt(77)},
-                            {"comune", "Comune Residenza", &txtComune(6)},
-                            {"frazione", "Frazione", &txt(79)},
-                            {"via", "Via", &txt(80)},
-                            {"nrCivico", "N° Civico", &txt(68)},
-                            {"Qualifica_Preposto", "Qualifica Preposto", &txt(74)},
-                            {"data_inizio_att", "Data Inizio attività", &Dtp(37)}},
-                           {{&txt(82), "cognome", true, false},
-                            {&txt(83), "nome", true, false},
-                            {&txt(84), "codiceFiscale", true, false},
-                            {&Dtp(36), "dataNascita", true, false},
-                            {&cmbSesso(1), "sesso", true, false},
-                            {&txtStato(6), "codiceCittadinanza", true, false},
-                            {&txtStato(7), "codiceStatoNascita", true, false},
-                            {&txtPrv(4), "codiceProvinciaNascita", true, false},
-                            {&txtComune(5), "comune_nascita", true, false},
-                            {&TxtGradoPar(2), "codiceGradoParentela", true, false},
-                            {&txtPrv(5), "codiceProvincia", true, false},
-                            {&txt(77), "CAP", true, false},
-                            {&txtComune(6), "comune", true, false},
-                            {&txt(79), "frazione", true, false},
-                            {&txt(80), "via", true, false},
-                            {&txt(68), "nrCivico", true, false},
-                            {&txt(74), "Qualifica_Preposto", true, false},
-                            {&Dtp(37), "data_inizio_att", true, false}},
-                           cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla, 0);
-    {
-        PannelloGriglia& ac = griglie.back();
-        if (globali().normalizzatorePresente)
-            ac.infoControl.insert(ac.infoControl.end() - 1,
-                                  legame(&txt(29), ac.tabella, 31, QStringLiteral("IQRiqAC"), true));
-        ac.dettaglioSovrapposto = true;
-        ac.apriDettaglio = cmdDettagli;
-    }
-    g6b_ = pannelloSezione(7, 6, 9, "MODULO_INTP_INFO_PERSONA", "idpersona", "Id Persona",
-                           {{"codice", "Codice", TxtInfoPersona}, {"descrizione", "Descrizione", &txt(49)}},
-                           {{TxtInfoPersona, "codice", true, false}, {&txt(49), "descrizione", true, false}},
-                           cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla, 5);
-    griglie.back().secondaGriglia = &Grid(5);
+    gAC_ = pannelloCollaboratori(6, 2, {}, {}, cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla);
+    g6b_ = pannelloInfoPersona(6, 9, 49, &Grid(5), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
 }
 
 void frm_13_ModuloIntP_nomina::CostruisciInfoControl() {
@@ -282,15 +193,7 @@ void frm_13_ModuloIntP_nomina::costruisciCampiCodice() {
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 0, 0, 1, FiltroPassaNumeri, "", "", false},
     });
 
-    // The addresses: the birth place of panel 1, the domicile, the birth place
-    // of the artisan's family member, the collaborator's birth place and
-    // residence.
-    aggiungiIndirizzo(1, 0, riq1, 1, 0, &txt(47), &cmd_Cerca(1));
-    aggiungiIndirizzo(2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, &txt(48), &cmd_Cerca(0), &ruoli.domicilio,
-                      &cmdNormalizza(0));
-    aggiungiIndirizzo(9, 8, riqAA, 5, 3, &txt(26), &cmd_Cerca(2));
-    aggiungiIndirizzo(31, 9, kTitoloAC, 7, 4, &txtComune(5), &cmdCerca(5));
-    aggiungiIndirizzo(31, 9, kTitoloAC, 9, 5, &txtComune(6), &cmdCerca(6), &ruoli.residenzaAC, &cmdNormalizza(1));
+    indirizziSezioni(riqAA);
 
     ancore = {{SSTab, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab, 1, QStringLiteral("#Carica")},

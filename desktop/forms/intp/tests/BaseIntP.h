@@ -18,7 +18,9 @@
 #include "core/common/Globali.h"
 #include "tests/support/FinestraModuloTest.h"
 
+#include <functional>
 #include <memory>
+#include <ostream>
 
 namespace provaintp {
 
@@ -75,5 +77,23 @@ protected:
 private:
     std::unique_ptr<ui::Form> posseduta_;
 };
+
+// A section's case of the parameterised row tests: the section, its tab, the
+// table and column read back, the value expected there, the detail's filling
+// (the fixture and the window shown).
+template <class Prova, class Finestra>
+struct SezioneProva {
+    const char* sezione;
+    int scheda;
+    const char* tabella;
+    const char* colonna;
+    const char* atteso;
+    std::function<void(Prova&, Finestra&)> riempi;
+};
+
+template <class Prova, class Finestra>
+void PrintTo(const SezioneProva<Prova, Finestra>& s, std::ostream* os) {
+    *os << s.sezione;
+}
 
 }  // namespace provaintp

@@ -39,16 +39,7 @@ protected:
     frm_13_ModuloIntP_modifica* f = nullptr;
 };
 
-struct SezioneProva {
-    const char* sezione;
-    int scheda;
-    const char* tabella;
-    const char* colonna;
-    const char* atteso;
-    std::function<void(BaseIntP&, frm_13_ModuloIntP_modifica&)> riempi;
-};
-
-void PrintTo(const SezioneProva& s, std::ostream* os) { *os << s.sezione; }
+using SezioneProva = provaintp::SezioneProva<BaseIntP, frm_13_ModuloIntP_modifica>;
 
 class SezioniIntP : public GriglieIntP, public ::testing::WithParamInterface<SezioneProva> {
 public:

@@ -202,16 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Riga, CampiNomina, ::testing::ValuesIn(kCampi));
 
 // ---- The sections' rows --------------------------------------------------------------
 
-struct SezioneProva {
-    const char* sezione;
-    int scheda;
-    const char* tabella;
-    const char* colonna;
-    const char* atteso;
-    std::function<void(NominaIntP&, frm_13_ModuloIntP_nomina&)> riempi;
-};
-
-void PrintTo(const SezioneProva& s, std::ostream* os) { *os << s.sezione; }
+using SezioneProva = provaintp::SezioneProva<NominaIntP, frm_13_ModuloIntP_nomina>;
 
 class SezioniNomina : public NominaIntP, public ::testing::WithParamInterface<SezioneProva> {
 public:
