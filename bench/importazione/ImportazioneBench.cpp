@@ -154,14 +154,21 @@ std::map<int, Caso>& casi() {
     return c;
 }
 
-void Importazione(benchmark::State& state) {
-    if (!casi().count(static_cast<int>(state.range(0)))) {
-        state.SkipWithError("not written in this run");
-        for (auto _ : state) {
-        }
-        return;
+// The case of the benchmark's size, or nullptr with the run skipped when it
+// was not written in this run.
+const Caso* casoDi(benchmark::State& state) {
+    const auto c = casi().find(static_cast<int>(state.range(0)));
+    if (c != casi().end()) return &c->second;
+    state.SkipWithError("not written in this run");
+    for (auto _ : state) {
     }
-    const Caso& caso = casi().at(static_cast<int>(state.range(0)));
+    return nullptr;
+}
+
+void Importazione(benchmark::State& state) {
+    const Caso* trovato = casoDi(state);
+    if (!trovato) return;
+    const Caso& caso = *trovato;
     const Segni prima = segni();
     for (auto _ : state) {
         benchmark::DoNotOptimize(importa(caso.file));
@@ -173,13 +180,9 @@ void Importazione(benchmark::State& state) {
 }
 
 void Base(benchmark::State& state) {
-    if (!casi().count(static_cast<int>(state.range(0)))) {
-        state.SkipWithError("not written in this run");
-        for (auto _ : state) {
-        }
-        return;
-    }
-    const Caso& caso = casi().at(static_cast<int>(state.range(0)));
+    const Caso* trovato = casoDi(state);
+    if (!trovato) return;
+    const Caso& caso = *trovato;
     const Segni prima = segni();
     const QByteArray file = QFile::encodeName(caso.file);
     auto ws = dao::dbEngine().workspace(0);
