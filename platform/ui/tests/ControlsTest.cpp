@@ -462,6 +462,23 @@ TEST_F(ControlLook, ColoursFontsAndToolTipsKeepWhatWasSet) {
     EXPECT_EQ(errorOf([&] { chk.setValue(3); }), 380);
 }
 
+// A mandatory field is painted yellow whatever kind of combo it is: a
+// drop-down list has no edit field, and its face must take the colour too.
+TEST_F(ControlLook, YellowComboFacesAreYellowOnScreen) {
+    auto giallo = [](const QImage& img) {
+        const QColor c = img.pixelColor(img.width() / 2, img.height() / 2);
+        return c.red() > 200 && c.green() > 200 && c.blue() < 120;
+    };
+    for (int stile : {vbComboDropDownList, vbComboDropDown}) {
+        ComboBox cmb(nullptr, stile);
+        cmb.resize(200, 24);
+        cmb.setBackColor(vbYellow);
+        EXPECT_TRUE(giallo(cmb.grab().toImage())) << "style " << stile;
+        cmb.setBackColor(vbWindowBackground);
+        EXPECT_FALSE(giallo(cmb.grab().toImage())) << "style " << stile << " back to the style's look";
+    }
+}
+
 TEST_F(ControlLook, LabelsAsLinksAndButtonsClickedByCode) {
     Frame fra(nullptr, QStringLiteral("Note"));
     auto* lblNote = new Label(&fra, QStringLiteral("Importa Note"));
