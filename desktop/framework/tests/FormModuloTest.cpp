@@ -141,6 +141,36 @@ TEST_F(Modulo, AGridDeletionWaitsForApplicaAndAnnullaBringsTheRowBack) {
     EXPECT_FALSE(f.datiModificati) << "a refused deletion changes nothing";
 }
 
+TEST_F(Modulo, AYesNoColumnReadsSiOrNoAndTicksTheDetailBox) {
+    prova::FinestraProva& f = apri();
+    ui::FlexGrid& g = f.Grid(0);
+    auto clicca = [&g](int riga) {
+        const QRect cella = g.visualRect(g.model()->index(riga - g.fixedRows(), 2 - g.fixedCols()));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+        ASSERT_EQ(g.row(), riga);
+    };
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.textMatrix(1, 4).toStdString(), "SI");
+    EXPECT_EQ(g.textMatrix(2, 4).toStdString(), "NO");
+    for (int riga : {1, 2, 1}) {
+        clicca(riga);
+        EXPECT_EQ(f.chk(1).value(), riga == 1 ? ui::vbChecked : ui::vbUnchecked) << "row " << riga;
+    }
+    // The row saved from its box reads as the grid shows it.
+    clicca(2);
+    f.chk(1).setValue(ui::vbChecked);
+    f.Cmd(2).setValue(true);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT Urgente FROM FIGLIO_PROVA WHERE IDFiglio = 2")).toBool());
+    EXPECT_EQ(g.textMatrix(2, 4).toStdString(), "SI");
+    // No answer stays empty and unticks the box.
+    esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Urgente = NULL WHERE IDFiglio = 1"));
+    f.cmd_Annulla_Click();
+    EXPECT_EQ(g.textMatrix(1, 4).toStdString(), "");
+    clicca(2);
+    clicca(1);
+    EXPECT_EQ(f.chk(1).value(), ui::vbUnchecked);
+}
+
 TEST_F(Modulo, TheWindowsOwnWritesGoWithTheQueuedDeletionsOrNotAtAll) {
     prova::FinestraProva& f = apri();
     f.scrittureCollegate = [this] {
