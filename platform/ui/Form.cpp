@@ -343,6 +343,8 @@ constexpr int kFrameSide = 4;
 constexpr int kFrameTitle = 30;
 // The icon and the buttons beside the title, with their spaces.
 constexpr int kTitleBarControls = 130;
+// Set on a window once its width has been fitted to its title.
+constexpr const char* kTitleFitted = "ui_titleFitted";
 
 QRect freeArea(const QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -365,13 +367,19 @@ void Form::placeTopLevel() {
     const QRect free = freeArea(this);
     if (free.isEmpty()) return;
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
-    if (!placed_) {
+    if (!property(kTitleFitted).toBool()) {
         // Wide enough for its whole title, beside the icon and the buttons
-        // of the title bar, the first time it opens.
+        // of the title bar, the first time it opens, also when the code has
+        // placed it already (a window it centred keeps its centre).
+        setProperty(kTitleFitted, true);
         QFont bold = QApplication::font(this);
         bold.setBold(true);
         const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarControls;
-        if (width() < wanted && maximumWidth() >= wanted) resize(wanted, height());
+        if (width() < wanted && maximumWidth() >= wanted) {
+            const int more = wanted - width();
+            resize(wanted, height());
+            if (placed_) move(x() - more / 2, y());
+        }
     }
     const bool shown = testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size();
     const int side = shown ? geometry().x() - frameGeometry().x() : kFrameSide;

@@ -363,6 +363,16 @@ TEST_F(Windows, DialogsOpenOverTheMainWindowAndOnTheScreen) {
     EXPECT_GT(stretta.width(), QFontMetrics(grassetto).horizontalAdvance(stretta.caption()));
     stretta.unload();
 
+    // The same when the code has centred it before it opens: it stays centred.
+    LifeWindow centrata(QStringLiteral("frm_150_Richiesta"), &log);
+    centrata.setCaption(stretta.caption());
+    centrata.moveTwips(300 * 15, 200 * 15, 120 * 15, 100 * 15);
+    const int centro = centrata.frameGeometry().center().x();
+    centrata.show();
+    EXPECT_GT(centrata.width(), QFontMetrics(grassetto).horizontalAdvance(centrata.caption()));
+    EXPECT_NEAR(centrata.frameGeometry().center().x(), centro, 10);
+    centrata.unload();
+
     LifeWindow grande(QStringLiteral("frm_2_NuovaPratica"), &log);
     grande.moveTwips(-600, -600, (libero.width() + 300) * 15, (libero.height() + 300) * 15);
     grande.show();
