@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,6 +313,23 @@ TEST_F(Views, TreeNodesByKeyRelativeAndIndex) {
     EXPECT_EQ(tv.nodeCount(), 1);
     EXPECT_EQ(errorOf([&] { tv.node(vb::Variant("F7")); }), 35601) << "descendants go too";
     tv.addNode(QStringLiteral("F7"), QStringLiteral("di nuovo"));
+}
+
+// A node text longer than the view is not cut short: the view scrolls to it.
+TEST_F(Views, ALongNodeTextShowsWholeAndTheViewScrolls) {
+    TreeView tv;
+    Node* radice = tv.addNode(QStringLiteral("B"), QStringLiteral("1 - (S1) ISCRIZIONE DI SOCIETA, CONSORZIO, GEIE, ENTE PUBBLICO ECONOMICO"));
+    Node* figlio = tv.addNode(vb::Variant("B"), tvwChild, QStringLiteral("M"),
+                              QStringLiteral("3 - (INTERCALARE S) ELENCO DEI SOCI E DEGLI ALTRI TITOLARI DI DIRITTI SU AZIONI O QUOTE"));
+    tv.resize(220, 120);
+    uitest::showActive(&tv);
+    figlio->ensureVisible();
+    QCoreApplication::processEvents();
+    for (Node* n : {radice, figlio}) {
+        const int testo = tv.fontMetrics().horizontalAdvance(n->text());
+        EXPECT_GE(tv.visualItemRect(n).width(), testo) << n->key().toStdString();
+    }
+    EXPECT_GT(tv.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Views, NodeClickAndNodeCheckComeFromTheUserOnly) {
