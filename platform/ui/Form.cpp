@@ -468,6 +468,8 @@ MdiForm::MdiForm(const QString& name, QWidget* parent) : Form(name, parent), are
     // A child larger than the area is reached by scrolling.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Closing a child brings back the one worked in before it.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     auto* lay = new QVBoxLayout(body());
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(area_);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -290,6 +291,33 @@ TEST_F(Windows, ChildWindowsLiveInTheMainWindow) {
               "MDIFrm.QueryUnload(1) frm_1_Indice.QueryUnload(4) frm_4_GruppoModelliPratiche.QueryUnload(4) "
               "frm_1_Indice.Unload frm_4_GruppoModelliPratiche.Unload MDIFrm.Unload");
     EXPECT_TRUE(forms().isEmpty());
+}
+
+// Closing a child brings back the one the user was working in before it, not
+// another one opened earlier: a form window closed returns to its workbench.
+TEST_F(Windows, ClosingAChildReturnsToTheOneActiveBeforeIt) {
+    MainWindow main(&log);
+    LifeWindow indice(QStringLiteral("frm_1_Indice"), &log);
+    LifeWindow banco(QStringLiteral("frm_4_GruppoModelliPratiche"), &log);
+    LifeWindow modulo(QStringLiteral("frm_11_ModuloS1"), &log);
+    for (LifeWindow* w : {&indice, &banco, &modulo}) w->setMdiChild(true);
+    uitest::showActive(&main);
+    // The one in front, as the user sees it.
+    auto davanti = [&main]() -> QWidget* {
+        QMdiSubWindow* sw = main.area()->activeSubWindow();
+        return sw ? sw->widget() : nullptr;
+    };
+    indice.show();
+    banco.show();
+    modulo.show();
+    ASSERT_EQ(davanti(), &modulo);
+    modulo.unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.activeForm(), &banco);
+    EXPECT_EQ(davanti(), &banco);
+    banco.unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(davanti(), &indice);
 }
 
 // A child placed while it loads, before its frame in the main window exists,
