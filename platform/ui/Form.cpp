@@ -511,6 +511,8 @@ void MdiForm::childGone(Form* f) {
             if (g != f && shownAndLoaded(g)) next = g;
     if (next) {
         activateChild(next);
+        // ... and in front, whatever order the area would pick.
+        if (area_->activeSubWindow() != next->sub_) area_->setActiveSubWindow(next->sub_);
         return;
     }
     activeChild_ = nullptr;
