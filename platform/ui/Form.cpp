@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/TitleWidth.h"
 #include "platform/vb/Errore.h"
 
 #include <QApplication>
@@ -341,8 +342,6 @@ namespace {
 // shown yet (a shown one knows its own).
 constexpr int kFrameSide = 4;
 constexpr int kFrameTitle = 30;
-// The icon and the buttons beside the title, with their spaces.
-constexpr int kTitleBarControls = 130;
 // Set on a window once its width has been fitted to its title.
 constexpr const char* kTitleFitted = "ui_titleFitted";
 
@@ -372,9 +371,7 @@ void Form::placeTopLevel() {
         // of the title bar, the first time it opens, also when the code has
         // placed it already (a window it centred keeps its centre).
         setProperty(kTitleFitted, true);
-        QFont bold = QApplication::font(this);
-        bold.setBold(true);
-        const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarControls;
+        const int wanted = detail::titleBarWidth(this, windowTitle());
         if (width() < wanted && maximumWidth() >= wanted) {
             const int more = wanted - width();
             resize(wanted, height());
