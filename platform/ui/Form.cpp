@@ -369,14 +369,10 @@ void Form::placeTopLevel() {
     if (!property(kTitleFitted).toBool()) {
         // Wide enough for its whole title, beside the icon and the buttons
         // of the title bar, the first time it opens, also when the code has
-        // placed it already (a window it centred keeps its centre).
+        // placed it already (it keeps the place the code gave it).
         setProperty(kTitleFitted, true);
         const int wanted = detail::titleBarWidth(this, windowTitle());
-        if (width() < wanted && maximumWidth() >= wanted) {
-            const int more = wanted - width();
-            resize(wanted, height());
-            if (placed_) move(x() - more / 2, y());
-        }
+        if (width() < wanted && maximumWidth() >= wanted) resize(wanted, height());
     }
     const bool shown = testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size();
     const int side = shown ? geometry().x() - frameGeometry().x() : kFrameSide;

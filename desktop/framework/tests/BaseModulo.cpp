@@ -11,8 +11,7 @@ namespace {
 const char* const kDatiProva = R"(
 CREATE TABLE MODULO_PROVA (IDMODULO_PROVA LONG NOT NULL PRIMARY KEY, Denominazione TEXT(50), Note MEMO,
   codiceProvincia TEXT(2), Comune TEXT(40), DataAtto DATETIME, Attivo BIT);
-CREATE TABLE FIGLIO_PROVA (IDFiglio LONG NOT NULL PRIMARY KEY, IDMODULO_PROVA LONG, Descrizione TEXT(40), Numero LONG,
-  Urgente BIT);
+CREATE TABLE FIGLIO_PROVA (IDFiglio LONG NOT NULL PRIMARY KEY, IDMODULO_PROVA LONG, Descrizione TEXT(40), Numero LONG);
 INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, NomeCampoChiave, ordinamento, moduloBase, nomeForm)
   VALUES ('9', 'PROVA', 'Modulo di prova', 'MODULO_PROVA', 'IDMODULO_PROVA', 99, True, 'frm_99_ModuloProva');
 INSERT INTO Ctr_Master VALUES ('0', 0, '9', '9');
@@ -38,8 +37,8 @@ INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModul
   tipoModulo, OrdineModuli, DescrizioneModulo) VALUES (1, 1, 1, 0, 0, '9', True, 0, 1, 'Modulo di prova');
 INSERT INTO MODULO_PROVA (IDMODULO_PROVA, Denominazione, codiceProvincia, Comune, DataAtto, Attivo)
   VALUES (1, 'ROSSI SRL', 'RM', 'ROMA', '2024-03-15', True);
-INSERT INTO FIGLIO_PROVA VALUES (1, 1, 'PRIMA', 1, True);
-INSERT INTO FIGLIO_PROVA VALUES (2, 1, 'SECONDA', 2, False)
+INSERT INTO FIGLIO_PROVA VALUES (1, 1, 'PRIMA', 1);
+INSERT INTO FIGLIO_PROVA VALUES (2, 1, 'SECONDA', 2)
 )";
 
 const QString kChiave = QStringLiteral(";pwd=chiave-di-prova");

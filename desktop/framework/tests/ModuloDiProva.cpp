@@ -72,7 +72,6 @@ FinestraProva::FinestraProva(const QString& domandaChiusura, bool righeNellaTran
     gd->addWidget(txt.add(3, new ui::TextBox(dettaglio)), 0, 1);
     gd->addWidget(lbl.add(6, new ui::Label(dettaglio, QStringLiteral("Numero"))), 1, 0);
     gd->addWidget(txt.add(4, new ui::TextBox(dettaglio)), 1, 1);
-    gd->addWidget(chk.add(1, new ui::CheckBox(dettaglio, QStringLiteral("Urgente"))), 2, 1);
     g3->addWidget(dettaglio, 1, 0, 1, 4);
     const char* const pulsanti[] = {"A&ggiungi", "Canc&ella", "&Ok", "A&nnulla"};
     for (int i = 0; i < 4; ++i) g3->addWidget(Cmd.add(i, new ui::CommandButton(p3, QString::fromUtf8(pulsanti[i]))), 2, i);
@@ -100,16 +99,14 @@ FinestraProva::FinestraProva(const QString& domandaChiusura, bool righeNellaTran
     atti.tabella = QStringLiteral("FIGLIO_PROVA");
     atti.campoPadre = QStringLiteral("IDMODULO_PROVA");
     atti.campoChiave = QStringLiteral("IDFiglio");
-    atti.colonne = QStringLiteral("Descrizione, Numero, Urgente");
-    atti.intestazioni = {QStringLiteral("ID"), QStringLiteral("Descrizione"), QStringLiteral("Numero"), QStringLiteral("Urgente")};
+    atti.colonne = QStringLiteral("Descrizione, Numero");
+    atti.intestazioni = {QStringLiteral("ID"), QStringLiteral("Descrizione"), QStringLiteral("Numero")};
     atti.colonneNascoste = {0};
     funzioniGUI::AggiungiInfoControllo(atti.infoControl, &txt(3), atti.tabella, 3, QStringLiteral("Descrizione"), false,
                                        false, -1, false);
     funzioniGUI::AggiungiInfoControllo(atti.infoControl, &txt(4), atti.tabella, 3, QStringLiteral("Numero"), false,
                                        false, -1, false);
-    funzioniGUI::AggiungiInfoControllo(atti.infoControl, &chk(1), atti.tabella, 3, QStringLiteral("Urgente"), false,
-                                       false, -1, false);
-    atti.colonneDettaglio = {{1, &txt(3)}, {2, &txt(4)}, {3, &chk(1)}};
+    atti.colonneDettaglio = {{1, &txt(3)}, {2, &txt(4)}};
     atti.massimoRighe = 3;
     griglie.push_back(atti);
 

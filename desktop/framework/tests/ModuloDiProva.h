@@ -6,7 +6,7 @@
 // FIGLIO_PROVA, its rule set "9" (panel 1 mandatory on tab 0, panel 2 on tab
 // 1, the grid panel 3 on tab 2, panel 4 forbidden on tab 3) and filing 1
 // ("PROVA001", company ROSSI SRL, legal form SR) whose base form it is (form
-// row 1, child rows 1 "PRIMA" (urgent) and 2 "SECONDA"). The program-wide values point
+// row 1, child rows 1 "PRIMA" and 2 "SECONDA"). The program-wide values point
 // at it; the program folder is a scratch folder; a main window with the tab
 // pictures and the form windows' menu items exists.
 //

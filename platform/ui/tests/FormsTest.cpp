@@ -391,15 +391,15 @@ TEST_F(Windows, DialogsOpenOverTheMainWindowAndOnTheScreen) {
     EXPECT_GT(stretta.width(), QFontMetrics(grassetto).horizontalAdvance(stretta.caption()));
     stretta.unload();
 
-    // The same when the code has centred it before it opens: it stays centred.
-    LifeWindow centrata(QStringLiteral("frm_150_Richiesta"), &log);
-    centrata.setCaption(stretta.caption());
-    centrata.moveTwips(300 * 15, 200 * 15, 120 * 15, 100 * 15);
-    const int centro = centrata.frameGeometry().center().x();
-    centrata.show();
-    EXPECT_GT(centrata.width(), QFontMetrics(grassetto).horizontalAdvance(centrata.caption()));
-    EXPECT_NEAR(centrata.frameGeometry().center().x(), centro, 10);
-    centrata.unload();
+    // The same when the code has placed it before it opens: it keeps its place.
+    LifeWindow piazzata(QStringLiteral("frm_150_Richiesta"), &log);
+    piazzata.setCaption(stretta.caption());
+    piazzata.moveTwips(300 * 15, 200 * 15, 120 * 15, 100 * 15);
+    piazzata.show();
+    EXPECT_GT(piazzata.width(), QFontMetrics(grassetto).horizontalAdvance(piazzata.caption()));
+    EXPECT_NEAR(piazzata.leftTwips(), 300 * 15, 15);
+    EXPECT_NEAR(piazzata.topTwips(), 200 * 15, 15);
+    piazzata.unload();
 
     LifeWindow grande(QStringLiteral("frm_2_NuovaPratica"), &log);
     grande.moveTwips(-600, -600, (libero.width() + 300) * 15, (libero.height() + 300) * 15);
