@@ -11,6 +11,7 @@
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/ListaRiquadri.h"
+#include "desktop/framework/RegolaPreposto.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/framework/funzioniGUIAnagrafiche.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
@@ -1486,31 +1487,55 @@ void FinestraIntP::ControllaPreposto(int indice, long idCollaboratore) {
         scegli(36);
         return;
     }
-    auto rifiuta = [&](const QString& messaggio) {
-        ui::msgBox(messaggio, ui::vbInformation, globali().nomeApplicazione);
-        t.setText(QStringLiteral("N"));
-    };
     if (!prepostoRegolato()) {
         scegli(35);
         return;
     }
-    if (ruoli.iscrizioneAC->value()) {
-        if (caricamentoInCorso)
-            scegli(35);
-        else
-            rifiuta(QStringLiteral("Valore non ammesso! Puoi scegliere solo NO."));
-        return;
+    RegolaPreposto::Contesto c;
+    c.iscrizione = ruoli.iscrizioneAC->value();
+    c.conteggio = prepostoContato();
+    c.idModulo = idModulo;
+    c.idCollaboratore = idCollaboratore;
+    c.modello = QStringLiteral("P");
+    c.soloEventiIM = ruoli.prepostiPerEvento;
+    c.caricamento = caricamentoInCorso;
+    // A refused "S" becomes "N", whose change selects "No".
+    if (RegolaPreposto::Controlla(t, c)) scegli(35);
+}
+
+void FinestraIntP::segniOperazione() {
+    const QString operazione = CmbOperazione->text().toLower();
+    const int i = operazione == QLatin1String("iscrizione")       ? 6
+                  : operazione == QLatin1String("non iscrizione") ? 7
+                  : operazione == QLatin1String("cancellazione")  ? 8
+                                                                  : -1;
+    if (i < 0) return;
+    const long colore = Opt(i).backColor();
+    const bool segnato = colore != ui::vbButtonFace && colore != ui::vbWindowBackground;
+    CmbOperazione->setBackColor(segnato ? colore : ui::vbWhite);
+    CmbOperazione->setToolTipText(segnato ? Opt(i).toolTipText() : QString());
+}
+
+void FinestraIntP::apreDettaglioAC() {
+    altreModificheAC = datiModificati || !cancellazioniInSospeso.isEmpty();
+    cmdCancellaRiquadro(ruoli.riquadroAC).setVisible(false);
+    Frm(2).setVisible(false);
+    Frm(3).setVisible(false);
+    CaricaComboPersone(*CmbAnagraficaAC);
+    if (PannelloGriglia* p = pannelloDi(ruoli.grigliaAC)) p->pulsanti.Annulla->setEnabled(true);
+    cmd_Annulla->setEnabled(true);
+}
+
+void FinestraIntP::chiusoDettaglioAC() {
+    {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        Frm(2).setVisible(true);
+        CmbOperazione_Click();
+        if (PannelloGriglia* p = pannelloDi(ruoli.grigliaAC)) funzioniGUI::SvuotaControlliFigliGUI(*this, *p->dettaglio);
     }
-    if (!prepostoContato()) {
-        scegli(35);
-        return;
-    }
-    int conta = commonDB::VerificaPreposto(idModulo, idCollaboratore, QStringLiteral("P"), ruoli.prepostiPerEvento);
-    if (!caricamentoInCorso) ++conta;
-    if (conta <= 1 || caricamentoInCorso)
-        scegli(35);
-    else
-        rifiuta(QStringLiteral("Valore non ammesso! Esiste già un Preposto."));
+    cmdCancellaRiquadro(ruoli.riquadroAC).setVisible(!globali().praticaNonModificabile);
+    cmdDettagli->setEnabled(false);
+    dettaglioACModificato = false;
 }
 
 void FinestraIntP::segniPreposto() {

@@ -302,6 +302,17 @@ protected:
     virtual void chiusoCollaboratore() = 0;
     // The marks of the preposto's hidden box go to its options.
     void segniPreposto();
+    // The mark of the chosen AC operation's hidden option goes to the
+    // operation combo (an unmarked option leaves it white).
+    void segniOperazione();
+    // The AC collaborator's detail laid over the declaration of panel AC
+    // (its frames Frm(2) and Frm(3)): opened (the declaration and the
+    // panel's clear button make room, the pick list refilled, the detail's
+    // and the window's Annulla enabled) or closed (the declaration laid out
+    // again under the loading flag, the detail emptied, "Apri dettaglio"
+    // disabled).
+    void apreDettaglioAC();
+    void chiusoDettaglioAC();
 
     // ---- The sections' steps both windows share -------------------------------------
     // Set with the grid panels, before the first load: the holder's preset

@@ -101,7 +101,8 @@ private:
     // declaration frame when an operation is chosen; elsewhere none.
     void regolaFrameAC();
     void codiceINPSCambiato();
-    void codiceINPSUscita();
+    // A first digit refused: the message, the code emptied, the focus back.
+    void rifiutaCodiceINPS(const QString& messaggio, const QString& titolo);
     void codiceSelezionatoCambiato();
     void codiceSelezionatoLasciato();
     // Neither a person nor a company: panel 1 out of sight (panel 2 too
