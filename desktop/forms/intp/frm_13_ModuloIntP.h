@@ -6,6 +6,8 @@
 //   Grid(1) 3 offices (panel 23)   Grid(0) AB artisan family (29)
 //   Grid(2) AC collaborators (33), its detail Fra(9) laid over the tab.
 // Tabs of SSTab1: 0 panels 1 (21) and 2 (22), 1 panel 3, 2 panel AB, 3 AC.
+// Under a registration the panel list holds the appointment's numbers for
+// the same panels (1, 2, 3, 9, 31), and the window takes them.
 //
 // The controls carry the names the field table and the rules use ("txt(7)",
 // "Opt(6)", "TxtCarica"); each section's buttons are cmd_<section>_Aggiungi,
@@ -111,6 +113,15 @@ private:
     // A province code and its list agree (panels 1 and 2), else the message
     // titled so, on tab 0.
     bool provinciaRiquadro(int indice, const char* titolo);
+
+    // The panel numbers of the panel list: the single page's own (21, 22,
+    // 23, 29, 33), or, for a single page under a registration, which is
+    // validated with the appointment's rule set, the appointment's (1, 2, 3,
+    // 9, 31). Chosen at the first load.
+    int riq(int proprio) const;
+    void numeraRiquadri();
+    bool numerazioneNomina_ = false;
+    bool numerato_ = false;
 
     int g3_ = -1, gAB_ = -1, gAC_ = -1;
     bool eventiIntP_ = false;

@@ -141,7 +141,7 @@ void frm_13_ModuloIntP::Opt_KeyDown(int Index, int& KeyCode, int) {
 }
 
 void frm_13_ModuloIntP::senzaSoggetto(bool conDomicilio) {
-    cmdCancellaRiquadro(21).setVisible(false);
+    cmdCancellaRiquadro(ruoli.riquadro1).setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{&Fra(1), &Fra(3), &lbl(101), chkTipoSelezione, lblCondizione})
         w->setVisible(false);
     for (int t : {19, 7}) {
@@ -159,7 +159,7 @@ void frm_13_ModuloIntP::CmbAnagrafica_Click() {
     txt(8).setText(QString());
     txt(9).setText(cognome);
     svuotaDomicilio();
-    CaricaPersonaDaAnagrafica(21, txt(9).text(), nome, 0);
+    CaricaPersonaDaAnagrafica(ruoli.riquadro1, txt(9).text(), nome, 0);
 }
 
 void frm_13_ModuloIntP::CmdaggAnagrafica_Click() { salvaPersonaInAnagrafica(chkTipoSelezione->value() == ui::vbChecked); }
@@ -181,7 +181,7 @@ void frm_13_ModuloIntP::ImpostaTipoCompilazione(bool manuale, bool selezione) {
 }
 
 bool frm_13_ModuloIntP::domicilioDaAnagrafica() const {
-    const InfoRiquadro* domicilio = riquadro(22);
+    const InfoRiquadro* domicilio = riquadro(ruoli.riquadro2);
     return domicilio && domicilio->daCompilare;
 }
 
@@ -189,7 +189,7 @@ bool frm_13_ModuloIntP::domicilioDaAnagrafica() const {
 // checked; with it, the address only when panel 2 is to be filled.
 bool frm_13_ModuloIntP::verificaAnagrafica1(bool, bool& conIndirizzo) const {
     conIndirizzo = domicilioDaAnagrafica();
-    return riquadro(22) != nullptr;
+    return riquadro(ruoli.riquadro2) != nullptr;
 }
 
 bool frm_13_ModuloIntP::residenzaACVerificata() const { return TxtTipoEvento(1).text() == QLatin1String("I"); }

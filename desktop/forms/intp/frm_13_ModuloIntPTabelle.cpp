@@ -14,7 +14,7 @@
 void frm_13_ModuloIntP::tabellaSingola() {
     const QString tabella = QStringLiteral("MODULO_INTP");
     auto lega = [this, &tabella](ui::Control* c, int riquadro, const char* campo, bool imf = false) {
-        infoControl.push_back(legame(c, tabella, riquadro, QString::fromLatin1(campo), true, false, imf));
+        infoControl.push_back(legame(c, tabella, riq(riquadro), QString::fromLatin1(campo), true, false, imf));
     };
     lega(&Opt(0), 21, "personaFisica");
     lega(&Opt(1), 21, "societa");
@@ -71,7 +71,7 @@ void frm_13_ModuloIntP::tabellaSingola() {
 // detail's bindings in their save order (the parent key txt(10) with them).
 void frm_13_ModuloIntP::costruisciGriglie() {
     griglie.clear();
-    gAB_ = pannelloSezione(0, 29, 8, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano", "ID Collaboratori",
+    gAB_ = pannelloSezione(0, riq(29), 8, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano", "ID Collaboratori",
                            {{"cognome", "Cognome", &txt(18)},
                             {"nome", "Nome", &txt(17)},
                             {"codiceFiscale", "Codice fiscale", &txt(16)},
@@ -98,7 +98,7 @@ void frm_13_ModuloIntP::costruisciGriglie() {
                             {&TxtTipoEvento(0), "iscrizione", false, false}},
                            cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla, 0);
     // The rows of the other offices (section 7) share the table and stay out.
-    g3_ = pannelloSezione(1, 23, 6, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
+    g3_ = pannelloSezione(1, riq(23), 6, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                           {{"Nomina", "E' stata nominata", &Opt(10)},
                            {"Conferma", "E' stata confermata", &Opt(11)},
                            {"Cessazione", "E' cessata dalla", &Opt(12)},
@@ -127,7 +127,7 @@ void frm_13_ModuloIntP::costruisciGriglie() {
                            {&chk(2), "potereAgireCongiuntamente", false, false}},
                           cmd_3_Aggiungi, cmd_3_Cancella, cmd_3_Salva, cmd_3_Annulla, 0);
     griglie.back().condizione = QStringLiteral("altraCarica = 0");
-    gAC_ = pannelloSezione(2, 33, 9, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore", "IDCollaboratore",
+    gAC_ = pannelloSezione(2, riq(33), 9, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore", "IDCollaboratore",
                            {{"Cognome", "Cognome", &txt(82)},
                             {"Nome", "Nome", &txt(83)},
                             {"codiceFiscale", "Codice Fiscale", &txt(84)},
@@ -173,12 +173,37 @@ void frm_13_ModuloIntP::costruisciGriglie() {
                            cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla, 0);
     PannelloGriglia& ac = griglie.back();
     if (globali().normalizzatorePresente)
-        ac.infoControl.insert(ac.infoControl.end() - 1, legame(&txt(4), ac.tabella, 33, QStringLiteral("IQRiqAC"), true));
+        ac.infoControl.insert(ac.infoControl.end() - 1, legame(&txt(4), ac.tabella, ac.riquadro, QStringLiteral("IQRiqAC"), true));
     ac.dettaglioSovrapposto = true;
     ac.apriDettaglio = cmdDettagli;
 }
 
+int frm_13_ModuloIntP::riq(int proprio) const {
+    if (!numerazioneNomina_) return proprio;
+    switch (proprio) {
+    case 21: return 1;
+    case 22: return 2;
+    case 23: return 3;
+    case 29: return 9;
+    case 33: return 31;
+    default: return proprio;
+    }
+}
+
+// Once, at the first load: the numbers of the panel list go to the window's
+// panels, their address blocks and their clear buttons.
+void frm_13_ModuloIntP::numeraRiquadri() {
+    if (numerato_) return;
+    numerato_ = true;
+    numerazioneNomina_ = !riquadro(21) && riquadro(1);
+    if (!numerazioneNomina_) return;
+    for (int* r : {&ruoli.riquadro1, &ruoli.riquadro2, &ruoli.riquadroArtigiani, &ruoli.riquadroAC}) *r = riq(*r);
+    for (BloccoIndirizzo& b : indirizzi) b.riquadro = riq(b.riquadro);
+    for (int r : {21, 22, 23, 29, 33}) cmdCancellaRiquadro.add(riq(r), cmdCancellaRiquadro.take(r));
+}
+
 void frm_13_ModuloIntP::CostruisciInfoControl() {
+    numeraRiquadri();
     txt(10).setText(QString::number(idModulo));
     infoControl.clear();
     tabellaSingola();
