@@ -373,57 +373,7 @@ void frm_13_ModuloIntP::costruisciSchede() {
         v->addWidget(r);
 
         // The collaborator's detail, laid over the tab while one is open.
-        auto* d = Fra.add(9, new ui::Frame(p, QStringLiteral("Collaboratore del socio")));
-        d->setAutoFillBackground(true);
-        CmbAnagraficaAC = nominata(comboCodice(d), "CmbAnagraficaAC");
-        CmdAnagrafica.add(1, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
-        cmbSesso.add(1, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), false));
-        txtComune.add(5, new ui::TextBox(d));
-        txtComune.add(6, new ui::TextBox(d));
-        cmdCerca.add(5, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmdCerca.add(6, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmdNormalizza.add(1, new ui::CommandButton(d, QStringLiteral("&Normalizza")));
-        TxtGradoPar.add(2, casellaCodice(d, 2));
-        CmbGradoPar.add(2, comboCodice(d));
-        TxtTipoEvento.add(1, casellaCodice(d, 1));
-        CmbTipoEvento.add(1, comboCodice(d));
-        txt.add(74, casellaNascosta(d));
-        txt.add(4, casellaNascosta(d));
-        // The state of residence is always Italy: both controls stay hidden.
-        QWidget* residenza = stato(8, d);
-        residenza->setVisible(false);
-        Pagina(d)
-            .riga(QStringLiteral("Cognome"), {testo(82, d), CmbAnagraficaAC, &CmdAnagrafica(1)}, Allarga::primo)
-            .riga(QStringLiteral("Nome"), {testo(83, d)})
-            .riga(QStringLiteral("Codice fiscale"), {testo(84, d)}, Allarga::nessuno)
-            .riga(QStringLiteral("Data di nascita"),
-                  {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)}, Allarga::nessuno)
-            .riga(QStringLiteral("Cittadinanza"), {stato(5, d)})
-            .riga(QStringLiteral("Stato di nascita"), {stato(0, d)})
-            .riga(QStringLiteral("Provincia di nascita"), {provincia(3, d)})
-            .riga(QStringLiteral("Comune di nascita"), {&txtComune(5), &cmdCerca(5)})
-            .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(2), &CmbGradoPar(2)})
-            .riga(QStringLiteral("Provincia di residenza"), {provincia(4, d), residenza})
-            .riga(QStringLiteral("Comune di residenza"), {&txtComune(6), &cmdCerca(6), &cmdNormalizza(1)},
-                  Allarga::primo)
-            .riga(QStringLiteral("C.A.P."), {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")), testo(79, d)})
-            .riga(QStringLiteral("Via, viale, piazza"),
-                  {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(4)},
-                  Allarga::primo)
-            .riga(QStringLiteral("Qualifica preposto"),
-                  {rigaOpzioni(d, {opzione(35, d, QStringLiteral("Sì")), opzione(36, d, QStringLiteral("No"))},
-                               QString(), true),
-                   &txt(74)})
-            .riga(QStringLiteral("Data Inizio attività"),
-                  {data(37, d), new ui::Label(d, QStringLiteral("Data Fine attività")), data(41, d),
-                   new ui::Label(d, QStringLiteral("Data Effetto")), data(6, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Tipo Evento"), {&TxtTipoEvento(1), &CmbTipoEvento(1)})
-            .intera(pulsantiDettaglio(d, "AC", cmd_AC_Salva, cmd_AC_Annulla, QStringLiteral("Salva Dettaglio"),
-                                      QStringLiteral("Chiudi Dettaglio")));
-        txt(84).setFixedWidth(180);
-        txt(77).setFixedWidth(70);
-        txt(68).setFixedWidth(80);
+        auto* d = dettaglioCollaboratore(p, {5, 0, 3, 8, 4, 4, 6, true}, cmd_AC_Salva, cmd_AC_Annulla);
         pila->addWidget(base);
         pila->addWidget(d);
     }

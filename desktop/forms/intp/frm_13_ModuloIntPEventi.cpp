@@ -57,9 +57,6 @@ void frm_13_ModuloIntP::DopoCaricamento() {
     AbilitaApplicaAnnulla();
 }
 
-// Read-only: the entry-mode switch is locked too.
-void frm_13_ModuloIntP::SolaLettura() { chkTipoSelezione->setEnabled(false); }
-
 void frm_13_ModuloIntP::CopiaSegni() {
     FormModulo::CopiaSegni();
     segniPreposto();

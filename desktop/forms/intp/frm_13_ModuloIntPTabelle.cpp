@@ -71,32 +71,8 @@ void frm_13_ModuloIntP::tabellaSingola() {
 // detail's bindings in their save order (the parent key txt(10) with them).
 void frm_13_ModuloIntP::costruisciGriglie() {
     griglie.clear();
-    gAB_ = pannelloSezione(0, riq(29), 8, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano", "ID Collaboratori",
-                           {{"cognome", "Cognome", &txt(18)},
-                            {"nome", "Nome", &txt(17)},
-                            {"codiceFiscale", "Codice fiscale", &txt(16)},
-                            {"dataNascita", "Data di nascita", &Dtp(13)},
-                            {"sesso", "Sesso", &cmb1(0)},
-                            {"codiceCittadinanza", "Cittadinanza", &txtStato(7)},
-                            {"codiceStatoNascita", "Stato", &txtStato(1)},
-                            {"codiceProvinciaNascita", "Provincia", &txtPrv(2)},
-                            {"comuneNascita", "Comune", &txt(15)},
-                            {"codiceGradoParentela", "Parentela", &TxtGradoPar(1)},
-                            {"dataInizioCollaborazione", "Data inizio collaborazione", &Dtp(14)},
-                            {"iscrizione", "Iscrizione", &TxtTipoEvento(0)}},
-                           {{&txt(18), "cognome", false, false},
-                            {&txt(17), "nome", false, false},
-                            {&txt(16), "codiceFiscale", false, false},
-                            {&Dtp(13), "dataNascita", false, false},
-                            {&cmb1(0), "sesso", false, false},
-                            {&txtStato(7), "codiceCittadinanza", false, false},
-                            {&txtStato(1), "codiceStatoNascita", false, false},
-                            {&txtPrv(2), "codiceProvinciaNascita", true, false},
-                            {&txt(15), "comuneNascita", false, false},
-                            {&TxtGradoPar(1), "codiceGradoParentela", false, false},
-                            {&Dtp(14), "dataInizioCollaborazione", false, false},
-                            {&TxtTipoEvento(0), "iscrizione", false, false}},
-                           cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla, 0);
+    gAB_ = pannelloFamiliari(0, {8, 18, 17, 16, 13, 0, 7, 1, 2, 15, 14}, false, cmd_AB_Aggiungi, cmd_AB_Cancella,
+                             cmd_AB_Salva, cmd_AB_Annulla);
     // The rows of the other offices (section 7) share the table and stay out.
     g3_ = pannelloSezione(1, riq(23), 6, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                           {{"Nomina", "E' stata nominata", &Opt(10)},

@@ -503,55 +503,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         v->addWidget(r);
 
         // The collaborator's detail, laid over the tab while one is open.
-        auto* d = Fra.add(9, new ui::Frame(p, QStringLiteral("Collaboratore del socio")));
-        d->setAutoFillBackground(true);
-        CmbAnagraficaAC = nominata(comboCodice(d), "CmbAnagraficaAC");
-        CmdAnagrafica.add(1, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
-        cmbSesso.add(1, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), false));
-        txtComune.add(5, new ui::TextBox(d));
-        txtComune.add(6, new ui::TextBox(d));
-        cmdCerca.add(5, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmdCerca.add(6, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmdNormalizza.add(1, new ui::CommandButton(d, QStringLiteral("&Normalizza")));
-        TxtGradoPar.add(2, casellaCodice(d, 2));
-        CmbGradoPar.add(2, comboCodice(d));
-        TxtTipoEvento.add(1, casellaCodice(d, 1));
-        CmbTipoEvento.add(1, comboCodice(d));
-        txt.add(74, casellaNascosta(d));
-        txt.add(18, casellaNascosta(d));
-        Pagina(d)
-            .riga(QStringLiteral("Cognome"), {testo(82, d), CmbAnagraficaAC, &CmdAnagrafica(1)})
-            .riga(QStringLiteral("Nome"), {testo(83, d)})
-            .riga(QStringLiteral("Codice fiscale"), {testo(84, d)})
-            .riga(QStringLiteral("Data di nascita"),
-                  {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)}, Allarga::nessuno)
-            .riga(QStringLiteral("Cittadinanza"), {stato(7, d)})
-            .riga(QStringLiteral("Stato di nascita"), {stato(8, d)})
-            .riga(QStringLiteral("Provincia di nascita"), {provincia(4, d)})
-            .riga(QStringLiteral("Comune di nascita"), {&txtComune(5), &cmdCerca(5)})
-            .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(2), &CmbGradoPar(2)})
-            .riga(QStringLiteral("Stato di residenza"), {stato(9, d)})
-            .riga(QStringLiteral("Provincia di residenza"), {provincia(5, d)})
-            .riga(QStringLiteral("Comune di residenza"), {&txtComune(6), &cmdCerca(6), &cmdNormalizza(1)})
-            .riga(QStringLiteral("C.A.P."), {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")), testo(79, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Via, viale, piazza"),
-                  {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(18)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Qualifica preposto"),
-                  {rigaOpzioni(d, {opzione(35, d, QStringLiteral("Sì")), opzione(36, d, QStringLiteral("No"))},
-                               QString(), true),
-                   &txt(74)})
-            .riga(QStringLiteral("Inizio attività"),
-                  {data(37, d), new ui::Label(d, QStringLiteral("Fine attività")), data(41, d),
-                   new ui::Label(d, QStringLiteral("Data effetto")), data(5, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Tipo evento"), {&TxtTipoEvento(1), &CmbTipoEvento(1)})
-            .intera(pulsantiDettaglio(d, "AC", cmd_AC_Salva, cmd_AC_Annulla, QStringLiteral("Salva dettaglio"),
-                                      QStringLiteral("Chiudi dettaglio")));
-        txt(77).setFixedWidth(70);
-        txt(68).setFixedWidth(80);
-        txt(84).setFixedWidth(180);
+        auto* d = dettaglioCollaboratore(p, {7, 8, 4, 9, 5, 18, 5, false}, cmd_AC_Salva, cmd_AC_Annulla);
         pila->addWidget(base);
         pila->addWidget(d);
     }

@@ -88,9 +88,6 @@ void frm_13_ModuloIntP_modifica::DopoCaricamento() {
     AbilitaApplicaAnnulla();
 }
 
-// Read-only: the entry-mode switch is locked too.
-void frm_13_ModuloIntP_modifica::SolaLettura() { chkTipoSelezione->setEnabled(false); }
-
 // The marks of the hidden yes/no boxes go to their options (the skeleton's
 // copy); the mark of the chosen operation's hidden option goes to the combo.
 void frm_13_ModuloIntP_modifica::CopiaSegni() {

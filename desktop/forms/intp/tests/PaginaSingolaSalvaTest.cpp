@@ -100,7 +100,9 @@ TEST_P(ControlliSingola, TheSaveChecksWithTheirMessages) {
     EXPECT_TRUE(valore(QStringLiteral("SELECT dataVariazioneResidenza FROM MODULO_INTP WHERE IDMODULO_INTP = 10"))
                     .isNull())
         << "nothing stored";
-    if (k.scheda == 3) EXPECT_EQ(f->txt(11).text().toStdString(), "");
+    if (k.scheda == 3) {
+        EXPECT_EQ(f->txt(11).text().toStdString(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Controlli, ControlliSingola, ::testing::ValuesIn(kControlli),
