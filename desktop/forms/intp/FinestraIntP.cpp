@@ -174,7 +174,7 @@ ui::Frame* FinestraIntP::dettaglioTitolare(QWidget* r, int fra, int cittadinanza
         .riga(QStringLiteral("Tipo di diritto"), {TxtTipoDir, CmbTipoDir})
         .riga(etichetta(40, d, QStringLiteral("Altro diritto (descrizione)")), {testo(19, d)})
         .intera(impaginazione::fila(
-            {impaginazione::rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}, QString(), true), &CmdAnagrafica(2)}))
+            {impaginazione::rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}), &CmdAnagrafica(2)}))
         .riga(etichetta(37, d, QStringLiteral("Cognome ")), {testo(5, d), CmbAnagrafica6})
         .riga(etichetta(39, d, QStringLiteral("Nome")), {testo(20, d)})
         .riga(QStringLiteral("Codice fiscale"), {testo(17, d)})

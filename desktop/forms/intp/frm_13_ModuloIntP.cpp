@@ -214,11 +214,9 @@ void frm_13_ModuloIntP::costruisciSchede() {
         txt.add(38, casellaNascosta(d));
         Pagina(d)
             .riga(QStringLiteral("La persona"),
-                  {rigaOpzioni(d,
-                               {opzione(10, d, QStringLiteral("è stata nominata alla")),
-                                opzione(11, d, QStringLiteral("è stata confermata alla")),
-                                opzione(12, d, QStringLiteral("è cessata dalla"))},
-                               QString(), true)})
+                  {rigaOpzioni(d, {opzione(10, d, QStringLiteral("è stata nominata alla")),
+                                   opzione(11, d, QStringLiteral("è stata confermata alla")),
+                                   opzione(12, d, QStringLiteral("è cessata dalla"))})})
             .riga(QStringLiteral("Carica"), {TxtCarica, CmbCarica, &txt(40)})
             .riga(QStringLiteral("Data notifica"),
                   {data(10, d), new ui::Label(d, QStringLiteral("Data termine")), data(1, d)}, Allarga::nessuno)

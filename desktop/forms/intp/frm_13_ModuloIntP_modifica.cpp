@@ -232,11 +232,9 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbDurata.add(0, comboCodice(d));
         Pagina(d)
             .riga(QStringLiteral("La persona"),
-                  {rigaOpzioni(d,
-                               {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
-                                opzione(5, d, QStringLiteral("è stata confermata alla")),
-                                opzione(14, d, QStringLiteral("è cessata dalla"))},
-                               QString(), true)})
+                  {rigaOpzioni(d, {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
+                                   opzione(5, d, QStringLiteral("è stata confermata alla")),
+                                   opzione(14, d, QStringLiteral("è cessata dalla"))})})
             .riga(QStringLiteral("Carica"), {TxtCarica, CmbCarica})
             .riga(QStringLiteral("Descrizione carica"), {testo(39, d)})
             .riga(QStringLiteral("Data notifica"),
@@ -332,16 +330,28 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbAltreCariche = nominata(comboCodice(d), "CmbAltreCariche");
         TxtDurata.add(1, casellaCodice(d, 2));
         CmbDurata.add(1, comboCodice(d));
-        // The end date sits between its option and the duration's.
-        QWidget* scadenza = rigaOpzioni(d, {opzione(26, d, QStringLiteral("Data termine")),
-                                            opzione(25, d, QStringLiteral("Durata"))}, QString(), true);
+        // Two option groups, each in a flat frame of its own, which the
+        // detail's emptying reaches; the end date sits between its option and
+        // the duration's.
+        auto gruppo = [d](std::initializer_list<ui::OptionButton*> opzioni) {
+            auto* g = new ui::Frame(d);
+            g->setFlat(true);
+            auto* h = new QHBoxLayout(g);
+            h->setContentsMargins(0, 0, 0, 0);
+            for (ui::OptionButton* o : opzioni) {
+                o->setParent(g);
+                h->addWidget(o);
+            }
+            h->addStretch(1);
+            return g;
+        };
+        ui::Frame* scadenza =
+            gruppo({opzione(26, d, QStringLiteral("Data termine")), opzione(25, d, QStringLiteral("Durata"))});
         static_cast<QHBoxLayout*>(scadenza->layout())->insertWidget(1, data(6, scadenza));
         Pagina(d)
-            .riga(QStringLiteral("La persona"), {rigaOpzioni(d,
-                                                             {opzione(24, d, QStringLiteral("è stata nominata alla")),
-                                                              opzione(23, d, QStringLiteral("è stata confermata alla")),
-                                                              opzione(22, d, QStringLiteral("è cessata dalla"))},
-                                                             QString(), true)})
+            .riga(QStringLiteral("La persona"), {gruppo({opzione(24, d, QStringLiteral("è stata nominata alla")),
+                                                         opzione(23, d, QStringLiteral("è stata confermata alla")),
+                                                         opzione(22, d, QStringLiteral("è cessata dalla"))})})
             .riga(QStringLiteral("Carica"), {TxtAltreCariche, CmbAltreCariche})
             .riga(QStringLiteral("Descrizione carica"), {testo(48, d)})
             .riga(QStringLiteral("Scadenza"), {scadenza})

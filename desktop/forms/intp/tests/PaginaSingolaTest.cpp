@@ -288,6 +288,12 @@ TEST_P(SezioniSingola, AddConfirmCancelAndQueuedDelete) {
                   .toStdString(),
               c.atteso);
     ASSERT_EQ(pannello.griglia->rows(), 2);
+    // The stored row leaves the detail empty, its choices too, and the next
+    // new row starts from there.
+    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "");
+    premi(pannello.pulsanti.Aggiungi);
+    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "");
+    premi(pannello.pulsanti.Annulla);
 
     cancellaPrima(pannello);
     EXPECT_EQ(righe(tabella), 1) << "only queued";
