@@ -330,16 +330,24 @@ INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniSingola, ::testing::ValuesIn(kSezioni),
                              return std::string("Sezione") + i.param.sezione;
                          });
 
-// Panel 3 keeps the other offices of the table out of sight; the duration's
-// code asks for the years or for the balance-sheet date.
+// Panel 3 keeps the other offices of the table out of sight and shows its
+// yes/no columns as SI and NO; the duration's code asks for the years or for
+// the balance-sheet date.
 TEST_F(PaginaSingola, TheOfficesShowTheirOwnRowsAndTheDurationsBoxes) {
-    esegui(QStringLiteral("INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDMODULO_INTP, codiceCarica, altraCarica) "
-                          "VALUES (1, 10, 'AMU', 0)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDMODULO_INTP, codiceCarica, altraCarica, "
+                          "nomina, potereAgireSola) VALUES (1, 10, 'AMU', 0, True, False)"));
     esegui(QStringLiteral("INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDMODULO_INTP, codiceCarica, altraCarica) "
                           "VALUES (2, 10, 'PRE', -1)"));
     apri();
     f->SSTab1->setTab(1);
     EXPECT_EQ(f->Grid(1).rows(), 2) << "one office of panel 3";
+    auto cella = [this](const char* titolo) {
+        for (int c = 0; c < f->Grid(1).cols(); ++c)
+            if (f->Grid(1).textMatrix(0, c) == QString::fromLatin1(titolo)) return f->Grid(1).textMatrix(1, c).toStdString();
+        return std::string("no column ") + titolo;
+    };
+    EXPECT_EQ(cella("E' stata nominata"), "SI");
+    EXPECT_EQ(cella("potere di agire da sola"), "NO");
     premi(f->cmd_3_Aggiungi);
     digita(*f->TxtDurata, QStringLiteral("NA"));
     EXPECT_TRUE(f->txt(13).isVisible());
