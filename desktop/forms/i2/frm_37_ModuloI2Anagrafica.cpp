@@ -694,7 +694,9 @@ void frm_37_ModuloI2::cmbInfo_Click() {
 // ---- The INPS commerce declaration of panel AC ---------------------------------------------------
 
 void frm_37_ModuloI2::CmbOperazione_Click() {
-    auto* intestazione = dynamic_cast<ui::Label*>(control(QStringLiteral("LblIntestazione")));
+    ui::Label* intestazione = nullptr;
+    for (ui::Control* c : controls())
+        if (c->name() == QLatin1String("LblIntestazione")) intestazione = dynamic_cast<ui::Label*>(c);
     auto scriviIntestazione = [intestazione](const QString& t) {
         if (intestazione) intestazione->setCaption(t);
     };
