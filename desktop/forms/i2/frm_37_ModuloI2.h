@@ -204,6 +204,11 @@ public:
     void CmdaggAnagrafica_Click();
     void CmdaggResidenza_Click();
     void CaricaComboPersone(ui::ComboBox& combo, long IDPersona);
+    // The registry row of the holder (impresa false) or of the enterprise, the
+    // occurrence picker choosing among several: its key, 0 for none; and one
+    // part written into that row, without any box (inside a transaction).
+    long RigaAnagrafica(bool impresa);
+    void ScriviAnagrafica(const QString& parte, long id);
     // Registry fetch buttons.
     void CmdAnagrafica_Click(int Index);
     void cmdDitta_Click();
@@ -238,6 +243,9 @@ public:
     void txtCodSelezionato_Change();
     void txtCodSelezionato_KeyPress(int& KeyAscii);
     void txtCodSelezionato_LostFocus();
+    // The first digit of the INPS company code against the declaration code
+    // (sempreFuoco: the refused box always takes the focus back).
+    void controllaCodiceINPS(bool sempreFuoco);
     // Registry look-ups, the preposto check, the company list, minor fields.
     void PreparaRicercheAnagrafica();
     void ControllaQualificaPreposto(int indice, long IDCollaboratore);
