@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kTitoloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+const QString kTitoloPannelloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
 const QString kCodiceErrato = QStringLiteral("Codice fiscale errato");
 
 // Runs one step of the load, its errors ignored.
@@ -186,7 +186,7 @@ void frm_37_ModuloI2::AggiornaPulsantiSalvataggio() { AbilitaApplicaAnnulla(); }
 bool frm_37_ModuloI2::ControlliSalvataggio() {
     erroreControlli = false;
     if (!txt(63).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(63).text())) {
-        avviso(kCodiceErrato, kTitoloAC);
+        avviso(kCodiceErrato, kTitoloPannelloAC);
         scheda(SSTab(0), 15);
         Fra(0).setVisible(false);
         erroreControlli = true;
@@ -289,12 +289,12 @@ bool frm_37_ModuloI2::controllaCollaboratore() {
     if (!codice.isEmpty()) {
         const QDate nascita = dataDi(Dtp(36));
         if (!nascita.isValid()) {
-            avviso(QStringLiteral("Inserire data di nascita"), kTitoloAC);
+            avviso(QStringLiteral("Inserire data di nascita"), kTitoloPannelloAC);
             return rifiuta(true);
         }
         if (!commonCodiceFiscale::verificaCFDatiAnagrafici(codice, txt(82).text(), txt(83).text(), nascita,
                                                            cmbSesso(1).text(), false)) {
-            avviso(QStringLiteral("Codice fiscale errato."), kTitoloAC);
+            avviso(QStringLiteral("Codice fiscale errato."), kTitoloPannelloAC);
             return rifiuta(true);
         }
     }
