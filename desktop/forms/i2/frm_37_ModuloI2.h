@@ -110,6 +110,8 @@ public:
     // "CANCELLAZIONE"); Frm(3) "Cancellazione Titolare/Socio".
     ui::OptionButton *OptIscr, *OptNonIscr, *OptCanc;
     ui::ComboBox* CmbOperazione;
+    // The declaration text of the operation chosen (inside Frm(3)).
+    ui::Label* LblIntestazione;
     // Registry pickers: panel 1, 20, AB, AC; the network company (panel 32
     // detail); "&Nota informativa" of panel 15.
     ui::ComboBox *CmbAnagrafica, *CmbAnagrafica20, *CmbAnagraficaAB, *CmbAnagraficaAC, *CmbImpresa;
@@ -150,6 +152,10 @@ public:
     bool operazioneACModificata = false;
 
     // ---- Operations ----------------------------------------------------------
+    // Opened by the workbench with the filing header's tax code and company
+    // name.
+    void OpenForm(const ArgomentiApertura& argomenti) override;
+    using FormModulo::OpenForm;
     // "&Applica" (also behind the closing question and "Salva Dettaglio").
     bool SalvaDatiModulo();
     // The marks of the value boxes copied to the options that show them.
@@ -168,21 +174,14 @@ public:
     void Grd_DblClick(int Index);
     void Opt_Click(int Index);
     void Opt_KeyDown(int Index, int& KeyCode, int Shift);
-    void Chc_Click(int Index);
-    void chk_Click(int Index);
-    void chkDichiaraProsecuzione_Click();
-    void ChkScrittureContab_Click(int Index);
     void OptIscr_Click();
     void OptNonIscr_Click();
     void OptCanc_Click();
     void SSTab_Click(int Index, int PreviousTab);
     void cmbCol_Click(int Index);
-    void cmbSesso_Click(int Index);
-    void CmbSedeINPS_Click();
     void CmbGradoPar_Click(int Index);
     void CmbTribunale_Click();
     void txt_Change(int Index);
-    void txt_LostFocus(int Index);
     void txtDescTribunale_Change();
 
     using FormModulo::griglie;
@@ -307,14 +306,21 @@ private:
     // The checks before saving and the collaborator's detail
     // (frm_37_ModuloI2Salva.cpp).
     bool controllaCodiciFiscali();
-    bool controllaRigheGriglie();
+    bool controllaFamiliarePartecipe();
+    bool controllaFamiliareCollaboratore();
+    void collegaDopoCaricamento();
     bool controllaCollaboratore();
     void collaboratoreSalvato();
     void dettaglioCollaboratoreAperto(bool nuovo);
     void dettaglioCollaboratoreChiuso();
     void collaboratoreSelezionato();
-    void mostraScheda(int riquadro);
 
     bool collegatoDopoCaricamento_ = false;
+    // Edits of the form row or of the other grid panels since the last load:
+    // what a collaborator's store asks to save as well.
+    bool altreModifiche_ = false;
+    // The click of "Salva Dettaglio" that is running: its row was refused by
+    // the row check, or written.
     bool collaboratoreRifiutato_ = false;
+    bool collaboratoreScritto_ = false;
 };
