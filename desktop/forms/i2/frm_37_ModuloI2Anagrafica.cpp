@@ -39,6 +39,24 @@ dao::Params parametri(const QStringList& valori) {
     return p;
 }
 
+// Which copy-back a kind of place field (state, province, municipality)
+// feeds, by its index: the holder's personal data, the residence, the seat;
+// or the collaborator's detail of panel AC, whose store buttons it enables.
+struct IndiciLuogo {
+    QList<int> anagrafica, residenza, sede, dettaglio;
+};
+
+void segnaLuogo(frm_37_ModuloI2& f, const IndiciLuogo& indici, int Index) {
+    if (indici.anagrafica.contains(Index)) f.anagraficaModificata = true;
+    if (indici.residenza.contains(Index)) f.residenzaModificata = true;
+    if (indici.sede.contains(Index)) f.sedeModificata = true;
+    if (indici.dettaglio.contains(Index)) {
+        f.dettaglioACModificato = true;
+        f.Cmd(22).setEnabled(true);
+        f.Cmd(23).setEnabled(true);
+    }
+}
+
 long conta(dao::Recordset& rs) {
     if (rs.eof()) return 0;
     rs.moveLast();
@@ -795,74 +813,26 @@ void frm_37_ModuloI2::CmbOperazione_Click() {
 // ---- Place fields: the registry copy-back flags and the collaborator's detail ---------------------
 
 void frm_37_ModuloI2::txtStato_Change(int Index) {
-    if (caricamentoInCorso) return;
-    switch (Index) {
-    case 0:
-    case 1:
-        anagraficaModificata = true;
-        break;
-    case 2:
-        residenzaModificata = true;
-        break;
-    case 6:
-    case 7:
-        dettaglioACModificato = true;
-        Cmd(22).setEnabled(true);
-        Cmd(23).setEnabled(true);
-        break;
-    default:
-        break;
-    }
+    if (!caricamentoInCorso) segnaLuogo(*this, {{0, 1}, {2}, {}, {6, 7}}, Index);
 }
 
 void frm_37_ModuloI2::txtStato_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaLettere(KeyAscii); }
 void frm_37_ModuloI2::txtStato_LostFocus(int) {}
 
 void frm_37_ModuloI2::txtPrv_Change(int Index) {
-    if (caricamentoInCorso) return;
-    switch (Index) {
-    case 0:
-        anagraficaModificata = true;
-        break;
-    case 1:
-        residenzaModificata = true;
-        break;
-    case 6:
-    case 7:
-        dettaglioACModificato = true;
-        Cmd(22).setEnabled(true);
-        Cmd(23).setEnabled(true);
-        break;
-    default:
-        break;
-    }
+    if (!caricamentoInCorso) segnaLuogo(*this, {{0}, {1}, {}, {6, 7}}, Index);
 }
 
 void frm_37_ModuloI2::txtPrv_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaLettere(KeyAscii); }
 void frm_37_ModuloI2::txtPrv_LostFocus(int) {}
 
+// An emptied municipality asks no copy-back.
 void frm_37_ModuloI2::txtComune_Change(int Index) {
     if (caricamentoInCorso) return;
-    const bool pieno = !txtComune(Index).text().isEmpty();
-    switch (Index) {
-    case 0:
-        if (pieno) anagraficaModificata = true;
-        break;
-    case 1:
-        if (pieno) residenzaModificata = true;
-        break;
-    case 2:
-        if (pieno) sedeModificata = true;
-        break;
-    case 5:
-    case 6:
-        dettaglioACModificato = true;
-        Cmd(22).setEnabled(true);
-        Cmd(23).setEnabled(true);
-        break;
-    default:
-        break;
-    }
+    if (txtComune(Index).text().isEmpty())
+        segnaLuogo(*this, {{}, {}, {}, {5, 6}}, Index);
+    else
+        segnaLuogo(*this, {{0}, {1}, {2}, {5, 6}}, Index);
 }
 
 void frm_37_ModuloI2::txtComune_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaCaratteri(KeyAscii); }

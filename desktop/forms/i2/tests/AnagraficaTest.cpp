@@ -1,0 +1,425 @@
+// The I2 window and the registry, driven as a user drives it: the copy-back
+// of the changed data after "&Applica" (asked through the person registry,
+// accepted, declined, not asked after a refused save), the registry fetch
+// buttons and pickers, the INPS commerce declaration and company code, the
+// notes import, the place fields and the typology code.
+
+#include "core/common/Globali.h"
+#include "desktop/forms/i2/frm_37_ModuloI2.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/frm_70_SelezionaOccorenza.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/frm_21_Note.h"
+#include "tests/support/FinestraModuloTest.h"
+#include "tests/support/FreshDatabase.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kCodiceFiscale = QStringLiteral("RSSMRA80A01H501U");
+const QString kTitoloPersona = QStringLiteral("Variazione dati anagrafici IMPRENDITORE");
+const QString kTitoloSede = QStringLiteral("Variazione dati anagrafici SEDE");
+
+class AmbienteI2 : public ::testing::Environment {
+public:
+    void TearDown() override { base.reset(); }
+    std::unique_ptr<support::FreshDatabase> base;
+};
+AmbienteI2* const ambienteI2 = static_cast<AmbienteI2*>(::testing::AddGlobalTestEnvironment(new AmbienteI2));
+
+const char* const kTabelle[] = {"PRATICHE", "MODULI_X_PRATICHE", "MODULO_I2", "G_COLLAB_TITOLARE_SOCIO",
+                                "RIQUADRI_X_MODULO", "ANAGRAFICA_PERSONE_FISICHE", "ANAGRAFICA_IMPRESE",
+                                "ARCHIVIO_NOTE"};
+
+// Filing 1 "PROVAI2" of the chamber of Rome for the individual enterprise of
+// MARIO ROSSI, its base form I2 row 1 (chamber and REA only); the registry
+// holds MARIO ROSSI and LUCA BIANCHI, and no company.
+const char* const kDati = R"(
+INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, PartitaIVA_CF, CCIAA)
+  VALUES (1, 'PROVAI2', 20, 'ROSSI MARIO', 'RSSMRA80A01H501U', 'RM');
+INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase,
+  tipoModulo, OrdineModuli, DescrizioneModulo) VALUES (1, 1, 1, 0, 0, '3', True, 0, 1, 'Modulo I2');
+INSERT INTO MODULO_I2 (IDMODULO_I2, CCIAAdi, numeroREA) VALUES (1, 'RM', 123456);
+INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza,
+  codiceStatoNascita, codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza,
+  comuneResidenza, viaResidenza, nrCivicoResidenza)
+  VALUES (1, 'RSSMRA80A01H501U', 'M', 'ROSSI', 'MARIO', '1980-01-01', 'I', 'I', 'RM', 'ROMA', 'I', 'RM', '00184', 'ROMA',
+  'VIA NAZIONALE', '10');
+INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza,
+  codiceStatoNascita, codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza,
+  comuneResidenza, viaResidenza, nrCivicoResidenza)
+  VALUES (2, 'BNCLCU80A01F205T', 'M', 'BIANCHI', 'LUCA', '1981-02-03', 'I', 'I', 'MI', 'MILANO', 'I', 'MI', '20121',
+  'MILANO', 'VIA DANTE', '3')
+)";
+
+void clic(ui::CommandButton& pulsante) { QTest::mouseClick(&pulsante, Qt::LeftButton); }
+
+class AnagraficaI2 : public testsupport::FinestraModuloTest {
+protected:
+    void SetUp() override {
+        FinestraModuloTest::SetUp();
+        if (!ambienteI2->base)
+            ambienteI2->base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
+        condividiDatabase(ambienteI2->base->handle());
+        globali().nomeApplicazione = QStringLiteral("Zelvo Zodu");
+        for (const char* t : kTabelle) baseDati().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        esegui(QString::fromUtf8(kDati));
+        pratica(1, QStringLiteral("PROVAI2"), 1, QStringLiteral("3"));
+        GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("3"), QStringLiteral("N"), false, QStringLiteral("3"),
+                                            QString());
+        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
+                              "(Vietato = False OR Vietato IS NULL)"));
+    }
+    void TearDown() override {
+        scaricaFinestre();
+        w.reset();
+        FinestraModuloTest::TearDown();
+    }
+
+    // Opens the window as the workbench does, with the header's tax code and name.
+    frm_37_ModuloI2& apri() {
+        globali().idModuloCorrente = 1;
+        w = std::make_unique<frm_37_ModuloI2>();
+        ArgomentiApertura argomenti;
+        argomenti.codiceFiscale = kCodiceFiscale;
+        argomenti.denominazione = QStringLiteral("ROSSI MARIO");
+        w->OpenForm(argomenti);
+        return *w;
+    }
+    void chiudi() {
+        scaricaFinestre();
+        w.reset();
+    }
+    // The registry's individual enterprise of the filing.
+    void impresaInAnagrafica(long id = 1, const char* nome = "ROSSI MARIO") {
+        esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
+                              "ImpresaIndividuale, codiceStato, codiceProvincia, comune, cap, via, nrCivico, "
+                              "nome_email_certificata) VALUES (?, ?, ?, True, 'I', 'RM', 'ROMA', '00184', 'VIA APPIA', "
+                              "'1', 'rossi')"),
+               {vb::Variant(id), kCodiceFiscale, QString::fromLatin1(nome)});
+    }
+    QString persona(long id, const char* colonna) {
+        return testo(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) +
+                         QStringLiteral(" FROM ANAGRAFICA_PERSONE_FISICHE WHERE IDPersona = ?"),
+                     {vb::Variant(id)});
+    }
+    QString impresa(long id, const char* colonna) {
+        return testo(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) +
+                         QStringLiteral(" FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = ?"),
+                     {vb::Variant(id)});
+    }
+    // The titles of the boxes shown so far.
+    QStringList titoli() const {
+        QStringList t;
+        for (const auto& r : boxes->shown()) t << r.request.title;
+        return t;
+    }
+    QString ultimoTesto() const { return boxes->shown().isEmpty() ? QString() : boxes->shown().last().request.prompt; }
+    // The occurrence picker chooses its row n (from 1).
+    void scegliRiga(int riga) {
+        dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [riga](ui::Form& f) {
+            auto& p = static_cast<frm_70_SelezionaOccorenza&>(f);
+            p.Grid1->setRow(riga);
+            p.Grid1->onClick();
+            p.CmdConferma->click();
+        });
+    }
+    static void scegli(ui::ComboBox& lista, const QString& voce) {
+        for (int i = 0; i < lista.listCount(); ++i)
+            if (lista.list(i) == voce) {
+                lista.setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no entry " << voce.toStdString();
+    }
+    // A new residence in Milan typed into panel 2.
+    void nuovaResidenza(frm_37_ModuloI2& f) {
+        imposta(f.txtStato(2), QStringLiteral("I"));
+        imposta(f.txtPrv(1), QStringLiteral("MI"));
+        imposta(f.txtComune(1), QStringLiteral("MILANO"));
+        imposta(f.txt(0), QStringLiteral("20121"));
+        imposta(f.txt(2), QStringLiteral("VIA VERDI"));
+        imposta(f.txt(4), QStringLiteral("5"));
+    }
+
+    std::unique_ptr<frm_37_ModuloI2> w;
+};
+
+// ---- Copy-back -------------------------------------------------------------------------
+
+TEST_F(AnagraficaI2, AChangedResidenceIsAskedThroughThePersonRegistryAndCopiedWhenAccepted) {
+    // The enterprise is not in the company registry: the holder's questions
+    // depend on the person registry alone.
+    frm_37_ModuloI2& f = apri();
+    nuovaResidenza(f);
+    boxes->answer(ui::vbYes, QStringLiteral("È stato modificato almeno un dato di residenza dell'imprenditore."));
+    clic(*f.cmd_Salva);
+    EXPECT_EQ(titoli(), QStringList{kTitoloPersona});
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(persona(1, "comuneResidenza").toStdString(), "MILANO");
+    EXPECT_EQ(persona(1, "viaResidenza").toStdString(), "VIA VERDI");
+    EXPECT_EQ(persona(1, "capResidenza").toStdString(), "20121");
+    EXPECT_EQ(persona(2, "comuneResidenza").toStdString(), "MILANO") << "the other person is untouched";
+    EXPECT_EQ(persona(2, "viaResidenza").toStdString(), "VIA DANTE");
+}
+
+TEST_F(AnagraficaI2, ADeclinedQuestionCopiesNothingAndIsNotAskedAgain) {
+    frm_37_ModuloI2& f = apri();
+    nuovaResidenza(f);
+    boxes->answer(ui::vbNo);
+    clic(*f.cmd_Salva);
+    EXPECT_EQ(persona(1, "comuneResidenza").toStdString(), "ROMA");
+    // A later save of another change asks nothing.
+    imposta(f.txt(64), QStringLiteral("1234567890"));
+    clic(*f.cmd_Salva);
+    EXPECT_EQ(titoli(), QStringList{kTitoloPersona});
+}
+
+TEST_F(AnagraficaI2, ARefusedSaveAsksNothingAndCopiesNothing) {
+    esegui(QStringLiteral("CREATE TRIGGER rifiutaI2 BEFORE UPDATE ON MODULO_I2 BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+    frm_37_ModuloI2& f = apri();
+    nuovaResidenza(f);
+    boxes->answer(ui::vbOK);  // "Errore di salvataggio"
+    clic(*f.cmd_Salva);
+    EXPECT_FALSE(titoli().contains(kTitoloPersona));
+    EXPECT_EQ(persona(1, "comuneResidenza").toStdString(), "ROMA");
+    EXPECT_TRUE(f.cmd_Salva->isEnabled()) << "the changes are still to be saved";
+    esegui(QStringLiteral("DROP TRIGGER rifiutaI2"));
+}
+
+TEST_F(AnagraficaI2, TheCompanysPartsAcceptedTogetherGoIntoItsRegistryRow) {
+    impresaInAnagrafica();
+    frm_37_ModuloI2& f = apri();
+    imposta(f.txt(5), QStringLiteral("ROSSI MARIO E FIGLI"));
+    imposta(f.txt(13), QStringLiteral("VIA CASSIA"));
+    imposta(f.txt(10), QString());
+    imposta(f.txt(55), QStringLiteral("rossi.figli"));
+    boxes->answer(ui::vbYes, QStringLiteral("È stata modificata la denominazione della ditta."));
+    boxes->answer(ui::vbYes, QStringLiteral("È stato modificato almeno un dato della sede dell'impresa."));
+    boxes->answer(ui::vbNo, QStringLiteral("È stata modificata la Posta Email Certificata (PEC)."));
+    clic(*f.cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(impresa(1, "Denominazione1").toStdString(), "ROSSI MARIO E FIGLI");
+    EXPECT_EQ(impresa(1, "via").toStdString(), "VIA CASSIA");
+    EXPECT_TRUE(valore(QStringLiteral("SELECT Cap FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = 1")).isNull());
+    EXPECT_EQ(impresa(1, "nome_email_certificata").toStdString(), "rossi") << "PEC declined";
+    // The window now knows the enterprise under its new name.
+    EXPECT_EQ(f.denominazioneImpresa.toStdString(), "ROSSI MARIO E FIGLI");
+}
+
+TEST_F(AnagraficaI2, ANewTaxCodeGoesToTheHoldersRowFoundByTheOldOne) {
+    frm_37_ModuloI2& f = apri();
+    imposta(f.Opt(4), QStringLiteral("1"));
+    imposta(f.txt(7), QStringLiteral("RSSMRA80A01H501X"));
+    imposta(f.txt(8), QStringLiteral("ROSSI"));
+    imposta(f.txt(9), QStringLiteral("MARIO GIUSEPPE"));
+    boxes->answer(ui::vbYes, QStringLiteral("È stato modificato almeno un dato anagrafico dell'imprenditore."));
+    clic(*f.cmd_Salva);
+    EXPECT_EQ(persona(1, "codiceFiscale").toStdString(), "RSSMRA80A01H501X");
+    EXPECT_EQ(persona(1, "nome").toStdString(), "MARIO GIUSEPPE");
+    // The window's person query now matches both codes.
+    EXPECT_TRUE(f.parametriAnagraficaPersona.contains(QStringLiteral("RSSMRA80A01H501X")));
+}
+
+// ---- Fetch buttons and pickers -----------------------------------------------------------
+
+TEST_F(AnagraficaI2, TheRegistryButtonsShowOnlyForARegisteredHolderAndEnterprise) {
+    frm_37_ModuloI2& f = apri();
+    EXPECT_TRUE(f.CmdaggAnagrafica->isVisibleTo(&f));
+    EXPECT_TRUE(f.CmdaggResidenza->isVisibleTo(&f));
+    EXPECT_FALSE(f.cmdDitta->isVisibleTo(&f));
+    EXPECT_FALSE(f.cmdSede->isVisibleTo(&f));
+    chiudi();
+    impresaInAnagrafica();
+    frm_37_ModuloI2& g = apri();
+    EXPECT_TRUE(g.cmdDitta->isVisibleTo(&g));
+    EXPECT_TRUE(g.cmdSede->isVisibleTo(&g));
+}
+
+TEST_F(AnagraficaI2, PersonAndResidenceButtonsFetchTheHolderFromTheRegistry) {
+    frm_37_ModuloI2& f = apri();
+    clic(*f.CmdaggAnagrafica);
+    EXPECT_EQ(f.txt(7).text().toStdString(), kCodiceFiscale.toStdString());
+    EXPECT_EQ(f.txt(8).text().toStdString(), "ROSSI");
+    EXPECT_EQ(f.txt(9).text().toStdString(), "MARIO");
+    EXPECT_EQ(f.txtComune(0).text().toStdString(), "ROMA");
+    EXPECT_FALSE(f.cmd_Salva->isEnabled()) << "the personal data fetch leaves the window clean";
+    clic(*f.CmdaggResidenza);
+    EXPECT_EQ(f.txtComune(1).text().toStdString(), "ROMA");
+    EXPECT_EQ(f.txt(2).text().toStdString(), "VIA NAZIONALE");
+    EXPECT_EQ(f.txt(0).text().toStdString(), "00184");
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+TEST_F(AnagraficaI2, TwoRegistryPersonsWithTheFilingsTaxCodeOpenThePicker) {
+    esegui(QStringLiteral("UPDATE ANAGRAFICA_PERSONE_FISICHE SET codiceFiscale = ? WHERE IDPersona = 2"), {kCodiceFiscale});
+    frm_37_ModuloI2& f = apri();
+    scegliRiga(2);
+    clic(*f.CmdaggResidenza);
+    EXPECT_EQ(dialogs->modalForms(), QStringList{QStringLiteral("frm_70_SelezionaOccorenza")});
+    EXPECT_EQ(frm70SelezionaOccorenza().lbl->caption().left(50).toStdString(),
+              "Per la persona selezionata sono state trovate 2 oc");
+    const QString comune = f.txtComune(1).text();
+    EXPECT_TRUE(comune == QLatin1String("ROMA") || comune == QLatin1String("MILANO"));
+}
+
+TEST_F(AnagraficaI2, FirmNameAndSeatButtonsCopyTheCompanysRegistryRow) {
+    impresaInAnagrafica();
+    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET Denominazione2 = 'DI ROSSI', IQSedeLegale = 1"));
+    frm_37_ModuloI2& f = apri();
+    clic(*f.cmdDitta);
+    EXPECT_EQ(f.txt(5).text().toStdString(), "ROSSI MARIO");
+    EXPECT_EQ(f.txt(48).text().toStdString(), "DI ROSSI");
+    clic(*f.cmdSede);
+    EXPECT_EQ(f.txtComune(2).text().toStdString(), "ROMA");
+    EXPECT_EQ(f.txt(13).text().toStdString(), "VIA APPIA");
+    EXPECT_EQ(f.txt(10).text().toStdString(), "00184");
+    EXPECT_EQ(f.txt(55).text().toStdString(), "rossi");
+    EXPECT_EQ(f.txt(61).text().toStdString(), "") << "no address library: no normalisation state";
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+TEST_F(AnagraficaI2, APersonChosenInTheHoldersListFillsPanelOneAndEmptiesTheResidence) {
+    frm_37_ModuloI2& f = apri();
+    ASSERT_GT(f.CmbAnagrafica->listCount(), 1);
+    EXPECT_EQ(f.CmbAnagrafica->list(0).toStdString(), "ROSSI - MARIO") << "the filing's holder first";
+    imposta(f.txt(2), QStringLiteral("VIA VECCHIA"));
+    scegli(*f.CmbAnagrafica, QStringLiteral("BIANCHI - LUCA"));
+    EXPECT_EQ(f.txt(8).text().toStdString(), "BIANCHI");
+    EXPECT_EQ(f.txt(9).text().toStdString(), "LUCA");
+    EXPECT_EQ(f.txt(7).text().toStdString(), "BNCLCU80A01F205T");
+    EXPECT_EQ(f.txtComune(0).text().toStdString(), "MILANO");
+    EXPECT_EQ(f.txt(2).text().toStdString(), "") << "the residence is emptied";
+}
+
+TEST_F(AnagraficaI2, APersonChosenForPanelTwentyFillsOnlyItsNameAndTaxCode) {
+    frm_37_ModuloI2& f = apri();
+    clic(f.Cmd(2));  // A&ggiungi
+    scegli(*f.CmbAnagrafica20, QStringLiteral("BIANCHI - LUCA"));
+    EXPECT_EQ(f.txt(39).text().toStdString(), "BIANCHI");
+    EXPECT_EQ(f.txt(40).text().toStdString(), "LUCA");
+    EXPECT_EQ(f.txt(41).text().toStdString(), "BNCLCU80A01F205T");
+}
+
+TEST_F(AnagraficaI2, TheSubentrantCompanyListCopiesNameAndTaxCode) {
+    impresaInAnagrafica(70001, "VERDI SPA");
+    frm_37_ModuloI2& f = apri();
+    scegli(f.cmbImprese(0), QStringLiteral("VERDI SPA"));
+    EXPECT_EQ(f.txt(34).text().toStdString(), "VERDI SPA");
+    EXPECT_EQ(f.txt(35).text().toStdString(), kCodiceFiscale.toStdString());
+}
+
+// ---- The INPS commerce declaration and company code ----------------------------------------
+
+TEST_F(AnagraficaI2, EachOperationShowsItsFieldsAndAChangeEmptiesThem) {
+    frm_37_ModuloI2& f = apri();
+    scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    EXPECT_TRUE(f.OptNonIscr->value());
+    EXPECT_TRUE(f.Frm(1).isVisibleTo(&f) || !f.SSTab(0).isVisible());
+    imposta(f.txt(63), QStringLiteral("01234567897"));
+    scegli(*f.CmbOperazione, QStringLiteral("CANCELLAZIONE"));
+    EXPECT_TRUE(f.OptCanc->value());
+    EXPECT_FALSE(f.OptNonIscr->value());
+    EXPECT_EQ(f.lbl(200).caption().toStdString(), "Data fine attività");
+    EXPECT_EQ(f.txt(63).text().toStdString(), "") << "a change of operation empties the declaration";
+    imposta(*f.txtCodINPS, QStringLiteral("21234567"));
+    scegli(*f.CmbOperazione, QStringLiteral("ISCRIZIONE"));
+    EXPECT_TRUE(f.OptIscr->value());
+    EXPECT_EQ(f.txtCodINPS->text().toStdString(), "");
+    EXPECT_FALSE(f.txtCodINPS->isVisibleTo(&f));
+    EXPECT_EQ(f.lbl(200).caption().toStdString(), "Data Inizio attività");
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+struct CasoCodiceINPS {
+    const char* operazione;
+    const char* cifra;
+    const char* messaggio;  // "" accepted
+};
+
+class CodiceINPS : public AnagraficaI2, public ::testing::WithParamInterface<CasoCodiceINPS> {};
+
+TEST_P(CodiceINPS, TheFirstDigitIsJudgedByTheOperation) {
+    const CasoCodiceINPS c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    scegli(*f.CmbOperazione, QString::fromUtf8(c.operazione));
+    const QString messaggio = QString::fromUtf8(c.messaggio);
+    if (!messaggio.isEmpty()) boxes->answer(ui::vbOK, messaggio);
+    f.txtCodINPS->setText(QString::fromLatin1(c.cifra));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.txtCodINPS->text().isEmpty(), !messaggio.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operazioni, CodiceINPS,
+    ::testing::Values(CasoCodiceINPS{"", "3", "Il Codice Azienda INPS deve avere come primo numero 1 o 2!"},
+                      CasoCodiceINPS{"", "1", ""},
+                      CasoCodiceINPS{"CANCELLAZIONE", "1", "Il Codice Azienda INPS deve avere come primo numero il 2!"},
+                      CasoCodiceINPS{"CANCELLAZIONE", "2", ""}, CasoCodiceINPS{"ISCRIZIONE", "7", ""},
+                      CasoCodiceINPS{"NON ISCRIZIONE", "7", ""}));
+
+TEST_F(AnagraficaI2, ADeclarationCodeOtherThanFourRefusesAnINPSCodeTypedBefore) {
+    frm_37_ModuloI2& f = apri();
+    scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    f.txtCodINPS->setText(QStringLiteral("7"));
+    f.txtCodINPS->setText(QStringLiteral("71234567"));
+    f.txtCodSelezionato->setText(QStringLiteral("4"));
+    EXPECT_EQ(f.txtCodINPS->text().toStdString(), "71234567") << "code 4 exempts it";
+    boxes->answer(ui::vbOK, QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!"));
+    f.txtCodSelezionato->setText(QStringLiteral("1"));
+    EXPECT_EQ(f.txtCodINPS->text().toStdString(), "");
+    // Leaving the company code with seven digits: told, kept.
+    boxes->answer(ui::vbOK, QStringLiteral("deve essere di 8 caratteri!"));
+    digita(*f.txtCodINPS, QStringLiteral("1234567"));
+    EXPECT_EQ(f.txtCodINPS->text().toStdString(), "1234567");
+}
+
+// ---- Notes, places, typology -----------------------------------------------------------------
+
+TEST_F(AnagraficaI2, ANoteOfTheArchiveIsAppendedToTheDeclarationAfterABlank) {
+    esegui(QStringLiteral("INSERT INTO ARCHIVIO_NOTE (ID, DescNota, descrizione) VALUES (5, 'FIORI', 'COMMERCIO DI FIORI')"));
+    installaArchivioNote();
+    frm_37_ModuloI2& f = apri();
+    f.txt(59).setText(QStringLiteral("VENDITA"));
+    f.cmd_Salva->setEnabled(false);
+    dialogs->driveModal(QStringLiteral("frm_21_Note"),
+                        [](ui::Form& n) { static_cast<frm_21_Note&>(n).cmdSeleziona->click(); });
+    f.lblNote(6).onClick();
+    puntiDiIngressoModuli().apriArchivioNote = nullptr;
+    EXPECT_EQ(f.txt(59).text().toStdString(), "VENDITA COMMERCIO DI FIORI");
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+TEST_F(AnagraficaI2, AForeignCountrySwitchesOffItsProvinceAndMarksTheCopyBack) {
+    frm_37_ModuloI2& f = apri();
+    imposta(f.txtStato(0), QStringLiteral("I"));
+    imposta(f.txtPrv(0), QStringLiteral("RM"));
+    EXPECT_TRUE(f.txtPrv(0).isEnabled());
+    imposta(f.txtStato(0), QStringLiteral("F"));
+    imposta(f.txtStato(0), QStringLiteral("FR"));
+    EXPECT_FALSE(f.txtPrv(0).isEnabled());
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "");
+    EXPECT_TRUE(f.anagraficaModificata);
+    EXPECT_FALSE(f.residenzaModificata);
+}
+
+TEST_F(AnagraficaI2, TheTransferMunicipalityIsSearchedWithoutACountryBox) {
+    frm_37_ModuloI2& f = apri();
+    digita(f.txtComune(3), QStringLiteral("FIUMICINO"));
+    EXPECT_EQ(f.txtPrv(4).text().toStdString(), "RM");
+}
+
+TEST_F(AnagraficaI2, TheTypologyTakesItsTwoCodesOnly) {
+    frm_37_ModuloI2& f = apri();
+    f.TxtTipologia->setText(QStringLiteral("D"));
+    EXPECT_EQ(f.CmbTipologia->listIndex(), -1);
+    f.TxtTipologia->setText(QStringLiteral("DI"));
+    EXPECT_EQ(f.CmbTipologia->text().toStdString(), "DITTA INDIVIDUALE [DI]");
+    f.TxtTipologia->setText(QStringLiteral("XX"));
+    EXPECT_EQ(f.TxtTipologia->text().toStdString(), "");
+}
+
+}  // namespace
