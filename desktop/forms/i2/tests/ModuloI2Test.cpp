@@ -8,7 +8,6 @@
 
 namespace {
 
-using provai2::clic;
 
 class ModuloI2 : public provai2::BaseI2 {};
 
