@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString kTitoloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+const QString kTitoloINPS = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
 const QString kPrimaCifra = QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!");
 
 QString campo(dao::Recordset& rs, const char* nome) { return rs.value(QString::fromLatin1(nome)).toText(); }
@@ -72,12 +72,10 @@ QStringList elenco(std::initializer_list<const char*> voci) {
 }
 
 // The occurrence picker's headings of the registry's first columns.
-QStringList intestazioniPersona(bool conResidenza) {
-    QStringList t = elenco({"IDPersona", "Cod.fiscale", "Sesso", "Cognome", "Nome", "Data nascita", "Cittadinanza",
-                            "Stato nascita", "Provincia nascita", "Comune nascita", "Stato residenza",
-                            "Provincia residenza", "CAP", "Comune residenza", "Frazione", "Via", "Nr", "Presso"});
-    if (conResidenza) t << QStringLiteral("Residenza Domicilio");
-    return t;
+QStringList intestazioniPersona() {
+    return elenco({"IDPersona", "Cod.fiscale", "Sesso", "Cognome", "Nome", "Data nascita", "Cittadinanza",
+                   "Stato nascita", "Provincia nascita", "Comune nascita", "Stato residenza", "Provincia residenza",
+                   "CAP", "Comune residenza", "Frazione", "Via", "Nr", "Presso"});
 }
 QStringList intestazioniImpresa() {
     return elenco({"IDImpresa", "Cod.fiscale", "Denominazione", "D2", "D3", "D4", "F.G.", "Stato", "Provincia",
@@ -87,7 +85,7 @@ QStringList intestazioniImpresa() {
 const QString kColonnePersona = QStringLiteral(
     "IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza, codiceStatoNascita, "
     "codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, capResidenza, "
-    "comuneResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, residenza_domicilio, *");
+    "comuneResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, *");
 const QString kColonneImpresa = QStringLiteral(
     "IDImpresa, codiceFiscale, Denominazione1, Denominazione2, Denominazione3, Denominazione4, codiceFormaGiuridica, "
     "codiceStato, codiceProvincia, comune, Cap, Frazione, via, nrCivico, presso, oggetto_Sociale, uffici_direttivi, *");
@@ -167,7 +165,7 @@ void frm_37_ModuloI2::collegaEventiAnagrafica() {
     dichiarazione.tabella = QStringLiteral("TABELLA_TPC");
     dichiarazione.filtro = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
     dichiarazione.messaggio = QStringLiteral("Codice Selezionato non Corretto!");
-    dichiarazione.titolo = kTitoloAC;
+    dichiarazione.titolo = kTitoloINPS;
     campiCodice.push_back(dichiarazione);
     txtCodSelezionato->onChange = [this] { txtCodSelezionato_Change(); };
     txtCodSelezionato->onLostFocus = [this] { txtCodSelezionato_LostFocus(); };
@@ -356,7 +354,7 @@ long frm_37_ModuloI2::RigaAnagrafica(bool impresa) {
     }
     auto rs = globali().dbZelvo->openRecordset(sqlAnagraficaPersona, parametri(parametriAnagraficaPersona),
                                                dao::dbOpenSnapshot);
-    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(false), QStringLiteral("IDPersona"))) return 0;
+    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(), QStringLiteral("IDPersona"))) return 0;
     return rs->value(QStringLiteral("IDPersona")).toLong();
 }
 
@@ -431,7 +429,7 @@ void frm_37_ModuloI2::CmdaggAnagrafica_Click() {
     auto rs = globali().dbZelvo->openRecordset(
         QStringLiteral("SELECT ") + kColonnePersona + QStringLiteral(" FROM ANAGRAFICA_PERSONE_FISICHE WHERE codiceFiscale = ?"),
         dao::Params{codiceFiscaleImpresa}, dao::dbOpenSnapshot);
-    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(false), QStringLiteral("IDPersona"))) {
+    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(), QStringLiteral("IDPersona"))) {
         ui::msgBox(QStringLiteral("Nessuna persona in anagrafica corrispondente al codice fiscale della pratica!"),
                    ui::vbInformation);
         return;
@@ -456,7 +454,7 @@ void frm_37_ModuloI2::CmdaggResidenza_Click() {
     }
     auto rs = globali().dbZelvo->openRecordset(sqlAnagraficaPersona, parametri(parametriAnagraficaPersona),
                                                dao::dbOpenSnapshot);
-    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(true), QStringLiteral("IDPersona"))) {
+    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(), QStringLiteral("IDPersona"))) {
         ui::msgBox(QStringLiteral("Non esiste alcuna persona fisica col codice fiscale ") + codiceFiscaleImpresa +
                        QStringLiteral(" indicato"),
                    ui::vbInformation, QStringLiteral("Ricerca residenza in ANAGRAFICA PERSONE"));
@@ -712,9 +710,7 @@ void frm_37_ModuloI2::cmbInfo_Click() {
 // ---- The INPS commerce declaration of panel AC ---------------------------------------------------
 
 void frm_37_ModuloI2::CmbOperazione_Click() {
-    ui::Label* intestazione = nullptr;
-    for (ui::Control* c : controls())
-        if (c->name() == QLatin1String("LblIntestazione")) intestazione = dynamic_cast<ui::Label*>(c);
+    ui::Label* intestazione = LblIntestazione;
     auto scriviIntestazione = [intestazione](const QString& t) {
         if (intestazione) intestazione->setCaption(t);
     };
@@ -875,7 +871,7 @@ void frm_37_ModuloI2::txtCodINPS_LostFocus() {
     const int n = txtCodINPS->text().length();
     if (n >= 1 && n <= 7) {
         ui::msgBox(QStringLiteral("Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!"),
-                   ui::vbInformation, kTitoloAC);
+                   ui::vbInformation, kTitoloINPS);
         if (txtCodINPS->isVisible() && txtCodINPS->isEnabled()) txtCodINPS->setFocus();
     }
 }

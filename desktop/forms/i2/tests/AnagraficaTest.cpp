@@ -67,7 +67,7 @@ protected:
         globali().nomeApplicazione = QStringLiteral("Zelvo Zodu");
         for (const char* t : kTabelle) baseDati().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         esegui(QString::fromUtf8(kDati));
-        pratica(1, QStringLiteral("PROVAI2"), 1, QStringLiteral("3"));
+        pratica(1, QStringLiteral("PROVAI2"), 1);
         GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("3"), QStringLiteral("N"), false, QStringLiteral("3"),
                                             QString());
         esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
@@ -179,15 +179,16 @@ TEST_F(AnagraficaI2, ADeclinedQuestionCopiesNothingAndIsNotAskedAgain) {
 }
 
 TEST_F(AnagraficaI2, ARefusedSaveAsksNothingAndCopiesNothing) {
-    esegui(QStringLiteral("CREATE TRIGGER rifiutaI2 BEFORE UPDATE ON MODULO_I2 BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
     frm_37_ModuloI2& f = apri();
     nuovaResidenza(f);
-    boxes->answer(ui::vbOK);  // "Errore di salvataggio"
+    // A street longer than its column: the form row is not written.
+    f.txt(2).setText(QString(40, QLatin1Char('V')));
+    boxes->answer(ui::vbOK, QStringLiteral("troppo piccolo"));
+    boxes->answer(ui::vbOK, QStringLiteral("problema nel salvataggio dei dati"));
     clic(*f.cmd_Salva);
     EXPECT_FALSE(titoli().contains(kTitoloPersona));
     EXPECT_EQ(persona(1, "comuneResidenza").toStdString(), "ROMA");
     EXPECT_TRUE(f.cmd_Salva->isEnabled()) << "the changes are still to be saved";
-    esegui(QStringLiteral("DROP TRIGGER rifiutaI2"));
 }
 
 TEST_F(AnagraficaI2, TheCompanysPartsAcceptedTogetherGoIntoItsRegistryRow) {
@@ -213,30 +214,32 @@ TEST_F(AnagraficaI2, TheCompanysPartsAcceptedTogetherGoIntoItsRegistryRow) {
 TEST_F(AnagraficaI2, ANewTaxCodeGoesToTheHoldersRowFoundByTheOldOne) {
     frm_37_ModuloI2& f = apri();
     imposta(f.Opt(4), QStringLiteral("1"));
-    imposta(f.txt(7), QStringLiteral("RSSMRA80A01H501X"));
+    imposta(f.txt(7), QStringLiteral("RSSMGS80A01H501T"));
     imposta(f.txt(8), QStringLiteral("ROSSI"));
     imposta(f.txt(9), QStringLiteral("MARIO GIUSEPPE"));
+    imposta(f.Dtp(5), QStringLiteral("01/01/1980"));
+    imposta(f.cmbCol(1), QStringLiteral("M"));
     boxes->answer(ui::vbYes, QStringLiteral("È stato modificato almeno un dato anagrafico dell'imprenditore."));
     clic(*f.cmd_Salva);
-    EXPECT_EQ(persona(1, "codiceFiscale").toStdString(), "RSSMRA80A01H501X");
+    EXPECT_EQ(persona(1, "codiceFiscale").toStdString(), "RSSMGS80A01H501T");
     EXPECT_EQ(persona(1, "nome").toStdString(), "MARIO GIUSEPPE");
     // The window's person query now matches both codes.
-    EXPECT_TRUE(f.parametriAnagraficaPersona.contains(QStringLiteral("RSSMRA80A01H501X")));
+    EXPECT_TRUE(f.parametriAnagraficaPersona.contains(QStringLiteral("RSSMGS80A01H501T")));
 }
 
 // ---- Fetch buttons and pickers -----------------------------------------------------------
 
 TEST_F(AnagraficaI2, TheRegistryButtonsShowOnlyForARegisteredHolderAndEnterprise) {
     frm_37_ModuloI2& f = apri();
-    EXPECT_TRUE(f.CmdaggAnagrafica->isVisibleTo(&f));
-    EXPECT_TRUE(f.CmdaggResidenza->isVisibleTo(&f));
-    EXPECT_FALSE(f.cmdDitta->isVisibleTo(&f));
-    EXPECT_FALSE(f.cmdSede->isVisibleTo(&f));
+    EXPECT_FALSE(f.CmdaggAnagrafica->isHidden());
+    EXPECT_FALSE(f.CmdaggResidenza->isHidden());
+    EXPECT_TRUE(f.cmdDitta->isHidden());
+    EXPECT_TRUE(f.cmdSede->isHidden());
     chiudi();
     impresaInAnagrafica();
     frm_37_ModuloI2& g = apri();
-    EXPECT_TRUE(g.cmdDitta->isVisibleTo(&g));
-    EXPECT_TRUE(g.cmdSede->isVisibleTo(&g));
+    EXPECT_FALSE(g.cmdDitta->isHidden());
+    EXPECT_FALSE(g.cmdSede->isHidden());
 }
 
 TEST_F(AnagraficaI2, PersonAndResidenceButtonsFetchTheHolderFromTheRegistry) {
@@ -318,7 +321,9 @@ TEST_F(AnagraficaI2, EachOperationShowsItsFieldsAndAChangeEmptiesThem) {
     frm_37_ModuloI2& f = apri();
     scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
     EXPECT_TRUE(f.OptNonIscr->value());
-    EXPECT_TRUE(f.Frm(1).isVisibleTo(&f) || !f.SSTab(0).isVisible());
+    EXPECT_FALSE(f.Frm(1).isHidden());
+    EXPECT_FALSE(f.Frm(3).isHidden());
+    EXPECT_TRUE(f.Dtp(38).isHidden());
     imposta(f.txt(63), QStringLiteral("01234567897"));
     scegli(*f.CmbOperazione, QStringLiteral("CANCELLAZIONE"));
     EXPECT_TRUE(f.OptCanc->value());
@@ -329,7 +334,8 @@ TEST_F(AnagraficaI2, EachOperationShowsItsFieldsAndAChangeEmptiesThem) {
     scegli(*f.CmbOperazione, QStringLiteral("ISCRIZIONE"));
     EXPECT_TRUE(f.OptIscr->value());
     EXPECT_EQ(f.txtCodINPS->text().toStdString(), "");
-    EXPECT_FALSE(f.txtCodINPS->isVisibleTo(&f));
+    EXPECT_TRUE(f.txtCodINPS->isHidden());
+    EXPECT_TRUE(f.Frm(1).isHidden());
     EXPECT_EQ(f.lbl(200).caption().toStdString(), "Data Inizio attività");
     EXPECT_TRUE(f.cmd_Salva->isEnabled());
 }
@@ -406,10 +412,14 @@ TEST_F(AnagraficaI2, AForeignCountrySwitchesOffItsProvinceAndMarksTheCopyBack) {
     EXPECT_FALSE(f.residenzaModificata);
 }
 
-TEST_F(AnagraficaI2, TheTransferMunicipalityIsSearchedWithoutACountryBox) {
+TEST_F(AnagraficaI2, TheTransferMunicipalitysSearchFollowsNoOtherCountryBox) {
     frm_37_ModuloI2& f = apri();
-    digita(f.txtComune(3), QStringLiteral("FIUMICINO"));
-    EXPECT_EQ(f.txtPrv(4).text().toStdString(), "RM");
+    // The new seat abroad: its own search goes, the transfer's stays.
+    imposta(f.txtStato(3), QStringLiteral("FR"));
+    EXPECT_FALSE(f.cmdCerca(2).isEnabled());
+    EXPECT_TRUE(f.cmdCerca(3).isEnabled());
+    imposta(f.txtStato(0), QStringLiteral("FR"));
+    EXPECT_TRUE(f.cmdCerca(3).isEnabled());
 }
 
 TEST_F(AnagraficaI2, TheTypologyTakesItsTwoCodesOnly) {
@@ -418,6 +428,7 @@ TEST_F(AnagraficaI2, TheTypologyTakesItsTwoCodesOnly) {
     EXPECT_EQ(f.CmbTipologia->listIndex(), -1);
     f.TxtTipologia->setText(QStringLiteral("DI"));
     EXPECT_EQ(f.CmbTipologia->text().toStdString(), "DITTA INDIVIDUALE [DI]");
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
     f.TxtTipologia->setText(QStringLiteral("XX"));
     EXPECT_EQ(f.TxtTipologia->text().toStdString(), "");
 }
