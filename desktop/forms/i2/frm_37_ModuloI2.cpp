@@ -391,18 +391,18 @@ void frm_37_ModuloI2::schedaVariazioniAttivita() {
     };
     Pagina(r)
         .riga(QStringLiteral("Dal"), {data(7, r)}, Allarga::nessuno)
-        .riga(QString::fromUtf8("è INIZIATA l'attività di:"), {&Chc(0), testo(22, r, true)})
+        .riga(QString::fromUtf8("è INIZIATA l'attività di:"), {&Chc(0), testo(22, r, true), collegamentoNote(2, r, &txt(22))})
         .riga(QStringLiteral("Dal"), {data(8, r)}, Allarga::nessuno)
         .riga(QString::fromUtf8("è SOSPESA"), {estensione(8, 9, "picSospesa")}, Allarga::nessuno)
-        .riga(QString(), {testo(23, r, true)})
+        .riga(QString(), {testo(23, r, true), collegamentoNote(3, r, &txt(23))})
         .riga(QStringLiteral("Dal"), {data(9, r)}, Allarga::nessuno)
         .riga(QString::fromUtf8("è RIPRESA"), {estensione(10, 11, "picRipresa")}, Allarga::nessuno)
-        .riga(QString(), {testo(24, r, true)})
+        .riga(QString(), {testo(24, r, true), collegamentoNote(4, r, &txt(24))})
         .riga(QStringLiteral("Dal"), {data(10, r)}, Allarga::nessuno)
         .riga(QString::fromUtf8("è CESSATA"), {estensione(12, 13, "picCessata")}, Allarga::nessuno)
         .riga(QString(), {testo(25, r, true), collegamentoNote(5, r, &txt(25))})
-        .riga(QString::fromUtf8("Attività integrale risultante"), {testo(26, r, true)})
-        .riga(QString::fromUtf8("Attività secondaria"), {testo(33, r, true)})
+        .riga(QString::fromUtf8("Attività integrale risultante"), {testo(26, r, true), collegamentoNote(7, r, &txt(26))})
+        .riga(QString::fromUtf8("Attività secondaria"), {testo(33, r, true), collegamentoNote(8, r, &txt(33))})
         .intera(fila({}, {pulsanteSvuota(9, r)}));
     for (int i : {22, 23, 24, 25, 26, 33}) txt(i).setFixedHeight(46);
     colonna(p)->addWidget(r);
@@ -441,7 +441,7 @@ void frm_37_ModuloI2::schedaAttivitaPrevalente() {
     QWidget* lavori = grigliaOpere(kOpereLavPubbl, 17, 37, 36, 38, 39, true);
     Pagina(r)
         .riga(QStringLiteral("Dal"), {data(12, r)}, Allarga::nessuno)
-        .riga(QString::fromUtf8("Attività prevalente"), {testo(100, r, true)})
+        .riga(QString::fromUtf8("Attività prevalente"), {testo(100, r, true), collegamentoNote(10, r, &txt(100))})
         .riga(QStringLiteral("Data qualificazione"), {data(47, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Codice S.O.A."), {testo(96, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Numero attestazione"), {testo(97, r)}, Allarga::nessuno)
@@ -463,7 +463,7 @@ void frm_37_ModuloI2::schedaAgricola() {
     auto* r7 = riquadro(p, 60, QString::fromUtf8("7B / ATTIVITÀ AGRICOLA DELL'IMPRESA"));
     Pagina(r7)
         .riga(QStringLiteral("Dal"), {data(11, r7)}, Allarga::nessuno)
-        .riga(QString::fromUtf8("Attività agricola"), {testo(27, r7, true)})
+        .riga(QString::fromUtf8("Attività agricola"), {testo(27, r7, true), collegamentoNote(9, r7, &txt(27))})
         .intera(fila({}, {pulsanteSvuota(60, r7)}));
     txt(27).setFixedHeight(60);
     auto* r9 = riquadro(p, 62, QStringLiteral("9B / DICHIARAZIONE DI IMPRENDITORE AGRICOLO PROFESSIONALE"));
@@ -738,7 +738,7 @@ void frm_37_ModuloI2::schedaArtigiani() {
     txt(45).setFixedWidth(180);
     Pagina(r)
         .riga(QStringLiteral("Dal"), {data(28, r)}, Allarga::nessuno)
-        .riga(QStringLiteral("Informazioni supplementari"), {testo(42, r, true)})
+        .riga(QStringLiteral("Informazioni supplementari"), {testo(42, r, true), collegamentoNote(12, r, &txt(42))})
         .intera(new ui::Label(r, QStringLiteral("Familiari collaboratori del titolare")))
         .intera(griglia)
         .intera(fila({pulsante(3, r, QStringLiteral("A&ggiungi")), pulsante(4, r, QStringLiteral("Canc&ella"))}))
@@ -756,7 +756,7 @@ void frm_37_ModuloI2::schedaAbilitazioni() {
     auto* r = riquadro(p, 30, QStringLiteral("21 / ABILITAZIONI PROFESSIONALI"));
     Pagina(r)
         .riga(QStringLiteral("Dal"), {data(31, r)}, Allarga::nessuno)
-        .riga(QStringLiteral("Descrizione delle abilitazioni"), {testo(47, r, true)})
+        .riga(QStringLiteral("Descrizione delle abilitazioni"), {testo(47, r, true), collegamentoNote(11, r, &txt(47))})
         .intera(fila({}, {pulsanteSvuota(30, r)}));
     txt(47).setFixedHeight(90);
     colonna(p)->addWidget(r);
@@ -802,7 +802,7 @@ void frm_37_ModuloI2::schedaAltriAtti() {
     CmbAttiFatti = comboCodice(d, QStringLiteral("CmbAttiFatti"));
     Pagina(d)
         .riga(QStringLiteral("Codice atto"), {TxtAttiFatti, CmbAttiFatti})
-        .riga(QStringLiteral("Descrizione"), {testo(57, d, true)})
+        .riga(QStringLiteral("Descrizione"), {testo(57, d, true), collegamentoNote(1, d, &txt(57))})
         .intera(fila({}, {pulsante(17, d, QStringLiteral("Ok")), pulsante(16, d, QStringLiteral("Annulla"))}));
     txt(57).setFixedHeight(46);
     Pagina(r)
@@ -822,7 +822,7 @@ void frm_37_ModuloI2::schedaAltriAtti() {
         .riga(QStringLiteral("Data termine domanda"), {data(42, r10)}, Allarga::nessuno)
         .riga(QStringLiteral("Luogo udienza"), {testo(67, r10)})
         .riga(QStringLiteral("Giudice delegato (nome, cognome)"), {testo(69, r10), testo(70, r10)})
-        .riga(QStringLiteral("Ulteriori informazioni"), {testo(71, r10, true)})
+        .riga(QStringLiteral("Ulteriori informazioni"), {testo(71, r10, true), collegamentoNote(20, r10, &txt(71))})
         .intera(fila({}, {pulsanteSvuota(10, r10)}));
     txt(66).setFixedWidth(160);
     txt(71).setFixedHeight(46);
@@ -860,12 +860,12 @@ void frm_37_ModuloI2::schedaReti() {
         .riga(QStringLiteral("Nome del contratto di rete"), {testo(85, r)})
         .riga(QStringLiteral("Codice fiscale della rete"), {testo(86, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Data di scadenza"), {data(46, r)}, Allarga::nessuno)
-        .riga(QStringLiteral("Obiettivi"), {testo(87, r, true)})
-        .riga(QStringLiteral("Programma"), {testo(88, r, true)})
-        .riga(QStringLiteral("Durata"), {testo(89, r, true)})
-        .riga(QStringLiteral("Organo comune"), {testo(90, r, true)})
-        .riga(QStringLiteral("Fondo patrimoniale"), {testo(91, r, true)})
-        .riga(QStringLiteral("Asseverazione"), {testo(92, r, true)})
+        .riga(QStringLiteral("Obiettivi"), {testo(87, r, true), collegamentoNote(18, r, &txt(87))})
+        .riga(QStringLiteral("Programma"), {testo(88, r, true), collegamentoNote(13, r, &txt(88))})
+        .riga(QStringLiteral("Durata"), {testo(89, r, true), collegamentoNote(14, r, &txt(89))})
+        .riga(QStringLiteral("Organo comune"), {testo(90, r, true), collegamentoNote(15, r, &txt(90))})
+        .riga(QStringLiteral("Fondo patrimoniale"), {testo(91, r, true), collegamentoNote(16, r, &txt(91))})
+        .riga(QStringLiteral("Asseverazione"), {testo(92, r, true), collegamentoNote(17, r, &txt(92))})
         .intera(griglia)
         .intera(fila({pulsante(30, r, QStringLiteral("A&ggiungi")), pulsante(31, r, QStringLiteral("Canc&ella"))}))
         .intera(d)

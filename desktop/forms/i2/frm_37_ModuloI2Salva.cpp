@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kTitoloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+const QString kTitoloPannelloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
 const QString kCodiceErrato = QStringLiteral("Codice fiscale errato");
 
 // Runs one step of the load, its errors ignored.
@@ -180,13 +180,20 @@ void frm_37_ModuloI2::AggiornaPulsantiSalvataggio() { AbilitaApplicaAnnulla(); }
 
 // ---- The checks before saving -----------------------------------------------------------
 
-// The tax codes the rows and panels carry; the municipalities against their
-// provinces are the address blocks' check, the grid rows still open are
-// stored by the skeleton after these checks with their own row checks.
+// The long descriptions cleaned, then the tax codes the rows and panels
+// carry; the municipalities against their provinces are the address blocks'
+// check, the grid rows still open are stored by the skeleton after these
+// checks with their own row checks.
 bool frm_37_ModuloI2::ControlliSalvataggio() {
     erroreControlli = false;
+    for (int i : {22, 23, 24, 25, 26, 27, 100, 33, 42, 47, 57, 71, 87, 88, 89, 90, 91, 92}) {
+        if (txt(i).text().isEmpty()) continue;
+        QString messaggio;
+        const QString pulito = commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false);
+        if (pulito != txt(i).text()) txt(i).setText(pulito);
+    }
     if (!txt(63).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(63).text())) {
-        avviso(kCodiceErrato, kTitoloAC);
+        avviso(kCodiceErrato, kTitoloPannelloAC);
         scheda(SSTab(0), 15);
         Fra(0).setVisible(false);
         erroreControlli = true;
@@ -289,12 +296,12 @@ bool frm_37_ModuloI2::controllaCollaboratore() {
     if (!codice.isEmpty()) {
         const QDate nascita = dataDi(Dtp(36));
         if (!nascita.isValid()) {
-            avviso(QStringLiteral("Inserire data di nascita"), kTitoloAC);
+            avviso(QStringLiteral("Inserire data di nascita"), kTitoloPannelloAC);
             return rifiuta(true);
         }
         if (!commonCodiceFiscale::verificaCFDatiAnagrafici(codice, txt(82).text(), txt(83).text(), nascita,
                                                            cmbSesso(1).text(), false)) {
-            avviso(QStringLiteral("Codice fiscale errato."), kTitoloAC);
+            avviso(QStringLiteral("Codice fiscale errato."), kTitoloPannelloAC);
             return rifiuta(true);
         }
     }
