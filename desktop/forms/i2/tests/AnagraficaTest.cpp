@@ -4,90 +4,32 @@
 // buttons and pickers, the INPS commerce declaration and company code, the
 // notes import, the place fields and the typology code.
 
-#include "core/common/Globali.h"
-#include "desktop/forms/i2/frm_37_ModuloI2.h"
-#include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/frm_70_SelezionaOccorenza.h"
+#include "desktop/forms/i2/tests/BaseI2.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/frm_21_Note.h"
-#include "tests/support/FinestraModuloTest.h"
-#include "tests/support/FreshDatabase.h"
-
-#include <QTest>
-
-#include <memory>
+#include "desktop/framework/frm_70_SelezionaOccorenza.h"
 
 namespace {
 
-const QString kCodiceFiscale = QStringLiteral("RSSMRA80A01H501U");
+using provai2::clic;
+using provai2::kCodiceFiscale;
+
 const QString kTitoloPersona = QStringLiteral("Variazione dati anagrafici IMPRENDITORE");
 const QString kTitoloSede = QStringLiteral("Variazione dati anagrafici SEDE");
 
-class AmbienteI2 : public ::testing::Environment {
-public:
-    void TearDown() override { base.reset(); }
-    std::unique_ptr<support::FreshDatabase> base;
-};
-AmbienteI2* const ambienteI2 = static_cast<AmbienteI2*>(::testing::AddGlobalTestEnvironment(new AmbienteI2));
-
-const char* const kTabelle[] = {"PRATICHE", "MODULI_X_PRATICHE", "MODULO_I2", "G_COLLAB_TITOLARE_SOCIO",
-                                "RIQUADRI_X_MODULO", "ANAGRAFICA_PERSONE_FISICHE", "ANAGRAFICA_IMPRESE",
-                                "ARCHIVIO_NOTE"};
-
-// Filing 1 "PROVAI2" of the chamber of Rome for the individual enterprise of
-// MARIO ROSSI, its base form I2 row 1 (chamber and REA only); the registry
-// holds MARIO ROSSI and LUCA BIANCHI, and no company.
-const char* const kDati = R"(
-INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, PartitaIVA_CF, CCIAA)
-  VALUES (1, 'PROVAI2', 20, 'ROSSI MARIO', 'RSSMRA80A01H501U', 'RM');
-INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase,
-  tipoModulo, OrdineModuli, DescrizioneModulo) VALUES (1, 1, 1, 0, 0, '3', True, 0, 1, 'Modulo I2');
-INSERT INTO MODULO_I2 (IDMODULO_I2, CCIAAdi, numeroREA) VALUES (1, 'RM', 123456);
-INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza,
-  codiceStatoNascita, codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza,
-  comuneResidenza, viaResidenza, nrCivicoResidenza)
-  VALUES (1, 'RSSMRA80A01H501U', 'M', 'ROSSI', 'MARIO', '1980-01-01', 'I', 'I', 'RM', 'ROMA', 'I', 'RM', '00184', 'ROMA',
-  'VIA NAZIONALE', '10');
-INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza,
-  codiceStatoNascita, codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza,
-  comuneResidenza, viaResidenza, nrCivicoResidenza)
-  VALUES (2, 'BNCLCU80A01F205T', 'M', 'BIANCHI', 'LUCA', '1981-02-03', 'I', 'I', 'MI', 'MILANO', 'I', 'MI', '20121',
-  'MILANO', 'VIA DANTE', '3')
-)";
-
-void clic(ui::CommandButton& pulsante) { QTest::mouseClick(&pulsante, Qt::LeftButton); }
-
-class AnagraficaI2 : public testsupport::FinestraModuloTest {
+// The filing of the shared fixture, with a second registry person (LUCA
+// BIANCHI) and no company in the registry unless a case adds it.
+class AnagraficaI2 : public provai2::BaseI2 {
 protected:
     void SetUp() override {
-        FinestraModuloTest::SetUp();
-        if (!ambienteI2->base)
-            ambienteI2->base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
-        condividiDatabase(ambienteI2->base->handle());
-        globali().nomeApplicazione = QStringLiteral("Zelvo Zodu");
-        for (const char* t : kTabelle) baseDati().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-        esegui(QString::fromUtf8(kDati));
-        pratica(1, QStringLiteral("PROVAI2"), 1);
-        GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("3"), QStringLiteral("N"), false, QStringLiteral("3"),
-                                            QString());
-        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
-                              "(Vietato = False OR Vietato IS NULL)"));
-    }
-    void TearDown() override {
-        scaricaFinestre();
-        w.reset();
-        FinestraModuloTest::TearDown();
-    }
-
-    // Opens the window as the workbench does, with the header's tax code and name.
-    frm_37_ModuloI2& apri() {
-        globali().idModuloCorrente = 1;
-        w = std::make_unique<frm_37_ModuloI2>();
-        ArgomentiApertura argomenti;
-        argomenti.codiceFiscale = kCodiceFiscale;
-        argomenti.denominazione = QStringLiteral("ROSSI MARIO");
-        w->OpenForm(argomenti);
-        return *w;
+        BaseI2::SetUp();
+        esegui(QStringLiteral("DELETE FROM ANAGRAFICA_IMPRESE"));
+        esegui(QStringLiteral(
+            "INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, "
+            "codiceCittadinanza, codiceStatoNascita, codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, "
+            "codiceProvinciaResidenza, CAPResidenza, comuneResidenza, viaResidenza, nrCivicoResidenza) VALUES (2, "
+            "'BNCLCU80A01F205T', 'M', 'BIANCHI', 'LUCA', '1981-02-03', 'I', 'I', 'MI', 'MILANO', 'I', 'MI', '20121', "
+            "'MILANO', 'VIA DANTE', '3')"));
     }
     void chiudi() {
         scaricaFinestre();
@@ -117,7 +59,6 @@ protected:
         for (const auto& r : boxes->shown()) t << r.request.title;
         return t;
     }
-    QString ultimoTesto() const { return boxes->shown().isEmpty() ? QString() : boxes->shown().last().request.prompt; }
     // The occurrence picker chooses its row n (from 1).
     void scegliRiga(int riga) {
         dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [riga](ui::Form& f) {
@@ -144,8 +85,6 @@ protected:
         imposta(f.txt(2), QStringLiteral("VIA VERDI"));
         imposta(f.txt(4), QStringLiteral("5"));
     }
-
-    std::unique_ptr<frm_37_ModuloI2> w;
 };
 
 // ---- Copy-back -------------------------------------------------------------------------
