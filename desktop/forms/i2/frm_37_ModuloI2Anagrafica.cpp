@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString kTitoloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+const QString kTitoloINPS = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
 const QString kPrimaCifra = QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!");
 
 QString campo(dao::Recordset& rs, const char* nome) { return rs.value(QString::fromLatin1(nome)).toText(); }
@@ -57,14 +57,6 @@ void segnaLuogo(frm_37_ModuloI2& f, const IndiciLuogo& indici, int Index) {
     }
 }
 
-long conta(dao::Recordset& rs) {
-    if (rs.eof()) return 0;
-    rs.moveLast();
-    const long n = rs.recordCount();
-    rs.moveFirst();
-    return n;
-}
-
 QStringList elenco(std::initializer_list<const char*> voci) {
     QStringList l;
     for (const char* v : voci) l << QString::fromUtf8(v);
@@ -72,40 +64,31 @@ QStringList elenco(std::initializer_list<const char*> voci) {
 }
 
 // The occurrence picker's headings of the registry's first columns.
-QStringList intestazioniPersona(bool conResidenza) {
-    QStringList t = elenco({"IDPersona", "Cod.fiscale", "Sesso", "Cognome", "Nome", "Data nascita", "Cittadinanza",
-                            "Stato nascita", "Provincia nascita", "Comune nascita", "Stato residenza",
-                            "Provincia residenza", "CAP", "Comune residenza", "Frazione", "Via", "Nr", "Presso"});
-    if (conResidenza) t << QStringLiteral("Residenza Domicilio");
-    return t;
-}
-QStringList intestazioniImpresa() {
-    return elenco({"IDImpresa", "Cod.fiscale", "Denominazione", "D2", "D3", "D4", "F.G.", "Stato", "Provincia",
-                   "Comune", "Cap", "Frazione", "Via", "Nr", "Presso", "Oggetto S.", "Uff.direttivi"});
+QStringList intestazioniPersona() {
+    return elenco({"IDPersona", "Cod.fiscale", "Sesso", "Cognome", "Nome", "Data nascita", "Cittadinanza",
+                   "Stato nascita", "Provincia nascita", "Comune nascita", "Stato residenza", "Provincia residenza",
+                   "CAP", "Comune residenza", "Frazione", "Via", "Nr", "Presso"});
 }
 // The registry columns in the order of those headings, then every column.
 const QString kColonnePersona = QStringLiteral(
     "IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza, codiceStatoNascita, "
     "codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, capResidenza, "
-    "comuneResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, residenza_domicilio, *");
-const QString kColonneImpresa = QStringLiteral(
-    "IDImpresa, codiceFiscale, Denominazione1, Denominazione2, Denominazione3, Denominazione4, codiceFormaGiuridica, "
-    "codiceStato, codiceProvincia, comune, Cap, Frazione, via, nrCivico, presso, oggetto_Sociale, uffici_direttivi, *");
+    "comuneResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, *");
+const QString kColonneImpresa = ImpreseAnagrafica::colonneScelta() + QStringLiteral(", *");
 
-// The row to use among those of rs: its only row, or the one the user
+// The person row to use among those of rs: its only row, or the one the user
 // chooses in the occurrence picker. False when rs has none.
-bool scegliRiga(dao::Recordset& rs, const QString& prefisso, const QStringList& intestazioni, const QString& chiave) {
-    const long n = conta(rs);
+bool scegliPersona(dao::Recordset& rs) {
+    const long n = ImpreseAnagrafica::conta(rs);
     if (n == 0) return false;
     if (n > 1)
-        frm70SelezionaOccorenza().OpenForm(rs, intestazioni, {0},
-                                           prefisso + QString::number(n) + QStringLiteral(" occorrenze.") +
-                                               QChar(13) + QStringLiteral("Selezionare quella corretta"),
-                                           chiave);
+        frm70SelezionaOccorenza().OpenForm(rs, intestazioniPersona(), {0},
+                                           QStringLiteral("Per la persona selezionata sono state trovate ") +
+                                               QString::number(n) + QStringLiteral(" occorrenze.") + QChar(13) +
+                                               QStringLiteral("Selezionare quella corretta"),
+                                           QStringLiteral("IDPersona"));
     return !rs.eof();
 }
-const QString kPerLaPersona = QStringLiteral("Per la persona selezionata sono state trovate ");
-const QString kPerLImpresa = QStringLiteral("Per l'impresa selezionata sono state trovate ");
 
 // A date typed as "DD/MM/YYYY" for a registry date column: Null when empty.
 vb::Variant dataRegistro(const QString& testo) {
@@ -167,7 +150,7 @@ void frm_37_ModuloI2::collegaEventiAnagrafica() {
     dichiarazione.tabella = QStringLiteral("TABELLA_TPC");
     dichiarazione.filtro = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
     dichiarazione.messaggio = QStringLiteral("Codice Selezionato non Corretto!");
-    dichiarazione.titolo = kTitoloAC;
+    dichiarazione.titolo = kTitoloINPS;
     campiCodice.push_back(dichiarazione);
     txtCodSelezionato->onChange = [this] { txtCodSelezionato_Change(); };
     txtCodSelezionato->onLostFocus = [this] { txtCodSelezionato_LostFocus(); };
@@ -351,12 +334,11 @@ long frm_37_ModuloI2::RigaAnagrafica(bool impresa) {
         auto rs = globali().dbZelvo->openRecordset(
             QStringLiteral("SELECT ") + kColonneImpresa + QStringLiteral(" FROM ANAGRAFICA_IMPRESE WHERE codiceFiscale = ?"),
             dao::Params{codiceFiscaleImpresa}, dao::dbOpenSnapshot);
-        if (!scegliRiga(*rs, kPerLImpresa, intestazioniImpresa(), QStringLiteral("IDImpresa"))) return 0;
-        return rs->value(QStringLiteral("IDImpresa")).toLong();
+        return ImpreseAnagrafica::scegli(*rs, ImpreseAnagrafica::intestazioniScelta(), ImpreseAnagrafica::Scelta::impresa);
     }
     auto rs = globali().dbZelvo->openRecordset(sqlAnagraficaPersona, parametri(parametriAnagraficaPersona),
                                                dao::dbOpenSnapshot);
-    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(false), QStringLiteral("IDPersona"))) return 0;
+    if (!scegliPersona(*rs)) return 0;
     return rs->value(QStringLiteral("IDPersona")).toLong();
 }
 
@@ -431,7 +413,7 @@ void frm_37_ModuloI2::CmdaggAnagrafica_Click() {
     auto rs = globali().dbZelvo->openRecordset(
         QStringLiteral("SELECT ") + kColonnePersona + QStringLiteral(" FROM ANAGRAFICA_PERSONE_FISICHE WHERE codiceFiscale = ?"),
         dao::Params{codiceFiscaleImpresa}, dao::dbOpenSnapshot);
-    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(false), QStringLiteral("IDPersona"))) {
+    if (!scegliPersona(*rs)) {
         ui::msgBox(QStringLiteral("Nessuna persona in anagrafica corrispondente al codice fiscale della pratica!"),
                    ui::vbInformation);
         return;
@@ -456,7 +438,7 @@ void frm_37_ModuloI2::CmdaggResidenza_Click() {
     }
     auto rs = globali().dbZelvo->openRecordset(sqlAnagraficaPersona, parametri(parametriAnagraficaPersona),
                                                dao::dbOpenSnapshot);
-    if (!scegliRiga(*rs, kPerLaPersona, intestazioniPersona(true), QStringLiteral("IDPersona"))) {
+    if (!scegliPersona(*rs)) {
         ui::msgBox(QStringLiteral("Non esiste alcuna persona fisica col codice fiscale ") + codiceFiscaleImpresa +
                        QStringLiteral(" indicato"),
                    ui::vbInformation, QStringLiteral("Ricerca residenza in ANAGRAFICA PERSONE"));
@@ -500,7 +482,8 @@ void frm_37_ModuloI2::CmdAnagrafica_Click(int Index) {
 void frm_37_ModuloI2::cmdDitta_Click() {
     auto rs = globali().dbZelvo->openRecordset(sqlAnagraficaImpresa, parametri(parametriAnagraficaImpresa),
                                                dao::dbOpenSnapshot);
-    if (!scegliRiga(*rs, kPerLImpresa, intestazioniImpresa(), QStringLiteral("IDImpresa"))) return;
+    if (ImpreseAnagrafica::scegli(*rs, ImpreseAnagrafica::intestazioniScelta(), ImpreseAnagrafica::Scelta::impresa) == 0)
+        return;
     {
         CaricamentoModulo caricamento(caricamentoInCorso);
         txt(5).setText(campo(*rs, "Denominazione1"));
@@ -517,7 +500,8 @@ void frm_37_ModuloI2::cmdSede_Click() {
     PreparaRicercheAnagrafica();
     auto rs = globali().dbZelvo->openRecordset(sqlAnagraficaImpresa, parametri(parametriAnagraficaImpresa),
                                                dao::dbOpenSnapshot);
-    if (!scegliRiga(*rs, kPerLImpresa, intestazioniImpresa(), QStringLiteral("IDImpresa"))) return;
+    if (ImpreseAnagrafica::scegli(*rs, ImpreseAnagrafica::intestazioniScelta(), ImpreseAnagrafica::Scelta::impresa) == 0)
+        return;
     {
         CaricamentoModulo caricamento(caricamentoInCorso);
         txtStato(3).setText(campo(*rs, "codiceStato"));
@@ -623,15 +607,9 @@ void frm_37_ModuloI2::CompilaImpresaReteDaAnagrafica(const QString& denominazion
         QStringLiteral("SELECT IDImpresa, Denominazione1, Denominazione2, codiceFiscale, codiceStato FROM "
                        "ANAGRAFICA_IMPRESE WHERE denominazione1 = ?"),
         dao::Params{denominazione}, dao::dbOpenSnapshot);
-    const long n = conta(*rs);
-    if (n == 0) return;
-    if (n > 1)
-        frm70SelezionaOccorenza().OpenForm(
-            *rs, elenco({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Stato"}), {0},
-            QStringLiteral("Sono state riscontrate ") + QString::number(n) +
-                QStringLiteral(" occorrenze per la denominazione selezionata. Selezionare quella corretta"),
-            QStringLiteral("IDImpresa"));
-    if (rs->eof()) return;
+    if (ImpreseAnagrafica::scegli(*rs, elenco({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Stato"}),
+                                  ImpreseAnagrafica::Scelta::denominazione) == 0)
+        return;
     txt(93).setText(campo(*rs, "Denominazione1"));
     txt(94).setText(campo(*rs, "codiceFiscale"));
 }
@@ -712,9 +690,7 @@ void frm_37_ModuloI2::cmbInfo_Click() {
 // ---- The INPS commerce declaration of panel AC ---------------------------------------------------
 
 void frm_37_ModuloI2::CmbOperazione_Click() {
-    ui::Label* intestazione = nullptr;
-    for (ui::Control* c : controls())
-        if (c->name() == QLatin1String("LblIntestazione")) intestazione = dynamic_cast<ui::Label*>(c);
+    ui::Label* intestazione = LblIntestazione;
     auto scriviIntestazione = [intestazione](const QString& t) {
         if (intestazione) intestazione->setCaption(t);
     };
@@ -875,7 +851,7 @@ void frm_37_ModuloI2::txtCodINPS_LostFocus() {
     const int n = txtCodINPS->text().length();
     if (n >= 1 && n <= 7) {
         ui::msgBox(QStringLiteral("Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!"),
-                   ui::vbInformation, kTitoloAC);
+                   ui::vbInformation, kTitoloINPS);
         if (txtCodINPS->isVisible() && txtCodINPS->isEnabled()) txtCodINPS->setFocus();
     }
 }

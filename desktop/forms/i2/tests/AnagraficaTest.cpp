@@ -4,90 +4,32 @@
 // buttons and pickers, the INPS commerce declaration and company code, the
 // notes import, the place fields and the typology code.
 
-#include "core/common/Globali.h"
-#include "desktop/forms/i2/frm_37_ModuloI2.h"
-#include "desktop/framework/GestioneRiquadri.h"
-#include "desktop/framework/frm_70_SelezionaOccorenza.h"
+#include "desktop/forms/i2/tests/BaseI2.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/frm_21_Note.h"
-#include "tests/support/FinestraModuloTest.h"
-#include "tests/support/FreshDatabase.h"
-
-#include <QTest>
-
-#include <memory>
+#include "desktop/framework/frm_70_SelezionaOccorenza.h"
 
 namespace {
 
-const QString kCodiceFiscale = QStringLiteral("RSSMRA80A01H501U");
+using provai2::clic;
+using provai2::kCodiceFiscale;
+
 const QString kTitoloPersona = QStringLiteral("Variazione dati anagrafici IMPRENDITORE");
 const QString kTitoloSede = QStringLiteral("Variazione dati anagrafici SEDE");
 
-class AmbienteI2 : public ::testing::Environment {
-public:
-    void TearDown() override { base.reset(); }
-    std::unique_ptr<support::FreshDatabase> base;
-};
-AmbienteI2* const ambienteI2 = static_cast<AmbienteI2*>(::testing::AddGlobalTestEnvironment(new AmbienteI2));
-
-const char* const kTabelle[] = {"PRATICHE", "MODULI_X_PRATICHE", "MODULO_I2", "G_COLLAB_TITOLARE_SOCIO",
-                                "RIQUADRI_X_MODULO", "ANAGRAFICA_PERSONE_FISICHE", "ANAGRAFICA_IMPRESE",
-                                "ARCHIVIO_NOTE"};
-
-// Filing 1 "PROVAI2" of the chamber of Rome for the individual enterprise of
-// MARIO ROSSI, its base form I2 row 1 (chamber and REA only); the registry
-// holds MARIO ROSSI and LUCA BIANCHI, and no company.
-const char* const kDati = R"(
-INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, PartitaIVA_CF, CCIAA)
-  VALUES (1, 'PROVAI2', 20, 'ROSSI MARIO', 'RSSMRA80A01H501U', 'RM');
-INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase,
-  tipoModulo, OrdineModuli, DescrizioneModulo) VALUES (1, 1, 1, 0, 0, '3', True, 0, 1, 'Modulo I2');
-INSERT INTO MODULO_I2 (IDMODULO_I2, CCIAAdi, numeroREA) VALUES (1, 'RM', 123456);
-INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza,
-  codiceStatoNascita, codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza,
-  comuneResidenza, viaResidenza, nrCivicoResidenza)
-  VALUES (1, 'RSSMRA80A01H501U', 'M', 'ROSSI', 'MARIO', '1980-01-01', 'I', 'I', 'RM', 'ROMA', 'I', 'RM', '00184', 'ROMA',
-  'VIA NAZIONALE', '10');
-INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza,
-  codiceStatoNascita, codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza,
-  comuneResidenza, viaResidenza, nrCivicoResidenza)
-  VALUES (2, 'BNCLCU80A01F205T', 'M', 'BIANCHI', 'LUCA', '1981-02-03', 'I', 'I', 'MI', 'MILANO', 'I', 'MI', '20121',
-  'MILANO', 'VIA DANTE', '3')
-)";
-
-void clic(ui::CommandButton& pulsante) { QTest::mouseClick(&pulsante, Qt::LeftButton); }
-
-class AnagraficaI2 : public testsupport::FinestraModuloTest {
+// The filing of the shared fixture, with a second registry person (LUCA
+// BIANCHI) and no company in the registry unless a case adds it.
+class AnagraficaI2 : public provai2::BaseI2 {
 protected:
     void SetUp() override {
-        FinestraModuloTest::SetUp();
-        if (!ambienteI2->base)
-            ambienteI2->base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
-        condividiDatabase(ambienteI2->base->handle());
-        globali().nomeApplicazione = QStringLiteral("Zelvo Zodu");
-        for (const char* t : kTabelle) baseDati().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-        esegui(QString::fromUtf8(kDati));
-        pratica(1, QStringLiteral("PROVAI2"), 1, QStringLiteral("3"));
-        GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("3"), QStringLiteral("N"), false, QStringLiteral("3"),
-                                            QString());
-        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
-                              "(Vietato = False OR Vietato IS NULL)"));
-    }
-    void TearDown() override {
-        scaricaFinestre();
-        w.reset();
-        FinestraModuloTest::TearDown();
-    }
-
-    // Opens the window as the workbench does, with the header's tax code and name.
-    frm_37_ModuloI2& apri() {
-        globali().idModuloCorrente = 1;
-        w = std::make_unique<frm_37_ModuloI2>();
-        ArgomentiApertura argomenti;
-        argomenti.codiceFiscale = kCodiceFiscale;
-        argomenti.denominazione = QStringLiteral("ROSSI MARIO");
-        w->OpenForm(argomenti);
-        return *w;
+        BaseI2::SetUp();
+        esegui(QStringLiteral("DELETE FROM ANAGRAFICA_IMPRESE"));
+        esegui(QStringLiteral(
+            "INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, "
+            "codiceCittadinanza, codiceStatoNascita, codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, "
+            "codiceProvinciaResidenza, CAPResidenza, comuneResidenza, viaResidenza, nrCivicoResidenza) VALUES (2, "
+            "'BNCLCU80A01F205T', 'M', 'BIANCHI', 'LUCA', '1981-02-03', 'I', 'I', 'MI', 'MILANO', 'I', 'MI', '20121', "
+            "'MILANO', 'VIA DANTE', '3')"));
     }
     void chiudi() {
         scaricaFinestre();
@@ -117,7 +59,6 @@ protected:
         for (const auto& r : boxes->shown()) t << r.request.title;
         return t;
     }
-    QString ultimoTesto() const { return boxes->shown().isEmpty() ? QString() : boxes->shown().last().request.prompt; }
     // The occurrence picker chooses its row n (from 1).
     void scegliRiga(int riga) {
         dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [riga](ui::Form& f) {
@@ -144,8 +85,6 @@ protected:
         imposta(f.txt(2), QStringLiteral("VIA VERDI"));
         imposta(f.txt(4), QStringLiteral("5"));
     }
-
-    std::unique_ptr<frm_37_ModuloI2> w;
 };
 
 // ---- Copy-back -------------------------------------------------------------------------
@@ -179,15 +118,16 @@ TEST_F(AnagraficaI2, ADeclinedQuestionCopiesNothingAndIsNotAskedAgain) {
 }
 
 TEST_F(AnagraficaI2, ARefusedSaveAsksNothingAndCopiesNothing) {
-    esegui(QStringLiteral("CREATE TRIGGER rifiutaI2 BEFORE UPDATE ON MODULO_I2 BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
     frm_37_ModuloI2& f = apri();
     nuovaResidenza(f);
-    boxes->answer(ui::vbOK);  // "Errore di salvataggio"
+    // A street longer than its column: the form row is not written.
+    f.txt(2).setText(QString(40, QLatin1Char('V')));
+    boxes->answer(ui::vbOK, QStringLiteral("troppo piccolo"));
+    boxes->answer(ui::vbOK, QStringLiteral("problema nel salvataggio dei dati"));
     clic(*f.cmd_Salva);
     EXPECT_FALSE(titoli().contains(kTitoloPersona));
     EXPECT_EQ(persona(1, "comuneResidenza").toStdString(), "ROMA");
     EXPECT_TRUE(f.cmd_Salva->isEnabled()) << "the changes are still to be saved";
-    esegui(QStringLiteral("DROP TRIGGER rifiutaI2"));
 }
 
 TEST_F(AnagraficaI2, TheCompanysPartsAcceptedTogetherGoIntoItsRegistryRow) {
@@ -213,30 +153,32 @@ TEST_F(AnagraficaI2, TheCompanysPartsAcceptedTogetherGoIntoItsRegistryRow) {
 TEST_F(AnagraficaI2, ANewTaxCodeGoesToTheHoldersRowFoundByTheOldOne) {
     frm_37_ModuloI2& f = apri();
     imposta(f.Opt(4), QStringLiteral("1"));
-    imposta(f.txt(7), QStringLiteral("RSSMRA80A01H501X"));
+    imposta(f.txt(7), QStringLiteral("RSSMGS80A01H501T"));
     imposta(f.txt(8), QStringLiteral("ROSSI"));
     imposta(f.txt(9), QStringLiteral("MARIO GIUSEPPE"));
+    imposta(f.Dtp(5), QStringLiteral("01/01/1980"));
+    imposta(f.cmbCol(1), QStringLiteral("M"));
     boxes->answer(ui::vbYes, QStringLiteral("È stato modificato almeno un dato anagrafico dell'imprenditore."));
     clic(*f.cmd_Salva);
-    EXPECT_EQ(persona(1, "codiceFiscale").toStdString(), "RSSMRA80A01H501X");
+    EXPECT_EQ(persona(1, "codiceFiscale").toStdString(), "RSSMGS80A01H501T");
     EXPECT_EQ(persona(1, "nome").toStdString(), "MARIO GIUSEPPE");
     // The window's person query now matches both codes.
-    EXPECT_TRUE(f.parametriAnagraficaPersona.contains(QStringLiteral("RSSMRA80A01H501X")));
+    EXPECT_TRUE(f.parametriAnagraficaPersona.contains(QStringLiteral("RSSMGS80A01H501T")));
 }
 
 // ---- Fetch buttons and pickers -----------------------------------------------------------
 
 TEST_F(AnagraficaI2, TheRegistryButtonsShowOnlyForARegisteredHolderAndEnterprise) {
     frm_37_ModuloI2& f = apri();
-    EXPECT_TRUE(f.CmdaggAnagrafica->isVisibleTo(&f));
-    EXPECT_TRUE(f.CmdaggResidenza->isVisibleTo(&f));
-    EXPECT_FALSE(f.cmdDitta->isVisibleTo(&f));
-    EXPECT_FALSE(f.cmdSede->isVisibleTo(&f));
+    EXPECT_FALSE(f.CmdaggAnagrafica->isHidden());
+    EXPECT_FALSE(f.CmdaggResidenza->isHidden());
+    EXPECT_TRUE(f.cmdDitta->isHidden());
+    EXPECT_TRUE(f.cmdSede->isHidden());
     chiudi();
     impresaInAnagrafica();
     frm_37_ModuloI2& g = apri();
-    EXPECT_TRUE(g.cmdDitta->isVisibleTo(&g));
-    EXPECT_TRUE(g.cmdSede->isVisibleTo(&g));
+    EXPECT_FALSE(g.cmdDitta->isHidden());
+    EXPECT_FALSE(g.cmdSede->isHidden());
 }
 
 TEST_F(AnagraficaI2, PersonAndResidenceButtonsFetchTheHolderFromTheRegistry) {
@@ -318,7 +260,9 @@ TEST_F(AnagraficaI2, EachOperationShowsItsFieldsAndAChangeEmptiesThem) {
     frm_37_ModuloI2& f = apri();
     scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
     EXPECT_TRUE(f.OptNonIscr->value());
-    EXPECT_TRUE(f.Frm(1).isVisibleTo(&f) || !f.SSTab(0).isVisible());
+    EXPECT_FALSE(f.Frm(1).isHidden());
+    EXPECT_FALSE(f.Frm(3).isHidden());
+    EXPECT_TRUE(f.Dtp(38).isHidden());
     imposta(f.txt(63), QStringLiteral("01234567897"));
     scegli(*f.CmbOperazione, QStringLiteral("CANCELLAZIONE"));
     EXPECT_TRUE(f.OptCanc->value());
@@ -329,7 +273,8 @@ TEST_F(AnagraficaI2, EachOperationShowsItsFieldsAndAChangeEmptiesThem) {
     scegli(*f.CmbOperazione, QStringLiteral("ISCRIZIONE"));
     EXPECT_TRUE(f.OptIscr->value());
     EXPECT_EQ(f.txtCodINPS->text().toStdString(), "");
-    EXPECT_FALSE(f.txtCodINPS->isVisibleTo(&f));
+    EXPECT_TRUE(f.txtCodINPS->isHidden());
+    EXPECT_TRUE(f.Frm(1).isHidden());
     EXPECT_EQ(f.lbl(200).caption().toStdString(), "Data Inizio attività");
     EXPECT_TRUE(f.cmd_Salva->isEnabled());
 }
@@ -406,10 +351,14 @@ TEST_F(AnagraficaI2, AForeignCountrySwitchesOffItsProvinceAndMarksTheCopyBack) {
     EXPECT_FALSE(f.residenzaModificata);
 }
 
-TEST_F(AnagraficaI2, TheTransferMunicipalityIsSearchedWithoutACountryBox) {
+TEST_F(AnagraficaI2, TheTransferMunicipalitysSearchFollowsNoOtherCountryBox) {
     frm_37_ModuloI2& f = apri();
-    digita(f.txtComune(3), QStringLiteral("FIUMICINO"));
-    EXPECT_EQ(f.txtPrv(4).text().toStdString(), "RM");
+    // The new seat abroad: its own search goes, the transfer's stays.
+    imposta(f.txtStato(3), QStringLiteral("FR"));
+    EXPECT_FALSE(f.cmdCerca(2).isEnabled());
+    EXPECT_TRUE(f.cmdCerca(3).isEnabled());
+    imposta(f.txtStato(0), QStringLiteral("FR"));
+    EXPECT_TRUE(f.cmdCerca(3).isEnabled());
 }
 
 TEST_F(AnagraficaI2, TheTypologyTakesItsTwoCodesOnly) {
@@ -418,6 +367,7 @@ TEST_F(AnagraficaI2, TheTypologyTakesItsTwoCodesOnly) {
     EXPECT_EQ(f.CmbTipologia->listIndex(), -1);
     f.TxtTipologia->setText(QStringLiteral("DI"));
     EXPECT_EQ(f.CmbTipologia->text().toStdString(), "DITTA INDIVIDUALE [DI]");
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
     f.TxtTipologia->setText(QStringLiteral("XX"));
     EXPECT_EQ(f.TxtTipologia->text().toStdString(), "");
 }
