@@ -51,20 +51,6 @@ QDate dataDi(const ui::TextBox& casella) {
     return QDate::fromString(casella.text().trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-// A reaction added after the change handlers of a control.
-void dopoCambio(ui::Control* c, const std::function<void()>& f) {
-    if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
-        dopoGestore(t->onChange, f);
-    } else if (auto* cb = dynamic_cast<ui::ComboBox*>(c)) {
-        dopoGestore(cb->onChange, f);
-        dopoGestore(cb->onClick, f);
-    } else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) {
-        dopoGestore(k->onClick, f);
-    } else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) {
-        dopoGestore(o->onClick, f);
-    }
-}
-
 }  // namespace
 
 // ---- Opening and load -------------------------------------------------------------
@@ -143,10 +129,10 @@ void frm_37_ModuloI2::collegaDopoCaricamento() {
     auto altre = [this] {
         if (!caricamentoInCorso) altreModifiche_ = true;
     };
-    for (const InfoControl& b : infoControl) dopoCambio(b.controllo, altre);
+    for (const InfoControl& b : infoControl) aCambio(b.controllo, altre);
     for (const PannelloGriglia& p : griglie) {
         if (p.griglia == &Grd(kCollaboratori)) continue;
-        for (const InfoControl& b : p.infoControl) dopoCambio(b.controllo, altre);
+        for (const InfoControl& b : p.infoControl) aCambio(b.controllo, altre);
         if (p.pulsanti.Cancella) dopoGestore(p.pulsanti.Cancella->onClick, altre);
     }
     for (ui::CommandButton* b : cmdCancellaRiquadro.items()) dopoGestore(b->onClick, altre);
@@ -156,7 +142,7 @@ void frm_37_ModuloI2::collegaDopoCaricamento() {
     const PannelloGriglia& collaboratori = *gruppo(kCollaboratori);
     for (const InfoControl& b : collaboratori.infoControl) {
         if (b.controllo == collaboratori.chiavePadre) continue;
-        dopoCambio(b.controllo, [this] {
+        aCambio(b.controllo, [this] {
             if (!caricamentoInCorso) dettaglioACModificato = true;
         });
     }
