@@ -31,20 +31,9 @@ void ignora(F passo) {
     }
 }
 
-void scheda(ui::SSTab& schede, int indice) {
-    try {
-        schede.setTab(indice);
-    } catch (const vb::Errore&) {
-        // The tab is hidden: nothing to bring forward.
-    }
-}
-
-void avviso(const QString& testo, const QString& titolo) {
-    const int puntatore = ui::screenMousePointer();
-    ui::setScreenMousePointer(ui::vbDefault);
-    ui::msgBox(testo, ui::vbExclamation, titolo);
-    ui::setScreenMousePointer(puntatore);
-}
+// A hidden tab is not brought forward; a warning shows the arrow pointer.
+using funzioniGUI::mostraScheda;
+using funzioniGUI::avvisoControllo;
 
 // The date of a date box ("DD/MM/YYYY"); an invalid date for anything else.
 QDate dataDi(const ui::TextBox& casella) {
@@ -119,7 +108,7 @@ void frm_37_ModuloI2::collegaDopoCaricamento() {
         collaboratoreScritto_ = false;
         if (salva) salva();
         if (collaboratoreRifiutato_ || collaboratoreScritto_) return;
-        avviso(QStringLiteral("Si è verificato un problema nel salvataggio dei dati.\rPotrebbero essere presenti "
+        avvisoControllo(QStringLiteral("Si è verificato un problema nel salvataggio dei dati.\rPotrebbero essere presenti "
                               "caratteri non accettabili: si prega di verificare il contenuto di ogni campo."),
                QStringLiteral("Errore di formato"));
     };
@@ -192,14 +181,14 @@ bool frm_37_ModuloI2::ControlliSalvataggio() {
                                                                     txt(13), txt(11), txt(10), txt(61));
     }
     if (!txt(63).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(63).text())) {
-        avviso(kCodiceErrato, kTitoloPannelloAC);
-        scheda(SSTab(0), 15);
+        avvisoControllo(kCodiceErrato, kTitoloPannelloAC);
+        mostraScheda(SSTab(0), 15);
         Fra(0).setVisible(false);
         erroreControlli = true;
     }
     if (!txt(86).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(86).text())) {
-        avviso(kCodiceErrato, QStringLiteral("Riq. 32 / Reti di Imprese"));
-        scheda(SSTab(0), 14);
+        avvisoControllo(kCodiceErrato, QStringLiteral("Riq. 32 / Reti di Imprese"));
+        mostraScheda(SSTab(0), 14);
         erroreControlli = true;
     }
     if (erroreControlli) return false;
@@ -230,10 +219,10 @@ bool frm_37_ModuloI2::controllaComuni() {
     };
     for (const Voce& v : voci) {
         if (commonControlloInput::VerificaComune(v.stato, *v.provincia, *v.comune, v.riquadro)) continue;
-        scheda(SSTab(0), v.scheda);
-        if (v.interna >= 0) scheda(SSTab(1), v.interna);
+        mostraScheda(SSTab(0), v.scheda);
+        if (v.interna >= 0) mostraScheda(SSTab(1), v.interna);
         funzioniGUI::daiFuoco(*v.fuoco);
-        avviso(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+        avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
                QString::fromUtf8(v.titolo));
         erroreControlli = true;
         return false;
@@ -244,8 +233,8 @@ bool frm_37_ModuloI2::controllaComuni() {
 // The new tax code (or VAT number) of panel 1 and the subentrant's tax code.
 bool frm_37_ModuloI2::controllaCodiciFiscali() {
     auto pannello1 = [this] {
-        scheda(SSTab(0), 1);
-        scheda(SSTab(1), 0);
+        mostraScheda(SSTab(0), 1);
+        mostraScheda(SSTab(1), 0);
         funzioniGUI::daiFuoco(txt(7));
         txt(7).setSelStart(0);
         txt(7).setSelLength(static_cast<int>(txt(7).text().length()));
@@ -259,13 +248,13 @@ bool frm_37_ModuloI2::controllaCodiciFiscali() {
                                                                cmbCol(1).text(), true))
                 return pannello1();
         } else if (!commonCodiceFiscale::verificaCodiceFiscale(nuovo)) {
-            avviso(QStringLiteral("P.IVA formalmente errata"), QStringLiteral("Controllo P.IVA"));
+            avvisoControllo(QStringLiteral("P.IVA formalmente errata"), QStringLiteral("Controllo P.IVA"));
             return pannello1();
         }
     }
     if (!commonCodiceFiscale::verificaCodiceFiscale(txt(35).text())) {
-        avviso(kCodiceErrato, QStringLiteral("Riq. 17 / IMPRESA SUBENTRANTE NELL'ATTIVITA' DELLA SEDE"));
-        scheda(SSTab(0), 8);
+        avvisoControllo(kCodiceErrato, QStringLiteral("Riq. 17 / IMPRESA SUBENTRANTE NELL'ATTIVITA' DELLA SEDE"));
+        mostraScheda(SSTab(0), 8);
         funzioniGUI::daiFuoco(txt(35));
         erroreControlli = true;
         return false;
@@ -280,14 +269,14 @@ bool frm_37_ModuloI2::controllaFamiliarePartecipe() {
         "Riq. 20 / VARIAZIONI DI LAVORO PRESTATO DA TERZI E FAMIGLIARI PARTECIPI ALL'ATTIVITÀ DELL'IMPRESA");
     const QString codice = txt(41).text();
     auto rifiuta = [this, &titolo](const QString& testo) {
-        avviso(testo, titolo);
+        avvisoControllo(testo, titolo);
         erroreControlli = true;
         return false;
     };
     if (codice.isEmpty()) return rifiuta(QStringLiteral("Codice fiscale non inserito"));
     if (!commonCodiceFiscale::verificaCodiceFiscale(codice)) {
         rifiuta(kCodiceErrato);
-        scheda(SSTab(0), 9);
+        mostraScheda(SSTab(0), 9);
         return false;
     }
     if (!commonCodiceFiscale::verificaCFEsterna(codice, txt(39).text(), txt(40).text())) return rifiuta(kCodiceErrato);
@@ -301,7 +290,7 @@ bool frm_37_ModuloI2::controllaFamiliareCollaboratore() {
     if (!codice.isEmpty()) {
         const QDate nascita = dataDi(Dtp(29));
         if (!nascita.isValid()) {
-            avviso(QStringLiteral("Inserire data di nascita"), titolo);
+            avvisoControllo(QStringLiteral("Inserire data di nascita"), titolo);
             errore = true;
         } else if (!commonCodiceFiscale::verificaCFDatiAnagrafici(codice, txt(43).text(), txt(44).text(), nascita,
                                                                   cmbSesso(0).text(), true)) {
@@ -311,7 +300,7 @@ bool frm_37_ModuloI2::controllaFamiliareCollaboratore() {
     }
     if (!commonControlloInput::VerificaComune(&txtStato(5), txtPrv(5), txtComune(4), SSTab(0).tabCaption(10)) &&
         !errore) {
-        avviso(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"), titolo);
+        avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"), titolo);
         errore = true;
     }
     if (errore) erroreControlli = true;
@@ -330,12 +319,12 @@ bool frm_37_ModuloI2::controllaCollaboratore() {
     if (!codice.isEmpty()) {
         const QDate nascita = dataDi(Dtp(36));
         if (!nascita.isValid()) {
-            avviso(QStringLiteral("Inserire data di nascita"), kTitoloPannelloAC);
+            avvisoControllo(QStringLiteral("Inserire data di nascita"), kTitoloPannelloAC);
             return rifiuta(true);
         }
         if (!commonCodiceFiscale::verificaCFDatiAnagrafici(codice, txt(82).text(), txt(83).text(), nascita,
                                                            cmbSesso(1).text(), false)) {
-            avviso(QStringLiteral("Codice fiscale errato."), kTitoloPannelloAC);
+            avvisoControllo(QStringLiteral("Codice fiscale errato."), kTitoloPannelloAC);
             return rifiuta(true);
         }
     }
