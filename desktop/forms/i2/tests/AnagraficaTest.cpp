@@ -361,6 +361,25 @@ TEST_F(AnagraficaI2, TheTransferMunicipalitysSearchFollowsNoOtherCountryBox) {
     EXPECT_TRUE(f.cmdCerca(3).isEnabled());
 }
 
+// ---- The preposto rule of panel AC's collaborators -----------------------------------------
+
+TEST_F(AnagraficaI2, ASecondPrepostoIsRefusedForAnEnteredOrChangedCollaboratorOnly) {
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, cognome, nome, "
+                          "Qualifica_Preposto, tipo_evento) VALUES (7, 1, 'VERDI', 'ANNA', 'S', 'I')"));
+    frm_37_ModuloI2& f = apri();
+    imposta(f.TxtTipoEvento(1), QStringLiteral("I"));
+    boxes->answer(ui::vbOK, QStringLiteral("Esiste già un Preposto."));
+    imposta(f.Opt(35), QStringLiteral("1"));
+    EXPECT_EQ(f.txt(74).text().toStdString(), "N");
+    EXPECT_TRUE(f.Opt(36).value());
+    // A ceased collaborator is not counted against the other preposto.
+    imposta(f.TxtTipoEvento(1), QStringLiteral("C"));
+    imposta(f.Opt(35), QStringLiteral("1"));
+    EXPECT_EQ(f.txt(74).text().toStdString(), "S");
+    EXPECT_TRUE(f.Opt(35).value());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
 TEST_F(AnagraficaI2, TheTypologyTakesItsTwoCodesOnly) {
     frm_37_ModuloI2& f = apri();
     f.TxtTipologia->setText(QStringLiteral("D"));
