@@ -306,6 +306,7 @@ private:
     // The checks before saving and the collaborator's detail
     // (frm_37_ModuloI2Salva.cpp).
     bool controllaCodiciFiscali();
+    bool controllaComuni();
     bool controllaFamiliarePartecipe();
     bool controllaFamiliareCollaboratore();
     void collegaDopoCaricamento();

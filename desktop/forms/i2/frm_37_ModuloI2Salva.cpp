@@ -123,6 +123,8 @@ void frm_37_ModuloI2::collegaDopoCaricamento() {
     dopoGestore(Grd(kFamiliari).onSelChange,
                 [this] { comando("Grd_SelChange", [this] { CaricaComboPersone(*CmbAnagraficaAB, 0); }); });
     dopoGestore(Grd(kImpreseRete).onSelChange, [this] { comando("Grd_SelChange", [this] { CaricaComboImpreseRete(0); }); });
+    // A refused "&Applica" leaves no failure behind for the next command.
+    dopoGestore(cmd_Salva->onClick, [this] { erroreControlli = false; });
     // "Salva Dettaglio" pressed: a row that passed its check and was not
     // written tells so.
     auto salva = Cmd(22).onClick;
@@ -180,10 +182,10 @@ void frm_37_ModuloI2::AggiornaPulsantiSalvataggio() { AbilitaApplicaAnnulla(); }
 
 // ---- The checks before saving -----------------------------------------------------------
 
-// The long descriptions cleaned, then the tax codes the rows and panels
-// carry; the municipalities against their provinces are the address blocks'
-// check, the grid rows still open are stored by the skeleton after these
-// checks with their own row checks.
+// The long descriptions cleaned and the residence and seat normalised, then
+// the tax codes the rows and panels carry, then the municipalities; the grid
+// rows still open are stored by the skeleton after these checks with their
+// own row checks.
 bool frm_37_ModuloI2::ControlliSalvataggio() {
     erroreControlli = false;
     for (int i : {22, 23, 24, 25, 26, 27, 100, 33, 42, 47, 57, 71, 87, 88, 89, 90, 91, 92}) {
@@ -191,6 +193,17 @@ bool frm_37_ModuloI2::ControlliSalvataggio() {
         QString messaggio;
         const QString pulito = commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false);
         if (pulito != txt(i).text()) txt(i).setText(pulito);
+    }
+    // The residence and the seat of panels to compile, normalised quietly.
+    for (int r : {2, 25}) {
+        const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), r);
+        if (i < 0 || !riquadriModulo()[static_cast<size_t>(i)].daCompilare) continue;
+        if (r == 2)
+            commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(2), txtPrv(1), txtComune(1), txt(1), txt(2),
+                                                                    txt(4), txt(0), txt(58));
+        else
+            commonNormalizzazione::NormalizzaIndirizzoControlliAuto(txtStato(3), txtPrv(2), txtComune(2), txt(12),
+                                                                    txt(13), txt(11), txt(10), txt(61));
     }
     if (!txt(63).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(63).text())) {
         avviso(kCodiceErrato, kTitoloPannelloAC);
@@ -204,7 +217,42 @@ bool frm_37_ModuloI2::ControlliSalvataggio() {
         erroreControlli = true;
     }
     if (erroreControlli) return false;
-    return controllaCodiciFiscali();
+    return controllaCodiciFiscali() && controllaComuni();
+}
+
+// The municipalities of panels 2, 1, 5 and 15 against their provinces; the
+// first refused brings its panel to the front.
+bool frm_37_ModuloI2::controllaComuni() {
+    struct Voce {
+        ui::TextBox* stato;
+        ui::TextBox* provincia;
+        ui::TextBox* comune;
+        QString riquadro;
+        int scheda, interna;
+        ui::TextBox* fuoco;
+        const char* titolo;
+    };
+    const Voce voci[] = {
+        {&txtStato(2), &txtPrv(1), &txtComune(1), SSTab(1).tabCaption(1), 1, 1, &txtStato(2),
+         "Riq. 2 / NUOVA RESIDENZA ANAGRAFICA DELL'IMPRENDITORE "},
+        {&txtStato(0), &txtPrv(0), &txtComune(0), SSTab(1).tabCaption(0), 1, 0, &txtStato(0),
+         "Riq. 1 / MODIFICA DEL CODICE FISCALE E DEI DATI ANAGRAFICI"},
+        {&txtStato(3), &txtPrv(2), &txtComune(2), SSTab(0).tabCaption(1), 1, 4, &txtStato(3),
+         "Riq. 5 / NUOVA SEDE DELL'IMPRESA"},
+        {nullptr, &txtPrv(4), &txtComune(3), SSTab(0).tabCaption(8), 8, -1, &txtPrv(4),
+         "Riq. 15 / ISTANZA DI CANCELLAZIONE DELL'IMPRESA"},
+    };
+    for (const Voce& v : voci) {
+        if (commonControlloInput::VerificaComune(v.stato, *v.provincia, *v.comune, v.riquadro)) continue;
+        scheda(SSTab(0), v.scheda);
+        if (v.interna >= 0) scheda(SSTab(1), v.interna);
+        funzioniGUI::daiFuoco(*v.fuoco);
+        avviso(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+               QString::fromUtf8(v.titolo));
+        erroreControlli = true;
+        return false;
+    }
+    return true;
 }
 
 // The new tax code (or VAT number) of panel 1 and the subentrant's tax code.

@@ -634,8 +634,9 @@ void frm_37_ModuloI2::costruisciComportamenti() {
         cancellabiliConTasto << c;
 
     // The addresses: the holder's place of birth, residence and seat, the
-    // seat's transfer, and the places in the grid details (checked when
-    // their row is stored).
+    // seat's transfer (normalised and checked by the window's own checks,
+    // last and with their tabs), and the places in the grid details
+    // (checked when their row is stored).
     auto blocco = [this](int riquadro, const QString& titoloCodici, const QString& titoloComune, ui::SSTab* schede,
                          int scheda, int stato, int provincia, int comune) {
         BloccoIndirizzo b;
@@ -652,6 +653,7 @@ void frm_37_ModuloI2::costruisciComportamenti() {
         b.comboProvincia = &CmbPrv(provincia);
         b.comune = &txtComune(comune);
         b.cerca = &cmdCerca(comune);
+        b.controlloAlSalvataggio = false;
         indirizzi.push_back(b);
         return &indirizzi.back();
     };
@@ -679,8 +681,8 @@ void frm_37_ModuloI2::costruisciComportamenti() {
            QStringLiteral("Riq. 15 / ISTANZA DI CANCELLAZIONE DELL'IMPRESA"), &SSTab(0), 8, -1, 4, 3);
     const QString tAB = QStringLiteral("Riq. AB / DATI ARTIGIANI");
     const QString tAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
-    blocco(18, tAB, tAB, &SSTab(0), 10, 5, 5, 4)->controlloAlSalvataggio = false;
-    blocco(33, tAC, tAC, &SSTab(0), 15, 7, 6, 5)->controlloAlSalvataggio = false;
+    blocco(18, tAB, tAB, &SSTab(0), 10, 5, 5, 4);
+    blocco(33, tAC, tAC, &SSTab(0), 15, 7, 6, 5);
     BloccoIndirizzo* residenzaAC = blocco(33, tAC, tAC, &SSTab(0), 15, 9, 7, 6);
     // The collaborator's residence is in Italy: its hidden country box holds "I".
     residenzaAC->comboStato = nullptr;
@@ -690,7 +692,6 @@ void frm_37_ModuloI2::costruisciComportamenti() {
     residenzaAC->cap = &txt(77);
     residenzaAC->normalizzazione = &txt(62);
     residenzaAC->normalizza = &cmdNormalizza(2);
-    residenzaAC->controlloAlSalvataggio = false;
 
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_I2"), QStringLiteral("CCIAAdi")};
 }

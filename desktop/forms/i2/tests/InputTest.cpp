@@ -1,0 +1,100 @@
+// The I2 window's reactions to typing: its code fields (the two-stage
+// look-up of the works, the codes of four or more characters, a wrong code
+// emptied as it is typed, the leaving messages, the description
+// companions).
+
+#include "desktop/forms/i2/tests/BaseI2.h"
+
+#include <functional>
+
+namespace {
+
+class InputI2 : public provai2::BaseI2 {
+protected:
+    // Types into a box of the tab shown first, then leaves it for the close button.
+    void scrivi(int scheda, ui::TextBox& casella, const QString& testo) {
+        w->SSTab(0).setTab(scheda);
+        digita(casella, testo);
+    }
+};
+
+struct CasoCodice {
+    const char* nome;
+    int scheda;
+    int gruppo;  // the grid panel whose row the box edits (-1: none)
+    std::function<ui::TextBox&(frm_37_ModuloI2&)> casella;
+    std::function<ui::ComboBox&(frm_37_ModuloI2&)> lista;
+    const char* digitato;
+    // The boxes expected, in order, and what is left.
+    std::vector<const char*> messaggi;
+    const char* rimane;
+    const char* riga;
+};
+
+ui::TextBox& opera(frm_37_ModuloI2& f) { return f.TxtOpere(0); }
+ui::ComboBox& listaOpere(frm_37_ModuloI2& f) { return f.CmbOpere(0); }
+ui::TextBox& sedeINPS(frm_37_ModuloI2& f) { return *f.TxtSedeINPS; }
+ui::ComboBox& listaSediINPS(frm_37_ModuloI2& f) { return *f.CmbSedeINPS; }
+ui::TextBox& tribunale(frm_37_ModuloI2& f) { return *f.TxtTribunale; }
+ui::ComboBox& listaTribunali(frm_37_ModuloI2& f) { return *f.CmbTribunale; }
+ui::TextBox& evento(frm_37_ModuloI2& f) { return f.TxtTipoEvento(0); }
+ui::ComboBox& listaEventi(frm_37_ModuloI2& f) { return f.CmbTipoEvento(0); }
+ui::TextBox& attoFatto(frm_37_ModuloI2& f) { return *f.TxtAttiFatti; }
+ui::ComboBox& listaAttiFatti(frm_37_ModuloI2& f) { return *f.CmbAttiFatti; }
+
+const CasoCodice kCodici[] = {
+    {"OperaMinuscola", 4, frm_37_ModuloI2::kOpere, opera, listaOpere, "og1", {}, "OG1", "EDIFICI CIVILI E INDUSTRIALI [OG1]"},
+    // Quiet up to five characters, told on leaving.
+    {"OperaDiCinqueCaratteri", 4, frm_37_ModuloI2::kOpere, opera, listaOpere, "XYZWK", {"Codice Opera inserito non Corretto!"}, "", ""},
+    {"OperaDiSeiCaratteri", 4, frm_37_ModuloI2::kOpere, opera, listaOpere, "XYZWKJ", {"VALORE NON CORRETTO!"}, "", ""},
+    {"SedeINPS", 0, -1, sedeINPS, listaSediINPS, "7002", {}, "7002", "ROMA EUR CAP 00143 00144 00145 [7002]"},
+    {"SedeINPSCorta", 0, -1, sedeINPS, listaSediINPS, "70", {}, "70", ""},
+    {"SedeINPSSbagliata", 0, -1, sedeINPS, listaSediINPS, "9999",
+     {"VALORE NON CORRETTO!"}, "", ""},
+    {"TribunaleCorto", 13, -1, tribunale, listaTribunali, "TR", {}, "TR", ""},
+    {"TribunaleSbagliato", 13, -1, tribunale, listaTribunali, "TRXX",
+     {"VALORE NON CORRETTO!"}, "", ""},
+    {"EventoDiUnaLetteraSbagliata", 10, frm_37_ModuloI2::kFamiliari, evento, listaEventi, "Z",
+     {"VALORE NON CORRETTO!"}, "", ""},
+    {"AttoFattoSbagliato", 13, frm_37_ModuloI2::kAltriAtti, attoFatto, listaAttiFatti, "99",
+     {"Codice Atti Fatti!"}, "", ""},
+};
+
+class CodiciI2 : public InputI2, public ::testing::WithParamInterface<CasoCodice> {};
+
+TEST_P(CodiciI2, ATypedCodeShowsItsRowOrIsRefused) {
+    const CasoCodice& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    if (c.gruppo >= 0) provai2::clic(*f.gruppo(c.gruppo)->pulsanti.Aggiungi);
+    for (const char* m : c.messaggi) boxes->answer(ui::vbOK, QString::fromUtf8(m));
+    scrivi(c.scheda, c.casella(f), QString::fromLatin1(c.digitato));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(c.casella(f).text().toStdString(), c.rimane);
+    EXPECT_EQ(c.lista(f).text().toStdString(), c.riga);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caselle, CodiciI2, ::testing::ValuesIn(kCodici),
+                         [](const ::testing::TestParamInfo<CasoCodice>& i) { return std::string(i.param.nome); });
+
+TEST_F(InputI2, TheLeavingMessagesCarryTheirPanelsTitles) {
+    frm_37_ModuloI2& f = apri();
+    provai2::clic(*f.gruppo(frm_37_ModuloI2::kOpereLavPubbl)->pulsanti.Aggiungi);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Opera inserito non Corretto!"));
+    scrivi(4, f.TxtOpere(1), QStringLiteral("XY"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Attività prevalente dell'impresa (BC)");
+    provai2::clic(*f.gruppo(frm_37_ModuloI2::kAltriAtti)->pulsanti.Aggiungi);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Atti Fatti!"));
+    scrivi(13, *f.TxtAttiFatti, QStringLiteral("99"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 31/ ALTRI ATTI E FATTI SOGGETTI A DEPOSITO");
+}
+
+TEST_F(InputI2, TheCourtAndTheRelationshipBringTheirDescriptions) {
+    frm_37_ModuloI2& f = apri();
+    scrivi(13, *f.TxtTribunale, QStringLiteral("trmi"));
+    EXPECT_EQ(f.txtDescTribunale->text().toStdString(), "TRIBUNALE DI MILANO");
+    provai2::clic(*f.gruppo(frm_37_ModuloI2::kFamiliari)->pulsanti.Aggiungi);
+    scrivi(10, f.TxtGradoPar(1), QStringLiteral("cg"));
+    EXPECT_EQ(f.txtDescGradoPar(1).text().toStdString(), "CONIUGE");
+}
+
+}  // namespace
