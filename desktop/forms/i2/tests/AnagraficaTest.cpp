@@ -68,14 +68,6 @@ protected:
             p.CmdConferma->click();
         });
     }
-    static void scegli(ui::ComboBox& lista, const QString& voce) {
-        for (int i = 0; i < lista.listCount(); ++i)
-            if (lista.list(i) == voce) {
-                lista.setListIndex(i);
-                return;
-            }
-        ADD_FAILURE() << "no entry " << voce.toStdString();
-    }
     // A new residence in Milan typed into panel 2.
     void nuovaResidenza(frm_37_ModuloI2& f) {
         imposta(f.txtStato(2), QStringLiteral("I"));
@@ -229,7 +221,7 @@ TEST_F(AnagraficaI2, APersonChosenInTheHoldersListFillsPanelOneAndEmptiesTheResi
     ASSERT_GT(f.CmbAnagrafica->listCount(), 1);
     EXPECT_EQ(f.CmbAnagrafica->list(0).toStdString(), "ROSSI - MARIO") << "the filing's holder first";
     imposta(f.txt(2), QStringLiteral("VIA VECCHIA"));
-    scegli(*f.CmbAnagrafica, QStringLiteral("BIANCHI - LUCA"));
+    imposta(*f.CmbAnagrafica, QStringLiteral("BIANCHI - LUCA"));
     EXPECT_EQ(f.txt(8).text().toStdString(), "BIANCHI");
     EXPECT_EQ(f.txt(9).text().toStdString(), "LUCA");
     EXPECT_EQ(f.txt(7).text().toStdString(), "BNCLCU80A01F205T");
@@ -240,7 +232,7 @@ TEST_F(AnagraficaI2, APersonChosenInTheHoldersListFillsPanelOneAndEmptiesTheResi
 TEST_F(AnagraficaI2, APersonChosenForPanelTwentyFillsOnlyItsNameAndTaxCode) {
     frm_37_ModuloI2& f = apri();
     clic(f.Cmd(2));  // A&ggiungi
-    scegli(*f.CmbAnagrafica20, QStringLiteral("BIANCHI - LUCA"));
+    imposta(*f.CmbAnagrafica20, QStringLiteral("BIANCHI - LUCA"));
     EXPECT_EQ(f.txt(39).text().toStdString(), "BIANCHI");
     EXPECT_EQ(f.txt(40).text().toStdString(), "LUCA");
     EXPECT_EQ(f.txt(41).text().toStdString(), "BNCLCU80A01F205T");
@@ -249,7 +241,7 @@ TEST_F(AnagraficaI2, APersonChosenForPanelTwentyFillsOnlyItsNameAndTaxCode) {
 TEST_F(AnagraficaI2, TheSubentrantCompanyListCopiesNameAndTaxCode) {
     impresaInAnagrafica(70001, "VERDI SPA");
     frm_37_ModuloI2& f = apri();
-    scegli(f.cmbImprese(0), QStringLiteral("VERDI SPA"));
+    imposta(f.cmbImprese(0), QStringLiteral("VERDI SPA"));
     EXPECT_EQ(f.txt(34).text().toStdString(), "VERDI SPA");
     EXPECT_EQ(f.txt(35).text().toStdString(), kCodiceFiscale.toStdString());
 }
@@ -258,19 +250,19 @@ TEST_F(AnagraficaI2, TheSubentrantCompanyListCopiesNameAndTaxCode) {
 
 TEST_F(AnagraficaI2, EachOperationShowsItsFieldsAndAChangeEmptiesThem) {
     frm_37_ModuloI2& f = apri();
-    scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    imposta(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
     EXPECT_TRUE(f.OptNonIscr->value());
     EXPECT_FALSE(f.Frm(1).isHidden());
     EXPECT_FALSE(f.Frm(3).isHidden());
     EXPECT_TRUE(f.Dtp(38).isHidden());
     imposta(f.txt(63), QStringLiteral("01234567897"));
-    scegli(*f.CmbOperazione, QStringLiteral("CANCELLAZIONE"));
+    imposta(*f.CmbOperazione, QStringLiteral("CANCELLAZIONE"));
     EXPECT_TRUE(f.OptCanc->value());
     EXPECT_FALSE(f.OptNonIscr->value());
     EXPECT_EQ(f.lbl(200).caption().toStdString(), "Data fine attività");
     EXPECT_EQ(f.txt(63).text().toStdString(), "") << "a change of operation empties the declaration";
     imposta(*f.txtCodINPS, QStringLiteral("21234567"));
-    scegli(*f.CmbOperazione, QStringLiteral("ISCRIZIONE"));
+    imposta(*f.CmbOperazione, QStringLiteral("ISCRIZIONE"));
     EXPECT_TRUE(f.OptIscr->value());
     EXPECT_EQ(f.txtCodINPS->text().toStdString(), "");
     EXPECT_TRUE(f.txtCodINPS->isHidden());
@@ -290,7 +282,7 @@ class CodiceINPS : public AnagraficaI2, public ::testing::WithParamInterface<Cas
 TEST_P(CodiceINPS, TheFirstDigitIsJudgedByTheOperation) {
     const CasoCodiceINPS c = GetParam();
     frm_37_ModuloI2& f = apri();
-    scegli(*f.CmbOperazione, QString::fromUtf8(c.operazione));
+    imposta(*f.CmbOperazione, QString::fromUtf8(c.operazione));
     const QString messaggio = QString::fromUtf8(c.messaggio);
     if (!messaggio.isEmpty()) boxes->answer(ui::vbOK, messaggio);
     f.txtCodINPS->setText(QString::fromLatin1(c.cifra));
@@ -308,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnagraficaI2, ADeclarationCodeOtherThanFourRefusesAnINPSCodeTypedBefore) {
     frm_37_ModuloI2& f = apri();
-    scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    imposta(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
     f.txtCodINPS->setText(QStringLiteral("7"));
     f.txtCodINPS->setText(QStringLiteral("71234567"));
     f.txtCodSelezionato->setText(QStringLiteral("4"));
