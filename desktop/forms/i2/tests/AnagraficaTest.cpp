@@ -134,6 +134,7 @@ TEST_F(AnagraficaI2, TheCompanysPartsAcceptedTogetherGoIntoItsRegistryRow) {
     boxes->answer(ui::vbNo, QStringLiteral("È stata modificata la Posta Email Certificata (PEC)."));
     clic(*f.cmd_Salva);
     EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(titoli(), QStringList(3, kTitoloSede));
     EXPECT_EQ(impresa(1, "Denominazione1").toStdString(), "ROSSI MARIO E FIGLI");
     EXPECT_EQ(impresa(1, "via").toStdString(), "VIA CASSIA");
     EXPECT_TRUE(valore(QStringLiteral("SELECT Cap FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = 1")).isNull());
