@@ -230,14 +230,40 @@ TEST_F(AnagraficaI2, APersonChosenInTheHoldersListFillsPanelOneAndEmptiesTheResi
     EXPECT_EQ(f.txt(2).text().toStdString(), "") << "the residence is emptied";
 }
 
-TEST_F(AnagraficaI2, APersonChosenForPanelTwentyFillsOnlyItsNameAndTaxCode) {
+// The registry pickers of the grid details: after "A&ggiungi", the person
+// chosen fills the detail's boxes (and only the birth and residence places
+// the detail has).
+struct CasoScelta {
+    const char* pannello;
+    int aggiungi;
+    ui::ComboBox* frm_37_ModuloI2::*lista;
+    int cognome, nome, codiceFiscale;
+    int comuneNascita, comuneResidenza;  // txtComune indices, -1: none
+};
+
+class SceltaDettaglio : public AnagraficaI2, public ::testing::WithParamInterface<CasoScelta> {};
+
+TEST_P(SceltaDettaglio, APersonChosenFillsTheDetailsBoxes) {
+    const CasoScelta& c = GetParam();
     frm_37_ModuloI2& f = apri();
-    clic(f.Cmd(2));  // A&ggiungi
-    imposta(*f.CmbAnagrafica20, QStringLiteral("BIANCHI - LUCA"));
-    EXPECT_EQ(f.txt(39).text().toStdString(), "BIANCHI");
-    EXPECT_EQ(f.txt(40).text().toStdString(), "LUCA");
-    EXPECT_EQ(f.txt(41).text().toStdString(), "BNCLCU80A01F205T");
+    clic(f.Cmd(c.aggiungi));
+    imposta(*(f.*c.lista), QStringLiteral("BIANCHI - LUCA"));
+    EXPECT_EQ(f.txt(c.cognome).text().toStdString(), "BIANCHI");
+    EXPECT_EQ(f.txt(c.nome).text().toStdString(), "LUCA");
+    EXPECT_EQ(f.txt(c.codiceFiscale).text().toStdString(), "BNCLCU80A01F205T");
+    if (c.comuneNascita >= 0) {
+        EXPECT_EQ(f.txtComune(c.comuneNascita).text().toStdString(), "MILANO");
+    }
+    if (c.comuneResidenza >= 0) {
+        EXPECT_EQ(f.txtComune(c.comuneResidenza).text().toStdString(), "MILANO");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dettagli, SceltaDettaglio,
+                         ::testing::Values(CasoScelta{"20", 2, &frm_37_ModuloI2::CmbAnagrafica20, 39, 40, 41, -1, -1},
+                                           CasoScelta{"AB", 3, &frm_37_ModuloI2::CmbAnagraficaAB, 43, 44, 45, 4, -1},
+                                           CasoScelta{"AC", 20, &frm_37_ModuloI2::CmbAnagraficaAC, 82, 83, 84, 5, 6}),
+                         [](const auto& i) { return std::string("Riquadro") + i.param.pannello; });
 
 TEST_F(AnagraficaI2, TheSubentrantCompanyListCopiesNameAndTaxCode) {
     impresaInAnagrafica(70001, "VERDI SPA");
