@@ -68,14 +68,6 @@ protected:
             p.CmdConferma->click();
         });
     }
-    static void scegli(ui::ComboBox& lista, const QString& voce) {
-        for (int i = 0; i < lista.listCount(); ++i)
-            if (lista.list(i) == voce) {
-                lista.setListIndex(i);
-                return;
-            }
-        ADD_FAILURE() << "no entry " << voce.toStdString();
-    }
     // A new residence in Milan typed into panel 2.
     void nuovaResidenza(frm_37_ModuloI2& f) {
         imposta(f.txtStato(2), QStringLiteral("I"));
@@ -142,6 +134,7 @@ TEST_F(AnagraficaI2, TheCompanysPartsAcceptedTogetherGoIntoItsRegistryRow) {
     boxes->answer(ui::vbNo, QStringLiteral("È stata modificata la Posta Email Certificata (PEC)."));
     clic(*f.cmd_Salva);
     EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(titoli(), QStringList(3, kTitoloSede));
     EXPECT_EQ(impresa(1, "Denominazione1").toStdString(), "ROSSI MARIO E FIGLI");
     EXPECT_EQ(impresa(1, "via").toStdString(), "VIA CASSIA");
     EXPECT_TRUE(valore(QStringLiteral("SELECT Cap FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = 1")).isNull());
@@ -229,7 +222,7 @@ TEST_F(AnagraficaI2, APersonChosenInTheHoldersListFillsPanelOneAndEmptiesTheResi
     ASSERT_GT(f.CmbAnagrafica->listCount(), 1);
     EXPECT_EQ(f.CmbAnagrafica->list(0).toStdString(), "ROSSI - MARIO") << "the filing's holder first";
     imposta(f.txt(2), QStringLiteral("VIA VECCHIA"));
-    scegli(*f.CmbAnagrafica, QStringLiteral("BIANCHI - LUCA"));
+    imposta(*f.CmbAnagrafica, QStringLiteral("BIANCHI - LUCA"));
     EXPECT_EQ(f.txt(8).text().toStdString(), "BIANCHI");
     EXPECT_EQ(f.txt(9).text().toStdString(), "LUCA");
     EXPECT_EQ(f.txt(7).text().toStdString(), "BNCLCU80A01F205T");
@@ -237,19 +230,45 @@ TEST_F(AnagraficaI2, APersonChosenInTheHoldersListFillsPanelOneAndEmptiesTheResi
     EXPECT_EQ(f.txt(2).text().toStdString(), "") << "the residence is emptied";
 }
 
-TEST_F(AnagraficaI2, APersonChosenForPanelTwentyFillsOnlyItsNameAndTaxCode) {
+// The registry pickers of the grid details: after "A&ggiungi", the person
+// chosen fills the detail's boxes (and only the birth and residence places
+// the detail has).
+struct CasoScelta {
+    const char* pannello;
+    int aggiungi;
+    ui::ComboBox* frm_37_ModuloI2::*lista;
+    int cognome, nome, codiceFiscale;
+    int comuneNascita, comuneResidenza;  // txtComune indices, -1: none
+};
+
+class SceltaDettaglio : public AnagraficaI2, public ::testing::WithParamInterface<CasoScelta> {};
+
+TEST_P(SceltaDettaglio, APersonChosenFillsTheDetailsBoxes) {
+    const CasoScelta& c = GetParam();
     frm_37_ModuloI2& f = apri();
-    clic(f.Cmd(2));  // A&ggiungi
-    scegli(*f.CmbAnagrafica20, QStringLiteral("BIANCHI - LUCA"));
-    EXPECT_EQ(f.txt(39).text().toStdString(), "BIANCHI");
-    EXPECT_EQ(f.txt(40).text().toStdString(), "LUCA");
-    EXPECT_EQ(f.txt(41).text().toStdString(), "BNCLCU80A01F205T");
+    clic(f.Cmd(c.aggiungi));
+    imposta(*(f.*c.lista), QStringLiteral("BIANCHI - LUCA"));
+    EXPECT_EQ(f.txt(c.cognome).text().toStdString(), "BIANCHI");
+    EXPECT_EQ(f.txt(c.nome).text().toStdString(), "LUCA");
+    EXPECT_EQ(f.txt(c.codiceFiscale).text().toStdString(), "BNCLCU80A01F205T");
+    if (c.comuneNascita >= 0) {
+        EXPECT_EQ(f.txtComune(c.comuneNascita).text().toStdString(), "MILANO");
+    }
+    if (c.comuneResidenza >= 0) {
+        EXPECT_EQ(f.txtComune(c.comuneResidenza).text().toStdString(), "MILANO");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dettagli, SceltaDettaglio,
+                         ::testing::Values(CasoScelta{"20", 2, &frm_37_ModuloI2::CmbAnagrafica20, 39, 40, 41, -1, -1},
+                                           CasoScelta{"AB", 3, &frm_37_ModuloI2::CmbAnagraficaAB, 43, 44, 45, 4, -1},
+                                           CasoScelta{"AC", 20, &frm_37_ModuloI2::CmbAnagraficaAC, 82, 83, 84, 5, 6}),
+                         [](const auto& i) { return std::string("Riquadro") + i.param.pannello; });
 
 TEST_F(AnagraficaI2, TheSubentrantCompanyListCopiesNameAndTaxCode) {
     impresaInAnagrafica(70001, "VERDI SPA");
     frm_37_ModuloI2& f = apri();
-    scegli(f.cmbImprese(0), QStringLiteral("VERDI SPA"));
+    imposta(f.cmbImprese(0), QStringLiteral("VERDI SPA"));
     EXPECT_EQ(f.txt(34).text().toStdString(), "VERDI SPA");
     EXPECT_EQ(f.txt(35).text().toStdString(), kCodiceFiscale.toStdString());
 }
@@ -258,19 +277,19 @@ TEST_F(AnagraficaI2, TheSubentrantCompanyListCopiesNameAndTaxCode) {
 
 TEST_F(AnagraficaI2, EachOperationShowsItsFieldsAndAChangeEmptiesThem) {
     frm_37_ModuloI2& f = apri();
-    scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    imposta(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
     EXPECT_TRUE(f.OptNonIscr->value());
     EXPECT_FALSE(f.Frm(1).isHidden());
     EXPECT_FALSE(f.Frm(3).isHidden());
     EXPECT_TRUE(f.Dtp(38).isHidden());
     imposta(f.txt(63), QStringLiteral("01234567897"));
-    scegli(*f.CmbOperazione, QStringLiteral("CANCELLAZIONE"));
+    imposta(*f.CmbOperazione, QStringLiteral("CANCELLAZIONE"));
     EXPECT_TRUE(f.OptCanc->value());
     EXPECT_FALSE(f.OptNonIscr->value());
     EXPECT_EQ(f.lbl(200).caption().toStdString(), "Data fine attività");
     EXPECT_EQ(f.txt(63).text().toStdString(), "") << "a change of operation empties the declaration";
     imposta(*f.txtCodINPS, QStringLiteral("21234567"));
-    scegli(*f.CmbOperazione, QStringLiteral("ISCRIZIONE"));
+    imposta(*f.CmbOperazione, QStringLiteral("ISCRIZIONE"));
     EXPECT_TRUE(f.OptIscr->value());
     EXPECT_EQ(f.txtCodINPS->text().toStdString(), "");
     EXPECT_TRUE(f.txtCodINPS->isHidden());
@@ -290,7 +309,7 @@ class CodiceINPS : public AnagraficaI2, public ::testing::WithParamInterface<Cas
 TEST_P(CodiceINPS, TheFirstDigitIsJudgedByTheOperation) {
     const CasoCodiceINPS c = GetParam();
     frm_37_ModuloI2& f = apri();
-    scegli(*f.CmbOperazione, QString::fromUtf8(c.operazione));
+    imposta(*f.CmbOperazione, QString::fromUtf8(c.operazione));
     const QString messaggio = QString::fromUtf8(c.messaggio);
     if (!messaggio.isEmpty()) boxes->answer(ui::vbOK, messaggio);
     f.txtCodINPS->setText(QString::fromLatin1(c.cifra));
@@ -308,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnagraficaI2, ADeclarationCodeOtherThanFourRefusesAnINPSCodeTypedBefore) {
     frm_37_ModuloI2& f = apri();
-    scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    imposta(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
     f.txtCodINPS->setText(QStringLiteral("7"));
     f.txtCodINPS->setText(QStringLiteral("71234567"));
     f.txtCodSelezionato->setText(QStringLiteral("4"));
@@ -359,6 +378,25 @@ TEST_F(AnagraficaI2, TheTransferMunicipalitysSearchFollowsNoOtherCountryBox) {
     EXPECT_TRUE(f.cmdCerca(3).isEnabled());
     imposta(f.txtStato(0), QStringLiteral("FR"));
     EXPECT_TRUE(f.cmdCerca(3).isEnabled());
+}
+
+// ---- The preposto rule of panel AC's collaborators -----------------------------------------
+
+TEST_F(AnagraficaI2, ASecondPrepostoIsRefusedForAnEnteredOrChangedCollaboratorOnly) {
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, cognome, nome, "
+                          "Qualifica_Preposto, tipo_evento) VALUES (7, 1, 'VERDI', 'ANNA', 'S', 'I')"));
+    frm_37_ModuloI2& f = apri();
+    imposta(f.TxtTipoEvento(1), QStringLiteral("I"));
+    boxes->answer(ui::vbOK, QStringLiteral("Esiste già un Preposto."));
+    imposta(f.Opt(35), QStringLiteral("1"));
+    EXPECT_EQ(f.txt(74).text().toStdString(), "N");
+    EXPECT_TRUE(f.Opt(36).value());
+    // A ceased collaborator is not counted against the other preposto.
+    imposta(f.TxtTipoEvento(1), QStringLiteral("C"));
+    imposta(f.Opt(35), QStringLiteral("1"));
+    EXPECT_EQ(f.txt(74).text().toStdString(), "S");
+    EXPECT_TRUE(f.Opt(35).value());
+    EXPECT_EQ(boxes->pending(), 0);
 }
 
 TEST_F(AnagraficaI2, TheTypologyTakesItsTwoCodesOnly) {
