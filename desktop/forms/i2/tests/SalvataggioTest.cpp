@@ -58,7 +58,9 @@ TEST_P(ControlliI2, AWrongTaxCodeStopsTheSaveOnItsPanel) {
     for (size_t i = 0; i < c.avvisi.size(); ++i)
         EXPECT_EQ(boxes->shown()[static_cast<int>(i)].request.title.toStdString(), c.avvisi[i].titolo);
     EXPECT_EQ(f.SSTab(0).tab(), c.scheda);
-    if (c.interna >= 0) EXPECT_EQ(f.SSTab(1).tab(), c.interna);
+    if (c.interna >= 0) {
+        EXPECT_EQ(f.SSTab(1).tab(), c.interna);
+    }
     EXPECT_EQ(i2("numeroREA").toStdString(), "123456") << "nothing written";
     EXPECT_TRUE(f.datiModificati);
     EXPECT_FALSE(f.erroreControlli) << "Applica clears it after its run";
@@ -139,7 +141,9 @@ TEST_P(ComuniI2, AMunicipalityOfAnotherProvinceIsRefusedOnlyInItaly) {
     EXPECT_EQ(f.datiModificati, c.rifiutato);
     if (!c.rifiutato) return;
     EXPECT_EQ(f.SSTab(0).tab(), c.stato ? 1 : 8);
-    if (c.stato) EXPECT_EQ(f.SSTab(1).tab(), 1);
+    if (c.stato) {
+        EXPECT_EQ(f.SSTab(1).tab(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ComuniI2,
