@@ -103,6 +103,24 @@ TEST_F(GriglieI2, ThereAreAtMostTwoLicences) {
     EXPECT_FALSE(f.datiModificati);
 }
 
+// A declined or empty deletion leaves the other edits to be saved.
+TEST_F(GriglieI2, ADeletionThatIsNotMadeKeepsTheWindowModified) {
+    esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_I2, codiceEnte, numero) VALUES "
+                          "(1, 1, 'CO', '1')"));
+    frm_37_ModuloI2& f = apri();
+    digita(f.txt(46), QStringLiteral("999"));
+    PannelloGriglia& p = *f.gruppo(frm_37_ModuloI2::kLicenze);
+    seleziona(*p.griglia, 1);
+    boxes->answer(ui::vbNo, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    provai2::clic(*p.pulsanti.Cancella);
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi salvare i dati modificati?"));
+    f.unload();
+    EXPECT_EQ(i2("numeroREA").toStdString(), "999");
+    EXPECT_EQ(righe("G_LICENZE_AUTORIZZAZIONI"), 1);
+}
+
 struct CasoRifiuto {
     const char* nome;
     int pannello;
