@@ -1,7 +1,7 @@
 // The I2 window's reactions to typing: its code fields (the two-stage
 // look-up of the works, the codes of four or more characters, a wrong code
 // emptied as it is typed, the leaving messages, the description
-// companions).
+// companions), the clearing of a panel and the dates completed on leaving.
 
 #include "desktop/forms/i2/tests/BaseI2.h"
 
@@ -96,5 +96,51 @@ TEST_F(InputI2, TheCourtAndTheRelationshipBringTheirDescriptions) {
     scrivi(10, f.TxtGradoPar(1), QStringLiteral("cg"));
     EXPECT_EQ(f.txtDescGradoPar(1).text().toStdString(), "CONIUGE");
 }
+
+TEST_F(InputI2, ClearingAPanelEmptiesItsFieldsAndMarksTheWindow) {
+    frm_37_ModuloI2& f = apri();
+    f.SSTab(0).setTab(1);
+    f.SSTab(1).setTab(3);
+    digita(f.txt(5), QStringLiteral("ROSSI MARIO TESSUTI"));
+    digita(f.txt(54), QStringLiteral("RMT"));
+    boxes->answer(ui::vbNo, QStringLiteral("la denominazione della ditta"));
+    provai2::clic(*f.cmd_Salva);
+    ASSERT_FALSE(f.datiModificati);
+    boxes->answer(ui::vbYes);
+    provai2::clic(f.cmdCancellaRiquadro(23));
+    EXPECT_TRUE(f.txt(5).text().isEmpty());
+    EXPECT_TRUE(f.txt(54).text().isEmpty());
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+struct CasoData {
+    const char* nome;
+    int indice, scheda;
+    const char* digitato;
+    const char* rimane;
+    std::vector<const char*> messaggi;
+};
+
+class DateI2 : public InputI2, public ::testing::WithParamInterface<CasoData> {};
+
+TEST_P(DateI2, ALeftDateIsCompletedOrRefused) {
+    const CasoData& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    for (const char* m : c.messaggi) boxes->answer(ui::vbOK, QString::fromUtf8(m));
+    f.SSTab(0).setTab(c.scheda);
+    if (c.scheda == 1) f.SSTab(1).setTab(0);
+    digita(f.Dtp(c.indice), QString::fromLatin1(c.digitato));
+    EXPECT_EQ(f.Dtp(c.indice).text().toStdString(), c.rimane);
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Date, DateI2,
+                         ::testing::Values(CasoData{"Completata", 7, 3, "1/3/24", "01/03/2024", {}},
+                                           CasoData{"NascitaFutura", 5, 1, "01/01/2090", "",
+                                                    {"L'anno di nascita è superiore all'anno corrente!"}},
+                                           CasoData{"FuturaPerAltre", 7, 3, "01/01/2090", "01/01/2090", {}},
+                                           CasoData{"Impossibile", 7, 3, "31/02/2024", "", {"Valore data errato!"}}),
+                         [](const ::testing::TestParamInfo<CasoData>& i) { return std::string(i.param.nome); });
 
 }  // namespace
