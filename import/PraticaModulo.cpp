@@ -15,11 +15,19 @@ namespace Ventrapo3 {
 
 namespace {
 
+// Whether panel 85 of the form holds the field codz: a walk of the form's
+// children (a path query per field cost more than the walk of the panel).
 bool haCampo85(const xml::Node& modello, const char* codz) {
-    return !modello
-                .selectSingleNode(QStringLiteral("RIQUADRO[@cody = '85']/CODZ_CAMPO[@codz = '") + QString::fromLatin1(codz) +
-                                  QStringLiteral("']"))
-                .isNull();
+    static const QString kRiquadro = QStringLiteral("RIQUADRO"), kCampo = QStringLiteral("CODZ_CAMPO"),
+                         kCody = QStringLiteral("cody"), kCodz = QStringLiteral("codz");
+    const QLatin1String campo(codz);
+    for (xml::Node r = modello.firstChild(); !r.isNull(); r = r.nextSibling()) {
+        if (r.nodeType() != xml::NODE_ELEMENT || r.nodeName() != kRiquadro || r.getAttribute(kCody) != QLatin1String("85"))
+            continue;
+        for (xml::Node c = r.firstChild(); !c.isNull(); c = c.nextSibling())
+            if (c.nodeType() == xml::NODE_ELEMENT && c.nodeName() == kCampo && c.getAttribute(kCodz) == campo) return true;
+    }
+    return false;
 }
 
 // The kind of declaration by the first field of panel 85 found; 0 when none.

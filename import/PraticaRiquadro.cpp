@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ventrapo3 {
@@ -29,9 +30,40 @@ int16_t coordinataBreve(const QString& testo) {
 // A date as the import hands it to a Date column ("dd/mm/yyyy"), read strictly:
 // invalid when any part is out of range.
 QDate dataImportata(const QString& testo) {
+    // The usual spelling, two digits, two and four, read directly (the
+    // general parser costs more than the rest of the field's import).
+    if (testo.size() == 10 && testo.at(2) == QLatin1Char('/') && testo.at(5) == QLatin1Char('/')) {
+        int parti[3] = {0, 0, 0};
+        bool cifre = true;
+        for (int i = 0, p = 0; i < 10 && cifre; ++i) {
+            if (i == 2 || i == 5) {
+                ++p;
+                continue;
+            }
+            const char16_t c = testo.at(i).unicode();
+            cifre = c >= u'0' && c <= u'9';
+            parti[p] = parti[p] * 10 + (c - u'0');
+        }
+        if (cifre) return QDate(parti[2], parti[1], parti[0]);
+    }
     QDate d = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) d = QDate::fromString(testo, QStringLiteral("d/M/yyyy"));
     return d;
+}
+
+// The value as format(value, "00/00/0000") writes it; eight digits, the
+// spelling of the data file, are split directly.
+QString dataConBarre(const QString& dato) {
+    if (dato.size() == 8 && std::all_of(dato.cbegin(), dato.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return dato.left(2) + QLatin1Char('/') + dato.mid(2, 2) + QLatin1Char('/') + dato.mid(4);
+    return vb::format(vb::Variant(dato), QStringLiteral("00/00/0000"));
+}
+
+// A date as dd/MM/yyyy writes it.
+QString testoData(const QDate& d) {
+    return QString::number(d.day()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
+           QString::number(d.month()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
+           QString::number(d.year()).rightJustified(4, QLatin1Char('0'));
 }
 
 // A notice text that keeps the shared filters from showing a box: the import
@@ -217,13 +249,13 @@ newZelvoDll3::clsDatabase& Pratica::servizi() {
 void Pratica::TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato) {
     const int tipo = tipoCampo(rs, campo);
     if (tipo == dao::dbDate) {
-        const QString data = vb::format(vb::Variant(dato), QStringLiteral("00/00/0000"));
+        const QString data = dataConBarre(dato);
         const QString voce = QStringLiteral("TrasformaDato(") + rs.name() + QLatin1Char(',') + campo + QLatin1Char(',') + dato +
                              QLatin1Char(')');
         const QDate d = dataImportata(data);
         if (d.isValid()) {
             if (d > QDate(1601, 1, 1) && d < QDate(9999, 12, 31)) {
-                dato = d.toString(QStringLiteral("dd/MM/yyyy"));
+                dato = testoData(d);
             } else {
                 voceLog(QStringLiteral("avv:"), voce,
                         QStringLiteral("la data '") + data + QStringLiteral("' non può essere inserita nel campo ") + campo +

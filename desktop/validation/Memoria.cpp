@@ -40,6 +40,9 @@ struct Contesto::Memoria {
     };
     QHash<QString, std::shared_ptr<Tabella>> tabelle;
     QHash<QString, QString> chiavi;
+    // The query of a table's rows by a column, by table and column: one text
+    // a pair, its value bound, so the same prepared statement serves each.
+    QHash<QString, QString> sqlChiavi;
     QHash<QString, QString> tabelleModulo;
     QHash<QString, QSet<long>> codificati;
     std::unique_ptr<newZelvoDll3::Scripting> funzioni;
@@ -238,9 +241,14 @@ const dao::RecordsetPtr& righeMemorizzate(const QString& sql, const dao::Params&
 }
 
 QString sqlChiave(const QString& tabella, const QString& colonna) {
+    auto& m = memoriaCorsa()->sqlChiavi;
+    const QString k = tabella + QChar(0x1F) + colonna;
+    auto i = m.constFind(k);
+    if (i != m.constEnd()) return *i;
     const QString primaria = chiavePrimaria(tabella);
-    return QStringLiteral("SELECT * FROM ") + sqlTabella(tabella) + QStringLiteral(" WHERE ") + sqlColonna(tabella, colonna) +
-           QStringLiteral(" = ?") + (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria));
+    return *m.insert(k, QStringLiteral("SELECT * FROM ") + sqlTabella(tabella) + QStringLiteral(" WHERE ") +
+                            sqlColonna(tabella, colonna) + QStringLiteral(" = ?") +
+                            (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria)));
 }
 
 }  // namespace
