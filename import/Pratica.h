@@ -223,6 +223,10 @@ private:
     newZelvoDll3::clsDatabase& servizi();
 
     QHash<QString, QHash<QString, Coordinata>> mappe_;
+    // The map last asked for and its form code as asked (an insert into
+    // mappe_ sets it again, so it never outlives a rehash).
+    const QHash<QString, Coordinata>* ultimaMappa_ = nullptr;
+    QString ultimoCodiceMappa_;
     QHash<QString, QHash<qint64, ControlloValore>> controlli_;
     std::optional<bool> conControlli_;
     QHash<QString, bool> vietati_;  // refused-panel answers by their query's values

@@ -186,7 +186,11 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
 
 void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& tabella, QString& campo) {
     const QHash<QString, Coordinata>& mappa = mappaCoordinate(codx);
-    const auto trovata = mappa.constFind(chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3)));
+    // Digits have no case: the key of two numbers not below zero is written directly.
+    const QString chiave = cody >= 0 && codz >= 0
+                               ? numeroCifre(cody, 2) + QLatin1Char('\n') + numeroCifre(codz, 3)
+                               : chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3));
+    const auto trovata = mappa.constFind(chiave);
     if (trovata != mappa.constEnd()) {
         tabella = trovata->tabella.trimmed();
         campo = trovata->campo.trimmed();
@@ -201,8 +205,11 @@ void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& ta
 }
 
 const QHash<QString, Pratica::Coordinata>& Pratica::mappaCoordinate(const QString& codx) {
+    // A form's fields ask for its own map one after the other.
+    if (ultimaMappa_ && codx == ultimoCodiceMappa_) return *ultimaMappa_;
     const QString codice = piegaAscii(codx);
-    if (const auto nota = mappe_.constFind(codice); nota != mappe_.constEnd()) return *nota;
+    ultimoCodiceMappa_ = codx;
+    if (const auto nota = mappe_.constFind(codice); nota != mappe_.constEnd()) return *(ultimaMappa_ = &*nota);
     // The rows of the form code in the order of the map's index, where each
     // look-up found its first one.
     QHash<QString, Coordinata> mappa;
@@ -212,7 +219,7 @@ const QHash<QString, Pratica::Coordinata>& Pratica::mappaCoordinate(const QStrin
         const QString chiave = chiaveCoordinata(rs->fields(0).value().toText(), rs->fields(1).value().toText());
         if (!mappa.contains(chiave)) mappa.insert(chiave, Coordinata{testoCampo(*rs, QStringLiteral("Tabella")), testoCampo(*rs, QStringLiteral("Campo"))});
     }
-    return *mappe_.insert(codice, std::move(mappa));
+    return *(ultimaMappa_ = &*mappe_.insert(codice, std::move(mappa)));
 }
 
 bool Pratica::conControlliValore() {
