@@ -228,6 +228,9 @@ private:
     const QHash<QString, Coordinata>* ultimaMappa_ = nullptr;
     QString ultimoCodiceMappa_;
     QHash<QString, QHash<qint64, ControlloValore>> controlli_;
+    // As for the maps: the value checks last asked for and their form code.
+    const QHash<qint64, ControlloValore>* ultimiControlli_ = nullptr;
+    QString ultimoCodiceControlli_;
     std::optional<bool> conControlli_;
     QHash<QString, bool> vietati_;  // refused-panel answers by their query's values
     QHash<QString, QString> descrizioniModuli_;

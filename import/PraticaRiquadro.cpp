@@ -228,8 +228,10 @@ bool Pratica::conControlliValore() {
 }
 
 const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QString& codx) {
+    if (ultimiControlli_ && codx == ultimoCodiceControlli_) return *ultimiControlli_;
     const QString codice = piegaAscii(codx);
-    if (const auto noti = controlli_.constFind(codice); noti != controlli_.constEnd()) return *noti;
+    ultimoCodiceControlli_ = codx;
+    if (const auto noti = controlli_.constFind(codice); noti != controlli_.constEnd()) return *(ultimiControlli_ = &*noti);
     // Ctr_Detail has no index on Coord_X: each look-up read the table in
     // its order and took its first row of the field.
     QHash<qint64, ControlloValore> controlli;
@@ -245,7 +247,7 @@ const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QS
         controlli.insert(chiave, ControlloValore{controllo.contains(QStringLiteral("CampoIMF()"), Qt::CaseInsensitive),
                                                  controllo.contains(QStringLiteral("CampoEUID()"), Qt::CaseInsensitive)});
     }
-    return *controlli_.insert(codice, std::move(controlli));
+    return *(ultimiControlli_ = &*controlli_.insert(codice, std::move(controlli)));
 }
 
 newZelvoDll3::clsDatabase& Pratica::servizi() {
