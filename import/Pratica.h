@@ -209,6 +209,12 @@ private:
     // code.
     const QHash<qint64, ControlloValore>& controlliValore(const QString& codx);
     bool conControlliValore();
+    // The catalogue's table and key of a form code, a table's key column and
+    // its link column for a form code, as the shared services read them; a
+    // name found is kept, one not found is asked again (with its message).
+    QString tabellaModuloNota(const QString& codx, QString& chiave);
+    QString campoChiaveNoto(const QString& tabella);
+    QString nomeIDNoto(const QString& tabella, const QString& codx);
     // The rows of the filing's form tree: read once from the database at the
     // first form, then kept as this import adds them.
     struct RigaAlbero {
@@ -231,6 +237,9 @@ private:
     // As for the maps: the value checks last asked for and their form code.
     const QHash<qint64, ControlloValore>* ultimiControlli_ = nullptr;
     QString ultimoCodiceControlli_;
+    QHash<QString, std::pair<QString, QString>> tabelleModuli_;
+    QHash<QString, QString> campiChiave_;
+    QHash<QString, QString> nomiID_;
     std::optional<bool> conControlli_;
     QHash<QString, bool> vietati_;  // refused-panel answers by their query's values
     QHash<QString, QString> descrizioniModuli_;

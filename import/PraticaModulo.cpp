@@ -108,9 +108,8 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
             }
         }
 
-        newZelvoDll3::clsDatabase& database = servizi();
         QString chiaveModulo;
-        const QString tabellaModulo = database.LeggiTabellaModulo(dbZelvo_, codx, chiaveModulo);
+        const QString tabellaModulo = tabellaModuloNota(codx, chiaveModulo);
         if (tabellaModulo.isEmpty())
             throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Il modulo ") + codx + QStringLiteral(" non è nel catalogo."));
         const long idModulo = commonChiavi::nuovoIDTabella(db(), tabellaModulo, chiaveModulo);

@@ -85,7 +85,14 @@ QString chiaveCoordinata(const QString& y, const QString& z) { return piegaAscii
 // n written with at least cifre digits, as format(n, "00...") writes it.
 QString numeroCifre(long n, int cifre) {
     if (n < 0) return vb::format(vb::Variant(static_cast<int32_t>(n)), QString(cifre, QLatin1Char('0')));
-    return QString::number(n).rightJustified(cifre, QLatin1Char('0'));
+    char16_t testo[24];
+    int i = 24;
+    do {
+        testo[--i] = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (24 - i < cifre && i > 0) testo[--i] = u'0';
+    return QString(reinterpret_cast<const QChar*>(testo + i), 24 - i);
 }
 
 qint64 chiaveCampo(long y, long z) { return (static_cast<qint64>(y) << 32) ^ static_cast<quint32>(z); }
