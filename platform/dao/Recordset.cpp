@@ -283,7 +283,10 @@ void RecordsetCore::load(bool versionRead) {
             meta.push_back(m);
         }
         plan->hasMeta[first] = true;
+        plan->names[first].reset();
     }
+    if (!plan->names[first]) plan->names[first] = std::make_shared<FieldNames>();
+    rs->names = plan->names[first];
     rs->fields.reserve(meta.size());
     rs->kinds.reserve(meta.size());
     rs->baseColumns.reserve(meta.size());
