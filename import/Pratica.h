@@ -246,6 +246,10 @@ private:
     std::vector<RigaAlbero> albero_;
     long alberoPratica_ = 0;  // the filing albero_ was read for, 0 for none yet
     bool alberoInMemoria_ = false;  // the filing had no rows: albero_ holds them all
+    // CercaModuloLocale over albero_: the rows it has looked at, and the first
+    // local form among them (SIZE_MAX for none).
+    size_t alberoVisto_ = 0;
+    size_t primoLocale_ = SIZE_MAX;
     bool primaPScritta_ = false;  // a base form P is among them
     std::shared_ptr<newZelvoDll3::clsDatabase> servizi_;
 

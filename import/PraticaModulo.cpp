@@ -242,10 +242,20 @@ QString Pratica::CercaModuloLocale(long IDPratica) {
         std::reverse(letti.begin(), letti.end());
     }
     const std::vector<RigaAlbero>& righe = alberoInMemoria_ ? albero_ : letti;
-    for (size_t i = 0; i < righe.size(); ++i) {
+    // The rows kept in memory only grow: those already looked at held no
+    // local form, or the first one found is still the first.
+    size_t da = 0;
+    if (alberoInMemoria_) {
+        if (primoLocale_ < albero_.size()) da = primoLocale_;
+        else da = alberoVisto_;
+        alberoVisto_ = albero_.size();
+    }
+    for (size_t i = da; i < righe.size(); ++i) {
         const QString& codice = righe[i].codice;
-        if (codice == QStringLiteral("F") || codice == QStringLiteral("5"))
+        if (codice == QStringLiteral("F") || codice == QStringLiteral("5")) {
+            if (alberoInMemoria_) primoLocale_ = i;
             return codice + QLatin1Char('-') + righe[i].idModulo + QLatin1Char('-') + QString::number(static_cast<long>(i) + 1);
+        }
     }
     if (righe.empty()) return QString();
     return righe.front().codice + QLatin1Char('-') + righe.front().idModulo + QStringLiteral("-1");
@@ -255,6 +265,8 @@ void Pratica::leggiAlbero(long IDPratica) {
     if (alberoPratica_ == IDPratica) return;
     alberoPratica_ = IDPratica;
     albero_.clear();
+    alberoVisto_ = 0;
+    primoLocale_ = SIZE_MAX;
     primaPScritta_ = false;
     auto rs = db().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
                                  {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
