@@ -35,9 +35,10 @@ constexpr NuovaOccorrenzaImport kNuoveOccorrenze[] = {
 
 bool iniziaOccorrenza(const QString& codx, long cody, long codz, int ultimoZ) {
     for (const auto& r : kNuoveOccorrenze) {
-        if (codx != QLatin1String(r.codx)) continue;
+        // The numbers first: they rule out most rows without a text compare.
         if (cody != r.cody1 && cody != r.cody2) continue;
         if (codz < r.codzDa || codz > r.codzA) continue;
+        if (codx != QLatin1String(r.codx)) continue;
         if (r.ultimoDa < 0) return true;
         if (r.dueValori ? (ultimoZ == r.ultimoDa || ultimoZ == r.ultimoA) : (ultimoZ >= r.ultimoDa && ultimoZ <= r.ultimoA))
             return true;

@@ -95,6 +95,25 @@ QString numeroCifre(long n, int cifre) {
     return QString(reinterpret_cast<const QChar*>(testo + i), 24 - i);
 }
 
+// chiaveCoordinata(numeroCifre(y, 2), numeroCifre(z, 3)) for y and z not
+// below zero, written in one buffer.
+QString chiaveNumeri(long y, long z) {
+    char16_t testo[48];
+    int fine = 48;
+    auto scrivi = [&](long n, int cifre) {
+        const int inizio = fine;
+        do {
+            testo[--fine] = static_cast<char16_t>(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (inizio - fine < cifre) testo[--fine] = u'0';
+    };
+    scrivi(z, 3);
+    testo[--fine] = u'\n';
+    scrivi(y, 2);
+    return QString(reinterpret_cast<const QChar*>(testo + fine), 48 - fine);
+}
+
 qint64 chiaveCampo(long y, long z) { return (static_cast<qint64>(y) << 32) ^ static_cast<quint32>(z); }
 
 // A numeric value that equals a whole number, as the engine compares a
@@ -194,9 +213,8 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
 void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& tabella, QString& campo) {
     const QHash<QString, Coordinata>& mappa = mappaCoordinate(codx);
     // Digits have no case: the key of two numbers not below zero is written directly.
-    const QString chiave = cody >= 0 && codz >= 0
-                               ? numeroCifre(cody, 2) + QLatin1Char('\n') + numeroCifre(codz, 3)
-                               : chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3));
+    const QString chiave = cody >= 0 && codz >= 0 ? chiaveNumeri(cody, codz)
+                                                  : chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3));
     const auto trovata = mappa.constFind(chiave);
     if (trovata != mappa.constEnd()) {
         tabella = trovata->tabella.trimmed();
