@@ -20,6 +20,13 @@ constexpr long kGrigioChiaro = ui::rgb(238, 238, 238);
 constexpr long kLarghezzaMarcatore = 200;
 constexpr long kTwipsPerCarattere = 100;
 
+// A cell as a tick: "SI" / "NO", empty, or a Boolean word.
+bool cellaVera(const QString& testo) {
+    if (testo.isEmpty() || testo == FG_TestoSiNo(false)) return false;
+    if (testo == FG_TestoSiNo(true)) return true;
+    return vb::Variant(testo).toBool();
+}
+
 void aggiungiRighe(ui::FlexGrid& grid, dao::Recordset& rs, const std::function<QStringList()>& valori) {
     for (; !rs.eof(); rs.moveNext()) FG_AggiungiRiga(grid, valori());
 }
@@ -27,6 +34,8 @@ void aggiungiRighe(ui::FlexGrid& grid, dao::Recordset& rs, const std::function<Q
 }  // namespace
 
 QString FG_SimboloErrore() { return QStringLiteral("!"); }
+
+QString FG_TestoSiNo(bool vero) { return vero ? QStringLiteral("SI") : QStringLiteral("NO"); }
 
 void FG_CreaIntestazione(ui::FlexGrid& grid, const QStringList& titoli, const QList<long>& colonneNascoste) {
     grid.clear();
@@ -176,9 +185,9 @@ void FG_LeggiRiga(ui::FlexGrid& grid, int riga, const QList<ColonnaGriglia>& col
                 picker->setValue(vb::Variant(testo));
             }
         } else if (tipo == QLatin1String("CheckBox")) {
-            static_cast<ui::CheckBox*>(c)->setValue(!svuota && vb::Variant(testo).toBool() ? ui::vbChecked : ui::vbUnchecked);
+            static_cast<ui::CheckBox*>(c)->setValue(!svuota && cellaVera(testo) ? ui::vbChecked : ui::vbUnchecked);
         } else if (tipo == QLatin1String("OptionButton")) {
-            static_cast<ui::OptionButton*>(c)->setValue(!svuota && vb::Variant(testo).toBool());
+            static_cast<ui::OptionButton*>(c)->setValue(!svuota && cellaVera(testo));
         }
     }
 }

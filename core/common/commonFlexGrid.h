@@ -23,6 +23,10 @@ struct ColonnaGriglia {
 
 // "!": the marker of a row with incomplete or inconsistent data.
 QString FG_SimboloErrore();
+// "SI" or "NO": how a yes/no column reads in a grid panel. FG_LeggiRiga
+// reads them back into check boxes and option buttons (as it reads the
+// Boolean words; an empty cell is unticked).
+QString FG_TestoSiNo(bool vero);
 
 // Clears the grid down to its header: the marker column, then one column
 // per title; selection by whole rows; then hides the listed data columns.

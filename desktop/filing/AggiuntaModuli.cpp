@@ -18,6 +18,8 @@
 #include "platform/vb/Funzioni.h"
 
 #include <QGridLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -130,6 +132,13 @@ void Frm_6_GrModuliPratiche::Form_Load() {
     CreaListaModuli();
     txt->setText(QString::number(UpDown->value()));
     Cmd->setEnabled(false);
+    // The forms' descriptions are long: the list is wide enough to show the
+    // longest whole (the dialog widens with it), within the screen.
+    const int voluta = Lst->sizeHintForColumn(0) + 2 * Lst->frameWidth() +
+                       Lst->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Lst) + 4;
+    const QScreen* schermo = screen();
+    const int massima = schermo ? schermo->availableGeometry().width() * 9 / 10 : voluta;
+    Lst->setMinimumWidth(qMin(voluta, massima));
 }
 
 void Frm_6_GrModuliPratiche::ModuloAggiungibile(const QString&, const QString& codice, bool& ok) const {

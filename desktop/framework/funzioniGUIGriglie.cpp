@@ -29,6 +29,17 @@ private:
     bool prima_;
 };
 
+// Yes/no columns read "SI" or "NO" in a grid, as everywhere the user sees
+// them; a Null stays empty.
+void mostraSiNo(ui::FlexGrid& griglia, const QList<int>& colonne) {
+    for (int c : colonne)
+        for (int r = 1; r < griglia.rows(); ++r) {
+            const QString testo = griglia.textMatrix(r, c);
+            if (!testo.isEmpty())
+                griglia.setTextMatrix(r, c, commonFlexGrid::FG_TestoSiNo(vb::Variant(testo).toBool()));
+        }
+}
+
 }  // namespace
 
 void CaricaGrigliaOccorrenze(const QString& sql, ui::FlexGrid& griglia, long idPratica, long idModulo, int riquadro,
@@ -38,7 +49,11 @@ void CaricaGrigliaOccorrenze(const QString& sql, ui::FlexGrid& griglia, long idP
     if (rs->eof()) {
         abilitaPulsante(pulsante, false);
     } else {
+        QList<int> siNo;
+        for (int i = 0; i < rs->fields().count(); ++i)
+            if (rs->fields(i).type() == dao::dbBoolean) siNo << i + 1;
         commonFlexGrid::FG_CaricaDaRecordset(griglia, *rs);
+        mostraSiNo(griglia, siNo);
         if (evidenzia) EvidenziaOccorrenzeErrate(griglia, idPratica, idModulo, riquadro, true, campoZ);
         abilitaPulsante(pulsante, true);
     }

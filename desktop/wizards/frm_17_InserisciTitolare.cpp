@@ -24,7 +24,8 @@ const char* const kNonTrovato =
 // button uncovered.
 class Sovrapposti : public QWidget {
 public:
-    Sovrapposti(QWidget* parent) : QWidget(parent) {}
+    // One line high, as the list it covers: spare height goes elsewhere.
+    Sovrapposti(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
     QWidget* sotto = nullptr;
     QWidget* sopra = nullptr;
     QSize sizeHint() const override { return sotto ? sotto->sizeHint() : QWidget::sizeHint(); }

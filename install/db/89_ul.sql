@@ -120,9 +120,10 @@ CREATE TABLE MODULO_UL (
 
 -- Where the form stands in a filing: the opening under the registration and
 -- change of a company or of a sole trader, the change under the changes, the
--- closing under the changes and under the dissolution of a company. Each kind
--- has its own rule set (UL1 opening, UL2 change, UL3 closing), made of the
--- panels of its window.
+-- closing under the changes and under the dissolution of a company; under the
+-- filings of an activity (R, S5) and the dissolution (S3), every kind their
+-- "Aggiungi modulo" offers. Each kind has its own rule set (UL1 opening, UL2
+-- change, UL3 closing), made of the panels of its window.
 INSERT INTO Ctr_Master VALUES ('5', 1, '1', 'UL1');
 INSERT INTO Ctr_Master VALUES ('5', 1, '2', 'UL1');
 INSERT INTO Ctr_Master VALUES ('5', 1, '3', 'UL1');
@@ -132,3 +133,11 @@ INSERT INTO Ctr_Master VALUES ('5', 2, '4', 'UL2');
 INSERT INTO Ctr_Master VALUES ('5', 3, '3', 'UL3');
 INSERT INTO Ctr_Master VALUES ('5', 3, '4', 'UL3');
 INSERT INTO Ctr_Master VALUES ('5', 3, '6', 'UL3');
+INSERT INTO Ctr_Master VALUES ('5', 1, '6', 'UL1');
+INSERT INTO Ctr_Master VALUES ('5', 2, '6', 'UL2');
+INSERT INTO Ctr_Master VALUES ('5', 1, 'C', 'UL1');
+INSERT INTO Ctr_Master VALUES ('5', 2, 'C', 'UL2');
+INSERT INTO Ctr_Master VALUES ('5', 3, 'C', 'UL3');
+INSERT INTO Ctr_Master VALUES ('5', 1, 'R', 'UL1');
+INSERT INTO Ctr_Master VALUES ('5', 2, 'R', 'UL2');
+INSERT INTO Ctr_Master VALUES ('5', 3, 'R', 'UL3');

@@ -5,6 +5,7 @@
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 namespace ui {
@@ -90,6 +91,10 @@ void Control::applyColors() {
     QPalette p = w->palette();
     if (back_ != defaultBack_) {
         p.setColor(backRole(), toQColor(back_));
+        // A drop-down list has no edit field: the style paints its face
+        // with the button colour.
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
+            p.setColor(QPalette::Button, toQColor(back_));
         if (backRole() == QPalette::Window) {
             // Filled with the widget's background role (Button for check and option buttons).
             p.setColor(w->backgroundRole(), toQColor(back_));

@@ -1,5 +1,6 @@
 #include "platform/ui/FlexGrid.h"
 
+#include "platform/ui/ColumnWidth.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 
@@ -439,6 +440,7 @@ void FlexGrid::applyWidth(int c) {
     const int fc = model_->fixedCols;
     if (c < fc) {
         auto* h = static_cast<GridHeader*>(verticalHeader());
+        // The marker column holds marks, not text: it keeps its drawn width.
         h->extent = pixels(w);
         h->setVisible(w > 0);
         h->updateGeometry();
@@ -447,7 +449,7 @@ void FlexGrid::applyWidth(int c) {
     }
     const int vc = c - fc;
     setColumnHidden(vc, w == 0);
-    if (w > 0) setColumnWidth(vc, pixels(w));
+    if (w > 0) setColumnWidth(vc, detail::columnPixels(w, font()));
 }
 
 void FlexGrid::applyWidths() {
@@ -573,7 +575,7 @@ void FlexGrid::setFormatString(const QString& format) {
                 model_->aligns[c] = align;
             }
             model_->at(0, c).text = t;
-            model_->widths[c] = twips(fm.horizontalAdvance(t) + 8);
+            model_->widths[c] = detail::columnTwips(fm.horizontalAdvance(t) + 8, font());
         }
         applyWidths();
         model_->changedAll();

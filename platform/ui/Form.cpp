@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/TitleWidth.h"
 #include "platform/vb/Errore.h"
 
 #include <QApplication>
@@ -341,8 +342,8 @@ namespace {
 // shown yet (a shown one knows its own).
 constexpr int kFrameSide = 4;
 constexpr int kFrameTitle = 30;
-// The icon and the buttons beside the title, with their spaces.
-constexpr int kTitleBarControls = 130;
+// Set on a window once its width has been fitted to its title.
+constexpr const char* kTitleFitted = "ui_titleFitted";
 
 QRect freeArea(const QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -365,12 +366,12 @@ void Form::placeTopLevel() {
     const QRect free = freeArea(this);
     if (free.isEmpty()) return;
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
-    if (!placed_) {
+    if (!property(kTitleFitted).toBool()) {
         // Wide enough for its whole title, beside the icon and the buttons
-        // of the title bar, the first time it opens.
-        QFont bold = QApplication::font(this);
-        bold.setBold(true);
-        const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarControls;
+        // of the title bar, the first time it opens, also when the code has
+        // placed it already (it keeps the place the code gave it).
+        setProperty(kTitleFitted, true);
+        const int wanted = detail::titleBarWidth(this, windowTitle());
         if (width() < wanted && maximumWidth() >= wanted) resize(wanted, height());
     }
     const bool shown = testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size();
@@ -460,6 +461,8 @@ MdiForm::MdiForm(const QString& name, QWidget* parent) : Form(name, parent), are
     // A child larger than the area is reached by scrolling.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Closing a child brings back the one worked in before it.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     auto* lay = new QVBoxLayout(body());
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(area_);
@@ -501,6 +504,8 @@ void MdiForm::childGone(Form* f) {
             if (g != f && shownAndLoaded(g)) next = g;
     if (next) {
         activateChild(next);
+        // ... and in front, whatever order the area would pick.
+        if (area_->activeSubWindow() != next->sub_) area_->setActiveSubWindow(next->sub_);
         return;
     }
     activeChild_ = nullptr;

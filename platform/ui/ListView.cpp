@@ -1,5 +1,6 @@
 #include "platform/ui/ListView.h"
 
+#include "platform/ui/ColumnWidth.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Look.h"
 
@@ -17,7 +18,7 @@ long ColumnHeader::width() const { return view_->widths_.value(index_ - 1); }
 void ColumnHeader::setWidth(long tw) {
     view_->widths_[index_ - 1] = tw;
     view_->setColumnHidden(index_ - 1, tw == 0);
-    if (tw > 0) view_->setColumnWidth(index_ - 1, pixels(tw));
+    if (tw > 0) view_->setColumnWidth(index_ - 1, detail::columnPixels(tw, view_->font()));
 }
 
 QString ListItem::subItem(int i) const {

@@ -1,7 +1,10 @@
 #include "platform/ui/MsgBox.h"
 
+#include "platform/ui/TitleWidth.h"
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -135,6 +138,10 @@ int QtMessageBoxService::show(const MessageBoxRequest& r) {
         }
     }
     if (!closable) box.installEventFilter(new ButtonsOnly(&box));
+    // A short message still leaves room for the whole title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(detail::titleBarWidth(&box, r.title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     for (const auto& [b, a] : map)
         if (box.clickedButton() == b) return a;

@@ -78,6 +78,10 @@ void Node::ensureVisible() {
 TreeView::TreeView(QWidget* parent) : QTreeWidget(parent), Control(this, vbWindowBackground, vbWindowText) {
     setColumnCount(1);
     header()->hide();
+    // A long node text shows whole: the column is as wide as the widest
+    // text and the view scrolls sideways, never cutting it short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setUniformRowHeights(true);
     watch(viewport());
     QObject::connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {

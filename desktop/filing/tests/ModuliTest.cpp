@@ -51,6 +51,7 @@ TEST_F(ModuliTest, SottoUnS1SiAggiungonoIModuliAmmessiUnaVoltaOPiuVolte) {
     seleziona(banco, QStringLiteral("B"));
     aggiungi(banco, [this](Frm_6_GrModuliPratiche& d) {
         EXPECT_EQ(voci(d), (QStringList{"S5", "INTERCALARE S", "INTERCALARE AA", "INTERCALARE P", "INTERCALARE IVA", "UL", "XX"}));
+        EXPECT_GE(d.Lst->viewport()->width(), d.Lst->sizeHintForColumn(0)) << "the longest description shows whole";
         // A single-copy form locks the copies at one.
         d.txt->setText(QStringLiteral("3"));
         scegli(d, QStringLiteral("XX"));

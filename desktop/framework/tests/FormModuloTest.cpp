@@ -8,6 +8,7 @@
 #include "desktop/framework/tests/ModuloDiProva.h"
 #include "platform/vb/Errore.h"
 
+#include <QLayout>
 #include <QTest>
 
 namespace {
@@ -139,6 +140,52 @@ TEST_F(Modulo, AGridDeletionWaitsForApplicaAndAnnullaBringsTheRowBack) {
     f.Grid(0).setRow(1);
     f.Cmd(1).setValue(true);
     EXPECT_FALSE(f.datiModificati) << "a refused deletion changes nothing";
+}
+
+// A yes/no column of a grid panel, with its check box in the detail: the
+// sample's rows get the column (row 1 yes, row 2 no) and its grid panel the box.
+TEST_F(Modulo, AYesNoColumnReadsSiOrNoAndTicksTheDetailBox) {
+    esegui(QStringLiteral("ALTER TABLE FIGLIO_PROVA ADD COLUMN Urgente BIT"));
+    esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Urgente = True WHERE IDFiglio = 1"));
+    esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Urgente = False WHERE IDFiglio = 2"));
+    w = std::make_unique<prova::FinestraProva>();
+    prova::FinestraProva& f = *w;
+    PannelloGriglia& p = f.griglie.front();
+    ui::CheckBox* urgente = f.chk.add(1, new ui::CheckBox(p.dettaglio, QStringLiteral("Urgente")));
+    p.dettaglio->layout()->addWidget(urgente);
+    p.colonne += QStringLiteral(", Urgente");
+    p.intestazioni << QStringLiteral("Urgente");
+    funzioniGUI::AggiungiInfoControllo(p.infoControl, urgente, p.tabella, 3, QStringLiteral("Urgente"), false, false, -1,
+                                       false);
+    p.colonneDettaglio.append({3, urgente});
+    f.OpenForm();
+
+    ui::FlexGrid& g = f.Grid(0);
+    auto clicca = [&g](int riga) {
+        const QRect cella = g.visualRect(g.model()->index(riga - g.fixedRows(), 2 - g.fixedCols()));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+        ASSERT_EQ(g.row(), riga);
+    };
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.textMatrix(1, 4).toStdString(), "SI");
+    EXPECT_EQ(g.textMatrix(2, 4).toStdString(), "NO");
+    for (int riga : {1, 2, 1}) {
+        clicca(riga);
+        EXPECT_EQ(urgente->value(), riga == 1 ? ui::vbChecked : ui::vbUnchecked) << "row " << riga;
+    }
+    // The row saved from its box reads as the grid shows it.
+    clicca(2);
+    urgente->setValue(ui::vbChecked);
+    f.Cmd(2).setValue(true);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT Urgente FROM FIGLIO_PROVA WHERE IDFiglio = 2")).toBool());
+    EXPECT_EQ(g.textMatrix(2, 4).toStdString(), "SI");
+    // No answer stays empty and unticks the box.
+    esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Urgente = NULL WHERE IDFiglio = 1"));
+    f.cmd_Annulla_Click();
+    EXPECT_EQ(g.textMatrix(1, 4).toStdString(), "");
+    clicca(2);
+    clicca(1);
+    EXPECT_EQ(urgente->value(), ui::vbUnchecked);
 }
 
 TEST_F(Modulo, TheWindowsOwnWritesGoWithTheQueuedDeletionsOrNotAtAll) {

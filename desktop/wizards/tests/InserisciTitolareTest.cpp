@@ -30,6 +30,7 @@ TEST_F(Titolare, ASoleHolderOfQuotasIsTheRepresentativeWithTheWholePackage) {
         EXPECT_TRUE(f.txtFrazioneNum->isHidden());
         EXPECT_TRUE(f.CmbTipoRuolo->isHidden());
         EXPECT_TRUE(f.OptPersona(0).value());
+        EXPECT_LE(f.cboPersona->height(), f.cboPersona->sizeHint().height()) << "the choice of the person is one line high";
         controllato = true;
         scegli(f, Scelta{true, 1, QStringLiteral("01"), {}, true});
     });

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -314,6 +315,23 @@ TEST_F(Views, TreeNodesByKeyRelativeAndIndex) {
     tv.addNode(QStringLiteral("F7"), QStringLiteral("di nuovo"));
 }
 
+// A node text longer than the view is not cut short: the view scrolls to it.
+TEST_F(Views, ALongNodeTextShowsWholeAndTheViewScrolls) {
+    TreeView tv;
+    Node* radice = tv.addNode(QStringLiteral("B"), QStringLiteral("1 - (S1) ISCRIZIONE DI SOCIETA, CONSORZIO, GEIE, ENTE PUBBLICO ECONOMICO"));
+    Node* figlio = tv.addNode(vb::Variant("B"), tvwChild, QStringLiteral("M"),
+                              QStringLiteral("3 - (INTERCALARE S) ELENCO DEI SOCI E DEGLI ALTRI TITOLARI DI DIRITTI SU AZIONI O QUOTE"));
+    tv.resize(220, 120);
+    uitest::showActive(&tv);
+    figlio->ensureVisible();
+    QCoreApplication::processEvents();
+    for (Node* n : {radice, figlio}) {
+        const int testo = tv.fontMetrics().horizontalAdvance(n->text());
+        EXPECT_GE(tv.visualItemRect(n).width(), testo) << n->key().toStdString();
+    }
+    EXPECT_GT(tv.horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(Views, NodeClickAndNodeCheckComeFromTheUserOnly) {
     TreeView tv;
     tv.setCheckboxes(true);
@@ -460,6 +478,23 @@ TEST_F(ControlLook, ColoursFontsAndToolTipsKeepWhatWasSet) {
     chk.setBackColor(vbYellow);
     EXPECT_TRUE(chk.autoFillBackground());
     EXPECT_EQ(errorOf([&] { chk.setValue(3); }), 380);
+}
+
+// A mandatory field is painted yellow whatever kind of combo it is: a
+// drop-down list has no edit field, and its face must take the colour too.
+TEST_F(ControlLook, YellowComboFacesAreYellowOnScreen) {
+    auto giallo = [](const QImage& img) {
+        const QColor c = img.pixelColor(img.width() / 2, img.height() / 2);
+        return c.red() > 200 && c.green() > 200 && c.blue() < 120;
+    };
+    for (int stile : {vbComboDropDownList, vbComboDropDown}) {
+        ComboBox cmb(nullptr, stile);
+        cmb.resize(200, 24);
+        cmb.setBackColor(vbYellow);
+        EXPECT_TRUE(giallo(cmb.grab().toImage())) << "style " << stile;
+        cmb.setBackColor(vbWindowBackground);
+        EXPECT_FALSE(giallo(cmb.grab().toImage())) << "style " << stile << " back to the style's look";
+    }
 }
 
 TEST_F(ControlLook, LabelsAsLinksAndButtonsClickedByCode) {

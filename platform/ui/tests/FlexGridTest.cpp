@@ -4,8 +4,13 @@
 #include "tests/support/ErrorOf.h"
 #include "tests/support/UiTest.h"
 
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Look.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -15,7 +20,7 @@ namespace {
 
 using testsupport::errorOf;
 
-long textTwips(const FlexGrid& g, const QString& t) { return twips(QFontMetrics(g.font()).horizontalAdvance(t) + 8); }
+int textPixels(const QWidget& w, const QString& t) { return QFontMetrics(w.font()).horizontalAdvance(t); }
 
 class FlexGrids : public uitest::UiTest {
 protected:
@@ -29,9 +34,50 @@ TEST_F(FlexGrids, TheColumnPartSetsColumnsTitlesAlignmentAndWidths) {
     EXPECT_EQ(grid.textMatrix(0, 2).toStdString(), " CAP   ");
     EXPECT_EQ(grid.colAlignment(2), flexAlignLeftCenter);
     EXPECT_EQ(grid.colAlignment(1), flexAlignGeneral);
-    EXPECT_EQ(grid.colWidth(1), textTwips(grid, QStringLiteral("Comune      ")));
-    EXPECT_GT(grid.colWidth(1), textTwips(grid, QStringLiteral("Comune"))) << "trailing blanks widen the column";
+    // A title's column is as wide as its text and a small margin; grid
+    // column 1 is the view's column 0.
+    EXPECT_NEAR(grid.columnWidth(0), textPixels(grid, QStringLiteral("Comune      ")) + 8, 1);
+    EXPECT_GT(grid.columnWidth(0), textPixels(grid, QStringLiteral("Comune")) + 8) << "trailing blanks widen the column";
+    const long comune = grid.colWidth(1);
+    grid.setColWidth(1, comune);
+    EXPECT_EQ(grid.colWidth(1), comune) << "the width read back sets the same width";
 }
+
+// Column widths in twips were measured for the face the windows were drawn
+// in (digits 6 pixels wide, 15 twips to a pixel, a few pixels of margin): a
+// code or a name that fitted its column there fits here whatever the face,
+// with the view's own margins on both sides.
+struct ColonnaDisegnata {
+    const char* testo;
+    long twips;
+};
+void PrintTo(const ColonnaDisegnata& c, std::ostream* os) { *os << c.testo << " in " << c.twips << " twips"; }
+class ColumnsDrawnInTwips : public uitest::UiTest, public ::testing::WithParamInterface<ColonnaDisegnata> {};
+
+TEST_P(ColumnsDrawnInTwips, ShowTheirTextWholeInGridsAndLists) {
+    const QString testo = QString::fromUtf8(GetParam().testo);
+    const long tw = GetParam().twips;
+    for (double punti : {8.25, 9.0, 11.0}) {
+        FlexGrid grid(nullptr, 2, 2);
+        grid.setFont(ui::font(QStringLiteral("MS Sans Serif"), punti));
+        grid.setColWidth(1, tw);
+        const int margini = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+        EXPECT_GE(grid.columnWidth(0), textPixels(grid, testo) + margini) << "grid, " << punti << " points";
+        EXPECT_EQ(grid.colWidth(1), tw) << "the width reads back as set";
+
+        ListView lista;
+        lista.setFont(ui::font(QStringLiteral("Tahoma"), punti));
+        lista.addColumn(QStringLiteral("Colonna"), 400);
+        lista.addColumn(QStringLiteral("Codice"), tw);
+        EXPECT_GE(lista.columnWidth(1), textPixels(lista, testo) + margini) << "list, " << punti << " points";
+    }
+}
+
+// The codes at their drawn widths: 16 characters of a personal tax code in
+// 1900 twips, 11 digits of a company's in 1200.
+INSTANTIATE_TEST_SUITE_P(Look, ColumnsDrawnInTwips,
+                         ::testing::Values(ColonnaDisegnata{"RSSMRA80A01H501U", 1900},
+                                           ColonnaDisegnata{"01234567897", 1200}));
 
 TEST_F(FlexGrids, AHeaderLikeTheListGridsBuildIt) {
     grid.clear();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -292,6 +293,33 @@ TEST_F(Windows, ChildWindowsLiveInTheMainWindow) {
     EXPECT_TRUE(forms().isEmpty());
 }
 
+// Closing a child brings back the one the user was working in before it, not
+// another one opened earlier: a form window closed returns to its workbench.
+TEST_F(Windows, ClosingAChildReturnsToTheOneActiveBeforeIt) {
+    MainWindow main(&log);
+    LifeWindow indice(QStringLiteral("frm_1_Indice"), &log);
+    LifeWindow banco(QStringLiteral("frm_4_GruppoModelliPratiche"), &log);
+    LifeWindow modulo(QStringLiteral("frm_11_ModuloS1"), &log);
+    for (LifeWindow* w : {&indice, &banco, &modulo}) w->setMdiChild(true);
+    uitest::showActive(&main);
+    // The one in front, as the user sees it.
+    auto davanti = [&main]() -> QWidget* {
+        QMdiSubWindow* sw = main.area()->activeSubWindow();
+        return sw ? sw->widget() : nullptr;
+    };
+    indice.show();
+    banco.show();
+    modulo.show();
+    ASSERT_EQ(davanti(), &modulo);
+    modulo.unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.activeForm(), &banco);
+    EXPECT_EQ(davanti(), &banco);
+    banco.unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(davanti(), &indice);
+}
+
 // A child placed while it loads, before its frame in the main window exists,
 // opens where it was placed, not where the main window would put a new child.
 TEST_F(Windows, AChildPlacedWhileLoadingOpensThere) {
@@ -362,6 +390,16 @@ TEST_F(Windows, DialogsOpenOverTheMainWindowAndOnTheScreen) {
     grassetto.setBold(true);
     EXPECT_GT(stretta.width(), QFontMetrics(grassetto).horizontalAdvance(stretta.caption()));
     stretta.unload();
+
+    // The same when the code has placed it before it opens: it keeps its place.
+    LifeWindow piazzata(QStringLiteral("frm_150_Richiesta"), &log);
+    piazzata.setCaption(stretta.caption());
+    piazzata.moveTwips(300 * 15, 200 * 15, 120 * 15, 100 * 15);
+    piazzata.show();
+    EXPECT_GT(piazzata.width(), QFontMetrics(grassetto).horizontalAdvance(piazzata.caption()));
+    EXPECT_NEAR(piazzata.leftTwips(), 300 * 15, 15);
+    EXPECT_NEAR(piazzata.topTwips(), 200 * 15, 15);
+    piazzata.unload();
 
     LifeWindow grande(QStringLiteral("frm_2_NuovaPratica"), &log);
     grande.moveTwips(-600, -600, (libero.width() + 300) * 15, (libero.height() + 300) * 15);

@@ -135,6 +135,23 @@ TEST_F(MessageBoxes, TheProgramsFaceIsQtsBoxAnsweringWithTheWindowsCodes) {
     EXPECT_EQ(seen, expected);
 }
 
+// A short message leaves room for its whole title in the title bar.
+TEST_F(MessageBoxes, AShortMessageIsWideEnoughForItsTitle) {
+    QtMessageBoxService qt;
+    int larghezza = 0;
+    QTimer::singleShot(0, [&larghezza] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                larghezza = b->width();
+                b->button(QMessageBox::Ok)->click();
+            }
+    });
+    qt.show({QStringLiteral("Quadratura OK!"), vbInformation, appTitle()});
+    QFont grassetto = QApplication::font();
+    grassetto.setBold(true);
+    EXPECT_GT(larghezza, QFontMetrics(grassetto).horizontalAdvance(appTitle()) + 100);
+}
+
 // The buttons of Qt's own boxes and dialogs speak Italian once the
 // translations are installed.
 TEST_F(MessageBoxes, QtsOwnButtonsSpeakItalian) {

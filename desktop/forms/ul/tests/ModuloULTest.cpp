@@ -3,12 +3,15 @@
 // deletions, the state given to an empty address, read-only, the successor's
 // tax code, the help anchors and the agreement with its field table.
 
+#include "automation/services/clsDatabase.h"
 #include "desktop/forms/s3_s6/tests/BaseSoci.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "tests/support/AccordoCampi.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -284,6 +287,38 @@ TEST_F(ModuloUL, ADeclinedOrEmptyDeletionKeepsTheUnsavedChanges) {
     w->CancellaRiga(0);
     EXPECT_TRUE(w->datiModificati);
 }
+
+// ---- Where the form stands ---------------------------------------------------------
+
+// Under each base form, every kind that "Aggiungi modulo" offers for a UL
+// finds the rule set of that kind among the shipped rules, so the form it adds
+// can be filled and validated.
+struct BaseUL {
+    const char* base;
+    std::vector<int> tipi;
+};
+class BasiUL : public ModuloUL, public ::testing::WithParamInterface<BaseUL> {};
+
+TEST_P(BasiUL, EachKindOfferedHasTheRuleSetOfItsKind) {
+    moduloBase(1, QString::fromLatin1(GetParam().base));
+    for (int tipo : GetParam().tipi) {
+        esegui(QStringLiteral("DELETE FROM MODULI_X_PRATICHE WHERE IDModxPratica = 9"));
+        esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                              "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) "
+                              "VALUES (1, 9, 10, 0, 0, '5', False, ?, 9)"),
+               {vb::Variant(static_cast<long>(tipo))});
+        auto rs = db().openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDModxPratica = 9"),
+                                     dao::dbOpenSnapshot);
+        EXPECT_EQ(newZelvoDll3::EstraiCodiceControllo(globali().dbZelvo, *rs, false).toStdString(),
+                  "UL" + std::to_string(tipo))
+            << "kind " << tipo << " under " << GetParam().base;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Basi, BasiUL,
+                         ::testing::Values(BaseUL{"2", {1}}, BaseUL{"1", {1}}, BaseUL{"4", {1, 2, 3}},
+                                           BaseUL{"3", {1, 2, 3}}, BaseUL{"6", {1, 2, 3}}, BaseUL{"C", {1, 2, 3}},
+                                           BaseUL{"R", {1, 2, 3}}));
 
 // ---- The successor ----------------------------------------------------------------
 
