@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace registro {
@@ -259,10 +258,7 @@ ui::ListItem* FinestraArchivio::aggiungiSegnaposto(const QString& chiave, const 
 }
 
 void FinestraArchivio::adattaAlContenuto() {
-    int colonne = 0;
-    for (int c = 0; c < lsvElementi->columnCount(); ++c)
-        if (!lsvElementi->isColumnHidden(c)) colonne += lsvElementi->columnWidth(c);
-    const int lista = colonne + 2 * lsvElementi->frameWidth() + lsvElementi->verticalScrollBar()->sizeHint().width();
+    const int lista = lsvElementi->widthForColumns();
     // The detail's contents are measured also while hidden (no element chosen yet).
     int dettaglio = dettaglio_->minimumSizeHint().width();
     if (contenuto_) {
