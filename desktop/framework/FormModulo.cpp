@@ -36,8 +36,9 @@ bool haValore(ui::Control& c) {
     return false;
 }
 
-// Calls f whenever the control's value changes (by the user or by code).
-void aCambio(ui::Control* c, const std::function<void()>& f) {
+}  // namespace
+
+void gestori::aCambio(ui::Control* c, const std::function<void()>& f) {
     if (!c) return;
     if (auto* t = dynamic_cast<ui::TextBox*>(c)) dopoGestore(t->onChange, f);
     else if (auto* cb = dynamic_cast<ui::ComboBox*>(c)) {
@@ -48,8 +49,6 @@ void aCambio(ui::Control* c, const std::function<void()>& f) {
     else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) dopoGestore(o->onClick, f);
     else if (auto* db = dynamic_cast<ui::DBCombo*>(c)) dopoGestore(db->onChange, f);
 }
-
-}  // namespace
 
 FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form(nome), identita_(identita) {
     setCaption(identita_.didascalia);

@@ -1,9 +1,13 @@
 #pragma once
 // Helpers of the skeleton's own sources (not for windows): chaining a
-// reaction before or after the handler a window put on an event, and the
-// loading flag held for a scope.
+// reaction before or after the handler a window put on an event, after the
+// change of a control's value, and the loading flag held for a scope.
 
 #include <functional>
+
+namespace ui {
+class Control;
+}
 
 namespace gestori {
 
@@ -27,6 +31,12 @@ void primaGestore(std::function<void(A...)>& slot, F f) {
     };
 }
 
+// Calls f after the handlers of a change of the control's value (by the
+// user or by code): the Change of a text box, date picker or data-bound
+// list, the Change and Click of a combo, the Click of a check box or option
+// button. Nothing for a null control.
+void aCambio(ui::Control* c, const std::function<void()>& f);
+
 // Sets the loading flag for its lifetime and gives back its previous value.
 class CaricamentoModulo {
 public:
@@ -42,6 +52,7 @@ private:
 
 }  // namespace gestori
 
+using gestori::aCambio;
 using gestori::CaricamentoModulo;
 using gestori::dopoGestore;
 using gestori::primaGestore;

@@ -105,8 +105,30 @@ const TabellaComune& collaboratori() {
     return t;
 }
 
+const TabellaComune& familiariCollaboratori() {
+    static const TabellaComune t{"G_FAMILIARI_COLLABORATORI",
+                                 "idFamiliare",
+                                 "ID Familiare",
+                                 {"IDMODULO_I1", "IDMODULO_I2"},
+                                 {{"cognome", "Cognome"},
+                                  {"nome", "Nome"},
+                                  {"codiceFiscale", "Codice Fiscale"},
+                                  {"dataNascita", "Data Nascita"},
+                                  {"sesso", "sesso"},
+                                  {"codiceCittadinanza", "Codice Cittadinanza"},
+                                  {"codiceStatoNascita", "Codice Stato Nascita"},
+                                  {"codiceProvinciaNascita", "Codice Provincia Nascita"},
+                                  {"comune_nascita", "Comune Nascita"},
+                                  {"codiceGradoParentela", "Codice Grado Parentela"},
+                                  {"descrizioneGradoParentela", "Descrizione Grado Parentela"},
+                                  {"dataInizioCollaborazione", "Data Inizio Collaborazione"},
+                                  {"iscrizione", "Iscrizione"}}};
+    return t;
+}
+
 std::vector<const TabellaComune*> tabelle() {
-    return {&atti(), &albiRuoli(), &licenze(), &familiariPartecipi(), &opere(), &collaboratori()};
+    return {&atti(), &albiRuoli(), &licenze(), &familiariPartecipi(), &opere(), &collaboratori(),
+            &familiariCollaboratori()};
 }
 
 namespace {

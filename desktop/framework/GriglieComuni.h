@@ -10,6 +10,7 @@
 //   G_OPERE                         categories of works  (S5 I2)
 //   G_COLLAB_TITOLARE_SOCIO         collaborators of the holder or partner, the
 //                                   preposto among them  (INT P I1 I2)
+//   G_FAMILIARI_COLLABORATORI       family collaborators of an artisan holder (I1 I2)
 //
 // A form declares its grid panel with the table's function (grigliaAtti, ...)
 // given its link column, its detail controls in the order of its grid's
@@ -66,7 +67,8 @@ const TabellaComune& licenze();
 const TabellaComune& familiariPartecipi();
 const TabellaComune& opere();
 const TabellaComune& collaboratori();
-// The six, in the order above.
+const TabellaComune& familiariCollaboratori();
+// The seven, in the order above.
 std::vector<const TabellaComune*> tabelle();
 
 // One detail control of the panel.

@@ -115,9 +115,13 @@ CREATE TABLE G_IMPRESE_RETE (
   IDImpresa LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
   IDMODULO_I2 LONG
 );
+-- The categories of public works of an I2 (TABELLA_AQL) with the class of
+-- the builder's qualification (TABELLA_CQL).
 CREATE TABLE G_OPERE_LAVPUBBL (
   IDOpera LONG NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
-  IDMODULO_I2 LONG
+  IDMODULO_I2 LONG,
+  codOpera TEXT(6),
+  codClassifica TEXT(7)
 );
 
 -- Form UL: install/db/89_ul.sql

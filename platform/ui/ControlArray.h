@@ -85,6 +85,14 @@ public:
         return i.isEmpty() ? -1 : i.last();
     }
 
+    // Takes the element index out of the array without deleting it (error
+    // 340 when missing): a control that moves to another index.
+    T* take(int index) {
+        T* c = &(*this)(index);
+        items_.remove(index);
+        return c;
+    }
+
     // Deletes the element index (error 340 when missing).
     void remove(int index) {
         T* c = &(*this)(index);

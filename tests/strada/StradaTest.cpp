@@ -20,6 +20,7 @@
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
@@ -240,6 +241,17 @@ protected:
             return;
         }
         ADD_FAILURE() << "panel " << riquadro << " is not in the list";
+    }
+    // Every ticked panel of the selected form unticked but those kept.
+    void lascia(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> tenuti) {
+        for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) {
+            ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
+            if (!n->key().startsWith(QLatin1Char('B')) || !n->checked()) continue;
+            if (std::find(tenuti.begin(), tenuti.end(), n->key().mid(1).toInt()) != tenuti.end()) continue;
+            n->setChecked(false);
+            b.TvRiquadri_NodeCheck(n);
+            EXPECT_FALSE(n->checked()) << "panel " << n->key().toStdString() << " is left out";
+        }
     }
 
     // S1 opened from the workbench and filled in: the seat, the capital and
@@ -663,6 +675,9 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
     ASSERT_NE(banco, nullptr) << "the imported filing opens in the workbench";
     schermata(QStringLiteral("11-campione-importato"));
+    // The header's seat chamber (the REA position) stays empty: the file's
+    // chamber is the destination one, which the cover sheet shows below, and
+    // a company being registered has no REA position yet.
 
     // The signatory the import asked for, chosen in the header and saved.
     scegli(*banco->CmbAnagrafica, QStringLiteral("ROSSI MARIO"));
@@ -672,18 +687,36 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     EXPECT_EQ(testo(QStringLiteral("SELECT InQualitaDi FROM PRATICHE WHERE IDPratica = ?"), p),
               QStringLiteral("LEGALE RAPPRESENTANTE"));
 
-    // Each form opened once and closed. (An INT P under an S1 comes in
-    // without its kind, and that kind's window is the single-page one.)
+    // Each form opened once and closed. (An INT P under an S1 comes in as
+    // kind 0 whatever kind it declares, and that kind's window is the
+    // single-page one: the imported person, given an office.) Then the panels the sample does not
+    // fill are left out.
     for (const auto& [modello, finestra] : {std::pair{"S1", "frm_11_ModuloS1"}, std::pair{"RP", "frm_60_Riepilogo"},
                                             std::pair{"INTERCALARE P", "frm_13_ModuloIntP"}}) {
         SCOPED_TRACE(modello);
-        if (!FabbricaFinestre::CreaFinestraModulo(QStringLiteral("frm_150_Richiesta"), 0, QString::fromLatin1(modello)).apri &&
-            !FabbricaFinestre::CreaFinestraModulo(QString::fromLatin1(finestra), 0, QString::fromLatin1(modello)).apri)
-            GTEST_SKIP() << "the window " << finestra << " of the imported " << modello << " is not joined to the workbench";
         auto* f = apriModulo<FormModulo>(*banco, QString::fromLatin1(modello), QString::fromLatin1(finestra));
         ASSERT_NE(f, nullptr);
+        if (auto* p = dynamic_cast<frm_13_ModuloIntP*>(f)) {
+            EXPECT_TRUE(p->Opt(0).value()) << "the imported person";
+            EXPECT_EQ(p->txt(9).text(), QStringLiteral("ROSSI"));
+            p->SSTab1->setTab(1);
+            premi(*p->cmd_3_Aggiungi);
+            uitest::clickBox(&p->Opt(10));
+            digita(*p->TxtCarica, QStringLiteral("AMU"));
+            digita(p->Dtp(10), QStringLiteral("15/03/2024"));
+            premi(*p->cmd_3_Salva);
+            premi(*p->cmd_Salva);
+            EXPECT_FALSE(p->datiModificati) << "INT P saved";
+            schermata(QStringLiteral("12-intp-pagina-singola"));
+        }
         premi(*f->cmd_Chiudi);
         EXPECT_FALSE(f->loaded());
+        if (std::string_view(modello) == "RP") continue;
+        seleziona(*banco, nodo(*banco, QString::fromLatin1(modello))->key());
+        if (std::string_view(modello) == "S1")
+            lascia(*banco, {1, 3, 4, 5, 8, 10, 66});
+        else
+            lascia(*banco, {1, 2, 3});
     }
     seleziona(*banco, QStringLiteral("B"));
     scarico(*banco);
@@ -693,6 +726,11 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     for (const QString& f : {codice + ".U3T.XML", codice + ".U3T", codice + ".PDF"})
         EXPECT_TRUE(QFileInfo::exists(cartella + f)) << f.toStdString();
     EXPECT_TRUE(strada::testoPdf(cartella + codice + ".PDF").contains(QStringLiteral("ALFA SRL")));
+    QFile dati(cartella + codice + ".U3T.XML");
+    ASSERT_TRUE(dati.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dati.readAll().contains("<RIQUADRO cody=\"3\"><CODZ_CAMPO codz=\"30\" maxsize=\"80\">15032024</CODZ_CAMPO>"
+                                        "<CODZ_CAMPO codz=\"110\" maxsize=\"80\">AMU</CODZ_CAMPO>"))
+        << "the office given on the single page is in the filing's data, in the appointment's panel";
     attendeLaFirma(id);
 }
 

@@ -294,11 +294,10 @@ TEST(FabbricaFinestreTest, LaFinestraSegueNomeModelloETipo) {
     EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_150_Richiesta"), 1, QStringLiteral("intercalare p")).conosciuta);
     EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("FRM_11_MODULOS1"), 0, QStringLiteral("S1")).conosciuta);
     EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_99_Altro"), 0, QString()).conosciuta);
-    // Built windows have an opener, the others are known without one.
-    for (const char* nome : {"frm_11_ModuloS1", "Frm_12_ModuloS2", "frm_60_Riepilogo", "frm_50_ModuloXX"})
+    // Built windows have an opener.
+    for (const char* nome :
+         {"frm_11_ModuloS1", "Frm_12_ModuloS2", "frm_60_Riepilogo", "frm_50_ModuloXX", "frm_37_ModuloI2"})
         EXPECT_TRUE(CreaFinestraModulo(QString::fromLatin1(nome), 0, QString()).apri) << nome;
-    EXPECT_FALSE(CreaFinestraModulo(QStringLiteral("frm_37_ModuloI2"), 0, QStringLiteral("I2")).apri);
-    EXPECT_TRUE(CreaFinestraModulo(QStringLiteral("frm_37_ModuloI2"), 0, QStringLiteral("I2")).conosciuta);
 }
 
 TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
@@ -321,9 +320,9 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
                     {vb::Variant(id)}),
               0);
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = True WHERE IDPratica = ?"), {vb::Variant(id)});
-    // A window of another version (the catalogue row pointed at a window not
-    // built here): the information box and nothing else.
-    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_37_ModuloI2' WHERE Identificativo = '2'"));
+    // A window of another version (the catalogue row pointed at a window this
+    // version does not have): the information box and nothing else.
+    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_99_Altro' WHERE Identificativo = '2'"));
     boxes->answer(ui::vbOK, QStringLiteral("Il modulo S1 non può essere compilato in questa versione del programma."));
     doppioClic(QStringLiteral("B"));
     EXPECT_EQ(globali().idModuloCorrente, 0);

@@ -74,20 +74,6 @@ QDate dataDi(const ui::TextBox& casella) {
     return QDate::fromString(casella.text().trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-// A reaction added after the change handlers of a control.
-void dopoCambio(ui::Control* c, const std::function<void()>& f) {
-    if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
-        dopoGestore(t->onChange, f);
-    } else if (auto* cb = dynamic_cast<ui::ComboBox*>(c)) {
-        dopoGestore(cb->onChange, f);
-        dopoGestore(cb->onClick, f);
-    } else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) {
-        dopoGestore(k->onClick, f);
-    } else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) {
-        dopoGestore(o->onClick, f);
-    }
-}
-
 }  // namespace
 
 // ---- Load ---------------------------------------------------------------------------
@@ -155,9 +141,9 @@ void frm_36_ModuloI1::collegaDopoCaricamento() {
     auto altre = [this] {
         if (!caricamentoInCorso) altreModifiche_ = true;
     };
-    for (const InfoControl& b : infoControl) dopoCambio(b.controllo, altre);
+    for (const InfoControl& b : infoControl) aCambio(b.controllo, altre);
     for (int g : {kLicenze, kPartecipi, kFamiliari, kAlbi})
-        for (const InfoControl& b : griglie[static_cast<size_t>(g)].infoControl) dopoCambio(b.controllo, altre);
+        for (const InfoControl& b : griglie[static_cast<size_t>(g)].infoControl) aCambio(b.controllo, altre);
     for (ui::CommandButton* b : cmdCancellaRiquadro.items()) dopoGestore(b->onClick, altre);
     for (ui::Label* l : lblNote.items()) dopoGestore(l->onClick, altre);
 
@@ -165,7 +151,7 @@ void frm_36_ModuloI1::collegaDopoCaricamento() {
     const PannelloGriglia& collaboratori = griglie[kCollaboratori];
     for (const InfoControl& b : collaboratori.infoControl) {
         if (b.controllo == collaboratori.chiavePadre) continue;
-        dopoCambio(b.controllo, [this] {
+        aCambio(b.controllo, [this] {
             if (!caricamentoInCorso) collaboratoreModificato = true;
         });
     }

@@ -4,36 +4,11 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
-#include "desktop/forms/i1/FamiliariCollaboratori.h"
+#include "desktop/framework/GriglieComuni.h"
 #include "desktop/forms/i1/frm_36_ModuloI1.h"
 #include "platform/ui/Look.h"
 
 #include <QFontMetrics>
-
-namespace familiariCollaboratori {
-
-const GriglieComuni::TabellaComune& tabella() {
-    static const GriglieComuni::TabellaComune t{"G_FAMILIARI_COLLABORATORI",
-                                                "idFamiliare",
-                                                "ID Familiare",
-                                                {"IDMODULO_I1", "IDMODULO_I2"},
-                                                {{"cognome", "Cognome"},
-                                                 {"nome", "Nome"},
-                                                 {"codiceFiscale", "Codice Fiscale"},
-                                                 {"dataNascita", "Data Nascita"},
-                                                 {"sesso", "sesso"},
-                                                 {"codiceCittadinanza", "Codice Cittadinanza"},
-                                                 {"codiceStatoNascita", "Codice Stato Nascita"},
-                                                 {"codiceProvinciaNascita", "Codice Provincia Nascita"},
-                                                 {"comune_nascita", "Comune Nascita"},
-                                                 {"codiceGradoParentela", "Codice Grado Parentela"},
-                                                 {"descrizioneGradoParentela", "Descrizione Grado Parentela"},
-                                                 {"dataInizioCollaborazione", "Data Inizio Collaborazione"},
-                                                 {"iscrizione", "Iscrizione"}}};
-    return t;
-}
-
-}  // namespace familiariCollaboratori
 
 // The grids' columns of names, tax codes and dates open wide enough for a
 // usual value and their heading (the rows widen only a column narrower than
@@ -215,7 +190,7 @@ void frm_36_ModuloI1::costruisciGriglie() {
     partecipi->dopoOk = [this] { validaPannello(4, SSTab1); };
 
     PannelloGriglia* familiari = pannello(
-        GriglieComuni::dichiara(familiariCollaboratori::tabella(), padre,
+        GriglieComuni::dichiara(GriglieComuni::familiariCollaboratori(), padre,
                                 {{"cognome", &txt(43)},
                                  {"nome", &txt(44)},
                                  {"codiceFiscale", &txt(45)},

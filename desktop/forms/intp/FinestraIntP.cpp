@@ -11,6 +11,7 @@
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/ListaRiquadri.h"
+#include "desktop/framework/RegolaPreposto.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/framework/funzioniGUIAnagrafiche.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
@@ -84,6 +85,75 @@ ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::Co
     return d;
 }
 
+ui::Frame* FinestraIntP::dettaglioCollaboratore(QWidget* p, const IndiciCollaboratore& i, ui::CommandButton*& salva,
+                                               ui::CommandButton*& annulla) {
+    using impaginazione::Allarga;
+    const bool singola = i.paginaSingola;
+    auto* d = Fra.add(9, new ui::Frame(p, QStringLiteral("Collaboratore del socio")));
+    d->setAutoFillBackground(true);
+    CmbAnagraficaAC = nominata(impaginazione::comboCodice(d), "CmbAnagraficaAC");
+    CmdAnagrafica.add(1, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
+    cmbSesso.add(1, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), false));
+    txtComune.add(5, new ui::TextBox(d));
+    txtComune.add(6, new ui::TextBox(d));
+    cmdCerca.add(5, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
+    cmdCerca.add(6, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
+    cmdNormalizza.add(1, new ui::CommandButton(d, QStringLiteral("&Normalizza")));
+    TxtGradoPar.add(2, impaginazione::casellaCodice(d, 2));
+    CmbGradoPar.add(2, impaginazione::comboCodice(d));
+    TxtTipoEvento.add(1, impaginazione::casellaCodice(d, 1));
+    CmbTipoEvento.add(1, impaginazione::comboCodice(d));
+    txt.add(74, impaginazione::casellaNascosta(d));
+    txt.add(i.normalizzata, impaginazione::casellaNascosta(d));
+    impaginazione::Pagina pagina(d);
+    pagina.riga(QStringLiteral("Cognome"), {testo(82, d), CmbAnagraficaAC, &CmdAnagrafica(1)},
+                singola ? Allarga::primo : Allarga::ultimo)
+        .riga(QStringLiteral("Nome"), {testo(83, d)})
+        .riga(QStringLiteral("Codice fiscale"), {testo(84, d)}, singola ? Allarga::nessuno : Allarga::ultimo)
+        .riga(QStringLiteral("Data di nascita"),
+              {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)}, Allarga::nessuno)
+        .riga(QStringLiteral("Cittadinanza"), {stato(i.cittadinanza, d)})
+        .riga(QStringLiteral("Stato di nascita"), {stato(i.statoNascita, d)})
+        .riga(QStringLiteral("Provincia di nascita"), {provincia(i.provinciaNascita, d)})
+        .riga(QStringLiteral("Comune di nascita"), {&txtComune(5), &cmdCerca(5)})
+        .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(2), &CmbGradoPar(2)});
+    if (singola) {
+        QWidget* residenza = stato(i.statoResidenza, d);
+        residenza->setVisible(false);
+        pagina.riga(QStringLiteral("Provincia di residenza"), {provincia(i.provinciaResidenza, d), residenza});
+    } else {
+        pagina.riga(QStringLiteral("Stato di residenza"), {stato(i.statoResidenza, d)})
+            .riga(QStringLiteral("Provincia di residenza"), {provincia(i.provinciaResidenza, d)});
+    }
+    const Allarga indirizzo = singola ? Allarga::primo : Allarga::nessuno;
+    pagina.riga(QStringLiteral("Comune di residenza"), {&txtComune(6), &cmdCerca(6), &cmdNormalizza(1)},
+                singola ? Allarga::primo : Allarga::ultimo)
+        .riga(QStringLiteral("C.A.P."), {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")), testo(79, d)},
+              singola ? Allarga::ultimo : Allarga::nessuno)
+        .riga(QStringLiteral("Via, viale, piazza"),
+              {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(i.normalizzata)},
+              indirizzo)
+        .riga(QStringLiteral("Qualifica preposto"),
+              {impaginazione::rigaOpzioni(
+                   d, {opzione(35, d, QStringLiteral("Sì")), opzione(36, d, QStringLiteral("No"))}, QString(), true),
+               &txt(74)})
+        .riga(singola ? QStringLiteral("Data Inizio attività") : QStringLiteral("Inizio attività"),
+              {data(37, d),
+               new ui::Label(d, singola ? QStringLiteral("Data Fine attività") : QStringLiteral("Fine attività")),
+               data(41, d), new ui::Label(d, singola ? QStringLiteral("Data Effetto") : QStringLiteral("Data effetto")),
+               data(i.dataEffetto, d)},
+              Allarga::nessuno)
+        .riga(singola ? QStringLiteral("Tipo Evento") : QStringLiteral("Tipo evento"),
+              {&TxtTipoEvento(1), &CmbTipoEvento(1)})
+        .intera(pulsantiDettaglio(d, "AC", salva, annulla,
+                                  singola ? QStringLiteral("Salva Dettaglio") : QStringLiteral("Salva dettaglio"),
+                                  singola ? QStringLiteral("Chiudi Dettaglio") : QStringLiteral("Chiudi dettaglio")));
+    txt(84).setFixedWidth(180);
+    txt(77).setFixedWidth(70);
+    txt(68).setFixedWidth(80);
+    return d;
+}
+
 ui::Frame* FinestraIntP::dettaglioTitolare(QWidget* r, int fra, int cittadinanza, int etichettaCittadinanza,
                                           const QString& capFisica, ui::CommandButton*& salva,
                                           ui::CommandButton*& annulla) {
@@ -104,7 +174,7 @@ ui::Frame* FinestraIntP::dettaglioTitolare(QWidget* r, int fra, int cittadinanza
         .riga(QStringLiteral("Tipo di diritto"), {TxtTipoDir, CmbTipoDir})
         .riga(etichetta(40, d, QStringLiteral("Altro diritto (descrizione)")), {testo(19, d)})
         .intera(impaginazione::fila(
-            {impaginazione::rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}, QString(), true), &CmdAnagrafica(2)}))
+            {impaginazione::rigaOpzioni(d, {&OptPersona(0), &OptPersona(1)}), &CmdAnagrafica(2)}))
         .riga(etichetta(37, d, QStringLiteral("Cognome ")), {testo(5, d), CmbAnagrafica6})
         .riga(etichetta(39, d, QStringLiteral("Nome")), {testo(20, d)})
         .riga(QStringLiteral("Codice fiscale"), {testo(17, d)})
@@ -291,34 +361,34 @@ int FinestraIntP::pannelloRegistrazioni(int g, int riquadro, bool provinciaLette
                            aggiungi, cancella, salva, annulla, 8);
 }
 
-int FinestraIntP::pannelloFamiliari(int g, int cittadinanza, bool sempre, ui::CommandButton* aggiungi,
+int FinestraIntP::pannelloFamiliari(int g, const IndiciFamiliare& i, bool sempre, ui::CommandButton* aggiungi,
                                     ui::CommandButton* cancella, ui::CommandButton* salva,
                                     ui::CommandButton* annulla) {
-    return pannelloSezione(g, ruoli.riquadroArtigiani, 14, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano",
+    return pannelloSezione(g, ruoli.riquadroArtigiani, i.fra, "MODULO_INTP_DATI_ARTIGIANI", "IDArtigiano",
                            "ID Collaboratori",
-                           {{"cognome", "Cognome", &txt(23)},
-                            {"nome", "Nome", &txt(24)},
-                            {"codiceFiscale", "Codice fiscale", &txt(25)},
-                            {"dataNascita", "Data di nascita", &Dtp(11)},
-                            {"sesso", "Sesso", &cmb1(1)},
-                            {"codiceCittadinanza", "Cittadinanza", &txtStato(cittadinanza)},
-                            {"codiceStatoNascita", "Stato", &txtStato(5)},
-                            {"codiceProvinciaNascita", "Provincia", &txtPrv(3)},
-                            {"comuneNascita", "Comune", &txt(26)},
+                           {{"cognome", "Cognome", &txt(i.cognome)},
+                            {"nome", "Nome", &txt(i.nome)},
+                            {"codiceFiscale", "Codice fiscale", &txt(i.codiceFiscale)},
+                            {"dataNascita", "Data di nascita", &Dtp(i.nascita)},
+                            {"sesso", "Sesso", &cmb1(i.sesso)},
+                            {"codiceCittadinanza", "Cittadinanza", &txtStato(i.cittadinanza)},
+                            {"codiceStatoNascita", "Stato", &txtStato(i.statoNascita)},
+                            {"codiceProvinciaNascita", "Provincia", &txtPrv(i.provincia)},
+                            {"comuneNascita", "Comune", &txt(i.comune)},
                             {"codiceGradoParentela", "Parentela", &TxtGradoPar(1)},
-                            {"dataInizioCollaborazione", "Data inizio collaborazione", &Dtp(12)},
+                            {"dataInizioCollaborazione", "Data inizio collaborazione", &Dtp(i.inizio)},
                             {"iscrizione", "Iscrizione", &TxtTipoEvento(0)}},
-                           {{&txt(23), "cognome", sempre, false},
-                            {&txt(24), "nome", sempre, false},
-                            {&txt(25), "codiceFiscale", sempre, false},
-                            {&Dtp(11), "dataNascita", sempre, false},
-                            {&cmb1(1), "sesso", sempre, false},
-                            {&txtStato(cittadinanza), "codiceCittadinanza", sempre, false},
-                            {&txtStato(5), "codiceStatoNascita", sempre, false},
-                            {&txtPrv(3), "codiceProvinciaNascita", true, false},
-                            {&txt(26), "comuneNascita", sempre, false},
+                           {{&txt(i.cognome), "cognome", sempre, false},
+                            {&txt(i.nome), "nome", sempre, false},
+                            {&txt(i.codiceFiscale), "codiceFiscale", sempre, false},
+                            {&Dtp(i.nascita), "dataNascita", sempre, false},
+                            {&cmb1(i.sesso), "sesso", sempre, false},
+                            {&txtStato(i.cittadinanza), "codiceCittadinanza", sempre, false},
+                            {&txtStato(i.statoNascita), "codiceStatoNascita", sempre, false},
+                            {&txtPrv(i.provincia), "codiceProvinciaNascita", true, false},
+                            {&txt(i.comune), "comuneNascita", sempre, false},
                             {&TxtGradoPar(1), "codiceGradoParentela", sempre, false},
-                            {&Dtp(12), "dataInizioCollaborazione", sempre, false},
+                            {&Dtp(i.inizio), "dataInizioCollaborazione", sempre, false},
                             {&TxtTipoEvento(0), "iscrizione", sempre, false}},
                            aggiungi, cancella, salva, annulla, 0);
 }
@@ -1486,31 +1556,55 @@ void FinestraIntP::ControllaPreposto(int indice, long idCollaboratore) {
         scegli(36);
         return;
     }
-    auto rifiuta = [&](const QString& messaggio) {
-        ui::msgBox(messaggio, ui::vbInformation, globali().nomeApplicazione);
-        t.setText(QStringLiteral("N"));
-    };
     if (!prepostoRegolato()) {
         scegli(35);
         return;
     }
-    if (ruoli.iscrizioneAC->value()) {
-        if (caricamentoInCorso)
-            scegli(35);
-        else
-            rifiuta(QStringLiteral("Valore non ammesso! Puoi scegliere solo NO."));
-        return;
+    RegolaPreposto::Contesto c;
+    c.iscrizione = ruoli.iscrizioneAC->value();
+    c.conteggio = prepostoContato();
+    c.idModulo = idModulo;
+    c.idCollaboratore = idCollaboratore;
+    c.modello = QStringLiteral("P");
+    c.soloEventiIM = ruoli.prepostiPerEvento;
+    c.caricamento = caricamentoInCorso;
+    // A refused "S" becomes "N", whose change selects "No".
+    if (RegolaPreposto::Controlla(t, c)) scegli(35);
+}
+
+void FinestraIntP::segniOperazione() {
+    const QString operazione = CmbOperazione->text().toLower();
+    const int i = operazione == QLatin1String("iscrizione")       ? 6
+                  : operazione == QLatin1String("non iscrizione") ? 7
+                  : operazione == QLatin1String("cancellazione")  ? 8
+                                                                  : -1;
+    if (i < 0) return;
+    const long colore = Opt(i).backColor();
+    const bool segnato = colore != ui::vbButtonFace && colore != ui::vbWindowBackground;
+    CmbOperazione->setBackColor(segnato ? colore : ui::vbWhite);
+    CmbOperazione->setToolTipText(segnato ? Opt(i).toolTipText() : QString());
+}
+
+void FinestraIntP::apreDettaglioAC() {
+    altreModificheAC = datiModificati || !cancellazioniInSospeso.isEmpty();
+    cmdCancellaRiquadro(ruoli.riquadroAC).setVisible(false);
+    Frm(2).setVisible(false);
+    Frm(3).setVisible(false);
+    CaricaComboPersone(*CmbAnagraficaAC);
+    if (PannelloGriglia* p = pannelloDi(ruoli.grigliaAC)) p->pulsanti.Annulla->setEnabled(true);
+    cmd_Annulla->setEnabled(true);
+}
+
+void FinestraIntP::chiusoDettaglioAC() {
+    {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        Frm(2).setVisible(true);
+        CmbOperazione_Click();
+        if (PannelloGriglia* p = pannelloDi(ruoli.grigliaAC)) funzioniGUI::SvuotaControlliFigliGUI(*this, *p->dettaglio);
     }
-    if (!prepostoContato()) {
-        scegli(35);
-        return;
-    }
-    int conta = commonDB::VerificaPreposto(idModulo, idCollaboratore, QStringLiteral("P"), ruoli.prepostiPerEvento);
-    if (!caricamentoInCorso) ++conta;
-    if (conta <= 1 || caricamentoInCorso)
-        scegli(35);
-    else
-        rifiuta(QStringLiteral("Valore non ammesso! Esiste già un Preposto."));
+    cmdCancellaRiquadro(ruoli.riquadroAC).setVisible(!globali().praticaNonModificabile);
+    cmdDettagli->setEnabled(false);
+    dettaglioACModificato = false;
 }
 
 void FinestraIntP::segniPreposto() {

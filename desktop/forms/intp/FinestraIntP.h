@@ -165,6 +165,9 @@ protected:
     // The title of panel AC's messages.
     static constexpr const char* kTitoloAC = "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO";
 
+    // Read-only: the entry-mode switch is locked too.
+    void SolaLettura() override { chkTipoSelezione->setEnabled(false); }
+
     // The contributions' grid panel (null when the mode has none) and the
     // index of the holder's citizenship box (txtStato, cmbStato).
     virtual PannelloGriglia* pannelloConferimenti() = 0;
@@ -302,6 +305,17 @@ protected:
     virtual void chiusoCollaboratore() = 0;
     // The marks of the preposto's hidden box go to its options.
     void segniPreposto();
+    // The mark of the chosen AC operation's hidden option goes to the
+    // operation combo (an unmarked option leaves it white).
+    void segniOperazione();
+    // The AC collaborator's detail laid over the declaration of panel AC
+    // (its frames Frm(2) and Frm(3)): opened (the declaration and the
+    // panel's clear button make room, the pick list refilled, the detail's
+    // and the window's Annulla enabled) or closed (the declaration laid out
+    // again under the loading flag, the detail emptied, "Apri dettaglio"
+    // disabled).
+    void apreDettaglioAC();
+    void chiusoDettaglioAC();
 
     // ---- The sections' steps both windows share -------------------------------------
     // Set with the grid panels, before the first load: the holder's preset
@@ -359,6 +373,20 @@ protected:
     // Salva and Annulla.
     ui::Frame* dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva, ui::CommandButton*& annulla,
                                   const char* sezione);
+    // Panel AC's collaborator detail Fra(9) in p (surname with its pick list
+    // and registry button, name, tax code, birth and sex, kinship, the
+    // residence with its hidden normalisation box txt(normalizzata), the
+    // preposto yes/no, the dates, the event) with the panel's Salva and
+    // Annulla. The boxes' indices differ by window; the single page keeps
+    // the residence in Italy (its state box hidden beside the province) and
+    // capitalises its captions.
+    struct IndiciCollaboratore {
+        int cittadinanza, statoNascita, provinciaNascita, statoResidenza, provinciaResidenza, normalizzata,
+            dataEffetto;
+        bool paginaSingola;
+    };
+    ui::Frame* dettaglioCollaboratore(QWidget* p, const IndiciCollaboratore& i, ui::CommandButton*& salva,
+                                      ui::CommandButton*& annulla);
     // Section 6's holder detail Fra(fra) in r (share and ratio, kind of
     // right and the other right, the holder's kind with its registry button,
     // surname with its pick list, name, tax code, birth and sex, citizenship
@@ -425,10 +453,14 @@ protected:
     // province and letter written always when provinciaLetteraSempre.
     int pannelloRegistrazioni(int g, int riquadro, bool provinciaLetteraSempre, ui::CommandButton* aggiungi,
                               ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla);
-    // The artisan's family members in Grid(g) (citizenship
-    // txtStato(cittadinanza)): the birth province written always, the other
-    // fields when sempre.
-    int pannelloFamiliari(int g, int cittadinanza, bool sempre, ui::CommandButton* aggiungi,
+    // The artisan's family members in Grid(g) of panel ruoli.riquadroArtigiani
+    // with the detail Fra(fra): the birth province written always, the other
+    // fields when sempre. The boxes' indices differ by window.
+    struct IndiciFamiliare {
+        int fra = 14, cognome = 23, nome = 24, codiceFiscale = 25, nascita = 11, sesso = 1, cittadinanza = 4,
+            statoNascita = 5, provincia = 3, comune = 26, inizio = 12;
+    };
+    int pannelloFamiliari(int g, const IndiciFamiliare& i, bool sempre, ui::CommandButton* aggiungi,
                           ui::CommandButton* cancella, ui::CommandButton* salva, ui::CommandButton* annulla);
     // Panel AC's collaborators in Grid(g) with the detail Fra(fra): the
     // person and residence columns, then the window's own; the residence's

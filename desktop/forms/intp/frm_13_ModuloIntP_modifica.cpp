@@ -232,11 +232,9 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbDurata.add(0, comboCodice(d));
         Pagina(d)
             .riga(QStringLiteral("La persona"),
-                  {rigaOpzioni(d,
-                               {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
-                                opzione(5, d, QStringLiteral("è stata confermata alla")),
-                                opzione(14, d, QStringLiteral("è cessata dalla"))},
-                               QString(), true)})
+                  {rigaOpzioni(d, {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
+                                   opzione(5, d, QStringLiteral("è stata confermata alla")),
+                                   opzione(14, d, QStringLiteral("è cessata dalla"))})})
             .riga(QStringLiteral("Carica"), {TxtCarica, CmbCarica})
             .riga(QStringLiteral("Descrizione carica"), {testo(39, d)})
             .riga(QStringLiteral("Data notifica"),
@@ -332,16 +330,28 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbAltreCariche = nominata(comboCodice(d), "CmbAltreCariche");
         TxtDurata.add(1, casellaCodice(d, 2));
         CmbDurata.add(1, comboCodice(d));
-        // The end date sits between its option and the duration's.
-        QWidget* scadenza = rigaOpzioni(d, {opzione(26, d, QStringLiteral("Data termine")),
-                                            opzione(25, d, QStringLiteral("Durata"))}, QString(), true);
+        // Two option groups, each in a flat frame of its own, which the
+        // detail's emptying reaches; the end date sits between its option and
+        // the duration's.
+        auto gruppo = [d](std::initializer_list<ui::OptionButton*> opzioni) {
+            auto* g = new ui::Frame(d);
+            g->setFlat(true);
+            auto* h = new QHBoxLayout(g);
+            h->setContentsMargins(0, 0, 0, 0);
+            for (ui::OptionButton* o : opzioni) {
+                o->setParent(g);
+                h->addWidget(o);
+            }
+            h->addStretch(1);
+            return g;
+        };
+        ui::Frame* scadenza =
+            gruppo({opzione(26, d, QStringLiteral("Data termine")), opzione(25, d, QStringLiteral("Durata"))});
         static_cast<QHBoxLayout*>(scadenza->layout())->insertWidget(1, data(6, scadenza));
         Pagina(d)
-            .riga(QStringLiteral("La persona"), {rigaOpzioni(d,
-                                                             {opzione(24, d, QStringLiteral("è stata nominata alla")),
-                                                              opzione(23, d, QStringLiteral("è stata confermata alla")),
-                                                              opzione(22, d, QStringLiteral("è cessata dalla"))},
-                                                             QString(), true)})
+            .riga(QStringLiteral("La persona"), {gruppo({opzione(24, d, QStringLiteral("è stata nominata alla")),
+                                                         opzione(23, d, QStringLiteral("è stata confermata alla")),
+                                                         opzione(22, d, QStringLiteral("è cessata dalla"))})})
             .riga(QStringLiteral("Carica"), {TxtAltreCariche, CmbAltreCariche})
             .riga(QStringLiteral("Descrizione carica"), {testo(48, d)})
             .riga(QStringLiteral("Scadenza"), {scadenza})
@@ -503,55 +513,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         v->addWidget(r);
 
         // The collaborator's detail, laid over the tab while one is open.
-        auto* d = Fra.add(9, new ui::Frame(p, QStringLiteral("Collaboratore del socio")));
-        d->setAutoFillBackground(true);
-        CmbAnagraficaAC = nominata(comboCodice(d), "CmbAnagraficaAC");
-        CmdAnagrafica.add(1, new ui::CommandButton(d, QStringLiteral("Anagrafica Persone")));
-        cmbSesso.add(1, sesso(new ui::ComboBox(d, ui::vbComboDropDownList), false));
-        txtComune.add(5, new ui::TextBox(d));
-        txtComune.add(6, new ui::TextBox(d));
-        cmdCerca.add(5, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmdCerca.add(6, new ui::CommandButton(d, QStringLiteral("Ce&rca")));
-        cmdNormalizza.add(1, new ui::CommandButton(d, QStringLiteral("&Normalizza")));
-        TxtGradoPar.add(2, casellaCodice(d, 2));
-        CmbGradoPar.add(2, comboCodice(d));
-        TxtTipoEvento.add(1, casellaCodice(d, 1));
-        CmbTipoEvento.add(1, comboCodice(d));
-        txt.add(74, casellaNascosta(d));
-        txt.add(18, casellaNascosta(d));
-        Pagina(d)
-            .riga(QStringLiteral("Cognome"), {testo(82, d), CmbAnagraficaAC, &CmdAnagrafica(1)})
-            .riga(QStringLiteral("Nome"), {testo(83, d)})
-            .riga(QStringLiteral("Codice fiscale"), {testo(84, d)})
-            .riga(QStringLiteral("Data di nascita"),
-                  {data(36, d), new ui::Label(d, QStringLiteral("Sesso")), &cmbSesso(1)}, Allarga::nessuno)
-            .riga(QStringLiteral("Cittadinanza"), {stato(7, d)})
-            .riga(QStringLiteral("Stato di nascita"), {stato(8, d)})
-            .riga(QStringLiteral("Provincia di nascita"), {provincia(4, d)})
-            .riga(QStringLiteral("Comune di nascita"), {&txtComune(5), &cmdCerca(5)})
-            .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(2), &CmbGradoPar(2)})
-            .riga(QStringLiteral("Stato di residenza"), {stato(9, d)})
-            .riga(QStringLiteral("Provincia di residenza"), {provincia(5, d)})
-            .riga(QStringLiteral("Comune di residenza"), {&txtComune(6), &cmdCerca(6), &cmdNormalizza(1)})
-            .riga(QStringLiteral("C.A.P."), {testo(77, d), new ui::Label(d, QStringLiteral("Frazione")), testo(79, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Via, viale, piazza"),
-                  {testo(80, d), new ui::Label(d, QStringLiteral("N. civico")), testo(68, d), &txt(18)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Qualifica preposto"),
-                  {rigaOpzioni(d, {opzione(35, d, QStringLiteral("Sì")), opzione(36, d, QStringLiteral("No"))},
-                               QString(), true),
-                   &txt(74)})
-            .riga(QStringLiteral("Inizio attività"),
-                  {data(37, d), new ui::Label(d, QStringLiteral("Fine attività")), data(41, d),
-                   new ui::Label(d, QStringLiteral("Data effetto")), data(5, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Tipo evento"), {&TxtTipoEvento(1), &CmbTipoEvento(1)})
-            .intera(pulsantiDettaglio(d, "AC", cmd_AC_Salva, cmd_AC_Annulla, QStringLiteral("Salva dettaglio"),
-                                      QStringLiteral("Chiudi dettaglio")));
-        txt(77).setFixedWidth(70);
-        txt(68).setFixedWidth(80);
-        txt(84).setFixedWidth(180);
+        auto* d = dettaglioCollaboratore(p, {7, 8, 4, 9, 5, 18, 5, false}, cmd_AC_Salva, cmd_AC_Annulla);
         pila->addWidget(base);
         pila->addWidget(d);
     }

@@ -87,7 +87,6 @@ protected:
     void DopoLettura() override;
     bool ControlliSalvataggio() override;
     void DopoCaricamento() override;
-    void SolaLettura() override;
     void CopiaSegni() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return pannello(QStringLiteral("6")); }

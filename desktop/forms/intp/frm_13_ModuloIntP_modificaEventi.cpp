@@ -88,26 +88,12 @@ void frm_13_ModuloIntP_modifica::DopoCaricamento() {
     AbilitaApplicaAnnulla();
 }
 
-// Read-only: the entry-mode switch is locked too.
-void frm_13_ModuloIntP_modifica::SolaLettura() { chkTipoSelezione->setEnabled(false); }
-
 // The marks of the hidden yes/no boxes go to their options (the skeleton's
 // copy); the mark of the chosen operation's hidden option goes to the combo.
 void frm_13_ModuloIntP_modifica::CopiaSegni() {
     FormModulo::CopiaSegni();
-    auto segnato = [](const ui::Control& c) {
-        const long colore = c.backColor();
-        return colore != ui::vbButtonFace && colore != ui::vbWindowBackground;
-    };
     segniPreposto();
-    const QString operazione = CmbOperazione->text().toLower();
-    const int i = operazione == QLatin1String("iscrizione")       ? 6
-                  : operazione == QLatin1String("non iscrizione") ? 7
-                  : operazione == QLatin1String("cancellazione")  ? 8
-                                                                  : -1;
-    if (i < 0) return;
-    CmbOperazione->setBackColor(segnato(Opt(i)) ? Opt(i).backColor() : ui::vbWhite);
-    CmbOperazione->setToolTipText(segnato(Opt(i)) ? Opt(i).toolTipText() : QString());
+    segniOperazione();
 }
 
 void frm_13_ModuloIntP_modifica::collegaEventiIntP() {

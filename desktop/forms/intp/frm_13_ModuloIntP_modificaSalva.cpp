@@ -88,30 +88,11 @@ bool frm_13_ModuloIntP_modifica::controlloRigaAlbo() {
     return rigaProvinciaCoerente(txtPrv(2), CmbPrv(2), "Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA", 6);
 }
 
-// A collaborator's detail opens over the tab: the declaration's frames and
-// the panel's clear button make room; the pick list is refilled.
-void frm_13_ModuloIntP_modifica::apreCollaboratore() {
-    altreModificheAC = datiModificati || !cancellazioniInSospeso.isEmpty();
-    cmdCancellaRiquadro(33).setVisible(false);
-    Frm(2).setVisible(false);
-    Frm(3).setVisible(false);
-    CaricaComboPersone(*CmbAnagraficaAC);
-    cmd_AC_Annulla->setEnabled(true);
-    cmd_Annulla->setEnabled(true);
-}
+void frm_13_ModuloIntP_modifica::apreCollaboratore() { apreDettaglioAC(); }
 
-// The detail closed (stored or given up): the declaration is laid out again.
 void frm_13_ModuloIntP_modifica::chiusoCollaboratore() {
-    {
-        CaricamentoModulo quieto(caricamentoInCorso);
-        Frm(2).setVisible(true);
-        CmbOperazione_Click();
-        regolaFrameAC();
-        funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(9));
-    }
-    cmdCancellaRiquadro(33).setVisible(!globali().praticaNonModificabile);
-    cmdDettagli->setEnabled(false);
-    dettaglioACModificato = false;
+    chiusoDettaglioAC();
+    regolaFrameAC();
 }
 
 // Section 7: the date of term or the duration, as the row holds.

@@ -159,7 +159,7 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
         griglie.back().condizione = QStringLiteral("altraCarica <> 0");
         g9_ = pannelloRegistrazioni(2, 42, true, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
     }
-    gAB_ = pannelloFamiliari(3, 6, false, cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla);
+    gAB_ = pannelloFamiliari(3, {.cittadinanza = 6}, false, cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla);
     if (modifica) {
         // The holder's kind comes before the boxes it empties; the kind of
         // right before the other right it shows.

@@ -41,9 +41,6 @@ void frm_13_ModuloIntP_nomina::DopoCaricamento() {
     AbilitaApplicaAnnulla();
 }
 
-// Read-only: the entry-mode switch is locked too.
-void frm_13_ModuloIntP_nomina::SolaLettura() { chkTipoSelezione->setEnabled(false); }
-
 void frm_13_ModuloIntP_nomina::CopiaSegni() {
     FormModulo::CopiaSegni();
     segniPreposto();

@@ -118,7 +118,7 @@ void frm_13_ModuloIntP_nomina::costruisciGriglie() {
     griglie.back().condizione = QStringLiteral("altraCarica <> 0");
     g9_ = pannelloRegistrazioni(3, 41, false, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
     // Every field of a family member is written whatever the state of its control.
-    gAA_ = pannelloFamiliari(4, 4, true, cmd_AA_Aggiungi, cmd_AA_Cancella, cmd_AA_Salva, cmd_AA_Annulla);
+    gAA_ = pannelloFamiliari(4, {}, true, cmd_AA_Aggiungi, cmd_AA_Cancella, cmd_AA_Salva, cmd_AA_Annulla);
     // The holder's kind comes before the boxes it empties; the kind of right
     // before the other right it shows. The share, the ratio and the right are
     // written only while they can be edited, the holder always.

@@ -15,6 +15,7 @@
 // The rest (scratch program folder, main window, scripted boxes, the
 // helpers that type and read rows) is the form-window fixture's.
 
+#include "desktop/framework/FormModulo.h"
 #include "core/common/Globali.h"
 #include "tests/support/FinestraModuloTest.h"
 
@@ -94,6 +95,16 @@ struct SezioneProva {
 template <class Prova, class Finestra>
 void PrintTo(const SezioneProva<Prova, Finestra>& s, std::ostream* os) {
     *os << s.sezione;
+}
+
+// The options of a section's detail still chosen ("Opt(10) Opt(24)"): none
+// once a row is stored and when a new one starts.
+inline std::string sceltaRimasta(ui::Form& f, const PannelloGriglia& pannello) {
+    QStringList scelte;
+    for (ui::Control* c : f.controls())
+        if (auto* o = dynamic_cast<ui::OptionButton*>(c); o && o->value() && pannello.dettaglio->widget()->isAncestorOf(o))
+            scelte << c->name() + QLatin1Char('(') + QString::number(c->index()) + QLatin1Char(')');
+    return scelte.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace provaintp

@@ -66,7 +66,13 @@ const SezioneProva kSezioni[] = {
     {"6b", 3, "MODULO_INTP_INFO_PERSONA", "codice", "SUN",
      [](BaseIntP& b, frm_13_ModuloIntP_modifica& f) { static_cast<SezioniIntP&>(b).digitaIn(*f.TxtInfoPersona, "SUN"); }},
     {"7", 4, "MODULO_INTP_3_7_CARICHE", "codiceCarica", "PRE",
-     [](BaseIntP& b, frm_13_ModuloIntP_modifica& f) { static_cast<SezioniIntP&>(b).digitaIn(*f.TxtAltreCariche, "PRE"); }},
+     [](BaseIntP& b, frm_13_ModuloIntP_modifica& f) {
+         auto& s = static_cast<SezioniIntP&>(b);
+         s.digitaIn(*f.TxtAltreCariche, "PRE");
+         s.clic(&f.Opt(24));
+         s.clic(&f.Opt(26));
+         s.digitaIn(f.Dtp(6), "01/02/2025");
+     }},
     {"9", 6, "G_ALBI_RUOLI", "numero", "123",
      [](BaseIntP& b, frm_13_ModuloIntP_modifica& f) {
          static_cast<SezioniIntP&>(b).digitaIn(*f.TxtEnteAutorita, "OP");
@@ -106,6 +112,11 @@ TEST_P(SezioniIntP, AddConfirmCancelAndQueuedDelete) {
               s.atteso);
     ui::FlexGrid& g = *pannello.griglia;
     ASSERT_EQ(g.rows(), 2);
+    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "") << "the stored row's choices leave the detail";
+    if (std::string_view(s.sezione) == "7") EXPECT_EQ(f->Dtp(6).text().toStdString(), "") << "the end date beside its option";
+    premi(pannello.pulsanti.Aggiungi);
+    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "") << "a new row starts without a choice";
+    premi(pannello.pulsanti.Annulla);
 
     // Delete: queued until "&Applica"; "A&nnulla" brings the row back.
     g.setRow(1);

@@ -271,6 +271,10 @@ TEST_P(SezioniNomina, AddConfirmCancelAndQueuedDelete) {
                   .toStdString(),
               c.atteso);
     ASSERT_EQ(pannello.griglia->rows(), 2);
+    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "") << "the stored row's choices leave the detail";
+    premi(pannello.pulsanti.Aggiungi);
+    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "") << "a new row starts without a choice";
+    premi(pannello.pulsanti.Annulla);
 
     cancellaPrima(pannello);
     EXPECT_EQ(righe(tabella), 1) << "only queued";

@@ -6,6 +6,8 @@
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
 #include "desktop/forms/intp/tests/BaseIntP.h"
 
+#include <QTest>
+
 #include <functional>
 
 namespace {

@@ -1,0 +1,213 @@
+// The grid panels of I2: a row added and stored by its Ok, shown in its
+// grid, its deletion queued until "&Applica"; the limits on rows; the row
+// checks of the family members; the collaborators' own detail.
+
+#include "desktop/forms/i2/tests/BaseI2.h"
+
+#include <QTest>
+
+namespace {
+
+using testsupport::Dettaglio;
+
+struct CasoGriglia {
+    const char* nome;
+    int pannello;  // the window's group of the panel
+    const char* tabella;
+    std::vector<Dettaglio> dettaglio;
+    const char* colonna;
+    const char* atteso;
+};
+
+const CasoGriglia kGriglie[] = {
+    {"EstremiAtto", frm_37_ModuloI2::kAtti, "G_ATTI", {{"txt(76)", "1234"}, {"Dtp(43)", "10/05/2024"}}, "nrRepertorio", "1234"},
+    {"ImpreseRete", frm_37_ModuloI2::kImpreseRete, "G_IMPRESE_RETE", {{"txt(93)", "VERDI SRL"}, {"txt(94)", "01234567897"}}, "Denominazione",
+     "VERDI SRL"},
+    {"Opere", frm_37_ModuloI2::kOpere, "G_OPERE", {{"TxtOpere(0)", "OG1"}}, "CodOpera", "OG1"},
+    {"OpereLavoriPubblici", frm_37_ModuloI2::kOpereLavPubbl, "G_OPERE_LAVPUBBL", {{"TxtOpere(1)", "OG1"}}, "codOpera", "OG1"},
+    {"Albi", frm_37_ModuloI2::kAlbi, "G_ALBI_RUOLI", {{"txt(30)", "123"}, {"txtPrv(3)", "RM"}}, "numero", "123"},
+    {"Licenze", frm_37_ModuloI2::kLicenze, "G_LICENZE_AUTORIZZAZIONI", {{"txt(31)", "A-15"}, {"Dtp(19)", "11/05/2024"}}, "numero", "A-15"},
+    {"AltriAtti", frm_37_ModuloI2::kAltriAtti, "G_ALTRI_ATTI_FATTI", {{"txt(57)", "DEPOSITO BILANCIO"}}, "descrizioneAtto", "DEPOSITO BILANCIO"},
+    {"FamiliariPartecipi",
+     frm_37_ModuloI2::kPartecipi,
+     "G_FAMILIARI_PARTECIPI_ATTIVITA",
+     {{"txt(39)", "VERDI"}, {"txt(40)", "GIUSEPPE"}, {"txt(41)", "VRDGPP85M10H501S"}},
+     "codiceFiscale",
+     "VRDGPP85M10H501S"},
+    {"FamiliariCollaboratori", frm_37_ModuloI2::kFamiliari, "G_FAMILIARI_COLLABORATORI", {{"txt(43)", "VERDI"}, {"txt(44)", "ANNA"}}, "cognome",
+     "VERDI"},
+};
+
+class GriglieI2 : public provai2::BaseI2 {
+protected:
+    void seleziona(ui::FlexGrid& g, int riga) {
+        g.setRow(riga);
+        if (g.onSelChange) g.onSelChange();
+    }
+    long righe(const char* tabella, const QString& condizione = QStringLiteral("IDMODULO_I2 = 1")) {
+        return conta(QString::fromLatin1(tabella), condizione);
+    }
+};
+
+class PannelliI2 : public GriglieI2, public ::testing::WithParamInterface<CasoGriglia> {};
+
+TEST_P(PannelliI2, ARowStoredByItsOkIsDeletedOnlyByApplica) {
+    const CasoGriglia& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    PannelloGriglia& p = *f.gruppo(c.pannello);
+    ui::FlexGrid& g = *p.griglia;
+    provai2::clic(*p.pulsanti.Aggiungi);
+    for (const Dettaglio& d : c.dettaglio) imposta(*f.control(QString::fromLatin1(d.controllo)), QString::fromUtf8(d.valore));
+    EXPECT_FALSE(g.isEnabled()) << "the panel is editing its row";
+    EXPECT_TRUE(p.pulsanti.Salva->isEnabled());
+    provai2::clic(*p.pulsanti.Salva);
+    EXPECT_TRUE(boxes->shown().isEmpty()) << provai2::BaseI2::ultimoTesto().toStdString();
+    EXPECT_EQ(righe(c.tabella, QStringLiteral("IDMODULO_I2 = 1 AND ") + QString::fromLatin1(c.colonna) +
+                                   QStringLiteral(" = '") + QString::fromUtf8(c.atteso) + QStringLiteral("'")),
+              1);
+    EXPECT_EQ(g.rows(), 2);
+    EXPECT_TRUE(g.isEnabled());
+
+    seleziona(g, 1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    provai2::clic(*p.pulsanti.Cancella);
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_EQ(righe(c.tabella), 1) << "queued until the save";
+    provai2::clic(*f.cmd_Salva);
+    EXPECT_EQ(righe(c.tabella), 0);
+}
+
+TEST_P(PannelliI2, AnAddedRowIsDroppedByItsAnnulla) {
+    const CasoGriglia& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    PannelloGriglia& p = *f.gruppo(c.pannello);
+    provai2::clic(*p.pulsanti.Aggiungi);
+    for (const Dettaglio& d : c.dettaglio) imposta(*f.control(QString::fromLatin1(d.controllo)), QString::fromUtf8(d.valore));
+    provai2::clic(*p.pulsanti.Annulla);
+    EXPECT_EQ(p.griglia->rows(), 1);
+    EXPECT_TRUE(p.griglia->isEnabled());
+    EXPECT_TRUE(p.pulsanti.Aggiungi->isEnabled());
+    provai2::clic(*f.cmd_Salva);
+    EXPECT_EQ(righe(c.tabella), 0);
+}
+
+TEST_F(GriglieI2, ThereAreAtMostTwoLicences) {
+    esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_I2, codiceEnte, numero) VALUES "
+                          "(1, 1, 'CO', '1'), (2, 1, 'CO', '2')"));
+    frm_37_ModuloI2& f = apri();
+    PannelloGriglia& p = *f.gruppo(frm_37_ModuloI2::kLicenze);
+    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 2 occorrenze!"));
+    provai2::clic(*p.pulsanti.Aggiungi);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(p.griglia->isEnabled()) << "no row started";
+    EXPECT_FALSE(f.datiModificati);
+}
+
+// A declined or empty deletion leaves the other edits to be saved.
+TEST_F(GriglieI2, ADeletionThatIsNotMadeKeepsTheWindowModified) {
+    esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_I2, codiceEnte, numero) VALUES "
+                          "(1, 1, 'CO', '1')"));
+    frm_37_ModuloI2& f = apri();
+    digita(f.txt(46), QStringLiteral("999"));
+    PannelloGriglia& p = *f.gruppo(frm_37_ModuloI2::kLicenze);
+    seleziona(*p.griglia, 1);
+    boxes->answer(ui::vbNo, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    provai2::clic(*p.pulsanti.Cancella);
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi salvare i dati modificati?"));
+    f.unload();
+    EXPECT_EQ(i2("numeroREA").toStdString(), "999");
+    EXPECT_EQ(righe("G_LICENZE_AUTORIZZAZIONI"), 1);
+}
+
+struct CasoRifiuto {
+    const char* nome;
+    int pannello;
+    std::vector<Dettaglio> dettaglio;
+    const char* messaggio;
+    const char* tabella;
+    int scheda;  // the tab in front after the refusal (the test starts on 0)
+};
+
+const CasoRifiuto kRifiuti[] = {
+    {"PartecipeSenzaCodice", frm_37_ModuloI2::kPartecipi, {{"txt(39)", "VERDI"}}, "Codice fiscale non inserito",
+     "G_FAMILIARI_PARTECIPI_ATTIVITA", 0},
+    {"PartecipeCodiceMalformato",
+     frm_37_ModuloI2::kPartecipi,
+     {{"txt(39)", "VERDI"}, {"txt(40)", "GIUSEPPE"}, {"txt(41)", "VRDGPP85M10H501X"}},
+     "Codice fiscale errato",
+     "G_FAMILIARI_PARTECIPI_ATTIVITA",
+     9},
+    {"PartecipeCodiceDiAltri",
+     frm_37_ModuloI2::kPartecipi,
+     {{"txt(39)", "BIANCHI"}, {"txt(40)", "GIUSEPPE"}, {"txt(41)", "VRDGPP85M10H501S"}},
+     "Codice fiscale errato",
+     "G_FAMILIARI_PARTECIPI_ATTIVITA",
+     0},
+    {"ReteCodiceErrato", frm_37_ModuloI2::kImpreseRete, {{"txt(93)", "VERDI SRL"}, {"txt(94)", "01234567890"}},
+     "Codice fiscale errato", "G_IMPRESE_RETE", 14},
+    {"CollaboratoreFamiliareSenzaNascita",
+     frm_37_ModuloI2::kFamiliari,
+     {{"txt(43)", "VERDI"}, {"txt(45)", "VRDGPP85M10H501S"}},
+     "Inserire data di nascita",
+     "G_FAMILIARI_COLLABORATORI",
+     0},
+};
+
+class RifiutiI2 : public GriglieI2, public ::testing::WithParamInterface<CasoRifiuto> {};
+
+TEST_P(RifiutiI2, ARowThatFailsItsCheckIsNotStoredAndStaysOpen) {
+    const CasoRifiuto& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    PannelloGriglia& p = *f.gruppo(c.pannello);
+    provai2::clic(*p.pulsanti.Aggiungi);
+    for (const Dettaglio& d : c.dettaglio) imposta(*f.control(QString::fromLatin1(d.controllo)), QString::fromUtf8(d.valore));
+    f.SSTab(0).setTab(0);
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    provai2::clic(*p.pulsanti.Salva);
+    EXPECT_EQ(boxes->shown().size(), 1U);
+    EXPECT_EQ(righe(c.tabella), 0);
+    EXPECT_FALSE(p.griglia->isEnabled()) << "the row is still being edited";
+    EXPECT_TRUE(p.pulsanti.Salva->isEnabled());
+    EXPECT_EQ(f.SSTab(0).tab(), c.scheda);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controlli, RifiutiI2, ::testing::ValuesIn(kRifiuti),
+                         [](const ::testing::TestParamInfo<CasoRifiuto>& i) { return std::string(i.param.nome); });
+
+TEST_F(GriglieI2, ANewFamilyCollaboratorIsItalianAndBornInItalyAndIsClearedAfterItsOk) {
+    frm_37_ModuloI2& f = apri();
+    PannelloGriglia& p = *f.gruppo(frm_37_ModuloI2::kFamiliari);
+    provai2::clic(*p.pulsanti.Aggiungi);
+    EXPECT_EQ(f.txtStato(4).text().toStdString(), "I");
+    EXPECT_EQ(f.txtStato(5).text().toStdString(), "I");
+    EXPECT_FALSE(p.griglia->isEnabled()) << "the row counts as edited at once";
+    f.txt(43).setText(QStringLiteral("VERDI"));
+    provai2::clic(*p.pulsanti.Salva);
+    EXPECT_EQ(righe("G_FAMILIARI_COLLABORATORI", QStringLiteral("codiceCittadinanza = 'I' AND codiceStatoNascita = 'I'")),
+              1);
+    EXPECT_TRUE(f.txt(43).text().isEmpty()) << "the detail is emptied for the next one";
+    EXPECT_TRUE(f.txtStato(4).text().isEmpty());
+}
+
+TEST_F(GriglieI2, ACollaboratorIsStoredFromItsOwnDetailOverTheINPSPanel) {
+    frm_37_ModuloI2& f = apri();
+    f.SSTab(0).setTab(15);
+    PannelloGriglia& p = *f.gruppo(frm_37_ModuloI2::kCollaboratori);
+    provai2::clic(*p.pulsanti.Aggiungi);
+    EXPECT_FALSE(f.Fra(0).isHidden()) << "the detail covers the panel";
+    f.txt(82).setText(QStringLiteral("VERDI"));
+    f.txt(83).setText(QStringLiteral("ANNA"));
+    provai2::clic(*p.pulsanti.Salva);
+    EXPECT_TRUE(boxes->shown().isEmpty()) << provai2::BaseI2::ultimoTesto().toStdString();
+    EXPECT_EQ(righe("G_COLLAB_TITOLARE_SOCIO", QStringLiteral("IDMODULO_I2 = 1 AND cognome = 'VERDI'")), 1);
+    EXPECT_TRUE(f.Fra(0).isHidden());
+    EXPECT_EQ(p.griglia->rows(), 2);
+    EXPECT_FALSE(f.datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pannelli, PannelliI2, ::testing::ValuesIn(kGriglie),
+                         [](const ::testing::TestParamInfo<CasoGriglia>& i) { return std::string(i.param.nome); });
+
+}  // namespace

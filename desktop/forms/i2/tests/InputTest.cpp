@@ -1,0 +1,170 @@
+// The I2 window's reactions to typing: its code fields (the two-stage
+// look-up of the works, the codes of four or more characters, a wrong code
+// emptied as it is typed, the leaving messages, the description
+// companions), the clearing of a panel and the dates completed on leaving.
+
+#include "desktop/forms/i2/tests/BaseI2.h"
+
+#include <functional>
+
+namespace {
+
+class InputI2 : public provai2::BaseI2 {
+protected:
+    // Types into a box of the tab shown first, then leaves it for the close button.
+    void scrivi(int scheda, ui::TextBox& casella, const QString& testo) {
+        w->SSTab(0).setTab(scheda);
+        digita(casella, testo);
+    }
+};
+
+struct CasoCodice {
+    const char* nome;
+    int scheda;
+    int gruppo;  // the grid panel whose row the box edits (-1: none)
+    std::function<ui::TextBox&(frm_37_ModuloI2&)> casella;
+    std::function<ui::ComboBox&(frm_37_ModuloI2&)> lista;
+    const char* digitato;
+    // The boxes expected, in order, and what is left.
+    std::vector<const char*> messaggi;
+    const char* rimane;
+    const char* riga;
+};
+
+ui::TextBox& opera(frm_37_ModuloI2& f) { return f.TxtOpere(0); }
+ui::ComboBox& listaOpere(frm_37_ModuloI2& f) { return f.CmbOpere(0); }
+ui::TextBox& sedeINPS(frm_37_ModuloI2& f) { return *f.TxtSedeINPS; }
+ui::ComboBox& listaSediINPS(frm_37_ModuloI2& f) { return *f.CmbSedeINPS; }
+ui::TextBox& tribunale(frm_37_ModuloI2& f) { return *f.TxtTribunale; }
+ui::ComboBox& listaTribunali(frm_37_ModuloI2& f) { return *f.CmbTribunale; }
+ui::TextBox& evento(frm_37_ModuloI2& f) { return f.TxtTipoEvento(0); }
+ui::ComboBox& listaEventi(frm_37_ModuloI2& f) { return f.CmbTipoEvento(0); }
+ui::TextBox& attoFatto(frm_37_ModuloI2& f) { return *f.TxtAttiFatti; }
+ui::ComboBox& listaAttiFatti(frm_37_ModuloI2& f) { return *f.CmbAttiFatti; }
+
+const CasoCodice kCodici[] = {
+    {"OperaMinuscola", 4, frm_37_ModuloI2::kOpere, opera, listaOpere, "og1", {}, "OG1", "EDIFICI CIVILI E INDUSTRIALI [OG1]"},
+    // Quiet up to five characters, told on leaving.
+    {"OperaDiCinqueCaratteri", 4, frm_37_ModuloI2::kOpere, opera, listaOpere, "XYZWK", {"Codice Opera inserito non Corretto!"}, "", ""},
+    {"OperaDiSeiCaratteri", 4, frm_37_ModuloI2::kOpere, opera, listaOpere, "XYZWKJ", {"VALORE NON CORRETTO!"}, "", ""},
+    {"SedeINPS", 0, -1, sedeINPS, listaSediINPS, "7002", {}, "7002", "ROMA EUR CAP 00143 00144 00145 [7002]"},
+    {"SedeINPSCorta", 0, -1, sedeINPS, listaSediINPS, "70", {}, "70", ""},
+    {"SedeINPSSbagliata", 0, -1, sedeINPS, listaSediINPS, "9999",
+     {"VALORE NON CORRETTO!"}, "", ""},
+    {"TribunaleCorto", 13, -1, tribunale, listaTribunali, "TR", {}, "TR", ""},
+    {"TribunaleSbagliato", 13, -1, tribunale, listaTribunali, "TRXX",
+     {"VALORE NON CORRETTO!"}, "", ""},
+    {"EventoDiUnaLetteraSbagliata", 10, frm_37_ModuloI2::kFamiliari, evento, listaEventi, "Z",
+     {"VALORE NON CORRETTO!"}, "", ""},
+    {"AttoFattoSbagliato", 13, frm_37_ModuloI2::kAltriAtti, attoFatto, listaAttiFatti, "99",
+     {"Codice Atti Fatti!"}, "", ""},
+};
+
+class CodiciI2 : public InputI2, public ::testing::WithParamInterface<CasoCodice> {};
+
+TEST_P(CodiciI2, ATypedCodeShowsItsRowOrIsRefused) {
+    const CasoCodice& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    if (c.gruppo >= 0) provai2::clic(*f.gruppo(c.gruppo)->pulsanti.Aggiungi);
+    for (const char* m : c.messaggi) boxes->answer(ui::vbOK, QString::fromUtf8(m));
+    scrivi(c.scheda, c.casella(f), QString::fromLatin1(c.digitato));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(c.casella(f).text().toStdString(), c.rimane);
+    EXPECT_EQ(c.lista(f).text().toStdString(), c.riga);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caselle, CodiciI2, ::testing::ValuesIn(kCodici),
+                         [](const ::testing::TestParamInfo<CasoCodice>& i) { return std::string(i.param.nome); });
+
+TEST_F(InputI2, TheLeavingMessagesCarryTheirPanelsTitles) {
+    frm_37_ModuloI2& f = apri();
+    provai2::clic(*f.gruppo(frm_37_ModuloI2::kOpereLavPubbl)->pulsanti.Aggiungi);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Opera inserito non Corretto!"));
+    scrivi(4, f.TxtOpere(1), QStringLiteral("XY"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Attività prevalente dell'impresa (BC)");
+    provai2::clic(*f.gruppo(frm_37_ModuloI2::kAltriAtti)->pulsanti.Aggiungi);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Atti Fatti!"));
+    scrivi(13, *f.TxtAttiFatti, QStringLiteral("99"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 31/ ALTRI ATTI E FATTI SOGGETTI A DEPOSITO");
+}
+
+TEST_F(InputI2, TheCourtAndTheRelationshipBringTheirDescriptions) {
+    frm_37_ModuloI2& f = apri();
+    scrivi(13, *f.TxtTribunale, QStringLiteral("trmi"));
+    EXPECT_EQ(f.txtDescTribunale->text().toStdString(), "TRIBUNALE DI MILANO");
+    provai2::clic(*f.gruppo(frm_37_ModuloI2::kFamiliari)->pulsanti.Aggiungi);
+    scrivi(10, f.TxtGradoPar(1), QStringLiteral("cg"));
+    EXPECT_EQ(f.txtDescGradoPar(1).text().toStdString(), "CONIUGE");
+}
+
+TEST_F(InputI2, ClearingAPanelEmptiesItsFieldsAndMarksTheWindow) {
+    frm_37_ModuloI2& f = apri();
+    f.SSTab(0).setTab(1);
+    f.SSTab(1).setTab(3);
+    digita(f.txt(5), QStringLiteral("ROSSI MARIO TESSUTI"));
+    digita(f.txt(54), QStringLiteral("RMT"));
+    boxes->answer(ui::vbNo, QStringLiteral("la denominazione della ditta"));
+    provai2::clic(*f.cmd_Salva);
+    ASSERT_FALSE(f.datiModificati);
+    boxes->answer(ui::vbYes);
+    provai2::clic(f.cmdCancellaRiquadro(23));
+    EXPECT_TRUE(f.txt(5).text().isEmpty());
+    EXPECT_TRUE(f.txt(54).text().isEmpty());
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+// The options that open or close the boxes depending on them.
+TEST_F(InputI2, TheOptionsOpenAndCloseTheBoxesThatDependOnThem) {
+    frm_37_ModuloI2& f = apri();
+    EXPECT_FALSE(f.txt(7).isEnabled()) << "no new code without its kind";
+    imposta(f.Opt(5), QStringLiteral("1"));
+    EXPECT_TRUE(f.txt(7).isEnabled());
+
+    imposta(f.Opt(3), QStringLiteral("1"));
+    EXPECT_TRUE(f.txt(6).isEnabled());
+    f.txt(6).setText(QStringLiteral("DA MARIO"));
+    imposta(f.Opt(2), QStringLiteral("1"));
+    EXPECT_TRUE(f.txt(6).text().isEmpty()) << "every sign removed: no new one";
+    EXPECT_FALSE(f.txt(6).isEnabled());
+
+    EXPECT_TRUE(f.txt(25).isHidden());
+    imposta(f.Opt(13), QStringLiteral("1"));
+    EXPECT_FALSE(f.txt(25).isHidden()) << "part of the activity ceased: which part";
+    f.txt(25).setText(QStringLiteral("RIPARAZIONI"));
+    imposta(f.Opt(12), QStringLiteral("1"));
+    EXPECT_TRUE(f.txt(25).isHidden());
+    EXPECT_TRUE(f.txt(25).text().isEmpty());
+    EXPECT_TRUE(f.datiModificati);
+}
+
+struct CasoData {
+    const char* nome;
+    int indice, scheda;
+    const char* digitato;
+    const char* rimane;
+    std::vector<const char*> messaggi;
+};
+
+class DateI2 : public InputI2, public ::testing::WithParamInterface<CasoData> {};
+
+TEST_P(DateI2, ALeftDateIsCompletedOrRefused) {
+    const CasoData& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    for (const char* m : c.messaggi) boxes->answer(ui::vbOK, QString::fromUtf8(m));
+    f.SSTab(0).setTab(c.scheda);
+    if (c.scheda == 1) f.SSTab(1).setTab(0);
+    digita(f.Dtp(c.indice), QString::fromLatin1(c.digitato));
+    EXPECT_EQ(f.Dtp(c.indice).text().toStdString(), c.rimane);
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Date, DateI2,
+                         ::testing::Values(CasoData{"Completata", 7, 3, "1/3/24", "01/03/2024", {}},
+                                           CasoData{"NascitaFutura", 5, 1, "01/01/2090", "",
+                                                    {"L'anno di nascita è superiore all'anno corrente!"}},
+                                           CasoData{"FuturaPerAltre", 7, 3, "01/01/2090", "01/01/2090", {}},
+                                           CasoData{"Impossibile", 7, 3, "31/02/2024", "", {"Valore data errato!"}}),
+                         [](const ::testing::TestParamInfo<CasoData>& i) { return std::string(i.param.nome); });
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// Fixture of the INT P single page's tests: the window of the form's kind 0
+// opened as the workbench opens it, its sections, the rows it stores.
+
+#include "desktop/forms/intp/frm_13_ModuloIntP.h"
+#include "desktop/forms/intp/tests/BaseIntP.h"
+#include "desktop/framework/GestioneRiquadri.h"
+
+namespace provasingola {
+
+using provaintp::kCfBianchi;
+using provaintp::kCfRossi;
+
+class PaginaSingola : public provaintp::BaseIntP {
+protected:
+    // The single page of a change filing, whose base form is an S2 (its own
+    // panels 21, 22, 23, 29, 33), or, with sottoIscrizione, under the registration of the fixture's
+    // filing (the appointment's panel numbers).
+    frm_13_ModuloIntP& apri(bool sottoIscrizione = false) {
+        prepara(0);
+        if (!sottoIscrizione) {
+            // The base form becomes an S2: the change rule set.
+            esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET codiceModulo = '4' WHERE IDPratica = 1 AND IDModxPratica = 1"));
+            esegui(QStringLiteral("DELETE FROM RIQUADRI_X_MODULO WHERE IDModulo = ?"), {vb::Variant(provaintp::kIdIntP)});
+            GestioneRiquadri::CreaListaRiquadri(1, provaintp::kIdIntP, QStringLiteral("P"), QStringLiteral("N"), false,
+                                                QStringLiteral("4"), QStringLiteral("SR"));
+            esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDModulo = ? AND "
+                                  "(Vietato = False OR Vietato IS NULL)"),
+                   {vb::Variant(provaintp::kIdIntP)});
+        }
+        f = &riapri<frm_13_ModuloIntP>();
+        return *f;
+    }
+    PannelloGriglia& p(const char* sezione) { return *f->pannello(QString::fromLatin1(sezione)); }
+    int indice(const PannelloGriglia& pannello) const {
+        for (size_t i = 0; i < f->griglie.size(); ++i)
+            if (&f->griglie[i] == &pannello) return static_cast<int>(i);
+        return -1;
+    }
+    // The rows of the table that belong to the form.
+    long righe(const QString& tabella, const QString& condizione = QString()) {
+        return conta(tabella, QStringLiteral("IDMODULO_INTP = 10") +
+                                  (condizione.isEmpty() ? QString() : QStringLiteral(" AND ") + condizione));
+    }
+    // Marks the grid's first row deleted through its Cancella.
+    void cancellaPrima(PannelloGriglia& pannello) {
+        pannello.griglia->setRow(1);
+        f->SelezionaRiga(indice(pannello));
+        boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+        premi(pannello.pulsanti.Cancella);
+    }
+    // Panels 1 and 2 typed by hand (the window opens on registry selection).
+    void manuale() {
+        if (f->chkTipoSelezione->value() == ui::vbChecked) clicca(f->chkTipoSelezione);
+    }
+    QString colonna(const char* nome) {
+        return testo(QStringLiteral("SELECT ") + QString::fromLatin1(nome) +
+                     QStringLiteral(" FROM MODULO_INTP WHERE IDMODULO_INTP = 10"));
+    }
+    frm_13_ModuloIntP* f = nullptr;
+};
+
+}  // namespace provasingola

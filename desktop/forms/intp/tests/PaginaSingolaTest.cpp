@@ -1,0 +1,335 @@
+// The INT P single page as a user drives it: its tabs and grids, its
+// agreement with the field table, every field of the form row typed, saved
+// and read back, the sections' rows, the person or company of panel 1.
+
+#include "desktop/forms/intp/frm_13_ModuloIntP.h"
+#include "desktop/forms/intp/tests/PaginaSingola.h"
+#include "install/campi/genera/TabellaCampi.h"
+#include "tests/support/AccordoCampi.h"
+
+#include <QTest>
+
+namespace provasingola {
+
+TEST_F(PaginaSingola, FourTabsThreeGridsAndANewFormShowsOnlyTheChoice) {
+    apri();
+    EXPECT_TRUE(f->caption().startsWith(QStringLiteral("(13) Modulo Intercalare P - Pratica: PROVAP")));
+    ASSERT_EQ(f->SSTab1->tabs(), 4);
+    EXPECT_EQ(f->SSTab1->tabCaption(3).toStdString(), "Dati previdenziali commercio (AC)");
+    const std::pair<const char*, int> griglie[] = {{"AB", 0}, {"3", 1}, {"AC", 2}};
+    for (const auto& g : griglie) {
+        PannelloGriglia* pannello = f->pannello(QString::fromLatin1(g.first));
+        ASSERT_NE(pannello, nullptr) << g.first;
+        EXPECT_EQ(pannello->griglia, &f->Grid(g.second)) << g.first;
+    }
+    EXPECT_TRUE(f->Fra(2).isVisibleTo(f));
+    for (QWidget* w : std::initializer_list<QWidget*>{&f->Fra(0), &f->Fra(1), &f->Fra(3), &f->txt(7), &f->txt(19),
+                                                      f->chkTipoSelezione, &f->cmdCancellaRiquadro(21)})
+        EXPECT_FALSE(w->isVisibleTo(f)) << w->objectName().toStdString();
+    EXPECT_FALSE(f->cmd_Salva->enabled());
+    f->SSTab1->setTab(2);
+    EXPECT_EQ(f->FileHelp().toStdString(), "MODULO-INTP.htm#DatiArtigiani");
+    f->SSTab1->setTab(3);
+    EXPECT_TRUE(f->Frm(2).isVisible());
+    EXPECT_TRUE(f->Grid(2).isVisible());
+    EXPECT_FALSE(f->Frm(3).isVisible()) << "no operation chosen";
+}
+
+TEST_F(PaginaSingola, TheWindowAgreesWithItsFieldTable) {
+    const campi::Modulo tabella = campi::leggi(ZELVO_SOURCE_DIR "/install/campi/P.campi");
+    apri();
+    EXPECT_TRUE(testsupport::risultatoAccordo(*f, QStringLiteral("P"),
+                                              testsupport::scostamentiCampi(*f, campi::vistaTipo(tabella, 0))));
+}
+
+// A person chosen by hand, then the company: panels 1 and 2 are emptied, the
+// company's frame, tax code and change date take over; the person stored
+// opens again with its frame and its caption.
+TEST_F(PaginaSingola, ChoosingTheCompanyAfterThePersonEmptiesPanelsOneAndTwo) {
+    apri();
+    clicca(&f->Opt(0));
+    EXPECT_TRUE(f->Fra(3).isVisibleTo(f));
+    EXPECT_TRUE(f->Fra(0).isVisibleTo(f));
+    EXPECT_TRUE(f->txt(7).isVisibleTo(f));
+    EXPECT_TRUE(f->Dtp(4).enabled());
+    EXPECT_FALSE(f->Dtp(2).enabled());
+    EXPECT_EQ(f->Fra(0).caption().toStdString(), "        2 / DOMICILIO DELLA PERSONA");
+    manuale();
+    digita(f->txt(9), QStringLiteral("NERI"));
+    digita(f->txt(1), QStringLiteral("VIA ROMA"));
+    digita(f->Dtp(4), QStringLiteral("02/03/2024"));
+    EXPECT_EQ(f->Dtp(2).text().toStdString(), "02/03/2024") << "one change date in two boxes";
+
+    clicca(&f->Opt(1));
+    EXPECT_FALSE(f->Fra(3).isVisibleTo(f));
+    EXPECT_TRUE(f->Fra(1).isVisibleTo(f));
+    EXPECT_TRUE(f->txt(19).isVisibleTo(f));
+    EXPECT_FALSE(f->txt(7).isVisibleTo(f));
+    EXPECT_TRUE(f->Dtp(2).enabled());
+    EXPECT_EQ(f->txt(9).text().toStdString(), "");
+    EXPECT_EQ(f->txt(1).text().toStdString(), "") << "panel 2 emptied";
+    EXPECT_EQ(f->Fra(0).caption().toStdString(), "        2 / INDIRIZZO DELLA SEDE DELLA SOCIETÀ SOCIA");
+    EXPECT_TRUE(f->datiModificati);
+
+    esegui(QStringLiteral("UPDATE MODULO_INTP SET personaFisica = True, societa = False, cognome = 'NERI', "
+                          "via = 'VIA ROMA' WHERE IDMODULO_INTP = 10"));
+    premi(f->cmd_Annulla);
+    EXPECT_TRUE(f->Fra(3).isVisibleTo(f));
+    EXPECT_EQ(f->txt(9).text().toStdString(), "NERI") << "the reading does not empty what it fills";
+    EXPECT_EQ(f->txt(1).text().toStdString(), "VIA ROMA");
+    EXPECT_FALSE(f->datiModificati);
+}
+
+// Delete on the chosen option goes back to neither: the subject's frames and
+// tax codes go, panel 2 stays; "A&nnulla" on a form with neither hides it.
+TEST_F(PaginaSingola, DeleteOnTheChosenKindGoesBackToNeither) {
+    apri();
+    clicca(&f->Opt(0));
+    manuale();
+    digita(f->txt(7), kCfRossi);
+    uitest::focus(&f->Opt(0));
+    QTest::keyClick(&f->Opt(0), Qt::Key_Delete);
+    EXPECT_FALSE(f->Opt(0).value());
+    EXPECT_FALSE(f->Fra(3).isVisibleTo(f));
+    EXPECT_FALSE(f->txt(7).isVisibleTo(f));
+    EXPECT_EQ(f->txt(7).text().toStdString(), "");
+    EXPECT_TRUE(f->Fra(0).isVisibleTo(f));
+    premi(f->cmd_Annulla);
+    EXPECT_FALSE(f->Fra(0).isVisibleTo(f));
+}
+
+// ---- The form row's fields, typed, saved and read back -------------------------------
+
+enum class Prima { nulla, persona, nato, societa, italia, nonIscrizione, cancellazione };
+
+struct CampoProva {
+    const char* controllo;
+    const char* valore;  // typed; for an option or check box: clicked
+    const char* colonna;
+    const char* salvato;  // the column's text once saved
+    Prima prima;
+};
+
+void PrintTo(const CampoProva& c, std::ostream* os) { *os << c.controllo; }
+
+const CampoProva kCampi[] = {
+    {"Opt(0)", "", "personaFisica", "True", Prima::nulla},
+    {"txt(7)", "RSSMRA80A01H501U", "codiceFiscale", "RSSMRA80A01H501U", Prima::nato},
+    {"txt(9)", "ROSSI", "cognome", "ROSSI", Prima::persona},
+    {"txt(8)", "MARIO", "nome", "MARIO", Prima::persona},
+    {"Dtp(3)", "01/01/1980", "dataNascita", "01/01/1980", Prima::persona},
+    {"txtStato(6)", "I", "codiceCittadinanza", "I", Prima::persona},
+    {"txtStato(2)", "I", "codiceStatoNascita", "I", Prima::persona},
+    {"txtPrv(0)", "RM", "codiceProvinciaNascita", "RM", Prima::italia},
+    {"txt(20)", "ROMA", "comuneNascita", "ROMA", Prima::italia},
+    {"Opt(3)", "", "rappresentanteDiSocieta", "S", Prima::persona},
+    {"Opt(4)", "", "rappresentanteDiSocieta", "N", Prima::persona},
+    {"Dtp(4)", "05/03/2024", "dataVariazioneDatiAnagrafici", "05/03/2024", Prima::persona},
+    {"Opt(1)", "", "societa", "True", Prima::nulla},
+    {"txt(5)", "BIANCHI SPA", "denominazioneSocieta1", "BIANCHI SPA", Prima::societa},
+    {"txt(6)", "SECONDA RIGA", "denominazioneSocieta2", "SECONDA RIGA", Prima::societa},
+    {"txtStato(4)", "I", "StatoCostituzione", "I", Prima::societa},
+    {"txt(19)", "11111111115", "codiceFiscaleSocietaRappresentante", "11111111115", Prima::societa},
+    {"Dtp(2)", "06/03/2024", "dataVariazioneDatiAnagrafici", "06/03/2024", Prima::societa},
+    {"txt(60)", "mario.rossi", "nome_email_certificata", "mario.rossi", Prima::persona},
+    {"txt(61)", "pec.it", "dominio_email_certificata", "pec.it", Prima::persona},
+    {"txtStato(3)", "I", "codiceStato", "I", Prima::persona},
+    {"txtPrv(1)", "RM", "codiceProvincia", "RM", Prima::italia},
+    {"txt(3)", "00184", "cap", "00184", Prima::persona},
+    {"txt(21)", "ROMA", "comune", "ROMA", Prima::italia},
+    {"txt(2)", "CENTRO", "frazione", "CENTRO", Prima::persona},
+    {"txt(1)", "VIA CAVOUR", "via", "VIA CAVOUR", Prima::persona},
+    {"txt(0)", "5", "nrCivico", "5", Prima::persona},
+    {"txt(22)", "STUDIO NERI", "presso", "STUDIO NERI", Prima::persona},
+    {"Dtp(0)", "07/03/2024", "dataVariazioneResidenza", "07/03/2024", Prima::persona},
+    {"txt(30)", "06", "prefissoTelefono", "06", Prima::persona},
+    {"txt(12)", "1234567", "nrTelefono", "1234567", Prima::persona},
+    {"txt(39)", "06", "prefissoTelefax", "06", Prima::persona},
+    {"txt(46)", "7654321", "nrTelefax", "7654321", Prima::persona},
+    {"Dtp(9)", "08/03/2024", "dataVariazioneCariche", "08/03/2024", Prima::nulla},
+    {"Dtp(15)", "25/03/2024", "datiArtigianiData", "25/03/2024", Prima::nulla},
+    {"TxtPartLav", "NP", "datiArtigianiPartecipazioneAlLavoroVariazione", "NON PARTECIPA AL LAVORO", Prima::nulla},
+    {"TxtGradoPar(0)", "CG", "descrizioneAssunzione", "CONIUGE", Prima::nulla},
+    {"txt(26)", "BOTTEGA", "informazioniSupplementari", "BOTTEGA", Prima::nulla},
+    {"txtCodINPS", "12345678", "ac_codAziendaINPS", "12345678", Prima::nulla},
+    {"Dtp(40)", "27/03/2024", "ac_dal", "27/03/2024", Prima::nulla},
+    {"Opt(6)", "", "ac_DichiarazioneIscrizione", "True", Prima::nulla},
+    {"Opt(7)", "", "ac_DichiarazioneNonIscrizione", "True", Prima::nulla},
+    {"Opt(8)", "", "ac_DichiarazioneCancellazione", "True", Prima::nulla},
+    {"Dtp(43)", "28/03/2024", "acDataFineAttivita", "28/03/2024", Prima::cancellazione},
+    {"chkDichiaraProsecuzione", "", "ac_DichiarazioneProsecuzione", "X", Prima::cancellazione},
+    {"txt(11)", "11111111115", "ac_codicefiscale", "11111111115", Prima::nonIscrizione},
+    {"txtCodSelezionato", "2", "ac_codDichiarazione", "2", Prima::nonIscrizione},
+    {"txt(58)", "PRESSO ALTRA CASSA", "ac_informazioni_supplementari", "PRESSO ALTRA CASSA", Prima::nonIscrizione},
+};
+
+class CampiSingola : public PaginaSingola, public ::testing::WithParamInterface<CampoProva> {
+protected:
+    void prepara(Prima p) {
+        switch (p) {
+        case Prima::nulla:
+            break;
+        case Prima::persona:
+        case Prima::italia:
+            clicca(&f->Opt(0));
+            manuale();
+            if (p == Prima::italia) {
+                digita(f->txtStato(2), QStringLiteral("I"));
+                digita(f->txtStato(3), QStringLiteral("I"));
+            }
+            break;
+        case Prima::nato:
+            clicca(&f->Opt(0));
+            manuale();
+            digita(f->txt(9), QStringLiteral("ROSSI"));
+            digita(f->txt(8), QStringLiteral("MARIO"));
+            digita(f->Dtp(3), QStringLiteral("01/01/1980"));
+            scegli(f->cmb1(1), QStringLiteral("M"));
+            break;
+        case Prima::societa:
+            clicca(&f->Opt(1));
+            manuale();
+            break;
+        case Prima::nonIscrizione:
+        case Prima::cancellazione:
+            f->SSTab1->setTab(3);
+            clicca(&f->Opt(p == Prima::nonIscrizione ? 7 : 8));
+            break;
+        }
+    }
+};
+
+TEST_P(CampiSingola, TypedSavedAndReadBack) {
+    const CampoProva& c = GetParam();
+    apri();
+    prepara(c.prima);
+    ui::Control& k = controllo(QString::fromLatin1(c.controllo));
+    for (int t = 0; t < f->SSTab1->tabs(); ++t) {
+        f->SSTab1->setTab(t);
+        if (dynamic_cast<QWidget*>(&k)->isVisible()) break;
+    }
+    auto* scatola = dynamic_cast<ui::TextBox*>(&k);
+    if (scatola)
+        digita(*scatola, QString::fromLatin1(c.valore));
+    else
+        clicca(dynamic_cast<QWidget*>(&k));
+    ASSERT_TRUE(f->cmd_Salva->enabled()) << "the change marks the window";
+    f->cmd_Salva_Click();
+    EXPECT_FALSE(f->datiModificati) << "the save went through";
+    vb::Variant v = valore(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) +
+                           QStringLiteral(" FROM MODULO_INTP WHERE IDMODULO_INTP = 10"));
+    QString salvato = v.toText();
+    if (v.isDate()) salvato = v.toQDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.isBoolean()) salvato = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (*c.salvato)
+        EXPECT_EQ(salvato.toStdString(), c.salvato);
+    else
+        EXPECT_FALSE(salvato.isEmpty()) << "the description of the code is stored";
+
+    chiudi();
+    f = &riapri<frm_13_ModuloIntP>();
+    ui::Control& r = controllo(QString::fromLatin1(c.controllo));
+    if (auto* t = dynamic_cast<ui::TextBox*>(&r)) {
+        EXPECT_EQ(t->text().toStdString(), c.valore);
+    } else if (auto* o = dynamic_cast<ui::OptionButton*>(&r)) {
+        EXPECT_TRUE(o->value());
+    } else if (auto* b = dynamic_cast<ui::CheckBox*>(&r)) {
+        EXPECT_EQ(b->value(), ui::vbChecked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Riga, CampiSingola, ::testing::ValuesIn(kCampi));
+
+// ---- The sections' rows --------------------------------------------------------------
+
+using SezioneProva = provaintp::SezioneProva<PaginaSingola, frm_13_ModuloIntP>;
+
+class SezioniSingola : public PaginaSingola, public ::testing::WithParamInterface<SezioneProva> {
+public:
+    void digitaIn(ui::TextBox& t, const char* testo) { digita(t, QString::fromUtf8(testo)); }
+    void clic(QWidget* w) { clicca(w); }
+};
+
+SezioniSingola& s(PaginaSingola& b) { return static_cast<SezioniSingola&>(b); }
+
+const SezioneProva kSezioni[] = {
+    {"3", 1, "MODULO_INTP_3_7_CARICHE", "descrizioneCarica", "AMMINISTRATORE UNICO",
+     [](PaginaSingola& b, frm_13_ModuloIntP& f) {
+         s(b).clic(&f.Opt(10));
+         s(b).digitaIn(*f.TxtCarica, "AMU");
+         s(b).digitaIn(f.Dtp(10), "01/02/2024");
+     }},
+    {"AB", 2, "MODULO_INTP_DATI_ARTIGIANI", "cognome", "VERDI",
+     [](PaginaSingola& b, frm_13_ModuloIntP& f) {
+         s(b).digitaIn(f.txt(18), "verdi");
+         s(b).digitaIn(f.txt(17), "anna");
+     }},
+};
+
+TEST_P(SezioniSingola, AddConfirmCancelAndQueuedDelete) {
+    const SezioneProva& c = GetParam();
+    apri();
+    PannelloGriglia& pannello = p(c.sezione);
+    const QString tabella = QString::fromLatin1(c.tabella);
+    f->SSTab1->setTab(c.scheda);
+
+    premi(pannello.pulsanti.Aggiungi);
+    EXPECT_FALSE(pannello.griglia->enabled()) << "the grid waits for the new row";
+    c.riempi(*this, *f);
+    premi(pannello.pulsanti.Annulla);
+    EXPECT_EQ(righe(tabella), 0);
+
+    premi(pannello.pulsanti.Aggiungi);
+    c.riempi(*this, *f);
+    premi(pannello.pulsanti.Salva);
+    ASSERT_EQ(righe(tabella), 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) + QStringLiteral(" FROM ") + tabella +
+                    QStringLiteral(" WHERE IDMODULO_INTP = 10"))
+                  .toStdString(),
+              c.atteso);
+    ASSERT_EQ(pannello.griglia->rows(), 2);
+    // The stored row leaves the detail empty, its choices too, and the next
+    // new row starts from there.
+    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "");
+    premi(pannello.pulsanti.Aggiungi);
+    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "");
+    premi(pannello.pulsanti.Annulla);
+
+    cancellaPrima(pannello);
+    EXPECT_EQ(righe(tabella), 1) << "only queued";
+    premi(f->cmd_Annulla);
+    EXPECT_EQ(righe(tabella), 1);
+    cancellaPrima(pannello);
+    premi(f->cmd_Salva);
+    EXPECT_EQ(righe(tabella), 0);
+    EXPECT_FALSE(f->datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniSingola, ::testing::ValuesIn(kSezioni),
+                         [](const ::testing::TestParamInfo<SezioneProva>& i) {
+                             return std::string("Sezione") + i.param.sezione;
+                         });
+
+// Panel 3 keeps the other offices of the table out of sight; the duration's
+// code asks for the years or for the balance-sheet date.
+TEST_F(PaginaSingola, TheOfficesShowTheirOwnRowsAndTheDurationsBoxes) {
+    esegui(QStringLiteral("INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDMODULO_INTP, codiceCarica, altraCarica) "
+                          "VALUES (1, 10, 'AMU', 0)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDMODULO_INTP, codiceCarica, altraCarica) "
+                          "VALUES (2, 10, 'PRE', -1)"));
+    apri();
+    f->SSTab1->setTab(1);
+    EXPECT_EQ(f->Grid(1).rows(), 2) << "one office of panel 3";
+    premi(f->cmd_3_Aggiungi);
+    digita(*f->TxtDurata, QStringLiteral("NA"));
+    EXPECT_TRUE(f->txt(13).isVisible());
+    EXPECT_FALSE(f->Dtp(12).isVisible());
+    EXPECT_FALSE(f->txt(38).text().isEmpty()) << "the description follows the code";
+    digita(f->txt(13), QStringLiteral("3"));
+    digita(*f->TxtDurata, QStringLiteral("AB"));
+    EXPECT_FALSE(f->txt(13).isVisible());
+    EXPECT_EQ(f->txt(13).text().toStdString(), "") << "a box the code does not ask for is emptied";
+    EXPECT_TRUE(f->Dtp(12).isVisible());
+}
+
+}  // namespace provasingola
