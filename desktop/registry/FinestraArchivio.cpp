@@ -7,11 +7,13 @@
 #include "platform/win/Percorsi.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace registro {
@@ -247,6 +249,45 @@ ui::ListItem* FinestraArchivio::aggiungiVoce(int posizione, const QString& chiav
     ui::ListItem* voce = lsvElementi->addItem(posizione, chiave, testo, vb::Variant(icona));
     if (vista_ == lvwIcon) voce->setIcon(0, ILBig->icon(vb::Variant(icona)));
     return voce;
+}
+
+ui::ListItem* FinestraArchivio::aggiungiSegnaposto(const QString& chiave, const QString& testo, const QString& icona) {
+    ui::ListItem* voce = aggiungiVoce(-1, chiave, testo, icona);
+    voce->setFirstColumnSpanned(true);
+    return voce;
+}
+
+void FinestraArchivio::adattaAlContenuto() {
+    const int lista = lsvElementi->widthForColumns();
+    // The detail's contents are measured also while hidden (no element chosen yet).
+    int dettaglio = dettaglio_->minimumSizeHint().width();
+    if (contenuto_) {
+        const QMargins m = dettaglio_->layout()->contentsMargins();
+        int contenuto = 0;
+        for (QWidget* w : contenuto_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            contenuto = qMax(contenuto, w->minimumSizeHint().width());
+        dettaglio = qMax(dettaglio, contenuto + m.left() + m.right());
+    }
+    const int separatore = ui::pixels(kLarghezzaSeparatore);
+    const int larga = ui::pixels(widthTwips());
+    // The frame of a child window (none on a top-level one); the body fills the rest.
+    const int cornice = larga - width();
+    QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    // Room for the window manager's frame on both sides.
+    const int massimo = schermo ? schermo->availableGeometry().width() - 2 * 4 : larga;
+    int sinistra = qMax(ui::pixels(sinistraSeparatore), lista);
+    sinistra = qMax(ui::pixels(sinistraSeparatore), qMin(sinistra, massimo - cornice - separatore - dettaglio));
+    sinistraSeparatore = qMax(sinistraSeparatore, ui::twips(sinistra));
+    const int voluta = qMin(massimo, sinistra + separatore + dettaglio + cornice);
+    if (larga < voluta) moveTwips(leftTwips(), topTwips(), ui::twips(voluta));
+    disponi();
+}
+
+void FinestraArchivio::larghezzaCodiceFiscale(ui::TextBox& casella) {
+    QWidget* editor = casella.editor();
+    const int testo = editor->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM00M00M000M"));
+    // Frame and inner margins of the box, the caret beyond the last letter.
+    casella.setMinimumWidth(testo + 16);
 }
 
 long FinestraArchivio::idDaChiave(const QString& chiave) {

@@ -100,6 +100,14 @@ protected:
     // -1: at the end), the number after the first character of a row's key.
     void impostaVista(int vista);
     ui::ListItem* aggiungiVoce(int posizione, const QString& chiave, const QString& testo, const QString& icona);
+    // The row that stands for an empty list: its text spans every column.
+    ui::ListItem* aggiungiSegnaposto(const QString& chiave, const QString& testo, const QString& icona);
+    // Once the columns are set: the list side grows to its columns' total and
+    // the window to the list and the detail's whole contents, as far as the
+    // screen's free area allows (the detail is served first).
+    void adattaAlContenuto();
+    // A tax-code box wide enough for a sixteen-character code of wide letters.
+    static void larghezzaCodiceFiscale(ui::TextBox& casella);
     static long idDaChiave(const QString& chiave);
 
     // The view tools this window answers, in band order of the check group,

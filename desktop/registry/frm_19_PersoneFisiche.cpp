@@ -83,6 +83,7 @@ void frm_19_PersoneFisiche::costruisci() {
     txtCognome = nuovaCasella(p0, QStringLiteral("txtCognome"), 25);
     txtNome = nuovaCasella(p0, QStringLiteral("txtNome"), 25);
     txtCodiceFiscale = nuovaCasella(p0, QStringLiteral("txtCodiceFiscale"), 16);
+    larghezzaCodiceFiscale(*txtCodiceFiscale);
     cboSesso = nuovaLista(p0, QStringLiteral("cboSesso"));
     cboSesso->addItem(QString());
     cboSesso->addItem(QStringLiteral("M"));
@@ -217,6 +218,7 @@ void frm_19_PersoneFisiche::Form_Load() {
     dtpDataNascita->setText(QString());
     ImpostaModificato(false);
     ImpostaColonne();
+    adattaAlContenuto();
     CaricaLista();
     if (NewSoggetto) {
         CaricaCampi();
@@ -287,7 +289,7 @@ void frm_19_PersoneFisiche::CaricaLista() {
             sql = QStringLiteral("Select * from ANAGRAFICA_PERSONE_FISICHE order by cognome,nome");
         }
         auto rs = registro::baseDati().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-        if (rs->eof()) aggiungiVoce(-1, QStringLiteral("C0"), QStringLiteral("<Nessuna persona inserita>"), QStringLiteral("image"));
+        if (rs->eof()) aggiungiSegnaposto(QStringLiteral("C0"), QStringLiteral("<Nessuna persona inserita>"), QStringLiteral("image"));
         int trovate = 0;
         for (; !rs->eof(); rs->moveNext()) {
             const QString c = testoPersona(*rs, QStringLiteral("cognome"));

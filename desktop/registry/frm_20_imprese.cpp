@@ -75,6 +75,7 @@ void frm_20_imprese::costruisci() {
                                                   "d'impresa (legge 2 aprile 2007 n. 40)"));
     chkNoCF->setName(QStringLiteral("chkNoCF"));
     txtCodiceFiscale = nuovaCasella(p0, QStringLiteral("txtCodiceFiscale"), 11);
+    larghezzaCodiceFiscale(*txtCodiceFiscale);
     txtCodiceFiscaleCopia = nuovaCasella(p0, QStringLiteral("txtCodiceFiscaleCopia"), 16);
     txtCodiceFiscaleCopia->setVisible(false);
     txtPIVA = nuovaCasella(p0, QStringLiteral("txtPIVA"), 11);
@@ -245,6 +246,7 @@ void frm_20_imprese::Form_Load() {
     impostaVista(registro::lvwReport);
     tool(QStringLiteral("cmdDettagli")).setChecked(true);
     ImpostaColonne();
+    adattaAlContenuto();
     CaricaLista();
     ImpostaModificato(false);
     if (NewSoggetto) {
@@ -360,7 +362,7 @@ void frm_20_imprese::CaricaLista() {
             sql += QStringLiteral(" ORDER BY denominazione1");
         }
         auto rs = registro::baseDati().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-        if (rs->eof()) aggiungiVoce(-1, QStringLiteral("C0"), QStringLiteral("<Nessuna impresa inserita>"), QStringLiteral("factory"));
+        if (rs->eof()) aggiungiSegnaposto(QStringLiteral("C0"), QStringLiteral("<Nessuna impresa inserita>"), QStringLiteral("factory"));
         int trovate = 0;
         for (; !rs->eof(); rs->moveNext()) {
             const vb::Variant d1 = rs->value(QStringLiteral("Denominazione1"));

@@ -12,7 +12,10 @@
 #include "platform/vb/Errore.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -183,6 +186,8 @@ void frm_26_WizGruppiSocietari::apri(long idINTS, bool modifica) {
                                    QStringLiteral("DESCRIZIONE"), QString(), false, QStringLiteral("DESCRIZIONE"), true);
     impostaColonne();
     if (modifica) caricaDichiarazione();
+    // Once shown, the window knows how wide its list stands.
+    QTimer::singleShot(0, this, [this] { allargaAlleColonne(); });
     mostraModale(modifica ? 1 : 0);
 }
 
@@ -194,6 +199,17 @@ void frm_26_WizGruppiSocietari::impostaColonne() {
     lsvPersone->addColumn(QStringLiteral("Data Controllo"), 1450);
     lsvPersone->addColumn(QStringLiteral("Tipo Controllo"), 3300);
     lsvPersone->addColumn(QStringLiteral("Descrizione"), 3500);
+}
+
+void frm_26_WizGruppiSocietari::allargaAlleColonne() {
+    const int manca = lsvPersone->widthForColumns() - lsvPersone->width();
+    QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (manca <= 0 || !schermo) return;
+    const int cornice = frameGeometry().width() - width();
+    const int larga = qMin(width() + manca, schermo->availableGeometry().width() - cornice);
+    if (larga <= width()) return;
+    resize(larga, height());
+    centre();
 }
 
 QString frm_26_WizGruppiSocietari::getCodice(const QString& mystring) {

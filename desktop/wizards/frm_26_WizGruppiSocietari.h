@@ -76,6 +76,8 @@ private:
 
     void apri(long idINTS, bool modifica);
     void impostaColonne();
+    // The shown window grows so its list shows its columns, as far as the screen allows.
+    void allargaAlleColonne();
     void caricaDichiarazione();
     void modificato();
     void cboTipoElenco_Click();

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace ui {
 
@@ -99,6 +100,13 @@ ColumnHeader* ListView::column(const vb::Variant& keyOrIndex) const {
     const int i = keyOrIndex.toLong();
     if (i < 1 || i > columnCount()) detail::raiseCollectionError(errIndexOutOfBounds);
     return columns_[static_cast<size_t>(i - 1)].get();
+}
+
+int ListView::widthForColumns() const {
+    int colonne = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (!isColumnHidden(c)) colonne += columnWidth(c);
+    return colonne + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void ListView::clearColumns() {

@@ -85,6 +85,9 @@ public:
     int columnCount() const { return static_cast<int>(columns_.size()); }
     ColumnHeader* column(const vb::Variant& keyOrIndex) const;
     void clearColumns();
+    // The width in pixels the view needs to show its shown columns side by
+    // side without a sideways scroll bar (frame and upright bar included).
+    int widthForColumns() const;
 
     // index -1 adds at the end; otherwise the new item's index (from 1).
     ListItem* addItem(int index, const QString& key, const QString& text, const vb::Variant& smallIcon = vb::Variant());

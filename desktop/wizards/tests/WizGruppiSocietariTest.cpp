@@ -6,6 +6,12 @@
 #include "desktop/wizards/frm_27_InserisciPersonaXgruppo.h"
 #include "desktop/wizards/tests/Anagrafe.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+
 namespace {
 
 using G26 = frm_26_WizGruppiSocietari;
@@ -281,6 +287,19 @@ TEST_F(GruppoSoc, ModifyModeListsTheStoredSubjectsAndReplacesThemKeepingTheHeade
                              "15|3|1|ALFA SRL||01234567897|||I|RM|123456|E|I|05/01/2024|01|QUOTA\n"
                              "16|3|0|ESTINTA|||||D|||E|C|07/01/2024|02|X"));
     EXPECT_EQ(soggetti(QStringLiteral("IDGruppoSocietario = 4")), QStringLiteral("13|4|0|ALTRA||||||||||||"));
+}
+
+TEST_F(GruppoSoc, TheSubjectListShowsAllItsColumnsOnTheScreenWithoutScrollingSideways) {
+    ASSERT_GE(QGuiApplication::primaryScreen()->availableGeometry().width(), 1366) << "the test's screen is too small";
+    dichiarazione();
+    guida(1, true, [this](G26& w) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        EXPECT_LE(w.lsvPersone->header()->length(), w.lsvPersone->viewport()->width());
+        EXPECT_FALSE(w.lsvPersone->horizontalScrollBar()->isVisible());
+        EXPECT_LE(w.frameGeometry().width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+        boxes->answer(ui::vbYes);
+        clic(w.cmdAnnulla);
+    });
 }
 
 TEST_F(GruppoSoc, ASubjectWithoutAReferenceDateFailsTheWholeSave) {
