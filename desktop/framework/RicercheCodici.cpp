@@ -102,6 +102,8 @@ FinestraRicercaCodici::FinestraRicercaCodici(const QString& nome, const QString&
     lstSelezione->setName(QStringLiteral("lstSelezione"));
     lstSelezione->setFont(ui::font(QStringLiteral("Courier New"), 9));
     colonna->addWidget(lstSelezione, 1);
+    // The list's caption carries an access key ("&Elenco..."): it moves to the list.
+    lblSelezione->setBuddy(lstSelezione);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch(1);
     cmdSeleziona = new ui::CommandButton(body(), QStringLiteral("&Seleziona"));

@@ -163,6 +163,8 @@ TEST_F(Ricerche, WithoutASecondFieldTheSearchIsOnTheNameAlone) {
     dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
         auto& r = static_cast<frm_100_Ricerca&>(f);
         EXPECT_EQ(voci(*r.lstSelezione), QStringList{QStringLiteral("MILAZZO|")});
+        // "&Elenco voci trovate" is an access key to the list, not a literal "&".
+        EXPECT_EQ(r.lblSelezione->buddy(), r.lstSelezione);
         r.cmdSeleziona->click();
     });
     frm_100_Ricerca w;
