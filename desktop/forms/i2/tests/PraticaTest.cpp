@@ -157,10 +157,11 @@ struct CampoProdotto {
     int y, z;
     const char* valore;
 };
+class StradaI2;
 struct CasoStrada {
     const char* nome;
     const char* riquadri;  // ticked to compile, in the data file's order
-    void (*compila)(PraticaI2& t, frm_37_ModuloI2& f);
+    void (*compila)(StradaI2& t, frm_37_ModuloI2& f);
     std::vector<const char*> domande;  // the copy-back questions
     std::vector<Registro> registro;
     std::vector<CampoProdotto> campi;
@@ -177,8 +178,7 @@ public:
     }
 };
 
-void compilaVariazione(PraticaI2& t, frm_37_ModuloI2& f) {
-    auto& s = static_cast<StradaI2&>(t);
+void compilaVariazione(StradaI2& s, frm_37_ModuloI2& f) {
     f.SSTab(0).setTab(1);
     f.SSTab(1).setTab(3);
     s.digita(f.Dtp(2), QStringLiteral("01/03/2024"));
@@ -194,8 +194,7 @@ void compilaVariazione(PraticaI2& t, frm_37_ModuloI2& f) {
     s.digita(f.txt(11), QStringLiteral("5"));
 }
 
-void compilaCancellazione(PraticaI2& t, frm_37_ModuloI2& f) {
-    auto& s = static_cast<StradaI2&>(t);
+void compilaCancellazione(StradaI2& s, frm_37_ModuloI2& f) {
     f.SSTab(0).setTab(8);
     s.digita(f.Dtp(24), QStringLiteral("31/03/2024"));
     s.digita(*f.TxtMotivoCess, QStringLiteral("AL"));
