@@ -209,6 +209,12 @@ private:
     // code.
     const QHash<qint64, ControlloValore>& controlliValore(const QString& codx);
     bool conControlliValore();
+    // The catalogue's table and key of a form code, a table's key column and
+    // its link column for a form code, as the shared services read them; a
+    // name found is kept, one not found is asked again (with its message).
+    QString tabellaModuloNota(const QString& codx, QString& chiave);
+    QString campoChiaveNoto(const QString& tabella);
+    QString nomeIDNoto(const QString& tabella, const QString& codx);
     // The rows of the filing's form tree: read once from the database at the
     // first form, then kept as this import adds them.
     struct RigaAlbero {
@@ -223,13 +229,27 @@ private:
     newZelvoDll3::clsDatabase& servizi();
 
     QHash<QString, QHash<QString, Coordinata>> mappe_;
+    // The map last asked for and its form code as asked (an insert into
+    // mappe_ sets it again, so it never outlives a rehash).
+    const QHash<QString, Coordinata>* ultimaMappa_ = nullptr;
+    QString ultimoCodiceMappa_;
     QHash<QString, QHash<qint64, ControlloValore>> controlli_;
+    // As for the maps: the value checks last asked for and their form code.
+    const QHash<qint64, ControlloValore>* ultimiControlli_ = nullptr;
+    QString ultimoCodiceControlli_;
+    QHash<QString, std::pair<QString, QString>> tabelleModuli_;
+    QHash<QString, QString> campiChiave_;
+    QHash<QString, QString> nomiID_;
     std::optional<bool> conControlli_;
     QHash<QString, bool> vietati_;  // refused-panel answers by their query's values
     QHash<QString, QString> descrizioniModuli_;
     std::vector<RigaAlbero> albero_;
     long alberoPratica_ = 0;  // the filing albero_ was read for, 0 for none yet
     bool alberoInMemoria_ = false;  // the filing had no rows: albero_ holds them all
+    // CercaModuloLocale over albero_: the rows it has looked at, and the first
+    // local form among them (SIZE_MAX for none).
+    size_t alberoVisto_ = 0;
+    size_t primoLocale_ = SIZE_MAX;
     bool primaPScritta_ = false;  // a base form P is among them
     std::shared_ptr<newZelvoDll3::clsDatabase> servizi_;
 

@@ -15,11 +15,19 @@ namespace Ventrapo3 {
 
 namespace {
 
+// Whether panel 85 of the form holds the field codz: a walk of the form's
+// children (a path query per field cost more than the walk of the panel).
 bool haCampo85(const xml::Node& modello, const char* codz) {
-    return !modello
-                .selectSingleNode(QStringLiteral("RIQUADRO[@cody = '85']/CODZ_CAMPO[@codz = '") + QString::fromLatin1(codz) +
-                                  QStringLiteral("']"))
-                .isNull();
+    static const QString kRiquadro = QStringLiteral("RIQUADRO"), kCampo = QStringLiteral("CODZ_CAMPO"),
+                         kCody = QStringLiteral("cody"), kCodz = QStringLiteral("codz");
+    const QLatin1String campo(codz);
+    for (xml::Node r = modello.firstChild(); !r.isNull(); r = r.nextSibling()) {
+        if (r.nodeType() != xml::NODE_ELEMENT || r.nodeName() != kRiquadro || r.getAttribute(kCody) != QLatin1String("85"))
+            continue;
+        for (xml::Node c = r.firstChild(); !c.isNull(); c = c.nextSibling())
+            if (c.nodeType() == xml::NODE_ELEMENT && c.nodeName() == kCampo && c.getAttribute(kCodz) == campo) return true;
+    }
+    return false;
 }
 
 // The kind of declaration by the first field of panel 85 found; 0 when none.
@@ -100,9 +108,8 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
             }
         }
 
-        newZelvoDll3::clsDatabase& database = servizi();
         QString chiaveModulo;
-        const QString tabellaModulo = database.LeggiTabellaModulo(dbZelvo_, codx, chiaveModulo);
+        const QString tabellaModulo = tabellaModuloNota(codx, chiaveModulo);
         if (tabellaModulo.isEmpty())
             throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Il modulo ") + codx + QStringLiteral(" non è nel catalogo."));
         const long idModulo = commonChiavi::nuovoIDTabella(db(), tabellaModulo, chiaveModulo);
@@ -235,10 +242,20 @@ QString Pratica::CercaModuloLocale(long IDPratica) {
         std::reverse(letti.begin(), letti.end());
     }
     const std::vector<RigaAlbero>& righe = alberoInMemoria_ ? albero_ : letti;
-    for (size_t i = 0; i < righe.size(); ++i) {
+    // The rows kept in memory only grow: those already looked at held no
+    // local form, or the first one found is still the first.
+    size_t da = 0;
+    if (alberoInMemoria_) {
+        if (primoLocale_ < albero_.size()) da = primoLocale_;
+        else da = alberoVisto_;
+        alberoVisto_ = albero_.size();
+    }
+    for (size_t i = da; i < righe.size(); ++i) {
         const QString& codice = righe[i].codice;
-        if (codice == QStringLiteral("F") || codice == QStringLiteral("5"))
+        if (codice == QStringLiteral("F") || codice == QStringLiteral("5")) {
+            if (alberoInMemoria_) primoLocale_ = i;
             return codice + QLatin1Char('-') + righe[i].idModulo + QLatin1Char('-') + QString::number(static_cast<long>(i) + 1);
+        }
     }
     if (righe.empty()) return QString();
     return righe.front().codice + QLatin1Char('-') + righe.front().idModulo + QStringLiteral("-1");
@@ -248,6 +265,8 @@ void Pratica::leggiAlbero(long IDPratica) {
     if (alberoPratica_ == IDPratica) return;
     alberoPratica_ = IDPratica;
     albero_.clear();
+    alberoVisto_ = 0;
+    primoLocale_ = SIZE_MAX;
     primaPScritta_ = false;
     auto rs = db().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
                                  {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);

@@ -35,9 +35,10 @@ constexpr NuovaOccorrenzaImport kNuoveOccorrenze[] = {
 
 bool iniziaOccorrenza(const QString& codx, long cody, long codz, int ultimoZ) {
     for (const auto& r : kNuoveOccorrenze) {
-        if (codx != QLatin1String(r.codx)) continue;
+        // The numbers first: they rule out most rows without a text compare.
         if (cody != r.cody1 && cody != r.cody2) continue;
         if (codz < r.codzDa || codz > r.codzA) continue;
+        if (codx != QLatin1String(r.codx)) continue;
         if (r.ultimoDa < 0) return true;
         if (r.dueValori ? (ultimoZ == r.ultimoDa || ultimoZ == r.ultimoA) : (ultimoZ >= r.ultimoDa && ultimoZ <= r.ultimoA))
             return true;
@@ -74,6 +75,31 @@ int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella
 
 }  // namespace
 
+QString Pratica::tabellaModuloNota(const QString& codx, QString& chiave) {
+    if (const auto nota = tabelleModuli_.constFind(codx); nota != tabelleModuli_.constEnd()) {
+        chiave = nota->second;
+        return nota->first;
+    }
+    const QString tabella = servizi().LeggiTabellaModulo(dbZelvo_, codx, chiave);
+    if (!tabella.isEmpty()) tabelleModuli_.insert(codx, {tabella, chiave});
+    return tabella;
+}
+
+QString Pratica::campoChiaveNoto(const QString& tabella) {
+    if (const auto nota = campiChiave_.constFind(tabella); nota != campiChiave_.constEnd()) return *nota;
+    const QString campo = servizi().LeggiCampoChiave(dbZelvo_, tabella);
+    if (!campo.isEmpty()) campiChiave_.insert(tabella, campo);
+    return campo;
+}
+
+QString Pratica::nomeIDNoto(const QString& tabella, const QString& codx) {
+    const QString k = tabella + QChar(0x1F) + codx;
+    if (const auto nota = nomiID_.constFind(k); nota != nomiID_.constEnd()) return *nota;
+    const QString nome = servizi().LeggiNomeID(dbZelvo_, tabella, codx, true);
+    if (!nome.isEmpty()) nomiID_.insert(k, nome);
+    return nome;
+}
+
 bool Pratica::RecordAperto(const QString& tabella) {
     const int i = posizioneInsieme(colRecordAperti_, tabella);
     return i >= 0 && colRecordAperti_[static_cast<size_t>(i)].recordsetAperto != nullptr;
@@ -89,7 +115,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
     try {
         dao::Database& d = db();
         newZelvoDll3::clsDatabase& database = servizi();
-        const QString K = database.LeggiCampoChiave(dbZelvo_, tabella);
+        const QString K = campoChiaveNoto(tabella);
         if (K.isEmpty()) throw vb::Errore(3265, QStringLiteral("La tabella ") + tabella + QStringLiteral(" non ha una chiave."));
         const long N = commonChiavi::nuovoIDTabella(db(), tabella, K);
         auto rs = apriPerAggiunta(d, tabella, K, N);
@@ -100,19 +126,19 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
         rs->addNew();
         rs->setValue(K, vb::Variant(static_cast<int32_t>(N)));
         if (livello == 1) {
-            const QString L = database.LeggiNomeID(dbZelvo_, tabella, codx, true);
+            const QString L = nomeIDNoto(tabella, codx);
             colonnaVerificata(d, tabella, L);
             rs->setValue(L, vb::Variant(static_cast<int32_t>(idModulo)));
         } else if (livello == 2) {
             QString T1;
             QString L1;
             database.LeggiTabellaIntermedia(dbZelvo_, tabella, codx, T1, L1, true);
-            const QString L = database.LeggiNomeID(dbZelvo_, tabella, codx, true);
+            const QString L = nomeIDNoto(tabella, codx);
             colonnaVerificata(d, tabella, L);
             if (RecordAperto(T1)) {
                 rs->setValue(L, vb::Variant(LeggiInsieme(T1).valoreChiave));
             } else {
-                const QString K1 = database.LeggiCampoChiave(dbZelvo_, T1);
+                const QString K1 = campoChiaveNoto(T1);
                 const long N1 = commonChiavi::nuovoIDTabella(db(), T1, K1);
                 auto rs1 = apriPerAggiunta(d, T1, K1, N1);
                 rs1->addNew();
@@ -141,7 +167,7 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
         dao::Database& d = db();
         newZelvoDll3::clsDatabase& database = servizi();
         const short livello = livelloOccorrenza(database, codx, tabella);
-        const QString L = livello > 0 ? database.LeggiNomeID(dbZelvo_, tabella, codx, true) : QString();
+        const QString L = livello > 0 ? nomeIDNoto(tabella, codx) : QString();
         Insieme E = LeggiInsieme(tabella);
         const bool riepilogo = tabella == QStringLiteral("MODULO_RP");
         vb::Variant interno;
@@ -163,7 +189,7 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
         rs.setValue(E.nomeCampoChiave, vb::Variant(static_cast<int32_t>(N)));
         if (livello == 1) {
             QString chiaveModulo;
-            const QString tabellaModulo = database.LeggiTabellaModulo(dbZelvo_, codx, chiaveModulo);
+            const QString tabellaModulo = tabellaModuloNota(codx, chiaveModulo);
             colonnaVerificata(d, tabella, L);
             rs.setValue(L, vb::Variant(LeggiInsieme(tabellaModulo).valoreChiave));
         } else if (livello == 2) {

@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ventrapo3 {
@@ -29,9 +30,40 @@ int16_t coordinataBreve(const QString& testo) {
 // A date as the import hands it to a Date column ("dd/mm/yyyy"), read strictly:
 // invalid when any part is out of range.
 QDate dataImportata(const QString& testo) {
+    // The usual spelling, two digits, two and four, read directly (the
+    // general parser costs more than the rest of the field's import).
+    if (testo.size() == 10 && testo.at(2) == QLatin1Char('/') && testo.at(5) == QLatin1Char('/')) {
+        int parti[3] = {0, 0, 0};
+        bool cifre = true;
+        for (int i = 0, p = 0; i < 10 && cifre; ++i) {
+            if (i == 2 || i == 5) {
+                ++p;
+                continue;
+            }
+            const char16_t c = testo.at(i).unicode();
+            cifre = c >= u'0' && c <= u'9';
+            parti[p] = parti[p] * 10 + (c - u'0');
+        }
+        if (cifre) return QDate(parti[2], parti[1], parti[0]);
+    }
     QDate d = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) d = QDate::fromString(testo, QStringLiteral("d/M/yyyy"));
     return d;
+}
+
+// The value as format(value, "00/00/0000") writes it; eight digits, the
+// spelling of the data file, are split directly.
+QString dataConBarre(const QString& dato) {
+    if (dato.size() == 8 && std::all_of(dato.cbegin(), dato.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return dato.left(2) + QLatin1Char('/') + dato.mid(2, 2) + QLatin1Char('/') + dato.mid(4);
+    return vb::format(vb::Variant(dato), QStringLiteral("00/00/0000"));
+}
+
+// A date as dd/MM/yyyy writes it.
+QString testoData(const QDate& d) {
+    return QString::number(d.day()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
+           QString::number(d.month()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
+           QString::number(d.year()).rightJustified(4, QLatin1Char('0'));
 }
 
 // A notice text that keeps the shared filters from showing a box: the import
@@ -53,7 +85,33 @@ QString chiaveCoordinata(const QString& y, const QString& z) { return piegaAscii
 // n written with at least cifre digits, as format(n, "00...") writes it.
 QString numeroCifre(long n, int cifre) {
     if (n < 0) return vb::format(vb::Variant(static_cast<int32_t>(n)), QString(cifre, QLatin1Char('0')));
-    return QString::number(n).rightJustified(cifre, QLatin1Char('0'));
+    char16_t testo[24];
+    int i = 24;
+    do {
+        testo[--i] = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (24 - i < cifre && i > 0) testo[--i] = u'0';
+    return QString(reinterpret_cast<const QChar*>(testo + i), 24 - i);
+}
+
+// chiaveCoordinata(numeroCifre(y, 2), numeroCifre(z, 3)) for y and z not
+// below zero, written in one buffer.
+QString chiaveNumeri(long y, long z) {
+    char16_t testo[48];
+    int fine = 48;
+    auto scrivi = [&](long n, int cifre) {
+        const int inizio = fine;
+        do {
+            testo[--fine] = static_cast<char16_t>(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (inizio - fine < cifre) testo[--fine] = u'0';
+    };
+    scrivi(z, 3);
+    testo[--fine] = u'\n';
+    scrivi(y, 2);
+    return QString(reinterpret_cast<const QChar*>(testo + fine), 48 - fine);
 }
 
 qint64 chiaveCampo(long y, long z) { return (static_cast<qint64>(y) << 32) ^ static_cast<quint32>(z); }
@@ -154,7 +212,10 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
 
 void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& tabella, QString& campo) {
     const QHash<QString, Coordinata>& mappa = mappaCoordinate(codx);
-    const auto trovata = mappa.constFind(chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3)));
+    // Digits have no case: the key of two numbers not below zero is written directly.
+    const QString chiave = cody >= 0 && codz >= 0 ? chiaveNumeri(cody, codz)
+                                                  : chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3));
+    const auto trovata = mappa.constFind(chiave);
     if (trovata != mappa.constEnd()) {
         tabella = trovata->tabella.trimmed();
         campo = trovata->campo.trimmed();
@@ -169,8 +230,11 @@ void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& ta
 }
 
 const QHash<QString, Pratica::Coordinata>& Pratica::mappaCoordinate(const QString& codx) {
+    // A form's fields ask for its own map one after the other.
+    if (ultimaMappa_ && codx == ultimoCodiceMappa_) return *ultimaMappa_;
     const QString codice = piegaAscii(codx);
-    if (const auto nota = mappe_.constFind(codice); nota != mappe_.constEnd()) return *nota;
+    ultimoCodiceMappa_ = codx;
+    if (const auto nota = mappe_.constFind(codice); nota != mappe_.constEnd()) return *(ultimaMappa_ = &*nota);
     // The rows of the form code in the order of the map's index, where each
     // look-up found its first one.
     QHash<QString, Coordinata> mappa;
@@ -180,7 +244,7 @@ const QHash<QString, Pratica::Coordinata>& Pratica::mappaCoordinate(const QStrin
         const QString chiave = chiaveCoordinata(rs->fields(0).value().toText(), rs->fields(1).value().toText());
         if (!mappa.contains(chiave)) mappa.insert(chiave, Coordinata{testoCampo(*rs, QStringLiteral("Tabella")), testoCampo(*rs, QStringLiteral("Campo"))});
     }
-    return *mappe_.insert(codice, std::move(mappa));
+    return *(ultimaMappa_ = &*mappe_.insert(codice, std::move(mappa)));
 }
 
 bool Pratica::conControlliValore() {
@@ -189,8 +253,10 @@ bool Pratica::conControlliValore() {
 }
 
 const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QString& codx) {
+    if (ultimiControlli_ && codx == ultimoCodiceControlli_) return *ultimiControlli_;
     const QString codice = piegaAscii(codx);
-    if (const auto noti = controlli_.constFind(codice); noti != controlli_.constEnd()) return *noti;
+    ultimoCodiceControlli_ = codx;
+    if (const auto noti = controlli_.constFind(codice); noti != controlli_.constEnd()) return *(ultimiControlli_ = &*noti);
     // Ctr_Detail has no index on Coord_X: each look-up read the table in
     // its order and took its first row of the field.
     QHash<qint64, ControlloValore> controlli;
@@ -206,7 +272,7 @@ const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QS
         controlli.insert(chiave, ControlloValore{controllo.contains(QStringLiteral("CampoIMF()"), Qt::CaseInsensitive),
                                                  controllo.contains(QStringLiteral("CampoEUID()"), Qt::CaseInsensitive)});
     }
-    return *controlli_.insert(codice, std::move(controlli));
+    return *(ultimiControlli_ = &*controlli_.insert(codice, std::move(controlli)));
 }
 
 newZelvoDll3::clsDatabase& Pratica::servizi() {
@@ -217,13 +283,13 @@ newZelvoDll3::clsDatabase& Pratica::servizi() {
 void Pratica::TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato) {
     const int tipo = tipoCampo(rs, campo);
     if (tipo == dao::dbDate) {
-        const QString data = vb::format(vb::Variant(dato), QStringLiteral("00/00/0000"));
+        const QString data = dataConBarre(dato);
         const QString voce = QStringLiteral("TrasformaDato(") + rs.name() + QLatin1Char(',') + campo + QLatin1Char(',') + dato +
                              QLatin1Char(')');
         const QDate d = dataImportata(data);
         if (d.isValid()) {
             if (d > QDate(1601, 1, 1) && d < QDate(9999, 12, 31)) {
-                dato = d.toString(QStringLiteral("dd/MM/yyyy"));
+                dato = testoData(d);
             } else {
                 voceLog(QStringLiteral("avv:"), voce,
                         QStringLiteral("la data '") + data + QStringLiteral("' non può essere inserita nel campo ") + campo +

@@ -7,6 +7,9 @@
 // layer, one parameterised INSERT per row, in one transaction. Both sides run
 // on the program folder's main database, which each iteration leaves as it
 // found it (the rows written are deleted with the timer stopped).
+// The baseline is a floor, not a copy of the import: it leaves out work the
+// import must do (the check of the file against its schema, the reads of the
+// catalogue, coordinate map and rules, the new keys), so it flatters nothing.
 // Repetitions run in random interleaved order and their medians are compared.
 // Goals: the import within 3x at both sizes, and its time growing with the
 // filing (2,000 against 200 within 1.2 of ten times).

@@ -16,6 +16,9 @@
 // hundred: the rule tables grow with the filing, as a database that holds
 // ten times the forms would.
 //
+// The baseline is a floor: it reads what the validation reads but builds no
+// report, evaluates no rule and writes nothing, so it flatters nothing.
+//
 // Each filing has its own database, built from the program's schema
 // (install/db, without the rows of the place tables) in a temporary folder
 // that goes with the run.

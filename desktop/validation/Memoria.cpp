@@ -40,6 +40,9 @@ struct Contesto::Memoria {
     };
     QHash<QString, std::shared_ptr<Tabella>> tabelle;
     QHash<QString, QString> chiavi;
+    // The query of a table's rows by a column, by table and column: one text
+    // a pair, its value bound, so the same prepared statement serves each.
+    QHash<QString, QString> sqlChiavi;
     QHash<QString, QString> tabelleModulo;
     QHash<QString, QSet<long>> codificati;
     std::unique_ptr<newZelvoDll3::Scripting> funzioni;
@@ -166,27 +169,26 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     aggiungi(x);
     for (const QString& c : std::as_const(m.codiciPratica)) aggiungi(c);
     for (const QString& k : std::as_const(chiavi)) m.moduli.insert(k, Regole());
-    // The pass reads only the rowid and the code of each row; the rows come
-    // from the run's own copy, or are read once for all codes.
+    // One pass reads the rows of every code (a row the run has read already
+    // keeps its first copy): no pass for the rowids, then one for the rows.
     QHash<QString, std::vector<qint64>> perCodice;
-    std::vector<qint64> tutti;
     // At most 200 codes a pass (the engine takes 999 parameters).
     for (qsizetype da = 0; da < codici.size(); da += 200) {
         const QStringList parte = codici.mid(da, 200);
         dao::Params parametri;
         for (const QString& c : parte) parametri << vb::Variant(c);
-        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, Coord_X FROM Ctr_Detail WHERE Coord_X IN (") +
+        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE Coord_X IN (") +
                                       QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                                       QStringLiteral(") ORDER BY rowid"),
                                   parametri, dao::dbOpenSnapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const qint64 id = static_cast<qint64>(rs->fields(0).value().toDouble());
-            perCodice[chiaveCodice(rs->fields(1).value().toText())].push_back(id);
-            tutti.push_back(id);
-        }
+        std::vector<qint64> lette;
+        const Regole regole = leggiRegole(*rs, &lette);
         rs->close();
+        for (size_t k = 0; k < regole.size(); ++k) {
+            perCodice[chiaveCodice(regole[k].Coord_X)].push_back(lette[k]);
+            if (!m.perRiga.contains(lette[k])) m.perRiga.insert(lette[k], regole[k]);
+        }
     }
-    leggiRighe(m, tutti);
     for (auto i = perCodice.cbegin(); i != perCodice.cend(); ++i) {
         auto modulo = m.moduli.find(i.key());
         if (modulo != m.moduli.end()) *modulo = righeRegole(m, i.value());
@@ -238,9 +240,14 @@ const dao::RecordsetPtr& righeMemorizzate(const QString& sql, const dao::Params&
 }
 
 QString sqlChiave(const QString& tabella, const QString& colonna) {
+    auto& m = memoriaCorsa()->sqlChiavi;
+    const QString k = tabella + QChar(0x1F) + colonna;
+    auto i = m.constFind(k);
+    if (i != m.constEnd()) return *i;
     const QString primaria = chiavePrimaria(tabella);
-    return QStringLiteral("SELECT * FROM ") + sqlTabella(tabella) + QStringLiteral(" WHERE ") + sqlColonna(tabella, colonna) +
-           QStringLiteral(" = ?") + (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria));
+    return *m.insert(k, QStringLiteral("SELECT * FROM ") + sqlTabella(tabella) + QStringLiteral(" WHERE ") +
+                            sqlColonna(tabella, colonna) + QStringLiteral(" = ?") +
+                            (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria)));
 }
 
 }  // namespace

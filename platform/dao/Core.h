@@ -86,6 +86,9 @@ struct QueryPlan {
     QByteArray refetchSql;  // one row again by rowid; empty when the list takes parameters
     bool hasMeta[2] = {false, false};
     std::vector<ColumnMeta> meta[2];  // [with rowid]
+    // The look-up by name of those columns, shared by every load of the
+    // plan (it depends on the names alone); made again with the columns.
+    std::shared_ptr<FieldNames> names[2];
     // Recordset::update's statements by the columns written (a byte per
     // column) and 'i' (insert) or 'u' (update); dropped with the columns.
     QHash<QByteArray, QByteArray> writeSql;

@@ -253,6 +253,26 @@ void DatabaseCore::tablesChanged() {
     tablesGeneration_ = 0;
 }
 
+namespace {
+
+// a.compare(b, Qt::CaseInsensitive) < 0, with the ASCII prefix of both
+// compared here (table names are ASCII; the rest is Qt's comparison).
+bool primaSenzaMaiuscole(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x >= 128 || y >= 128) break;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return x < y;
+    }
+    if (i == n) return a.size() < b.size();
+    return QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive) < 0;
+}
+
+}  // namespace
+
 const std::vector<TableEntry>& DatabaseCore::tables() {
     syncLinks();
     if (tablesGeneration_ == schemaGeneration() && !tables_.empty()) return tables_;
@@ -273,7 +293,7 @@ const std::vector<TableEntry>& DatabaseCore::tables() {
     }
     for (const Link& l : state->links) tables_.push_back(TableEntry{l.name, dbAttachedTable, l.connect, l.source});
     std::sort(tables_.begin(), tables_.end(), [](const TableEntry& a, const TableEntry& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        return primaSenzaMaiuscole(a.name, b.name);
     });
     tablesGeneration_ = schemaGeneration();
     return tables_;
@@ -284,7 +304,7 @@ const TableEntry* DatabaseCore::findTable(const QString& n) {
     // by binary search.
     const std::vector<TableEntry>& all = tables();
     auto it = std::lower_bound(all.begin(), all.end(), n, [](const TableEntry& e, const QString& name) {
-        return e.name.compare(name, Qt::CaseInsensitive) < 0;
+        return primaSenzaMaiuscole(e.name, name);
     });
     if (it != all.end() && (it->name == n || it->name.compare(n, Qt::CaseInsensitive) == 0)) return &*it;
     return nullptr;

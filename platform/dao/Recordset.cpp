@@ -283,7 +283,10 @@ void RecordsetCore::load(bool versionRead) {
             meta.push_back(m);
         }
         plan->hasMeta[first] = true;
+        plan->names[first].reset();
     }
+    if (!plan->names[first]) plan->names[first] = std::make_shared<FieldNames>();
+    rs->names = plan->names[first];
     rs->fields.reserve(meta.size());
     rs->kinds.reserve(meta.size());
     rs->baseColumns.reserve(meta.size());
@@ -382,6 +385,8 @@ vb::Variant RecordsetCore::fieldValue(int index) const {
     ensureOpen();
     if (editMode != dbEditNone) return buffer[static_cast<size_t>(index)];
     if (pos < 0 || pos >= rows->size()) raise(jet::NessunRecordCorrente);
+    // A row added and not read back yet (see update) is read back now.
+    if (!rows->stamps.empty() && rows->stamps[static_cast<size_t>(pos)] == 0) const_cast<RecordsetCore*>(this)->refresh(pos);
     if (rows->deleted[static_cast<size_t>(pos)]) raise(jet::RecordEliminato);
     return cellValue(rows->cells[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)],
                      rows->kinds[static_cast<size_t>(index)]);
@@ -660,10 +665,10 @@ void Recordset::update() {
     r.rowids.push_back(sqlite3_last_insert_rowid(conn.handle()));
     for (size_t i = 0; i < n; ++i) r.cells.push_back(cellOf(c.buffer[i], r.kinds[i], r.arena));
     r.deleted.push_back(0);
-    if (!r.refetchSql.isEmpty()) {
-        r.stamps.push_back(0);
-        c.refresh(oldSize);
-    }
+    // The new row is read back (defaults, values as stored) at its first
+    // use, not here: an import adds many rows it never reads again. Every
+    // reader of a row's cells refreshes a row whose stamp is 0 first.
+    if (!r.refetchSql.isEmpty()) r.stamps.push_back(0);
     ++r.highWater;
     if (c.pos >= oldSize) c.pos = r.size();
     c.lastModified = oldSize;

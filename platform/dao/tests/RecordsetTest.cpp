@@ -227,6 +227,23 @@ TEST_F(Recordsets, BookmarksAndClonesShareRowsWithOwnPositions) {
     EXPECT_EQ(errorOf([&] { rs->setBookmark(Variant()); }), 3159);
 }
 
+// A row added is read back when first used, by every way of reaching it:
+// the counter the engine gave shows where the added values alone had none.
+TEST_F(Recordsets, AnAddedRowShowsItsStoredValuesWhereverItIsReached) {
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Moduli WHERE Codice = 'X1'"), dao::dbOpenDynaset);
+    ASSERT_TRUE(rs->eof());
+    rs->addNew();
+    rs->setValue(QStringLiteral("Codice"), Variant("X1"));
+    rs->update();
+    const Variant stored = scalar(db(), QStringLiteral("SELECT ID FROM Moduli WHERE Codice = 'X1'"));
+    // A clone starts on the added row without a move.
+    auto copy = rs->clone();
+    EXPECT_EQ(copy->value("ID"), stored);
+    rs->moveFirst();
+    EXPECT_EQ(rs->value("ID"), stored);
+    EXPECT_EQ(rs->value("Codice"), Variant("X1"));
+}
+
 struct FindCase {
     const char* criteria;
     enum Method { First, Last, Next, Previous } method;

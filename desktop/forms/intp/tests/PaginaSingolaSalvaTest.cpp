@@ -431,4 +431,28 @@ TEST_F(PaginaSingola, UnderARegistrationThePanelsTakeTheAppointmentsNumbers) {
                     .toBool());
 }
 
+// Under a registration the panel operations find the single page's controls
+// by the appointment's numbers: a panel left out of the filing is locked, a
+// panel's clear button empties its fields, the change date with them.
+TEST_F(PaginaSingola, UnderARegistrationThePanelsLockAndClearTheirOwnControls) {
+    apri(true);
+    chiudi();
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = False WHERE IDModulo = ? AND CodiceModulo = 'P' "
+                          "AND IDRiquadro = 31"),
+           {vb::Variant(provaintp::kIdIntP)});
+    f = &riapri<frm_13_ModuloIntP>();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{f->txtCodINPS, f->CmbOperazione, &f->Dtp(40)})
+        EXPECT_FALSE(c->enabled()) << c->displayName().toStdString();
+    EXPECT_TRUE(f->TxtPartLav->enabled()) << "panel 9 is to be filled";
+
+    clicca(&f->Opt(0));
+    manuale();
+    digita(f->txt(9), QStringLiteral("BRUNI"));
+    digita(f->Dtp(4), QStringLiteral("02/03/2024"));
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
+    premi(&f->cmdCancellaRiquadro(1));
+    EXPECT_EQ(f->txt(9).text().toStdString(), "");
+    EXPECT_EQ(f->Dtp(4).text().toStdString(), "");
+}
+
 }  // namespace provasingola

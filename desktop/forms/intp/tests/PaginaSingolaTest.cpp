@@ -9,6 +9,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace provasingola {
 
 TEST_F(PaginaSingola, FourTabsThreeGridsAndANewFormShowsOnlyTheChoice) {
@@ -35,12 +39,28 @@ TEST_F(PaginaSingola, FourTabsThreeGridsAndANewFormShowsOnlyTheChoice) {
     EXPECT_FALSE(f->Frm(3).isVisible()) << "no operation chosen";
 }
 
-TEST_F(PaginaSingola, TheWindowAgreesWithItsFieldTable) {
-    const campi::Modulo tabella = campi::leggi(ZELVO_SOURCE_DIR "/install/campi/P.campi");
-    apri();
-    EXPECT_TRUE(testsupport::risultatoAccordo(*f, QStringLiteral("P"),
-                                              testsupport::scostamentiCampi(*f, campi::vistaTipo(tabella, 0))));
+// The table names the single page's controls under both numberings: the
+// change filing's panels 21, 22, 23, 29, 33 and, under a registration, the
+// appointment's 1, 2, 3, 9, 31; the window is compared with the panels of its
+// own numbering.
+class AccordoPaginaSingola : public PaginaSingola, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AccordoPaginaSingola, TheWindowAgreesWithItsFieldTable) {
+    const bool sottoIscrizione = GetParam();
+    campi::Modulo vista = campi::vistaTipo(campi::leggi(ZELVO_SOURCE_DIR "/install/campi/P.campi"), 0);
+    const std::vector<int> altri = sottoIscrizione ? std::vector<int>{21, 22, 23, 29, 33} : std::vector<int>{1, 2, 3, 9, 31};
+    std::erase_if(vista.riquadri, [&altri](const campi::Riquadro& r) {
+        return std::find(altri.begin(), altri.end(), r.y) != altri.end();
+    });
+    ASSERT_EQ(vista.riquadri.size(), 7u) << "the two shared panels and five of the numbering";
+    apri(sottoIscrizione);
+    EXPECT_TRUE(testsupport::risultatoAccordo(*f, QStringLiteral("P"), testsupport::scostamentiCampi(*f, vista)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Numerazioni, AccordoPaginaSingola, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? std::string("UnderARegistration") : std::string("OfAChange");
+                         });
 
 // A person chosen by hand, then the company: panels 1 and 2 are emptied, the
 // company's frame, tax code and change date take over; the person stored
@@ -310,16 +330,24 @@ INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniSingola, ::testing::ValuesIn(kSezioni),
                              return std::string("Sezione") + i.param.sezione;
                          });
 
-// Panel 3 keeps the other offices of the table out of sight; the duration's
-// code asks for the years or for the balance-sheet date.
+// Panel 3 keeps the other offices of the table out of sight and shows its
+// yes/no columns as SI and NO; the duration's code asks for the years or for
+// the balance-sheet date.
 TEST_F(PaginaSingola, TheOfficesShowTheirOwnRowsAndTheDurationsBoxes) {
-    esegui(QStringLiteral("INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDMODULO_INTP, codiceCarica, altraCarica) "
-                          "VALUES (1, 10, 'AMU', 0)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDMODULO_INTP, codiceCarica, altraCarica, "
+                          "nomina, potereAgireSola) VALUES (1, 10, 'AMU', 0, True, False)"));
     esegui(QStringLiteral("INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDMODULO_INTP, codiceCarica, altraCarica) "
                           "VALUES (2, 10, 'PRE', -1)"));
     apri();
     f->SSTab1->setTab(1);
     EXPECT_EQ(f->Grid(1).rows(), 2) << "one office of panel 3";
+    auto cella = [this](const char* titolo) {
+        for (int c = 0; c < f->Grid(1).cols(); ++c)
+            if (f->Grid(1).textMatrix(0, c) == QString::fromLatin1(titolo)) return f->Grid(1).textMatrix(1, c).toStdString();
+        return std::string("no column ") + titolo;
+    };
+    EXPECT_EQ(cella("E' stata nominata"), "SI");
+    EXPECT_EQ(cella("potere di agire da sola"), "NO");
     premi(f->cmd_3_Aggiungi);
     digita(*f->TxtDurata, QStringLiteral("NA"));
     EXPECT_TRUE(f->txt(13).isVisible());
