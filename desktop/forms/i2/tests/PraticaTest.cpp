@@ -3,11 +3,16 @@
 // it against the shipped rule set and lists the filled panels, and the
 // filing data file holds them, rows of the grid included. A code that is not
 // in its table fails its field. The import refuses the data file: filings of
-// an individual enterprise go through another channel.
+// an individual enterprise go through another channel. A change and a
+// cancellation filled and saved through the window reach the registry only
+// with the save, validate, and are produced: the data file, the two
+// converters, the checker and the panel view.
 
 #include "desktop/forms/i2/tests/BaseI2.h"
 
 #include "automation/model/Pratica.h"
+#include "checker/KZ.h"
+#include "converters/tests/SupportoTest.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"
 #include "desktop/validation/Validazione.h"
@@ -140,5 +145,137 @@ TEST_F(PraticaI2, ACodeThatIsNotInItsTableFailsItsField) {
     EXPECT_EQ(esito->Esito(), newZelvoDll3::ERRORI);
     EXPECT_TRUE(rapporto().contains(QStringLiteral("valido=\"0\""))) << rapporto().toStdString();
 }
+
+// A filing kind filled through the window: the panels ticked to compile,
+// what is typed on their tabs, the registry questions answered Yes with the
+// registry value each copies, and what the produced filing holds.
+struct Registro {
+    const char* colonna;  // of the registry's enterprise
+    const char *prima, *dopo;
+};
+struct CampoProdotto {
+    int y, z;
+    const char* valore;
+};
+class StradaI2;
+struct CasoStrada {
+    const char* nome;
+    const char* riquadri;  // ticked to compile, in the data file's order
+    void (*compila)(StradaI2& t, frm_37_ModuloI2& f);
+    std::vector<const char*> domande;  // the copy-back questions
+    std::vector<Registro> registro;
+    std::vector<CampoProdotto> campi;
+    std::vector<const char*> vista;  // texts of the panel view
+};
+
+class StradaI2 : public PraticaI2, public ::testing::WithParamInterface<CasoStrada> {
+public:
+    using PraticaI2::digita;
+    using PraticaI2::imposta;
+    QString impresa(const char* colonna) {
+        return testo(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) +
+                     QStringLiteral(" FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = 1"));
+    }
+};
+
+void compilaVariazione(StradaI2& s, frm_37_ModuloI2& f) {
+    f.SSTab(0).setTab(1);
+    f.SSTab(1).setTab(3);
+    s.digita(f.Dtp(2), QStringLiteral("01/03/2024"));
+    s.digita(f.txt(5), QStringLiteral("ROSSI MARIO TESSUTI"));
+    // The seat moves within Rome.
+    f.SSTab(1).setTab(4);
+    s.digita(f.Dtp(6), QStringLiteral("01/03/2024"));
+    s.digita(f.txtStato(3), QStringLiteral("I"));
+    s.digita(f.txtPrv(2), QStringLiteral("RM"));
+    s.digita(f.txtComune(2), QStringLiteral("ROMA"));
+    s.digita(f.txt(10), QStringLiteral("00186"));
+    s.digita(f.txt(13), QStringLiteral("VIA DEL CORSO"));
+    s.digita(f.txt(11), QStringLiteral("5"));
+}
+
+void compilaCancellazione(StradaI2& s, frm_37_ModuloI2& f) {
+    f.SSTab(0).setTab(8);
+    s.digita(f.Dtp(24), QStringLiteral("31/03/2024"));
+    s.digita(*f.TxtMotivoCess, QStringLiteral("AL"));
+    s.imposta(f.Opt(14), QStringLiteral("1"));
+}
+
+const CasoStrada kStrade[] = {
+    {"Variazione",
+     "@65@23@25",
+     compilaVariazione,
+     {"la denominazione della ditta", "almeno un dato della sede"},
+     {{"Denominazione1", "ROSSI MARIO", "ROSSI MARIO TESSUTI"},
+      {"via", "VIA APPIA", "VIA DEL CORSO"},
+      {"cap", "00184", "00186"}},
+     {{65, 40, "123456"}, {23, 20, "ROSSI MARIO TESSUTI"}, {25, 70, "VIA DEL CORSO"}, {25, 40, "00186"}},
+     {"ROSSI MARIO TESSUTI", "VIA DEL CORSO"}},
+    {"Cancellazione",
+     "@65@15",
+     compilaCancellazione,
+     {},
+     {{"Denominazione1", "ROSSI MARIO", "ROSSI MARIO"}, {"via", "VIA APPIA", "VIA APPIA"}},
+     {{65, 40, "123456"}, {15, 20, "AL"}, {15, 30, "X"}},
+     {"CANCELLAZIONE"}},
+};
+
+TEST_P(StradaI2, TheFilingFilledInTheWindowIsSavedValidatedAndProduced) {
+    const CasoStrada& c = GetParam();
+    QString ticked = QString::fromLatin1(c.riquadri).mid(1).replace(QLatin1Char('@'), QLatin1Char(','));
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = (IDRiquadro IN (%1)) WHERE IDPratica = 1").arg(ticked));
+
+    frm_37_ModuloI2& f = apri();
+    c.compila(*this, f);
+    for (const Registro& r : c.registro)
+        EXPECT_EQ(impresa(r.colonna).toStdString(), r.prima) << r.colonna << ": nothing copied before the save";
+    for (const char* d : c.domande) boxes->answer(ui::vbYes, QString::fromUtf8(d));
+    provai2::clic(*f.cmd_Salva);
+    ASSERT_FALSE(f.datiModificati) << ultimoTesto().toStdString();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().size(), static_cast<int>(c.domande.size())) << ultimoTesto().toStdString();
+    for (const Registro& r : c.registro) EXPECT_EQ(impresa(r.colonna).toStdString(), r.dopo) << r.colonna;
+    f.unload();
+
+    const auto esito = valida();
+    ASSERT_TRUE(esito);
+    EXPECT_EQ(esito->Esito(), newZelvoDll3::OK) << rapporto().toStdString();
+    EXPECT_FALSE(rapporto().contains(QLatin1String("valido=\"0\""))) << rapporto().toStdString();
+
+    const QString cartella = disco.path() + QStringLiteral("/DATI");
+    QDir().mkpath(cartella);
+    QString rea;
+    ASSERT_TRUE(XmlPratica::CreaXml(praticaI2(), QStringLiteral("C:\\DATI\\"), QStringLiteral("RM"), rea, DatiDistinta(),
+                                    true, false, false, false));
+    xml::Document d;
+    ASSERT_TRUE(d.load(cartella + QStringLiteral("/PROVAI2.U3T.XML")));
+    QString scritti;
+    for (const xml::Node& q : d.selectNodes(QStringLiteral("//MODELLO[@codx='3']/RIQUADRO")))
+        if (q.getAttribute(QStringLiteral("cody")) != QLatin1String("0"))
+            scritti += QLatin1Char('@') + q.getAttribute(QStringLiteral("cody"));
+    EXPECT_EQ(scritti.toStdString(), c.riquadri);
+    for (const CampoProdotto& v : c.campi) {
+        const xml::Node n = d.selectSingleNode(
+            QStringLiteral("//MODELLO[@codx='3']/RIQUADRO[@cody='%1']/CODZ_CAMPO[@codz='%2']").arg(v.y).arg(v.z));
+        EXPECT_EQ(n.isNull() ? std::string("(none)") : n.text().toStdString(), v.valore) << v.y << "/" << v.z;
+    }
+
+    const std::string dati = cartella.toStdString();
+    const std::string lib = std::string(ZELVO_DIST_DIR) + "/LIB";
+    auto tagflat = supporto::esegui(lib + "/tagflat", {dati + "/PROVAI2.U3T.XML", dati + "/PROVAI2.txt"}, dati);
+    ASSERT_EQ(tagflat.stato, 0) << tagflat.err;
+    auto recmaker = supporto::esegui(lib + "/recmaker", {dati + "/PROVAI2.txt", dati + "/PROVAI2.U3T"}, dati);
+    ASSERT_EQ(recmaker.stato, 0) << recmaker.err;
+    // The checker passes it (-7, the origin check, ends every converted file's).
+    char messaggio[201] = {};
+    const int32_t controllo = DoCheckU3TFile((dati + "/PROVAI2.U3T").c_str(), messaggio, 200);
+    EXPECT_TRUE(controllo == 0 || controllo == -7) << controllo << " " << messaggio;
+    ASSERT_EQ(DoCalcVisQuad("PROVAI2.U3T", dati.c_str(), lib.c_str(), 25, 1, 1, "3"), 0);
+    const std::string vista = supporto::leggiFile(dati + "/VISQUAD.TXT");
+    for (const char* atteso : c.vista) EXPECT_NE(vista.find(atteso), std::string::npos) << atteso << "\n" << vista;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pratiche, StradaI2, ::testing::ValuesIn(kStrade),
+                         [](const ::testing::TestParamInfo<CasoStrada>& i) { return std::string(i.param.nome); });
 
 }  // namespace
