@@ -1607,6 +1607,48 @@ void FinestraIntP::chiusoDettaglioAC() {
     dettaglioACModificato = false;
 }
 
+bool FinestraIntP::collegaEventiFinestra(ui::TextBox& descrizioneCarica) {
+    if (eventiFinestra_) return false;
+    eventiFinestra_ = true;
+    collegaEventiComuni(descrizioneCarica);
+    Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
+    Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
+    txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
+    Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
+    txtStato.handle(&ui::TextBox::onChange, [this](int i) { txtStato_Change(i); });
+    txtPrv.handle(&ui::TextBox::onChange, [this](int i) { txtPrv_Change(i); });
+    if (CmbOperazione) CmbOperazione->onClick = [this] { CmbOperazione_Click(); };
+    if (chkDichiaraProsecuzione) chkDichiaraProsecuzione->onClick = [this] { chkDichiaraProsecuzione_Click(); };
+    chkTipoSelezione->onClick = [this] { chkTipoSelezione_Click(); };
+    CmbAnagrafica->onClick = [this] { CmbAnagrafica_Click(); };
+    CmdaggDitta->onClick = [this] { comando("CmdaggDitta_Click", [this] { CmdaggDitta_Click(); }); };
+    schedePrincipali->onClick = [this](int) { regolaFrameAC(); };
+    ruoli.grigliaAC->onDblClick = [this] {
+        if (pannelloDi(ruoli.grigliaAC) && cmdDettagli->enabled()) cmdDettagli->onClick();
+    };
+    txtCodINPS->onChange = [this] { codiceINPSCambiato(); };
+    txtCodSelezionato->onChange = [this] { codiceSelezionatoCambiato(); };
+    txtCodSelezionato->onLostFocus = [this] { codiceSelezionatoLasciato(); };
+    return true;
+}
+
+void FinestraIntP::CmdaggDitta_Click() { salvaImpresaInAnagrafica(chkTipoSelezione->value() == ui::vbChecked); }
+
+void FinestraIntP::CopiaSegni() {
+    FormModulo::CopiaSegni();
+    segniPreposto();
+    if (CmbOperazione) segniOperazione();
+}
+
+void FinestraIntP::Opt_KeyDown(int Index, int& KeyCode, int) {
+    if (KeyCode != kTastoCanc) return;
+    Opt(Index).setValue(false);
+    for (const CoppiaOpzioni& c : coppieOpzioni)
+        if ((Index == c.prima || Index == c.seconda) && !Opt(c.prima).value() && !Opt(c.seconda).value()) c.svuota();
+    if (caricamentoInCorso) return;
+    ImpostaModificato();
+}
+
 void FinestraIntP::segniPreposto() {
     ui::TextBox& t = txt(74);
     const long colore = t.backColor();

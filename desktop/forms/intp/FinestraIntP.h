@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -117,6 +118,9 @@ public:
     // unlocked by the choice; Delete clears the choice and locks them.
     void OptPersona_Click(int Index);
     void OptPersona_KeyDown(int Index, int& KeyCode, int Shift);
+    // Delete clears the option (the only key that changes anything); a pair
+    // of coppieOpzioni left without a choice takes back what it had opened.
+    virtual void Opt_KeyDown(int Index, int& KeyCode, int Shift);
 
     // A registry person, by key (above 0) or by exact surname and name with
     // the occurrence picker among namesakes, copied into panels 1 and 2
@@ -150,8 +154,19 @@ public:
     void CmbOperazione_Click();
     // A province code typed: panels 1 and 2 differ from the registry, or the
     // AC collaborator's detail holds edits.
-    void txtPrv_Change(int Index);
+    virtual void txtPrv_Change(int Index);
     void chkDichiaraProsecuzione_Click();
+    // The company's registry button of panel 1: saves the typed company, or
+    // picks one in registry selection.
+    ui::CommandButton* CmdaggDitta = nullptr;
+    void CmdaggDitta_Click();
+    // The handlers each window has its own of.
+    virtual void Opt_Click(int Index) = 0;
+    virtual void txt_Change(int Index) = 0;
+    virtual void Dtp_Change(int Index) = 0;
+    virtual void txtStato_Change(int Index) = 0;
+    virtual void chkTipoSelezione_Click() = 0;
+    virtual void CmbAnagrafica_Click() = 0;
     // The preposto rule of the AC collaborator held in txt(indice): none
     // under a registration, at most one where the window counts them.
     void ControllaPreposto(int indice, long idCollaboratore);
@@ -164,6 +179,17 @@ protected:
     static constexpr int kTastoCanc = 46;
     // The title of panel AC's messages.
     static constexpr const char* kTitoloAC = "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO";
+
+    // The marks of the hidden yes/no boxes go to their options (the
+    // skeleton's copy), the preposto's to its options, the chosen
+    // operation's to the operation combo where the window has one.
+    void CopiaSegni() override;
+    // Two options of one choice (Opt) and what their emptying takes back.
+    struct CoppiaOpzioni {
+        int prima, seconda;
+        std::function<void()> svuota;
+    };
+    std::vector<CoppiaOpzioni> coppieOpzioni;
 
     // Read-only: the entry-mode switch is locked too.
     void SolaLettura() override { chkTipoSelezione->setEnabled(false); }
@@ -334,6 +360,20 @@ protected:
     // the office description copied into descrizioneCarica, the duration,
     // the kind of right, the INPS code left, a ratio's part of zero.
     void collegaEventiComuni(ui::TextBox& descrizioneCarica);
+    // The handlers all three windows wire alike, once (false when already
+    // wired): the shared sections' (collegaEventiComuni with
+    // descrizioneCarica), the options, text, date, state and province
+    // changes, the AC operation and continuation where the window has them,
+    // the entry-mode switch, the person pick list, the company's registry
+    // button, the tab change, the double click on the AC grid, the INPS and
+    // declaration codes. The window wires its own after.
+    bool collegaEventiFinestra(ui::TextBox& descrizioneCarica);
+    // The AC frames shown for the tab and the declaration chosen.
+    virtual void regolaFrameAC() = 0;
+    // The INPS company code typed, the declaration code typed and left.
+    virtual void codiceINPSCambiato() = 0;
+    virtual void codiceSelezionatoCambiato() = 0;
+    virtual void codiceSelezionatoLasciato() = 0;
     // The panel of a grid, or null.
     PannelloGriglia* pannelloDi(const ui::FlexGrid* griglia);
     // A row's province: two letters of the list, or none; else the message
@@ -476,6 +516,11 @@ protected:
                             ui::CommandButton* annulla);
     // The box that holds the form row's key, written into every child row.
     ui::TextBox* chiaveRiga = nullptr;
+
+private:
+    bool eventiFinestra_ = false;
+
+protected:
 
     // A code field: code box, combo, table, empty first item, the lengths
     // looked up quietly and with "VALORE NON CORRETTO!", the key filter, the

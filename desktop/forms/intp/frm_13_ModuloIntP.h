@@ -31,7 +31,7 @@ public:
 
     // ---- Controls ------------------------------------------------------------
     ui::SSTab* SSTab1;
-    ui::CommandButton *CmdaggAnagrafica, *CmdaggDitta;
+    ui::CommandButton* CmdaggAnagrafica;
     // The single duration field of the offices (the arrays of the other
     // windows stay empty here).
     ui::TextBox* TxtDurata;
@@ -47,21 +47,17 @@ public:
     PannelloGriglia* pannello(const QString& sezione);
 
     // Event handlers of the window's own.
-    void Opt_Click(int Index);
-    void Opt_KeyDown(int Index, int& KeyCode, int Shift);
-    void txt_Change(int Index);
-    void Dtp_Change(int Index);
-    void txtStato_Change(int Index);
-    void txtPrv_Change(int Index);
+    void Opt_Click(int Index) override;
+    void txt_Change(int Index) override;
+    void Dtp_Change(int Index) override;
+    void txtStato_Change(int Index) override;
+    void txtPrv_Change(int Index) override;
     void TxtDurata_Change();
     void TxtTipoEvento_Change(int Index);
-    void chkTipoSelezione_Click();
-    void CmbAnagrafica_Click();
+    void chkTipoSelezione_Click() override;
+    void CmbAnagrafica_Click() override;
     void CmdaggAnagrafica_Click();
-    void CmdaggDitta_Click();
     void CmdaggResidenza_Click();
-    void SSTab1_Click(int previousTab);
-    void Grid_DblClick(int Index);
 
 protected:
     void RiempiCombo() override;
@@ -69,7 +65,6 @@ protected:
     void DopoLettura() override;
     bool ControlliSalvataggio() override;
     void DopoCaricamento() override;
-    void CopiaSegni() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return nullptr; }
     PannelloGriglia* pannelloArtigiani() override { return pannello(QStringLiteral("AB")); }
@@ -100,12 +95,12 @@ private:
     void collegaDopoSkeleton();
     // On tab 3 the operation frame and the collaborators' grid, the
     // declaration frame when an operation is chosen; elsewhere none.
-    void regolaFrameAC();
-    void codiceINPSCambiato();
+    void regolaFrameAC() override;
+    void codiceINPSCambiato() override;
     // A first digit refused: the message, the code emptied, the focus back.
     void rifiutaCodiceINPS(const QString& messaggio, const QString& titolo);
-    void codiceSelezionatoCambiato();
-    void codiceSelezionatoLasciato();
+    void codiceSelezionatoCambiato() override;
+    void codiceSelezionatoLasciato() override;
     // Neither a person nor a company: panel 1 out of sight (panel 2 too
     // when conDomicilio).
     void senzaSoggetto(bool conDomicilio);
@@ -123,6 +118,5 @@ private:
     bool numerato_ = false;
 
     int g3_ = -1, gAB_ = -1, gAC_ = -1;
-    bool eventiIntP_ = false;
     bool dopoSkeleton_ = false;
 };

@@ -57,36 +57,12 @@ void frm_13_ModuloIntP::DopoCaricamento() {
     AbilitaApplicaAnnulla();
 }
 
-void frm_13_ModuloIntP::CopiaSegni() {
-    FormModulo::CopiaSegni();
-    segniPreposto();
-    segniOperazione();
-}
-
 void frm_13_ModuloIntP::collegaEventiIntP() {
-    if (eventiIntP_) return;
-    eventiIntP_ = true;
-    collegaEventiComuni(txt(40));
-    Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
-    Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
-    txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
-    Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
-    txtStato.handle(&ui::TextBox::onChange, [this](int i) { txtStato_Change(i); });
-    txtPrv.handle(&ui::TextBox::onChange, [this](int i) { txtPrv_Change(i); });
+    if (!collegaEventiFinestra(txt(40))) return;
     TxtTipoEvento.handle(&ui::TextBox::onChange, [this](int i) { TxtTipoEvento_Change(i); });
     TxtDurata->onChange = [this] { TxtDurata_Change(); };
-    CmbOperazione->onClick = [this] { CmbOperazione_Click(); };
-    chkDichiaraProsecuzione->onClick = [this] { chkDichiaraProsecuzione_Click(); };
-    chkTipoSelezione->onClick = [this] { chkTipoSelezione_Click(); };
-    CmbAnagrafica->onClick = [this] { CmbAnagrafica_Click(); };
     CmdaggAnagrafica->onClick = [this] { comando("CmdaggAnagrafica_Click", [this] { CmdaggAnagrafica_Click(); }); };
-    CmdaggDitta->onClick = [this] { comando("CmdaggDitta_Click", [this] { CmdaggDitta_Click(); }); };
     CmdaggResidenza->onClick = [this] { comando("CmdaggResidenza_Click", [this] { CmdaggResidenza_Click(); }); };
-    SSTab1->onClick = [this](int t) { SSTab1_Click(t); };
-    Grid(2).onDblClick = [this] { Grid_DblClick(2); };
-    txtCodINPS->onChange = [this] { codiceINPSCambiato(); };
-    txtCodSelezionato->onChange = [this] { codiceSelezionatoCambiato(); };
-    txtCodSelezionato->onLostFocus = [this] { codiceSelezionatoLasciato(); };
 }
 
 // ---- Panel 1: person or company -------------------------------------------------
@@ -125,18 +101,6 @@ void frm_13_ModuloIntP::Opt_Click(int Index) {
     ImpostaModificato();
 }
 
-// Delete clears the option (the only key that changes anything); a pair
-// left without a choice takes back what it had opened.
-void frm_13_ModuloIntP::Opt_KeyDown(int Index, int& KeyCode, int) {
-    if (KeyCode != kTastoCanc) return;
-    Opt(Index).setValue(false);
-    if ((Index == 0 || Index == 1) && !Opt(0).value() && !Opt(1).value()) senzaSoggetto(false);
-    if ((Index == 3 || Index == 4) && !Opt(3).value() && !Opt(4).value()) txt(29).setText(QString());
-    if ((Index == 35 || Index == 36) && !Opt(35).value() && !Opt(36).value()) txt(74).setText(QString());
-    if (caricamentoInCorso) return;
-    ImpostaModificato();
-}
-
 void frm_13_ModuloIntP::senzaSoggetto(bool conDomicilio) {
     cmdCancellaRiquadro(ruoli.riquadro1).setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{&Fra(1), &Fra(3), &lbl(101), chkTipoSelezione, lblCondizione})
@@ -160,8 +124,6 @@ void frm_13_ModuloIntP::CmbAnagrafica_Click() {
 }
 
 void frm_13_ModuloIntP::CmdaggAnagrafica_Click() { salvaPersonaInAnagrafica(chkTipoSelezione->value() == ui::vbChecked); }
-
-void frm_13_ModuloIntP::CmdaggDitta_Click() { salvaImpresaInAnagrafica(chkTipoSelezione->value() == ui::vbChecked); }
 
 void frm_13_ModuloIntP::CmdaggResidenza_Click() {
     if (Opt(0).value())
@@ -272,8 +234,6 @@ void frm_13_ModuloIntP::regolaFrameAC() {
     Frm(3).setVisible(ac && !dettaglio && !CmbOperazione->text().isEmpty());
 }
 
-void frm_13_ModuloIntP::SSTab1_Click(int) { regolaFrameAC(); }
-
 void frm_13_ModuloIntP::rifiutaCodiceINPS(const QString& messaggio, const QString& titolo) {
     ui::msgBox(messaggio, ui::vbInformation, titolo);
     txtCodINPS->setText(QString());
@@ -320,8 +280,4 @@ void frm_13_ModuloIntP::codiceSelezionatoLasciato() {
     const bool operazione = !CmbOperazione->text().isEmpty();
     if (primaCifra(txtCodINPS->text()) > 2 && (!operazione || txtCodSelezionato->text() != QLatin1String("4")))
         rifiutaCodiceINPS(kPrimaCifraUnoDue, QString());
-}
-
-void frm_13_ModuloIntP::Grid_DblClick(int Index) {
-    if (Index == 2 && gAC_ >= 0 && cmdDettagli->enabled()) cmdDettagli->onClick();
 }

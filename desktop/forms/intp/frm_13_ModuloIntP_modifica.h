@@ -41,7 +41,7 @@ public:
     // ---- Controls ------------------------------------------------------------
     ui::SSTab* SSTab;
     ui::ComboBox* CmbPoteri;
-    ui::CommandButton *CmdaggAnagrafica, *CmdaggDitta;
+    ui::CommandButton* CmdaggAnagrafica;
     // The row buttons of the sections.
     ui::CommandButton *cmd_3_Aggiungi, *cmd_3_Cancella, *cmd_3_Salva, *cmd_3_Annulla;
     ui::CommandButton *cmd_5_Aggiungi, *cmd_5_Cancella, *cmd_5_Salva, *cmd_5_Annulla;
@@ -65,21 +65,20 @@ public:
     void ImpostaTipoCompilazione(bool manuale, bool selezione) override;
 
     // Event handlers of the window's own.
-    void Opt_Click(int Index);
-    void Opt_KeyDown(int Index, int& KeyCode, int Shift);
-    void txt_Change(int Index);
-    void Dtp_Change(int Index);
-    void txtStato_Change(int Index);
-    void chkTipoSelezione_Click();
-    void CmbAnagrafica_Click();
+    void Opt_Click(int Index) override;
+    // Delete clears the option; with no person and no company chosen,
+    // panels 1 and 2 go out of sight whichever option it was.
+    void Opt_KeyDown(int Index, int& KeyCode, int Shift) override;
+    void txt_Change(int Index) override;
+    void Dtp_Change(int Index) override;
+    void txtStato_Change(int Index) override;
+    void chkTipoSelezione_Click() override;
+    void CmbAnagrafica_Click() override;
     void CmdaggAnagrafica_Click();
-    void CmdaggDitta_Click();
     void CmdaggResidenza_Click(int Index);
     // "Svuota il riquadro": panels 1 and 2 are emptied without a question,
     // the others through the skeleton.
     void CancellaRiquadro_Click(int Index);
-    void SSTab_Click(int previousTab);
-    void Grid_DblClick(int Index);
 
 protected:
     void RiempiCombo() override;
@@ -87,7 +86,6 @@ protected:
     void DopoLettura() override;
     bool ControlliSalvataggio() override;
     void DopoCaricamento() override;
-    void CopiaSegni() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return pannello(QStringLiteral("6")); }
     PannelloGriglia* pannelloArtigiani() override { return pannello(QStringLiteral("AB")); }
@@ -110,11 +108,11 @@ private:
     void tabellaModifica();
     void tabellaCessazione();
     void costruisciGriglie();
-    void regolaFrameAC();
+    void regolaFrameAC() override;
     void riconfrontaAnagrafica();
-    void codiceINPSCambiato();
-    void codiceSelezionatoCambiato();
-    void codiceSelezionatoLasciato();
+    void codiceINPSCambiato() override;
+    void codiceSelezionatoCambiato() override;
+    void codiceSelezionatoLasciato() override;
     // The sections' own steps around the skeleton's row commands.
     void callbackGriglie();
     void collegaDopoSkeleton();
@@ -125,6 +123,5 @@ private:
 
     // The indices of the sections' panels in griglie (-1: none in this mode).
     int g3_ = -1, g5_ = -1, g6_ = -1, g6b_ = -1, g7_ = -1, g9_ = -1, gAB_ = -1, gAC_ = -1;
-    bool eventiIntP_ = false;
     bool dopoSkeleton_ = false;
 };

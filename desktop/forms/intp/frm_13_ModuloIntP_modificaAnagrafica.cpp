@@ -72,8 +72,6 @@ void frm_13_ModuloIntP_modifica::CmdaggAnagrafica_Click() {
     salvaPersonaInAnagrafica(chkTipoSelezione->value() == ui::vbChecked);
 }
 
-void frm_13_ModuloIntP_modifica::CmdaggDitta_Click() { salvaImpresaInAnagrafica(chkTipoSelezione->value() == ui::vbChecked); }
-
 void frm_13_ModuloIntP_modifica::CmdaggResidenza_Click(int) {
     if (Opt(0).value())
         CaricaDomicilioDaAnagrafica(txt(1).text(), txt(2).text(), QStringLiteral("PF"));

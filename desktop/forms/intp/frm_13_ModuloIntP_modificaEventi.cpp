@@ -88,41 +88,15 @@ void frm_13_ModuloIntP_modifica::DopoCaricamento() {
     AbilitaApplicaAnnulla();
 }
 
-// The marks of the hidden yes/no boxes go to their options (the skeleton's
-// copy); the mark of the chosen operation's hidden option goes to the combo.
-void frm_13_ModuloIntP_modifica::CopiaSegni() {
-    FormModulo::CopiaSegni();
-    segniPreposto();
-    segniOperazione();
-}
-
 void frm_13_ModuloIntP_modifica::collegaEventiIntP() {
-    if (eventiIntP_) return;
-    eventiIntP_ = true;
-    collegaEventiComuni(txt(39));
-    Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
-    Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
-    txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
-    Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
-    txtStato.handle(&ui::TextBox::onChange, [this](int i) { txtStato_Change(i); });
-    txtPrv.handle(&ui::TextBox::onChange, [this](int i) { txtPrv_Change(i); });
-    CmbOperazione->onClick = [this] { CmbOperazione_Click(); };
-    chkDichiaraProsecuzione->onClick = [this] { chkDichiaraProsecuzione_Click(); };
-    chkTipoSelezione->onClick = [this] { chkTipoSelezione_Click(); };
-    CmbAnagrafica->onClick = [this] { CmbAnagrafica_Click(); };
+    if (!collegaEventiFinestra(txt(39))) return;
     CmdaggAnagrafica->onClick = [this] { comando("CmdaggAnagrafica_Click", [this] { CmdaggAnagrafica_Click(); }); };
-    CmdaggDitta->onClick = [this] { comando("CmdaggDitta_Click", [this] { CmdaggDitta_Click(); }); };
     CmdaggResidenza.handle(&ui::CommandButton::onClick, [this](int i) {
         comando("CmdaggResidenza_Click", [this, i] { CmdaggResidenza_Click(i); });
     });
-    SSTab->onClick = [this](int t) { SSTab_Click(t); };
-    Grid(5).onDblClick = [this] { Grid_DblClick(5); };
     TxtTipoEvento(1).onChange = [this] {
         if (!caricamentoInCorso) ControllaPreposto(74, idCollaboratoreCorrente);
     };
-    txtCodINPS->onChange = [this] { codiceINPSCambiato(); };
-    txtCodSelezionato->onChange = [this] { codiceSelezionatoCambiato(); };
-    txtCodSelezionato->onLostFocus = [this] { codiceSelezionatoLasciato(); };
 }
 
 // ---- Panel 1: person or company -------------------------------------------------
@@ -187,8 +161,6 @@ void frm_13_ModuloIntP_modifica::Opt_Click(int Index) {
     ImpostaModificato();
 }
 
-// Delete clears the option (the only key that changes anything): with no
-// person and no company chosen, panels 1 and 2 go out of sight.
 void frm_13_ModuloIntP_modifica::Opt_KeyDown(int Index, int& KeyCode, int) {
     if (KeyCode != kTastoCanc) return;
     Opt(Index).setValue(false);
@@ -245,8 +217,6 @@ void frm_13_ModuloIntP_modifica::regolaFrameAC() {
     Grid(5).setVisible(ac);
     Frm(3).setVisible(ac && !CmbOperazione->text().isEmpty());
 }
-
-void frm_13_ModuloIntP_modifica::SSTab_Click(int) { regolaFrameAC(); }
 
 // The INPS company code: its first digit by the operation and the reason of
 // a non-registration; eight digits.

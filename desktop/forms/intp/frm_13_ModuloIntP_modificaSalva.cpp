@@ -107,10 +107,6 @@ void frm_13_ModuloIntP_modifica::selezioneAltraCarica() {
     }
 }
 
-void frm_13_ModuloIntP_modifica::Grid_DblClick(int Index) {
-    if (Index == 5 && gAC_ >= 0 && cmdDettagli->enabled()) cmdDettagli->onClick();
-}
-
 // ---- Panel clearing ------------------------------------------------------------------
 
 void frm_13_ModuloIntP_modifica::CancellaRiquadro_Click(int Index) {

@@ -53,6 +53,11 @@ frm_13_ModuloIntP_nomina::frm_13_ModuloIntP_nomina()
     caselleAnni[1] = &txt(22);
     descrizioneDurata = &txt(10);
     statoTitolare = 3;
+    coppieOpzioni = {{0, 1, [this] { senzaSoggetto(); }},
+                     {2, 3, [this] { txt(27).setText(QString()); }},
+                     {4, 5, [this] { senzaDichiarazione(); }},
+                     {10, 11, [this] { txt(34).setText(QString()); }},
+                     {35, 36, [this] { txt(74).setText(QString()); }}};
     ruoli.riquadro1 = 1;
     ruoli.riquadro2 = 2;
     ruoli.riquadroArtigiani = 9;

@@ -36,7 +36,7 @@ public:
 
     // ---- Controls ------------------------------------------------------------
     ui::SSTab* SSTab;
-    ui::CommandButton *cmdAggPersona, *CmdaggDitta;
+    ui::CommandButton* cmdAggPersona;
     // The row buttons of the sections.
     ui::CommandButton *cmd_3_Aggiungi, *cmd_3_Cancella, *cmd_3_Salva, *cmd_3_Annulla;
     ui::CommandButton *cmd_5_Aggiungi, *cmd_5_Cancella, *cmd_5_Salva, *cmd_5_Annulla;
@@ -52,17 +52,13 @@ public:
     PannelloGriglia* pannello(const QString& sezione);
 
     // Event handlers of the window's own.
-    void Opt_Click(int Index);
-    void Opt_KeyDown(int Index, int& KeyCode, int Shift);
-    void txt_Change(int Index);
-    void Dtp_Change(int Index);
-    void txtStato_Change(int Index);
-    void chkTipoSelezione_Click();
-    void CmbAnagrafica_Click();
+    void Opt_Click(int Index) override;
+    void txt_Change(int Index) override;
+    void Dtp_Change(int Index) override;
+    void txtStato_Change(int Index) override;
+    void chkTipoSelezione_Click() override;
+    void CmbAnagrafica_Click() override;
     void cmdAggPersona_Click();
-    void CmdaggDitta_Click();
-    void SSTab_Click(int previousTab);
-    void Grid_DblClick(int Index);
 
 protected:
     void RiempiCombo() override;
@@ -70,7 +66,6 @@ protected:
     void DopoLettura() override;
     bool ControlliSalvataggio() override;
     void DopoCaricamento() override;
-    void CopiaSegni() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return pannello(QStringLiteral("6")); }
     PannelloGriglia* pannelloArtigiani() override { return pannello(QStringLiteral("AA")); }
@@ -87,13 +82,13 @@ private:
     void tabellaNomina();
     void costruisciGriglie();
     // The declaration frame of the chosen option on tab 9, none elsewhere.
-    void regolaFrameAC();
+    void regolaFrameAC() override;
     // Neither registration nor non-registration: the declaration emptied.
     void senzaDichiarazione();
-    void codiceINPSCambiato();
+    void codiceINPSCambiato() override;
     void codiceINPSLasciato();
-    void codiceSelezionatoCambiato();
-    void codiceSelezionatoLasciato();
+    void codiceSelezionatoCambiato() override;
+    void codiceSelezionatoLasciato() override;
     // The sections' own steps around the skeleton's row commands.
     void callbackGriglie();
     void collegaDopoSkeleton();
@@ -102,6 +97,5 @@ private:
 
     // The indices of the sections' panels in griglie (-1: none yet).
     int g3_ = -1, g5_ = -1, g6_ = -1, g6b_ = -1, g7_ = -1, g9_ = -1, gAA_ = -1, gAC_ = -1;
-    bool eventiIntP_ = false;
     bool dopoSkeleton_ = false;
 };

@@ -41,30 +41,9 @@ void frm_13_ModuloIntP_nomina::DopoCaricamento() {
     AbilitaApplicaAnnulla();
 }
 
-void frm_13_ModuloIntP_nomina::CopiaSegni() {
-    FormModulo::CopiaSegni();
-    segniPreposto();
-}
-
 void frm_13_ModuloIntP_nomina::collegaEventiIntP() {
-    if (eventiIntP_) return;
-    eventiIntP_ = true;
-    collegaEventiComuni(txt(40));
-    Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
-    Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
-    txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
-    Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
-    txtStato.handle(&ui::TextBox::onChange, [this](int i) { txtStato_Change(i); });
-    txtPrv.handle(&ui::TextBox::onChange, [this](int i) { txtPrv_Change(i); });
-    chkTipoSelezione->onClick = [this] { chkTipoSelezione_Click(); };
-    CmbAnagrafica->onClick = [this] { CmbAnagrafica_Click(); };
+    if (!collegaEventiFinestra(txt(40))) return;
     cmdAggPersona->onClick = [this] { comando("cmdAggPersona_Click", [this] { cmdAggPersona_Click(); }); };
-    CmdaggDitta->onClick = [this] { comando("CmdaggDitta_Click", [this] { CmdaggDitta_Click(); }); };
-    SSTab->onClick = [this](int t) { SSTab_Click(t); };
-    Grid(6).onDblClick = [this] { Grid_DblClick(6); };
-    txtCodINPS->onChange = [this] { codiceINPSCambiato(); };
-    txtCodSelezionato->onChange = [this] { codiceSelezionatoCambiato(); };
-    txtCodSelezionato->onLostFocus = [this] { codiceSelezionatoLasciato(); };
 }
 
 // ---- Panel 1: person or company -------------------------------------------------
@@ -96,24 +75,6 @@ void frm_13_ModuloIntP_nomina::Opt_Click(int Index) {
     ImpostaModificato();
 }
 
-// Delete clears the option (the only key that changes anything); a pair
-// left without a choice takes back what it had opened.
-void frm_13_ModuloIntP_nomina::Opt_KeyDown(int Index, int& KeyCode, int) {
-    if (KeyCode != kTastoCanc) return;
-    Opt(Index).setValue(false);
-    const int compagno = Index == 35 ? 36 : Index == 36 ? 35 : Index % 2 == 0 ? Index + 1 : Index - 1;
-    const bool nessuna = !Opt.exists(compagno) || !Opt(compagno).value();
-    if (nessuna) {
-        if (Index == 0 || Index == 1) senzaSoggetto();
-        if (Index == 2 || Index == 3) txt(27).setText(QString());
-        if (Index == 4 || Index == 5) senzaDichiarazione();
-        if (Index == 10 || Index == 11) txt(34).setText(QString());
-        if (Index == 35 || Index == 36) txt(74).setText(QString());
-    }
-    if (caricamentoInCorso) return;
-    ImpostaModificato();
-}
-
 void frm_13_ModuloIntP_nomina::senzaSoggetto() {
     cmdCancellaRiquadro(1).setVisible(false);
     for (int f : {1, 3, 4}) Fra(f).setVisible(false);
@@ -138,8 +99,6 @@ void frm_13_ModuloIntP_nomina::CmbAnagrafica_Click() {
 void frm_13_ModuloIntP_nomina::cmdAggPersona_Click() {
     salvaPersonaInAnagrafica(cmdAggPersona->caption() != QLatin1String("Salva Anagrafica"));
 }
-
-void frm_13_ModuloIntP_nomina::CmdaggDitta_Click() { salvaImpresaInAnagrafica(chkTipoSelezione->value() == ui::vbChecked); }
 
 // ---- Text, dates, states and provinces ----------------------------------------------
 
@@ -174,8 +133,6 @@ void frm_13_ModuloIntP_nomina::regolaFrameAC() {
     Frm(1).setVisible(ac && Opt(5).value());
 }
 
-void frm_13_ModuloIntP_nomina::SSTab_Click(int) { regolaFrameAC(); }
-
 void frm_13_ModuloIntP_nomina::senzaDichiarazione() {
     for (ui::TextBox* t : {&Dtp(39), txtCodSelezionato, &txt(18), &txt(58)}) t->setText(QString());
     Frm(0).setVisible(false);
@@ -204,7 +161,3 @@ void frm_13_ModuloIntP_nomina::codiceSelezionatoLasciato() {
 }
 
 bool frm_13_ModuloIntP_nomina::prepostoContato() const { return Opt(5).value(); }
-
-void frm_13_ModuloIntP_nomina::Grid_DblClick(int Index) {
-    if (Index == 6 && gAC_ >= 0 && cmdDettagli->enabled()) cmdDettagli->onClick();
-}

@@ -118,4 +118,22 @@ ui::Control& BaseIntP::controllo(const QString& nome) {
     return *c;
 }
 
+long BaseIntP::righe(const QString& tabella, const QString& condizione) {
+    return conta(tabella, QStringLiteral("IDMODULO_INTP = ") + QString::number(kIdIntP) +
+                              (condizione.isEmpty() ? QString() : QStringLiteral(" AND ") + condizione));
+}
+
+int BaseIntP::indice(const FinestraIntP& f, const PannelloGriglia& pannello) {
+    for (size_t i = 0; i < f.griglie.size(); ++i)
+        if (&f.griglie[i] == &pannello) return static_cast<int>(i);
+    return -1;
+}
+
+void BaseIntP::cancellaPrima(FinestraIntP& f, PannelloGriglia& pannello) {
+    pannello.griglia->setRow(1);
+    f.SelezionaRiga(indice(f, pannello));
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    premi(pannello.pulsanti.Cancella);
+}
+
 }  // namespace provaintp

@@ -15,6 +15,7 @@
 // The rest (scratch program folder, main window, scripted boxes, the
 // helpers that type and read rows) is the form-window fixture's.
 
+#include "desktop/forms/intp/FinestraIntP.h"
 #include "desktop/framework/FormModulo.h"
 #include "core/common/Globali.h"
 #include "tests/support/FinestraModuloTest.h"
@@ -31,6 +32,26 @@ constexpr long kIdIntP = 10;
 inline const QString kCfRossi = QStringLiteral("RSSMRA80A01H501U");
 inline const QString kCfVerdi = QStringLiteral("VRDGPP75C15H501P");
 inline const QString kCfBianchi = QStringLiteral("11111111115");
+
+class BaseIntP;
+
+// A section's case of the parameterised row tests: the section, its tab, the
+// table and column read back, the value expected there, the detail's filling
+// (the fixture and the window shown).
+template <class Prova, class Finestra>
+struct SezioneProva {
+    const char* sezione;
+    int scheda;
+    const char* tabella;
+    const char* colonna;
+    const char* atteso;
+    std::function<void(Prova&, Finestra&)> riempi;
+};
+
+template <class Prova, class Finestra>
+void PrintTo(const SezioneProva<Prova, Finestra>& s, std::ostream* os) {
+    *os << s.sezione;
+}
 
 class BaseIntP : public testsupport::FinestraModuloTest {
 protected:
@@ -72,30 +93,25 @@ protected:
     // loop prepares them afresh).
     void dimentica();
 
+    // The rows of the table that belong to the form row.
+    long righe(const QString& tabella, const QString& condizione = QString());
+    // The place of a grid panel in the window's list (-1: not there).
+    static int indice(const FinestraIntP& f, const PannelloGriglia& pannello);
+    // Marks the grid's first row deleted through its Cancella.
+    void cancellaPrima(FinestraIntP& f, PannelloGriglia& pannello);
+    // A section's row as the user keeps it on its tab of schede: added and
+    // given up (nothing written), added and stored (its column read back,
+    // no choice left in the detail then nor for the next row), deleted and
+    // brought back by "A&nnulla", deleted and saved.
+    template <class Prova, class Finestra>
+    void righeSezione(const SezioneProva<Prova, Finestra>& c, Prova& prova, Finestra& f, ui::SSTab& schede);
+
     // The window shown.
     ui::Form* finestra = nullptr;
 
 private:
     std::unique_ptr<ui::Form> posseduta_;
 };
-
-// A section's case of the parameterised row tests: the section, its tab, the
-// table and column read back, the value expected there, the detail's filling
-// (the fixture and the window shown).
-template <class Prova, class Finestra>
-struct SezioneProva {
-    const char* sezione;
-    int scheda;
-    const char* tabella;
-    const char* colonna;
-    const char* atteso;
-    std::function<void(Prova&, Finestra&)> riempi;
-};
-
-template <class Prova, class Finestra>
-void PrintTo(const SezioneProva<Prova, Finestra>& s, std::ostream* os) {
-    *os << s.sezione;
-}
 
 // The options of a section's detail still chosen ("Opt(10) Opt(24)"): none
 // once a row is stored and when a new one starts.
@@ -105,6 +121,42 @@ inline std::string sceltaRimasta(ui::Form& f, const PannelloGriglia& pannello) {
         if (auto* o = dynamic_cast<ui::OptionButton*>(c); o && o->value() && pannello.dettaglio->widget()->isAncestorOf(o))
             scelte << c->name() + QLatin1Char('(') + QString::number(c->index()) + QLatin1Char(')');
     return scelte.join(QLatin1Char(' ')).toStdString();
+}
+
+template <class Prova, class Finestra>
+void BaseIntP::righeSezione(const SezioneProva<Prova, Finestra>& c, Prova& prova, Finestra& f, ui::SSTab& schede) {
+    PannelloGriglia& pannello = *f.pannello(QString::fromLatin1(c.sezione));
+    const QString tabella = QString::fromLatin1(c.tabella);
+    schede.setTab(c.scheda);
+
+    premi(pannello.pulsanti.Aggiungi);
+    EXPECT_FALSE(pannello.griglia->enabled()) << "the grid waits for the new row";
+    c.riempi(prova, f);
+    premi(pannello.pulsanti.Annulla);
+    EXPECT_EQ(righe(tabella), 0);
+
+    premi(pannello.pulsanti.Aggiungi);
+    c.riempi(prova, f);
+    premi(pannello.pulsanti.Salva);
+    ASSERT_EQ(righe(tabella), 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) + QStringLiteral(" FROM ") + tabella +
+                    QStringLiteral(" WHERE IDMODULO_INTP = 10"))
+                  .toStdString(),
+              c.atteso);
+    ASSERT_EQ(pannello.griglia->rows(), 2);
+    EXPECT_EQ(sceltaRimasta(f, pannello), "") << "the stored row's choices leave the detail";
+    premi(pannello.pulsanti.Aggiungi);
+    EXPECT_EQ(sceltaRimasta(f, pannello), "") << "a new row starts without a choice";
+    premi(pannello.pulsanti.Annulla);
+
+    cancellaPrima(f, pannello);
+    EXPECT_EQ(righe(tabella), 1) << "only queued";
+    premi(f.cmd_Annulla);
+    EXPECT_EQ(righe(tabella), 1);
+    cancellaPrima(f, pannello);
+    premi(f.cmd_Salva);
+    EXPECT_EQ(righe(tabella), 0);
+    EXPECT_FALSE(f.datiModificati);
 }
 
 }  // namespace provaintp

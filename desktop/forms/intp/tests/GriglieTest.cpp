@@ -20,15 +20,6 @@ protected:
         return *f;
     }
     PannelloGriglia& p(const char* sezione) { return *f->pannello(QString::fromLatin1(sezione)); }
-    int indice(const PannelloGriglia& pannello) {
-        for (size_t i = 0; i < f->griglie.size(); ++i)
-            if (&f->griglie[i] == &pannello) return static_cast<int>(i);
-        return -1;
-    }
-    long righe(const QString& tabella, const QString& condizione = QString()) {
-        return conta(tabella, QStringLiteral("IDMODULO_INTP = 10") +
-                                  (condizione.isEmpty() ? QString() : QStringLiteral(" AND ") + condizione));
-    }
     // Adds a row through the section's buttons with its detail filled by riempi.
     void aggiungi(const char* sezione, int scheda, const std::function<void()>& riempi) {
         f->SSTab->setTab(scheda);
@@ -120,7 +111,7 @@ TEST_P(SezioniIntP, AddConfirmCancelAndQueuedDelete) {
 
     // Delete: queued until "&Applica"; "A&nnulla" brings the row back.
     g.setRow(1);
-    f->SelezionaRiga(indice(pannello));
+    f->SelezionaRiga(indice(*f, pannello));
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     premi(pannello.pulsanti.Cancella);
     EXPECT_EQ(g.textMatrix(1, 0).toStdString(), "X");
@@ -130,7 +121,7 @@ TEST_P(SezioniIntP, AddConfirmCancelAndQueuedDelete) {
     EXPECT_NE(g.textMatrix(1, 0).toStdString(), "X");
 
     g.setRow(1);
-    f->SelezionaRiga(indice(pannello));
+    f->SelezionaRiga(indice(*f, pannello));
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     premi(pannello.pulsanti.Cancella);
     premi(f->cmd_Salva);
@@ -163,7 +154,7 @@ TEST_F(GriglieIntP, TheRowLimitsCountTheRowsNotDeleted) {
     apri();
     for (const char* sezione : {"5", "6b", "9"}) {
         PannelloGriglia& pannello = p(sezione);
-        const int n = indice(pannello);
+        const int n = indice(*f, pannello);
         const QString limite = QString::number(sezione[0] == '9' ? 8 : 5);
         boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di ") + limite + QStringLiteral(" occorrenze!"));
         f->AggiungiRiga(n);
@@ -197,7 +188,7 @@ TEST_F(GriglieIntP, SectionsThreeAndSevenShareTheirTableByTheOtherOfficeFlag) {
 
     ui::FlexGrid& g7 = *p("7").griglia;
     g7.setRow(1);
-    f->SelezionaRiga(indice(p("7")));
+    f->SelezionaRiga(indice(*f, p("7")));
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     premi(p("7").pulsanti.Cancella);
     premi(f->cmd_Salva);

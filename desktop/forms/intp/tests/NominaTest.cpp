@@ -20,22 +20,6 @@ protected:
         return *f;
     }
     PannelloGriglia& p(const char* sezione) { return *f->pannello(QString::fromLatin1(sezione)); }
-    int indice(const PannelloGriglia& pannello) {
-        for (size_t i = 0; i < f->griglie.size(); ++i)
-            if (&f->griglie[i] == &pannello) return static_cast<int>(i);
-        return -1;
-    }
-    long righe(const QString& tabella, const QString& condizione = QString()) {
-        return conta(tabella, QStringLiteral("IDMODULO_INTP = 10") +
-                                  (condizione.isEmpty() ? QString() : QStringLiteral(" AND ") + condizione));
-    }
-    // Marks the grid's first row deleted through its Cancella.
-    void cancellaPrima(PannelloGriglia& pannello) {
-        pannello.griglia->setRow(1);
-        f->SelezionaRiga(indice(pannello));
-        boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
-        premi(pannello.pulsanti.Cancella);
-    }
     frm_13_ModuloIntP_nomina* f = nullptr;
 };
 
@@ -250,40 +234,8 @@ const SezioneProva kSezioni[] = {
 };
 
 TEST_P(SezioniNomina, AddConfirmCancelAndQueuedDelete) {
-    const SezioneProva& c = GetParam();
     apri();
-    PannelloGriglia& pannello = p(c.sezione);
-    const QString tabella = QString::fromLatin1(c.tabella);
-    f->SSTab->setTab(c.scheda);
-
-    premi(pannello.pulsanti.Aggiungi);
-    EXPECT_FALSE(pannello.griglia->enabled()) << "the grid waits for the new row";
-    c.riempi(*this, *f);
-    premi(pannello.pulsanti.Annulla);
-    EXPECT_EQ(righe(tabella), 0);
-
-    premi(pannello.pulsanti.Aggiungi);
-    c.riempi(*this, *f);
-    premi(pannello.pulsanti.Salva);
-    ASSERT_EQ(righe(tabella), 1);
-    EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) + QStringLiteral(" FROM ") + tabella +
-                    QStringLiteral(" WHERE IDMODULO_INTP = 10"))
-                  .toStdString(),
-              c.atteso);
-    ASSERT_EQ(pannello.griglia->rows(), 2);
-    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "") << "the stored row's choices leave the detail";
-    premi(pannello.pulsanti.Aggiungi);
-    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "") << "a new row starts without a choice";
-    premi(pannello.pulsanti.Annulla);
-
-    cancellaPrima(pannello);
-    EXPECT_EQ(righe(tabella), 1) << "only queued";
-    premi(f->cmd_Annulla);
-    EXPECT_EQ(righe(tabella), 1);
-    cancellaPrima(pannello);
-    premi(f->cmd_Salva);
-    EXPECT_EQ(righe(tabella), 0);
-    EXPECT_FALSE(f->datiModificati);
+    righeSezione(GetParam(), static_cast<NominaIntP&>(*this), *f, *f->SSTab);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniNomina, ::testing::ValuesIn(kSezioni),

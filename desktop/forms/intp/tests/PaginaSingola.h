@@ -32,23 +32,6 @@ protected:
         return *f;
     }
     PannelloGriglia& p(const char* sezione) { return *f->pannello(QString::fromLatin1(sezione)); }
-    int indice(const PannelloGriglia& pannello) const {
-        for (size_t i = 0; i < f->griglie.size(); ++i)
-            if (&f->griglie[i] == &pannello) return static_cast<int>(i);
-        return -1;
-    }
-    // The rows of the table that belong to the form.
-    long righe(const QString& tabella, const QString& condizione = QString()) {
-        return conta(tabella, QStringLiteral("IDMODULO_INTP = 10") +
-                                  (condizione.isEmpty() ? QString() : QStringLiteral(" AND ") + condizione));
-    }
-    // Marks the grid's first row deleted through its Cancella.
-    void cancellaPrima(PannelloGriglia& pannello) {
-        pannello.griglia->setRow(1);
-        f->SelezionaRiga(indice(pannello));
-        boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
-        premi(pannello.pulsanti.Cancella);
-    }
     // Panels 1 and 2 typed by hand (the window opens on registry selection).
     void manuale() {
         if (f->chkTipoSelezione->value() == ui::vbChecked) clicca(f->chkTipoSelezione);

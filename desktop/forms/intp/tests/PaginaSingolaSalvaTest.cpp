@@ -139,7 +139,7 @@ TEST_F(PaginaSingola, ARefusedSaveDeletesNothing) {
                           "VALUES (1, 10, 'NERI')"));
     apri();
     f->SSTab1->setTab(2);
-    cancellaPrima(p("AB"));
+    cancellaPrima(*f, p("AB"));
     f->SSTab1->setTab(0);
     clicca(&f->Opt(1));
     manuale();

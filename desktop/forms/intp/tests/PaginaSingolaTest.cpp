@@ -287,42 +287,8 @@ const SezioneProva kSezioni[] = {
 };
 
 TEST_P(SezioniSingola, AddConfirmCancelAndQueuedDelete) {
-    const SezioneProva& c = GetParam();
     apri();
-    PannelloGriglia& pannello = p(c.sezione);
-    const QString tabella = QString::fromLatin1(c.tabella);
-    f->SSTab1->setTab(c.scheda);
-
-    premi(pannello.pulsanti.Aggiungi);
-    EXPECT_FALSE(pannello.griglia->enabled()) << "the grid waits for the new row";
-    c.riempi(*this, *f);
-    premi(pannello.pulsanti.Annulla);
-    EXPECT_EQ(righe(tabella), 0);
-
-    premi(pannello.pulsanti.Aggiungi);
-    c.riempi(*this, *f);
-    premi(pannello.pulsanti.Salva);
-    ASSERT_EQ(righe(tabella), 1);
-    EXPECT_EQ(testo(QStringLiteral("SELECT ") + QString::fromLatin1(c.colonna) + QStringLiteral(" FROM ") + tabella +
-                    QStringLiteral(" WHERE IDMODULO_INTP = 10"))
-                  .toStdString(),
-              c.atteso);
-    ASSERT_EQ(pannello.griglia->rows(), 2);
-    // The stored row leaves the detail empty, its choices too, and the next
-    // new row starts from there.
-    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "");
-    premi(pannello.pulsanti.Aggiungi);
-    EXPECT_EQ(provaintp::sceltaRimasta(*f, pannello), "");
-    premi(pannello.pulsanti.Annulla);
-
-    cancellaPrima(pannello);
-    EXPECT_EQ(righe(tabella), 1) << "only queued";
-    premi(f->cmd_Annulla);
-    EXPECT_EQ(righe(tabella), 1);
-    cancellaPrima(pannello);
-    premi(f->cmd_Salva);
-    EXPECT_EQ(righe(tabella), 0);
-    EXPECT_FALSE(f->datiModificati);
+    righeSezione(GetParam(), static_cast<PaginaSingola&>(*this), *f, *f->SSTab1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniSingola, ::testing::ValuesIn(kSezioni),
