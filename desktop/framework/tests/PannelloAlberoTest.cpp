@@ -250,7 +250,9 @@ TEST_P(Avanzamento, ACounterWindowOpensOnlyOverFiftyRows) {
     EXPECT_TRUE(w->carica());
     const bool finestra = righe > 50;
     EXPECT_EQ(w->avanzamentoVisto, finestra ? righe : -1);
-    if (finestra) EXPECT_EQ(w->barra, static_cast<float>(righe)) << "the bar moves row by row";
+    if (finestra) {
+        EXPECT_EQ(w->barra, static_cast<float>(righe)) << "the bar moves row by row";
+    }
     EXPECT_EQ(w->pannello->avanzamento(), nullptr) << "closed at the end";
     for (ui::Form* f : ui::forms()) EXPECT_NE(f->name().toStdString(), "frm_204_caricamento");
     EXPECT_EQ(w->tvTrasferimenti->nodeCount(), 2 * righe);

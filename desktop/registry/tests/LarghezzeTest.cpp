@@ -56,8 +56,11 @@ TEST_P(Larghezze, TheListTheCheckBoxesAndTheTaxCodeShowWhole) {
     for (int s = 0; s < schede->count(); ++s) {
         schede->setCurrentIndex(s);
         attendi();
-        for (QCheckBox* c : caselle)
-            if (c->isVisible()) EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+        for (QCheckBox* c : caselle) {
+            if (c->isVisible()) {
+                EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+            }
+        }
     }
     QWidget* cf = GetParam().codiceFiscale(*w)->editor();
     EXPECT_GE(cf->width(), cf->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM00M00M000M")) + 8);
