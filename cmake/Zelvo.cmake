@@ -107,7 +107,8 @@ function(zelvo_library name)
 endfunction()
 
 function(zelvo_test name)
-  cmake_parse_arguments(ARG "PCH_QT;NO_UNITY" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  # ENV: further environment entries of the test's runs (a later entry wins).
+  cmake_parse_arguments(ARG "PCH_QT;NO_UNITY" "SHARDS" "SOURCES;LIBS;ENV" ${ARGN})
   if(ZELVO_FUZZ)
     return()
   endif()
@@ -122,6 +123,7 @@ function(zelvo_test name)
     zelvo_qt_pch(${name})
   endif()
   set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}")
+  list(APPEND _env ${ARG_ENV})
   if(ZELVO_TEST_PER_CASE)
     # Parameterised cases are named by their index: printed values may hold
     # addresses, blanks, line breaks or ";" that make unstable or broken names.
