@@ -7,6 +7,7 @@
 #include "platform/win/Percorsi.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -288,6 +289,25 @@ void FinestraArchivio::larghezzaCodiceFiscale(ui::TextBox& casella) {
     const int testo = editor->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM00M00M000M"));
     // Frame and inner margins of the box, the caret beyond the last letter.
     casella.setMinimumWidth(testo + 16);
+}
+
+namespace {
+// The controls that take the focus by Tab in a layout item, in its order.
+void controlliTabulabili(QLayoutItem* voce, QList<QWidget*>& controlli) {
+    if (QWidget* w = voce->widget()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !controlli.contains(w)) controlli << w;
+    } else if (QLayout* l = voce->layout()) {
+        for (int i = 0; i < l->count(); ++i) controlliTabulabili(l->itemAt(i), controlli);
+    }
+}
+}  // namespace
+
+void FinestraArchivio::tabulazioneSecondoRighe(QGridLayout& griglia) {
+    QList<QWidget*> controlli;
+    for (int r = 0; r < griglia.rowCount(); ++r)
+        for (int c = 0; c < griglia.columnCount(); ++c)
+            if (QLayoutItem* voce = griglia.itemAtPosition(r, c)) controlliTabulabili(voce, controlli);
+    for (int i = 1; i < controlli.size(); ++i) QWidget::setTabOrder(controlli[i - 1], controlli[i]);
 }
 
 long FinestraArchivio::idDaChiave(const QString& chiave) {

@@ -22,6 +22,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
 
+#include <QGridLayout>
 #include <QStringList>
 
 namespace registro {
@@ -108,6 +109,9 @@ protected:
     void adattaAlContenuto();
     // A tax-code box wide enough for a sixteen-character code of wide letters.
     static void larghezzaCodiceFiscale(ui::TextBox& casella);
+    // Tab walks the rows of a page's grid from top to bottom and each row's
+    // controls from left to right, whatever order they were made in.
+    static void tabulazioneSecondoRighe(QGridLayout& griglia);
     static long idDaChiave(const QString& chiave);
 
     // The view tools this window answers, in band order of the check group,

@@ -106,6 +106,7 @@ void frm_19_PersoneFisiche::costruisci() {
     auto* chiocciola = new ui::Label(p0, QStringLiteral("Nome @ Dominio"));
     generali.riga(QStringLiteral("Email certificata"), {TxtEmailCertN, chiocciola, TxtEmailCertD}, impaginazione::Allarga::nessuno, QStringLiteral("EmailCertificata"));
     generali.chiudi();
+    tabulazioneSecondoRighe(*generali.griglia());
 
     // Tab 1: "Domicilio/Residenza".
     QWidget* p1 = sstElemento->page(1);
@@ -146,6 +147,7 @@ void frm_19_PersoneFisiche::costruisci() {
     residenza.riga(QStringLiteral("Telefono"), {txtPrefissoTelefono, txtTelefono}, impaginazione::Allarga::nessuno, QStringLiteral("Telefono"));
     residenza.riga(QStringLiteral("Fax"), {txtPrefissoFax, txtFax}, impaginazione::Allarga::nessuno, QStringLiteral("Fax"));
     residenza.chiudi();
+    tabulazioneSecondoRighe(*residenza.griglia());
 
     sstElemento->setVisible(false);
     moveTwips(0, 700, 11535, 7200);

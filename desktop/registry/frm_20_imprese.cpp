@@ -104,6 +104,7 @@ void frm_20_imprese::costruisci() {
     auto* posizione = new ui::Label(p0, QStringLiteral("posizione (sigla pv)"));
     generali.riga(QStringLiteral("Numero R.E.A. SEDE"), {txtNumeroREA, posizione, txtCCIAA}, impaginazione::Allarga::nessuno, QStringLiteral("NumeroREA"));
     generali.chiudi();
+    tabulazioneSecondoRighe(*generali.griglia());
 
     // Tab 1: "Sede legale".
     QWidget* p1 = sstElemento->page(1);
@@ -156,6 +157,7 @@ void frm_20_imprese::costruisci() {
     sede.riga(QStringLiteral("Email certificata"), {TxtEmailNomeCert, new ui::Label(p1, QStringLiteral("Nome @ Dominio")), TxtEmailSitoCert}, impaginazione::Allarga::nessuno, QStringLiteral("EmailCertificata"));
     sede.riga(QString(), {chkUfficiDirettiviAQuestoIndirizzo}, impaginazione::Allarga::nessuno);
     sede.chiudi();
+    tabulazioneSecondoRighe(*sede.griglia());
 
     // Tab 2: the company's object, only carried.
     QWidget* p2 = sstElemento->page(2);
