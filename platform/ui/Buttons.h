@@ -8,6 +8,8 @@
 //   of its group. A group may have none chosen: setting the chosen one to
 //   false leaves the group empty. Click fires when an option becomes chosen,
 //   by the user or by code, never when it is cleared.
+// - A click anywhere on the face of a check box or an option button takes,
+//   as on Windows, not only on its box and caption.
 // - CommandButton: Click on the user's click, and on Enter or Space while it
 //   has the focus, as on Windows; setValue(true) performs the click from
 //   code.
@@ -45,6 +47,7 @@ protected:
     int keyState() const override { return value(); }
     void nextCheckState() override;
     bool event(QEvent* e) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class OptionButton : public QRadioButton, public Control {
@@ -64,6 +67,7 @@ protected:
     int keyState() const override { return value() ? 1 : 0; }
     void nextCheckState() override;
     bool event(QEvent* e) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class CommandButton : public QPushButton, public Control {

@@ -371,4 +371,35 @@ TEST_F(OptionsAndFrames, AFramesControlsAreWalkedDirectlyOrAtAnyDepth) {
     EXPECT_EQ(w.txtInner->form(), &w);
 }
 
+// A click anywhere on the face of an option button or a check box chooses
+// it, also far to the right of its caption on a full-width control.
+TEST_F(OptionsAndFrames, AClickBeyondTheCaptionStillTakes) {
+    Form w(QStringLiteral("frmFacce"));
+    auto* lay = new QVBoxLayout(w.body());
+    auto* si = new OptionButton(w.body(), QStringLiteral("Sì"));
+    auto* no = new OptionButton(w.body(), QStringLiteral("No"));
+    auto* chk = new CheckBox(w.body(), QStringLiteral("Socio"));
+    QStringList log;
+    no->onClick = [&log] { log << QStringLiteral("no.Click"); };
+    chk->onClick = [&log] { log << QStringLiteral("chk.Click"); };
+    for (QWidget* c : std::initializer_list<QWidget*>{si, no, chk}) {
+        c->setMinimumWidth(400);
+        lay->addWidget(c);
+    }
+    si->setValue(true);
+    uitest::showActive(&w);
+    auto bordoDestro = [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(c->width() - 3, c->height() / 2)); };
+    bordoDestro(no);
+    EXPECT_TRUE(no->value());
+    EXPECT_FALSE(si->value());
+    bordoDestro(chk);
+    EXPECT_EQ(chk->value(), vbChecked);
+    bordoDestro(chk);
+    EXPECT_EQ(chk->value(), vbUnchecked);
+    EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "no.Click chk.Click chk.Click");
+    // Outside the face nothing is hit.
+    QTest::mouseClick(w.body(), Qt::LeftButton, Qt::NoModifier, QPoint(w.body()->width() - 1, w.body()->height() - 1));
+    EXPECT_EQ(chk->value(), vbUnchecked);
+}
+
 }  // namespace
