@@ -145,7 +145,7 @@ TEST_F(AnagraficaI2, TheCompanysPartsAcceptedTogetherGoIntoItsRegistryRow) {
 
 TEST_F(AnagraficaI2, ANewTaxCodeGoesToTheHoldersRowFoundByTheOldOne) {
     frm_37_ModuloI2& f = apri();
-    imposta(f.Opt(4), QStringLiteral("1"));
+    clic(f.Opt(4));
     imposta(f.txt(7), QStringLiteral("RSSMGS80A01H501T"));
     imposta(f.txt(8), QStringLiteral("ROSSI"));
     imposta(f.txt(9), QStringLiteral("MARIO GIUSEPPE"));

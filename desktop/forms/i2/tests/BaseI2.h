@@ -25,6 +25,9 @@ extern const QString kCodiceFiscale;
 
 // A left click on a button, as the mouse gives it.
 void clic(ui::CommandButton& pulsante);
+// A left click at the right end of an option's face, after bringing forward
+// the tabs that hold it, as a user chooses it.
+void clic(ui::OptionButton& opzione);
 
 class BaseI2 : public testsupport::FinestraModuloTest {
 protected:

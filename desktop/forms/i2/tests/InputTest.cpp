@@ -118,21 +118,21 @@ TEST_F(InputI2, ClearingAPanelEmptiesItsFieldsAndMarksTheWindow) {
 TEST_F(InputI2, TheOptionsOpenAndCloseTheBoxesThatDependOnThem) {
     frm_37_ModuloI2& f = apri();
     EXPECT_FALSE(f.txt(7).isEnabled()) << "no new code without its kind";
-    imposta(f.Opt(5), QStringLiteral("1"));
+    provai2::clic(f.Opt(5));
     EXPECT_TRUE(f.txt(7).isEnabled());
 
-    imposta(f.Opt(3), QStringLiteral("1"));
+    provai2::clic(f.Opt(3));
     EXPECT_TRUE(f.txt(6).isEnabled());
     f.txt(6).setText(QStringLiteral("DA MARIO"));
-    imposta(f.Opt(2), QStringLiteral("1"));
+    provai2::clic(f.Opt(2));
     EXPECT_TRUE(f.txt(6).text().isEmpty()) << "every sign removed: no new one";
     EXPECT_FALSE(f.txt(6).isEnabled());
 
     EXPECT_TRUE(f.txt(25).isHidden());
-    imposta(f.Opt(13), QStringLiteral("1"));
+    provai2::clic(f.Opt(13));
     EXPECT_FALSE(f.txt(25).isHidden()) << "part of the activity ceased: which part";
     f.txt(25).setText(QStringLiteral("RIPARAZIONI"));
-    imposta(f.Opt(12), QStringLiteral("1"));
+    provai2::clic(f.Opt(12));
     EXPECT_TRUE(f.txt(25).isHidden());
     EXPECT_TRUE(f.txt(25).text().isEmpty());
     EXPECT_TRUE(f.datiModificati);

@@ -198,7 +198,7 @@ void compilaCancellazione(StradaI2& s, frm_37_ModuloI2& f) {
     f.SSTab(0).setTab(8);
     s.digita(f.Dtp(24), QStringLiteral("31/03/2024"));
     s.digita(*f.TxtMotivoCess, QStringLiteral("AL"));
-    s.imposta(f.Opt(14), QStringLiteral("1"));
+    provai2::clic(f.Opt(14));
 }
 
 const CasoStrada kStrade[] = {
