@@ -5,6 +5,7 @@
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
+#include "desktop/framework/funzioniGUI.h"
 
 // The MODULO_INTP row: every record is written on every save, whatever the
 // state of its control; the normalisation state of the domicile only with
@@ -176,6 +177,12 @@ void frm_13_ModuloIntP::numeraRiquadri() {
     for (int* r : {&ruoli.riquadro1, &ruoli.riquadro2, &ruoli.riquadroArtigiani, &ruoli.riquadroAC}) *r = riq(*r);
     for (BloccoIndirizzo& b : indirizzi) b.riquadro = riq(b.riquadro);
     for (int r : {21, 22, 23, 29, 33}) cmdCancellaRiquadro.add(riq(r), cmdCancellaRiquadro.take(r));
+    // The panel states were applied before the buttons had their numbers:
+    // each renumbered panel's controls follow its state again.
+    for (int r : {21, 22, 23, 29, 33})
+        if (const InfoRiquadro* stato = riquadro(riq(r)))
+            funzioniGUI::GestisciRiquadroGUI(*this, identita().codiceModulo, riq(r), identita().tipoModulo,
+                                             stato->daCompilare ? QStringLiteral("A") : QStringLiteral("D"));
 }
 
 void frm_13_ModuloIntP::CostruisciInfoControl() {

@@ -118,6 +118,36 @@ TEST_F(PaginaSingola, DeleteOnTheChosenKindGoesBackToNeither) {
     EXPECT_FALSE(f->Fra(0).isVisibleTo(f));
 }
 
+// A panel not to be filled keeps its "Svuota il riquadro" disabled, under
+// either numbering; the others' stay enabled.
+class SvuotaSingola : public PaginaSingola, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SvuotaSingola, APanelNotToBeFilledCannotBeCleared) {
+    const bool sottoIscrizione = GetParam();
+    const std::vector<int> numeri = sottoIscrizione ? std::vector<int>{2, 9, 31} : std::vector<int>{22, 29, 33};
+    prepara(0);
+    if (!sottoIscrizione) {
+        esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET codiceModulo = '4' WHERE IDPratica = 1 AND IDModxPratica = 1"));
+        esegui(QStringLiteral("DELETE FROM RIQUADRI_X_MODULO WHERE IDModulo = ?"), {vb::Variant(provaintp::kIdIntP)});
+        GestioneRiquadri::CreaListaRiquadri(1, provaintp::kIdIntP, QStringLiteral("P"), QStringLiteral("N"), false,
+                                            QStringLiteral("4"), QStringLiteral("SR"));
+        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDModulo = ? AND "
+                              "(Vietato = False OR Vietato IS NULL)"),
+               {vb::Variant(provaintp::kIdIntP)});
+    }
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = False WHERE IDModulo = ? AND IDRiquadro IN (?, ?)"),
+           {vb::Variant(provaintp::kIdIntP), vb::Variant(numeri[1]), vb::Variant(numeri[2])});
+    f = &riapri<frm_13_ModuloIntP>();
+    EXPECT_TRUE(f->cmdCancellaRiquadro(numeri[0]).enabled()) << numeri[0];
+    EXPECT_FALSE(f->cmdCancellaRiquadro(numeri[1]).enabled()) << numeri[1];
+    EXPECT_FALSE(f->cmdCancellaRiquadro(numeri[2]).enabled()) << numeri[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(Numerazioni, SvuotaSingola, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? std::string("UnderARegistration") : std::string("OfAChange");
+                         });
+
 // ---- The form row's fields, typed, saved and read back -------------------------------
 
 enum class Prima { nulla, persona, nato, societa, italia, nonIscrizione, cancellazione };
