@@ -16,7 +16,6 @@
 #include "desktop/filing/FabbricaFinestre.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
-#include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
@@ -26,19 +25,17 @@
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "desktop/output/XmlPratica.h"
-#include "desktop/output/Frm_63_GestioneFilePratica.h"
-#include "desktop/output/frm_8_Distinta.h"
 #include "core/common/commonCombo.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_80_Importazione.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/shell/frm_5_Configurazione.h"
-#include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Programma.h"
+#include "tests/strada/Scarico.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -401,50 +398,9 @@ protected:
         EXPECT_FALSE(f.loaded());
     }
 
-    // "&Avvia" of the workbench: the bodies, the validation and its report,
-    // the cover sheet and its "C&ontinua".
+    // "&Avvia" of the workbench to the produced filing.
     void scarico(frm_4_GruppoModelliPratiche& b) {
-        dialogs->driveModal(QStringLiteral("frm_205_EntiSolvenda"), [](ui::Form& w) {
-            auto& e = static_cast<frm_205_EntiSolvenda&>(w);
-            EXPECT_EQ(e.chkRI->value(), ui::vbChecked) << "the register is always notified";
-            if (e.chkAE->isEnabled()) e.chkAE->setValue(ui::vbChecked);
-            e.OKButton->setValue(true);
-        });
-        boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
-        dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [this](ui::Form& w) {
-            auto& r = static_cast<Frm_201_FileLog&>(w);
-            rapporto = r.htmlMostrato();
-            schermata(QStringLiteral("6-rapporto-validazione"));
-            r.cmdAvanti->setValue(true);
-        });
-        dialogs->driveModal(QStringLiteral("frm_8_Distinta"), [this](ui::Form& w) {
-            auto& d = dynamic_cast<frm_8_Distinta&>(w);
-            EXPECT_TRUE(d.cmbCCIAADestinataria->text().contains(QStringLiteral("ROMA"))) << d.cmbCCIAADestinataria->text().toStdString();
-            // The stamp duty through the chamber, under its authorisation.
-            for (int i = 0; i < d.cmbModoBollo->listCount(); ++i)
-                if (d.cmbModoBollo->list(i).contains(QStringLiteral("TRAMITE LA CAMERA DI COMMERCIO"))) d.cmbModoBollo->setListIndex(i);
-            d.cmbModoBollo_Click();
-            ASSERT_GT(d.cmbEstremiautorizzazione->listCount(), 0) << "the chamber's authorisation is offered";
-            d.cmbEstremiautorizzazione->setListIndex(0);
-            schermata(QStringLiteral("7-distinta"));
-            boxes->answer(ui::vbNo, QStringLiteral("Visualizzare la cartella?"));
-            d.CmdSalva->setValue(true);
-            EXPECT_FALSE(d.loaded()) << "the cover sheet closes once the output is made";
-
-        });
-        // The produced filing's window: what the folder holds and its state.
-        dialogs->driveModal(QStringLiteral("Frm_63_GestioneFilePratica"), [this](ui::Form& w) {
-            auto& g = dynamic_cast<Frm_63_GestioneFilePratica&>(w);
-            schermata(QStringLiteral("8-pratica-prodotta"));
-            prodotta.stato = g.statoCorrente;
-            prodotta.mancanti = g.fileMancanti;
-            prodotta.avviso = g.lblStatoPratica->caption();
-            for (int r = 1; r < g.Grid->rows(); ++r)
-                prodotta.file << g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colFile) + QLatin1Char('=') +
-                                     g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colEsiste);
-            g.unload();
-        });
-        b.cmdScaricoPratica->setValue(true);
+        strada::avvia(b, *boxes, *dialogs, prodotta, [](const QString& nome) { schermata(nome); });
     }
 
     // The values of a filing's rows of a table for the columns the coordinate
@@ -502,14 +458,8 @@ protected:
         EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toLong(), 70);
     }
 
-    struct Prodotta {
-        int stato = 0;
-        bool mancanti = true;
-        QString avviso;
-        QStringList file;
-    } prodotta;
+    strada::Scarico prodotta;
     std::unique_ptr<strada::Programma> programma;
-    QString rapporto;
 };
 
 TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
@@ -553,7 +503,7 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     schermata(QStringLiteral("5-banco-compilato"));
     scarico(*banco);
     ASSERT_FALSE(HasFailure()) << erroriRapporto(codice).toStdString();
-    EXPECT_FALSE(rapporto.isEmpty()) << "the report was shown";
+    EXPECT_FALSE(prodotta.rapporto.isEmpty()) << "the report was shown";
 
     // The output folder and every file of it.
     const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
