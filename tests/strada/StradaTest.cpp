@@ -12,7 +12,6 @@
 // to check what the windows wrote.
 
 #include "checker/KZ.h"
-#include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/FabbricaFinestre.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
@@ -35,7 +34,7 @@
 #include "platform/win/Profili.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Programma.h"
-#include "tests/strada/Scarico.h"
+#include "tests/strada/Banco.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -56,13 +55,11 @@ namespace {
 
 using strada::leggiFile;
 
-// A loaded window whose name starts with that name, or null.
-template <class F>
-F* finestraAperta(const QString& nome) {
-    for (ui::Form* f : ui::forms())
-        if (f->name().startsWith(nome)) return dynamic_cast<F*>(f);
-    return nullptr;
-}
+using strada::apriModulo;
+using strada::finestraAperta;
+using strada::nodi;
+using strada::nodo;
+using strada::seleziona;
 
 class StradaTest : public uitest::UiTest {
 protected:
@@ -220,13 +217,7 @@ protected:
         ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
     }
 
-    // A click on a node of the tree of forms, and on a panel of its list.
-    void seleziona(frm_4_GruppoModelliPratiche& b, const QString& chiave) {
-        ui::Node* n = b.tvModuli->node(vb::Variant(chiave));
-        ASSERT_NE(n, nullptr) << chiave.toStdString();
-        b.tvModuli->setSelectedItem(n);
-        b.tvModuli_NodeClick(n);
-    }
+    // A click on a panel of the selected form's list.
     void spunta(frm_4_GruppoModelliPratiche& b, int riquadro) {
         for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) {
             ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
@@ -296,35 +287,6 @@ protected:
         EXPECT_FALSE(f.datiModificati) << "S1 saved";
         f.cmd_Chiudi->setValue(true);
         EXPECT_FALSE(f.loaded());
-    }
-
-    // The node of the tree of that form ("S1", "INTERCALARE P", "RP").
-    static ui::Node* nodo(frm_4_GruppoModelliPratiche& b, const QString& modello) {
-        for (int i = 1; i <= b.tvModuli->nodeCount(); ++i) {
-            ui::Node* n = b.tvModuli->node(vb::Variant(i));
-            if (ChiaviAlbero::modelloDaTesto(n->text()) == modello) return n;
-        }
-        return nullptr;
-    }
-    static QString nodi(frm_4_GruppoModelliPratiche& b) {
-        QStringList testi;
-        for (int i = 1; i <= b.tvModuli->nodeCount(); ++i)
-            testi << b.tvModuli->node(vb::Variant(i))->key() + QLatin1Char('=') + b.tvModuli->node(vb::Variant(i))->text();
-        return testi.join(QStringLiteral(" | "));
-    }
-    // A double click on the node of the tree of that form: its window opens.
-    template <class F>
-    F* apriModulo(frm_4_GruppoModelliPratiche& b, const QString& modello, const QString& finestra) {
-        ui::Node* n = nodo(b, modello);
-        if (!n) {
-            ADD_FAILURE() << "no node " << modello.toStdString() << " in " << nodi(b).toStdString();
-            return nullptr;
-        }
-        seleziona(b, n->key());
-        b.tvModuli_DblClick();
-        auto* f = finestraAperta<F>(finestra);
-        EXPECT_NE(f, nullptr) << "the workbench opens " << finestra.toStdString();
-        return f;
     }
 
     // "Aggiungi modulo" under S1: one INT P of appointment, its panels to

@@ -1,4 +1,6 @@
-#include "tests/strada/Scarico.h"
+#include "tests/strada/Banco.h"
+
+#include "desktop/filing/ChiaviAlbero.h"
 
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
@@ -6,9 +8,42 @@
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/validation/Frm_201_FileLog.h"
 
-#include <gtest/gtest.h>
-
 namespace strada {
+
+void seleziona(frm_4_GruppoModelliPratiche& b, const QString& chiave) {
+    ui::Node* n = b.tvModuli->node(vb::Variant(chiave));
+    ASSERT_NE(n, nullptr) << chiave.toStdString();
+    b.tvModuli->setSelectedItem(n);
+    b.tvModuli_NodeClick(n);
+}
+
+ui::Node* nodo(frm_4_GruppoModelliPratiche& b, const QString& modello) {
+    for (int i = 1; i <= b.tvModuli->nodeCount(); ++i) {
+        ui::Node* n = b.tvModuli->node(vb::Variant(i));
+        if (ChiaviAlbero::modelloDaTesto(n->text()) == modello) return n;
+    }
+    return nullptr;
+}
+
+QString nodi(frm_4_GruppoModelliPratiche& b) {
+    QStringList testi;
+    for (int i = 1; i <= b.tvModuli->nodeCount(); ++i)
+        testi << b.tvModuli->node(vb::Variant(i))->key() + QLatin1Char('=') + b.tvModuli->node(vb::Variant(i))->text();
+    return testi.join(QStringLiteral(" | "));
+}
+
+ui::Form* apriNodo(frm_4_GruppoModelliPratiche& b, const QString& modello, const QString& finestra) {
+    ui::Node* n = nodo(b, modello);
+    if (!n) {
+        ADD_FAILURE() << "no node " << modello.toStdString() << " in " << nodi(b).toStdString();
+        return nullptr;
+    }
+    seleziona(b, n->key());
+    b.tvModuli_DblClick();
+    auto* f = finestraAperta<ui::Form>(finestra);
+    EXPECT_NE(f, nullptr) << "the workbench opens " << finestra.toStdString();
+    return f;
+}
 
 void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& boxes, ui::ScriptedDialogService& dialogs,
            Scarico& esito, const Schermata& schermata) {
