@@ -33,6 +33,14 @@ class FormModulo;
 namespace testsupport {
 
 class FinestraModuloTest : public uitest::UiTest {
+public:
+    // Types into a box as a user does: the focus, the keys, then the focus
+    // moves on to `poi` (by default the "&Chiudi" of the box's form window).
+    static void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
+    // The focus moves to poi (by default the "&Chiudi" of the window that
+    // holds the focus): the box that had it gets its LostFocus.
+    static void lascia(QWidget* poi = nullptr);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -56,12 +64,6 @@ protected:
     // The validation report of the current filing.
     void rapporto(const QString& xml);
 
-    // Types into a box as a user does: the focus, the keys, then the focus
-    // moves on to `poi` (by default the "&Chiudi" of the box's form window).
-    void digita(ui::TextBox& casella, const QString& testo, QWidget* poi = nullptr);
-    // The focus moves to poi (by default the "&Chiudi" of the window that
-    // holds the focus): the box that had it gets its LostFocus.
-    void lascia(QWidget* poi = nullptr);
     // Unloads every window but the main one, without their questions (a
     // fixture that owns a window calls it before destroying it).
     void scaricaFinestre();

@@ -55,19 +55,24 @@ INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, Impres
 
 }  // namespace
 
+void scriviPratica() {
+    dao::Database& db = *globali().dbZelvo;
+    for (const char* t : kTabelleDellaPratica) db.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    for (const QString& riga : dao::splitStatements(QString::fromUtf8(kDatiPratica))) db.execute(riga, dao::dbFailOnError);
+    GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("3"), QStringLiteral("N"), false, QStringLiteral("3"),
+                                        QString());
+    db.execute(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
+                              "(Vietato = False OR Vietato IS NULL)"));
+}
+
 void BaseI2::SetUp() {
     FinestraModuloTest::SetUp();
     if (!ambienteProvaI2->base)
         ambienteProvaI2->base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
     condividiDatabase(ambienteProvaI2->base->handle());
     globali().nomeApplicazione = QStringLiteral("Zelvo Zodu");
-    for (const char* t : kTabelleDellaPratica) db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-    esegui(QString::fromUtf8(kDatiPratica));
+    scriviPratica();
     pratica(1, QStringLiteral("PROVAI2"), 1);
-    GestioneRiquadri::CreaListaRiquadri(1, 1, QStringLiteral("3"), QStringLiteral("N"), false, QStringLiteral("3"),
-                                        QString());
-    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = 1 AND IDModulo = 1 AND "
-                          "(Vietato = False OR Vietato IS NULL)"));
 }
 
 void BaseI2::TearDown() {

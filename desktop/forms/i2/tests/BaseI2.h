@@ -23,6 +23,9 @@ namespace provai2 {
 
 extern const QString kCodiceFiscale;
 
+// The filing's rows above, written on the program's main database.
+void scriviPratica();
+
 // A left click on a button, as the mouse gives it.
 void clic(ui::CommandButton& pulsante);
 // A left click at the right end of an option's face, after bringing forward

@@ -6,19 +6,24 @@
 // an individual enterprise go through another channel. A change and a
 // cancellation filled and saved through the window reach the registry only
 // with the save, validate, and are produced: the data file, the two
-// converters, the checker and the panel view.
+// converters, the checker and the panel view; and, on the program started
+// here, through the workbench's "&Avvia" to the produced filing.
 
 #include "desktop/forms/i2/tests/BaseI2.h"
 
 #include "automation/model/Pratica.h"
 #include "checker/KZ.h"
 #include "converters/tests/SupportoTest.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"
 #include "desktop/validation/Validazione.h"
 #include "import/Pratica.h"
 #include "platform/win/Percorsi.h"
 #include "platform/xml/Document.h"
+#include "tests/strada/Banco.h"
+#include "tests/strada/Programma.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -157,11 +162,10 @@ struct CampoProdotto {
     int y, z;
     const char* valore;
 };
-class StradaI2;
 struct CasoStrada {
     const char* nome;
     const char* riquadri;  // ticked to compile, in the data file's order
-    void (*compila)(StradaI2& t, frm_37_ModuloI2& f);
+    void (*compila)(frm_37_ModuloI2& f);
     std::vector<const char*> domande;  // the copy-back questions
     std::vector<Registro> registro;
     std::vector<CampoProdotto> campi;
@@ -170,36 +174,39 @@ struct CasoStrada {
 
 class StradaI2 : public PraticaI2, public ::testing::WithParamInterface<CasoStrada> {
 public:
-    using PraticaI2::digita;
-    using PraticaI2::imposta;
     QString impresa(const char* colonna) {
         return testo(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) +
                      QStringLiteral(" FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = 1"));
     }
 };
 
-void compilaVariazione(StradaI2& s, frm_37_ModuloI2& f) {
+// Typing as the user types, in the fillings below.
+void digita(ui::TextBox& casella, const QString& testo) { testsupport::FinestraModuloTest::digita(casella, testo); }
+
+void compilaVariazione(frm_37_ModuloI2& f) {
     f.SSTab(0).setTab(1);
     f.SSTab(1).setTab(3);
-    s.digita(f.Dtp(2), QStringLiteral("01/03/2024"));
-    s.digita(f.txt(5), QStringLiteral("ROSSI MARIO TESSUTI"));
+    digita(f.Dtp(2), QStringLiteral("01/03/2024"));
+    digita(f.txt(5), QStringLiteral("ROSSI MARIO TESSUTI"));
     // The seat moves within Rome.
     f.SSTab(1).setTab(4);
-    s.digita(f.Dtp(6), QStringLiteral("01/03/2024"));
-    s.digita(f.txtStato(3), QStringLiteral("I"));
-    s.digita(f.txtPrv(2), QStringLiteral("RM"));
-    s.digita(f.txtComune(2), QStringLiteral("ROMA"));
-    s.digita(f.txt(10), QStringLiteral("00186"));
-    s.digita(f.txt(13), QStringLiteral("VIA DEL CORSO"));
-    s.digita(f.txt(11), QStringLiteral("5"));
+    digita(f.Dtp(6), QStringLiteral("01/03/2024"));
+    digita(f.txtStato(3), QStringLiteral("I"));
+    digita(f.txtPrv(2), QStringLiteral("RM"));
+    digita(f.txtComune(2), QStringLiteral("ROMA"));
+    digita(f.txt(10), QStringLiteral("00186"));
+    digita(f.txt(13), QStringLiteral("VIA DEL CORSO"));
+    digita(f.txt(11), QStringLiteral("5"));
 }
 
-void compilaCancellazione(StradaI2& s, frm_37_ModuloI2& f) {
+void compilaCancellazione(frm_37_ModuloI2& f) {
     f.SSTab(0).setTab(8);
-    s.digita(f.Dtp(24), QStringLiteral("31/03/2024"));
-    s.digita(*f.TxtMotivoCess, QStringLiteral("AL"));
+    digita(f.Dtp(24), QStringLiteral("31/03/2024"));
+    digita(*f.TxtMotivoCess, QStringLiteral("AL"));
     provai2::clic(f.Opt(14));
 }
+
+void PrintTo(const CasoStrada& c, std::ostream* os) { *os << c.nome; }
 
 const CasoStrada kStrade[] = {
     {"Variazione",
@@ -220,13 +227,30 @@ const CasoStrada kStrade[] = {
      {"CANCELLAZIONE"}},
 };
 
+// The produced data file holds the case's panels of I2, in order, and its
+// fields' values.
+void controllaFileDati(const QString& file, const CasoStrada& c) {
+    xml::Document d;
+    ASSERT_TRUE(d.load(file)) << file.toStdString();
+    QString scritti;
+    for (const xml::Node& q : d.selectNodes(QStringLiteral("//MODELLO[@codx='3']/RIQUADRO")))
+        if (q.getAttribute(QStringLiteral("cody")) != QLatin1String("0"))
+            scritti += QLatin1Char('@') + q.getAttribute(QStringLiteral("cody"));
+    EXPECT_EQ(scritti.toStdString(), c.riquadri);
+    for (const CampoProdotto& v : c.campi) {
+        const xml::Node n = d.selectSingleNode(
+            QStringLiteral("//MODELLO[@codx='3']/RIQUADRO[@cody='%1']/CODZ_CAMPO[@codz='%2']").arg(v.y).arg(v.z));
+        EXPECT_EQ(n.isNull() ? std::string("(none)") : n.text().toStdString(), v.valore) << v.y << "/" << v.z;
+    }
+}
+
 TEST_P(StradaI2, TheFilingFilledInTheWindowIsSavedValidatedAndProduced) {
     const CasoStrada& c = GetParam();
     QString ticked = QString::fromLatin1(c.riquadri).mid(1).replace(QLatin1Char('@'), QLatin1Char(','));
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = (IDRiquadro IN (%1)) WHERE IDPratica = 1").arg(ticked));
 
     frm_37_ModuloI2& f = apri();
-    c.compila(*this, f);
+    c.compila(f);
     for (const Registro& r : c.registro)
         EXPECT_EQ(impresa(r.colonna).toStdString(), r.prima) << r.colonna << ": nothing copied before the save";
     for (const char* d : c.domande) boxes->answer(ui::vbYes, QString::fromUtf8(d));
@@ -247,18 +271,7 @@ TEST_P(StradaI2, TheFilingFilledInTheWindowIsSavedValidatedAndProduced) {
     QString rea;
     ASSERT_TRUE(XmlPratica::CreaXml(praticaI2(), QStringLiteral("C:\\DATI\\"), QStringLiteral("RM"), rea, DatiDistinta(),
                                     true, false, false, false));
-    xml::Document d;
-    ASSERT_TRUE(d.load(cartella + QStringLiteral("/PROVAI2.U3T.XML")));
-    QString scritti;
-    for (const xml::Node& q : d.selectNodes(QStringLiteral("//MODELLO[@codx='3']/RIQUADRO")))
-        if (q.getAttribute(QStringLiteral("cody")) != QLatin1String("0"))
-            scritti += QLatin1Char('@') + q.getAttribute(QStringLiteral("cody"));
-    EXPECT_EQ(scritti.toStdString(), c.riquadri);
-    for (const CampoProdotto& v : c.campi) {
-        const xml::Node n = d.selectSingleNode(
-            QStringLiteral("//MODELLO[@codx='3']/RIQUADRO[@cody='%1']/CODZ_CAMPO[@codz='%2']").arg(v.y).arg(v.z));
-        EXPECT_EQ(n.isNull() ? std::string("(none)") : n.text().toStdString(), v.valore) << v.y << "/" << v.z;
-    }
+    controllaFileDati(cartella + QStringLiteral("/PROVAI2.U3T.XML"), c);
 
     const std::string dati = cartella.toStdString();
     const std::string lib = std::string(ZELVO_DIST_DIR) + "/LIB";
@@ -276,6 +289,83 @@ TEST_P(StradaI2, TheFilingFilledInTheWindowIsSavedValidatedAndProduced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pratiche, StradaI2, ::testing::ValuesIn(kStrade),
+                         [](const ::testing::TestParamInfo<CasoStrada>& i) { return std::string(i.param.nome); });
+
+// The same filings on the program started here, on a copy of the built
+// program folder: the window opened from the workbench's tree, filled and
+// saved, then "&Avvia" through the bodies, the validation report and the
+// cover sheet to the produced filing's window, and the data file in the
+// output folder.
+class AvvioI2 : public uitest::UiTest, public ::testing::WithParamInterface<CasoStrada> {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        programma = std::make_unique<strada::Programma>();
+        ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its fresh folder";
+    }
+    void TearDown() override {
+        programma.reset();
+        UiTest::TearDown();
+    }
+    std::unique_ptr<strada::Programma> programma;
+};
+
+TEST_P(AvvioI2, TheFilingFilledInTheWindowGoesThroughAvviaToTheProducedFiling) {
+    const CasoStrada& c = GetParam();
+    provai2::scriviPratica();
+    dao::Database& db = *globali().dbZelvo;
+    // What the wizard gives a new filing beyond the fixture's rows: the
+    // signatory, the way of presentation, the version of the specifications.
+    db.execute(QStringLiteral("UPDATE PRATICHE SET sottoscritto = 'ROSSI MARIO', InQualitaDi = 'TITOLARE', firmaDigitaleSI = True, "
+                              "firmaDigitaleNO = False, VersioneSpecifica = (SELECT MAX(ID) FROM versioneSPECIFICHE) WHERE IDPratica = 1"));
+    // The summary of documents with its two rows, the data file and the cover sheet.
+    db.execute(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, "
+                              "codiceModulo, moduloBase, tipoModulo, OrdineModuli, DescrizioneModulo) "
+                              "VALUES (1, 2, 100, 0, 0, 'O', False, 0, 2, 'Riepilogo')"));
+    for (const char* r : {"1, 'U3T', 'FILE DATI ZELVO', 'PROVAI2.U3T', 1", "2, 'DIS', 'DISTINTA ZELVO', 'PROVAI2.PDF', 3"})
+        db.execute(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, nomeFile, "
+                                  "paginaFinale, paginaIniziale, dataDocumento) VALUES (100, %1, 1, ?)")
+                       .arg(QString::fromLatin1(r)),
+                   {vb::Variant(QDate::currentDate())});
+    GestioneRiquadri::CreaListaRiquadri(1, 100, QStringLiteral("O"), QStringLiteral("N"), false, QString(), QString());
+    const QString ticked = QString::fromLatin1(c.riquadri).mid(1).replace(QLatin1Char('@'), QLatin1Char(','));
+    db.execute(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = (IDRiquadro IN (%1)) WHERE IDPratica = 1 AND "
+                              "CodiceModulo = '3'")
+                   .arg(ticked));
+
+    globali().idPraticaCorrente = 1;
+    auto pratica = std::make_shared<newZelvoDll3::Pratica>();
+    pratica->Init(globali().dbZelvo, vb::Variant(1L));
+    frm_4_GruppoModelliPratiche::apri(pratica);
+    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+    ASSERT_NE(banco, nullptr);
+    auto* f = strada::apriModulo<frm_37_ModuloI2>(*banco, QStringLiteral("I2"), QStringLiteral("frm_37_ModuloI2"));
+    ASSERT_NE(f, nullptr);
+    c.compila(*f);
+    for (const char* d : c.domande) boxes->answer(ui::vbYes, QString::fromUtf8(d));
+    provai2::clic(*f->cmd_Salva);
+    ASSERT_FALSE(f->datiModificati);
+    provai2::clic(*f->cmd_Chiudi);
+    EXPECT_FALSE(f->loaded());
+
+    strada::seleziona(*banco, QStringLiteral("B"));
+    strada::Scarico prodotta;
+    strada::avvia(*banco, *boxes, *dialogs, prodotta);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(prodotta.rapporto.isEmpty()) << "the report was shown";
+    EXPECT_FALSE(prodotta.mancanti);
+    EXPECT_EQ(prodotta.file, (QStringList{QStringLiteral("PROVAI2.U3T=OK"), QStringLiteral("PROVAI2.PDF=OK"),
+                                          QStringLiteral("PROVAI2.U3R=OK")}));
+
+    const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/PROVAI2.U3A/");
+    controllaFileDati(cartella + QStringLiteral("PROVAI2.U3T.XML"), c);
+    // The U3T file passes the checker (-7, the origin check, ends every converted file's).
+    char messaggio[257] = {};
+    const int32_t esito = DoCheckU3TFile(QFile::encodeName(cartella + QStringLiteral("PROVAI2.U3T")).constData(), messaggio, 256);
+    EXPECT_TRUE(esito == 0 || esito == -7) << esito << " " << messaggio;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pratiche, AvvioI2, ::testing::ValuesIn(kStrade),
                          [](const ::testing::TestParamInfo<CasoStrada>& i) { return std::string(i.param.nome); });
 
 }  // namespace
