@@ -17,6 +17,12 @@ protected:
     // panels 21, 22, 23, 29, 33), or, with sottoIscrizione, under the registration of the fixture's
     // filing (the appointment's panel numbers).
     frm_13_ModuloIntP& apri(bool sottoIscrizione = false) {
+        preparaPratica(sottoIscrizione);
+        f = &riapri<frm_13_ModuloIntP>();
+        return *f;
+    }
+    // The filing's rows of apri, without the window.
+    void preparaPratica(bool sottoIscrizione) {
         prepara(0);
         if (!sottoIscrizione) {
             // The base form becomes an S2: the change rule set.
@@ -28,8 +34,6 @@ protected:
                                   "(Vietato = False OR Vietato IS NULL)"),
                    {vb::Variant(provaintp::kIdIntP)});
         }
-        f = &riapri<frm_13_ModuloIntP>();
-        return *f;
     }
     PannelloGriglia& p(const char* sezione) { return *f->pannello(QString::fromLatin1(sezione)); }
     // Panels 1 and 2 typed by hand (the window opens on registry selection).

@@ -125,16 +125,7 @@ class SvuotaSingola : public PaginaSingola, public ::testing::WithParamInterface
 TEST_P(SvuotaSingola, APanelNotToBeFilledCannotBeCleared) {
     const bool sottoIscrizione = GetParam();
     const std::vector<int> numeri = sottoIscrizione ? std::vector<int>{2, 9, 31} : std::vector<int>{22, 29, 33};
-    prepara(0);
-    if (!sottoIscrizione) {
-        esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET codiceModulo = '4' WHERE IDPratica = 1 AND IDModxPratica = 1"));
-        esegui(QStringLiteral("DELETE FROM RIQUADRI_X_MODULO WHERE IDModulo = ?"), {vb::Variant(provaintp::kIdIntP)});
-        GestioneRiquadri::CreaListaRiquadri(1, provaintp::kIdIntP, QStringLiteral("P"), QStringLiteral("N"), false,
-                                            QStringLiteral("4"), QStringLiteral("SR"));
-        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDModulo = ? AND "
-                              "(Vietato = False OR Vietato IS NULL)"),
-               {vb::Variant(provaintp::kIdIntP)});
-    }
+    preparaPratica(sottoIscrizione);
     esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = False WHERE IDModulo = ? AND IDRiquadro IN (?, ?)"),
            {vb::Variant(provaintp::kIdIntP), vb::Variant(numeri[1]), vb::Variant(numeri[2])});
     f = &riapri<frm_13_ModuloIntP>();
