@@ -144,9 +144,29 @@ SchemaData::~SchemaData() {
     }
 }
 
+xmlDocPtr newTree() {
+    xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    if (doc && !doc->dict) doc->dict = xmlDictCreate();
+    return doc;
+}
+
 DocData::DocData() {
     initLibraries();
-    current.doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    current.doc = newTree();
+}
+
+const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
+    if (doc != current.doc || !doc || !doc->dict) return nullptr;
+    if (namesTree != doc) {
+        names.clear();
+        namesTree = doc;
+    }
+    if (auto i = names.constFind(name); i != names.constEnd()) return *i;
+    const Utf8 q(name);
+    if (q.size() == 0 || xmlValidateName(q.c(), 0) != 0) return nullptr;
+    const xmlChar* interned = xmlDictLookup(doc->dict, q.c(), q.size());
+    if (interned) names.insert(name, interned);
+    return interned;
 }
 
 DocData::~DocData() {
