@@ -20,10 +20,6 @@ namespace Validazione {
 struct Contesto::Memoria {
     QHash<QString, Regole> insiemi;  // by rule set (in capitals)
     QHash<QString, Regole> moduli;   // by form code (in capitals)
-    // The rowids by form code that a pass has found and whose rows are not
-    // yet in moduli: they are taken from perRiga (read if missing) at the
-    // code's first need, mostly read already with the code's rule set.
-    QHash<QString, std::vector<qint64>> rowidModuli;
     // The form codes of the filing, whose rows by form code are read in one
     // pass at the first need (the column has no index: each read is a scan).
     QSet<QString> codiciPratica;
@@ -145,10 +141,8 @@ QString chiaveCodice(const QString& x) {
     return k;
 }
 
-// Finds the rowids by form code of every code of the filing not found yet,
-// and of x, in one pass over the table (its rowid and code alone); each
-// code's rowids in the table's order. The rows come at each code's first
-// need: a row that the run has read already is not read again.
+// Reads the rows by form code of every code of the filing not read yet, and
+// of x, in one pass over the table; each code's rows in the table's order.
 void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     dao::Database& d = dbMemoria();
     if (!m.codiciLetti) {
@@ -167,28 +161,37 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     QSet<QString> chiavi;
     auto aggiungi = [&](const QString& codice) {
         const QString k = chiaveCodice(codice);
-        if (!m.moduli.contains(k) && !m.rowidModuli.contains(k) && !chiavi.contains(k)) {
+        if (!m.moduli.contains(k) && !chiavi.contains(k)) {
             chiavi.insert(k);
             codici << codice;
         }
     };
     aggiungi(x);
     for (const QString& c : std::as_const(m.codiciPratica)) aggiungi(c);
-    for (const QString& k : std::as_const(chiavi)) m.rowidModuli.insert(k, {});
+    for (const QString& k : std::as_const(chiavi)) m.moduli.insert(k, Regole());
+    // One pass reads the rows of every code (a row the run has read already
+    // keeps its first copy): no pass for the rowids, then one for the rows.
+    QHash<QString, std::vector<qint64>> perCodice;
     // At most 200 codes a pass (the engine takes 999 parameters).
     for (qsizetype da = 0; da < codici.size(); da += 200) {
         const QStringList parte = codici.mid(da, 200);
         dao::Params parametri;
         for (const QString& c : parte) parametri << vb::Variant(c);
-        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, Coord_X FROM Ctr_Detail WHERE Coord_X IN (") +
+        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE Coord_X IN (") +
                                       QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                                       QStringLiteral(") ORDER BY rowid"),
                                   parametri, dao::dbOpenSnapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            auto modulo = m.rowidModuli.find(chiaveCodice(rs->fields(1).value().toText()));
-            if (modulo != m.rowidModuli.end()) modulo->push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
-        }
+        std::vector<qint64> lette;
+        const Regole regole = leggiRegole(*rs, &lette);
         rs->close();
+        for (size_t k = 0; k < regole.size(); ++k) {
+            perCodice[chiaveCodice(regole[k].Coord_X)].push_back(lette[k]);
+            if (!m.perRiga.contains(lette[k])) m.perRiga.insert(lette[k], regole[k]);
+        }
+    }
+    for (auto i = perCodice.cbegin(); i != perCodice.cend(); ++i) {
+        auto modulo = m.moduli.find(i.key());
+        if (modulo != m.moduli.end()) *modulo = righeRegole(m, i.value());
     }
 }
 
@@ -212,10 +215,11 @@ const Regole& regoleDelModulo(const QString& x) {
     const QString k = chiaveCodice(x);
     m.moduliChiesti.insert(k);
     auto i = m.moduli.find(k);
-    if (i != m.moduli.end()) return *i;
-    if (!m.rowidModuli.contains(k)) leggiRegoleDeiModuli(m, x);
-    const std::vector<qint64> id = m.rowidModuli.take(k);
-    return *m.moduli.insert(k, righeRegole(m, id));
+    if (i == m.moduli.end()) {
+        leggiRegoleDeiModuli(m, x);
+        i = m.moduli.find(k);
+    }
+    return *i;
 }
 
 const Regola* regolaCoordinata(const QString& x, long y, long z) {
