@@ -136,6 +136,7 @@ void installTree(DocData& d, xmlDocPtr fresh, bool nodesHeld) {
     }
     // The names were interned in the old tree's dictionary.
     d.names.clear();
+    for (auto& slot : d.recentNames) slot = detail::DocData::NameSlot{};
     d.namesTree = nullptr;
     detail::Tree old = std::move(d.current);
     d.current = detail::Tree{};
@@ -456,7 +457,7 @@ Node Document::createElement(const QString& name) {
 }
 
 Node Document::createTextNode(const QString& text) {
-    xmlNodePtr n = xmlNewDocText(d_->current.doc, detail::Utf8(text).c());
+    xmlNodePtr n = detail::newText(d_->current.doc, detail::Utf8(text).c());
     d_->detached(n);
     return Access::wrap(d_, n);
 }

@@ -72,6 +72,10 @@ private:
 // A new empty tree with its own dictionary, as parsed trees have: the names
 // of its elements and attributes are kept there once.
 xmlDocPtr newTree();
+
+// A new text node of doc holding text. Short texts are kept in the tree's
+// dictionary, as the parser keeps them, instead of a copy of their own.
+xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text);
 inline QString qs(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
 // A libxml2 string handed over to us, freed after conversion.
 QString takeString(xmlChar* s);
@@ -139,6 +143,13 @@ struct DocData {
     // dictionary of namesTree (the current tree when it was filled).
     xmlDocPtr namesTree = nullptr;
     QHash<QString, const xmlChar*> names;
+    // The last names met, by where their characters are: a caller passing
+    // the same string (a literal, mostly) finds it without hashing.
+    struct NameSlot {
+        QString name;
+        const xmlChar* interned = nullptr;
+    };
+    NameSlot recentNames[64];
 
     DocData();
     ~DocData();

@@ -57,7 +57,7 @@ QString attributeValue(xmlAttrPtr a) {
 void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
     if (a->children) xmlFreeNodeList(a->children);
     a->children = a->last = nullptr;
-    xmlNodePtr t = xmlNewDocText(a->doc, value);
+    xmlNodePtr t = detail::newText(a->doc, value);
     t->parent = reinterpret_cast<xmlNodePtr>(a);
     a->children = a->last = t;
 }
@@ -238,7 +238,7 @@ void Node::setText(const QString& value) {
             d_->detached(c);
             c = next;
         }
-        if (v.size() > 0) linkBefore(n, xmlNewDocText(n->doc, v.c()), nullptr);
+        if (v.size() > 0) linkBefore(n, detail::newText(n->doc, v.c()), nullptr);
         return;
     }
     default:
@@ -269,10 +269,10 @@ void Node::setAttribute(const QString& name, const QString& value) {
     const detail::Utf8 v(value);
     // A name met before in this tree: checked already, interned.
     if (const xmlChar* interned = d_ ? d_->validName(n->doc, name) : nullptr) {
-        if (xmlAttrPtr a = findAttribute(n, interned, xmlStrlen(interned)))
-            setAttributeValue(a, v.c());
-        else
-            xmlNewNsPropEatName(n, nullptr, const_cast<xmlChar*>(interned), v.c());  // raw value, after the others
+        xmlAttrPtr a = findAttribute(n, interned, xmlStrlen(interned));
+        // A new one goes after the others; the value is one raw text child.
+        if (!a) a = xmlNewNsPropEatName(n, nullptr, const_cast<xmlChar*>(interned), nullptr);
+        setAttributeValue(a, v.c());
         return;
     }
     const detail::Utf8 q(name);
