@@ -483,6 +483,32 @@ NodeList Node::getElementsByTagName(const QString& name) const {
     return out;
 }
 
+NodeList Node::getElementsWithAttribute(const QString& name) const {
+    xmlNodePtr root = checked();
+    NodeList out;
+    if (!isElementLike(root)) return out;
+    const detail::Utf8 q(name);
+    // The tree's own copy of the name, when it has one, is mostly what the
+    // attributes point to: they match without comparing characters.
+    const xmlDocPtr doc = docOf(root);
+    const xmlChar* interned = doc && doc->dict ? xmlDictExists(doc->dict, q.c(), q.size()) : nullptr;
+    const xmlChar* qname = interned ? interned : q.c();
+    xmlNodePtr cur = root->children;
+    while (cur) {
+        if (cur->type == XML_ELEMENT_NODE) {
+            if (findAttribute(cur, qname, q.size())) out.append(Node(d_, cur));
+            if (cur->children) {
+                cur = cur->children;
+                continue;
+            }
+        }
+        while (cur != root && !cur->next) cur = cur->parent;
+        if (cur == root) break;
+        cur = cur->next;
+    }
+    return out;
+}
+
 QString Node::xml() const {
     xmlNodePtr n = checked();
     QString text = QString::fromUtf8(Access::serialise(*this, false));
