@@ -101,9 +101,9 @@ public:
     bool mostraMessaggi = false;
     // The legal form of the validated filing (its FormaGiuridicaImpresa).
     QString formaGiuridica;
-    // The legal-form table's action per coordinate "X|Y|Z" for that legal form,
-    // read once per form code.
-    QHash<QString, QHash<QString, QString>> azioniFormaGiuridica;
+    // The legal-form table's action per coordinate (panel, field) for that
+    // legal form, by form code; read once per form code.
+    QHash<QString, QHash<std::pair<long, long>, QString>> azioniFormaGiuridica;
     // The panels of the base form that the run found coded (RIQUADRI_X_PRATICA):
     // form code and panel title; written at the end of a whole-filing run only.
     QList<QPair<QString, QString>> riquadriPratica;
