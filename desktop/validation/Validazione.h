@@ -174,6 +174,10 @@ const Regole& regoleDelModulo(const QString& x);
 const Regola* regolaCoordinata(const QString& x, long y, long z);
 // A snapshot of the data rows of the query (the run's copy: a cursor of its own).
 dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri);
+// Gives back a cursor of righeDati or righeChiave that the caller is done
+// with: the next call for the same rows takes it again, at its first row,
+// instead of making another. Any other recordset is closed. Resets righe.
+void restituisciRighe(dao::RecordsetPtr& righe);
 // "SELECT * FROM [tabella] WHERE [colonna] = valore ORDER BY [primary key]":
 // the rows of a table for one key, as the walks and the look-ups read them.
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore);
