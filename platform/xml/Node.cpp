@@ -461,16 +461,16 @@ Node Node::selectSingleNode(const QString& expression) const {
     return Access::wrap(d_, best);
 }
 
-NodeList Node::getElementsByTagName(const QString& name) const {
-    xmlNodePtr root = checked();
+namespace {
+
+// The descendant elements of root that match, in document order.
+template <class Match>
+NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePtr root, Match matches) {
     NodeList out;
-    if (!isElementLike(root)) return out;
-    const QByteArray q = name.toUtf8();
-    const bool all = q == "*";
     xmlNodePtr cur = root->children;
     while (cur) {
         if (cur->type == XML_ELEMENT_NODE) {
-            if (all || qnameEquals(cur, q)) out.append(Node(d_, cur));
+            if (matches(cur)) out.append(Access::wrap(d, cur));
             if (cur->children) {
                 cur = cur->children;
                 continue;
@@ -483,30 +483,26 @@ NodeList Node::getElementsByTagName(const QString& name) const {
     return out;
 }
 
+}  // namespace
+
+NodeList Node::getElementsByTagName(const QString& name) const {
+    xmlNodePtr root = checked();
+    if (!isElementLike(root)) return {};
+    const QByteArray q = name.toUtf8();
+    const bool all = q == "*";
+    return descendantElements(d_, root, [&](xmlNodePtr e) { return all || qnameEquals(e, q); });
+}
+
 NodeList Node::getElementsWithAttribute(const QString& name) const {
     xmlNodePtr root = checked();
-    NodeList out;
-    if (!isElementLike(root)) return out;
+    if (!isElementLike(root)) return {};
     const detail::Utf8 q(name);
     // The tree's own copy of the name, when it has one, is mostly what the
     // attributes point to: they match without comparing characters.
     const xmlDocPtr doc = docOf(root);
     const xmlChar* interned = doc && doc->dict ? xmlDictExists(doc->dict, q.c(), q.size()) : nullptr;
     const xmlChar* qname = interned ? interned : q.c();
-    xmlNodePtr cur = root->children;
-    while (cur) {
-        if (cur->type == XML_ELEMENT_NODE) {
-            if (findAttribute(cur, qname, q.size())) out.append(Node(d_, cur));
-            if (cur->children) {
-                cur = cur->children;
-                continue;
-            }
-        }
-        while (cur != root && !cur->next) cur = cur->parent;
-        if (cur == root) break;
-        cur = cur->next;
-    }
-    return out;
+    return descendantElements(d_, root, [&](xmlNodePtr e) { return findAttribute(e, qname, q.size()) != nullptr; });
 }
 
 QString Node::xml() const {
