@@ -81,12 +81,24 @@ bool funzioneDIAP(const QString& nome, const Validazione::PraticaPtr& pratica, x
 
 using Percorso = EsitoPtr (*)(const Validazione::PraticaPtr&, xml::Document&);
 
-// The walk over the elements an XPath selects: every outcome that is not OK
-// is carried up and folded into the total; elements left valid and empty go.
-EsitoPtr cammina(const Validazione::PraticaPtr& pratica, xml::Document& documento, const QString& selezione,
+// The report's elements of this name with valido "1" and a controllo, in
+// document order, taken before any of them runs: what
+// "//nome[@valido='1' and @controllo!='']" selects on a report (which has no
+// namespaces), found by one walk instead of a path query over the whole tree.
+xml::NodeList daControllare(const xml::Document& documento, const QString& nome) {
+    xml::NodeList scelti;
+    for (xml::Node& e : documento.getElementsByTagName(nome))
+        if (e.getAttribute(QStringLiteral("valido")) == QLatin1String("1") && !e.getAttribute(QStringLiteral("controllo")).isEmpty())
+            scelti.append(std::move(e));
+    return scelti;
+}
+
+// The walk over those elements: every outcome that is not OK is carried up
+// and folded into the total; elements left valid and empty go.
+EsitoPtr cammina(const Validazione::PraticaPtr& pratica, xml::Document& documento, const QString& nome,
                  bool vuotoSenzaFigli) {
     auto totale = std::make_shared<EsitoValidazione>(newZelvoDll3::OK);
-    for (const xml::Node& elemento : documento.selectNodes(selezione)) {
+    for (const xml::Node& elemento : daControllare(documento, nome)) {
         EsitoPtr esito = EsecuzioneFunzioniControllo(pratica, elemento, documento);
         // A failed evaluation counts as errors, for the panels too.
         if (!esito) esito = std::make_shared<EsitoValidazione>(newZelvoDll3::ERRORI);
@@ -159,12 +171,12 @@ EsitoPtr EsecuzioneFunzioniControllo(const PraticaPtr& pratica, xml::Node nodo, 
 }
 
 EsitoPtr ControlloCampiDaScript(const PraticaPtr& pratica, xml::Document& documento) {
-    return cammina(pratica, documento, QStringLiteral("//campo[@valido='1' and @controllo!='']"), false);
+    return cammina(pratica, documento, QStringLiteral("campo"), false);
 }
 
 EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento) {
     try {
-        return cammina(pratica, documento, QStringLiteral("//sottoriquadro[@valido='1' and @controllo!='']"), false);
+        return cammina(pratica, documento, QStringLiteral("sottoriquadro"), false);
     } catch (const std::exception&) {
         if (Validazione::contesto().mostraMessaggi)
             ui::msgBox(QStringLiteral("Errore su funzione ControlloDaScript"), ui::vbInformation);
@@ -173,7 +185,7 @@ EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento) 
 }
 
 EsitoPtr ControlloRiquadriDaScript(const PraticaPtr& pratica, xml::Document& documento) {
-    return cammina(pratica, documento, QStringLiteral("//riquadro[@valido='1' and @controllo!='']"), true);
+    return cammina(pratica, documento, QStringLiteral("riquadro"), true);
 }
 
 void PropagaEsito(xml::Node nodo, long valore) {

@@ -13,11 +13,11 @@ namespace {
 
 // The action letter of the legal-form override table, for the rows of one
 // form code, read once per run.
-const QHash<QString, QString>& azioniPerFormaGiuridica(const QString& x) {
+const QHash<std::pair<long, long>, QString>& azioniPerFormaGiuridica(const QString& x) {
     Contesto& c = contesto();
     auto trovata = c.azioniFormaGiuridica.find(x);
     if (trovata != c.azioniFormaGiuridica.end()) return *trovata;
-    QHash<QString, QString> azioni;
+    QHash<std::pair<long, long>, QString> azioni;
     if (c.db) {
         auto rs = c.db->openRecordset(
             QStringLiteral("SELECT * FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = ?"), dao::Params{x},
@@ -26,8 +26,7 @@ const QHash<QString, QString>& azioniPerFormaGiuridica(const QString& x) {
         const QString colonna = c.formaGiuridica.trimmed().isEmpty() ? QStringLiteral("DI") : c.formaGiuridica.trimmed();
         const int indice = rs->fields().indexOf(colonna);
         for (; !rs->eof(); rs->moveNext()) {
-            const QString chiave = QString::number(rs->value(QStringLiteral("Coord_Y")).toLong()) + QLatin1Char('|') +
-                                   QString::number(rs->value(QStringLiteral("Coord_Z")).toLong());
+            const std::pair<long, long> chiave{rs->value(QStringLiteral("Coord_Y")).toLong(), rs->value(QStringLiteral("Coord_Z")).toLong()};
             azioni.insert(chiave, indice < 0 ? QString() : Stringa::TrimMaiuscolo(rs->fields(indice).value()));
         }
         rs->close();
@@ -73,7 +72,7 @@ QString azioneFissa(const Regola& r, dao::Recordset& riga, const QString& azione
 QString ControlloPerFormaGiuridica(const QString& x, long y, long z, bool mostraMessaggi) {
     try {
         const auto& azioni = azioniPerFormaGiuridica(x);
-        return azioni.value(QString::number(y) + QLatin1Char('|') + QString::number(z));
+        return azioni.value({y, z});
     } catch (const vb::Errore& e) {
         if (e.number() != 3265) mostraErrore(QStringLiteral("ControlloPerFormaGiuridica"), e, mostraMessaggi);
         return QString();

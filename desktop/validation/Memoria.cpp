@@ -31,6 +31,17 @@ struct Contesto::Memoria {
     // rule set and to a form code is read once.
     QHash<qint64, Regola> perRiga;
     QHash<QString, dao::RecordsetPtr> righe;
+    // The cursors over those rows that were given back, by query, and those
+    // handed out (by address, with the query and the rows' generation):
+    // a walk takes a cursor given back before instead of a new copy.
+    struct Prestito {
+        std::weak_ptr<dao::Recordset> cursore;
+        QString chiave;
+        quint64 generazione = 0;
+    };
+    QHash<QString, std::vector<dao::RecordsetPtr>> cursoriLiberi;
+    QHash<const dao::Recordset*, Prestito> prestiti;
+    quint64 generazioneRighe = 0;
     QHash<QString, QString> nomiID;
     // A table of the schema: its name as the database spells it and its
     // columns by name in capitals; read once.
@@ -230,13 +241,15 @@ const Regola* regolaCoordinata(const QString& x, long y, long z) {
 
 namespace {
 
-// The run's copy of a query's rows, never moved from its first row.
-const dao::RecordsetPtr& righeMemorizzate(const QString& sql, const dao::Params& parametri) {
+// The run's copy of a query's rows (k: its chiaveRighe), never moved from its first row.
+const dao::RecordsetPtr& righeMemorizzate(const QString& k, const QString& sql, const dao::Params& parametri) {
     auto& m = memoriaCorsa()->righe;
-    const QString k = chiaveRighe(sql, parametri);
     auto i = m.find(k);
     if (i == m.end()) i = m.insert(k, dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot));
     return *i;
+}
+const dao::RecordsetPtr& righeMemorizzate(const QString& sql, const dao::Params& parametri) {
+    return righeMemorizzate(chiaveRighe(sql, parametri), sql, parametri);
 }
 
 QString sqlChiave(const QString& tabella, const QString& colonna) {
@@ -253,7 +266,35 @@ QString sqlChiave(const QString& tabella, const QString& colonna) {
 }  // namespace
 
 dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
-    return righeMemorizzate(sql, parametri)->clone();
+    Contesto::Memoria& m = *memoriaCorsa();
+    const QString k = chiaveRighe(sql, parametri);
+    const dao::RecordsetPtr& memorizzate = righeMemorizzate(k, sql, parametri);
+    dao::RecordsetPtr cursore;
+    auto liberi = m.cursoriLiberi.find(k);
+    if (liberi != m.cursoriLiberi.end() && !liberi->empty()) {
+        cursore = std::move(liberi->back());
+        liberi->pop_back();
+        // Back at the first row, as a new copy starts (an empty set has none).
+        if (!(cursore->bof() && cursore->eof())) cursore->moveFirst();
+    } else {
+        cursore = memorizzate->clone();
+    }
+    m.prestiti.insert(cursore.get(), {cursore, k, m.generazioneRighe});
+    return cursore;
+}
+
+void restituisciRighe(dao::RecordsetPtr& righe) {
+    if (!righe) return;
+    Contesto::Memoria& m = *memoriaCorsa();
+    auto p = m.prestiti.find(righe.get());
+    const bool nostro = p != m.prestiti.end() && p->cursore.lock() == righe;
+    if (nostro && p->generazione == m.generazioneRighe) {
+        m.cursoriLiberi[p->chiave].push_back(righe);
+    } else {
+        righe->close();
+    }
+    if (p != m.prestiti.end()) m.prestiti.erase(p);
+    righe.reset();
 }
 
 dao::Recordset* primaRiga(const QString& sql, const dao::Params& parametri) {
@@ -266,8 +307,14 @@ dao::Recordset* primaRigaChiave(const QString& tabella, const QString& colonna, 
 }
 
 void dimenticaRighe() {
-    for (auto& r : memoriaCorsa()->righe) r->close();
-    memoriaCorsa()->righe.clear();
+    Contesto::Memoria& m = *memoriaCorsa();
+    for (auto& r : m.righe) r->close();
+    m.righe.clear();
+    for (auto& liberi : m.cursoriLiberi)
+        for (auto& r : liberi) r->close();
+    m.cursoriLiberi.clear();
+    // Cursors handed out before are closed when given back.
+    ++m.generazioneRighe;
 }
 
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {

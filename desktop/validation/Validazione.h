@@ -101,9 +101,9 @@ public:
     bool mostraMessaggi = false;
     // The legal form of the validated filing (its FormaGiuridicaImpresa).
     QString formaGiuridica;
-    // The legal-form table's action per coordinate "X|Y|Z" for that legal form,
-    // read once per form code.
-    QHash<QString, QHash<QString, QString>> azioniFormaGiuridica;
+    // The legal-form table's action per coordinate (panel, field) for that
+    // legal form, by form code; read once per form code.
+    QHash<QString, QHash<std::pair<long, long>, QString>> azioniFormaGiuridica;
     // The panels of the base form that the run found coded (RIQUADRI_X_PRATICA):
     // form code and panel title; written at the end of a whole-filing run only.
     QList<QPair<QString, QString>> riquadriPratica;
@@ -174,6 +174,10 @@ const Regole& regoleDelModulo(const QString& x);
 const Regola* regolaCoordinata(const QString& x, long y, long z);
 // A snapshot of the data rows of the query (the run's copy: a cursor of its own).
 dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri);
+// Gives back a cursor of righeDati or righeChiave that the caller is done
+// with: the next call for the same rows takes it again, at its first row,
+// instead of making another. Any other recordset is closed. Resets righe.
+void restituisciRighe(dao::RecordsetPtr& righe);
 // "SELECT * FROM [tabella] WHERE [colonna] = valore ORDER BY [primary key]":
 // the rows of a table for one key, as the walks and the look-ups read them.
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore);

@@ -11,7 +11,7 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
-#include <functional>
+#include <algorithm>
 
 namespace Validazione {
 
@@ -35,6 +35,17 @@ bool carattereAmmesso(int codice, bool imf, bool euid) {
     return (codice >= 32 && codice <= 90) || codice == 10 || codice == 13 || commonCombo::CarattereEUIDAmmesso(codice) != 0;
 }
 
+// Whether every character is admitted, each by its Windows-1252 code ("?" for
+// one it cannot hold). ASCII text has its own codes: it needs no conversion.
+bool caratteriAmmessi(const QString& valore, bool imf, bool euid) {
+    const bool ascii = std::all_of(valore.cbegin(), valore.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return std::all_of(valore.cbegin(), valore.cend(), [&](QChar c) { return carattereAmmesso(c.unicode(), imf, euid); });
+    const QByteArray codici = vb::toWindows1252(valore);
+    return std::all_of(codici.cbegin(), codici.cend(),
+                       [&](char c) { return carattereAmmesso(static_cast<unsigned char>(c), imf, euid); });
+}
+
 }  // namespace
 
 xml::Node CreaElementoCampo(const Regola& regola) {
@@ -47,16 +58,12 @@ xml::Node CreaElementoCampo(const Regola& regola) {
 }
 
 bool ControlloCaratteri(const QString& valore, xml::Node elemento, bool imf, bool euid) {
-    // Each character by its Windows-1252 code ("?" for one it cannot hold).
-    const QByteArray codici = vb::toWindows1252(valore);
-    for (const char c : codici) {
-        if (!carattereAmmesso(static_cast<unsigned char>(c), imf, euid)) {
-            elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
-            elemento.setAttribute(QStringLiteral("errore"), QStringLiteral("P5"));
-            elemento.setAttribute(QStringLiteral("dipendenza"),
-                                  QStringLiteral("Ci sono dei caratteri non ammissibili da specifiche tecniche"));
-            return false;
-        }
+    if (!caratteriAmmessi(valore, imf, euid)) {
+        elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+        elemento.setAttribute(QStringLiteral("errore"), QStringLiteral("P5"));
+        elemento.setAttribute(QStringLiteral("dipendenza"),
+                              QStringLiteral("Ci sono dei caratteri non ammissibili da specifiche tecniche"));
+        return false;
     }
     elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
     return true;
@@ -84,7 +91,7 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
     bool esito = false;
     // With messages an error is shown and the next step runs with what could
     // be read; in a silent run the first error ends the field as failed.
-    auto passo = [&](const std::function<void()>& f) {
+    auto passo = [&](auto&& f) {
         try {
             f();
         } catch (const std::exception& e) {

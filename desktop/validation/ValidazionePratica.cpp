@@ -138,16 +138,18 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
     transazione.conferma();
 }
 
-// The outcome the finished report gives, after the folds of the run.
-EsitoPtr giudizioRapporto(const xml::Node& pratica, EsitoPtr esito) {
+// The outcome the finished report gives, after the folds of the run. The
+// elements with an error or warning code anywhere in the report are found
+// by a walk of the tree, not by a path query over all of it.
+EsitoPtr giudizioRapporto(const xml::Document& documento, const xml::Node& pratica, EsitoPtr esito) {
     const xml::Node radice = pratica;
     if (radice.selectSingleNode(QStringLiteral("/pratica/modulo[@valido='0']")).isNull())
         esito->setEsito(newZelvoDll3::OK);
     else
         esito = esito->AndBool(false);
-    if (!radice.selectSingleNode(QStringLiteral("//*[@codice_errore]")).isNull()) esito = esito->AndBool(false);
+    if (!documento.getElementsWithAttribute(QStringLiteral("codice_errore")).isEmpty()) esito = esito->AndBool(false);
     auto avvisi = std::make_shared<EsitoValidazione>(newZelvoDll3::AVVISI);
-    if (!radice.selectSingleNode(QStringLiteral("//*[@codice_warning]")).isNull()) esito = esito->AndEsito(avvisi);
+    if (!documento.getElementsWithAttribute(QStringLiteral("codice_warning")).isEmpty()) esito = esito->AndEsito(avvisi);
     if (!radice.selectSingleNode(QStringLiteral("/pratica/modulo[@valido='2']")).isNull()) esito = esito->AndEsito(avvisi);
     if (!radice.selectSingleNode(QStringLiteral("ancestor-or-self::pratica/atto")).isNull()) esito = esito->AndBool(false);
     return esito;
@@ -307,7 +309,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         esito = esito->AndBool(ControlloAttiRiepilogo(db, id, documento, elementoPratica, mostraMessaggi));
         esito = esito->AndBool(ControlliGeneraliPratica::ControlliGeneraliPratica(id, documento, elementoPratica, mostraMessaggi));
         esito = esito->AndEsito(ControlliIncrociati::ControlliIncrociati(pratica, documento));
-        esito = giudizioRapporto(elementoPratica, esito);
+        esito = giudizioRapporto(documento, elementoPratica, esito);
 
         documento.save(win::resolvePath(percorso));
         stato().xmlValidazione = xml::Document();

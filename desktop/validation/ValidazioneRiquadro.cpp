@@ -36,10 +36,8 @@ struct Cammino {
 
     bool aperto(int l) const { return l >= 0 && l <= 2 && righe[l] != nullptr; }
     bool haSegnalibri() const { return segnalibro[0] || segnalibro[1] || segnalibro[2]; }
-    void chiudi(int l) {
-        if (righe[l]) righe[l]->close();
-        righe[l].reset();
-    }
+    // The run's cursors go back to it for the next walk; others are closed.
+    void chiudi(int l) { restituisciRighe(righe[l]); }
     void chiudiTutto() {
         for (int l = 0; l < 3; ++l) {
             chiudi(l);
@@ -47,8 +45,7 @@ struct Cammino {
         }
     }
     ~Cammino() {
-        for (auto& r : righe)
-            if (r) r->close();
+        for (auto& r : righe) restituisciRighe(r);
     }
 };
 

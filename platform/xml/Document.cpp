@@ -134,9 +134,13 @@ void installTree(DocData& d, xmlDocPtr fresh, bool nodesHeld) {
         xmlXPathFreeContext(d.xpath);
         d.xpath = nullptr;
     }
+    // The names were interned in the old tree's dictionary.
+    d.names.clear();
+    for (auto& slot : d.recentNames) slot = detail::DocData::NameSlot{};
+    d.namesTree = nullptr;
     detail::Tree old = std::move(d.current);
     d.current = detail::Tree{};
-    d.current.doc = fresh ? fresh : xmlNewDoc(xc("1.0"));
+    d.current.doc = fresh ? fresh : detail::newTree();
     if (nodesHeld)
         d.retired.push_back(std::move(old));
     else
@@ -438,16 +442,22 @@ void Document::save(const QString& path) const {
 }
 
 Node Document::createElement(const QString& name) {
-    const QByteArray q = name.toUtf8();
-    if (q.isEmpty() || xmlValidateName(xc(q), 0) != 0)
-        fail(QStringLiteral("\"%1\" non è un nome di elemento valido.").arg(name));
-    xmlNodePtr n = xmlNewDocNode(d_->current.doc, nullptr, xc(q), nullptr);
+    xmlDocPtr doc = d_->current.doc;
+    xmlNodePtr n;
+    if (const xmlChar* interned = d_->validName(doc, name)) {
+        n = xmlNewDocNodeEatName(doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
+    } else {
+        const QByteArray q = name.toUtf8();
+        if (q.isEmpty() || xmlValidateName(xc(q), 0) != 0)
+            fail(QStringLiteral("\"%1\" non è un nome di elemento valido.").arg(name));
+        n = xmlNewDocNode(doc, nullptr, xc(q), nullptr);
+    }
     d_->detached(n);
     return Access::wrap(d_, n);
 }
 
 Node Document::createTextNode(const QString& text) {
-    xmlNodePtr n = xmlNewDocText(d_->current.doc, xc(text.toUtf8()));
+    xmlNodePtr n = detail::newText(d_->current.doc, detail::Utf8(text).c());
     d_->detached(n);
     return Access::wrap(d_, n);
 }

@@ -172,6 +172,10 @@ public:
     // All descendant elements with this qualified name ("*" for all), in
     // document order; the node itself is not included.
     NodeList getElementsByTagName(const QString& name) const;
+    // All descendant elements that have an attribute of this qualified name,
+    // in document order; the node itself is not included. On a document:
+    // what "//*[@name]" selects, by one walk of the tree.
+    NodeList getElementsWithAttribute(const QString& name) const;
 
     // The node serialised (for the document: see the header comment).
     QString xml() const;

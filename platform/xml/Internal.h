@@ -10,6 +10,7 @@
 #include <libxml/xpath.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -33,6 +34,48 @@ constexpr qint64 kMaxEntityExpansionBytes = 4LL * 1024 * 1024;
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
 
 inline const xmlChar* xc(const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); }
+
+// A text as libxml2 takes it (UTF-8, as QString::toUtf8 gives it): short
+// ASCII text is copied into the object itself, so most names and values of
+// a report cost no allocation; anything else goes through toUtf8.
+class Utf8 {
+public:
+    explicit Utf8(QStringView s) {
+        const qsizetype n = s.size();
+        if (n < static_cast<qsizetype>(sizeof small_)) {
+            const char16_t* u = s.utf16();
+            qsizetype i = 0;
+            for (; i < n && u[i] < 0x80; ++i) small_[i] = static_cast<char>(u[i]);
+            if (i == n) {
+                small_[n] = '\0';
+                data_ = small_;
+                size_ = n;
+                return;
+            }
+        }
+        large_ = s.toUtf8();
+        data_ = large_.constData();
+        size_ = large_.size();
+    }
+    Utf8(const Utf8&) = delete;
+    Utf8& operator=(const Utf8&) = delete;
+    const xmlChar* c() const { return reinterpret_cast<const xmlChar*>(data_); }
+    int size() const { return static_cast<int>(size_); }
+
+private:
+    char small_[128];
+    QByteArray large_;
+    const char* data_;
+    qsizetype size_;
+};
+
+// A new empty tree with its own dictionary, as parsed trees have: the names
+// of its elements and attributes are kept there once.
+xmlDocPtr newTree();
+
+// A new text node of doc holding text. Short texts are kept in the tree's
+// dictionary, as the parser keeps them, instead of a copy of their own.
+xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text);
 inline QString qs(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
 // A libxml2 string handed over to us, freed after conversion.
 QString takeString(xmlChar* s);
@@ -96,6 +139,17 @@ struct DocData {
     std::shared_ptr<SchemaData> schemas;
     std::vector<std::pair<QByteArray, QByteArray>> selectionNamespaces;
     xmlXPathContextPtr xpath = nullptr;  // for the current tree
+    // Element and attribute names already found valid, interned in the
+    // dictionary of namesTree (the current tree when it was filled).
+    xmlDocPtr namesTree = nullptr;
+    QHash<QString, const xmlChar*> names;
+    // The last names met, by where their characters are: a caller passing
+    // the same string (a literal, mostly) finds it without hashing.
+    struct NameSlot {
+        QString name;
+        const xmlChar* interned = nullptr;
+    };
+    NameSlot recentNames[64];
 
     DocData();
     ~DocData();
@@ -108,6 +162,10 @@ struct DocData {
     // The XPath context for a node's tree, with the selection namespaces.
     xmlXPathContextPtr contextFor(xmlDocPtr doc, xmlXPathContextPtr* temporary);
     void registerNamespaces(xmlXPathContextPtr ctx) const;
+    // The name as the dictionary of doc holds it, checked as an XML name the
+    // first time it is met; nullptr when it is not a valid name, or doc is
+    // not the current tree or has no dictionary (the caller then checks it).
+    const xmlChar* validName(xmlDocPtr doc, const QString& name);
 };
 
 struct Access {

@@ -25,25 +25,26 @@ bool isDeclaration(xmlNodePtr n) { return n->type == XML_PI_NODE && xmlStrEqual(
 
 xmlDocPtr docOf(xmlNodePtr n) { return isDocument(n) ? reinterpret_cast<xmlDocPtr>(n) : n->doc; }
 
-// "prefix:local" of an element or attribute equals qname (UTF-8).
-bool qnameEquals(xmlNodePtr n, const QByteArray& qname) {
+// "prefix:local" of an element or attribute equals qname (UTF-8, size bytes).
+bool qnameEquals(xmlNodePtr n, const xmlChar* qname, int size) {
     const xmlChar* prefix = n->ns ? n->ns->prefix : nullptr;
-    if (!prefix) return xmlStrEqual(n->name, xc(qname));
+    if (!prefix) return n->name == qname || xmlStrEqual(n->name, qname);
     const int pl = xmlStrlen(prefix);
-    return qname.size() > pl && qname.at(pl) == ':' && xmlStrncmp(prefix, xc(qname), pl) == 0 &&
-           xmlStrEqual(n->name, xc(qname) + pl + 1);
+    return size > pl && qname[pl] == ':' && xmlStrncmp(prefix, qname, pl) == 0 && xmlStrEqual(n->name, qname + pl + 1);
 }
+bool qnameEquals(xmlNodePtr n, const QByteArray& qname) { return qnameEquals(n, xc(qname), static_cast<int>(qname.size())); }
 
 QString qualifiedName(xmlNodePtr n) {
     if (n->ns && n->ns->prefix) return qs(n->ns->prefix) + QLatin1Char(':') + qs(n->name);
     return qs(n->name);
 }
 
-xmlAttrPtr findAttribute(xmlNodePtr e, const QByteArray& qname) {
+xmlAttrPtr findAttribute(xmlNodePtr e, const xmlChar* qname, int size) {
     for (xmlAttrPtr a = e->properties; a; a = a->next)
-        if (qnameEquals(reinterpret_cast<xmlNodePtr>(a), qname)) return a;
+        if (qnameEquals(reinterpret_cast<xmlNodePtr>(a), qname, size)) return a;
     return nullptr;
 }
+xmlAttrPtr findAttribute(xmlNodePtr e, const detail::Utf8& qname) { return findAttribute(e, qname.c(), qname.size()); }
 
 QString attributeValue(xmlAttrPtr a) {
     xmlNodePtr c = a->children;
@@ -53,10 +54,10 @@ QString attributeValue(xmlAttrPtr a) {
 }
 
 // The value as one raw text child (markup characters stay data).
-void setAttributeValue(xmlAttrPtr a, const QByteArray& value) {
+void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
     if (a->children) xmlFreeNodeList(a->children);
     a->children = a->last = nullptr;
-    xmlNodePtr t = xmlNewDocText(a->doc, xc(value));
+    xmlNodePtr t = detail::newText(a->doc, value);
     t->parent = reinterpret_cast<xmlNodePtr>(a);
     a->children = a->last = t;
 }
@@ -219,16 +220,16 @@ QString Node::text() const {
 
 void Node::setText(const QString& value) {
     xmlNodePtr n = checked();
-    const QByteArray v = value.toUtf8();
+    const detail::Utf8 v(value);
     switch (n->type) {
     case XML_ATTRIBUTE_NODE:
-        setAttributeValue(reinterpret_cast<xmlAttrPtr>(n), v);
+        setAttributeValue(reinterpret_cast<xmlAttrPtr>(n), v.c());
         return;
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
     case XML_COMMENT_NODE:
     case XML_PI_NODE:
-        xmlNodeSetContent(n, xc(v));
+        xmlNodeSetContent(n, v.c());
         return;
     case XML_ELEMENT_NODE: {
         for (xmlNodePtr c = n->children; c;) {
@@ -237,7 +238,7 @@ void Node::setText(const QString& value) {
             d_->detached(c);
             c = next;
         }
-        if (!v.isEmpty()) linkBefore(n, xmlNewDocText(n->doc, xc(v)), nullptr);
+        if (v.size() > 0) linkBefore(n, detail::newText(n->doc, v.c()), nullptr);
         return;
     }
     default:
@@ -250,9 +251,10 @@ void Node::setText(const QString& value) {
 QString Node::getAttribute(const QString& name) const {
     xmlNodePtr n = checked();
     if (n->type != XML_ELEMENT_NODE) return QString();
-    const QByteArray q = name.toUtf8();
-    if (xmlAttrPtr a = findAttribute(n, q)) return attributeValue(a);
+    const detail::Utf8 u(name);
+    if (xmlAttrPtr a = findAttribute(n, u)) return attributeValue(a);
     // Namespace declarations of a loaded document.
+    const QByteArray q(reinterpret_cast<const char*>(u.c()), u.size());
     if (q == "xmlns" || q.startsWith("xmlns:")) {
         const QByteArray prefix = q.size() > 6 ? q.mid(6) : QByteArray();
         for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next)
@@ -264,14 +266,22 @@ QString Node::getAttribute(const QString& name) const {
 void Node::setAttribute(const QString& name, const QString& value) {
     xmlNodePtr n = checked();
     if (n->type != XML_ELEMENT_NODE) failNode(QStringLiteral("Solo un elemento ha attributi (nodo %1).").arg(describe(n)));
-    const QByteArray q = name.toUtf8();
-    const QByteArray v = value.toUtf8();
-    if (xmlAttrPtr a = findAttribute(n, q)) {
-        setAttributeValue(a, v);
+    const detail::Utf8 v(value);
+    // A name met before in this tree: checked already, interned.
+    if (const xmlChar* interned = d_ ? d_->validName(n->doc, name) : nullptr) {
+        xmlAttrPtr a = findAttribute(n, interned, xmlStrlen(interned));
+        // A new one goes after the others; the value is one raw text child.
+        if (!a) a = xmlNewNsPropEatName(n, nullptr, const_cast<xmlChar*>(interned), nullptr);
+        setAttributeValue(a, v.c());
         return;
     }
-    if (xmlValidateName(xc(q), 0) != 0) failNode(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
-    xmlNewProp(n, xc(q), xc(v));  // raw value, appended after the others
+    const detail::Utf8 q(name);
+    if (xmlAttrPtr a = findAttribute(n, q)) {
+        setAttributeValue(a, v.c());
+        return;
+    }
+    if (xmlValidateName(q.c(), 0) != 0) failNode(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
+    xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
 }
 
 void Node::setAttribute(const QString& name, const vb::Variant& value) {
@@ -285,7 +295,7 @@ void Node::setAttribute(const QString& name, const vb::Variant& value) {
 void Node::removeAttribute(const QString& name) {
     xmlNodePtr n = checked();
     if (n->type != XML_ELEMENT_NODE) return;
-    if (xmlAttrPtr a = findAttribute(n, name.toUtf8())) {
+    if (xmlAttrPtr a = findAttribute(n, detail::Utf8(name))) {
         xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(a));
         d_->detached(reinterpret_cast<xmlNodePtr>(a));
     }
@@ -451,16 +461,16 @@ Node Node::selectSingleNode(const QString& expression) const {
     return Access::wrap(d_, best);
 }
 
-NodeList Node::getElementsByTagName(const QString& name) const {
-    xmlNodePtr root = checked();
+namespace {
+
+// The descendant elements of root that match, in document order.
+template <class Match>
+NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePtr root, Match matches) {
     NodeList out;
-    if (!isElementLike(root)) return out;
-    const QByteArray q = name.toUtf8();
-    const bool all = q == "*";
     xmlNodePtr cur = root->children;
     while (cur) {
         if (cur->type == XML_ELEMENT_NODE) {
-            if (all || qnameEquals(cur, q)) out.append(Node(d_, cur));
+            if (matches(cur)) out.append(Access::wrap(d, cur));
             if (cur->children) {
                 cur = cur->children;
                 continue;
@@ -471,6 +481,28 @@ NodeList Node::getElementsByTagName(const QString& name) const {
         cur = cur->next;
     }
     return out;
+}
+
+}  // namespace
+
+NodeList Node::getElementsByTagName(const QString& name) const {
+    xmlNodePtr root = checked();
+    if (!isElementLike(root)) return {};
+    const QByteArray q = name.toUtf8();
+    const bool all = q == "*";
+    return descendantElements(d_, root, [&](xmlNodePtr e) { return all || qnameEquals(e, q); });
+}
+
+NodeList Node::getElementsWithAttribute(const QString& name) const {
+    xmlNodePtr root = checked();
+    if (!isElementLike(root)) return {};
+    const detail::Utf8 q(name);
+    // The tree's own copy of the name, when it has one, is mostly what the
+    // attributes point to: they match without comparing characters.
+    const xmlDocPtr doc = docOf(root);
+    const xmlChar* interned = doc && doc->dict ? xmlDictExists(doc->dict, q.c(), q.size()) : nullptr;
+    const xmlChar* qname = interned ? interned : q.c();
+    return descendantElements(d_, root, [&](xmlNodePtr e) { return findAttribute(e, qname, q.size()) != nullptr; });
 }
 
 QString Node::xml() const {

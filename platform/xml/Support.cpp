@@ -144,9 +144,48 @@ SchemaData::~SchemaData() {
     }
 }
 
+xmlDocPtr newTree() {
+    xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    if (doc && !doc->dict) doc->dict = xmlDictCreate();
+    return doc;
+}
+
 DocData::DocData() {
     initLibraries();
-    current.doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    current.doc = newTree();
+}
+
+xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text) {
+    constexpr int kShort = 64;
+    if (!doc || !doc->dict) return xmlNewDocText(doc, text);
+    const int n = xmlStrlen(text);
+    if (n > kShort) return xmlNewDocText(doc, text);
+    xmlNodePtr t = xmlNewDocText(doc, nullptr);
+    if (t) t->content = const_cast<xmlChar*>(xmlDictLookup(doc->dict, text, n));
+    return t;
+}
+
+const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
+    if (doc != current.doc || !doc || !doc->dict) return nullptr;
+    if (namesTree != doc) {
+        names.clear();
+        for (NameSlot& s : recentNames) s = NameSlot{};
+        namesTree = doc;
+    }
+    NameSlot& slot = recentNames[(reinterpret_cast<quintptr>(name.constData()) >> 3) % std::size(recentNames)];
+    if (slot.interned && slot.name == name) return slot.interned;
+    const xmlChar* interned = nullptr;
+    if (auto i = names.constFind(name); i != names.constEnd()) {
+        interned = *i;
+    } else {
+        const Utf8 q(name);
+        if (q.size() == 0 || xmlValidateName(q.c(), 0) != 0) return nullptr;
+        interned = xmlDictLookup(doc->dict, q.c(), q.size());
+        if (!interned) return nullptr;
+        names.insert(name, interned);
+    }
+    slot = NameSlot{name, interned};
+    return interned;
 }
 
 DocData::~DocData() {

@@ -177,5 +177,61 @@ TEST_F(Espressioni, OutcomeIsFoldedIntoEveryAncestorBelowPratica) {
     EXPECT_TRUE(valido("/pratica").isNull());
 }
 
+// A check class that writes down the element it is called with ("n" of the
+// element) and answers OK, so nothing is carried up or dropped.
+class ControlloOrdine : public com::DispatchObject {
+public:
+    static inline QStringList visti;
+    ControlloOrdine() {
+        addMethod(QStringLiteral("Init"), [](com::Args& a) {
+            visti << newZelvoDll3::nodoDa(a[4]).getAttribute(QStringLiteral("n"));
+            return vb::Variant();
+        });
+        addProperty(QStringLiteral("Esito"), [](const com::Args&) { return vb::Variant(true); });
+    }
+};
+
+struct CasoCammino {
+    const char* nome;
+    EsitoPtr (*cammina)(const PraticaPtr&, xml::Document&);
+};
+
+class Cammini : public Espressioni, public ::testing::WithParamInterface<CasoCammino> {};
+
+// Each walker runs the elements the path query selects, in its order: nested
+// and repeated elements, valido other than "1" or missing, controllo empty or
+// missing, an element of the name under another of the same name.
+TEST_P(Cammini, RunTheElementsThePathQuerySelectsInItsOrder) {
+    com::registerClass(QStringLiteral("NewZelvoDll3.clsProvaOrdine"), [] { return std::make_shared<ControlloOrdine>(); });
+    const QString e = QString::fromLatin1(GetParam().nome);
+    auto el = [&](const char* n, const char* attributi, const QString& dentro = QStringLiteral("V")) {
+        return QStringLiteral("<%1 n=\"%2\" %3>%4</%1>").arg(e, QLatin1String(n), QLatin1String(attributi), dentro);
+    };
+    const char* c = "valido=\"1\" controllo=\"ProvaOrdine()\"";
+    const QString corpo =
+        QStringLiteral("<modulo id=\"1\" codice=\"S\" valido=\"1\"><riquadro y=\"1\" valido=\"1\"><sottoriquadro valido=\"1\">") +
+        el("a", c) + el("b", "valido=\"0\" controllo=\"ProvaOrdine()\"") + el("c", "controllo=\"ProvaOrdine()\"") +
+        el("d", "valido=\"1\" controllo=\"\"") + el("e", "valido=\"1\"") +
+        QStringLiteral("<occorrenza tipo=\"t\" ordinale=\"1\">") + el("f", c, el("g", c) + el("h", "valido=\"0\"", el("i", c))) +
+        QStringLiteral("</occorrenza>") + el("j", c) + QStringLiteral("</sottoriquadro>") + el("k", c) +
+        QStringLiteral("</riquadro></modulo><modulo id=\"2\" codice=\"R\" valido=\"1\">") + el("l", "controllo=\"ProvaOrdine()\" valido=\"1\"") +
+        QStringLiteral("</modulo>");
+    QStringList attesi;
+    for (const xml::Node& n : rapporto(corpo).selectNodes(QStringLiteral("//%1[@valido='1' and @controllo!='']").arg(e)))
+        attesi << n.getAttribute(QStringLiteral("n"));
+    ASSERT_EQ(attesi, (QStringList{"a", "f", "g", "i", "j", "k", "l"}));
+    xml::Document d = rapporto(corpo);
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    ControlloOrdine::visti.clear();
+    EXPECT_EQ(GetParam().cammina(filing, d)->Esito(), newZelvoDll3::OK);
+    EXPECT_EQ(ControlloOrdine::visti, attesi);
+    com::unregisterClass(QStringLiteral("NewZelvoDll3.clsProvaOrdine"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkers, Cammini,
+                         ::testing::Values(CasoCammino{"campo", &ControlloCampiDaScript},
+                                           CasoCammino{"sottoriquadro", &ControlloDaScript},
+                                           CasoCammino{"riquadro", &ControlloRiquadriDaScript}));
+
 }  // namespace
 }  // namespace prova

@@ -191,6 +191,31 @@ TEST_F(Riquadro, EmptinessLooksThroughEveryOccurrence) {
     EXPECT_EQ(titolo, QStringLiteral("(prima)"));
 }
 
+// The walks of one run share their cursors over the rows: each walk reads
+// every row from the first, whatever an earlier one left; rows written after
+// the run forgot its rows are read.
+TEST_F(Riquadro, WalksOfOneRunReadEveryRowFromTheFirst) {
+    atto(1, nullptr);
+    atto(2, nullptr);
+    atto(3, "TERZO");
+    Validazione::Contesto c(handle(), 1, true, false);
+    auto walk = [&] {
+        xml::Node riquadro =
+            nuovoRapporto().appendChild(Validazione::stato().xmlValidazione.createElement(QStringLiteral("riquadro")));
+        Validazione::ValidazioneRiquadro(handle(), W, 1, 10, riquadro, false, nullptr);
+        return forma(riquadro);
+    };
+    const QString prima = walk();
+    EXPECT_TRUE(prima.contains(QStringLiteral("occorrenza atto 1")) && prima.contains(QStringLiteral("occorrenza atto 3"))) << prima.toStdString();
+    QString titolo;
+    EXPECT_FALSE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*10*0"), 1, titolo, false)) << "stops at the third deed";
+    EXPECT_EQ(walk(), prima);
+    EXPECT_EQ(walk(), prima);
+    atto(4, "QUARTO");
+    Validazione::dimenticaRighe();
+    EXPECT_EQ(walk(), prima + QStringLiteral(", occorrenza atto 4(1)[campo 20(1)]"));
+}
+
 TEST_F(Riquadro, EmptinessOfATableWithoutLinkColumnIsAnError) {
     regole({pannello(W, S, 14, QStringLiteral("14 / GUASTO")),
             elemento(W, S, 14, 10, QStringLiteral("RIQUADRI_X_Pratica"), QStringLiteral("dataSalvataggio"), QStringLiteral("F"))});

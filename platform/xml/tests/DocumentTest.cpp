@@ -406,6 +406,35 @@ TEST(Document, ElementsByTagNameInDocumentOrder) {
     EXPECT_TRUE(d.getElementsByTagName("Plugin").isEmpty());
 }
 
+// The walk finds what "//*[@name]" selects, in its order, on a parsed tree and
+// on a built one (whose names are the tree's own copies).
+TEST(Document, ElementsWithAttributeAsThePathQuery) {
+    auto ordine = [](const NodeList& l) {
+        QStringList o;
+        for (const Node& n : l) o << n.getAttribute("n");
+        return o;
+    };
+    Document d = parsed(QStringLiteral("<r xmlns:x=\"urn:x\" a=\"0\"><e n=\"1\" b=\"\" a=\"\"><e n=\"2\" a=\"v\"/></e>"
+                                       "<e n=\"3\" x:a=\"v\"/><f n=\"4\"><g n=\"5\" c=\"1\" a=\"1\"/>t</f><e n=\"6\" A=\"1\"/></r>"));
+    EXPECT_EQ(ordine(d.getElementsWithAttribute("a")), ordine(d.selectNodes("//*[@a]")));
+    EXPECT_EQ(ordine(d.getElementsWithAttribute("a")), QStringList({"", "1", "2", "5"}));
+    EXPECT_EQ(ordine(d.documentElement().getElementsWithAttribute("a")), QStringList({"1", "2", "5"})) << "not the node itself";
+    EXPECT_EQ(ordine(d.getElementsWithAttribute("x:a")), QStringList({"3"}));
+    EXPECT_TRUE(d.getElementsWithAttribute("z").isEmpty());
+
+    Document b;
+    Node r = b.createElement("r");
+    b.appendChild(r);
+    for (int i = 1; i <= 4; ++i) {
+        Node e = b.createElement(i % 2 ? "e" : "f");
+        e.setAttribute("n", QString::number(i));
+        if (i != 3) e.setAttribute("codice", "");
+        (i == 2 ? r.lastChild() : r).appendChild(e);
+    }
+    EXPECT_EQ(ordine(b.getElementsWithAttribute("codice")), ordine(b.selectNodes("//*[@codice]")));
+    EXPECT_EQ(ordine(b.getElementsWithAttribute("codice")), QStringList({"1", "2", "4"}));
+}
+
 // ---- Saving --------------------------------------------------------------------------
 
 TEST(Document, SaveErrors) {
