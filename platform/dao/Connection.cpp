@@ -172,6 +172,7 @@ Connection::~Connection() {
 }
 
 void Connection::exec(const QByteArray& sql, const ErrorContext& context) {
+    boundary();
     int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
 }
@@ -275,7 +276,102 @@ void Connection::cacheTable(const QString& key, std::shared_ptr<TableInfo> info)
     tables_.insert(key, std::move(info));
 }
 
+qint64 Connection::dataVersion() {
+    const bool inTransaction = !sqlite3_get_autocommit(db_);
+    if (inTransaction && versionEpoch_ == epoch_) return version_;
+    qint64 v = -1;
+    bool read = false;
+    {
+        Stmt st(*this, "PRAGMA main.data_version", {});
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            v = sqlite3_column_int64(st, 0);
+            read = true;
+        }
+    }
+    // Read inside the transaction, the statement has taken the lock.
+    versionEpoch_ = read && inTransaction && !sqlite3_get_autocommit(db_) ? epoch_ : 0;
+    version_ = v;
+    return v;
+}
+
+namespace {
+
+bool keptStill(const Connection::KeptMax& k, quint64 epoch, int changes) {
+    return k.epoch == epoch && k.changes == changes && k.schema == schemaGeneration();
+}
+
+}  // namespace
+
+const Connection::KeptMax* Connection::keptMax(const QString& table, const QString& column) {
+    if (keptMax_.empty()) return nullptr;
+    if (sqlite3_get_autocommit(db_)) {
+        keptMax_.clear();
+        return nullptr;
+    }
+    const int changes = sqlite3_total_changes(db_);
+    for (const KeptMax& k : keptMax_)
+        if (keptStill(k, epoch_, changes) && k.column.compare(column, Qt::CaseInsensitive) == 0 &&
+            (k.asked.compare(table, Qt::CaseInsensitive) == 0 || k.table.compare(table, Qt::CaseInsensitive) == 0))
+            return &k;
+    return nullptr;
+}
+
+void Connection::keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) {
+    if (sqlite3_get_autocommit(db_)) return;
+    const int changes = sqlite3_total_changes(db_);
+    keptMax_.erase(std::remove_if(keptMax_.begin(), keptMax_.end(),
+                                  [&](const KeptMax& k) {
+                                      return !keptStill(k, epoch_, changes) ||
+                                             (k.table.compare(table, Qt::CaseInsensitive) == 0 &&
+                                              k.column.compare(column, Qt::CaseInsensitive) == 0);
+                                  }),
+                   keptMax_.end());
+    keptMax_.push_back(KeptMax{table, asked, column, null, value, epoch_, changes, schemaGeneration()});
+}
+
+bool Connection::keepsMaxOf(const QString& table) const {
+    for (const KeptMax& k : keptMax_)
+        if (k.table.compare(table, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void Connection::followRow(int before, const QString& table, const std::vector<Written>& written, bool added) {
+    if (keptMax_.empty()) return;
+    const int after = sqlite3_total_changes(db_);
+    if (after != before + 1) return;  // other rows written too: what is kept is read again
+    for (auto k = keptMax_.begin(); k != keptMax_.end();) {
+        if (!keptStill(*k, epoch_, before)) {
+            k = keptMax_.erase(k);
+            continue;
+        }
+        if (k->table.compare(table, Qt::CaseInsensitive) == 0) {
+            const Written* w = nullptr;
+            for (const Written& x : written)
+                if (x.column->compare(k->column, Qt::CaseInsensitive) == 0) w = &x;
+            bool follows = !added && !w;  // an edit that leaves the column alone
+            if (added && w && w->integerColumn) {
+                const vb::VarType t = w->value->varType();
+                if (t == vb::VarType::Long || t == vb::VarType::Integer || t == vb::VarType::Byte) {
+                    const qint64 v = w->value->toLong();
+                    if (k->null || v > k->value) k->value = v;
+                    k->null = false;
+                    follows = true;
+                } else if (t == vb::VarType::Null || t == vb::VarType::Empty) {
+                    follows = true;  // a Null does not count for the largest value
+                }
+            }
+            if (!follows) {
+                k = keptMax_.erase(k);
+                continue;
+            }
+        }
+        k->changes = after;
+        ++k;
+    }
+}
+
 void Connection::schemaChanged() {
+    boundary();
     ++schemaGeneration();
     changed();
     tables_.clear();
