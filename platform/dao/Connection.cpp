@@ -296,6 +296,11 @@ qint64 Connection::dataVersion() {
 
 namespace {
 
+// Names without regard to case (equal names have equal lengths).
+bool sameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
 bool keptStill(const Connection::KeptMax& k, quint64 epoch, int changes) {
     return k.epoch == epoch && k.changes == changes && k.schema == schemaGeneration();
 }
@@ -310,8 +315,7 @@ const Connection::KeptMax* Connection::keptMax(const QString& table, const QStri
     }
     const int changes = sqlite3_total_changes(db_);
     for (const KeptMax& k : keptMax_)
-        if (keptStill(k, epoch_, changes) && k.column.compare(column, Qt::CaseInsensitive) == 0 &&
-            (k.asked.compare(table, Qt::CaseInsensitive) == 0 || k.table.compare(table, Qt::CaseInsensitive) == 0))
+        if (keptStill(k, epoch_, changes) && sameName(k.column, column) && (sameName(k.asked, table) || sameName(k.table, table)))
             return &k;
     return nullptr;
 }
@@ -322,8 +326,7 @@ void Connection::keepMax(const QString& table, const QString& asked, const QStri
     keptMax_.erase(std::remove_if(keptMax_.begin(), keptMax_.end(),
                                   [&](const KeptMax& k) {
                                       return !keptStill(k, epoch_, changes) ||
-                                             (k.table.compare(table, Qt::CaseInsensitive) == 0 &&
-                                              k.column.compare(column, Qt::CaseInsensitive) == 0);
+                                             (sameName(k.table, table) && sameName(k.column, column));
                                   }),
                    keptMax_.end());
     keptMax_.push_back(KeptMax{table, asked, column, null, value, epoch_, changes, schemaGeneration()});
@@ -331,7 +334,7 @@ void Connection::keepMax(const QString& table, const QString& asked, const QStri
 
 bool Connection::keepsMaxOf(const QString& table) const {
     for (const KeptMax& k : keptMax_)
-        if (k.table.compare(table, Qt::CaseInsensitive) == 0) return true;
+        if (sameName(k.table, table)) return true;
     return false;
 }
 
@@ -344,10 +347,10 @@ void Connection::followRow(int before, const QString& table, const std::vector<W
             k = keptMax_.erase(k);
             continue;
         }
-        if (k->table.compare(table, Qt::CaseInsensitive) == 0) {
+        if (sameName(k->table, table)) {
             const Written* w = nullptr;
             for (const Written& x : written)
-                if (x.column->compare(k->column, Qt::CaseInsensitive) == 0) w = &x;
+                if (sameName(*x.column, k->column)) w = &x;
             bool follows = !added && !w;  // an edit that leaves the column alone
             if (added && w && w->integerColumn) {
                 const vb::VarType t = w->value->varType();
