@@ -123,7 +123,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const QString&
         if (rc != SQLITE_OK) raise(jet::FileInUso, path);
         run(c->db_, "COMMIT");
     }
-    run(c->db_, "PRAGMA cache_size = -16000");
+    run(c->db_, kCacheSizePragma);
     if (scratchDatabases()) run(c->db_, "PRAGMA synchronous = OFF");
     registerFunctions(c->db_);
     return c;
@@ -149,7 +149,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path, const QStrin
         sqlite3_key(c->db_, k.constData(), k.size());
     }
     sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
-    run(c->db_, "PRAGMA cache_size = -16000");
+    run(c->db_, kCacheSizePragma);
     if (scratchDatabases()) run(c->db_, "PRAGMA synchronous = OFF");
     registerFunctions(c->db_);
     c->lock_.acquire(c->path_, false);

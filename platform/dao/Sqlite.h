@@ -23,6 +23,12 @@ namespace dao::detail {
 // The engine's own key-derivation rounds (the scratch switch lowers the default).
 int engineKdfIterations();
 
+// The page cache of every connection (at most 64 MiB, taken as pages are
+// read): the pages a full read of the index of filings touches, some 26 MiB
+// at 100,000 filings, stay decrypted between reads instead of being read and
+// decrypted again each time. Benchmarks open their raw connections with it.
+inline constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -65536";
+
 struct TableInfo;
 
 class Connection {
