@@ -163,8 +163,9 @@ private:
     // Panels and fields.
     bool CompilaRiquadro(long idModulo, const QString& codx, const xml::Node& riquadro);
     void DoveSalvare(const QString& codx, long cody, long codz, QString& tabella, QString& campo);
-    void TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato);
-    void FiltraTesto(dao::Recordset& rs, const QString& campo, QString& dato, bool imf, bool euid);
+    // tipo: the field's type code (tipoCampo).
+    void TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato, int tipo);
+    void FiltraTesto(QString& dato, bool imf, bool euid, int tipo);
     void AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo);
     bool NomeFileAmmissibile(const QString& nome) const;
     void ControlliCaricheIntP(const QString& codx, long cody, long codz, int16_t& contatore);

@@ -3,6 +3,7 @@
 
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsDatabase.h"
+#include "core/common/commonChiavi.h"
 #include "core/data/Transazione.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
@@ -95,6 +96,8 @@ void Pratica::ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t
 long Pratica::CompilaPratica() {
     long risultato = 0;
     std::optional<dati::Transazione> transazione;
+    // The new keys of the rows written inside the transaction.
+    std::optional<commonChiavi::ChiaviInTransazione> chiavi;
     bool confermata = false;
     long IDPratica = 0;
     try {
@@ -103,11 +106,13 @@ long Pratica::CompilaPratica() {
         if (!versioneChiesta_) proseguiVersione_ = domandaVersione(dbZelvo_, testoCoda("VERSIONE_SOFTWARE"), SoftwareImp_);
         versioneChiesta_ = false;
         transazione.emplace();
+        chiavi.emplace(db());
         Warning_.clear();
         IDPratica = CompilaIntestazionePratica();
         if (IDPratica >= 1) {
             modelloBaseFile_ = testoCoda("MODELLO_BASE");
             if (!RegoleModelloBase()) {
+                chiavi.reset();
                 transazione->annulla();
                 return 0;
             }
@@ -132,6 +137,7 @@ long Pratica::CompilaPratica() {
                 CompilaModulo(IDPratica, modello, posizione, vecchioTracciato);
             }
         }
+        chiavi.reset();
         if (erroreVuoto()) {
             transazione->conferma();
             confermata = true;
@@ -152,6 +158,7 @@ long Pratica::CompilaPratica() {
     } catch (const std::exception& e) {
         // Rows still open belong to the transaction being undone.
         colRecordAperti_.clear();
+        chiavi.reset();
         if (transazione) transazione->annulla();
         const QString d = descrizioneErroreImport(e);
         aggiungiErrore(d);

@@ -169,10 +169,11 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
             if (continuazione) {
                 AccodaTesto(rs, campo, dato);
             } else {
-                TrasformaDato(rs, campo, dato);
+                const int tipo = tipoCampo(rs, campo);
+                TrasformaDato(rs, campo, dato, tipo);
                 // A value that is no date stops the panel, and so the import,
                 // naming the field; it is never stored as some other date.
-                if (!dato.isEmpty() && tipoCampo(rs, campo) == dao::dbDate && !dataImportata(dato).isValid())
+                if (!dato.isEmpty() && tipo == dao::dbDate && !dataImportata(dato).isValid())
                     throw vb::Errore(vb::err::TipoNonCorrispondente,
                                      QStringLiteral("Modulo ") + codx + QStringLiteral(", riquadro ") + codyScritto.trimmed() +
                                          QStringLiteral(", campo ") + QString::number(codz) + QStringLiteral(": '") + dato +
@@ -192,7 +193,7 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                             euid = regola->euid;
                         }
                     }
-                    FiltraTesto(rs, campo, dato, imf, euid);
+                    FiltraTesto(dato, imf, euid, tipo);
                 }
                 if (!dato.isEmpty()) servizi().ScriviCampo(rs, campo, dato);
             }
@@ -280,8 +281,7 @@ newZelvoDll3::clsDatabase& Pratica::servizi() {
     return *servizi_;
 }
 
-void Pratica::TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato) {
-    const int tipo = tipoCampo(rs, campo);
+void Pratica::TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato, int tipo) {
     if (tipo == dao::dbDate) {
         const QString data = dataConBarre(dato);
         const QString voce = QStringLiteral("TrasformaDato(") + rs.name() + QLatin1Char(',') + campo + QLatin1Char(',') + dato +
@@ -306,8 +306,7 @@ void Pratica::TrasformaDato(dao::Recordset& rs, const QString& campo, QString& d
     }
 }
 
-void Pratica::FiltraTesto(dao::Recordset& rs, const QString& campo, QString& dato, bool imf, bool euid) {
-    const int tipo = tipoCampo(rs, campo);
+void Pratica::FiltraTesto(QString& dato, bool imf, bool euid, int tipo) {
     if (tipo != dao::dbText && tipo != dao::dbChar && tipo != dao::dbMemo) return;
     QString avviso = kSegnapostoAvviso;
     if (imf)
@@ -320,7 +319,7 @@ void Pratica::FiltraTesto(dao::Recordset& rs, const QString& campo, QString& dat
 
 void Pratica::AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo) {
     QString pezzo = testo;
-    FiltraTesto(rs, campo, pezzo, false, false);
+    FiltraTesto(pezzo, false, false, tipoCampo(rs, campo));
     const QString attuale = testoCampo(rs, campo);
     rs.setValue(campo, vb::Variant(attuale + QStringLiteral("\r\n") + vb::trim(pezzo)));
 }

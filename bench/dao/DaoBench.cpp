@@ -27,6 +27,8 @@
 #endif
 #include <sqlite3.h>
 
+#include "platform/dao/Sqlite.h"
+
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,7 +88,7 @@ sqlite3* openRaw(const QString& path) {
         SQLITE_OK)
         std::abort();
     sqlite3_key(db, kKey, static_cast<int>(std::strlen(kKey)));
-    sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, dao::detail::kCacheSizePragma, nullptr, nullptr, nullptr);
     return db;
 }
 

@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/dao/Sqlite.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -100,7 +102,7 @@ void RicercaGrezza(benchmark::State& state) {
     sqlite3_open_v2(QFile::encodeName(archivio().percorso).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_key(db, archivio().chiave.constData(), archivio().chiave.size());
     sqlite3_busy_timeout(db, 2000);
-    sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, dao::detail::kCacheSizePragma, nullptr, nullptr, nullptr);
     std::vector<QByteArray> sql;
     for (const Ricerca& r : ricerche()) sql.push_back(query(r, QStringLiteral("%")).toUtf8());
     long righe = 0, giro = 0;

@@ -33,6 +33,8 @@
 #endif
 #include <sqlite3.h>
 
+#include "platform/dao/Sqlite.h"
+
 #include "bench/TempiRaccolti.h"
 
 #include <benchmark/benchmark.h>
@@ -148,7 +150,7 @@ sqlite3* apriRaw(const Ambiente& e) {
         return nullptr;
     const QByteArray chiave = e.password.toUtf8();
     sqlite3_key(db, chiave.constData(), static_cast<int>(chiave.size()));
-    sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, dao::detail::kCacheSizePragma, nullptr, nullptr, nullptr);
     return db;
 }
 

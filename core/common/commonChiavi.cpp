@@ -23,30 +23,39 @@ void controllaNomi(dao::Database& db, const QString& tabella, const QStringList&
             throw vb::Errore(kCampoInesistente, QStringLiteral("Campo inesistente: ") + campo);
 }
 
+dao::Database*& databaseConChiavi() {
+    static dao::Database* db = nullptr;
+    return db;
+}
+
 }  // namespace
+
+ChiaviInTransazione::ChiaviInTransazione(dao::Database& MyDb) : db_(&MyDb), prima_(databaseConChiavi()) {
+    databaseConChiavi() = db_;
+}
+
+ChiaviInTransazione::~ChiaviInTransazione() { databaseConChiavi() = prima_; }
 
 long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QString& campoChiave, bool cercaIDSecondario,
                     const QString& nomeCampoIDSecondario, long valoreIDsecondario) {
     using commonInterno::nomeSql;
     try {
-        long risultato = 1;
-        dao::RecordsetPtr rs;
+        vb::Variant massimo;
         if (cercaIDSecondario) {
             controllaNomi(MyDb, nomeTabella, {campoChiave, nomeCampoIDSecondario});
-            rs = MyDb.openRecordset(QStringLiteral("SELECT MAX(") + nomeSql(nomeCampoIDSecondario) + QStringLiteral(") FROM ") +
-                                        nomeSql(nomeTabella) + QStringLiteral(" WHERE ") + nomeSql(campoChiave) +
-                                        QStringLiteral(" = ?"),
-                                    {vb::Variant(valoreIDsecondario)}, dao::dbOpenSnapshot);
+            auto rs = MyDb.openRecordset(QStringLiteral("SELECT MAX(") + nomeSql(nomeCampoIDSecondario) + QStringLiteral(") FROM ") +
+                                             nomeSql(nomeTabella) + QStringLiteral(" WHERE ") + nomeSql(campoChiave) +
+                                             QStringLiteral(" = ?"),
+                                         {vb::Variant(valoreIDsecondario)}, dao::dbOpenSnapshot);
+            massimo = rs->fields(0).value();
+            rs->close();
         } else {
-            controllaNomi(MyDb, nomeTabella, {campoChiave});
-            rs = MyDb.openRecordset(QStringLiteral("SELECT MAX(") + nomeSql(campoChiave) + QStringLiteral(") FROM ") +
-                                        nomeSql(nomeTabella),
-                                    dao::dbOpenSnapshot);
+            // The layer checks the names against the schema (3078, 3061).
+            massimo = MyDb.maxValue(commonInterno::nomeCampo(nomeTabella), commonInterno::nomeCampo(campoChiave),
+                                    databaseConChiavi() == &MyDb);
         }
-        const vb::Variant massimo = rs->fields(0).value();
-        if (!massimo.isNull()) risultato = vb::Variant(static_cast<long long>(massimo.toLong()) + 1).toLong();
-        rs->close();
-        return risultato;
+        if (massimo.isNull()) return 1;
+        return vb::Variant(static_cast<long long>(massimo.toLong()) + 1).toLong();
     } catch (const ErroreChiave&) {
         throw;
     } catch (const vb::Errore& e) {

@@ -37,4 +37,21 @@ long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QStri
                     bool cercaIDSecondario = false, const QString& nomeCampoIDSecondario = QString(),
                     long valoreIDsecondario = 0);
 
+// While one lives, nuovoIDTabella's plain keys of MyDb (without a secondary
+// number) come from the largest values the data layer keeps for the open
+// transaction (dao::Database::maxValue): for a writer that adds many rows in
+// one transaction and asks for a key before each. Made once the transaction
+// has begun, gone before it ends; the numbers are those of the plain reads.
+class ChiaviInTransazione {
+public:
+    explicit ChiaviInTransazione(dao::Database& MyDb);
+    ~ChiaviInTransazione();
+    ChiaviInTransazione(const ChiaviInTransazione&) = delete;
+    ChiaviInTransazione& operator=(const ChiaviInTransazione&) = delete;
+
+private:
+    dao::Database* db_;
+    dao::Database* prima_;
+};
+
 }  // namespace commonChiavi

@@ -169,6 +169,42 @@ TEST_F(ImportazioneTest, PraticaCompletaScriveTutteLeRighe) {
     EXPECT_FALSE(win::folderExists(programma->path(QStringLiteral("AllegatiImportati/C17F2530"))));
 }
 
+// The keys of the rows of a filing over several tables are the largest key
+// of each table plus one, row after row, as the tables stand when the import
+// begins: also after an import that failed halfway and was rolled back.
+TEST_F(ImportazioneTest, ChiaviDelleRigheDopoUnImportazioneAnnullata) {
+    base->run(QStringLiteral("INSERT INTO MODULO_S1 (IDMODULO_S1) VALUES (40);"
+                             "INSERT INTO MODULO_S1_16_IMPRESE_CUI_SUCCEDE (IDImpresa, IDMODULO_S1) VALUES (70, 40)"));
+    const long prima = conta(QStringLiteral("SELECT Nz(MAX(idPratica), 0) FROM PRATICHE"));
+    const QList<Riquadro> imprese{{QStringLiteral("12"),
+                                   {{10, QStringLiteral("uno")}, {20, QStringLiteral("C1")}, {10, QStringLiteral("due")}, {20, QStringLiteral("C2")},
+                                    {10, QStringLiteral("tre")}}}};
+    // The rows of the grid panel are written, then the next panel fails.
+    QList<Riquadro> fallita = imprese;
+    fallita << Riquadro{QStringLiteral("10"), {{10, QString(60, QLatin1Char('X'))}}};
+    EXPECT_EQ(importa(scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(fallita)}))), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE")), 1);
+
+    const long id = importa(scriviFile(QStringLiteral("C17F2531.U3T.XML"), xmlPratica({modelloS1(imprese)})));
+    ASSERT_GE(id, 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    EXPECT_EQ(id, prima + 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT MAX(IDMODULO_S1) FROM MODULO_S1")), 41);
+    auto righe = base->db().openRecordset(
+        QStringLiteral("SELECT IDImpresa, IDMODULO_S1 FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE WHERE IDImpresa > 70 ORDER BY IDImpresa"),
+        dao::dbOpenSnapshot);
+    for (long atteso : {71L, 72L, 73L}) {
+        ASSERT_FALSE(righe->eof());
+        EXPECT_EQ(righe->value(QStringLiteral("IDImpresa")).toLong(), atteso);
+        EXPECT_EQ(righe->value(QStringLiteral("IDMODULO_S1")).toLong(), 41);
+        righe->moveNext();
+    }
+    EXPECT_TRUE(righe->eof());
+    // A second filing goes on from there.
+    ASSERT_GE(importa(scriviFile(QStringLiteral("C17F2532.U3T.XML"), xmlPratica({modelloS1(imprese)}))), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT MAX(IDImpresa) FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE")), 76);
+    EXPECT_EQ(conta(QStringLiteral("SELECT MAX(IDMODULO_S1) FROM MODULO_S1")), 42);
+}
+
 // A value of a date field that is no date fails the import, naming the field,
 // and writes nothing; a real date before 1601 leaves the column empty.
 struct CasoData {

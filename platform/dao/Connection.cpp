@@ -123,7 +123,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const QString&
         if (rc != SQLITE_OK) raise(jet::FileInUso, path);
         run(c->db_, "COMMIT");
     }
-    run(c->db_, "PRAGMA cache_size = -16000");
+    run(c->db_, kCacheSizePragma);
     if (scratchDatabases()) run(c->db_, "PRAGMA synchronous = OFF");
     registerFunctions(c->db_);
     return c;
@@ -149,7 +149,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path, const QStrin
         sqlite3_key(c->db_, k.constData(), k.size());
     }
     sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
-    run(c->db_, "PRAGMA cache_size = -16000");
+    run(c->db_, kCacheSizePragma);
     if (scratchDatabases()) run(c->db_, "PRAGMA synchronous = OFF");
     registerFunctions(c->db_);
     c->lock_.acquire(c->path_, false);
@@ -172,6 +172,7 @@ Connection::~Connection() {
 }
 
 void Connection::exec(const QByteArray& sql, const ErrorContext& context) {
+    boundary();
     int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
 }
@@ -275,7 +276,105 @@ void Connection::cacheTable(const QString& key, std::shared_ptr<TableInfo> info)
     tables_.insert(key, std::move(info));
 }
 
+qint64 Connection::dataVersion() {
+    const bool inTransaction = !sqlite3_get_autocommit(db_);
+    if (inTransaction && versionEpoch_ == epoch_) return version_;
+    qint64 v = -1;
+    bool read = false;
+    {
+        Stmt st(*this, "PRAGMA main.data_version", {});
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            v = sqlite3_column_int64(st, 0);
+            read = true;
+        }
+    }
+    // Read inside the transaction, the statement has taken the lock.
+    versionEpoch_ = read && inTransaction && !sqlite3_get_autocommit(db_) ? epoch_ : 0;
+    version_ = v;
+    return v;
+}
+
+namespace {
+
+// Names without regard to case (equal names have equal lengths).
+bool sameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+bool keptStill(const Connection::KeptMax& k, quint64 epoch, int changes) {
+    return k.epoch == epoch && k.changes == changes && k.schema == schemaGeneration();
+}
+
+}  // namespace
+
+const Connection::KeptMax* Connection::keptMax(const QString& table, const QString& column) {
+    if (keptMax_.empty()) return nullptr;
+    if (sqlite3_get_autocommit(db_)) {
+        keptMax_.clear();
+        return nullptr;
+    }
+    const int changes = sqlite3_total_changes(db_);
+    for (const KeptMax& k : keptMax_)
+        if (keptStill(k, epoch_, changes) && sameName(k.column, column) && (sameName(k.asked, table) || sameName(k.table, table)))
+            return &k;
+    return nullptr;
+}
+
+void Connection::keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) {
+    if (sqlite3_get_autocommit(db_)) return;
+    const int changes = sqlite3_total_changes(db_);
+    keptMax_.erase(std::remove_if(keptMax_.begin(), keptMax_.end(),
+                                  [&](const KeptMax& k) {
+                                      return !keptStill(k, epoch_, changes) ||
+                                             (sameName(k.table, table) && sameName(k.column, column));
+                                  }),
+                   keptMax_.end());
+    keptMax_.push_back(KeptMax{table, asked, column, null, value, epoch_, changes, schemaGeneration()});
+}
+
+bool Connection::keepsMaxOf(const QString& table) const {
+    for (const KeptMax& k : keptMax_)
+        if (sameName(k.table, table)) return true;
+    return false;
+}
+
+void Connection::followRow(int before, const QString& table, const std::vector<Written>& written, bool added) {
+    if (keptMax_.empty()) return;
+    const int after = sqlite3_total_changes(db_);
+    if (after != before + 1) return;  // other rows written too: what is kept is read again
+    for (auto k = keptMax_.begin(); k != keptMax_.end();) {
+        if (!keptStill(*k, epoch_, before)) {
+            k = keptMax_.erase(k);
+            continue;
+        }
+        if (sameName(k->table, table)) {
+            const Written* w = nullptr;
+            for (const Written& x : written)
+                if (sameName(*x.column, k->column)) w = &x;
+            bool follows = !added && !w;  // an edit that leaves the column alone
+            if (added && w && w->integerColumn) {
+                const vb::VarType t = w->value->varType();
+                if (t == vb::VarType::Long || t == vb::VarType::Integer || t == vb::VarType::Byte) {
+                    const qint64 v = w->value->toLong();
+                    if (k->null || v > k->value) k->value = v;
+                    k->null = false;
+                    follows = true;
+                } else if (t == vb::VarType::Null || t == vb::VarType::Empty) {
+                    follows = true;  // a Null does not count for the largest value
+                }
+            }
+            if (!follows) {
+                k = keptMax_.erase(k);
+                continue;
+            }
+        }
+        k->changes = after;
+        ++k;
+    }
+}
+
 void Connection::schemaChanged() {
+    boundary();
     ++schemaGeneration();
     changed();
     tables_.clear();

@@ -143,6 +143,7 @@ public:
     PreparedSql& prepare(const QString& sql, bool ignoreRefused);
     std::shared_ptr<QueryPlan> planFor(const QString& sql);
     std::shared_ptr<RecordsetCore> openRecordset(const QString& source, const Params& params, int type, int options);
+    vb::Variant maxValue(const QString& table, const QString& column, bool keep);
 
     // Tables.
     const std::vector<TableEntry>& tables();

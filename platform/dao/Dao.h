@@ -465,6 +465,20 @@ public:
     void execute(const QString& sql, const Params& params, RecordsetOptionEnum options = RecordsetOptionEnum(0));
     long recordsAffected() const;  // rows changed by the last execute
 
+    // The largest value of a column of a table (local or link), as
+    // "SELECT MAX([column]) FROM [table]" reads it: Null for no value. 3078
+    // for a table that does not exist, 3061 for a column it does not have.
+    // With keep, inside a transaction, the value read from a local table is
+    // kept and follows the rows that recordsets of the same connection add to
+    // it (a whole number in an integer column), so that a writer asking
+    // before each row it adds reads the table once. Anything else that may
+    // change it makes the next call read it again: any other row written on
+    // the connection (a statement, an edited or deleted row of that column,
+    // a trigger's rows), a commit or rollback at any level, any execute, any
+    // schema change. Other connections cannot write to the file while the
+    // transaction holds it.
+    vb::Variant maxValue(const QString& table, const QString& column, bool keep = false);
+
     TableDefs& tableDefs();
     TableDefPtr createTableDef(const QString& name = QString(), int attributes = 0,
                                const QString& sourceTableName = QString(), const QString& connect = QString());

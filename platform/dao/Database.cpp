@@ -181,11 +181,6 @@ ErrorContext DatabaseCore::context(const QString& sql, const QString& table) con
 
 namespace {
 
-qint64 dataVersion(Connection& c) {
-    Stmt st(c, "PRAGMA main.data_version", {});
-    return sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-}
-
 std::vector<Link> storedLinks(Connection& c) {
     std::vector<Link> found;
     if (!internalTableExists(c)) return found;
@@ -209,7 +204,7 @@ void attachLink(Connection& c, ConnectionState& s, Link& l) {
 }  // namespace
 
 void DatabaseCore::loadLinks(Connection& c, ConnectionState& s) {
-    s.dataVersion = dataVersion(c);
+    s.dataVersion = c.dataVersion();
     for (Link& l : storedLinks(c)) {
         attachLink(c, s, l);
         s.links.append(l);
@@ -218,7 +213,7 @@ void DatabaseCore::loadLinks(Connection& c, ConnectionState& s) {
 
 void DatabaseCore::syncLinks() {
     ensureOpen();
-    const qint64 v = dataVersion(*conn);
+    const qint64 v = conn->dataVersion();
     if (v == state->dataVersion) return;
     state->dataVersion = v;
     std::vector<Link> found = storedLinks(*conn);
@@ -239,6 +234,27 @@ void DatabaseCore::syncLinks() {
     for (const Link& o : old)
         if (!o.alias.isEmpty()) detachIfUnused(*conn, *state, o.alias);
     tablesChanged();
+}
+
+vb::Variant DatabaseCore::maxValue(const QString& table, const QString& column, bool keep) {
+    ensureOpen();
+    if (keep) {
+        if (const Connection::KeptMax* k = conn->keptMax(table, column))
+            return k->null ? vb::Variant::null() : vb::Variant(static_cast<long long>(k->value));
+    }
+    // The names enter the SQL text, so they must be those of the schema.
+    const TableEntry* e = findTable(table);
+    if (!e) raise(jet::TabellaNonTrovata, table);
+    if (tableDef(*e)->fields().indexOf(column) < 0) raise(jet::ParametriInsufficienti, column);
+    RecordsetPtr rs = Access::recordset(openRecordset(QStringLiteral("SELECT MAX([") + column + QStringLiteral("]) FROM [") + e->name +
+                                                          QStringLiteral("]"),
+                                                      {}, dbOpenSnapshot, 0));
+    const vb::Variant v = rs->fields(0).value();
+    rs->close();
+    // Kept for a local table, when the engine gave a whole number (or Null).
+    if (keep && !(e->attributes & dbAttachedTable) && (v.isNull() || v.varType() == vb::VarType::Long))
+        conn->keepMax(e->name, table, column, v.isNull(), v.isNull() ? 0 : v.toLong());
+    return v;
 }
 
 const Link* DatabaseCore::findLink(const QString& n) const {
@@ -621,6 +637,8 @@ PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
 
 void DatabaseCore::execute(const QString& sql, const Params& params, int options) {
     ensureOpen();
+    // Any statement may end or open a transaction or write rows in bulk.
+    conn->boundary();
     // Without dbFailOnError the engine skips the rows that break a key or a
     // column rule, but a text too long for its column fails the statement. So
     // the statement runs as written first; when a rule other than the length

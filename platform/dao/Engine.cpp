@@ -78,6 +78,10 @@ void Database::execute(const QString& sql, const Params& params, RecordsetOption
 
 long Database::recordsAffected() const { return core_->changes; }
 
+vb::Variant Database::maxValue(const QString& table, const QString& column, bool keep) {
+    return core_->maxValue(table, column, keep);
+}
+
 TableDefs& Database::tableDefs() {
     core_->ensureOpen();
     return tableDefs_;

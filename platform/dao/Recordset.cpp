@@ -164,13 +164,6 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
 
 namespace {
 
-// The data version of the main file: it changes when another connection
-// commits to it.
-qint64 mainVersion(Connection& c) {
-    Stmt st(c, "PRAGMA main.data_version", {});
-    return sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-}
-
 // Whether the statement may give other rows on the same data: time, chance
 // and the connection's own counters.
 // A statement reading an attached file counts as one: that file's
@@ -189,7 +182,7 @@ bool variesAlone(const QByteArray& sql, const ConnectionState& state) {
 void RecordsetCore::requery() {
     Connection& c = *db->conn;
     if (loadStamp != 0 && loadStamp == Connection::stamp() && rows.use_count() == 1 && !variesAlone(sql, *db->state) &&
-        mainVersion(c) == loadVersion) {
+        c.dataVersion() == loadVersion) {
         pos = rows->size() > 0 ? 0 : rows->size();
         rows->highWater = rows->size() > 0 ? 1 : 0;
         cancelEdit();
@@ -203,7 +196,7 @@ void RecordsetCore::load(bool versionRead) {
     // Taken before the rows are read: a commit made while they are read
     // makes the next requery read them again.
     const quint64 stamp = Connection::stamp();
-    const qint64 version = versionRead ? db->state->dataVersion : mainVersion(*db->conn);
+    const qint64 version = versionRead ? db->state->dataVersion : db->conn->dataVersion();
     auto old = rows;
     auto rs = std::make_shared<RowSet>();
     rs->updatable = old->updatable;
@@ -596,6 +589,28 @@ void Recordset::addNew() {
     c.editMode = dbEditAdd;
 }
 
+namespace {
+
+// The largest values the connection keeps follow the row just written.
+void followKept(RecordsetCore& c, const std::vector<int>& idx, int before, bool added) {
+    Connection& conn = *c.db->conn;
+    if (!conn.keepsMax()) return;
+    const RowSet& r = *c.rows;
+    if (!r.baseSchema.isEmpty()) return;  // a link's table: what is kept is read again
+    std::vector<Connection::Written> written;
+    if (conn.keepsMaxOf(r.baseTable)) {
+        written.reserve(idx.size());
+        for (int i : idx) {
+            const Kind k = r.kinds[static_cast<size_t>(i)];
+            written.push_back({&r.baseColumns[static_cast<size_t>(i)], &c.buffer[static_cast<size_t>(i)],
+                               k == Kind::Long || k == Kind::Integer || k == Kind::Byte});
+        }
+    }
+    conn.followRow(before, r.baseTable, written, added);
+}
+
+}  // namespace
+
 void Recordset::update() {
     RecordsetCore& c = *core_;
     c.ensureOpen();
@@ -637,9 +652,11 @@ void Recordset::update() {
             for (size_t k = 0; k < idx.size(); ++k)
                 bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
             sqlite3_bind_int64(st, static_cast<int>(idx.size()) + 1, r.rowids[static_cast<size_t>(c.editRow)]);
+            const int before = sqlite3_total_changes(conn.handle());
             int rc = sqlite3_step(st);
             if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
             Connection::changed();
+            followKept(c, idx, before, false);
         }
         const long row = c.editRow;
         for (int i : idx)
@@ -657,9 +674,11 @@ void Recordset::update() {
         Stmt st(conn, sql, ctx);
         for (size_t k = 0; k < idx.size(); ++k)
             bindForKind(st, static_cast<int>(k) + 1, c.buffer[static_cast<size_t>(idx[k])], r.kinds[static_cast<size_t>(idx[k])]);
+        const int before = sqlite3_total_changes(conn.handle());
         int rc = sqlite3_step(st);
         if (rc != SQLITE_DONE) raiseSqlite(conn.handle(), rc, ctx);
         Connection::changed();
+        followKept(c, idx, before, true);
     }
     const long oldSize = r.size();
     r.rowids.push_back(sqlite3_last_insert_rowid(conn.handle()));

@@ -9,17 +9,25 @@
 
 #include "platform/dao/Errors.h"
 #include "platform/dao/LockFile.h"
+#include "platform/vb/Variant.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace dao::detail {
 
 // The engine's own key-derivation rounds (the scratch switch lowers the default).
 int engineKdfIterations();
+
+// The page cache of every connection (at most 64 MiB, taken as pages are
+// read): the pages a full read of the index of filings touches, some 26 MiB
+// at 100,000 filings, stay decrypted between reads instead of being read and
+// decrypted again each time. Benchmarks open their raw connections with it.
+inline constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -65536";
 
 struct TableInfo;
 
@@ -49,8 +57,56 @@ public:
     bool holdAttached(const QString& path);
     void releaseAttached(const QString& path);
 
-    // Runs statements without results; raises on failure.
+    // Runs statements without results; raises on failure. Whatever the
+    // connection keeps for its open transaction (below) goes: these are its
+    // BEGIN, COMMIT, ROLLBACK and savepoints.
     void exec(const QByteArray& sql, const ErrorContext& context = {});
+
+    // The data version of the main file (PRAGMA main.data_version): it moves
+    // when another connection commits to the file. Inside a transaction the
+    // value read after it began is kept: its first statement takes the
+    // file's shared lock (or, in WAL mode, its snapshot) and holds it until
+    // the transaction ends, so no commit of another connection can reach
+    // what it reads until then.
+    qint64 dataVersion();
+
+    // The largest value of a column of a local table kept for the open
+    // transaction (DatabaseCore::maxValue): the whole number, or none for a
+    // Null. Kept while the transaction lasts and nothing but the rows
+    // followed below changes a row: every row written on the connection
+    // (statements, triggers) moves the engine's change count, and a commit,
+    // a rollback (at any level), a statement through the layer's execute and
+    // a schema change drop them all.
+    struct KeptMax {
+        QString table;   // as found in the schema
+        QString asked;   // as the caller named it
+        QString column;  // as the caller named it
+        bool null = true;
+        qint64 value = 0;
+        quint64 epoch = 0;
+        int changes = 0;
+        quint64 schema = 0;
+    };
+    const KeptMax* keptMax(const QString& table, const QString& column);
+    void keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value);
+    // Follows one row written by a recordset into table (main schema) with a
+    // statement that began at the change count before: the kept values of
+    // that table follow the row's written values (an added row's whole
+    // number in an integer column; any other written value, a column left to
+    // its default, an edited kept column drop them). columns and values are
+    // the written ones with their values and whether the column holds
+    // whole numbers. When the statement wrote other rows too (a trigger), what is kept no
+    // longer matches the change count and is read again.
+    struct Written {
+        const QString* column;
+        const vb::Variant* value;
+        bool integerColumn;
+    };
+    void followRow(int before, const QString& table, const std::vector<Written>& written, bool added);
+    bool keepsMax() const { return !keptMax_.empty(); }
+    bool keepsMaxOf(const QString& table) const;  // written is needed only then
+    // Drops what is kept for the transaction (dataVersion, keptMax).
+    void boundary() { ++epoch_; }
 
     // A prepared statement from the cache (prepared when missing); raises on a
     // preparation failure. Give it back with release() when done.
@@ -93,6 +149,10 @@ private:
     QHash<sqlite3_stmt*, bool> loose_;  // prepared while the cached copy was busy
     QHash<QString, std::shared_ptr<TableInfo>> tables_;
     quint64 schemaGeneration_ = 0;
+    quint64 epoch_ = 1;
+    quint64 versionEpoch_ = 0;  // of version_; 0: none kept
+    qint64 version_ = -1;
+    std::vector<KeptMax> keptMax_;  // a few tables: searched in order
     // Declared last, so the locks go only after the handle has closed.
     QHash<QString, std::shared_ptr<LockFile>> attachedLocks_;
     LockFile lock_;

@@ -375,7 +375,9 @@ double Variant::toDateSerial() const {
     }
 }
 
-QDate Variant::toQDate() const { return toQDateTime().date(); }
+// The day of the serial, without the local time of day (which costs the C
+// library a look at the time zone file per call).
+QDate Variant::toQDate() const { return kEpoch.addDays(static_cast<qint64>(std::trunc(toDateSerial()))); }
 
 QDateTime Variant::toQDateTime() const { return serialToDateTime(toDateSerial()); }
 

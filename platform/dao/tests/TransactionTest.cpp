@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using daotest::errorOf;
@@ -108,6 +110,113 @@ TEST_F(Transactions, AFailingStatementLeavesTheFileAsItWas) {
     EXPECT_EQ(db.recordsAffected(), 1);
     EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE Pratiche SET Codice = NULL"), dao::dbFailOnError); }), 3314);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT Count(*) FROM Pratiche WHERE Codice IS NULL")).toLong(), 0);
+}
+
+// The largest values kept for a transaction: after each kind of change the
+// kept answer is the one a plain read gives.
+struct CambioMassimo {
+    const char* nome;
+    std::function<void(dao::Database&, dao::Workspace&)> cambia;
+};
+
+class MassimoTenuto : public Transactions, public ::testing::WithParamInterface<CambioMassimo> {
+protected:
+    void SetUp() override {
+        f.run(QStringLiteral("INSERT INTO Pratiche VALUES (5, 'B'); INSERT INTO Pratiche VALUES (9, 'C');"
+                             "CREATE TABLE Altre (ID LONG, Testo TEXT(10))"));
+    }
+    Variant tenuto() { return f.db().maxValue(QStringLiteral("pratiche"), QStringLiteral("idpratica"), true); }
+    Variant letto() { return f.db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("IDPratica")); }
+};
+
+void aggiungi(dao::Database& db, const Variant& chiave) {
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE 1 = 0"), dao::dbOpenDynaset);
+    rs->addNew();
+    rs->setValue(QStringLiteral("IDPratica"), chiave);
+    rs->setValue(QStringLiteral("Codice"), Variant(QStringLiteral("N")));
+    rs->update();
+}
+
+void correggi(dao::Database& db, long chiave, const char* campo, const Variant& valore) {
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE IDPratica = ?"), {Variant(static_cast<long long>(chiave))},
+                               dao::dbOpenDynaset);
+    rs->edit();
+    rs->setValue(QString::fromLatin1(campo), valore);
+    rs->update();
+}
+
+TEST_P(MassimoTenuto, FollowsOrReadsAgain) {
+    ws().beginTrans();
+    ASSERT_EQ(tenuto(), Variant(9LL));
+    GetParam().cambia(f.db(), ws());
+    EXPECT_EQ(tenuto(), letto());
+    // And once more after a row added through a recordset.
+    aggiungi(f.db(), Variant(40));
+    EXPECT_EQ(tenuto(), letto());
+    ws().rollback();
+    EXPECT_EQ(tenuto(), Variant(9LL));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambi, MassimoTenuto,
+    ::testing::Values(
+        CambioMassimo{"riga_con_chiave_maggiore", [](dao::Database& db, dao::Workspace&) { aggiungi(db, Variant(12)); }},
+        CambioMassimo{"riga_con_chiave_minore", [](dao::Database& db, dao::Workspace&) { aggiungi(db, Variant(2)); }},
+        CambioMassimo{"chiave_corretta_in_meno", [](dao::Database& db, dao::Workspace&) { correggi(db, 9, "IDPratica", Variant(3)); }},
+        CambioMassimo{"altro_campo_corretto", [](dao::Database& db, dao::Workspace&) { correggi(db, 9, "Codice", Variant(QStringLiteral("Z"))); }},
+        CambioMassimo{"riga_eliminata",
+                      [](dao::Database& db, dao::Workspace&) {
+                          auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE IDPratica = 9"), dao::dbOpenDynaset);
+                          rs->del();
+                      }},
+        CambioMassimo{"istruzione",
+                      [](dao::Database& db, dao::Workspace&) { db.execute(QStringLiteral("INSERT INTO Pratiche VALUES (70, 'S')")); }},
+        CambioMassimo{"eliminazione_con_istruzione",
+                      [](dao::Database& db, dao::Workspace&) { db.execute(QStringLiteral("DELETE FROM Pratiche WHERE IDPratica > 4")); }},
+        CambioMassimo{"riga_di_altra_tabella",
+                      [](dao::Database& db, dao::Workspace&) {
+                          auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Altre"), dao::dbOpenDynaset);
+                          rs->addNew();
+                          rs->setValue(QStringLiteral("ID"), Variant(1000));
+                          rs->update();
+                      }},
+        CambioMassimo{"livello_annullato",
+                      [](dao::Database& db, dao::Workspace& ws) {
+                          ws.beginTrans();
+                          aggiungi(db, Variant(50));
+                          ws.rollback();
+                      }},
+        CambioMassimo{"livello_confermato",
+                      [](dao::Database& db, dao::Workspace& ws) {
+                          ws.beginTrans();
+                          aggiungi(db, Variant(60));
+                          ws.commitTrans();
+                      }},
+        CambioMassimo{"tabella_svuotata_e_cambiata",
+                      [](dao::Database& db, dao::Workspace&) {
+                          db.execute(QStringLiteral("DELETE FROM Pratiche"));
+                          db.execute(QStringLiteral("ALTER TABLE Pratiche ADD COLUMN Nota TEXT(5)"));
+                      }}),
+    [](const ::testing::TestParamInfo<CambioMassimo>& i) { return std::string(i.param.nome); });
+
+TEST_F(MassimoTenuto, OutsideATransactionEveryCallReads) {
+    EXPECT_EQ(tenuto(), Variant(9LL));
+    f.db().execute(QStringLiteral("DELETE FROM Pratiche WHERE IDPratica = 9"));
+    EXPECT_EQ(tenuto(), Variant(5LL));
+    ws().beginTrans();
+    EXPECT_EQ(tenuto(), Variant(5LL));
+    ws().commitTrans();
+    // A row of another connection after the commit is seen.
+    auto altro = dao::dbEngine().createWorkspace(QStringLiteral("altro"));
+    auto db2 = altro->openDatabase(f.path(), f.connect());
+    db2->execute(QStringLiteral("INSERT INTO Pratiche VALUES (30, 'W')"));
+    ws().beginTrans();
+    EXPECT_EQ(tenuto(), Variant(30LL));
+    ws().rollback();
+    db2->close();
+    altro->close();
+    EXPECT_EQ(errorOf([&] { f.db().maxValue(QStringLiteral("Manca"), QStringLiteral("ID"), true); }), 3078);
+    EXPECT_EQ(errorOf([&] { f.db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("Manca"), true); }), 3061);
 }
 
 }  // namespace
