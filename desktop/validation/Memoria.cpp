@@ -180,22 +180,25 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     aggiungi(x);
     for (const QString& c : std::as_const(m.codiciPratica)) aggiungi(c);
     for (const QString& k : std::as_const(chiavi)) m.moduli.insert(k, Regole());
-    // One pass finds the rowids of every code; only the rows the run has not
-    // read yet (with their rule sets, as a run does first) are read whole.
+    // One pass reads the rows of every code (a row the run has read already
+    // keeps its first copy): no pass for the rowids, then one for the rows.
     QHash<QString, std::vector<qint64>> perCodice;
     // At most 200 codes a pass (the engine takes 999 parameters).
     for (qsizetype da = 0; da < codici.size(); da += 200) {
         const QStringList parte = codici.mid(da, 200);
         dao::Params parametri;
         for (const QString& c : parte) parametri << vb::Variant(c);
-        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, Coord_X FROM Ctr_Detail WHERE Coord_X IN (") +
+        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE Coord_X IN (") +
                                       QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                                       QStringLiteral(") ORDER BY rowid"),
                                   parametri, dao::dbOpenSnapshot);
-        for (; !rs->eof(); rs->moveNext())
-            perCodice[chiaveCodice(rs->fields(1).value().toText())].push_back(
-                static_cast<qint64>(rs->fields(0).value().toDouble()));
+        std::vector<qint64> lette;
+        const Regole regole = leggiRegole(*rs, &lette);
         rs->close();
+        for (size_t k = 0; k < regole.size(); ++k) {
+            perCodice[chiaveCodice(regole[k].Coord_X)].push_back(lette[k]);
+            if (!m.perRiga.contains(lette[k])) m.perRiga.insert(lette[k], regole[k]);
+        }
     }
     for (auto i = perCodice.cbegin(); i != perCodice.cend(); ++i) {
         auto modulo = m.moduli.find(i.key());
