@@ -2,22 +2,56 @@
 
 #include "platform/vb/Errore.h"
 
+#include <utility>
+
 namespace newZelvoDll3 {
 
-EsitoValidazione::EsitoValidazione() {
-    addProperty(
-        QStringLiteral("Esito"), [this](const com::Args&) { return vb::Variant(Esito()); },
-        [this](const vb::Variant& v, const com::Args&) { setEsito(v.toLong()); });
-    addMethod(QStringLiteral("AndBool"), [this](com::Args& a) {
-        com::checkArgs(a, 1, 1);
-        return vb::Variant(std::static_pointer_cast<vb::Object>(AndBool(a[0].toBool())));
-    });
-    addMethod(QStringLiteral("AndEsito"), [this](com::Args& a) {
-        com::checkArgs(a, 1, 1);
-        auto altro = a[0].as<EsitoValidazione>();
-        if (!altro && !a[0].isNothing() && !a[0].isEmpty()) throw vb::Errore(vb::err::TipoNonCorrispondente);
+namespace {
+
+enum class Membro { Nessuno, Esito, AndBool, AndEsito };
+
+Membro membro(const QString& nome) {
+    for (auto [testo, m] : {std::pair{QLatin1String("Esito"), Membro::Esito}, std::pair{QLatin1String("AndBool"), Membro::AndBool},
+                            std::pair{QLatin1String("AndEsito"), Membro::AndEsito}})
+        if (nome.compare(testo, Qt::CaseInsensitive) == 0) return m;
+    return Membro::Nessuno;
+}
+
+}  // namespace
+
+vb::Variant EsitoValidazione::call(const QString& name, com::Args& args) {
+    switch (membro(name)) {
+    case Membro::Esito: return vb::Variant(Esito());
+    case Membro::AndBool:
+        com::checkArgs(args, 1, 1);
+        return vb::Variant(std::static_pointer_cast<vb::Object>(AndBool(args[0].toBool())));
+    case Membro::AndEsito: {
+        com::checkArgs(args, 1, 1);
+        auto altro = args[0].as<EsitoValidazione>();
+        if (!altro && !args[0].isNothing() && !args[0].isEmpty()) throw vb::Errore(vb::err::TipoNonCorrispondente);
         return vb::Variant(std::static_pointer_cast<vb::Object>(AndEsito(altro.get())));
-    });
+    }
+    case Membro::Nessuno: break;
+    }
+    return DispatchObject::call(name, args);
+}
+
+vb::Variant EsitoValidazione::get(const QString& name, const com::Args& index) {
+    switch (membro(name)) {
+    case Membro::Esito: return vb::Variant(Esito());
+    case Membro::AndBool:
+    case Membro::AndEsito: {
+        com::Args copia(index);
+        return call(name, copia);
+    }
+    case Membro::Nessuno: break;
+    }
+    return DispatchObject::get(name, index);
+}
+
+void EsitoValidazione::set(const QString& name, const vb::Variant& value, const com::Args& index) {
+    if (membro(name) != Membro::Esito) return DispatchObject::set(name, value, index);
+    setEsito(value.toLong());
 }
 
 void EsitoValidazione::setEsito(long valore) {

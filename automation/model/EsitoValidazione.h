@@ -17,7 +17,9 @@
 //   AVVISI_ERRORI   0      3  3      3
 //
 // setEsito refuses a value outside 16 bits with 6 and keeps its value.
-// By name: Esito (read and write), AndBool(condizione), AndEsito(Esito).
+// By name: Esito (read and write), AndBool(condizione), AndEsito(Esito). The
+// names are answered by the class itself, not from a table filled by each
+// object: a run builds an object at every fold.
 
 #include "platform/com/Oggetto.h"
 
@@ -30,8 +32,8 @@ enum ValoreEsito : long { ERRORI = 0, OK = 1, AVVISI = 2, AVVISI_ERRORI = 3 };
 
 class EsitoValidazione : public com::DispatchObject {
 public:
-    EsitoValidazione();
-    explicit EsitoValidazione(long valore) : EsitoValidazione() { setEsito(valore); }
+    EsitoValidazione() = default;
+    explicit EsitoValidazione(long valore) { setEsito(valore); }
     EsitoValidazione(const EsitoValidazione&) = delete;
     EsitoValidazione& operator=(const EsitoValidazione&) = delete;
 
@@ -43,6 +45,11 @@ public:
     std::shared_ptr<EsitoValidazione> AndEsito(const std::shared_ptr<EsitoValidazione>& esito) const {
         return AndEsito(esito.get());
     }
+
+    vb::Variant call(const QString& name, com::Args& args) override;
+    using Object::call;
+    vb::Variant get(const QString& name, const com::Args& index = {}) override;
+    void set(const QString& name, const vb::Variant& value, const com::Args& index = {}) override;
 
 private:
     int16_t esito_ = 0;

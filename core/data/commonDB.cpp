@@ -10,6 +10,9 @@
 
 #include <QHash>
 
+#include <map>
+#include <set>
+
 #include <vector>
 
 namespace commonDB {
@@ -314,11 +317,28 @@ bool OrdinaModuli(const dao::DatabasePtr& db, long IDPratica, bool display) {
         }
         if (sequenza.size() > 32767) throw vb::Errore(vb::err::Overflow);
 
-        for (size_t i = 0; i < sequenza.size(); ++i)
+        // Each form's place (a form listed twice keeps its last); only the
+        // rows whose stored order differs are written, so a filing already in
+        // order costs no write.
+        std::map<long, long> posto;
+        for (size_t i = 0; i < sequenza.size(); ++i) posto[sequenza[i]] = static_cast<long>(i + 1);
+        std::set<long> daScrivere;
+        auto attuali = d.openRecordset(
+            QStringLiteral("SELECT IDModxPratica, OrdineModuli FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
+            {vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
+        for (; !attuali->eof(); attuali->moveNext()) {
+            const vb::Variant idModulo = attuali->fields(0).value();
+            if (idModulo.isNull()) continue;
+            auto p = posto.find(idModulo.toLong());
+            if (p == posto.end()) continue;
+            const vb::Variant ordine = attuali->fields(1).value();
+            if (ordine.isNull() || ordine.toLong() != p->second) daScrivere.insert(p->first);
+        }
+        attuali->close();
+        for (long modulo : daScrivere)
             d.execute(QStringLiteral(
                           "UPDATE MODULI_X_PRATICHE SET OrdineModuli = ? WHERE IDPratica = ? AND IDModxPratica = ?"),
-                      {vb::Variant::integer(static_cast<long>(i + 1)), vb::Variant(IDPratica),
-                       vb::Variant::integer(sequenza[i])},
+                      {vb::Variant::integer(posto.at(modulo)), vb::Variant(IDPratica), vb::Variant::integer(modulo)},
                       dao::dbFailOnError);
         return true;
     } catch (const vb::Errore& e) {

@@ -94,4 +94,26 @@ TEST(Esito, ByNameTheFoldsGiveNewObjects) {
     EXPECT_EQ(conErrori->Esito(), newZelvoDll3::ERRORI);
 }
 
+TEST(Esito, ByNameAnyCaseReadsAndCallsAndAnUnknownOrReadOnlyNameRaises438) {
+    auto e = std::make_shared<EsitoValidazione>(newZelvoDll3::AVVISI);
+    EXPECT_EQ(e->get(QStringLiteral("ESITO")).toLong(), newZelvoDll3::AVVISI);
+    EXPECT_EQ(e->call(QStringLiteral("esito")).toLong(), newZelvoDll3::AVVISI) << "a call of a property reads it";
+    const auto letto = e->get(QStringLiteral("andbool"), {vb::Variant(true)}).as<EsitoValidazione>();
+    ASSERT_TRUE(letto) << "a read of a method calls it";
+    EXPECT_EQ(letto->Esito(), newZelvoDll3::AVVISI);
+    auto numero = [](auto azione) {
+        try {
+            azione();
+        } catch (const vb::Errore& x) {
+            return x.number();
+        }
+        return 0L;
+    };
+    EXPECT_EQ(numero([&] { e->get(QStringLiteral("Valore")); }), 438);
+    EXPECT_EQ(numero([&] { e->call(QStringLiteral("Valore")); }), 438);
+    EXPECT_EQ(numero([&] { e->set(QStringLiteral("AndBool"), vb::Variant(1)); }), 438);
+    EXPECT_EQ(numero([&] { e->call(QStringLiteral("AndBool")); }), 450);
+    EXPECT_EQ(e->Esito(), newZelvoDll3::AVVISI);
+}
+
 }  // namespace

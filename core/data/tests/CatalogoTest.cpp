@@ -59,6 +59,20 @@ TEST_F(Catalogo, FormOrderBaseFirstThenRanksWithSubFormsAfterTheirParent) {
     EXPECT_EQ(ordine(4), (std::map<int, int>{{1, 1}, {2, 2}, {3, 99}})) << "a base kind keeps its number";
 }
 
+TEST_F(Catalogo, FormOrderMendsOnlyWrongOrMissingPlacesAndKeepsTheRest) {
+    esegui(QLatin1String(kCatalogoDiProva));
+    pratica(2, {{1, "2", 0, 0}, {2, "X1", 0, 0}, {3, "X2", 0, 0}, {4, "X3", 0, 0}, {5, "P", 8, 3}, {6, "P", 7, 3}});
+    ASSERT_TRUE(commonDB::OrdinaModuli(db, 2, false));
+    const std::map<int, int> atteso{{1, 1}, {2, 6}, {3, 2}, {4, 5}, {5, 4}, {6, 3}};
+    ASSERT_EQ(ordine(2), atteso);
+    esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET OrdineModuli = NULL WHERE IDPratica = 2 AND IDModxPratica = 3"));
+    esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET OrdineModuli = 1 WHERE IDPratica = 2 AND IDModxPratica = 5"));
+    EXPECT_TRUE(commonDB::OrdinaModuli(db, 2, false));
+    EXPECT_EQ(ordine(2), atteso) << "a missing and a wrong place are written again";
+    EXPECT_TRUE(commonDB::OrdinaModuli(db, 2, false));
+    EXPECT_EQ(ordine(2), atteso) << "a filing in order stays as it is";
+}
+
 TEST_F(Catalogo, FormOrderFailureShowsItsBoxOnlyWhenAllowed) {
     EXPECT_FALSE(commonDB::OrdinaModuli(nullptr, 1, false));
     boxes->answer(ui::vbOK);
