@@ -4,12 +4,15 @@
 #include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
 #include "core/data/DatiAnagraficiPratica.h"
+#include "core/data/Transazione.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QHash>
+
+#include <vector>
 
 namespace GestioneRiquadri {
 
@@ -84,6 +87,10 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     const long tipoRiga = tipo.isNull() ? 0 : tipo.toLong();
     const QString regolamento = newZelvoDll3::EstraiCodiceControllo(globali().dbZelvo, *modulo, mostraMessaggi);
 
+    // The form's states are written together once the rules are read: one
+    // commit for the form, not one per panel, and no half list left behind
+    // (a form that has states gets no more) when a write fails.
+    std::vector<RegoleRiquadri::StatoNuovo> nuovi;
     QString modello;  // carries over from rule to rule
     for (const RegoleRiquadri::Regola& regola : RegoleRiquadri::leggiRegole(db, regolamento)) {
         QString forma;
@@ -156,8 +163,11 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             c[QStringLiteral("vietato")] = false;
             c[QStringLiteral("Obbligatorio")] = true;
         }
-        RegoleRiquadri::aggiungiStato(db, nuovo);
+        nuovi.push_back(std::move(nuovo));
     }
+    dati::inTransazione([&] {
+        for (const RegoleRiquadri::StatoNuovo& n : nuovi) RegoleRiquadri::aggiungiStato(db, n);
+    });
 }
 
 namespace GestioneRiquadri {
