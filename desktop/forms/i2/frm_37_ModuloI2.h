@@ -316,6 +316,8 @@ private:
     void dettaglioCollaboratoreChiuso();
     void collaboratoreSelezionato();
 
+    // The wiring after the first load is done once per window; what follows
+    // it in DopoCaricamento runs after every load.
     bool collegatoDopoCaricamento_ = false;
     // Edits of the form row or of the other grid panels since the last load:
     // what a collaborator's store asks to save as well.
