@@ -59,11 +59,19 @@ QString dataConBarre(const QString& dato) {
     return vb::format(vb::Variant(dato), QStringLiteral("00/00/0000"));
 }
 
-// A date as dd/MM/yyyy writes it.
+// A date as dd/MM/yyyy writes it (years of four digits, as the import's
+// range has them), its digits written directly.
 QString testoData(const QDate& d) {
-    return QString::number(d.day()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
-           QString::number(d.month()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
-           QString::number(d.year()).rightJustified(4, QLatin1Char('0'));
+    const int anno = d.year();
+    if (anno < 1000 || anno > 9999)
+        return QString::number(d.day()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
+               QString::number(d.month()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
+               QString::number(anno).rightJustified(4, QLatin1Char('0'));
+    const char16_t testo[10] = {static_cast<char16_t>(u'0' + d.day() / 10),   static_cast<char16_t>(u'0' + d.day() % 10),   u'/',
+                                static_cast<char16_t>(u'0' + d.month() / 10), static_cast<char16_t>(u'0' + d.month() % 10), u'/',
+                                static_cast<char16_t>(u'0' + anno / 1000),    static_cast<char16_t>(u'0' + anno / 100 % 10),
+                                static_cast<char16_t>(u'0' + anno / 10 % 10), static_cast<char16_t>(u'0' + anno % 10)};
+    return QString(reinterpret_cast<const QChar*>(testo), 10);
 }
 
 // A notice text that keeps the shared filters from showing a box: the import
@@ -173,7 +181,8 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                 TrasformaDato(rs, campo, dato, tipo);
                 // A value that is no date stops the panel, and so the import,
                 // naming the field; it is never stored as some other date.
-                if (!dato.isEmpty() && tipo == dao::dbDate && !dataImportata(dato).isValid())
+                const QDate data = !dato.isEmpty() && tipo == dao::dbDate ? dataImportata(dato) : QDate();
+                if (!dato.isEmpty() && tipo == dao::dbDate && !data.isValid())
                     throw vb::Errore(vb::err::TipoNonCorrispondente,
                                      QStringLiteral("Modulo ") + codx + QStringLiteral(", riquadro ") + codyScritto.trimmed() +
                                          QStringLiteral(", campo ") + QString::number(codz) + QStringLiteral(": '") + dato +
@@ -195,7 +204,12 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                     }
                     FiltraTesto(dato, imf, euid, tipo);
                 }
-                if (!dato.isEmpty()) servizi().ScriviCampo(rs, campo, dato);
+                // A date is written as the date read from its text, as the
+                // shared writer would read that text again.
+                if (!dato.isEmpty() && tipo == dao::dbDate)
+                    rs.fields(campo) = vb::Variant(data);
+                else if (!dato.isEmpty())
+                    servizi().ScriviCampo(rs, campo, dato);
             }
             AggiornaCoordinate(tabella, cody, codz);
         }
@@ -218,8 +232,8 @@ void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& ta
                                                   : chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3));
     const auto trovata = mappa.constFind(chiave);
     if (trovata != mappa.constEnd()) {
-        tabella = trovata->tabella.trimmed();
-        campo = trovata->campo.trimmed();
+        tabella = trovata->tabella;
+        campo = trovata->campo;
     } else {
         voceLog(QStringLiteral("avv:"),
                 QStringLiteral("DoveSalvare(") + codx + QLatin1Char(',') + QString::number(cody) + QLatin1Char(',') +
@@ -243,7 +257,10 @@ const QHash<QString, Pratica::Coordinata>& Pratica::mappaCoordinate(const QStrin
                                  {vb::Variant(codx)}, dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const QString chiave = chiaveCoordinata(rs->fields(0).value().toText(), rs->fields(1).value().toText());
-        if (!mappa.contains(chiave)) mappa.insert(chiave, Coordinata{testoCampo(*rs, QStringLiteral("Tabella")), testoCampo(*rs, QStringLiteral("Campo"))});
+        // Kept trimmed, as each look-up takes them.
+        if (!mappa.contains(chiave))
+            mappa.insert(chiave, Coordinata{testoCampo(*rs, QStringLiteral("Tabella")).trimmed(),
+                                            testoCampo(*rs, QStringLiteral("Campo")).trimmed()});
     }
     return *(ultimaMappa_ = &*mappe_.insert(codice, std::move(mappa)));
 }
@@ -284,20 +301,23 @@ newZelvoDll3::clsDatabase& Pratica::servizi() {
 void Pratica::TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato, int tipo) {
     if (tipo == dao::dbDate) {
         const QString data = dataConBarre(dato);
-        const QString voce = QStringLiteral("TrasformaDato(") + rs.name() + QLatin1Char(',') + campo + QLatin1Char(',') + dato +
-                             QLatin1Char(')');
+        // The log's entry, written only for a notice.
+        const auto voce = [&rs, &campo, scritto = dato] {
+            return QStringLiteral("TrasformaDato(") + rs.name() + QLatin1Char(',') + campo + QLatin1Char(',') + scritto +
+                   QLatin1Char(')');
+        };
         const QDate d = dataImportata(data);
         if (d.isValid()) {
             if (d > QDate(1601, 1, 1) && d < QDate(9999, 12, 31)) {
                 dato = testoData(d);
             } else {
-                voceLog(QStringLiteral("avv:"), voce,
+                voceLog(QStringLiteral("avv:"), voce(),
                         QStringLiteral("la data '") + data + QStringLiteral("' non può essere inserita nel campo ") + campo +
                             QStringLiteral(" perché non è gestibile dal programma."));
                 dato.clear();
             }
         } else {
-            voceLog(QStringLiteral("avv:"), voce,
+            voceLog(QStringLiteral("avv:"), voce(),
                     QStringLiteral("'") + data + QStringLiteral("' non può essere inserito nel campo ") + campo +
                         QStringLiteral(" perché non è una data."));
         }

@@ -11,6 +11,8 @@
 // against 10,000 within 1.2 of ten times). The 10,000 filings are measured
 // first; the database then grows to 100,000 and both sides are measured
 // again. The program folder made for the run is removed at the end.
+// ZELVO_BENCH_SOLO_PICCOLO=1 measures the 10,000 filings alone (for a
+// profiler's run).
 
 #include "core/common/Globali.h"
 #include "desktop/shell/Configurazione.h"
@@ -219,6 +221,10 @@ int main(int argc, char** argv) {
     ambiente();
     bench::TempiRaccolti r;
     misura(r);
+    if (qEnvironmentVariableIntValue("ZELVO_BENCH_SOLO_PICCOLO") == 1) {
+        ambiente().cartella.remove();
+        std::_Exit(0);
+    }
     riempi(*globali().dbZelvo, kPiccolo + 1, kGrande);
     ambiente().pratiche = kGrande;
     misura(r);

@@ -402,16 +402,29 @@ void frm_1_Indice::CaricaGriglia(const dao::RecordsetPtr& rsPratica) {
 
 namespace {
 
-// The text of f(k), remembered for the few distinct values a column of the
-// index repeats (forms, profiles, models, dates).
-template <typename K, typename F>
-QString ricordato(QHash<K, QString>& memoria, const K& k, F f) {
+// The value of f(k), remembered for the few distinct keys a column of the
+// index repeats (forms, profiles, models, dates, states).
+template <typename K, typename V, typename F>
+V ricordato(QHash<K, V>& memoria, const K& k, F f) {
     const auto it = memoria.constFind(k);
     if (it != memoria.constEnd()) return *it;
-    QString t = f(k);
+    V t = f(k);
     if (memoria.size() < 4096) memoria.insert(k, t);
     return t;
 }
+
+// What the state word and colour of a row depend on.
+struct ChiaveStato {
+    long stato = 0;
+    bool nullo = true;
+    bool autografa = false;
+    QString drive;
+    bool operator==(const ChiaveStato& o) const {
+        return stato == o.stato && nullo == o.nullo && autografa == o.autografa && drive == o.drive;
+    }
+};
+
+size_t qHash(const ChiaveStato& k, size_t seed = 0) { return qHashMulti(seed, k.stato, k.nullo, k.autografa, k.drive); }
 
 }  // namespace
 
@@ -425,22 +438,42 @@ void frm_1_Indice::RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs) {
     const int firma = 9 + d, drive = 10 + d;
     dao::Fields& campi = rs.fields();
     QHash<double, QString> date;
-    QHash<QString, QString> forme, profili, modelli;
+    QHash<QString, QString> forme, profili, modelli, ripetuti;
+    QHash<ChiaveStato, std::pair<QString, long>> stati;
+    vb::Variant stato, autografa;
     for (; !rs.eof(); rs.moveNext()) {
         // Column 0 of the grid is the mark; the fields follow it.
         QStringList celle;
         celle.reserve(n + 1);
         celle << QString();
+        // Only a text can hold a tab.
+        bool conTab = false;
         for (int i = 0; i < n; ++i) {
-            const vb::Variant v = campi[i].value();
+            vb::Variant v = campi[i].value();
+            if (i == colonnaStato) {
+                // Its text is the state word, worked out below.
+                celle << QString();
+                stato = std::move(v);
+                continue;
+            }
             if (v.isDate())
                 celle << ricordato(date, v.toDateSerial(), [&v](double) { return v.toText(); });
             else
                 celle << v.toText();
+            if (v.isString()) conTab = conTab || celle.back().contains(QLatin1Char('\t'));
+            if (i == firma) autografa = std::move(v);
         }
-        const vb::Variant autografa = campi[firma].value();
-        const auto [parola, colore] =
-            statoPratica(campi[colonnaStato].value(), !autografa.isNull() && autografa.toBool(), celle[drive + 1]);
+        // The drive and the producer repeat: each text kept once.
+        for (const int i : {drive, colonnaProduttore_})
+            celle[i + 1] = ricordato(ripetuti, celle[i + 1], [](const QString& t) { return t; });
+        ChiaveStato chiave;
+        chiave.nullo = stato.isNull() || stato.isEmpty();
+        if (!chiave.nullo) chiave.stato = stato.toLong();
+        chiave.autografa = !autografa.isNull() && autografa.toBool();
+        chiave.drive = celle[drive + 1];
+        const auto [parola, colore] = ricordato(stati, chiave, [&](const ChiaveStato& k) {
+            return statoPratica(stato, k.autografa, k.drive);
+        });
         celle[colonnaStato + 1] = parola;
         celle[colonnaFormaGiuridica + 1] = ricordato(forme, celle[colonnaFormaGiuridica + 1], abbreviaFormaGiuridica);
         if (!pirel())
@@ -448,16 +481,14 @@ void frm_1_Indice::RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs) {
                 return m.replace(QStringLiteral("Intercalare "), QStringLiteral(" I."));
             });
         celle[colonnaCFG + 1] = ricordato(profili, celle[colonnaCFG + 1], nomeProfilo);
-        AggiungiRigaIndice(griglia, std::move(celle), colore);
+        AggiungiRigaIndice(griglia, std::move(celle), colore, conTab);
     }
     griglia.setRedraw(true);
 }
 
-void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, long colore) {
+void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, long colore, bool conTab) {
     // celle: the mark column first, then the fields.
     const bool produttore = !vb::trim(celle.value(colonnaProduttore_ + 1)).isEmpty();
-    bool conTab = false;
-    for (const QString& c : celle) conTab = conTab || c.contains(QLatin1Char('\t'));
     if (conTab)
         griglia.addItem(celle.join(QLatin1Char('\t')));  // a tab in a text moves the cells after it, as ever
     else

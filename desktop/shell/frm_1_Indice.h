@@ -72,7 +72,7 @@ private:
     void Form_Unload();
     dao::RecordsetPtr ApriIndiceCompleto();
     void RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs);
-    void AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, long colore);
+    void AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, long colore, bool conTab);
     void ImpostaLarghezzeColonne(int colonnaModello);
     void ImpostaMenuColonne();
     void CollegaOrigineDati();

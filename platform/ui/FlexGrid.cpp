@@ -28,11 +28,17 @@ struct CellStyle {
     int bold = -1;
     int italic = -1;
     int align = -1;
+    bool operator==(const CellStyle& o) const {
+        return back == o.back && fore == o.fore && fontSize == o.fontSize && bold == o.bold && italic == o.italic &&
+               align == o.align && fontName == o.fontName;
+    }
 };
 
+// A cell's look is shared with the cells of the same look: a grid styles
+// thousands of cells alike, one allocation each would cost more than the look.
 struct Cell {
     QString text;
-    std::unique_ptr<CellStyle> style;
+    std::shared_ptr<const CellStyle> style;
 };
 
 Qt::Alignment qtAlignment(int a, const QString& text) {
@@ -80,15 +86,19 @@ class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
 
-    std::vector<std::vector<Cell>> cells;
+    // Row after row, cols() cells each: one block for the grid, not one per row.
+    std::vector<Cell> cells;
+    int rowsCount = 0;
     std::vector<long> widths;
     std::vector<int> aligns;
     int fixedRows = 1;
     int fixedCols = 1;
     bool resetting = false;
     std::function<void()> cornerChanged;
+    static constexpr size_t kLooks = 16;
+    std::vector<std::shared_ptr<const CellStyle>> looks;
 
-    int rows() const { return static_cast<int>(cells.size()); }
+    int rows() const { return rowsCount; }
     int cols() const { return static_cast<int>(widths.size()); }
 
     int rowCount(const QModelIndex& p = QModelIndex()) const override {
@@ -100,13 +110,25 @@ public:
 
     const Cell* cell(int r, int c) const {
         if (r < 0 || r >= rows() || c < 0 || c >= cols()) return nullptr;
-        return &cells[r][c];
+        return &cells[offset(r, c)];
     }
-    Cell& at(int r, int c) { return cells[r][c]; }
-    CellStyle& styleOf(int r, int c) {
-        Cell& x = cells[r][c];
-        if (!x.style) x.style = std::make_unique<CellStyle>();
-        return *x.style;
+    size_t offset(int r, int c) const { return static_cast<size_t>(r) * widths.size() + static_cast<size_t>(c); }
+    Cell& at(int r, int c) { return cells[offset(r, c)]; }
+    // Changes the look of a cell: the new look is taken from the looks given
+    // lately when one of them is the same.
+    template <typename F>
+    void restyle(int r, int c, F change) {
+        Cell& x = at(r, c);
+        CellStyle s = x.style ? *x.style : CellStyle();
+        change(s);
+        for (const auto& l : looks)
+            if (*l == s) {
+                x.style = l;
+                return;
+            }
+        x.style = std::make_shared<const CellStyle>(std::move(s));
+        if (looks.size() >= kLooks) looks.erase(looks.begin());
+        looks.push_back(x.style);
     }
 
     QVariant cellData(int r, int c, int role) const {
@@ -178,26 +200,24 @@ public:
         const int newModel = qMax(0, n - fixedRows);
         if (!resetting && newModel > oldModel) beginInsertRows({}, oldModel, newModel - 1);
         if (!resetting && newModel < oldModel) beginRemoveRows({}, newModel, oldModel - 1);
-        if (n > old) {
-            cells.resize(n);
-            for (int r = old; r < n; ++r) cells[r].resize(cols());
-        } else {
-            cells.resize(n);
-        }
+        cells.resize(static_cast<size_t>(n) * widths.size());
+        rowsCount = n;
         if (!resetting && newModel > oldModel) endInsertRows();
         if (!resetting && newModel < oldModel) endRemoveRows();
     }
     void insertRowAt(int r) {
         const bool shows = r >= fixedRows;
         if (!resetting && shows) beginInsertRows({}, r - fixedRows, r - fixedRows);
-        cells.insert(cells.begin() + r, std::vector<Cell>());
-        cells[r].resize(cols());
+        cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(offset(r, 0)), widths.size(), Cell());
+        ++rowsCount;
         if (!resetting && shows) endInsertRows();
         if (!shows) changedAll();
     }
     void removeRowAt(int r) {
         if (!resetting) beginRemoveRows({}, r - fixedRows, r - fixedRows);
-        cells.erase(cells.begin() + r);
+        const auto from = cells.begin() + static_cast<std::ptrdiff_t>(offset(r, 0));
+        cells.erase(from, from + static_cast<std::ptrdiff_t>(widths.size()));
+        --rowsCount;
         if (!resetting) endRemoveRows();
     }
     void setCols(int n) {
@@ -207,9 +227,13 @@ public:
         const int newModel = qMax(0, n - fixedCols);
         if (!resetting && newModel > oldModel) beginInsertColumns({}, oldModel, newModel - 1);
         if (!resetting && newModel < oldModel) beginRemoveColumns({}, newModel, oldModel - 1);
+        std::vector<Cell> moved(static_cast<size_t>(rowsCount) * static_cast<size_t>(n));
+        const int kept = qMin(old, n);
+        for (int r = 0; r < rowsCount; ++r)
+            for (int c = 0; c < kept; ++c) moved[static_cast<size_t>(r) * n + c] = std::move(at(r, c));
+        cells.swap(moved);
         widths.resize(n, -1);
         aligns.resize(n, flexAlignGeneral);
-        for (auto& row : cells) row.resize(n);
         if (!resetting && newModel > oldModel) endInsertColumns();
         if (!resetting && newModel < oldModel) endRemoveColumns();
     }
@@ -479,7 +503,7 @@ int FlexGrid::cellAlignment() const {
 void FlexGrid::setCellAlignment(int a) {
     if (a < 0 || a > flexAlignGeneral) throw vb::Errore(vb::err::ValoreProprietaNonValido);
     checkCell(row_, col_);
-    model_->styleOf(row_, col_).align = a;
+    model_->restyle(row_, col_, [a](CellStyle& s) { s.align = a; });
     model_->changed(row_, col_);
 }
 
@@ -491,7 +515,7 @@ long FlexGrid::cellBackColor() const {
 
 void FlexGrid::setCellBackColor(long color) {
     checkCell(row_, col_);
-    model_->styleOf(row_, col_).back = color;
+    model_->restyle(row_, col_, [color](CellStyle& s) { s.back = color; });
     model_->changed(row_, col_);
 }
 
@@ -503,7 +527,7 @@ long FlexGrid::cellForeColor() const {
 
 void FlexGrid::setCellForeColor(long color) {
     checkCell(row_, col_);
-    model_->styleOf(row_, col_).fore = color;
+    model_->restyle(row_, col_, [color](CellStyle& s) { s.fore = color; });
     model_->changed(row_, col_);
 }
 
@@ -514,7 +538,7 @@ QString FlexGrid::cellFontName() const {
 
 void FlexGrid::setCellFontName(const QString& family) {
     checkCell(row_, col_);
-    model_->styleOf(row_, col_).fontName = family;
+    model_->restyle(row_, col_, [&family](CellStyle& s) { s.fontName = family; });
     model_->changed(row_, col_);
 }
 
@@ -526,7 +550,7 @@ double FlexGrid::cellFontSize() const {
 void FlexGrid::setCellFontSize(double points) {
     checkCell(row_, col_);
     if (points <= 0) throw vb::Errore(vb::err::ValoreProprietaNonValido);
-    model_->styleOf(row_, col_).fontSize = points;
+    model_->restyle(row_, col_, [points](CellStyle& s) { s.fontSize = points; });
     model_->changed(row_, col_);
 }
 
@@ -537,7 +561,7 @@ bool FlexGrid::cellFontBold() const {
 
 void FlexGrid::setCellFontBold(bool on) {
     checkCell(row_, col_);
-    model_->styleOf(row_, col_).bold = on ? 1 : 0;
+    model_->restyle(row_, col_, [on](CellStyle& s) { s.bold = on ? 1 : 0; });
     model_->changed(row_, col_);
 }
 
@@ -548,7 +572,7 @@ bool FlexGrid::cellFontItalic() const {
 
 void FlexGrid::setCellFontItalic(bool on) {
     checkCell(row_, col_);
-    model_->styleOf(row_, col_).italic = on ? 1 : 0;
+    model_->restyle(row_, col_, [on](CellStyle& s) { s.italic = on ? 1 : 0; });
     model_->changed(row_, col_);
 }
 
@@ -609,9 +633,9 @@ void FlexGrid::addRow(QStringList texts) {
     const int at = rows();
     syncing_ = true;
     model_->insertRowAt(at);
-    std::vector<Cell>& row = model_->cells[static_cast<size_t>(at)];
+    Cell* row = &model_->at(at, 0);
     const int n = qMin(static_cast<int>(texts.size()), cols());
-    for (int c = 0; c < n; ++c) row[static_cast<size_t>(c)].text = std::move(texts[c]);
+    for (int c = 0; c < n; ++c) row[c].text = std::move(texts[c]);
     if (!model_->resetting) model_->changedAll();
     syncing_ = false;
     clampCurrent();
@@ -632,11 +656,10 @@ void FlexGrid::removeItem(int index) {
 }
 
 void FlexGrid::clear() {
-    for (auto& row : model_->cells)
-        for (Cell& x : row) {
-            x.text.clear();
-            x.style.reset();
-        }
+    for (Cell& x : model_->cells) {
+        x.text.clear();
+        x.style.reset();
+    }
     model_->changedAll();
 }
 

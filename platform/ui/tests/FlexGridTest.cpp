@@ -185,6 +185,47 @@ TEST_F(FlexGrids, CellLookBelongsToTheCurrentCellAndClearResetsIt) {
     EXPECT_EQ(grid.colWidth(1), 1500) << "widths survive a clear";
 }
 
+TEST_F(FlexGrids, CellsOfOneLookChangeApart) {
+    grid.setRows(3);
+    grid.setCols(3);
+    for (int r = 1; r <= 2; ++r) {
+        grid.setRow(r);
+        grid.setCol(1);
+        grid.setCellFontName(QStringLiteral("Serif"));
+        grid.setCellForeColor(vbRed);
+    }
+    grid.setRow(2);
+    grid.setCellForeColor(vbBlue);
+    grid.setCellFontBold(true);
+    EXPECT_EQ(grid.cellForeColor(), vbBlue);
+    grid.setRow(1);
+    EXPECT_EQ(grid.cellForeColor(), vbRed) << "the other cell of the same look keeps it";
+    EXPECT_FALSE(grid.cellFontBold());
+    EXPECT_EQ(grid.cellFontName().toStdString(), "Serif");
+}
+
+TEST_F(FlexGrids, ColumnsAddedOrCutKeepTheCellsOfTheOthers) {
+    grid.setRows(1);
+    grid.setFormatString(QStringLiteral("|A|B"));
+    grid.addRow({QStringLiteral("1"), QStringLiteral("a1"), QStringLiteral("b1")});
+    grid.addRow({QStringLiteral("2"), QStringLiteral("a2"), QStringLiteral("b2")});
+    grid.setRow(2);
+    grid.setCol(2);
+    grid.setCellBackColor(vbYellow);
+    grid.setCols(5);
+    grid.setTextMatrix(1, 4, QStringLiteral("e1"));
+    EXPECT_EQ(grid.textMatrix(2, 2).toStdString(), "b2");
+    EXPECT_EQ(grid.textMatrix(1, 4).toStdString(), "e1");
+    EXPECT_EQ(grid.textMatrix(2, 4).toStdString(), "");
+    EXPECT_EQ(grid.cellBackColor(), vbYellow);
+    grid.setCols(2);
+    EXPECT_EQ(grid.textMatrix(2, 1).toStdString(), "a2");
+    EXPECT_EQ(grid.textMatrix(1, 0).toStdString(), "1");
+    grid.addItem(QStringLiteral("0\tz"), 1);
+    EXPECT_EQ(grid.textMatrix(1, 1).toStdString(), "z");
+    EXPECT_EQ(grid.textMatrix(3, 1).toStdString(), "a2") << "the rows below move down whole";
+}
+
 TEST_F(FlexGrids, SettingRowOrColMakesTheSelectionThatCell) {
     grid.setRows(5);
     grid.setCols(4);
