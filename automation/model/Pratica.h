@@ -142,6 +142,8 @@ public:
     void setPraticaDIAP(bool v) { praticaDIAP_ = v; }
 
     QString FormaGiuridicaImpresa();
+    // The same for the filing id of db, without an object (nor its members).
+    static QString FormaGiuridicaImpresa(dao::Database& db, long id);
     long IDRiepilogo();
     bool Quote();
     QString PercorsoDiScarico();

@@ -28,8 +28,20 @@ struct Contesto::Memoria {
     // or looked up by coordinate): a rule set read later comes by its index.
     QSet<QString> moduliChiesti;
     // Every rule row the run has read, by its rowid: a row that belongs to a
-    // rule set and to a form code is read once.
-    QHash<qint64, Regola> perRiga;
+    // rule set and to a form code is read once. The rows stay in the batches
+    // they were read in (never changed after, so never moved); the index
+    // points at them.
+    std::vector<Regole> lotti;
+    QHash<qint64, const Regola*> perRiga;
+    // Keeps a batch of rows read with their rowids; a row read before keeps
+    // its first copy.
+    void ricorda(Regole&& lotto, const std::vector<qint64>& rowid) {
+        perRiga.reserve(perRiga.size() + static_cast<qsizetype>(lotto.size()));
+        lotti.push_back(std::move(lotto));
+        const Regole& righe = lotti.back();
+        for (size_t k = 0; k < righe.size(); ++k)
+            if (!perRiga.contains(rowid[k])) perRiga.insert(rowid[k], &righe[k]);
+    }
     QHash<QString, dao::RecordsetPtr> righe;
     // The cursors over those rows that were given back, by query, and those
     // handed out (by address, with the query and the rows' generation):
@@ -110,9 +122,9 @@ void leggiRighe(Contesto::Memoria& m, const std::vector<qint64>& id) {
                                                 QLatin1Char(')'),
                                             parametri, dao::dbOpenSnapshot);
         std::vector<qint64> lette;
-        const Regole regole = leggiRegole(*rs, &lette);
+        Regole regole = leggiRegole(*rs, &lette);
         rs->close();
-        for (size_t k = 0; k < regole.size(); ++k) m.perRiga.insert(lette[k], regole[k]);
+        m.ricorda(std::move(regole), lette);
     }
 }
 
@@ -123,7 +135,7 @@ Regole righeRegole(Contesto::Memoria& m, const std::vector<qint64>& id) {
     regole.reserve(id.size());
     for (qint64 r : id) {
         auto i = m.perRiga.constFind(r);
-        if (i != m.perRiga.constEnd()) regole.push_back(*i);
+        if (i != m.perRiga.constEnd()) regole.push_back(**i);
     }
     return regole;
 }
@@ -146,9 +158,12 @@ namespace {
 
 // A form code as the engine compares it (NOCASE: ASCII letters without case).
 QString chiaveCodice(const QString& x) {
+    // Most codes are in capitals already: they are shared, not copied.
+    const auto minuscola = [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); };
+    if (std::none_of(x.cbegin(), x.cend(), minuscola)) return x;
     QString k = x;
     for (QChar& c : k)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+        if (minuscola(c)) c = QChar(c.unicode() - 32);
     return k;
 }
 
@@ -193,12 +208,10 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
                                       QStringLiteral(") ORDER BY rowid"),
                                   parametri, dao::dbOpenSnapshot);
         std::vector<qint64> lette;
-        const Regole regole = leggiRegole(*rs, &lette);
+        Regole regole = leggiRegole(*rs, &lette);
         rs->close();
-        for (size_t k = 0; k < regole.size(); ++k) {
-            perCodice[chiaveCodice(regole[k].Coord_X)].push_back(lette[k]);
-            if (!m.perRiga.contains(lette[k])) m.perRiga.insert(lette[k], regole[k]);
-        }
+        for (size_t k = 0; k < regole.size(); ++k) perCodice[chiaveCodice(regole[k].Coord_X)].push_back(lette[k]);
+        m.ricorda(std::move(regole), lette);
     }
     for (auto i = perCodice.cbegin(); i != perCodice.cend(); ++i) {
         auto modulo = m.moduli.find(i.key());
@@ -350,6 +363,8 @@ namespace {
 // The schema's table (3265 when the database does not have it).
 const Contesto::Memoria::Tabella& tabellaSchema(const QString& nome) {
     auto& m = memoriaCorsa()->tabelle;
+    // A name met before as it is spelled is found without a copy.
+    if (auto esatta = m.constFind(nome); esatta != m.constEnd()) return **esatta;
     const QString k = nome.trimmed().toUpper();
     auto i = m.find(k);
     if (i == m.end()) {
@@ -362,6 +377,7 @@ const Contesto::Memoria::Tabella& tabellaSchema(const QString& nome) {
         }
         i = m.insert(k, t);
     }
+    if (nome != k) m.insert(nome, *i);
     return **i;
 }
 

@@ -62,9 +62,7 @@ Contesto::Contesto(Riserva, dao::DatabasePtr db_, long id) : db(std::move(db_)),
 
 void Contesto::leggiFormaGiuridica() {
     if (!db || idPratica <= 0) return;
-    newZelvoDll3::Pratica pratica;
-    pratica.Init(db, vb::Variant(idPratica));
-    formaGiuridica = pratica.FormaGiuridicaImpresa();
+    formaGiuridica = newZelvoDll3::Pratica::FormaGiuridicaImpresa(*db, idPratica);
 }
 
 Contesto::~Contesto() {

@@ -170,8 +170,16 @@ bool ControlloAttiRiepilogo(const dao::DatabasePtr& db, long idPratica, xml::Doc
                             xml::Node elementoPratica, bool mostraMessaggi) {
     if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
     dao::Database& d = *db;
-    newZelvoDll3::Pratica pratica;
-    pratica.Init(db, vb::Variant(idPratica));
+    // The filing's base form, read when a deed of form S asks for it.
+    std::optional<QString> modBase;
+    auto moduloBase = [&]() -> const QString& {
+        if (!modBase) {
+            newZelvoDll3::Pratica pratica;
+            pratica.Init(db, vb::Variant(idPratica));
+            modBase = pratica.ModBase();
+        }
+        return *modBase;
+    };
     bool risultato = true;
 
     auto riepilogo = d.openRecordset(
@@ -203,7 +211,7 @@ bool ControlloAttiRiepilogo(const dao::DatabasePtr& db, long idPratica, xml::Doc
             if (codice == QLatin1String("S") && atto != QLatin1String("520") && atto != QLatin1String("508") &&
                 atto != QLatin1String("A18") && atto != QLatin1String("A19") && atto != QLatin1String("A25")) {
                 cerca = false;
-                if (pratica.ModBase() == QLatin1String("S") || pratica.ModBase() == QLatin1String("B")) trovato = true;
+                if (moduloBase() == QLatin1String("S") || moduloBase() == QLatin1String("B")) trovato = true;
             }
             if (!cerca) continue;
             const QString colonna = commonDB::LeggiNomeID(db, QStringLiteral("G_ATTI"), codice, mostraMessaggi);

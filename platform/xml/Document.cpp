@@ -286,9 +286,10 @@ xmlDocPtr parse(Read read, const QString& textForEncoding, bool fromText, const 
 
 // ---- Serialisation -----------------------------------------------------------
 
-int appendBytes(void* context, const char* buffer, int len) {
-    static_cast<QByteArray*>(context)->append(buffer, len);
-    return len;
+using Scrittura = std::function<bool(const char*, int)>;
+
+int writePiece(void* context, const char* buffer, int len) {
+    return (*static_cast<const Scrittura*>(context))(buffer, len) ? len : -1;
 }
 
 // While it lives the tree's encoding is the one being written, so that
@@ -311,25 +312,37 @@ private:
 }  // namespace
 
 QByteArray detail::Access::serialise(const Node& node, bool forSave) {
+    QByteArray out;
+    serialise(node, forSave, {}, [&out](const char* buffer, int len) {
+        out.append(buffer, len);
+        return true;
+    });
+    return out;
+}
+
+void detail::Access::serialise(const Node& node, bool forSave, const std::function<void()>& start,
+                               const std::function<bool(const char*, int)>& write) {
     xmlNodePtr n = node.ptr();
     const bool whole = n->type == XML_DOCUMENT_NODE;
     xmlDocPtr doc = whole ? reinterpret_cast<xmlDocPtr>(n) : n->doc;
     xmlNodePtr decl = whole ? declarationOf(doc) : nullptr;
     QByteArray encoding = "UTF-8";
-    QByteArray out;
     if (decl && forSave) {
         const QString e = declaredEncoding(qs(decl->content));
         if (!e.isEmpty()) encoding = e.toLatin1();
         xmlCharEncodingHandlerPtr h = xmlFindCharEncodingHandler(encoding.constData());
         if (!h) fail(QStringLiteral("La codifica \"%1\" della dichiarazione non può essere scritta.").arg(e));
         xmlCharEncCloseFunc(h);
-    } else if (decl) {
+    }
+    if (start) start();
+    if (decl && !forSave) {
         // A string carries no encoding: the declaration is written without it.
         static const QRegularExpression re(QStringLiteral("\\s+encoding\\s*=\\s*([\"'])[^\"']*\\1"));
-        out = "<?xml " + qs(decl->content).remove(re).toUtf8() + "?>";
+        const QByteArray d = "<?xml " + qs(decl->content).remove(re).toUtf8() + "?>";
+        if (!write(d.constData(), static_cast<int>(d.size()))) return;
     }
     EncodingScope scope(doc, encoding);
-    xmlSaveCtxtPtr s = xmlSaveToIO(appendBytes, nullptr, &out, encoding.constData(), XML_SAVE_AS_XML);
+    xmlSaveCtxtPtr s = xmlSaveToIO(writePiece, nullptr, const_cast<Scrittura*>(&write), encoding.constData(), XML_SAVE_AS_XML);
     if (!s) fail(QStringLiteral("Impossibile serializzare il documento."));
     if (whole) {
         for (xmlNodePtr c = doc->children; c; c = c->next)
@@ -338,7 +351,6 @@ QByteArray detail::Access::serialise(const Node& node, bool forSave) {
         xmlSaveTree(s, n);
     }
     xmlSaveClose(s);
-    return out;
 }
 
 bool detail::Access::loadBytes(Document& document, const QByteArray& bytes, const QString& url, bool fromText) {
@@ -423,21 +435,30 @@ void Document::setSelectionNamespaces(const QString& declarations) {
 }
 
 void Document::save(const QString& path) const {
-    const QByteArray bytes = Access::serialise(*this, true);
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists())
-        throw vb::Errore(vb::err::PercorsoNonTrovato,
-                         QStringLiteral("Impossibile salvare \"%1\": la cartella non esiste.").arg(path));
-    if (info.isDir())
-        throw vb::Errore(vb::err::AccessoPercorso, QStringLiteral("Impossibile salvare \"%1\": è una cartella.").arg(path));
-    if (info.exists() && !info.isWritable())
-        throw vb::Errore(vb::err::AutorizzazioneNegata,
-                         QStringLiteral("Impossibile salvare \"%1\": il file è di sola lettura.").arg(path));
+    // The file is written as the tree is serialised, without a copy of the
+    // whole text in memory; the checks of the path come once the encoding
+    // is known to be writable, as a failed save leaves the file as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw vb::Errore(file.error() == QFileDevice::PermissionsError ? vb::err::AutorizzazioneNegata : vb::err::AccessoPercorso,
-                         QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    auto apri = [&] {
+        const QFileInfo info(path);
+        if (!info.absoluteDir().exists())
+            throw vb::Errore(vb::err::PercorsoNonTrovato,
+                             QStringLiteral("Impossibile salvare \"%1\": la cartella non esiste.").arg(path));
+        if (info.isDir())
+            throw vb::Errore(vb::err::AccessoPercorso, QStringLiteral("Impossibile salvare \"%1\": è una cartella.").arg(path));
+        if (info.exists() && !info.isWritable())
+            throw vb::Errore(vb::err::AutorizzazioneNegata,
+                             QStringLiteral("Impossibile salvare \"%1\": il file è di sola lettura.").arg(path));
+        if (!file.open(QIODevice::WriteOnly))
+            throw vb::Errore(file.error() == QFileDevice::PermissionsError ? vb::err::AutorizzazioneNegata : vb::err::AccessoPercorso,
+                             QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
+    };
+    bool scritto = true;
+    Access::serialise(*this, true, apri, [&](const char* buffer, int len) {
+        scritto = file.write(buffer, len) == len;
+        return scritto;
+    });
+    if (!scritto || !file.commit())
         throw vb::Errore(vb::err::AccessoPercorso, QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
 }
 

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -177,6 +179,11 @@ struct Access {
     static bool loadBytes(Document& doc, const QByteArray& bytes, const QString& url, bool fromText);
     // The serialised node as UTF-8 bytes or in the declared encoding.
     static QByteArray serialise(const Node& n, bool forSave);
+    // The same, handed to write piece by piece (a piece it refuses, false,
+    // ends the writing). start runs once the encoding is known to be
+    // writable, before the first piece.
+    static void serialise(const Node& n, bool forSave, const std::function<void()>& start,
+                          const std::function<bool(const char*, int)>& write);
 };
 
 // Parses a buffer read from path with the safe options (plus extraOptions);

@@ -86,6 +86,25 @@ TEST(Document, BuiltDocumentSavesExactBytes) {
     EXPECT_EQ(back.selectSingleNode("//ANAGRAFICA_IMPRESE").getAttribute("nota"), QStringLiteral("a<b & \"c\" œ"));
 }
 
+// A document far larger than the pieces the file is written in arrives
+// whole and in order, references of characters ISO-8859-1 lacks included.
+TEST(Document, LargeDocumentSavesEveryPiece) {
+    Scratch s;
+    Document d;
+    d.appendChild(d.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"ISO-8859-1\""));
+    Node root = d.appendChild(d.createElement("pratica"));
+    QByteArray expected("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><pratica>");
+    for (int i = 0; i < 3000; ++i) {
+        Node e = root.appendChild(d.createElement("campo"));
+        e.setAttribute("z", QString::number(i));
+        e.setText(QStringLiteral("perché € %1").arg(i));
+        expected += "<campo z=\"" + QByteArray::number(i) + "\">perch\xe9 &#8364; " + QByteArray::number(i) + "</campo>";
+    }
+    expected += "</pratica>";
+    d.save(s.path("out.xml"));
+    EXPECT_EQ(s.read("out.xml"), expected);
+}
+
 // Without a declaration a document is saved as UTF-8 with none.
 TEST(Document, NoDeclarationSavesUtf8) {
     Scratch s;
