@@ -204,8 +204,13 @@ private:
         bool euid = false;
     };
     // The coordinate map of a form code: (panel, field) as written in the
-    // map (case folded) -> the first row's table and column.
-    const QHash<QString, Coordinata>& mappaCoordinate(const QString& codx);
+    // map (case folded) -> the first row's table and column; the same for the
+    // pairs written as two and three digits, by their numbers.
+    struct MappaCoordinate {
+        QHash<QString, Coordinata> testi;
+        QHash<qint64, Coordinata> numeri;
+    };
+    const MappaCoordinate& mappaCoordinate(const QString& codx);
     // The value check of the first rule row of each (panel, field) of a form
     // code.
     const QHash<qint64, ControlloValore>& controlliValore(const QString& codx);
@@ -229,10 +234,10 @@ private:
     // The services object the import calls (one for the whole import).
     newZelvoDll3::clsDatabase& servizi();
 
-    QHash<QString, QHash<QString, Coordinata>> mappe_;
+    QHash<QString, MappaCoordinate> mappe_;
     // The map last asked for and its form code as asked (an insert into
     // mappe_ sets it again, so it never outlives a rehash).
-    const QHash<QString, Coordinata>* ultimaMappa_ = nullptr;
+    const MappaCoordinate* ultimaMappa_ = nullptr;
     QString ultimoCodiceMappa_;
     QHash<QString, QHash<qint64, ControlloValore>> controlli_;
     // As for the maps: the value checks last asked for and their form code.

@@ -29,9 +29,34 @@ QString Pratica::TrasformaTesto(const QString& str0, QString* messaggio) const {
         int fine = testo.size();
         while (inizio < fine && testo.at(inizio) == QLatin1Char(' ')) ++inizio;
         while (fine > inizio && testo.at(fine - 1) == QLatin1Char(' ')) --fine;
-        testo = testo.mid(inizio, fine - inizio);
-        if (testo.isEmpty()) return QString();
-        testo = testo.toUpper();
+        if (inizio == fine) return QString();
+        const QStringView vista = QStringView(testo).mid(inizio, fine - inizio);
+        if (std::all_of(vista.cbegin(), vista.cend(), [](QChar c) { return c.unicode() < 0x80 && c != QLatin1Char('\t'); })) {
+            // 7 bits only, as most texts are: each character's capital or '?'
+            // written directly, the text itself kept when it changes nothing.
+            bool uguale = true;
+            bool sostituito = false;
+            for (const QChar c : vista) {
+                const char16_t u = c.unicode();
+                const char16_t m = u >= 'a' && u <= 'z' ? static_cast<char16_t>(u - 'a' + 'A') : u;
+                if (m < 32 || m > 93) sostituito = true;
+                if (m != u || sostituito) uguale = false;
+            }
+            if (uguale) {
+                risultato = inizio == 0 && fine == testo.size() ? testo : vista.toString();
+            } else {
+                risultato.resize(vista.size());
+                QChar* scritto = risultato.data();
+                for (const QChar c : vista) {
+                    const char16_t u = c.unicode();
+                    const char16_t m = u >= 'a' && u <= 'z' ? static_cast<char16_t>(u - 'a' + 'A') : u;
+                    *scritto++ = m < 32 || m > 93 ? QLatin1Char('?') : QChar(m);
+                }
+            }
+            if (sostituito && messaggio) *messaggio = kAvvisoCaratteri;
+            return risultato;
+        }
+        testo = vista.toString().toUpper();
         static const std::pair<QString, QString> kSostituzioni[] = {
             {QStringLiteral("À"), QStringLiteral("A'")}, {QStringLiteral("à"), QStringLiteral("A'")},
             {QStringLiteral("É"), QStringLiteral("E'")}, {QStringLiteral("é"), QStringLiteral("E'")},

@@ -103,26 +103,18 @@ QString numeroCifre(long n, int cifre) {
     return QString(reinterpret_cast<const QChar*>(testo + i), 24 - i);
 }
 
-// chiaveCoordinata(numeroCifre(y, 2), numeroCifre(z, 3)) for y and z not
-// below zero, written in one buffer.
-QString chiaveNumeri(long y, long z) {
-    char16_t testo[48];
-    int fine = 48;
-    auto scrivi = [&](long n, int cifre) {
-        const int inizio = fine;
-        do {
-            testo[--fine] = static_cast<char16_t>(u'0' + n % 10);
-            n /= 10;
-        } while (n > 0);
-        while (inizio - fine < cifre) testo[--fine] = u'0';
-    };
-    scrivi(z, 3);
-    testo[--fine] = u'\n';
-    scrivi(y, 2);
-    return QString(reinterpret_cast<const QChar*>(testo + fine), 48 - fine);
-}
-
 qint64 chiaveCampo(long y, long z) { return (static_cast<qint64>(y) << 32) ^ static_cast<quint32>(z); }
+
+// Whether testo is n, not below zero, as numeroCifre(n, cifre) writes it.
+bool numeroScritto(const QString& testo, int cifre, long& n) {
+    if (testo.size() < cifre || testo.size() > 9) return false;
+    n = 0;
+    for (const QChar c : testo) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return testo.size() == cifre || testo.at(0) != QLatin1Char('0');
+}
 
 // A numeric value that equals a whole number, as the engine compares a
 // number column with an integer.
@@ -226,12 +218,17 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
 }
 
 void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& tabella, QString& campo) {
-    const QHash<QString, Coordinata>& mappa = mappaCoordinate(codx);
-    // Digits have no case: the key of two numbers not below zero is written directly.
-    const QString chiave = cody >= 0 && codz >= 0 ? chiaveNumeri(cody, codz)
-                                                  : chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3));
-    const auto trovata = mappa.constFind(chiave);
-    if (trovata != mappa.constEnd()) {
+    const MappaCoordinate& mappa = mappaCoordinate(codx);
+    // Two numbers not below zero are looked up by their numbers.
+    const Coordinata* trovata = nullptr;
+    if (cody >= 0 && codz >= 0) {
+        const auto n = mappa.numeri.constFind(chiaveCampo(cody, codz));
+        if (n != mappa.numeri.constEnd()) trovata = &*n;
+    } else {
+        const auto t = mappa.testi.constFind(chiaveCoordinata(numeroCifre(cody, 2), numeroCifre(codz, 3)));
+        if (t != mappa.testi.constEnd()) trovata = &*t;
+    }
+    if (trovata) {
         tabella = trovata->tabella;
         campo = trovata->campo;
     } else {
@@ -244,7 +241,7 @@ void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& ta
     }
 }
 
-const QHash<QString, Pratica::Coordinata>& Pratica::mappaCoordinate(const QString& codx) {
+const Pratica::MappaCoordinate& Pratica::mappaCoordinate(const QString& codx) {
     // A form's fields ask for its own map one after the other.
     if (ultimaMappa_ && codx == ultimoCodiceMappa_) return *ultimaMappa_;
     const QString codice = piegaAscii(codx);
@@ -252,15 +249,19 @@ const QHash<QString, Pratica::Coordinata>& Pratica::mappaCoordinate(const QStrin
     if (const auto nota = mappe_.constFind(codice); nota != mappe_.constEnd()) return *(ultimaMappa_ = &*nota);
     // The rows of the form code in the order of the map's index, where each
     // look-up found its first one.
-    QHash<QString, Coordinata> mappa;
+    MappaCoordinate mappa;
     auto rs = db().openRecordset(QStringLiteral("SELECT CodY, CodZ, Tabella, Campo FROM XMLCodifica WHERE CodX = ? ORDER BY rowid"),
                                  {vb::Variant(codx)}, dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) {
-        const QString chiave = chiaveCoordinata(rs->fields(0).value().toText(), rs->fields(1).value().toText());
+        const QString y = rs->fields(0).value().toText(), z = rs->fields(1).value().toText();
+        const QString chiave = chiaveCoordinata(y, z);
+        if (mappa.testi.contains(chiave)) continue;
         // Kept trimmed, as each look-up takes them.
-        if (!mappa.contains(chiave))
-            mappa.insert(chiave, Coordinata{testoCampo(*rs, QStringLiteral("Tabella")).trimmed(),
-                                            testoCampo(*rs, QStringLiteral("Campo")).trimmed()});
+        const Coordinata c{testoCampo(*rs, QStringLiteral("Tabella")).trimmed(), testoCampo(*rs, QStringLiteral("Campo")).trimmed()};
+        mappa.testi.insert(chiave, c);
+        // A pair spelt as the numbers' look-up spells them: its numbers.
+        long ny = 0, nz = 0;
+        if (numeroScritto(y, 2, ny) && numeroScritto(z, 3, nz)) mappa.numeri.insert(chiaveCampo(ny, nz), c);
     }
     return *(ultimaMappa_ = &*mappe_.insert(codice, std::move(mappa)));
 }

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFiltro{"sottolineato", QStringLiteral("a_b{c"), QStringLiteral("A?B?C"), true},
                       CasoFiltro{"parentesi", QStringLiteral("[x]\\y"), QStringLiteral("[X]\\Y"), false},
                       CasoFiltro{"vuoto", QStringLiteral("    "), QString(), false},
+                      CasoFiltro{"gia_maiuscolo", QStringLiteral("  ROSSI & C. "), QStringLiteral("ROSSI & C."), false},
                       CasoFiltro{"fuori_codifica", QStringLiteral("x\u4e2dy"), QStringLiteral("X\u4e2dY"), false}),
     [](const ::testing::TestParamInfo<CasoFiltro>& i) { return std::string(i.param.nome); });
 
