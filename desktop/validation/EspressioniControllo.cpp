@@ -85,10 +85,13 @@ using Percorso = EsitoPtr (*)(const Validazione::PraticaPtr&, xml::Document&);
 // document order, taken before any of them runs: what
 // "//nome[@valido='1' and @controllo!='']" selects on a report (which has no
 // namespaces), found by one walk instead of a path query over the whole tree.
+// The walk keeps the few elements that have a controllo; only their name and
+// valido are read.
 xml::NodeList daControllare(const xml::Document& documento, const QString& nome) {
     xml::NodeList scelti;
-    for (xml::Node& e : documento.getElementsByTagName(nome))
-        if (e.getAttribute(QStringLiteral("valido")) == QLatin1String("1") && !e.getAttribute(QStringLiteral("controllo")).isEmpty())
+    for (xml::Node& e : documento.getElementsWithAttribute(QStringLiteral("controllo")))
+        if (e.nodeName() == nome && e.getAttribute(QStringLiteral("valido")) == QLatin1String("1") &&
+            !e.getAttribute(QStringLiteral("controllo")).isEmpty())
             scelti.append(std::move(e));
     return scelti;
 }

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace xml {
@@ -309,6 +311,207 @@ private:
     const xmlChar* saved_;
 };
 
+// A direct writer of the trees a program builds (elements, attributes,
+// text, comments, processing instructions; no namespaces, no entities, no
+// CDATA) in UTF-8 or ISO-8859-1: the bytes libxml2's saver writes for them,
+// without its output buffers. Any other tree goes to libxml2.
+class Scrittore {
+public:
+    Scrittore(bool latin1, const std::function<bool(const char*, int)>& write) : latin1_(latin1), write_(write) {}
+
+    // Whether the tree under n (n included) is one this writer handles.
+    static bool adatto(xmlNodePtr n) {
+        for (xmlNodePtr cur = n; cur;) {
+            switch (cur->type) {
+            case XML_ELEMENT_NODE:
+                if (cur->ns || cur->nsDef || !nomeSemplice(cur->name)) return false;
+                for (xmlAttrPtr a = cur->properties; a; a = a->next) {
+                    if (a->ns || !nomeSemplice(a->name)) return false;
+                    for (xmlNodePtr t = a->children; t; t = t->next)
+                        if (t->type != XML_TEXT_NODE) return false;
+                }
+                break;
+            case XML_TEXT_NODE:
+                // Text marked to be written unescaped goes to libxml2.
+                if (xmlStrEqual(cur->name, BAD_CAST "textnoenc")) return false;
+                break;
+            case XML_COMMENT_NODE:
+            case XML_PI_NODE:
+                if (!nomeSemplice(cur->name) && cur->type == XML_PI_NODE) return false;
+                break;
+            default:
+                return false;
+            }
+            // Depth first, as far as n's own subtree goes.
+            if (cur->type == XML_ELEMENT_NODE && cur->children) {
+                cur = cur->children;
+                continue;
+            }
+            while (cur != n && !cur->next) cur = cur->parent;
+            if (cur == n) break;
+            cur = cur->next;
+        }
+        return true;
+    }
+
+    // Writes n and its subtree; false when a piece was refused.
+    bool scrivi(xmlNodePtr n) {
+        for (xmlNodePtr cur = n; cur;) {
+            bool discendi = false;
+            switch (cur->type) {
+            case XML_ELEMENT_NODE:
+                aggiungi("<", 1);
+                aggiungi(cur->name);
+                for (xmlAttrPtr a = cur->properties; a; a = a->next) {
+                    aggiungi(" ", 1);
+                    aggiungi(a->name);
+                    aggiungi("=\"", 2);
+                    for (xmlNodePtr t = a->children; t; t = t->next) testo(t->content, true);
+                    aggiungi("\"", 1);
+                }
+                if (cur->children) {
+                    aggiungi(">", 1);
+                    discendi = true;
+                } else {
+                    aggiungi("/>", 2);
+                }
+                break;
+            case XML_TEXT_NODE:
+                testo(cur->content, false);
+                break;
+            case XML_COMMENT_NODE:
+                if (cur->content) {
+                    aggiungi("<!--", 4);
+                    grezzo(cur->content);
+                    aggiungi("-->", 3);
+                }
+                break;
+            case XML_PI_NODE:
+                aggiungi("<?", 2);
+                aggiungi(cur->name);
+                if (cur->content) {
+                    aggiungi(" ", 1);
+                    grezzo(cur->content);
+                }
+                aggiungi("?>", 2);
+                break;
+            default:
+                break;
+            }
+            if (!ok_) return false;
+            if (discendi) {
+                cur = cur->children;
+                continue;
+            }
+            // Up through the elements whose children are done, closing them.
+            while (cur != n && !cur->next) {
+                cur = cur->parent;
+                aggiungi("</", 2);
+                aggiungi(cur->name);
+                aggiungi(">", 1);
+            }
+            if (cur == n) break;
+            cur = cur->next;
+        }
+        return svuota();
+    }
+
+    bool svuota() {
+        if (ok_ && n_ > 0) ok_ = write_(buffer_.get(), static_cast<int>(n_));
+        n_ = 0;
+        return ok_;
+    }
+
+private:
+    static constexpr size_t kPezzo = 64 * 1024;
+
+    // ASCII names only: others are written by libxml2 through its encoder.
+    static bool nomeSemplice(const xmlChar* nome) {
+        if (!nome) return false;
+        for (const xmlChar* c = nome; *c; ++c)
+            if (*c >= 0x80) return false;
+        return true;
+    }
+
+    void aggiungi(const char* dati, size_t n) {
+        if (n_ + n > kPezzo) svuota();
+        if (n > kPezzo) {
+            if (ok_) ok_ = write_(dati, static_cast<int>(n));
+            return;
+        }
+        std::memcpy(buffer_.get() + n_, dati, n);
+        n_ += n;
+    }
+    void aggiungi(const xmlChar* testo) { aggiungi(reinterpret_cast<const char*>(testo), std::strlen(reinterpret_cast<const char*>(testo))); }
+
+    // One character of UTF-8 from s (advanced past it), as the encoding holds
+    // it or as a numeric reference.
+    void nonAscii(const xmlChar*& s) {
+        if (!latin1_) {
+            aggiungi(reinterpret_cast<const char*>(s++), 1);
+            return;
+        }
+        int lunghezza = 4;
+        const int c = xmlGetUTF8Char(s, &lunghezza);
+        if (c < 0) {
+            // Not UTF-8 (libxml2 would stop here): the byte as it is.
+            aggiungi(reinterpret_cast<const char*>(s++), 1);
+            return;
+        }
+        s += lunghezza;
+        if (c <= 0xFF) {
+            const char byte = static_cast<char>(c);
+            aggiungi(&byte, 1);
+        } else {
+            char riferimento[16];
+            const int n = std::snprintf(riferimento, sizeof riferimento, "&#%d;", c);
+            aggiungi(riferimento, static_cast<size_t>(n));
+        }
+    }
+
+    // Text or an attribute's value, with the references libxml2 writes; the
+    // runs of characters written as they are go in one copy.
+    void testo(const xmlChar* s, bool attributo) {
+        if (!s) return;
+        for (;;) {
+            const xmlChar* inizio = s;
+            while (*s && *s < 0x80 && *s != '<' && *s != '>' && *s != '&' && *s != '\r' &&
+                   !(attributo && (*s == '"' || *s == '\n' || *s == '\t')))
+                ++s;
+            if (s != inizio) aggiungi(reinterpret_cast<const char*>(inizio), static_cast<size_t>(s - inizio));
+            switch (*s) {
+            case 0: return;
+            case '<': aggiungi("&lt;", 4); break;
+            case '>': aggiungi("&gt;", 4); break;
+            case '&': aggiungi("&amp;", 5); break;
+            case '\r': aggiungi("&#13;", 5); break;
+            case '"': aggiungi("&quot;", 6); break;
+            case '\n': aggiungi("&#10;", 5); break;
+            case '\t': aggiungi("&#9;", 4); break;
+            default: nonAscii(s); continue;
+            }
+            ++s;
+        }
+    }
+
+    // Comments and instructions: no references but those of the encoding.
+    void grezzo(const xmlChar* s) {
+        for (;;) {
+            const xmlChar* inizio = s;
+            while (*s && *s < 0x80) ++s;
+            if (s != inizio) aggiungi(reinterpret_cast<const char*>(inizio), static_cast<size_t>(s - inizio));
+            if (!*s) return;
+            nonAscii(s);
+        }
+    }
+
+    bool latin1_;
+    const std::function<bool(const char*, int)>& write_;
+    std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kPezzo);
+    size_t n_ = 0;
+    bool ok_ = true;
+};
+
 }  // namespace
 
 QByteArray detail::Access::serialise(const Node& node, bool forSave) {
@@ -340,6 +543,19 @@ void detail::Access::serialise(const Node& node, bool forSave, const std::functi
         static const QRegularExpression re(QStringLiteral("\\s+encoding\\s*=\\s*([\"'])[^\"']*\\1"));
         const QByteArray d = "<?xml " + qs(decl->content).remove(re).toUtf8() + "?>";
         if (!write(d.constData(), static_cast<int>(d.size()))) return;
+    }
+    // A whole document saved in UTF-8 or ISO-8859-1 (the reports) is written
+    // directly when its tree is a plain one.
+    const QByteArray codifica = encoding.toUpper();
+    if (whole && forSave && (codifica == "UTF-8" || codifica == "ISO-8859-1")) {
+        bool adatto = true;
+        for (xmlNodePtr c = doc->children; c && adatto; c = c->next) adatto = Scrittore::adatto(c);
+        if (adatto) {
+            Scrittore scrittore(codifica == "ISO-8859-1", write);
+            for (xmlNodePtr c = doc->children; c; c = c->next)
+                if (!scrittore.scrivi(c)) return;
+            return;
+        }
     }
     EncodingScope scope(doc, encoding);
     xmlSaveCtxtPtr s = xmlSaveToIO(writePiece, nullptr, const_cast<Scrittura*>(&write), encoding.constData(), XML_SAVE_AS_XML);

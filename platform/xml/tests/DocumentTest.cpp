@@ -105,6 +105,33 @@ TEST(Document, LargeDocumentSavesEveryPiece) {
     EXPECT_EQ(s.read("out.xml"), expected);
 }
 
+// Saving writes the same bytes whichever way the tree is written: a plain
+// tree is written directly, one with a CDATA section by libxml2 (here the
+// only difference between the two documents).
+class SameBytesEitherWay : public testing::TestWithParam<const char*> {};
+
+TEST_P(SameBytesEitherWay, PlainTreeSavesAsLibxml2Would) {
+    const QString corpo = QStringLiteral(
+        "<r a=\"q&quot;t&apos;&lt;&gt;&amp;&#9;&#10;&#13;\u00e9\u00ff\u00a0\u20ac\U0001F600\" vuoto=\"\">"
+        "<!-- nota \u00e9\u20ac --><?istruzione dati \u00e8\u0153?><?sola?>"
+        "<c z=\"10\">a&lt;b&gt;c&amp;d \"e\" 'f'&#9;&#10;&#13;\u00e0\u0153\U0001F600</c><vuoto/>"
+        "<d><e>\u00c0</e>fine</d>");
+    const QString dichiarazione = QString::fromLatin1(GetParam());
+    Scratch s;
+    Document semplice = parsed(dichiarazione + corpo + QStringLiteral("</r>"));
+    Document conCdata = parsed(dichiarazione + corpo + QStringLiteral("<![CDATA[x]]></r>"));
+    semplice.save(s.path("semplice.xml"));
+    conCdata.save(s.path("cdata.xml"));
+    QByteArray atteso = s.read("cdata.xml");
+    atteso.replace("<![CDATA[x]]>", "");
+    ASSERT_FALSE(atteso.isEmpty());
+    EXPECT_EQ(s.read("semplice.xml"), atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, SameBytesEitherWay,
+                         testing::Values("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+                                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""));
+
 // Without a declaration a document is saved as UTF-8 with none.
 TEST(Document, NoDeclarationSavesUtf8) {
     Scratch s;
