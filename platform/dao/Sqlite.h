@@ -174,11 +174,13 @@ private:
     sqlite3_stmt* s_;
 };
 
-// Names compared without regard to case, as Qt compares them; ASCII
-// characters are folded here, the first other pair that differs goes to Qt.
+// Names compared without regard to case, as Qt compares them: equal texts
+// first, then ASCII characters folded here; from the first other pair that
+// differs on, Qt compares.
 // Equal names have equal lengths (case folding keeps the length).
 inline bool sameName(QStringView a, QStringView b) {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;  // the usual case, settled by a block compare
     const char16_t* p = a.utf16();
     const char16_t* q = b.utf16();
     for (qsizetype i = 0, n = a.size(); i < n; ++i) {
