@@ -296,11 +296,6 @@ qint64 Connection::dataVersion() {
 
 namespace {
 
-// Names without regard to case (equal names have equal lengths).
-bool sameName(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
-}
-
 bool keptStill(const Connection::KeptMax& k, quint64 epoch, int changes) {
     return k.epoch == epoch && k.changes == changes && k.schema == schemaGeneration();
 }

@@ -84,7 +84,9 @@ struct QueryPlan {
     QByteArray plainSql;
     QByteArray rowidSql;    // "SELECT alias.rowid, <list> <from ...>"
     QByteArray refetchSql;  // one row again by rowid; empty when the list takes parameters
-    bool hasMeta[2] = {false, false};
+    // The schema generation the column metadata was read in (0: not read):
+    // a schema change since (a column added, dropped or renamed) reads it again.
+    quint64 metaGeneration[2] = {0, 0};
     std::vector<ColumnMeta> meta[2];  // [with rowid]
     // The look-up by name of those columns, shared by every load of the
     // plan (it depends on the names alone); made again with the columns.

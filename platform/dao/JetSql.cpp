@@ -88,23 +88,26 @@ QString quoteName(const QString& name) {
 QList<Token> tokenize(const QString& sql) {
     QList<Token> out;
     const int n = static_cast<int>(sql.size());
+    out.reserve(n / 3 + 4);
     int i = 0;
     auto push = [&](Token::Type type, int start, int end, QString text = QString()) {
-        out.push_back(Token{type, start, end - start, text.isNull() ? sql.mid(start, end - start) : text});
+        out.push_back(Token{type, start, end - start, text.isNull() ? sql.mid(start, end - start) : std::move(text)});
     };
+    // Blanks and comments keep no text of their own (their place is enough).
+    auto pushBare = [&](Token::Type type, int start, int end) { out.push_back(Token{type, start, end - start, QString()}); };
     while (i < n) {
         QChar c = sql.at(i);
         int s = i;
         if (c.isSpace()) {
             while (i < n && sql.at(i).isSpace()) ++i;
-            push(Token::Space, s, i);
+            pushBare(Token::Space, s, i);
         } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
             while (i < n && sql.at(i) != QLatin1Char('\n')) ++i;
-            push(Token::Comment, s, i);
+            pushBare(Token::Comment, s, i);
         } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
             int e = sql.indexOf(QLatin1String("*/"), i + 2);
             i = e < 0 ? n : e + 2;
-            push(Token::Comment, s, i);
+            pushBare(Token::Comment, s, i);
         } else if (c == QLatin1Char('\'')) {
             ++i;
             while (i < n) {

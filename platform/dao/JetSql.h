@@ -16,7 +16,7 @@ struct Token {
     Type type;
     int start;
     int length;
-    QString text;  // Word: as written; Name: the name inside [] or ""; Punct: the operator
+    QString text;  // Word: as written; Name: the name inside [] or ""; Punct: the operator; Space, Comment: none
 };
 
 QList<Token> tokenize(const QString& sql);

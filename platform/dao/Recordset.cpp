@@ -208,11 +208,16 @@ void RecordsetCore::load(bool versionRead) {
     ctx.translated = QString::fromUtf8(sql);
     Stmt st(c, sql, ctx);
     bindAll(st, params);
+    // The first step comes before the columns are read: a statement kept
+    // from before a schema change is prepared again there, and its columns
+    // (those of a "*" among them) are then the table's as it is now.
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) raiseSqlite(c.handle(), rc, ctx);
     const int first = rs->updatable ? 1 : 0;
     const int n = sqlite3_column_count(st) - first;
     rs->ncols = n;
     std::vector<ColumnMeta>& meta = plan->meta[first];
-    if (!plan->hasMeta[first] || static_cast<int>(meta.size()) != n) {
+    if (plan->metaGeneration[first] != schemaGeneration() || static_cast<int>(meta.size()) != n) {
         meta.clear();
         plan->writeSql.clear();
         int expr = 1000;
@@ -275,7 +280,7 @@ void RecordsetCore::load(bool versionRead) {
             }
             meta.push_back(m);
         }
-        plan->hasMeta[first] = true;
+        plan->metaGeneration[first] = schemaGeneration();
         plan->names[first].reset();
     }
     if (!plan->names[first]) plan->names[first] = std::make_shared<FieldNames>();
@@ -294,9 +299,8 @@ void RecordsetCore::load(bool versionRead) {
         rs->kinds.push_back(m.kind);
         rs->baseColumns.push_back(m.base);
     }
-    int rc;
     const Kind* kinds = rs->kinds.data();
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (first) rs->rowids.push_back(sqlite3_column_int64(st, 0));
         for (int i = 0; i < n; ++i) loadCell(st, i + first, kinds[i], rs->arena, rs->cells.append());
         rs->deleted.push_back(0);

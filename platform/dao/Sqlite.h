@@ -174,6 +174,27 @@ private:
     sqlite3_stmt* s_;
 };
 
+// Names compared without regard to case, as Qt compares them: equal texts
+// first, then ASCII characters folded here; from the first other pair that
+// differs on, Qt compares.
+// Equal names have equal lengths (case folding keeps the length).
+inline bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    if (a == b) return true;  // the usual case, settled by a block compare
+    const char16_t* p = a.utf16();
+    const char16_t* q = b.utf16();
+    for (qsizetype i = 0, n = a.size(); i < n; ++i) {
+        const char16_t x = p[i], y = q[i];
+        if (x == y) continue;
+        if ((x | y) >= 0x80) {
+            const qsizetype from = i > 0 && QChar::isHighSurrogate(p[i - 1]) ? i - 1 : i;  // a pair stays whole
+            return a.sliced(from).compare(b.sliced(from), Qt::CaseInsensitive) == 0;
+        }
+        if ((x | 0x20) != (y | 0x20) || static_cast<char16_t>((x | 0x20) - u'a') > u'z' - u'a') return false;
+    }
+    return true;
+}
+
 // Process-wide count of schema changes made through the layer.
 quint64& schemaGeneration();
 

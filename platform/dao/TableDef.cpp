@@ -300,16 +300,6 @@ void FieldNames::build(const std::vector<FieldPtr>& items) {
     built = true;
 }
 
-namespace {
-
-// Names compared without regard to case; most look-ups give the name as it
-// is kept, which the exact comparison settles at once.
-bool sameName(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
-}
-
-}  // namespace
-
 int FieldNames::find(const std::vector<FieldPtr>& items, const QString& name) const {
     const size_t h = hash(name);
     const size_t mask = buckets.size() - 1;

@@ -3,6 +3,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QDate>
+#include <QStringEncoder>
 
 #include <cstring>
 #include <new>
@@ -277,8 +278,20 @@ void bindVariant(sqlite3_stmt* st, int i, const vb::Variant& v) {
         return;
     }
     case vb::VarType::String: {
+        // Bound as UTF-8, the file's encoding: Qt's encoder is much faster
+        // than the engine's own conversion of UTF-16, and short texts are
+        // encoded on the stack.
         const QString s = v.toString();
-        sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+        constexpr qsizetype kStack = 256;
+        if (s.size() <= kStack) {
+            char buffer[kStack * 3];
+            QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+            const char* end = utf8.appendToBuffer(buffer, s);
+            sqlite3_bind_text(st, i, buffer, static_cast<int>(end - buffer), SQLITE_TRANSIENT);
+        } else {
+            const QByteArray u = s.toUtf8();
+            sqlite3_bind_text(st, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+        }
         return;
     }
     case vb::VarType::Object:
