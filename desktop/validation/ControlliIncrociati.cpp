@@ -104,12 +104,15 @@ EsitoPtr ControlliIncrociati(const PraticaPtr& pratica, xml::Document& documento
     auto piega = [](EsitoPtr esito, EsitoPtr altro) {
         return esito->AndEsito(altro ? altro : std::make_shared<EsitoValidazione>(newZelvoDll3::ERRORI));
     };
-    EsitoPtr esito = ControlloCampiDaScript(pratica, documento);
-    esito = piega(esito, ControlloDaScript(pratica, documento));
+    // Nothing below adds a controllo to the report: one walk finds the
+    // elements of the three walkers.
+    const DaControllare daControllare = ElementiDaControllare(documento);
+    EsitoPtr esito = ControlloCampiDaScript(pratica, documento, daControllare.campi);
+    esito = piega(esito, ControlloDaScript(pratica, documento, daControllare.sottoriquadri));
     esito = esito->AndBool(ControlloDichiarazioniPreposto(documento));
     esito = esito->AndBool(ControlloConferimenti(documento));
     esito = esito->AndBool(ControlloCodiceAziendaINPS(documento));
-    esito = piega(esito, ControlloRiquadriDaScript(pratica, documento));
+    esito = piega(esito, ControlloRiquadriDaScript(pratica, documento, daControllare.riquadri));
     esito = esito->AndBool(ControlloModuliInpsDM(pratica, documento));
     const bool inpsDM = pratica->IsEnteDestinatario(QStringLiteral("inps-dm"));
     if (inpsDM) {

@@ -81,27 +81,30 @@ bool funzioneDIAP(const QString& nome, const Validazione::PraticaPtr& pratica, x
 
 using Percorso = EsitoPtr (*)(const Validazione::PraticaPtr&, xml::Document&);
 
-// The report's elements of this name with valido "1" and a controllo, in
-// document order, taken before any of them runs: what
-// "//nome[@valido='1' and @controllo!='']" selects on a report (which has no
-// namespaces), found by one walk instead of a path query over the whole tree.
-// The walk keeps the few elements that have a controllo; only their name and
-// valido are read.
-xml::NodeList daControllare(const xml::Document& documento, const QString& nome) {
+// The element is still in its report (a walk before may have removed it or
+// one of its ancestors).
+bool nelRapporto(const xml::Node& e) {
+    xml::Node n = e;
+    for (xml::Node padre = n.parentNode(); !padre.isNull(); padre = padre.parentNode()) n = padre;
+    return n.nodeType() == xml::NODE_DOCUMENT;
+}
+
+// Of the elements of one name taken with a controllo, those with valido "1"
+// now, in document order, taken before any of them runs: what
+// "//nome[@valido='1' and @controllo!='']" selects on the report.
+xml::NodeList validi(const xml::NodeList& elementi) {
     xml::NodeList scelti;
-    for (xml::Node& e : documento.getElementsWithAttribute(QStringLiteral("controllo")))
-        if (e.nodeName() == nome && e.getAttribute(QStringLiteral("valido")) == QLatin1String("1") &&
-            !e.getAttribute(QStringLiteral("controllo")).isEmpty())
-            scelti.append(std::move(e));
+    for (const xml::Node& e : elementi)
+        if (e.getAttribute(QStringLiteral("valido")) == QLatin1String("1") && nelRapporto(e)) scelti.append(e);
     return scelti;
 }
 
 // The walk over those elements: every outcome that is not OK is carried up
 // and folded into the total; elements left valid and empty go.
-EsitoPtr cammina(const Validazione::PraticaPtr& pratica, xml::Document& documento, const QString& nome,
+EsitoPtr cammina(const Validazione::PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi,
                  bool vuotoSenzaFigli) {
     auto totale = std::make_shared<EsitoValidazione>(newZelvoDll3::OK);
-    for (const xml::Node& elemento : daControllare(documento, nome)) {
+    for (const xml::Node& elemento : validi(elementi)) {
         EsitoPtr esito = EsecuzioneFunzioniControllo(pratica, elemento, documento);
         // A failed evaluation counts as errors, for the panels too.
         if (!esito) esito = std::make_shared<EsitoValidazione>(newZelvoDll3::ERRORI);
@@ -173,13 +176,35 @@ EsitoPtr EsecuzioneFunzioniControllo(const PraticaPtr& pratica, xml::Node nodo, 
     }
 }
 
-EsitoPtr ControlloCampiDaScript(const PraticaPtr& pratica, xml::Document& documento) {
-    return cammina(pratica, documento, QStringLiteral("campo"), false);
+// The report's elements with a controllo, in document order, by name (the
+// report has no namespaces), found by one walk instead of a path query over
+// the whole tree.
+DaControllare ElementiDaControllare(const xml::Document& documento) {
+    DaControllare d;
+    for (xml::Node& e : documento.getElementsWithAttribute(QStringLiteral("controllo"))) {
+        if (e.getAttribute(QStringLiteral("controllo")).isEmpty()) continue;
+        const QString nome = e.nodeName();
+        if (nome == QLatin1String("campo"))
+            d.campi.append(std::move(e));
+        else if (nome == QLatin1String("sottoriquadro"))
+            d.sottoriquadri.append(std::move(e));
+        else if (nome == QLatin1String("riquadro"))
+            d.riquadri.append(std::move(e));
+    }
+    return d;
 }
 
-EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento) {
+EsitoPtr ControlloCampiDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi) {
+    return cammina(pratica, documento, elementi, false);
+}
+
+EsitoPtr ControlloCampiDaScript(const PraticaPtr& pratica, xml::Document& documento) {
+    return ControlloCampiDaScript(pratica, documento, ElementiDaControllare(documento).campi);
+}
+
+EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi) {
     try {
-        return cammina(pratica, documento, QStringLiteral("sottoriquadro"), false);
+        return cammina(pratica, documento, elementi, false);
     } catch (const std::exception&) {
         if (Validazione::contesto().mostraMessaggi)
             ui::msgBox(QStringLiteral("Errore su funzione ControlloDaScript"), ui::vbInformation);
@@ -187,8 +212,22 @@ EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento) 
     }
 }
 
+EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento) {
+    try {
+        return ControlloDaScript(pratica, documento, ElementiDaControllare(documento).sottoriquadri);
+    } catch (const std::exception&) {
+        if (Validazione::contesto().mostraMessaggi)
+            ui::msgBox(QStringLiteral("Errore su funzione ControlloDaScript"), ui::vbInformation);
+        return nullptr;
+    }
+}
+
+EsitoPtr ControlloRiquadriDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi) {
+    return cammina(pratica, documento, elementi, true);
+}
+
 EsitoPtr ControlloRiquadriDaScript(const PraticaPtr& pratica, xml::Document& documento) {
-    return cammina(pratica, documento, QStringLiteral("riquadro"), true);
+    return ControlloRiquadriDaScript(pratica, documento, ElementiDaControllare(documento).riquadri);
 }
 
 void PropagaEsito(xml::Node nodo, long valore) {

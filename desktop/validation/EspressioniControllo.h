@@ -39,6 +39,19 @@ EsitoPtr ControlloCampiDaScript(const PraticaPtr& pratica, xml::Document& docume
 EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento);
 EsitoPtr ControlloRiquadriDaScript(const PraticaPtr& pratica, xml::Document& documento);
 
+// The elements of the report with a controllo, for the three walkers, found
+// by one walk of the report: a caller that runs them in a row (nothing in
+// between adds a controllo) takes these once instead of a walk each. Each
+// walker still keeps only those with valido "1" as it starts, and skips one
+// no longer in the report.
+struct DaControllare {
+    xml::NodeList campi, sottoriquadri, riquadri;
+};
+DaControllare ElementiDaControllare(const xml::Document& documento);
+EsitoPtr ControlloCampiDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi);
+EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi);
+EsitoPtr ControlloRiquadriDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi);
+
 // Folds valore into the valido of each ancestor of nodo below pratica (an
 // absent or blank valido counts as OK); nodo itself and pratica stay.
 void PropagaEsito(xml::Node nodo, long valore);
