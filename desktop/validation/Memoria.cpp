@@ -196,7 +196,8 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     for (const QString& c : std::as_const(m.codiciPratica)) aggiungi(c);
     for (const QString& k : std::as_const(chiavi)) m.moduli.insert(k, Regole());
     // One pass reads the rows of every code (a row the run has read already
-    // keeps its first copy): no pass for the rowids, then one for the rows.
+    // keeps its first copy and is not read again): no pass for the rowids,
+    // then one for the rows.
     QHash<QString, std::vector<qint64>> perCodice;
     // At most 200 codes a pass (the engine takes 999 parameters).
     for (qsizetype da = 0; da < codici.size(); da += 200) {
@@ -207,11 +208,12 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
                                       QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                                       QStringLiteral(") ORDER BY rowid"),
                                   parametri, dao::dbOpenSnapshot);
-        std::vector<qint64> lette;
-        Regole regole = leggiRegole(*rs, &lette);
+        // The rows of a rule set read before are not read again.
+        std::vector<qint64> tutte, nuove;
+        Regole regole = leggiRegoleNuove(*rs, tutte, nuove, m.perRiga);
         rs->close();
-        for (size_t k = 0; k < regole.size(); ++k) perCodice[chiaveCodice(regole[k].Coord_X)].push_back(lette[k]);
-        m.ricorda(std::move(regole), lette);
+        m.ricorda(std::move(regole), nuove);
+        for (qint64 id : tutte) perCodice[chiaveCodice(m.perRiga.value(id)->Coord_X)].push_back(id);
     }
     for (auto i = perCodice.cbegin(); i != perCodice.cend(); ++i) {
         auto modulo = m.moduli.find(i.key());

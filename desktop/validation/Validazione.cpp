@@ -147,6 +147,20 @@ Regole leggiRegole(dao::Recordset& rs, std::vector<qint64>* chiavi) {
     return regole;
 }
 
+Regole leggiRegoleNuove(dao::Recordset& rs, std::vector<qint64>& tutte, std::vector<qint64>& nuove,
+                        const QHash<qint64, const Regola*>& lette) {
+    const ColonneRegola colonne(rs);
+    Regole regole;
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto id = static_cast<qint64>(rs.fields(0).value().toDouble());
+        tutte.push_back(id);
+        if (lette.contains(id)) continue;
+        regole.push_back(colonne.leggi(rs));
+        nuove.push_back(id);
+    }
+    return regole;
+}
+
 Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& parametri) {
     auto rs = db.openRecordset(sql, parametri, dao::dbOpenSnapshot);
     Regole regole = leggiRegole(*rs);

@@ -161,6 +161,11 @@ Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& par
 // The rule rows of a recordset over Ctr_Detail from its current row on; with
 // chiavi, the first column of each row (a rowid) is added there.
 Regole leggiRegole(dao::Recordset& rs, std::vector<qint64>* chiavi = nullptr);
+// The same over rows whose first column is a rowid: every row's rowid goes to
+// tutte, in order; a row whose rowid lette holds is not read again, the
+// others are read and their rowids go to nuove.
+Regole leggiRegoleNuove(dao::Recordset& rs, std::vector<qint64>& tutte, std::vector<qint64>& nuove,
+                        const QHash<qint64, const Regola*>& lette);
 
 // ---- what a run reads once -------------------------------------------------------
 
