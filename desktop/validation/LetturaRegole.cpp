@@ -131,7 +131,7 @@ QString ValoreCheCreaDipendenza(const dao::DatabasePtr& db, const QString& nomeC
         const Regola* trovata =
             regolaCoordinata(parti.at(1), static_cast<long>(vb::val(parti.at(2))), static_cast<long>(vb::val(parti.at(3))));
         if (!trovata) throw vb::Errore(3021);
-        const Regola r = *trovata;
+        const Regola& r = *trovata;
 
         QString chiave = nomeChiave;
         const QString tabella = r.Tabella.trimmed().toUpper();

@@ -168,6 +168,17 @@ Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& par
     return regole;
 }
 
+QString numeroCondiviso(long n) {
+    constexpr long kCondivisi = 1024;
+    static const std::vector<QString> condivisi = [] {
+        std::vector<QString> t;
+        t.reserve(kCondivisi);
+        for (long i = 0; i < kCondivisi; ++i) t.push_back(QString::number(i));
+        return t;
+    }();
+    return n >= 0 && n < kCondivisi ? condivisi[static_cast<size_t>(n)] : QString::number(n);
+}
+
 void mostraErrore(const QString& procedura, const std::exception& e, bool mostra) {
     if (mostra) segnalaErroreComando(procedura, e, ui::vbCritical);
 }

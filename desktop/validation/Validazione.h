@@ -337,6 +337,10 @@ bool AlternativaCorretta(const dao::DatabasePtr& db, const Regola& regola, const
 
 // ---- helpers shared by the engine's modules ----------------------------------
 
+// QString::number(n); the texts of 0 to 1023 (the coordinates and types the
+// report writes for each element) are made once and shared.
+QString numeroCondiviso(long n);
+
 // The error box of the engine (only when mostra): critical, titled procedura,
 // "Errore " + number + ": " + description.
 void mostraErrore(const QString& procedura, const std::exception& e, bool mostra);

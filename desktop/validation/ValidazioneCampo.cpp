@@ -50,7 +50,7 @@ bool caratteriAmmessi(const QString& valore, bool imf, bool euid) {
 
 xml::Node CreaElementoCampo(const Regola& regola) {
     xml::Node e = stato().xmlValidazione.createElement(QStringLiteral("campo"));
-    e.setAttribute(QStringLiteral("z"), QString::number(regola.Coord_Z));
+    e.setAttribute(QStringLiteral("z"), numeroCondiviso(regola.Coord_Z));
     e.setAttribute(QStringLiteral("nome"), regola.NomeCampo.toLower());
     e.setAttribute(QStringLiteral("titolo"), regola.Descrizione_Campo);
     if (!campoVuoto(regola.controlloValore)) e.setAttribute(QStringLiteral("controllo"), regola.controlloValore);
@@ -112,7 +112,7 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
         }
         passo([&] {
             elemento = CreaElementoCampo(regola);
-            elemento.setAttribute(QStringLiteral("tipocampo"), QString::number(tipo));
+            elemento.setAttribute(QStringLiteral("tipocampo"), numeroCondiviso(tipo));
         });
         if (elemento.isNull()) return false;
 

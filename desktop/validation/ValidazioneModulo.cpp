@@ -101,7 +101,7 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
             const bool vuoto = RiquadroVuoto(db, regole, QStringLiteral("O*") + x + QLatin1Char('*') + QString::number(y) +
                                                              QStringLiteral("*0"),
                                              chiave, titoloLetto, mostraMessaggi);
-            riquadro.setAttribute(QStringLiteral("y"), QString::number(y));
+            riquadro.setAttribute(QStringLiteral("y"), numeroCondiviso(y));
             riquadro.setAttribute(QStringLiteral("titolo"), titolo);
             if (vuoto) {
                 if (obbligatorio) {

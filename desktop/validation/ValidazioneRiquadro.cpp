@@ -107,7 +107,7 @@ bool apriLivello(Cammino& s, const Regole& regole, size_t i, long chiaveModulo, 
 
 // The occurrence element of a label and ordinal among padre's children.
 xml::Node occorrenza(const xml::Node& padre, const QString& tipo, long ordinale) {
-    const QString numero = QString::number(ordinale);
+    const QString numero = numeroCondiviso(ordinale);
     for (const xml::Node& figlio : padre.childNodes())
         if (figlio.nodeName() == QLatin1String("occorrenza") && figlio.getAttribute(QStringLiteral("tipo")) == tipo &&
             figlio.getAttribute(QStringLiteral("ordinale")) == numero)
@@ -120,7 +120,7 @@ xml::Node occorrenzaCreata(xml::Node padre, const QString& tipo, long ordinale) 
     if (!o.isNull()) return o;
     o = stato().xmlValidazione.createElement(QStringLiteral("occorrenza"));
     o.setAttribute(QStringLiteral("tipo"), tipo);
-    o.setAttribute(QStringLiteral("ordinale"), QString::number(ordinale));
+    o.setAttribute(QStringLiteral("ordinale"), numeroCondiviso(ordinale));
     padre.appendChild(o);
     return o;
 }
