@@ -29,8 +29,8 @@ struct Contesto::Memoria {
     QSet<QString> moduliChiesti;
     // Every rule row the run has read, by its rowid: a row that belongs to a
     // rule set and to a form code is read once. The rows stay in the batches
-    // they were read in (never changed after, so never moved); the index
-    // points at them.
+    // they were read in, or (read by form code) in their code's vector of
+    // moduli, never changed after, so never moved; the index points at them.
     std::vector<Regole> lotti;
     QHash<qint64, const Regola*> perRiga;
     // Keeps a batch of rows read with their rowids; a row read before keeps
@@ -197,8 +197,15 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     for (const QString& k : std::as_const(chiavi)) m.moduli.insert(k, Regole());
     // One pass reads the rows of every code (a row the run has read already
     // keeps its first copy and is not read again): no pass for the rowids,
-    // then one for the rows.
-    QHash<QString, std::vector<qint64>> perCodice;
+    // then one for the rows. Each code's rows, in the table's order, go to
+    // its vector; a new row is moved there, not copied, and is found by its
+    // rowid there once the vector is in place (never changed after).
+    struct Righe {
+        Regole regole;
+        std::vector<qint64> id;
+        std::vector<bool> nuova;
+    };
+    QHash<QString, Righe> perCodice;
     // At most 200 codes a pass (the engine takes 999 parameters).
     for (qsizetype da = 0; da < codici.size(); da += 200) {
         const QStringList parte = codici.mid(da, 200);
@@ -208,16 +215,32 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
                                       QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                                       QStringLiteral(") ORDER BY rowid"),
                                   parametri, dao::dbOpenSnapshot);
-        // The rows of a rule set read before are not read again.
         std::vector<qint64> tutte, nuove;
         Regole regole = leggiRegoleNuove(*rs, tutte, nuove, m.perRiga);
         rs->close();
-        m.ricorda(std::move(regole), nuove);
-        for (qint64 id : tutte) perCodice[chiaveCodice(m.perRiga.value(id)->Coord_X)].push_back(id);
+        // The new rows are those of tutte that nuove lists, in the same order.
+        size_t k = 0;
+        for (qint64 id : tutte) {
+            const bool nuova = k < nuove.size() && nuove[k] == id;
+            Regola* letta = nuova ? &regole[k++] : nullptr;
+            const Regola& r = nuova ? *letta : **m.perRiga.constFind(id);
+            Righe& righe = perCodice[chiaveCodice(r.Coord_X)];
+            if (nuova)
+                righe.regole.push_back(std::move(*letta));
+            else
+                righe.regole.push_back(r);
+            righe.id.push_back(id);
+            righe.nuova.push_back(nuova);
+        }
     }
-    for (auto i = perCodice.cbegin(); i != perCodice.cend(); ++i) {
+    for (auto i = perCodice.begin(); i != perCodice.end(); ++i) {
         auto modulo = m.moduli.find(i.key());
-        if (modulo != m.moduli.end()) *modulo = righeRegole(m, i.value());
+        if (modulo == m.moduli.end()) continue;
+        *modulo = std::move(i->regole);
+        const Regole& righe = *modulo;
+        m.perRiga.reserve(m.perRiga.size() + static_cast<qsizetype>(righe.size()));
+        for (size_t k = 0; k < righe.size(); ++k)
+            if (i->nuova[k] && !m.perRiga.contains(i->id[k])) m.perRiga.insert(i->id[k], &righe[k]);
     }
 }
 

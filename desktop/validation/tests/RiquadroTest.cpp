@@ -285,5 +285,38 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDipendenza{"O*S*30*10*NULL", "", "", false, "Trasferimento"},
                       CasoDipendenza{"K*S*20*10*X", "Testo = 'X'", "", true, ""}));
 
+// The rows of a form code come in the table's order whether the run read
+// them with a rule set before or meets them first by code, for every code of
+// the filing in one pass; a rule set read after comes back unchanged.
+TEST_F(Riquadro, RowsByFormCodeMixReadAndNewRowsInTableOrder) {
+    const QString V = QStringLiteral("V"), T = QStringLiteral("T");
+    modulo(1, 2, T, 1, false, 2);
+    regole({elemento(V, S, 14, 10, INTS, QStringLiteral("Numero"), QStringLiteral("O")),
+            elemento(V, T, 1, 10, INTS, QStringLiteral("Testo"), QStringLiteral("F")),
+            elemento(V, S, 10, 40, INTS, QStringLiteral("Testo3"), QStringLiteral("V"))});
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    Validazione::caricaRegole(W, S);
+    ASSERT_EQ(Validazione::regoleDi(W).size(), 15u);
+
+    const Validazione::Regole& diS = Validazione::regoleDelModulo(S);
+    ASSERT_EQ(diS.size(), 17u);
+    EXPECT_EQ(diS[0].NomeCampo, QLatin1String("10 / ATTI"));
+    EXPECT_EQ(diS[15].CodiceControllo + diS[15].NomeCampo, QLatin1String("VNumero"));
+    EXPECT_EQ(diS[16].CodiceControllo + diS[16].NomeCampo + diS[16].AzioneControllo, QLatin1String("VTesto3V"));
+    const Regola* trovata = Validazione::regolaCoordinata(S, 10, 40);
+    ASSERT_NE(trovata, nullptr);
+    EXPECT_EQ(trovata->NomeCampo, QLatin1String("Testo3"));
+    EXPECT_EQ(Validazione::regolaCoordinata(S, 12, 40)->NomeCampo, QLatin1String("Testo3"));
+    EXPECT_EQ(Validazione::regolaCoordinata(S, 99, 10), nullptr);
+
+    const Validazione::Regole& diT = Validazione::regoleDelModulo(T);
+    ASSERT_EQ(diT.size(), 1u);
+    EXPECT_EQ(diT[0].NomeCampo, QLatin1String("Testo"));
+    const Validazione::Regole& diV = Validazione::regoleDi(V);
+    ASSERT_EQ(diV.size(), 3u);
+    // In the order of the rule set's index (code, then form code).
+    EXPECT_EQ(diV[0].Coord_X + diV[0].NomeCampo + diV[1].NomeCampo + diV[2].NomeCampo, QLatin1String("TTestoNumeroTesto3"));
+}
+
 }  // namespace
 }  // namespace prova
