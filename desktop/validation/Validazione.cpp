@@ -137,12 +137,15 @@ struct ColonneRegola {
 
 Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(rs); }
 
+// The row's id, the first column of a rule query.
+static qint64 idRiga(dao::Recordset& rs) { return static_cast<qint64>(rs.fields(0).value().toDouble()); }
+
 Regole leggiRegole(dao::Recordset& rs, std::vector<qint64>* chiavi) {
     const ColonneRegola colonne(rs);
     Regole regole;
     for (; !rs.eof(); rs.moveNext()) {
         regole.push_back(colonne.leggi(rs));
-        if (chiavi) chiavi->push_back(static_cast<qint64>(rs.fields(0).value().toDouble()));
+        if (chiavi) chiavi->push_back(idRiga(rs));
     }
     return regole;
 }
@@ -152,7 +155,7 @@ Regole leggiRegoleNuove(dao::Recordset& rs, std::vector<qint64>& tutte, std::vec
     const ColonneRegola colonne(rs);
     Regole regole;
     for (; !rs.eof(); rs.moveNext()) {
-        const auto id = static_cast<qint64>(rs.fields(0).value().toDouble());
+        const qint64 id = idRiga(rs);
         tutte.push_back(id);
         if (lette.contains(id)) continue;
         regole.push_back(colonne.leggi(rs));
