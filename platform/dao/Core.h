@@ -88,6 +88,9 @@ struct QueryPlan {
     // a schema change since (a column added, dropped or renamed) reads it again.
     quint64 metaGeneration[2] = {0, 0};
     std::vector<ColumnMeta> meta[2];  // [with rowid]
+    // The rows the last load gave (at most 65,536): the next load reserves
+    // room for as many instead of growing its row lists step by step.
+    size_t rowsHint[2] = {0, 0};
     // The look-up by name of those columns, shared by every load of the
     // plan (it depends on the names alone); made again with the columns.
     std::shared_ptr<FieldNames> names[2];
@@ -112,6 +115,7 @@ struct ConnectionState {
     qint64 dataVersion = -1;  // of the file when the links were last read
     QHash<QString, PreparedSql> prepared[2];  // [ignore refused rows]
     quint64 preparedGeneration = 0;
+    TextCache texts;  // short texts read from rows, shared by the values read
 };
 
 struct TableEntry {
@@ -202,7 +206,7 @@ struct RowSet {
     QString baseSchema;
     QString baseTable;
     QByteArray refetchSql;  // empty: rows are not re-read
-    std::shared_ptr<FieldNames> names = std::make_shared<FieldNames>();  // of fields, for every recordset on these rows
+    std::shared_ptr<FieldNames> names;  // of fields, for every recordset on these rows (the plan's, set by the load)
     long size() const { return static_cast<long>(deleted.size()); }
 };
 

@@ -197,22 +197,40 @@ void RecordsetCore::load(bool versionRead) {
     // makes the next requery read them again.
     const quint64 stamp = Connection::stamp();
     const qint64 version = versionRead ? db->state->dataVersion : db->conn->dataVersion();
-    auto old = rows;
-    auto rs = std::make_shared<RowSet>();
-    rs->updatable = old->updatable;
-    rs->baseSchema = old->baseSchema;
-    rs->baseTable = old->baseTable;
-    rs->refetchSql = old->refetchSql;
+    // The empty row set openRecordset made, not shared yet, is filled in
+    // place; rows read before stay as they are for their clones.
+    const bool fresh = rows.use_count() == 1 && rows->ncols == 0 && rows->deleted.empty();
+    auto rs = fresh ? rows : std::make_shared<RowSet>();
+    if (!fresh) {
+        rs->updatable = rows->updatable;
+        rs->baseSchema = rows->baseSchema;
+        rs->baseTable = rows->baseTable;
+        rs->refetchSql = rows->refetchSql;
+    }
     Connection& c = *db->conn;
-    ErrorContext ctx = db->context(source);
-    ctx.translated = QString::fromUtf8(sql);
-    Stmt st(c, sql, ctx);
+    // The error's context is made only when there is an error.
+    auto fail = [&](int code) {
+        ErrorContext ctx = db->context(source);
+        ctx.translated = QString::fromUtf8(sql);
+        raiseSqlite(c.handle(), code, ctx);
+    };
+    int prepared = SQLITE_OK;
+    sqlite3_stmt* const st = c.tryAcquire(sql, &prepared);
+    if (!st) {
+        if (prepared == SQLITE_OK) raise(jet::IstruzioneNonValida);
+        fail(prepared);
+    }
+    const struct Release {
+        Connection& c;
+        sqlite3_stmt* s;
+        ~Release() { c.release(s); }
+    } release{c, st};
     bindAll(st, params);
     // The first step comes before the columns are read: a statement kept
     // from before a schema change is prepared again there, and its columns
     // (those of a "*" among them) are then the table's as it is now.
     int rc = sqlite3_step(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) raiseSqlite(c.handle(), rc, ctx);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
     const int first = rs->updatable ? 1 : 0;
     const int n = sqlite3_column_count(st) - first;
     rs->ncols = n;
@@ -300,12 +318,15 @@ void RecordsetCore::load(bool versionRead) {
         rs->baseColumns.push_back(m.base);
     }
     const Kind* kinds = rs->kinds.data();
+    rs->deleted.reserve(plan->rowsHint[first]);
+    if (first) rs->rowids.reserve(plan->rowsHint[first]);
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (first) rs->rowids.push_back(sqlite3_column_int64(st, 0));
         for (int i = 0; i < n; ++i) loadCell(st, i + first, kinds[i], rs->arena, rs->cells.append());
         rs->deleted.push_back(0);
     }
-    if (rc != SQLITE_DONE) raiseSqlite(c.handle(), rc, ctx);
+    if (rc != SQLITE_DONE) fail(rc);
+    plan->rowsHint[first] = std::min<size_t>(rs->deleted.size(), 65536);
     for (int i = 0; i < n; ++i)
         if (rs->kinds[static_cast<size_t>(i)] == Kind::Unknown) rs->fields[static_cast<size_t>(i)]->kind = inferred(rs->cells, n, i);
     if (!rs->refetchSql.isEmpty()) rs->stamps.assign(rs->deleted.size(), Connection::stamp());
@@ -386,7 +407,7 @@ vb::Variant RecordsetCore::fieldValue(int index) const {
     if (!rows->stamps.empty() && rows->stamps[static_cast<size_t>(pos)] == 0) const_cast<RecordsetCore*>(this)->refresh(pos);
     if (rows->deleted[static_cast<size_t>(pos)]) raise(jet::RecordEliminato);
     return cellValue(rows->cells[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)],
-                     rows->kinds[static_cast<size_t>(index)]);
+                     rows->kinds[static_cast<size_t>(index)], db->state->texts);
 }
 
 void RecordsetCore::setFieldValue(int index, const vb::Variant& v) {

@@ -581,4 +581,46 @@ void bindCell(sqlite3_stmt* st, int index, const Cell& c) {
     }
 }
 
+namespace {
+
+quint64 textHash(const char* p, quint32 len) {
+    quint64 h = 0x9e3779b97f4a7c15ull ^ len;
+    quint32 k = 0;
+    for (; k + 8 <= len; k += 8) {
+        quint64 w;
+        std::memcpy(&w, p + k, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    }
+    quint64 w = 0;
+    std::memcpy(&w, p + k, len - k);
+    h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
+const QString& TextCache::text(const char* p, quint32 len) {
+    if (slots_.empty()) {
+        slots_.resize(kSlots);
+        older_.assign(kSlots / 2, 0);
+    }
+    const quint64 h = textHash(p, len);
+    const size_t set = h & (kSlots / 2 - 1);
+    const QLatin1StringView bytes(p, static_cast<qsizetype>(len));
+    for (unsigned char way = 0; way < 2; ++way) {
+        Slot& slot = slots_[set * 2 + way];
+        if (slot.hash == h && slot.s.size() == static_cast<qsizetype>(len) && slot.s == bytes) {
+            older_[set] = way ^ 1;
+            return slot.s;
+        }
+    }
+    const unsigned char way = older_[set];
+    Slot& slot = slots_[set * 2 + way];
+    slot.s = QString(bytes);
+    slot.hash = h;
+    older_[set] = way ^ 1;
+    return slot.s;
+}
+
 }  // namespace dao::detail
