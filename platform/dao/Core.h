@@ -206,6 +206,13 @@ struct RowSet {
     QString baseSchema;
     QString baseTable;
     QByteArray refetchSql;  // empty: rows are not re-read
+    // Per column, how its short texts fared in the connection's text cache:
+    // a column whose texts are not read again (a name per row) stops asking
+    // it, and asks again now and then.
+    struct TextUse {
+        quint32 reads = 0, asked = 0, hits = 0;
+    };
+    mutable std::vector<TextUse> textUse;
     std::shared_ptr<FieldNames> names;  // of fields, for every recordset on these rows (the plan's, set by the load)
     long size() const { return static_cast<long>(deleted.size()); }
 };

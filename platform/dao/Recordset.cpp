@@ -406,8 +406,22 @@ vb::Variant RecordsetCore::fieldValue(int index) const {
     // A row added and not read back yet (see update) is read back now.
     if (!rows->stamps.empty() && rows->stamps[static_cast<size_t>(pos)] == 0) const_cast<RecordsetCore*>(this)->refresh(pos);
     if (rows->deleted[static_cast<size_t>(pos)]) raise(jet::RecordEliminato);
-    return cellValue(rows->cells[static_cast<size_t>(pos) * static_cast<size_t>(rows->ncols) + static_cast<size_t>(index)],
-                     rows->kinds[static_cast<size_t>(index)], db->state->texts);
+    const RowSet& r = *rows;
+    const Cell& c = r.cells[static_cast<size_t>(pos) * static_cast<size_t>(r.ncols) + static_cast<size_t>(index)];
+    const Kind kind = r.kinds[static_cast<size_t>(index)];
+    if (c.type == Cell::Text && c.ascii && c.len > 0 && c.len <= TextCache::kLongest && kind != Kind::Boolean) {
+        if (r.textUse.empty()) r.textUse.resize(static_cast<size_t>(r.ncols));
+        RowSet::TextUse& u = r.textUse[static_cast<size_t>(index)];
+        ++u.reads;
+        if (u.reads <= 32 || u.hits * 4 >= u.asked || (u.reads & 511) == 0) {
+            ++u.asked;
+            bool hit = false;
+            QString s = db->state->texts.text(c.p, c.len, &hit);
+            if (hit) ++u.hits;
+            return vb::Variant(std::move(s));
+        }
+    }
+    return cellValue(c, kind);
 }
 
 void RecordsetCore::setFieldValue(int index, const vb::Variant& v) {

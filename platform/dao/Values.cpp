@@ -600,10 +600,12 @@ quint64 textHash(const char* p, quint32 len) {
 
 }  // namespace
 
-const QString& TextCache::text(const char* p, quint32 len) {
+QString TextCache::text(const char* p, quint32 len, bool* hit) {
+    *hit = false;
     if (slots_.empty()) {
         slots_.resize(kSlots);
         older_.assign(kSlots / 2, 0);
+        seen_.assign(kSlots / 2, 0);
     }
     const quint64 h = textHash(p, len);
     const size_t set = h & (kSlots / 2 - 1);
@@ -612,9 +614,15 @@ const QString& TextCache::text(const char* p, quint32 len) {
         Slot& slot = slots_[set * 2 + way];
         if (slot.hash == h && slot.s.size() == static_cast<qsizetype>(len) && slot.s == bytes) {
             older_[set] = way ^ 1;
+            *hit = true;
             return slot.s;
         }
     }
+    if (seen_[set] != h) {
+        seen_[set] = h;
+        return QString(bytes);
+    }
+    seen_[set] = 0;
     const unsigned char way = older_[set];
     Slot& slot = slots_[set * 2 + way];
     slot.s = QString(bytes);

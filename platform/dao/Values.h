@@ -219,18 +219,18 @@ void bindCell(sqlite3_stmt* st, int index, const Cell& c);
 
 // The texts of short ASCII cells, kept to be shared: a value read again (a
 // code on every row, the same rule rows on every run) gives the string kept
-// for it, not a new copy. Direct-mapped by a hash of the bytes; a slot holds
-// the last text that fell in it, and every hit is checked against the bytes,
-// so what it gives is always the cell's text. Bounded: kSlots strings of at
-// most kLongest characters, in sets of two by the hash (a new text takes the
-// place of the one of its set used less recently). One per connection (a
-// connection stays on one thread).
+// for it, not a new copy. A text is kept from its second read on (one read
+// once costs no place and no eviction). Sets of two places by a hash of the
+// bytes; a new text takes the place used less recently, and every hit is
+// checked against the bytes, so what it gives is always the cell's text.
+// Bounded: kSlots strings of at most kLongest characters. One per connection
+// (a connection stays on one thread).
 class TextCache {
 public:
     static constexpr quint32 kLongest = 48;
     static constexpr size_t kSlots = 4096;
-    // The text of an ASCII cell (len 1 to kLongest).
-    const QString& text(const char* p, quint32 len);
+    // The text of an ASCII cell (len 1 to kLongest); *hit: it was kept.
+    QString text(const char* p, quint32 len, bool* hit);
 
 private:
     struct Slot {
@@ -239,12 +239,7 @@ private:
     };
     std::vector<Slot> slots_;          // set k: slots 2k and 2k + 1
     std::vector<unsigned char> older_;  // per set: its slot used less recently
+    std::vector<quint64> seen_;         // per set: the hash of the last text read once and not kept
 };
-// cellValue, with the texts of short ASCII cells taken from texts.
-inline vb::Variant cellValue(const Cell& c, Kind kind, TextCache& texts) {
-    if (c.type == Cell::Text && c.ascii && c.len > 0 && c.len <= TextCache::kLongest && kind != Kind::Boolean)
-        return vb::Variant(texts.text(c.p, c.len));
-    return cellValue(c, kind);
-}
 
 }  // namespace dao::detail

@@ -37,14 +37,18 @@ TEST(SharedTexts, EveryTextReadsAsItsOwnBytes) {
         for (const QString& t : texts) {
             if (t.size() > static_cast<qsizetype>(dao::detail::TextCache::kLongest)) continue;
             const QByteArray bytes = t.toLatin1();
-            ASSERT_EQ(cache.text(bytes.constData(), static_cast<quint32>(bytes.size())), t) << "round " << round;
+            bool hit = false;
+            ASSERT_EQ(cache.text(bytes.constData(), static_cast<quint32>(bytes.size()), &hit), t) << "round " << round;
         }
     // Texts that differ in one byte or only in length are never taken for each other.
     const QByteArray a("ABCDEFGH12345678"), b("ABCDEFGH12345679");
-    EXPECT_EQ(cache.text(a.constData(), 16), QStringLiteral("ABCDEFGH12345678"));
-    EXPECT_EQ(cache.text(b.constData(), 16), QStringLiteral("ABCDEFGH12345679"));
-    EXPECT_EQ(cache.text(a.constData(), 15), QStringLiteral("ABCDEFGH1234567"));
-    EXPECT_EQ(cache.text(a.constData(), 16), QStringLiteral("ABCDEFGH12345678"));
+    bool hit = false;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(cache.text(a.constData(), 16, &hit), QStringLiteral("ABCDEFGH12345678"));
+        EXPECT_EQ(cache.text(b.constData(), 16, &hit), QStringLiteral("ABCDEFGH12345679"));
+        EXPECT_EQ(cache.text(a.constData(), 15, &hit), QStringLiteral("ABCDEFGH1234567"));
+    }
+    EXPECT_TRUE(hit);  // read again, it is kept
 }
 
 class SharedTextsRead : public ::testing::Test {
