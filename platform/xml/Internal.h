@@ -75,9 +75,14 @@ private:
 // of its elements and attributes are kept there once.
 xmlDocPtr newTree();
 
-// A new text node of doc holding text. Short texts are kept in the tree's
-// dictionary, as the parser keeps them, instead of a copy of their own.
+// A new text node of doc holding text, its content kept as setTextContent
+// keeps it.
 xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text);
+// Replaces the content of a text node without a new node. As the parser
+// does, a text of up to 15 bytes goes in the node itself, a short one in the
+// tree's dictionary, a longer one in a copy of its own: libxml2 frees and
+// copies all three as its own.
+void setTextContent(xmlNodePtr t, const xmlChar* text);
 inline QString qs(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
 // A libxml2 string handed over to us, freed after conversion.
 QString takeString(xmlChar* s);

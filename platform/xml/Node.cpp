@@ -2,7 +2,10 @@
 
 #include "platform/vb/Errore.h"
 
+#include <libxml/parserInternals.h>
 #include <libxml/xpathInternals.h>
+
+#include <cstring>
 
 namespace xml {
 
@@ -25,10 +28,16 @@ bool isDeclaration(xmlNodePtr n) { return n->type == XML_PI_NODE && xmlStrEqual(
 
 xmlDocPtr docOf(xmlNodePtr n) { return isDocument(n) ? reinterpret_cast<xmlDocPtr>(n) : n->doc; }
 
+// Two texts are equal: the same pointer (a tree's interned names), or the
+// same bytes, compared only past an equal first byte.
+inline bool sameText(const xmlChar* a, const xmlChar* b) {
+    return a == b || (a[0] == b[0] && std::strcmp(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b)) == 0);
+}
+
 // "prefix:local" of an element or attribute equals qname (UTF-8, size bytes).
-bool qnameEquals(xmlNodePtr n, const xmlChar* qname, int size) {
+inline bool qnameEquals(xmlNodePtr n, const xmlChar* qname, int size) {
     const xmlChar* prefix = n->ns ? n->ns->prefix : nullptr;
-    if (!prefix) return n->name == qname || xmlStrEqual(n->name, qname);
+    if (!prefix) return sameText(n->name, qname);
     const int pl = xmlStrlen(prefix);
     return size > pl && qname[pl] == ':' && xmlStrncmp(prefix, qname, pl) == 0 && xmlStrEqual(n->name, qname + pl + 1);
 }
@@ -39,7 +48,7 @@ QString qualifiedName(xmlNodePtr n) {
     return qs(n->name);
 }
 
-xmlAttrPtr findAttribute(xmlNodePtr e, const xmlChar* qname, int size) {
+inline xmlAttrPtr findAttribute(xmlNodePtr e, const xmlChar* qname, int size) {
     for (xmlAttrPtr a = e->properties; a; a = a->next)
         if (qnameEquals(reinterpret_cast<xmlNodePtr>(a), qname, size)) return a;
     return nullptr;
@@ -53,8 +62,13 @@ QString attributeValue(xmlAttrPtr a) {
     return detail::takeString(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a)));
 }
 
-// The value as one raw text child (markup characters stay data).
+// The value as one raw text child (markup characters stay data). A value
+// that is one plain text node already keeps that node, its content replaced.
 void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
+    if (xmlNodePtr c = a->children; c && !c->next && c->type == XML_TEXT_NODE && c->name == xmlStringText) {
+        detail::setTextContent(c, value);
+        return;
+    }
     if (a->children) xmlFreeNodeList(a->children);
     a->children = a->last = nullptr;
     xmlNodePtr t = detail::newText(a->doc, value);
@@ -463,14 +477,14 @@ Node Node::selectSingleNode(const QString& expression) const {
 
 namespace {
 
-// The descendant elements of root that match, in document order.
-template <class Match>
-NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePtr root, Match matches) {
-    NodeList out;
+// Calls visit on each descendant element of root in document order, until
+// it returns false.
+template <class Visit>
+void forEachDescendantElement(xmlNodePtr root, Visit visit) {
     xmlNodePtr cur = root->children;
     while (cur) {
         if (cur->type == XML_ELEMENT_NODE) {
-            if (matches(cur)) out.append(Access::wrap(d, cur));
+            if (!visit(cur)) return;
             if (cur->children) {
                 cur = cur->children;
                 continue;
@@ -480,8 +494,33 @@ NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePt
         if (cur == root) break;
         cur = cur->next;
     }
+}
+
+// The descendant elements of root that match, in document order.
+template <class Match>
+NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePtr root, Match matches) {
+    NodeList out;
+    forEachDescendantElement(root, [&](xmlNodePtr e) {
+        if (matches(e)) out.append(Access::wrap(d, e));
+        return true;
+    });
     return out;
 }
+
+// An attribute name looked for in the tree of doc: the tree's own copy of it
+// when it has one, which is mostly what the attributes point to, so that
+// they match without comparing characters.
+struct NomeCercato {
+    QByteArray utf8;
+    const xmlChar* qname;
+    int size;
+
+    NomeCercato(xmlDocPtr doc, const QString& name) : utf8(name.toUtf8()), size(static_cast<int>(utf8.size())) {
+        const xmlChar* interned = doc && doc->dict ? xmlDictExists(doc->dict, xc(utf8), size) : nullptr;
+        qname = interned ? interned : xc(utf8);
+    }
+    bool in(xmlNodePtr e) const { return findAttribute(e, qname, size) != nullptr; }
+};
 
 }  // namespace
 
@@ -496,13 +535,28 @@ NodeList Node::getElementsByTagName(const QString& name) const {
 NodeList Node::getElementsWithAttribute(const QString& name) const {
     xmlNodePtr root = checked();
     if (!isElementLike(root)) return {};
-    const detail::Utf8 q(name);
-    // The tree's own copy of the name, when it has one, is mostly what the
-    // attributes point to: they match without comparing characters.
-    const xmlDocPtr doc = docOf(root);
-    const xmlChar* interned = doc && doc->dict ? xmlDictExists(doc->dict, q.c(), q.size()) : nullptr;
-    const xmlChar* qname = interned ? interned : q.c();
-    return descendantElements(d_, root, [&](xmlNodePtr e) { return findAttribute(e, qname, q.size()) != nullptr; });
+    const NomeCercato nome(docOf(root), name);
+    return descendantElements(d_, root, [&](xmlNodePtr e) { return nome.in(e); });
+}
+
+QList<bool> Node::hasElementsWithAttributes(const QStringList& names) const {
+    xmlNodePtr root = checked();
+    QList<bool> found(names.size(), false);
+    if (!isElementLike(root) || names.isEmpty()) return found;
+    std::vector<NomeCercato> nomi;
+    nomi.reserve(static_cast<size_t>(names.size()));
+    for (const QString& n : names) nomi.emplace_back(docOf(root), n);
+    qsizetype left = names.size();
+    forEachDescendantElement(root, [&](xmlNodePtr e) {
+        if (!e->properties) return true;
+        for (size_t i = 0; i < nomi.size(); ++i)
+            if (!found[i] && nomi[i].in(e)) {
+                found[i] = true;
+                --left;
+            }
+        return left > 0;
+    });
+    return found;
 }
 
 QString Node::xml() const {

@@ -1,6 +1,7 @@
 #include "platform/xml/Internal.h"
 
 #include <libxml/xmlIO.h>
+#include <libxml/xmlmemory.h>
 #include <libxml/xpathInternals.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
@@ -15,8 +16,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
+#include <cstddef>
+#include <cstring>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+
+#include <malloc.h>
 
 namespace xml::detail {
 
@@ -45,11 +51,112 @@ xmlDocPtr safeStyleLoader(const xmlChar* uri, xmlDictPtr dict, int options, void
     return gOriginalLoader(uri, dict, options, ctxt, type);
 }
 
+// ---- Small blocks ------------------------------------------------------------
+//
+// A report's tree is some ten thousand nodes, attributes and texts, each a
+// small block of the C heap, all freed together when the document goes and
+// made again by the next run. The small blocks that libxml2 frees are kept
+// per thread, by size, for its next allocations instead of going back to the
+// heap one by one (whose merging of freed blocks the next run would pay).
+// Every block is one of the C heap's own, whichever way it came: a block
+// libxml2 took before this was set up, or one a caller frees with free(),
+// is as valid as ever. Sanitized builds keep the plain heap, so that a use
+// after free is still seen.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELVO_XML_SCORTA 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define ZELVO_XML_SCORTA 0
+#endif
+#endif
+#ifndef ZELVO_XML_SCORTA
+#define ZELVO_XML_SCORTA 1
+#endif
+
+#if ZELVO_XML_SCORTA
+// Blocks kept by usable size: 24, 40, ..., 120 bytes (the heap's sizes up to
+// a node's), at most kMassimo bytes a thread.
+constexpr size_t kClassi = 7;
+constexpr size_t kMassimo = size_t{64} << 20;
+
+struct Scorta {
+    void* testa[kClassi];
+    size_t byte;
+    bool chiusa;  // the thread is ending: blocks go back to the heap
+};
+constinit thread_local Scorta tScorta{};
+
+// Gives the kept blocks back when the thread ends.
+struct FineScorta {
+    ~FineScorta() {
+        tScorta.chiusa = true;
+        for (void*& testa : tScorta.testa)
+            while (testa) {
+                void* b = testa;
+                testa = *static_cast<void**>(b);
+                std::free(b);
+            }
+        tScorta.byte = 0;
+    }
+};
+thread_local FineScorta tFineScorta;
+
+// The class of a usable size, or kClassi for none.
+inline size_t classeUsabile(size_t usabile) {
+    return usabile >= 24 && usabile <= 120 && (usabile - 24) % 16 == 0 ? (usabile - 24) / 16 : kClassi;
+}
+// The usable size the heap gives a request of size bytes (up to 120).
+inline size_t classeRichiesta(size_t size) {
+    const size_t blocco = std::max<size_t>(32, (size + 8 + 15) & ~size_t{15});
+    return (blocco - 8 - 24) / 16;
+}
+
+void* prendi(size_t size) {
+    if (size <= 120) {
+        Scorta& s = tScorta;
+        const size_t c = classeRichiesta(size);
+        if (void* b = s.testa[c]) {
+            s.testa[c] = *static_cast<void**>(b);
+            s.byte -= 24 + 16 * c;
+            return b;
+        }
+    }
+    return std::malloc(size);
+}
+
+void rendi(void* b) {
+    if (!b) return;
+    const size_t usabile = malloc_usable_size(b);
+    const size_t c = classeUsabile(usabile);
+    Scorta& s = tScorta;
+    if (c == kClassi || s.chiusa || s.byte + usabile > kMassimo) {
+        std::free(b);
+        return;
+    }
+    if (s.byte == 0) (void)&tFineScorta;  // the thread's end gives them back
+    *static_cast<void**>(b) = s.testa[c];
+    s.testa[c] = b;
+    s.byte += usabile;
+}
+
+void* rialloca(void* b, size_t size) { return std::realloc(b, size); }
+
+char* duplica(const char* testo) {
+    const size_t n = std::strlen(testo) + 1;
+    char* copia = static_cast<char*>(prendi(n));
+    if (copia) std::memcpy(copia, testo, n);
+    return copia;
+}
+#endif
+
 }  // namespace
 
 void initLibraries() {
     static std::once_flag once;
     std::call_once(once, [] {
+#if ZELVO_XML_SCORTA
+        xmlMemSetup(rendi, prendi, rialloca, duplica);
+#endif
         xmlInitParser();
         // Whatever asks for an external resource gets no network.
         xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
@@ -156,13 +263,34 @@ DocData::DocData() {
 }
 
 xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text) {
-    constexpr int kShort = 64;
-    if (!doc || !doc->dict) return xmlNewDocText(doc, text);
-    const int n = xmlStrlen(text);
-    if (n > kShort) return xmlNewDocText(doc, text);
     xmlNodePtr t = xmlNewDocText(doc, nullptr);
-    if (t) t->content = const_cast<xmlChar*>(xmlDictLookup(doc->dict, text, n));
+    if (t) setTextContent(t, text);
     return t;
+}
+
+void setTextContent(xmlNodePtr t, const xmlChar* text) {
+    constexpr int kShort = 64;
+    // The bytes of the node's attribute and namespace pointers, which a text
+    // node does not use: libxml2 knows content found there.
+    xmlChar* inPlace = reinterpret_cast<xmlChar*>(&t->properties);
+    constexpr int kInPlace = static_cast<int>(sizeof t->properties + sizeof t->nsDef);
+    static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(void*));
+    xmlDictPtr dict = t->doc ? t->doc->dict : nullptr;
+    if (xmlChar* old = t->content; old && old != inPlace && !(dict && xmlDictOwns(dict, old))) xmlFree(old);
+    t->content = nullptr;
+    const int n = text ? xmlStrlen(text) : 0;
+    if (!text) {
+        t->properties = nullptr;
+        t->nsDef = nullptr;
+    } else if (n < kInPlace) {
+        std::memcpy(inPlace, text, static_cast<size_t>(n));
+        inPlace[n] = 0;
+        t->content = inPlace;
+    } else {
+        t->properties = nullptr;
+        t->nsDef = nullptr;
+        t->content = dict && n <= kShort ? const_cast<xmlChar*>(xmlDictLookup(dict, text, n)) : xmlStrndup(text, n);
+    }
 }
 
 const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {

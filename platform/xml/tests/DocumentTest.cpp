@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <optional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using xml::Document;
@@ -278,6 +281,86 @@ TEST(Document, AttributesKeepTheirOrder) {
     EXPECT_EQ(c.getAttribute("z"), "30");
 }
 
+// Values of every length an attribute's text is kept by (in the text node
+// itself, in the tree's dictionary, in a copy of its own), changed from one
+// to another, read back, written out, copied and left shared.
+struct ValueChanges {
+    const char* label;
+    bool built;       // a built tree, or a parsed one
+    bool throughNode; // set through the attribute node, or setAttribute
+};
+
+class AttributeValueChanges : public testing::TestWithParam<ValueChanges> {};
+
+TEST_P(AttributeValueChanges, ReadWriteAndCopyTheLastValue) {
+    const QString fifteen = QStringLiteral("0123456789abcde"), sixteen = fifteen + QLatin1Char('f');
+    const QString sixtyFour = QString(64, QLatin1Char('x')), long_ = QString(65, QLatin1Char('y'));
+    const QStringList values{QStringLiteral("1"), sixteen, long_, QString(QLatin1String("")), fifteen, sixtyFour,
+                             QStringLiteral("città <&\">"), long_, QStringLiteral("0"), sixteen, fifteen, long_, QStringLiteral("P5")};
+    Document d;
+    if (GetParam().built) {
+        Node r = d.createElement("r");
+        d.appendChild(r);
+        for (int i = 0; i < 2; ++i) {
+            Node e = d.createElement("e");
+            e.setAttribute("a", "1");
+            r.appendChild(e);
+        }
+    } else {
+        d = parsed(QStringLiteral("<r><e a=\"1\"/><e a=\"1\"/></r>"));
+    }
+    Node e = d.documentElement().firstChild(), other = e.nextSibling();
+    Node attribute = e.attributes()[0];
+    for (const QString& v : values) {
+        if (GetParam().throughNode)
+            attribute.setText(v);
+        else
+            e.setAttribute("a", v);
+        ASSERT_EQ(e.getAttribute("a"), v);
+        ASSERT_EQ(attribute.text(), v);
+        EXPECT_FALSE(e.getAttribute("a").isNull());
+    }
+    EXPECT_EQ(other.getAttribute("a"), "1") << "a shared value stays with the other element";
+    EXPECT_EQ(e.xml(), QStringLiteral("<e a=\"P5\"/>"));
+    e.setAttribute("a", QStringLiteral("città <&\">"));
+    const QString expected = QStringLiteral("<e a=\"città &lt;&amp;&quot;&gt;\"/>");
+    EXPECT_EQ(e.xml(), expected);
+    Node clone = e.cloneNode(true);
+    Document elsewhere = parsed(QStringLiteral("<o/>"));
+    Node copied = elsewhere.documentElement().appendChild(e);
+    e.setAttribute("a", long_);  // the copies keep their own value
+    EXPECT_EQ(clone.xml(), expected);
+    EXPECT_EQ(copied.xml(), expected);
+    e.removeAttribute("a");
+    EXPECT_EQ(attribute.text(), long_) << "a removed attribute keeps its value";
+    d = Document();  // the first tree goes before its nodes and the copy
+    EXPECT_EQ(elsewhere.xml(), QStringLiteral("<o>") + expected + QStringLiteral("</o>"));
+    EXPECT_EQ(attribute.text(), long_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, AttributeValueChanges,
+                         testing::Values(ValueChanges{"built", true, false}, ValueChanges{"parsed", false, false},
+                                         ValueChanges{"builtByNode", true, true}, ValueChanges{"parsedByNode", false, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Text nodes and the texts of elements hold values of every length alike.
+TEST(Document, TextValuesOfEveryLength) {
+    Document d;
+    Node r = d.createElement("r");
+    d.appendChild(r);
+    Node t = d.createTextNode("");
+    r.appendChild(t);
+    for (const QString& v : {QStringLiteral("abc"), QString(40, QLatin1Char('b')), QString(90, QLatin1Char('c')), QStringLiteral("d"),
+                             QString(QLatin1String(""))}) {
+        t.setText(v);
+        EXPECT_EQ(t.text(), v);
+        EXPECT_EQ(r.text(), v);
+    }
+    r.setText(QStringLiteral("fine"));
+    EXPECT_EQ(d.xml(), QStringLiteral("<r>fine</r>"));
+    EXPECT_EQ(t.text(), "") << "the replaced text node is detached, unchanged";
+}
+
 TEST(Document, VariantValuesAsText) {
     Document d = parsed(QStringLiteral("<a/>"));
     Node a = d.documentElement();
@@ -440,6 +523,37 @@ TEST(Document, HandlesOutliveTheDocumentAndReloads) {
     EXPECT_NE(in, x);
 }
 
+// Trees made on one thread and freed on another, in either direction, and
+// threads that end after freeing theirs: what each document holds is intact.
+TEST(Document, TreesMadeAndFreedOnDifferentThreads) {
+    auto build = [](int n) {
+        Document d;
+        Node r = d.createElement("r");
+        d.appendChild(r);
+        for (int i = 0; i < n; ++i) {
+            Node e = d.createElement("e");
+            e.setAttribute("n", QString::number(i));
+            e.setAttribute("t", QString(i % 80, QLatin1Char('t')));
+            r.appendChild(e);
+        }
+        return d;
+    };
+    std::optional<Document> fromWorker;
+    std::thread([&] {
+        Document local = build(300);
+        local = Document();  // freed on the worker, which then ends
+        fromWorker = build(500);
+    }).join();
+    Document mine = build(400);
+    std::thread([moved = std::move(mine)]() mutable { moved = Document(); }).join();
+    ASSERT_TRUE(fromWorker);
+    EXPECT_EQ(fromWorker->documentElement().childNodes().size(), 500);
+    EXPECT_EQ(fromWorker->documentElement().lastChild().getAttribute("t"), QString(499 % 80, QLatin1Char('t')));
+    fromWorker.reset();
+    Document again = build(200);
+    EXPECT_EQ(again.documentElement().lastChild().getAttribute("n"), "199");
+}
+
 // ---- Lookup by name -----------------------------------------------------------------
 
 TEST(Document, ElementsByTagNameInDocumentOrder) {
@@ -479,6 +593,57 @@ TEST(Document, ElementsWithAttributeAsThePathQuery) {
     }
     EXPECT_EQ(ordine(b.getElementsWithAttribute("codice")), ordine(b.selectNodes("//*[@codice]")));
     EXPECT_EQ(ordine(b.getElementsWithAttribute("codice")), QStringList({"1", "2", "4"}));
+}
+
+struct AttributeQuery {
+    const char* label;
+    QString text;
+    QStringList names;
+    QList<bool> expected;
+};
+
+class ElementsWithAttributes : public testing::TestWithParam<AttributeQuery> {};
+
+// One walk answers for each name what getElementsWithAttribute would.
+TEST_P(ElementsWithAttributes, AnswerAsTheListsWould) {
+    const Document d = parsed(GetParam().text);
+    EXPECT_EQ(d.hasElementsWithAttributes(GetParam().names), GetParam().expected);
+    QList<bool> lists;
+    for (const QString& n : GetParam().names) lists << !d.getElementsWithAttribute(n).isEmpty();
+    EXPECT_EQ(lists, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, ElementsWithAttributes,
+    testing::Values(
+        AttributeQuery{"none", "<r><e a=\"1\"/></r>", {"codice_errore", "codice_warning"}, {false, false}},
+        AttributeQuery{"first", "<r><e a=\"1\"/><e codice_errore=\"E\"/></r>", {"codice_errore", "codice_warning"}, {true, false}},
+        AttributeQuery{"second", "<r><f><e codice_warning=\"\"/></f></r>", {"codice_errore", "codice_warning"}, {false, true}},
+        AttributeQuery{"both", "<r><e codice_warning=\"W\"/><e codice_errore=\"E\" codice_warning=\"W\"/></r>",
+                       {"codice_errore", "codice_warning"}, {true, true}},
+        AttributeQuery{"rootIsIncluded", "<r codice_errore=\"E\"/>", {"codice_errore"}, {true}},
+        AttributeQuery{"prefixed", "<r xmlns:x=\"urn:x\"><e x:a=\"1\"/></r>", {"a", "x:a", "y:a"}, {false, true, false}},
+        AttributeQuery{"sameNameTwice", "<r><e a=\"1\"/></r>", {"a", "a", "b"}, {true, true, false}},
+        AttributeQuery{"caseMatters", "<r><e A=\"1\"/></r>", {"a", "A"}, {false, true}},
+        AttributeQuery{"noNames", "<r/>", {}, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// On an element, the element itself is not asked; on a built tree the names
+// are the tree's own copies.
+TEST(Document, ElementsWithAttributesBelowANode) {
+    Document b;
+    Node r = b.createElement("r");
+    b.appendChild(r);
+    r.setAttribute("codice_errore", "E");
+    Node e = b.createElement("e");
+    r.appendChild(e);
+    EXPECT_EQ(r.hasElementsWithAttributes({"codice_errore"}), QList<bool>{false});
+    e.setAttribute("codice_errore", "E");
+    EXPECT_EQ(r.hasElementsWithAttributes({"codice_errore", "codice_warning"}), (QList<bool>{true, false}));
+    e.removeAttribute("codice_errore");
+    EXPECT_EQ(r.hasElementsWithAttributes({"codice_errore"}), QList<bool>{false});
+    EXPECT_EQ(e.attributes().size(), 0);
+    EXPECT_EQ(b.createTextNode("t").hasElementsWithAttributes({"a"}), QList<bool>{false});
 }
 
 // ---- Saving --------------------------------------------------------------------------
