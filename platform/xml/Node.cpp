@@ -509,17 +509,27 @@ NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePt
 
 // An attribute name looked for in the tree of doc: the tree's own copy of it
 // when it has one, which is mostly what the attributes point to, so that
-// they match without comparing characters.
+// they match without comparing characters. The attributes of a tree with a
+// dictionary have their local names there (the parser, libxml2's attribute
+// functions and the copies into the tree all intern them), so a name the
+// dictionary lacks is on no attribute of the tree.
 struct NomeCercato {
     QByteArray utf8;
     const xmlChar* qname;
     int size;
+    bool assente = false;
 
     NomeCercato(xmlDocPtr doc, const QString& name) : utf8(name.toUtf8()), size(static_cast<int>(utf8.size())) {
-        const xmlChar* interned = doc && doc->dict ? xmlDictExists(doc->dict, xc(utf8), size) : nullptr;
-        qname = interned ? interned : xc(utf8);
+        qname = xc(utf8);
+        if (!doc || !doc->dict) return;
+        // The whole name (an unprefixed attribute's), and for "prefix:local"
+        // also the local name (a prefixed one's).
+        const xmlChar* interned = xmlDictExists(doc->dict, qname, size);
+        if (interned) qname = interned;
+        const int colon = static_cast<int>(utf8.indexOf(':'));
+        assente = !interned && (colon < 0 || !xmlDictExists(doc->dict, xc(utf8) + colon + 1, size - colon - 1));
     }
-    bool in(xmlNodePtr e) const { return findAttribute(e, qname, size) != nullptr; }
+    bool in(xmlNodePtr e) const { return !assente && findAttribute(e, qname, size) != nullptr; }
 };
 
 }  // namespace
@@ -536,6 +546,7 @@ NodeList Node::getElementsWithAttribute(const QString& name) const {
     xmlNodePtr root = checked();
     if (!isElementLike(root)) return {};
     const NomeCercato nome(docOf(root), name);
+    if (nome.assente) return {};
     return descendantElements(d_, root, [&](xmlNodePtr e) { return nome.in(e); });
 }
 
@@ -546,7 +557,9 @@ QList<bool> Node::hasElementsWithAttributes(const QStringList& names) const {
     std::vector<NomeCercato> nomi;
     nomi.reserve(static_cast<size_t>(names.size()));
     for (const QString& n : names) nomi.emplace_back(docOf(root), n);
-    qsizetype left = names.size();
+    qsizetype left = 0;
+    for (const NomeCercato& n : nomi) left += n.assente ? 0 : 1;
+    if (left == 0) return found;
     forEachDescendantElement(root, [&](xmlNodePtr e) {
         if (!e->properties) return true;
         for (size_t i = 0; i < nomi.size(); ++i)

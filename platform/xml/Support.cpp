@@ -84,7 +84,9 @@ struct Scorta {
     size_t byte;
     bool chiusa;  // the thread is ending: blocks go back to the heap
 };
-constinit thread_local Scorta tScorta{};
+// Reached without a look-up of the library's thread storage: the library is
+// loaded with the program, never opened later.
+constinit thread_local Scorta tScorta __attribute__((tls_model("initial-exec"))){};
 
 // Gives the kept blocks back when the thread ends.
 struct FineScorta {

@@ -290,6 +290,8 @@ struct ValueChanges {
     bool throughNode; // set through the attribute node, or setAttribute
 };
 
+void PrintTo(const ValueChanges& c, std::ostream* os) { *os << c.label; }
+
 class AttributeValueChanges : public testing::TestWithParam<ValueChanges> {};
 
 TEST_P(AttributeValueChanges, ReadWriteAndCopyTheLastValue) {
@@ -644,6 +646,17 @@ TEST(Document, ElementsWithAttributesBelowANode) {
     EXPECT_EQ(r.hasElementsWithAttributes({"codice_errore"}), QList<bool>{false});
     EXPECT_EQ(e.attributes().size(), 0);
     EXPECT_EQ(b.createTextNode("t").hasElementsWithAttributes({"a"}), QList<bool>{false});
+    // A name with a colon set on a built element is found as it was set.
+    e.setAttribute("x:w", "1");
+    EXPECT_EQ(r.hasElementsWithAttributes({"x:w", "w"}), (QList<bool>{true, false}));
+    EXPECT_EQ(r.getElementsWithAttribute("x:w").size(), 1);
+    // Names met only by a path query are in no attribute.
+    EXPECT_TRUE(b.selectNodes("//*[@codice_warning]").isEmpty());
+    EXPECT_EQ(r.hasElementsWithAttributes({"codice_warning"}), QList<bool>{false});
+    // A copy from another tree brings its names into this one.
+    Document other = parsed(QStringLiteral("<o><p xmlns:y=\"urn:y\" y:nuovo=\"1\" altro=\"2\"/></o>"));
+    e.appendChild(other.documentElement().firstChild());
+    EXPECT_EQ(r.hasElementsWithAttributes({"y:nuovo", "altro", "nuovo"}), (QList<bool>{true, true, false}));
 }
 
 // ---- Saving --------------------------------------------------------------------------
