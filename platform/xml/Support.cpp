@@ -1,7 +1,6 @@
 #include "platform/xml/Internal.h"
 
 #include <libxml/xmlIO.h>
-#include <libxml/xmlmemory.h>
 #include <libxml/xpathInternals.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
@@ -19,10 +18,7 @@
 #include <cstddef>
 #include <cstring>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
-
-#include <malloc.h>
 
 namespace xml::detail {
 
@@ -51,114 +47,11 @@ xmlDocPtr safeStyleLoader(const xmlChar* uri, xmlDictPtr dict, int options, void
     return gOriginalLoader(uri, dict, options, ctxt, type);
 }
 
-// ---- Small blocks ------------------------------------------------------------
-//
-// A report's tree is some ten thousand nodes, attributes and texts, each a
-// small block of the C heap, all freed together when the document goes and
-// made again by the next run. The small blocks that libxml2 frees are kept
-// per thread, by size, for its next allocations instead of going back to the
-// heap one by one (whose merging of freed blocks the next run would pay).
-// Every block is one of the C heap's own, whichever way it came: a block
-// libxml2 took before this was set up, or one a caller frees with free(),
-// is as valid as ever. Sanitized builds keep the plain heap, so that a use
-// after free is still seen.
-#if defined(__SANITIZE_ADDRESS__)
-#define ZELVO_XML_SCORTA 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
-#define ZELVO_XML_SCORTA 0
-#endif
-#endif
-#ifndef ZELVO_XML_SCORTA
-#define ZELVO_XML_SCORTA 1
-#endif
-
-#if ZELVO_XML_SCORTA
-// Blocks kept by usable size: 24, 40, ..., 120 bytes (the heap's sizes up to
-// a node's), at most kMassimo bytes a thread.
-constexpr size_t kClassi = 7;
-constexpr size_t kMassimo = size_t{64} << 20;
-
-struct Scorta {
-    void* testa[kClassi];
-    size_t byte;
-    bool chiusa;  // the thread is ending: blocks go back to the heap
-};
-// Reached without a look-up of the library's thread storage: the library is
-// loaded with the program, never opened later.
-constinit thread_local Scorta tScorta __attribute__((tls_model("initial-exec"))){};
-
-// Gives the kept blocks back when the thread ends.
-struct FineScorta {
-    ~FineScorta() {
-        tScorta.chiusa = true;
-        for (void*& testa : tScorta.testa)
-            while (testa) {
-                void* b = testa;
-                testa = *static_cast<void**>(b);
-                std::free(b);
-            }
-        tScorta.byte = 0;
-    }
-};
-thread_local FineScorta tFineScorta;
-
-// The class of a usable size, or kClassi for none.
-inline size_t classeUsabile(size_t usabile) {
-    return usabile >= 24 && usabile <= 120 && (usabile - 24) % 16 == 0 ? (usabile - 24) / 16 : kClassi;
-}
-// The usable size the heap gives a request of size bytes (up to 120).
-inline size_t classeRichiesta(size_t size) {
-    const size_t blocco = std::max<size_t>(32, (size + 8 + 15) & ~size_t{15});
-    return (blocco - 8 - 24) / 16;
-}
-
-void* prendi(size_t size) {
-    if (size <= 120) {
-        Scorta& s = tScorta;
-        const size_t c = classeRichiesta(size);
-        if (void* b = s.testa[c]) {
-            s.testa[c] = *static_cast<void**>(b);
-            s.byte -= 24 + 16 * c;
-            return b;
-        }
-    }
-    return std::malloc(size);
-}
-
-void rendi(void* b) {
-    if (!b) return;
-    const size_t usabile = malloc_usable_size(b);
-    const size_t c = classeUsabile(usabile);
-    Scorta& s = tScorta;
-    if (c == kClassi || s.chiusa || s.byte + usabile > kMassimo) {
-        std::free(b);
-        return;
-    }
-    if (s.byte == 0) (void)&tFineScorta;  // the thread's end gives them back
-    *static_cast<void**>(b) = s.testa[c];
-    s.testa[c] = b;
-    s.byte += usabile;
-}
-
-void* rialloca(void* b, size_t size) { return std::realloc(b, size); }
-
-char* duplica(const char* testo) {
-    const size_t n = std::strlen(testo) + 1;
-    char* copia = static_cast<char*>(prendi(n));
-    if (copia) std::memcpy(copia, testo, n);
-    return copia;
-}
-#endif
-
 }  // namespace
 
 void initLibraries() {
     static std::once_flag once;
     std::call_once(once, [] {
-#if ZELVO_XML_SCORTA
-        xmlMemSetup(rendi, prendi, rialloca, duplica);
-#endif
         xmlInitParser();
         // Whatever asks for an external resource gets no network.
         xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);

@@ -4,9 +4,6 @@
 
 #include <QFileInfo>
 
-#include <optional>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 using xml::Document;
@@ -523,37 +520,6 @@ TEST(Document, HandlesOutliveTheDocumentAndReloads) {
     Node in = d.documentElement().appendChild(x);
     EXPECT_EQ(d.xml(), "<second><x>1</x></second>");
     EXPECT_NE(in, x);
-}
-
-// Trees made on one thread and freed on another, in either direction, and
-// threads that end after freeing theirs: what each document holds is intact.
-TEST(Document, TreesMadeAndFreedOnDifferentThreads) {
-    auto build = [](int n) {
-        Document d;
-        Node r = d.createElement("r");
-        d.appendChild(r);
-        for (int i = 0; i < n; ++i) {
-            Node e = d.createElement("e");
-            e.setAttribute("n", QString::number(i));
-            e.setAttribute("t", QString(i % 80, QLatin1Char('t')));
-            r.appendChild(e);
-        }
-        return d;
-    };
-    std::optional<Document> fromWorker;
-    std::thread([&] {
-        Document local = build(300);
-        local = Document();  // freed on the worker, which then ends
-        fromWorker = build(500);
-    }).join();
-    Document mine = build(400);
-    std::thread([moved = std::move(mine)]() mutable { moved = Document(); }).join();
-    ASSERT_TRUE(fromWorker);
-    EXPECT_EQ(fromWorker->documentElement().childNodes().size(), 500);
-    EXPECT_EQ(fromWorker->documentElement().lastChild().getAttribute("t"), QString(499 % 80, QLatin1Char('t')));
-    fromWorker.reset();
-    Document again = build(200);
-    EXPECT_EQ(again.documentElement().lastChild().getAttribute("n"), "199");
 }
 
 // ---- Lookup by name -----------------------------------------------------------------
