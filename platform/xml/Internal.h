@@ -157,6 +157,11 @@ struct DocData {
         const xmlChar* interned = nullptr;
     };
     NameSlot recentNames[64];
+    // Whether the current tree is one this layer built from nothing, with
+    // names of ASCII characters only: not parsed, no node copied in from
+    // another tree. Such a tree holds nothing the direct writer of save
+    // cannot write, so it is written without being checked first.
+    bool built = true;
 
     DocData();
     ~DocData();
@@ -173,6 +178,13 @@ struct DocData {
     // first time it is met; nullptr when it is not a valid name, or doc is
     // not the current tree or has no dictionary (the caller then checks it).
     const xmlChar* validName(xmlDocPtr doc, const QString& name);
+    // A node named name has been made in doc: the current tree is no longer
+    // a built one when doc is it and the name is not ASCII.
+    void nameUsed(xmlDocPtr doc, const xmlChar* name);
+    // A node of another tree has been copied into doc.
+    void copiedInto(xmlDocPtr doc) {
+        if (doc == current.doc) built = false;
+    }
 };
 
 struct Access {

@@ -147,11 +147,12 @@ void checkInsert(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr ref, bool repla
 
 // The node to link: child itself (unlinked from where it is) or, for a node
 // of another tree, a copy made in parent's tree.
-xmlNodePtr prepareChild(xmlNodePtr parent, xmlNodePtr child) {
+xmlNodePtr prepareChild(detail::DocData& d, xmlNodePtr parent, xmlNodePtr child) {
     xmlDocPtr target = docOf(parent);
     if (child->doc != target) {
         xmlNodePtr copy = xmlDocCopyNode(child, target, 1);
         if (!copy) failNode(QStringLiteral("Impossibile copiare il nodo nel documento."));
+        d.copiedInto(target);
         return copy;
     }
     if (child->parent) xmlUnlinkNode(child);
@@ -296,6 +297,7 @@ void Node::setAttribute(const QString& name, const QString& value) {
     }
     if (xmlValidateName(q.c(), 0) != 0) failNode(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
     xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
+    if (d_) d_->nameUsed(n->doc, q.c());
 }
 
 void Node::setAttribute(const QString& name, const vb::Variant& value) {
@@ -373,7 +375,7 @@ Node Node::insertBefore(const Node& newChild, const Node& refChild) {
     xmlNodePtr ref = refChild.isNull() ? nullptr : refChild.ptr();
     if (child == ref) return newChild;
     checkInsert(parent, child, ref, false);
-    xmlNodePtr linked = prepareChild(parent, child);
+    xmlNodePtr linked = prepareChild(*d_, parent, child);
     linkBefore(parent, linked, ref);
     return linked == child ? newChild : Node(d_, linked);
 }
@@ -396,7 +398,7 @@ Node Node::replaceChild(const Node& newChild, const Node& oldChild) {
         failNode(QStringLiteral("Il nodo da sostituire non è figlio del nodo %1.").arg(describe(parent)));
     if (child == old) return oldChild;
     checkInsert(parent, child, old, true);
-    xmlNodePtr linked = prepareChild(parent, child);
+    xmlNodePtr linked = prepareChild(*d_, parent, child);
     linkBefore(parent, linked, old);
     xmlUnlinkNode(old);
     d_->detached(old);

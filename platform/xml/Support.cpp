@@ -205,10 +205,20 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
         if (q.size() == 0 || xmlValidateName(q.c(), 0) != 0) return nullptr;
         interned = xmlDictLookup(doc->dict, q.c(), q.size());
         if (!interned) return nullptr;
+        nameUsed(doc, interned);
         names.insert(name, interned);
     }
     slot = NameSlot{name, interned};
     return interned;
+}
+
+void DocData::nameUsed(xmlDocPtr doc, const xmlChar* name) {
+    if (doc != current.doc || !built) return;
+    for (const xmlChar* c = name; *c; ++c)
+        if (*c >= 0x80) {
+            built = false;
+            return;
+        }
 }
 
 DocData::~DocData() {

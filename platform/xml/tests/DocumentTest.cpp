@@ -132,6 +132,61 @@ INSTANTIATE_TEST_SUITE_P(Document, SameBytesEitherWay,
                          testing::Values("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
                                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""));
 
+// A built tree with something only libxml2 writes (a name beyond ASCII, a
+// node copied in from a parsed tree) saves as the same tree parsed does.
+struct BuiltTree {
+    const char* label;
+    std::function<void(Document&, Node&)> build;  // under the root r
+    const char* text;                             // the same tree as text
+};
+
+void PrintTo(const BuiltTree& t, std::ostream* os) { *os << t.label; }
+
+class BuiltAsParsed : public testing::TestWithParam<BuiltTree> {};
+
+TEST_P(BuiltAsParsed, SavesTheSameBytes) {
+    const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    Scratch s;
+    Document built;
+    built.appendChild(built.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"ISO-8859-1\""));
+    Node r = built.appendChild(built.createElement("r"));
+    r.setAttribute("a", QStringLiteral("è"));
+    GetParam().build(built, r);
+    Document text = parsed(declaration + QStringLiteral("<r a=\"è\">") + QString::fromUtf8(GetParam().text) + QStringLiteral("</r>"));
+    built.save(s.path("built.xml"));
+    text.save(s.path("text.xml"));
+    EXPECT_EQ(s.read("built.xml"), s.read("text.xml"));
+}
+
+Node copiedFrom(Node& under, const char* text) {
+    Document other = parsed(QString::fromUtf8(text));
+    return under.appendChild(other.documentElement().firstChild());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, BuiltAsParsed,
+    testing::Values(
+        BuiltTree{"plain", [](Document& d, Node& r) { r.appendChild(d.createElement("e")).setText(QStringLiteral("œ")); },
+                  "<e>\xc5\x93</e>"},
+        BuiltTree{"elementName", [](Document& d, Node& r) { r.appendChild(d.createElement(QStringLiteral("città"))); },
+                  "<citt\xc3\xa0/>"},
+        BuiltTree{"attributeName", [](Document& d, Node& r) { r.appendChild(d.createElement("e")).setAttribute(QStringLiteral("perché"), "1"); },
+                  "<e perch\xc3\xa9=\"1\"/>"},
+        BuiltTree{"instructionTarget",
+                  [](Document& d, Node& r) { r.appendChild(d.createProcessingInstruction(QStringLiteral("notaé"), "x")); },
+                  "<?nota\xc3\xa9 x?>"},
+        BuiltTree{"copiedCdata", [](Document&, Node& r) { copiedFrom(r, "<o><x><![CDATA[a<b]]></x></o>"); },
+                  "<x><![CDATA[a<b]]></x>"},
+        BuiltTree{"copiedNamespace", [](Document&, Node& r) { copiedFrom(r, "<o><p:x xmlns:p=\"urn:p\" p:a=\"1\"/></o>"); },
+                  "<p:x xmlns:p=\"urn:p\" p:a=\"1\"/>"},
+        BuiltTree{"copiedThenMoved",
+                  [](Document& d, Node& r) {
+                      Node e = r.appendChild(d.createElement("e"));
+                      e.appendChild(copiedFrom(r, "<o><![CDATA[c]]>t</o>"));
+                  },
+                  "<e><![CDATA[c]]></e>"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // Without a declaration a document is saved as UTF-8 with none.
 TEST(Document, NoDeclarationSavesUtf8) {
     Scratch s;
