@@ -138,18 +138,20 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
     transazione.conferma();
 }
 
-// The outcome the finished report gives, after the folds of the run. The
-// elements with an error or warning code anywhere in the report are found
-// by a walk of the tree, not by a path query over all of it.
+// The outcome the finished report gives, after the folds of the run. Whether
+// any element of the report has an error or a warning code is told by one
+// walk of the tree for both, which stops once both are found.
 EsitoPtr giudizioRapporto(const xml::Document& documento, const xml::Node& pratica, EsitoPtr esito) {
     const xml::Node radice = pratica;
     if (radice.selectSingleNode(QStringLiteral("/pratica/modulo[@valido='0']")).isNull())
         esito->setEsito(newZelvoDll3::OK);
     else
         esito = esito->AndBool(false);
-    if (!documento.getElementsWithAttribute(QStringLiteral("codice_errore")).isEmpty()) esito = esito->AndBool(false);
+    const QList<bool> codici =
+        documento.hasElementsWithAttributes({QStringLiteral("codice_errore"), QStringLiteral("codice_warning")});
+    if (codici[0]) esito = esito->AndBool(false);
     auto avvisi = std::make_shared<EsitoValidazione>(newZelvoDll3::AVVISI);
-    if (!documento.getElementsWithAttribute(QStringLiteral("codice_warning")).isEmpty()) esito = esito->AndEsito(avvisi);
+    if (codici[1]) esito = esito->AndEsito(avvisi);
     if (!radice.selectSingleNode(QStringLiteral("/pratica/modulo[@valido='2']")).isNull()) esito = esito->AndEsito(avvisi);
     if (!radice.selectSingleNode(QStringLiteral("ancestor-or-self::pratica/atto")).isNull()) esito = esito->AndBool(false);
     return esito;

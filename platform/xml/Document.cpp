@@ -143,6 +143,7 @@ void installTree(DocData& d, xmlDocPtr fresh, bool nodesHeld) {
     detail::Tree old = std::move(d.current);
     d.current = detail::Tree{};
     d.current.doc = fresh ? fresh : detail::newTree();
+    d.built = !fresh;
     if (nodesHeld)
         d.retired.push_back(std::move(old));
     else
@@ -548,8 +549,10 @@ void detail::Access::serialise(const Node& node, bool forSave, const std::functi
     // directly when its tree is a plain one.
     const QByteArray codifica = encoding.toUpper();
     if (whole && forSave && (codifica == "UTF-8" || codifica == "ISO-8859-1")) {
+        const auto& d = node.d_;
         bool adatto = true;
-        for (xmlNodePtr c = doc->children; c && adatto; c = c->next) adatto = Scrittore::adatto(c);
+        if (!(d && doc == d->current.doc && d->built))
+            for (xmlNodePtr c = doc->children; c && adatto; c = c->next) adatto = Scrittore::adatto(c);
         if (adatto) {
             Scrittore scrittore(codifica == "ISO-8859-1", write);
             for (xmlNodePtr c = doc->children; c; c = c->next)
@@ -688,6 +691,7 @@ Node Document::createElement(const QString& name) {
         if (q.isEmpty() || xmlValidateName(xc(q), 0) != 0)
             fail(QStringLiteral("\"%1\" non è un nome di elemento valido.").arg(name));
         n = xmlNewDocNode(doc, nullptr, xc(q), nullptr);
+        d_->nameUsed(doc, xc(q));
     }
     d_->detached(n);
     return Access::wrap(d_, n);
@@ -704,6 +708,7 @@ Node Document::createProcessingInstruction(const QString& target, const QString&
     if (t.isEmpty() || xmlValidateName(xc(t), 0) != 0)
         fail(QStringLiteral("\"%1\" non è un nome di istruzione di elaborazione valido.").arg(target));
     xmlNodePtr n = xmlNewDocPI(d_->current.doc, xc(t), xc(data.toUtf8()));
+    d_->nameUsed(d_->current.doc, xc(t));
     d_->detached(n);
     return Access::wrap(d_, n);
 }

@@ -49,6 +49,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -176,6 +177,10 @@ public:
     // in document order; the node itself is not included. On a document:
     // what "//*[@name]" selects, by one walk of the tree.
     NodeList getElementsWithAttribute(const QString& name) const;
+    // For each name, whether some descendant element has an attribute of
+    // that qualified name (the node itself is not included): one walk of the
+    // tree for all the names, which stops once each has been found.
+    QList<bool> hasElementsWithAttributes(const QStringList& names) const;
 
     // The node serialised (for the document: see the header comment).
     QString xml() const;

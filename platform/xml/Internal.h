@@ -75,9 +75,14 @@ private:
 // of its elements and attributes are kept there once.
 xmlDocPtr newTree();
 
-// A new text node of doc holding text. Short texts are kept in the tree's
-// dictionary, as the parser keeps them, instead of a copy of their own.
+// A new text node of doc holding text, its content kept as setTextContent
+// keeps it.
 xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text);
+// Replaces the content of a text node without a new node. As the parser
+// does, a text of up to 15 bytes goes in the node itself, a short one in the
+// tree's dictionary, a longer one in a copy of its own: libxml2 frees and
+// copies all three as its own.
+void setTextContent(xmlNodePtr t, const xmlChar* text);
 inline QString qs(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
 // A libxml2 string handed over to us, freed after conversion.
 QString takeString(xmlChar* s);
@@ -152,6 +157,11 @@ struct DocData {
         const xmlChar* interned = nullptr;
     };
     NameSlot recentNames[64];
+    // Whether the current tree is one this layer built from nothing, with
+    // names of ASCII characters only: not parsed, no node copied in from
+    // another tree. Such a tree holds nothing the direct writer of save
+    // cannot write, so it is written without being checked first.
+    bool built = true;
 
     DocData();
     ~DocData();
@@ -168,6 +178,13 @@ struct DocData {
     // first time it is met; nullptr when it is not a valid name, or doc is
     // not the current tree or has no dictionary (the caller then checks it).
     const xmlChar* validName(xmlDocPtr doc, const QString& name);
+    // A node named name has been made in doc: the current tree is no longer
+    // a built one when doc is it and the name is not ASCII.
+    void nameUsed(xmlDocPtr doc, const xmlChar* name);
+    // A node of another tree has been copied into doc.
+    void copiedInto(xmlDocPtr doc) {
+        if (doc == current.doc) built = false;
+    }
 };
 
 struct Access {

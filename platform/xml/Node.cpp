@@ -2,7 +2,10 @@
 
 #include "platform/vb/Errore.h"
 
+#include <libxml/parserInternals.h>
 #include <libxml/xpathInternals.h>
+
+#include <cstring>
 
 namespace xml {
 
@@ -25,10 +28,16 @@ bool isDeclaration(xmlNodePtr n) { return n->type == XML_PI_NODE && xmlStrEqual(
 
 xmlDocPtr docOf(xmlNodePtr n) { return isDocument(n) ? reinterpret_cast<xmlDocPtr>(n) : n->doc; }
 
+// Two texts are equal: the same pointer (a tree's interned names), or the
+// same bytes, compared only past an equal first byte.
+inline bool sameText(const xmlChar* a, const xmlChar* b) {
+    return a == b || (a[0] == b[0] && std::strcmp(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b)) == 0);
+}
+
 // "prefix:local" of an element or attribute equals qname (UTF-8, size bytes).
-bool qnameEquals(xmlNodePtr n, const xmlChar* qname, int size) {
+inline bool qnameEquals(xmlNodePtr n, const xmlChar* qname, int size) {
     const xmlChar* prefix = n->ns ? n->ns->prefix : nullptr;
-    if (!prefix) return n->name == qname || xmlStrEqual(n->name, qname);
+    if (!prefix) return sameText(n->name, qname);
     const int pl = xmlStrlen(prefix);
     return size > pl && qname[pl] == ':' && xmlStrncmp(prefix, qname, pl) == 0 && xmlStrEqual(n->name, qname + pl + 1);
 }
@@ -39,7 +48,7 @@ QString qualifiedName(xmlNodePtr n) {
     return qs(n->name);
 }
 
-xmlAttrPtr findAttribute(xmlNodePtr e, const xmlChar* qname, int size) {
+inline xmlAttrPtr findAttribute(xmlNodePtr e, const xmlChar* qname, int size) {
     for (xmlAttrPtr a = e->properties; a; a = a->next)
         if (qnameEquals(reinterpret_cast<xmlNodePtr>(a), qname, size)) return a;
     return nullptr;
@@ -53,8 +62,13 @@ QString attributeValue(xmlAttrPtr a) {
     return detail::takeString(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a)));
 }
 
-// The value as one raw text child (markup characters stay data).
+// The value as one raw text child (markup characters stay data). A value
+// that is one plain text node already keeps that node, its content replaced.
 void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
+    if (xmlNodePtr c = a->children; c && !c->next && c->type == XML_TEXT_NODE && c->name == xmlStringText) {
+        detail::setTextContent(c, value);
+        return;
+    }
     if (a->children) xmlFreeNodeList(a->children);
     a->children = a->last = nullptr;
     xmlNodePtr t = detail::newText(a->doc, value);
@@ -133,11 +147,12 @@ void checkInsert(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr ref, bool repla
 
 // The node to link: child itself (unlinked from where it is) or, for a node
 // of another tree, a copy made in parent's tree.
-xmlNodePtr prepareChild(xmlNodePtr parent, xmlNodePtr child) {
+xmlNodePtr prepareChild(detail::DocData& d, xmlNodePtr parent, xmlNodePtr child) {
     xmlDocPtr target = docOf(parent);
     if (child->doc != target) {
         xmlNodePtr copy = xmlDocCopyNode(child, target, 1);
         if (!copy) failNode(QStringLiteral("Impossibile copiare il nodo nel documento."));
+        d.copiedInto(target);
         return copy;
     }
     if (child->parent) xmlUnlinkNode(child);
@@ -282,6 +297,7 @@ void Node::setAttribute(const QString& name, const QString& value) {
     }
     if (xmlValidateName(q.c(), 0) != 0) failNode(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
     xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
+    if (d_) d_->nameUsed(n->doc, q.c());
 }
 
 void Node::setAttribute(const QString& name, const vb::Variant& value) {
@@ -359,7 +375,7 @@ Node Node::insertBefore(const Node& newChild, const Node& refChild) {
     xmlNodePtr ref = refChild.isNull() ? nullptr : refChild.ptr();
     if (child == ref) return newChild;
     checkInsert(parent, child, ref, false);
-    xmlNodePtr linked = prepareChild(parent, child);
+    xmlNodePtr linked = prepareChild(*d_, parent, child);
     linkBefore(parent, linked, ref);
     return linked == child ? newChild : Node(d_, linked);
 }
@@ -382,7 +398,7 @@ Node Node::replaceChild(const Node& newChild, const Node& oldChild) {
         failNode(QStringLiteral("Il nodo da sostituire non è figlio del nodo %1.").arg(describe(parent)));
     if (child == old) return oldChild;
     checkInsert(parent, child, old, true);
-    xmlNodePtr linked = prepareChild(parent, child);
+    xmlNodePtr linked = prepareChild(*d_, parent, child);
     linkBefore(parent, linked, old);
     xmlUnlinkNode(old);
     d_->detached(old);
@@ -463,14 +479,14 @@ Node Node::selectSingleNode(const QString& expression) const {
 
 namespace {
 
-// The descendant elements of root that match, in document order.
-template <class Match>
-NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePtr root, Match matches) {
-    NodeList out;
+// Calls visit on each descendant element of root in document order, until
+// it returns false.
+template <class Visit>
+void forEachDescendantElement(xmlNodePtr root, Visit visit) {
     xmlNodePtr cur = root->children;
     while (cur) {
         if (cur->type == XML_ELEMENT_NODE) {
-            if (matches(cur)) out.append(Access::wrap(d, cur));
+            if (!visit(cur)) return;
             if (cur->children) {
                 cur = cur->children;
                 continue;
@@ -480,8 +496,43 @@ NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePt
         if (cur == root) break;
         cur = cur->next;
     }
+}
+
+// The descendant elements of root that match, in document order.
+template <class Match>
+NodeList descendantElements(const std::shared_ptr<detail::DocData>& d, xmlNodePtr root, Match matches) {
+    NodeList out;
+    forEachDescendantElement(root, [&](xmlNodePtr e) {
+        if (matches(e)) out.append(Access::wrap(d, e));
+        return true;
+    });
     return out;
 }
+
+// An attribute name looked for in the tree of doc: the tree's own copy of it
+// when it has one, which is mostly what the attributes point to, so that
+// they match without comparing characters. The attributes of a tree with a
+// dictionary have their local names there (the parser, libxml2's attribute
+// functions and the copies into the tree all intern them), so a name the
+// dictionary lacks is on no attribute of the tree.
+struct NomeCercato {
+    QByteArray utf8;
+    const xmlChar* qname;
+    int size;
+    bool assente = false;
+
+    NomeCercato(xmlDocPtr doc, const QString& name) : utf8(name.toUtf8()), size(static_cast<int>(utf8.size())) {
+        qname = xc(utf8);
+        if (!doc || !doc->dict) return;
+        // The whole name (an unprefixed attribute's), and for "prefix:local"
+        // also the local name (a prefixed one's).
+        const xmlChar* interned = xmlDictExists(doc->dict, qname, size);
+        if (interned) qname = interned;
+        const int colon = static_cast<int>(utf8.indexOf(':'));
+        assente = !interned && (colon < 0 || !xmlDictExists(doc->dict, xc(utf8) + colon + 1, size - colon - 1));
+    }
+    bool in(xmlNodePtr e) const { return !assente && findAttribute(e, qname, size) != nullptr; }
+};
 
 }  // namespace
 
@@ -496,13 +547,31 @@ NodeList Node::getElementsByTagName(const QString& name) const {
 NodeList Node::getElementsWithAttribute(const QString& name) const {
     xmlNodePtr root = checked();
     if (!isElementLike(root)) return {};
-    const detail::Utf8 q(name);
-    // The tree's own copy of the name, when it has one, is mostly what the
-    // attributes point to: they match without comparing characters.
-    const xmlDocPtr doc = docOf(root);
-    const xmlChar* interned = doc && doc->dict ? xmlDictExists(doc->dict, q.c(), q.size()) : nullptr;
-    const xmlChar* qname = interned ? interned : q.c();
-    return descendantElements(d_, root, [&](xmlNodePtr e) { return findAttribute(e, qname, q.size()) != nullptr; });
+    const NomeCercato nome(docOf(root), name);
+    if (nome.assente) return {};
+    return descendantElements(d_, root, [&](xmlNodePtr e) { return nome.in(e); });
+}
+
+QList<bool> Node::hasElementsWithAttributes(const QStringList& names) const {
+    xmlNodePtr root = checked();
+    QList<bool> found(names.size(), false);
+    if (!isElementLike(root) || names.isEmpty()) return found;
+    std::vector<NomeCercato> nomi;
+    nomi.reserve(static_cast<size_t>(names.size()));
+    for (const QString& n : names) nomi.emplace_back(docOf(root), n);
+    qsizetype left = 0;
+    for (const NomeCercato& n : nomi) left += n.assente ? 0 : 1;
+    if (left == 0) return found;
+    forEachDescendantElement(root, [&](xmlNodePtr e) {
+        if (!e->properties) return true;
+        for (size_t i = 0; i < nomi.size(); ++i)
+            if (!found[i] && nomi[i].in(e)) {
+                found[i] = true;
+                --left;
+            }
+        return left > 0;
+    });
+    return found;
 }
 
 QString Node::xml() const {

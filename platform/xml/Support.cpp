@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
+#include <cstddef>
+#include <cstring>
 #include <cstdio>
 #include <mutex>
 
@@ -156,13 +158,34 @@ DocData::DocData() {
 }
 
 xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text) {
-    constexpr int kShort = 64;
-    if (!doc || !doc->dict) return xmlNewDocText(doc, text);
-    const int n = xmlStrlen(text);
-    if (n > kShort) return xmlNewDocText(doc, text);
     xmlNodePtr t = xmlNewDocText(doc, nullptr);
-    if (t) t->content = const_cast<xmlChar*>(xmlDictLookup(doc->dict, text, n));
+    if (t) setTextContent(t, text);
     return t;
+}
+
+void setTextContent(xmlNodePtr t, const xmlChar* text) {
+    constexpr int kShort = 64;
+    // The bytes of the node's attribute and namespace pointers, which a text
+    // node does not use: libxml2 knows content found there.
+    xmlChar* inPlace = reinterpret_cast<xmlChar*>(&t->properties);
+    constexpr int kInPlace = static_cast<int>(sizeof t->properties + sizeof t->nsDef);
+    static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(void*));
+    xmlDictPtr dict = t->doc ? t->doc->dict : nullptr;
+    if (xmlChar* old = t->content; old && old != inPlace && !(dict && xmlDictOwns(dict, old))) xmlFree(old);
+    t->content = nullptr;
+    const int n = text ? xmlStrlen(text) : 0;
+    if (!text) {
+        t->properties = nullptr;
+        t->nsDef = nullptr;
+    } else if (n < kInPlace) {
+        std::memcpy(inPlace, text, static_cast<size_t>(n));
+        inPlace[n] = 0;
+        t->content = inPlace;
+    } else {
+        t->properties = nullptr;
+        t->nsDef = nullptr;
+        t->content = dict && n <= kShort ? const_cast<xmlChar*>(xmlDictLookup(dict, text, n)) : xmlStrndup(text, n);
+    }
 }
 
 const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
@@ -182,10 +205,20 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
         if (q.size() == 0 || xmlValidateName(q.c(), 0) != 0) return nullptr;
         interned = xmlDictLookup(doc->dict, q.c(), q.size());
         if (!interned) return nullptr;
+        nameUsed(doc, interned);
         names.insert(name, interned);
     }
     slot = NameSlot{name, interned};
     return interned;
+}
+
+void DocData::nameUsed(xmlDocPtr doc, const xmlChar* name) {
+    if (doc != current.doc || !built) return;
+    for (const xmlChar* c = name; *c; ++c)
+        if (*c >= 0x80) {
+            built = false;
+            return;
+        }
 }
 
 DocData::~DocData() {

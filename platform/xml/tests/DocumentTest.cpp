@@ -132,6 +132,61 @@ INSTANTIATE_TEST_SUITE_P(Document, SameBytesEitherWay,
                          testing::Values("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
                                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""));
 
+// A built tree with something only libxml2 writes (a name beyond ASCII, a
+// node copied in from a parsed tree) saves as the same tree parsed does.
+struct BuiltTree {
+    const char* label;
+    std::function<void(Document&, Node&)> build;  // under the root r
+    const char* text;                             // the same tree as text
+};
+
+void PrintTo(const BuiltTree& t, std::ostream* os) { *os << t.label; }
+
+class BuiltAsParsed : public testing::TestWithParam<BuiltTree> {};
+
+TEST_P(BuiltAsParsed, SavesTheSameBytes) {
+    const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    Scratch s;
+    Document built;
+    built.appendChild(built.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"ISO-8859-1\""));
+    Node r = built.appendChild(built.createElement("r"));
+    r.setAttribute("a", QStringLiteral("è"));
+    GetParam().build(built, r);
+    Document text = parsed(declaration + QStringLiteral("<r a=\"è\">") + QString::fromUtf8(GetParam().text) + QStringLiteral("</r>"));
+    built.save(s.path("built.xml"));
+    text.save(s.path("text.xml"));
+    EXPECT_EQ(s.read("built.xml"), s.read("text.xml"));
+}
+
+Node copiedFrom(Node& under, const char* text) {
+    Document other = parsed(QString::fromUtf8(text));
+    return under.appendChild(other.documentElement().firstChild());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, BuiltAsParsed,
+    testing::Values(
+        BuiltTree{"plain", [](Document& d, Node& r) { r.appendChild(d.createElement("e")).setText(QStringLiteral("œ")); },
+                  "<e>\xc5\x93</e>"},
+        BuiltTree{"elementName", [](Document& d, Node& r) { r.appendChild(d.createElement(QStringLiteral("città"))); },
+                  "<citt\xc3\xa0/>"},
+        BuiltTree{"attributeName", [](Document& d, Node& r) { r.appendChild(d.createElement("e")).setAttribute(QStringLiteral("perché"), "1"); },
+                  "<e perch\xc3\xa9=\"1\"/>"},
+        BuiltTree{"instructionTarget",
+                  [](Document& d, Node& r) { r.appendChild(d.createProcessingInstruction(QStringLiteral("notaé"), "x")); },
+                  "<?nota\xc3\xa9 x?>"},
+        BuiltTree{"copiedCdata", [](Document&, Node& r) { copiedFrom(r, "<o><x><![CDATA[a<b]]></x></o>"); },
+                  "<x><![CDATA[a<b]]></x>"},
+        BuiltTree{"copiedNamespace", [](Document&, Node& r) { copiedFrom(r, "<o><p:x xmlns:p=\"urn:p\" p:a=\"1\"/></o>"); },
+                  "<p:x xmlns:p=\"urn:p\" p:a=\"1\"/>"},
+        BuiltTree{"copiedThenMoved",
+                  [](Document& d, Node& r) {
+                      Node e = r.appendChild(d.createElement("e"));
+                      e.appendChild(copiedFrom(r, "<o><![CDATA[c]]>t</o>"));
+                  },
+                  "<e><![CDATA[c]]></e>"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // Without a declaration a document is saved as UTF-8 with none.
 TEST(Document, NoDeclarationSavesUtf8) {
     Scratch s;
@@ -276,6 +331,88 @@ TEST(Document, AttributesKeepTheirOrder) {
     // An attribute node sets its value in place.
     c.attributes()[0].setText("30");
     EXPECT_EQ(c.getAttribute("z"), "30");
+}
+
+// Values of every length an attribute's text is kept by (in the text node
+// itself, in the tree's dictionary, in a copy of its own), changed from one
+// to another, read back, written out, copied and left shared.
+struct ValueChanges {
+    const char* label;
+    bool built;       // a built tree, or a parsed one
+    bool throughNode; // set through the attribute node, or setAttribute
+};
+
+void PrintTo(const ValueChanges& c, std::ostream* os) { *os << c.label; }
+
+class AttributeValueChanges : public testing::TestWithParam<ValueChanges> {};
+
+TEST_P(AttributeValueChanges, ReadWriteAndCopyTheLastValue) {
+    const QString fifteen = QStringLiteral("0123456789abcde"), sixteen = fifteen + QLatin1Char('f');
+    const QString sixtyFour = QString(64, QLatin1Char('x')), long_ = QString(65, QLatin1Char('y'));
+    const QStringList values{QStringLiteral("1"), sixteen, long_, QString(QLatin1String("")), fifteen, sixtyFour,
+                             QStringLiteral("città <&\">"), long_, QStringLiteral("0"), sixteen, fifteen, long_, QStringLiteral("P5")};
+    Document d;
+    if (GetParam().built) {
+        Node r = d.createElement("r");
+        d.appendChild(r);
+        for (int i = 0; i < 2; ++i) {
+            Node e = d.createElement("e");
+            e.setAttribute("a", "1");
+            r.appendChild(e);
+        }
+    } else {
+        d = parsed(QStringLiteral("<r><e a=\"1\"/><e a=\"1\"/></r>"));
+    }
+    Node e = d.documentElement().firstChild(), other = e.nextSibling();
+    Node attribute = e.attributes()[0];
+    for (const QString& v : values) {
+        if (GetParam().throughNode)
+            attribute.setText(v);
+        else
+            e.setAttribute("a", v);
+        ASSERT_EQ(e.getAttribute("a"), v);
+        ASSERT_EQ(attribute.text(), v);
+        EXPECT_FALSE(e.getAttribute("a").isNull());
+    }
+    EXPECT_EQ(other.getAttribute("a"), "1") << "a shared value stays with the other element";
+    EXPECT_EQ(e.xml(), QStringLiteral("<e a=\"P5\"/>"));
+    e.setAttribute("a", QStringLiteral("città <&\">"));
+    const QString expected = QStringLiteral("<e a=\"città &lt;&amp;&quot;&gt;\"/>");
+    EXPECT_EQ(e.xml(), expected);
+    Node clone = e.cloneNode(true);
+    Document elsewhere = parsed(QStringLiteral("<o/>"));
+    Node copied = elsewhere.documentElement().appendChild(e);
+    e.setAttribute("a", long_);  // the copies keep their own value
+    EXPECT_EQ(clone.xml(), expected);
+    EXPECT_EQ(copied.xml(), expected);
+    e.removeAttribute("a");
+    EXPECT_EQ(attribute.text(), long_) << "a removed attribute keeps its value";
+    d = Document();  // the first tree goes before its nodes and the copy
+    EXPECT_EQ(elsewhere.xml(), QStringLiteral("<o>") + expected + QStringLiteral("</o>"));
+    EXPECT_EQ(attribute.text(), long_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, AttributeValueChanges,
+                         testing::Values(ValueChanges{"built", true, false}, ValueChanges{"parsed", false, false},
+                                         ValueChanges{"builtByNode", true, true}, ValueChanges{"parsedByNode", false, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Text nodes and the texts of elements hold values of every length alike.
+TEST(Document, TextValuesOfEveryLength) {
+    Document d;
+    Node r = d.createElement("r");
+    d.appendChild(r);
+    Node t = d.createTextNode("");
+    r.appendChild(t);
+    for (const QString& v : {QStringLiteral("abc"), QString(40, QLatin1Char('b')), QString(90, QLatin1Char('c')), QStringLiteral("d"),
+                             QString(QLatin1String(""))}) {
+        t.setText(v);
+        EXPECT_EQ(t.text(), v);
+        EXPECT_EQ(r.text(), v);
+    }
+    r.setText(QStringLiteral("fine"));
+    EXPECT_EQ(d.xml(), QStringLiteral("<r>fine</r>"));
+    EXPECT_EQ(t.text(), "") << "the replaced text node is detached, unchanged";
 }
 
 TEST(Document, VariantValuesAsText) {
@@ -479,6 +616,68 @@ TEST(Document, ElementsWithAttributeAsThePathQuery) {
     }
     EXPECT_EQ(ordine(b.getElementsWithAttribute("codice")), ordine(b.selectNodes("//*[@codice]")));
     EXPECT_EQ(ordine(b.getElementsWithAttribute("codice")), QStringList({"1", "2", "4"}));
+}
+
+struct AttributeQuery {
+    const char* label;
+    QString text;
+    QStringList names;
+    QList<bool> expected;
+};
+
+class ElementsWithAttributes : public testing::TestWithParam<AttributeQuery> {};
+
+// One walk answers for each name what getElementsWithAttribute would.
+TEST_P(ElementsWithAttributes, AnswerAsTheListsWould) {
+    const Document d = parsed(GetParam().text);
+    EXPECT_EQ(d.hasElementsWithAttributes(GetParam().names), GetParam().expected);
+    QList<bool> lists;
+    for (const QString& n : GetParam().names) lists << !d.getElementsWithAttribute(n).isEmpty();
+    EXPECT_EQ(lists, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, ElementsWithAttributes,
+    testing::Values(
+        AttributeQuery{"none", "<r><e a=\"1\"/></r>", {"codice_errore", "codice_warning"}, {false, false}},
+        AttributeQuery{"first", "<r><e a=\"1\"/><e codice_errore=\"E\"/></r>", {"codice_errore", "codice_warning"}, {true, false}},
+        AttributeQuery{"second", "<r><f><e codice_warning=\"\"/></f></r>", {"codice_errore", "codice_warning"}, {false, true}},
+        AttributeQuery{"both", "<r><e codice_warning=\"W\"/><e codice_errore=\"E\" codice_warning=\"W\"/></r>",
+                       {"codice_errore", "codice_warning"}, {true, true}},
+        AttributeQuery{"rootIsIncluded", "<r codice_errore=\"E\"/>", {"codice_errore"}, {true}},
+        AttributeQuery{"prefixed", "<r xmlns:x=\"urn:x\"><e x:a=\"1\"/></r>", {"a", "x:a", "y:a"}, {false, true, false}},
+        AttributeQuery{"sameNameTwice", "<r><e a=\"1\"/></r>", {"a", "a", "b"}, {true, true, false}},
+        AttributeQuery{"caseMatters", "<r><e A=\"1\"/></r>", {"a", "A"}, {false, true}},
+        AttributeQuery{"noNames", "<r/>", {}, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// On an element, the element itself is not asked; on a built tree the names
+// are the tree's own copies.
+TEST(Document, ElementsWithAttributesBelowANode) {
+    Document b;
+    Node r = b.createElement("r");
+    b.appendChild(r);
+    r.setAttribute("codice_errore", "E");
+    Node e = b.createElement("e");
+    r.appendChild(e);
+    EXPECT_EQ(r.hasElementsWithAttributes({"codice_errore"}), QList<bool>{false});
+    e.setAttribute("codice_errore", "E");
+    EXPECT_EQ(r.hasElementsWithAttributes({"codice_errore", "codice_warning"}), (QList<bool>{true, false}));
+    e.removeAttribute("codice_errore");
+    EXPECT_EQ(r.hasElementsWithAttributes({"codice_errore"}), QList<bool>{false});
+    EXPECT_EQ(e.attributes().size(), 0);
+    EXPECT_EQ(b.createTextNode("t").hasElementsWithAttributes({"a"}), QList<bool>{false});
+    // A name with a colon set on a built element is found as it was set.
+    e.setAttribute("x:w", "1");
+    EXPECT_EQ(r.hasElementsWithAttributes({"x:w", "w"}), (QList<bool>{true, false}));
+    EXPECT_EQ(r.getElementsWithAttribute("x:w").size(), 1);
+    // Names met only by a path query are in no attribute.
+    EXPECT_TRUE(b.selectNodes("//*[@codice_warning]").isEmpty());
+    EXPECT_EQ(r.hasElementsWithAttributes({"codice_warning"}), QList<bool>{false});
+    // A copy from another tree brings its names into this one.
+    Document other = parsed(QStringLiteral("<o><p xmlns:y=\"urn:y\" y:nuovo=\"1\" altro=\"2\"/></o>"));
+    e.appendChild(other.documentElement().firstChild());
+    EXPECT_EQ(r.hasElementsWithAttributes({"y:nuovo", "altro", "nuovo"}), (QList<bool>{true, true, false}));
 }
 
 // ---- Saving --------------------------------------------------------------------------
