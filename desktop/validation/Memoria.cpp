@@ -13,12 +13,29 @@
 #include <QSet>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace Validazione {
 
 struct Contesto::Memoria {
+    // Every rule row the run has read, once (a row of a rule set and of a
+    // form code too), by its rowid; never changed nor moved, so the lists of
+    // rows below point at them. The texts of the rows are kept once each:
+    // codes, tables and actions repeat from row to row.
+    std::deque<Regola> righeRegole;
+    struct DatiRiga {
+        qint64 rowid = 0;
+        bool xNullo = false;  // Coord_X is Null: the row has no form code
+    };
+    std::vector<DatiRiga> datiRighe;  // one per row of righeRegole
+    QHash<qint64, const Regola*> perRiga;
+    QSet<QString> testi;
+    // The rule sets (as the engine compares them) of the rows held.
+    QSet<QString> insiemiTenuti;
     QHash<QString, Regole> insiemi;  // by rule set (in capitals)
+    // The rule sets read whole, spelled as the table was asked for them.
+    QStringList insiemiLetti;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
     // The form codes of the filing, whose rows by form code are read in one
     // pass at the first need (the column has no index: each read is a scan).
@@ -27,21 +44,6 @@ struct Contesto::Memoria {
     // The codes whose rows the run has asked for (read with their rule set,
     // or looked up by coordinate): a rule set read later comes by its index.
     QSet<QString> moduliChiesti;
-    // Every rule row the run has read, by its rowid: a row that belongs to a
-    // rule set and to a form code is read once. The rows stay in the batches
-    // they were read in, or (read by form code) in their code's vector of
-    // moduli, never changed after, so never moved; the index points at them.
-    std::vector<Regole> lotti;
-    QHash<qint64, const Regola*> perRiga;
-    // Keeps a batch of rows read with their rowids; a row read before keeps
-    // its first copy.
-    void ricorda(Regole&& lotto, const std::vector<qint64>& rowid) {
-        perRiga.reserve(perRiga.size() + static_cast<qsizetype>(lotto.size()));
-        lotti.push_back(std::move(lotto));
-        const Regole& righe = lotti.back();
-        for (size_t k = 0; k < righe.size(); ++k)
-            if (!perRiga.contains(rowid[k])) perRiga.insert(rowid[k], &righe[k]);
-    }
     QHash<QString, dao::RecordsetPtr> righe;
     // The cursors over those rows that were given back, by query, and those
     // handed out (by address, with the query and the rows' generation):
@@ -96,66 +98,6 @@ QString chiaveRighe(const QString& sql, const dao::Params& parametri) {
 
 namespace {
 
-// The rowids a query of Ctr_Detail gives (its first column), in its order.
-std::vector<qint64> rowidRegole(const QString& sql, const dao::Params& parametri) {
-    std::vector<qint64> id;
-    auto rs = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) id.push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
-    rs->close();
-    return id;
-}
-
-// Reads the rule rows of these rowids that the run has not read yet.
-void leggiRighe(Contesto::Memoria& m, const std::vector<qint64>& id) {
-    std::vector<qint64> mancanti;
-    for (qint64 r : id)
-        if (!m.perRiga.contains(r)) mancanti.push_back(r);
-    std::sort(mancanti.begin(), mancanti.end());
-    mancanti.erase(std::unique(mancanti.begin(), mancanti.end()), mancanti.end());
-    // At most 500 a query (the engine takes 999 parameters).
-    for (size_t da = 0; da < mancanti.size(); da += 500) {
-        const size_t n = std::min<size_t>(500, mancanti.size() - da);
-        dao::Params parametri;
-        for (size_t k = 0; k < n; ++k) parametri << vb::Variant(static_cast<double>(mancanti[da + k]));
-        auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE rowid IN (") +
-                                                QStringList(static_cast<qsizetype>(n), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                                                QLatin1Char(')'),
-                                            parametri, dao::dbOpenSnapshot);
-        std::vector<qint64> lette;
-        Regole regole = leggiRegole(*rs, &lette);
-        rs->close();
-        m.ricorda(std::move(regole), lette);
-    }
-}
-
-// The rule rows of these rowids, in that order.
-Regole righeRegole(Contesto::Memoria& m, const std::vector<qint64>& id) {
-    leggiRighe(m, id);
-    Regole regole;
-    regole.reserve(id.size());
-    for (qint64 r : id) {
-        auto i = m.perRiga.constFind(r);
-        if (i != m.perRiga.constEnd()) regole.push_back(**i);
-    }
-    return regole;
-}
-
-}  // namespace
-
-const Regole& regoleDi(const QString& codiceControllo) {
-    auto& mem = *memoriaCorsa();
-    auto& m = mem.insiemi;
-    const QString k = codiceControllo.toUpper();
-    auto i = m.find(k);
-    // The rows in the order of the rule set's index.
-    if (i == m.end())
-        i = m.insert(k, righeRegole(mem, rowidRegole(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ?"),
-                                                     dao::Params{codiceControllo})));
-    return *i;
-}
-
-namespace {
-
 // A form code as the engine compares it (NOCASE: ASCII letters without case).
 QString chiaveCodice(const QString& x) {
     // Most codes are in capitals already: they are shared, not copied.
@@ -166,6 +108,143 @@ QString chiaveCodice(const QString& x) {
         if (minuscola(c)) c = QChar(c.unicode() - 32);
     return k;
 }
+
+// The positions of the rule table's columns in a recordset (-1: absent).
+struct ColonneRegola {
+    int codice, x, y, z, ordine, nome, tabella, azione, alternativa, azioneC, controllo, descrizione, sottoriquadro;
+    explicit ColonneRegola(dao::Recordset& rs) {
+        dao::Fields& f = rs.fields();
+        codice = f.indexOf(QStringLiteral("CodiceControllo"));
+        x = f.indexOf(QStringLiteral("Coord_X"));
+        y = f.indexOf(QStringLiteral("Coord_Y"));
+        z = f.indexOf(QStringLiteral("Coord_Z"));
+        ordine = f.indexOf(QStringLiteral("Orderkey"));
+        nome = f.indexOf(QStringLiteral("NomeCampo"));
+        tabella = f.indexOf(QStringLiteral("Tabella"));
+        azione = f.indexOf(QStringLiteral("AzioneControllo"));
+        alternativa = f.indexOf(QStringLiteral("AzioneAlternativa"));
+        azioneC = f.indexOf(QStringLiteral("AzioneC"));
+        controllo = f.indexOf(QStringLiteral("controlloValore"));
+        descrizione = f.indexOf(QStringLiteral("Descrizione_Campo"));
+        sottoriquadro = f.indexOf(QStringLiteral("Descrizione_Sottoriquadro"));
+    }
+    // The current row; with testi, each text is the one kept there when it
+    // holds an equal one (and is kept there otherwise). nullo: the column is Null.
+    static QString testo(dao::Recordset& rs, int indice, QSet<QString>* testi, bool* nullo = nullptr) {
+        if (indice < 0) {
+            if (nullo) *nullo = true;
+            return QString();
+        }
+        const vb::Variant v = rs.fields(indice).value();
+        if (nullo) *nullo = v.isNull();
+        QString t = v.toText();
+        if (!testi || t.isEmpty()) return t;
+        auto i = testi->constFind(t);
+        if (i != testi->constEnd()) return *i;
+        testi->insert(t);
+        return t;
+    }
+    static long numero(dao::Recordset& rs, int indice) {
+        if (indice < 0) return 0;
+        const vb::Variant v = rs.fields(indice).value();
+        return v.isNull() || v.isEmpty() ? 0 : v.toLong();
+    }
+    Regola leggi(dao::Recordset& rs, QSet<QString>* testi = nullptr, bool* xNullo = nullptr) const {
+        Regola r;
+        r.CodiceControllo = testo(rs, codice, testi);
+        r.Coord_X = testo(rs, x, testi, xNullo);
+        r.Coord_Y = numero(rs, y);
+        r.Coord_Z = numero(rs, z);
+        r.Orderkey = numero(rs, ordine);
+        r.NomeCampo = testo(rs, nome, testi, &r.nomeCampoNullo);
+        r.Tabella = testo(rs, tabella, testi);
+        r.AzioneControllo = testo(rs, azione, testi);
+        r.AzioneAlternativa = numero(rs, alternativa);
+        r.AzioneC = testo(rs, azioneC, testi);
+        r.controlloValore = testo(rs, controllo, testi);
+        r.Descrizione_Campo = testo(rs, descrizione, testi);
+        r.Descrizione_Sottoriquadro = testo(rs, sottoriquadro, testi);
+        return r;
+    }
+};
+
+// Reads the rows of a query over Ctr_Detail whose first column is the rowid:
+// a row the run has not read yet is kept, one read before keeps its first
+// copy; every row, in the query's order, goes to righe and its rowid to
+// rowid when given.
+void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& parametri, Regole* righe,
+                 std::vector<qint64>* rowid = nullptr) {
+    auto rs = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
+    const ColonneRegola colonne(*rs);
+    for (; !rs->eof(); rs->moveNext()) {
+        const qint64 id = static_cast<qint64>(rs->fields(0).value().toDouble());
+        auto letta = m.perRiga.constFind(id);
+        const Regola* r = nullptr;
+        if (letta != m.perRiga.constEnd()) {
+            r = *letta;
+        } else {
+            bool xNullo = false;
+            m.righeRegole.push_back(colonne.leggi(*rs, &m.testi, &xNullo));
+            m.datiRighe.push_back({id, xNullo});
+            r = &m.righeRegole.back();
+            m.perRiga.insert(id, r);
+            m.insiemiTenuti.insert(chiaveCodice(r->CodiceControllo));
+        }
+        if (righe) righe->push_back(*r);
+        if (rowid) rowid->push_back(id);
+    }
+    rs->close();
+}
+
+// Reads a rule set whole (the query by its code, with the order it gives).
+// A set none of whose rows the run holds comes in one pass; one with rows
+// held (read by form code) by its rowids first, then the rows not held.
+const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QString& codiceControllo, const char* ordine) {
+    Regole righe;
+    const dao::Params codice{codiceControllo};
+    if (!m.insiemiTenuti.contains(chiaveCodice(codiceControllo))) {
+        leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?") + QLatin1String(ordine), codice,
+                    &righe);
+    } else {
+        std::vector<qint64> id, mancanti;
+        auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ?") +
+                                                QLatin1String(ordine),
+                                            codice, dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) id.push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
+        rs->close();
+        for (qint64 r : id)
+            if (!m.perRiga.contains(r)) mancanti.push_back(r);
+        // At most 500 a query (the engine takes 999 parameters).
+        for (size_t da = 0; da < mancanti.size(); da += 500) {
+            const size_t n = std::min<size_t>(500, mancanti.size() - da);
+            dao::Params parametri;
+            for (size_t k = 0; k < n; ++k) parametri << vb::Variant(static_cast<double>(mancanti[da + k]));
+            leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE rowid IN (") +
+                               QStringList(static_cast<qsizetype>(n), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+                        parametri, nullptr);
+        }
+        righe.reserve(id.size());
+        for (qint64 r : id)
+            if (auto i = m.perRiga.constFind(r); i != m.perRiga.constEnd()) righe.push_back(**i);
+    }
+    m.insiemiLetti << codiceControllo;
+    return *m.insiemi.insert(chiave, std::move(righe));
+}
+
+}  // namespace
+
+Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(rs); }
+
+const Regole& regoleDi(const QString& codiceControllo) {
+    auto& m = *memoriaCorsa();
+    const QString k = codiceControllo.toUpper();
+    auto i = m.insiemi.constFind(k);
+    // The rows in the order of the rule set's index.
+    if (i != m.insiemi.constEnd()) return *i;
+    return leggiInsieme(m, k, codiceControllo, "");
+}
+
+namespace {
 
 // Reads the rows by form code of every code of the filing not read yet, and
 // of x, in one pass over the table; each code's rows in the table's order.
@@ -195,52 +274,47 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     aggiungi(x);
     for (const QString& c : std::as_const(m.codiciPratica)) aggiungi(c);
     for (const QString& k : std::as_const(chiavi)) m.moduli.insert(k, Regole());
-    // One pass reads the rows of every code (a row the run has read already
-    // keeps its first copy and is not read again): no pass for the rowids,
-    // then one for the rows. Each code's rows, in the table's order, go to
-    // its vector; a new row is moved there, not copied, and is found by its
-    // rowid there once the vector is in place (never changed after).
-    struct Righe {
-        Regole regole;
-        std::vector<qint64> id;
-        std::vector<bool> nuova;
-    };
-    QHash<QString, Righe> perCodice;
-    // At most 200 codes a pass (the engine takes 999 parameters).
+    // Each code's rows with their rowids: first those the run holds (every
+    // row of the rule sets read whole among them), then those the table has
+    // besides, read in one pass that leaves out the rule sets read whole.
+    QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perCodice;
+    for (size_t k = 0; k < m.righeRegole.size(); ++k) {
+        if (m.datiRighe[k].xNullo) continue;
+        const Regola& r = m.righeRegole[k];
+        const QString codice = chiaveCodice(r.Coord_X);
+        if (chiavi.contains(codice)) perCodice[codice].emplace_back(m.datiRighe[k].rowid, &r);
+    }
+    // At most 200 codes a pass, and the rule sets left out while the engine's
+    // 999 parameters allow (else their rows are read and passed over).
+    const bool escludi = !m.insiemiLetti.isEmpty() && m.insiemiLetti.size() <= 700;
     for (qsizetype da = 0; da < codici.size(); da += 200) {
         const QStringList parte = codici.mid(da, 200);
         dao::Params parametri;
         for (const QString& c : parte) parametri << vb::Variant(c);
-        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE Coord_X IN (") +
-                                      QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                                      QStringLiteral(") ORDER BY rowid"),
-                                  parametri, dao::dbOpenSnapshot);
-        std::vector<qint64> tutte, nuove;
-        Regole regole = leggiRegoleNuove(*rs, tutte, nuove, m.perRiga);
-        rs->close();
-        // The new rows are those of tutte that nuove lists, in the same order.
-        size_t k = 0;
-        for (qint64 id : tutte) {
-            const bool nuova = k < nuove.size() && nuove[k] == id;
-            Regola* letta = nuova ? &regole[k++] : nullptr;
-            const Regola& r = nuova ? *letta : **m.perRiga.constFind(id);
-            Righe& righe = perCodice[chiaveCodice(r.Coord_X)];
-            if (nuova)
-                righe.regole.push_back(std::move(*letta));
-            else
-                righe.regole.push_back(r);
-            righe.id.push_back(id);
-            righe.nuova.push_back(nuova);
+        QString sql = QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE Coord_X IN (") +
+                      QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (escludi) {
+            // Compared as the column compares (NOT IN leaves out a Null code: asked for apart).
+            sql += QStringLiteral(" AND (CodiceControllo IS NULL OR CodiceControllo NOT IN (") +
+                   QStringList(m.insiemiLetti.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral("))");
+            for (const QString& c : std::as_const(m.insiemiLetti)) parametri << vb::Variant(c);
         }
+        Regole lette;
+        std::vector<qint64> id;
+        leggiRegole(m, sql, parametri, &lette, &id);
+        for (size_t k = 0; k < lette.size(); ++k) perCodice[chiaveCodice(lette[k].Coord_X)].emplace_back(id[k], &lette[k]);
     }
+    // Each code's rows in the table's order, a row held and read again once.
     for (auto i = perCodice.begin(); i != perCodice.end(); ++i) {
         auto modulo = m.moduli.find(i.key());
         if (modulo == m.moduli.end()) continue;
-        *modulo = std::move(i->regole);
-        const Regole& righe = *modulo;
-        m.perRiga.reserve(m.perRiga.size() + static_cast<qsizetype>(righe.size()));
-        for (size_t k = 0; k < righe.size(); ++k)
-            if (i->nuova[k] && !m.perRiga.contains(i->id[k])) m.perRiga.insert(i->id[k], &righe[k]);
+        auto& righe = *i;
+        std::sort(righe.begin(), righe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        righe.erase(std::unique(righe.begin(), righe.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    righe.end());
+        Regole& regole = *modulo;
+        regole.reserve(righe.size());
+        for (const auto& r : righe) regole.push_back(*r.second);
     }
 }
 
@@ -251,11 +325,9 @@ void caricaRegole(const QString& codiceControllo, const QString& x) {
     const QString insieme = codiceControllo.toUpper();
     if (m.insiemi.contains(insieme) || m.moduliChiesti.contains(chiaveCodice(x))) return;
     m.moduliChiesti.insert(chiaveCodice(x));
-    // The rule set by its index, in the table's order; the rows by form code
-    // come with the first look-up by coordinate.
-    m.insiemi.insert(insieme, righeRegole(m, rowidRegole(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ? "
-                                                                        "ORDER BY rowid"),
-                                                         dao::Params{codiceControllo})));
+    // The rule set in the table's order; the rows by form code come with the
+    // first look-up by coordinate.
+    leggiInsieme(m, insieme, codiceControllo, " ORDER BY rowid");
     if (!x.isEmpty()) m.codiciPratica.insert(x);
 }
 

@@ -261,7 +261,7 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
         Regole regole;
         for (const Regola& r : regoleDi(codiceControllo))
             if (r.Coord_Y == riquadro && r.Coord_Z != 0) regole.push_back(r);
-        std::stable_sort(regole.begin(), regole.end(), [](const Regola& a, const Regola& b) { return a.Coord_Z < b.Coord_Z; });
+        regole.ordinaStabile([](const Regola& a, const Regola& b) { return a.Coord_Z < b.Coord_Z; });
         if (regole.empty()) {
             if (mostraMessaggi)
                 ui::msgBox(QStringLiteral("Errore: non si può eseguire il controllo ") + codiceControllo +
@@ -319,7 +319,7 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
         Regole regole;
         for (const Regola& r : regoleDi(codiceControllo))
             if (r.Coord_Y == y && r.Coord_X.compare(parti.at(1), Qt::CaseInsensitive) == 0) regole.push_back(r);
-        std::stable_sort(regole.begin(), regole.end(), [](const Regola& a, const Regola& b) {
+        regole.ordinaStabile([](const Regola& a, const Regola& b) {
             return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
         });
         Cammino s;
