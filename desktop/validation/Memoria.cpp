@@ -57,10 +57,11 @@ struct Contesto::Memoria {
     QHash<const dao::Recordset*, Prestito> prestiti;
     quint64 generazioneRighe = 0;
     QHash<QString, QString> nomiID;
-    // A table of the schema: its name as the database spells it and its
-    // columns by name in capitals; read once.
+    // A table of the schema: its name as the database spells it, its
+    // definition (read once), and the columns looked up, by name in capitals.
     struct Tabella {
         QString nome;
+        dao::TableDefPtr definizione;
         QHash<QString, QString> colonne;
     };
     QHash<QString, std::shared_ptr<Tabella>> tabelle;
@@ -437,10 +438,14 @@ newZelvoDll3::Scripting& funzioniRegole() {
     return *f;
 }
 
+namespace {
+QString chiaveDellaTabella(const QString& tabella);
+}  // namespace
+
 QString chiavePrimaria(const QString& tabella) {
     auto& m = memoriaCorsa()->chiavi;
     auto i = m.find(tabella);
-    if (i == m.end()) i = m.insert(tabella, commonDB::LeggiChiavePrimaria(contesto().db, tabella));
+    if (i == m.end()) i = m.insert(tabella, chiaveDellaTabella(tabella));
     return *i;
 }
 
@@ -466,16 +471,29 @@ const Contesto::Memoria::Tabella& tabellaSchema(const QString& nome) {
     auto i = m.find(k);
     if (i == m.end()) {
         auto t = std::make_shared<Contesto::Memoria::Tabella>();
-        dao::TableDefPtr def = dbMemoria().tableDefs()[nome.trimmed()];
-        t->nome = def->name();
-        for (int c = 0; c < def->fields().count(); ++c) {
-            const QString colonna = def->fields()[c].name();
-            t->colonne.insert(colonna.toUpper(), colonna);
-        }
+        t->definizione = dbMemoria().tableDefs()[nome.trimmed()];
+        t->nome = t->definizione->name();
         i = m.insert(k, t);
     }
     if (nome != k) m.insert(nome, *i);
     return **i;
+}
+
+// The first column of the table's primary index, "" without one or without
+// the table (commonDB's LeggiChiavePrimaria, on the definition read once).
+QString chiaveDellaTabella(const QString& tabella) {
+    if (tabella != tabella.trimmed() || !contesto().db) return commonDB::LeggiChiavePrimaria(contesto().db, tabella);
+    try {
+        dao::TableDef& definizione = *tabellaSchema(tabella).definizione;
+        QString chiave;
+        for (int i = 0; i < definizione.indexes().count(); ++i) {
+            dao::Index& indice = definizione.indexes()[i];
+            if (indice.primary()) chiave = indice.fields()[0].name();
+        }
+        return chiave;
+    } catch (...) {
+        return QString();
+    }
 }
 
 }  // namespace
@@ -483,9 +501,15 @@ const Contesto::Memoria::Tabella& tabellaSchema(const QString& nome) {
 QString sqlTabella(const QString& tabella) { return QLatin1Char('[') + tabellaSchema(tabella).nome + QLatin1Char(']'); }
 
 QString sqlColonna(const QString& tabella, const QString& colonna) {
-    const auto& t = tabellaSchema(tabella);
-    auto c = t.colonne.find(colonna.trimmed().toUpper());
-    if (c == t.colonne.end()) throw vb::Errore(3265, colonna);
+    auto& t = const_cast<Contesto::Memoria::Tabella&>(tabellaSchema(tabella));
+    const QString k = colonna.trimmed().toUpper();
+    auto c = t.colonne.constFind(k);
+    if (c == t.colonne.constEnd()) {
+        dao::Fields& campi = t.definizione->fields();
+        const int i = campi.indexOf(colonna.trimmed());
+        if (i < 0) throw vb::Errore(3265, colonna);
+        c = t.colonne.insert(k, campi[i].name());
+    }
     return QLatin1Char('[') + *c + QLatin1Char(']');
 }
 

@@ -318,5 +318,22 @@ TEST_F(Riquadro, RowsByFormCodeMixReadAndNewRowsInTableOrder) {
     EXPECT_EQ(diV[0].Coord_X + diV[0].NomeCampo + diV[1].NomeCampo + diV[2].NomeCampo, QLatin1String("TTestoNumeroTesto3"));
 }
 
+// The pass by form code leaves out the rule sets read whole and takes their
+// rows from the run: a row of the set spelled in small letters is one of
+// them (once), a row without rule set is read from the table.
+TEST_F(Riquadro, RowsByFormCodeAfterARuleSetKeepRowsWithoutSetAndSetsInAnyCase) {
+    esegui(QStringLiteral("INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_Z, Tabella, nomeCampo, AzioneControllo) "
+                          "VALUES ('w', 'S', 14, 10, 'MODULO_INTS', 'Minuscolo', 'F'), (NULL, 's', 14, 20, 'MODULO_INTS', 'Senza', 'O')"));
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    Validazione::caricaRegole(W, S);
+    ASSERT_EQ(Validazione::regoleDi(W).size(), 16u);
+    const Validazione::Regole& diS = Validazione::regoleDelModulo(S);
+    ASSERT_EQ(diS.size(), 17u);
+    EXPECT_EQ(diS[15].CodiceControllo + diS[15].NomeCampo, QLatin1String("wMinuscolo"));
+    EXPECT_EQ(diS[16].NomeCampo + diS[16].AzioneControllo, QLatin1String("SenzaO"));
+    EXPECT_EQ(&diS[15], &Validazione::regoleDi(W)[15]);
+    EXPECT_EQ(Validazione::regolaCoordinata(S, 14, 20)->NomeCampo, QLatin1String("Senza"));
+}
+
 }  // namespace
 }  // namespace prova
