@@ -72,6 +72,8 @@ struct Contesto::Memoria {
     QHash<QString, QString> tabelleModulo;
     QHash<QString, QSet<long>> codificati;
     std::unique_ptr<newZelvoDll3::Scripting> funzioni;
+    QHash<QString, CondizioniDivise> condizioni;
+    QHash<QString, QStringList> parti;
 };
 
 Contesto::Memoria& Contesto::memoria() {
@@ -430,6 +432,26 @@ void dimenticaRighe() {
 
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
     return righeDati(sqlChiave(tabella, colonna), dao::Params{valore});
+}
+
+QStringList partiDi(const QString& testo) {
+    auto& m = memoriaCorsa()->parti;
+    auto i = m.constFind(testo);
+    if (i == m.constEnd()) i = m.insert(testo, vb::split(testo, QStringLiteral("*")));
+    return *i;
+}
+
+CondizioniDivise condizioniDi(const QString& testo) {
+    auto& m = memoriaCorsa()->condizioni;
+    auto i = m.constFind(testo);
+    if (i != m.constEnd()) return *i;
+    CondizioniDivise gruppi;
+    for (const QString& g : vb::split(testo, QStringLiteral("|"))) {
+        QList<Condizione> gruppo;
+        for (const QString& c : vb::split(g, QStringLiteral("&"))) gruppo.append({c, vb::split(c, QStringLiteral("*"))});
+        gruppi << gruppo;
+    }
+    return *m.insert(testo, std::move(gruppi));
 }
 
 newZelvoDll3::Scripting& funzioniRegole() {

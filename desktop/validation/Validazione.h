@@ -316,6 +316,9 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
 // errors (answer False).
 bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& coordinata,
                    long chiaveModulo, QString& titolo, bool mostraMessaggi);
+// The same for the panel y of the form code x.
+bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x, long y, long chiaveModulo,
+                   QString& titolo, bool mostraMessaggi);
 
 // ---- one field --------------------------------------------------------------
 
@@ -352,6 +355,19 @@ QString ValoreCheCreaDipendenza(const dao::DatabasePtr& db, const QString& nomeC
                                 const QStringList& parti, QString& descrizione, bool mostraMessaggi, long numeroRiga);
 
 // ---- dependency checks (conditions "k*X*Y*Z*v&...|...") ----------------------
+
+// A condition text split once: its groups (joined by "|"), each a list of
+// conditions (joined by "&"), each with its text and its "*"-parts.
+struct Condizione {
+    QString testo;
+    QStringList parti;
+};
+using CondizioniDivise = QList<QList<Condizione>>;
+// The text split, kept by the run for the next rule that has the same text
+// (a shared copy).
+CondizioniDivise condizioniDi(const QString& testo);
+// The text's "*"-parts, kept by the run the same way.
+QStringList partiDi(const QString& testo);
 
 bool ControlloDipendenzaDaValore(const Regola& regola, const QString& valore, const QString& nomeChiave, long valoreChiave,
                                  QString& dipendenza, bool mostraMessaggi, long chiaveModulo, long numeroRiga);

@@ -97,9 +97,7 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
             xml::Node riquadro = stato().xmlValidazione.createElement(QStringLiteral("riquadro"));
             elementoModulo.appendChild(riquadro);
             QString titoloLetto;
-            const bool vuoto = RiquadroVuoto(db, regole, QStringLiteral("O*") + x + QLatin1Char('*') + QString::number(y) +
-                                                             QStringLiteral("*0"),
-                                             chiave, titoloLetto, mostraMessaggi);
+            const bool vuoto = RiquadroVuoto(db, regole, x, y, chiave, titoloLetto, mostraMessaggi);
             riquadro.setAttribute(QStringLiteral("y"), numeroCondiviso(y));
             riquadro.setAttribute(QStringLiteral("titolo"), titolo);
             if (vuoto) {
