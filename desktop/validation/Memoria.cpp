@@ -476,7 +476,7 @@ QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi) {
     const QString k = tabella + QChar(0x1F) + x;
     auto i = m.find(k);
     if (i != m.end()) return *i;
-    const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi);
+    const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi, chiavePrimaria);
     // A name that could not be read is asked again (and explained again).
     if (!nome.isEmpty()) m.insert(k, nome);
     return nome;
