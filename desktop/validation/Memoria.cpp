@@ -31,8 +31,9 @@ struct Contesto::Memoria {
     std::vector<DatiRiga> datiRighe;  // one per row of righeRegole
     QHash<qint64, const Regola*> perRiga;
     QSet<QString> testi;
-    // The rule sets (as the engine compares them) of the rows held.
-    QSet<QString> insiemiTenuti;
+    // The rows held of each rule set (as the engine compares the codes),
+    // with their rowids, in the order they were read.
+    QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perInsieme;
     QHash<QString, Regole> insiemi;  // by rule set (in capitals)
     // The rule sets read whole, spelled as the table was asked for them.
     QStringList insiemiLetti;
@@ -191,7 +192,7 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
             m.datiRighe.push_back({id, xNullo});
             r = &m.righeRegole.back();
             m.perRiga.insert(id, r);
-            m.insiemiTenuti.insert(chiaveCodice(r->CodiceControllo));
+            m.perInsieme[chiaveCodice(r->CodiceControllo)].emplace_back(id, r);
         }
         if (righe) righe->push_back(*r);
         if (rowid) rowid->push_back(id);
@@ -200,35 +201,52 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
 }
 
 // Reads a rule set whole (the query by its code, with the order it gives).
-// A set none of whose rows the run holds comes in one pass; one with rows
-// held (read by form code) by its rowids first, then the rows not held.
-const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QString& codiceControllo, const char* ordine) {
+// A set none of whose rows the run holds comes in one pass. One with rows
+// held (read by form code) is taken from them when they are all its rows
+// (the table counts them) and the order asked is the table's; else by its
+// rowids first, then the rows not held.
+const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QString& codiceControllo, bool perRowid) {
     Regole righe;
     const dao::Params codice{codiceControllo};
-    if (!m.insiemiTenuti.contains(chiaveCodice(codiceControllo))) {
-        leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?") + QLatin1String(ordine), codice,
-                    &righe);
+    const QString ordine = perRowid ? QStringLiteral(" ORDER BY rowid") : QString();
+    const auto tenute = m.perInsieme.constFind(chiaveCodice(codiceControllo));
+    if (tenute == m.perInsieme.constEnd()) {
+        leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?") + ordine, codice, &righe);
     } else {
-        std::vector<qint64> id, mancanti;
-        auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ?") +
-                                                QLatin1String(ordine),
-                                            codice, dao::dbOpenSnapshot);
-        for (; !rs->eof(); rs->moveNext()) id.push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
-        rs->close();
-        for (qint64 r : id)
-            if (!m.perRiga.contains(r)) mancanti.push_back(r);
-        // At most 500 a query (the engine takes 999 parameters).
-        for (size_t da = 0; da < mancanti.size(); da += 500) {
-            const size_t n = std::min<size_t>(500, mancanti.size() - da);
-            dao::Params parametri;
-            for (size_t k = 0; k < n; ++k) parametri << vb::Variant(static_cast<double>(mancanti[da + k]));
-            leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE rowid IN (") +
-                               QStringList(static_cast<qsizetype>(n), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
-                        parametri, nullptr);
+        bool intere = false;
+        if (perRowid && !codiceControllo.isEmpty()) {
+            auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"), codice,
+                                                dao::dbOpenSnapshot);
+            intere = !rs->eof() && static_cast<size_t>(rs->fields(0).value().toDouble()) == tenute->size();
+            rs->close();
         }
-        righe.reserve(id.size());
-        for (qint64 r : id)
-            if (auto i = m.perRiga.constFind(r); i != m.perRiga.constEnd()) righe.push_back(**i);
+        if (intere) {
+            auto ordinate = *tenute;
+            std::sort(ordinate.begin(), ordinate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            righe.reserve(ordinate.size());
+            for (const auto& r : ordinate) righe.push_back(*r.second);
+        } else {
+            std::vector<qint64> id, mancanti;
+            auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ?") + ordine,
+                                                codice, dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext()) id.push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
+            rs->close();
+            for (qint64 r : id)
+                if (!m.perRiga.contains(r)) mancanti.push_back(r);
+            // At most 500 a query (the engine takes 999 parameters).
+            for (size_t da = 0; da < mancanti.size(); da += 500) {
+                const size_t n = std::min<size_t>(500, mancanti.size() - da);
+                dao::Params parametri;
+                for (size_t k = 0; k < n; ++k) parametri << vb::Variant(static_cast<double>(mancanti[da + k]));
+                leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE rowid IN (") +
+                                   QStringList(static_cast<qsizetype>(n), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                   QLatin1Char(')'),
+                            parametri, nullptr);
+            }
+            righe.reserve(id.size());
+            for (qint64 r : id)
+                if (auto i = m.perRiga.constFind(r); i != m.perRiga.constEnd()) righe.push_back(**i);
+        }
     }
     m.insiemiLetti << codiceControllo;
     return *m.insiemi.insert(chiave, std::move(righe));
@@ -244,7 +262,7 @@ const Regole& regoleDi(const QString& codiceControllo) {
     auto i = m.insiemi.constFind(k);
     // The rows in the order of the rule set's index.
     if (i != m.insiemi.constEnd()) return *i;
-    return leggiInsieme(m, k, codiceControllo, "");
+    return leggiInsieme(m, k, codiceControllo, false);
 }
 
 namespace {
@@ -330,7 +348,7 @@ void caricaRegole(const QString& codiceControllo, const QString& x) {
     m.moduliChiesti.insert(chiaveCodice(x));
     // The rule set in the table's order; the rows by form code come with the
     // first look-up by coordinate.
-    leggiInsieme(m, insieme, codiceControllo, " ORDER BY rowid");
+    leggiInsieme(m, insieme, codiceControllo, true);
     if (!x.isEmpty()) m.codiciPratica.insert(x);
 }
 

@@ -335,5 +335,31 @@ TEST_F(Riquadro, RowsByFormCodeAfterARuleSetKeepRowsWithoutSetAndSetsInAnyCase) 
     EXPECT_EQ(Validazione::regolaCoordinata(S, 14, 20)->NomeCampo, QLatin1String("Senza"));
 }
 
+// A rule set read after the pass by form code: whole from the rows held when
+// the pass read all of them, else with the rows of codes outside the filing
+// read from the table; in the table's order either way.
+TEST_F(Riquadro, RuleSetAfterThePassByFormCodeComesWholeInTableOrder) {
+    const QString V = QStringLiteral("V"), U = QStringLiteral("U"), T = QStringLiteral("T");
+    modulo(1, 2, T, 1, false, 2);
+    regole({elemento(V, T, 1, 20, INTS, QStringLiteral("Secondo"), QStringLiteral("F")),
+            elemento(U, S, 14, 10, INTS, QStringLiteral("Numero"), QStringLiteral("O")),
+            elemento(V, S, 14, 10, INTS, QStringLiteral("Terzo"), QStringLiteral("F")),
+            elemento(U, QStringLiteral("Z"), 1, 10, INTS, QStringLiteral("Fuori"), QStringLiteral("F")),
+            elemento(V, T, 1, 10, INTS, QStringLiteral("Quarto"), QStringLiteral("F"))});
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    ASSERT_EQ(Validazione::regoleDelModulo(T).size(), 2u);
+    // (a set asked with a code already asked for would come by its index)
+    Validazione::caricaRegole(V, S);
+    Validazione::caricaRegole(U, QStringLiteral("Z"));
+    auto nomi = [](const Validazione::Regole& regole) {
+        QStringList n;
+        for (const Regola& r : regole) n << r.NomeCampo;
+        return n.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(nomi(Validazione::regoleDi(V)), QStringLiteral("Secondo Terzo Quarto"));
+    EXPECT_EQ(nomi(Validazione::regoleDi(U)), QStringLiteral("Numero Fuori"));
+    EXPECT_EQ(&Validazione::regoleDi(V)[0], &Validazione::regoleDelModulo(T)[0]);
+}
+
 }  // namespace
 }  // namespace prova
