@@ -394,12 +394,20 @@ QString sqlChiave(const QString& tabella, const QString& colonna) {
                             (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria)));
 }
 
-}  // namespace
+// The rows of a table for one value of a column (righeChiave and
+// primaRigaChiave), kept by a short key apart from those of queries (k: none
+// begins with U+0001).
+const dao::RecordsetPtr& righeDellaColonna(const QString& tabella, const QString& colonna, const vb::Variant& valore, QString& k) {
+    k = QChar(1) + tabella + QChar(0x1F) + colonna + QChar(0x1F) + QString::number(static_cast<int>(valore.varType())) +
+        QLatin1Char(':') + valore.toText();
+    auto& m = memoriaCorsa()->righe;
+    auto i = m.find(k);
+    if (i == m.end()) i = m.insert(k, dbMemoria().openRecordset(sqlChiave(tabella, colonna), dao::Params{valore}, dao::dbOpenSnapshot));
+    return *i;
+}
 
-dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
-    Contesto::Memoria& m = *memoriaCorsa();
-    const QString k = chiaveRighe(sql, parametri);
-    const dao::RecordsetPtr& memorizzate = righeMemorizzate(k, sql, parametri);
+// A cursor over the rows kept by k: one given back before, else a new copy.
+dao::RecordsetPtr cursoreDi(Contesto::Memoria& m, const QString& k, const dao::RecordsetPtr& memorizzate) {
     dao::RecordsetPtr cursore;
     auto liberi = m.cursoriLiberi.find(k);
     if (liberi != m.cursoriLiberi.end() && !liberi->empty()) {
@@ -412,6 +420,14 @@ dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
     }
     m.prestiti.insert(cursore.get(), {cursore, k, m.generazioneRighe});
     return cursore;
+}
+
+}  // namespace
+
+dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
+    Contesto::Memoria& m = *memoriaCorsa();
+    const QString k = chiaveRighe(sql, parametri);
+    return cursoreDi(m, k, righeMemorizzate(k, sql, parametri));
 }
 
 void restituisciRighe(dao::RecordsetPtr& righe) {
@@ -434,7 +450,9 @@ dao::Recordset* primaRiga(const QString& sql, const dao::Params& parametri) {
 }
 
 dao::Recordset* primaRigaChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
-    return primaRiga(sqlChiave(tabella, colonna), dao::Params{valore});
+    QString k;
+    const dao::RecordsetPtr& rs = righeDellaColonna(tabella, colonna, valore, k);
+    return rs->eof() ? nullptr : rs.get();
 }
 
 void dimenticaRighe() {
@@ -449,7 +467,10 @@ void dimenticaRighe() {
 }
 
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
-    return righeDati(sqlChiave(tabella, colonna), dao::Params{valore});
+    Contesto::Memoria& m = *memoriaCorsa();
+    QString k;
+    const dao::RecordsetPtr& memorizzate = righeDellaColonna(tabella, colonna, valore, k);
+    return cursoreDi(m, k, memorizzate);
 }
 
 QStringList partiDi(const QString& testo) {
