@@ -361,5 +361,16 @@ TEST_F(Riquadro, RuleSetAfterThePassByFormCodeComesWholeInTableOrder) {
     EXPECT_EQ(&Validazione::regoleDi(V)[0], &Validazione::regoleDelModulo(T)[0]);
 }
 
+// A rule set read first by itself comes in the order of its index (field,
+// then panel), its panel titles first.
+TEST_F(Riquadro, RuleSetReadFirstComesInIndexOrder) {
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    const Validazione::Regole& diW = Validazione::regoleDi(W);
+    ASSERT_EQ(diW.size(), 15u);
+    QStringList coordinate;
+    for (size_t i = 0; i < 5; ++i) coordinate << QStringLiteral("%1/%2").arg(diW[i].Coord_Y).arg(diW[i].Coord_Z);
+    EXPECT_EQ(coordinate.join(QLatin1Char(' ')), QStringLiteral("10/0 11/0 12/0 13/0 10/10"));
+}
+
 }  // namespace
 }  // namespace prova
