@@ -13,7 +13,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 namespace Validazione {
@@ -23,12 +22,26 @@ struct Contesto::Memoria {
     // form code too), by its rowid; never changed nor moved, so the lists of
     // rows below point at them. The texts of the rows are kept once each:
     // codes, tables and actions repeat from row to row.
-    std::deque<Regola> righeRegole;
+    // The rows in blocks of kBlocco, each block sized once (a row is never
+    // moved), with the rowid of each row.
+    static constexpr size_t kBlocco = 128;
+    std::vector<std::vector<Regola>> righeRegole;
     struct DatiRiga {
         qint64 rowid = 0;
         bool xNullo = false;  // Coord_X is Null: the row has no form code
+        const Regola* regola = nullptr;
     };
-    std::vector<DatiRiga> datiRighe;  // one per row of righeRegole
+    std::vector<DatiRiga> datiRighe;  // one per row held, in the order read
+    const Regola& tieni(Regola&& r, qint64 rowid, bool xNullo) {
+        if (righeRegole.empty() || righeRegole.back().size() == kBlocco) {
+            righeRegole.emplace_back();
+            righeRegole.back().reserve(kBlocco);
+        }
+        righeRegole.back().push_back(std::move(r));
+        const Regola& tenuta = righeRegole.back().back();
+        datiRighe.push_back({rowid, xNullo, &tenuta});
+        return tenuta;
+    }
     QHash<qint64, const Regola*> perRiga;
     QSet<QString> testi;
     // The rows held of each rule set (as the engine compares the codes),
@@ -188,9 +201,8 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
             r = *letta;
         } else {
             bool xNullo = false;
-            m.righeRegole.push_back(colonne.leggi(*rs, &m.testi, &xNullo));
-            m.datiRighe.push_back({id, xNullo});
-            r = &m.righeRegole.back();
+            Regola letta = colonne.leggi(*rs, &m.testi, &xNullo);
+            r = &m.tieni(std::move(letta), id, xNullo);
             m.perRiga.insert(id, r);
             m.perInsieme[chiaveCodice(r->CodiceControllo)].emplace_back(id, r);
         }
@@ -299,11 +311,10 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     // row of the rule sets read whole among them), then those the table has
     // besides, read in one pass that leaves out the rule sets read whole.
     QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perCodice;
-    for (size_t k = 0; k < m.righeRegole.size(); ++k) {
-        if (m.datiRighe[k].xNullo) continue;
-        const Regola& r = m.righeRegole[k];
-        const QString codice = chiaveCodice(r.Coord_X);
-        if (chiavi.contains(codice)) perCodice[codice].emplace_back(m.datiRighe[k].rowid, &r);
+    for (const auto& d : m.datiRighe) {
+        if (d.xNullo) continue;
+        const QString codice = chiaveCodice(d.regola->Coord_X);
+        if (chiavi.contains(codice)) perCodice[codice].emplace_back(d.rowid, d.regola);
     }
     // At most 200 codes a pass, and the rule sets left out while the engine's
     // 999 parameters allow (else their rows are read and passed over).
