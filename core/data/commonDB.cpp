@@ -212,6 +212,11 @@ QString LeggiNomeTabella(const dao::DatabasePtr& db, const QString& CodiceModulo
 }
 
 QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display) {
+    return LeggiNomeID(db, tabella, codice_modulo, display, [&](const QString& t) { return LeggiChiavePrimaria(db, t); });
+}
+
+QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display,
+                    const std::function<QString(const QString&)>& chiavePrimaria) {
     QString risultato;
     try {
         const QString t = vb::trim(tabella);
@@ -231,7 +236,7 @@ QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QS
         } else if (const SecondoLivello* s = secondoLivello(t)) {
             risultato = QLatin1String(s->colonna);
         } else {
-            risultato = LeggiChiavePrimaria(db, tabella);
+            risultato = chiavePrimaria(tabella);
         }
     } catch (const vb::Errore& e) {
         if (display) boxErrore(testoErroreBreve(e), QStringLiteral("LeggiNomeID"));

@@ -19,6 +19,8 @@
 
 #include "platform/dao/Dao.h"
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +53,10 @@ QString LeggiNomeTabella(const dao::DatabasePtr& db, const QString& CodiceModulo
 // every failure: with display, the box "Errore " + number + ": " + description
 // titled "LeggiNomeID"; the result is then what was found ("" as a rule).
 QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display);
+// The same with the primary key of a table read by chiavePrimaria (a caller
+// that keeps the keys it has read).
+QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display,
+                    const std::function<QString(const QString&)>& chiavePrimaria);
 
 // The first column of the table's primary index (the last primary index
 // wins); "" for a table without one and on any failure, silently.

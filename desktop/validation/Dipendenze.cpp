@@ -51,9 +51,10 @@ CondizioneLetta condizioneRiquadro(const dao::DatabasePtr& db, const Regola& reg
 
 // A condition of the alternative and sub-panel checks: values read with the
 // key received.
-CondizioneLetta leggiCondizioneSemplice(const dao::DatabasePtr& db, const Regola& regola, const QString& testo,
+CondizioneLetta leggiCondizioneSemplice(const dao::DatabasePtr& db, const Regola& regola, const Condizione& condizione,
                                         const QString& nomeChiave, long valoreChiave, bool ogniMaiuscola, bool mostra) {
-    const QStringList parti = vb::split(testo, QStringLiteral("*"));
+    const QString& testo = condizione.testo;
+    const QStringList& parti = condizione.parti;
     if (parti.size() < 5) return condizioneRiquadro(db, regola, testo, parti, valoreChiave, mostra);
     CondizioneLetta c;
     c.tipo = parti.at(0);
@@ -63,19 +64,14 @@ CondizioneLetta leggiCondizioneSemplice(const dao::DatabasePtr& db, const Regola
     return c;
 }
 
-// The groups of a condition text, each a list of its conditions.
-QList<QStringList> gruppiDi(const QString& testo) {
-    QList<QStringList> gruppi;
-    for (const QString& g : vb::split(testo, QStringLiteral("|"))) gruppi << vb::split(g, QStringLiteral("&"));
-    return gruppi;
-}
 
 // One condition of ControlloDipendenzaDaValore: the referenced field is read
 // through its own table's key when it lies in the form's row.
-CondizioneLetta LeggiDipendenza(const Regola& regola, long chiaveModulo, const QString& testo, long valoreChiave,
+CondizioneLetta LeggiDipendenza(const Regola& regola, long chiaveModulo, const Condizione& condizione, long valoreChiave,
                                 QString nomeChiave, long numeroRiga, bool mostra) {
     const dao::DatabasePtr& db = contesto().db;
-    const QStringList parti = vb::split(testo, QStringLiteral("*"));
+    const QString& testo = condizione.testo;
+    const QStringList& parti = condizione.parti;
     if (parti.size() < 5) return condizioneRiquadro(db, regola, testo, parti, valoreChiave, mostra);
     if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
     CondizioneLetta c;
@@ -113,9 +109,9 @@ bool ControlloDipendenzaDaValore(const Regola& regola, const QString& valore, co
     try {
         const bool compilato = compilatoDip(valore);
         bool risultato = false;
-        for (const QStringList& gruppo : gruppiDi(regola.AzioneC)) {
+        for (const QList<Condizione>& gruppo : condizioniDi(regola.AzioneC)) {
             bool tiene = true;
-            for (const QString& testo : gruppo) {
+            for (const Condizione& testo : gruppo) {
                 const CondizioneLetta c =
                     LeggiDipendenza(regola, chiaveModulo, testo, valoreChiave, nomeChiave, numeroRiga, mostraMessaggi);
                 bool verdetto = true;
@@ -140,10 +136,10 @@ bool ControlloAlternativaDipendenteDaValore(const dao::DatabasePtr& db, const Re
     try {
         const bool compilato = compilatoDip(valore);
         bool risultato = false, trovata = false, primoGruppo = true;
-        for (const QStringList& gruppo : gruppiDi(regola.AzioneC)) {
+        for (const QList<Condizione>& gruppo : condizioniDi(regola.AzioneC)) {
             bool tiene = true;
             QString ultima;
-            for (const QString& testo : gruppo) {
+            for (const Condizione& testo : gruppo) {
                 const CondizioneLetta c =
                     leggiCondizioneSemplice(db, regola, testo, nomeChiave, valoreChiave, false, mostraMessaggi);
                 auto gruppoDi = [&](const char* lettera) {
@@ -177,9 +173,9 @@ bool ControlloSottoriquadroDipendenteDaValore(const dao::DatabasePtr& db, const 
     try {
         const Regola& regola = regole.at(indice);
         bool risultato = false;
-        for (const QStringList& gruppo : gruppiDi(regola.Descrizione_Sottoriquadro)) {
+        for (const QList<Condizione>& gruppo : condizioniDi(regola.Descrizione_Sottoriquadro)) {
             bool tiene = true;
-            for (const QString& testo : gruppo) {
+            for (const Condizione& testo : gruppo) {
                 const CondizioneLetta c =
                     leggiCondizioneSemplice(db, regola, testo, nomeChiave, valoreChiave, true, mostraMessaggi);
                 auto compilato = [&] { return SottoriquadroCompilato(db, regole, indice, nomeChiave, valoreChiave, mostraMessaggi); };
@@ -206,7 +202,7 @@ bool SottoriquadroCompilato(const dao::DatabasePtr& db, const Regole& regole, si
     bool trovato = false;
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
-        const QStringList parti = vb::split(regole.at(indice).AzioneC, QStringLiteral("*"));
+        const QStringList parti = partiDi(regole.at(indice).AzioneC);
         const long ultimo = static_cast<long>(vb::val(parti.isEmpty() ? QString() : parti.last()));
         for (size_t i = indice; i < regole.size(); ++i) {
             const Regola& r = regole[i];

@@ -18,7 +18,38 @@
 namespace Validazione {
 
 struct Contesto::Memoria {
+    // Every rule row the run has read, once (a row of a rule set and of a
+    // form code too), by its rowid; never changed nor moved, so the lists of
+    // rows below point at them. The texts of the rows are kept once each:
+    // codes, tables and actions repeat from row to row.
+    // The rows in blocks of kBlocco, each block sized once (a row is never
+    // moved), with the rowid of each row.
+    static constexpr size_t kBlocco = 128;
+    std::vector<std::vector<Regola>> righeRegole;
+    struct DatiRiga {
+        qint64 rowid = 0;
+        bool xNullo = false;  // Coord_X is Null: the row has no form code
+        const Regola* regola = nullptr;
+    };
+    std::vector<DatiRiga> datiRighe;  // one per row held, in the order read
+    const Regola& tieni(Regola&& r, qint64 rowid, bool xNullo) {
+        if (righeRegole.empty() || righeRegole.back().size() == kBlocco) {
+            righeRegole.emplace_back();
+            righeRegole.back().reserve(kBlocco);
+        }
+        righeRegole.back().push_back(std::move(r));
+        const Regola& tenuta = righeRegole.back().back();
+        datiRighe.push_back({rowid, xNullo, &tenuta});
+        return tenuta;
+    }
+    QHash<qint64, const Regola*> perRiga;
+    QSet<QString> testi;
+    // The rows held of each rule set (as the engine compares the codes),
+    // with their rowids, in the order they were read.
+    QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perInsieme;
     QHash<QString, Regole> insiemi;  // by rule set (in capitals)
+    // The rule sets read whole, spelled as the table was asked for them.
+    QStringList insiemiLetti;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
     // The form codes of the filing, whose rows by form code are read in one
     // pass at the first need (the column has no index: each read is a scan).
@@ -27,21 +58,6 @@ struct Contesto::Memoria {
     // The codes whose rows the run has asked for (read with their rule set,
     // or looked up by coordinate): a rule set read later comes by its index.
     QSet<QString> moduliChiesti;
-    // Every rule row the run has read, by its rowid: a row that belongs to a
-    // rule set and to a form code is read once. The rows stay in the batches
-    // they were read in, or (read by form code) in their code's vector of
-    // moduli, never changed after, so never moved; the index points at them.
-    std::vector<Regole> lotti;
-    QHash<qint64, const Regola*> perRiga;
-    // Keeps a batch of rows read with their rowids; a row read before keeps
-    // its first copy.
-    void ricorda(Regole&& lotto, const std::vector<qint64>& rowid) {
-        perRiga.reserve(perRiga.size() + static_cast<qsizetype>(lotto.size()));
-        lotti.push_back(std::move(lotto));
-        const Regole& righe = lotti.back();
-        for (size_t k = 0; k < righe.size(); ++k)
-            if (!perRiga.contains(rowid[k])) perRiga.insert(rowid[k], &righe[k]);
-    }
     QHash<QString, dao::RecordsetPtr> righe;
     // The cursors over those rows that were given back, by query, and those
     // handed out (by address, with the query and the rows' generation):
@@ -55,10 +71,11 @@ struct Contesto::Memoria {
     QHash<const dao::Recordset*, Prestito> prestiti;
     quint64 generazioneRighe = 0;
     QHash<QString, QString> nomiID;
-    // A table of the schema: its name as the database spells it and its
-    // columns by name in capitals; read once.
+    // A table of the schema: its name as the database spells it, its
+    // definition (read once), and the columns looked up, by name in capitals.
     struct Tabella {
         QString nome;
+        dao::TableDefPtr definizione;
         QHash<QString, QString> colonne;
     };
     QHash<QString, std::shared_ptr<Tabella>> tabelle;
@@ -69,6 +86,8 @@ struct Contesto::Memoria {
     QHash<QString, QString> tabelleModulo;
     QHash<QString, QSet<long>> codificati;
     std::unique_ptr<newZelvoDll3::Scripting> funzioni;
+    QHash<QString, CondizioniDivise> condizioni;
+    QHash<QString, QStringList> parti;
 };
 
 Contesto::Memoria& Contesto::memoria() {
@@ -96,66 +115,6 @@ QString chiaveRighe(const QString& sql, const dao::Params& parametri) {
 
 namespace {
 
-// The rowids a query of Ctr_Detail gives (its first column), in its order.
-std::vector<qint64> rowidRegole(const QString& sql, const dao::Params& parametri) {
-    std::vector<qint64> id;
-    auto rs = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) id.push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
-    rs->close();
-    return id;
-}
-
-// Reads the rule rows of these rowids that the run has not read yet.
-void leggiRighe(Contesto::Memoria& m, const std::vector<qint64>& id) {
-    std::vector<qint64> mancanti;
-    for (qint64 r : id)
-        if (!m.perRiga.contains(r)) mancanti.push_back(r);
-    std::sort(mancanti.begin(), mancanti.end());
-    mancanti.erase(std::unique(mancanti.begin(), mancanti.end()), mancanti.end());
-    // At most 500 a query (the engine takes 999 parameters).
-    for (size_t da = 0; da < mancanti.size(); da += 500) {
-        const size_t n = std::min<size_t>(500, mancanti.size() - da);
-        dao::Params parametri;
-        for (size_t k = 0; k < n; ++k) parametri << vb::Variant(static_cast<double>(mancanti[da + k]));
-        auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE rowid IN (") +
-                                                QStringList(static_cast<qsizetype>(n), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                                                QLatin1Char(')'),
-                                            parametri, dao::dbOpenSnapshot);
-        std::vector<qint64> lette;
-        Regole regole = leggiRegole(*rs, &lette);
-        rs->close();
-        m.ricorda(std::move(regole), lette);
-    }
-}
-
-// The rule rows of these rowids, in that order.
-Regole righeRegole(Contesto::Memoria& m, const std::vector<qint64>& id) {
-    leggiRighe(m, id);
-    Regole regole;
-    regole.reserve(id.size());
-    for (qint64 r : id) {
-        auto i = m.perRiga.constFind(r);
-        if (i != m.perRiga.constEnd()) regole.push_back(**i);
-    }
-    return regole;
-}
-
-}  // namespace
-
-const Regole& regoleDi(const QString& codiceControllo) {
-    auto& mem = *memoriaCorsa();
-    auto& m = mem.insiemi;
-    const QString k = codiceControllo.toUpper();
-    auto i = m.find(k);
-    // The rows in the order of the rule set's index.
-    if (i == m.end())
-        i = m.insert(k, righeRegole(mem, rowidRegole(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ?"),
-                                                     dao::Params{codiceControllo})));
-    return *i;
-}
-
-namespace {
-
 // A form code as the engine compares it (NOCASE: ASCII letters without case).
 QString chiaveCodice(const QString& x) {
     // Most codes are in capitals already: they are shared, not copied.
@@ -166,6 +125,159 @@ QString chiaveCodice(const QString& x) {
         if (minuscola(c)) c = QChar(c.unicode() - 32);
     return k;
 }
+
+// The positions of the rule table's columns in a recordset (-1: absent).
+struct ColonneRegola {
+    int codice, x, y, z, ordine, nome, tabella, azione, alternativa, azioneC, controllo, descrizione, sottoriquadro;
+    explicit ColonneRegola(dao::Recordset& rs) {
+        dao::Fields& f = rs.fields();
+        codice = f.indexOf(QStringLiteral("CodiceControllo"));
+        x = f.indexOf(QStringLiteral("Coord_X"));
+        y = f.indexOf(QStringLiteral("Coord_Y"));
+        z = f.indexOf(QStringLiteral("Coord_Z"));
+        ordine = f.indexOf(QStringLiteral("Orderkey"));
+        nome = f.indexOf(QStringLiteral("NomeCampo"));
+        tabella = f.indexOf(QStringLiteral("Tabella"));
+        azione = f.indexOf(QStringLiteral("AzioneControllo"));
+        alternativa = f.indexOf(QStringLiteral("AzioneAlternativa"));
+        azioneC = f.indexOf(QStringLiteral("AzioneC"));
+        controllo = f.indexOf(QStringLiteral("controlloValore"));
+        descrizione = f.indexOf(QStringLiteral("Descrizione_Campo"));
+        sottoriquadro = f.indexOf(QStringLiteral("Descrizione_Sottoriquadro"));
+    }
+    // The current row; with testi, each text is the one kept there when it
+    // holds an equal one (and is kept there otherwise). nullo: the column is Null.
+    static QString testo(dao::Recordset& rs, int indice, QSet<QString>* testi, bool* nullo = nullptr) {
+        if (indice < 0) {
+            if (nullo) *nullo = true;
+            return QString();
+        }
+        const vb::Variant v = rs.fields(indice).value();
+        if (nullo) *nullo = v.isNull();
+        QString t = v.toText();
+        if (!testi || t.isEmpty()) return t;
+        auto i = testi->constFind(t);
+        if (i != testi->constEnd()) return *i;
+        testi->insert(t);
+        return t;
+    }
+    static long numero(dao::Recordset& rs, int indice) {
+        if (indice < 0) return 0;
+        const vb::Variant v = rs.fields(indice).value();
+        return v.isNull() || v.isEmpty() ? 0 : v.toLong();
+    }
+    Regola leggi(dao::Recordset& rs, QSet<QString>* testi = nullptr, bool* xNullo = nullptr) const {
+        Regola r;
+        r.CodiceControllo = testo(rs, codice, testi);
+        r.Coord_X = testo(rs, x, testi, xNullo);
+        r.Coord_Y = numero(rs, y);
+        r.Coord_Z = numero(rs, z);
+        r.Orderkey = numero(rs, ordine);
+        r.NomeCampo = testo(rs, nome, testi, &r.nomeCampoNullo);
+        r.Tabella = testo(rs, tabella, testi);
+        r.AzioneControllo = testo(rs, azione, testi);
+        r.AzioneAlternativa = numero(rs, alternativa);
+        r.AzioneC = testo(rs, azioneC, testi);
+        r.controlloValore = testo(rs, controllo, testi);
+        r.Descrizione_Campo = testo(rs, descrizione, testi);
+        r.Descrizione_Sottoriquadro = testo(rs, sottoriquadro, testi);
+        return r;
+    }
+};
+
+// Reads the rows of a query over Ctr_Detail whose first column is the rowid:
+// a row the run has not read yet is kept, one read before keeps its first
+// copy; every row, in the query's order, goes to righe and its rowid to
+// rowid when given.
+void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& parametri, Regole* righe,
+                 std::vector<qint64>* rowid = nullptr) {
+    auto rs = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
+    const ColonneRegola colonne(*rs);
+    for (; !rs->eof(); rs->moveNext()) {
+        const qint64 id = static_cast<qint64>(rs->fields(0).value().toDouble());
+        auto letta = m.perRiga.constFind(id);
+        const Regola* r = nullptr;
+        if (letta != m.perRiga.constEnd()) {
+            r = *letta;
+        } else {
+            bool xNullo = false;
+            Regola letta = colonne.leggi(*rs, &m.testi, &xNullo);
+            r = &m.tieni(std::move(letta), id, xNullo);
+            m.perRiga.insert(id, r);
+            m.perInsieme[chiaveCodice(r->CodiceControllo)].emplace_back(id, r);
+        }
+        if (righe) righe->push_back(*r);
+        if (rowid) rowid->push_back(id);
+    }
+    rs->close();
+}
+
+// Reads a rule set whole (the query by its code, with the order it gives).
+// A set none of whose rows the run holds comes in one pass. One with rows
+// held (read by form code) is taken from them when they are all its rows
+// (the table counts them) and the order asked is the table's; else by its
+// rowids first, then the rows not held.
+const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QString& codiceControllo, bool perRowid) {
+    Regole righe;
+    const dao::Params codice{codiceControllo};
+    const QString ordine = perRowid ? QStringLiteral(" ORDER BY rowid") : QString();
+    const auto tenute = m.perInsieme.constFind(chiaveCodice(codiceControllo));
+    if (tenute == m.perInsieme.constEnd()) {
+        leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?") + ordine, codice, &righe);
+    } else {
+        bool intere = false;
+        if (perRowid && !codiceControllo.isEmpty()) {
+            auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"), codice,
+                                                dao::dbOpenSnapshot);
+            intere = !rs->eof() && static_cast<size_t>(rs->fields(0).value().toDouble()) == tenute->size();
+            rs->close();
+        }
+        if (intere) {
+            auto ordinate = *tenute;
+            std::sort(ordinate.begin(), ordinate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            righe.reserve(ordinate.size());
+            for (const auto& r : ordinate) righe.push_back(*r.second);
+        } else {
+            std::vector<qint64> id, mancanti;
+            auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ?") + ordine,
+                                                codice, dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext()) id.push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
+            rs->close();
+            for (qint64 r : id)
+                if (!m.perRiga.contains(r)) mancanti.push_back(r);
+            // At most 500 a query (the engine takes 999 parameters).
+            for (size_t da = 0; da < mancanti.size(); da += 500) {
+                const size_t n = std::min<size_t>(500, mancanti.size() - da);
+                dao::Params parametri;
+                for (size_t k = 0; k < n; ++k) parametri << vb::Variant(static_cast<double>(mancanti[da + k]));
+                leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE rowid IN (") +
+                                   QStringList(static_cast<qsizetype>(n), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                   QLatin1Char(')'),
+                            parametri, nullptr);
+            }
+            righe.reserve(id.size());
+            for (qint64 r : id)
+                if (auto i = m.perRiga.constFind(r); i != m.perRiga.constEnd()) righe.push_back(**i);
+        }
+    }
+    m.insiemiLetti << codiceControllo;
+    return *m.insiemi.insert(chiave, std::move(righe));
+}
+
+}  // namespace
+
+Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(rs); }
+
+const Regole& regoleDi(const QString& codiceControllo) {
+    auto& m = *memoriaCorsa();
+    const QString k = codiceControllo.toUpper();
+    auto i = m.insiemi.constFind(k);
+    // The rows in the order of the rule set's index.
+    if (i != m.insiemi.constEnd()) return *i;
+    return leggiInsieme(m, k, codiceControllo, false);
+}
+
+namespace {
 
 // Reads the rows by form code of every code of the filing not read yet, and
 // of x, in one pass over the table; each code's rows in the table's order.
@@ -195,52 +307,46 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     aggiungi(x);
     for (const QString& c : std::as_const(m.codiciPratica)) aggiungi(c);
     for (const QString& k : std::as_const(chiavi)) m.moduli.insert(k, Regole());
-    // One pass reads the rows of every code (a row the run has read already
-    // keeps its first copy and is not read again): no pass for the rowids,
-    // then one for the rows. Each code's rows, in the table's order, go to
-    // its vector; a new row is moved there, not copied, and is found by its
-    // rowid there once the vector is in place (never changed after).
-    struct Righe {
-        Regole regole;
-        std::vector<qint64> id;
-        std::vector<bool> nuova;
-    };
-    QHash<QString, Righe> perCodice;
-    // At most 200 codes a pass (the engine takes 999 parameters).
+    // Each code's rows with their rowids: first those the run holds (every
+    // row of the rule sets read whole among them), then those the table has
+    // besides, read in one pass that leaves out the rule sets read whole.
+    QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perCodice;
+    for (const auto& d : m.datiRighe) {
+        if (d.xNullo) continue;
+        const QString codice = chiaveCodice(d.regola->Coord_X);
+        if (chiavi.contains(codice)) perCodice[codice].emplace_back(d.rowid, d.regola);
+    }
+    // At most 200 codes a pass, and the rule sets left out while the engine's
+    // 999 parameters allow (else their rows are read and passed over).
+    const bool escludi = !m.insiemiLetti.isEmpty() && m.insiemiLetti.size() <= 700;
     for (qsizetype da = 0; da < codici.size(); da += 200) {
         const QStringList parte = codici.mid(da, 200);
         dao::Params parametri;
         for (const QString& c : parte) parametri << vb::Variant(c);
-        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE Coord_X IN (") +
-                                      QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                                      QStringLiteral(") ORDER BY rowid"),
-                                  parametri, dao::dbOpenSnapshot);
-        std::vector<qint64> tutte, nuove;
-        Regole regole = leggiRegoleNuove(*rs, tutte, nuove, m.perRiga);
-        rs->close();
-        // The new rows are those of tutte that nuove lists, in the same order.
-        size_t k = 0;
-        for (qint64 id : tutte) {
-            const bool nuova = k < nuove.size() && nuove[k] == id;
-            Regola* letta = nuova ? &regole[k++] : nullptr;
-            const Regola& r = nuova ? *letta : **m.perRiga.constFind(id);
-            Righe& righe = perCodice[chiaveCodice(r.Coord_X)];
-            if (nuova)
-                righe.regole.push_back(std::move(*letta));
-            else
-                righe.regole.push_back(r);
-            righe.id.push_back(id);
-            righe.nuova.push_back(nuova);
+        QString sql = QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE Coord_X IN (") +
+                      QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (escludi) {
+            // Compared as the column compares (NOT IN leaves out a Null code: asked for apart).
+            sql += QStringLiteral(" AND (CodiceControllo IS NULL OR CodiceControllo NOT IN (") +
+                   QStringList(m.insiemiLetti.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral("))");
+            for (const QString& c : std::as_const(m.insiemiLetti)) parametri << vb::Variant(c);
         }
+        Regole lette;
+        std::vector<qint64> id;
+        leggiRegole(m, sql, parametri, &lette, &id);
+        for (size_t k = 0; k < lette.size(); ++k) perCodice[chiaveCodice(lette[k].Coord_X)].emplace_back(id[k], &lette[k]);
     }
+    // Each code's rows in the table's order, a row held and read again once.
     for (auto i = perCodice.begin(); i != perCodice.end(); ++i) {
         auto modulo = m.moduli.find(i.key());
         if (modulo == m.moduli.end()) continue;
-        *modulo = std::move(i->regole);
-        const Regole& righe = *modulo;
-        m.perRiga.reserve(m.perRiga.size() + static_cast<qsizetype>(righe.size()));
-        for (size_t k = 0; k < righe.size(); ++k)
-            if (i->nuova[k] && !m.perRiga.contains(i->id[k])) m.perRiga.insert(i->id[k], &righe[k]);
+        auto& righe = *i;
+        std::sort(righe.begin(), righe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        righe.erase(std::unique(righe.begin(), righe.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    righe.end());
+        Regole& regole = *modulo;
+        regole.reserve(righe.size());
+        for (const auto& r : righe) regole.push_back(*r.second);
     }
 }
 
@@ -251,11 +357,9 @@ void caricaRegole(const QString& codiceControllo, const QString& x) {
     const QString insieme = codiceControllo.toUpper();
     if (m.insiemi.contains(insieme) || m.moduliChiesti.contains(chiaveCodice(x))) return;
     m.moduliChiesti.insert(chiaveCodice(x));
-    // The rule set by its index, in the table's order; the rows by form code
-    // come with the first look-up by coordinate.
-    m.insiemi.insert(insieme, righeRegole(m, rowidRegole(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ? "
-                                                                        "ORDER BY rowid"),
-                                                         dao::Params{codiceControllo})));
+    // The rule set in the table's order; the rows by form code come with the
+    // first look-up by coordinate.
+    leggiInsieme(m, insieme, codiceControllo, true);
     if (!x.isEmpty()) m.codiciPratica.insert(x);
 }
 
@@ -301,12 +405,20 @@ QString sqlChiave(const QString& tabella, const QString& colonna) {
                             (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria)));
 }
 
-}  // namespace
+// The rows of a table for one value of a column (righeChiave and
+// primaRigaChiave), kept by a short key apart from those of queries (k: none
+// begins with U+0001).
+const dao::RecordsetPtr& righeDellaColonna(const QString& tabella, const QString& colonna, const vb::Variant& valore, QString& k) {
+    k = QChar(1) + tabella + QChar(0x1F) + colonna + QChar(0x1F) + QString::number(static_cast<int>(valore.varType())) +
+        QLatin1Char(':') + valore.toText();
+    auto& m = memoriaCorsa()->righe;
+    auto i = m.find(k);
+    if (i == m.end()) i = m.insert(k, dbMemoria().openRecordset(sqlChiave(tabella, colonna), dao::Params{valore}, dao::dbOpenSnapshot));
+    return *i;
+}
 
-dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
-    Contesto::Memoria& m = *memoriaCorsa();
-    const QString k = chiaveRighe(sql, parametri);
-    const dao::RecordsetPtr& memorizzate = righeMemorizzate(k, sql, parametri);
+// A cursor over the rows kept by k: one given back before, else a new copy.
+dao::RecordsetPtr cursoreDi(Contesto::Memoria& m, const QString& k, const dao::RecordsetPtr& memorizzate) {
     dao::RecordsetPtr cursore;
     auto liberi = m.cursoriLiberi.find(k);
     if (liberi != m.cursoriLiberi.end() && !liberi->empty()) {
@@ -319,6 +431,14 @@ dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
     }
     m.prestiti.insert(cursore.get(), {cursore, k, m.generazioneRighe});
     return cursore;
+}
+
+}  // namespace
+
+dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
+    Contesto::Memoria& m = *memoriaCorsa();
+    const QString k = chiaveRighe(sql, parametri);
+    return cursoreDi(m, k, righeMemorizzate(k, sql, parametri));
 }
 
 void restituisciRighe(dao::RecordsetPtr& righe) {
@@ -341,7 +461,9 @@ dao::Recordset* primaRiga(const QString& sql, const dao::Params& parametri) {
 }
 
 dao::Recordset* primaRigaChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
-    return primaRiga(sqlChiave(tabella, colonna), dao::Params{valore});
+    QString k;
+    const dao::RecordsetPtr& rs = righeDellaColonna(tabella, colonna, valore, k);
+    return rs->eof() ? nullptr : rs.get();
 }
 
 void dimenticaRighe() {
@@ -356,7 +478,30 @@ void dimenticaRighe() {
 }
 
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
-    return righeDati(sqlChiave(tabella, colonna), dao::Params{valore});
+    Contesto::Memoria& m = *memoriaCorsa();
+    QString k;
+    const dao::RecordsetPtr& memorizzate = righeDellaColonna(tabella, colonna, valore, k);
+    return cursoreDi(m, k, memorizzate);
+}
+
+QStringList partiDi(const QString& testo) {
+    auto& m = memoriaCorsa()->parti;
+    auto i = m.constFind(testo);
+    if (i == m.constEnd()) i = m.insert(testo, vb::split(testo, QStringLiteral("*")));
+    return *i;
+}
+
+CondizioniDivise condizioniDi(const QString& testo) {
+    auto& m = memoriaCorsa()->condizioni;
+    auto i = m.constFind(testo);
+    if (i != m.constEnd()) return *i;
+    CondizioniDivise gruppi;
+    for (const QString& g : vb::split(testo, QStringLiteral("|"))) {
+        QList<Condizione> gruppo;
+        for (const QString& c : vb::split(g, QStringLiteral("&"))) gruppo.append({c, vb::split(c, QStringLiteral("*"))});
+        gruppi << gruppo;
+    }
+    return *m.insert(testo, std::move(gruppi));
 }
 
 newZelvoDll3::Scripting& funzioniRegole() {
@@ -365,10 +510,14 @@ newZelvoDll3::Scripting& funzioniRegole() {
     return *f;
 }
 
+namespace {
+QString chiaveDellaTabella(const QString& tabella);
+}  // namespace
+
 QString chiavePrimaria(const QString& tabella) {
     auto& m = memoriaCorsa()->chiavi;
     auto i = m.find(tabella);
-    if (i == m.end()) i = m.insert(tabella, commonDB::LeggiChiavePrimaria(contesto().db, tabella));
+    if (i == m.end()) i = m.insert(tabella, chiaveDellaTabella(tabella));
     return *i;
 }
 
@@ -377,7 +526,7 @@ QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi) {
     const QString k = tabella + QChar(0x1F) + x;
     auto i = m.find(k);
     if (i != m.end()) return *i;
-    const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi);
+    const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi, chiavePrimaria);
     // A name that could not be read is asked again (and explained again).
     if (!nome.isEmpty()) m.insert(k, nome);
     return nome;
@@ -394,16 +543,29 @@ const Contesto::Memoria::Tabella& tabellaSchema(const QString& nome) {
     auto i = m.find(k);
     if (i == m.end()) {
         auto t = std::make_shared<Contesto::Memoria::Tabella>();
-        dao::TableDefPtr def = dbMemoria().tableDefs()[nome.trimmed()];
-        t->nome = def->name();
-        for (int c = 0; c < def->fields().count(); ++c) {
-            const QString colonna = def->fields()[c].name();
-            t->colonne.insert(colonna.toUpper(), colonna);
-        }
+        t->definizione = dbMemoria().tableDefs()[nome.trimmed()];
+        t->nome = t->definizione->name();
         i = m.insert(k, t);
     }
     if (nome != k) m.insert(nome, *i);
     return **i;
+}
+
+// The first column of the table's primary index, "" without one or without
+// the table (commonDB's LeggiChiavePrimaria, on the definition read once).
+QString chiaveDellaTabella(const QString& tabella) {
+    if (tabella != tabella.trimmed() || !contesto().db) return commonDB::LeggiChiavePrimaria(contesto().db, tabella);
+    try {
+        dao::TableDef& definizione = *tabellaSchema(tabella).definizione;
+        QString chiave;
+        for (int i = 0; i < definizione.indexes().count(); ++i) {
+            dao::Index& indice = definizione.indexes()[i];
+            if (indice.primary()) chiave = indice.fields()[0].name();
+        }
+        return chiave;
+    } catch (...) {
+        return QString();
+    }
 }
 
 }  // namespace
@@ -411,9 +573,15 @@ const Contesto::Memoria::Tabella& tabellaSchema(const QString& nome) {
 QString sqlTabella(const QString& tabella) { return QLatin1Char('[') + tabellaSchema(tabella).nome + QLatin1Char(']'); }
 
 QString sqlColonna(const QString& tabella, const QString& colonna) {
-    const auto& t = tabellaSchema(tabella);
-    auto c = t.colonne.find(colonna.trimmed().toUpper());
-    if (c == t.colonne.end()) throw vb::Errore(3265, colonna);
+    auto& t = const_cast<Contesto::Memoria::Tabella&>(tabellaSchema(tabella));
+    const QString k = colonna.trimmed().toUpper();
+    auto c = t.colonne.constFind(k);
+    if (c == t.colonne.constEnd()) {
+        dao::Fields& campi = t.definizione->fields();
+        const int i = campi.indexOf(colonna.trimmed());
+        if (i < 0) throw vb::Errore(3265, colonna);
+        c = t.colonne.insert(k, campi[i].name());
+    }
     return QLatin1Char('[') + *c + QLatin1Char(']');
 }
 

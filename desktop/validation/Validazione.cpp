@@ -31,15 +31,6 @@ std::unique_ptr<Contesto>& contestoDiRiserva() {
     return riserva;
 }
 
-QString testoColonna(dao::Recordset& rs, int indice) {
-    return indice < 0 ? QString() : rs.fields(indice).value().toText();
-}
-long numeroColonna(dao::Recordset& rs, int indice) {
-    if (indice < 0) return 0;
-    const vb::Variant v = rs.fields(indice).value();
-    return v.isNull() || v.isEmpty() ? 0 : v.toLong();
-}
-
 }  // namespace
 
 StatoValidazione& stato() {
@@ -90,85 +81,6 @@ void AvanzaProgresso(BarraProgresso* barra) {
         barra->lblProgresso->setCaption(QString::number(std::lround(vb::round(quota))) + QLatin1Char('%'));
     }
     if (QWidget* finestra = b.window()) finestra->repaint();
-}
-
-namespace {
-
-// The positions of the rule table's columns in a recordset (-1: absent).
-struct ColonneRegola {
-    int codice, x, y, z, ordine, nome, tabella, azione, alternativa, azioneC, controllo, descrizione, sottoriquadro;
-    explicit ColonneRegola(dao::Recordset& rs) {
-        dao::Fields& f = rs.fields();
-        codice = f.indexOf(QStringLiteral("CodiceControllo"));
-        x = f.indexOf(QStringLiteral("Coord_X"));
-        y = f.indexOf(QStringLiteral("Coord_Y"));
-        z = f.indexOf(QStringLiteral("Coord_Z"));
-        ordine = f.indexOf(QStringLiteral("Orderkey"));
-        nome = f.indexOf(QStringLiteral("NomeCampo"));
-        tabella = f.indexOf(QStringLiteral("Tabella"));
-        azione = f.indexOf(QStringLiteral("AzioneControllo"));
-        alternativa = f.indexOf(QStringLiteral("AzioneAlternativa"));
-        azioneC = f.indexOf(QStringLiteral("AzioneC"));
-        controllo = f.indexOf(QStringLiteral("controlloValore"));
-        descrizione = f.indexOf(QStringLiteral("Descrizione_Campo"));
-        sottoriquadro = f.indexOf(QStringLiteral("Descrizione_Sottoriquadro"));
-    }
-    Regola leggi(dao::Recordset& rs) const {
-        Regola r;
-        r.CodiceControllo = testoColonna(rs, codice);
-        r.Coord_X = testoColonna(rs, x);
-        r.Coord_Y = numeroColonna(rs, y);
-        r.Coord_Z = numeroColonna(rs, z);
-        r.Orderkey = numeroColonna(rs, ordine);
-        r.nomeCampoNullo = nome < 0 || rs.fields(nome).value().isNull();
-        r.NomeCampo = testoColonna(rs, nome);
-        r.Tabella = testoColonna(rs, tabella);
-        r.AzioneControllo = testoColonna(rs, azione);
-        r.AzioneAlternativa = numeroColonna(rs, alternativa);
-        r.AzioneC = testoColonna(rs, azioneC);
-        r.controlloValore = testoColonna(rs, controllo);
-        r.Descrizione_Campo = testoColonna(rs, descrizione);
-        r.Descrizione_Sottoriquadro = testoColonna(rs, sottoriquadro);
-        return r;
-    }
-};
-
-}  // namespace
-
-Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(rs); }
-
-// The row's id, the first column of a rule query.
-static qint64 idRiga(dao::Recordset& rs) { return static_cast<qint64>(rs.fields(0).value().toDouble()); }
-
-Regole leggiRegole(dao::Recordset& rs, std::vector<qint64>* chiavi) {
-    const ColonneRegola colonne(rs);
-    Regole regole;
-    for (; !rs.eof(); rs.moveNext()) {
-        regole.push_back(colonne.leggi(rs));
-        if (chiavi) chiavi->push_back(idRiga(rs));
-    }
-    return regole;
-}
-
-Regole leggiRegoleNuove(dao::Recordset& rs, std::vector<qint64>& tutte, std::vector<qint64>& nuove,
-                        const QHash<qint64, const Regola*>& lette) {
-    const ColonneRegola colonne(rs);
-    Regole regole;
-    for (; !rs.eof(); rs.moveNext()) {
-        const qint64 id = idRiga(rs);
-        tutte.push_back(id);
-        if (lette.contains(id)) continue;
-        regole.push_back(colonne.leggi(rs));
-        nuove.push_back(id);
-    }
-    return regole;
-}
-
-Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& parametri) {
-    auto rs = db.openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    Regole regole = leggiRegole(*rs);
-    rs->close();
-    return regole;
 }
 
 QString numeroCondiviso(long n) {

@@ -50,6 +50,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -153,19 +155,50 @@ struct Regola {
     QString Descrizione_Campo;
     QString Descrizione_Sottoriquadro;
 };
-using Regole = std::vector<Regola>;
+// Rule rows kept elsewhere (the run's memory, which holds each row once), in
+// an order of their own: a rule set, a form code's rows, a panel's. Rows are
+// added by reference and must outlive the list.
+class Regole {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Regola;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Regola*;
+        using reference = const Regola&;
+        const_iterator() = default;
+        explicit const_iterator(std::vector<const Regola*>::const_iterator i) : i_(i) {}
+        const Regola& operator*() const { return **i_; }
+        const Regola* operator->() const { return *i_; }
+        const_iterator& operator++() { ++i_; return *this; }
+        const_iterator operator++(int) { return const_iterator(i_++); }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+        bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+    private:
+        std::vector<const Regola*>::const_iterator i_;
+    };
+    const_iterator begin() const { return const_iterator(righe_.cbegin()); }
+    const_iterator end() const { return const_iterator(righe_.cend()); }
+    size_t size() const { return righe_.size(); }
+    bool empty() const { return righe_.empty(); }
+    const Regola& operator[](size_t i) const { return *righe_[i]; }
+    const Regola& at(size_t i) const { return *righe_.at(i); }
+    void reserve(size_t n) { righe_.reserve(n); }
+    void push_back(const Regola& r) { righe_.push_back(&r); }
+    // Orders the rows by prima (a strict weak order), keeping equal rows as they are.
+    template <typename Prima>
+    void ordinaStabile(Prima prima) {
+        std::stable_sort(righe_.begin(), righe_.end(), [&](const Regola* a, const Regola* b) { return prima(*a, *b); });
+    }
+
+private:
+    std::vector<const Regola*> righe_;
+};
 
 // The current row of a Ctr_Detail recordset (columns it lacks read as empty).
 Regola regolaDa(dao::Recordset& rs);
-Regole leggiRegole(dao::Database& db, const QString& sql, const dao::Params& parametri);
-// The rule rows of a recordset over Ctr_Detail from its current row on; with
-// chiavi, the first column of each row (a rowid) is added there.
-Regole leggiRegole(dao::Recordset& rs, std::vector<qint64>* chiavi = nullptr);
-// The same over rows whose first column is a rowid: every row's rowid goes to
-// tutte, in order; a row whose rowid lette holds is not read again, the
-// others are read and their rowids go to nuove.
-Regole leggiRegoleNuove(dao::Recordset& rs, std::vector<qint64>& tutte, std::vector<qint64>& nuove,
-                        const QHash<qint64, const Regola*>& lette);
 
 // ---- what a run reads once -------------------------------------------------------
 
@@ -283,6 +316,9 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
 // errors (answer False).
 bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& coordinata,
                    long chiaveModulo, QString& titolo, bool mostraMessaggi);
+// The same for the panel y of the form code x.
+bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x, long y, long chiaveModulo,
+                   QString& titolo, bool mostraMessaggi);
 
 // ---- one field --------------------------------------------------------------
 
@@ -319,6 +355,19 @@ QString ValoreCheCreaDipendenza(const dao::DatabasePtr& db, const QString& nomeC
                                 const QStringList& parti, QString& descrizione, bool mostraMessaggi, long numeroRiga);
 
 // ---- dependency checks (conditions "k*X*Y*Z*v&...|...") ----------------------
+
+// A condition text split once: its groups (joined by "|"), each a list of
+// conditions (joined by "&"), each with its text and its "*"-parts.
+struct Condizione {
+    QString testo;
+    QStringList parti;
+};
+using CondizioniDivise = QList<QList<Condizione>>;
+// The text split, kept by the run for the next rule that has the same text
+// (a shared copy).
+CondizioniDivise condizioniDi(const QString& testo);
+// The text's "*"-parts, kept by the run the same way.
+QStringList partiDi(const QString& testo);
 
 bool ControlloDipendenzaDaValore(const Regola& regola, const QString& valore, const QString& nomeChiave, long valoreChiave,
                                  QString& dipendenza, bool mostraMessaggi, long chiaveModulo, long numeroRiga);

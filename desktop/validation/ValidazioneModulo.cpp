@@ -80,8 +80,7 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
         Regole pannelli;
         for (const Regola& r : regoleDi(regole))
             if (r.Coord_Z == 0) pannelli.push_back(r);
-        std::stable_sort(pannelli.begin(), pannelli.end(),
-                         [](const Regola& a, const Regola& b) { return a.Orderkey < b.Orderkey; });
+        pannelli.ordinaStabile([](const Regola& a, const Regola& b) { return a.Orderkey < b.Orderkey; });
         for (const Regola& pannello : pannelli) {
             const QString titolo = pannello.NomeCampo;
             const QString x = pannello.Coord_X;
@@ -98,9 +97,7 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
             xml::Node riquadro = stato().xmlValidazione.createElement(QStringLiteral("riquadro"));
             elementoModulo.appendChild(riquadro);
             QString titoloLetto;
-            const bool vuoto = RiquadroVuoto(db, regole, QStringLiteral("O*") + x + QLatin1Char('*') + QString::number(y) +
-                                                             QStringLiteral("*0"),
-                                             chiave, titoloLetto, mostraMessaggi);
+            const bool vuoto = RiquadroVuoto(db, regole, x, y, chiave, titoloLetto, mostraMessaggi);
             riquadro.setAttribute(QStringLiteral("y"), numeroCondiviso(y));
             riquadro.setAttribute(QStringLiteral("titolo"), titolo);
             if (vuoto) {

@@ -126,7 +126,7 @@ xml::Node occorrenzaCreata(xml::Node padre, const QString& tipo, long ordinale) 
 }
 
 long ultimoCampo(const Regola& r) {
-    const QStringList parti = vb::split(r.AzioneC, QStringLiteral("*"));
+    const QStringList parti = partiDi(r.AzioneC);
     return static_cast<long>(vb::val(parti.isEmpty() ? QString() : parti.last()));
 }
 
@@ -261,7 +261,7 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
         Regole regole;
         for (const Regola& r : regoleDi(codiceControllo))
             if (r.Coord_Y == riquadro && r.Coord_Z != 0) regole.push_back(r);
-        std::stable_sort(regole.begin(), regole.end(), [](const Regola& a, const Regola& b) { return a.Coord_Z < b.Coord_Z; });
+        regole.ordinaStabile([](const Regola& a, const Regola& b) { return a.Coord_Z < b.Coord_Z; });
         if (regole.empty()) {
             if (mostraMessaggi)
                 ui::msgBox(QStringLiteral("Errore: non si può eseguire il controllo ") + codiceControllo +
@@ -313,13 +313,24 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
                    long chiaveModulo, QString& titolo, bool mostraMessaggi) {
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
-        const QStringList parti = vb::split(coordinata, QStringLiteral("*"));
+        const QStringList parti = partiDi(coordinata);
         if (parti.size() < 3) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
-        const long y = static_cast<long>(vb::val(parti.at(2)));
+        return RiquadroVuoto(db, codiceControllo, parti.at(1), static_cast<long>(vb::val(parti.at(2))), chiaveModulo, titolo,
+                             mostraMessaggi);
+    } catch (const std::exception& e) {
+        mostraErrore(QStringLiteral("RiquadroVuoto"), e, mostraMessaggi);
+        return false;
+    }
+}
+
+bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x, long y, long chiaveModulo,
+                   QString& titolo, bool mostraMessaggi) {
+    try {
+        if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
         Regole regole;
         for (const Regola& r : regoleDi(codiceControllo))
-            if (r.Coord_Y == y && r.Coord_X.compare(parti.at(1), Qt::CaseInsensitive) == 0) regole.push_back(r);
-        std::stable_sort(regole.begin(), regole.end(), [](const Regola& a, const Regola& b) {
+            if (r.Coord_Y == y && r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) regole.push_back(r);
+        regole.ordinaStabile([](const Regola& a, const Regola& b) {
             return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
         });
         Cammino s;

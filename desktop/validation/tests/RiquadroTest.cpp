@@ -318,5 +318,59 @@ TEST_F(Riquadro, RowsByFormCodeMixReadAndNewRowsInTableOrder) {
     EXPECT_EQ(diV[0].Coord_X + diV[0].NomeCampo + diV[1].NomeCampo + diV[2].NomeCampo, QLatin1String("TTestoNumeroTesto3"));
 }
 
+// The pass by form code leaves out the rule sets read whole and takes their
+// rows from the run: a row of the set spelled in small letters is one of
+// them (once), a row without rule set is read from the table.
+TEST_F(Riquadro, RowsByFormCodeAfterARuleSetKeepRowsWithoutSetAndSetsInAnyCase) {
+    esegui(QStringLiteral("INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_Z, Tabella, nomeCampo, AzioneControllo) "
+                          "VALUES ('w', 'S', 14, 10, 'MODULO_INTS', 'Minuscolo', 'F'), (NULL, 's', 14, 20, 'MODULO_INTS', 'Senza', 'O')"));
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    Validazione::caricaRegole(W, S);
+    ASSERT_EQ(Validazione::regoleDi(W).size(), 16u);
+    const Validazione::Regole& diS = Validazione::regoleDelModulo(S);
+    ASSERT_EQ(diS.size(), 17u);
+    EXPECT_EQ(diS[15].CodiceControllo + diS[15].NomeCampo, QLatin1String("wMinuscolo"));
+    EXPECT_EQ(diS[16].NomeCampo + diS[16].AzioneControllo, QLatin1String("SenzaO"));
+    EXPECT_EQ(&diS[15], &Validazione::regoleDi(W)[15]);
+    EXPECT_EQ(Validazione::regolaCoordinata(S, 14, 20)->NomeCampo, QLatin1String("Senza"));
+}
+
+// A rule set read after the pass by form code: whole from the rows held when
+// the pass read all of them, else with the rows of codes outside the filing
+// read from the table; in the table's order either way.
+TEST_F(Riquadro, RuleSetAfterThePassByFormCodeComesWholeInTableOrder) {
+    const QString V = QStringLiteral("V"), U = QStringLiteral("U"), T = QStringLiteral("T");
+    modulo(1, 2, T, 1, false, 2);
+    regole({elemento(V, T, 1, 20, INTS, QStringLiteral("Secondo"), QStringLiteral("F")),
+            elemento(U, S, 14, 10, INTS, QStringLiteral("Numero"), QStringLiteral("O")),
+            elemento(V, S, 14, 10, INTS, QStringLiteral("Terzo"), QStringLiteral("F")),
+            elemento(U, QStringLiteral("Z"), 1, 10, INTS, QStringLiteral("Fuori"), QStringLiteral("F")),
+            elemento(V, T, 1, 10, INTS, QStringLiteral("Quarto"), QStringLiteral("F"))});
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    ASSERT_EQ(Validazione::regoleDelModulo(T).size(), 2u);
+    // (a set asked with a code already asked for would come by its index)
+    Validazione::caricaRegole(V, S);
+    Validazione::caricaRegole(U, QStringLiteral("Z"));
+    auto nomi = [](const Validazione::Regole& regole) {
+        QStringList n;
+        for (const Regola& r : regole) n << r.NomeCampo;
+        return n.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(nomi(Validazione::regoleDi(V)), QStringLiteral("Secondo Terzo Quarto"));
+    EXPECT_EQ(nomi(Validazione::regoleDi(U)), QStringLiteral("Numero Fuori"));
+    EXPECT_EQ(&Validazione::regoleDi(V)[0], &Validazione::regoleDelModulo(T)[0]);
+}
+
+// A rule set read first by itself comes in the order of its index (field,
+// then panel), its panel titles first.
+TEST_F(Riquadro, RuleSetReadFirstComesInIndexOrder) {
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    const Validazione::Regole& diW = Validazione::regoleDi(W);
+    ASSERT_EQ(diW.size(), 15u);
+    QStringList coordinate;
+    for (size_t i = 0; i < 5; ++i) coordinate << QStringLiteral("%1/%2").arg(diW[i].Coord_Y).arg(diW[i].Coord_Z);
+    EXPECT_EQ(coordinate.join(QLatin1Char(' ')), QStringLiteral("10/0 11/0 12/0 13/0 10/10"));
+}
+
 }  // namespace
 }  // namespace prova
