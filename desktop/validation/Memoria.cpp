@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <vector>
@@ -107,7 +108,8 @@ dao::Database& dbMemoria() {
 
 QString chiaveRighe(const QString& sql, const dao::Params& parametri) {
     QString k = sql;
-    for (const vb::Variant& p : parametri) k += QChar(0x1F) + QString::number(static_cast<int>(p.varType())) + QLatin1Char(':') + p.toText();
+    for (const vb::Variant& p : parametri)
+        k += QChar(0x1F) % numeroCondiviso(static_cast<int>(p.varType())) % QLatin1Char(':') % p.toText();
     return k;
 }
 
@@ -396,7 +398,7 @@ const dao::RecordsetPtr& righeMemorizzate(const QString& sql, const dao::Params&
 
 QString sqlChiave(const QString& tabella, const QString& colonna) {
     auto& m = memoriaCorsa()->sqlChiavi;
-    const QString k = tabella + QChar(0x1F) + colonna;
+    const QString k = tabella % QChar(0x1F) % colonna;
     auto i = m.constFind(k);
     if (i != m.constEnd()) return *i;
     const QString primaria = chiavePrimaria(tabella);
@@ -409,8 +411,9 @@ QString sqlChiave(const QString& tabella, const QString& colonna) {
 // primaRigaChiave), kept by a short key apart from those of queries (k: none
 // begins with U+0001).
 const dao::RecordsetPtr& righeDellaColonna(const QString& tabella, const QString& colonna, const vb::Variant& valore, QString& k) {
-    k = QChar(1) + tabella + QChar(0x1F) + colonna + QChar(0x1F) + QString::number(static_cast<int>(valore.varType())) +
-        QLatin1Char(':') + valore.toText();
+    // Built in one allocation: the key is made at every look-up.
+    k = QChar(1) % tabella % QChar(0x1F) % colonna % QChar(0x1F) % numeroCondiviso(static_cast<int>(valore.varType())) %
+        QLatin1Char(':') % valore.toText();
     auto& m = memoriaCorsa()->righe;
     auto i = m.find(k);
     if (i == m.end()) i = m.insert(k, dbMemoria().openRecordset(sqlChiave(tabella, colonna), dao::Params{valore}, dao::dbOpenSnapshot));
@@ -523,7 +526,7 @@ QString chiavePrimaria(const QString& tabella) {
 
 QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi) {
     auto& m = memoriaCorsa()->nomiID;
-    const QString k = tabella + QChar(0x1F) + x;
+    const QString k = tabella % QChar(0x1F) % x;
     auto i = m.find(k);
     if (i != m.end()) return *i;
     const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi, chiavePrimaria);

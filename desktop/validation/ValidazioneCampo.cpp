@@ -103,35 +103,39 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
         QString azione, valore;
         int tipo = 0;
         bool imf = false, euid = false;
-        xml::Node elemento;
         passo([&] { azione = LeggiAzioneControllo(regola, riga, mostraMessaggi); });
         passo([&] { valore = LeggiValoreCampo(regola, riga, mostraMessaggi, tipo); });
         if (!regola.controlloValore.isEmpty()) {
             imf = regola.controlloValore.contains(QLatin1String("campoIMF"), Qt::CaseInsensitive);
             euid = regola.controlloValore.contains(QLatin1String("campoEUID"), Qt::CaseInsensitive);
         }
-        passo([&] {
-            elemento = CreaElementoCampo(regola);
-            elemento.setAttribute(QStringLiteral("tipocampo"), numeroCondiviso(tipo));
-        });
-        if (elemento.isNull()) return false;
+        // The element is made when the field is written or marked: a field
+        // left out of the report (a blank optional one, most of them) makes none.
+        xml::Node elemento;
+        auto campo = [&]() -> xml::Node& {
+            if (elemento.isNull()) {
+                elemento = CreaElementoCampo(regola);
+                elemento.setAttribute(QStringLiteral("tipocampo"), numeroCondiviso(tipo));
+            }
+            return elemento;
+        };
 
         auto controlloContenuto = [&]() -> bool {
             if (stato().validazioneCompleta && valore != kBoolTrue && valore != kBoolFalse) {
-                bool r = ControlloCaratteri(valore, elemento, imf, euid);
-                if (tipo == dao::dbMemo && r) r = ControlloLunghezza(valore, elemento);
+                bool r = ControlloCaratteri(valore, campo(), imf, euid);
+                if (tipo == dao::dbMemo && r) r = ControlloLunghezza(valore, campo());
                 return r;
             }
-            elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
+            campo().setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
             return true;
         };
         auto scrivi = [&](bool conTesto) {
-            if (conTesto) elemento.setText(FormattaValore(valore));
-            padre.appendChild(elemento);
+            if (conTesto) campo().setText(FormattaValore(valore));
+            padre.appendChild(campo());
         };
         auto segna = [&](const QString& errore) {
-            elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
-            elemento.setAttribute(QStringLiteral("errore"), errore);
+            campo().setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
+            campo().setAttribute(QStringLiteral("errore"), errore);
         };
         QString nomeChiave;
         long valoreChiave = 0;
@@ -182,7 +186,7 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
                 return esito;
             }
             segna(QStringLiteral("C"));
-            elemento.setAttribute(QStringLiteral("dipendenza"), dipendenza);
+            campo().setAttribute(QStringLiteral("dipendenza"), dipendenza);
             scrivi(compilato);
             return false;
         }
@@ -199,7 +203,7 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
                 return esito;
             }
             segna(QStringLiteral("R"));
-            elemento.setAttribute(QStringLiteral("dipendenza"), titolo);
+            campo().setAttribute(QStringLiteral("dipendenza"), titolo);
             scrivi(!bianco);
             return false;
         }
@@ -218,14 +222,14 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
             const bool compilato = campoCompilato(valore);
             if (corretta) {
                 if (!compilato) return true;
-                elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
-                elemento.setAttribute(QStringLiteral("scelta"), QStringLiteral("1"));
+                campo().setAttribute(QStringLiteral("valido"), QStringLiteral("1"));
+                campo().setAttribute(QStringLiteral("scelta"), QStringLiteral("1"));
                 scrivi(true);
                 return true;
             }
             segna(segnale);
-            if (segnale == QLatin1String("C")) elemento.setAttribute(QStringLiteral("dipendenza"), dipendenza);
-            elemento.setAttribute(QStringLiteral("scelta"), valore == kBoolTrue ? QStringLiteral("1") : QStringLiteral("0"));
+            if (segnale == QLatin1String("C")) campo().setAttribute(QStringLiteral("dipendenza"), dipendenza);
+            campo().setAttribute(QStringLiteral("scelta"), valore == kBoolTrue ? QStringLiteral("1") : QStringLiteral("0"));
             scrivi(compilato);
             return false;
         }
