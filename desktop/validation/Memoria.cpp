@@ -49,6 +49,8 @@ struct Contesto::Memoria {
     // with their rowids, in the order they were read.
     QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perInsieme;
     QHash<QString, Regole> insiemi;  // by rule set (in capitals)
+    // The rows of each of those by panel (Coord_Y), in the set's order.
+    QHash<QString, QHash<long, Regole>> riquadri;
     // The rule sets read whole, spelled as the table was asked for them.
     QStringList insiemiLetti;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
@@ -277,6 +279,21 @@ const Regole& regoleDi(const QString& codiceControllo) {
     // The rows in the order of the rule set's index.
     if (i != m.insiemi.constEnd()) return *i;
     return leggiInsieme(m, k, codiceControllo, false);
+}
+
+const Regole& regoleDelRiquadro(const QString& codiceControllo, long y) {
+    auto& m = *memoriaCorsa();
+    const QString k = codiceControllo.toUpper();
+    auto i = m.riquadri.find(k);
+    if (i == m.riquadri.end()) {
+        // The set's rows are split by panel once: each panel's walk takes its own.
+        QHash<long, Regole> perRiquadro;
+        for (const Regola& r : regoleDi(codiceControllo)) perRiquadro[r.Coord_Y].push_back(r);
+        i = m.riquadri.insert(k, std::move(perRiquadro));
+    }
+    static const Regole nessuna;
+    const auto righe = i->constFind(y);
+    return righe == i->constEnd() ? nessuna : *righe;
 }
 
 namespace {

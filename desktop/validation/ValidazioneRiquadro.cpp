@@ -259,8 +259,10 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
         Regole regole;
-        for (const Regola& r : regoleDi(codiceControllo))
-            if (r.Coord_Y == riquadro && r.Coord_Z != 0) regole.push_back(r);
+        const Regole& delRiquadro = regoleDelRiquadro(codiceControllo, riquadro);
+        regole.reserve(delRiquadro.size());
+        for (const Regola& r : delRiquadro)
+            if (r.Coord_Z != 0) regole.push_back(r);
         regole.ordinaStabile([](const Regola& a, const Regola& b) { return a.Coord_Z < b.Coord_Z; });
         if (regole.empty()) {
             if (mostraMessaggi)
@@ -328,8 +330,10 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
         Regole regole;
-        for (const Regola& r : regoleDi(codiceControllo))
-            if (r.Coord_Y == y && r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) regole.push_back(r);
+        const Regole& delRiquadro = regoleDelRiquadro(codiceControllo, y);
+        regole.reserve(delRiquadro.size());
+        for (const Regola& r : delRiquadro)
+            if (r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) regole.push_back(r);
         regole.ordinaStabile([](const Regola& a, const Regola& b) {
             return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
         });
