@@ -6,6 +6,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <cstring>
+#include <new>
 
 namespace xml {
 
@@ -74,6 +75,39 @@ void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
     xmlNodePtr t = detail::newText(a->doc, value);
     t->parent = reinterpret_cast<xmlNodePtr>(a);
     a->children = a->last = t;
+}
+
+// A new attribute of e named name (held by the tree's dictionary) after
+// last (e's last attribute, or null), its value one raw text child: the two
+// structures libxml2's own calls would make, filled here directly, the text
+// node made right after its attribute. No node callbacks are registered in
+// this program, so none is called.
+xmlAttrPtr appendAttribute(xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, const xmlChar* value) {
+    const xmlMallocFunc alloc = xmlMalloc;
+    auto* a = static_cast<xmlAttrPtr>(alloc(sizeof(xmlAttr)));
+    auto* t = a ? static_cast<xmlNodePtr>(alloc(sizeof(xmlNode))) : nullptr;
+    if (!t) {
+        xmlFree(a);
+        throw std::bad_alloc();
+    }
+    std::memset(a, 0, sizeof(xmlAttr));
+    a->type = XML_ATTRIBUTE_NODE;
+    a->name = name;
+    a->parent = e;
+    a->doc = e->doc;
+    a->children = a->last = t;
+    std::memset(t, 0, sizeof(xmlNode));
+    t->type = XML_TEXT_NODE;
+    t->name = xmlStringText;
+    t->parent = reinterpret_cast<xmlNodePtr>(a);
+    t->doc = e->doc;
+    detail::setTextContent(t, value);
+    a->prev = last;
+    if (last)
+        last->next = a;
+    else
+        e->properties = a;
+    return a;
 }
 
 // Links n under parent before ref (at the end when ref is null), never
@@ -284,10 +318,17 @@ void Node::setAttribute(const QString& name, const QString& value) {
     const detail::Utf8 v(value);
     // A name met before in this tree: checked already, interned.
     if (const xmlChar* interned = d_ ? d_->validName(n->doc, name) : nullptr) {
-        xmlAttrPtr a = findAttribute(n, interned, xmlStrlen(interned));
-        // A new one goes after the others; the value is one raw text child.
-        if (!a) a = xmlNewNsPropEatName(n, nullptr, const_cast<xmlChar*>(interned), nullptr);
-        setAttributeValue(a, v.c());
+        const int size = xmlStrlen(interned);
+        xmlAttrPtr last = nullptr;
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+            if (qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
+                setAttributeValue(a, v.c());
+                return;
+            }
+            last = a;
+        }
+        // A new one goes after the others.
+        appendAttribute(n, last, interned, v.c());
         return;
     }
     const detail::Utf8 q(name);
