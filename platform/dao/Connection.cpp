@@ -177,6 +177,13 @@ void Connection::exec(const QByteArray& sql, const ErrorContext& context) {
     if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
 }
 
+void Connection::execKept(const QByteArray& sql, const ErrorContext& context) {
+    boundary();
+    Stmt st(*this, sql, context);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) raiseSqlite(db_, rc, context);
+}
+
 sqlite3_stmt* Connection::acquire(const QByteArray& sql, const ErrorContext& context) {
     int rc = SQLITE_OK;
     sqlite3_stmt* st = tryAcquire(sql, &rc);
@@ -282,7 +289,8 @@ qint64 Connection::dataVersion() {
     qint64 v = -1;
     bool read = false;
     {
-        Stmt st(*this, "PRAGMA main.data_version", {});
+        static const QByteArray sql = QByteArrayLiteral("PRAGMA main.data_version");  // no copy per read
+        Stmt st(*this, sql, {});
         if (sqlite3_step(st) == SQLITE_ROW) {
             v = sqlite3_column_int64(st, 0);
             read = true;

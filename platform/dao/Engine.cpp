@@ -40,7 +40,7 @@ QString savepoint(int level) { return QStringLiteral("dao_t%1").arg(level); }
 
 void applyLevel(Connection& c, int level) {
     for (int l = c.transactionLevel + 1; l <= level; ++l)
-        c.exec(l == 1 ? QByteArray("BEGIN") : (QStringLiteral("SAVEPOINT ") + savepoint(l)).toUtf8());
+        c.execKept(l == 1 ? QByteArray("BEGIN") : (QStringLiteral("SAVEPOINT ") + savepoint(l)).toUtf8());
     c.transactionLevel = level;
 }
 
@@ -189,7 +189,7 @@ void Workspace::commitTrans() {
     const int level = state_->level;
     for (auto& c : state_->liveConnections()) {
         if (c->transactionLevel < level) continue;
-        c->exec(level == 1 ? QByteArray("COMMIT") : (QStringLiteral("RELEASE ") + savepoint(level)).toUtf8());
+        c->execKept(level == 1 ? QByteArray("COMMIT") : (QStringLiteral("RELEASE ") + savepoint(level)).toUtf8());
         c->transactionLevel = level - 1;
     }
     state_->level = level - 1;

@@ -61,6 +61,9 @@ public:
     // connection keeps for its open transaction (below) goes: these are its
     // BEGIN, COMMIT, ROLLBACK and savepoints.
     void exec(const QByteArray& sql, const ErrorContext& context = {});
+    // exec for one statement run again and again (a transaction's BEGIN,
+    // COMMIT, SAVEPOINT and RELEASE): it is kept prepared between runs.
+    void execKept(const QByteArray& sql, const ErrorContext& context = {});
 
     // The data version of the main file (PRAGMA main.data_version): it moves
     // when another connection commits to the file. Inside a transaction the

@@ -1,5 +1,8 @@
 #include "platform/dao/Core.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace dao::detail {
 
 namespace {
@@ -275,14 +278,34 @@ Field& Fields::operator[](int index) {
     return *items_[static_cast<size_t>(index)];
 }
 
+// A hash of the folded name, four UTF-16 units at a time: a block of ASCII
+// units is folded in place (A to Z take the bit 0x20), any other block unit
+// by unit. The blocks' words are the same either way, so names equal
+// without regard to case hash alike.
 size_t FieldNames::hash(QStringView name) {
-    size_t h = 1469598103934665603ull;
-    for (QChar c : name) {
-        const char16_t u = c.unicode();
-        const char32_t f = u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : QChar::toCaseFolded(char32_t(u));
-        h = (h ^ f) * 1099511628211ull;
+    const char16_t* p = name.utf16();
+    const qsizetype n = name.size();
+    quint64 h = 0x9e3779b97f4a7c15ull ^ static_cast<quint64>(n);
+    for (qsizetype i = 0; i < n; i += 4) {
+        quint64 w = 0;
+        const qsizetype k = std::min<qsizetype>(4, n - i);
+        std::memcpy(&w, p + i, static_cast<size_t>(k) * sizeof(char16_t));
+        if ((w & 0xff80ff80ff80ff80ull) == 0) {
+            const quint64 atLeastA = w + 0x003f003f003f003full;  // lane >= 0x80 from 'A' on
+            const quint64 pastZ = w + 0x0025002500250025ull;     // lane >= 0x80 past 'Z'
+            w |= ((atLeastA & ~pastZ) & 0x0080008000800080ull) >> 2;
+        } else {
+            char16_t folded[4] = {0, 0, 0, 0};
+            for (qsizetype j = 0; j < k; ++j) {
+                const char16_t u = p[i + j];
+                folded[j] = u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : static_cast<char16_t>(QChar::toCaseFolded(char32_t(u)));
+            }
+            std::memcpy(&w, folded, sizeof w);
+        }
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
     }
-    return h;
+    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 void FieldNames::build(const std::vector<FieldPtr>& items) {

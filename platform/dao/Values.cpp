@@ -583,6 +583,9 @@ void bindCell(sqlite3_stmt* st, int index, const Cell& c) {
 
 namespace {
 
+// A hash of every byte: texts of a run often differ in a byte or two
+// anywhere (a row or column number), and a hash of some of the bytes
+// would put them in one place, where they would keep taking it.
 quint64 textHash(const char* p, quint32 len) {
     quint64 h = 0x9e3779b97f4a7c15ull ^ len;
     quint32 k = 0;
@@ -602,33 +605,28 @@ quint64 textHash(const char* p, quint32 len) {
 
 QString TextCache::text(const char* p, quint32 len, bool* hit) {
     *hit = false;
-    if (slots_.empty()) {
-        slots_.resize(kSlots);
-        older_.assign(kSlots / 2, 0);
-        seen_.assign(kSlots / 2, 0);
-    }
+    if (!sets_) sets_ = std::make_unique<Set[]>(kSlots / 2);
     const quint64 h = textHash(p, len);
-    const size_t set = h & (kSlots / 2 - 1);
+    Set& set = sets_[h & (kSlots / 2 - 1)];
+    const quint32 tag = static_cast<quint32>(h >> 32) | 1u;
     const QLatin1StringView bytes(p, static_cast<qsizetype>(len));
     for (unsigned char way = 0; way < 2; ++way) {
-        Slot& slot = slots_[set * 2 + way];
-        if (slot.hash == h && slot.s.size() == static_cast<qsizetype>(len) && slot.s == bytes) {
-            older_[set] = way ^ 1;
+        if (set.tag[way] == tag && set.s[way].size() == static_cast<qsizetype>(len) && set.s[way] == bytes) {
+            set.older = way ^ 1;
             *hit = true;
-            return slot.s;
+            return set.s[way];
         }
     }
-    if (seen_[set] != h) {
-        seen_[set] = h;
+    if (set.seen != tag) {
+        set.seen = tag;
         return QString(bytes);
     }
-    seen_[set] = 0;
-    const unsigned char way = older_[set];
-    Slot& slot = slots_[set * 2 + way];
-    slot.s = QString(bytes);
-    slot.hash = h;
-    older_[set] = way ^ 1;
-    return slot.s;
+    set.seen = 0;
+    const unsigned char way = set.older;
+    set.s[way] = QString(bytes);
+    set.tag[way] = tag;
+    set.older = way ^ 1;
+    return set.s[way];
 }
 
 }  // namespace dao::detail

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -233,13 +234,16 @@ public:
     QString text(const char* p, quint32 len, bool* hit);
 
 private:
-    struct Slot {
-        quint64 hash = 0;
-        QString s;
+    // A set in one cache line: a look-up touches no other memory until it
+    // compares the text it found. Tags are the high half of the hash (its
+    // low bits choose the set), never 0.
+    struct alignas(64) Set {
+        quint32 tag[2] = {0, 0};
+        quint32 seen = 0;         // the tag of the last text read once and not kept
+        unsigned char older = 0;  // the slot used less recently
+        QString s[2];
     };
-    std::vector<Slot> slots_;          // set k: slots 2k and 2k + 1
-    std::vector<unsigned char> older_;  // per set: its slot used less recently
-    std::vector<quint64> seen_;         // per set: the hash of the last text read once and not kept
+    std::unique_ptr<Set[]> sets_;  // kSlots / 2
 };
 
 }  // namespace dao::detail

@@ -3,6 +3,7 @@
 // dynaset, an edit buffer, a value kept by a dynaset that cannot re-read its
 // rows, and a find. Also the date arithmetic of the stored form.
 
+#include "platform/dao/Core.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/Values.h"
 #include "platform/dao/tests/TestUtil.h"
@@ -177,6 +178,35 @@ TEST(ReadBackNames, FieldsAreFoundWithoutRegardToCase) {
     EXPECT_EQ(rs->fields().indexOf(QStringLiteral("CITTÀ")), 0);
     EXPECT_EQ(rs->value(QStringLiteral("època")), Variant("b"));
     EXPECT_EQ(rs->fields().indexOf(QStringLiteral("Citta")), -1);
+}
+
+// The look-up by name finds a name however it is spelled in case, by its
+// hash alone (a miss there is only slower, so it is asked directly): names
+// of every length around the four-unit blocks it hashes, with the letter
+// outside ASCII in each block, and one outside ASCII that folds to ASCII.
+TEST(ReadBackNames, TheHashOfANameIgnoresCase) {
+    const QList<std::pair<QString, QString>> pairs = {
+        {QStringLiteral("a"), QStringLiteral("A")},
+        {QStringLiteral("abcd"), QStringLiteral("ABCD")},
+        {QStringLiteral("c12_3"), QStringLiteral("C12_3")},
+        {QStringLiteral("Za@[`{z9"), QStringLiteral("zA@[`{Z9")},
+        {QStringLiteral("città_d"), QStringLiteral("CITTÀ_D")},
+        {QStringLiteral("abcÈpoca"), QStringLiteral("ABCèPOCA")},
+        {QStringLiteral("abcdefgh_è"), QStringLiteral("ABCDEFGH_È")},
+        {QStringLiteral("kind"), QString(QChar(0x212A)) + QStringLiteral("IND")},  // the Kelvin sign folds to k
+    };
+    std::vector<dao::FieldPtr> items;
+    for (const auto& [a, b] : pairs) {
+        EXPECT_EQ(dao::detail::FieldNames::hash(a), dao::detail::FieldNames::hash(b)) << a.toStdString();
+        auto info = std::make_shared<dao::detail::FieldInfo>();
+        info->name = a;
+        items.push_back(dao::detail::Access::field(info, nullptr, static_cast<int>(items.size())));
+    }
+    EXPECT_NE(dao::detail::FieldNames::hash(QStringLiteral("c12_3")), dao::detail::FieldNames::hash(QStringLiteral("c12_4")));
+    dao::detail::FieldNames names;
+    names.build(items);
+    for (int i = 0; i < pairs.size(); ++i) EXPECT_EQ(names.find(items, pairs[i].second), i) << pairs[i].second.toStdString();
+    EXPECT_EQ(names.find(items, QStringLiteral("abce")), -1);
 }
 
 // The stored form of dates against the calendar of QDate, both ways: every

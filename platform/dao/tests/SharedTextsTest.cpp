@@ -49,6 +49,12 @@ TEST(SharedTexts, EveryTextReadsAsItsOwnBytes) {
         EXPECT_EQ(cache.text(a.constData(), 15, &hit), QStringLiteral("ABCDEFGH1234567"));
     }
     EXPECT_TRUE(hit);  // read again, it is kept
+    // Long texts that differ in one byte in the middle, read in turn.
+    const QByteArray c("ABCDEFGH_x_0123456789_abcdefgh"), d("ABCDEFGH_y_0123456789_abcdefgh");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(cache.text(c.constData(), static_cast<quint32>(c.size()), &hit), QString::fromLatin1(c));
+        EXPECT_EQ(cache.text(d.constData(), static_cast<quint32>(d.size()), &hit), QString::fromLatin1(d));
+    }
 }
 
 class SharedTextsRead : public ::testing::Test {
