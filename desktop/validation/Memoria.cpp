@@ -189,6 +189,9 @@ struct ColonneRegola {
     }
 };
 
+// The whole number in the current row's first column (a rowid, a count).
+qint64 primoNumero(dao::Recordset& rs) { return static_cast<qint64>(rs.fields(0).value().toDouble()); }
+
 // Reads the rows of a query over Ctr_Detail whose first column is the rowid:
 // a row the run has not read yet is kept, one read before keeps its first
 // copy; every row, in the query's order, goes to righe and its rowid to
@@ -198,7 +201,7 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
     auto rs = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
     const ColonneRegola colonne(*rs);
     for (; !rs->eof(); rs->moveNext()) {
-        const qint64 id = static_cast<qint64>(rs->fields(0).value().toDouble());
+        const qint64 id = primoNumero(*rs);
         auto letta = m.perRiga.constFind(id);
         const Regola* r = nullptr;
         if (letta != m.perRiga.constEnd()) {
@@ -233,7 +236,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
         if (perRowid && !codiceControllo.isEmpty()) {
             auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"), codice,
                                                 dao::dbOpenSnapshot);
-            intere = !rs->eof() && static_cast<size_t>(rs->fields(0).value().toDouble()) == tenute->size();
+            intere = !rs->eof() && static_cast<size_t>(primoNumero(*rs)) == tenute->size();
             rs->close();
         }
         if (intere) {
@@ -245,7 +248,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
             std::vector<qint64> id, mancanti;
             auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT rowid FROM Ctr_Detail WHERE CodiceControllo = ?") + ordine,
                                                 codice, dao::dbOpenSnapshot);
-            for (; !rs->eof(); rs->moveNext()) id.push_back(static_cast<qint64>(rs->fields(0).value().toDouble()));
+            for (; !rs->eof(); rs->moveNext()) id.push_back(primoNumero(*rs));
             rs->close();
             for (qint64 r : id)
                 if (!m.perRiga.contains(r)) mancanti.push_back(r);
