@@ -203,6 +203,7 @@ endfunction()
 # A console program of the program folder's LIB folder (converters, renderer).
 function(zelvo_lib_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZELVO_DIST}/LIB)
+  target_link_libraries(${name} PRIVATE zelvo_allocatore)
 endfunction()
 
 # A benchmark executable of bench/, built by the target benchmarks and run by
@@ -218,7 +219,8 @@ function(zelvo_benchmark name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  # Measured with the allocator the program's executables run with.
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark zelvo_allocatore)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}"
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   add_custom_target(run_${name}
