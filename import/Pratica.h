@@ -14,11 +14,10 @@
 // - nothing is written before the file has loaded, passed the schema (with the
 //   XML layer's limits on size and depth) and the admission and form-sequence
 //   checks;
-// - the header, the forms and their rows are written in one transaction of
-//   the default workspace (nested in the caller's when it holds one); any text
-//   left in messaggioErrore rolls the whole import back; the summary of
-//   documents is written after that commit in a transaction of its own, and
-//   its failure deletes the filing again;
+// - the header, the forms, their rows and the summary of documents are
+//   written in one transaction of the default workspace (nested in the
+//   caller's when it holds one); any text left in messaggioErrore rolls the
+//   whole import back;
 // - every value taken from the file is bound as a query parameter; tables and
 //   columns come from the coordinate map XMLCodifica and are checked against
 //   the database's schema before they are used;
@@ -171,11 +170,15 @@ private:
     void ControlliCaricheIntP(const QString& codx, long cody, long codz, int16_t& contatore);
     // Open-row set.
     bool RecordAperto(const QString& tabella);
-    Insieme LeggiInsieme(const QString& tabella) const;
+    // The open row of the table (valid until the open rows change).
+    const Insieme& LeggiInsieme(const QString& tabella) const;
     void ApriRecord(long idModulo, const QString& codx, const QString& tabella, Insieme& insieme);
     void CreaNuovoRecord(const QString& tabella, const QString& codx);
     bool ControllaNuovaOccorrenza(const QString& codx, long cody, long codz, const QString& tabella,
                                   const QString& campo);
+    // The open row of the table, moved after the others (the order they are
+    // saved in).
+    Insieme& insiemeInFondo(const QString& tabella);
     void AggiornaCoordinate(const QString& tabella, long cody, long codz);
     void AggiornaValoreChiave(const QString& tabella, long chiave);
 
@@ -211,6 +214,16 @@ private:
         QHash<qint64, Coordinata> numeri;
     };
     const MappaCoordinate& mappaCoordinate(const QString& codx);
+    // The form codes a look-up reads at once (see codiciDaLeggere).
+    struct DaLeggere {
+        QStringList piegati;
+        QList<vb::Variant> valori;
+        QString condizione;
+    };
+    template <class T>
+    DaLeggere codiciDaLeggere(const QString& codx, const QHash<QString, T>& letti, const QString& colonna) const;
+    // The form codes of the file's forms, in their order.
+    QStringList codiciFile_;
     // The value check of the first rule row of each (panel, field) of a form
     // code.
     const QHash<qint64, ControlloValore>& controlliValore(const QString& codx);
@@ -264,6 +277,9 @@ private:
     QString u3t_;
     QString SoftwareImp_;
     std::optional<xml::Document> xmlPratica_;
+    // The document ApriU3T loaded last passed the schema (which gives its
+    // elements no namespace).
+    bool convalidato_ = false;
     QString modelloBaseFile_;
     QString versioneFileImportato_;
     // The user's answer to the version question, asked before the import's

@@ -56,14 +56,20 @@ long Pratica::Importa(const dao::DatabasePtr& dbZelvo, const QString& pathZelvoP
 
 std::optional<xml::Document> Pratica::ApriU3T(const QString& u3t) {
     const QString voce = QStringLiteral("ApriU3T(") + u3t + QLatin1Char(')');
+    convalidato_ = false;
     try {
         xml::Document documento;
+        bool conSchema = false;
         if (!Schema_.isEmpty() && win::fileExists(Schema_)) {
             xml::SchemaCollection schemi;
             schemi.add(QString(), win::resolvePath(Schema_));
             documento.setSchemas(schemi);
+            conSchema = true;
         }
-        if (documento.load(win::resolvePath(u3t))) return documento;
+        if (documento.load(win::resolvePath(u3t))) {
+            convalidato_ = conSchema;
+            return documento;
+        }
         const QString motivo = documento.parseError().reason;
         aggiungiErrore(motivo);
         voceLog(QStringLiteral("err:"), voce, motivo);
@@ -98,7 +104,6 @@ long Pratica::CompilaPratica() {
     std::optional<dati::Transazione> transazione;
     // The new keys of the rows written inside the transaction.
     std::optional<commonChiavi::ChiaviInTransazione> chiavi;
-    bool confermata = false;
     long IDPratica = 0;
     try {
         // The question about a different specification version comes before
@@ -117,10 +122,13 @@ long Pratica::CompilaPratica() {
                 return 0;
             }
             const xml::NodeList moduli = xmlPratica_->selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
+            // The look-ups by form code read those of every form at once.
+            codiciFile_.clear();
+            for (const xml::Node& modello : moduli) codiciFile_ << modello.getAttribute(QStringLiteral("codx"));
             int posizione = 0;
             for (const xml::Node& modello : moduli) {
+                const QString codx = codiciFile_.at(posizione);
                 ++posizione;
-                const QString codx = modello.getAttribute(QStringLiteral("codx"));
                 bool vecchioTracciato = false;
                 if (codx == QStringLiteral("S")) {
                     const QString versione = testoCoda("VERSIONE_SOFTWARE");
@@ -138,18 +146,12 @@ long Pratica::CompilaPratica() {
             }
         }
         chiavi.reset();
+        // The summary is written in the same transaction, so that one commit
+        // (one sync of the file) ends the import; its failure rolls it all back.
+        if (erroreVuoto()) CompilaRiepilogo(IDPratica);
         if (erroreVuoto()) {
             transazione->conferma();
-            confermata = true;
-            CompilaRiepilogo(IDPratica);
-            if (erroreVuoto()) {
-                risultato = IDPratica;
-            } else {
-                newZelvoDll3::clsDatabase database;
-                if (!database.EliminaPratica(dbZelvo_, IDPratica, false))
-                    messaggioErrore_ += QStringLiteral("\r\nEliminare la pratica ") + QString::number(IDPratica) + QLatin1Char('.');
-                risultato = 0;
-            }
+            risultato = IDPratica;
         } else {
             transazione->annulla();
             risultato = 0;
@@ -163,15 +165,6 @@ long Pratica::CompilaPratica() {
         const QString d = descrizioneErroreImport(e);
         aggiungiErrore(d);
         voceLog(QStringLiteral("err:"), QStringLiteral("CompilaPratica()"), d);
-        // A failure after the commit must not leave half a filing behind.
-        if (confermata && IDPratica > 0) {
-            try {
-                if (!newZelvoDll3::clsDatabase().EliminaPratica(dbZelvo_, IDPratica, false))
-                    messaggioErrore_ += QStringLiteral("\r\nEliminare la pratica ") + QString::number(IDPratica) + QLatin1Char('.');
-            } catch (const std::exception&) {
-                messaggioErrore_ += QStringLiteral("\r\nEliminare la pratica ") + QString::number(IDPratica) + QLatin1Char('.');
-            }
-        }
         return 0;
     }
 }

@@ -53,6 +53,35 @@ void scriviTestoIntestazione(dao::Recordset& rs, const QString& colonna, const Q
     }
 }
 
+// The first element of the path FILEZELVO_U3T/RECORD_DATI/MODELLO/RIQUADRO/
+// CODZ_CAMPO, in document order, whose panel and field are the numbers as
+// written; null when none. A walk that stops at the first one found, where the
+// path query read the whole document: for a document the schema validated,
+// whose elements have no namespace, it finds what the query finds.
+xml::Node primoCampo(const xml::Document& documento, const char* riquadro, const char* numero) {
+    static const QString kRecordDati = QStringLiteral("RECORD_DATI"), kModello = QStringLiteral("MODELLO"),
+                         kRiquadro = QStringLiteral("RIQUADRO"), kCampo = QStringLiteral("CODZ_CAMPO"),
+                         kCody = QStringLiteral("cody"), kCodz = QStringLiteral("codz");
+    const QLatin1String cody(riquadro), codz(numero);
+    const auto elemento = [](const xml::Node& n, const QString& nome) {
+        return n.nodeType() == xml::NODE_ELEMENT && n.nodeName() == nome;
+    };
+    const xml::Node radice = documento.documentElement();
+    if (radice.isNull() || !elemento(radice, QStringLiteral("FILEZELVO_U3T"))) return xml::Node();
+    for (xml::Node d = radice.firstChild(); !d.isNull(); d = d.nextSibling()) {
+        if (!elemento(d, kRecordDati)) continue;
+        for (xml::Node m = d.firstChild(); !m.isNull(); m = m.nextSibling()) {
+            if (!elemento(m, kModello)) continue;
+            for (xml::Node r = m.firstChild(); !r.isNull(); r = r.nextSibling()) {
+                if (!elemento(r, kRiquadro) || r.getAttribute(kCody) != cody) continue;
+                for (xml::Node c = r.firstChild(); !c.isNull(); c = c.nextSibling())
+                    if (elemento(c, kCampo) && c.getAttribute(kCodz) == codz) return c;
+            }
+        }
+    }
+    return xml::Node();
+}
+
 }  // namespace
 
 long Pratica::CompilaIntestazionePratica() {
@@ -177,6 +206,7 @@ void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
 
         const QString base = testoCoda("MODELLO_BASE");
         auto campo = [this](const char* riquadro, const char* numero) {
+            if (convalidato_) return primoCampo(*xmlPratica_, riquadro, numero);
             return xmlPratica_->selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO/RIQUADRO[@cody = '") +
                                                  QString::fromLatin1(riquadro) + QStringLiteral("']/CODZ_CAMPO[@codz = '") +
                                                  QString::fromLatin1(numero) + QStringLiteral("']"));

@@ -8,6 +8,8 @@
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
 
+#include <algorithm>
+
 namespace Ventrapo3 {
 
 namespace {
@@ -105,7 +107,7 @@ bool Pratica::RecordAperto(const QString& tabella) {
     return i >= 0 && colRecordAperti_[static_cast<size_t>(i)].recordsetAperto != nullptr;
 }
 
-Insieme Pratica::LeggiInsieme(const QString& tabella) const {
+const Insieme& Pratica::LeggiInsieme(const QString& tabella) const {
     const int i = posizioneInsieme(colRecordAperti_, tabella);
     if (i < 0) throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Nessuna riga aperta della tabella ") + tabella + QLatin1Char('.'));
     return colRecordAperti_[static_cast<size_t>(i)];
@@ -211,33 +213,34 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
 
 bool Pratica::ControllaNuovaOccorrenza(const QString& codx, long cody, long codz, const QString& tabella,
                                        const QString& campo) {
-    const Insieme E = LeggiInsieme(tabella);
-    if (codz > E.coordZ || cody != E.coordY) {
-        if (iniziaOccorrenza(codx, cody, codz, E.coordZ)) CreaNuovoRecord(tabella, codx);
+    // Read before a new row moves the open rows about.
+    const Insieme& E = LeggiInsieme(tabella);
+    const int16_t ultimoY = E.coordY, ultimoZ = E.coordZ;
+    dao::Recordset& rs = *E.recordsetAperto;
+    if (codz > ultimoZ || cody != ultimoY) {
+        if (iniziaOccorrenza(codx, cody, codz, ultimoZ)) CreaNuovoRecord(tabella, codx);
         return false;
     }
-    if (codz == E.coordZ && tipoCampo(*E.recordsetAperto, campo) == dao::dbMemo) return true;
+    if (codz == ultimoZ && tipoCampo(rs, campo) == dao::dbMemo) return true;
     CreaNuovoRecord(tabella, codx);
     return false;
 }
 
-void Pratica::AggiornaCoordinate(const QString& tabella, long cody, long codz) {
+Insieme& Pratica::insiemeInFondo(const QString& tabella) {
     const int i = posizioneInsieme(colRecordAperti_, tabella);
     if (i < 0) throw vb::Errore(vb::err::ChiamataNonValida);
-    Insieme copia = colRecordAperti_[static_cast<size_t>(i)];
-    copia.coordY = static_cast<int16_t>(cody);
-    copia.coordZ = static_cast<int16_t>(codz);
-    colRecordAperti_.erase(colRecordAperti_.begin() + i);
-    colRecordAperti_.push_back(copia);
+    std::rotate(colRecordAperti_.begin() + i, colRecordAperti_.begin() + i + 1, colRecordAperti_.end());
+    return colRecordAperti_.back();
+}
+
+void Pratica::AggiornaCoordinate(const QString& tabella, long cody, long codz) {
+    Insieme& e = insiemeInFondo(tabella);
+    e.coordY = static_cast<int16_t>(cody);
+    e.coordZ = static_cast<int16_t>(codz);
 }
 
 void Pratica::AggiornaValoreChiave(const QString& tabella, long chiave) {
-    const int i = posizioneInsieme(colRecordAperti_, tabella);
-    if (i < 0) throw vb::Errore(vb::err::ChiamataNonValida);
-    Insieme copia = colRecordAperti_[static_cast<size_t>(i)];
-    copia.valoreChiave = static_cast<int32_t>(chiave);
-    colRecordAperti_.erase(colRecordAperti_.begin() + i);
-    colRecordAperti_.push_back(copia);
+    insiemeInFondo(tabella).valoreChiave = static_cast<int32_t>(chiave);
 }
 
 void Pratica::SalvaRecordAperti() {

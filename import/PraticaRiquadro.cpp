@@ -241,6 +241,27 @@ void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& ta
     }
 }
 
+// The form codes a look-up reads at once: codx and the file's other codes
+// that letti lacks (case folded), with their values and the condition that
+// selects them in column (a chain of equalities: an IN list cost the engine
+// more per row than the scan it saves).
+template <class T>
+Pratica::DaLeggere Pratica::codiciDaLeggere(const QString& codx, const QHash<QString, T>& letti, const QString& colonna) const {
+    DaLeggere r;
+    const auto aggiungi = [&r, &letti, &colonna](const QString& c) {
+        const QString piegato = piegaAscii(c);
+        if (letti.contains(piegato) || r.piegati.contains(piegato)) return;
+        if (!r.piegati.isEmpty()) r.condizione += QStringLiteral(" OR ");
+        r.condizione += colonna + QStringLiteral(" = ?");
+        r.piegati << piegato;
+        r.valori << vb::Variant(c);
+    };
+    aggiungi(codx);
+    for (const QString& c : codiciFile_)
+        if (!c.isNull()) aggiungi(c);
+    return r;
+}
+
 const Pratica::MappaCoordinate& Pratica::mappaCoordinate(const QString& codx) {
     // A form's fields ask for its own map one after the other.
     if (ultimaMappa_ && codx == ultimoCodiceMappa_) return *ultimaMappa_;
@@ -277,21 +298,34 @@ const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QS
     ultimoCodiceControlli_ = codx;
     if (const auto noti = controlli_.constFind(codice); noti != controlli_.constEnd()) return *(ultimiControlli_ = &*noti);
     // Ctr_Detail has no index on Coord_X: each look-up read the table in
-    // its order and took its first row of the field.
-    QHash<qint64, ControlloValore> controlli;
-    auto rs = db().openRecordset(
-        QStringLiteral("SELECT Coord_Y, Coord_Z, controlloValore FROM Ctr_Detail WHERE Coord_X = ? ORDER BY rowid"),
-        {vb::Variant(codx)}, dao::dbOpenSnapshot);
+    // its order and took its first row of the field. One read of the table
+    // serves every code of the file.
+    const DaLeggere leggere = codiciDaLeggere(codx, controlli_, QStringLiteral("Coord_X"));
+    QHash<QString, QHash<qint64, ControlloValore>> letti;
+    for (const QString& c : leggere.piegati) letti.insert(c, QHash<qint64, ControlloValore>());
+    auto rs = db().openRecordset(QStringLiteral("SELECT Coord_Y, Coord_Z, controlloValore, Coord_X FROM Ctr_Detail WHERE ") +
+                                     leggere.condizione + QStringLiteral(" ORDER BY rowid"),
+                                 leggere.valori, dao::dbOpenSnapshot);
+    QHash<qint64, ControlloValore>* controlli = nullptr;
+    QString codiceRiga;
     for (; !rs->eof(); rs->moveNext()) {
+        const QString x = rs->fields(3).value().toText();
+        if (!controlli || x != codiceRiga) {
+            codiceRiga = x;
+            const auto c = letti.find(piegaAscii(x));
+            controlli = c == letti.end() ? nullptr : &*c;
+        }
+        if (!controlli) continue;
         long y = 0, z = 0;
         if (!numeroIntero(rs->fields(0).value(), y) || !numeroIntero(rs->fields(1).value(), z)) continue;
         const qint64 chiave = chiaveCampo(y, z);
-        if (controlli.contains(chiave)) continue;
+        if (controlli->contains(chiave)) continue;
         const QString controllo = testoCampo(*rs, QStringLiteral("controlloValore"));
-        controlli.insert(chiave, ControlloValore{controllo.contains(QStringLiteral("CampoIMF()"), Qt::CaseInsensitive),
-                                                 controllo.contains(QStringLiteral("CampoEUID()"), Qt::CaseInsensitive)});
+        controlli->insert(chiave, ControlloValore{controllo.contains(QStringLiteral("CampoIMF()"), Qt::CaseInsensitive),
+                                                  controllo.contains(QStringLiteral("CampoEUID()"), Qt::CaseInsensitive)});
     }
-    return *(ultimiControlli_ = &*controlli_.insert(codice, std::move(controlli)));
+    for (auto c = letti.begin(); c != letti.end(); ++c) controlli_.insert(c.key(), std::move(*c));
+    return *(ultimiControlli_ = &*controlli_.find(codice));
 }
 
 newZelvoDll3::clsDatabase& Pratica::servizi() {

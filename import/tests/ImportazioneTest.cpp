@@ -482,6 +482,23 @@ TEST_F(ImportazioneTest, RiquadroVietatoNonImportato) {
     EXPECT_TRUE(pratica->Log().contains(QStringLiteral("avv:\tIl riquadro 20 del modulo P è vietato, quindi non è stato importato.")));
 }
 
+// The value checks of every form code of the file are read at once, by their
+// codes as the engine compares them (without regard to case); the header's
+// chamber comes from the first form that holds panel 65, here a later one.
+TEST_F(ImportazioneTest, ControlliDiPiuCodiciECameraDaUnModuloSuccessivo) {
+    base->db().execute(QStringLiteral("INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, AzioneControllo, controlloValore) "
+                                      "VALUES ('P2', 'p', 65, 30, 'O', 'CampoIMF()')"),
+                       dao::dbFailOnError);
+    const Modello s1{QStringLiteral("2"), {{QStringLiteral("0"), {{1, QStringLiteral("000000")}}},
+                                           {QStringLiteral("10"), {{40, QStringLiteral("Info@Esempio.it")}}}}};
+    const Modello p = modelloSemplice("P", {{QStringLiteral("65"), {{30, QStringLiteral("Mi")}}}});
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({s1, p}));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    EXPECT_EQ(valore(QStringLiteral("SELECT provaEmail FROM MODULO_S1")), QStringLiteral("Info@Esempio.it"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT CCIAAdi FROM MODULO_INTP")), QStringLiteral("Mi"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT CCIAA FROM PRATICHE")), QStringLiteral("Mi"));
+}
+
 // Forms of a local unit under the base form: the persons after it hang from
 // it in the form tree (the first from the row before it, the next ones found
 // by looking the unit up); a unit without its kind is refused once for each
