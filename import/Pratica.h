@@ -151,6 +151,7 @@ private:
         QString codModPadre;
         int16_t tipo = -1;
         QString tipoMancante;  // the error each check adds for a missing kind
+        QString chiave;  // what follows the panel number in the answers' key
     };
     bool RiquadroVietato(InfoVietati& info, const xml::Node& modello, int posizione, int16_t numero);
     void SalvaRecordAperti();
@@ -234,6 +235,13 @@ private:
     QString tabellaModuloNota(const QString& codx, QString& chiave);
     QString campoChiaveNoto(const QString& tabella);
     QString nomeIDNoto(const QString& tabella, const QString& codx);
+    // A table, and a column of a table, checked against the schema and
+    // bracketed (Interni.h); a name found is kept, one not found raises again.
+    QString tabellaNota(const QString& tabella);
+    QString colonnaNota(const QString& tabella, const QString& colonna);
+    // An updatable row set of the table selecting the rows whose key is the
+    // value: none yet, rows are added to it.
+    dao::RecordsetPtr apriPerAggiunta(const QString& tabella, const QString& chiave, long valore);
     // The rows of the filing's form tree: read once from the database at the
     // first form, then kept as this import adds them.
     struct RigaAlbero {
@@ -259,6 +267,8 @@ private:
     QHash<QString, std::pair<QString, QString>> tabelleModuli_;
     QHash<QString, QString> campiChiave_;
     QHash<QString, QString> nomiID_;
+    QHash<QString, QString> tabelleVerificate_;
+    QHash<QString, QString> colonneVerificate_;
     std::optional<bool> conControlli_;
     QHash<QString, bool> vietati_;  // refused-panel answers by their query's values
     QHash<QString, QString> descrizioniModuli_;

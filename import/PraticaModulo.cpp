@@ -168,6 +168,8 @@ bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int p
                 info.tipo = TipoDenuncia(modello, m.base, info.tipoMancante);
                 info.codModello = m.codModello;
                 info.codModPadre = m.codModPadre;
+                info.chiave = QLatin1Char('\n') + info.codModello + QLatin1Char('\n') + QString::number(info.tipo) +
+                              QLatin1Char('\n') + info.codModPadre;
             } catch (const std::exception& e) {
                 info.errore = descrizioneErroreImport(e);
             }
@@ -180,8 +182,7 @@ bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int p
         if (!info.tipoMancante.isEmpty()) aggiungiErrore(info.tipoMancante);
         // The rules do not change while the import runs: one answer per
         // panel number and form.
-        const QString chiave = QString::number(numero) + QLatin1Char('\n') + info.codModello + QLatin1Char('\n') +
-                               QString::number(info.tipo) + QLatin1Char('\n') + info.codModPadre;
+        const QString chiave = QString::number(numero) + info.chiave;
         if (const auto noto = vietati_.constFind(chiave); noto != vietati_.constEnd()) return *noto;
         auto rs = db().openRecordset(
             QStringLiteral("SELECT Ctr_Detail.AzioneControllo FROM Ctr_Detail INNER JOIN Ctr_Master"

@@ -56,14 +56,6 @@ short livelloOccorrenza(newZelvoDll3::clsDatabase& servizi, const QString& codx,
     return livello;
 }
 
-// An updatable row set of the table selecting the rows whose key is the
-// value: none yet, rows are added to it.
-dao::RecordsetPtr apriPerAggiunta(dao::Database& d, const QString& tabella, const QString& chiave, long valore) {
-    return d.openRecordset(QStringLiteral("SELECT * FROM ") + tabellaVerificata(d, tabella) + QStringLiteral(" WHERE ") +
-                               colonnaVerificata(d, tabella, chiave) + QStringLiteral(" = ?"),
-                           {vb::Variant(static_cast<int32_t>(valore))}, dao::dbOpenDynaset);
-}
-
 int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella) {
     // Without regard to case; the name usually comes as it was kept, which
     // the exact comparison settles at once.
@@ -76,6 +68,27 @@ int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella
 }
 
 }  // namespace
+
+dao::RecordsetPtr Pratica::apriPerAggiunta(const QString& tabella, const QString& chiave, long valore) {
+    return db().openRecordset(QStringLiteral("SELECT * FROM ") + tabellaNota(tabella) + QStringLiteral(" WHERE ") +
+                                  colonnaNota(tabella, chiave) + QStringLiteral(" = ?"),
+                              {vb::Variant(static_cast<int32_t>(valore))}, dao::dbOpenDynaset);
+}
+
+QString Pratica::tabellaNota(const QString& tabella) {
+    if (const auto nota = tabelleVerificate_.constFind(tabella); nota != tabelleVerificate_.constEnd()) return *nota;
+    const QString nome = tabellaVerificata(db(), tabella);
+    tabelleVerificate_.insert(tabella, nome);
+    return nome;
+}
+
+QString Pratica::colonnaNota(const QString& tabella, const QString& colonna) {
+    const QString k = tabella + QChar(0x1F) + colonna;
+    if (const auto nota = colonneVerificate_.constFind(k); nota != colonneVerificate_.constEnd()) return *nota;
+    const QString nome = colonnaVerificata(db(), tabella, colonna);
+    colonneVerificate_.insert(k, nome);
+    return nome;
+}
 
 QString Pratica::tabellaModuloNota(const QString& codx, QString& chiave) {
     if (const auto nota = tabelleModuli_.constFind(codx); nota != tabelleModuli_.constEnd()) {
@@ -115,12 +128,11 @@ const Insieme& Pratica::LeggiInsieme(const QString& tabella) const {
 
 void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabella, Insieme& insieme) {
     try {
-        dao::Database& d = db();
         newZelvoDll3::clsDatabase& database = servizi();
         const QString K = campoChiaveNoto(tabella);
         if (K.isEmpty()) throw vb::Errore(3265, QStringLiteral("La tabella ") + tabella + QStringLiteral(" non ha una chiave."));
         const long N = commonChiavi::nuovoIDTabella(db(), tabella, K);
-        auto rs = apriPerAggiunta(d, tabella, K, N);
+        auto rs = apriPerAggiunta(tabella, K, N);
         if (posizioneInsieme(colRecordAperti_, tabella) >= 0)
             throw vb::Errore(457, QStringLiteral("Chiave già associata a un elemento dell'insieme."));
         colRecordAperti_.push_back(Insieme{rs, tabella, K, static_cast<int32_t>(N), 0, 0});
@@ -129,23 +141,23 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
         rs->setValue(K, vb::Variant(static_cast<int32_t>(N)));
         if (livello == 1) {
             const QString L = nomeIDNoto(tabella, codx);
-            colonnaVerificata(d, tabella, L);
+            colonnaNota(tabella, L);
             rs->setValue(L, vb::Variant(static_cast<int32_t>(idModulo)));
         } else if (livello == 2) {
             QString T1;
             QString L1;
             database.LeggiTabellaIntermedia(dbZelvo_, tabella, codx, T1, L1, true);
             const QString L = nomeIDNoto(tabella, codx);
-            colonnaVerificata(d, tabella, L);
+            colonnaNota(tabella, L);
             if (RecordAperto(T1)) {
                 rs->setValue(L, vb::Variant(LeggiInsieme(T1).valoreChiave));
             } else {
                 const QString K1 = campoChiaveNoto(T1);
                 const long N1 = commonChiavi::nuovoIDTabella(db(), T1, K1);
-                auto rs1 = apriPerAggiunta(d, T1, K1, N1);
+                auto rs1 = apriPerAggiunta(T1, K1, N1);
                 rs1->addNew();
                 rs1->setValue(K1, vb::Variant(static_cast<int32_t>(N1)));
-                colonnaVerificata(d, T1, L1);
+                colonnaNota(T1, L1);
                 rs1->setValue(L1, vb::Variant(static_cast<int32_t>(idModulo)));
                 colRecordAperti_.push_back(Insieme{rs1, T1, K1, static_cast<int32_t>(N1), 0, 0});
                 rs->setValue(L, vb::Variant(static_cast<int32_t>(N1)));
@@ -166,7 +178,6 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
 
 void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
     try {
-        dao::Database& d = db();
         newZelvoDll3::clsDatabase& database = servizi();
         const short livello = livelloOccorrenza(database, codx, tabella);
         const QString L = livello > 0 ? nomeIDNoto(tabella, codx) : QString();
@@ -192,13 +203,13 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
         if (livello == 1) {
             QString chiaveModulo;
             const QString tabellaModulo = tabellaModuloNota(codx, chiaveModulo);
-            colonnaVerificata(d, tabella, L);
+            colonnaNota(tabella, L);
             rs.setValue(L, vb::Variant(LeggiInsieme(tabellaModulo).valoreChiave));
         } else if (livello == 2) {
             QString T1;
             QString L1;
             database.LeggiTabellaIntermedia(dbZelvo_, tabella, codx, T1, L1, true);
-            colonnaVerificata(d, tabella, L);
+            colonnaNota(tabella, L);
             rs.setValue(L, vb::Variant(LeggiInsieme(T1).valoreChiave));
         }
         if (riepilogo) rs.setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno.toLong() + 1)));

@@ -20,6 +20,17 @@ namespace {
 // A panel or field number as the file writes it, read as a 16-bit integer.
 int16_t coordinataBreve(const QString& testo) {
     if (testo.isNull()) throw vb::Errore(vb::err::OggettoNonImpostato, QStringLiteral("Attributo di coordinata mancante."));
+    // Up to four plain digits, as the file writes them, read directly.
+    if (!testo.isEmpty() && testo.size() <= 4) {
+        int n = 0;
+        bool cifre = true;
+        for (const QChar c : testo) {
+            cifre = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            if (!cifre) break;
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (cifre) return static_cast<int16_t>(n);
+    }
     bool ok = false;
     const long n = testo.trimmed().toLong(&ok);
     if (!ok) throw vb::Errore(vb::err::TipoNonCorrispondente);
