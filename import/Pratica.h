@@ -215,15 +215,8 @@ private:
         QHash<qint64, Coordinata> numeri;
     };
     const MappaCoordinate& mappaCoordinate(const QString& codx);
-    // The form codes a look-up reads at once (see codiciDaLeggere).
-    struct DaLeggere {
-        QStringList piegati;
-        QList<vb::Variant> valori;
-        QString condizione;
-    };
-    template <class T>
-    DaLeggere codiciDaLeggere(const QString& codx, const QHash<QString, T>& letti, const QString& colonna) const;
-    // The form codes of the file's forms, in their order.
+    // The form codes of the file's forms, in their order (the value checks
+    // of them all are read at once).
     QStringList codiciFile_;
     // The value check of the first rule row of each (panel, field) of a form
     // code.

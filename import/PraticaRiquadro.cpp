@@ -252,27 +252,6 @@ void Pratica::DoveSalvare(const QString& codx, long cody, long codz, QString& ta
     }
 }
 
-// The form codes a look-up reads at once: codx and the file's other codes
-// that letti lacks (case folded), with their values and the condition that
-// selects them in column (a chain of equalities: an IN list cost the engine
-// more per row than the scan it saves).
-template <class T>
-Pratica::DaLeggere Pratica::codiciDaLeggere(const QString& codx, const QHash<QString, T>& letti, const QString& colonna) const {
-    DaLeggere r;
-    const auto aggiungi = [&r, &letti, &colonna](const QString& c) {
-        const QString piegato = piegaAscii(c);
-        if (letti.contains(piegato) || r.piegati.contains(piegato)) return;
-        if (!r.piegati.isEmpty()) r.condizione += QStringLiteral(" OR ");
-        r.condizione += colonna + QStringLiteral(" = ?");
-        r.piegati << piegato;
-        r.valori << vb::Variant(c);
-    };
-    aggiungi(codx);
-    for (const QString& c : codiciFile_)
-        if (!c.isNull()) aggiungi(c);
-    return r;
-}
-
 const Pratica::MappaCoordinate& Pratica::mappaCoordinate(const QString& codx) {
     // A form's fields ask for its own map one after the other.
     if (ultimaMappa_ && codx == ultimoCodiceMappa_) return *ultimaMappa_;
@@ -310,13 +289,25 @@ const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QS
     if (const auto noti = controlli_.constFind(codice); noti != controlli_.constEnd()) return *(ultimiControlli_ = &*noti);
     // Ctr_Detail has no index on Coord_X: each look-up read the table in
     // its order and took its first row of the field. One read of the table
-    // serves every code of the file.
-    const DaLeggere leggere = codiciDaLeggere(codx, controlli_, QStringLiteral("Coord_X"));
+    // serves codx and every other code of the file not read yet, told apart
+    // as the column compares them (case folded); a chain of equalities, where
+    // an IN list cost the engine more per row than the scans it saved.
     QHash<QString, QHash<qint64, ControlloValore>> letti;
-    for (const QString& c : leggere.piegati) letti.insert(c, QHash<qint64, ControlloValore>());
-    auto rs = db().openRecordset(QStringLiteral("SELECT Coord_Y, Coord_Z, controlloValore, Coord_X FROM Ctr_Detail WHERE ") +
-                                     leggere.condizione + QStringLiteral(" ORDER BY rowid"),
-                                 leggere.valori, dao::dbOpenSnapshot);
+    QString condizione;
+    dao::Params valori;
+    const auto aggiungi = [&](const QString& c) {
+        const QString piegato = piegaAscii(c);
+        if (controlli_.contains(piegato) || letti.contains(piegato)) return;
+        letti.insert(piegato, QHash<qint64, ControlloValore>());
+        condizione += (valori.isEmpty() ? QStringLiteral("Coord_X = ?") : QStringLiteral(" OR Coord_X = ?"));
+        valori << vb::Variant(c);
+    };
+    aggiungi(codx);
+    for (const QString& c : codiciFile_)
+        if (!c.isNull()) aggiungi(c);
+    auto rs = db().openRecordset(QStringLiteral("SELECT Coord_Y, Coord_Z, controlloValore, Coord_X FROM Ctr_Detail WHERE ") + condizione +
+                                     QStringLiteral(" ORDER BY rowid"),
+                                 valori, dao::dbOpenSnapshot);
     QHash<qint64, ControlloValore>* controlli = nullptr;
     QString codiceRiga;
     for (; !rs->eof(); rs->moveNext()) {
