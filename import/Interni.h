@@ -25,5 +25,7 @@ bool haColonna(dao::Database& db, const QString& tabella, const QString& nome);
 
 // The text of a field of the current row ("" for Null).
 QString testoCampo(dao::Recordset& rs, const QString& nome);
+// The text of a value ("" for Null).
+QString testoValore(const vb::Variant& v);
 
 }  // namespace Ventrapo3

@@ -29,10 +29,9 @@ bool haColonna(dao::Database& db, const QString& tabella, const QString& nome) {
     }
 }
 
-QString testoCampo(dao::Recordset& rs, const QString& nome) {
-    const vb::Variant v = rs.value(nome);
-    return (v.isNull() || v.isEmpty()) ? QString() : v.toText();
-}
+QString testoCampo(dao::Recordset& rs, const QString& nome) { return testoValore(rs.value(nome)); }
+
+QString testoValore(const vb::Variant& v) { return (v.isNull() || v.isEmpty()) ? QString() : v.toText(); }
 
 long Pratica::Importa(const dao::DatabasePtr& dbZelvo, const QString& pathZelvoPlus, const QString& u3t,
                       const QString& SoftwareImp) {

@@ -268,7 +268,7 @@ const Pratica::MappaCoordinate& Pratica::mappaCoordinate(const QString& codx) {
         const QString chiave = chiaveCoordinata(y, z);
         if (mappa.testi.contains(chiave)) continue;
         // Kept trimmed, as each look-up takes them.
-        const Coordinata c{testoCampo(*rs, QStringLiteral("Tabella")).trimmed(), testoCampo(*rs, QStringLiteral("Campo")).trimmed()};
+        const Coordinata c{testoValore(rs->fields(2).value()).trimmed(), testoValore(rs->fields(3).value()).trimmed()};
         mappa.testi.insert(chiave, c);
         // A pair spelt as the numbers' look-up spells them: its numbers.
         long ny = 0, nz = 0;
@@ -322,7 +322,7 @@ const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QS
         if (!numeroIntero(rs->fields(0).value(), y) || !numeroIntero(rs->fields(1).value(), z)) continue;
         const qint64 chiave = chiaveCampo(y, z);
         if (controlli->contains(chiave)) continue;
-        const QString controllo = testoCampo(*rs, QStringLiteral("controlloValore"));
+        const QString controllo = testoValore(rs->fields(2).value());
         controlli->insert(chiave, ControlloValore{controllo.contains(QStringLiteral("CampoIMF()"), Qt::CaseInsensitive),
                                                   controllo.contains(QStringLiteral("CampoEUID()"), Qt::CaseInsensitive)});
     }
