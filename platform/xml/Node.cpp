@@ -369,6 +369,9 @@ NodeList Node::attributes() const {
     xmlNodePtr n = checked();
     NodeList out;
     if (n->type != XML_ELEMENT_NODE) return out;
+    qsizetype count = 0;
+    for (xmlAttrPtr a = n->properties; a; a = a->next) ++count;
+    out.reserve(count);
     for (xmlAttrPtr a = n->properties; a; a = a->next) out.append(Node(d_, reinterpret_cast<xmlNodePtr>(a)));
     return out;
 }

@@ -188,16 +188,6 @@ void setTextContent(xmlNodePtr t, const xmlChar* text) {
     }
 }
 
-namespace {
-
-// The slot of a table of n (a power of two) for what sits at p: the address
-// mixed, so that texts lying close together do not share slots.
-size_t slotOf(const void* p, size_t n) {
-    return static_cast<size_t>((static_cast<quint64>(reinterpret_cast<quintptr>(p)) * 0x9E3779B97F4A7C15ull) >> 32) & (n - 1);
-}
-
-}  // namespace
-
 const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
     if (doc != current.doc || !doc || !doc->dict) return nullptr;
     if (namesTree != doc) {
@@ -205,7 +195,7 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
         for (NameSlot& s : recentNames) s = NameSlot{};
         namesTree = doc;
     }
-    NameSlot& slot = recentNames[slotOf(name.constData(), std::size(recentNames))];
+    NameSlot& slot = recentNames[(reinterpret_cast<quintptr>(name.constData()) >> 3) % std::size(recentNames)];
     if (slot.interned && slot.name == name) return slot.interned;
     const xmlChar* interned = nullptr;
     if (auto i = names.constFind(name); i != names.constEnd()) {
@@ -224,7 +214,7 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
 
 QString DocData::nameText(const xmlChar* name) {
     if (!name) return QString();
-    NameText& slot = nameTexts[slotOf(name, std::size(nameTexts))];
+    NameText& slot = nameTexts[(reinterpret_cast<quintptr>(name) >> 4) % std::size(nameTexts)];
     if (slot.name == name) {
         // The same bytes as when the slot was filled: ASCII, one character each.
         const ushort* u = slot.text.utf16();
