@@ -312,6 +312,21 @@ private:
     const xmlChar* saved_;
 };
 
+// The bytes written as they are: in text (bit 1) and in an attribute's
+// value (bit 2). The others end a run: the end, markup, carriage
+// returns, non-ASCII bytes and, in values, quotes, line feeds and tabs.
+struct Semplici {
+    unsigned char bit[256] = {};
+    constexpr Semplici() {
+        for (int c = 1; c < 0x80; ++c) {
+            if (c == '<' || c == '>' || c == '&' || c == '\r') continue;
+            bit[c] = 1;
+            if (c != '"' && c != '\n' && c != '\t') bit[c] |= 2;
+        }
+    }
+};
+constexpr Semplici kSemplici{};
+
 // A direct writer of the trees a program builds (elements, attributes,
 // text, comments, processing instructions; no namespaces, no entities, no
 // CDATA) in UTF-8 or ISO-8859-1: the bytes libxml2's saver writes for them,
@@ -474,11 +489,10 @@ private:
     // runs of characters written as they are go in one copy.
     void testo(const xmlChar* s, bool attributo) {
         if (!s) return;
+        const unsigned char maschera = attributo ? 2 : 1;
         for (;;) {
             const xmlChar* inizio = s;
-            while (*s && *s < 0x80 && *s != '<' && *s != '>' && *s != '&' && *s != '\r' &&
-                   !(attributo && (*s == '"' || *s == '\n' || *s == '\t')))
-                ++s;
+            while (kSemplici.bit[*s] & maschera) ++s;
             if (s != inizio) aggiungi(reinterpret_cast<const char*>(inizio), static_cast<size_t>(s - inizio));
             switch (*s) {
             case 0: return;

@@ -5,7 +5,8 @@
 // refer to the same node; every handle keeps its document's tree alive, so a
 // node stays usable (also after it was removed from the tree) for as long as
 // some handle refers to it or to its document. A default `Node` is null
-// (`isNull()`); using a null node raises error 91.
+// (`isNull()`); using a null node raises error 91. A document and its nodes
+// are used by one thread at a time (reads too keep look-up tables in it).
 //
 // Loading. `load` (a file, synchronously) and `loadXML` (a text) return false
 // on failure and leave an empty document; `parseError()` then tells why:

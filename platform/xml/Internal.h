@@ -157,6 +157,14 @@ struct DocData {
         const xmlChar* interned = nullptr;
     };
     NameSlot recentNames[64];
+    // The texts of the names last asked for (nodeName), by where the name's
+    // bytes are; a slot is used only when its text still equals those bytes,
+    // so it needs no clearing when a tree goes.
+    struct NameText {
+        const xmlChar* name = nullptr;
+        QString text;
+    };
+    NameText nameTexts[64];
     // Whether the current tree is one this layer built from nothing, with
     // names of ASCII characters only: not parsed, no node copied in from
     // another tree. Such a tree holds nothing the direct writer of save
@@ -178,6 +186,9 @@ struct DocData {
     // first time it is met; nullptr when it is not a valid name, or doc is
     // not the current tree or has no dictionary (the caller then checks it).
     const xmlChar* validName(xmlDocPtr doc, const QString& name);
+    // The text of an element's or attribute's local name (ASCII names from
+    // the slots above, without a new conversion).
+    QString nameText(const xmlChar* name);
     // A node named name has been made in doc: the current tree is no longer
     // a built one when doc is it and the name is not ASCII.
     void nameUsed(xmlDocPtr doc, const xmlChar* name);
@@ -185,6 +196,9 @@ struct DocData {
     void copiedInto(xmlDocPtr doc) {
         if (doc == current.doc) built = false;
     }
+    // Whether doc is a built tree (see built): none of its elements and
+    // attributes has a namespace, so a qualified name is the name itself.
+    bool isBuilt(xmlDocPtr doc) const { return built && doc == current.doc; }
 };
 
 struct Access {

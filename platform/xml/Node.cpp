@@ -44,9 +44,9 @@ inline bool qnameEquals(xmlNodePtr n, const xmlChar* qname, int size) {
 }
 bool qnameEquals(xmlNodePtr n, const QByteArray& qname) { return qnameEquals(n, xc(qname), static_cast<int>(qname.size())); }
 
-QString qualifiedName(xmlNodePtr n) {
+QString qualifiedName(detail::DocData* d, xmlNodePtr n) {
     if (n->ns && n->ns->prefix) return qs(n->ns->prefix) + QLatin1Char(':') + qs(n->name);
-    return qs(n->name);
+    return d ? d->nameText(n->name) : qs(n->name);
 }
 
 inline xmlAttrPtr findAttribute(xmlNodePtr e, const xmlChar* qname, int size) {
@@ -212,7 +212,7 @@ QString Node::nodeName() const {
     switch (n->type) {
     case XML_ELEMENT_NODE:
     case XML_ATTRIBUTE_NODE:
-        return qualifiedName(n);
+        return qualifiedName(d_.get(), n);
     case XML_TEXT_NODE:
         return QStringLiteral("#text");
     case XML_CDATA_SECTION_NODE:
@@ -255,6 +255,12 @@ QString Node::text() const {
     case XML_PI_NODE:
         return n->content ? qs(n->content) : QString(QLatin1String(""));
     case XML_ELEMENT_NODE:
+        // No child, or one text: its content, without gathering a copy.
+        if (xmlNodePtr c = n->children; !c)
+            return QString(QLatin1String(""));
+        else if (!c->next && (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE))
+            return c->content ? qs(c->content) : QString(QLatin1String(""));
+        [[fallthrough]];
     case XML_DOCUMENT_NODE:
     case XML_HTML_DOCUMENT_NODE:
     case XML_DOCUMENT_FRAG_NODE:
@@ -318,10 +324,11 @@ void Node::setAttribute(const QString& name, const QString& value) {
     const detail::Utf8 v(value);
     // A name met before in this tree: checked already, interned.
     if (const xmlChar* interned = d_ ? d_->validName(n->doc, name) : nullptr) {
-        const int size = xmlStrlen(interned);
+        const bool senzaSpazi = d_->isBuilt(n->doc);
+        const int size = senzaSpazi ? 0 : xmlStrlen(interned);
         xmlAttrPtr last = nullptr;
         for (xmlAttrPtr a = n->properties; a; a = a->next) {
-            if (qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
+            if (senzaSpazi ? sameText(a->name, interned) : qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
                 setAttributeValue(a, v.c());
                 return;
             }
@@ -362,6 +369,9 @@ NodeList Node::attributes() const {
     xmlNodePtr n = checked();
     NodeList out;
     if (n->type != XML_ELEMENT_NODE) return out;
+    qsizetype count = 0;
+    for (xmlAttrPtr a = n->properties; a; a = a->next) ++count;
+    out.reserve(count);
     for (xmlAttrPtr a = n->properties; a; a = a->next) out.append(Node(d_, reinterpret_cast<xmlNodePtr>(a)));
     return out;
 }
@@ -372,6 +382,9 @@ NodeList Node::childNodes() const {
     xmlNodePtr n = checked();
     NodeList out;
     if (!isElementLike(n)) return out;
+    qsizetype count = 0;
+    for (xmlNodePtr c = n->children; c; c = c->next) ++count;
+    out.reserve(count);
     for (xmlNodePtr c = n->children; c; c = c->next) out.append(Node(d_, c));
     return out;
 }
@@ -561,8 +574,11 @@ struct NomeCercato {
     const xmlChar* qname;
     int size;
     bool assente = false;
+    // In a built tree no attribute has a namespace: only the names are read.
+    bool senzaSpazi;
 
-    NomeCercato(xmlDocPtr doc, const QString& name) : utf8(name.toUtf8()), size(static_cast<int>(utf8.size())) {
+    NomeCercato(const detail::DocData* d, xmlDocPtr doc, const QString& name)
+        : utf8(name.toUtf8()), size(static_cast<int>(utf8.size())), senzaSpazi(d && d->isBuilt(doc)) {
         qname = xc(utf8);
         if (!doc || !doc->dict) return;
         // The whole name (an unprefixed attribute's), and for "prefix:local"
@@ -572,7 +588,13 @@ struct NomeCercato {
         const int colon = static_cast<int>(utf8.indexOf(':'));
         assente = !interned && (colon < 0 || !xmlDictExists(doc->dict, xc(utf8) + colon + 1, size - colon - 1));
     }
-    bool in(xmlNodePtr e) const { return !assente && findAttribute(e, qname, size) != nullptr; }
+    bool in(xmlNodePtr e) const {
+        if (assente) return false;
+        if (!senzaSpazi) return findAttribute(e, qname, size) != nullptr;
+        for (xmlAttrPtr a = e->properties; a; a = a->next)
+            if (sameText(a->name, qname)) return true;
+        return false;
+    }
 };
 
 }  // namespace
@@ -588,7 +610,7 @@ NodeList Node::getElementsByTagName(const QString& name) const {
 NodeList Node::getElementsWithAttribute(const QString& name) const {
     xmlNodePtr root = checked();
     if (!isElementLike(root)) return {};
-    const NomeCercato nome(docOf(root), name);
+    const NomeCercato nome(d_.get(), docOf(root), name);
     if (nome.assente) return {};
     return descendantElements(d_, root, [&](xmlNodePtr e) { return nome.in(e); });
 }
@@ -599,7 +621,7 @@ QList<bool> Node::hasElementsWithAttributes(const QStringList& names) const {
     if (!isElementLike(root) || names.isEmpty()) return found;
     std::vector<NomeCercato> nomi;
     nomi.reserve(static_cast<size_t>(names.size()));
-    for (const QString& n : names) nomi.emplace_back(docOf(root), n);
+    for (const QString& n : names) nomi.emplace_back(d_.get(), docOf(root), n);
     qsizetype left = 0;
     for (const NomeCercato& n : nomi) left += n.assente ? 0 : 1;
     if (left == 0) return found;

@@ -212,6 +212,24 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
     return interned;
 }
 
+QString DocData::nameText(const xmlChar* name) {
+    if (!name) return QString();
+    NameText& slot = nameTexts[(reinterpret_cast<quintptr>(name) >> 4) % std::size(nameTexts)];
+    if (slot.name == name) {
+        // The same bytes as when the slot was filled: ASCII, one character each.
+        const ushort* u = slot.text.utf16();
+        const qsizetype n = slot.text.size();
+        qsizetype i = 0;
+        while (i < n && name[i] == u[i]) ++i;
+        if (i == n && name[i] == 0) return slot.text;
+    }
+    QString text = qs(name);
+    bool ascii = true;
+    for (const xmlChar* c = name; *c && ascii; ++c) ascii = *c < 0x80;
+    if (ascii) slot = NameText{name, text};
+    return text;
+}
+
 void DocData::nameUsed(xmlDocPtr doc, const xmlChar* name) {
     if (doc != current.doc || !built) return;
     for (const xmlChar* c = name; *c; ++c)

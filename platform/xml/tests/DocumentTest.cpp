@@ -295,6 +295,12 @@ TEST(Document, TextConcatenatesDescendants) {
     Node a = d.selectSingleNode("r/a");
     EXPECT_EQ(a.text(), "unodue<tre>quattro");
     EXPECT_EQ(d.text(), "unodue<tre>quattro");
+    Document one = parsed(QStringLiteral("<r><a><![CDATA[<x>]]></a><b/><c>é</c><d><e>f</e></d></r>"));
+    EXPECT_EQ(one.selectSingleNode("r/a").text(), "<x>");
+    EXPECT_EQ(one.selectSingleNode("r/b").text(), "");
+    EXPECT_FALSE(one.selectSingleNode("r/b").text().isNull());
+    EXPECT_EQ(one.selectSingleNode("r/c").text(), QStringLiteral("é"));
+    EXPECT_EQ(one.selectSingleNode("r/d").text(), "f");
     Node b = a.selectSingleNode("b");
     a.setText(QStringLiteral("<nuovo> & testo"));
     EXPECT_EQ(a.childNodes().size(), 1);
@@ -577,6 +583,25 @@ TEST(Document, HandlesOutliveTheDocumentAndReloads) {
     EXPECT_NE(in, x);
 }
 
+// Names read back after trees have come and gone (their memory reused by
+// the next ones) are those of the current nodes.
+TEST(Document, NodeNamesAfterReloads) {
+    Document d;
+    int wrong = 0;
+    for (int i = 0; i < 50; ++i) {
+        d.loadXML(QStringLiteral("<r%1 c%2=\"v\"><c%2/></r%1>").arg(i % 7).arg(i % 5));
+        const Node r = d.documentElement();
+        if (r.nodeName() != QStringLiteral("r%1").arg(i % 7) || r.firstChild().nodeName() != QStringLiteral("c%1").arg(i % 5) ||
+            r.attributes().first().nodeName() != QStringLiteral("c%1").arg(i % 5))
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    Document u = parsed(QStringLiteral("<città x:é=\"1\" xmlns:x=\"urn:x\"/>"));
+    EXPECT_EQ(u.documentElement().nodeName(), QStringLiteral("città"));
+    EXPECT_EQ(u.documentElement().nodeName(), QStringLiteral("città"));
+    EXPECT_EQ(u.documentElement().attributes().first().nodeName(), QStringLiteral("x:é"));
+}
+
 // ---- Lookup by name -----------------------------------------------------------------
 
 TEST(Document, ElementsByTagNameInDocumentOrder) {
@@ -616,6 +641,13 @@ TEST(Document, ElementsWithAttributeAsThePathQuery) {
     }
     EXPECT_EQ(ordine(b.getElementsWithAttribute("codice")), ordine(b.selectNodes("//*[@codice]")));
     EXPECT_EQ(ordine(b.getElementsWithAttribute("codice")), QStringList({"1", "2", "4"}));
+    // A built tree's "x:a" is a plain name; a node copied in from a parsed
+    // tree keeps its namespaced attribute, found by its prefix.
+    r.firstChild().setAttribute("x:a", "1");
+    EXPECT_EQ(ordine(b.getElementsWithAttribute("x:a")), QStringList({"1"}));
+    r.appendChild(d.selectSingleNode("r/e[@n='3']"));
+    EXPECT_EQ(ordine(b.getElementsWithAttribute("x:a")), QStringList({"1", "3"}));
+    EXPECT_EQ(b.hasElementsWithAttributes({"x:a", "a"}), QList<bool>({true, false}));
 }
 
 struct AttributeQuery {
