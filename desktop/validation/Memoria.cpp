@@ -21,8 +21,9 @@ namespace Validazione {
 struct Contesto::Memoria {
     // Every rule row the run has read, once (a row of a rule set and of a
     // form code too), by its rowid; never changed nor moved, so the lists of
-    // rows below point at them. The texts of the rows are kept once each:
-    // codes, tables and actions repeat from row to row.
+    // rows below point at them. The texts are taken as the data layer gives
+    // them: it hands out one shared copy of a short text that repeats (codes,
+    // tables, actions), so the run keeps no set of its own to look each up in.
     // The rows in blocks of kBlocco, each block sized once (a row is never
     // moved), with the rowid of each row.
     static constexpr size_t kBlocco = 128;
@@ -44,7 +45,6 @@ struct Contesto::Memoria {
         return tenuta;
     }
     QHash<qint64, const Regola*> perRiga;
-    QSet<QString> testi;
     // The rows held of each rule set (as the engine compares the codes),
     // with their rowids, in the order they were read.
     QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perInsieme;
@@ -149,42 +149,36 @@ struct ColonneRegola {
         descrizione = f.indexOf(QStringLiteral("Descrizione_Campo"));
         sottoriquadro = f.indexOf(QStringLiteral("Descrizione_Sottoriquadro"));
     }
-    // The current row; with testi, each text is the one kept there when it
-    // holds an equal one (and is kept there otherwise). nullo: the column is Null.
-    static QString testo(dao::Recordset& rs, int indice, QSet<QString>* testi, bool* nullo = nullptr) {
+    // The current row's text; nullo: the column is Null.
+    static QString testo(dao::Recordset& rs, int indice, bool* nullo = nullptr) {
         if (indice < 0) {
             if (nullo) *nullo = true;
             return QString();
         }
         const vb::Variant v = rs.fields(indice).value();
         if (nullo) *nullo = v.isNull();
-        QString t = v.toText();
-        if (!testi || t.isEmpty()) return t;
-        auto i = testi->constFind(t);
-        if (i != testi->constEnd()) return *i;
-        testi->insert(t);
-        return t;
+        return v.toText();
     }
     static long numero(dao::Recordset& rs, int indice) {
         if (indice < 0) return 0;
         const vb::Variant v = rs.fields(indice).value();
         return v.isNull() || v.isEmpty() ? 0 : v.toLong();
     }
-    Regola leggi(dao::Recordset& rs, QSet<QString>* testi = nullptr, bool* xNullo = nullptr) const {
+    Regola leggi(dao::Recordset& rs, bool* xNullo = nullptr) const {
         Regola r;
-        r.CodiceControllo = testo(rs, codice, testi);
-        r.Coord_X = testo(rs, x, testi, xNullo);
+        r.CodiceControllo = testo(rs, codice);
+        r.Coord_X = testo(rs, x, xNullo);
         r.Coord_Y = numero(rs, y);
         r.Coord_Z = numero(rs, z);
         r.Orderkey = numero(rs, ordine);
-        r.NomeCampo = testo(rs, nome, testi, &r.nomeCampoNullo);
-        r.Tabella = testo(rs, tabella, testi);
-        r.AzioneControllo = testo(rs, azione, testi);
+        r.NomeCampo = testo(rs, nome, &r.nomeCampoNullo);
+        r.Tabella = testo(rs, tabella);
+        r.AzioneControllo = testo(rs, azione);
         r.AzioneAlternativa = numero(rs, alternativa);
-        r.AzioneC = testo(rs, azioneC, testi);
-        r.controlloValore = testo(rs, controllo, testi);
-        r.Descrizione_Campo = testo(rs, descrizione, testi);
-        r.Descrizione_Sottoriquadro = testo(rs, sottoriquadro, testi);
+        r.AzioneC = testo(rs, azioneC);
+        r.controlloValore = testo(rs, controllo);
+        r.Descrizione_Campo = testo(rs, descrizione);
+        r.Descrizione_Sottoriquadro = testo(rs, sottoriquadro);
         return r;
     }
 };
@@ -208,7 +202,7 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
             r = *letta;
         } else {
             bool xNullo = false;
-            Regola letta = colonne.leggi(*rs, &m.testi, &xNullo);
+            Regola letta = colonne.leggi(*rs, &xNullo);
             r = &m.tieni(std::move(letta), id, xNullo);
             m.perRiga.insert(id, r);
             m.perInsieme[chiaveCodice(r->CodiceControllo)].emplace_back(id, r);
