@@ -54,6 +54,10 @@ struct Contesto::Memoria {
     // The rule sets read whole, spelled as the table was asked for them.
     QStringList insiemiLetti;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
+    // The first row of each (panel, field) of those of a form code, and of
+    // those of a rule set, built at the first look-up by coordinate.
+    using PerCoordinata = QHash<std::pair<long, long>, const Regola*>;
+    QHash<QString, PerCoordinata> coordinateModuli, coordinateInsiemi;
     // The form codes of the filing, whose rows by form code are read in one
     // pass at the first need (the column has no index: each read is a scan).
     QSet<QString> codiciPratica;
@@ -391,9 +395,35 @@ const Regole& regoleDelModulo(const QString& x) {
     return *i;
 }
 
+namespace {
+
+// The index of regole by (panel, field), to their first row; indice is
+// built from regole at its first use.
+const Regola* primaCoordinata(Contesto::Memoria::PerCoordinata& indice, const Regole& regole, long y, long z) {
+    if (indice.isEmpty() && !regole.empty()) {
+        indice.reserve(static_cast<qsizetype>(regole.size()));
+        for (const Regola& r : regole) {
+            const std::pair<long, long> k(r.Coord_Y, r.Coord_Z);
+            if (!indice.contains(k)) indice.insert(k, &r);
+        }
+    }
+    return indice.value(std::pair<long, long>(y, z), nullptr);
+}
+
+}  // namespace
+
 const Regola* regolaCoordinata(const QString& x, long y, long z) {
-    for (const Regola& r : regoleDelModulo(x))
-        if (r.Coord_Y == y && r.Coord_Z == z) return &r;
+    const Regole& regole = regoleDelModulo(x);
+    return primaCoordinata(memoriaCorsa()->coordinateModuli[chiaveCodice(x)], regole, y, z);
+}
+
+const Regola* regolaDellInsieme(const QString& codiceControllo, const QString& x, long y, long z) {
+    const Regole& regole = regoleDi(codiceControllo);
+    const Regola* prima = primaCoordinata(memoriaCorsa()->coordinateInsiemi[codiceControllo.toUpper()], regole, y, z);
+    if (!prima || prima->Coord_X.compare(x, Qt::CaseInsensitive) == 0) return prima;
+    // Another form code holds the coordinate first: the rows in their order.
+    for (const Regola& r : regole)
+        if (r.Coord_Y == y && r.Coord_Z == z && r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) return &r;
     return nullptr;
 }
 
@@ -508,15 +538,43 @@ QStringList partiDi(const QString& testo) {
     return *i;
 }
 
+namespace {
+
+// A condition's "*"-parts, as splitting its text would give them (none for "").
+QStringList partiCondizione(QStringView c) {
+    QStringList parti;
+    if (c.isEmpty()) return parti;
+    parti.reserve(5);
+    qsizetype da = 0;
+    for (qsizetype a; (a = c.indexOf(QLatin1Char('*'), da)) >= 0; da = a + 1) parti << c.sliced(da, a - da).toString();
+    parti << c.sliced(da).toString();
+    return parti;
+}
+
+}  // namespace
+
 CondizioniDivise condizioniDi(const QString& testo) {
     auto& m = memoriaCorsa()->condizioni;
     auto i = m.constFind(testo);
     if (i != m.constEnd()) return *i;
+    // One pass over the text: groups by "|", conditions by "&" (an empty
+    // text has no group, an empty group no condition).
     CondizioniDivise gruppi;
-    for (const QString& g : vb::split(testo, QStringLiteral("|"))) {
+    const QStringView t(testo);
+    for (qsizetype g = 0; g < t.size() || (g == t.size() && !t.isEmpty() && t.back() == QLatin1Char('|'));) {
+        qsizetype fineGruppo = t.indexOf(QLatin1Char('|'), g);
+        if (fineGruppo < 0) fineGruppo = t.size();
         QList<Condizione> gruppo;
-        for (const QString& c : vb::split(g, QStringLiteral("&"))) gruppo.append({c, vb::split(c, QStringLiteral("*"))});
+        for (qsizetype c = g; c < fineGruppo || (c == fineGruppo && c > g && t.at(c - 1) == QLatin1Char('&'));) {
+            qsizetype fine = t.indexOf(QLatin1Char('&'), c);
+            if (fine < 0 || fine > fineGruppo) fine = fineGruppo;
+            const QStringView condizione = t.sliced(c, fine - c);
+            // A text of one condition is shared, not copied.
+            gruppo.append({condizione.size() == t.size() ? testo : condizione.toString(), partiCondizione(condizione)});
+            c = fine + 1;
+        }
         gruppi << gruppo;
+        g = fineGruppo + 1;
     }
     return *m.insert(testo, std::move(gruppi));
 }
