@@ -210,6 +210,9 @@ TEST_F(Riquadro, WalksOfOneRunReadEveryRowFromTheFirst) {
     QString titolo;
     EXPECT_FALSE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*10*0"), 1, titolo, false)) << "stops at the third deed";
     EXPECT_EQ(walk(), prima);
+    EXPECT_FALSE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("o*s*10*0"), 1, titolo, false)) << "form code in small letters";
+    EXPECT_TRUE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*11*0"), 1, titolo, false));
+    EXPECT_TRUE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*T*10*0"), 1, titolo, false)) << "no rules of that form code";
     EXPECT_EQ(walk(), prima);
     atto(4, "QUARTO");
     Validazione::dimenticaRighe();
