@@ -54,10 +54,6 @@ struct Contesto::Memoria {
     // The rule sets read whole, spelled as the table was asked for them.
     QStringList insiemiLetti;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
-    // The first row of each (panel, field) of those of a form code, and of
-    // those of a rule set, built at the first look-up by coordinate.
-    using PerCoordinata = QHash<std::pair<long, long>, const Regola*>;
-    QHash<QString, PerCoordinata> coordinateModuli, coordinateInsiemi;
     // The form codes of the filing, whose rows by form code are read in one
     // pass at the first need (the column has no index: each read is a scan).
     QSet<QString> codiciPratica;
@@ -395,35 +391,9 @@ const Regole& regoleDelModulo(const QString& x) {
     return *i;
 }
 
-namespace {
-
-// The index of regole by (panel, field), to their first row; indice is
-// built from regole at its first use.
-const Regola* primaCoordinata(Contesto::Memoria::PerCoordinata& indice, const Regole& regole, long y, long z) {
-    if (indice.isEmpty() && !regole.empty()) {
-        indice.reserve(static_cast<qsizetype>(regole.size()));
-        for (const Regola& r : regole) {
-            const std::pair<long, long> k(r.Coord_Y, r.Coord_Z);
-            if (!indice.contains(k)) indice.insert(k, &r);
-        }
-    }
-    return indice.value(std::pair<long, long>(y, z), nullptr);
-}
-
-}  // namespace
-
 const Regola* regolaCoordinata(const QString& x, long y, long z) {
-    const Regole& regole = regoleDelModulo(x);
-    return primaCoordinata(memoriaCorsa()->coordinateModuli[chiaveCodice(x)], regole, y, z);
-}
-
-const Regola* regolaDellInsieme(const QString& codiceControllo, const QString& x, long y, long z) {
-    const Regole& regole = regoleDi(codiceControllo);
-    const Regola* prima = primaCoordinata(memoriaCorsa()->coordinateInsiemi[codiceControllo.toUpper()], regole, y, z);
-    if (!prima || prima->Coord_X.compare(x, Qt::CaseInsensitive) == 0) return prima;
-    // Another form code holds the coordinate first: the rows in their order.
-    for (const Regola& r : regole)
-        if (r.Coord_Y == y && r.Coord_Z == z && r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) return &r;
+    for (const Regola& r : regoleDelModulo(x))
+        if (r.Coord_Y == y && r.Coord_Z == z) return &r;
     return nullptr;
 }
 

@@ -212,9 +212,6 @@ void caricaRegole(const QString& codiceControllo, const QString& x);
 const Regole& regoleDelModulo(const QString& x);
 // The first of these with that panel and field; nullptr when none.
 const Regola* regolaCoordinata(const QString& x, long y, long z);
-// The first row of a rule set with that form code (compared without case),
-// panel and field; nullptr when none.
-const Regola* regolaDellInsieme(const QString& codiceControllo, const QString& x, long y, long z);
 // A snapshot of the data rows of the query (the run's copy: a cursor of its own).
 dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri);
 // Gives back a cursor of righeDati or righeChiave that the caller is done
