@@ -21,8 +21,9 @@ namespace Validazione {
 struct Contesto::Memoria {
     // Every rule row the run has read, once (a row of a rule set and of a
     // form code too), by its rowid; never changed nor moved, so the lists of
-    // rows below point at them. The texts of the rows are kept once each:
-    // codes, tables and actions repeat from row to row.
+    // rows below point at them. The texts are taken as the data layer gives
+    // them: it hands out one shared copy of a short text that repeats (codes,
+    // tables, actions), so the run keeps no set of its own to look each up in.
     // The rows in blocks of kBlocco, each block sized once (a row is never
     // moved), with the rowid of each row.
     static constexpr size_t kBlocco = 128;
@@ -44,7 +45,6 @@ struct Contesto::Memoria {
         return tenuta;
     }
     QHash<qint64, const Regola*> perRiga;
-    QSet<QString> testi;
     // The rows held of each rule set (as the engine compares the codes),
     // with their rowids, in the order they were read.
     QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perInsieme;
@@ -149,42 +149,36 @@ struct ColonneRegola {
         descrizione = f.indexOf(QStringLiteral("Descrizione_Campo"));
         sottoriquadro = f.indexOf(QStringLiteral("Descrizione_Sottoriquadro"));
     }
-    // The current row; with testi, each text is the one kept there when it
-    // holds an equal one (and is kept there otherwise). nullo: the column is Null.
-    static QString testo(dao::Recordset& rs, int indice, QSet<QString>* testi, bool* nullo = nullptr) {
+    // The current row's text; nullo: the column is Null.
+    static QString testo(dao::Recordset& rs, int indice, bool* nullo = nullptr) {
         if (indice < 0) {
             if (nullo) *nullo = true;
             return QString();
         }
         const vb::Variant v = rs.fields(indice).value();
         if (nullo) *nullo = v.isNull();
-        QString t = v.toText();
-        if (!testi || t.isEmpty()) return t;
-        auto i = testi->constFind(t);
-        if (i != testi->constEnd()) return *i;
-        testi->insert(t);
-        return t;
+        return v.toText();
     }
     static long numero(dao::Recordset& rs, int indice) {
         if (indice < 0) return 0;
         const vb::Variant v = rs.fields(indice).value();
         return v.isNull() || v.isEmpty() ? 0 : v.toLong();
     }
-    Regola leggi(dao::Recordset& rs, QSet<QString>* testi = nullptr, bool* xNullo = nullptr) const {
+    Regola leggi(dao::Recordset& rs, bool* xNullo = nullptr) const {
         Regola r;
-        r.CodiceControllo = testo(rs, codice, testi);
-        r.Coord_X = testo(rs, x, testi, xNullo);
+        r.CodiceControllo = testo(rs, codice);
+        r.Coord_X = testo(rs, x, xNullo);
         r.Coord_Y = numero(rs, y);
         r.Coord_Z = numero(rs, z);
         r.Orderkey = numero(rs, ordine);
-        r.NomeCampo = testo(rs, nome, testi, &r.nomeCampoNullo);
-        r.Tabella = testo(rs, tabella, testi);
-        r.AzioneControllo = testo(rs, azione, testi);
+        r.NomeCampo = testo(rs, nome, &r.nomeCampoNullo);
+        r.Tabella = testo(rs, tabella);
+        r.AzioneControllo = testo(rs, azione);
         r.AzioneAlternativa = numero(rs, alternativa);
-        r.AzioneC = testo(rs, azioneC, testi);
-        r.controlloValore = testo(rs, controllo, testi);
-        r.Descrizione_Campo = testo(rs, descrizione, testi);
-        r.Descrizione_Sottoriquadro = testo(rs, sottoriquadro, testi);
+        r.AzioneC = testo(rs, azioneC);
+        r.controlloValore = testo(rs, controllo);
+        r.Descrizione_Campo = testo(rs, descrizione);
+        r.Descrizione_Sottoriquadro = testo(rs, sottoriquadro);
         return r;
     }
 };
@@ -208,7 +202,7 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
             r = *letta;
         } else {
             bool xNullo = false;
-            Regola letta = colonne.leggi(*rs, &m.testi, &xNullo);
+            Regola letta = colonne.leggi(*rs, &xNullo);
             r = &m.tieni(std::move(letta), id, xNullo);
             m.perRiga.insert(id, r);
             m.perInsieme[chiaveCodice(r->CodiceControllo)].emplace_back(id, r);
@@ -514,15 +508,43 @@ QStringList partiDi(const QString& testo) {
     return *i;
 }
 
+namespace {
+
+// A condition's "*"-parts, as splitting its text would give them (none for "").
+QStringList partiCondizione(QStringView c) {
+    QStringList parti;
+    if (c.isEmpty()) return parti;
+    parti.reserve(5);
+    qsizetype da = 0;
+    for (qsizetype a; (a = c.indexOf(QLatin1Char('*'), da)) >= 0; da = a + 1) parti << c.sliced(da, a - da).toString();
+    parti << c.sliced(da).toString();
+    return parti;
+}
+
+}  // namespace
+
 CondizioniDivise condizioniDi(const QString& testo) {
     auto& m = memoriaCorsa()->condizioni;
     auto i = m.constFind(testo);
     if (i != m.constEnd()) return *i;
+    // One pass over the text: groups by "|", conditions by "&" (an empty
+    // text has no group, an empty group no condition).
     CondizioniDivise gruppi;
-    for (const QString& g : vb::split(testo, QStringLiteral("|"))) {
+    const QStringView t(testo);
+    for (qsizetype g = 0; g < t.size() || (g == t.size() && !t.isEmpty() && t.back() == QLatin1Char('|'));) {
+        qsizetype fineGruppo = t.indexOf(QLatin1Char('|'), g);
+        if (fineGruppo < 0) fineGruppo = t.size();
         QList<Condizione> gruppo;
-        for (const QString& c : vb::split(g, QStringLiteral("&"))) gruppo.append({c, vb::split(c, QStringLiteral("*"))});
+        for (qsizetype c = g; c < fineGruppo || (c == fineGruppo && c > g && t.at(c - 1) == QLatin1Char('&'));) {
+            qsizetype fine = t.indexOf(QLatin1Char('&'), c);
+            if (fine < 0 || fine > fineGruppo) fine = fineGruppo;
+            const QStringView condizione = t.sliced(c, fine - c);
+            // A text of one condition is shared, not copied.
+            gruppo.append({condizione.size() == t.size() ? testo : condizione.toString(), partiCondizione(condizione)});
+            c = fine + 1;
+        }
         gruppi << gruppo;
+        g = fineGruppo + 1;
     }
     return *m.insert(testo, std::move(gruppi));
 }

@@ -4,7 +4,6 @@
 
 #include "desktop/validation/Validazione.h"
 
-#include "core/common/Stringa.h"
 #include "core/common/commonCombo.h"
 #include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
@@ -20,7 +19,10 @@ namespace {
 const QString kBoolTrue = QStringLiteral("boolTrue");
 const QString kBoolFalse = QStringLiteral("boolFalse");
 
-bool campoVuoto(const QString& v) { return Stringa::StringaVuota(vb::Variant(v)); }
+// Blank: nothing but spaces (what Trim leaves empty), told without a copy.
+bool campoVuoto(const QString& v) {
+    return std::all_of(v.cbegin(), v.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
 // Filled: not blank and not an unticked box.
 bool campoCompilato(const QString& v) { return !campoVuoto(v) && v != kBoolFalse; }
 

@@ -210,6 +210,9 @@ TEST_F(Riquadro, WalksOfOneRunReadEveryRowFromTheFirst) {
     QString titolo;
     EXPECT_FALSE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*10*0"), 1, titolo, false)) << "stops at the third deed";
     EXPECT_EQ(walk(), prima);
+    EXPECT_FALSE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("o*s*10*0"), 1, titolo, false)) << "form code in small letters";
+    EXPECT_TRUE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*S*11*0"), 1, titolo, false));
+    EXPECT_TRUE(Validazione::RiquadroVuoto(handle(), W, QStringLiteral("O*T*10*0"), 1, titolo, false)) << "no rules of that form code";
     EXPECT_EQ(walk(), prima);
     atto(4, "QUARTO");
     Validazione::dimenticaRighe();
@@ -283,7 +286,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDipendenza{"O*S*21", "Testo2 = 'PIENO'", "", false, "21 / COLLEGATO"},
                       CasoDipendenza{"O*S*21", "", "", true, ""},
                       CasoDipendenza{"O*S*30*10*NULL", "", "", false, "Trasferimento"},
-                      CasoDipendenza{"K*S*20*10*X", "Testo = 'X'", "", true, ""}));
+                      CasoDipendenza{"K*S*20*10*X", "Testo = 'X'", "", true, ""},
+                      // Form codes without case; texts out of shape: no group, empty groups and conditions, short parts.
+                      CasoDipendenza{"O*s*20*10*X", "Testo = 'X'", "", false, "Codice"},
+                      CasoDipendenza{"", "Testo = 'X'", "V", false, ""},
+                      CasoDipendenza{"|O*S*20*10*X", "Testo = 'X'", "", true, "Codice"},
+                      CasoDipendenza{"O*S*20*10*X||", "Testo = 'X'", "", true, "Codice"},
+                      CasoDipendenza{"O*S*20*10*X&", "Testo = 'X'", "", false, "Codice"},
+                      CasoDipendenza{"&&O*S*20*10*X&&|F*S*20*10*NOTNULL&", "Testo = 'X'", "V", true, ""},
+                      CasoDipendenza{"O*S*20*10*X*", "Testo = 'X'", "", false, "Codice"},
+                      CasoDipendenza{"O*S*20*10", "Testo = 'X'", "", false, ""},
+                      CasoDipendenza{"O**20*10*X&*", "Testo = 'X'", "", true, ""}));
 
 // The rows of a form code come in the table's order whether the run read
 // them with a rule set before or meets them first by code, for every code of
