@@ -514,10 +514,7 @@ namespace {
 QStringList partiCondizione(QStringView c) {
     QStringList parti;
     if (c.isEmpty()) return parti;
-    parti.reserve(5);
-    qsizetype da = 0;
-    for (qsizetype a; (a = c.indexOf(QLatin1Char('*'), da)) >= 0; da = a + 1) parti << c.sliced(da, a - da).toString();
-    parti << c.sliced(da).toString();
+    for (QStringView p : c.split(QLatin1Char('*'))) parti << p.toString();
     return parti;
 }
 
@@ -527,24 +524,19 @@ CondizioniDivise condizioniDi(const QString& testo) {
     auto& m = memoriaCorsa()->condizioni;
     auto i = m.constFind(testo);
     if (i != m.constEnd()) return *i;
-    // One pass over the text: groups by "|", conditions by "&" (an empty
+    // Groups by "|", conditions by "&", over views of the text (an empty
     // text has no group, an empty group no condition).
     CondizioniDivise gruppi;
     const QStringView t(testo);
-    for (qsizetype g = 0; g < t.size() || (g == t.size() && !t.isEmpty() && t.back() == QLatin1Char('|'));) {
-        qsizetype fineGruppo = t.indexOf(QLatin1Char('|'), g);
-        if (fineGruppo < 0) fineGruppo = t.size();
-        QList<Condizione> gruppo;
-        for (qsizetype c = g; c < fineGruppo || (c == fineGruppo && c > g && t.at(c - 1) == QLatin1Char('&'));) {
-            qsizetype fine = t.indexOf(QLatin1Char('&'), c);
-            if (fine < 0 || fine > fineGruppo) fine = fineGruppo;
-            const QStringView condizione = t.sliced(c, fine - c);
-            // A text of one condition is shared, not copied.
-            gruppo.append({condizione.size() == t.size() ? testo : condizione.toString(), partiCondizione(condizione)});
-            c = fine + 1;
+    if (!t.isEmpty()) {
+        for (QStringView g : t.split(QLatin1Char('|'))) {
+            QList<Condizione> gruppo;
+            if (!g.isEmpty())
+                for (QStringView c : g.split(QLatin1Char('&')))
+                    // A text of one condition is shared, not copied.
+                    gruppo.append({c.size() == t.size() ? testo : c.toString(), partiCondizione(c)});
+            gruppi << gruppo;
         }
-        gruppi << gruppo;
-        g = fineGruppo + 1;
     }
     return *m.insert(testo, std::move(gruppi));
 }
