@@ -54,7 +54,8 @@ void CollegaFoglioDiStile(const QString& rapporto, const QString& foglio) {
     const xml::Node istruzione = doc.createProcessingInstruction(
         QStringLiteral("xml-stylesheet"), QStringLiteral("type=\"text/xsl\" href=\"../lib/") + foglio + QStringLiteral(".xsl\""));
     doc.insertBefore(istruzione, doc.lastChild());
-    doc.save(percorso);
+    // The report is written again by every validation: no disk flush for it.
+    doc.save(percorso, xml::Document::SaveMode::Replace);
 }
 
 QString RappresentaXml(const QString& percorso) {

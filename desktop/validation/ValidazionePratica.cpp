@@ -321,7 +321,8 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         esito = esito->AndEsito(ControlliIncrociati::ControlliIncrociati(pratica, documento));
         esito = giudizioRapporto(documento, elementoPratica, esito);
 
-        documento.save(win::resolvePath(percorso));
+        // Every validation writes the report again: it needs no disk flush.
+        documento.save(win::resolvePath(percorso), xml::Document::SaveMode::Replace);
         stato().xmlValidazione = xml::Document();
         scriviInstantanee(d, id, righe, contesto.riquadriPratica);
     } catch (const std::exception& e) {
@@ -417,7 +418,7 @@ void ValidazioneImmediataModulo(const dao::DatabasePtr& db, long idPratica, long
     auto pratica = std::make_shared<newZelvoDll3::Pratica>();
     pratica->Init(db, vb::Variant(idPratica));
     ControlliIncrociati::ControlliIncrociati(pratica, documento);
-    documento.save(win::resolvePath(percorsoRapportoDi(codiceZelvo)));
+    documento.save(win::resolvePath(percorsoRapportoDi(codiceZelvo)), xml::Document::SaveMode::Replace);
 }
 
 void installaPuntiDiIngresso() {

@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace xml {
 
@@ -667,11 +670,78 @@ void Document::setSelectionNamespaces(const QString& declarations) {
     if (d_->xpath) d_->registerNamespaces(d_->xpath);
 }
 
-void Document::save(const QString& path) const {
+namespace {
+
+// Where a save writes: QSaveFile for a durable save (flushed to the disk
+// before it replaces the file); for a replacing one a file of its own name
+// beside the target, renamed over it once written whole. Either way the old
+// file stays as it was until the new one is complete.
+class FileNuovo {
+public:
+    FileNuovo(const QString& path, Document::SaveMode mode) : path_(path), durevole_(mode == Document::SaveMode::Durable) {
+        if (durevole_) sicuro_.emplace(path);
+    }
+    ~FileNuovo() {
+        if (!durevole_ && temporaneo_.isOpen()) {
+            temporaneo_.close();
+            temporaneo_.remove();
+        }
+    }
+    FileNuovo(const FileNuovo&) = delete;
+    FileNuovo& operator=(const FileNuovo&) = delete;
+
+    bool open() {
+        if (durevole_) return sicuro_->open(QIODevice::WriteOnly);
+        // A symbolic link keeps pointing where it did: the file it points to is replaced.
+        const QFileInfo info(path_);
+        destinazione_ = info.isSymLink() ? info.symLinkTarget() : path_;
+        // A new name each try; created only if free, with the permissions a new file gets.
+        for (int tentativo = 0; tentativo < 16; ++tentativo) {
+            temporaneo_.setFileName(destinazione_ + QStringLiteral(".~") +
+                                    QString::number(QRandomGenerator::global()->generate64(), 36));
+            if (temporaneo_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (QFileInfo::exists(destinazione_)) temporaneo_.setPermissions(QFileInfo(destinazione_).permissions());
+                return true;
+            }
+            if (temporaneo_.error() != QFileDevice::OpenError) break;
+            if (!QFileInfo::exists(temporaneo_.fileName())) break;
+        }
+        return false;
+    }
+    bool write(const char* data, int len) { return dispositivo().write(data, len) == len; }
+    bool commit() {
+        if (durevole_) return sicuro_->commit();
+        const bool scritto = temporaneo_.flush() && temporaneo_.error() == QFileDevice::NoError;
+        temporaneo_.close();
+        if (scritto && ::rename(QFile::encodeName(temporaneo_.fileName()).constData(),
+                                QFile::encodeName(destinazione_).constData()) == 0)
+            return true;
+        errore_ = scritto ? QString::fromLocal8Bit(std::strerror(errno)) : temporaneo_.errorString();
+        temporaneo_.remove();
+        return false;
+    }
+    QFileDevice::FileError error() const { return durevole_ ? sicuro_->error() : temporaneo_.error(); }
+    QString errorString() const {
+        if (!errore_.isEmpty()) return errore_;
+        return durevole_ ? sicuro_->errorString() : temporaneo_.errorString();
+    }
+
+private:
+    QFileDevice& dispositivo() { return durevole_ ? static_cast<QFileDevice&>(*sicuro_) : temporaneo_; }
+
+    QString path_, destinazione_, errore_;
+    bool durevole_;
+    std::optional<QSaveFile> sicuro_;
+    QFile temporaneo_;
+};
+
+}  // namespace
+
+void Document::save(const QString& path, SaveMode mode) const {
     // The file is written as the tree is serialised, without a copy of the
     // whole text in memory; the checks of the path come once the encoding
     // is known to be writable, as a failed save leaves the file as it was.
-    QSaveFile file(path);
+    FileNuovo file(path, mode);
     auto apri = [&] {
         const QFileInfo info(path);
         if (!info.absoluteDir().exists())
@@ -682,13 +752,13 @@ void Document::save(const QString& path) const {
         if (info.exists() && !info.isWritable())
             throw vb::Errore(vb::err::AutorizzazioneNegata,
                              QStringLiteral("Impossibile salvare \"%1\": il file è di sola lettura.").arg(path));
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open())
             throw vb::Errore(file.error() == QFileDevice::PermissionsError ? vb::err::AutorizzazioneNegata : vb::err::AccessoPercorso,
                              QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
     };
     bool scritto = true;
     Access::serialise(*this, true, apri, [&](const char* buffer, int len) {
-        scritto = file.write(buffer, len) == len;
+        scritto = file.write(buffer, len);
         return scritto;
     });
     if (!scritto || !file.commit())

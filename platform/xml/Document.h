@@ -242,10 +242,19 @@ public:
     // replaces earlier ones. A malformed text raises err::OperazioneNonValida.
     void setSelectionNamespaces(const QString& declarations);
 
+    // How save puts the new file in place of the old one. Both write a new
+    // file beside it and rename it over the old one, so a save that fails
+    // leaves the old file as it was. Durable also flushes the new file to
+    // the disk first (files handed on: a filing's data, answers); Replace
+    // leaves the flush to the system (files every run writes again, such as
+    // a validation report), which saves a disk flush per save.
+    enum class SaveMode { Durable, Replace };
+
     // Writes the file, replacing it. A missing folder raises 76, no
     // permission 70, other write failures 75; an encoding the platform
-    // cannot write raises err::OperazioneNonValida.
-    void save(const QString& path) const;
+    // cannot write raises err::OperazioneNonValida. The file keeps the
+    // permissions of the one it replaces.
+    void save(const QString& path, SaveMode mode = SaveMode::Durable) const;
 
     // New nodes, detached, belonging to this document. An element name that
     // is not a valid XML name raises err::OperazioneNonValida.

@@ -2,6 +2,7 @@
 
 #include "platform/xml/Document.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -714,27 +715,55 @@ TEST(Document, ElementsWithAttributesBelowANode) {
 
 // ---- Saving --------------------------------------------------------------------------
 
-TEST(Document, SaveErrors) {
+// Both ways of putting the file in place fail alike and replace alike.
+class SaveModes : public testing::TestWithParam<Document::SaveMode> {};
+
+TEST_P(SaveModes, Errors) {
     Scratch s;
     Document d = parsed(QStringLiteral("<a/>"));
-    EXPECT_EQ(errorOf([&] { d.save(s.path("missing/out.xml")); }), vb::err::PercorsoNonTrovato);
-    EXPECT_TRUE(xmltest::descriptionOf([&] { d.save(s.path("missing/out.xml")); }).contains("missing"));
-    EXPECT_EQ(errorOf([&] { d.save(s.path("")); }), vb::err::AccessoPercorso);
+    EXPECT_EQ(errorOf([&] { d.save(s.path("missing/out.xml"), GetParam()); }), vb::err::PercorsoNonTrovato);
+    EXPECT_TRUE(xmltest::descriptionOf([&] { d.save(s.path("missing/out.xml"), GetParam()); }).contains("missing"));
+    EXPECT_EQ(errorOf([&] { d.save(s.path(""), GetParam()); }), vb::err::AccessoPercorso);
 
     Document odd = parsed(QStringLiteral("<?xml version=\"1.0\" encoding=\"x-nessuna\"?><a/>"));
     EXPECT_EQ(odd.parseError().errorCode, 0);
-    EXPECT_EQ(errorOf([&] { odd.save(s.path("odd.xml")); }), xml::err::OperazioneNonValida);
+    EXPECT_EQ(errorOf([&] { odd.save(s.path("odd.xml"), GetParam()); }), xml::err::OperazioneNonValida);
+    EXPECT_FALSE(QFileInfo::exists(s.path("odd.xml")));
 }
 
 // A read-only file is not replaced.
-TEST(Document, SaveKeepsAReadOnlyFile) {
+TEST_P(SaveModes, KeepsAReadOnlyFile) {
     Scratch s;
     const QString locked = s.write("locked.xml", "<old/>");
     QFile::setPermissions(locked, QFileDevice::ReadOwner);
     if (QFileInfo(locked).isWritable()) GTEST_SKIP() << "permissions do not bind this user";
     Document d = parsed(QStringLiteral("<a/>"));
-    EXPECT_EQ(errorOf([&] { d.save(locked); }), vb::err::AutorizzazioneNegata);
+    EXPECT_EQ(errorOf([&] { d.save(locked, GetParam()); }), vb::err::AutorizzazioneNegata);
     EXPECT_EQ(s.read("locked.xml"), "<old/>");
 }
+
+// An existing file is replaced whole, keeping its permissions, through a
+// symbolic link too, and nothing else is left in the folder.
+TEST_P(SaveModes, ReplacesTheFileWhole) {
+    Scratch s;
+    const QString file = s.write("out.xml", QByteArray(4096, 'x'));
+    const auto permessi = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QFile::setPermissions(file, permessi);
+    ASSERT_TRUE(QFile::link(file, s.path("link.xml")));
+    Document d = parsed(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"\u00e8\"/>"));
+    d.save(s.path("link.xml"), GetParam());
+    EXPECT_EQ(s.read("out.xml"), QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"\xe8\"/>"));
+    EXPECT_TRUE(QFileInfo(s.path("link.xml")).isSymLink());
+    // Owner, group and other (the user bits repeat the owner's for the owner).
+    EXPECT_EQ(QFileInfo(file).permissions() & 0x7077, permessi & 0x7077);
+    d.save(s.path("nuovo.xml"), GetParam());
+    EXPECT_EQ(s.read("nuovo.xml"), s.read("out.xml"));
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, SaveModes, testing::Values(Document::SaveMode::Durable, Document::SaveMode::Replace),
+                         [](const auto& info) {
+                             return std::string(info.param == Document::SaveMode::Durable ? "Durable" : "Replace");
+                         });
 
 }  // namespace
