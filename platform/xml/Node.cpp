@@ -65,14 +65,20 @@ QString attributeValue(xmlAttrPtr a) {
 
 // The value as one raw text child (markup characters stay data). A value
 // that is one plain text node already keeps that node, its content replaced.
-void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
+void setAttributeValue(detail::DocData& d, xmlAttrPtr a, const xmlChar* value) {
+    detail::Arena* arena = d.arenaOf(a->doc);
     if (xmlNodePtr c = a->children; c && !c->next && c->type == XML_TEXT_NODE && c->name == xmlStringText) {
-        detail::setTextContent(c, value);
+        detail::setTextContent(c, value, arena);
         return;
     }
-    if (a->children) xmlFreeNodeList(a->children);
+    // The old children go, libxml2's freed by it, the arena's left to it.
+    for (xmlNodePtr c = a->children; c;) {
+        xmlNodePtr next = c->next;
+        if (!(arena && arena->owns(c))) xmlFreeNode(c);
+        c = next;
+    }
     a->children = a->last = nullptr;
-    xmlNodePtr t = detail::newText(a->doc, value);
+    xmlNodePtr t = detail::newText(a->doc, value, arena);
     t->parent = reinterpret_cast<xmlNodePtr>(a);
     a->children = a->last = t;
 }
@@ -80,15 +86,22 @@ void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
 // A new attribute of e named name (held by the tree's dictionary) after
 // last (e's last attribute, or null), its value one raw text child: the two
 // structures libxml2's own calls would make, filled here directly, the text
-// node made right after its attribute. No node callbacks are registered in
-// this program, so none is called.
-xmlAttrPtr appendAttribute(xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, const xmlChar* value) {
-    const xmlMallocFunc alloc = xmlMalloc;
-    auto* a = static_cast<xmlAttrPtr>(alloc(sizeof(xmlAttr)));
-    auto* t = a ? static_cast<xmlNodePtr>(alloc(sizeof(xmlNode))) : nullptr;
-    if (!t) {
-        xmlFree(a);
-        throw std::bad_alloc();
+// node made right after its attribute, both in the tree's arena when it has
+// one. No node callbacks are registered in this program, so none is called.
+xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, const xmlChar* value) {
+    xmlAttrPtr a;
+    xmlNodePtr t;
+    if (arena) {
+        a = static_cast<xmlAttrPtr>(arena->take(sizeof(xmlAttr)));
+        t = static_cast<xmlNodePtr>(arena->take(sizeof(xmlNode)));
+    } else {
+        const xmlMallocFunc alloc = xmlMalloc;
+        a = static_cast<xmlAttrPtr>(alloc(sizeof(xmlAttr)));
+        t = a ? static_cast<xmlNodePtr>(alloc(sizeof(xmlNode))) : nullptr;
+        if (!t) {
+            xmlFree(a);
+            throw std::bad_alloc();
+        }
     }
     std::memset(a, 0, sizeof(xmlAttr));
     a->type = XML_ATTRIBUTE_NODE;
@@ -101,7 +114,7 @@ xmlAttrPtr appendAttribute(xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, c
     t->name = xmlStringText;
     t->parent = reinterpret_cast<xmlNodePtr>(a);
     t->doc = e->doc;
-    detail::setTextContent(t, value);
+    detail::setTextContent(t, value, arena);
     a->prev = last;
     if (last)
         last->next = a;
@@ -278,13 +291,17 @@ void Node::setText(const QString& value) {
     const detail::Utf8 v(value);
     switch (n->type) {
     case XML_ATTRIBUTE_NODE:
-        setAttributeValue(reinterpret_cast<xmlAttrPtr>(n), v.c());
+        setAttributeValue(*d_, reinterpret_cast<xmlAttrPtr>(n), v.c());
         return;
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
     case XML_COMMENT_NODE:
     case XML_PI_NODE:
-        xmlNodeSetContent(n, v.c());
+        // libxml2 would free the old content, which it cannot in an arena.
+        if (detail::Arena* arena = d_->arenaOf(n->doc); arena && arena->owns(n))
+            detail::setTextContent(n, v.c(), arena);
+        else
+            xmlNodeSetContent(n, v.c());
         return;
     case XML_ELEMENT_NODE: {
         for (xmlNodePtr c = n->children; c;) {
@@ -293,7 +310,7 @@ void Node::setText(const QString& value) {
             d_->detached(c);
             c = next;
         }
-        if (v.size() > 0) linkBefore(n, detail::newText(n->doc, v.c()), nullptr);
+        if (v.size() > 0) linkBefore(n, detail::newText(n->doc, v.c(), d_->arenaOf(n->doc)), nullptr);
         return;
     }
     default:
@@ -329,23 +346,31 @@ void Node::setAttribute(const QString& name, const QString& value) {
         xmlAttrPtr last = nullptr;
         for (xmlAttrPtr a = n->properties; a; a = a->next) {
             if (senzaSpazi ? sameText(a->name, interned) : qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
-                setAttributeValue(a, v.c());
+                setAttributeValue(*d_, a, v.c());
                 return;
             }
             last = a;
         }
         // A new one goes after the others.
-        appendAttribute(n, last, interned, v.c());
+        appendAttribute(d_->arenaOf(n->doc), n, last, interned, v.c());
         return;
     }
     const detail::Utf8 q(name);
     if (xmlAttrPtr a = findAttribute(n, q)) {
-        setAttributeValue(a, v.c());
+        setAttributeValue(*d_, a, v.c());
         return;
     }
     if (xmlValidateName(q.c(), 0) != 0) failNode(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
-    xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
-    if (d_) d_->nameUsed(n->doc, q.c());
+    if (detail::Arena* arena = d_->arenaOf(n->doc); arena && n->doc->dict) {
+        xmlAttrPtr last = n->properties;
+        while (last && last->next) last = last->next;
+        const xmlChar* interned = xmlDictLookup(n->doc->dict, q.c(), q.size());
+        if (!interned) throw std::bad_alloc();
+        appendAttribute(arena, n, last, interned, v.c());
+    } else {
+        xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
+    }
+    d_->nameUsed(n->doc, q.c());
 }
 
 void Node::setAttribute(const QString& name, const vb::Variant& value) {
@@ -431,6 +456,7 @@ Node Node::insertBefore(const Node& newChild, const Node& refChild) {
     checkInsert(parent, child, ref, false);
     xmlNodePtr linked = prepareChild(*d_, parent, child);
     linkBefore(parent, linked, ref);
+    d_->linked(linked);
     return linked == child ? newChild : Node(d_, linked);
 }
 
@@ -454,6 +480,7 @@ Node Node::replaceChild(const Node& newChild, const Node& oldChild) {
     checkInsert(parent, child, old, true);
     xmlNodePtr linked = prepareChild(*d_, parent, child);
     linkBefore(parent, linked, old);
+    d_->linked(linked);
     xmlUnlinkNode(old);
     d_->detached(old);
     return oldChild;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <cstdio>
 #include <mutex>
+#include <new>
 
 namespace xml::detail {
 
@@ -119,6 +120,36 @@ void ErrorCapture::addText(const QString& text) {
 
 // ---- Trees and documents ---------------------------------------------------
 
+namespace {
+
+// Frees n, a node libxml2 made in a tree with an arena, with what libxml2
+// made under it; the arena's nodes there stay (their own children that
+// libxml2 made are listed in the tree and freed from there).
+void freeLibraryNodes(xmlNodePtr n, const Arena& arena) {
+    if (n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE || n->type == XML_DOCUMENT_FRAG_NODE) {
+        for (xmlNodePtr c = n->children; c;) {
+            xmlNodePtr next = c->next;
+            if (!arena.owns(c)) freeLibraryNodes(c, arena);
+            c = next;
+        }
+        n->children = n->last = nullptr;
+    }
+    if (n->type == XML_ELEMENT_NODE) {
+        for (xmlAttrPtr a = n->properties; a;) {
+            xmlAttrPtr next = a->next;
+            if (!arena.owns(a)) freeLibraryNodes(reinterpret_cast<xmlNodePtr>(a), arena);
+            a = next;
+        }
+        n->properties = nullptr;
+    }
+    if (n->type == XML_ATTRIBUTE_NODE)
+        xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
+    else
+        xmlFreeNode(n);
+}
+
+}  // namespace
+
 void Tree::release() {
     if (!doc) return;
     std::sort(detached.begin(), detached.end());
@@ -126,6 +157,20 @@ void Tree::release() {
     // Only detached roots are freed here; the others are inside them or back
     // in the tree. All roots are found before any is freed.
     std::vector<xmlNodePtr> roots;
+    if (arena) {
+        // The listed nodes are libxml2's; those not under another of its
+        // nodes are where its parts of the tree begin. With them freed, what
+        // is left of the tree is the arena's.
+        for (xmlNodePtr n : detached)
+            if (!n->parent || n->parent == reinterpret_cast<xmlNodePtr>(doc) || arena->owns(n->parent)) roots.push_back(n);
+        for (xmlNodePtr n : roots) freeLibraryNodes(n, *arena);
+        doc->children = doc->last = nullptr;
+        detached.clear();
+        xmlFreeDoc(doc);
+        doc = nullptr;
+        arena.reset();
+        return;
+    }
     for (xmlNodePtr n : detached)
         if (!n->parent) roots.push_back(n);
     for (xmlNodePtr n : roots) {
@@ -137,6 +182,28 @@ void Tree::release() {
     detached.clear();
     xmlFreeDoc(doc);
     doc = nullptr;
+}
+
+Arena::~Arena() {
+    for (const Block& b : blocks_) std::free(b.begin);
+}
+
+void* Arena::grow(size_t bytes) {
+    // A large piece gets a block of its own; the current one stays in use.
+    const bool own = bytes > next_ / 4;
+    const size_t size = own ? bytes : next_;
+    auto* p = static_cast<char*>(std::malloc(size));
+    if (!p) throw std::bad_alloc();
+    blocks_.push_back({p, p + size});
+    if (own) {
+        // Kept last so that owns() still looks at the current block first.
+        if (blocks_.size() > 1) std::swap(blocks_[blocks_.size() - 1], blocks_[blocks_.size() - 2]);
+        return p;
+    }
+    at_ = p + bytes;
+    end_ = p + size;
+    next_ = std::min<size_t>(next_ * 2, 1024 * 1024);
+    return p;
 }
 
 SchemaData::~SchemaData() {
@@ -155,26 +222,82 @@ xmlDocPtr newTree() {
 DocData::DocData() {
     initLibraries();
     current.doc = newTree();
+    current.arena = std::make_unique<Arena>();
 }
 
-xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text) {
-    xmlNodePtr t = xmlNewDocText(doc, nullptr);
-    if (t) setTextContent(t, text);
+namespace {
+
+constexpr int kShort = 64;
+
+// A content of n bytes (no in-place one) as the node made in doc keeps it:
+// a short one in the tree's dictionary, a longer one in the arena or, for a
+// node of libxml2's, in a copy of its own.
+xmlChar* storedContent(xmlDocPtr doc, const xmlChar* text, int n, Arena* arena) {
+    xmlDictPtr dict = doc ? doc->dict : nullptr;
+    if (dict && n <= kShort) return const_cast<xmlChar*>(xmlDictLookup(dict, text, n));
+    if (!arena) return xmlStrndup(text, n);
+    auto* p = static_cast<xmlChar*>(arena->take(static_cast<size_t>(n) + 1));
+    std::memcpy(p, text, static_cast<size_t>(n));
+    p[n] = 0;
+    return p;
+}
+
+xmlNodePtr newArenaNode(Arena& arena, xmlDocPtr doc, xmlElementType type, const xmlChar* name) {
+    auto* n = static_cast<xmlNodePtr>(arena.take(sizeof(xmlNode)));
+    std::memset(n, 0, sizeof(xmlNode));
+    n->type = type;
+    n->name = name;
+    n->doc = doc;
+    return n;
+}
+
+}  // namespace
+
+xmlNodePtr newElement(Arena& arena, xmlDocPtr doc, const xmlChar* name) {
+    return newArenaNode(arena, doc, XML_ELEMENT_NODE, name);
+}
+
+xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text, Arena* arena) {
+    xmlNodePtr t = arena ? newArenaNode(*arena, doc, XML_TEXT_NODE, xmlStringText) : xmlNewDocText(doc, nullptr);
+    if (t) setTextContent(t, text, arena);
     return t;
 }
 
-void setTextContent(xmlNodePtr t, const xmlChar* text) {
-    constexpr int kShort = 64;
+xmlNodePtr newInstruction(Arena& arena, xmlDocPtr doc, const xmlChar* name, const xmlChar* data) {
+    xmlNodePtr pi = newArenaNode(arena, doc, XML_PI_NODE, name);
+    setTextContent(pi, data, &arena);
+    return pi;
+}
+
+void setTextContent(xmlNodePtr t, const xmlChar* text, Arena* arena) {
     // The bytes of the node's attribute and namespace pointers, which a text
     // node does not use: libxml2 knows content found there.
     xmlChar* inPlace = reinterpret_cast<xmlChar*>(&t->properties);
     constexpr int kInPlace = static_cast<int>(sizeof t->properties + sizeof t->nsDef);
     static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(void*));
     xmlDictPtr dict = t->doc ? t->doc->dict : nullptr;
-    if (xmlChar* old = t->content; old && old != inPlace && !(dict && xmlDictOwns(dict, old))) xmlFree(old);
-    t->content = nullptr;
+    // Whether the node is the arena's: asked only when a long content is
+    // freed or stored.
+    int mine = arena ? -1 : 0;
+    auto isMine = [&] {
+        if (mine < 0) mine = arena->owns(t) ? 1 : 0;
+        return mine == 1;
+    };
     const int n = text ? xmlStrlen(text) : 0;
-    if (!text) {
+    if (xmlChar* old = t->content; old && old != inPlace && !(dict && xmlDictOwns(dict, old))) {
+        if (!isMine()) {
+            xmlFree(old);
+        } else if (text && n > kShort && n <= xmlStrlen(old)) {
+            // The arena's copy of the old text holds the new one: a text
+            // replaced again and again takes no more of the arena.
+            std::memmove(old, text, static_cast<size_t>(n) + 1);
+            return;
+        }
+    }
+    t->content = nullptr;
+    if (t->type != XML_TEXT_NODE) {
+        if (text) t->content = storedContent(t->doc, text, n, isMine() ? arena : nullptr);
+    } else if (!text) {
         t->properties = nullptr;
         t->nsDef = nullptr;
     } else if (n < kInPlace) {
@@ -184,7 +307,7 @@ void setTextContent(xmlNodePtr t, const xmlChar* text) {
     } else {
         t->properties = nullptr;
         t->nsDef = nullptr;
-        t->content = dict && n <= kShort ? const_cast<xmlChar*>(xmlDictLookup(dict, text, n)) : xmlStrndup(text, n);
+        t->content = storedContent(t->doc, text, n, n > kShort && isMine() ? arena : nullptr);
     }
 }
 
@@ -246,13 +369,16 @@ DocData::~DocData() {
 }
 
 void DocData::detached(xmlNodePtr n) {
+    auto remember = [n](Tree& t) {
+        if (!(t.arena && t.arena->owns(n))) t.detached.push_back(n);
+    };
     if (n->doc == current.doc) {
-        current.detached.push_back(n);
+        remember(current);
         return;
     }
     for (auto& t : retired)
         if (t.doc == n->doc) {
-            t.detached.push_back(n);
+            remember(t);
             return;
         }
 }
