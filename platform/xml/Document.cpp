@@ -723,7 +723,7 @@ Node Document::createElement(const QString& name) {
 
 Node Document::createTextNode(const QString& text) {
     detail::Arena* arena = d_->current.arena.get();
-    xmlNodePtr n = detail::newText(d_->current.doc, detail::Utf8(text).c(), arena);
+    xmlNodePtr n = detail::newText(d_->current.doc, detail::Utf8(text), arena);
     if (!arena) d_->detached(n);
     return Access::wrap(d_, n);
 }
@@ -737,7 +737,7 @@ Node Document::createProcessingInstruction(const QString& target, const QString&
     if (detail::Arena* arena = d_->current.arena.get(); arena && doc->dict) {
         const xmlChar* name = xmlDictLookup(doc->dict, xc(t), static_cast<int>(t.size()));
         if (!name) throw std::bad_alloc();
-        n = detail::newInstruction(*arena, doc, name, detail::Utf8(data).c());
+        n = detail::newInstruction(*arena, doc, name, detail::Utf8(data));
     } else {
         n = xmlNewDocPI(doc, xc(t), xc(data.toUtf8()));
         d_->detached(n);

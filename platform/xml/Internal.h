@@ -85,7 +85,8 @@ public:
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
 
-    // bytes of memory, aligned for any node; raises std::bad_alloc.
+    // bytes of zeroed memory (the blocks come cleared), aligned for any
+    // node; raises std::bad_alloc.
     void* take(size_t bytes) {
         bytes = (bytes + 7) & ~size_t{7};
         if (static_cast<size_t>(end_ - at_) < bytes) return grow(bytes);
@@ -120,14 +121,15 @@ xmlDocPtr newTree();
 // New nodes of doc. With an arena (the tree's) they are made in it, without
 // one by libxml2. name is held by the tree's dictionary.
 xmlNodePtr newElement(Arena& arena, xmlDocPtr doc, const xmlChar* name);
-xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text, Arena* arena);
-xmlNodePtr newInstruction(Arena& arena, xmlDocPtr doc, const xmlChar* name, const xmlChar* data);
-// Replaces the content of a text node (or of an instruction, a comment)
+xmlNodePtr newText(xmlDocPtr doc, const Utf8& text, Arena* arena);
+xmlNodePtr newInstruction(Arena& arena, xmlDocPtr doc, const xmlChar* name, const Utf8& data);
+// Replaces the content of a text node (or of an instruction of the arena)
 // without a new node. As the parser does, a text of up to 15 bytes goes in
-// a text node itself, a short one in the tree's dictionary, a longer one in
-// a copy of its own: in the arena when the node is the arena's, libxml2's
-// otherwise. arena: the tree's, or null for a tree without one.
-void setTextContent(xmlNodePtr t, const xmlChar* text, Arena* arena);
+// a text node itself; a longer one goes in the arena when the node is the
+// arena's, otherwise in the tree's dictionary when it is short, in a copy of
+// its own when not: libxml2 frees and copies those as its own. arena: the
+// tree's, or null for a tree without one.
+void setTextContent(xmlNodePtr t, const Utf8& text, Arena* arena);
 inline QString qs(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
 // A libxml2 string handed over to us, freed after conversion.
 QString takeString(xmlChar* s);
@@ -258,7 +260,9 @@ struct DocData {
         if (doc == current.doc) built = false;
     }
     // Whether doc is a built tree (see built): none of its elements and
-    // attributes has a namespace, so a qualified name is the name itself.
+    // attributes has a namespace, so a qualified name is the name itself,
+    // and all their names are held by the tree's dictionary (this layer and
+    // libxml2's copies within the tree intern them), one address per name.
     bool isBuilt(xmlDocPtr doc) const { return built && doc == current.doc; }
 };
 

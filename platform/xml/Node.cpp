@@ -65,7 +65,7 @@ QString attributeValue(xmlAttrPtr a) {
 
 // The value as one raw text child (markup characters stay data). A value
 // that is one plain text node already keeps that node, its content replaced.
-void setAttributeValue(detail::DocData& d, xmlAttrPtr a, const xmlChar* value) {
+void setAttributeValue(detail::DocData& d, xmlAttrPtr a, const detail::Utf8& value) {
     detail::Arena* arena = d.arenaOf(a->doc);
     if (xmlNodePtr c = a->children; c && !c->next && c->type == XML_TEXT_NODE && c->name == xmlStringText) {
         detail::setTextContent(c, value, arena);
@@ -88,12 +88,15 @@ void setAttributeValue(detail::DocData& d, xmlAttrPtr a, const xmlChar* value) {
 // structures libxml2's own calls would make, filled here directly, the text
 // node made right after its attribute, both in the tree's arena when it has
 // one. No node callbacks are registered in this program, so none is called.
-xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, const xmlChar* value) {
+xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, const detail::Utf8& value) {
     xmlAttrPtr a;
     xmlNodePtr t;
+    static_assert(sizeof(xmlAttr) % alignof(xmlNode) == 0);
     if (arena) {
-        a = static_cast<xmlAttrPtr>(arena->take(sizeof(xmlAttr)));
-        t = static_cast<xmlNodePtr>(arena->take(sizeof(xmlNode)));
+        // The two side by side, in memory the arena gives cleared.
+        auto* p = static_cast<char*>(arena->take(sizeof(xmlAttr) + sizeof(xmlNode)));
+        a = reinterpret_cast<xmlAttrPtr>(p);
+        t = reinterpret_cast<xmlNodePtr>(p + sizeof(xmlAttr));
     } else {
         const xmlMallocFunc alloc = xmlMalloc;
         a = static_cast<xmlAttrPtr>(alloc(sizeof(xmlAttr)));
@@ -102,14 +105,14 @@ xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, 
             xmlFree(a);
             throw std::bad_alloc();
         }
+        std::memset(a, 0, sizeof(xmlAttr));
+        std::memset(t, 0, sizeof(xmlNode));
     }
-    std::memset(a, 0, sizeof(xmlAttr));
     a->type = XML_ATTRIBUTE_NODE;
     a->name = name;
     a->parent = e;
     a->doc = e->doc;
     a->children = a->last = t;
-    std::memset(t, 0, sizeof(xmlNode));
     t->type = XML_TEXT_NODE;
     t->name = xmlStringText;
     t->parent = reinterpret_cast<xmlNodePtr>(a);
@@ -291,7 +294,7 @@ void Node::setText(const QString& value) {
     const detail::Utf8 v(value);
     switch (n->type) {
     case XML_ATTRIBUTE_NODE:
-        setAttributeValue(*d_, reinterpret_cast<xmlAttrPtr>(n), v.c());
+        setAttributeValue(*d_, reinterpret_cast<xmlAttrPtr>(n), v);
         return;
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
@@ -299,7 +302,7 @@ void Node::setText(const QString& value) {
     case XML_PI_NODE:
         // libxml2 would free the old content, which it cannot in an arena.
         if (detail::Arena* arena = d_->arenaOf(n->doc); arena && arena->owns(n))
-            detail::setTextContent(n, v.c(), arena);
+            detail::setTextContent(n, v, arena);
         else
             xmlNodeSetContent(n, v.c());
         return;
@@ -310,7 +313,7 @@ void Node::setText(const QString& value) {
             d_->detached(c);
             c = next;
         }
-        if (v.size() > 0) linkBefore(n, detail::newText(n->doc, v.c(), d_->arenaOf(n->doc)), nullptr);
+        if (v.size() > 0) linkBefore(n, detail::newText(n->doc, v, d_->arenaOf(n->doc)), nullptr);
         return;
     }
     default:
@@ -339,25 +342,27 @@ void Node::setAttribute(const QString& name, const QString& value) {
     xmlNodePtr n = checked();
     if (n->type != XML_ELEMENT_NODE) failNode(QStringLiteral("Solo un elemento ha attributi (nodo %1).").arg(describe(n)));
     const detail::Utf8 v(value);
-    // A name met before in this tree: checked already, interned.
+    // A name met before in this tree: checked already, interned. In a built
+    // tree every attribute's name is held by the tree's dictionary (see
+    // DocData::isBuilt), so a name is found by its address alone.
     if (const xmlChar* interned = d_ ? d_->validName(n->doc, name) : nullptr) {
         const bool senzaSpazi = d_->isBuilt(n->doc);
         const int size = senzaSpazi ? 0 : xmlStrlen(interned);
         xmlAttrPtr last = nullptr;
         for (xmlAttrPtr a = n->properties; a; a = a->next) {
-            if (senzaSpazi ? sameText(a->name, interned) : qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
-                setAttributeValue(*d_, a, v.c());
+            if (senzaSpazi ? a->name == interned : qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
+                setAttributeValue(*d_, a, v);
                 return;
             }
             last = a;
         }
         // A new one goes after the others.
-        appendAttribute(d_->arenaOf(n->doc), n, last, interned, v.c());
+        appendAttribute(d_->arenaOf(n->doc), n, last, interned, v);
         return;
     }
     const detail::Utf8 q(name);
     if (xmlAttrPtr a = findAttribute(n, q)) {
-        setAttributeValue(*d_, a, v.c());
+        setAttributeValue(*d_, a, v);
         return;
     }
     if (xmlValidateName(q.c(), 0) != 0) failNode(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
@@ -366,7 +371,7 @@ void Node::setAttribute(const QString& name, const QString& value) {
         while (last && last->next) last = last->next;
         const xmlChar* interned = xmlDictLookup(n->doc->dict, q.c(), q.size());
         if (!interned) throw std::bad_alloc();
-        appendAttribute(arena, n, last, interned, v.c());
+        appendAttribute(arena, n, last, interned, v);
     } else {
         xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
     }
@@ -607,19 +612,24 @@ struct NomeCercato {
     NomeCercato(const detail::DocData* d, xmlDocPtr doc, const QString& name)
         : utf8(name.toUtf8()), size(static_cast<int>(utf8.size())), senzaSpazi(d && d->isBuilt(doc)) {
         qname = xc(utf8);
-        if (!doc || !doc->dict) return;
+        if (!doc || !doc->dict) {
+            senzaSpazi = false;
+            return;
+        }
         // The whole name (an unprefixed attribute's), and for "prefix:local"
         // also the local name (a prefixed one's).
         const xmlChar* interned = xmlDictExists(doc->dict, qname, size);
         if (interned) qname = interned;
         const int colon = static_cast<int>(utf8.indexOf(':'));
-        assente = !interned && (colon < 0 || !xmlDictExists(doc->dict, xc(utf8) + colon + 1, size - colon - 1));
+        assente = !interned && (senzaSpazi || colon < 0 || !xmlDictExists(doc->dict, xc(utf8) + colon + 1, size - colon - 1));
     }
     bool in(xmlNodePtr e) const {
         if (assente) return false;
         if (!senzaSpazi) return findAttribute(e, qname, size) != nullptr;
+        // The tree's names are all in its dictionary: the same name is the
+        // same address.
         for (xmlAttrPtr a = e->properties; a; a = a->next)
-            if (sameText(a->name, qname)) return true;
+            if (a->name == qname) return true;
         return false;
     }
 };

@@ -192,7 +192,7 @@ void* Arena::grow(size_t bytes) {
     // A large piece gets a block of its own; the current one stays in use.
     const bool own = bytes > next_ / 4;
     const size_t size = own ? bytes : next_;
-    auto* p = static_cast<char*>(std::malloc(size));
+    auto* p = static_cast<char*>(std::calloc(1, size));
     if (!p) throw std::bad_alloc();
     blocks_.push_back({p, p + size});
     if (own) {
@@ -227,24 +227,8 @@ DocData::DocData() {
 
 namespace {
 
-constexpr int kShort = 64;
-
-// A content of n bytes (no in-place one) as the node made in doc keeps it:
-// a short one in the tree's dictionary, a longer one in the arena or, for a
-// node of libxml2's, in a copy of its own.
-xmlChar* storedContent(xmlDocPtr doc, const xmlChar* text, int n, Arena* arena) {
-    xmlDictPtr dict = doc ? doc->dict : nullptr;
-    if (dict && n <= kShort) return const_cast<xmlChar*>(xmlDictLookup(dict, text, n));
-    if (!arena) return xmlStrndup(text, n);
-    auto* p = static_cast<xmlChar*>(arena->take(static_cast<size_t>(n) + 1));
-    std::memcpy(p, text, static_cast<size_t>(n));
-    p[n] = 0;
-    return p;
-}
-
 xmlNodePtr newArenaNode(Arena& arena, xmlDocPtr doc, xmlElementType type, const xmlChar* name) {
     auto* n = static_cast<xmlNodePtr>(arena.take(sizeof(xmlNode)));
-    std::memset(n, 0, sizeof(xmlNode));
     n->type = type;
     n->name = name;
     n->doc = doc;
@@ -257,57 +241,66 @@ xmlNodePtr newElement(Arena& arena, xmlDocPtr doc, const xmlChar* name) {
     return newArenaNode(arena, doc, XML_ELEMENT_NODE, name);
 }
 
-xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text, Arena* arena) {
+xmlNodePtr newText(xmlDocPtr doc, const Utf8& text, Arena* arena) {
     xmlNodePtr t = arena ? newArenaNode(*arena, doc, XML_TEXT_NODE, xmlStringText) : xmlNewDocText(doc, nullptr);
     if (t) setTextContent(t, text, arena);
     return t;
 }
 
-xmlNodePtr newInstruction(Arena& arena, xmlDocPtr doc, const xmlChar* name, const xmlChar* data) {
+xmlNodePtr newInstruction(Arena& arena, xmlDocPtr doc, const xmlChar* name, const Utf8& data) {
     xmlNodePtr pi = newArenaNode(arena, doc, XML_PI_NODE, name);
     setTextContent(pi, data, &arena);
     return pi;
 }
 
-void setTextContent(xmlNodePtr t, const xmlChar* text, Arena* arena) {
+void setTextContent(xmlNodePtr t, const Utf8& text, Arena* arena) {
+    constexpr int kShort = 64;
     // The bytes of the node's attribute and namespace pointers, which a text
     // node does not use: libxml2 knows content found there.
     xmlChar* inPlace = reinterpret_cast<xmlChar*>(&t->properties);
     constexpr int kInPlace = static_cast<int>(sizeof t->properties + sizeof t->nsDef);
     static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(void*));
-    xmlDictPtr dict = t->doc ? t->doc->dict : nullptr;
-    // Whether the node is the arena's: asked only when a long content is
-    // freed or stored.
+    const bool isText = t->type == XML_TEXT_NODE;
+    const xmlChar* s = text.c();
+    const int n = text.size();
+    // Whether the node is the arena's: asked only when a content outside the
+    // node is freed or stored. An arena's node keeps such a content in the
+    // arena, never in the dictionary.
     int mine = arena ? -1 : 0;
     auto isMine = [&] {
         if (mine < 0) mine = arena->owns(t) ? 1 : 0;
         return mine == 1;
     };
-    const int n = text ? xmlStrlen(text) : 0;
-    if (xmlChar* old = t->content; old && old != inPlace && !(dict && xmlDictOwns(dict, old))) {
-        if (!isMine()) {
+    if (xmlChar* old = t->content; old && old != inPlace) {
+        if (isMine()) {
+            if (!(isText && n < kInPlace) && n <= xmlStrlen(old)) {
+                // The arena's copy of the old text holds the new one: a text
+                // replaced again and again takes no more of the arena.
+                std::memmove(old, s, static_cast<size_t>(n) + 1);
+                return;
+            }
+        } else if (xmlDictPtr dict = t->doc ? t->doc->dict : nullptr; !(dict && xmlDictOwns(dict, old))) {
             xmlFree(old);
-        } else if (text && n > kShort && n <= xmlStrlen(old)) {
-            // The arena's copy of the old text holds the new one: a text
-            // replaced again and again takes no more of the arena.
-            std::memmove(old, text, static_cast<size_t>(n) + 1);
-            return;
         }
     }
-    t->content = nullptr;
-    if (t->type != XML_TEXT_NODE) {
-        if (text) t->content = storedContent(t->doc, text, n, isMine() ? arena : nullptr);
-    } else if (!text) {
-        t->properties = nullptr;
-        t->nsDef = nullptr;
-    } else if (n < kInPlace) {
-        std::memcpy(inPlace, text, static_cast<size_t>(n));
+    if (isText && n < kInPlace) {
+        std::memcpy(inPlace, s, static_cast<size_t>(n));
         inPlace[n] = 0;
         t->content = inPlace;
-    } else {
+        return;
+    }
+    if (isText) {
         t->properties = nullptr;
         t->nsDef = nullptr;
-        t->content = storedContent(t->doc, text, n, n > kShort && isMine() ? arena : nullptr);
+    }
+    if (isMine()) {
+        auto* p = static_cast<xmlChar*>(arena->take(static_cast<size_t>(n) + 1));
+        std::memcpy(p, s, static_cast<size_t>(n) + 1);
+        t->content = p;
+    } else if (xmlDictPtr dict = t->doc ? t->doc->dict : nullptr; dict && n <= kShort) {
+        t->content = const_cast<xmlChar*>(xmlDictLookup(dict, s, n));
+    } else {
+        t->content = xmlStrndup(s, n);
     }
 }
 
@@ -318,7 +311,11 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
         for (NameSlot& s : recentNames) s = NameSlot{};
         namesTree = doc;
     }
-    NameSlot& slot = recentNames[(reinterpret_cast<quintptr>(name.constData()) >> 3) % std::size(recentNames)];
+    // The slot by the address of the characters, its bits mixed: the
+    // literals of callers lie close together.
+    static_assert(sizeof recentNames / sizeof recentNames[0] == 64);
+    const quint64 at = static_cast<quint64>(reinterpret_cast<quintptr>(name.constData()) >> 1) * 0x9E3779B97F4A7C15ULL;
+    NameSlot& slot = recentNames[at >> 58];
     if (slot.interned && slot.name == name) return slot.interned;
     const xmlChar* interned = nullptr;
     if (auto i = names.constFind(name); i != names.constEnd()) {
