@@ -85,8 +85,7 @@ public:
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
 
-    // bytes of zeroed memory (the blocks come cleared), aligned for any
-    // node; raises std::bad_alloc.
+    // bytes of memory, aligned for any node; raises std::bad_alloc.
     void* take(size_t bytes) {
         bytes = (bytes + 7) & ~size_t{7};
         if (static_cast<size_t>(end_ - at_) < bytes) return grow(bytes);
@@ -111,7 +110,6 @@ private:
     std::vector<Block> blocks_;
     char* at_ = nullptr;
     char* end_ = nullptr;
-    size_t next_ = 16 * 1024;
 };
 
 // A new empty tree with its own dictionary, as parsed trees have: the names

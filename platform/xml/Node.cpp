@@ -93,8 +93,9 @@ xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, 
     xmlNodePtr t;
     static_assert(sizeof(xmlAttr) % alignof(xmlNode) == 0);
     if (arena) {
-        // The two side by side, in memory the arena gives cleared.
+        // The two side by side, cleared at once.
         auto* p = static_cast<char*>(arena->take(sizeof(xmlAttr) + sizeof(xmlNode)));
+        std::memset(p, 0, sizeof(xmlAttr) + sizeof(xmlNode));
         a = reinterpret_cast<xmlAttrPtr>(p);
         t = reinterpret_cast<xmlNodePtr>(p + sizeof(xmlAttr));
     } else {

@@ -184,16 +184,62 @@ void Tree::release() {
     doc = nullptr;
 }
 
+namespace {
+
+// Blocks of the standard size given back by the arenas of freed trees, kept
+// for the next ones: the system's allocator hands large blocks back to the
+// system, and each of their pages would be faulted in again by the next
+// report. At most kKeptBlocks are kept.
+constexpr size_t kBlock = 256 * 1024, kFirstBlock = 16 * 1024, kKeptBlocks = 128;
+
+struct KeptBlocks {
+    std::mutex mutex;
+    std::vector<char*> blocks;
+};
+
+KeptBlocks& keptBlocks() {
+    static auto* kept = new KeptBlocks;  // never destroyed: trees may outlive other statics
+    return *kept;
+}
+
+char* newBlock(size_t size) {
+    if (size == kBlock) {
+        KeptBlocks& k = keptBlocks();
+        const std::lock_guard<std::mutex> lock(k.mutex);
+        if (!k.blocks.empty()) {
+            char* b = k.blocks.back();
+            k.blocks.pop_back();
+            return b;
+        }
+    }
+    auto* p = static_cast<char*>(std::malloc(size));
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
 Arena::~Arena() {
-    for (const Block& b : blocks_) std::free(b.begin);
+    if (blocks_.empty()) return;
+    KeptBlocks& k = keptBlocks();
+    const std::lock_guard<std::mutex> lock(k.mutex);
+    for (const Block& b : blocks_) {
+        if (static_cast<size_t>(b.end - b.begin) == kBlock && k.blocks.size() < kKeptBlocks)
+            k.blocks.push_back(b.begin);
+        else
+            std::free(b.begin);
+    }
 }
 
 void* Arena::grow(size_t bytes) {
-    // A large piece gets a block of its own; the current one stays in use.
-    const bool own = bytes > next_ / 4;
-    const size_t size = own ? bytes : next_;
-    auto* p = static_cast<char*>(std::calloc(1, size));
-    if (!p) throw std::bad_alloc();
+    // The first block is small (most documents are), the others of the
+    // standard size; a large piece gets a block of its own, and the current
+    // one stays in use.
+    const size_t standard = blocks_.empty() ? kFirstBlock : kBlock;
+    const bool own = bytes > standard / 4;
+    const size_t size = own ? bytes : standard;
+    blocks_.reserve(blocks_.size() + 1);
+    char* p = newBlock(size);
     blocks_.push_back({p, p + size});
     if (own) {
         // Kept last so that owns() still looks at the current block first.
@@ -202,7 +248,6 @@ void* Arena::grow(size_t bytes) {
     }
     at_ = p + bytes;
     end_ = p + size;
-    next_ = std::min<size_t>(next_ * 2, 1024 * 1024);
     return p;
 }
 
@@ -229,6 +274,7 @@ namespace {
 
 xmlNodePtr newArenaNode(Arena& arena, xmlDocPtr doc, xmlElementType type, const xmlChar* name) {
     auto* n = static_cast<xmlNodePtr>(arena.take(sizeof(xmlNode)));
+    std::memset(n, 0, sizeof(xmlNode));
     n->type = type;
     n->name = name;
     n->doc = doc;
