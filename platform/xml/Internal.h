@@ -121,6 +121,9 @@ xmlDocPtr newTree();
 xmlNodePtr newElement(Arena& arena, xmlDocPtr doc, const xmlChar* name);
 xmlNodePtr newText(xmlDocPtr doc, const Utf8& text, Arena* arena);
 xmlNodePtr newInstruction(Arena& arena, xmlDocPtr doc, const xmlChar* name, const Utf8& data);
+// Links n under parent before ref (at the end when ref is null), never
+// merging text nodes as the libxml2 helpers would.
+void linkBefore(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref);
 // Replaces the content of a text node (or of an instruction of the arena)
 // without a new node. As the parser does, a text of up to 15 bytes goes in
 // a text node itself; a longer one goes in the arena when the node is the

@@ -12,6 +12,7 @@ namespace xml {
 
 using detail::Access;
 using detail::qs;
+using detail::linkBefore;
 using detail::xc;
 
 namespace {
@@ -125,29 +126,6 @@ xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, 
     else
         e->properties = a;
     return a;
-}
-
-// Links n under parent before ref (at the end when ref is null), never
-// merging text nodes as the libxml2 helpers would.
-void linkBefore(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref) {
-    n->parent = parent;
-    if (!ref) {
-        n->prev = parent->last;
-        n->next = nullptr;
-        if (parent->last)
-            parent->last->next = n;
-        else
-            parent->children = n;
-        parent->last = n;
-    } else {
-        n->next = ref;
-        n->prev = ref->prev;
-        if (ref->prev)
-            ref->prev->next = n;
-        else
-            parent->children = n;
-        ref->prev = n;
-    }
 }
 
 QString describe(xmlNodePtr n) { return QStringLiteral("\"%1\"").arg(Access::wrap(nullptr, n).nodeName()); }

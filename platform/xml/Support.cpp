@@ -270,6 +270,27 @@ DocData::DocData() {
     current.arena = std::make_unique<Arena>();
 }
 
+void linkBefore(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref) {
+    n->parent = parent;
+    if (!ref) {
+        n->prev = parent->last;
+        n->next = nullptr;
+        if (parent->last)
+            parent->last->next = n;
+        else
+            parent->children = n;
+        parent->last = n;
+    } else {
+        n->next = ref;
+        n->prev = ref->prev;
+        if (ref->prev)
+            ref->prev->next = n;
+        else
+            parent->children = n;
+        ref->prev = n;
+    }
+}
+
 namespace {
 
 xmlNodePtr newArenaNode(Arena& arena, xmlDocPtr doc, xmlElementType type, const xmlChar* name) {

@@ -73,13 +73,7 @@ void copyChildren(xmlNodePtr from, xmlNodePtr to, xmlDocPtr doc) {
     for (xmlNodePtr c = from->children; c; c = c->next) {
         xmlNodePtr copy = xmlDocCopyNode(c, doc, c->type == XML_ELEMENT_NODE ? 2 : 1);
         if (!copy) failTransform(QStringLiteral("Impossibile copiare il documento da trasformare."));
-        copy->parent = to;
-        copy->prev = to->last;
-        if (to->last)
-            to->last->next = copy;
-        else
-            to->children = copy;
-        to->last = copy;
+        detail::linkBefore(to, copy, nullptr);
         if (c->type == XML_ELEMENT_NODE) copyChildren(c, copy, doc);
     }
 }
