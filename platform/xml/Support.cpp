@@ -378,11 +378,9 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
         for (NameSlot& s : recentNames) s = NameSlot{};
         namesTree = doc;
     }
-    // The slot by the address of the characters, its bits mixed: the
-    // literals of callers lie close together.
-    static_assert(sizeof recentNames / sizeof recentNames[0] == 64);
-    const quint64 at = static_cast<quint64>(reinterpret_cast<quintptr>(name.constData()) >> 1) * 0x9E3779B97F4A7C15ULL;
-    NameSlot& slot = recentNames[at >> 58];
+    // The slot by the address of the characters: the literals of callers
+    // lie one after another, so that their slots rarely meet.
+    NameSlot& slot = recentNames[(reinterpret_cast<quintptr>(name.constData()) >> 3) % std::size(recentNames)];
     if (slot.interned && slot.name == name) return slot.interned;
     const xmlChar* interned = nullptr;
     if (auto i = names.constFind(name); i != names.constEnd()) {
