@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QString>
 
+#include <bit>
+#include <cstring>
 #include <functional>
 
 #include <memory>
@@ -47,6 +49,15 @@ public:
         if (n < static_cast<qsizetype>(sizeof small_)) {
             const char16_t* u = s.utf16();
             qsizetype i = 0;
+            // Four characters at a time while they are ASCII (the packing
+            // below reads them in little-endian order).
+            for (; std::endian::native == std::endian::little && i + 4 <= n; i += 4) {
+                quint64 w;
+                std::memcpy(&w, u + i, sizeof w);
+                if (w & 0xFF80FF80FF80FF80ULL) break;
+                const quint32 b = static_cast<quint32>((w & 0xFF) | ((w >> 8) & 0xFF00) | ((w >> 16) & 0xFF0000) | ((w >> 24) & 0xFF000000));
+                std::memcpy(small_ + i, &b, sizeof b);
+            }
             for (; i < n && u[i] < 0x80; ++i) small_[i] = static_cast<char>(u[i]);
             if (i == n) {
                 small_[n] = '\0';
