@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <new>
 #include <optional>
 
 namespace xml {
@@ -146,6 +147,7 @@ void installTree(DocData& d, xmlDocPtr fresh, bool nodesHeld) {
     detail::Tree old = std::move(d.current);
     d.current = detail::Tree{};
     d.current.doc = fresh ? fresh : detail::newTree();
+    if (!fresh) d.current.arena = std::make_unique<detail::Arena>();
     d.built = !fresh;
     if (nodesHeld)
         d.retired.push_back(std::move(old));
@@ -767,23 +769,32 @@ void Document::save(const QString& path, SaveMode mode) const {
 
 Node Document::createElement(const QString& name) {
     xmlDocPtr doc = d_->current.doc;
-    xmlNodePtr n;
-    if (const xmlChar* interned = d_->validName(doc, name)) {
-        n = xmlNewDocNodeEatName(doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
-    } else {
+    detail::Arena* arena = d_->current.arena.get();
+    const xmlChar* interned = d_->validName(doc, name);
+    if (!interned) {
         const QByteArray q = name.toUtf8();
         if (q.isEmpty() || xmlValidateName(xc(q), 0) != 0)
             fail(QStringLiteral("\"%1\" non è un nome di elemento valido.").arg(name));
-        n = xmlNewDocNode(doc, nullptr, xc(q), nullptr);
-        d_->nameUsed(doc, xc(q));
+        if (!arena || !doc->dict) {
+            xmlNodePtr n = xmlNewDocNode(doc, nullptr, xc(q), nullptr);
+            d_->nameUsed(doc, xc(q));
+            d_->detached(n);
+            return Access::wrap(d_, n);
+        }
+        interned = xmlDictLookup(doc->dict, xc(q), static_cast<int>(q.size()));
+        if (!interned) throw std::bad_alloc();
+        d_->nameUsed(doc, interned);
     }
+    if (arena) return Access::wrap(d_, detail::newElement(*arena, doc, interned));
+    xmlNodePtr n = xmlNewDocNodeEatName(doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
     d_->detached(n);
     return Access::wrap(d_, n);
 }
 
 Node Document::createTextNode(const QString& text) {
-    xmlNodePtr n = detail::newText(d_->current.doc, detail::Utf8(text).c());
-    d_->detached(n);
+    detail::Arena* arena = d_->current.arena.get();
+    xmlNodePtr n = detail::newText(d_->current.doc, detail::Utf8(text), arena);
+    if (!arena) d_->detached(n);
     return Access::wrap(d_, n);
 }
 
@@ -791,9 +802,17 @@ Node Document::createProcessingInstruction(const QString& target, const QString&
     const QByteArray t = target.toUtf8();
     if (t.isEmpty() || xmlValidateName(xc(t), 0) != 0)
         fail(QStringLiteral("\"%1\" non è un nome di istruzione di elaborazione valido.").arg(target));
-    xmlNodePtr n = xmlNewDocPI(d_->current.doc, xc(t), xc(data.toUtf8()));
-    d_->nameUsed(d_->current.doc, xc(t));
-    d_->detached(n);
+    xmlDocPtr doc = d_->current.doc;
+    xmlNodePtr n;
+    if (detail::Arena* arena = d_->current.arena.get(); arena && doc->dict) {
+        const xmlChar* name = xmlDictLookup(doc->dict, xc(t), static_cast<int>(t.size()));
+        if (!name) throw std::bad_alloc();
+        n = detail::newInstruction(*arena, doc, name, detail::Utf8(data));
+    } else {
+        n = xmlNewDocPI(doc, xc(t), xc(data.toUtf8()));
+        d_->detached(n);
+    }
+    d_->nameUsed(doc, xc(t));
     return Access::wrap(d_, n);
 }
 

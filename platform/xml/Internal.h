@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QString>
 
+#include <bit>
+#include <cstring>
 #include <functional>
 
 #include <memory>
@@ -47,6 +49,15 @@ public:
         if (n < static_cast<qsizetype>(sizeof small_)) {
             const char16_t* u = s.utf16();
             qsizetype i = 0;
+            // Four characters at a time while they are ASCII (the packing
+            // below reads them in little-endian order).
+            for (; std::endian::native == std::endian::little && i + 4 <= n; i += 4) {
+                quint64 w;
+                std::memcpy(&w, u + i, sizeof w);
+                if (w & 0xFF80FF80FF80FF80ULL) break;
+                const quint32 b = static_cast<quint32>((w & 0xFF) | ((w >> 8) & 0xFF00) | ((w >> 16) & 0xFF0000) | ((w >> 24) & 0xFF000000));
+                std::memcpy(small_ + i, &b, sizeof b);
+            }
             for (; i < n && u[i] < 0x80; ++i) small_[i] = static_cast<char>(u[i]);
             if (i == n) {
                 small_[n] = '\0';
@@ -71,18 +82,66 @@ private:
     qsizetype size_;
 };
 
+// The memory of the nodes this layer makes in a tree it built itself
+// (elements, attributes and their text children, texts, processing
+// instructions, and the longer contents of all of them): blocks taken as the
+// tree grows, the nodes laid out in the order they are made, all released at
+// once with the tree. Nothing in it is ever handed to libxml2 to free: such
+// a tree also holds libxml2's own nodes (copies, clones), which its release
+// frees one by one, leaving the arena's (see Tree::release).
+class Arena {
+public:
+    Arena() = default;
+    ~Arena();
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+
+    // bytes of memory, aligned for any node; raises std::bad_alloc.
+    void* take(size_t bytes) {
+        bytes = (bytes + 7) & ~size_t{7};
+        if (static_cast<size_t>(end_ - at_) < bytes) return grow(bytes);
+        void* p = at_;
+        at_ += bytes;
+        return p;
+    }
+    // Whether p lies in one of the blocks (the newest are looked at first).
+    bool owns(const void* p) const {
+        const char* c = static_cast<const char*>(p);
+        for (size_t i = blocks_.size(); i-- > 0;)
+            if (c >= blocks_[i].begin && c < blocks_[i].end) return true;
+        return false;
+    }
+
+private:
+    void* grow(size_t bytes);
+    struct Block {
+        char* begin;
+        char* end;
+    };
+    std::vector<Block> blocks_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+};
+
 // A new empty tree with its own dictionary, as parsed trees have: the names
 // of its elements and attributes are kept there once.
 xmlDocPtr newTree();
 
-// A new text node of doc holding text, its content kept as setTextContent
-// keeps it.
-xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text);
-// Replaces the content of a text node without a new node. As the parser
-// does, a text of up to 15 bytes goes in the node itself, a short one in the
-// tree's dictionary, a longer one in a copy of its own: libxml2 frees and
-// copies all three as its own.
-void setTextContent(xmlNodePtr t, const xmlChar* text);
+// New nodes of doc. With an arena (the tree's) they are made in it, without
+// one by libxml2. name is held by the tree's dictionary.
+xmlNodePtr newElement(Arena& arena, xmlDocPtr doc, const xmlChar* name);
+xmlNodePtr newText(xmlDocPtr doc, const Utf8& text, Arena* arena);
+xmlNodePtr newInstruction(Arena& arena, xmlDocPtr doc, const xmlChar* name, const Utf8& data);
+// Links n under parent before ref (at the end when ref is null), never
+// merging text nodes as the libxml2 helpers would.
+void linkBefore(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref);
+// Replaces the content of a text node (or of an instruction of the arena)
+// without a new node. As the parser does, a text of up to 15 bytes goes in
+// a text node itself; a longer one goes in the arena when the node is the
+// arena's, otherwise in the tree's dictionary when it is short, in a copy of
+// its own when not: libxml2 frees and copies those as its own. arena: the
+// tree's, or null for a tree without one.
+void setTextContent(xmlNodePtr t, const Utf8& text, Arena* arena);
 inline QString qs(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
 // A libxml2 string handed over to us, freed after conversion.
 QString takeString(xmlChar* s);
@@ -120,10 +179,14 @@ private:
 };
 
 // One libxml2 tree and the nodes detached from it (created, removed or
-// replaced), which are freed with the tree.
+// replaced), which are freed with the tree. A tree built from nothing has an
+// arena: its own nodes are not listed (they go with the arena); the nodes
+// libxml2 made for it are, once made and whenever they are linked in, so
+// that its release finds every one of them.
 struct Tree {
     xmlDocPtr doc = nullptr;
     std::vector<xmlNodePtr> detached;
+    std::unique_ptr<Arena> arena;
     void release();
 };
 
@@ -177,8 +240,20 @@ struct DocData {
     DocData& operator=(const DocData&) = delete;
 
     // Remembers a node that has just been detached from (or created in) one
-    // of this document's trees.
+    // of this document's trees; an arena's node needs no remembering.
     void detached(xmlNodePtr n);
+    // A node has just been linked into a tree: one that libxml2 made is
+    // remembered when the tree has an arena.
+    void linked(xmlNodePtr n) {
+        if (Arena* a = arenaOf(n->doc); a && !a->owns(n)) detached(n);
+    }
+    // The arena of doc (one of this document's trees), or null.
+    Arena* arenaOf(xmlDocPtr doc) const {
+        if (doc == current.doc) return current.arena.get();
+        for (const Tree& t : retired)
+            if (t.doc == doc) return t.arena.get();
+        return nullptr;
+    }
     // The XPath context for a node's tree, with the selection namespaces.
     xmlXPathContextPtr contextFor(xmlDocPtr doc, xmlXPathContextPtr* temporary);
     void registerNamespaces(xmlXPathContextPtr ctx) const;
@@ -197,7 +272,9 @@ struct DocData {
         if (doc == current.doc) built = false;
     }
     // Whether doc is a built tree (see built): none of its elements and
-    // attributes has a namespace, so a qualified name is the name itself.
+    // attributes has a namespace, so a qualified name is the name itself,
+    // and all their names are held by the tree's dictionary (this layer and
+    // libxml2's copies within the tree intern them), one address per name.
     bool isBuilt(xmlDocPtr doc) const { return built && doc == current.doc; }
 };
 

@@ -12,6 +12,7 @@ namespace xml {
 
 using detail::Access;
 using detail::qs;
+using detail::linkBefore;
 using detail::xc;
 
 namespace {
@@ -65,14 +66,20 @@ QString attributeValue(xmlAttrPtr a) {
 
 // The value as one raw text child (markup characters stay data). A value
 // that is one plain text node already keeps that node, its content replaced.
-void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
+void setAttributeValue(detail::DocData& d, xmlAttrPtr a, const detail::Utf8& value) {
+    detail::Arena* arena = d.arenaOf(a->doc);
     if (xmlNodePtr c = a->children; c && !c->next && c->type == XML_TEXT_NODE && c->name == xmlStringText) {
-        detail::setTextContent(c, value);
+        detail::setTextContent(c, value, arena);
         return;
     }
-    if (a->children) xmlFreeNodeList(a->children);
+    // The old children go, libxml2's freed by it, the arena's left to it.
+    for (xmlNodePtr c = a->children; c;) {
+        xmlNodePtr next = c->next;
+        if (!(arena && arena->owns(c))) xmlFreeNode(c);
+        c = next;
+    }
     a->children = a->last = nullptr;
-    xmlNodePtr t = detail::newText(a->doc, value);
+    xmlNodePtr t = detail::newText(a->doc, value, arena);
     t->parent = reinterpret_cast<xmlNodePtr>(a);
     a->children = a->last = t;
 }
@@ -80,57 +87,45 @@ void setAttributeValue(xmlAttrPtr a, const xmlChar* value) {
 // A new attribute of e named name (held by the tree's dictionary) after
 // last (e's last attribute, or null), its value one raw text child: the two
 // structures libxml2's own calls would make, filled here directly, the text
-// node made right after its attribute. No node callbacks are registered in
-// this program, so none is called.
-xmlAttrPtr appendAttribute(xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, const xmlChar* value) {
-    const xmlMallocFunc alloc = xmlMalloc;
-    auto* a = static_cast<xmlAttrPtr>(alloc(sizeof(xmlAttr)));
-    auto* t = a ? static_cast<xmlNodePtr>(alloc(sizeof(xmlNode))) : nullptr;
-    if (!t) {
-        xmlFree(a);
-        throw std::bad_alloc();
+// node made right after its attribute, both in the tree's arena when it has
+// one. No node callbacks are registered in this program, so none is called.
+xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, const detail::Utf8& value) {
+    xmlAttrPtr a;
+    xmlNodePtr t;
+    static_assert(sizeof(xmlAttr) % alignof(xmlNode) == 0);
+    if (arena) {
+        // The two side by side, cleared at once.
+        auto* p = static_cast<char*>(arena->take(sizeof(xmlAttr) + sizeof(xmlNode)));
+        std::memset(p, 0, sizeof(xmlAttr) + sizeof(xmlNode));
+        a = reinterpret_cast<xmlAttrPtr>(p);
+        t = reinterpret_cast<xmlNodePtr>(p + sizeof(xmlAttr));
+    } else {
+        const xmlMallocFunc alloc = xmlMalloc;
+        a = static_cast<xmlAttrPtr>(alloc(sizeof(xmlAttr)));
+        t = a ? static_cast<xmlNodePtr>(alloc(sizeof(xmlNode))) : nullptr;
+        if (!t) {
+            xmlFree(a);
+            throw std::bad_alloc();
+        }
+        std::memset(a, 0, sizeof(xmlAttr));
+        std::memset(t, 0, sizeof(xmlNode));
     }
-    std::memset(a, 0, sizeof(xmlAttr));
     a->type = XML_ATTRIBUTE_NODE;
     a->name = name;
     a->parent = e;
     a->doc = e->doc;
     a->children = a->last = t;
-    std::memset(t, 0, sizeof(xmlNode));
     t->type = XML_TEXT_NODE;
     t->name = xmlStringText;
     t->parent = reinterpret_cast<xmlNodePtr>(a);
     t->doc = e->doc;
-    detail::setTextContent(t, value);
+    detail::setTextContent(t, value, arena);
     a->prev = last;
     if (last)
         last->next = a;
     else
         e->properties = a;
     return a;
-}
-
-// Links n under parent before ref (at the end when ref is null), never
-// merging text nodes as the libxml2 helpers would.
-void linkBefore(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref) {
-    n->parent = parent;
-    if (!ref) {
-        n->prev = parent->last;
-        n->next = nullptr;
-        if (parent->last)
-            parent->last->next = n;
-        else
-            parent->children = n;
-        parent->last = n;
-    } else {
-        n->next = ref;
-        n->prev = ref->prev;
-        if (ref->prev)
-            ref->prev->next = n;
-        else
-            parent->children = n;
-        ref->prev = n;
-    }
 }
 
 QString describe(xmlNodePtr n) { return QStringLiteral("\"%1\"").arg(Access::wrap(nullptr, n).nodeName()); }
@@ -278,13 +273,17 @@ void Node::setText(const QString& value) {
     const detail::Utf8 v(value);
     switch (n->type) {
     case XML_ATTRIBUTE_NODE:
-        setAttributeValue(reinterpret_cast<xmlAttrPtr>(n), v.c());
+        setAttributeValue(*d_, reinterpret_cast<xmlAttrPtr>(n), v);
         return;
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
     case XML_COMMENT_NODE:
     case XML_PI_NODE:
-        xmlNodeSetContent(n, v.c());
+        // libxml2 would free the old content, which it cannot in an arena.
+        if (detail::Arena* arena = d_->arenaOf(n->doc); arena && arena->owns(n))
+            detail::setTextContent(n, v, arena);
+        else
+            xmlNodeSetContent(n, v.c());
         return;
     case XML_ELEMENT_NODE: {
         for (xmlNodePtr c = n->children; c;) {
@@ -293,7 +292,7 @@ void Node::setText(const QString& value) {
             d_->detached(c);
             c = next;
         }
-        if (v.size() > 0) linkBefore(n, detail::newText(n->doc, v.c()), nullptr);
+        if (v.size() > 0) linkBefore(n, detail::newText(n->doc, v, d_->arenaOf(n->doc)), nullptr);
         return;
     }
     default:
@@ -322,30 +321,40 @@ void Node::setAttribute(const QString& name, const QString& value) {
     xmlNodePtr n = checked();
     if (n->type != XML_ELEMENT_NODE) failNode(QStringLiteral("Solo un elemento ha attributi (nodo %1).").arg(describe(n)));
     const detail::Utf8 v(value);
-    // A name met before in this tree: checked already, interned.
+    // A name met before in this tree: checked already, interned. In a built
+    // tree every attribute's name is held by the tree's dictionary (see
+    // DocData::isBuilt), so a name is found by its address alone.
     if (const xmlChar* interned = d_ ? d_->validName(n->doc, name) : nullptr) {
         const bool senzaSpazi = d_->isBuilt(n->doc);
         const int size = senzaSpazi ? 0 : xmlStrlen(interned);
         xmlAttrPtr last = nullptr;
         for (xmlAttrPtr a = n->properties; a; a = a->next) {
-            if (senzaSpazi ? sameText(a->name, interned) : qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
-                setAttributeValue(a, v.c());
+            if (senzaSpazi ? a->name == interned : qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
+                setAttributeValue(*d_, a, v);
                 return;
             }
             last = a;
         }
         // A new one goes after the others.
-        appendAttribute(n, last, interned, v.c());
+        appendAttribute(d_->arenaOf(n->doc), n, last, interned, v);
         return;
     }
     const detail::Utf8 q(name);
     if (xmlAttrPtr a = findAttribute(n, q)) {
-        setAttributeValue(a, v.c());
+        setAttributeValue(*d_, a, v);
         return;
     }
     if (xmlValidateName(q.c(), 0) != 0) failNode(QStringLiteral("\"%1\" non è un nome di attributo valido.").arg(name));
-    xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
-    if (d_) d_->nameUsed(n->doc, q.c());
+    if (detail::Arena* arena = d_->arenaOf(n->doc); arena && n->doc->dict) {
+        xmlAttrPtr last = n->properties;
+        while (last && last->next) last = last->next;
+        const xmlChar* interned = xmlDictLookup(n->doc->dict, q.c(), q.size());
+        if (!interned) throw std::bad_alloc();
+        appendAttribute(arena, n, last, interned, v);
+    } else {
+        xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
+    }
+    d_->nameUsed(n->doc, q.c());
 }
 
 void Node::setAttribute(const QString& name, const vb::Variant& value) {
@@ -431,6 +440,7 @@ Node Node::insertBefore(const Node& newChild, const Node& refChild) {
     checkInsert(parent, child, ref, false);
     xmlNodePtr linked = prepareChild(*d_, parent, child);
     linkBefore(parent, linked, ref);
+    d_->linked(linked);
     return linked == child ? newChild : Node(d_, linked);
 }
 
@@ -454,6 +464,7 @@ Node Node::replaceChild(const Node& newChild, const Node& oldChild) {
     checkInsert(parent, child, old, true);
     xmlNodePtr linked = prepareChild(*d_, parent, child);
     linkBefore(parent, linked, old);
+    d_->linked(linked);
     xmlUnlinkNode(old);
     d_->detached(old);
     return oldChild;
@@ -580,19 +591,24 @@ struct NomeCercato {
     NomeCercato(const detail::DocData* d, xmlDocPtr doc, const QString& name)
         : utf8(name.toUtf8()), size(static_cast<int>(utf8.size())), senzaSpazi(d && d->isBuilt(doc)) {
         qname = xc(utf8);
-        if (!doc || !doc->dict) return;
+        if (!doc || !doc->dict) {
+            senzaSpazi = false;
+            return;
+        }
         // The whole name (an unprefixed attribute's), and for "prefix:local"
         // also the local name (a prefixed one's).
         const xmlChar* interned = xmlDictExists(doc->dict, qname, size);
         if (interned) qname = interned;
         const int colon = static_cast<int>(utf8.indexOf(':'));
-        assente = !interned && (colon < 0 || !xmlDictExists(doc->dict, xc(utf8) + colon + 1, size - colon - 1));
+        assente = !interned && (senzaSpazi || colon < 0 || !xmlDictExists(doc->dict, xc(utf8) + colon + 1, size - colon - 1));
     }
     bool in(xmlNodePtr e) const {
         if (assente) return false;
         if (!senzaSpazi) return findAttribute(e, qname, size) != nullptr;
+        // The tree's names are all in its dictionary: the same name is the
+        // same address.
         for (xmlAttrPtr a = e->properties; a; a = a->next)
-            if (sameText(a->name, qname)) return true;
+            if (a->name == qname) return true;
         return false;
     }
 };

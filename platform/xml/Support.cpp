@@ -19,6 +19,7 @@
 #include <cstring>
 #include <cstdio>
 #include <mutex>
+#include <new>
 
 namespace xml::detail {
 
@@ -119,6 +120,36 @@ void ErrorCapture::addText(const QString& text) {
 
 // ---- Trees and documents ---------------------------------------------------
 
+namespace {
+
+// Frees n, a node libxml2 made in a tree with an arena, with what libxml2
+// made under it; the arena's nodes there stay (their own children that
+// libxml2 made are listed in the tree and freed from there).
+void freeLibraryNodes(xmlNodePtr n, const Arena& arena) {
+    if (n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE || n->type == XML_DOCUMENT_FRAG_NODE) {
+        for (xmlNodePtr c = n->children; c;) {
+            xmlNodePtr next = c->next;
+            if (!arena.owns(c)) freeLibraryNodes(c, arena);
+            c = next;
+        }
+        n->children = n->last = nullptr;
+    }
+    if (n->type == XML_ELEMENT_NODE) {
+        for (xmlAttrPtr a = n->properties; a;) {
+            xmlAttrPtr next = a->next;
+            if (!arena.owns(a)) freeLibraryNodes(reinterpret_cast<xmlNodePtr>(a), arena);
+            a = next;
+        }
+        n->properties = nullptr;
+    }
+    if (n->type == XML_ATTRIBUTE_NODE)
+        xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
+    else
+        xmlFreeNode(n);
+}
+
+}  // namespace
+
 void Tree::release() {
     if (!doc) return;
     std::sort(detached.begin(), detached.end());
@@ -126,6 +157,20 @@ void Tree::release() {
     // Only detached roots are freed here; the others are inside them or back
     // in the tree. All roots are found before any is freed.
     std::vector<xmlNodePtr> roots;
+    if (arena) {
+        // The listed nodes are libxml2's; those not under another of its
+        // nodes are where its parts of the tree begin. With them freed, what
+        // is left of the tree is the arena's.
+        for (xmlNodePtr n : detached)
+            if (!n->parent || n->parent == reinterpret_cast<xmlNodePtr>(doc) || arena->owns(n->parent)) roots.push_back(n);
+        for (xmlNodePtr n : roots) freeLibraryNodes(n, *arena);
+        doc->children = doc->last = nullptr;
+        detached.clear();
+        xmlFreeDoc(doc);
+        doc = nullptr;
+        arena.reset();
+        return;
+    }
     for (xmlNodePtr n : detached)
         if (!n->parent) roots.push_back(n);
     for (xmlNodePtr n : roots) {
@@ -137,6 +182,73 @@ void Tree::release() {
     detached.clear();
     xmlFreeDoc(doc);
     doc = nullptr;
+}
+
+namespace {
+
+// Blocks of the standard size given back by the arenas of freed trees, kept
+// for the next ones: the system's allocator hands large blocks back to the
+// system, and each of their pages would be faulted in again by the next
+// report. At most kKeptBlocks are kept.
+constexpr size_t kBlock = 256 * 1024, kFirstBlock = 16 * 1024, kKeptBlocks = 128;
+
+struct KeptBlocks {
+    std::mutex mutex;
+    std::vector<char*> blocks;
+};
+
+KeptBlocks& keptBlocks() {
+    static auto* kept = new KeptBlocks;  // never destroyed: trees may outlive other statics
+    return *kept;
+}
+
+char* newBlock(size_t size) {
+    if (size == kBlock) {
+        KeptBlocks& k = keptBlocks();
+        const std::lock_guard<std::mutex> lock(k.mutex);
+        if (!k.blocks.empty()) {
+            char* b = k.blocks.back();
+            k.blocks.pop_back();
+            return b;
+        }
+    }
+    auto* p = static_cast<char*>(std::malloc(size));
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+Arena::~Arena() {
+    if (blocks_.empty()) return;
+    KeptBlocks& k = keptBlocks();
+    const std::lock_guard<std::mutex> lock(k.mutex);
+    for (const Block& b : blocks_) {
+        if (static_cast<size_t>(b.end - b.begin) == kBlock && k.blocks.size() < kKeptBlocks)
+            k.blocks.push_back(b.begin);
+        else
+            std::free(b.begin);
+    }
+}
+
+void* Arena::grow(size_t bytes) {
+    // The first block is small (most documents are), the others of the
+    // standard size; a large piece gets a block of its own, and the current
+    // one stays in use.
+    const size_t standard = blocks_.empty() ? kFirstBlock : kBlock;
+    const bool own = bytes > standard / 4;
+    const size_t size = own ? bytes : standard;
+    blocks_.reserve(blocks_.size() + 1);
+    char* p = newBlock(size);
+    blocks_.push_back({p, p + size});
+    if (own) {
+        // Kept last so that owns() still looks at the current block first.
+        if (blocks_.size() > 1) std::swap(blocks_[blocks_.size() - 1], blocks_[blocks_.size() - 2]);
+        return p;
+    }
+    at_ = p + bytes;
+    end_ = p + size;
+    return p;
 }
 
 SchemaData::~SchemaData() {
@@ -155,36 +267,107 @@ xmlDocPtr newTree() {
 DocData::DocData() {
     initLibraries();
     current.doc = newTree();
+    current.arena = std::make_unique<Arena>();
 }
 
-xmlNodePtr newText(xmlDocPtr doc, const xmlChar* text) {
-    xmlNodePtr t = xmlNewDocText(doc, nullptr);
-    if (t) setTextContent(t, text);
+void linkBefore(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref) {
+    n->parent = parent;
+    if (!ref) {
+        n->prev = parent->last;
+        n->next = nullptr;
+        if (parent->last)
+            parent->last->next = n;
+        else
+            parent->children = n;
+        parent->last = n;
+    } else {
+        n->next = ref;
+        n->prev = ref->prev;
+        if (ref->prev)
+            ref->prev->next = n;
+        else
+            parent->children = n;
+        ref->prev = n;
+    }
+}
+
+namespace {
+
+xmlNodePtr newArenaNode(Arena& arena, xmlDocPtr doc, xmlElementType type, const xmlChar* name) {
+    auto* n = static_cast<xmlNodePtr>(arena.take(sizeof(xmlNode)));
+    std::memset(n, 0, sizeof(xmlNode));
+    n->type = type;
+    n->name = name;
+    n->doc = doc;
+    return n;
+}
+
+}  // namespace
+
+xmlNodePtr newElement(Arena& arena, xmlDocPtr doc, const xmlChar* name) {
+    return newArenaNode(arena, doc, XML_ELEMENT_NODE, name);
+}
+
+xmlNodePtr newText(xmlDocPtr doc, const Utf8& text, Arena* arena) {
+    xmlNodePtr t = arena ? newArenaNode(*arena, doc, XML_TEXT_NODE, xmlStringText) : xmlNewDocText(doc, nullptr);
+    if (t) setTextContent(t, text, arena);
     return t;
 }
 
-void setTextContent(xmlNodePtr t, const xmlChar* text) {
+xmlNodePtr newInstruction(Arena& arena, xmlDocPtr doc, const xmlChar* name, const Utf8& data) {
+    xmlNodePtr pi = newArenaNode(arena, doc, XML_PI_NODE, name);
+    setTextContent(pi, data, &arena);
+    return pi;
+}
+
+void setTextContent(xmlNodePtr t, const Utf8& text, Arena* arena) {
     constexpr int kShort = 64;
     // The bytes of the node's attribute and namespace pointers, which a text
     // node does not use: libxml2 knows content found there.
     xmlChar* inPlace = reinterpret_cast<xmlChar*>(&t->properties);
     constexpr int kInPlace = static_cast<int>(sizeof t->properties + sizeof t->nsDef);
     static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(void*));
-    xmlDictPtr dict = t->doc ? t->doc->dict : nullptr;
-    if (xmlChar* old = t->content; old && old != inPlace && !(dict && xmlDictOwns(dict, old))) xmlFree(old);
-    t->content = nullptr;
-    const int n = text ? xmlStrlen(text) : 0;
-    if (!text) {
-        t->properties = nullptr;
-        t->nsDef = nullptr;
-    } else if (n < kInPlace) {
-        std::memcpy(inPlace, text, static_cast<size_t>(n));
+    const bool isText = t->type == XML_TEXT_NODE;
+    const xmlChar* s = text.c();
+    const int n = text.size();
+    // Whether the node is the arena's: asked only when a content outside the
+    // node is freed or stored. An arena's node keeps such a content in the
+    // arena, never in the dictionary.
+    int mine = arena ? -1 : 0;
+    auto isMine = [&] {
+        if (mine < 0) mine = arena->owns(t) ? 1 : 0;
+        return mine == 1;
+    };
+    if (xmlChar* old = t->content; old && old != inPlace) {
+        if (isMine()) {
+            if (!(isText && n < kInPlace) && n <= xmlStrlen(old)) {
+                // The arena's copy of the old text holds the new one: a text
+                // replaced again and again takes no more of the arena.
+                std::memmove(old, s, static_cast<size_t>(n) + 1);
+                return;
+            }
+        } else if (xmlDictPtr dict = t->doc ? t->doc->dict : nullptr; !(dict && xmlDictOwns(dict, old))) {
+            xmlFree(old);
+        }
+    }
+    if (isText && n < kInPlace) {
+        std::memcpy(inPlace, s, static_cast<size_t>(n));
         inPlace[n] = 0;
         t->content = inPlace;
-    } else {
+        return;
+    }
+    if (isText) {
         t->properties = nullptr;
         t->nsDef = nullptr;
-        t->content = dict && n <= kShort ? const_cast<xmlChar*>(xmlDictLookup(dict, text, n)) : xmlStrndup(text, n);
+    }
+    if (isMine()) {
+        auto* p = static_cast<xmlChar*>(arena->take(static_cast<size_t>(n) + 1));
+        std::memcpy(p, s, static_cast<size_t>(n) + 1);
+        t->content = p;
+    } else if (xmlDictPtr dict = t->doc ? t->doc->dict : nullptr; dict && n <= kShort) {
+        t->content = const_cast<xmlChar*>(xmlDictLookup(dict, s, n));
+    } else {
+        t->content = xmlStrndup(s, n);
     }
 }
 
@@ -195,6 +378,8 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
         for (NameSlot& s : recentNames) s = NameSlot{};
         namesTree = doc;
     }
+    // The slot by the address of the characters: the literals of callers
+    // lie one after another, so that their slots rarely meet.
     NameSlot& slot = recentNames[(reinterpret_cast<quintptr>(name.constData()) >> 3) % std::size(recentNames)];
     if (slot.interned && slot.name == name) return slot.interned;
     const xmlChar* interned = nullptr;
@@ -246,13 +431,16 @@ DocData::~DocData() {
 }
 
 void DocData::detached(xmlNodePtr n) {
+    auto remember = [n](Tree& t) {
+        if (!(t.arena && t.arena->owns(n))) t.detached.push_back(n);
+    };
     if (n->doc == current.doc) {
-        current.detached.push_back(n);
+        remember(current);
         return;
     }
     for (auto& t : retired)
         if (t.doc == n->doc) {
-            t.detached.push_back(n);
+            remember(t);
             return;
         }
 }

@@ -3,6 +3,7 @@
 #include "platform/vb/Errore.h"
 #include "platform/xml/Internal.h"
 
+#include <libxslt/imports.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
@@ -58,6 +59,54 @@ private:
     xmlNodePtr decl_ = nullptr;
 };
 
+// Whether the style sheet or one it imports strips blank text from the
+// elements of its input: libxslt then frees those text nodes of the input.
+bool stripsSpaces(xsltStylesheetPtr style) {
+    for (; style; style = xsltNextImport(style))
+        if (style->stripSpaces) return true;
+    return false;
+}
+
+// Copies the children of from under to, in doc, as they are: no text nodes
+// merged (as libxml2's deep copy would merge neighbours).
+void copyChildren(xmlNodePtr from, xmlNodePtr to, xmlDocPtr doc) {
+    for (xmlNodePtr c = from->children; c; c = c->next) {
+        xmlNodePtr copy = xmlDocCopyNode(c, doc, c->type == XML_ELEMENT_NODE ? 2 : 1);
+        if (!copy) failTransform(QStringLiteral("Impossibile copiare il documento da trasformare."));
+        detail::linkBefore(to, copy, nullptr);
+        if (c->type == XML_ELEMENT_NODE) copyChildren(c, copy, doc);
+    }
+}
+
+// The input of a transform: the document's own tree, or a copy of it when
+// the style sheet would strip blank text from it: the document stays as it
+// was, its nodes held elsewhere stay valid, and nodes that libxml2 may not
+// free (those of a built tree's arena) are never given to it to free.
+class Input {
+public:
+    Input(xmlDocPtr tree, xsltStylesheetPtr style) : tree_(tree) {
+        if (!stripsSpaces(style)) return;
+        copy_ = xmlCopyDoc(tree, 0);
+        if (!copy_) failTransform(QStringLiteral("Impossibile copiare il documento da trasformare."));
+        try {
+            copyChildren(reinterpret_cast<xmlNodePtr>(tree), reinterpret_cast<xmlNodePtr>(copy_), copy_);
+        } catch (...) {
+            xmlFreeDoc(copy_);
+            throw;
+        }
+    }
+    ~Input() {
+        if (copy_) xmlFreeDoc(copy_);
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    xmlDocPtr get() const { return copy_ ? copy_ : tree_; }
+
+private:
+    xmlDocPtr tree_;
+    xmlDocPtr copy_ = nullptr;
+};
+
 }  // namespace
 
 QString transformToHtml(const Document& doc, const QString& styleSheetPath) {
@@ -80,11 +129,13 @@ QString transformToHtml(const Document& doc, const QString& styleSheetPath) {
             failTransform(QStringLiteral("Il foglio di stile \"%1\" non è valido: %2").arg(styleSheetPath, capture.message()));
         }
     }
-    xmlDocPtr input = reinterpret_cast<xmlDocPtr>(Access::node(doc));
+    xmlDocPtr tree = reinterpret_cast<xmlDocPtr>(Access::node(doc));
     xmlDocPtr result = nullptr;
     bool failed;
     {
-        DeclarationAside aside(input);
+        DeclarationAside aside(tree);
+        const Input in(tree, style.p);
+        xmlDocPtr input = in.get();
         xsltTransformContextPtr ctxt = xsltNewTransformContext(style.p, input);
         if (!ctxt) failTransform(QStringLiteral("Impossibile avviare la trasformazione."));
         xsltSetCtxtSecurityPrefs(xsltGetDefaultSecurityPrefs(), ctxt);

@@ -9,6 +9,8 @@
 // err::OggettoNonTrovato, a style sheet that does not compile or a transform
 // that fails (also a refused access) err::OperazioneNonValida, a document that
 // does not load its parse error's code; each with a clear description.
+// The document is left as it was, also when the style sheet strips blank
+// text (xsl:strip-space): its nodes held elsewhere stay valid.
 
 #include "platform/xml/Document.h"
 
