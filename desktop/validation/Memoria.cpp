@@ -73,7 +73,8 @@ struct Contesto::Memoria {
     QHash<QString, std::vector<dao::RecordsetPtr>> cursoriLiberi;
     QHash<const dao::Recordset*, Prestito> prestiti;
     quint64 generazioneRighe = 0;
-    QHash<QString, QString> nomiID;
+    // By table, then form code: no key text is built per look-up.
+    QHash<QString, QHash<QString, QString>> nomiID;
     // A table of the schema: its name as the database spells it, its
     // definition (read once), and the columns looked up, by name in capitals.
     struct Tabella {
@@ -194,6 +195,9 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
                  std::vector<qint64>* rowid = nullptr) {
     auto rs = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
     const ColonneRegola colonne(*rs);
+    // Rows of one rule set come together: its list is looked up once for them.
+    std::vector<std::pair<qint64, const Regola*>>* insieme = nullptr;
+    QString codiceInsieme;
     for (; !rs->eof(); rs->moveNext()) {
         const qint64 id = primoNumero(*rs);
         auto letta = m.perRiga.constFind(id);
@@ -205,7 +209,11 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
             Regola letta = colonne.leggi(*rs, &xNullo);
             r = &m.tieni(std::move(letta), id, xNullo);
             m.perRiga.insert(id, r);
-            m.perInsieme[chiaveCodice(r->CodiceControllo)].emplace_back(id, r);
+            if (!insieme || r->CodiceControllo != codiceInsieme) {
+                codiceInsieme = r->CodiceControllo;
+                insieme = &m.perInsieme[chiaveCodice(codiceInsieme)];
+            }
+            insieme->emplace_back(id, r);
         }
         if (righe) righe->push_back(*r);
         if (rowid) rowid->push_back(id);
@@ -350,7 +358,16 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
         Regole lette;
         std::vector<qint64> id;
         leggiRegole(m, sql, parametri, &lette, &id);
-        for (size_t k = 0; k < lette.size(); ++k) perCodice[chiaveCodice(lette[k].Coord_X)].emplace_back(id[k], &lette[k]);
+        // Rows of one code mostly come together: its list is looked up once for them.
+        std::vector<std::pair<qint64, const Regola*>>* righe = nullptr;
+        QString codiceRighe;
+        for (size_t k = 0; k < lette.size(); ++k) {
+            if (!righe || lette[k].Coord_X != codiceRighe) {
+                codiceRighe = lette[k].Coord_X;
+                righe = &perCodice[chiaveCodice(codiceRighe)];
+            }
+            righe->emplace_back(id[k], &lette[k]);
+        }
     }
     // Each code's rows in the table's order, a row held and read again once.
     for (auto i = perCodice.begin(); i != perCodice.end(); ++i) {
@@ -560,12 +577,11 @@ QString chiavePrimaria(const QString& tabella) {
 
 QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi) {
     auto& m = memoriaCorsa()->nomiID;
-    const QString k = tabella % QChar(0x1F) % x;
-    auto i = m.find(k);
-    if (i != m.end()) return *i;
+    if (auto t = m.constFind(tabella); t != m.constEnd())
+        if (auto i = t->constFind(x); i != t->constEnd()) return *i;
     const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi, chiavePrimaria);
     // A name that could not be read is asked again (and explained again).
-    if (!nome.isEmpty()) m.insert(k, nome);
+    if (!nome.isEmpty()) m[tabella].insert(x, nome);
     return nome;
 }
 

@@ -130,6 +130,9 @@ private:
 // and idPraticaCorrente, silent, kept until either changes (what it
 // remembers too: callers outside a run open a Contesto of their own).
 Contesto& contesto();
+// The legal form of the filing idPratica: during a run, for the run's own
+// filing on its database, the one read when the run opened; else read now.
+QString formaGiuridicaDi(const dao::Database& db, long idPratica);
 
 // ---- progress steps -------------------------------------------------------------
 
