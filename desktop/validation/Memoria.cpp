@@ -14,6 +14,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace Validazione {
@@ -51,6 +52,10 @@ struct Contesto::Memoria {
     QHash<QString, Regole> insiemi;  // by rule set (in capitals)
     // The rows of each of those by panel (Coord_Y), in the set's order.
     QHash<QString, QHash<long, Regole>> riquadri;
+    // The rows of a set's panel of one form code (in capitals), in the order
+    // of the emptiness test: by set, then code and panel (a map: a list
+    // handed out stays where it is while others are added).
+    QHash<QString, std::map<std::pair<QString, long>, Regole>> riquadriVuoto;
     // The rule sets read whole, spelled as the table was asked for them.
     QStringList insiemiLetti;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
@@ -299,6 +304,23 @@ const Regole& regoleDelRiquadro(const QString& codiceControllo, long y) {
     static const Regole nessuna;
     const auto righe = i->constFind(y);
     return righe == i->constEnd() ? nessuna : *righe;
+}
+
+const Regole& regoleDelRiquadro(const QString& codiceControllo, const QString& x, long y) {
+    auto& m = *memoriaCorsa();
+    auto& delInsieme = m.riquadriVuoto[codiceControllo.toUpper()];
+    const std::pair<QString, long> k{chiaveCodice(x), y};
+    auto i = delInsieme.find(k);
+    if (i != delInsieme.end()) return i->second;
+    Regole regole;
+    const Regole& delRiquadro = regoleDelRiquadro(codiceControllo, y);
+    regole.reserve(delRiquadro.size());
+    for (const Regola& r : delRiquadro)
+        if (r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) regole.push_back(r);
+    regole.ordinaStabile([](const Regola& a, const Regola& b) {
+        return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
+    });
+    return delInsieme.emplace(k, std::move(regole)).first->second;
 }
 
 namespace {

@@ -209,6 +209,8 @@ Regola regolaDa(dao::Recordset& rs);
 const Regole& regoleDi(const QString& codiceControllo);
 // The rows of a rule set on panel y (Coord_Y), in the set's order.
 const Regole& regoleDelRiquadro(const QString& codiceControllo, long y);
+// Those of form code x (compared without case), by Orderkey then Coord_Z.
+const Regole& regoleDelRiquadro(const QString& codiceControllo, const QString& x, long y);
 // Reads the rows of a form's rule set and of its form code in one query.
 void caricaRegole(const QString& codiceControllo, const QString& x);
 // The rows of Ctr_Detail of a form code in every rule set, in the table's order.
