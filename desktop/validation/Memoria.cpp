@@ -19,6 +19,28 @@
 
 namespace Validazione {
 
+// The rows of a table for one value of a column: table and column as asked,
+// the value by its type and its whole number (integer types) or its text.
+struct ChiaveColonna {
+    QString tabella, colonna;
+    int tipo = 0;
+    qint64 intero = 0;
+    QString testo;
+    ChiaveColonna(const QString& t, const QString& c, const vb::Variant& v)
+        : tabella(t), colonna(c), tipo(static_cast<int>(v.varType())) {
+        if (v.varType() == vb::VarType::Long || v.varType() == vb::VarType::Integer)
+            intero = v.toLong();
+        else
+            testo = v.toText();
+    }
+    bool operator==(const ChiaveColonna& o) const {
+        return tipo == o.tipo && intero == o.intero && tabella == o.tabella && colonna == o.colonna && testo == o.testo;
+    }
+};
+size_t qHash(const ChiaveColonna& k, size_t seme = 0) {
+    return qHashMulti(seme, k.tabella, k.colonna, k.tipo, k.intero, k.testo);
+}
+
 struct Contesto::Memoria {
     // Every rule row the run has read, once (a row of a rule set and of a
     // form code too), by its rowid; never changed nor moved, so the lists of
@@ -45,7 +67,26 @@ struct Contesto::Memoria {
         datiRighe.push_back({rowid, xNullo, &tenuta});
         return tenuta;
     }
-    QHash<qint64, const Regola*> perRiga;
+    // The rows held by rowid: a rule table's rowids are mostly small and
+    // dense, so those go in a vector by rowid (grown as needed); others in a
+    // hash.
+    static constexpr qint64 kDensi = qint64(1) << 17;
+    std::vector<const Regola*> perRigaDensa;
+    QHash<qint64, const Regola*> perRigaSparsa;
+    const Regola* riga(qint64 rowid) const {
+        if (rowid >= 0 && rowid < kDensi)
+            return static_cast<size_t>(rowid) < perRigaDensa.size() ? perRigaDensa[static_cast<size_t>(rowid)] : nullptr;
+        return perRigaSparsa.value(rowid, nullptr);
+    }
+    void tieniRiga(qint64 rowid, const Regola* r) {
+        if (rowid >= 0 && rowid < kDensi) {
+            const auto i = static_cast<size_t>(rowid);
+            if (i >= perRigaDensa.size()) perRigaDensa.resize(std::max(i + 1, perRigaDensa.size() * 2), nullptr);
+            perRigaDensa[i] = r;
+        } else {
+            perRigaSparsa.insert(rowid, r);
+        }
+    }
     // The rows held of each rule set (as the engine compares the codes),
     // with their rowids, in the order they were read.
     QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perInsieme;
@@ -66,16 +107,22 @@ struct Contesto::Memoria {
     // The codes whose rows the run has asked for (read with their rule set,
     // or looked up by coordinate): a rule set read later comes by its index.
     QSet<QString> moduliChiesti;
-    QHash<QString, dao::RecordsetPtr> righe;
-    // The cursors over those rows that were given back, by query, and those
-    // handed out (by address, with the query and the rows' generation):
-    // a walk takes a cursor given back before instead of a new copy.
+    // Data rows the run read, never moved from their first row, with the
+    // cursors over them that were given back: a walk takes one of those
+    // instead of a new copy.
+    struct Righe {
+        dao::RecordsetPtr memorizzate;
+        std::vector<dao::RecordsetPtr> liberi;
+    };
+    using RighePtr = std::shared_ptr<Righe>;
+    QHash<QString, RighePtr> righe;                // by query (chiaveRighe)
+    QHash<ChiaveColonna, RighePtr> righeColonna;  // by table, column and value
+    // The cursors handed out (by address), with their rows and the rows' generation.
     struct Prestito {
         std::weak_ptr<dao::Recordset> cursore;
-        QString chiave;
+        std::weak_ptr<Righe> righe;
         quint64 generazione = 0;
     };
-    QHash<QString, std::vector<dao::RecordsetPtr>> cursoriLiberi;
     QHash<const dao::Recordset*, Prestito> prestiti;
     quint64 generazioneRighe = 0;
     // By table, then form code: no key text is built per look-up.
@@ -205,15 +252,12 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
     QString codiceInsieme;
     for (; !rs->eof(); rs->moveNext()) {
         const qint64 id = primoNumero(*rs);
-        auto letta = m.perRiga.constFind(id);
-        const Regola* r = nullptr;
-        if (letta != m.perRiga.constEnd()) {
-            r = *letta;
-        } else {
+        const Regola* r = m.riga(id);
+        if (!r) {
             bool xNullo = false;
             Regola letta = colonne.leggi(*rs, &xNullo);
             r = &m.tieni(std::move(letta), id, xNullo);
-            m.perRiga.insert(id, r);
+            m.tieniRiga(id, r);
             if (!insieme || r->CodiceControllo != codiceInsieme) {
                 codiceInsieme = r->CodiceControllo;
                 insieme = &m.perInsieme[chiaveCodice(codiceInsieme)];
@@ -258,7 +302,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
             for (; !rs->eof(); rs->moveNext()) id.push_back(primoNumero(*rs));
             rs->close();
             for (qint64 r : id)
-                if (!m.perRiga.contains(r)) mancanti.push_back(r);
+                if (!m.riga(r)) mancanti.push_back(r);
             // At most 500 a query (the engine takes 999 parameters).
             for (size_t da = 0; da < mancanti.size(); da += 500) {
                 const size_t n = std::min<size_t>(500, mancanti.size() - da);
@@ -271,7 +315,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
             }
             righe.reserve(id.size());
             for (qint64 r : id)
-                if (auto i = m.perRiga.constFind(r); i != m.perRiga.constEnd()) righe.push_back(**i);
+                if (const Regola* tenuta = m.riga(r)) righe.push_back(*tenuta);
         }
     }
     m.insiemiLetti << codiceControllo;
@@ -438,15 +482,22 @@ const Regola* regolaCoordinata(const QString& x, long y, long z) {
 
 namespace {
 
-// The run's copy of a query's rows (k: its chiaveRighe), never moved from its first row.
-const dao::RecordsetPtr& righeMemorizzate(const QString& k, const QString& sql, const dao::Params& parametri) {
-    auto& m = memoriaCorsa()->righe;
-    auto i = m.find(k);
-    if (i == m.end()) i = m.insert(k, dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot));
-    return *i;
+using Righe = Contesto::Memoria::Righe;
+using RighePtr = Contesto::Memoria::RighePtr;
+
+RighePtr nuoveRighe(const QString& sql, const dao::Params& parametri) {
+    auto r = std::make_shared<Righe>();
+    r->memorizzate = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
+    return r;
 }
-const dao::RecordsetPtr& righeMemorizzate(const QString& sql, const dao::Params& parametri) {
-    return righeMemorizzate(chiaveRighe(sql, parametri), sql, parametri);
+
+// The run's copy of a query's rows, never moved from its first row.
+const RighePtr& righeMemorizzate(const QString& sql, const dao::Params& parametri) {
+    auto& m = memoriaCorsa()->righe;
+    const QString k = chiaveRighe(sql, parametri);
+    auto i = m.find(k);
+    if (i == m.end()) i = m.insert(k, nuoveRighe(sql, parametri));
+    return *i;
 }
 
 QString sqlChiave(const QString& tabella, const QString& colonna) {
@@ -461,31 +512,27 @@ QString sqlChiave(const QString& tabella, const QString& colonna) {
 }
 
 // The rows of a table for one value of a column (righeChiave and
-// primaRigaChiave), kept by a short key apart from those of queries (k: none
-// begins with U+0001).
-const dao::RecordsetPtr& righeDellaColonna(const QString& tabella, const QString& colonna, const vb::Variant& valore, QString& k) {
-    // Built in one allocation: the key is made at every look-up.
-    k = QChar(1) % tabella % QChar(0x1F) % colonna % QChar(0x1F) % numeroCondiviso(static_cast<int>(valore.varType())) %
-        QLatin1Char(':') % valore.toText();
-    auto& m = memoriaCorsa()->righe;
+// primaRigaChiave), kept by table, column and value: no text is built per look-up.
+const RighePtr& righeDellaColonna(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
+    auto& m = memoriaCorsa()->righeColonna;
+    const ChiaveColonna k(tabella, colonna, valore);
     auto i = m.find(k);
-    if (i == m.end()) i = m.insert(k, dbMemoria().openRecordset(sqlChiave(tabella, colonna), dao::Params{valore}, dao::dbOpenSnapshot));
+    if (i == m.end()) i = m.insert(k, nuoveRighe(sqlChiave(tabella, colonna), dao::Params{valore}));
     return *i;
 }
 
-// A cursor over the rows kept by k: one given back before, else a new copy.
-dao::RecordsetPtr cursoreDi(Contesto::Memoria& m, const QString& k, const dao::RecordsetPtr& memorizzate) {
+// A cursor over the rows: one given back before, else a new copy.
+dao::RecordsetPtr cursoreDi(Contesto::Memoria& m, const RighePtr& righe) {
     dao::RecordsetPtr cursore;
-    auto liberi = m.cursoriLiberi.find(k);
-    if (liberi != m.cursoriLiberi.end() && !liberi->empty()) {
-        cursore = std::move(liberi->back());
-        liberi->pop_back();
+    if (!righe->liberi.empty()) {
+        cursore = std::move(righe->liberi.back());
+        righe->liberi.pop_back();
         // Back at the first row, as a new copy starts (an empty set has none).
         if (!(cursore->bof() && cursore->eof())) cursore->moveFirst();
     } else {
-        cursore = memorizzate->clone();
+        cursore = righe->memorizzate->clone();
     }
-    m.prestiti.insert(cursore.get(), {cursore, k, m.generazioneRighe});
+    m.prestiti.insert(cursore.get(), {cursore, righe, m.generazioneRighe});
     return cursore;
 }
 
@@ -493,8 +540,7 @@ dao::RecordsetPtr cursoreDi(Contesto::Memoria& m, const QString& k, const dao::R
 
 dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
     Contesto::Memoria& m = *memoriaCorsa();
-    const QString k = chiaveRighe(sql, parametri);
-    return cursoreDi(m, k, righeMemorizzate(k, sql, parametri));
+    return cursoreDi(m, righeMemorizzate(sql, parametri));
 }
 
 void restituisciRighe(dao::RecordsetPtr& righe) {
@@ -502,8 +548,9 @@ void restituisciRighe(dao::RecordsetPtr& righe) {
     Contesto::Memoria& m = *memoriaCorsa();
     auto p = m.prestiti.find(righe.get());
     const bool nostro = p != m.prestiti.end() && p->cursore.lock() == righe;
-    if (nostro && p->generazione == m.generazioneRighe) {
-        m.cursoriLiberi[p->chiave].push_back(righe);
+    const RighePtr di = nostro && p->generazione == m.generazioneRighe ? p->righe.lock() : nullptr;
+    if (di) {
+        di->liberi.push_back(righe);
     } else {
         righe->close();
     }
@@ -512,32 +559,33 @@ void restituisciRighe(dao::RecordsetPtr& righe) {
 }
 
 dao::Recordset* primaRiga(const QString& sql, const dao::Params& parametri) {
-    const dao::RecordsetPtr& rs = righeMemorizzate(sql, parametri);
+    const dao::RecordsetPtr& rs = righeMemorizzate(sql, parametri)->memorizzate;
     return rs->eof() ? nullptr : rs.get();
 }
 
 dao::Recordset* primaRigaChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
-    QString k;
-    const dao::RecordsetPtr& rs = righeDellaColonna(tabella, colonna, valore, k);
+    const dao::RecordsetPtr& rs = righeDellaColonna(tabella, colonna, valore)->memorizzate;
     return rs->eof() ? nullptr : rs.get();
 }
 
 void dimenticaRighe() {
     Contesto::Memoria& m = *memoriaCorsa();
-    for (auto& r : m.righe) r->close();
+    auto chiudi = [](const RighePtr& r) {
+        r->memorizzate->close();
+        for (auto& c : r->liberi) c->close();
+        r->liberi.clear();
+    };
+    for (const RighePtr& r : std::as_const(m.righe)) chiudi(r);
+    for (const RighePtr& r : std::as_const(m.righeColonna)) chiudi(r);
     m.righe.clear();
-    for (auto& liberi : m.cursoriLiberi)
-        for (auto& r : liberi) r->close();
-    m.cursoriLiberi.clear();
+    m.righeColonna.clear();
     // Cursors handed out before are closed when given back.
     ++m.generazioneRighe;
 }
 
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
     Contesto::Memoria& m = *memoriaCorsa();
-    QString k;
-    const dao::RecordsetPtr& memorizzate = righeDellaColonna(tabella, colonna, valore, k);
-    return cursoreDi(m, k, memorizzate);
+    return cursoreDi(m, righeDellaColonna(tabella, colonna, valore));
 }
 
 QStringList partiDi(const QString& testo) {
