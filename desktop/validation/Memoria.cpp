@@ -183,55 +183,61 @@ QString chiaveCodice(const QString& x) {
     return k;
 }
 
-// The positions of the rule table's columns in a recordset (-1: absent).
+// The rule table's columns in a recordset (null: absent), found once: their
+// values follow the current row.
 struct ColonneRegola {
-    int codice, x, y, z, ordine, nome, tabella, azione, alternativa, azioneC, controllo, descrizione, sottoriquadro;
+    dao::Field *codice, *x, *y, *z, *ordine, *nome, *tabella, *azione, *alternativa, *azioneC, *controllo, *descrizione,
+        *sottoriquadro;
     explicit ColonneRegola(dao::Recordset& rs) {
         dao::Fields& f = rs.fields();
-        codice = f.indexOf(QStringLiteral("CodiceControllo"));
-        x = f.indexOf(QStringLiteral("Coord_X"));
-        y = f.indexOf(QStringLiteral("Coord_Y"));
-        z = f.indexOf(QStringLiteral("Coord_Z"));
-        ordine = f.indexOf(QStringLiteral("Orderkey"));
-        nome = f.indexOf(QStringLiteral("NomeCampo"));
-        tabella = f.indexOf(QStringLiteral("Tabella"));
-        azione = f.indexOf(QStringLiteral("AzioneControllo"));
-        alternativa = f.indexOf(QStringLiteral("AzioneAlternativa"));
-        azioneC = f.indexOf(QStringLiteral("AzioneC"));
-        controllo = f.indexOf(QStringLiteral("controlloValore"));
-        descrizione = f.indexOf(QStringLiteral("Descrizione_Campo"));
-        sottoriquadro = f.indexOf(QStringLiteral("Descrizione_Sottoriquadro"));
+        auto colonna = [&](const QString& nome) -> dao::Field* {
+            const int i = f.indexOf(nome);
+            return i < 0 ? nullptr : &f[i];
+        };
+        codice = colonna(QStringLiteral("CodiceControllo"));
+        x = colonna(QStringLiteral("Coord_X"));
+        y = colonna(QStringLiteral("Coord_Y"));
+        z = colonna(QStringLiteral("Coord_Z"));
+        ordine = colonna(QStringLiteral("Orderkey"));
+        nome = colonna(QStringLiteral("NomeCampo"));
+        tabella = colonna(QStringLiteral("Tabella"));
+        azione = colonna(QStringLiteral("AzioneControllo"));
+        alternativa = colonna(QStringLiteral("AzioneAlternativa"));
+        azioneC = colonna(QStringLiteral("AzioneC"));
+        controllo = colonna(QStringLiteral("controlloValore"));
+        descrizione = colonna(QStringLiteral("Descrizione_Campo"));
+        sottoriquadro = colonna(QStringLiteral("Descrizione_Sottoriquadro"));
     }
     // The current row's text; nullo: the column is Null.
-    static QString testo(dao::Recordset& rs, int indice, bool* nullo = nullptr) {
-        if (indice < 0) {
+    static QString testo(const dao::Field* campo, bool* nullo = nullptr) {
+        if (!campo) {
             if (nullo) *nullo = true;
             return QString();
         }
-        const vb::Variant v = rs.fields(indice).value();
+        const vb::Variant v = campo->value();
         if (nullo) *nullo = v.isNull();
         return v.toText();
     }
-    static long numero(dao::Recordset& rs, int indice) {
-        if (indice < 0) return 0;
-        const vb::Variant v = rs.fields(indice).value();
+    static long numero(const dao::Field* campo) {
+        if (!campo) return 0;
+        const vb::Variant v = campo->value();
         return v.isNull() || v.isEmpty() ? 0 : v.toLong();
     }
-    Regola leggi(dao::Recordset& rs, bool* xNullo = nullptr) const {
+    Regola leggi(bool* xNullo = nullptr) const {
         Regola r;
-        r.CodiceControllo = testo(rs, codice);
-        r.Coord_X = testo(rs, x, xNullo);
-        r.Coord_Y = numero(rs, y);
-        r.Coord_Z = numero(rs, z);
-        r.Orderkey = numero(rs, ordine);
-        r.NomeCampo = testo(rs, nome, &r.nomeCampoNullo);
-        r.Tabella = testo(rs, tabella);
-        r.AzioneControllo = testo(rs, azione);
-        r.AzioneAlternativa = numero(rs, alternativa);
-        r.AzioneC = testo(rs, azioneC);
-        r.controlloValore = testo(rs, controllo);
-        r.Descrizione_Campo = testo(rs, descrizione);
-        r.Descrizione_Sottoriquadro = testo(rs, sottoriquadro);
+        r.CodiceControllo = testo(codice);
+        r.Coord_X = testo(x, xNullo);
+        r.Coord_Y = numero(y);
+        r.Coord_Z = numero(z);
+        r.Orderkey = numero(ordine);
+        r.NomeCampo = testo(nome, &r.nomeCampoNullo);
+        r.Tabella = testo(tabella);
+        r.AzioneControllo = testo(azione);
+        r.AzioneAlternativa = numero(alternativa);
+        r.AzioneC = testo(azioneC);
+        r.controlloValore = testo(controllo);
+        r.Descrizione_Campo = testo(descrizione);
+        r.Descrizione_Sottoriquadro = testo(sottoriquadro);
         return r;
     }
 };
@@ -255,7 +261,7 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
         const Regola* r = m.riga(id);
         if (!r) {
             bool xNullo = false;
-            Regola letta = colonne.leggi(*rs, &xNullo);
+            Regola letta = colonne.leggi(&xNullo);
             r = &m.tieni(std::move(letta), id, xNullo);
             m.tieniRiga(id, r);
             if (!insieme || r->CodiceControllo != codiceInsieme) {
@@ -324,7 +330,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
 
 }  // namespace
 
-Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(rs); }
+Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(); }
 
 const Regole& regoleDi(const QString& codiceControllo) {
     auto& m = *memoriaCorsa();
