@@ -56,7 +56,7 @@ bool ControlliGeneraliPratica(long idPratica, xml::Document& documento, xml::Nod
 
     QStringList messaggiRappresentanti{QString(), QString()};
     bool pacchetti = true, trasferimenti = true;
-    const QString forma = pratica->FormaGiuridicaImpresa();
+    const QString forma = Validazione::formaGiuridicaDi(d, idPratica);
     if (forma == QLatin1String("SR") || forma == QLatin1String("SU") || forma == QLatin1String("SL") ||
         forma == QLatin1String("RR") || forma == QLatin1String("RS")) {
         pacchetti = Quadrature::VerificaRappresentanti(idPratica, messaggiRappresentanti, 3);

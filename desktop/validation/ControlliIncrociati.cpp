@@ -159,7 +159,7 @@ bool EseguiClasseControllo(const PraticaPtr& pratica, const QString& nomeClasse,
 }
 
 bool CoerenzaCapitaleElencoSoci(const PraticaPtr& pratica, xml::Document& documento) {
-    const QString forma = pratica->FormaGiuridicaImpresa();
+    const QString forma = pratica->database() ? Validazione::formaGiuridicaDi(*pratica->database(), pratica->Id()) : pratica->FormaGiuridicaImpresa();
     const QString base = pratica->ModBase();
     if (!(forma == QLatin1String("SR") || forma == QLatin1String("SU") || forma == QLatin1String("SL") ||
           forma == QLatin1String("RR") || forma == QLatin1String("RS")) ||

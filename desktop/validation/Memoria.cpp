@@ -14,9 +14,32 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace Validazione {
+
+// The rows of a table for one value of a column: table and column as asked,
+// the value by its type and its whole number (integer types) or its text.
+struct ChiaveColonna {
+    QString tabella, colonna;
+    int tipo = 0;
+    qint64 intero = 0;
+    QString testo;
+    ChiaveColonna(const QString& t, const QString& c, const vb::Variant& v)
+        : tabella(t), colonna(c), tipo(static_cast<int>(v.varType())) {
+        if (v.varType() == vb::VarType::Long || v.varType() == vb::VarType::Integer)
+            intero = v.toLong();
+        else
+            testo = v.toText();
+    }
+    bool operator==(const ChiaveColonna& o) const {
+        return tipo == o.tipo && intero == o.intero && tabella == o.tabella && colonna == o.colonna && testo == o.testo;
+    }
+};
+size_t qHash(const ChiaveColonna& k, size_t seme = 0) {
+    return qHashMulti(seme, k.tabella, k.colonna, k.tipo, k.intero, k.testo);
+}
 
 struct Contesto::Memoria {
     // Every rule row the run has read, once (a row of a rule set and of a
@@ -44,13 +67,36 @@ struct Contesto::Memoria {
         datiRighe.push_back({rowid, xNullo, &tenuta});
         return tenuta;
     }
-    QHash<qint64, const Regola*> perRiga;
+    // The rows held by rowid: a rule table's rowids are mostly small and
+    // dense, so those go in a vector by rowid (grown as needed); others in a
+    // hash.
+    static constexpr qint64 kDensi = qint64(1) << 17;
+    std::vector<const Regola*> perRigaDensa;
+    QHash<qint64, const Regola*> perRigaSparsa;
+    const Regola* riga(qint64 rowid) const {
+        if (rowid >= 0 && rowid < kDensi)
+            return static_cast<size_t>(rowid) < perRigaDensa.size() ? perRigaDensa[static_cast<size_t>(rowid)] : nullptr;
+        return perRigaSparsa.value(rowid, nullptr);
+    }
+    void tieniRiga(qint64 rowid, const Regola* r) {
+        if (rowid >= 0 && rowid < kDensi) {
+            const auto i = static_cast<size_t>(rowid);
+            if (i >= perRigaDensa.size()) perRigaDensa.resize(std::max(i + 1, perRigaDensa.size() * 2), nullptr);
+            perRigaDensa[i] = r;
+        } else {
+            perRigaSparsa.insert(rowid, r);
+        }
+    }
     // The rows held of each rule set (as the engine compares the codes),
     // with their rowids, in the order they were read.
     QHash<QString, std::vector<std::pair<qint64, const Regola*>>> perInsieme;
     QHash<QString, Regole> insiemi;  // by rule set (in capitals)
     // The rows of each of those by panel (Coord_Y), in the set's order.
     QHash<QString, QHash<long, Regole>> riquadri;
+    // The rows of a set's panel of one form code (in capitals), in the order
+    // of the emptiness test: by set, then code and panel (a map: a list
+    // handed out stays where it is while others are added).
+    QHash<QString, std::map<std::pair<QString, long>, Regole>> riquadriVuoto;
     // The rule sets read whole, spelled as the table was asked for them.
     QStringList insiemiLetti;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
@@ -61,19 +107,26 @@ struct Contesto::Memoria {
     // The codes whose rows the run has asked for (read with their rule set,
     // or looked up by coordinate): a rule set read later comes by its index.
     QSet<QString> moduliChiesti;
-    QHash<QString, dao::RecordsetPtr> righe;
-    // The cursors over those rows that were given back, by query, and those
-    // handed out (by address, with the query and the rows' generation):
-    // a walk takes a cursor given back before instead of a new copy.
+    // Data rows the run read, never moved from their first row, with the
+    // cursors over them that were given back: a walk takes one of those
+    // instead of a new copy.
+    struct Righe {
+        dao::RecordsetPtr memorizzate;
+        std::vector<dao::RecordsetPtr> liberi;
+    };
+    using RighePtr = std::shared_ptr<Righe>;
+    QHash<QString, RighePtr> righe;                // by query (chiaveRighe)
+    QHash<ChiaveColonna, RighePtr> righeColonna;  // by table, column and value
+    // The cursors handed out (by address), with their rows and the rows' generation.
     struct Prestito {
         std::weak_ptr<dao::Recordset> cursore;
-        QString chiave;
+        std::weak_ptr<Righe> righe;
         quint64 generazione = 0;
     };
-    QHash<QString, std::vector<dao::RecordsetPtr>> cursoriLiberi;
     QHash<const dao::Recordset*, Prestito> prestiti;
     quint64 generazioneRighe = 0;
-    QHash<QString, QString> nomiID;
+    // By table, then form code: no key text is built per look-up.
+    QHash<QString, QHash<QString, QString>> nomiID;
     // A table of the schema: its name as the database spells it, its
     // definition (read once), and the columns looked up, by name in capitals.
     struct Tabella {
@@ -130,55 +183,61 @@ QString chiaveCodice(const QString& x) {
     return k;
 }
 
-// The positions of the rule table's columns in a recordset (-1: absent).
+// The rule table's columns in a recordset (null: absent), found once: their
+// values follow the current row.
 struct ColonneRegola {
-    int codice, x, y, z, ordine, nome, tabella, azione, alternativa, azioneC, controllo, descrizione, sottoriquadro;
+    dao::Field *codice, *x, *y, *z, *ordine, *nome, *tabella, *azione, *alternativa, *azioneC, *controllo, *descrizione,
+        *sottoriquadro;
     explicit ColonneRegola(dao::Recordset& rs) {
         dao::Fields& f = rs.fields();
-        codice = f.indexOf(QStringLiteral("CodiceControllo"));
-        x = f.indexOf(QStringLiteral("Coord_X"));
-        y = f.indexOf(QStringLiteral("Coord_Y"));
-        z = f.indexOf(QStringLiteral("Coord_Z"));
-        ordine = f.indexOf(QStringLiteral("Orderkey"));
-        nome = f.indexOf(QStringLiteral("NomeCampo"));
-        tabella = f.indexOf(QStringLiteral("Tabella"));
-        azione = f.indexOf(QStringLiteral("AzioneControllo"));
-        alternativa = f.indexOf(QStringLiteral("AzioneAlternativa"));
-        azioneC = f.indexOf(QStringLiteral("AzioneC"));
-        controllo = f.indexOf(QStringLiteral("controlloValore"));
-        descrizione = f.indexOf(QStringLiteral("Descrizione_Campo"));
-        sottoriquadro = f.indexOf(QStringLiteral("Descrizione_Sottoriquadro"));
+        auto colonna = [&](const QString& nome) -> dao::Field* {
+            const int i = f.indexOf(nome);
+            return i < 0 ? nullptr : &f[i];
+        };
+        codice = colonna(QStringLiteral("CodiceControllo"));
+        x = colonna(QStringLiteral("Coord_X"));
+        y = colonna(QStringLiteral("Coord_Y"));
+        z = colonna(QStringLiteral("Coord_Z"));
+        ordine = colonna(QStringLiteral("Orderkey"));
+        nome = colonna(QStringLiteral("NomeCampo"));
+        tabella = colonna(QStringLiteral("Tabella"));
+        azione = colonna(QStringLiteral("AzioneControllo"));
+        alternativa = colonna(QStringLiteral("AzioneAlternativa"));
+        azioneC = colonna(QStringLiteral("AzioneC"));
+        controllo = colonna(QStringLiteral("controlloValore"));
+        descrizione = colonna(QStringLiteral("Descrizione_Campo"));
+        sottoriquadro = colonna(QStringLiteral("Descrizione_Sottoriquadro"));
     }
     // The current row's text; nullo: the column is Null.
-    static QString testo(dao::Recordset& rs, int indice, bool* nullo = nullptr) {
-        if (indice < 0) {
+    static QString testo(const dao::Field* campo, bool* nullo = nullptr) {
+        if (!campo) {
             if (nullo) *nullo = true;
             return QString();
         }
-        const vb::Variant v = rs.fields(indice).value();
+        const vb::Variant v = campo->value();
         if (nullo) *nullo = v.isNull();
         return v.toText();
     }
-    static long numero(dao::Recordset& rs, int indice) {
-        if (indice < 0) return 0;
-        const vb::Variant v = rs.fields(indice).value();
+    static long numero(const dao::Field* campo) {
+        if (!campo) return 0;
+        const vb::Variant v = campo->value();
         return v.isNull() || v.isEmpty() ? 0 : v.toLong();
     }
-    Regola leggi(dao::Recordset& rs, bool* xNullo = nullptr) const {
+    Regola leggi(bool* xNullo = nullptr) const {
         Regola r;
-        r.CodiceControllo = testo(rs, codice);
-        r.Coord_X = testo(rs, x, xNullo);
-        r.Coord_Y = numero(rs, y);
-        r.Coord_Z = numero(rs, z);
-        r.Orderkey = numero(rs, ordine);
-        r.NomeCampo = testo(rs, nome, &r.nomeCampoNullo);
-        r.Tabella = testo(rs, tabella);
-        r.AzioneControllo = testo(rs, azione);
-        r.AzioneAlternativa = numero(rs, alternativa);
-        r.AzioneC = testo(rs, azioneC);
-        r.controlloValore = testo(rs, controllo);
-        r.Descrizione_Campo = testo(rs, descrizione);
-        r.Descrizione_Sottoriquadro = testo(rs, sottoriquadro);
+        r.CodiceControllo = testo(codice);
+        r.Coord_X = testo(x, xNullo);
+        r.Coord_Y = numero(y);
+        r.Coord_Z = numero(z);
+        r.Orderkey = numero(ordine);
+        r.NomeCampo = testo(nome, &r.nomeCampoNullo);
+        r.Tabella = testo(tabella);
+        r.AzioneControllo = testo(azione);
+        r.AzioneAlternativa = numero(alternativa);
+        r.AzioneC = testo(azioneC);
+        r.controlloValore = testo(controllo);
+        r.Descrizione_Campo = testo(descrizione);
+        r.Descrizione_Sottoriquadro = testo(sottoriquadro);
         return r;
     }
 };
@@ -194,18 +253,22 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
                  std::vector<qint64>* rowid = nullptr) {
     auto rs = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
     const ColonneRegola colonne(*rs);
+    // Rows of one rule set come together: its list is looked up once for them.
+    std::vector<std::pair<qint64, const Regola*>>* insieme = nullptr;
+    QString codiceInsieme;
     for (; !rs->eof(); rs->moveNext()) {
         const qint64 id = primoNumero(*rs);
-        auto letta = m.perRiga.constFind(id);
-        const Regola* r = nullptr;
-        if (letta != m.perRiga.constEnd()) {
-            r = *letta;
-        } else {
+        const Regola* r = m.riga(id);
+        if (!r) {
             bool xNullo = false;
-            Regola letta = colonne.leggi(*rs, &xNullo);
+            Regola letta = colonne.leggi(&xNullo);
             r = &m.tieni(std::move(letta), id, xNullo);
-            m.perRiga.insert(id, r);
-            m.perInsieme[chiaveCodice(r->CodiceControllo)].emplace_back(id, r);
+            m.tieniRiga(id, r);
+            if (!insieme || r->CodiceControllo != codiceInsieme) {
+                codiceInsieme = r->CodiceControllo;
+                insieme = &m.perInsieme[chiaveCodice(codiceInsieme)];
+            }
+            insieme->emplace_back(id, r);
         }
         if (righe) righe->push_back(*r);
         if (rowid) rowid->push_back(id);
@@ -245,7 +308,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
             for (; !rs->eof(); rs->moveNext()) id.push_back(primoNumero(*rs));
             rs->close();
             for (qint64 r : id)
-                if (!m.perRiga.contains(r)) mancanti.push_back(r);
+                if (!m.riga(r)) mancanti.push_back(r);
             // At most 500 a query (the engine takes 999 parameters).
             for (size_t da = 0; da < mancanti.size(); da += 500) {
                 const size_t n = std::min<size_t>(500, mancanti.size() - da);
@@ -258,7 +321,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
             }
             righe.reserve(id.size());
             for (qint64 r : id)
-                if (auto i = m.perRiga.constFind(r); i != m.perRiga.constEnd()) righe.push_back(**i);
+                if (const Regola* tenuta = m.riga(r)) righe.push_back(*tenuta);
         }
     }
     m.insiemiLetti << codiceControllo;
@@ -267,7 +330,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
 
 }  // namespace
 
-Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(rs); }
+Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(); }
 
 const Regole& regoleDi(const QString& codiceControllo) {
     auto& m = *memoriaCorsa();
@@ -291,6 +354,23 @@ const Regole& regoleDelRiquadro(const QString& codiceControllo, long y) {
     static const Regole nessuna;
     const auto righe = i->constFind(y);
     return righe == i->constEnd() ? nessuna : *righe;
+}
+
+const Regole& regoleDelRiquadro(const QString& codiceControllo, const QString& x, long y) {
+    auto& m = *memoriaCorsa();
+    auto& delInsieme = m.riquadriVuoto[codiceControllo.toUpper()];
+    const std::pair<QString, long> k{chiaveCodice(x), y};
+    auto i = delInsieme.find(k);
+    if (i != delInsieme.end()) return i->second;
+    Regole regole;
+    const Regole& delRiquadro = regoleDelRiquadro(codiceControllo, y);
+    regole.reserve(delRiquadro.size());
+    for (const Regola& r : delRiquadro)
+        if (r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) regole.push_back(r);
+    regole.ordinaStabile([](const Regola& a, const Regola& b) {
+        return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
+    });
+    return delInsieme.emplace(k, std::move(regole)).first->second;
 }
 
 namespace {
@@ -350,7 +430,16 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
         Regole lette;
         std::vector<qint64> id;
         leggiRegole(m, sql, parametri, &lette, &id);
-        for (size_t k = 0; k < lette.size(); ++k) perCodice[chiaveCodice(lette[k].Coord_X)].emplace_back(id[k], &lette[k]);
+        // Rows of one code mostly come together: its list is looked up once for them.
+        std::vector<std::pair<qint64, const Regola*>>* righe = nullptr;
+        QString codiceRighe;
+        for (size_t k = 0; k < lette.size(); ++k) {
+            if (!righe || lette[k].Coord_X != codiceRighe) {
+                codiceRighe = lette[k].Coord_X;
+                righe = &perCodice[chiaveCodice(codiceRighe)];
+            }
+            righe->emplace_back(id[k], &lette[k]);
+        }
     }
     // Each code's rows in the table's order, a row held and read again once.
     for (auto i = perCodice.begin(); i != perCodice.end(); ++i) {
@@ -399,15 +488,22 @@ const Regola* regolaCoordinata(const QString& x, long y, long z) {
 
 namespace {
 
-// The run's copy of a query's rows (k: its chiaveRighe), never moved from its first row.
-const dao::RecordsetPtr& righeMemorizzate(const QString& k, const QString& sql, const dao::Params& parametri) {
-    auto& m = memoriaCorsa()->righe;
-    auto i = m.find(k);
-    if (i == m.end()) i = m.insert(k, dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot));
-    return *i;
+using Righe = Contesto::Memoria::Righe;
+using RighePtr = Contesto::Memoria::RighePtr;
+
+RighePtr nuoveRighe(const QString& sql, const dao::Params& parametri) {
+    auto r = std::make_shared<Righe>();
+    r->memorizzate = dbMemoria().openRecordset(sql, parametri, dao::dbOpenSnapshot);
+    return r;
 }
-const dao::RecordsetPtr& righeMemorizzate(const QString& sql, const dao::Params& parametri) {
-    return righeMemorizzate(chiaveRighe(sql, parametri), sql, parametri);
+
+// The run's copy of a query's rows, never moved from its first row.
+const RighePtr& righeMemorizzate(const QString& sql, const dao::Params& parametri) {
+    auto& m = memoriaCorsa()->righe;
+    const QString k = chiaveRighe(sql, parametri);
+    auto i = m.find(k);
+    if (i == m.end()) i = m.insert(k, nuoveRighe(sql, parametri));
+    return *i;
 }
 
 QString sqlChiave(const QString& tabella, const QString& colonna) {
@@ -422,31 +518,27 @@ QString sqlChiave(const QString& tabella, const QString& colonna) {
 }
 
 // The rows of a table for one value of a column (righeChiave and
-// primaRigaChiave), kept by a short key apart from those of queries (k: none
-// begins with U+0001).
-const dao::RecordsetPtr& righeDellaColonna(const QString& tabella, const QString& colonna, const vb::Variant& valore, QString& k) {
-    // Built in one allocation: the key is made at every look-up.
-    k = QChar(1) % tabella % QChar(0x1F) % colonna % QChar(0x1F) % numeroCondiviso(static_cast<int>(valore.varType())) %
-        QLatin1Char(':') % valore.toText();
-    auto& m = memoriaCorsa()->righe;
+// primaRigaChiave), kept by table, column and value: no text is built per look-up.
+const RighePtr& righeDellaColonna(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
+    auto& m = memoriaCorsa()->righeColonna;
+    const ChiaveColonna k(tabella, colonna, valore);
     auto i = m.find(k);
-    if (i == m.end()) i = m.insert(k, dbMemoria().openRecordset(sqlChiave(tabella, colonna), dao::Params{valore}, dao::dbOpenSnapshot));
+    if (i == m.end()) i = m.insert(k, nuoveRighe(sqlChiave(tabella, colonna), dao::Params{valore}));
     return *i;
 }
 
-// A cursor over the rows kept by k: one given back before, else a new copy.
-dao::RecordsetPtr cursoreDi(Contesto::Memoria& m, const QString& k, const dao::RecordsetPtr& memorizzate) {
+// A cursor over the rows: one given back before, else a new copy.
+dao::RecordsetPtr cursoreDi(Contesto::Memoria& m, const RighePtr& righe) {
     dao::RecordsetPtr cursore;
-    auto liberi = m.cursoriLiberi.find(k);
-    if (liberi != m.cursoriLiberi.end() && !liberi->empty()) {
-        cursore = std::move(liberi->back());
-        liberi->pop_back();
+    if (!righe->liberi.empty()) {
+        cursore = std::move(righe->liberi.back());
+        righe->liberi.pop_back();
         // Back at the first row, as a new copy starts (an empty set has none).
         if (!(cursore->bof() && cursore->eof())) cursore->moveFirst();
     } else {
-        cursore = memorizzate->clone();
+        cursore = righe->memorizzate->clone();
     }
-    m.prestiti.insert(cursore.get(), {cursore, k, m.generazioneRighe});
+    m.prestiti.insert(cursore.get(), {cursore, righe, m.generazioneRighe});
     return cursore;
 }
 
@@ -454,8 +546,7 @@ dao::RecordsetPtr cursoreDi(Contesto::Memoria& m, const QString& k, const dao::R
 
 dao::RecordsetPtr righeDati(const QString& sql, const dao::Params& parametri) {
     Contesto::Memoria& m = *memoriaCorsa();
-    const QString k = chiaveRighe(sql, parametri);
-    return cursoreDi(m, k, righeMemorizzate(k, sql, parametri));
+    return cursoreDi(m, righeMemorizzate(sql, parametri));
 }
 
 void restituisciRighe(dao::RecordsetPtr& righe) {
@@ -463,8 +554,9 @@ void restituisciRighe(dao::RecordsetPtr& righe) {
     Contesto::Memoria& m = *memoriaCorsa();
     auto p = m.prestiti.find(righe.get());
     const bool nostro = p != m.prestiti.end() && p->cursore.lock() == righe;
-    if (nostro && p->generazione == m.generazioneRighe) {
-        m.cursoriLiberi[p->chiave].push_back(righe);
+    const RighePtr di = nostro && p->generazione == m.generazioneRighe ? p->righe.lock() : nullptr;
+    if (di) {
+        di->liberi.push_back(righe);
     } else {
         righe->close();
     }
@@ -473,32 +565,33 @@ void restituisciRighe(dao::RecordsetPtr& righe) {
 }
 
 dao::Recordset* primaRiga(const QString& sql, const dao::Params& parametri) {
-    const dao::RecordsetPtr& rs = righeMemorizzate(sql, parametri);
+    const dao::RecordsetPtr& rs = righeMemorizzate(sql, parametri)->memorizzate;
     return rs->eof() ? nullptr : rs.get();
 }
 
 dao::Recordset* primaRigaChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
-    QString k;
-    const dao::RecordsetPtr& rs = righeDellaColonna(tabella, colonna, valore, k);
+    const dao::RecordsetPtr& rs = righeDellaColonna(tabella, colonna, valore)->memorizzate;
     return rs->eof() ? nullptr : rs.get();
 }
 
 void dimenticaRighe() {
     Contesto::Memoria& m = *memoriaCorsa();
-    for (auto& r : m.righe) r->close();
+    auto chiudi = [](const RighePtr& r) {
+        r->memorizzate->close();
+        for (auto& c : r->liberi) c->close();
+        r->liberi.clear();
+    };
+    for (const RighePtr& r : std::as_const(m.righe)) chiudi(r);
+    for (const RighePtr& r : std::as_const(m.righeColonna)) chiudi(r);
     m.righe.clear();
-    for (auto& liberi : m.cursoriLiberi)
-        for (auto& r : liberi) r->close();
-    m.cursoriLiberi.clear();
+    m.righeColonna.clear();
     // Cursors handed out before are closed when given back.
     ++m.generazioneRighe;
 }
 
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
     Contesto::Memoria& m = *memoriaCorsa();
-    QString k;
-    const dao::RecordsetPtr& memorizzate = righeDellaColonna(tabella, colonna, valore, k);
-    return cursoreDi(m, k, memorizzate);
+    return cursoreDi(m, righeDellaColonna(tabella, colonna, valore));
 }
 
 QStringList partiDi(const QString& testo) {
@@ -560,12 +653,11 @@ QString chiavePrimaria(const QString& tabella) {
 
 QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi) {
     auto& m = memoriaCorsa()->nomiID;
-    const QString k = tabella % QChar(0x1F) % x;
-    auto i = m.find(k);
-    if (i != m.end()) return *i;
+    if (auto t = m.constFind(tabella); t != m.constEnd())
+        if (auto i = t->constFind(x); i != t->constEnd()) return *i;
     const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi, chiavePrimaria);
     // A name that could not be read is asked again (and explained again).
-    if (!nome.isEmpty()) m.insert(k, nome);
+    if (!nome.isEmpty()) m[tabella].insert(x, nome);
     return nome;
 }
 

@@ -71,6 +71,13 @@ Contesto& contesto() {
     return *riserva;
 }
 
+QString formaGiuridicaDi(const dao::Database& db, long idPratica) {
+    // Outside a run the filing may change between calls: it is read each time.
+    const Contesto* c = contestoAttuale;
+    if (c && c->db.get() == &db && c->idPratica == idPratica && idPratica > 0) return c->formaGiuridica;
+    return newZelvoDll3::Pratica::FormaGiuridicaImpresa(const_cast<dao::Database&>(db), idPratica);
+}
+
 void AvanzaProgresso(BarraProgresso* barra) {
     if (!barra || !barra->progressBar) return;
     ui::ProgressBar& b = *barra->progressBar;

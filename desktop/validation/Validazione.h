@@ -130,6 +130,9 @@ private:
 // and idPraticaCorrente, silent, kept until either changes (what it
 // remembers too: callers outside a run open a Contesto of their own).
 Contesto& contesto();
+// The legal form of the filing idPratica: during a run, for the run's own
+// filing on its database, the one read when the run opened; else read now.
+QString formaGiuridicaDi(const dao::Database& db, long idPratica);
 
 // ---- progress steps -------------------------------------------------------------
 
@@ -206,6 +209,8 @@ Regola regolaDa(dao::Recordset& rs);
 const Regole& regoleDi(const QString& codiceControllo);
 // The rows of a rule set on panel y (Coord_Y), in the set's order.
 const Regole& regoleDelRiquadro(const QString& codiceControllo, long y);
+// Those of form code x (compared without case), by Orderkey then Coord_Z.
+const Regole& regoleDelRiquadro(const QString& codiceControllo, const QString& x, long y);
 // Reads the rows of a form's rule set and of its form code in one query.
 void caricaRegole(const QString& codiceControllo, const QString& x);
 // The rows of Ctr_Detail of a form code in every rule set, in the table's order.

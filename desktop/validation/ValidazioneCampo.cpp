@@ -26,6 +26,14 @@ bool campoVuoto(const QString& v) {
 // Filled: not blank and not an unticked box.
 bool campoCompilato(const QString& v) { return !campoVuoto(v) && v != kBoolFalse; }
 
+// The name in small letters; a name without capitals (most) is shared, not copied.
+QString minuscolo(const QString& nome) {
+    const bool minuscolo = std::all_of(nome.cbegin(), nome.cend(), [](QChar c) {
+        return c.unicode() < 0x80 && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+    return minuscolo ? nome : nome.toLower();
+}
+
 QString coordinateTesto(const Regola& r) {
     return r.Coord_X + QLatin1Char(',') + QString::number(r.Coord_Y) + QLatin1Char(',') + QString::number(r.Coord_Z);
 }
@@ -53,7 +61,7 @@ bool caratteriAmmessi(const QString& valore, bool imf, bool euid) {
 xml::Node CreaElementoCampo(const Regola& regola) {
     xml::Node e = stato().xmlValidazione.createElement(QStringLiteral("campo"));
     e.setAttribute(QStringLiteral("z"), numeroCondiviso(regola.Coord_Z));
-    e.setAttribute(QStringLiteral("nome"), regola.NomeCampo.toLower());
+    e.setAttribute(QStringLiteral("nome"), minuscolo(regola.NomeCampo));
     e.setAttribute(QStringLiteral("titolo"), regola.Descrizione_Campo);
     if (!campoVuoto(regola.controlloValore)) e.setAttribute(QStringLiteral("controllo"), regola.controlloValore);
     return e;

@@ -314,11 +314,18 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
             righe.append({chiave, codice, riquadri});
         }
         moduli->close();
-        if (passata) passata->conferma();
 
-        esito = esito->AndBool(ControlloAttiRiepilogo(db, id, documento, elementoPratica, mostraMessaggi));
-        esito = esito->AndBool(ControlliGeneraliPratica::ControlliGeneraliPratica(id, documento, elementoPratica, mostraMessaggi));
-        esito = esito->AndEsito(ControlliIncrociati::ControlliIncrociati(pratica, documento));
+        // The checks over the report read under the same lock; what the run
+        // wrote so far, and what they write, is kept whether or not they fail.
+        try {
+            esito = esito->AndBool(ControlloAttiRiepilogo(db, id, documento, elementoPratica, mostraMessaggi));
+            esito = esito->AndBool(ControlliGeneraliPratica::ControlliGeneraliPratica(id, documento, elementoPratica, mostraMessaggi));
+            esito = esito->AndEsito(ControlliIncrociati::ControlliIncrociati(pratica, documento));
+        } catch (...) {
+            if (passata) passata->conferma();
+            throw;
+        }
+        if (passata) passata->conferma();
         esito = giudizioRapporto(documento, elementoPratica, esito);
 
         // Every validation writes the report again: it needs no disk flush.

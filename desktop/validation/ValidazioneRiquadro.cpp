@@ -329,14 +329,7 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
                    QString& titolo, bool mostraMessaggi) {
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
-        Regole regole;
-        const Regole& delRiquadro = regoleDelRiquadro(codiceControllo, y);
-        regole.reserve(delRiquadro.size());
-        for (const Regola& r : delRiquadro)
-            if (r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) regole.push_back(r);
-        regole.ordinaStabile([](const Regola& a, const Regola& b) {
-            return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
-        });
+        const Regole& regole = regoleDelRiquadro(codiceControllo, x, y);
         Cammino s;
         size_t i = 0;
         for (;;) {

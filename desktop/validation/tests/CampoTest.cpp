@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace prova {
@@ -93,6 +95,20 @@ TEST_F(Campo, ElementCarriesItsAttributesInOrder) {
     EXPECT_EQ(attributi(valida(r, esito)),
               QStringLiteral("campo z=10 nome=testo titolo=Campo di prova controllo=CampoNumerico() tipocampo=10 valido=1"));
 }
+
+// The element names its column in small letters, whatever the rule spells.
+class NomeCampo : public Campo, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(NomeCampo, ElementNamesItsColumnInSmallLetters) {
+    nuovoRapporto();
+    const xml::Node e = Validazione::CreaElementoCampo(regola(QString::fromUtf8(GetParam().first), QStringLiteral("O")));
+    EXPECT_EQ(e.getAttribute(QStringLiteral("nome")), QString::fromUtf8(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Validazione, NomeCampo,
+                         ::testing::Values(std::pair{"codiceFiscale", "codicefiscale"}, std::pair{"c1_10", "c1_10"},
+                                           std::pair{"TESTO", "testo"}, std::pair{"\xc3\x80rea", "\xc3\xa0rea"},
+                                           std::pair{"citt\xc3\xa0", "citt\xc3\xa0"}, std::pair{"", ""}));
 
 TEST_F(Campo, UnusableActionExplainsItselfWhenMessagesAreShown) {
     valoreRiga(QStringLiteral("Testo"), QStringLiteral("'ABC'"));

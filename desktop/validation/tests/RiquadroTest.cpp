@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace prova {
 namespace riquadro {
 
@@ -346,6 +348,23 @@ TEST_F(Riquadro, RowsByFormCodeAfterARuleSetKeepRowsWithoutSetAndSetsInAnyCase) 
     EXPECT_EQ(diS[16].NomeCampo + diS[16].AzioneControllo, QLatin1String("SenzaO"));
     EXPECT_EQ(&diS[15], &Validazione::regoleDi(W)[15]);
     EXPECT_EQ(Validazione::regolaCoordinata(S, 14, 20)->NomeCampo, QLatin1String("Senza"));
+}
+
+// Rows whose rowids lie far beyond the others are held once like the rest: a
+// rule set read after the pass by form code takes the row the pass read.
+TEST_F(Riquadro, RowsWithFarRowidsAreHeldOnce) {
+    esegui(QStringLiteral("INSERT INTO Ctr_Detail (rowid, CodiceControllo, Coord_X, Coord_Y, Coord_Z, Tabella, nomeCampo, "
+                          "AzioneControllo) VALUES (5000000, 'W', 'S', 14, 30, 'MODULO_INTS', 'Lontano', 'F'), "
+                          "(5000001, 'W', 'Q', 14, 40, 'MODULO_INTS', 'Altrove', 'F')"));
+    Validazione::Contesto contesto(handle(), 1, true, false);
+    const Regola* lontana = Validazione::regolaCoordinata(S, 14, 30);
+    ASSERT_NE(lontana, nullptr);
+    EXPECT_EQ(lontana->NomeCampo, QLatin1String("Lontano"));
+    const Validazione::Regole& diW = Validazione::regoleDi(W);
+    ASSERT_EQ(diW.size(), 17u);
+    const auto stessa = std::count_if(diW.begin(), diW.end(), [&](const Regola& r) { return &r == lontana; });
+    EXPECT_EQ(stessa, 1);
+    EXPECT_EQ(std::count_if(diW.begin(), diW.end(), [](const Regola& r) { return r.NomeCampo == QLatin1String("Altrove"); }), 1);
 }
 
 // A rule set read after the pass by form code: whole from the rows held when
