@@ -178,6 +178,9 @@ public:
     // process) has written to the file since, attaching new ones and
     // detaching removed ones.
     void syncLinks();
+    // The same with the version of a read held open for the statements that
+    // follow: that read ends first when the links must be read again.
+    void syncLinks(Connection::VersionRead& read);
 
 private:
     void executeDdl(const Translation& tr, const QString& sql);
@@ -236,9 +239,10 @@ public:
     long lastModified = -1;
     Fields fields;
 
-    // Runs the query into a new row set. versionRead: the file's data
-    // version was just read into the connection's state (syncLinks).
-    void load(bool versionRead = false);
+    // Runs the query into a new row set. version: the file's data version,
+    // read before the rows (in the same read of the file where it is held
+    // open, see Connection::VersionRead).
+    void load(qint64 version);
     // requery: loads again unless nothing the rows came from can have changed
     // since the last load (no write through the layer, no commit by another
     // connection to the file, a query free of time, chance and attached files).
