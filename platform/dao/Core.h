@@ -97,6 +97,9 @@ struct QueryPlan {
     // Recordset::update's statements by the columns written (a byte per
     // column) and 'i' (insert) or 'u' (update); dropped with the columns.
     QHash<QByteArray, QByteArray> writeSql;
+    // The field objects of recordsets of the plan that went, for the next
+    // ones to rebind instead of making their own (a few kept).
+    std::vector<std::vector<FieldPtr>> spareFields;
 };
 
 // A statement as given to SQLite on one connection: mapped, and with its
@@ -222,6 +225,7 @@ struct RowSet {
 
 class RecordsetCore : public FieldOwner, public std::enable_shared_from_this<RecordsetCore> {
 public:
+    ~RecordsetCore() override;  // leaves its field objects to the plan
     std::shared_ptr<DatabaseCore> db;
     std::shared_ptr<RowSet> rows;
     std::shared_ptr<QueryPlan> plan;

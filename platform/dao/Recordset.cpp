@@ -341,12 +341,31 @@ void RecordsetCore::load(qint64 version) {
     loadStamp = stamp;
 }
 
+RecordsetCore::~RecordsetCore() {
+    constexpr size_t kSpare = 4;
+    if (plan && plan->spareFields.size() < kSpare && fields.count() > 0) plan->spareFields.push_back(std::move(Access::items(fields)));
+}
+
 void RecordsetCore::bindFields() {
     auto& items = Access::items(fields);
     Access::setOwner(fields, this);
     Access::shareNames(fields, rows->names);
-    if (items.size() == rows->fields.size()) {
-        for (size_t i = 0; i < items.size(); ++i) Access::info(*items[i]) = rows->fields[i];
+    const size_t n = rows->fields.size();
+    if (items.size() != n && plan) {
+        auto& spare = plan->spareFields;
+        for (auto it = spare.begin(); it != spare.end(); ++it)
+            if (it->size() == n) {
+                items = std::move(*it);
+                spare.erase(it);
+                break;
+            }
+    }
+    if (items.size() == n) {
+        for (size_t i = 0; i < n; ++i) {
+            Field& f = *items[i];
+            Access::bind(f, this, static_cast<int>(i));
+            if (Access::info(f) != rows->fields[i]) Access::info(f) = rows->fields[i];
+        }
         return;
     }
     Access::makeFields(items, rows->fields, this);
