@@ -14,6 +14,11 @@
 //   field as a Variant by position; the baseline steps a prepared statement
 //   and reads each column by its type, texts into QString. Goal: within 1.3x.
 //   A second baseline that leaves texts as bytes is shown for information.
+// - Keyed look-ups (for information): 1,000 one-row snapshots of
+//   "SELECT * FROM Righe WHERE ID = ?", every field read, each opened and
+//   dropped, outside a transaction: what a query costs beyond its rows. The
+//   baseline binds, steps and resets one prepared statement per look-up,
+//   texts into QString, as the snapshot read does.
 //
 // `bench_dao --callgrind` skips the timed runs and does each side's inserts
 // and read once (after one warm run each); run under callgrind (callgrind.sh,
@@ -254,11 +259,56 @@ void readRawBenchmark(benchmark::State& state) {
 void ReadRaw(benchmark::State& state) { readRawBenchmark<true>(state); }
 void ReadRawBytes(benchmark::State& state) { readRawBenchmark<false>(state); }
 
+// ---- keyed look-ups ------------------------------------------------------
+
+constexpr int kLookups = 1000;
+const char* kKeyed = "SELECT * FROM Righe WHERE ID = ?";
+
+// Keys spread over the table, the same on both sides.
+int keyOf(int i) { return (i * 7919) % kRows; }
+
+void KeyedLayer(benchmark::State& state) {
+    auto db = dao::openDatabase(files().read, connectText());
+    const QString sql = QString::fromLatin1(kKeyed);
+    for (auto _ : state) {
+        qint64 sum = 0;
+        for (int i = 0; i < kLookups; ++i) {
+            auto rs = db->openRecordset(sql, {vb::Variant(keyOf(i))}, dao::dbOpenSnapshot);
+            dao::Fields& fields = rs->fields();
+            for (int c = 0, n = fields.count(); c < n; ++c) {
+                vb::Variant v = fields[c].value();
+                sum += v.isString() ? v.toString().size() : 1;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kLookups);
+}
+
+void KeyedRaw(benchmark::State& state) {
+    sqlite3* db = openRaw(files().read);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, kKeyed, -1, &st, nullptr);
+    for (auto _ : state) {
+        qint64 sum = 0;
+        for (int i = 0; i < kLookups; ++i) {
+            sqlite3_bind_int(st, 1, keyOf(i));
+            sum += readRaw<true>(st);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kLookups);
+}
+
 BENCHMARK(InsertLayer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 BENCHMARK(InsertRaw)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 BENCHMARK(ReadLayer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 BENCHMARK(ReadRaw)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 BENCHMARK(ReadRawBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(KeyedLayer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+BENCHMARK(KeyedRaw)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 
 // ---- instruction counts -------------------------------------------------
 
@@ -323,6 +373,7 @@ int main(int argc, char** argv) {
     r.stampa("  10,000 inserts in one transaction", "InsertLayer", "InsertRaw", 1.2);
     r.stampa("  snapshot read, 10,000 x 20 columns", "ReadLayer", "ReadRaw", 1.3);
     r.stampa("  (read against texts left as bytes)", "ReadLayer", "ReadRawBytes", 0);
+    r.stampa("  (1,000 keyed one-row look-ups, for information)", "KeyedLayer", "KeyedRaw", 0);
     benchmark::Shutdown();
     return 0;
 }

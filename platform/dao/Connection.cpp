@@ -283,14 +283,21 @@ void Connection::cacheTable(const QString& key, std::shared_ptr<TableInfo> info)
     tables_.insert(key, std::move(info));
 }
 
+namespace {
+const QByteArray& dataVersionSql() {
+    static const QByteArray sql = QByteArrayLiteral("PRAGMA main.data_version");  // no copy per read
+    return sql;
+}
+}  // namespace
+
 qint64 Connection::dataVersion() {
+    if (versionReads_ > 0) return heldVersion_;
     const bool inTransaction = !sqlite3_get_autocommit(db_);
     if (inTransaction && versionEpoch_ == epoch_) return version_;
     qint64 v = -1;
     bool read = false;
     {
-        static const QByteArray sql = QByteArrayLiteral("PRAGMA main.data_version");  // no copy per read
-        Stmt st(*this, sql, {});
+        Stmt st(*this, dataVersionSql(), {});
         if (sqlite3_step(st) == SQLITE_ROW) {
             v = sqlite3_column_int64(st, 0);
             read = true;
@@ -300,6 +307,32 @@ qint64 Connection::dataVersion() {
     versionEpoch_ = read && inTransaction && !sqlite3_get_autocommit(db_) ? epoch_ : 0;
     version_ = v;
     return v;
+}
+
+Connection::VersionRead::VersionRead(Connection& c) : c_(c) {
+    if (c.versionReads_ > 0 || !sqlite3_get_autocommit(c.db_)) {
+        value_ = c.dataVersion();  // a read already open, or the transaction's
+        return;
+    }
+    st_ = c.acquire(dataVersionSql(), {});
+    // The one row is read and the statement left on it: its read of the
+    // file stays open until it is reset.
+    if (sqlite3_step(st_) != SQLITE_ROW) {
+        end();
+        return;
+    }
+    value_ = sqlite3_column_int64(st_, 0);
+    c.heldVersion_ = value_;
+    ++c.versionReads_;
+    held_ = true;
+}
+
+void Connection::VersionRead::end() {
+    if (!st_) return;
+    if (held_) --c_.versionReads_;
+    held_ = false;
+    c_.release(st_);
+    st_ = nullptr;
 }
 
 namespace {

@@ -97,6 +97,9 @@ struct QueryPlan {
     // Recordset::update's statements by the columns written (a byte per
     // column) and 'i' (insert) or 'u' (update); dropped with the columns.
     QHash<QByteArray, QByteArray> writeSql;
+    // The field objects of recordsets of the plan that went, for the next
+    // ones to rebind instead of making their own (a few kept).
+    std::vector<std::vector<FieldPtr>> spareFields;
 };
 
 // A statement as given to SQLite on one connection: mapped, and with its
@@ -178,6 +181,9 @@ public:
     // process) has written to the file since, attaching new ones and
     // detaching removed ones.
     void syncLinks();
+    // The same with the version of a read held open for the statements that
+    // follow: that read ends first when the links must be read again.
+    void syncLinks(Connection::VersionRead& read);
 
 private:
     void executeDdl(const Translation& tr, const QString& sql);
@@ -219,6 +225,7 @@ struct RowSet {
 
 class RecordsetCore : public FieldOwner, public std::enable_shared_from_this<RecordsetCore> {
 public:
+    ~RecordsetCore() override;  // leaves its field objects to the plan
     std::shared_ptr<DatabaseCore> db;
     std::shared_ptr<RowSet> rows;
     std::shared_ptr<QueryPlan> plan;
@@ -236,9 +243,10 @@ public:
     long lastModified = -1;
     Fields fields;
 
-    // Runs the query into a new row set. versionRead: the file's data
-    // version was just read into the connection's state (syncLinks).
-    void load(bool versionRead = false);
+    // Runs the query into a new row set. version: the file's data version,
+    // read before the rows (in the same read of the file where it is held
+    // open, see Connection::VersionRead).
+    void load(qint64 version);
     // requery: loads again unless nothing the rows came from can have changed
     // since the last load (no write through the layer, no commit by another
     // connection to the file, a query free of time, chance and attached files).

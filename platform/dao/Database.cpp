@@ -236,6 +236,12 @@ void DatabaseCore::syncLinks() {
     tablesChanged();
 }
 
+void DatabaseCore::syncLinks(Connection::VersionRead& read) {
+    if (read.value() == state->dataVersion) return;
+    read.end();  // attaching and detaching want the file free of readers
+    syncLinks();
+}
+
 vb::Variant DatabaseCore::maxValue(const QString& table, const QString& column, bool keep) {
     ensureOpen();
     if (keep) {

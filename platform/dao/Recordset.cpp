@@ -108,7 +108,9 @@ std::shared_ptr<QueryPlan> DatabaseCore::planFor(const QString& sql) {
 
 std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source, const Params& params, int type,
                                                            int options) {
-    syncLinks();
+    ensureOpen();
+    Connection::VersionRead read(*conn);
+    syncLinks(read);
     // A table name alone ("T" or "[T x]") or SQL text.
     QString name = source.trimmed();
     while (name.endsWith(QLatin1Char(';'))) name.chop(1);
@@ -154,7 +156,7 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
     core->plan = plan;
     core->sql = updatable ? plan->rowidSql : plan->plainSql;
     core->rows = rows;
-    core->load(true);
+    core->load(state->dataVersion);
     recordsets.push_back(core);
     if (recordsets.size() > 64)
         recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](auto& w) { return w.expired(); }),
@@ -180,23 +182,23 @@ bool variesAlone(const QByteArray& sql, const ConnectionState& state) {
 }  // namespace
 
 void RecordsetCore::requery() {
-    Connection& c = *db->conn;
+    // The version and the rows, when they are read again, come from one read of the file.
+    Connection::VersionRead read(*db->conn);
     if (loadStamp != 0 && loadStamp == Connection::stamp() && rows.use_count() == 1 && !variesAlone(sql, *db->state) &&
-        c.dataVersion() == loadVersion) {
+        read.value() == loadVersion) {
         pos = rows->size() > 0 ? 0 : rows->size();
         rows->highWater = rows->size() > 0 ? 1 : 0;
         cancelEdit();
         return;
     }
-    load();
+    load(read.value());
 }
 
-void RecordsetCore::load(bool versionRead) {
+void RecordsetCore::load(qint64 version) {
     loadStamp = 0;
     // Taken before the rows are read: a commit made while they are read
     // makes the next requery read them again.
     const quint64 stamp = Connection::stamp();
-    const qint64 version = versionRead ? db->state->dataVersion : db->conn->dataVersion();
     // The empty row set openRecordset made, not shared yet, is filled in
     // place; rows read before stay as they are for their clones.
     const bool fresh = rows.use_count() == 1 && rows->ncols == 0 && rows->deleted.empty();
@@ -339,12 +341,31 @@ void RecordsetCore::load(bool versionRead) {
     loadStamp = stamp;
 }
 
+RecordsetCore::~RecordsetCore() {
+    constexpr size_t kSpare = 4;
+    if (plan && plan->spareFields.size() < kSpare && fields.count() > 0) plan->spareFields.push_back(std::move(Access::items(fields)));
+}
+
 void RecordsetCore::bindFields() {
     auto& items = Access::items(fields);
     Access::setOwner(fields, this);
     Access::shareNames(fields, rows->names);
-    if (items.size() == rows->fields.size()) {
-        for (size_t i = 0; i < items.size(); ++i) Access::info(*items[i]) = rows->fields[i];
+    const size_t n = rows->fields.size();
+    if (items.size() != n && plan) {
+        auto& spare = plan->spareFields;
+        for (auto it = spare.begin(); it != spare.end(); ++it)
+            if (it->size() == n) {
+                items = std::move(*it);
+                spare.erase(it);
+                break;
+            }
+    }
+    if (items.size() == n) {
+        for (size_t i = 0; i < n; ++i) {
+            Field& f = *items[i];
+            Access::bind(f, this, static_cast<int>(i));
+            if (Access::info(f) != rows->fields[i]) Access::info(f) = rows->fields[i];
+        }
         return;
     }
     Access::makeFields(items, rows->fields, this);

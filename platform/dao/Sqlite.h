@@ -73,6 +73,30 @@ public:
     // what it reads until then.
     qint64 dataVersion();
 
+    // The data version read in a read of the file that stays open while
+    // the object lives. Outside a transaction the statement that read it is
+    // left unfinished, so the file's shared lock stays taken: the statements
+    // run meanwhile read the file as it was when the version was read, and
+    // the lock is taken once for all of them instead of once per statement.
+    // Meanwhile dataVersion() gives the value read. Inside a transaction it
+    // is dataVersion() alone. Nothing that needs the file free of readers
+    // (ATTACH, DETACH, a write) may run while it lasts: end() it first.
+    class VersionRead {
+    public:
+        explicit VersionRead(Connection& c);
+        ~VersionRead() { end(); }
+        VersionRead(const VersionRead&) = delete;
+        VersionRead& operator=(const VersionRead&) = delete;
+        qint64 value() const { return value_; }
+        void end();
+
+    private:
+        Connection& c_;
+        sqlite3_stmt* st_ = nullptr;
+        bool held_ = false;
+        qint64 value_ = -1;
+    };
+
     // The largest value of a column of a local table kept for the open
     // transaction (DatabaseCore::maxValue): the whole number, or none for a
     // Null. Kept while the transaction lasts and nothing but the rows
@@ -155,6 +179,8 @@ private:
     quint64 epoch_ = 1;
     quint64 versionEpoch_ = 0;  // of version_; 0: none kept
     qint64 version_ = -1;
+    int versionReads_ = 0;  // VersionRead objects holding the file's read open
+    qint64 heldVersion_ = -1;
     std::vector<KeptMax> keptMax_;  // a few tables: searched in order
     // Declared last, so the locks go only after the handle has closed.
     QHash<QString, std::shared_ptr<LockFile>> attachedLocks_;

@@ -111,6 +111,30 @@ TEST_F(Recordsets, FieldsByNameWithoutCaseAndByPositionInTableOrder) {
     EXPECT_EQ(agg->fields("Interno").value(), Variant(4));
 }
 
+// Recordsets of one query come and go: each one's fields give its own rows
+// and its own kinds (here of a column without a declared kind), whichever
+// went before it.
+TEST_F(Recordsets, FieldsAreEachRecordsetsOwnWhenTheSameQueryIsOpenedAgain) {
+    const QString sql = QStringLiteral("SELECT Codice, ? AS Extra FROM Moduli WHERE Codice = ?");
+    auto first = db().openRecordset(sql, {Variant("testo"), Variant("S1")}, dao::dbOpenSnapshot);
+    auto second = db().openRecordset(sql, {Variant(7), Variant("S2")}, dao::dbOpenSnapshot);
+    dao::Field& kept = second->fields("Codice");
+    EXPECT_EQ(first->fields("Extra").type(), dao::dbText);
+    first.reset();
+    auto third = db().openRecordset(sql, {Variant(8), Variant("I1")}, dao::dbOpenSnapshot);
+    EXPECT_EQ(third->fields("codice").value(), Variant("I1"));
+    EXPECT_EQ(third->fields(1).value(), Variant(8));
+    EXPECT_EQ(third->fields("Extra").type(), dao::dbLong);
+    EXPECT_EQ(kept.value(), Variant("S2"));
+    EXPECT_EQ(second->fields(1).value(), Variant(7));
+    third->close();
+    EXPECT_EQ(errorOf([&] { third->fields(0).value(); }), 3420);
+    third.reset();
+    auto fourth = db().openRecordset(sql, {Variant("altro"), Variant("I2")}, dao::dbOpenSnapshot);
+    EXPECT_EQ(fourth->fields(0).value(), Variant("I2"));
+    EXPECT_EQ(fourth->fields("Extra").type(), dao::dbText);
+}
+
 TEST_F(Recordsets, EditWritesTheChangedFieldsAndKeepsThePosition) {
     auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Moduli WHERE Base = False ORDER BY ID"), dao::dbOpenDynaset);
     ASSERT_TRUE(rs->updatable());

@@ -371,6 +371,51 @@ TEST_F(Links, MadeOrDroppedThroughAnotherConnectionAreSeenWithoutReopening) {
     EXPECT_EQ(scalar(archive.db(), QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE")).toLong(), 3);
 }
 
+// Between two queries of the first connection a second one repoints the
+// link to another archive and changes a local row; the first one's next
+// query and its requery of a recordset open before, outside a transaction
+// and in one begun after the change, see the link and the row as they are.
+class LinksChangedElsewhere : public Links, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LinksChangedElsewhere, AreSeenByTheNextQuery) {
+    const bool inTransaction = GetParam();
+    FreshDatabase other{QString::fromUtf8(kAnagrafica)};
+    other.run(QStringLiteral("DELETE FROM ANAGRAFICA_IMPRESE WHERE IDImpresa > 1"));
+    other.close();
+    link(QStringLiteral("ANAGRAFICA_IMPRESE"), archive.path());
+    dao::Database& db = main.db();
+    const QString joined = QStringLiteral("SELECT a.Denominazione FROM PRATICHE p INNER JOIN ANAGRAFICA_IMPRESE a ON "
+                                          "p.IDImpresa = a.IDImpresa");
+    const QString count = QStringLiteral("SELECT Count(*) FROM ANAGRAFICA_IMPRESE");
+    EXPECT_EQ(scalar(db, count).toLong(), 3);
+    EXPECT_EQ(scalar(db, joined), Variant("BETA SPA"));
+    auto local = db.openRecordset(QStringLiteral("SELECT IDImpresa FROM PRATICHE"), dao::dbOpenSnapshot);
+    EXPECT_EQ(local->fields(0).value().toLong(), 2);
+
+    auto ws = dao::dbEngine().createWorkspace(QStringLiteral("altroSpazio"), QStringLiteral("admin"), QString());
+    auto second = ws->openDatabase(main.path(), false, false, main.connect());
+    second->execute(QStringLiteral("DROP TABLE ANAGRAFICA_IMPRESE"));
+    second->tableDefs().append(second->createTableDef(QStringLiteral("ANAGRAFICA_IMPRESE"), 0, QStringLiteral("ANAGRAFICA_IMPRESE"),
+                                                      QStringLiteral(";DATABASE=") + other.path()));
+    second->execute(QStringLiteral("UPDATE PRATICHE SET IDImpresa = 1"));
+    ws->close();
+
+    auto main0 = dao::dbEngine().workspace(0);
+    if (inTransaction) main0->beginTrans();
+    local->requery();
+    EXPECT_EQ(local->fields(0).value().toLong(), 1);
+    EXPECT_EQ(scalar(db, joined), Variant("ALFA SRL"));
+    EXPECT_EQ(db.tableDefs()[QStringLiteral("ANAGRAFICA_IMPRESE")]->connect(), QStringLiteral(";DATABASE=") + other.path());
+    if (inTransaction) {
+        // No file can be attached inside a transaction: the new archive's rows are not asked for there.
+        main0->commitTrans();
+        return;
+    }
+    EXPECT_EQ(scalar(db, count).toLong(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideAndInsideATransaction, LinksChangedElsewhere, ::testing::Bool());
+
 TEST_F(Links, RefuseWhatTheyCannotReach) {
     EXPECT_EQ(errorOf([&] { link(QStringLiteral("ANAGRAFICA_IMPRESE"), main.file(QStringLiteral("mancante.daf"))); }), 3024);
     EXPECT_EQ(errorOf([&] { link(QStringLiteral("TABELLA_PRV"), archive.path()); }), 3011);
