@@ -107,9 +107,12 @@ int screenMousePointer() { return screenPointer(); }
 void setScreenMousePointer(int pointer) {
     const bool busy = pointer == vbHourglass || pointer == vbArrowHourglass;
     const bool wasBusy = screenPointer() == vbHourglass || screenPointer() == vbArrowHourglass;
-    if (busy && !wasBusy)
+    // A run without a graphical application (a console program) has no
+    // cursor: only the pointer's value is kept.
+    const bool cursore = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (cursore && busy && !wasBusy)
         QApplication::setOverrideCursor(pointer == vbHourglass ? Qt::WaitCursor : Qt::BusyCursor);
-    else if (!busy && wasBusy)
+    else if (cursore && !busy && wasBusy)
         QApplication::restoreOverrideCursor();
     screenPointer() = pointer;
 }

@@ -217,7 +217,8 @@ MdiForm* mdiForm();
 // Makes f the active window (raising Deactivate and Activate).
 void activate(Form* f);
 
-// The program-wide pointer: vbHourglass (11) or vbDefault (0).
+// The program-wide pointer: vbHourglass (11) or vbDefault (0); the cursor
+// shows it when the program runs a graphical application.
 int screenMousePointer();
 void setScreenMousePointer(int pointer);
 long screenWidthTwips();
