@@ -698,6 +698,7 @@ void frm_33_ModuloUL::paginaCessazione(QWidget* p) {
     // user types or chooses in the list and the box follows it.
     txt.add(8, new ui::TextBox(s))->setVisible(false);
     cmbImprese = nominato(new ui::ComboBox(s, ui::vbComboDropDown), QStringLiteral("cmbImprese"));
+    cmbImprese->setMinimumWidth(420);
     CmdaggDitta = nominato(new ui::CommandButton(s, QStringLiteral("Anagrafica &Impresa")), QStringLiteral("CmdaggDitta"));
     txt.add(9, new ui::TextBox(s))->setMaximumWidth(180);
     TxtTitoloSub = casellaCodice(s, 2, QStringLiteral("TxtTitoloSub"));

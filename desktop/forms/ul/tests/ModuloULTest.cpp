@@ -370,6 +370,8 @@ TEST_F(ModuloUL, ASuccessorChosenInTheListTakesTheTaxCodeOfTheCompanyPicked) {
     dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&didascalia](ui::Form& f) {
         auto& p = static_cast<frm_70_SelezionaOccorenza&>(f);
         didascalia = p.lbl->caption();
+        EXPECT_GT(p.Grid1->columnWidth(4), p.Grid1->fontMetrics().horizontalAdvance(QStringLiteral("22222222224")))
+            << "the tax codes read whole";
         for (int r = 1; r < p.Grid1->rows(); ++r)
             if (p.Grid1->textMatrix(r, 4) == QLatin1String("22222222224")) p.Grid1->setRow(r);
         p.Grid1->onClick();
