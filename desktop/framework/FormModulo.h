@@ -190,7 +190,8 @@ struct PannelloGriglia {
     bool senzaConferma = false;
     // The detail is a frame laid over the grid: hidden while browsing, shown
     // and raised from "Aggiungi" or "Apri dettaglio" (apriDettaglio: the
-    // current row, in mode 2) until Ok or cancel closes it.
+    // current row, in mode 2) until Ok or cancel closes it; its controls stay
+    // enabled when the grid is loaded.
     bool dettaglioSovrapposto = false;
     ui::CommandButton* apriDettaglio = nullptr;
     // After the overlaid detail closed (Ok or cancel).
