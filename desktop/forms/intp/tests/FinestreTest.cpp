@@ -45,22 +45,23 @@ struct Finestra {
     const char* artigiani;
     int schedaArtigiani;
     const char *cognomeFamiliare, *statoFamiliare, *provinciaFamiliare, *comuneFamiliare;
-    // The office's description box.
+    // The office's description box; panel 1's person registry button.
     const char* descrizioneCarica;
+    const char* pulsantePersona;
 };
 
 const Finestra kModifica{Tipo::modifica, "Modifica", "SSTab",  9,        "Fra(9)",  "Grid(5)",  "txt(0)",
                          "txt(1)",       "txt(2)",   "Dtp(0)", "cmb1(0)", "txtStato(1)", "txtPrv(0)", "txt(37)",
                          "txt(46)",      "txtStato(2)", "txtPrv(1)", "txt(38)", "txt(8)", "txt(11)", "AB",
-                         7,              "txt(23)",  "txtStato(5)", "txtPrv(3)", "txt(26)", "txt(39)"};
+                         7,              "txt(23)",  "txtStato(5)", "txtPrv(3)", "txt(26)", "txt(39)", "CmdaggAnagrafica"};
 const Finestra kNomina{Tipo::nomina, "Nomina", "SSTab",  9,        "Fra(2)",  "Grid(6)",  "txt(0)",
                        "txt(1)",     "txt(2)", "Dtp(0)", "cmb1(0)", "txtStato(1)", "txtPrv(0)", "txt(47)",
                        "txt(37)",    "txtStato(2)", "txtPrv(1)", "txt(48)", "txt(8)", "txt(18)", "AA",
-                       8,            "txt(23)", "txtStato(5)", "txtPrv(3)", "txt(26)", "txt(40)"};
+                       8,            "txt(23)", "txtStato(5)", "txtPrv(3)", "txt(26)", "txt(40)", "cmdAggPersona"};
 const Finestra kSingola{Tipo::singola, "PaginaSingola", "SSTab1", 3,        "Fra(9)",  "Grid(2)",  "txt(7)",
                         "txt(9)",      "txt(8)",        "Dtp(3)", "cmb1(1)", "txtStato(2)", "txtPrv(0)", "txt(20)",
                         "txt(19)",     "txtStato(3)",   "txtPrv(1)", "txt(21)", "txt(1)", "txt(11)", "AB",
-                        2,             "txt(18)",       "txtStato(1)", "txtPrv(2)", "txt(15)", "txt(40)"};
+                        2,             "txt(18)",       "txtStato(1)", "txtPrv(2)", "txt(15)", "txt(40)", "CmdaggAnagrafica"};
 
 const Finestra* const kFinestre[] = {&kModifica, &kNomina, &kSingola};
 
@@ -97,9 +98,13 @@ protected:
     }
     // Panel 1 holds a person (or a company), typed by hand or picked from
     // the registry.
+    // The mode is set by a click, so that the registry buttons' captions
+    // follow it (the appointment reads the mode from them).
     void soggetto(bool persona, bool daAnagrafica) {
         clicca(&fi->Opt(persona ? 0 : 1));
-        if ((fi->chkTipoSelezione->value() == ui::vbChecked) != daAnagrafica) clicca(fi->chkTipoSelezione);
+        if ((fi->chkTipoSelezione->value() == ui::vbChecked) == daAnagrafica) clicca(fi->chkTipoSelezione);
+        clicca(fi->chkTipoSelezione);
+        ASSERT_EQ(fi->chkTipoSelezione->value() == ui::vbChecked, daAnagrafica);
     }
     // The AC declaration chosen: "" none, "ISCRIZIONE", "NON ISCRIZIONE",
     // "CANCELLAZIONE" (the appointment shows two options, the others a list).
@@ -233,7 +238,7 @@ TEST_P(AnagraficaFinestre, ARegistryCompanyPickedFillsPanelsOneAndTwo) {
 }
 
 // Typed by hand: a person the registry lacks shows in italics, one it has
-// upright; one it has is not saved into it again.
+// upright and is not saved into it again.
 TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
     const Finestra& w = *GetParam();
     apri(w);
@@ -250,6 +255,10 @@ TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
     nome.setText(QString());
     digita(nome, QStringLiteral("MARIO"));
     EXPECT_FALSE(cognome.fontItalic());
+    // Saving him into the registry is refused: he is there.
+    boxes->answer(ui::vbOK, QStringLiteral("Impossibile Salvare in anagrafica, persona già esistente!"));
+    premi(&pulsante(w.pulsantePersona));
+    EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(conta(QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")), 2);
 }
 
