@@ -8,6 +8,9 @@
 
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
+#include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
+#include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
 #include "desktop/shell/MDIFrm.h"
 #include "platform/xml/Document.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -117,6 +121,38 @@ protected:
         EXPECT_TRUE(distinta.contains(impresa)) << distinta.toStdString();
     }
 
+    // A document of the user's, on drive C.
+    QString documento(const QString& nome) {
+        const QString percorso = programma->discoC() + QLatin1Char('/') + nome;
+        QFile f(percorso);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n%documento\n");
+        return percorso;
+    }
+
+    // The summary of documents opened from the tree: a document added with
+    // "A&ggiungi" and "S&foglia" on the user's file, its type, pages, date
+    // and deed typed; "&Applica" (answering the questions a balance sheet
+    // asks with the pages of its parts); "&Chiudi".
+    void allega(frm_4_GruppoModelliPratiche& b, const QString& file, const QString& tipo, const QString& data,
+                const QString& atto = QString(), const std::function<void()>& domande = {}) {
+        auto* rp = apriModulo<frm_60_Riepilogo>(b, QStringLiteral("RP"), QStringLiteral("frm_60_Riepilogo"));
+        ASSERT_NE(rp, nullptr);
+        premi(rp->Cmd(2));
+        dialogs->answerFile(documento(file));
+        premi(rp->Cmd(0));
+        digita(*rp->txtCodDocumento, tipo);
+        digita(rp->txt(6), QStringLiteral("1"));
+        digita(rp->txt(7), QStringLiteral("20"));
+        digita(rp->Dtp(0), data);
+        if (!atto.isEmpty()) digita(*rp->txtCodAtto, atto);
+        if (domande) domande();
+        schermata(QStringLiteral("4-rp"));
+        premi(*rp->CmdSalva);
+        EXPECT_FALSE(rp->datiModificati) << "the document is saved";
+        premi(*rp->cmdChiudi);
+    }
+
     QString famiglia;
     long idPratica = 0;
     QString codice;
@@ -169,6 +205,44 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
               QStringLiteral("ROMA"));
     produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
+}
+
+// The financial statements of a company: B as the base form, the abridged
+// statement with its date and approval, not in XBRL format; the statement,
+// with its accounts and notes in the same file, attached in the summary of
+// documents.
+TEST_F(Famiglie, IlBilancioDepositato) {
+    famiglia = QStringLiteral("b");
+    strada::Impresa impresa{QStringLiteral("GAMMA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("654321");
+    strada::nuovaPratica(*dialogs, 1, 3, QStringLiteral("B"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 1);
+    auto* fb = apriModulo<frm_10_ModuloB>(*b, QStringLiteral("B"), QStringLiteral("frm_10_ModuloB"));
+    ASSERT_NE(fb, nullptr) << nodi(*b).toStdString();
+    fb->SSTab1->setTab(0);
+    uitest::clickBox(&fb->Opt(1));
+    digita(fb->Dtp(0), QStringLiteral("31/12/2024"));
+    digita(fb->Dtp(1), QStringLiteral("30/04/2025"));
+    digita(*fb->txtCodXBRL, QStringLiteral("7"));
+    schermata(QStringLiteral("2-b"));
+    premi(*fb->cmd_Salva);
+    ASSERT_FALSE(fb->datiModificati) << "B saved";
+    premi(*fb->cmd_Chiudi);
+
+    allega(*b, QStringLiteral("bilancio.pdf"), QStringLiteral("B00"), QStringLiteral("31/12/2024"), QString(), [this] {
+        boxes->answer(ui::vbYes, QStringLiteral("include anche la Nota"));
+        dialogs->driveModal(QStringLiteral("frm_61_AggRiepilogo"), [](ui::Form& f) {
+            auto& d = dynamic_cast<frm_61_AggRiepilogo&>(f);
+            digita(d.txt(1), QStringLiteral("12"));
+            digita(d.txt(0), QStringLiteral("12"));
+            premi(*d.cmd);
+        });
+    });
+    produci(*b, QStringLiteral("BO"), QStringLiteral("GAMMA SRL"));
 }
 
 }  // namespace
