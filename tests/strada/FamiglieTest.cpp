@@ -8,7 +8,12 @@
 
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
+#include "desktop/forms/s2/Frm_12_ModuloS2.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+#include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_17_InserisciTitolare.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
 #include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
@@ -153,6 +158,38 @@ protected:
         premi(*rp->cmdChiudi);
     }
 
+    // In the holder dialog: a person added to the registry from
+    // "&Anagrafica persone" and chosen, in full ownership, the common
+    // representative where the dialog asks one, "&Inserisci".
+    void titolareNuovo(const QString& cognome, const QString& nome, const QString& cf, const QString& nascita) {
+        dialogs->driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=](ui::Form& f) {
+            auto& d = static_cast<frm_17_InserisciTitolare&>(f);
+            uitest::clickBox(&d.OptPersona(0));
+            dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [=](ui::Form& w) {
+                auto& p = static_cast<frm_19_PersoneFisiche&>(w);
+                p.tool(QStringLiteral("cmdNuovo")).click();
+                digita(*p.txtCognome, cognome);
+                digita(*p.txtNome, nome);
+                digita(*p.txtCodiceFiscale, cf);
+                scegli(*p.cboSesso, QStringLiteral("M"));
+                digita(*p.dtpDataNascita, nascita);
+                digita(p.txtStato(2), QStringLiteral("I"));
+                digita(*p.txtPrv, QStringLiteral("RM"));
+                digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
+                digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+                digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
+                digita(*p.txtCivico, QStringLiteral("1"));
+                p.tool(QStringLiteral("cmdSalva")).click();
+                ASSERT_GT(p.idCorrente, 0) << "the person is saved";
+                premi(*p.cmdSeleziona);
+            });
+            premi(*d.cmdNuova);
+            digita(*d.TxtTitolo, QStringLiteral("01"));
+            if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
+            premi(*d.cmdInserisci);
+        });
+    }
+
     QString famiglia;
     long idPratica = 0;
     QString codice;
@@ -205,6 +242,94 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
               QStringLiteral("ROMA"));
     produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
+}
+
+// The change of a company's seat within its town with its list of
+// partners: S2 as the base form, the deed and the new address typed in; an INT S added with "Aggiungi
+// modulo", its package of quotas made in the package wizard with its
+// holder added to the registry from the holder dialog. The bodies to
+// notify are left as the "Comunicazione unica" window proposes them.
+TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
+    famiglia = QStringLiteral("s2");
+    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 25);
+    {
+        auto* s2 = apriModulo<Frm_12_ModuloS2>(*b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
+        ASSERT_NE(s2, nullptr) << nodi(*b).toStdString();
+        Frm_12_ModuloS2& f = *s2;
+        // Panel A: the company's chamber and REA number, from the filing.
+        EXPECT_EQ(f.txt(63).text(), QStringLiteral("RM"));
+        EXPECT_EQ(f.txt(48).text(), QStringLiteral("1234567"));
+        f.AggiungiRiga(0);
+        digita(*f.txtFormaAtto, QStringLiteral("A"));
+        digita(*f.txtCodAtto, QStringLiteral("A01"));
+        digita(f.Dtp(44), QStringLiteral("10/01/2025"));
+        digita(f.txt(76), QStringLiteral("4321"));
+        premi(f.Cmd(0));
+        f.SSTab1(0).setTab(2);
+        digita(f.txtStato(0), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(34), QStringLiteral("ROMA"));
+        digita(f.txt(7), QStringLiteral("00187"));
+        digita(f.txt(8), QStringLiteral("VIA VENETO"));
+        digita(f.txt(9), QStringLiteral("3"));
+        schermata(QStringLiteral("2-s2"));
+        // The registry keeps the seat as it is until the change is registered.
+        boxes->answer(ui::vbNo, QStringLiteral("Si vuole riflettere la modifica nell'anagrafica dell'impresa?"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    seleziona(*b, QStringLiteral("B"));
+    strada::aggiungiModulo(*b, *dialogs, QStringLiteral("INTERCALARE S - "));
+    ui::Node* n = nodo(*b, QStringLiteral("INTERCALARE S"));
+    ASSERT_NE(n, nullptr) << nodi(*b).toStdString();
+    seleziona(*b, n->key());
+    spunta(*b, 3);
+    {
+        auto* s = apriModulo<frm_14_ModuloINTS>(*b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+        ASSERT_NE(s, nullptr) << nodi(*b).toStdString();
+        // The capital subscribed, in euro, and the deed depositing the list.
+        s->SSTab1->setTab(0);
+        digita(s->txt(0), QStringLiteral("10000"));
+        digita(s->txt(1), QStringLiteral("00"));
+        digita(s->Dtp(0), QStringLiteral("10/01/2025"));
+        uitest::clickBox(&s->Opt(0));
+        s->AggiungiRiga(0);
+        digita(*s->atti->txtFormaAtto, QStringLiteral("A"));
+        digita(*s->atti->txtCodAtto, QStringLiteral("508"));
+        digita(s->Dtp(44), QStringLiteral("10/01/2025"));
+        s->SalvaRiga(0);
+        premi(*s->cmd_Salva);
+        EXPECT_FALSE(s->datiModificati) << "INT S saved";
+        dialogs->driveModal(QStringLiteral("frm_16_WizPacchetto"), [&](ui::Form& f) {
+            auto& p = static_cast<frm_16_WizPacchetto&>(f);
+            digita(*p.txtValoreAzioni, QStringLiteral("10000"));
+            digita(*p.TxtVersato, QStringLiteral("10000"));
+            digita(*p.TxtDecVersato, QStringLiteral("00"));
+            premi(*p.cmdAvanti);
+            premi(*p.cmdAvanti);
+            titolareNuovo(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+                          QStringLiteral("01/01/1980"));
+            premi(*p.cmdNuovoContitolare);
+            premi(*p.cmdAvanti);
+            schermata(QStringLiteral("3-pacchetto"));
+            premi(*p.cmdFine);
+        });
+        s->SSTab1->setTab(1);
+        premi(*s->cmdNuovoPacchetto);
+        schermata(QStringLiteral("3-ints"));
+        premi(*s->cmd_Chiudi);
+    }
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscale FROM MODULO_INTS_SOCI")), QStringLiteral("RSSMRA80A01H501U"));
+    produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA VENETO")));
 }
 
 // The financial statements of a company: B as the base form, the abridged
