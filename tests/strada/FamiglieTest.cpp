@@ -7,10 +7,13 @@
 // database is only read, to check what the windows wrote.
 
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
+#include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
+#include "desktop/forms/s5/Frm_32_ModuloS5.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/wizards/frm_16_WizPacchetto.h"
 #include "desktop/wizards/frm_17_InserisciTitolare.h"
@@ -190,6 +193,49 @@ protected:
         });
     }
 
+    // "Aggiungi modulo" under the base form: an INT P of appointment, its
+    // panels ticked, opened from the tree: a natural person, the company's
+    // legal representative, with an office, typed in, saved, closed.
+    void rappresentante(frm_4_GruppoModelliPratiche& b, const QString& carica) {
+        seleziona(b, QStringLiteral("B"));
+        strada::aggiungiModulo(b, *dialogs, QStringLiteral("INTERCALARE P - "), QStringLiteral("Nuova persona"));
+        ui::Node* n = nodo(b, QStringLiteral("INTERCALARE P"));
+        ASSERT_NE(n, nullptr) << nodi(b).toStdString();
+        seleziona(b, n->key());
+        for (int r : {1, 2, 3}) spunta(b, r);
+        auto* aperta = apriModulo<frm_13_ModuloIntP_nomina>(b, QStringLiteral("INTERCALARE P"),
+                                                             QStringLiteral("frm_13_ModuloIntP_nomina"));
+        ASSERT_NE(aperta, nullptr);
+        frm_13_ModuloIntP_nomina& f = *aperta;
+        f.SSTab->setTab(0);
+        uitest::clickBox(&f.Opt(0));
+        digita(f.txt(1), QStringLiteral("ROSSI"));
+        digita(f.txt(2), QStringLiteral("MARIO"));
+        digita(f.Dtp(0), QStringLiteral("01/01/1980"));
+        scegli(f.cmb1(0), QStringLiteral("M"));
+        digita(f.txtStato(0), QStringLiteral("I"));
+        digita(f.txtStato(1), QStringLiteral("I"));
+        digita(f.txtPrv(0), QStringLiteral("RM"));
+        digita(f.txt(47), QStringLiteral("ROMA"));
+        digita(f.txt(0), QStringLiteral("RSSMRA80A01H501U"));
+        uitest::clickBox(&f.Opt(11));
+        digita(f.txtStato(2), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(48), QStringLiteral("ROMA"));
+        digita(f.txt(6), QStringLiteral("00184"));
+        digita(f.txt(8), QStringLiteral("VIA CAVOUR"));
+        digita(f.txt(9), QStringLiteral("5"));
+        f.SSTab->setTab(1);
+        premi(*f.cmd_3_Aggiungi);
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("TxtCarica"))), carica);
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("Dtp(2)"))), QStringLiteral("15/03/2025"));
+        premi(*f.cmd_3_Salva);
+        schermata(QStringLiteral("3-intp"));
+        premi(*f.cmd_Salva);
+        EXPECT_FALSE(f.datiModificati) << "INT P saved";
+        premi(*f.cmd_Chiudi);
+    }
+
     QString famiglia;
     long idPratica = 0;
     QString codice;
@@ -330,6 +376,94 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
     EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscale FROM MODULO_INTS_SOCI")), QStringLiteral("RSSMRA80A01H501U"));
     produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA VENETO")));
+}
+
+// The start of a company's activity in its seat, with the opening of a
+// local unit: S5 as the base form, kind start, the date and the activity
+// typed in; a UL of kind opening added with "Aggiungi modulo" under it.
+TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
+    famiglia = QStringLiteral("s5");
+    strada::Impresa impresa{QStringLiteral("EPSILON SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("223344");
+    strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S5"), QStringLiteral("Inizio Attività"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {49, 51}) spunta(*b, r);
+    {
+        auto* s5 = apriModulo<Frm_32_ModuloS5>(*b, QStringLiteral("S5"), QStringLiteral("Frm_32_ModuloS5"));
+        ASSERT_NE(s5, nullptr) << nodi(*b).toStdString();
+        Frm_32_ModuloS5& f = *s5;
+        f.SSTab1->setTab(0);
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("Dtp(1)"))), QStringLiteral("01/04/2025"));
+        f.SSTab1->setTab(2);
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("txt(0)"))), QStringLiteral("SPORT E BICI"));
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("Dtp(8)"))), QStringLiteral("01/04/2025"));
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("txt(1)"))),
+               QStringLiteral("COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI"));
+        schermata(QStringLiteral("2-s5"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S5 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    seleziona(*b, QStringLiteral("B"));
+    strada::aggiungiModulo(*b, *dialogs, QStringLiteral("UL - "), QStringLiteral("Apertura"));
+    ui::Node* n = nodo(*b, QStringLiteral("UL"));
+    ASSERT_NE(n, nullptr) << nodi(*b).toStdString();
+    seleziona(*b, n->key());
+    for (int r : {7, 5}) spunta(*b, r);
+    {
+        auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+        ASSERT_NE(ul, nullptr) << nodi(*b).toStdString();
+        frm_33_ModuloUL& w = *ul;
+        EXPECT_FALSE(w.SSTab1->isTabVisible(0)) << "panel A is the base form's";
+        w.SSTab1->setTab(2);
+        digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
+        digita(w.Dtp(3), QStringLiteral("01/04/2025"));
+        digita(w.txtPrv(2), QStringLiteral("RM"));
+        digita(w.txtComune(0), QStringLiteral("ROMA"));
+        digita(w.txt(12), QStringLiteral("00185"));
+        digita(w.txt(13), QStringLiteral("VIA MERULANA"));
+        digita(w.txt(14), QStringLiteral("20"));
+        premi(*w.cmd_Salva);
+        ASSERT_FALSE(w.datiModificati) << "UL saved";
+        premi(*w.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("C5O"), QStringLiteral("EPSILON SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("SPORT E BICI")));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA MERULANA")));
+}
+
+// The notice to the REA of the start of an activity: R as the base form,
+// kind start, the company's object and powers typed in; its legal
+// representative in an INT P added with "Aggiungi modulo".
+TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
+    famiglia = QStringLiteral("r");
+    strada::Impresa impresa{QStringLiteral("ZETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    strada::nuovaPratica(*dialogs, 3, 1, QStringLiteral("R"), QStringLiteral("Inizio Attività"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {9, 10}) spunta(*b, r);
+    {
+        auto* r = apriModulo<Frm_35_ModuloR_InizioAtt>(*b, QStringLiteral("R"), QStringLiteral("Frm_35_ModuloR"));
+        ASSERT_NE(r, nullptr) << nodi(*b).toStdString();
+        EXPECT_EQ(r->txt(0).text(), QStringLiteral("01234567897")) << "the company from the registry";
+        r->SSTab->setTab(2);
+        digita(r->txt(13), QStringLiteral("FALEGNAMERIA"));
+        r->SSTab->setTab(3);
+        digita(r->txt(14), QStringLiteral("FIRMA DISGIUNTA DEGLI AMMINISTRATORI"));
+        schermata(QStringLiteral("2-r"));
+        premi(*r->cmd_Salva);
+        ASSERT_FALSE(r->datiModificati) << "R saved";
+        premi(*r->cmd_Chiudi);
+    }
+    rappresentante(*b, QStringLiteral("AMU"));
+    ASSERT_FALSE(HasFailure());
+    produci(*b, QStringLiteral("RPO"), QStringLiteral("ZETA SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("FALEGNAMERIA")));
 }
 
 // The financial statements of a company: B as the base form, the abridged
