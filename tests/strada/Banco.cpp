@@ -92,7 +92,10 @@ void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& pass
         i.tool(QStringLiteral("cmdNuovo")).click();
         digita(i.txtDenominazione(1), impresa.denominazione);
         digita(*i.txtCodiceFiscale, impresa.codiceFiscale);
-        if (!impresa.formaGiuridica.isEmpty()) digita(*i.txtCodiceFormaGiuridica, impresa.formaGiuridica);
+        if (!impresa.formaGiuridica.isEmpty())
+            digita(*i.txtCodiceFormaGiuridica, impresa.formaGiuridica);
+        else if (i.chkDI->value() != ui::vbChecked)
+            uitest::clickBox(i.chkDI);
         digita(*i.txtCCIAA, impresa.cciaa);
         if (!impresa.numeroREA.isEmpty()) digita(*i.txtNumeroREA, impresa.numeroREA);
         digita(*i.txtPrv, QStringLiteral("RM"));

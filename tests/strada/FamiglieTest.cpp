@@ -6,9 +6,11 @@
 // "&Avvia", at the produced output folder with its cover sheet. The
 // database is only read, to check what the windows wrote.
 
+#include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/i2/frm_37_ModuloI2.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
@@ -464,6 +466,60 @@ TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     ASSERT_FALSE(HasFailure());
     produci(*b, QStringLiteral("RPO"), QStringLiteral("ZETA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("FALEGNAMERIA")));
+}
+
+// A sole trader's change: the wizard's subject of individual entrepreneurs,
+// whose "&Avanti >" only warns that forms I1 and I2 can no longer be
+// compiled; the tabs lead on to the base forms, I2 among them. The firm's
+// new name typed in.
+TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
+    famiglia = QStringLiteral("i2");
+    strada::Impresa impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
+    impresa.numeroREA = QStringLiteral("998877");
+    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
+        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+        uitest::clickBox(&f.opt1(1));
+        boxes->answer(ui::vbOK, QStringLiteral("non sarà più possibile compilare i modelli I1 ed I2. Utilizzare Solvenda o Pluvexa."));
+        premi(*f.cmd3);
+        EXPECT_EQ(f.SSTab1->tab(), 0) << "Avanti only warns";
+        f.SSTab1->setTab(1);
+        uitest::clickBox(&f.opt2(1));
+        f.SSTab1->setTab(2);
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+            if (f.opt3(i).visible() && f.opt3(i).caption().startsWith(QStringLiteral("I2 - "))) uitest::clickBox(&f.opt3(i));
+        schermata(QStringLiteral("0-procedura-guidata"));
+        premi(*f.cmd3);
+    });
+    dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
+        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+        EXPECT_EQ(f.codiceModuloBase, QStringLiteral("I2"));
+        strada::impresaNuova(*dialogs, f, impresa);
+        premi(*f.cmd3);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 23);
+    {
+        auto* i2 = apriModulo<frm_37_ModuloI2>(*b, QStringLiteral("I2"), QStringLiteral("frm_37_ModuloI2"));
+        ASSERT_NE(i2, nullptr) << nodi(*b).toStdString();
+        frm_37_ModuloI2& f = *i2;
+        f.SSTab(0).setTab(0);
+        EXPECT_EQ(f.txt(65).text(), QStringLiteral("RM")) << "panel A from the filing";
+        EXPECT_EQ(f.txt(46).text(), QStringLiteral("998877"));
+        f.SSTab(0).setTab(1);
+        f.SSTab(1).setTab(3);
+        digita(f.Dtp(2), QStringLiteral("01/03/2025"));
+        digita(f.txt(5), QStringLiteral("ROSSI MARIO TESSUTI"));
+        schermata(QStringLiteral("2-i2"));
+        boxes->answer(ui::vbNo, QStringLiteral("la denominazione della ditta"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "I2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("3O"), QStringLiteral("ROSSI MARIO"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("ROSSI MARIO TESSUTI")));
 }
 
 // The financial statements of a company: B as the base form, the abridged
