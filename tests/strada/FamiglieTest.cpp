@@ -127,6 +127,19 @@ protected:
         EXPECT_EQ(codici, moduli);
         datiProdotti = QString::fromUtf8(strada::leggiFile(cartella + codice + ".U3T.XML"));
         distinta = strada::testoPdf(cartella + codice + ".PDF");
+        // The summary of documents gives the cover sheet its real last page:
+        // in the summary file (the second entry's pages 165-168) and in the
+        // form's row.
+        const int pagine = strada::paginePdf(cartella + codice + ".PDF");
+        EXPECT_GT(pagine, 0);
+        const QByteArray riepilogo = strada::leggiFile(cartella + codice + ".U3R");
+        ASSERT_GE(riepilogo.size(), 640);
+        EXPECT_EQ(riepilogo.mid(320 + 164, 4), QByteArray::number(pagine).rightJustified(4, '0')) << "the cover sheet's pages";
+        EXPECT_EQ(valore(QStringLiteral("SELECT PaginaFinale FROM MODULO_RP WHERE TipoDocumento = 'DIS' AND IDMODULO_RP = (SELECT "
+                                        "IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O')"),
+                         {vb::Variant(idPratica)})
+                      .toLong(),
+                  pagine);
         EXPECT_TRUE(distinta.contains(QStringLiteral("Codice pratica: ") + codice)) << distinta.toStdString();
         EXPECT_TRUE(distinta.contains(impresa)) << distinta.toStdString();
     }
