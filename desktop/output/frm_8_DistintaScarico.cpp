@@ -11,6 +11,7 @@
 #include "core/common/shellSincrona.h"
 #include "desktop/output/AllegatiPratica.h"
 #include "desktop/output/ConvertitoriScarico.h"
+#include "desktop/output/MostraDocumento.h"
 #include "desktop/output/RiepilogoScarico.h"
 #include "desktop/output/ScaricoPratica.h"
 #include "desktop/output/TestoDistinta.h"
@@ -131,7 +132,7 @@ void frm_8_Distinta::eseguiScarico() {
             if (ui::msgBox(QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") + cartellaScarico +
                                QStringLiteral("\r\rVisualizzare la cartella?"),
                            ui::vbYesNo | ui::vbInformation, QStringLiteral("Creazione pratica")) == ui::vbYes)
-                shellSincrona::ApriDocumento(cartellaScarico);
+                MostraDocumento::apriCartella(cartellaScarico, QStringLiteral("La pratica"));
             StatoPratica::aggiornaStatoPratica(110, id);
             g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET drive = ? WHERE IDPratica = ?"),
                                {vb::Variant(g.cfgDrive), vb::Variant(id)}, dao::dbFailOnError);
