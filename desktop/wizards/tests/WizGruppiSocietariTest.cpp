@@ -289,6 +289,39 @@ TEST_F(GruppoSoc, ModifyModeListsTheStoredSubjectsAndReplacesThemKeepingTheHeade
     EXPECT_EQ(soggetti(QStringLiteral("IDGruppoSocietario = 4")), QStringLiteral("13|4|0|ALTRA||||||||||||"));
 }
 
+// In modify mode "<  &Indietro" to the first step shows the stored
+// declaration; going on from there keeps it, and what is changed there is
+// saved with the subjects.
+TEST_F(GruppoSoc, ModifyModeShowsTheStoredHeaderOnTheFirstStepAndSavesItsChanges) {
+    dichiarazione();
+    guida(1, true, [this](G26& w) {
+        clic(w.cmdIndietro);
+        ASSERT_EQ(w.passoCorrente(), 0);
+        EXPECT_EQ(w.TxtTipoElenco->text(), QStringLiteral("I"));
+        EXPECT_EQ(w.dtpDataDichiarazione->text(), QStringLiteral("10/01/2024"));
+        EXPECT_TRUE(w.optIscrizione->value());
+        EXPECT_FALSE(w.optCancellazione->value());
+        EXPECT_EQ(w.txtNote->text(), QStringLiteral("NOTA"));
+        EXPECT_TRUE(w.cmdAvanti->isEnabled());
+        w.dtpDataDichiarazione->setText(QStringLiteral("20/02/2024"));
+        w.txtNote->setText(QStringLiteral("NOTA CAMBIATA"));
+        clic(w.cmdAvanti);
+        clic(w.cmdAvanti);
+        clic(w.cmdFine);
+        EXPECT_FALSE(w.loaded());
+    });
+    EXPECT_EQ(testata(3), QStringLiteral("1|20/02/2024|F|I|1|0|NOTA CAMBIATA"));
+    guida(2, true, [this](G26& w) {
+        clic(w.cmdIndietro);
+        EXPECT_EQ(w.TxtTipoElenco->text(), QStringLiteral("M"));
+        EXPECT_FALSE(w.optIscrizione->value());
+        EXPECT_FALSE(w.optCancellazione->value());
+        EXPECT_TRUE(w.dtpDataDichiarazione->text().isEmpty());
+        boxes->answer(ui::vbYes, QStringLiteral("Non portando a termine la fase corrente"));
+        w.cmdAnnulla->setValue(true);
+    });
+}
+
 TEST_F(GruppoSoc, TheSubjectListShowsAllItsColumnsOnTheScreenWithoutScrollingSideways) {
     ASSERT_GE(QGuiApplication::primaryScreen()->availableGeometry().width(), 1366) << "the test's screen is too small";
     dichiarazione();
