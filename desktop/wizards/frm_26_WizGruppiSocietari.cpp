@@ -94,7 +94,7 @@ frm_26_WizGruppiSocietari::frm_26_WizGruppiSocietari() : Autocomposizione(QStrin
     azioni->addWidget(optCancellazione);
     azioni->addStretch(1);
     g0->addWidget(Frame1, 3, 1, 1, 3);
-    g0->addWidget(new ui::Label(p0, QStringLiteral("Note")), 4, 0, Qt::AlignTop);
+    g0->addWidget(new ui::Label(p0, CampiAutocomposizione::didascaliaNote()), 4, 0, Qt::AlignTop);
     txtNote = new ui::TextBox(p0, true);
     nomina(txtNote, "txtNote");
     g0->addWidget(txtNote, 4, 1, 1, 2);

@@ -2,11 +2,17 @@
 // step's checks and buttons, a new declaration, the replacement of a stored
 // declaration's subjects, a failed save and the opening without a form row.
 
+#include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_18_ModificaPacchetto.h"
+#include "desktop/wizards/frm_22_WizTrasferimento.h"
+#include "desktop/wizards/frm_23_ModificaTrasferimenti.h"
+#include "desktop/wizards/frm_24_WizSociEntratiUsciti.h"
 #include "desktop/wizards/frm_26_WizGruppiSocietari.h"
 #include "desktop/wizards/frm_27_InserisciPersonaXgruppo.h"
 #include "desktop/wizards/tests/Anagrafe.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -363,6 +369,38 @@ TEST_F(GruppoSoc, WithoutAFormRowNoWindowOpens) {
     G26::OpenfrmWizGruppi(id, modifica);
     EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("forma_load"));
     EXPECT_EQ(dialogs->pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The notes of a package, a transfer, a declaration of partners entered or
+// left and a company group reach no data file: each window's caption of its
+// notes box says they are kept locally.
+class NoteLocali : public provawiz::Anagrafe {};
+
+template <class F>
+QStringList didascalie(F& f) {
+    QStringList v;
+    for (const ui::Label* l : f.template findChildren<ui::Label*>()) v << l->caption();
+    return v;
+}
+
+TEST_F(NoteLocali, OgniFinestraDiceCheLeNoteRestanoNelProgramma) {
+    frm_16_WizPacchetto pacchetto;
+    frm_18_ModificaPacchetto modificaPacchetto;
+    frm_22_WizTrasferimento trasferimento;
+    frm_23_ModificaTrasferimenti modificaTrasferimento;
+    frm_24_WizSociEntratiUsciti sociEU;
+    G26 gruppi;
+    const std::pair<const char*, QStringList> finestre[] = {
+        {"frm_16", didascalie(pacchetto)},     {"frm_18", didascalie(modificaPacchetto)},
+        {"frm_22", didascalie(trasferimento)}, {"frm_23", didascalie(modificaTrasferimento)},
+        {"frm_24", didascalie(sociEU)},        {"frm_26", didascalie(gruppi)}};
+    for (const auto& [nome, testi] : finestre)
+        EXPECT_EQ(testi.filter(QRegularExpression(QStringLiteral("^Note \\(ad uso locale\\)\\.*$"))).size(), 1)
+            << nome << ": " << testi.filter(QStringLiteral("Note")).join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace
