@@ -234,7 +234,9 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
         for (int r = 1; r < g.Grid->rows(); ++r)
             esito.file << g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colFile) + QLatin1Char('=') +
                               g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colEsiste);
-        g.unload();
+        // "&Chiudi" closes it.
+        premi(g.Cmd(2));
+        EXPECT_FALSE(g.loaded()) << "the produced filing's window closes with its Chiudi";
     });
     banco.cmdScaricoPratica->setValue(true);
 }
