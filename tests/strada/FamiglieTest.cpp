@@ -70,13 +70,12 @@ protected:
 
     // On request (ZELVO_STRADA_SCHERMATE names a folder) a picture of the
     // screen at a step of the road.
-    void schermata(const QString& nome) {
+    void schermata(const QString& nome, QWidget* finestra = nullptr) {
         const QString cartella = qEnvironmentVariable("ZELVO_STRADA_SCHERMATE");
         if (cartella.isEmpty()) return;
         QApplication::processEvents();
-        QGuiApplication::primaryScreen()->grabWindow(0).save(cartella + QLatin1Char('/') + famiglia + QLatin1Char('-') + nome +
-                                                             QStringLiteral(".png"),
-                                                         "PNG");
+        const QPixmap foto = finestra ? finestra->window()->grab() : QGuiApplication::primaryScreen()->grabWindow(0);
+        foto.save(cartella + QLatin1Char('/') + famiglia + QLatin1Char('-') + nome + QStringLiteral(".png"), "PNG");
     }
 
     // The workbench of the filing the wizard has just made, and its code.
@@ -500,7 +499,7 @@ TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
         f.SSTab1->setTab(2);
         for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
             if (f.opt3(i).visible() && f.opt3(i).caption().startsWith(QStringLiteral("I2 - "))) uitest::clickBox(&f.opt3(i));
-        schermata(QStringLiteral("0-procedura-guidata"));
+        schermata(QStringLiteral("0-procedura-guidata"), &f);
         premi(*f.cmd3);
     });
     dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
