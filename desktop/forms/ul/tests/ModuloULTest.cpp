@@ -533,6 +533,7 @@ struct Tasti {
     const char* controllo;
     const char* digitato;
     const char* atteso;
+    int griglia;  // the grid panel whose new row the box edits (-1: none)
 };
 
 void PrintTo(const Tasti& t, std::ostream* os) { *os << t.tipo << " " << t.controllo << " " << t.digitato; }
@@ -548,10 +549,9 @@ TEST_P(TastiUL, TheBoxTakesTheKeysOfItsKind) {
     if (w->SSTab2)
         for (int s = 0; s < w->SSTab2->tabs() && !casella->isVisibleTo(w.get()); ++s)
             funzioniGUI::mostraScheda(*w->SSTab2, s);
-    if (!casella->enabled()) {
-        // A grid detail opens with a new row.
-        w->AggiungiRiga(t.controllo == QLatin1String("txt(37)") ? 2 : 1);
-    }
+    // A grid detail opens with a new row.
+    if (t.griglia >= 0) w->AggiungiRiga(t.griglia);
+    ASSERT_TRUE(casella->enabled());
     uitest::focus(casella->editor());
     uitest::type(casella->editor(), QString::fromLatin1(t.digitato));
     EXPECT_EQ(casella->text().toStdString(), t.atteso);
@@ -559,10 +559,10 @@ TEST_P(TastiUL, TheBoxTakesTheKeysOfItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Caselle, TastiUL,
-    ::testing::Values(Tasti{1, "txt(35)", "rm-1234", "RM-1234"}, Tasti{2, "txt(37)", "ab/12", "AB/12"},
-                      Tasti{1, "txt(17)", "06-a", "06-A"}, Tasti{2, "txt(19)", "0-2", "0-2"},
-                      Tasti{1, "txt(18)", "06-12", "0612"}, Tasti{1, "txtFormaAtto", "1", ""},
-                      Tasti{2, "txtFormaAtto", "1", ""}));
+    ::testing::Values(Tasti{1, "txt(35)", "rm-1234", "RM-1234", 1}, Tasti{2, "txt(37)", "ab/12", "AB/12", 2},
+                      Tasti{1, "txt(17)", "06-a", "06-A", -1}, Tasti{2, "txt(19)", "0-2", "0-2", -1},
+                      Tasti{1, "txt(18)", "06-12", "0612", -1}, Tasti{1, "txtFormaAtto", "1", "", 0},
+                      Tasti{2, "txtFormaAtto", "1", "", 0}));
 
 TEST_F(ModuloUL, TheClosingsFormOfDeedTakesAnyCharacter) {
     apri(frm_33_ModuloUL::cessazione);
