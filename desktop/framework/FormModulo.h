@@ -404,6 +404,10 @@ protected:
     // Gives the focus back to c after a refused value, unless the focus went
     // to a field that is still empty (the rule every window follows).
     void riportaFuoco(ui::Control& c);
+    // Applies the state rule of the address blocks whose state box is stato
+    // again (BloccoIndirizzo.h), whatever their panel: a window that enabled
+    // a block's controls itself puts the rule back.
+    void RegolaItalia(const ui::TextBox* stato);
 
     ListaInfoControlli infoControl;
     std::deque<PannelloGriglia> griglie;
@@ -494,6 +498,9 @@ private:
     void pulisci(const ComportamentoTesto& regola);
     void pulisciAlSalvataggio();
     void collegaIndirizzi();
+    bool riquadroDaCompilare(int riquadro) const;
+    // The enabling of the state rule for one block.
+    void regolaItalia(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();
     void applicaRegolaSedeINPS();

@@ -316,6 +316,26 @@ bool bloccoNormalizzabile(const BloccoIndirizzo& b) {
 
 }  // namespace
 
+bool FormModulo::riquadroDaCompilare(int riquadro) const {
+    if (riquadro <= 0) return true;
+    const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), riquadro);
+    return i < 0 || riquadriModulo()[static_cast<size_t>(i)].daCompilare;
+}
+
+void FormModulo::regolaItalia(const BloccoIndirizzo& b) {
+    const bool italia = !b.stato || b.stato->text() == QLatin1String("I");
+    for (ui::Control* c : {static_cast<ui::Control*>(b.cerca), static_cast<ui::Control*>(b.provincia),
+                           static_cast<ui::Control*>(b.comboProvincia)})
+        if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, italia);
+    if (italia && b.provinciaColoreStato && b.stato && b.provincia) b.provincia->setBackColor(b.stato->backColor());
+    if (globali().normalizzatorePresente && b.normalizza) b.normalizza->setEnabled(italia);
+}
+
+void FormModulo::RegolaItalia(const ui::TextBox* stato) {
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.stato == stato) regolaItalia(b);
+}
+
 void FormModulo::collegaIndirizzi() {
     for (const BloccoIndirizzo& blocco : indirizzi) {
         const BloccoIndirizzo b = blocco;
@@ -327,19 +347,14 @@ void FormModulo::collegaIndirizzi() {
         for (ui::TextBox* t : {b.provincia, b.comune, b.frazione, b.via, b.civico, b.cap})
             if (t) dopoGestore(t->onChange, daNormalizzare);
         if (b.stato) {
+            // Also while the window or a row loads: a stored state sets the
+            // block as the user's typing would.
             dopoGestore(b.stato->onChange, [this, b] {
-                const QString stato = b.stato->text();
-                if (stato.isEmpty() && b.provincia) b.provincia->setText(QString());
-                if (caricamentoInCorso) return;
-                const bool italia = stato == QLatin1String("I");
+                const bool italia = b.stato->text() == QLatin1String("I");
                 if (!italia && b.provincia) b.provincia->setText(QString());
-                for (ui::Control* c : {static_cast<ui::Control*>(b.cerca), static_cast<ui::Control*>(b.provincia),
-                                       static_cast<ui::Control*>(b.comboProvincia)})
-                    if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, italia);
-                if (globali().normalizzatorePresente) {
-                    if (b.normalizza) b.normalizza->setEnabled(italia);
-                    if (b.normalizzazione) b.normalizzazione->setText(QString());
-                }
+                if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+                if (!caricamentoInCorso && globali().normalizzatorePresente && b.normalizzazione)
+                    b.normalizzazione->setText(QString());
             });
         }
         if (b.cerca && b.provincia) {

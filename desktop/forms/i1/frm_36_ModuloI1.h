@@ -210,7 +210,6 @@ private:
     void validaPannello(int pannello, ui::Control* schede);
     void regolaPreposto();
 
-    void regolaItalia(int Index);
     void abilitaDatiImpresa();
     void primaCifraINPS(char variante);
     void cercaPersonaDigitata();

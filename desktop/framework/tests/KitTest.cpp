@@ -67,6 +67,8 @@ public:
         g1->addWidget(txt.add(3, new ui::TextBox(p1)), 2, 0);
         g1->addWidget(cerca = new ui::CommandButton(p1, QStringLiteral("Ce&rca")), 2, 1);
         g1->addWidget(txt.add(5, new ui::TextBox(p1)), 3, 0);
+        g1->addWidget(normalizza = new ui::CommandButton(p1, QStringLiteral("&Normalizza")), 3, 1);
+        normalizza->setEnabled(false);
         g1->addWidget(pulsanteSvuota(2, p1), 4, 0);
 
         QWidget* p2 = SSTab1->page(2);
@@ -87,6 +89,8 @@ public:
         funzioniGUI::AggiungiInfoControllo(infoControl, &txt(6), T, 1, QStringLiteral("Note"), true, false, -1, false);
         funzioniGUI::AggiungiInfoControllo(infoControl, &txtPrv(0), T, 2, QStringLiteral("codiceProvincia"), true, false, -1, false);
         funzioniGUI::AggiungiInfoControllo(infoControl, &txt(3), T, 2, QStringLiteral("Comune"), true, false, -1, false);
+        funzioniGUI::AggiungiInfoControllo(infoControl, &txtStato(0), T, 2, QStringLiteral("codiceStato"), true, false, -1,
+                                           false);
 
         comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = true;
         comportamento(&txt(1), FiltroTasti::numeri, PuliziaUscita::numerico, true);
@@ -111,6 +115,7 @@ public:
         sede.comboProvincia = &CmbPrv(0);
         sede.comune = &txt(3);
         sede.cerca = cerca;
+        sede.normalizza = normalizza;
         indirizzi.push_back(sede);
         sedeINPS = {&txt(5), nullptr, T, QStringLiteral("codiceProvincia")};
 
@@ -146,6 +151,7 @@ public:
     ui::SSTab* SSTab1;
     ui::Frame* dettaglio;
     ui::CommandButton* cerca;
+    ui::CommandButton* normalizza;
     ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
     ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
     ui::ControlArray<ui::TextBox> Dtp{QStringLiteral("Dtp")};
@@ -160,6 +166,7 @@ public:
 
     using FormModulo::CopiaSegni;
     using FormModulo::griglie;
+    using FormModulo::indirizzi;
     using FormModulo::OpenForm;
 
     bool decimaliAmmessi = true;
@@ -342,6 +349,43 @@ TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProv
     EXPECT_FALSE(f.cerca->enabled());
     f.cmd_Salva_Click();
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "MILANO");
+}
+
+// The state rule follows the stored state as it follows the user's typing:
+// at load, when typed, and when "A&nnulla" reads the row again.
+TEST_F(Kit, TheStoredStateSetsTheAddressBlockAtLoadAndAfterCancel) {
+    globali().normalizzatorePresente = true;
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = 'F', codiceProvincia = NULL"));
+    w = std::make_unique<FinestraKit>();
+    w->indirizzi[0].provinciaColoreStato = true;
+    w->OpenForm();
+    FinestraKit& f = *w;
+    auto italiano = [&f](bool si, const char* quando) {
+        for (ui::Control* c : {static_cast<ui::Control*>(&f.txtPrv(0)), static_cast<ui::Control*>(&f.CmbPrv(0)),
+                               static_cast<ui::Control*>(f.cerca), static_cast<ui::Control*>(f.normalizza)})
+            EXPECT_EQ(c->enabled(), si) << quando << ": " << c->displayName().toStdString();
+    };
+    italiano(false, "a stored foreign state");
+    EXPECT_EQ(f.txtPrv(0).backColor(), ui::vbButtonFace);
+
+    f.txtStato(0).setBackColor(ui::vbYellow);
+    f.txtStato(0).setText(QStringLiteral("I"));
+    italiano(true, "typed I");
+    EXPECT_EQ(f.txtPrv(0).backColor(), ui::vbYellow) << "the province takes the state box's background";
+    f.cmd_Annulla_Click();
+    EXPECT_EQ(f.txtStato(0).text().toStdString(), "F");
+    italiano(false, "after A&nnulla");
+
+    f.unload();
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = 'I', codiceProvincia = 'RM'"));
+    globali().idModuloCorrente = 1;
+    FinestraKit& g = apri();
+    for (ui::Control* c : {static_cast<ui::Control*>(&g.txtPrv(0)), static_cast<ui::Control*>(&g.CmbPrv(0)),
+                           static_cast<ui::Control*>(g.cerca), static_cast<ui::Control*>(g.normalizza)})
+        EXPECT_TRUE(c->enabled()) << "a stored I: " << c->displayName().toStdString();
+    EXPECT_EQ(g.txtPrv(0).text().toStdString(), "RM");
+    EXPECT_FALSE(g.datiModificati);
+    globali().normalizzatorePresente = false;
 }
 
 TEST_F(Kit, TheINPSOfficeIsOpenOnlyForAChamberInRome) {
