@@ -501,6 +501,8 @@ private:
     bool riquadroDaCompilare(int riquadro) const;
     // The enabling of the state rule for one block.
     void regolaItalia(const BloccoIndirizzo& b);
+    // The block's municipality search; true when it searched.
+    bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();
     void applicaRegolaSedeINPS();

@@ -336,6 +336,13 @@ void FormModulo::RegolaItalia(const ui::TextBox* stato) {
         if (b.stato == stato) regolaItalia(b);
 }
 
+bool FormModulo::cercaComune(const BloccoIndirizzo& b) {
+    if (!b.comune || !b.provincia) return false;
+    if (b.stato && b.stato->text() != QLatin1String("I")) return false;
+    commonCombo::RicercaComune(*b.comune, *b.provincia, b.cap, false);
+    return true;
+}
+
 void FormModulo::collegaIndirizzi() {
     for (const BloccoIndirizzo& blocco : indirizzi) {
         const BloccoIndirizzo b = blocco;
@@ -360,10 +367,17 @@ void FormModulo::collegaIndirizzi() {
         if (b.cerca && b.provincia) {
             dopoGestore(b.cerca->onClick, [this, b] {
                 comando("cmdCerca_Click", [this, b] {
-                    if (b.stato && b.stato->text() != QLatin1String("I")) return;
-                    commonCombo::RicercaComune(*b.comune, *b.provincia, b.cap, false);
-                    ImpostaModificato();
+                    if (cercaComune(b)) ImpostaModificato();
                 });
+            });
+        }
+        if (b.provincia) {
+            // Leaving the municipality with a name typed searches it, unless
+            // the focus goes to the block's "Cerca", which searches itself.
+            dopoGestore(b.comune->onLostFocus, [this, b] {
+                if (caricamentoInCorso || b.comune->text().trimmed().isEmpty()) return;
+                if (b.cerca && activeControl() == b.cerca) return;
+                comando("txtComune_LostFocus", [this, b] { cercaComune(b); });
             });
         }
         if (b.normalizza && bloccoNormalizzabile(b)) {

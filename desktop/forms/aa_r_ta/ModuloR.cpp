@@ -133,10 +133,6 @@ void ModuloR::dichiaraSede(int riquadro, int scheda, const QString& titoloCodici
             ui::msgBox(QStringLiteral("Occorre compilare prima il campo relativo allo Stato"), ui::vbInformation,
                        QStringLiteral("Attenzione"));
     };
-    // Leaving the municipality searches it, as "Ce&rca" does.
-    txtComune->onLostFocus = [this] {
-        if (cmdCerca->onClick) cmdCerca->onClick();
-    };
     comportamento(txtComune, FiltroTasti::caratteri, PuliziaUscita::testo);
     valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
 }

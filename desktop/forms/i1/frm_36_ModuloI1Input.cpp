@@ -39,7 +39,6 @@ void frm_36_ModuloI1::collegaEventiI1() {
         rigaDaLasciare_ = -1;
         fuoco(txt(i + 1));
     });
-    txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
     Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
     Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
     TxtGradoPar.handle(&ui::TextBox::onChange, [this](int i) { TxtGradoPar_Change(i); });
@@ -106,23 +105,6 @@ void frm_36_ModuloI1::txt_KeyDown(int Index, int&, int) {
     if (Index != 9 && Index != 10 && Index != 11) return;
     const int lunghezza = txt(Index).maxLength();
     if (lunghezza > 0 && txt(Index).text().length() == lunghezza - 1) rigaDaLasciare_ = Index;
-}
-
-// Leaving a municipality of Italy completes it, with its province and
-// postcode, from the municipalities' table (a name given in part opens the
-// search). The seat's follows the seat's country code.
-void frm_36_ModuloI1::txt_LostFocus(int Index) {
-    struct Comune {
-        int indice, stato, provincia;
-        ui::TextBox* cap;
-    };
-    const Comune comuni[] = {{48, 5, 1, &txt(3)}, {50, 4, 0, nullptr}, {49, 2, 6, nullptr}, {46, 6, 2, &txt(15)}};
-    for (const Comune& c : comuni) {
-        if (c.indice != Index) continue;
-        if (TxtStato(c.stato).text() != QLatin1String("I") || txt(Index).text().trimmed().isEmpty()) return;
-        comando("txt_LostFocus", [this, c] { commonCombo::RicercaComune(txt(c.indice), TxtPrv(c.provincia), c.cap, false); });
-        return;
-    }
 }
 
 // ---- Code fields of their own -----------------------------------------------------------

@@ -388,6 +388,23 @@ TEST_F(Kit, TheStoredStateSetsTheAddressBlockAtLoadAndAfterCancel) {
     globali().normalizzatorePresente = false;
 }
 
+TEST_F(Kit, LeavingAMunicipalityWithANameTypedSearchesIt) {
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(1);
+    f.txtStato(0).setText(QStringLiteral("I"));
+    f.txtPrv(0).setText(QString());
+    f.txt(3).setText(QString());
+    digita(f.txt(3), QStringLiteral("fiumicin"));
+    EXPECT_EQ(f.txt(3).text().toStdString(), "FIUMICINO") << "a unique name is completed";
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "RM") << "with its province";
+
+    f.txt(3).setText(QString());
+    f.txtStato(0).setText(QStringLiteral("F"));
+    digita(f.txt(3), QStringLiteral("fiumicin"));
+    EXPECT_EQ(f.txt(3).text().toStdString(), "fiumicin") << "another state searches nothing";
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "");
+}
+
 TEST_F(Kit, TheINPSOfficeIsOpenOnlyForAChamberInRome) {
     FinestraKit& f = apri();
     EXPECT_TRUE(f.txt(5).enabled());
