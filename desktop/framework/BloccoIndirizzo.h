@@ -15,9 +15,9 @@
 //   for Italy, with the address library "Normalizza" too; with
 //   provinciaColoreStato the province of an Italian address takes the state
 //   box's background; outside loading the normalisation state is emptied;
-// - provinciaConComune: the province, its combo and etichettaProvincia are
-//   enabled only for Italy with a municipality typed, and a change of the
-//   municipality applies that again (also while loading);
+// - provinciaConComune: the province and its combo are enabled only for
+//   Italy with a municipality typed, and a change of the municipality applies
+//   that again (also while loading);
 // - outside loading, a change of state, province, municipality, hamlet,
 //   street, number or postcode empties the normalisation state box (with the
 //   address library), since the address must be normalised again;
@@ -66,7 +66,6 @@ struct BloccoIndirizzo {
     ui::TextBox* normalizzazione = nullptr;  // the normalisation state (bound only with the library)
     ui::CommandButton* cerca = nullptr;
     ui::CommandButton* normalizza = nullptr;
-    ui::Label* etichettaProvincia = nullptr;  // follows the province with provinciaConComune
     bool provinciaColoreStato = false;
     bool provinciaConComune = false;
     bool avvisoStatoVuoto = false;

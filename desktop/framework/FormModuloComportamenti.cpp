@@ -324,9 +324,10 @@ bool FormModulo::riquadroDaCompilare(int riquadro) const {
 
 void FormModulo::regolaItalia(const BloccoIndirizzo& b) {
     const bool italia = !b.stato || b.stato->text() == QLatin1String("I");
-    for (ui::Control* c : {static_cast<ui::Control*>(b.cerca), static_cast<ui::Control*>(b.provincia),
-                           static_cast<ui::Control*>(b.comboProvincia)})
-        if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, italia);
+    const bool provincia = italia && (!b.provinciaConComune || !b.comune || !b.comune->text().trimmed().isEmpty());
+    if (b.cerca) funzioniGUI::AbilitaDisabilitaControlloGUI(*b.cerca, italia);
+    for (ui::Control* c : {static_cast<ui::Control*>(b.provincia), static_cast<ui::Control*>(b.comboProvincia)})
+        if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, provincia);
     if (italia && b.provinciaColoreStato && b.stato && b.provincia) b.provincia->setBackColor(b.stato->backColor());
     if (globali().normalizzatorePresente && b.normalizza) b.normalizza->setEnabled(italia);
 }
@@ -338,6 +339,11 @@ void FormModulo::RegolaItalia(const ui::TextBox* stato) {
 
 bool FormModulo::cercaComune(const BloccoIndirizzo& b) {
     if (!b.comune || !b.provincia) return false;
+    if (b.stato && b.stato->text().isEmpty() && b.avvisoStatoVuoto) {
+        ui::msgBox(QStringLiteral("Occorre compilare prima il campo relativo allo Stato"), ui::vbInformation,
+                   QStringLiteral("Attenzione"));
+        return false;
+    }
     if (b.stato && b.stato->text() != QLatin1String("I")) return false;
     commonCombo::RicercaComune(*b.comune, *b.provincia, b.cap, false);
     return true;
@@ -364,6 +370,10 @@ void FormModulo::collegaIndirizzi() {
                     b.normalizzazione->setText(QString());
             });
         }
+        if (b.provinciaConComune)
+            dopoGestore(b.comune->onChange, [this, b] {
+                if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+            });
         if (b.cerca && b.provincia) {
             dopoGestore(b.cerca->onClick, [this, b] {
                 comando("cmdCerca_Click", [this, b] {

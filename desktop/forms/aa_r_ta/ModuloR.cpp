@@ -126,13 +126,8 @@ void ModuloR::dichiaraSede(int riquadro, int scheda, const QString& titoloCodici
     sede.normalizzazione = &txt(35);
     sede.cerca = cmdCerca;
     sede.normalizza = &cmdNormalizza(0);
+    sede.avvisoStatoVuoto = true;
     indirizzi.push_back(sede);
-    // The search asks for the state first; the skeleton's search follows.
-    cmdCerca->onClick = [this] {
-        if (txtStato(0).text().isEmpty())
-            ui::msgBox(QStringLiteral("Occorre compilare prima il campo relativo allo Stato"), ui::vbInformation,
-                       QStringLiteral("Attenzione"));
-    };
     comportamento(txtComune, FiltroTasti::caratteri, PuliziaUscita::testo);
     valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
 }

@@ -205,6 +205,8 @@ void frm_33_ModuloUL::riquadroUbicazione(QWidget* p) {
     b.normalizzazione = &txt(5);
     b.cerca = &cmdCerca(1);
     b.normalizza = &cmdNormalizza(1);
+    b.provinciaConComune = true;
+    b.avvisoStatoVuoto = true;
     indirizzi.push_back(b);
 }
 
@@ -382,6 +384,8 @@ void frm_33_ModuloUL::riquadroIndirizzo(QWidget* p) {
     b.normalizzazione = &txt(15);
     b.cerca = &cmdCerca(0);
     b.normalizza = &cmdNormalizza(0);
+    b.provinciaConComune = true;
+    b.avvisoStatoVuoto = true;
     indirizzi.push_back(b);
 }
 

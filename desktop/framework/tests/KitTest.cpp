@@ -405,6 +405,34 @@ TEST_F(Kit, LeavingAMunicipalityWithANameTypedSearchesIt) {
     EXPECT_EQ(f.txtPrv(0).text().toStdString(), "");
 }
 
+// A block whose province follows its municipality, and whose search asks
+// for the state first.
+TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
+    w = std::make_unique<FinestraKit>();
+    w->indirizzi[0].provinciaConComune = true;
+    w->indirizzi[0].avvisoStatoVuoto = true;
+    w->OpenForm();
+    uitest::showActive(w.get());
+    FinestraKit& f = *w;
+    f.SSTab1->setTab(1);
+    f.txt(3).setText(QString());
+    f.txtStato(0).setText(QStringLiteral("I"));
+    EXPECT_FALSE(f.txtPrv(0).enabled()) << "Italy without a municipality";
+    EXPECT_FALSE(f.CmbPrv(0).enabled());
+    EXPECT_TRUE(f.cerca->enabled());
+    f.txt(3).setText(QStringLiteral("ROMA"));
+    EXPECT_TRUE(f.txtPrv(0).enabled());
+    EXPECT_TRUE(f.CmbPrv(0).enabled());
+
+    f.txtStato(0).setText(QString());
+    f.txt(3).setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Occorre compilare prima il campo relativo allo Stato"));
+    digita(f.txt(3), QStringLiteral("FIUMICIN"));
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().first().request.title.toStdString(), "Attenzione");
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "nothing searched";
+}
+
 TEST_F(Kit, TheINPSOfficeIsOpenOnlyForAChamberInRome) {
     FinestraKit& f = apri();
     EXPECT_TRUE(f.txt(5).enabled());
