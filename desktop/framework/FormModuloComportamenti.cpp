@@ -412,8 +412,10 @@ bool FormModulo::controllaIndirizzi() {
                                                                     *b.via, *b.civico, *b.cap, *b.normalizzazione);
         const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;
         if (commonControlloInput::VerificaComune(b.stato, *b.provincia, *b.comune, nome)) continue;
-        funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
-                                     b.titoloComune);
+        // The check has shown its own box; the window's warning only where it has one.
+        if (!b.titoloComune.isEmpty())
+            funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+                                         b.titoloComune);
         if (b.schede) funzioniGUI::mostraScheda(*b.schede, b.scheda);
         return false;
     }

@@ -496,7 +496,7 @@ BloccoIndirizzo& FinestraIntP::aggiungiIndirizzo(int riquadro, int scheda, const
     BloccoIndirizzo b;
     b.riquadro = riquadro;
     b.titoloCodici = QString::fromUtf8(titolo);
-    b.titoloComune = b.titoloCodici;
+    // A place the save refuses shows the check's own box alone.
     b.schede = schedePrincipali;
     b.scheda = scheda;
     b.stato = &txtStato(stato);

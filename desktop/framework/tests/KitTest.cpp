@@ -388,6 +388,21 @@ TEST_F(Kit, TheStoredStateSetsTheAddressBlockAtLoadAndAfterCancel) {
     globali().normalizzatorePresente = false;
 }
 
+TEST_F(Kit, AWrongPlaceOfABlockWithoutAWarningShowsTheChecksBoxAlone) {
+    w = std::make_unique<FinestraKit>();
+    w->indirizzi[0].titoloComune.clear();
+    w->OpenForm();
+    FinestraKit& f = *w;
+    f.txtStato(0).setText(QStringLiteral("I"));
+    f.txt(3).setText(QStringLiteral("MILANO"));
+    f.SSTab1->setTab(0);
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "ROMA") << "nothing written";
+    EXPECT_EQ(f.SSTab1->tab(), 1) << "the block's tab in front";
+}
+
 TEST_F(Kit, LeavingAMunicipalityWithANameTypedSearchesIt) {
     FinestraKit& f = apri();
     f.SSTab1->setTab(1);
