@@ -228,6 +228,7 @@ void FormModulo::collegaEventi() {
     for (CampoCodice& c : campiCodice) collegaCampoCodice(c);
     collegaComportamenti();
     collegaIndirizzi();
+    collegaSedeINPS();
 }
 
 void FormModulo::menuPrincipale(bool moduloAperto) {

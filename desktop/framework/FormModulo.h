@@ -241,10 +241,16 @@ struct AncoraAiuto {
     QString ancora;  // "#SedeLegale"; "" the page alone
 };
 
-// The INPS-office rule: the chamber of commerce of the filing, read once at
-// load from column campo of tabella (the form's own table: the form row;
+// The INPS-office rule: the chamber of commerce of the filing, read at load
+// from column campo of tabella (the form's own table: the form row;
 // "PRATICHE": the filing), trimmed and in capitals, equal to "RM" enables the
-// office's code box and combo, any other value disables them.
+// office's code box and combo, any other value disables them. When the
+// window binds that column to a text box, every change of the box gates the
+// pair again, also while loading, once the box holds a whole code (its code
+// field's combo shows that code; a plain box holds two characters): "RM"
+// enables the pair, another chamber disables it and, outside loading,
+// empties the office's box. An empty or partial chamber leaves the pair as
+// it was.
 struct RegolaSedeINPS {
     ui::Control* casella = nullptr;
     ui::Control* combo = nullptr;
@@ -506,6 +512,8 @@ private:
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();
     void applicaRegolaSedeINPS();
+    void collegaSedeINPS();
+    void abilitaSedeINPS(bool roma);
 
     Identita identita_;
     QWidget* barra_;

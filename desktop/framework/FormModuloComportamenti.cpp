@@ -434,7 +434,34 @@ void FormModulo::applicaRegolaSedeINPS() {
     auto rs = globali().dbZelvo->openRecordset(
         sql, dao::Params{vb::Variant(pratica ? globali().idPraticaCorrente : idModulo)}, dao::dbOpenSnapshot);
     const QString camera = rs->eof() ? QString() : Stringa::TrimMaiuscolo(rs->value(sedeINPS.campo));
-    const bool roma = camera == QLatin1String("RM");
+    abilitaSedeINPS(camera == QLatin1String("RM"));
+}
+
+void FormModulo::abilitaSedeINPS(bool roma) {
     for (ui::Control* c : {sedeINPS.casella, sedeINPS.combo})
         if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, roma);
+}
+
+void FormModulo::collegaSedeINPS() {
+    if (!sedeINPS.casella && !sedeINPS.combo) return;
+    ui::TextBox* camera = nullptr;
+    for (const InfoControl& b : infoControl)
+        if (b.nomeTabellaRiferimento.compare(sedeINPS.tabella, Qt::CaseInsensitive) == 0 &&
+            b.nomeCampoRiferimento.compare(sedeINPS.campo, Qt::CaseInsensitive) == 0)
+            camera = dynamic_cast<ui::TextBox*>(b.controllo);
+    if (!camera) return;
+    ui::ComboBox* lista = nullptr;
+    for (const CampoCodice& c : campiCodice)
+        if (c.codice == camera) lista = c.combo;
+    // After the code field's lookup, which the skeleton runs first.
+    dopoGestore(camera->onChange, [this, camera, lista] {
+        const QString codice = camera->text().trimmed().toUpper();
+        const bool intero = lista ? lista->listIndex() != -1 && commonCombo::GetCodiceCombo(*lista) == codice
+                                  : codice.length() == 2;
+        if (!intero) return;
+        const bool roma = codice == QLatin1String("RM");
+        if (!roma && !caricamentoInCorso)
+            if (auto* t = dynamic_cast<ui::TextBox*>(sedeINPS.casella)) t->setText(QString());
+        abilitaSedeINPS(roma);
+    });
 }

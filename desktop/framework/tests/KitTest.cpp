@@ -451,6 +451,16 @@ TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
 TEST_F(Kit, TheINPSOfficeIsOpenOnlyForAChamberInRome) {
     FinestraKit& f = apri();
     EXPECT_TRUE(f.txt(5).enabled());
+    // The chamber typed gates the office at once.
+    f.txt(5).setText(QStringLiteral("7001"));
+    f.txtPrv(0).setText(QStringLiteral("M"));
+    EXPECT_TRUE(f.txt(5).enabled()) << "a partial chamber leaves it as it was";
+    f.txtPrv(0).setText(QStringLiteral("MI"));
+    EXPECT_FALSE(f.txt(5).enabled());
+    EXPECT_EQ(f.txt(5).text().toStdString(), "") << "another chamber empties the office";
+    f.txtPrv(0).setText(QStringLiteral("RM"));
+    EXPECT_TRUE(f.txt(5).enabled());
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare i dati modificati?"));
     f.unload();
     esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceProvincia = 'MI'"));
     globali().idModuloCorrente = 1;
