@@ -401,7 +401,6 @@ bool FormModulo::SalvaModulo() {
             if (p.controlloRiga && !p.controlloRiga()) return false;
             continue;
         }
-        rigaRifiutata_ = false;
         SalvaRiga(static_cast<int>(i));
         if (rigaRifiutata_) return false;
     }
@@ -567,12 +566,12 @@ void FormModulo::ApriDettaglio(int i) {
 }
 
 void FormModulo::SalvaRiga(int i) {
+    // Refused until the row is written (or found empty): a check, a write the
+    // binding refuses and an error alike leave the row open.
+    rigaRifiutata_ = true;
     comando("SalvaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
-        if (p.controlloRiga && !p.controlloRiga()) {
-            rigaRifiutata_ = true;
-            return;
-        }
+        if (p.controlloRiga && !p.controlloRiga()) return;
         p.chiavePadre->setText(QString::number(idModulo));
         // The row's key and its write in one transaction: an error leaves no
         // part of the row behind.
@@ -581,7 +580,13 @@ void FormModulo::SalvaRiga(int i) {
             salvato = funzioniGUI::SalvaOccorrenza(*this, *p.griglia, *p.dettaglio, p.infoControl, p.campoChiave, 1,
                                                    p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.modalita);
         });
-        if (!confermato || !salvato) return;
+        if (!confermato) return;
+        if (!salvato) {
+            // A detail with nothing in it writes nothing and refuses nothing.
+            rigaRifiutata_ = commonContenitori::FrameValorizzato(*this, *p.dettaglio, true);
+            return;
+        }
+        rigaRifiutata_ = false;
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
         if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
         // Read the grid again: the stored row shows and counts at once, the

@@ -504,6 +504,26 @@ TEST_F(Kit, ARowIsPresetCheckedAndShownOverTheGridWhileOpen) {
     EXPECT_FALSE(f.dettaglio->isVisible()) << "closed by cancel";
 }
 
+// A row the binding refuses while "&Applica" confirms it stops the save:
+// the row stays open with what was typed and the form row is not written.
+TEST_F(Kit, ARowRefusedDuringTheSaveStopsIt) {
+    FinestraKit& f = apri();
+    f.txt(0).setText(QStringLiteral("BIANCHI SPA"));
+    f.SSTab1->setTab(2);
+    f.Cmd(0).setValue(true);
+    f.txt(4).setText(QStringLiteral("1"));
+    f.txt(7).setText(QString(45, QLatin1Char('X')));
+    boxes->answer(ui::vbOK, QStringLiteral("Il campo è troppo piccolo"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "ROSSI SRL");
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2);
+    EXPECT_EQ(f.txt(7).text(), QString(45, QLatin1Char('X'))) << "the row stays open with what was typed";
+    EXPECT_TRUE(f.dettaglio->isVisible());
+    EXPECT_TRUE(f.Cmd(2).enabled());
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_EQ(boxes->shown().size(), 1) << "the binding's box, and nothing reported as done";
+}
+
 TEST_F(Kit, AGridDeletionRunsAtOnceInTheOlderVariant) {
     FinestraKit& f = apri(true);
     EXPECT_FALSE(f.ChkValidazione->isVisibleTo(&f));
