@@ -57,7 +57,9 @@
 // RicaricaModulo: with caricamentoInCorso set, the form row (LeggiGUI, marked
 // from the last report when "Validazione Immediata" is ticked), the panels'
 // field flags, DopoLettura, then every grid (loaded, marked, browsing state;
-// a row being added is given up), the tab marks; datiModificati False.
+// a row being added is given up); a detail laid over its grid is closed
+// (dopoChiusuraDettaglio when it was open) and its frame and controls
+// enabled, its Ok and cancel off; the tab marks; datiModificati False.
 //
 // "&Applica" (SalvaModulo): the clean-up of the boxes marked alSalvataggio,
 // the address blocks' normalisation and municipality checks,

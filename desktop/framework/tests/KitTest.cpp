@@ -504,6 +504,25 @@ TEST_F(Kit, ARowIsPresetCheckedAndShownOverTheGridWhileOpen) {
     EXPECT_FALSE(f.dettaglio->isVisible()) << "closed by cancel";
 }
 
+TEST_F(Kit, ASaveClosesTheDetailLaidOverItsGrid) {
+    FinestraKit& f = apri();
+    int chiusure = 0;
+    f.griglie[0].dopoChiusuraDettaglio = [&chiusure] { ++chiusure; };
+    f.SSTab1->setTab(2);
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    f.Cmd(4).setValue(true);
+    ASSERT_TRUE(f.dettaglio->isVisible());
+    f.txt(0).setText(QStringLiteral("BIANCHI SPA"));
+    EXPECT_TRUE(f.SalvaModulo());
+    EXPECT_FALSE(f.dettaglio->isVisible()) << "not left over its tab, empty";
+    EXPECT_TRUE(f.dettaglio->enabled());
+    EXPECT_TRUE(f.txt(7).enabled());
+    EXPECT_EQ(chiusure, 1);
+    f.Cmd(0).setValue(true);
+    EXPECT_TRUE(f.dettaglio->isVisible()) << "the next row opens it again";
+}
+
 // A row the binding refuses while "&Applica" confirms it stops the save:
 // the row stays open with what was typed and the form row is not written.
 TEST_F(Kit, ARowRefusedDuringTheSaveStopsIt) {
