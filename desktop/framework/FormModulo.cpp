@@ -653,7 +653,13 @@ void FormModulo::SelezionaRiga(int i) {
     comando("SelezionaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         ui::FlexGrid& g = *p.griglia;
-        if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
+        if (g.rows() < 2 || g.row() < 1) return;
+        if (commonFlexGrid::FG_RigaEliminata(g, g.row())) {
+            // A row marked deleted can be neither deleted again nor opened.
+            if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(false);
+            if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
+            return;
+        }
         {
             CaricamentoModulo quieto(caricamentoInCorso);
             commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);

@@ -504,6 +504,24 @@ TEST_F(Kit, ARowIsPresetCheckedAndShownOverTheGridWhileOpen) {
     EXPECT_FALSE(f.dettaglio->isVisible()) << "closed by cancel";
 }
 
+TEST_F(Kit, SelectingARowMarkedDeletedTurnsCancellaOff) {
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(2);
+    f.Grid(0).setRow(1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.Cmd(1).setValue(true);
+    f.Grid(0).setRow(2);
+    f.SelezionaRiga(0);
+    EXPECT_TRUE(f.Cmd(1).enabled()) << "a live row";
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    EXPECT_FALSE(f.Cmd(1).enabled()) << "the row marked deleted";
+    EXPECT_FALSE(f.Cmd(4).enabled());
+    f.Grid(0).setRow(2);
+    f.SelezionaRiga(0);
+    EXPECT_TRUE(f.Cmd(1).enabled());
+}
+
 TEST_F(Kit, ASaveClosesTheDetailLaidOverItsGrid) {
     FinestraKit& f = apri();
     int chiusure = 0;
