@@ -192,9 +192,10 @@ void FormModulo::Form_Load() {
         ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
                    ui::vbInformation);
     }
+    DopoCaricamento();
+    // The panel chosen in the workbench wins over the tab the window opens on.
     if (!identita_.senzaStatiRiquadri)
         GestioneRiquadri::SelezionaSchedaRiquadro(riquadriModulo(), g.riquadroDaAprire);
-    DopoCaricamento();
     applicaRegolaSedeINPS();
     datiModificati = false;
     AbilitaApplicaAnnulla();

@@ -49,8 +49,8 @@
 // the mandatory marks; the data (RicaricaModulo); the read-only switch ("La
 // pratica non è modificabile!" + CR + "Eventuali modifiche nel modulo saranno
 // ignorate."; Applica, Annulla, every grid button and "Svuota il riquadro"
-// hidden, then SolaLettura); the tab of the panel chosen in the workbench;
-// DopoCaricamento. The main window shows "Controllo contestuale" and
+// hidden, then SolaLettura); DopoCaricamento; the tab of the panel chosen
+// in the workbench (after the window's own choice of a first tab). The main window shows "Controllo contestuale" and
 // "&Validazione Pratica" and hides "&Colonne" while the window is open (the
 // first two stay hidden for a read-only filing).
 //

@@ -177,8 +177,13 @@ public:
     bool chiusuraAmmessa = true;
     bool sempreModificato = false;
     std::function<void()> scrittureCollegate;
+    // The window opens on its first tab, as some windows do.
+    bool primaScheda = false;
 
 protected:
+    void DopoCaricamento() override {
+        if (primaScheda) SSTab1->setTab(0);
+    }
     bool SalvaPerChiusura() override { return salvaPerChiusura ? salvaPerChiusura() : FormModulo::SalvaPerChiusura(); }
     bool ModificheDaSalvare() const override { return sempreModificato || FormModulo::ModificheDaSalvare(); }
     bool ControlloChiusura() override { return chiusuraAmmessa; }
@@ -502,6 +507,22 @@ TEST_F(Kit, ARowIsPresetCheckedAndShownOverTheGridWhileOpen) {
     f.txt(7).setText(QStringLiteral("PRIMA BIS"));
     f.Cmd(3).setValue(true);
     EXPECT_FALSE(f.dettaglio->isVisible()) << "closed by cancel";
+}
+
+TEST_F(Kit, ThePanelChosenInTheWorkbenchOpensItsTab) {
+    globali().riquadroDaAprire = 2;
+    w = std::make_unique<FinestraKit>();
+    w->primaScheda = true;
+    w->OpenForm();
+    EXPECT_EQ(w->SSTab1->tab(), 1) << "over the window's own first tab";
+    w->unload();
+    globali().riquadroDaAprire = 0;
+    globali().idModuloCorrente = 1;
+    w = std::make_unique<FinestraKit>();
+    w->primaScheda = true;
+    w->SSTab1->setTab(3);
+    w->OpenForm();
+    EXPECT_EQ(w->SSTab1->tab(), 0) << "no panel chosen: the window's own";
 }
 
 TEST_F(Kit, SelectingARowMarkedDeletedTurnsCancellaOff) {
