@@ -51,12 +51,24 @@ void filtra(FiltroTasti filtro, int& tasto) {
     }
 }
 
+namespace {
+
+// The colour of a control with no mark: a box or list that takes text shows
+// the window background while enabled; everything else the button face.
+long coloreSenzaSegno(const ui::Control& c) {
+    const bool casella = dynamic_cast<const ui::TextBox*>(&c) || dynamic_cast<const ui::ComboBox*>(&c) ||
+                         dynamic_cast<const ui::DBCombo*>(&c);
+    return casella && c.enabled() ? ui::vbWindowBackground : ui::vbButtonFace;
+}
+
+}  // namespace
+
 void copiaSegni(const ui::Control& origine, const QList<ui::Control*>& destinazioni) {
     const long colore = origine.backColor();
     const bool senzaSegno = colore == ui::vbButtonFace || colore == ui::vbWindowBackground;
     for (ui::Control* c : destinazioni) {
         if (!c) continue;
-        c->setBackColor(senzaSegno ? ui::vbButtonFace : colore);
+        c->setBackColor(senzaSegno ? coloreSenzaSegno(*c) : colore);
         c->setToolTipText(senzaSegno ? QString() : origine.toolTipText());
     }
 }

@@ -330,6 +330,22 @@ TEST_F(Kit, TheHiddenBoxsMarksGoOntoTheControlsThatShowIt) {
     EXPECT_EQ(f.Opt(0).toolTipText().toStdString(), "");
 }
 
+// A box or list that shows a hidden box's value keeps its own colour when
+// the hidden box has no mark: editable, it does not look disabled.
+TEST_F(Kit, AnUnmarkedHiddenBoxLeavesTheEditableControlsThatShowItInTheirColour) {
+    FinestraKit& f = apri();
+    ComportamentiControlli::copiaSegni(f.txt(6), {&f.txt(2), &f.CmbPrv(0), &f.Opt(0)});
+    EXPECT_EQ(f.txt(2).backColor(), ui::vbWindowBackground);
+    EXPECT_EQ(f.CmbPrv(0).backColor(), ui::vbWindowBackground);
+    EXPECT_EQ(f.Opt(0).backColor(), ui::vbButtonFace);
+    f.txt(2).setEnabled(false);
+    ComportamentiControlli::copiaSegni(f.txt(6), {&f.txt(2)});
+    EXPECT_EQ(f.txt(2).backColor(), ui::vbButtonFace) << "a disabled box";
+    f.txt(6).setBackColor(ui::vbYellow);
+    ComportamentiControlli::copiaSegni(f.txt(6), {&f.txt(2)});
+    EXPECT_EQ(f.txt(2).backColor(), ui::vbYellow) << "a mark is copied as it is";
+}
+
 // ---- Address block and INPS office -----------------------------------------------
 
 TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProvince) {
