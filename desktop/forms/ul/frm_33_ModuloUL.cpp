@@ -728,6 +728,7 @@ void frm_33_ModuloUL::costruisciTabelle() {
         a.griglia = &Grid(1);
         a.dettaglio = &Fra(2);
         a.pulsanti = {&Cmd(0), &Cmd(1), &Cmd(2), &Cmd(3)};
+        a.massimoRighe = 8;
         griglie.push_back(a);
 
         // Grid 2: the licences; the opening saves every column of a row.
@@ -743,6 +744,7 @@ void frm_33_ModuloUL::costruisciTabelle() {
         l.griglia = &Grid(2);
         l.dettaglio = &Fra(3);
         l.pulsanti = {&Cmd(4), &Cmd(5), &Cmd(6), &Cmd(7)};
+        l.massimoRighe = 2;
         griglie.push_back(l);
     }
 

@@ -236,6 +236,31 @@ TEST_F(ModuloUL, ARegisterRowIsAddedWithTheFormKeyAndASecondCancelled) {
     EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI")), 1);
 }
 
+// The registers take at most 8 rows, the licences 2; a row marked deleted
+// does not count.
+TEST_F(ModuloUL, TheRegistersAndLicencesRefuseARowBeyondTheirLimit) {
+    for (long i = 1; i <= 8; ++i)
+        esegui(QStringLiteral("INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDMODULO_UL, numero) VALUES (?, 10, ?)"),
+               {vb::Variant(i), vb::Variant(QString::number(i))});
+    for (long i = 1; i <= 2; ++i)
+        esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_UL, numero) VALUES (?, 10, ?)"),
+               {vb::Variant(i), vb::Variant(QString::number(i))});
+    apri(frm_33_ModuloUL::iscrizione);
+    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 8 occorrenze!"));
+    w->Cmd(0).setValue(true);
+    EXPECT_TRUE(w->Grid(1).enabled()) << "no row started";
+    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 2 occorrenze!"));
+    w->Cmd(4).setValue(true);
+    EXPECT_TRUE(w->Grid(2).enabled());
+
+    w->Grid(2).setRow(1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    w->Cmd(5).setValue(true);
+    w->Cmd(4).setValue(true);
+    EXPECT_FALSE(w->Grid(2).enabled()) << "a deleted row leaves room for one";
+    EXPECT_EQ(boxes->shown().size(), 3);
+}
+
 TEST_F(ModuloUL, TheOpeningSavesEveryColumnOfALicenceRow) {
     apri(frm_33_ModuloUL::iscrizione);
     w->AggiungiRiga(2);
