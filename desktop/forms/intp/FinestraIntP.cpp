@@ -295,6 +295,9 @@ InfoControl FinestraIntP::legame(ui::Control* c, const QString& tabella, int riq
     r.Obbligatorio = obbligatorio;
     r.formattazioneMigliaia = migliaia;
     r.campoIMF = imf;
+    // The length the form fixes, not the column's: the INPS company code
+    // takes 8 digits, as in I1.
+    if (campo.compare(QLatin1String("ac_codAziendaINPS"), Qt::CaseInsensitive) == 0) r.maxlenght = 8;
     return r;
 }
 

@@ -4,7 +4,9 @@
 // person picked fills panels 1 and 2, a person already there is not added
 // twice.
 
+#include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/intp/tests/BaseIntP.h"
 
 namespace {
@@ -64,6 +66,18 @@ TEST_F(CodiciIntP, AnotherRightAsksForItsDescription) {
 }
 
 // ---- The INPS company code against the declaration ----------------------------------------------
+
+// The company code takes 8 digits in every INT P window, whatever its column holds.
+TEST_F(CodiciIntP, TheCompanyCodeTakesEightCharactersInEveryWindow) {
+    EXPECT_EQ(mostra<frm_13_ModuloIntP_modifica>(2).txtCodINPS->maxLength(), 8) << "change";
+    chiudi();
+    dimentica();
+    EXPECT_EQ(mostra<frm_13_ModuloIntP_nomina>(1).txtCodINPS->maxLength(), 8) << "appointment";
+    chiudi();
+    dimentica();
+    EXPECT_EQ(mostra<frm_13_ModuloIntP>(0).txtCodINPS->maxLength(), 8) << "single page";
+}
+
 
 struct CodiceINPS {
     const char* nome;
