@@ -8,11 +8,11 @@
 #include "core/common/commonControlloInput.h"
 #include "core/common/commonNormalizzazione.h"
 #include "desktop/framework/FormModulo.h"
-
-#include <memory>
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "platform/vb/Errore.h"
+
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -395,10 +395,10 @@ void FormModulo::collegaIndirizzi() {
         }
         if (b.provincia) {
             // Leaving the municipality with a name typed searches it, unless
-            // the focus goes to the block's "Cerca", which searches itself.
+            // the user is clicking the block's "Cerca", which searches itself.
             dopoGestore(b.comune->onLostFocus, [this, b] {
                 if (caricamentoInCorso || b.comune->text().trimmed().isEmpty()) return;
-                if (b.cerca && activeControl() == b.cerca) return;
+                if (b.cerca && activeControl() == b.cerca && QGuiApplication::mouseButtons() != Qt::NoButton) return;
                 comando("txtComune_LostFocus", [this, b] { cercaComune(b); });
             });
         }

@@ -433,6 +433,10 @@ TEST_F(Kit, LeavingAMunicipalityWithANameTypedSearchesIt) {
     digita(f.txt(3), QStringLiteral("fiumicin"));
     EXPECT_EQ(f.txt(3).text().toStdString(), "FIUMICINO") << "a unique name is completed";
     EXPECT_EQ(f.txtPrv(0).text().toStdString(), "RM") << "with its province";
+    f.txtPrv(0).setText(QString());
+    f.txt(3).setText(QString());
+    digita(f.txt(3), QStringLiteral("fiumicin"), f.cerca);
+    EXPECT_EQ(f.txt(3).text().toStdString(), "FIUMICINO") << "Tab onto Cerca searches too";
 
     f.txt(3).setText(QString());
     f.txtStato(0).setText(QStringLiteral("F"));
