@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/Locale.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
         ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>());
         ui::setDialogService(std::make_shared<ui::SilentDialogService>());
     }
+    // The application took the session's locale: numbers stay in the C locale's form.
+    vb::keepNumericLocaleC();
     // The windows other parts of the program open through hooks.
     registro::installaFinestreRegistro();
     ricerche::installaRicercheCodici();

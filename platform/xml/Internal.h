@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <bit>
+#include <clocale>
+#include <locale.h>
 #include <cstring>
 #include <functional>
 
@@ -36,6 +38,23 @@ constexpr qint64 kMaxEntityExpansionBytes = 4LL * 1024 * 1024;
 
 // The parser options of every document this layer reads.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+
+// libxml2 and libxslt write a number as text with the C library's numeric
+// conventions: while one lives, this thread has the C locale's ("." as the
+// decimal point) whatever the session's locale.
+class NumericLocaleC {
+public:
+    NumericLocaleC() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        previous_ = uselocale(c);
+    }
+    ~NumericLocaleC() { uselocale(previous_); }
+    NumericLocaleC(const NumericLocaleC&) = delete;
+    NumericLocaleC& operator=(const NumericLocaleC&) = delete;
+
+private:
+    locale_t previous_;
+};
 
 inline const xmlChar* xc(const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); }
 

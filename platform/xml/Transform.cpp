@@ -13,6 +13,7 @@ namespace xml {
 
 using detail::Access;
 using detail::ErrorCapture;
+using detail::NumericLocaleC;
 
 namespace {
 
@@ -134,6 +135,7 @@ QString transformToHtml(const Document& doc, const QString& styleSheetPath) {
     bool failed;
     {
         DeclarationAside aside(tree);
+        const NumericLocaleC numbers;
         const Input in(tree, style.p);
         xmlDocPtr input = in.get();
         xsltTransformContextPtr ctxt = xsltNewTransformContext(style.p, input);

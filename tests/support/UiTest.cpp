@@ -1,5 +1,7 @@
 #include "tests/support/UiTest.h"
 
+#include "platform/vb/Locale.h"
+
 #include <QTest>
 
 namespace uitest {
@@ -21,6 +23,7 @@ public:
         static char name[] = "tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
+        vb::keepNumericLocaleC();  // as the program does after creating its application
         previousHandler = qInstallMessageHandler(quietHandler);
     }
 
