@@ -492,6 +492,7 @@ void MdiForm::activateChild(Form* f) {
     if (activeChild_ == f) return;
     QPointer<Form> prev = activeChild_;
     activeChild_ = f;
+    Menu::refreshAll();  // the keys are the active child's
     if (prev && prev->loaded() && prev->onDeactivate) prev->onDeactivate();
     if (f->onActivate) f->onActivate();
 }
@@ -512,6 +513,7 @@ void MdiForm::childGone(Form* f) {
         return;
     }
     activeChild_ = nullptr;
+    Menu::refreshAll();
     if (f->loaded() && f->onDeactivate) f->onDeactivate();
 }
 
