@@ -117,6 +117,14 @@ endfunction()
 set(ZELVO_TEST_LOCALE_UNSET
   "LC_ALL=unset:;LC_CTYPE=unset:;LC_NUMERIC=unset:;LC_TIME=unset:;LC_COLLATE=unset:;LC_MONETARY=unset:;LC_MESSAGES=unset:;LANGUAGE=unset:")
 
+# The user's documents folder of the test runs (where file dialogs and
+# printing start when the program names no folder): one of the build tree's,
+# through the desktop's folder settings, so that no test writes into the
+# home folder of whoever runs them.
+set(ZELVO_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${ZELVO_TEST_HOME}/config ${ZELVO_TEST_HOME}/Documenti)
+file(WRITE ${ZELVO_TEST_HOME}/config/user-dirs.dirs "XDG_DOCUMENTS_DIR=\"${ZELVO_TEST_HOME}/Documenti\"\n")
+
 function(zelvo_test name)
   # ENV: further environment entries of the test's runs (a later entry wins).
   cmake_parse_arguments(ARG "PCH_QT;NO_UNITY;ITALIAN" "SHARDS;ITALIAN_FILTER" "SOURCES;LIBS;ENV" ${ARGN})
@@ -136,7 +144,7 @@ function(zelvo_test name)
   if(ARG_PCH_QT)
     zelvo_qt_pch(${name})
   endif()
-  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8")
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
   list(APPEND _env ${ARG_ENV})
   if(ZELVO_TEST_PER_CASE)
     # Parameterised cases are named by their index: printed values may hold
