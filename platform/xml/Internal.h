@@ -167,6 +167,10 @@ QString takeString(xmlChar* s);
 
 // Collects the first error that libxml2 or libxslt report on this thread
 // while it lives, and keeps them off stderr.
+// What is wrong with a document in Italian, from libxml2's error (domain,
+// code, and the names its English message quotes), with the line when known.
+QString motivoItaliano(int domain, int code, const QString& message, int line);
+
 class ErrorCapture {
 public:
     ErrorCapture();
@@ -177,6 +181,9 @@ public:
     bool hasError() const { return has_; }
     int code() const { return code_; }
     int line() const { return line_; }
+    int domain() const { return domain_; }
+    // The reason in Italian, with the line (see motivoItaliano).
+    QString italiano() const { return motivoItaliano(domain_, code_, message_, line_); }
     // The reason without trailing line breaks ("" when none was reported).
     const QString& message() const { return message_; }
 
@@ -187,6 +194,7 @@ private:
     bool has_ = false;
     bool structuredSeen_ = false;
     int code_ = 0;
+    int domain_ = 0;
     int line_ = 0;
     QString message_;
     QString generic_;

@@ -162,7 +162,7 @@ QString transformToHtml(const QString& xmlPath, const QString& styleSheetPath) {
     Document doc;
     if (!doc.load(xmlPath)) {
         const ParseError& e = doc.parseError();
-        throw vb::Errore(e.errorCode, e.line > 0 ? QStringLiteral("%1 (riga %2)").arg(e.reason).arg(e.line) : e.reason);
+        throw vb::Errore(e.errorCode, e.reason);  // the reason names the line
     }
     return transformToHtml(doc, styleSheetPath);
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +168,10 @@ TEST_F(MessageBoxes, QtsOwnButtonsSpeakItalian) {
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
     EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    // The file dialogs' kind of a folder and the print dialog's two-sided printing.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Cartella"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Long side"), QStringLiteral("Lato lungo"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Duplex Printing"), QStringLiteral("Stampa fronte/retro"));
 }
 
 struct FilterCase {
