@@ -52,8 +52,12 @@ QList<ui::Menu*> vociMenu(QWidget* finestra) {
     QList<ui::Menu*> out;
     for (QObject* o : finestra->findChildren<QObject*>())
         if (auto* m = dynamic_cast<ui::Menu*>(o); m && m->canBeChosen() && m->items().isEmpty() &&
-                                                  m->caption() != QLatin1String("-"))
+                                                  m->caption() != QLatin1String("-")) {
+            // Only the items of a window that is there to click on.
+            const ui::Form* f = m->form();
+            if (f && (!f->loaded() || !f->isVisible())) continue;
             out << m;
+        }
     return out;
 }
 
