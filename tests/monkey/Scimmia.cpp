@@ -1,5 +1,7 @@
 #include "tests/monkey/Scimmia.h"
 
+#include "platform/ui/EventBoundary.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -128,6 +130,7 @@ Scimmia::~Scimmia() {
     fine_ = true;
     guardia_.join();
     if (servizi_) {
+        ui::setErrorLogWriter(nullptr);
         ui::setMessageBoxService(boxPrima_);
         ui::setDialogService(nullptr);
     }
@@ -138,6 +141,10 @@ void Scimmia::installa() {
     boxPrima_ = ui::currentMessageBoxService();
     ui::setMessageBoxService(std::shared_ptr<ui::MessageBoxService>(servizi_, servizi_.get()));
     ui::setDialogService(std::shared_ptr<ui::DialogService>(servizi_, servizi_.get()));
+    // An error the event boundary catches is a fault of the run.
+    ui::setErrorLogWriter([this](const QStringList& righe) {
+        guasto(QStringLiteral("an error reached the event boundary:\n  %1").arg(righe.join(QStringLiteral("\n  "))));
+    });
 }
 
 void Scimmia::annota(const QString& azione) {

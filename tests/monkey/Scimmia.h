@@ -3,7 +3,8 @@
 // reproducible from its seed. It clicks enabled controls and menu items,
 // types text, presses keys; it answers the boxes and dialogs the windows
 // raise at random (a modal window is played in turn, then closed); and it
-// reports what a user must never meet: an error escaping a handler, a window
+// reports what a user must never meet: an error leaving a handler (caught at
+// the event boundary, or escaping where there is none), a window
 // that stops answering, a box whose text is technical (procedure names,
 // database errors, SQL, English).
 
