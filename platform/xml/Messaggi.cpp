@@ -23,6 +23,13 @@ QString elementoDi(const QString& m) {
     return r.hasMatch() ? r.captured(1) : QString();
 }
 
+// The attribute an error is about ("Element 'a', attribute 'b': ..."), or "".
+QString attributoDi(const QString& m) {
+    static const QRegularExpression e(QStringLiteral("^Element '[^']*', attribute '([^']*)'"));
+    const auto r = e.match(m);
+    return r.hasMatch() ? r.captured(1) : QString();
+}
+
 QString tra(const QString& s) { return QStringLiteral("«") + s + QStringLiteral("»"); }
 
 QString delElemento(const QString& elemento) {
@@ -31,9 +38,14 @@ QString delElemento(const QString& elemento) {
 
 QString schema(int code, const QString& m) {
     const QString elemento = elementoDi(m);
-    // What the message quotes after the element's name.
+    const QString attributo = attributoDi(m);
+    // What the message quotes after the element's (and attribute's) name.
     QStringList q = citati(m);
     if (!q.isEmpty() && q.first() == elemento) q.removeFirst();
+    if (!attributo.isEmpty() && !q.isEmpty() && q.first() == attributo) q.removeFirst();
+    // Where the value stands: "dell'attributo «b» dell'elemento «a»".
+    const QString di = attributo.isEmpty() ? delElemento(elemento)
+                                           : QStringLiteral(" dell'attributo ") + tra(attributo) + delElemento(elemento);
     static const QRegularExpression atteso(QStringLiteral("Expected is (?:one of )?\\( ?([^)]*?) ?\\)"));
     const auto a = atteso.match(m);
     const QString attesi = a.hasMatch() ? QStringLiteral(" (è atteso: %1)").arg(QString(a.captured(1)).replace(QLatin1String(", "), QLatin1String(", "))) : QString();
@@ -50,26 +62,26 @@ QString schema(int code, const QString& m) {
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_2:
         return QStringLiteral("l'attributo %1 non è ammesso nell'elemento %2").arg(tra(q.value(q.size() > 1 ? 1 : 0)), tra(elemento));
     case XML_SCHEMAV_CVC_MAXLENGTH_VALID:
-        return QStringLiteral("il valore%1 è lungo %2 caratteri, oltre il massimo di %3").arg(delElemento(elemento), q.value(1), q.value(2));
+        return QStringLiteral("il valore%1 è lungo %2 caratteri, oltre il massimo di %3").arg(di, q.value(1), q.value(2));
     case XML_SCHEMAV_CVC_MINLENGTH_VALID:
-        return QStringLiteral("il valore%1 è lungo %2 caratteri, meno del minimo di %3").arg(delElemento(elemento), q.value(1), q.value(2));
+        return QStringLiteral("il valore%1 è lungo %2 caratteri, meno del minimo di %3").arg(di, q.value(1), q.value(2));
     case XML_SCHEMAV_CVC_LENGTH_VALID:
-        return QStringLiteral("il valore%1 è lungo %2 caratteri invece di %3").arg(delElemento(elemento), q.value(1), q.value(2));
+        return QStringLiteral("il valore%1 è lungo %2 caratteri invece di %3").arg(di, q.value(1), q.value(2));
     case XML_SCHEMAV_CVC_ENUMERATION_VALID:
-        return QStringLiteral("il valore %1%2 non è tra quelli ammessi").arg(tra(q.value(1)), delElemento(elemento));
+        return QStringLiteral("il valore %1%2 non è tra quelli ammessi").arg(tra(q.value(1)), di);
     case XML_SCHEMAV_CVC_PATTERN_VALID:
-        return QStringLiteral("il valore %1%2 non ha la forma richiesta").arg(tra(q.value(1)), delElemento(elemento));
+        return QStringLiteral("il valore %1%2 non ha la forma richiesta").arg(tra(q.value(1)), di);
     case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1:
     case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_2:
     case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_3:
-        return QStringLiteral("il valore %1%2 non è del tipo richiesto").arg(tra(q.value(0)), delElemento(elemento));
+        return QStringLiteral("il valore %1%2 non è del tipo richiesto").arg(tra(q.value(0)), di);
     case XML_SCHEMAV_CVC_MAXINCLUSIVE_VALID:
     case XML_SCHEMAV_CVC_MAXEXCLUSIVE_VALID:
     case XML_SCHEMAV_CVC_MININCLUSIVE_VALID:
     case XML_SCHEMAV_CVC_MINEXCLUSIVE_VALID:
     case XML_SCHEMAV_CVC_TOTALDIGITS_VALID:
     case XML_SCHEMAV_CVC_FRACTIONDIGITS_VALID:
-        return QStringLiteral("il valore %1%2 è fuori dai limiti ammessi").arg(tra(q.value(1)), delElemento(elemento));
+        return QStringLiteral("il valore %1%2 è fuori dai limiti ammessi").arg(tra(q.value(1)), di);
     case XML_SCHEMAV_CVC_TYPE_3_1_2:
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_3:
         return QStringLiteral("l'elemento %1 non può contenere testo").arg(tra(elemento));
@@ -77,6 +89,8 @@ QString schema(int code, const QString& m) {
     case XML_SCHEMAV_CVC_ELT_3_2_2:
         return QStringLiteral("l'elemento %1 deve essere vuoto").arg(tra(elemento));
     default:
+        if (!attributo.isEmpty())
+            return QStringLiteral("l'attributo %1 dell'elemento %2 non è conforme allo schema").arg(tra(attributo), tra(elemento));
         return elemento.isEmpty() ? QStringLiteral("il contenuto non è conforme allo schema")
                                   : QStringLiteral("l'elemento %1 non è conforme allo schema").arg(tra(elemento));
     }
