@@ -27,12 +27,12 @@ QList<unsigned> semi() {
     QList<unsigned> s;
     for (const QString& t : qEnvironmentVariable("MONKEY_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts))
         s << t.trimmed().toUInt();
-    return s.isEmpty() ? QList<unsigned>{11, 29} : s;
+    return s.isEmpty() ? QList<unsigned>{11, 29, 34} : s;
 }
 
 int eventi() {
     const int n = qEnvironmentVariableIntValue("MONKEY_EVENTS");
-    return n > 0 ? n : 30;
+    return n > 0 ? n : 40;
 }
 
 // Items a random run does not choose: the program's end, and what waits on
