@@ -69,7 +69,8 @@ struct BloccoIndirizzo {
     bool provinciaColoreStato = false;
     bool provinciaConComune = false;
     bool avvisoStatoVuoto = false;
-    // False for the address of a grid row's detail: the save leaves it to
-    // the row's own check, made when the row is stored.
+    // False for the address of a grid row's detail (the save leaves it to
+    // the row's own check, made when the row is stored) and for a window that
+    // checks it among its own checks (FormModulo::controllaIndirizzo).
     bool controlloAlSalvataggio = true;
 };

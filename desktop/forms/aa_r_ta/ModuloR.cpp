@@ -127,6 +127,8 @@ void ModuloR::dichiaraSede(int riquadro, int scheda, const QString& titoloCodici
     sede.cerca = cmdCerca;
     sede.normalizza = &cmdNormalizza(0);
     sede.avvisoStatoVuoto = true;
+    // The save checks the municipality after the state and the province.
+    sede.controlloAlSalvataggio = false;
     indirizzi.push_back(sede);
     comportamento(txtComune, FiltroTasti::caratteri, PuliziaUscita::testo);
     valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
@@ -214,6 +216,8 @@ bool ModuloR::controllaStatoEProvincia(const QString& titoloStato, const QString
         funzioniGUI::mostraScheda(*SSTab, scheda);
         return false;
     }
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.comune == txtComune && !controllaIndirizzo(b)) return false;
     return true;
 }
 
