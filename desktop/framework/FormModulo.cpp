@@ -286,13 +286,12 @@ void FormModulo::RicaricaModulo() {
         CopiaSegni();
         for (PannelloGriglia& p : griglie) caricaGriglia(p, false);
     }
-    // A detail laid over its grid closes with the reload, its frame ready
-    // for the next row.
+    // A detail laid over its grid closes with the reload (its grid's load
+    // left its controls enabled for the next row).
     for (PannelloGriglia& p : griglie) {
         if (!p.dettaglioSovrapposto || !p.dettaglio) continue;
         const bool aperto = p.dettaglio->visible();
         p.dettaglio->setVisible(false);
-        commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);
         for (ui::CommandButton* b : {p.pulsanti.Salva, p.pulsanti.Annulla})
             if (b) b->setEnabled(false);
         if (aperto && p.dopoChiusuraDettaglio) p.dopoChiusuraDettaglio();

@@ -428,14 +428,14 @@ protected:
     // Gives the focus back to c after a refused value, unless the focus went
     // to a field that is still empty (the rule every window follows).
     void riportaFuoco(ui::Control& c);
-    // The save's check of one address block (BloccoIndirizzo.h), for a window
-    // that runs it among its own checks (the block's controlloAlSalvataggio
-    // false); false after its message.
-    bool controllaIndirizzo(const BloccoIndirizzo& b);
     // Applies the state rule of the address blocks whose state box is stato
     // again (BloccoIndirizzo.h), whatever their panel: a window that enabled
     // a block's controls itself puts the rule back.
     void RegolaItalia(const ui::TextBox* stato);
+    // The save's check of one address block (BloccoIndirizzo.h), for a window
+    // that runs it among its own checks (the block's controlloAlSalvataggio
+    // false); false after its message.
+    bool controllaIndirizzo(const BloccoIndirizzo& b);
 
     ListaInfoControlli infoControl;
     std::deque<PannelloGriglia> griglie;

@@ -126,9 +126,9 @@ void ModuloR::dichiaraSede(int riquadro, int scheda, const QString& titoloCodici
     sede.normalizzazione = &txt(35);
     sede.cerca = cmdCerca;
     sede.normalizza = &cmdNormalizza(0);
+    sede.avvisoStatoVuoto = true;
     // The save checks the municipality after the state and the province.
     sede.controlloAlSalvataggio = false;
-    sede.avvisoStatoVuoto = true;
     indirizzi.push_back(sede);
     comportamento(txtComune, FiltroTasti::caratteri, PuliziaUscita::testo);
     valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});

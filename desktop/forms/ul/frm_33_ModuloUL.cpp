@@ -758,9 +758,9 @@ void frm_33_ModuloUL::costruisciTabelle() {
         a.griglia = &Grid(1);
         a.dettaglio = &Fra(2);
         a.pulsanti = {&Cmd(0), &Cmd(1), &Cmd(2), &Cmd(3)};
+        a.massimoRighe = 8;
         // Another row can be chosen while the letter is edited.
         a.grigliaAttiva = {TxtLettera};
-        a.massimoRighe = 8;
         griglie.push_back(a);
 
         // Grid 2: the licences; the opening saves every column of a row.

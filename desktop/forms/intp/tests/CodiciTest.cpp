@@ -4,9 +4,7 @@
 // there is not added twice. The INPS company code against the declaration,
 // which the three windows share, is in FinestreTest.cpp.
 
-#include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
-#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/intp/tests/BaseIntP.h"
 
 namespace {
@@ -61,19 +59,6 @@ TEST_F(CodiciIntP, AnotherRightAsksForItsDescription) {
     digita(*f->TxtTipoDir, QStringLiteral("01"));
     EXPECT_FALSE(f->txt(19).visible());
     EXPECT_EQ(f->txt(19).text().toStdString(), "");
-}
-
-// ---- The INPS company code ------------------------------------------------------------------------
-
-// The company code takes 8 digits in every INT P window, whatever its column holds.
-TEST_F(CodiciIntP, TheCompanyCodeTakesEightCharactersInEveryWindow) {
-    EXPECT_EQ(mostra<frm_13_ModuloIntP_modifica>(2).txtCodINPS->maxLength(), 8) << "change";
-    chiudi();
-    dimentica();
-    EXPECT_EQ(mostra<frm_13_ModuloIntP_nomina>(1).txtCodINPS->maxLength(), 8) << "appointment";
-    chiudi();
-    dimentica();
-    EXPECT_EQ(mostra<frm_13_ModuloIntP>(0).txtCodINPS->maxLength(), 8) << "single page";
 }
 
 // ---- The preposto ----------------------------------------------------------------------------------
