@@ -133,6 +133,8 @@ public:
     // Whether a statement may give other rows on the same data (time,
     // chance, files not followed): a requery then always reads again.
     virtual bool variesAlone(const QByteArray& sql) const = 0;
+    // Database::sessionValue: one statement in the engine's own SQL.
+    virtual vb::Variant sessionValue(const QString& sql, const Params& params) = 0;
     // The engine that evaluates find criteria over a row's values.
     virtual SqliteConnection& evaluator() = 0;
 
@@ -159,6 +161,16 @@ public:
     virtual void createIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) = 0;
     virtual void dropIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) = 0;
     virtual void refreshLink(DatabaseCore& db, const QString& name) = 0;
+
+    // ---- the copy between engines (copyDatabase)
+    // Adds the rows of a recordset whose first column is the row key and the
+    // others the table's columns in order, keys kept.
+    virtual void copyRows(const TableModel& table, RecordsetCore& rows) = 0;
+    // A counter column's value so far (0 for none), and raising it to at least value.
+    virtual qint64 counterOf(const QString& table, const QString& column) = 0;
+    virtual void setCounter(const QString& table, const QString& column, qint64 value) = 0;
+    // Makes the statistics of the tables anew (a compaction on a server).
+    virtual void analyze() {}
 
     // ---- shared by both engines
     // Table descriptions read from the schema, dropped whenever it changes.

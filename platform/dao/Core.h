@@ -88,6 +88,11 @@ struct QueryPlan {
     // Recordset::update's statements by the columns written (a byte per
     // column) and 'i' (insert) or 'u' (update); dropped with the columns.
     QHash<QByteArray, QByteArray> writeSql;
+    // The server engine's: the names of the result columns as written (see
+    // PgStatement) and the number of "?" marks.
+    std::vector<QString> writtenNames;
+    std::vector<bool> writtenAliased;
+    int paramCount = -1;
     // The field objects of recordsets of the plan that went, for the next
     // ones to rebind instead of making their own (a few kept).
     std::vector<std::vector<FieldPtr>> spareFields;

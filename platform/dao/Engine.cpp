@@ -1,4 +1,5 @@
 #include "platform/dao/Core.h"
+#include "platform/dao/Pg.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,12 +69,14 @@ void detail::Connection::schemaChanged() {
 }
 
 std::shared_ptr<Connection> detail::openConnection(const QString& path, const QString& key, bool readOnly, bool exclusive) {
+    if (isServerDescriptor(path)) return PgConnection::open(path, readOnly, exclusive);
     auto c = SqliteConnection::open(path, key, readOnly, exclusive);
     c->loadLinks();
     return c;
 }
 
 std::shared_ptr<Connection> detail::createConnection(const QString& path, const QString& key) {
+    if (isServerDescriptor(path)) return PgConnection::create(path);
     auto conn = SqliteConnection::create(path, key);
     try {
         conn->exec(
@@ -147,6 +150,16 @@ void Database::close() {
 }
 
 bool Database::isOpen() const { return !core_->closed; }
+
+bool Database::onServer() const {
+    core_->ensureOpen();
+    return core_->conn->engine() == EngineKind::Server;
+}
+
+vb::Variant Database::sessionValue(const QString& sql, const Params& params) {
+    core_->ensureOpen();
+    return core_->conn->sessionValue(sql, params);
+}
 
 // ---- Workspace ----------------------------------------------------------
 
@@ -412,6 +425,14 @@ void writeCheckedCopy(SqliteConnection& c, const QString& source, const QString&
 }  // namespace
 
 void DBEngine::compactDatabase(const QString& source, const QString& destination, const QString& connect) {
+    if (isServerDescriptor(source)) {
+        // A server database's compacted copy is its local backup.
+        QFileInfo dst(destination);
+        if (destination.isEmpty() || !dst.absoluteDir().exists()) raise(jet::PercorsoNonValido, destination);
+        if (dst.exists()) raise(jet::DatabaseEsistente);
+        copyDatabase(source, connect, dst.absoluteFilePath(), connect);
+        return;
+    }
     const QString key = passwordOf(connect);
     QFileInfo dst(destination);
     if (!QFileInfo(source).exists()) openForCompaction(source, key);  // the missing file's error
@@ -423,6 +444,20 @@ void DBEngine::compactDatabase(const QString& source, const QString& destination
 
 void DBEngine::compactInPlace(const QString& path, const QString& work, const QString& backup, const QString& connect,
                               const std::function<void(const char*)>& step) {
+    if (isServerDescriptor(path)) {
+        // The server keeps its own files: its statistics are made anew, with
+        // no other session on the database meanwhile.
+        if (isOpenInProcess(QFileInfo(path).absoluteFilePath())) raise(jet::AperturaEsclusiva, path);
+        std::shared_ptr<Connection> c;
+        try {
+            c = openConnection(path, passwordOf(connect), false, true);
+        } catch (const vb::Errore& e) {
+            if (e.number() == jet::FileInUso) raise(jet::AperturaEsclusiva, path);
+            throw;
+        }
+        c->analyze();
+        return;
+    }
     const QString key = passwordOf(connect);
     std::shared_ptr<SqliteConnection> conn = openForCompaction(path, key);
     const QString file = QFileInfo(path).absoluteFilePath();

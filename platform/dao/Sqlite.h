@@ -160,6 +160,7 @@ public:
     void deleteRow(RecordsetCore& rs, long row) override;
     bool variesAlone(const QByteArray& sql) const override;
     SqliteConnection& evaluator() override { return *this; }
+    vb::Variant sessionValue(const QString& sql, const Params& params) override;
     bool keptMax(const QString& table, const QString& column, bool* null, qint64* value) override;
     void keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) override;
     void listTables(std::vector<TableEntry>& out) override;
@@ -177,6 +178,9 @@ public:
     void createIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) override;
     void dropIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) override;
     void refreshLink(DatabaseCore& db, const QString& name) override;
+    void copyRows(const TableModel& table, RecordsetCore& rows) override;
+    qint64 counterOf(const QString& table, const QString& column) override;
+    void setCounter(const QString& table, const QString& column, qint64 value) override;
 
     // Attached files: absolute path -> schema name.
     QHash<QString, QString> aliases;

@@ -319,3 +319,18 @@ void SqliteConnection::deleteRow(RecordsetCore& c, long row) {
 }
 
 }  // namespace dao::detail
+
+namespace dao::detail {
+
+vb::Variant SqliteConnection::sessionValue(const QString& sql, const Params& params) {
+    boundary();
+    Stmt st(*this, sql.toUtf8(), {});
+    bindAll(st, params);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) return readColumn(st, 0, Kind::Unknown);
+    if (rc != SQLITE_DONE) raiseSqlite(db_, rc, {});
+    Connection::changed();
+    return vb::Variant::null();
+}
+
+}  // namespace dao::detail

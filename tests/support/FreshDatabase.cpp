@@ -1,5 +1,6 @@
 #include "tests/support/FreshDatabase.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QMap>
@@ -66,6 +67,28 @@ void buildDatabase(const QString& path, const QString& sql, const QString& passw
     if (failed) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+bool serverMode() {
+    static const bool on = !qEnvironmentVariable("ZELVO_TEST_SERVER").isEmpty();
+    return on;
+}
+
+void writeServerDescriptor(const QString& path) {
+    const QString ini = qEnvironmentVariable("ZELVO_TEST_SERVER");
+    dao::ServerDescriptor d = dao::readServerDescriptor(ini);
+    static int made = 0;
+    d.schema = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
+    dao::writeServerDescriptor(path, d);
+}
+
+void moveToServer(const QString& path, const QString& password) {
+    const QString local = path + QStringLiteral(".locale");
+    QFile::remove(local);
+    if (!QFile::rename(path, local)) throw std::runtime_error("cannot move " + path.toStdString());
+    writeServerDescriptor(path);
+    dao::copyDatabase(local, QStringLiteral(";pwd=") + password, path, QStringLiteral(";pwd=") + password);
+    QFile::remove(local);
+}
+
 FreshDatabase::FreshDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, true) {}
 
 RealKeyDatabase::RealKeyDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, false) {}
@@ -75,10 +98,24 @@ FreshDatabase::FreshDatabase(RealKeys, const QString& sql, const QString& passwo
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     path_ = dir_.filePath(QStringLiteral("prova.mdb"));
     buildDatabase(path_, sql, password);
+    if (serverMode()) moveToServer(path_, password);
     db_ = dao::openDatabase(path_, connect());
 }
 
-FreshDatabase::~FreshDatabase() { close(); }
+FreshDatabase::~FreshDatabase() {
+    close();
+    // The schema goes with the fixture: the server keeps the run's others.
+    if (serverMode() && dao::isServerDescriptor(path_)) {
+        try {
+            dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("fine"));
+            dao::DatabasePtr db = ws->openDatabase(path_, QString());
+            db->sessionValue(QStringLiteral("DROP SCHEMA ") + QLatin1Char('"') + dao::readServerDescriptor(path_).schema +
+                             QStringLiteral("\" CASCADE"));
+            ws->close();
+        } catch (...) {
+        }
+    }
+}
 
 dao::Database& FreshDatabase::db() { return *handle(); }
 
