@@ -90,6 +90,8 @@ struct QueryPlan {
     QHash<QByteArray, QByteArray> writeSql;
     // The server engine's: the names of the result columns as written (see
     // PgStatement) and the number of "?" marks.
+    QString source;             // the SQL the plan was made for
+    quint64 planGeneration = 0;  // the schema generation it was made in
     std::vector<QString> writtenNames;
     std::vector<bool> writtenAliased;
     int paramCount = -1;

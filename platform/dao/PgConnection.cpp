@@ -21,7 +21,7 @@ namespace {
 // The functions and operators of the engine's SQL as the server runs them,
 // made once per database in schema "dao" (kVersion tells a newer layer to
 // make them again).
-constexpr int kFunctionsVersion = 5;
+constexpr int kFunctionsVersion = 6;
 
 const char* kFunctions = R"SQL(
 CREATE SCHEMA IF NOT EXISTS dao;
@@ -229,6 +229,24 @@ CREATE OR REPLACE FUNCTION dao.dao_ic_lt(text, public.citext) RETURNS boolean LA
 CREATE OR REPLACE FUNCTION dao.dao_ic_le(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext <= $2 $$;
 CREATE OR REPLACE FUNCTION dao.dao_ic_gt(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext > $2 $$;
 CREATE OR REPLACE FUNCTION dao.dao_ic_ge(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext >= $2 $$;
+-- A number compared with a text column is compared as its text, as the
+-- local engine converts it for the column.
+DO $$
+DECLARE o record; t record;
+BEGIN
+  FOR t IN SELECT * FROM (VALUES ('bigint', 'i'), ('double precision', 'r')) AS v(ty, k) LOOP
+    FOR o IN SELECT * FROM (VALUES ('=', 'eq', '='), ('<>', 'ne', '<>'), ('<', 'lt', '<'), ('<=', 'le', '<='), ('>', 'gt', '>'), ('>=', 'ge', '>=')) AS v(op, n, sym) LOOP
+      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_c%s_%s(public.citext, %s) RETURNS boolean LANGUAGE sql IMMUTABLE AS $f$ SELECT $1 %s dao.dao_text($2)::public.citext $f$', t.k, o.n, t.ty, o.sym);
+      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_%sc_%s(%s, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $f$ SELECT dao.dao_text($1)::public.citext %s $2 $f$', t.k, o.n, t.ty, o.sym);
+      BEGIN
+        EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = %s, FUNCTION = dao.dao_c%s_%s)', o.op, t.ty, t.k, o.n);
+      EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
+      BEGIN
+        EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = %s, RIGHTARG = public.citext, FUNCTION = dao.dao_%sc_%s)', o.op, t.ty, t.k, o.n);
+      EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
+    END LOOP;
+  END LOOP;
+END $$;
 DO $$
 DECLARE o record;
 BEGIN
@@ -258,6 +276,7 @@ struct Bound {
     QByteArray text;
     bool null = true;
     bool binary = false;
+    Oid type = 0;  // whole numbers and numbers as such, the rest as the statement takes them
 };
 
 Bound boundOf(const vb::Variant& v, Kind kind) {
@@ -265,13 +284,22 @@ Bound boundOf(const vb::Variant& v, Kind kind) {
     switch (v.varType()) {
     case vb::VarType::Empty:
     case vb::VarType::Null: return b;
-    case vb::VarType::Boolean: b.text = v.toBool() ? "-1" : "0"; break;
+    case vb::VarType::Boolean:
+        b.text = v.toBool() ? "-1" : "0";
+        b.type = 20;
+        break;
     case vb::VarType::Integer:
     case vb::VarType::Long:
-    case vb::VarType::Byte: b.text = QByteArray::number(static_cast<qlonglong>(v.toLong())); break;
+    case vb::VarType::Byte:
+        b.text = QByteArray::number(static_cast<qlonglong>(v.toLong()));
+        b.type = 20;
+        break;
     case vb::VarType::Single:
     case vb::VarType::Double:
-    case vb::VarType::Currency: b.text = QByteArray::number(v.toDouble(), 'g', 17); break;
+    case vb::VarType::Currency:
+        b.text = QByteArray::number(v.toDouble(), 'g', 17);
+        b.type = 701;
+        break;
     case vb::VarType::Date: b.text = isoFromSerial(v.toDateSerial()); break;
     case vb::VarType::String:
         if (kind == Kind::Binary) {
@@ -481,8 +509,8 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
         values.push_back(b.null ? nullptr : b.text.constData());
         lengths.push_back(static_cast<int>(b.text.size()));
         formats.push_back(b.binary ? 1 : 0);
-        types.push_back(b.binary ? 17 : 0);
-        signature += b.binary ? 'b' : 't';
+        types.push_back(b.binary ? 17 : b.type);
+        signature += b.binary ? 'b' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
     }
     // Kept prepared per text (and per binary parameters): parsed and planned once.
     const QByteArray key = signature + '|' + sql;
@@ -590,7 +618,11 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         }
         raise(jet::TabellaNonTrovata, t);
     }
-    if (state == QLatin1String("42703")) raise(jet::ParametriInsufficienti, QStringLiteral("1"));
+    if (state == QLatin1String("42703")) {
+        static const QRegularExpression reCol(QStringLiteral("^column \"([^\"]*)\" of relation \"[^\"]*\" does not exist"));
+        if (auto m = reCol.match(message); m.hasMatch()) raise(jet::CampoInsertSconosciuto, asWritten(ctx.sql, m.captured(1)));
+        raise(jet::ParametriInsufficienti, QStringLiteral("1"));
+    }
     if (state == QLatin1String("42P07")) {
         static const QRegularExpression reRel(QStringLiteral("relation \"([^\"]*)\" already exists"));
         raise(jet::TabellaEsistente, asWritten(ctx.sql, reRel.match(message).captured(1)));

@@ -54,7 +54,7 @@ void checkParams(int expected, const Params& params) {
 }
 
 bool refusal(long n) {
-    return n == jet::ValoriDuplicati || n == jet::RequiredNull || n == jet::LunghezzaZero || n == jet::ConversioneTipo;
+    return n == jet::ValoriDuplicati || n == jet::RequiredNull || n == jet::LunghezzaZero;
 }
 
 }  // namespace
@@ -138,6 +138,8 @@ std::shared_ptr<QueryPlan> PgConnection::planFor(DatabaseCore&, const QString& s
     const PgStatement st = statement(sql, false);
     auto plan = std::make_shared<QueryPlan>();
     plan->plainSql = st.sql;
+    plan->source = sql;
+    plan->planGeneration = schemaGeneration();
     plan->writtenNames = st.names;
     plan->writtenAliased = st.aliased;
     plan->paramCount = st.params;
@@ -175,6 +177,15 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     RowSet* rs = &rows;
     const std::shared_ptr<QueryPlan>& plan = r.plan;
     DatabaseCore* db = r.db.get();
+    if (plan->planGeneration != schemaGeneration() && !plan->source.isEmpty()) {
+        // The schema changed since: the statement is written again for the
+        // tables as they are now ("*", the columns' names).
+        auto fresh = planFor(*db, plan->source);
+        const bool rowid = r.sql == plan->rowidSql && !plan->rowidSql.isEmpty();
+        *plan = std::move(*fresh);
+        r.sql = rowid ? plan->rowidSql : plan->plainSql;
+        if (rows.updatable) rows.refetchSql = plan->refetchSql;
+    }
     checkParams(plan->paramCount, r.params);
     ErrorContext ctx = db->context(r.source);
     ctx.translated = QString::fromUtf8(r.sql);

@@ -396,6 +396,59 @@ public:
         return false;
     }
 
+    // A table derived from a SELECT without a name of its own gets one (the
+    // server wants it).
+    void nameDerivedTables() {
+        int made = 0;
+        for (int i = 1; i < size(); ++i) {
+            if (!punct(i, "(") || !word(i + 1, "SELECT")) continue;
+            if (!word(i - 1, "FROM") && !word(i - 1, "JOIN") && !(punct(i - 1, ",") && inFrom(i - 1))) continue;
+            const int close = ps_[static_cast<size_t>(i)].match;
+            if (close < 0) continue;
+            if (word(close + 1, "AS") || isName(close + 1)) continue;
+            at(close).after += QStringLiteral(" AS \"dao_q%1\"").arg(++made);
+        }
+    }
+    bool inFrom(int i) const {
+        for (int k = i - 1; k >= 0; --k) {
+            if (at_depth(k) != at_depth(i)) continue;
+            if (word(k, "FROM")) return true;
+            if (word(k, "SELECT") || word(k, "WHERE")) return false;
+        }
+        return false;
+    }
+
+    // Names in double quotes that name no column, table or alias of the
+    // statement are texts, as the local engine reads them.
+    void quotedTexts() {
+        QSet<QString> known;
+        for (int i = 0; i < size(); ++i) {
+            if (word(i, "FROM") || word(i, "JOIN") || word(i, "INTO") || word(i, "UPDATE")) {
+                int k = i + 1;
+                while (k < size() && (tok(k).type == Token::Name || tok(k).type == Token::Word) && !word(k, "SELECT")) {
+                    known.insert(tok(k).text.toLower());
+                    for (const QString& c : columnsOf(tok(k).text)) known.insert(c.toLower());
+                    ++k;
+                    if (word(k, "AS")) ++k;
+                    if (k < size() && isName(k)) {
+                        known.insert(tok(k).text.toLower());
+                        ++k;
+                    }
+                    if (!punct(k, ",")) break;
+                    ++k;
+                }
+            }
+            if (word(i, "AS") && i + 1 < size()) known.insert(tok(i + 1).text.toLower());
+        }
+        if (known.isEmpty()) return;
+        for (int i = 0; i < size(); ++i) {
+            const Token& t = tok(i);
+            if (t.type != Token::Name || src_.at(t.start) != QLatin1Char('"')) continue;
+            if (known.contains(t.text.toLower()) || punct(i + 1, ".") || punct(i - 1, ".") || word(i - 1, "AS")) continue;
+            at(i).out = QLatin1Char('\'') + QString(t.text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+        }
+    }
+
     // INSERT INTO t VALUES / SELECT without a column list: the table's columns.
     void insertColumns() {
         if (!word(0, "INSERT")) return;
@@ -546,6 +599,8 @@ PgStatement pgTranslate(const QString& sqliteText, const Translation& tr,
     }
     Writer w(text, tableColumns);
     w.insertColumns();
+    w.nameDerivedTables();
+    w.quotedTexts();
     if (tr.kind == StatementKind::Select || w.word(0, "SELECT") || w.punct(0, "("))
         w.selects(orderByRow, tr.singleTable, tr.alias, st);
     else
