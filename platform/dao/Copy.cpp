@@ -166,8 +166,13 @@ void SqliteConnection::setCounter(const QString& table, const QString&, qint64 v
     }
 }
 
+int pgRowidColumn(const TableModel& m);
+
 void PgConnection::copyRows(const TableModel& t, RecordsetCore& rs) {
-    QStringList cols{QStringLiteral("dao_rowid")};
+    // Where the key is the row key, the key column carries it.
+    const bool own = pgRowidColumn(t) < 0;
+    QStringList cols;
+    if (own) cols << QStringLiteral("dao_rowid");
     for (const ColumnDef& c : t.columns) cols << c.name;
     const RowSet& r = *rs.rows;
     QByteArray lines;
@@ -176,8 +181,8 @@ void PgConnection::copyRows(const TableModel& t, RecordsetCore& rs) {
         lines.clear();
     };
     for (long row = 0; row < r.size(); ++row) {
-        for (int i = 0; i < r.ncols; ++i) {
-            if (i) lines += '\t';
+        for (int i = own ? 0 : 1; i < r.ncols; ++i) {
+            if (i > (own ? 0 : 1)) lines += '\t';
             lines += copyText(r.cells[static_cast<size_t>(row) * static_cast<size_t>(r.ncols) + static_cast<size_t>(i)]);
         }
         lines += '\n';

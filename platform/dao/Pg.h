@@ -175,6 +175,7 @@ private:
     QString pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const;
     QString sequenceOf(const QString& table, const QString& column) const;
     void counterTrigger(const QString& table, const QString& column);
+    void keyTrigger(const TableModel& m);
     void createPhysical(const TableModel& m, const QString& physicalName, bool withChecks);
     void createIndexes(const TableModel& m);
     void addChecks(const TableModel& m);

@@ -21,7 +21,7 @@ namespace {
 // The functions and operators of the engine's SQL as the server runs them,
 // made once per database in schema "dao" (kVersion tells a newer layer to
 // make them again).
-constexpr int kFunctionsVersion = 6;
+constexpr int kFunctionsVersion = 7;
 
 const char* kFunctions = R"SQL(
 CREATE SCHEMA IF NOT EXISTS dao;
@@ -266,6 +266,7 @@ BEGIN
   IF v IS NOT NULL AND v > coalesce(pg_sequence_last_value(s), 0) THEN PERFORM setval(s, v); END IF;
   RETURN NEW;
 END $$;
+GRANT USAGE ON SCHEMA dao TO PUBLIC;
 CREATE OR REPLACE FUNCTION dao.dao_versione() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT %VERSION% $$;
 )SQL";
 
@@ -423,11 +424,14 @@ void PgConnection::connectSession(const QString& path) {
         secret.fill(QLatin1Char('\0'));
         if (PQstatus(pg_) == CONNECTION_OK) break;
         const QString why = QString::fromUtf8(PQerrorMessage(pg_));
-        const bool refused = why.contains(QLatin1String("password authentication failed")) ||
-                             why.contains(QLatin1String("certificate")) || why.contains(QLatin1String("no pg_hba.conf entry"));
+        // Signing in refused (password, client certificate, no entry for the
+        // role) against a server that cannot be reached or not trusted.
+        const bool refused = why.contains(QLatin1String("authentication failed")) ||
+                             why.contains(QLatin1String("no pg_hba.conf entry")) ||
+                             why.contains(QLatin1String("password is missing"));
         if (password && refused && attempt < 2) continue;
         if (why.contains(QLatin1String("does not exist")) && why.contains(QLatin1String("database"))) raise(jet::FileNonTrovato, d.database);
-        if (refused || why.contains(QLatin1String("authentication"))) raise(jet::PasswordNonValida);
+        if (refused) raise(jet::PasswordNonValida);
         raise(jet::ConnessioneNonRiuscita, d.host + QLatin1Char(':') + QString::number(d.port));
     }
     // The server's notices are not the user's.
