@@ -21,7 +21,7 @@ namespace {
 // The functions and operators of the engine's SQL as the server runs them,
 // made once per database in schema "dao" (kVersion tells a newer layer to
 // make them again).
-constexpr int kFunctionsVersion = 7;
+constexpr int kFunctionsVersion = 8;
 
 const char* kFunctions = R"SQL(
 CREATE SCHEMA IF NOT EXISTS dao;
@@ -56,6 +56,8 @@ $$ SELECT CASE WHEN $2 >= 1 THEN (CASE WHEN $3 IS NULL THEN substr($1, $2::integ
                ELSE (CASE WHEN $3 IS NULL THEN right($1, (-$2)::integer)
                           ELSE substr($1, greatest(char_length($1) + $2 + 1, 1)::integer,
                                       greatest(least($3, char_length($1) + $2 + 1 + $3 - greatest(char_length($1) + $2 + 1, 1)), 0)::integer) END) END $$;
+CREATE OR REPLACE FUNCTION dao.dao_char(VARIADIC c bigint[]) RETURNS text LANGUAGE sql IMMUTABLE AS
+$$ SELECT string_agg(chr(x::integer), '' ORDER BY n) FROM unnest(c) WITH ORDINALITY AS u(x, n) $$;
 CREATE OR REPLACE FUNCTION dao.dao_round(double precision, bigint DEFAULT 0) RETURNS double precision LANGUAGE sql IMMUTABLE AS
 $$ SELECT round($1::numeric, $2::integer)::double precision $$;
 CREATE OR REPLACE FUNCTION dao.dao_total(double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS

@@ -524,6 +524,8 @@ private:
             if (pgKeywords().contains(u)) return t.text;
             if (l == QLatin1String("ifnull")) return QStringLiteral("coalesce");
             if (l == QLatin1String("instr")) return QStringLiteral("strpos");
+            if (l == QLatin1String("char")) return QStringLiteral("dao_char");
+            if (l == QLatin1String("unicode")) return QStringLiteral("ascii");
             if (l == QLatin1String("substr") || l == QLatin1String("substring")) return QStringLiteral("dao_substr");
             if (l == QLatin1String("length")) return QStringLiteral("dao_length");
             if (l == QLatin1String("format")) return QStringLiteral("dao_format");

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <stdexcept>
@@ -72,21 +73,72 @@ bool serverMode() {
     return on;
 }
 
-void writeServerDescriptor(const QString& path) {
-    const QString ini = qEnvironmentVariable("ZELVO_TEST_SERVER");
-    dao::ServerDescriptor d = dao::readServerDescriptor(ini);
+namespace {
+
+// A session of this process on the test server's own database, for making
+// and dropping the fixtures' databases.
+dao::Database& serverMaintenance() {
+    static dao::WorkspacePtr ws;
+    static dao::DatabasePtr db;
+    if (db && db->isOpen()) return *db;
+    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    d.schema = QStringLiteral("manutenzione");
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("manutenzione.zdb"));
+    dao::writeServerDescriptor(path, d);
+    ws = dao::dbEngine().createWorkspace(QStringLiteral("manutenzione"));
+    try {
+        db = ws->createDatabase(path, QString());
+    } catch (const vb::Errore&) {
+        db = ws->openDatabase(path, QString());  // made by another test process
+    }
+    return *db;
+}
+
+QString newServerName(const char* prefix) {
     static int made = 0;
-    d.schema = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
+    return QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(QCoreApplication::applicationPid()).arg(++made);
+}
+
+dao::ServerDescriptor descriptorOf(const QString& database) {
+    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    d.database = database;
+    d.schema = QStringLiteral("zelvo");
+    return d;
+}
+
+}  // namespace
+
+void writeServerDescriptor(const QString& path) {
+    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    d.schema = newServerName("s");
     dao::writeServerDescriptor(path, d);
 }
 
 void moveToServer(const QString& path, const QString& password) {
-    const QString local = path + QStringLiteral(".locale");
-    QFile::remove(local);
-    if (!QFile::rename(path, local)) throw std::runtime_error("cannot move " + path.toStdString());
-    writeServerDescriptor(path);
-    dao::copyDatabase(local, QStringLiteral(";pwd=") + password, path, QStringLiteral(";pwd=") + password);
-    QFile::remove(local);
+    // Each content is copied to the server once, into a database kept as a
+    // template; every fixture of that content is a copy the server makes of
+    // it (much quicker than copying the rows again).
+    static QHash<QByteArray, QString> templates;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray key = QCryptographicHash::hash(f.readAll() + password.toUtf8(), QCryptographicHash::Sha256);
+    f.close();
+    QString model = templates.value(key);
+    if (model.isEmpty()) {
+        model = newServerName("m");
+        serverMaintenance().sessionValue(
+            QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'").arg(model));
+        QTemporaryDir dir;
+        const QString descriptor = dir.filePath(QStringLiteral("modello.zdb"));
+        dao::writeServerDescriptor(descriptor, descriptorOf(model));
+        dao::copyDatabase(path, QStringLiteral(";pwd=") + password, descriptor, QStringLiteral(";pwd=") + password);
+        templates.insert(key, model);
+    }
+    const QString name = newServerName("t");
+    serverMaintenance().sessionValue(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, model));
+    QFile::remove(path);
+    dao::writeServerDescriptor(path, descriptorOf(name));
 }
 
 FreshDatabase::FreshDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, true) {}
@@ -104,14 +156,11 @@ FreshDatabase::FreshDatabase(RealKeys, const QString& sql, const QString& passwo
 
 FreshDatabase::~FreshDatabase() {
     close();
-    // The schema goes with the fixture: the server keeps the run's others.
+    // The fixture's database goes with it: the server keeps the run's templates.
     if (serverMode() && dao::isServerDescriptor(path_)) {
         try {
-            dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("fine"));
-            dao::DatabasePtr db = ws->openDatabase(path_, QString());
-            db->sessionValue(QStringLiteral("DROP SCHEMA ") + QLatin1Char('"') + dao::readServerDescriptor(path_).schema +
-                             QStringLiteral("\" CASCADE"));
-            ws->close();
+            const QString database = dao::readServerDescriptor(path_).database;
+            serverMaintenance().sessionValue(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
         } catch (...) {
         }
     }
