@@ -21,7 +21,7 @@ namespace {
 // The functions and operators of the engine's SQL as the server runs them,
 // made once per database in schema "dao" (kVersion tells a newer layer to
 // make them again).
-constexpr int kFunctionsVersion = 8;
+constexpr int kFunctionsVersion = 9;
 
 const char* kFunctions = R"SQL(
 CREATE SCHEMA IF NOT EXISTS dao;
@@ -84,7 +84,9 @@ $$ SELECT to_char(date '1899-12-30' + trunc($1)::integer, 'YYYY-MM-DD') ||
           CASE WHEN abs($1 - trunc($1)) * 86400 < 0.5 THEN ''
                ELSE ' ' || to_char(time '00:00' + make_interval(secs => least(round(abs($1 - trunc($1)) * 86400), 86399)), 'HH24:MI:SS') END $$;
 CREATE OR REPLACE FUNCTION dao.dao_todate(text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL ELSE coalesce(dao.dao_isodate($1), dao.dao_fail(3421)) END $$;
+$$ SELECT CASE WHEN $1 IS NULL THEN NULL
+               WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_serialdate(btrim($1)::double precision)
+               ELSE coalesce(dao.dao_isodate($1), dao.dao_fail(3421)) END $$;
 CREATE OR REPLACE FUNCTION dao.dao_todate(double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT dao.dao_serialdate($1) $$;
 CREATE OR REPLACE FUNCTION dao.dao_tobool(double precision) RETURNS smallint LANGUAGE sql IMMUTABLE AS

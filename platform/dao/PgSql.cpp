@@ -303,8 +303,8 @@ public:
                     }
                     for (const QString& n : c) parts << PgConnection::quoted(r.alias) + QLatin1Char('.') + PgConnection::quoted(n);
                     if (outer)
-                        for (int k = 0; k < c.size(); ++k) {
-                            st.names.push_back(QString());
+                        for (const QString& n : c) {
+                            st.names.push_back(n);  // the table's own name, where the result does not say
                             st.aliased.push_back(false);
                         }
                 }
@@ -333,8 +333,8 @@ public:
                     at(b).out = QString(QLatin1String(""));
                     at(b).t.type = Token::Space;
                     if (outer)
-                        for (int k = 0; k < c.size(); ++k) {
-                            st.names.push_back(QString());
+                        for (const QString& n : c) {
+                            st.names.push_back(n);  // the table's own name, where the result does not say
                             st.aliased.push_back(false);
                         }
                     return;
@@ -383,7 +383,14 @@ public:
             if ((word(k, "LIMIT") || word(k, "OFFSET")) && limitAt < 0) limitAt = k;
             if (word(k, "UNION") || word(k, "GROUP") || word(k, "HAVING")) return;
         }
-        if (ordered) return;
+        if (ordered) {
+            // Rows equal in the order's terms come in the order of their key,
+            // as the local engine's sort of a table's rows gives them.
+            const QString key = QStringLiteral(", ") + PgConnection::quoted(singleAlias) + QStringLiteral(".\"dao_rowid\"");
+            if (limitAt >= 0) at(limitAt).before += key + QLatin1Char(' ');
+            else orderTail_ = key;
+            return;
+        }
         const QString order = QStringLiteral(" ORDER BY ") + PgConnection::quoted(singleAlias) + QStringLiteral(".\"dao_rowid\" ");
         if (limitAt >= 0) at(limitAt).before += order;
         else orderTail_ = order;
