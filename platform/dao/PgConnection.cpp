@@ -668,6 +668,7 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
 // ---- transactions ---------------------------------------------------------
 
 void PgConnection::beginLevels(int level) {
+    boundary();
     for (int l = transactionLevel + 1; l <= level; ++l) {
         if (l == 1) command("BEGIN");
         else command("SAVEPOINT dao_t" + QByteArray::number(l));
@@ -677,6 +678,7 @@ void PgConnection::beginLevels(int level) {
 }
 
 void PgConnection::commitLevel(int level) {
+    boundary();
     if (level == 1) {
         PgResult r(PQexec(pg_, "COMMIT"));
         transactionLevel = 0;
@@ -688,6 +690,7 @@ void PgConnection::commitLevel(int level) {
 }
 
 void PgConnection::rollbackLevel(int level) {
+    boundary();
     if (level == 1) command("ROLLBACK");
     else {
         command("ROLLBACK TO SAVEPOINT dao_t" + QByteArray::number(level));
