@@ -9,6 +9,11 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTimer>
+
 using commonInterno::dbZelvo;
 using commonInterno::nomeCampo;
 using commonInterno::nomeSql;
@@ -240,10 +245,43 @@ void SelezionaComboPerCodice(ui::ComboBox& controllo, QString& codiceDigitato, i
 
 void impostaFinestraRicerca(std::shared_ptr<FinestraRicerca> finestra) { finestraRicerca() = std::move(finestra); }
 
+namespace {
+
+// True when the user has edited the box since the program last set its text.
+bool modificatoDallUtente(const ui::Control& c) {
+    const auto* t = dynamic_cast<const ui::TextBox*>(&c);
+    if (!t) return true;
+    if (const auto* riga = qobject_cast<const QLineEdit*>(t->editor())) return riga->isModified();
+    if (const auto* testo = qobject_cast<const QPlainTextEdit*>(t->editor())) return testo->document()->isModified();
+    return true;
+}
+
+// The postcode of the place found goes into its box, unless the box holds a
+// postcode and the municipality is the one the program set (loaded, picked
+// or found before): the user may have typed that postcode over the one
+// proposed. A postcode proposed into the box the user is in ends up
+// selected, once the event that moved the focus there is over, so what the
+// user types next replaces it.
+void proponiCap(ui::Control* cap, const QString& valore, bool comuneDigitato) {
+    if (!cap) return;
+    if (!comuneDigitato && !commonInterno::testoControllo(*cap).trimmed().isEmpty()) return;
+    commonInterno::impostaTestoControllo(*cap, valore);
+    auto* t = dynamic_cast<ui::TextBox*>(cap);
+    if (!t || !t->hasFocus()) return;
+    QTimer::singleShot(0, t, [t] {
+        if (!t->hasFocus()) return;
+        t->setSelStart(0);
+        t->setSelLength(static_cast<int>(t->text().size()));
+    });
+}
+
+}  // namespace
+
 void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap, bool valoreCollegato) {
     try {
         const QString codiceProvincia = vb::trim(leggiProvincia(provincia, valoreCollegato));
         const QString testo = commonInterno::testoControllo(comune);
+        const bool comuneDigitato = modificatoDallUtente(comune);
         QString sql = QStringLiteral("SELECT * FROM TABELLA_COM WHERE DESCRIZIONE LIKE ?");
         dao::Params parametri{Stringa::LetteraleLike(testo) + QLatin1Char('*')};
         if (!codiceProvincia.isEmpty()) {
@@ -260,13 +298,13 @@ void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap
         if (righe == 1) {
             commonInterno::impostaTestoControllo(comune, rs->value(QStringLiteral("DESCRIZIONE")).toText());
             scriviProvincia(provincia, valoreCollegato, rs->value(QStringLiteral("CODICEPV")).toText());
-            if (cap) commonInterno::impostaTestoControllo(*cap, rs->value(QStringLiteral("Cap")).toText());
+            proponiCap(cap, rs->value(QStringLiteral("Cap")).toText(), comuneDigitato);
         } else if (auto finestra = finestraRicerca()) {
             finestra->Ricerca(globali().dbZelvo, QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"),
                               QStringLiteral("CODICEPV"), testo, codiceProvincia);
             if (auto scelto = finestra->rsResult()) {
                 if (!scelto->eof() && !scelto->bof()) {
-                    if (cap) commonInterno::impostaTestoControllo(*cap, scelto->value(QStringLiteral("Cap")).toText());
+                    proponiCap(cap, scelto->value(QStringLiteral("Cap")).toText(), comuneDigitato);
                     commonInterno::impostaTestoControllo(comune, scelto->value(QStringLiteral("DESCRIZIONE")).toText());
                     scriviProvincia(provincia, valoreCollegato, scelto->value(QStringLiteral("CODICEPV")).toText());
                 }

@@ -6,6 +6,9 @@
 #include "core/common/tests/Ambiente.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace commonCombo;
@@ -322,6 +325,55 @@ TEST_F(RicercaComuni, SeveralOrNoMatchesOpenTheSearchWindow) {
     finestra->risposta = RicercaFinta::nessuna;
     RicercaComune(comune, provincia, &cap, false);
     EXPECT_EQ(finestra->chiamate.join("/").toStdString(), "TABELLA_COM|DESCRIZIONE|CODICEPV|ROMA|MI");
+}
+
+// A postcode the user typed over the one proposed stays while the
+// municipality is the one the program set; a municipality the user edits
+// brings its own postcode.
+TEST_F(RicercaComuni, APostcodeStaysUntilTheMunicipalityIsEdited) {
+    comune.setText("ROMA");
+    provincia.setText("RM");
+    cap.setText("00184");
+    RicercaComune(comune, provincia, &cap, false);
+    EXPECT_EQ(cap.text().toStdString(), "00184") << "the loaded place found again";
+
+    comune.setText("");
+    QTest::keyClicks(comune.editor(), "MILA");
+    provincia.setText("MI");
+    RicercaComune(comune, provincia, &cap, false);
+    EXPECT_EQ(comune.text().toStdString(), "MILANO");
+    EXPECT_EQ(cap.text().toStdString(), "20100") << "another place, its postcode";
+
+    cap.setText("20121");
+    RicercaComune(comune, provincia, &cap, false);
+    EXPECT_EQ(cap.text().toStdString(), "20121") << "the municipality the search set, not edited since";
+
+    cap.setText("");
+    RicercaComune(comune, provincia, &cap, false);
+    EXPECT_EQ(cap.text().toStdString(), "20100") << "an empty postcode box gets the proposal";
+}
+
+// The proposal lands selected in the postcode box the user has just entered
+// (the search runs as the municipality box loses the focus), so the postcode
+// typed next replaces it instead of being refused by a full box.
+TEST_F(RicercaComuni, TheProposalInTheFocusedBoxIsReplacedByWhatIsTyped) {
+    QWidget finestra;
+    comune.setParent(&finestra);
+    cap.setParent(&finestra);
+    cap.setMaxLength(5);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    cap.editor()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(comune.editor(), "MILA");
+    provincia.setText("MI");
+    RicercaComune(comune, provincia, &cap, false);
+    ASSERT_EQ(cap.text().toStdString(), "20100");
+    QCoreApplication::processEvents();
+    QTest::keyClicks(cap.editor(), "20121");
+    EXPECT_EQ(cap.text().toStdString(), "20121");
+    comune.setParent(nullptr);
+    cap.setParent(nullptr);
 }
 
 TEST_F(RicercaComuni, TypedPatternCharactersAreLiteral) {
