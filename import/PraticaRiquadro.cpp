@@ -167,18 +167,19 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
             DoveSalvare(codx, cody, codz, tabella, campo);
             if (campo.trimmed().isEmpty()) continue;
 
+            QString dato = elemento.text();
             bool continuazione = false;
+            QString separatore;
             if (RecordAperto(tabella)) {
-                continuazione = ControllaNuovaOccorrenza(codx, cody, codz, tabella, campo);
+                continuazione = ControllaNuovaOccorrenza(codx, cody, codz, tabella, campo, dato, separatore);
             } else {
                 Insieme insieme;
                 ApriRecord(idModulo, codx, tabella, insieme);
             }
             ControlliCaricheIntP(codx, cody, codz, contatore);
-            QString dato = elemento.text();
             dao::Recordset& rs = *LeggiInsieme(tabella).recordsetAperto;
             if (continuazione) {
-                AccodaTesto(rs, campo, dato);
+                AccodaTesto(rs, campo, dato, separatore);
             } else {
                 const int tipo = tipoCampo(rs, campo);
                 TrasformaDato(rs, campo, dato, tipo);
@@ -214,7 +215,7 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                 else if (!dato.isEmpty())
                     servizi().ScriviCampo(rs, campo, dato);
             }
-            AggiornaCoordinate(tabella, cody, codz);
+            AggiornaCoordinate(tabella, cody, codz, elemento.text());
         }
         return true;
     } catch (const std::exception& e) {
@@ -374,11 +375,11 @@ void Pratica::FiltraTesto(QString& dato, bool imf, bool euid, int tipo) {
         dato = TrasformaTesto(dato, &avviso);
 }
 
-void Pratica::AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo) {
+void Pratica::AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo, const QString& separatore) {
     QString pezzo = testo;
     FiltraTesto(pezzo, false, false, tipoCampo(rs, campo));
     const QString attuale = testoCampo(rs, campo);
-    rs.setValue(campo, vb::Variant(attuale + QStringLiteral("\r\n") + vb::trim(pezzo)));
+    rs.setValue(campo, vb::Variant(attuale + separatore + vb::trim(pezzo)));
 }
 
 bool Pratica::NomeFileAmmissibile(const QString& nome) const {
