@@ -611,8 +611,14 @@ TEST_F(ImportazioneTest, AllegatiArchiviatiNomiPericolosiRifiutati) {
     auto nome = [this](const char* tipo) {
         return valore(QStringLiteral("SELECT nomeFile FROM MODULO_RP WHERE tipoDocumento = ?"), {vb::Variant(QString::fromLatin1(tipo))});
     };
-    EXPECT_EQ(QFileInfo(nome("A01")).canonicalFilePath(), QFileInfo(archivio + QStringLiteral("/ATTO.PDF.P7M")).canonicalFilePath());
-    EXPECT_EQ(QFileInfo(nome("A02")).canonicalFilePath(), QFileInfo(archivio + QStringLiteral("/Statuto.pdf")).canonicalFilePath());
+    // Stored as the program writes a document's path, with "\": the data
+    // file and the windows take the name after the last one.
+    EXPECT_FALSE(nome("A01").contains(QLatin1Char('/'))) << nome("A01").toStdString();
+    EXPECT_TRUE(nome("A01").endsWith(QStringLiteral("\\ATTO.PDF.P7M"))) << nome("A01").toStdString();
+    EXPECT_EQ(QFileInfo(win::resolvePath(nome("A01"))).canonicalFilePath(),
+              QFileInfo(archivio + QStringLiteral("/ATTO.PDF.P7M")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(win::resolvePath(nome("A02"))).canonicalFilePath(),
+              QFileInfo(archivio + QStringLiteral("/Statuto.pdf")).canonicalFilePath());
     EXPECT_EQ(nome("A03"), QStringLiteral("MANCANTE.PDF (non esistente)"));
     EXPECT_EQ(nome("A04"), QStringLiteral("..\\..\\SEGRETO.TXT (non esistente)"));
     EXPECT_EQ(nome("A05"), QStringLiteral("C:\\SEGRETO.TXT (non esistente)"));

@@ -110,7 +110,8 @@ struct Ritocco {
     const char* valore;
 };
 const Ritocco kRitocchi[] = {
-    {"", "", ""},
+    // A document the user attaches (the data file and the cover sheet are the program's).
+    {"RP", "txtCodDocumento", "A01"},
 };
 
 // A box the window shows a user on the way, and the user's answer.
@@ -122,6 +123,10 @@ struct Avviso {
 const Avviso kAvvisi[] = {
     // Choosing the XBRL form of the accounts.
     {"B", "verificare la validita' del file XBRL", ui::vbOK},
+    // The company's registry keeps what it has ("" : every form).
+    {"", "riflettere la modifica nell'anagrafica", ui::vbNo},
+    // The window of S6 shows what the partners' wizard wrote, read-only.
+    {"S6", "La pratica non è modificabile", ui::vbOK},
 };
 
 // What the case is doing, for the message of an unexpected box.
@@ -134,7 +139,7 @@ public:
     explicit Avvisi(std::string guida) : guida_(std::move(guida)) {}
     int show(const ui::MessageBoxRequest& r) override {
         for (const Avviso& a : kAvvisi)
-            if (guida_ == a.guida && r.prompt.contains(QString::fromUtf8(a.testo))) return a.risposta;
+            if ((!*a.guida || guida_ == a.guida) && r.prompt.contains(QString::fromUtf8(a.testo))) return a.risposta;
         ADD_FAILURE() << "unexpected message box (" << passo.toStdString() << ") [" << r.title.toStdString() << "] "
                       << QString(r.prompt).replace(QLatin1Char('\r'), QStringLiteral(" | ")).toStdString();
         return ui::defaultAnswer(r.buttons);
@@ -202,6 +207,15 @@ bool numerico(int tipo) {
            tipo == dao::dbDouble || tipo == dao::dbCurrency;
 }
 
+// A value as it travels: a document's file comes back as the file the import
+// archived, under its name.
+QString confrontabile(const QString& tabella, const QString& colonna, const QString& valore) {
+    if (tabella.compare(QLatin1String("MODULO_RP"), Qt::CaseInsensitive) == 0 &&
+        colonna.compare(QLatin1String("nomeFile"), Qt::CaseInsensitive) == 0)
+        return win::fileName(valore).toUpper();
+    return valore;
+}
+
 // ---- the data file ------------------------------------------------------------
 
 // The pieces at each coordinate of a data file, "X|Y|Z" -> texts in order.
@@ -244,6 +258,21 @@ public:
         terreno->programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
         terreno->origine = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
         terreno->destinazione = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
+        // The company and the person the filings are made for, in the
+        // registry as the new-filing wizard leaves them.
+        for (support::FreshDatabase* b : {terreno->origine.get(), terreno->destinazione.get()}) {
+            b->db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
+                                           "codiceFormaGiuridica, codiceStato, codiceProvincia, comune, cap, via, nrCivico) "
+                                           "VALUES (1, ?, 'ROSSI SRL', 'SR', 'I', 'RM', 'ROMA', '00185', 'VIA ROMA', '1')"),
+                            {codiceNumerico(QStringLiteral("0123456789"))}, dao::dbFailOnError);
+            b->db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, "
+                                           "nome, dataNascita, codiceCittadinanza, codiceStatoNascita, codiceProvinciaNascita, "
+                                           "comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza, "
+                                           "comuneResidenza, viaResidenza, nrCivicoResidenza) VALUES (1, 'RSSMRA80A01H501U', "
+                                           "'M', 'ROSSI', 'MARIO', '1980-01-01', 'I', 'I', 'RM', 'ROMA', 'I', 'RM', '00185', "
+                                           "'ROMA', 'VIA ROMA', '1')"),
+                            dao::dbFailOnError);
+        }
         terreno->discoCPrima = win::driveRoot(QLatin1Char('C'));
         win::setDrive(QLatin1Char('C'), terreno->discoC.path());
     }
@@ -395,7 +424,34 @@ protected:
         esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = ? AND CodiceModulo = ? AND "
                               "IDModulo = ? AND Vietato = False"),
                {vb::Variant(idPratica_), x, vb::Variant(idModulo_)});
+        // What the user has filled in the base form before this one: the
+        // capital of the company an INT S divides.
+        if (x == QLatin1String("S") && ospite_ == QLatin1String("2"))
+            esegui(QStringLiteral("UPDATE MODULO_S1 SET capitaleSottoscritto = '10000', capitaleSottoscritto_decimali = '00' "
+                                  "WHERE IDMODULO_S1 = ?"),
+                   {vb::Variant(chiaveOspite)});
     }
+
+    // What the user does on the window before typing: a document of the
+    // summary starts with "A&ggiungi" and the file chosen with "S&foglia"
+    // (from the folder the data file goes to, where an export puts the
+    // attachments).
+    void primaDiScrivere(FormModulo& f) {
+        if (auto* rp = dynamic_cast<frm_60_Riepilogo*>(&f)) {
+            const QString cartella = win::resolvePath(cartellaDati());
+            QDir().mkpath(cartella);
+            QFile allegato(cartella + QStringLiteral("/atto costitutivo.pdf"));
+            allegato.open(QIODevice::WriteOnly);
+            allegato.write("%PDF-1.4\n");
+            allegato.close();
+            rp->Cmd(2).setValue(true);
+            dialogs->answerFile(allegato.fileName());
+            rp->Cmd(0).setValue(true);
+        }
+    }
+    // A control the window fills itself there (the chosen file's path).
+    bool riempitoDallaFinestra(const campi::Campo& c) const { return tabella_->guida == "RP" && c.ctl == "txt(0)"; }
+    QString cartellaDati() const { return QStringLiteral("C:\\A%1\\").arg(idPratica_); }
 
     // The form's window, opened on the form entry of the filing as the
     // workbench opens it.
@@ -471,7 +527,8 @@ protected:
         const auto t = tabellaCodici.match(QString::fromStdString(c.controllo));
         const QString codici = t.hasMatch() ? t.captured(1).toUpper() : QString();
         const auto ha = [&nome](const char* parte) { return nome.contains(QLatin1String(parte)); };
-        const bool persona = !ha("societa") && !ha("impresa") && !ha("ditta") && !ha("azienda") && !ha("ente") && !ha("piva");
+        const bool persona = !ha("societa") && !ha("impresa") && !ha("ditta") && !ha("azienda") && !ha("rete") && !ha("piva") &&
+                             !ha("partitaiva");
         if (data) {
             if (ha("nascita")) return QStringLiteral("01/01/1980");
             return QDate(2020, 1, 1).addDays(n).toString(QStringLiteral("dd/MM/yyyy"));
@@ -483,12 +540,19 @@ protected:
             !ha("mail") && !ha("file"))
             return QStringLiteral("MARIO");
         if (nome == QLatin1String("sesso")) return QStringLiteral("M");
-        if (ha("codicefiscale") || ha("codfisc") || nome == QLatin1String("cf") || ha("cf_piva") || ha("partitaiva") || ha("piva"))
-            return larghezza >= 16 && persona ? QStringLiteral("RSSMRA80A01H501U") : codiceNumerico(QStringLiteral("0234567890"));
+        if (ha("formagiuridica") || ha("forma_giuridica")) return QStringLiteral("SR");
+        // The tax code of the form's own row is its company's, but for the
+        // forms of a person (I1, I2, INT P).
+        const bool formaPersona = tabella_->codice == "1" || tabella_->codice == "3" || tabella_->codice == "P";
+        const bool impresaDelModulo = c.tabella == tabella_->tabella && !formaPersona && nome == QLatin1String("codicefiscale");
+        if (ha("codicefiscale") || ha("codice_fiscale") || ha("cod_fiscale") || ha("codfisc") || nome == QLatin1String("cf") ||
+            nome.startsWith(QLatin1String("cf_")) ||
+            nome.endsWith(QLatin1String("_cf")) || ha("partitaiva") || ha("piva"))
+            return larghezza >= 16 && persona && !impresaDelModulo ? QStringLiteral("RSSMRA80A01H501U")
+                                                                    : codiceNumerico(QStringLiteral("0123456789"));
         // A code box of the window: a code of its list.
         QString elenco;
-        if (codici.isEmpty())
-            for (const CampoCodice& k : finestra_->campiCodiceModulo())
+        for (const CampoCodice& k : finestra_->campiCodiceModulo())
                 if (k.codice == &ctl)
                     elenco = !k.query.isEmpty() ? k.query : QStringLiteral("SELECT CODICE FROM ") + k.tabella + QStringLiteral(" ORDER BY rowid");
         if (!elenco.isEmpty()) {
@@ -587,6 +651,14 @@ protected:
                 perGriglia[v.griglia].push_back(voci.size());
                 voci.push_back(v);
             }
+        if (qEnvironmentVariableIsSet("STRADA_DEBUG"))
+            for (const PannelloGriglia& p : f.pannelliGriglia()) std::cerr << "grid " << p.riquadro << " " << p.tabella.toStdString() << "\n";
+        // A read-only window (S6 shows what a wizard wrote) takes nothing.
+        if (!f.cmd_Salva->isVisible()) {
+            f.cmd_Chiudi->click();
+            return {};
+        }
+        primaDiScrivere(f);
         for (auto& [griglia, indici] : perGriglia) {
             if (griglia >= 0) f.AggiungiRiga(griglia);
             for (size_t i : indici) {
@@ -596,14 +668,22 @@ protected:
                     ADD_FAILURE() << "no control " << v.campo->ctl;
                     continue;
                 }
+                if (riempitoDallaFinestra(*v.campo)) continue;
                 v.impostato = valorePer(*v.riquadro, *v.campo, *c, ++n);
                 passo = QStringLiteral("setting %1 to \"%2\"").arg(QString::fromStdString(v.campo->ctl), v.impostato);
                 imposta(*c, v.impostato);
+                if (qEnvironmentVariableIsSet("STRADA_DEBUG")) std::cerr << "set " << v.campo->ctl << " = " << v.impostato.toStdString() << " shows " << mostrato(*c).toStdString() << "\n";
             }
             for (size_t i : indici)
                 if (ui::Control* c = controllo(f, voci[i].campo->ctl)) voci[i].mostrato = mostrato(*c);
             passo = QStringLiteral("confirming the row of grid %1").arg(griglia);
             if (griglia >= 0) f.SalvaRiga(griglia);
+            if (qEnvironmentVariableIsSet("STRADA_DEBUG") && griglia >= 0) {
+                const PannelloGriglia& p = f.pannelliGriglia().at(static_cast<size_t>(griglia));
+                std::cerr << "after Ok of grid " << griglia << " rows " << p.griglia->rows() << " mode " << p.modalita << "\n";
+                for (size_t i : indici)
+                    if (ui::Control* c = controllo(f, voci[i].campo->ctl)) std::cerr << "  " << voci[i].campo->ctl << " = " << mostrato(*c).toStdString() << "\n";
+            }
         }
         passo = QStringLiteral("saving");
         EXPECT_TRUE(f.cmd_Salva->enabled()) << "the values mark the window modified";
@@ -616,18 +696,31 @@ protected:
         return voci;
     }
 
+    // The column that links a table's rows to the form's row: the form's
+    // key in its own table, the program's link column in a child table.
+    QString legameDi(const QString& tabella) {
+        const Catalogo c = catalogo(QString::fromStdString(tabella_->codice));
+        if (tabella.compare(c.tabella, Qt::CaseInsensitive) == 0) return c.chiave;
+        return commonDB::LeggiNomeID(globali().dbZelvo, tabella, QString::fromStdString(tabella_->codice), false);
+    }
+
     // The column of the field in its row of the form (the first row of a
     // child table).
     QString salvato(dao::Database& d, const campi::Campo& c, long idModulo) {
         const QString tabella = QString::fromStdString(c.tabella);
         const QString colonna = QString::fromStdString(c.colonna);
-        const Catalogo cat = catalogo(QString::fromStdString(tabella_->codice));
-        const QString legame = tabella.compare(cat.tabella, Qt::CaseInsensitive) == 0
-                                   ? cat.chiave
-                                   : XmlPratica::CampoChiavePadre(tabella, cat.chiave);
-        return primo(d, QStringLiteral("SELECT [") + colonna + QStringLiteral("] FROM ") + tabella + QStringLiteral(" WHERE ") +
-                            legame + QStringLiteral(" = ?"),
-                     {vb::Variant(idModulo)});
+        const QString legame = legameDi(tabella);
+        // The row the user added: the last of the form's rows (the summary's
+        // documents follow the data file and the cover sheet).
+        const bool interno = infoColonna(d, tabella, QStringLiteral("IDInterno")).tipo != 0;
+        const QString sql = QStringLiteral("SELECT [") + colonna + QStringLiteral("] FROM ") + tabella + QStringLiteral(" WHERE ") +
+                            legame + QStringLiteral(" = ?") + (interno ? QStringLiteral(" ORDER BY IDInterno DESC") : QString());
+        try {
+            return primo(d, sql, {vb::Variant(idModulo)});
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << sql.toStdString() << ": " << e.what();
+            return QString();
+        }
     }
 
     // What the window opened on a form row shows in each field's control
@@ -678,6 +771,8 @@ protected:
         // piece is cut at a blank, each line of a memo is a piece of its own).
         QString t = salvato;
         t.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+        // A document's file, by its name.
+        if (tabella_->codice == "O" && c.z == 10) t = t.mid(t.lastIndexOf(QLatin1Char('\\')) + 1);
         const bool maiuscole = c.controllo.find("ampoIMF") == std::string::npos && c.controllo.find("ampoEUID") == std::string::npos;
         return maiuscole ? t.toUpper() : t;
     }
@@ -701,7 +796,7 @@ protected:
             dao::TableDefPtr t = defs[i];
             if (t->attributes() & dao::dbSystemObject) continue;
             const QString nome = t->name();
-            const QString legame = nome.compare(c.tabella, Qt::CaseInsensitive) == 0 ? c.chiave : XmlPratica::CampoChiavePadre(nome, c.chiave);
+            const QString legame = legameDi(nome);
             if (t->fields().indexOf(legame) < 0) continue;
             const QString chiave = commonDB::LeggiChiavePrimaria(globali().dbZelvo, nome);
             // Only the tables linked to this form's key (the map names a
@@ -768,7 +863,7 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     const std::vector<QString> mostratiPrima = mostra(idPratica_, idModulo_, voci);
 
     // Validated, written, converted and checked.
-    const QString cartella = QStringLiteral("C:\\A%1\\").arg(idPratica_);
+    const QString cartella = cartellaDati();
     const QString andata = scrivi(idPratica_, cartella);
     const QByteArray primoFile = leggi(andata);
     if (qEnvironmentVariableIsSet("STRADA_DEBUG")) {
@@ -796,8 +891,14 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
         const QString chiave = x + QLatin1Char('|') + QString::number(v.riquadro->y) + QLatin1Char('|') + QString::number(v.campo->z);
         const auto trovato = nelFile.find(chiave);
         const QString scritto = trovato == nelFile.end() ? QString() : trovato->second.join(QLatin1Char(' '));
-        EXPECT_EQ(scritto.toStdString(), atteso.toStdString())
-            << chiave.toStdString() << " (" << v.campo->tabella << "." << v.campo->colonna << ", " << v.campo->ctl << ")";
+        const QString dove = chiave + QStringLiteral(" (") + QString::fromStdString(v.campo->tabella) + QLatin1Char('.') +
+                             QString::fromStdString(v.campo->colonna) + QStringLiteral(", ") + QString::fromStdString(v.campo->ctl) + QLatin1Char(')');
+        // Of a repeated panel, the row the user added among the others.
+        if (v.griglia >= 0 || v.riquadro->tipo == 'T')
+            EXPECT_TRUE(atteso.isEmpty() ? true : scritto.contains(atteso)) << dove.toStdString() << ": " << atteso.toStdString() << " in "
+                                                                        << scritto.toStdString();
+        else
+            EXPECT_EQ(scritto.toStdString(), atteso.toStdString()) << dove.toStdString();
     }
 
     // Imported into the second database, as the import window imports it (the
@@ -844,7 +945,8 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
             for (size_t k = 0; k < prima[i].size(); ++k) {
                 const auto& [nome, v] = prima[i][k];
                 if (colonnaChiave(nome, v, l)) continue;
-                const QString a = testoDi(v), b = testoDi(dopo[i][k].second);
+                const QString a = confrontabile(l.tabella, nome, testoDi(v)),
+                              b = confrontabile(l.tabella, nome, testoDi(dopo[i][k].second));
                 const bool locale = campi::locale(*tabella_, l.tabella.toStdString(), nome.toStdString()) != nullptr;
                 if (locale) {
                     EXPECT_FALSE(a == b && !a.isEmpty() && a != QLatin1String("False") && a != QLatin1String("0"))
@@ -862,7 +964,9 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     for (size_t i = 0; i < voci.size(); ++i) {
         const Voce& v = voci[i];
         if (campi::locale(*tabella_, v.campo->tabella, v.campo->colonna)) continue;
-        EXPECT_EQ(dopo[i].toStdString(), mostratiPrima[i].toStdString()) << v.campo->ctl << " on the imported filing";
+        const QString t = QString::fromStdString(v.campo->tabella), k = QString::fromStdString(v.campo->colonna);
+        EXPECT_EQ(confrontabile(t, k, dopo[i]).toStdString(), confrontabile(t, k, mostratiPrima[i]).toStdString())
+            << v.campo->ctl << " on the imported filing";
     }
 
     // Its data file is the same file.
