@@ -125,8 +125,14 @@ const Avviso kAvvisi[] = {
     {"B", "verificare la validita' del file XBRL", ui::vbOK},
     // The company's registry keeps what it has ("" : every form).
     {"", "riflettere la modifica nell'anagrafica", ui::vbNo},
+    // A collaborator's row confirmed while other panels are changed: they are saved first.
+    {"", "Ci sono altri Riquadri modificati. Desideri salvarli?", ui::vbYes},
     // The window of S6 shows what the partners' wizard wrote, read-only.
     {"S6", "La pratica non è modificabile", ui::vbOK},
+    // Contributions that do not add up to the whole, closed all the same.
+    {"P", "La quadratura del Riq 6 non è corretta", ui::vbYes},
+    // One transferor and no transferee: the squaring's notice at the closing.
+    {"TA", "Non è stato inserito alcun cessionario", ui::vbOK},
 };
 
 // What the case is doing, for the message of an unexpected box.
@@ -216,6 +222,10 @@ QString confrontabile(const QString& tabella, const QString& colonna, const QStr
     return valore;
 }
 
+// What a window shows of a field whose panel is none of its own (the kind
+// the import gives an INT P under a registration is the single page's).
+const QString kNonMostrato = QStringLiteral("(panel not on this window)");
+
 // ---- the data file ------------------------------------------------------------
 
 // The pieces at each coordinate of a data file, "X|Y|Z" -> texts in order.
@@ -247,6 +257,7 @@ struct Voce {
     QString impostato;      // what was set
     QString mostrato;       // what the control showed once everything was set
     QString salvato;        // the column's value once saved ("" for none)
+    QString condizione;     // the grid's condition on the rows of a table two grids share
 };
 
 class StradaModuli : public uitest::UiTest, public ::testing::WithParamInterface<Caso> {
@@ -320,12 +331,19 @@ protected:
     QString valore(const QString& sql, const dao::Params& p = {}) { return primo(db(), sql, p); }
 
     // The host of the form: itself when the rule table admits it as a base
-    // form and neither an S1 nor an S2 admits it, else that S1 or S2, else
-    // the first form that admits it.
+    // form and neither an S1 nor an S2 admits it, else that S1 or S2 (an S2
+    // first for a change or a closing), else the first form that admits it;
+    // an INT P of the single page is a base INT P.
     QString ospite() {
         const QString x = QString::fromStdString(tabella_->codice);
+        // The single page of INT P is the one of an INT P of its own.
+        if (x == QLatin1String("P") && GetParam().tipo == 0) return x;
         const dao::Params k{x, vb::Variant(static_cast<long>(std::max(GetParam().tipo, 0)))};
-        for (const char* p : {"2", "4"})
+        // A change or a closing goes with a change of the company (S2), an
+        // opening with either (a registration first).
+        const std::vector<const char*> preferiti =
+            GetParam().tipo >= 2 ? std::vector<const char*>{"4", "2"} : std::vector<const char*>{"2", "4"};
+        for (const char* p : preferiti)
             if (!valore(QStringLiteral("SELECT CodiceModuloPadre FROM Ctr_Master WHERE CodiceModulo = ? AND TipoModulo = ? "
                                        "AND CodiceModuloPadre = ?"),
                         {x, k[1], QString::fromLatin1(p)})
@@ -453,14 +471,34 @@ protected:
     bool riempitoDallaFinestra(const campi::Campo& c) const { return tabella_->guida == "RP" && c.ctl == "txt(0)"; }
     QString cartellaDati() const { return QStringLiteral("C:\\A%1\\").arg(idPratica_); }
 
+    // The kind of the form row in the filing (the import decides it anew).
+    int tipoDelModulo(long idPratica, long idModulo) {
+        return valore(QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModulo = ? AND "
+                                     "codiceModulo = ?"),
+                      {vb::Variant(idPratica), vb::Variant(idModulo), QString::fromStdString(tabella_->codice)})
+            .toInt();
+    }
+    // The control of a field on the window of a kind; "" when that window
+    // does not show the field's panel.
+    std::string controlloPerTipo(const Voce& v, int tipo) const {
+        const bool tipiPropri = tabella_->regole.size() > 1 || tabella_->regole.front().tipo > 0;
+        const campi::Modulo vista = campi::vistaTipo(*tabella_, tipo);
+        for (const campi::Riquadro& r : tipiPropri ? campi::riquadriDelTipo(*tabella_, tipo) : vista.riquadri)
+            if (r.y == v.riquadro->y)
+                for (const campi::Campo& c : r.campi)
+                    if (c.z == v.campo->z) return c.ctl;
+        return std::string();
+    }
+
     // The form's window, opened on the form entry of the filing as the
     // workbench opens it.
     FormModulo* apri(long idPratica, long idModulo) {
         const QString x = QString::fromStdString(tabella_->codice);
         const Catalogo c = catalogo(x);
-        const FabbricaFinestre::Finestra f = FabbricaFinestre::CreaFinestraModulo(c.nomeForm, GetParam().tipo, c.modello);
+        const int tipo = tipoDelModulo(idPratica, idModulo);
+        const FabbricaFinestre::Finestra f = FabbricaFinestre::CreaFinestraModulo(c.nomeForm, tipo, c.modello);
         if (!f.apri) {
-            ADD_FAILURE() << "no window for " << c.nomeForm.toStdString() << " of kind " << GetParam().tipo;
+            ADD_FAILURE() << "no window for " << c.nomeForm.toStdString() << " of kind " << tipo;
             return nullptr;
         }
         Globali& v = globali();
@@ -637,15 +675,18 @@ protected:
             for (const InfoControl& i : rp->controlliRP) legati.insert(i.controllo);
         // The panels the rules forbid to the form here (its controls stay
         // disabled): no user types there.
-        std::set<int> vietati;
+        // Only the panels of the form's list (a window of several uses binds
+        // the panels of its rule set), and not those the rules forbid to the
+        // form here (their controls stay disabled): no user types there.
+        std::set<int> aperti;
         auto stati = db().openRecordset(QStringLiteral("SELECT IDRiquadro FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND "
-                                                       "IDModulo = ? AND CodiceModulo = ? AND Vietato = True"),
+                                                       "IDModulo = ? AND CodiceModulo = ? AND Vietato = False"),
                                         {vb::Variant(idPratica_), vb::Variant(idModulo_), QString::fromStdString(tabella_->codice)},
                                         dao::dbOpenSnapshot);
-        for (; !stati->eof(); stati->moveNext()) vietati.insert(stati->fields(0).value().toLong());
+        for (; !stati->eof(); stati->moveNext()) aperti.insert(stati->fields(0).value().toLong());
         for (const campi::Riquadro& r : *riquadri_)
             for (const campi::Campo& c : r.campi) {
-                if (c.ctl.empty() || vietati.count(r.y) || !legati.count(controllo(f, c.ctl))) continue;
+                if (c.ctl.empty() || !aperti.count(r.y) || !legati.count(controllo(f, c.ctl))) continue;
                 Voce v{&r, &c};
                 v.griglia = grigliaDi(f, r, c);
                 perGriglia[v.griglia].push_back(voci.size());
@@ -676,6 +717,10 @@ protected:
             }
             for (size_t i : indici)
                 if (ui::Control* c = controllo(f, voci[i].campo->ctl)) voci[i].mostrato = mostrato(*c);
+            if (griglia >= 0) {
+                const QString condizione = f.pannelliGriglia().at(static_cast<size_t>(griglia)).condizione;
+                for (size_t i : indici) voci[i].condizione = condizione;
+            }
             passo = QStringLiteral("confirming the row of grid %1").arg(griglia);
             if (griglia >= 0) f.SalvaRiga(griglia);
             if (qEnvironmentVariableIsSet("STRADA_DEBUG") && griglia >= 0) {
@@ -686,13 +731,13 @@ protected:
             }
         }
         passo = QStringLiteral("saving");
-        EXPECT_TRUE(f.cmd_Salva->enabled()) << "the values mark the window modified";
-        f.cmd_Salva->click();
+        // "&Applica" (a grid's question may have saved the window already).
+        if (f.cmd_Salva->enabled()) f.cmd_Salva->click();
         EXPECT_FALSE(f.datiModificati) << "saved";
         passo = QStringLiteral("closing");
         f.cmd_Chiudi->click();
         passo.clear();
-        for (Voce& v : voci) v.salvato = salvato(db(), *v.campo, idModulo_);
+        for (Voce& v : voci) v.salvato = salvato(db(), *v.campo, idModulo_, v.condizione);
         return voci;
     }
 
@@ -706,7 +751,7 @@ protected:
 
     // The column of the field in its row of the form (the first row of a
     // child table).
-    QString salvato(dao::Database& d, const campi::Campo& c, long idModulo) {
+    QString salvato(dao::Database& d, const campi::Campo& c, long idModulo, const QString& condizione) {
         const QString tabella = QString::fromStdString(c.tabella);
         const QString colonna = QString::fromStdString(c.colonna);
         const QString legame = legameDi(tabella);
@@ -714,7 +759,8 @@ protected:
         // documents follow the data file and the cover sheet).
         const bool interno = infoColonna(d, tabella, QStringLiteral("IDInterno")).tipo != 0;
         const QString sql = QStringLiteral("SELECT [") + colonna + QStringLiteral("] FROM ") + tabella + QStringLiteral(" WHERE ") +
-                            legame + QStringLiteral(" = ?") + (interno ? QStringLiteral(" ORDER BY IDInterno DESC") : QString());
+                            legame + QStringLiteral(" = ?") + (condizione.isEmpty() ? QString() : QStringLiteral(" AND (") + condizione + QLatin1Char(')')) +
+                            (interno ? QStringLiteral(" ORDER BY IDInterno DESC") : QString());
         try {
             return primo(d, sql, {vb::Variant(idModulo)});
         } catch (const std::exception& e) {
@@ -727,18 +773,26 @@ protected:
     // (a grid's detail showing its first row).
     std::vector<QString> mostra(long idPratica, long idModulo, const std::vector<Voce>& voci) {
         std::vector<QString> out;
+        const int tipo = tipoDelModulo(idPratica, idModulo);
         FormModulo* w = apri(idPratica, idModulo);
         if (!w) return out;
-        int griglia = -1;
+        int aperta = -1;
         for (const Voce& v : voci) {
-            if (v.griglia >= 0 && v.griglia != griglia) {
-                const PannelloGriglia& p = w->pannelliGriglia().at(static_cast<size_t>(v.griglia));
+            const std::string nome = controlloPerTipo(v, tipo);
+            ui::Control* c = nome.empty() ? nullptr : controllo(*w, nome);
+            // The grid whose detail binds the control.
+            int griglia = -1;
+            for (size_t i = 0; c && v.griglia >= 0 && i < w->pannelliGriglia().size(); ++i)
+                for (const InfoControl& k : w->pannelliGriglia()[i].infoControl)
+                    if (k.controllo == c) griglia = static_cast<int>(i);
+            if (griglia >= 0 && griglia != aperta) {
+                const PannelloGriglia& p = w->pannelliGriglia().at(static_cast<size_t>(griglia));
                 if (p.griglia->rows() > 1 && p.griglia->row() != 1) p.griglia->setRow(1);
-                w->SelezionaRiga(v.griglia);
-                griglia = v.griglia;
+                w->SelezionaRiga(griglia);
+                if (qEnvironmentVariableIsSet("STRADA_DEBUG")) std::cerr << "grid " << griglia << " of panel " << p.riquadro << " rows " << p.griglia->rows() << " row " << p.griglia->row() << "\n";
+                aperta = griglia;
             }
-            ui::Control* c = controllo(*w, v.campo->ctl);
-            out.push_back(c ? mostrato(*c) : QStringLiteral("(no control)"));
+            out.push_back(nome.empty() ? kNonMostrato : c ? mostrato(*c) : QStringLiteral("(no control)"));
         }
         w->cmd_Chiudi->click();
         return out;
@@ -936,10 +990,24 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     // itself.
     for (const Legame& l : tabelle) {
         if (qEnvironmentVariableIsSet("STRADA_DEBUG")) std::cerr << "table " << l.tabella.toStdString() << " by " << l.colonna.toStdString() << "\n";
-        const std::vector<Riga> prima = righeDi(*terreno->origine->handle(), l, idModulo_);
-        const std::vector<Riga> dopo = righeDi(db(), l, idImportato);
+        std::vector<Riga> prima = righeDi(*terreno->origine->handle(), l, idModulo_);
+        std::vector<Riga> dopo = righeDi(db(), l, idImportato);
         const campi::Locale* tutta = campi::locale(*tabella_, l.tabella.toStdString(), "*");
         if (tutta) continue;
+        // The rows in the order of what they hold (the file gives a table's
+        // rows panel by panel, the windows in the order they were added).
+        const auto chiaveRiga = [&](const Riga& r) {
+            QString t;
+            for (const auto& [nome, v] : r)
+                if (!colonnaChiave(nome, v, l) && !campi::locale(*tabella_, l.tabella.toStdString(), nome.toStdString()))
+                    t += confrontabile(l.tabella, nome, testoDi(v)) + QLatin1Char('\x1f');
+            return t;
+        };
+        const auto ordina = [&](std::vector<Riga>& righe) {
+            std::stable_sort(righe.begin(), righe.end(), [&](const Riga& a, const Riga& b) { return chiaveRiga(a) < chiaveRiga(b); });
+        };
+        ordina(prima);
+        ordina(dopo);
         EXPECT_EQ(dopo.size(), prima.size()) << "rows of " << l.tabella.toStdString();
         for (size_t i = 0; i < std::min(prima.size(), dopo.size()); ++i)
             for (size_t k = 0; k < prima[i].size(); ++k) {
@@ -963,7 +1031,7 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     ASSERT_EQ(dopo.size(), mostratiPrima.size());
     for (size_t i = 0; i < voci.size(); ++i) {
         const Voce& v = voci[i];
-        if (campi::locale(*tabella_, v.campo->tabella, v.campo->colonna)) continue;
+        if (campi::locale(*tabella_, v.campo->tabella, v.campo->colonna) || dopo[i] == kNonMostrato) continue;
         const QString t = QString::fromStdString(v.campo->tabella), k = QString::fromStdString(v.campo->colonna);
         EXPECT_EQ(confrontabile(t, k, dopo[i]).toStdString(), confrontabile(t, k, mostratiPrima[i]).toStdString())
             << v.campo->ctl << " on the imported filing";
