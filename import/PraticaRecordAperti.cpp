@@ -286,7 +286,14 @@ void Pratica::SalvaRecordAperti() {
     while (!colRecordAperti_.empty()) {
         Insieme& e = colRecordAperti_.front();
         if (e.recordsetAperto) {
-            if (e.recordsetAperto->editMode() != dao::dbEditNone) e.recordsetAperto->update();
+            try {
+                if (e.recordsetAperto->editMode() != dao::dbEditNone) e.recordsetAperto->update();
+            } catch (const vb::Errore& errore) {
+                // A row refused when it is saved: the refusal names the last
+                // field written into it.
+                throw vb::Errore(errore.number(), QStringLiteral("riquadro ") + QString::number(e.coordY) + QStringLiteral(", campo ") +
+                                                      QString::number(e.coordZ) + QStringLiteral(": ") + errore.description());
+            }
             e.recordsetAperto->close();
         }
         colRecordAperti_.erase(colRecordAperti_.begin());
