@@ -56,7 +56,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <iostream>
 #include <set>
 
 namespace {
@@ -251,8 +250,8 @@ QByteArray leggi(const QString& percorso) {
 
 // A field of the table as the window of the case binds it.
 struct Voce {
-    const campi::Riquadro* riquadro;
-    const campi::Campo* campo;
+    const campi::Riquadro* riquadro = nullptr;
+    const campi::Campo* campo = nullptr;
     int griglia = -1;       // index of the window's grid panel whose detail holds it, -1 for the form row
     QString impostato;      // what was set
     QString mostrato;       // what the control showed once everything was set
@@ -405,9 +404,11 @@ protected:
             ServiziPratica::inserisciRigaModulo(chiave, c.tabella, c.chiave);
             frm_3_NuovaPratica_2::insDatiIniz(QString::number(chiave), c.tabella, c.chiave, tipo);
         }
-        if (base) EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(idPratica_, QStringLiteral("RM"), QStringLiteral("123456"),
-                                                                  individuale() ? QString() : QStringLiteral("SR")),
-                            QString());
+        if (base) {
+            EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(idPratica_, QStringLiteral("RM"), QStringLiteral("123456"),
+                                                            individuale() ? QString() : QStringLiteral("SR")),
+                      QString());
+        }
         RegoleRiquadri::creaListaRiquadri(idPratica_, chiave, codice, QStringLiteral("N"), false,
                                           codice == QLatin1String("O") ? QString() : codiceBase, QString(), false);
         return chiave;
@@ -673,8 +674,6 @@ protected:
         // The summary of documents keeps its documents' bindings itself.
         if (auto* rp = dynamic_cast<frm_60_Riepilogo*>(&f))
             for (const InfoControl& i : rp->controlliRP) legati.insert(i.controllo);
-        // The panels the rules forbid to the form here (its controls stay
-        // disabled): no user types there.
         // Only the panels of the form's list (a window of several uses binds
         // the panels of its rule set), and not those the rules forbid to the
         // form here (their controls stay disabled): no user types there.
@@ -687,13 +686,13 @@ protected:
         for (const campi::Riquadro& r : *riquadri_)
             for (const campi::Campo& c : r.campi) {
                 if (c.ctl.empty() || !aperti.count(r.y) || !legati.count(controllo(f, c.ctl))) continue;
-                Voce v{&r, &c};
+                Voce v;
+                v.riquadro = &r;
+                v.campo = &c;
                 v.griglia = grigliaDi(f, r, c);
                 perGriglia[v.griglia].push_back(voci.size());
                 voci.push_back(v);
             }
-        if (qEnvironmentVariableIsSet("STRADA_DEBUG"))
-            for (const PannelloGriglia& p : f.pannelliGriglia()) std::cerr << "grid " << p.riquadro << " " << p.tabella.toStdString() << "\n";
         // A read-only window (S6 shows what a wizard wrote) takes nothing.
         if (!f.cmd_Salva->isVisible()) {
             f.cmd_Chiudi->click();
@@ -713,7 +712,6 @@ protected:
                 v.impostato = valorePer(*v.riquadro, *v.campo, *c, ++n);
                 passo = QStringLiteral("setting %1 to \"%2\"").arg(QString::fromStdString(v.campo->ctl), v.impostato);
                 imposta(*c, v.impostato);
-                if (qEnvironmentVariableIsSet("STRADA_DEBUG")) std::cerr << "set " << v.campo->ctl << " = " << v.impostato.toStdString() << " shows " << mostrato(*c).toStdString() << "\n";
             }
             for (size_t i : indici)
                 if (ui::Control* c = controllo(f, voci[i].campo->ctl)) voci[i].mostrato = mostrato(*c);
@@ -723,12 +721,6 @@ protected:
             }
             passo = QStringLiteral("confirming the row of grid %1").arg(griglia);
             if (griglia >= 0) f.SalvaRiga(griglia);
-            if (qEnvironmentVariableIsSet("STRADA_DEBUG") && griglia >= 0) {
-                const PannelloGriglia& p = f.pannelliGriglia().at(static_cast<size_t>(griglia));
-                std::cerr << "after Ok of grid " << griglia << " rows " << p.griglia->rows() << " mode " << p.modalita << "\n";
-                for (size_t i : indici)
-                    if (ui::Control* c = controllo(f, voci[i].campo->ctl)) std::cerr << "  " << voci[i].campo->ctl << " = " << mostrato(*c).toStdString() << "\n";
-            }
         }
         passo = QStringLiteral("saving");
         // "&Applica" (a grid's question may have saved the window already).
@@ -789,7 +781,6 @@ protected:
                 const PannelloGriglia& p = w->pannelliGriglia().at(static_cast<size_t>(griglia));
                 if (p.griglia->rows() > 1 && p.griglia->row() != 1) p.griglia->setRow(1);
                 w->SelezionaRiga(griglia);
-                if (qEnvironmentVariableIsSet("STRADA_DEBUG")) std::cerr << "grid " << griglia << " of panel " << p.riquadro << " rows " << p.griglia->rows() << " row " << p.griglia->row() << "\n";
                 aperta = griglia;
             }
             out.push_back(nome.empty() ? kNonMostrato : c ? mostrato(*c) : QStringLiteral("(no control)"));
@@ -920,13 +911,6 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     const QString cartella = cartellaDati();
     const QString andata = scrivi(idPratica_, cartella);
     const QByteArray primoFile = leggi(andata);
-    if (qEnvironmentVariableIsSet("STRADA_DEBUG")) {
-        auto rs = db().openRecordset(QStringLiteral("SELECT Modulo, Riquadri FROM Riquadri_X_Xml WHERE IDPratica = ?"), {vb::Variant(idPratica_)}, dao::dbOpenSnapshot);
-        for (; !rs->eof(); rs->moveNext()) std::cerr << "xml " << rs->fields(0).value().toText().toStdString() << " " << rs->fields(1).value().toText().toStdString() << "\n";
-        auto st = db().openRecordset(QStringLiteral("SELECT CodiceModulo, IDRiquadro, daCompilare, vietato, nascosto FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), {vb::Variant(idPratica_)}, dao::dbOpenSnapshot);
-        for (; !st->eof(); st->moveNext()) std::cerr << "stato " << st->fields(0).value().toText().toStdString() << " " << st->fields(1).value().toText().toStdString() << " " << st->fields(2).value().toText().toStdString() << st->fields(3).value().toText().toStdString() << st->fields(4).value().toText().toStdString() << "\n";
-        std::cerr << Validazione::stato().xmlValidazione.documentElement().xml().toStdString() << "\n";
-    }
     ASSERT_FALSE(primoFile.isEmpty()) << "no data file";
     const std::string dati = win::resolvePath(cartella.chopped(1)).toStdString();
     const std::string lib = cartellaProgramma().toStdString() + "/LIB";
@@ -962,7 +946,6 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     QString forma = d.documentElement().selectSingleNode(QStringLiteral("RECORD_DATI")).getAttribute(QStringLiteral("NATGIU"));
     if (forma == QLatin1String("DI")) forma.clear();
     const std::vector<Legame> tabelle = tabelleDelModulo();
-    if (qEnvironmentVariableIsSet("STRADA_DEBUG")) std::cerr << "tables " << tabelle.size() << " tabledefs " << db().tableDefs().count() << "\n";
     globali().dbZelvo = terreno->destinazione->handle();
     Ventrapo3::Pratica importazione;
     importazione.setSchema(terreno->programma->path(QStringLiteral("LIB/u3t.xsd")));
@@ -984,12 +967,14 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
                                     {vb::Variant(id), x})
                                  .toLong();
     ASSERT_GT(idImportato, 0);
+    // The kind travels too: it decides the window and the panels the form
+    // has. An INT S (0 from the wizard) has no kind the import knows: -1.
+    EXPECT_EQ(tipoDelModulo(id, idImportato), GetParam().guida == "S" ? -1 : GetParam().tipo);
 
     // Every value back in its column: the rows of the form and of its child
     // tables the same but for their keys and the columns the form keeps to
     // itself.
     for (const Legame& l : tabelle) {
-        if (qEnvironmentVariableIsSet("STRADA_DEBUG")) std::cerr << "table " << l.tabella.toStdString() << " by " << l.colonna.toStdString() << "\n";
         std::vector<Riga> prima = righeDi(*terreno->origine->handle(), l, idModulo_);
         std::vector<Riga> dopo = righeDi(db(), l, idImportato);
         const campi::Locale* tutta = campi::locale(*tabella_, l.tabella.toStdString(), "*");
