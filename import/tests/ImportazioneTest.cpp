@@ -448,6 +448,26 @@ TEST_F(ImportazioneTest, IntSSottoBConFormaAmmessaScritto) {
     EXPECT_EQ(valore(QStringLiteral("SELECT NrRea FROM PRATICHE")), QStringLiteral("123456"));
 }
 
+// INT S stands as a base form of its own (the chamber and REA number in its
+// panel 65): with the shipped admission rows, a filing of it, its notes and
+// its summary is imported.
+TEST_F(ImportazioneTest, IntSComeModuloBaseConAnnotazioniERiepilogo) {
+    base->db().execute(QStringLiteral("DELETE FROM Ctr_Master"), dao::dbFailOnError);
+    for (const QString& istruzione : dao::splitStatements(support::FreshDatabase::installedSchema()))
+        if (istruzione.trimmed().startsWith(QLatin1String("INSERT INTO Ctr_Master "), Qt::CaseInsensitive))
+            base->db().execute(istruzione, dao::dbFailOnError);
+    Coda c;
+    c.natgiu = QStringLiteral("SP");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"),
+                                    xmlPratica({modelloSemplice("S", {{QStringLiteral("10"), {{10, QStringLiteral("Q")}}}, registrazione()}),
+                                                modelloSemplice("Z"), modelloSemplice("O")},
+                                               c));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    EXPECT_EQ(valore(QStringLiteral("SELECT codiceModulo FROM MODULI_X_PRATICHE WHERE moduloBase = True")), QStringLiteral("S"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS")), QStringLiteral("Q"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE codiceModulo = 'Z' OR codiceModulo = 'O'")), 2);
+}
+
 TEST_F(ImportazioneTest, RigheDiSecondoLivelloSottoUnaRigaIntermedia) {
     const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"),
                                     xmlPratica({modelloS1(), modelloSemplice("S", {{QStringLiteral("20"),
