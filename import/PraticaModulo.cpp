@@ -219,7 +219,7 @@ int16_t Pratica::TipoDenuncia(const xml::Node& modello, bool base, QString& manc
     QString nome;
     if (!tipoFormaLocale(modello, codx, tipo, nome)) {
         if (codx != QStringLiteral("P")) return -1;
-        if (base) return tipoDaCampi85(modello, "110", "120", "130");
+        if (base) return 0;
         if (modelloBaseFile_ == QStringLiteral("P")) return -1;
         // An INT P under another base form declares no kind of its own (its
         // form-tree row gets kind 0 without a word): a kind its panel 85 gives
@@ -345,12 +345,7 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
         } else if (codx == QStringLiteral("P") && !base && primaP) {
             tipo = tipoDaCampi85(modello, "110", "120", "130");
             nome = QStringLiteral("Intercalare P");
-        } else if (codx == QStringLiteral("P")) {
-            // The kind an INT P declares in its panel 85 travels with it
-            // (appointment, change, termination: each has its window and
-            // panels); one without it is the single page's, kind 0.
-            tipo = tipoDaCampi85(modello, "110", "120", "130");
-        } else if (codx == QStringLiteral("A")) {
+        } else if (codx == QStringLiteral("P") || codx == QStringLiteral("A")) {
             tipo = 0;
         }
         if (tipo == 0 && !nome.isEmpty()) aggiungiErrore(kTipoMancante + nome);

@@ -33,6 +33,7 @@
 #include "desktop/framework/RegoleRiquadri.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"
+#include "desktop/validation/PuntiDiIngressoValidazione.h"
 #include "desktop/validation/Validazione.h"
 #include "import/Pratica.h"
 #include "platform/ui/DTPicker.h"
@@ -50,6 +51,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QMultiMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -283,6 +285,9 @@ public:
                                            "'ROMA', 'VIA ROMA', '1')"),
                             dao::dbFailOnError);
         }
+        // The program's entry points into the validation (an import's panel
+        // states ask it which panels hold data).
+        Validazione::installaPuntiDiIngresso();
         terreno->discoCPrima = win::driveRoot(QLatin1Char('C'));
         win::setDrive(QLatin1Char('C'), terreno->discoC.path());
     }
@@ -798,6 +803,19 @@ protected:
         globali().idPraticaCorrente = id;
         esito_ = Validazione::ValidazionePratica(globali().dbZelvo, pratica,
                                                  terreno->programma->path(QStringLiteral("EsitiValidazione")), false, nullptr);
+        // What the run found wrong: each leaf of the report marked invalid,
+        // by its form.
+        errori_.clear();
+        if (!esito_ || (esito_->Esito() != newZelvoDll3::OK && esito_->Esito() != newZelvoDll3::AVVISI)) {
+            xml::Document rapporto;
+            EXPECT_TRUE(rapporto.load(terreno->programma->path(QStringLiteral("EsitiValidazione/")) + pratica->CodiceZelvo() +
+                                      QStringLiteral(".xml")));
+            for (const xml::Node& n : rapporto.documentElement().selectNodes(QStringLiteral("//*[@valido='0']"))) {
+                if (!n.selectSingleNode(QStringLiteral(".//*[@valido='0']")).isNull()) continue;
+                const xml::Node modulo = n.selectSingleNode(QStringLiteral("ancestor-or-self::modulo"));
+                errori_.insert(modulo.isNull() ? QString() : modulo.getAttribute(QStringLiteral("codice")), n.xml());
+            }
+        }
         Validazione::stato() = Validazione::StatoValidazione();
         QDir().mkpath(win::resolvePath(cartella));
         QString rea;
@@ -891,6 +909,8 @@ protected:
     QString codice_;
     QString ospite_;
     newZelvoDll3::EsitoPtr esito_;
+    // The invalid leaves of the last validation's report, by form code.
+    QMultiMap<QString, QString> errori_;
 };
 
 TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
@@ -910,6 +930,9 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     // Validated, written, converted and checked.
     const QString cartella = cartellaDati();
     const QString andata = scrivi(idPratica_, cartella);
+    // What the checks find wrong (values made up to fit their columns, not
+    // the register's rules; the host form as the wizard left it).
+    const QMultiMap<QString, QString> erroriPrima = errori_;
     const QByteArray primoFile = leggi(andata);
     ASSERT_FALSE(primoFile.isEmpty()) << "no data file";
     const std::string dati = win::resolvePath(cartella.chopped(1)).toStdString();
@@ -968,8 +991,13 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
                                  .toLong();
     ASSERT_GT(idImportato, 0);
     // The kind travels too: it decides the window and the panels the form
-    // has. An INT S (0 from the wizard) has no kind the import knows: -1.
-    EXPECT_EQ(tipoDelModulo(id, idImportato), GetParam().guida == "S" ? -1 : GetParam().tipo);
+    // has. An INT S (0 from the wizard) has no kind the import knows: -1; an
+    // INT P whose filing does not start with an INT P comes in as the single
+    // page, kind 0, whatever kind its panel 85 declares.
+    int tipoAtteso = GetParam().tipo;
+    if (GetParam().guida == "S") tipoAtteso = -1;
+    else if (GetParam().guida == "P") tipoAtteso = 0;
+    EXPECT_EQ(tipoDelModulo(id, idImportato), tipoAtteso);
 
     // Every value back in its column: the rows of the form and of its child
     // tables the same but for their keys and the columns the form keeps to
@@ -1024,9 +1052,71 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
 
     // Its data file is the same file.
     const QByteArray ritorno = leggi(scrivi(id, QStringLiteral("C:\\R%1\\").arg(idPratica_)));
+    // The imported filing is valid where the typed one was, with no panel
+    // unticked: no error it did not have.
+    for (auto e = errori_.cbegin(); e != errori_.cend(); ++e)
+        EXPECT_TRUE(erroriPrima.contains(e.key(), e.value()))
+            << "form " << e.key().toStdString() << " once imported: " << e.value().toStdString();
     EXPECT_EQ(QString::fromLatin1(ritorno).toStdString(), QString::fromLatin1(primoFile).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogo, StradaModuli, ::testing::ValuesIn(casi()), nomeCaso);
+
+// The sample filing the kit ships, imported as the import window imports it
+// and validated as it comes: a valid filing, no panel to untick.
+class CampioneDelKit : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        programma_.copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
+        programma_.copyFromInstall(QStringLiteral("sdk/esempio-S1.U3T.XML"));
+        g_ = std::make_unique<GlobaliDiProva>();
+        Globali& v = globali();
+        v.percorsoProgramma = programma_.path();
+        v.idPostazione = QStringLiteral("PROVA");
+        v.versioneU3T = QStringLiteral("650");
+        v.cfgProvincia = QStringLiteral("RM");
+        v.cfgValidazioneImmediata = QStringLiteral("N");
+        v.dbZelvo = base_.handle();
+        Validazione::installaPuntiDiIngresso();
+    }
+    void TearDown() override {
+        Validazione::stato() = Validazione::StatoValidazione();
+        globali().dbZelvo.reset();
+        g_.reset();
+        UiTest::TearDown();
+    }
+    testsupport::ScratchProgramFolder programma_;
+    support::FreshDatabase base_{support::FreshDatabase::installedSchema()};
+    std::unique_ptr<GlobaliDiProva> g_;
+};
+
+TEST_F(CampioneDelKit, ImportatoEValidoCosiComE) {
+    Ventrapo3::Pratica importazione;
+    importazione.setSchema(programma_.path(QStringLiteral("LIB/u3t.xsd")));
+    const long id = importazione.Importa(globali().dbZelvo, programma_.path(), programma_.path(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+    ASSERT_GE(id, 1) << importazione.messaggioErrore().toStdString();
+    GestioneRiquadri::CreaListaRiquadriPratica(id, QStringLiteral("I"));
+    auto pratica = std::make_shared<newZelvoDll3::Pratica>();
+    pratica->Init(globali().dbZelvo, vb::Variant(static_cast<int32_t>(id)));
+    globali().idPraticaCorrente = id;
+    const newZelvoDll3::EsitoPtr esito =
+        Validazione::ValidazionePratica(globali().dbZelvo, pratica, programma_.path(QStringLiteral("EsitiValidazione")), false, nullptr);
+    QString errori;
+    xml::Document rapporto;
+    if (rapporto.load(programma_.path(QStringLiteral("EsitiValidazione/")) + pratica->CodiceZelvo() + QStringLiteral(".xml")))
+        for (const xml::Node& n : rapporto.documentElement().selectNodes(QStringLiteral("//*[@valido='0']")))
+            if (n.selectSingleNode(QStringLiteral(".//*[@valido='0']")).isNull()) errori += n.xml() + QLatin1Char('\n');
+    ASSERT_NE(esito, nullptr);
+    EXPECT_TRUE(esito->Esito() == newZelvoDll3::OK || esito->Esito() == newZelvoDll3::AVVISI) << errori.toStdString();
+    // The panels the sample fills are the filing's, the others are not to
+    // compile; none was looked at yet.
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
+                                    "daCompilare = True AND IDRiquadro IN (1, 3, 4, 5, 8, 10, 66)"), {vb::Variant(id)}), QStringLiteral("7"));
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
+                                    "daCompilare = True AND IDRiquadro IN (2, 6, 7, 9)"), {vb::Variant(id)}), QStringLiteral("0"));
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = True"), {vb::Variant(id)}),
+              QStringLiteral("0"));
+}
 
 }  // namespace
