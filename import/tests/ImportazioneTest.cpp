@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral(" | Manca Num. REA nel Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA"), QString(), QString()},
         CasoRifiuto{"riquadro_che_fallisce",
                     [] { return xmlPratica({modelloS1({{QStringLiteral("10"), {{10, QString(60, QLatin1Char('X'))}}}})}); }, QString(),
-                    QStringLiteral(" | "), QStringLiteral("err:\t"), QString()},
+                    QStringLiteral(" | Modulo 2, riquadro 10, campo 10: "), QStringLiteral("err:\t"), QString()},
         CasoRifiuto{"tabella_non_nello_schema",
                     [] { return xmlPratica({modelloS1({{QStringLiteral("13"), {{10, QStringLiteral("x")}}}})}); }, QString(),
                     QStringLiteral(" | "), QStringLiteral("err:\tApriRecord("), QString()},
