@@ -207,16 +207,18 @@ void FormModulo::collegaEventi() {
     for (const InfoControl& b : infoControl) aCambio(b.controllo, segna);
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
-        auto modifica = [this, &p] {
-            if (caricamentoInCorso) return;
-            inModifica(p);
-        };
         QList<ui::Control*> dettaglio;
         for (const InfoControl& b : p.infoControl)
             if (b.controllo && b.controllo != p.chiavePadre) dettaglio << b.controllo;
         for (const auto& c : p.colonneDettaglio)
             if (c.controllo && !dettaglio.contains(c.controllo)) dettaglio << c.controllo;
-        for (ui::Control* c : dettaglio) aCambio(c, modifica);
+        for (ui::Control* c : dettaglio) {
+            const bool blocca = !p.grigliaAttiva.contains(c);
+            aCambio(c, [this, &p, blocca] {
+                if (caricamentoInCorso) return;
+                inModifica(p, blocca);
+            });
+        }
         const int indice = static_cast<int>(i);
         if (p.pulsanti.Aggiungi) p.pulsanti.Aggiungi->onClick = [this, indice] { AggiungiRiga(indice); };
         if (p.pulsanti.Salva) p.pulsanti.Salva->onClick = [this, indice] { SalvaRiga(indice); };
@@ -266,6 +268,9 @@ void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {
     funzioniGUI::ImpostaGrigliaRiquadro(p.riquadro, riquadriModulo(), *this, *p.griglia, p.pulsanti, *p.dettaglio,
                                         p.secondaGriglia);
     if (p.dettaglio) funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
+    // An overlaid detail is hidden while closed: its controls stay enabled.
+    if (p.dettaglioSovrapposto && p.dettaglio)
+        commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);
 }
 
 void FormModulo::RicaricaModulo() {
@@ -390,9 +395,20 @@ bool FormModulo::SalvaModulo() {
     } fine{salvataggioInCorso_};
     ui::setScreenMousePointer(ui::vbHourglass);
     pulisciAlSalvataggio();
+    const bool righePrima = identita_.righePrimaDeiControlli;
+    if (righePrima && !confermaRigheAperte()) return false;
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
-    // Rows still open in the grid panels are confirmed first (or only checked,
-    // when the transaction writes them); a row its check refuses stops the save.
+    if (!righePrima && !confermaRigheAperte()) return false;
+    if (!scriviModulo()) return false;
+    ScrittureCollegateConfermate();
+    ValidaDopoSalvataggio();
+    RicaricaModulo();
+    return true;
+}
+
+// Rows still open in the grid panels are confirmed (or only checked, when the
+// transaction writes them); a row its check refuses stops the save.
+bool FormModulo::confermaRigheAperte() {
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
         if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled()) continue;
@@ -404,10 +420,6 @@ bool FormModulo::SalvaModulo() {
         SalvaRiga(static_cast<int>(i));
         if (rigaRifiutata_) return false;
     }
-    if (!scriviModulo()) return false;
-    ScrittureCollegateConfermate();
-    ValidaDopoSalvataggio();
-    RicaricaModulo();
     return true;
 }
 
@@ -520,13 +532,13 @@ void FormModulo::MostraAiuto() {
 
 // ---- Grid panels --------------------------------------------------------------
 
-void FormModulo::inModifica(PannelloGriglia& p) {
+void FormModulo::inModifica(PannelloGriglia& p, bool bloccaGriglia) {
     if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(true);
     if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(true);
     if (p.pulsanti.Aggiungi) p.pulsanti.Aggiungi->setEnabled(false);
     if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(false);
     if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
-    p.griglia->setEnabled(false);
+    if (bloccaGriglia) p.griglia->setEnabled(false);
     ImpostaModificato();
 }
 
@@ -586,7 +598,7 @@ void FormModulo::SalvaRiga(int i) {
         // Read the grid again: the stored row shows and counts at once, the
         // rows marked deleted keep their marks.
         caricaGriglia(p, true);
-        if (p.validaDopoOk)
+        if (p.validaDopoOk || (p.validaDopoOkSeImmediata && ChkValidazione->value() == ui::vbChecked))
             funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, identita_.codiceModulo, p.riquadro,
                                                riquadriModulo(), *this, *p.griglia, schedePrincipali);
         chiudiDettaglio(p);
@@ -670,8 +682,10 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
     primaGestore(c->codice->onLostFocus, [this, c] { codiceLasciato(*c); });
     dopoGestore(c->codice->onChange, [this, c] {
         if (caricamentoInCorso) return;
-        if (c->griglia >= 0 && c->griglia < static_cast<int>(griglie.size()))
-            inModifica(griglie[static_cast<size_t>(c->griglia)]);
+        if (c->griglia >= 0 && c->griglia < static_cast<int>(griglie.size())) {
+            PannelloGriglia& p = griglie[static_cast<size_t>(c->griglia)];
+            inModifica(p, !p.grigliaAttiva.contains(c->codice));
+        }
         ImpostaModificato();
     });
 }
@@ -679,13 +693,14 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
 void FormModulo::codiceCambiato(CampoCodice& c) {
     const QString testo = c.codice->text();
     const int l = static_cast<int>(testo.length());
+    const bool senzaVuota = !c.rigaVuotaRicerca.value_or(c.rigaVuota);
     auto cerca = [&](bool mostra) {
         if (!c.query.isEmpty())
             commonCombo::CaricaCombo(*c.combo, c.query, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), testo,
-                                     mostra, !c.rigaVuota);
+                                     mostra, senzaVuota);
         else
             commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
-                                           testo, mostra, QString(), !c.rigaVuota);
+                                           testo, mostra, QString(), senzaVuota);
     };
     if (l == 0) {
         c.combo->setListIndex(-1);

@@ -63,7 +63,8 @@
 // the address blocks' normalisation and municipality checks,
 // ControlliSalvataggio (the window's own checks; False stops; a refusal is
 // shown with funzioniGUI::avvisoControllo and its tab with mostraScheda),
-// the rows still open in the grid panels are confirmed (or, with
+// the rows still open in the grid panels are confirmed (before the checks
+// with Identita::righePrimaDeiControlli; or, with
 // Identita::righeNellaTransazione, checked now and written first in the
 // transaction); then ONE transaction holds the form row (SalvaGUI), the
 // queued grid deletions (before or after the row, as Identita::cancellazioni
@@ -125,6 +126,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // Runs a command of a form window: an error it raises is reported with the
@@ -185,12 +187,19 @@ struct PannelloGriglia {
     // The panel is validated (ValidaRiquadroGriglia) after a row's Ok and
     // after a deletion.
     bool validaDopoOk = false;
+    // With "Validazione Immediata" ticked, the panel is validated after a
+    // row's Ok (a deletion validates nothing).
+    bool validaDopoOkSeImmediata = false;
+    // Detail controls whose change starts the row's editing (its buttons
+    // switch) while the grid stays enabled, so another row can be chosen.
+    QList<ui::Control*> grigliaAttiva;
     // The window has no Ok/cancel for the rows: the two buttons stay hidden
     // and an open row is confirmed by "&Applica".
     bool senzaConferma = false;
     // The detail is a frame laid over the grid: hidden while browsing, shown
     // and raised from "Aggiungi" or "Apri dettaglio" (apriDettaglio: the
-    // current row, in mode 2) until Ok or cancel closes it.
+    // current row, in mode 2) until Ok or cancel closes it; its controls stay
+    // enabled when the grid is loaded.
     bool dettaglioSovrapposto = false;
     ui::CommandButton* apriDettaglio = nullptr;
     // After the overlaid detail closed (Ok or cancel).
@@ -208,6 +217,9 @@ struct CampoCodice {
     ui::ComboBox* combo = nullptr;
     QString tabella;
     bool rigaVuota = true;              // the list starts with an empty item
+    // The list refilled by a look-up starts with an empty item (unset: as
+    // rigaVuota, which then says what the list opens with).
+    std::optional<bool> rigaVuotaRicerca;
     int quietoDa = 0, quietoA = 0;      // lengths looked up without a message (0, 0: none)
     int strettoDa = 1, strettoA = 0;    // lengths looked up with "VALORE NON CORRETTO!" (A 0: no bound)
     std::function<void(int&)> filtro;   // key filter of the code box
@@ -307,6 +319,10 @@ public:
         // the reload after the commit shows the rows written (dopoOk and
         // validaDopoOk are not run).
         bool righeNellaTransazione = false;
+        // "&Applica" confirms the rows still open in the grid panels before
+        // the address blocks' checks and the window's own checks (by default
+        // after them).
+        bool righePrimaDeiControlli = false;
     };
 
     ~FormModulo() override;
@@ -405,6 +421,10 @@ protected:
     // Gives the focus back to c after a refused value, unless the focus went
     // to a field that is still empty (the rule every window follows).
     void riportaFuoco(ui::Control& c);
+    // The save's check of one address block (BloccoIndirizzo.h), for a window
+    // that runs it among its own checks (the block's controlloAlSalvataggio
+    // false); false after its message.
+    bool controllaIndirizzo(const BloccoIndirizzo& b);
 
     ListaInfoControlli infoControl;
     std::deque<PannelloGriglia> griglie;
@@ -480,7 +500,12 @@ private:
     void codiceCambiato(CampoCodice& campo);
     void codiceLasciato(CampoCodice& campo);
     void caricaGriglia(PannelloGriglia& p, bool mantieniEliminate);
-    void inModifica(PannelloGriglia& p);
+    // A change in p's detail: the row's buttons switch to editing and, unless
+    // bloccaGriglia is false, the grid is disabled.
+    void inModifica(PannelloGriglia& p, bool bloccaGriglia = true);
+    // The rows still open in the grid panels confirmed (or only checked, when
+    // the transaction writes them): false when one was refused.
+    bool confermaRigheAperte();
     void chiudiDettaglio(PannelloGriglia& p);
     void scriviCancellazioni();
     bool scriviRigheAperte();

@@ -129,7 +129,7 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
         g->addWidget(link, riga, 5, Qt::AlignTop);
     };
     nota(5, 6, QStringLiteral("Vincoli.........."), 1, TxtVincoli, "TxtVincoli");
-    nota(6, 1, QStringLiteral("Note.........."), 0, txtNote, "txtNote");
+    nota(6, 1, CampiAutocomposizione::didascaliaNote(), 0, txtNote, "txtNote");
     g->setColumnStretch(2, 1);
     g->setRowStretch(7, 1);
 
@@ -215,7 +215,12 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
             annulla = true;
             return;
         }
-        if (rsPacchetto_ && *rsPacchetto_) (*rsPacchetto_)->close();
+        // The package's row set handed over is closed and released here, so
+        // that its owner finds it gone and does not close it again.
+        if (rsPacchetto_ && *rsPacchetto_) {
+            (*rsPacchetto_)->close();
+            rsPacchetto_->reset();
+        }
         rsPacchetto_ = nullptr;
     };
     onLoad = [this] { funzioniGUI::ImpostaCarattereForm(*this, QStringLiteral("Tahoma")); };

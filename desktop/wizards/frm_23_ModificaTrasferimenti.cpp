@@ -153,7 +153,7 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
         g->addWidget(link, riga, 5, Qt::AlignTop);
     };
     nota(6, "Label14", QStringLiteral("Vincoli..............................."), 1, Label14, TxtVincoli, "TxtVincoli");
-    nota(7, "Label2", QStringLiteral("Note.................................."), 0, Label2, txtNote, "txtNote");
+    nota(7, "Label2", CampiAutocomposizione::didascaliaNote(38), 0, Label2, txtNote, "txtNote");
     Label11 = etichetta("Label11", QStringLiteral("(*) Questi campi, necessari all'individuazione della quota, devono "
                                                   "essere obbligatoriamente forniti così come già iscritti nel Registro "
                                                   "Imprese, pena il respingimento della pratica."));
@@ -547,6 +547,12 @@ void frm_23_ModificaTrasferimenti::mnuModifica_Click() {
     const int riga = grTR->row();
     if (riga < 1 || riga >= grTR->rows()) return;
     auto cella = [&](int c) { return grTR->textMatrix(riga, c); };
+    // The empty row of a transfer without parties holds no party to change:
+    // what is chosen on it is a new party, stored by the save.
+    if (cella(cParte).isEmpty() && cella(cStato).isEmpty()) {
+        mnuNuovo_Click();
+        return;
+    }
     if (cella(cStato).contains(QLatin1Char('C'))) {
         ui::msgBox(QStringLiteral("Questo è un socio da cancellare.\rNon sono accettate modifiche"),
                    ui::vbOKOnly + ui::vbExclamation);

@@ -1,4 +1,5 @@
 #include "platform/ui/Lists.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
@@ -47,20 +48,28 @@ ComboBox::ComboBox(QWidget* parent, int style)
     }
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] {
         const bool byCode = byCode_;
+        userChanged_ = !byCode;
         if (style_ == vbComboDropDownList) textShownChanged(true);
         choiceChanged(byCode);
+    });
+    // The user picks the item already chosen: Qt reports no change, the
+    // Windows control a Click all the same.
+    QObject::connect(this, &QComboBox::activated, this, [this](int index) {
+        const bool changed = userChanged_;
+        userChanged_ = false;
+        if (!changed && index >= 0 && index == currentIndex()) choiceChanged(false);
     });
 }
 
 void ComboBox::choiceChanged(bool) {
-    if (onClick) onClick();
+    if (onClick) detail::raise(this, "Click", onClick);
 }
 
 void ComboBox::textShownChanged(bool byChoice) {
     const QString now = text();
     if (now == lastText_) return;
     lastText_ = now;
-    if (!byChoice && onChange) onChange();
+    if (!byChoice && onChange) detail::raise(this, "Change", onChange);
 }
 
 int ComboBox::insertSorted(const QString& text) {
@@ -240,7 +249,7 @@ ListBox::ListBox(QWidget* parent, int multiSelect)
     setUniformItemSizes(true);
     watch(viewport());
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (onClick) onClick();
+        if (onClick) detail::raise(this, "Click", onClick);
     });
 }
 

@@ -1,5 +1,8 @@
 #include "tests/support/UiTest.h"
 
+#include "platform/ui/EventBoundary.h"
+#include "platform/vb/Locale.h"
+
 #include <QTest>
 
 namespace uitest {
@@ -20,7 +23,9 @@ public:
         static int argc = 1;
         static char name[] = "tests";
         static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
+        // The program's application object: errors leaving a handler stop at the event boundary.
+        app_ = new ui::Application(argc, argv);
+        vb::keepNumericLocaleC();  // as the program does after creating its application
         previousHandler = qInstallMessageHandler(quietHandler);
     }
 
