@@ -154,7 +154,10 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
                 c[QStringLiteral("vietato")] = true;
             }
         } else if (modo == QLatin1String("I")) {
-            c[QStringLiteral("daCompilare")] = !importazione || conDati.contains(regola.y) || regola.azione == QLatin1String("O");
+            // An import: to compile where the file filled the panel or the
+            // panel is mandatory.
+            c[QStringLiteral("daCompilare")] =
+                !importazione || conDati.contains(regola.y) || regola.azione == QLatin1String("O");
             if (importazione) c[QStringLiteral("Inizializzata")] = conDati.contains(regola.y);
             c[QStringLiteral("Esaminato")] = false;
         }
@@ -178,6 +181,9 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             c[QStringLiteral("Obbligatorio")] = true;
             if (importazione) c[QStringLiteral("Inizializzata")] = conDati.contains(regola.y);
         }
+        // An import's panels to check are those to compile (the rules may
+        // have made one so above).
+        if (importazione) c[QStringLiteral("Esaminato")] = !c.value(QStringLiteral("daCompilare"));
         nuovi.push_back(std::move(nuovo));
     }
     dati::inTransazione([&] {

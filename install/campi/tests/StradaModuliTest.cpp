@@ -1109,13 +1109,13 @@ TEST_F(CampioneDelKit, ImportatoEValidoCosiComE) {
             if (n.selectSingleNode(QStringLiteral(".//*[@valido='0']")).isNull()) errori += n.xml() + QLatin1Char('\n');
     ASSERT_NE(esito, nullptr);
     EXPECT_TRUE(esito->Esito() == newZelvoDll3::OK || esito->Esito() == newZelvoDll3::AVVISI) << errori.toStdString();
-    // The panels the sample fills are the filing's, the others are not to
-    // compile; none was looked at yet.
+    // The panels the sample fills are the filing's, to be looked at; the
+    // others are not to compile, and the user may tick them at once.
     EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
                                     "daCompilare = True AND IDRiquadro IN (1, 3, 4, 5, 8, 10, 66)"), {vb::Variant(id)}), QStringLiteral("7"));
     EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
                                     "daCompilare = True AND IDRiquadro IN (2, 6, 7, 9)"), {vb::Variant(id)}), QStringLiteral("0"));
-    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = True"), {vb::Variant(id)}),
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = daCompilare"), {vb::Variant(id)}),
               QStringLiteral("0"));
 }
 
