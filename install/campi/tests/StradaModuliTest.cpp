@@ -70,6 +70,7 @@ struct Caso {
     std::string guida;  // the field table
     int tipo = 0;       // the form's kind (MODULI_X_PRATICHE.tipoModulo)
     int finestra = 0;   // the window kind of the table's controls
+    bool base = false;  // the filing's base form (else attached to one)
 };
 
 // Every form of the field tables, once per kind: the kinds of its rule sets,
@@ -92,13 +93,16 @@ std::vector<Caso> casi() {
             v.push_back(Caso{m.guida, tipo, t});
         }
     }
+    // INT S stands also as a base form of its own, with its panel A.
+    v.push_back(Caso{"S", 0, 0, true});
     return v;
 }
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.guida << " kind " << c.tipo; }
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.guida << " kind " << c.tipo << (c.base ? " as base form" : ""); }
 
 std::string nomeCaso(const ::testing::TestParamInfo<Caso>& i) {
-    return i.param.guida + (i.param.finestra > 0 || i.param.guida == "P" ? "_" + std::to_string(i.param.finestra) : "");
+    return i.param.guida + (i.param.finestra > 0 || i.param.guida == "P" ? "_" + std::to_string(i.param.finestra) : "") +
+           (i.param.base ? "_base" : "");
 }
 
 // ---- what a user of a form does otherwise ------------------------------------
@@ -341,7 +345,7 @@ protected:
     QString ospite() {
         const QString x = QString::fromStdString(tabella_->codice);
         // The single page of INT P is the one of an INT P of its own.
-        if (x == QLatin1String("P") && GetParam().tipo == 0) return x;
+        if ((x == QLatin1String("P") && GetParam().tipo == 0) || GetParam().base) return x;
         const dao::Params k{x, vb::Variant(static_cast<long>(std::max(GetParam().tipo, 0)))};
         // A change or a closing goes with a change of the company (S2), an
         // opening with either (a registration first).
@@ -473,8 +477,12 @@ protected:
             rp->Cmd(0).setValue(true);
         }
     }
-    // A control the window fills itself there (the chosen file's path).
-    bool riempitoDallaFinestra(const campi::Campo& c) const { return tabella_->guida == "RP" && c.ctl == "txt(0)"; }
+    // A control the window fills itself there: the chosen file's path (RP),
+    // the counts of the partners' and transfers' trees (INT S, boxes always
+    // disabled).
+    bool riempitoDallaFinestra(const campi::Campo& c) const {
+        return (tabella_->guida == "RP" && c.ctl == "txt(0)") || (tabella_->guida == "S" && (c.ctl == "txt(3)" || c.ctl == "txt(4)"));
+    }
     QString cartellaDati() const { return QStringLiteral("C:\\A%1\\").arg(idPratica_); }
 
     // The kind of the form row in the filing (the import decides it anew).
