@@ -202,6 +202,45 @@ function(zelvo_test name)
   endif()
 endfunction()
 
+# The throwaway PostgreSQL server of the tests (scripts/server-prova): started
+# by the CTest fixture server_prova before the tests that need it and stopped
+# by its process id after them, once per run.
+#   zelvo_server_test(<name>)
+#       Registers a second run of the test executable <name> (made by
+#       zelvo_test) as "<name>_server", on that server: the fixtures'
+#       databases are made there (tests/support/FreshDatabase.h).
+set(ZELVO_SERVER_PROVA ${CMAKE_BINARY_DIR}/server-prova CACHE INTERNAL "")
+function(zelvo_server_fixture)
+  # Once for the whole tree (a test name seen by if(TEST) is per folder).
+  get_property(_made GLOBAL PROPERTY ZELVO_SERVER_FIXTURE)
+  if(ZELVO_FUZZ OR _made)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ZELVO_SERVER_FIXTURE ON)
+  add_test(NAME server_prova_avvio
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova start ${ZELVO_SERVER_PROVA})
+  add_test(NAME server_prova_arresto
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova stop ${ZELVO_SERVER_PROVA})
+  set_tests_properties(server_prova_avvio PROPERTIES FIXTURES_SETUP server_prova LABELS unit TIMEOUT 120)
+  set_tests_properties(server_prova_arresto PROPERTIES FIXTURES_CLEANUP server_prova LABELS unit TIMEOUT 60)
+endfunction()
+
+function(zelvo_server_test name)
+  if(ZELVO_FUZZ OR NOT TARGET ${name})
+    return()
+  endif()
+  zelvo_server_fixture()
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}")
+  list(APPEND _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA}/server.ini")
+  add_test(NAME ${name}_server
+    COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}_server.xml)
+  set_tests_properties(${name}_server PROPERTIES
+    ENVIRONMENT "${_env}"
+    FIXTURES_REQUIRED server_prova
+    LABELS unit
+    TIMEOUT 1500)
+endfunction()
+
 function(zelvo_fuzzer name)
   # FLAGS: further libFuzzer options of the target's runs.
   cmake_parse_arguments(ARG "" "CORPUS;RUNS;SECONDS;EXPECT_FAILURE" "SOURCES;LIBS;FLAGS" ${ARGN})

@@ -192,9 +192,10 @@ void FormModulo::Form_Load() {
         ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
                    ui::vbInformation);
     }
+    DopoCaricamento();
+    // The panel chosen in the workbench wins over the tab the window opens on.
     if (!identita_.senzaStatiRiquadri)
         GestioneRiquadri::SelezionaSchedaRiquadro(riquadriModulo(), g.riquadroDaAprire);
-    DopoCaricamento();
     applicaRegolaSedeINPS();
     datiModificati = false;
     AbilitaApplicaAnnulla();
@@ -230,6 +231,7 @@ void FormModulo::collegaEventi() {
     for (CampoCodice& c : campiCodice) collegaCampoCodice(c);
     collegaComportamenti();
     collegaIndirizzi();
+    collegaSedeINPS();
 }
 
 void FormModulo::menuPrincipale(bool moduloAperto) {
@@ -283,6 +285,16 @@ void FormModulo::RicaricaModulo() {
         DopoLettura();
         CopiaSegni();
         for (PannelloGriglia& p : griglie) caricaGriglia(p, false);
+    }
+    // A detail laid over its grid closes with the reload (its grid's load
+    // left its controls enabled for the next row).
+    for (PannelloGriglia& p : griglie) {
+        if (!p.dettaglioSovrapposto || !p.dettaglio) continue;
+        const bool aperto = p.dettaglio->visible();
+        p.dettaglio->setVisible(false);
+        for (ui::CommandButton* b : {p.pulsanti.Salva, p.pulsanti.Annulla})
+            if (b) b->setEnabled(false);
+        if (aperto && p.dopoChiusuraDettaglio) p.dopoChiusuraDettaglio();
     }
     if (identita_.ricaricaAzzeraCancellazioni) AzzeraCancellazioniInSospeso();
     if (segna) {
@@ -416,7 +428,6 @@ bool FormModulo::confermaRigheAperte() {
             if (p.controlloRiga && !p.controlloRiga()) return false;
             continue;
         }
-        rigaRifiutata_ = false;
         SalvaRiga(static_cast<int>(i));
         if (rigaRifiutata_) return false;
     }
@@ -578,12 +589,12 @@ void FormModulo::ApriDettaglio(int i) {
 }
 
 void FormModulo::SalvaRiga(int i) {
+    // Refused until the row is written (or found empty): a check, a write the
+    // binding refuses and an error alike leave the row open.
+    rigaRifiutata_ = true;
     comando("SalvaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
-        if (p.controlloRiga && !p.controlloRiga()) {
-            rigaRifiutata_ = true;
-            return;
-        }
+        if (p.controlloRiga && !p.controlloRiga()) return;
         p.chiavePadre->setText(QString::number(idModulo));
         // The row's key and its write in one transaction: an error leaves no
         // part of the row behind.
@@ -592,7 +603,13 @@ void FormModulo::SalvaRiga(int i) {
             salvato = funzioniGUI::SalvaOccorrenza(*this, *p.griglia, *p.dettaglio, p.infoControl, p.campoChiave, 1,
                                                    p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.modalita);
         });
-        if (!confermato || !salvato) return;
+        if (!confermato) return;
+        if (!salvato) {
+            // A detail with nothing in it writes nothing and refuses nothing.
+            rigaRifiutata_ = commonContenitori::FrameValorizzato(*this, *p.dettaglio, true);
+            return;
+        }
+        rigaRifiutata_ = false;
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
         if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
         // Read the grid again: the stored row shows and counts at once, the
@@ -648,7 +665,13 @@ void FormModulo::SelezionaRiga(int i) {
     comando("SelezionaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         ui::FlexGrid& g = *p.griglia;
-        if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
+        if (g.rows() < 2 || g.row() < 1) return;
+        if (commonFlexGrid::FG_RigaEliminata(g, g.row())) {
+            // A row marked deleted can be neither deleted again nor opened.
+            if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(false);
+            if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
+            return;
+        }
         {
             CaricamentoModulo quieto(caricamentoInCorso);
             commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);

@@ -49,15 +49,17 @@
 // the mandatory marks; the data (RicaricaModulo); the read-only switch ("La
 // pratica non è modificabile!" + CR + "Eventuali modifiche nel modulo saranno
 // ignorate."; Applica, Annulla, every grid button and "Svuota il riquadro"
-// hidden, then SolaLettura); the tab of the panel chosen in the workbench;
-// DopoCaricamento. The main window shows "Controllo contestuale" and
+// hidden, then SolaLettura); DopoCaricamento; the tab of the panel chosen
+// in the workbench (after the window's own choice of a first tab). The main window shows "Controllo contestuale" and
 // "&Validazione Pratica" and hides "&Colonne" while the window is open (the
 // first two stay hidden for a read-only filing).
 //
 // RicaricaModulo: with caricamentoInCorso set, the form row (LeggiGUI, marked
 // from the last report when "Validazione Immediata" is ticked), the panels'
 // field flags, DopoLettura, then every grid (loaded, marked, browsing state;
-// a row being added is given up), the tab marks; datiModificati False.
+// a row being added is given up); a detail laid over its grid is closed
+// (dopoChiusuraDettaglio when it was open) and its frame and controls
+// enabled, its Ok and cancel off; the tab marks; datiModificati False.
 //
 // "&Applica" (SalvaModulo): the clean-up of the boxes marked alSalvataggio,
 // the address blocks' normalisation and municipality checks,
@@ -253,10 +255,16 @@ struct AncoraAiuto {
     QString ancora;  // "#SedeLegale"; "" the page alone
 };
 
-// The INPS-office rule: the chamber of commerce of the filing, read once at
-// load from column campo of tabella (the form's own table: the form row;
+// The INPS-office rule: the chamber of commerce of the filing, read at load
+// from column campo of tabella (the form's own table: the form row;
 // "PRATICHE": the filing), trimmed and in capitals, equal to "RM" enables the
-// office's code box and combo, any other value disables them.
+// office's code box and combo, any other value disables them. When the
+// window binds that column to a text box, every change of the box gates the
+// pair again, also while loading, once the box holds a whole code (its code
+// field's combo shows that code; a plain box holds two characters): "RM"
+// enables the pair, another chamber disables it and, outside loading,
+// empties the office's box. An empty or partial chamber leaves the pair as
+// it was.
 struct RegolaSedeINPS {
     ui::Control* casella = nullptr;
     ui::Control* combo = nullptr;
@@ -421,6 +429,10 @@ protected:
     // Gives the focus back to c after a refused value, unless the focus went
     // to a field that is still empty (the rule every window follows).
     void riportaFuoco(ui::Control& c);
+    // Applies the state rule of the address blocks whose state box is stato
+    // again (BloccoIndirizzo.h), whatever their panel: a window that enabled
+    // a block's controls itself puts the rule back.
+    void RegolaItalia(const ui::TextBox* stato);
     // The save's check of one address block (BloccoIndirizzo.h), for a window
     // that runs it among its own checks (the block's controlloAlSalvataggio
     // false); false after its message.
@@ -520,9 +532,16 @@ private:
     void pulisci(const ComportamentoTesto& regola);
     void pulisciAlSalvataggio();
     void collegaIndirizzi();
+    bool riquadroDaCompilare(int riquadro) const;
+    // The enabling of the state rule for one block.
+    void regolaItalia(const BloccoIndirizzo& b);
+    // The block's municipality search; true when it searched.
+    bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();
     void applicaRegolaSedeINPS();
+    void collegaSedeINPS();
+    void abilitaSedeINPS(bool roma);
 
     Identita identita_;
     QWidget* barra_;

@@ -57,15 +57,6 @@ public:
     virtual void deleteField(const QString& name);
 };
 
-// A link to a table of another file, as kept in dao_tabelle.
-struct Link {
-    QString name;
-    QString connect;
-    QString path;
-    QString source;
-    QString alias;  // the attached schema ("" when the file could not be attached)
-};
-
 // What a SELECT needs to be opened as a recordset, worked out once per
 // connection and statement: whether its rows can be written back, the SQL
 // that also reads their rowids, and the column metadata of each form.
@@ -97,47 +88,26 @@ struct QueryPlan {
     // Recordset::update's statements by the columns written (a byte per
     // column) and 'i' (insert) or 'u' (update); dropped with the columns.
     QHash<QByteArray, QByteArray> writeSql;
+    // The server engine's: the names of the result columns as written (see
+    // PgStatement) and the number of "?" marks.
+    QString source;             // the SQL the plan was made for
+    quint64 planGeneration = 0;  // the schema generation it was made in
+    std::vector<QString> writtenNames;
+    std::vector<bool> writtenAliased;
+    int paramCount = -1;
     // The field objects of recordsets of the plan that went, for the next
     // ones to rebind instead of making their own (a few kept).
     std::vector<std::vector<FieldPtr>> spareFields;
-};
-
-// A statement as given to SQLite on one connection: mapped, and with its
-// date and Boolean writes wrapped for that file's tables.
-struct PreparedSql {
-    std::shared_ptr<const Translation> tr;
-    QByteArray utf8;
-    std::shared_ptr<QueryPlan> plan;  // SELECTs, made on first open
-};
-
-// Per-connection state shared by every handle on it.
-struct ConnectionState {
-    QList<Link> links;
-    QHash<QString, QString> aliases;  // absolute path -> attached schema
-    int nextAlias = 1;
-    qint64 dataVersion = -1;  // of the file when the links were last read
-    QHash<QString, PreparedSql> prepared[2];  // [ignore refused rows]
-    quint64 preparedGeneration = 0;
-    TextCache texts;  // short texts read from rows, shared by the values read
-};
-
-struct TableEntry {
-    QString name;
-    int attributes = 0;
-    QString connect;
-    QString source;
 };
 
 class RecordsetCore;
 
 class DatabaseCore : public std::enable_shared_from_this<DatabaseCore> {
 public:
-    DatabaseCore(std::shared_ptr<Connection> c, std::shared_ptr<ConnectionState> s, const QString& name,
-                 const QString& connect)
-        : conn(std::move(c)), state(std::move(s)), name(name), connect(connect) {}
+    DatabaseCore(std::shared_ptr<Connection> c, const QString& name, const QString& connect)
+        : conn(std::move(c)), name(name), connect(connect) {}
 
     std::shared_ptr<Connection> conn;
-    std::shared_ptr<ConnectionState> state;
     QString name;
     QString connect;
     bool closed = false;
@@ -149,8 +119,6 @@ public:
     ErrorContext context(const QString& sql, const QString& table = QString()) const;
 
     void execute(const QString& sql, const Params& params, int options);
-    PreparedSql& prepare(const QString& sql, bool ignoreRefused);
-    std::shared_ptr<QueryPlan> planFor(const QString& sql);
     std::shared_ptr<RecordsetCore> openRecordset(const QString& source, const Params& params, int type, int options);
     vb::Variant maxValue(const QString& table, const QString& column, bool keep);
 
@@ -175,25 +143,20 @@ public:
     void changeColumn(const QString& table, int index, FieldProp prop, const vb::Variant& v);
     void refreshLink(const QString& name);
 
-    // Links of the file, attached on opening.
-    static void loadLinks(Connection& c, ConnectionState& s);
     // Reads the links again when another connection (of any workspace or
-    // process) has written to the file since, attaching new ones and
-    // detaching removed ones.
+    // process) has written to the file since.
     void syncLinks();
-    // The same with the version of a read held open for the statements that
-    // follow: that read ends first when the links must be read again.
-    void syncLinks(Connection::VersionRead& read);
 
 private:
     void executeDdl(const Translation& tr, const QString& sql);
-    void ensureInternalTable();
-    void tablesChanged();
     std::vector<TableEntry> tables_;
     quint64 tablesGeneration_ = 0;
     QHash<QString, TableDefPtr> tableDefs_;  // by name in lower case
     quint64 tableDefsGeneration_ = 0;
 };
+
+// The Jet text mapped onto the local engine's spelling, kept per text.
+std::shared_ptr<const Translation> translatedSql(const QString& sql, bool ignoreRefused);
 
 // The rows of a recordset, shared with its clones.
 struct RowSet {
@@ -203,7 +166,7 @@ struct RowSet {
     int ncols = 0;
     CellStore cells;  // row-major
     Arena arena;
-    std::vector<sqlite3_int64> rowids;
+    std::vector<qint64> rowids;  // the engine's key of each row
     std::vector<unsigned char> deleted;
     std::vector<quint64> stamps;
     int deletedCount = 0;
@@ -326,6 +289,9 @@ struct Access {
     static std::shared_ptr<DatabaseCore> core(const Database& d) { return d.core_; }
     static std::vector<std::shared_ptr<Connection>> connections(Workspace& w);
 };
+
+// The link of that name in a list, without regard to case.
+const Link* findLinkOf(const QList<Link>& links, const QString& name);
 
 // Key given in a connect text: the text after "pwd=" up to ";".
 QString passwordOf(const QString& connect);

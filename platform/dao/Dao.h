@@ -487,6 +487,14 @@ public:
     void close();
     bool isOpen() const;
 
+    // Whether it lives on a server (opened by a descriptor).
+    bool onServer() const;
+    // Runs one statement in the engine's own SQL on this database's session
+    // (on a server: the workstation's session, whose locks, such as
+    // pg_try_advisory_lock, last as long as it does), with "?" marks bound
+    // from params. The first value of its first row, Null for none.
+    vb::Variant sessionValue(const QString& sql, const Params& params = {});
+
 private:
     friend struct detail::Access;
     explicit Database(std::shared_ptr<detail::DatabaseCore> core);
@@ -562,6 +570,93 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
                            const std::function<void(const char* step)>& step = {}) {
     dbEngine().compactInPlace(path, work, backup, connect, step);
 }
+
+// ---- Databases on a server ---------------------------------------------
+//
+// A database may live on a PostgreSQL server instead of a local file. Its
+// place is then a descriptor file where the database file would be, a
+// small text that names the server and never holds a secret:
+//   [Server]
+//   Host=db.example        (or an address; the server's certificate must name it)
+//   Port=5432
+//   Database=zelvo
+//   Schema=zelvo           (optional: "public")
+//   User=zelvo
+//   TLS=verify-full        (or verify-ca; the server's certificate is always checked)
+//   Authority=ca.crt       (the authority that signed it; relative to the descriptor)
+//   Authentication=certificate   (Certificate=, Key=: the client's, relative as above)
+//   Authentication=password      (asked of the password source below)
+// A descriptor with a Password key is refused (3343). Opening a path picks
+// the engine from what the file is, so whatever expects a file (its
+// existence, its folder) keeps working; the errors of a server that cannot
+// be reached are 3151, a sign-in refused 3031, a database or schema missing
+// 3024. The data layer behaves the same on both engines; what differs:
+// - no lock file: an exclusive open, and a compaction, see the other
+//   sessions on the same schema (3045, 3356) through the server's locks;
+// - a second workspace writing while another holds a transaction waits
+//   only for the rows the other has written (3218 after two seconds);
+// - compactDatabase from a server database writes a local copy of it (its
+//   backup); compactInPlace refreshes the server's statistics;
+// - a server database has no links (a link cannot be appended, 3219): the
+//   copy to the server copies a link's table in;
+// - a row's rules (required, zero length) are checked whenever it is
+//   written, not only where the write changes their column; a row refused
+//   may use up a counter value;
+// - whole numbers bound as parameters are bigint, other numbers double
+//   precision (sessionValue's SQL casts where a function wants another type).
+struct ServerDescriptor {
+    QString host;
+    int port = 5432;
+    QString database;
+    QString schema = QStringLiteral("public");
+    QString user;
+    QString tls = QStringLiteral("verify-full");
+    QString authority;
+    QString authentication = QStringLiteral("certificate");
+    QString certificate;
+    QString key;
+};
+// Whether the file at path is a descriptor (without reading more than its start).
+bool isServerDescriptor(const QString& path);
+// Reads one (3024 when missing, 3343 when it is none or holds a password);
+// file names come back absolute.
+ServerDescriptor readServerDescriptor(const QString& path);
+// Writes one (file names as given).
+void writeServerDescriptor(const QString& path, const ServerDescriptor& descriptor);
+
+// Where the password of a server role comes from when its descriptor asks
+// for one: the program's source (a window that asks the user, ...) with
+// again set after a refused try; "" gives up (3031). Without a source of the
+// program's, the desktop's keyring is asked (the Secret Service of the
+// session, item "newZelvo" with the server, port, database and user), and
+// nothing else: no password is ever read from or written to a file.
+using PasswordSource = std::function<QString(const ServerDescriptor& descriptor, bool again)>;
+void setPasswordSource(PasswordSource source);
+
+// The copy of a whole database into a new one of the other engine (or of the
+// same): a local file to a server database named by a descriptor whose schema
+// is new or empty, or a server database to a new local file (a local backup).
+// Every table (a link's table too, copied in as a table of the copy), its
+// rows in their order with their keys, indexes, counters, hidden attributes;
+// in one transaction of the target, which is then checked against the source
+// table by table (rows and a checksum of their values); a copy that fails
+// leaves no target behind and the source as it was. progress, when given, is
+// told each table as it starts. Gives the tables with their rows and checksums.
+struct CopiedTable {
+    QString name;
+    long rows = 0;
+    QString checksum;  // of the values in row order, the same on both engines
+};
+std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sourceConnect, const QString& target,
+                                      const QString& targetConnect,
+                                      const std::function<void(const QString& table)>& progress = {});
+// The statements this process has sent to database servers so far (each a
+// round trip: a statement with its savepoint inside a transaction counts
+// once), for measures of the round trips an action costs.
+long long serverStatements();
+
+// The checksums of a database's tables as copyDatabase gives them.
+std::vector<CopiedTable> tableChecksums(const QString& path, const QString& connect);
 
 // Scratch databases, for test fixtures only. While on, the databases this
 // process creates, opens, attaches or compacts derive their key in a single

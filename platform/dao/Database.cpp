@@ -1,18 +1,15 @@
+// The handles' side of a database: statements dispatched to the engine,
+// Jet DDL read here and carried out by the engine, the table list.
+
 #include "platform/dao/Core.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QMutex>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cstring>
 
 namespace dao::detail {
 
-namespace {
-
-std::shared_ptr<const Translation> translated(const QString& sql, bool ignoreRefused) {
+std::shared_ptr<const Translation> translatedSql(const QString& sql, bool ignoreRefused) {
     static QHash<QString, std::shared_ptr<const Translation>> cache[2];
     auto& c = cache[ignoreRefused ? 1 : 0];
     auto it = c.constFind(sql);
@@ -23,98 +20,11 @@ std::shared_ptr<const Translation> translated(const QString& sql, bool ignoreRef
     return tr;
 }
 
-// Binds every parameter; gives whether the values are small enough to stay
-// bound once the statement is given back (see Connection::release).
-bool bindParams(sqlite3_stmt* st, const Params& params) {
-    const int n = sqlite3_bind_parameter_count(st);
-    if (params.size() < n) raise(jet::ParametriInsufficienti, QString::number(n - params.size()));
-    if (params.size() > n) raise(jet::ArgomentoNonValido);
-    for (int i = 0; i < n; ++i) bindVariant(st, i + 1, params[i]);
-    return smallParams(params);
+const Link* findLinkOf(const QList<Link>& links, const QString& n) {
+    for (const Link& l : links)
+        if (l.name.compare(n, Qt::CaseInsensitive) == 0) return &l;
+    return nullptr;
 }
-
-bool isInternal(const QString& name) {
-    return name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
-           name.startsWith(QLatin1String("dao_"), Qt::CaseInsensitive);
-}
-
-QString textColumn(sqlite3_stmt* st, int i) {
-    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, i)) : QString();
-}
-
-void bindText(sqlite3_stmt* st, int i, const QString& s) {
-    QByteArray u = s.toUtf8();
-    sqlite3_bind_text(st, i, u.constData(), u.size(), SQLITE_TRANSIENT);
-}
-
-bool internalTableExists(Connection& c) {
-    Stmt st(c, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'dao_tabelle'", {});
-    return sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
-}
-
-// Attaches the file of a link (once per file); gives its schema name. check:
-// first open the file on its own, for the precise error of a bad file or key.
-QString attachFile(Connection& c, ConnectionState& s, const QString& path, const QString& key, bool check = true) {
-    const QString abs = QFileInfo(path).absoluteFilePath();
-    if (auto it = s.aliases.constFind(abs); it != s.aliases.constEnd()) return it.value();
-    if (!sqlite3_get_autocommit(c.handle())) raise(jet::OperazioneNonValida);
-    QFileInfo fi(abs);
-    if (!fi.exists()) {
-        if (!fi.absoluteDir().exists()) raise(jet::PercorsoNonValido, path);
-        raise(jet::FileNonTrovato, path);
-    }
-    // The file's own checks (key, format, damage) are those of an open.
-    if (check) Connection::open(abs, key, true, false);
-    if (!c.holdAttached(abs)) raise(jet::AperturaEsclusiva, path);
-    const QString alias = QStringLiteral("dao_%1").arg(s.nextAlias++);
-    {
-        QFile f(abs);
-        bool plain = f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
-        Stmt st(c, QStringLiteral("ATTACH DATABASE ?1 AS %1 KEY ?2").arg(quoteName(alias)).toUtf8(), {});
-        bindText(st, 1, abs);
-        bindText(st, 2, plain ? QString() : key);
-        int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) {
-            c.releaseAttached(abs);
-            raiseSqlite(c.handle(), rc);
-        }
-    }
-    if (scratchDatabases())
-        sqlite3_exec(c.handle(), QStringLiteral("PRAGMA %1.synchronous = OFF").arg(quoteName(alias)).toUtf8().constData(),
-                     nullptr, nullptr, nullptr);
-    if (!check) {
-        // Reopening a link made before: a file that no longer reads is detached.
-        int rc = sqlite3_exec(c.handle(), QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoteName(alias)).toUtf8().constData(),
-                              nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_exec(c.handle(), QStringLiteral("DETACH DATABASE %1").arg(quoteName(alias)).toUtf8().constData(), nullptr,
-                         nullptr, nullptr);
-            c.releaseAttached(abs);
-            raise(jet::DatabaseDanneggiato, path);
-        }
-    }
-    s.aliases.insert(abs, alias);
-    return alias;
-}
-
-void detachIfUnused(Connection& c, ConnectionState& s, const QString& alias) {
-    for (const Link& l : s.links)
-        if (l.alias == alias) return;
-    if (!sqlite3_get_autocommit(c.handle())) return;  // kept until it can go
-    if (sqlite3_exec(c.handle(), QStringLiteral("DETACH DATABASE %1").arg(quoteName(alias)).toUtf8().constData(), nullptr,
-                     nullptr, nullptr) == SQLITE_OK) {
-        for (auto it = s.aliases.begin(); it != s.aliases.end(); ++it)
-            if (it.value() == alias) {
-                c.forgetStatements();
-                c.releaseAttached(it.key());
-                s.aliases.erase(it);
-                break;
-            }
-    }
-}
-
-}  // namespace
 
 QString passwordOf(const QString& connect) {
     static const QRegularExpression re(QStringLiteral("(?:^|;)\\s*pwd\\s*=([^;]*)"), QRegularExpression::CaseInsensitiveOption);
@@ -127,15 +37,6 @@ QString databaseOf(const QString& connect) {
                                        QRegularExpression::CaseInsensitiveOption);
     auto m = re.match(connect);
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
-
-void bindForKind(sqlite3_stmt* st, int index, const vb::Variant& v, Kind kind) {
-    if (kind == Kind::Binary && v.isString()) {
-        QByteArray b = v.toString().toLatin1();
-        sqlite3_bind_blob(st, index, b.constData(), b.size(), SQLITE_TRANSIENT);
-        return;
-    }
-    bindVariant(st, index, v);
 }
 
 // ---- FieldOwner defaults ------------------------------------------------
@@ -162,14 +63,13 @@ void DatabaseCore::close() {
     recordsets.clear();
     closed = true;
     conn.reset();
-    state.reset();
 }
 
 ErrorContext DatabaseCore::context(const QString& sql, const QString& table) const {
     ErrorContext ctx;
     ctx.sql = sql;
     ctx.table = table;
-    auto s = state;
+    auto s = conn;
     ctx.brokenLink = [s](const QString& name) -> QString {
         if (!s) return QString();
         for (const Link& l : s->links)
@@ -179,74 +79,17 @@ ErrorContext DatabaseCore::context(const QString& sql, const QString& table) con
     return ctx;
 }
 
-namespace {
-
-std::vector<Link> storedLinks(Connection& c) {
-    std::vector<Link> found;
-    if (!internalTableExists(c)) return found;
-    Stmt st(c, "SELECT nome, connessione, origine FROM dao_tabelle WHERE connessione IS NOT NULL AND connessione <> ''",
-            {});
-    while (sqlite3_step(st) == SQLITE_ROW)
-        found.push_back(Link{textColumn(st, 0), textColumn(st, 1), databaseOf(textColumn(st, 1)), textColumn(st, 2), {}});
-    return found;
-}
-
-void attachLink(Connection& c, ConnectionState& s, Link& l) {
-    QString key = passwordOf(l.connect);
-    if (key.isEmpty()) key = c.key();
-    try {
-        l.alias = attachFile(c, s, l.path, key, false);
-    } catch (const vb::Errore&) {
-        l.alias.clear();  // the table answers 3024 when used
-    }
-}
-
-}  // namespace
-
-void DatabaseCore::loadLinks(Connection& c, ConnectionState& s) {
-    s.dataVersion = c.dataVersion();
-    for (Link& l : storedLinks(c)) {
-        attachLink(c, s, l);
-        s.links.append(l);
-    }
-}
-
 void DatabaseCore::syncLinks() {
     ensureOpen();
-    const qint64 v = conn->dataVersion();
-    if (v == state->dataVersion) return;
-    state->dataVersion = v;
-    std::vector<Link> found = storedLinks(*conn);
-    QList<Link> old = state->links;
-    auto same = [](const Link& a, const Link& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) == 0 && a.connect == b.connect && a.source == b.source;
-    };
-    bool changed = found.size() != static_cast<size_t>(old.size());
-    for (size_t i = 0; !changed && i < found.size(); ++i) changed = !same(found[i], old[static_cast<int>(i)]);
-    if (!changed) return;
-    state->links.clear();
-    for (Link& l : found) {
-        auto kept = std::find_if(old.begin(), old.end(), [&](const Link& o) { return same(o, l); });
-        if (kept != old.end() && !kept->alias.isEmpty()) l.alias = kept->alias;
-        else if (sqlite3_get_autocommit(conn->handle())) attachLink(*conn, *state, l);
-        state->links.append(l);
-    }
-    for (const Link& o : old)
-        if (!o.alias.isEmpty()) detachIfUnused(*conn, *state, o.alias);
-    tablesChanged();
-}
-
-void DatabaseCore::syncLinks(Connection::VersionRead& read) {
-    if (read.value() == state->dataVersion) return;
-    read.end();  // attaching and detaching want the file free of readers
-    syncLinks();
+    conn->syncLinks(nullptr);
 }
 
 vb::Variant DatabaseCore::maxValue(const QString& table, const QString& column, bool keep) {
     ensureOpen();
     if (keep) {
-        if (const Connection::KeptMax* k = conn->keptMax(table, column))
-            return k->null ? vb::Variant::null() : vb::Variant(static_cast<long long>(k->value));
+        bool null = true;
+        qint64 value = 0;
+        if (conn->keptMax(table, column, &null, &value)) return null ? vb::Variant::null() : vb::Variant(static_cast<long long>(value));
     }
     // The names enter the SQL text, so they must be those of the schema.
     const TableEntry* e = findTable(table);
@@ -264,15 +107,8 @@ vb::Variant DatabaseCore::maxValue(const QString& table, const QString& column, 
 }
 
 const Link* DatabaseCore::findLink(const QString& n) const {
-    if (!state) return nullptr;
-    for (const Link& l : state->links)
-        if (l.name.compare(n, Qt::CaseInsensitive) == 0) return &l;
-    return nullptr;
-}
-
-void DatabaseCore::tablesChanged() {
-    conn->schemaChanged();
-    tablesGeneration_ = 0;
+    if (!conn) return nullptr;
+    return findLinkOf(conn->links, n);
 }
 
 namespace {
@@ -299,21 +135,7 @@ const std::vector<TableEntry>& DatabaseCore::tables() {
     syncLinks();
     if (tablesGeneration_ == schemaGeneration() && !tables_.empty()) return tables_;
     tables_.clear();
-    QHash<QString, int> attrs;
-    if (internalTableExists(*conn)) {
-        Stmt st(*conn, "SELECT nome, attributi FROM dao_tabelle WHERE connessione IS NULL OR connessione = ''", {});
-        while (sqlite3_step(st) == SQLITE_ROW) attrs.insert(textColumn(st, 0).toLower(), sqlite3_column_int(st, 1));
-    }
-    {
-        Stmt st(*conn, "SELECT name FROM sqlite_master WHERE type = 'table'", {});
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            TableEntry e;
-            e.name = textColumn(st, 0);
-            e.attributes = isInternal(e.name) ? dbSystemObject : attrs.value(e.name.toLower());
-            tables_.push_back(e);
-        }
-    }
-    for (const Link& l : state->links) tables_.push_back(TableEntry{l.name, dbAttachedTable, l.connect, l.source});
+    conn->listTables(tables_);
     std::sort(tables_.begin(), tables_.end(), [](const TableEntry& a, const TableEntry& b) {
         return primaSenzaMaiuscole(a.name, b.name);
     });
@@ -334,41 +156,16 @@ const TableEntry* DatabaseCore::findTable(const QString& n) {
 
 std::shared_ptr<TableInfo> DatabaseCore::localTable(const QString& n) {
     ensureOpen();
-    return loadTable(*conn, QString(), n);
+    return conn->localTable(n);
 }
 
-std::shared_ptr<TableInfo> DatabaseCore::linkTable(const Link& link) {
-    if (link.alias.isEmpty()) return nullptr;
-    return loadTable(*conn, link.alias, link.source);
-}
-
-void DatabaseCore::ensureInternalTable() {
-    conn->exec(
-        "CREATE TABLE IF NOT EXISTS dao_tabelle (nome TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, "
-        "attributi INTEGER NOT NULL DEFAULT 0, connessione TEXT, origine TEXT)");
-}
+std::shared_ptr<TableInfo> DatabaseCore::linkTable(const Link& link) { return conn->linkTable(link); }
 
 void DatabaseCore::createTable(TableModel model, int attributes) {
     ensureOpen();
     if (model.schema.isEmpty() && findTable(model.name)) raise(jet::TabellaEsistente, model.name);
-    conn->exec("SAVEPOINT dao_create");
-    try {
-        detail::createTable(*conn, model);
-        const int kept = attributes & dbHiddenObject;
-        if (kept && model.schema.isEmpty()) {
-            ensureInternalTable();
-            Stmt st(*conn, "INSERT OR REPLACE INTO dao_tabelle (nome, attributi) VALUES (?1, ?2)", {});
-            bindText(st, 1, model.name);
-            sqlite3_bind_int(st, 2, kept);
-            if (int rc = sqlite3_step(st); rc != SQLITE_DONE) raiseSqlite(conn->handle(), rc);
-        }
-        conn->exec("RELEASE dao_create");
-    } catch (...) {
-        sqlite3_exec(conn->handle(), "ROLLBACK TO dao_create; RELEASE dao_create", nullptr, nullptr, nullptr);
-        tablesChanged();
-        throw;
-    }
-    tablesChanged();
+    conn->createTable(*this, std::move(model), attributes);
+    tablesGeneration_ = 0;
 }
 
 void DatabaseCore::appendLink(const QString& n, const QString& connectText, const QString& sourceName) {
@@ -376,54 +173,14 @@ void DatabaseCore::appendLink(const QString& n, const QString& connectText, cons
     QString source = sourceName.isEmpty() ? n : sourceName;
     if (source.compare(n, Qt::CaseInsensitive) != 0) raise(jet::OperazioneNonValida);
     if (findTable(n)) raise(jet::TabellaEsistente, n);
-    if (!sqlite3_get_autocommit(conn->handle())) raise(jet::OperazioneNonValida);
-    const QString path = databaseOf(connectText);
-    if (path.isEmpty()) raise(jet::PercorsoNonValido, path);
-    QString key = passwordOf(connectText);
-    if (key.isEmpty()) key = conn->key();
-    const QString alias = attachFile(*conn, *state, path, key);
-    auto info = loadTable(*conn, alias, source);
-    if (!info) {
-        detachIfUnused(*conn, *state, alias);
-        raise(jet::OggettoNonTrovato, source);
-    }
-    ensureInternalTable();
-    {
-        Stmt st(*conn, "INSERT INTO dao_tabelle (nome, attributi, connessione, origine) VALUES (?1, ?2, ?3, ?4)", {});
-        bindText(st, 1, n);
-        sqlite3_bind_int(st, 2, dbAttachedTable);
-        bindText(st, 3, connectText);
-        bindText(st, 4, info->model.name);
-        if (int rc = sqlite3_step(st); rc != SQLITE_DONE) raiseSqlite(conn->handle(), rc);
-    }
-    state->links.append(Link{n, connectText, path, info->model.name, alias});
-    tablesChanged();
+    conn->appendLink(*this, n, connectText, source);
+    tablesGeneration_ = 0;
 }
 
 void DatabaseCore::dropTable(const QString& n) {
     ensureOpen();
-    if (const Link* l = findLink(n)) {
-        QString alias = l->alias;
-        QString linkName = l->name;
-        Stmt st(*conn, "DELETE FROM dao_tabelle WHERE nome = ?1", {});
-        bindText(st, 1, linkName);
-        if (int rc = sqlite3_step(st); rc != SQLITE_DONE) raiseSqlite(conn->handle(), rc);
-        state->links.erase(std::remove_if(state->links.begin(), state->links.end(),
-                                          [&](const Link& x) { return x.name.compare(linkName, Qt::CaseInsensitive) == 0; }),
-                           state->links.end());
-        if (!alias.isEmpty()) detachIfUnused(*conn, *state, alias);
-        tablesChanged();
-        return;
-    }
-    auto info = localTable(n);
-    if (!info) raise(jet::TabellaInesistente, n);
-    conn->exec(QStringLiteral("DROP TABLE %1").arg(quoteName(info->model.name)).toUtf8(), context(QString()));
-    if (internalTableExists(*conn)) {
-        Stmt st(*conn, "DELETE FROM dao_tabelle WHERE nome = ?1", {});
-        bindText(st, 1, info->model.name);
-        sqlite3_step(st);
-    }
-    tablesChanged();
+    conn->dropTable(*this, n);
+    tablesGeneration_ = 0;
 }
 
 void DatabaseCore::renameTable(const QString& from, const QString& to) {
@@ -433,39 +190,15 @@ void DatabaseCore::renameTable(const QString& from, const QString& to) {
     if (!info) raise(jet::TabellaNonTrovata, from);
     if (to.isEmpty()) raise(jet::ArgomentoNonValido);
     if (from.compare(to, Qt::CaseInsensitive) != 0 && findTable(to)) raise(jet::TabellaEsistente, to);
-    conn->exec("SAVEPOINT dao_rename");
-    try {
-        const QString old = info->model.name;
-        if (old.compare(to, Qt::CaseInsensitive) == 0) {
-            conn->exec(QStringLiteral("ALTER TABLE %1 RENAME TO \"dao_renaming\"").arg(quoteName(old)).toUtf8());
-            conn->exec(QStringLiteral("ALTER TABLE \"dao_renaming\" RENAME TO %1").arg(quoteName(to)).toUtf8());
-        } else {
-            conn->exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(old), quoteName(to)).toUtf8());
-        }
-        if (internalTableExists(*conn)) {
-            Stmt st(*conn, "UPDATE dao_tabelle SET nome = ?2 WHERE nome = ?1", {});
-            bindText(st, 1, old);
-            bindText(st, 2, to);
-            sqlite3_step(st);
-        }
-        conn->exec("RELEASE dao_rename");
-    } catch (...) {
-        sqlite3_exec(conn->handle(), "ROLLBACK TO dao_rename; RELEASE dao_rename", nullptr, nullptr, nullptr);
-        tablesChanged();
-        throw;
-    }
-    tablesChanged();
+    conn->renameTable(*this, from, to);
+    tablesGeneration_ = 0;
 }
 
 void DatabaseCore::setAttributes(const QString& table, int attributes) {
     ensureOpen();
     if (!localTable(table)) raise(jet::OperazioneNonValida);
-    ensureInternalTable();
-    Stmt st(*conn, "INSERT OR REPLACE INTO dao_tabelle (nome, attributi) VALUES (?1, ?2)", {});
-    bindText(st, 1, localTable(table)->model.name);
-    sqlite3_bind_int(st, 2, attributes & dbHiddenObject);
-    if (int rc = sqlite3_step(st); rc != SQLITE_DONE) raiseSqlite(conn->handle(), rc);
-    tablesChanged();
+    conn->setAttributes(*this, table, attributes);
+    tablesGeneration_ = 0;
 }
 
 void DatabaseCore::addColumn(const QString& table, ColumnDef col, QList<IndexDef> indexes) {
@@ -484,22 +217,8 @@ void DatabaseCore::addColumn(const QString& table, ColumnDef col, QList<IndexDef
         if (i.primary && target.primaryKey()) raise(jet::ChiavePrimariaEsistente);
         target.indexes.append(i);
     }
-    if (simple) {
-        conn->exec("SAVEPOINT dao_add");
-        try {
-            conn->exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(info->model.name), columnSql(col)).toUtf8(),
-                       context(QString(), info->model.name));
-            conn->exec("RELEASE dao_add");
-        } catch (...) {
-            sqlite3_exec(conn->handle(), "ROLLBACK TO dao_add; RELEASE dao_add", nullptr, nullptr, nullptr);
-            tablesChanged();
-            throw;
-        }
-        tablesChanged();
-        return;
-    }
-    rebuildTable(*conn, info->model, target);
-    tablesChanged();
+    conn->addColumn(*this, *info, col, target, simple);
+    tablesGeneration_ = 0;
 }
 
 void DatabaseCore::dropColumn(const QString& table, const QString& column) {
@@ -516,8 +235,8 @@ void DatabaseCore::dropColumn(const QString& table, const QString& column) {
     TableModel target = info->model;
     for (ColumnDef& c : target.columns) c.from = c.name;
     target.columns.removeAt(ci);
-    rebuildTable(*conn, info->model, target);
-    tablesChanged();
+    conn->alterTable(*this, info->model, target);
+    tablesGeneration_ = 0;
 }
 
 void DatabaseCore::changeColumn(const QString& table, int index, FieldProp prop, const vb::Variant& v) {
@@ -556,153 +275,34 @@ void DatabaseCore::changeColumn(const QString& table, int index, FieldProp prop,
     case FieldProp::Type:
     case FieldProp::Size: raise(jet::OperazioneNonValida);
     }
-    rebuildTable(*conn, info->model, target);
-    tablesChanged();
+    conn->alterTable(*this, info->model, target);
+    tablesGeneration_ = 0;
 }
 
 void DatabaseCore::refreshLink(const QString& n) {
     ensureOpen();
-    const Link* l = findLink(n);
-    if (!l) raise(jet::OperazioneNonValida);
-    if (l->alias.isEmpty()) {
-        QString key = passwordOf(l->connect);
-        if (key.isEmpty()) key = conn->key();
-        QString alias = attachFile(*conn, *state, l->path, key);
-        for (Link& x : state->links)
-            if (x.path == l->path) x.alias = alias;
-    }
-    tablesChanged();
-    if (!linkTable(*findLink(n))) raise(jet::OggettoNonTrovato, n);
+    conn->refreshLink(*this, n);
+    tablesGeneration_ = 0;
 }
 
 // ---- statements ---------------------------------------------------------
 
-PreparedSql& DatabaseCore::prepare(const QString& sql, bool ignoreRefused) {
-    ConnectionState& s = *state;
-    if (s.preparedGeneration != schemaGeneration()) {
-        s.prepared[0].clear();
-        s.prepared[1].clear();
-        s.preparedGeneration = schemaGeneration();
-    }
-    auto& cache = s.prepared[ignoreRefused ? 1 : 0];
-    auto it = cache.find(sql);
-    if (it != cache.end()) return it.value();
-    PreparedSql p;
-    p.tr = translated(sql, ignoreRefused);
-    p.utf8 = p.tr->utf8;
-    if (p.tr->kind == StatementKind::Select && p.tr->singleTable) {
-        // Prefix LIKEs on the table's text columns get the range an index serves.
-        std::shared_ptr<TableInfo> info;
-        const QString& schema = p.tr->fromSchema;
-        if (schema.isEmpty() || schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) {
-            if (const Link* l = findLink(p.tr->fromTable)) info = linkTable(*l);
-            else info = loadTable(*conn, QString(), p.tr->fromTable);
-        } else {
-            info = loadTable(*conn, schema, p.tr->fromTable);
-        }
-        if (info) {
-            const Translation& tr = *p.tr;
-            auto isText = [&](const QString& qualifier, const QString& column) {
-                if (!qualifier.isEmpty() && qualifier.compare(tr.alias, Qt::CaseInsensitive) != 0 &&
-                    qualifier.compare(tr.fromTable, Qt::CaseInsensitive) != 0)
-                    return false;
-                const int i = info->model.columnIndex(column);
-                return i >= 0 && isTextKind(info->model.columns[i].kind);
-            };
-            const QString text = addPrefixRanges(tr.text, isText);
-            if (text != tr.text) {
-                auto ranged = std::make_shared<Translation>(tr);
-                ranged->text = text;
-                ranged->utf8 = text.toUtf8();
-                ranged->fromRest = addPrefixRanges(tr.fromRest, isText);
-                p.tr = ranged;
-                p.utf8 = ranged->utf8;
-            }
-        }
-    }
-    if (p.tr->kind == StatementKind::Insert || p.tr->kind == StatementKind::Update) {
-        const QString wrapped = wrapWrites(p.tr->text, [this](const QString& schema, const QString& table) {
-            QList<QPair<QString, Wrap>> out;
-            std::shared_ptr<TableInfo> info;
-            if (schema.isEmpty() || schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) {
-                if (const Link* l = findLink(table)) info = linkTable(*l);
-                else info = loadTable(*conn, QString(), table);
-            } else {
-                info = loadTable(*conn, schema, table);
-            }
-            if (info)
-                for (const ColumnDef& c : info->model.columns)
-                    out.append({c.name, c.kind == Kind::Date ? Wrap::Date : c.kind == Kind::Boolean ? Wrap::Boolean : Wrap::None});
-            return out;
-        });
-        p.utf8 = wrapped.toUtf8();
-    }
-    if (cache.size() > 2000) cache.clear();  // bounded; a run over a large filing uses a few hundred
-    return cache.insert(sql, p).value();
-}
-
 void DatabaseCore::execute(const QString& sql, const Params& params, int options) {
     ensureOpen();
     // Any statement may end or open a transaction or write rows in bulk.
-    conn->boundary();
-    // Without dbFailOnError the engine skips the rows that break a key or a
-    // column rule, but a text too long for its column fails the statement. So
-    // the statement runs as written first; when a rule other than the length
-    // refused a row, it runs again skipping the refused rows (the failed run
-    // left nothing behind).
-    const bool skipRefused = !(options & dbFailOnError);
-    const PreparedSql p = prepare(sql, false);
-    const Translation& tr = *p.tr;
-    switch (tr.kind) {
+    conn->beforeStatement();
+    const std::shared_ptr<const Translation> tr = translatedSql(sql, false);
+    switch (tr->kind) {
     case StatementKind::Empty: raise(jet::IstruzioneNonValida);
     case StatementKind::Select: raise(jet::QuerySelezione);
     case StatementKind::CreateTable:
     case StatementKind::AlterTable:
     case StatementKind::DropTable:
     case StatementKind::CreateIndex:
-    case StatementKind::DropIndex: {
-        auto keep = p.tr;
-        executeDdl(*keep, sql);
-        return;
-    }
+    case StatementKind::DropIndex: executeDdl(*tr, sql); return;
     default: break;
     }
-    auto run = [&](const QByteArray& utf8, bool lastTry) -> bool {
-        auto fail = [&](int rc) {
-            ErrorContext ctx = context(sql, tr.target);
-            ctx.translated = QString::fromUtf8(utf8);
-            raiseSqlite(conn->handle(), rc, ctx);
-        };
-        int rc = SQLITE_OK;
-        sqlite3_stmt* st = conn->tryAcquire(utf8, &rc);
-        if (!st) {
-            if (rc == SQLITE_OK) raise(jet::IstruzioneNonValida);
-            fail(rc);
-        }
-        struct Release {
-            Connection& c;
-            sqlite3_stmt* s;
-            bool keep = false;
-            ~Release() { c.release(s, keep); }
-        } release{*conn, st};
-        release.keep = bindParams(st, params);
-        rc = sqlite3_step(st);
-        while (rc == SQLITE_ROW) rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) {
-            const bool tooLong = std::strstr(sqlite3_errmsg(conn->handle()), "dao_len:") != nullptr;
-            if (!lastTry && (rc & 0xff) == SQLITE_CONSTRAINT && !tooLong) return false;
-            fail(rc);
-        }
-        changes = sqlite3_changes(conn->handle());
-        if (!sqlite3_stmt_readonly(st)) {
-            Connection::changed();
-            if (tr.kind == StatementKind::Other) tablesChanged();
-        }
-        return true;
-    };
-    if (run(p.utf8, !skipRefused)) return;
-    const QByteArray skipping = prepare(sql, true).utf8;
-    run(skipping, true);
+    changes = conn->execute(*this, sql, params, options);
 }
 
 void DatabaseCore::executeDdl(const Translation& tr, const QString& sql) {
@@ -725,8 +325,8 @@ void DatabaseCore::executeDdl(const Translation& tr, const QString& sql) {
         // CREATE TABLE ... AS SELECT is SQLite's own: passed on as written.
         for (int i = 2; i < ts.size() && i < 6; ++i)
             if (word(i, "AS")) {
-                conn->exec(tr.utf8, context(sql));
-                tablesChanged();
+                conn->createTableAs(*this, tr, sql);
+                tablesGeneration_ = 0;
                 return;
             }
         TableModel m = parseCreateTable(sql, true);
@@ -777,8 +377,8 @@ void DatabaseCore::executeDdl(const Translation& tr, const QString& sql) {
         for (const IndexDef& x : info->model.indexes)
             if (x.name.compare(idx.name, Qt::CaseInsensitive) == 0) raise(jet::OggettoEsistente, idx.name);
         for (QString& c : idx.columns) c = info->model.columns[info->model.columnIndex(c)].name;
-        conn->exec(createIndexSql(info->model, idx).toUtf8(), context(sql));
-        tablesChanged();
+        conn->createIndex(*this, info->model, idx, sql);
+        tablesGeneration_ = 0;
         return;
     }
     case StatementKind::DropIndex: {
@@ -789,18 +389,10 @@ void DatabaseCore::executeDdl(const Translation& tr, const QString& sql) {
         auto info = localTable(table);
         if (!info) raise(jet::TabellaNonTrovata, table);
         for (int i = 0; i < info->model.indexes.size(); ++i) {
-            const IndexDef& x = info->model.indexes[i];
+            const IndexDef x = info->model.indexes[i];
             if (x.name.compare(n, Qt::CaseInsensitive) != 0) continue;
-            if (!x.constraint) {
-                conn->exec(QStringLiteral("DROP INDEX %1").arg(quoteName(x.storage)).toUtf8(), context(sql));
-                tablesChanged();
-                return;
-            }
-            TableModel target = info->model;
-            for (ColumnDef& c : target.columns) c.from = c.name;
-            target.indexes.removeAt(i);
-            rebuildTable(*conn, info->model, target);
-            tablesChanged();
+            conn->dropIndex(*this, info->model, x, sql);
+            tablesGeneration_ = 0;
             return;
         }
         raise(jet::IndiceNonTrovato);

@@ -1,4 +1,5 @@
 #include "platform/dao/Core.h"
+#include "platform/dao/Pg.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,31 +21,75 @@ struct Workspace::State {
     bool closed = false;
     bool isDefault = false;
     std::vector<std::weak_ptr<DatabaseCore>> databases;
-    struct Shared {
-        std::weak_ptr<Connection> conn;
-        std::weak_ptr<ConnectionState> state;
-    };
-    QHash<QString, Shared> connections;  // absolute path -> connection of this workspace
+    QHash<QString, std::weak_ptr<Connection>> connections;  // absolute path -> connection of this workspace
 
     std::vector<std::shared_ptr<Connection>> liveConnections() {
         std::vector<std::shared_ptr<Connection>> out;
         for (auto& s : connections)
-            if (auto c = s.conn.lock()) out.push_back(c);
+            if (auto c = s.lock()) out.push_back(c);
         return out;
     }
 };
 
-namespace {
+// ---- Connection ---------------------------------------------------------
 
-QString savepoint(int level) { return QStringLiteral("dao_t%1").arg(level); }
-
-void applyLevel(Connection& c, int level) {
-    for (int l = c.transactionLevel + 1; l <= level; ++l)
-        c.execKept(l == 1 ? QByteArray("BEGIN") : (QStringLiteral("SAVEPOINT ") + savepoint(l)).toUtf8());
-    c.transactionLevel = level;
+quint64& detail::schemaGeneration() {
+    static quint64 g = 1;
+    return g;
 }
 
-}  // namespace
+namespace {
+quint64 writesMade = 1;
+}
+
+quint64 detail::Connection::stamp() { return writesMade; }
+void detail::Connection::changed() { ++writesMade; }
+
+std::shared_ptr<TableInfo> detail::Connection::cachedTable(const QString& key) {
+    if (schemaGeneration_ != schemaGeneration()) {
+        tables_.clear();
+        schemaGeneration_ = schemaGeneration();
+    }
+    return tables_.value(key);
+}
+
+void detail::Connection::cacheTable(const QString& key, std::shared_ptr<TableInfo> info) {
+    if (schemaGeneration_ != schemaGeneration()) {
+        tables_.clear();
+        schemaGeneration_ = schemaGeneration();
+    }
+    tables_.insert(key, std::move(info));
+}
+
+void detail::Connection::schemaChanged() {
+    boundary();
+    ++schemaGeneration();
+    changed();
+    tables_.clear();
+}
+
+std::shared_ptr<Connection> detail::openConnection(const QString& path, const QString& key, bool readOnly, bool exclusive) {
+    if (isServerDescriptor(path)) return PgConnection::open(path, readOnly, exclusive);
+    auto c = SqliteConnection::open(path, key, readOnly, exclusive);
+    c->loadLinks();
+    return c;
+}
+
+std::shared_ptr<Connection> detail::createConnection(const QString& path, const QString& key) {
+    if (isServerDescriptor(path)) return PgConnection::create(path);
+    auto conn = SqliteConnection::create(path, key);
+    try {
+        conn->exec(
+            "CREATE TABLE dao_tabelle (nome TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, "
+            "attributi INTEGER NOT NULL DEFAULT 0, connessione TEXT, origine TEXT)");
+    } catch (...) {
+        QString p = conn->path();
+        conn.reset();
+        QFile::remove(p);
+        throw;
+    }
+    return conn;
+}
 
 // ---- Database -----------------------------------------------------------
 
@@ -106,6 +151,16 @@ void Database::close() {
 
 bool Database::isOpen() const { return !core_->closed; }
 
+bool Database::onServer() const {
+    core_->ensureOpen();
+    return core_->conn->engine() == EngineKind::Server;
+}
+
+vb::Variant Database::sessionValue(const QString& sql, const Params& params) {
+    core_->ensureOpen();
+    return core_->conn->sessionValue(sql, params);
+}
+
 // ---- Workspace ----------------------------------------------------------
 
 Workspace::Workspace(const QString& name) : state_(std::make_unique<State>()) { state_->name = name; }
@@ -131,25 +186,18 @@ DatabasePtr Workspace::openDatabase(const QString& name, bool exclusive, bool re
         if (otherExclusive) raise(jet::AperturaEsclusiva, name);
     }
     std::shared_ptr<Connection> conn;
-    std::shared_ptr<ConnectionState> cstate;
     auto it = state_->connections.find(abs);
     if (it != state_->connections.end()) {
-        conn = it->conn.lock();
-        cstate = it->state.lock();
+        conn = it->lock();
         // Shared only when opened the same way with the same key.
-        if (conn && (conn->readOnly() != readOnly || (!conn->key().isEmpty() && conn->key() != key))) {
-            conn.reset();
-            cstate.reset();
-        }
+        if (conn && (conn->readOnly() != readOnly || (!conn->key().isEmpty() && conn->key() != key))) conn.reset();
     }
-    if (!conn || !cstate) {
-        conn = Connection::open(name, key, readOnly, exclusive);
-        cstate = std::make_shared<ConnectionState>();
-        DatabaseCore::loadLinks(*conn, *cstate);
-        applyLevel(*conn, state_->level);
-        state_->connections.insert(abs, State::Shared{conn, cstate});
+    if (!conn) {
+        conn = openConnection(name, key, readOnly, exclusive);
+        conn->beginLevels(state_->level);
+        state_->connections.insert(abs, conn);
     }
-    auto core = std::make_shared<DatabaseCore>(conn, cstate, abs, connect);
+    auto core = std::make_shared<DatabaseCore>(conn, abs, connect);
     state_->databases.push_back(core);
     return Access::database(core);
 }
@@ -157,22 +205,11 @@ DatabasePtr Workspace::openDatabase(const QString& name, bool exclusive, bool re
 DatabasePtr Workspace::createDatabase(const QString& name, const QString& locale) {
     if (state_->closed) raise(jet::OggettoNonValido);
     const QString key = passwordOf(locale);
-    auto conn = Connection::create(name, key);
-    try {
-        conn->exec(
-            "CREATE TABLE dao_tabelle (nome TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, "
-            "attributi INTEGER NOT NULL DEFAULT 0, connessione TEXT, origine TEXT)");
-    } catch (...) {
-        QString path = conn->path();
-        conn.reset();
-        QFile::remove(path);
-        throw;
-    }
-    auto cstate = std::make_shared<ConnectionState>();
-    applyLevel(*conn, state_->level);
+    auto conn = createConnection(name, key);
+    conn->beginLevels(state_->level);
     const QString abs = conn->path();
-    state_->connections.insert(abs, State::Shared{conn, cstate});
-    auto core = std::make_shared<DatabaseCore>(conn, cstate, abs, locale);
+    state_->connections.insert(abs, conn);
+    auto core = std::make_shared<DatabaseCore>(conn, abs, locale);
     state_->databases.push_back(core);
     return Access::database(core);
 }
@@ -180,7 +217,7 @@ DatabasePtr Workspace::createDatabase(const QString& name, const QString& locale
 void Workspace::beginTrans() {
     if (state_->closed) raise(jet::OggettoNonValido);
     const int level = state_->level + 1;
-    for (auto& c : state_->liveConnections()) applyLevel(*c, level);
+    for (auto& c : state_->liveConnections()) c->beginLevels(level);
     state_->level = level;
 }
 
@@ -189,8 +226,7 @@ void Workspace::commitTrans() {
     const int level = state_->level;
     for (auto& c : state_->liveConnections()) {
         if (c->transactionLevel < level) continue;
-        c->execKept(level == 1 ? QByteArray("COMMIT") : (QStringLiteral("RELEASE ") + savepoint(level)).toUtf8());
-        c->transactionLevel = level - 1;
+        c->commitLevel(level);
     }
     state_->level = level - 1;
     Connection::changed();  // another workspace may now see these rows
@@ -201,10 +237,7 @@ void Workspace::rollback() {
     const int level = state_->level;
     for (auto& c : state_->liveConnections()) {
         if (c->transactionLevel < level) continue;
-        if (level == 1) c->exec("ROLLBACK");
-        else c->exec((QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint(level))).toUtf8());
-        c->transactionLevel = level - 1;
-        c->schemaChanged();
+        c->rollbackLevel(level);
     }
     state_->level = level - 1;
 }
@@ -285,7 +318,7 @@ void removeCopy(const QString& target) {
 
 // Opens the source of a compaction on its own, exclusively: another user
 // here or elsewhere gives 3356.
-std::shared_ptr<Connection> openForCompaction(const QString& source, const QString& key) {
+std::shared_ptr<SqliteConnection> openForCompaction(const QString& source, const QString& key) {
     QFileInfo src(source);
     if (!src.exists()) {
         if (!src.absoluteDir().exists()) raise(jet::PercorsoNonValido, source);
@@ -293,7 +326,7 @@ std::shared_ptr<Connection> openForCompaction(const QString& source, const QStri
     }
     if (isOpenInProcess(src.absoluteFilePath())) raise(jet::AperturaEsclusiva, source);
     try {
-        return Connection::open(source, key, false, true, true);
+        return SqliteConnection::open(source, key, false, true, true);
     } catch (const vb::Errore& e) {
         // Open in another process: the same answer as here.
         if (e.number() == jet::FileInUso) raise(jet::AperturaEsclusiva, source);
@@ -301,7 +334,7 @@ std::shared_ptr<Connection> openForCompaction(const QString& source, const QStri
     }
 }
 
-long countRows(Connection& c, const QString& schema, const QString& table) {
+long countRows(SqliteConnection& c, const QString& schema, const QString& table) {
     Stmt st(c, QStringLiteral("SELECT count(*) FROM %1.%2").arg(schema, quoteName(table)).toUtf8(), {});
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW) raiseSqlite(c.handle(), rc);
@@ -331,7 +364,7 @@ int exportProgress(void* data) {
 
 constexpr int kExportProgressOps = 20000;
 
-void writeCheckedCopy(Connection& c, const QString& source, const QString& target,
+void writeCheckedCopy(SqliteConnection& c, const QString& source, const QString& target,
                       const std::function<void(const char*)>* step = nullptr) {
     try {
         Stmt st(c, "ATTACH DATABASE ?1 AS dao_copia KEY ?2", {});
@@ -392,19 +425,41 @@ void writeCheckedCopy(Connection& c, const QString& source, const QString& targe
 }  // namespace
 
 void DBEngine::compactDatabase(const QString& source, const QString& destination, const QString& connect) {
+    if (isServerDescriptor(source)) {
+        // A server database's compacted copy is its local backup.
+        QFileInfo dst(destination);
+        if (destination.isEmpty() || !dst.absoluteDir().exists()) raise(jet::PercorsoNonValido, destination);
+        if (dst.exists()) raise(jet::DatabaseEsistente);
+        copyDatabase(source, connect, dst.absoluteFilePath(), connect);
+        return;
+    }
     const QString key = passwordOf(connect);
     QFileInfo dst(destination);
     if (!QFileInfo(source).exists()) openForCompaction(source, key);  // the missing file's error
     if (destination.isEmpty() || !dst.absoluteDir().exists()) raise(jet::PercorsoNonValido, destination);
     if (dst.exists()) raise(jet::DatabaseEsistente);
-    std::shared_ptr<Connection> conn = openForCompaction(source, key);
+    std::shared_ptr<SqliteConnection> conn = openForCompaction(source, key);
     writeCheckedCopy(*conn, source, dst.absoluteFilePath());
 }
 
 void DBEngine::compactInPlace(const QString& path, const QString& work, const QString& backup, const QString& connect,
                               const std::function<void(const char*)>& step) {
+    if (isServerDescriptor(path)) {
+        // The server keeps its own files: its statistics are made anew, with
+        // no other session on the database meanwhile.
+        if (isOpenInProcess(QFileInfo(path).absoluteFilePath())) raise(jet::AperturaEsclusiva, path);
+        std::shared_ptr<Connection> c;
+        try {
+            c = openConnection(path, passwordOf(connect), false, true);
+        } catch (const vb::Errore& e) {
+            if (e.number() == jet::FileInUso) raise(jet::AperturaEsclusiva, path);
+            throw;
+        }
+        c->analyze();
+        return;
+    }
     const QString key = passwordOf(connect);
-    std::shared_ptr<Connection> conn = openForCompaction(path, key);
+    std::shared_ptr<SqliteConnection> conn = openForCompaction(path, key);
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString copy = QFileInfo(work).absoluteFilePath();
     const QString kept = QFileInfo(backup).absoluteFilePath();

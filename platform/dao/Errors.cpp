@@ -61,6 +61,7 @@ const QHash<long, QString>& testi() {
          QStringLiteral("Istruzione SQL non valida. Prevista 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT' o 'UPDATE'.")},
         {jet::SintassiFrom, QStringLiteral("Errore di sintassi nella clausola FROM.")},
         {jet::CaratteriDopoFine, QStringLiteral("Caratteri trovati dopo la fine dell'istruzione SQL.")},
+        {jet::ConnessioneNonRiuscita, QStringLiteral("Connessione al server della base dati '|1' non riuscita.")},
         {jet::SegnalibroNonValido, QStringLiteral("Segnalibro non valido.")},
         {jet::CampoTroppoPiccolo,
          QStringLiteral("Il campo è troppo piccolo per accettare la quantità di dati che si è tentato di aggiungere. "

@@ -42,6 +42,7 @@ constexpr long CampoInsertSconosciuto = 3127;
 constexpr long IstruzioneNonValida = 3129;
 constexpr long SintassiFrom = 3131;
 constexpr long CaratteriDopoFine = 3142;
+constexpr long ConnessioneNonRiuscita = 3151;
 constexpr long SegnalibroNonValido = 3159;
 constexpr long CampoTroppoPiccolo = 3163;
 constexpr long CampoNonAggiornabile = 3164;

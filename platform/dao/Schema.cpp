@@ -458,7 +458,7 @@ QString master(const QString& schema) {
     return (schema.isEmpty() ? QString() : quoteName(schema) + QLatin1Char('.')) + QStringLiteral("sqlite_master");
 }
 
-QStringList queryTexts(Connection& c, const QString& sql, const QString& arg) {
+QStringList queryTexts(SqliteConnection& c, const QString& sql, const QString& arg) {
     QStringList out;
     Stmt st(c, sql.toUtf8(), {});
     QByteArray a = arg.toUtf8();
@@ -477,7 +477,7 @@ QStringList queryTexts(Connection& c, const QString& sql, const QString& arg) {
 }
 }  // namespace
 
-std::shared_ptr<TableInfo> loadTable(Connection& c, const QString& schema, const QString& name) {
+std::shared_ptr<TableInfo> loadTable(SqliteConnection& c, const QString& schema, const QString& name) {
     const QString key = schema.toLower() + QLatin1Char('.') + name.toLower();
     if (auto cached = c.cachedTable(key)) return cached;
     QStringList row = queryTexts(
@@ -516,14 +516,14 @@ std::shared_ptr<TableInfo> loadTable(Connection& c, const QString& schema, const
     return info;
 }
 
-void createTable(Connection& c, const TableModel& m) {
+void createTable(SqliteConnection& c, const TableModel& m) {
     c.exec(createTableSql(m, m.name).toUtf8(), tableContext(m.name));
     for (const IndexDef& idx : m.indexes)
         if (!idx.constraint) c.exec(createIndexSql(m, idx).toUtf8());
     c.schemaChanged();
 }
 
-void rebuildTable(Connection& c, const TableModel& old, const TableModel& target) {
+void rebuildTable(SqliteConnection& c, const TableModel& old, const TableModel& target) {
     const QString tmp = QStringLiteral("dao_rebuild");
     c.exec("SAVEPOINT dao_rebuild");
     try {
@@ -539,7 +539,7 @@ void rebuildTable(Connection& c, const TableModel& old, const TableModel& target
         // Rows are kept as they are, also where a changed rule would refuse them now.
         c.exec("PRAGMA ignore_check_constraints = ON");
         struct Checks {
-            Connection& c;
+            SqliteConnection& c;
             ~Checks() { sqlite3_exec(c.handle(), "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr); }
         } checks{c};
         if (!to.isEmpty())

@@ -18,7 +18,7 @@
 
 namespace dao::detail {
 
-class Connection;
+class SqliteConnection;
 
 struct ColumnDef {
     QString name;
@@ -73,13 +73,13 @@ QString declaredType(const ColumnDef& c);
 QString indexStorageName(const QString& name, const QString& table);
 
 // Reads one table of a schema ("" = main); nullptr when there is none.
-std::shared_ptr<TableInfo> loadTable(Connection& c, const QString& schema, const QString& name);
+std::shared_ptr<TableInfo> loadTable(SqliteConnection& c, const QString& schema, const QString& name);
 
 // Creates the table of the model with its indexes.
-void createTable(Connection& c, const TableModel& m);
+void createTable(SqliteConnection& c, const TableModel& m);
 // Rebuilds a table as target (columns copied from their "from" column),
 // inside a savepoint, keeping rows, keys, indexes and the AUTOINCREMENT count.
-void rebuildTable(Connection& c, const TableModel& old, const TableModel& target);
+void rebuildTable(SqliteConnection& c, const TableModel& old, const TableModel& target);
 
 QString qualifiedName(const QString& schema, const QString& name);
 

@@ -1,12 +1,14 @@
 #pragma once
-// Internal: the one place that includes the engine's header. A Connection is
-// one keyed SQLite handle with its prepared statements kept for reuse.
+// Internal: the local engine, the one place that includes its header. A
+// SqliteConnection is one keyed SQLite handle with its prepared statements
+// kept for reuse.
 
 #ifndef SQLITE_HAS_CODEC
 #define SQLITE_HAS_CODEC 1
 #endif
 #include <sqlite3.h>
 
+#include "platform/dao/Connection.h"
 #include "platform/dao/Errors.h"
 #include "platform/dao/LockFile.h"
 #include "platform/vb/Variant.h"
@@ -31,26 +33,32 @@ inline constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -65536";
 
 struct TableInfo;
 
-class Connection {
+struct TableInfo;
+
+// A statement as given to SQLite on one connection: mapped, and with its
+// date and Boolean writes wrapped for that file's tables.
+struct PreparedSql {
+    std::shared_ptr<const Translation> tr;
+    QByteArray utf8;
+    std::shared_ptr<QueryPlan> plan;  // SELECTs, made on first open
+};
+
+class SqliteConnection : public Connection {
 public:
     // Opens and keys the file, checks that it reads, registers the functions,
     // and holds the file's lock file (3045 for an exclusive open of a file in
     // use elsewhere, 3356 for a file held exclusively elsewhere). Raises the
     // open errors of Dao.h; changes nothing on disk when it fails.
     // createAttached lets ATTACH make a new file (compaction writes its copy so).
-    static std::shared_ptr<Connection> open(const QString& path, const QString& key, bool readOnly, bool exclusive,
-                                            bool createAttached = false);
+    static std::shared_ptr<SqliteConnection> open(const QString& path, const QString& key, bool readOnly, bool exclusive,
+                                                  bool createAttached = false);
     // Creates a new keyed file (3204 when it exists).
-    static std::shared_ptr<Connection> create(const QString& path, const QString& key);
-    ~Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    static std::shared_ptr<SqliteConnection> create(const QString& path, const QString& key);
+    // An in-memory database with the engine's functions, for expressions.
+    static std::shared_ptr<SqliteConnection> memory();
+    ~SqliteConnection() override;
 
     sqlite3* handle() const { return db_; }
-    const QString& path() const { return path_; }
-    const QString& key() const { return key_; }
-    bool readOnly() const { return readOnly_; }
-    bool exclusive() const { return exclusive_; }
 
     // The lock file of a file attached to this handle, held while it stays
     // attached; false when an exclusive holder refuses it.
@@ -81,21 +89,7 @@ public:
     // Meanwhile dataVersion() gives the value read. Inside a transaction it
     // is dataVersion() alone. Nothing that needs the file free of readers
     // (ATTACH, DETACH, a write) may run while it lasts: end() it first.
-    class VersionRead {
-    public:
-        explicit VersionRead(Connection& c);
-        ~VersionRead() { end(); }
-        VersionRead(const VersionRead&) = delete;
-        VersionRead& operator=(const VersionRead&) = delete;
-        qint64 value() const { return value_; }
-        void end();
-
-    private:
-        Connection& c_;
-        sqlite3_stmt* st_ = nullptr;
-        bool held_ = false;
-        qint64 value_ = -1;
-    };
+    // (Connection::Read over beginRead/endRead.)
 
     // The largest value of a column of a local table kept for the open
     // transaction (DatabaseCore::maxValue): the whole number, or none for a
@@ -114,8 +108,6 @@ public:
         int changes = 0;
         quint64 schema = 0;
     };
-    const KeptMax* keptMax(const QString& table, const QString& column);
-    void keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value);
     // Follows one row written by a recordset into table (main schema) with a
     // statement that began at the change count before: the kept values of
     // that table follow the row's written values (an added row's whole
@@ -132,8 +124,6 @@ public:
     void followRow(int before, const QString& table, const std::vector<Written>& written, bool added);
     bool keepsMax() const { return !keptMax_.empty(); }
     bool keepsMaxOf(const QString& table) const;  // written is needed only then
-    // Drops what is kept for the transaction (dataVersion, keptMax).
-    void boundary() { ++epoch_; }
 
     // A prepared statement from the cache (prepared when missing); raises on a
     // preparation failure. Give it back with release() when done.
@@ -149,49 +139,81 @@ public:
     // DETACH their column metadata may still name the detached file.
     void forgetStatements();
 
-    // Grows with every write made through the layer in this process (any
-    // connection), so recordsets know when a row may have to be read again.
-    static quint64 stamp();
-    static void changed();
+    // The links stored in the file, attached (on opening).
+    void loadLinks();
+    // A statement mapped for this file: prepared once per schema.
+    PreparedSql& prepare(const QString& sql, bool ignoreRefused);
 
-    // Open transaction levels of the workspace applied to this connection.
-    int transactionLevel = 0;
+    // ---- Connection
+    void beginLevels(int level) override;
+    void commitLevel(int level) override;
+    void rollbackLevel(int level) override;
+    bool inTransaction() const override { return !sqlite3_get_autocommit(db_); }
+    void beginRead(ReadHold& h) override;
+    void endRead(ReadHold& h) override;
+    qint64 syncLinks(Read* read) override;
+    long execute(DatabaseCore& db, const QString& sql, const Params& params, int options) override;
+    std::shared_ptr<QueryPlan> planFor(DatabaseCore& db, const QString& sql) override;
+    void readRows(RecordsetCore& rs, RowSet& rows) override;
+    bool refetchRow(RecordsetCore& rs, long row) override;
+    qint64 writeRow(RecordsetCore& rs, const std::vector<int>& idx, bool editing) override;
+    void deleteRow(RecordsetCore& rs, long row) override;
+    bool variesAlone(const QByteArray& sql) const override;
+    SqliteConnection& evaluator() override { return *this; }
+    vb::Variant sessionValue(const QString& sql, const Params& params) override;
+    bool keptMax(const QString& table, const QString& column, bool* null, qint64* value) override;
+    void keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) override;
+    void listTables(std::vector<TableEntry>& out) override;
+    std::shared_ptr<TableInfo> localTable(const QString& name) override;
+    std::shared_ptr<TableInfo> linkTable(const Link& link) override;
+    void createTable(DatabaseCore& db, TableModel model, int attributes) override;
+    void createTableAs(DatabaseCore& db, const Translation& tr, const QString& sql) override;
+    void appendLink(DatabaseCore& db, const QString& name, const QString& connect, const QString& source) override;
+    void dropTable(DatabaseCore& db, const QString& name) override;
+    void renameTable(DatabaseCore& db, const QString& from, const QString& to) override;
+    void setAttributes(DatabaseCore& db, const QString& table, int attributes) override;
+    void addColumn(DatabaseCore& db, const TableInfo& info, const ColumnDef& col, const TableModel& target,
+                   bool simple) override;
+    void alterTable(DatabaseCore& db, const TableModel& old, const TableModel& target) override;
+    void createIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) override;
+    void dropIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) override;
+    void refreshLink(DatabaseCore& db, const QString& name) override;
+    void copyRows(const TableModel& table, RecordsetCore& rows) override;
+    qint64 counterOf(const QString& table, const QString& column) override;
+    void setCounter(const QString& table, const QString& column, qint64 value) override;
 
-    // Table descriptions read from the schema, dropped whenever it changes.
-    std::shared_ptr<TableInfo> cachedTable(const QString& key);
-    void cacheTable(const QString& key, std::shared_ptr<TableInfo> info);
-    void schemaChanged();
+    // Attached files: absolute path -> schema name.
+    QHash<QString, QString> aliases;
 
 private:
-    Connection() = default;
+    SqliteConnection() : Connection(EngineKind::Local) {}
+    const KeptMax* findKept(const QString& table, const QString& column);
     sqlite3* db_ = nullptr;
-    QString path_;
-    QString key_;
-    bool readOnly_ = false;
-    bool exclusive_ = false;
     QHash<QByteArray, sqlite3_stmt*> statements_;
     QHash<sqlite3_stmt*, quint64> lastUse_;  // of the kept statements: the least used go first
     quint64 uses_ = 0;
     QHash<sqlite3_stmt*, bool> inUse_;  // kept statements given out
     QHash<sqlite3_stmt*, bool> loose_;  // prepared while the cached copy was busy
-    QHash<QString, std::shared_ptr<TableInfo>> tables_;
-    quint64 schemaGeneration_ = 0;
-    quint64 epoch_ = 1;
     quint64 versionEpoch_ = 0;  // of version_; 0: none kept
     qint64 version_ = -1;
-    int versionReads_ = 0;  // VersionRead objects holding the file's read open
+    int versionReads_ = 0;  // reads holding the file's read open
     qint64 heldVersion_ = -1;
     std::vector<KeptMax> keptMax_;  // a few tables: searched in order
+    int nextAlias_ = 1;
+    qint64 linksVersion_ = -1;  // of the file when the links were last read
+    QHash<QString, PreparedSql> prepared_[2];  // [ignore refused rows]
+    quint64 preparedGeneration_ = 0;
     // Declared last, so the locks go only after the handle has closed.
     QHash<QString, std::shared_ptr<LockFile>> attachedLocks_;
     LockFile lock_;
+    friend class SqliteAttach;
 };
 
 // A statement borrowed from a connection for one call: reset and given back
 // when it goes out of scope.
 class Stmt {
 public:
-    Stmt(Connection& c, const QByteArray& sql, const ErrorContext& context) : c_(c), s_(c.acquire(sql, context)) {}
+    Stmt(SqliteConnection& c, const QByteArray& sql, const ErrorContext& context) : c_(c), s_(c.acquire(sql, context)) {}
     ~Stmt() { c_.release(s_); }
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
@@ -199,7 +221,7 @@ public:
     operator sqlite3_stmt*() const { return s_; }
 
 private:
-    Connection& c_;
+    SqliteConnection& c_;
     sqlite3_stmt* s_;
 };
 
@@ -223,9 +245,6 @@ inline bool sameName(QStringView a, QStringView b) {
     }
     return true;
 }
-
-// Process-wide count of schema changes made through the layer.
-quint64& schemaGeneration();
 
 // Registers the engine's functions and LIKE on a new handle (Functions.cpp).
 void registerFunctions(sqlite3* db);

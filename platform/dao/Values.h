@@ -2,7 +2,11 @@
 // Internal: how Variants are written to and read from the engine, by the
 // declared type of the column.
 
-#include "platform/dao/Sqlite.h"
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC 1
+#endif
+#include <sqlite3.h>
+
 #include "platform/vb/Variant.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "tests/strada/Programma.h"
 
+#include "tests/support/FreshDatabase.h"
+
 #include "core/data/Tesko.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
@@ -39,6 +41,12 @@ void copiaProgramma(const QString& da, const QString& a) {
 
 Programma::Programma(Profilo profilo) {
     copiaProgramma(QStringLiteral(ZELVO_DIST_DIR), folder_.path());
+    // A server run: the program folder's database moves to the test server,
+    // and a descriptor takes its file's place.
+    if (support::serverMode())
+        support::moveToServer(folder_.path(QStringLiteral("db/zelvo.mdb")),
+                              win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(),
+                                                           folder_.path(QStringLiteral("LIB/installazione.ini"))));
     // The operator's profile, complete unless the configuration window is to
     // fill it; the last run closed cleanly; no version check over the network.
     const std::pair<const char*, const char*> dati[] = {

@@ -1,11 +1,13 @@
 #include "tests/support/FreshDatabase.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
 #include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <stdexcept>
@@ -66,6 +68,79 @@ void buildDatabase(const QString& path, const QString& sql, const QString& passw
     if (failed) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+bool serverMode() {
+    static const bool on = !qEnvironmentVariable("ZELVO_TEST_SERVER").isEmpty();
+    return on;
+}
+
+namespace {
+
+// A session of this process on the test server's own database, for making
+// and dropping the fixtures' databases.
+dao::Database& serverMaintenance() {
+    static dao::WorkspacePtr ws;
+    static dao::DatabasePtr db;
+    if (db && db->isOpen()) return *db;
+    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    d.schema = QStringLiteral("manutenzione");
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("manutenzione.zdb"));
+    dao::writeServerDescriptor(path, d);
+    ws = dao::dbEngine().createWorkspace(QStringLiteral("manutenzione"));
+    try {
+        db = ws->createDatabase(path, QString());
+    } catch (const vb::Errore&) {
+        db = ws->openDatabase(path, QString());  // made by another test process
+    }
+    return *db;
+}
+
+QString newServerName(const char* prefix) {
+    static int made = 0;
+    return QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(QCoreApplication::applicationPid()).arg(++made);
+}
+
+dao::ServerDescriptor descriptorOf(const QString& database) {
+    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    d.database = database;
+    d.schema = QStringLiteral("zelvo");
+    return d;
+}
+
+}  // namespace
+
+void writeServerDescriptor(const QString& path) {
+    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    d.schema = newServerName("s");
+    dao::writeServerDescriptor(path, d);
+}
+
+void moveToServer(const QString& path, const QString& password) {
+    // Each content is copied to the server once, into a database kept as a
+    // template; every fixture of that content is a copy the server makes of
+    // it (much quicker than copying the rows again).
+    static QHash<QByteArray, QString> templates;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray key = QCryptographicHash::hash(f.readAll() + password.toUtf8(), QCryptographicHash::Sha256);
+    f.close();
+    QString model = templates.value(key);
+    if (model.isEmpty()) {
+        model = newServerName("m");
+        serverMaintenance().sessionValue(
+            QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'").arg(model));
+        QTemporaryDir dir;
+        const QString descriptor = dir.filePath(QStringLiteral("modello.zdb"));
+        dao::writeServerDescriptor(descriptor, descriptorOf(model));
+        dao::copyDatabase(path, QStringLiteral(";pwd=") + password, descriptor, QStringLiteral(";pwd=") + password);
+        templates.insert(key, model);
+    }
+    const QString name = newServerName("t");
+    serverMaintenance().sessionValue(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, model));
+    QFile::remove(path);
+    dao::writeServerDescriptor(path, descriptorOf(name));
+}
+
 FreshDatabase::FreshDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, true) {}
 
 RealKeyDatabase::RealKeyDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, false) {}
@@ -75,10 +150,21 @@ FreshDatabase::FreshDatabase(RealKeys, const QString& sql, const QString& passwo
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     path_ = dir_.filePath(QStringLiteral("prova.mdb"));
     buildDatabase(path_, sql, password);
+    if (serverMode()) moveToServer(path_, password);
     db_ = dao::openDatabase(path_, connect());
 }
 
-FreshDatabase::~FreshDatabase() { close(); }
+FreshDatabase::~FreshDatabase() {
+    close();
+    // The fixture's database goes with it: the server keeps the run's templates.
+    if (serverMode() && dao::isServerDescriptor(path_)) {
+        try {
+            const QString database = dao::readServerDescriptor(path_).database;
+            serverMaintenance().sessionValue(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
+        } catch (...) {
+        }
+    }
+}
 
 dao::Database& FreshDatabase::db() { return *handle(); }
 

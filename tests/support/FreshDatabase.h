@@ -16,6 +16,19 @@
 
 namespace support {
 
+// Server runs: with ZELVO_TEST_SERVER naming the description that the
+// throwaway server's script writes (scripts/server-prova, "server.ini"),
+// the fixtures' databases live on that server: each FreshDatabase is a
+// schema of its own there, filled by copying a local database made from
+// the same SQL, and its path is a descriptor file. Tests mark with it what
+// truly differs between the engines (a lock file, a key, a damaged file).
+bool serverMode();
+// Writes at path a descriptor of a new, empty schema on the test server.
+void writeServerDescriptor(const QString& path);
+// Moves the database at path (a local file, keyed with password) to a new
+// schema of the test server: the file is replaced by the descriptor.
+void moveToServer(const QString& path, const QString& password);
+
 // Scratch databases while at least one holder lives (holders nest); the
 // engine's settings come back when the last one goes. A fixture that makes
 // its own throw-away databases holds one for as long as they are used.

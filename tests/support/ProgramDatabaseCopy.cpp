@@ -31,6 +31,7 @@ ProgramDatabaseCopy::ProgramDatabaseCopy() {
         const QString ini = QStringLiteral(ZELVO_DIST_DIR "/LIB/installazione.ini");
         const QString key =
             win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(), ini);
+        if (serverMode()) moveToServer(copy, key);
         db_ = dao::openDatabase(copy, QStringLiteral(";pwd=") + key);
     } else {
         fresh_ = std::make_unique<FreshDatabase>(FreshDatabase::installedSchema());

@@ -113,6 +113,7 @@ void Frm_12_ModuloS2::costruisciComportamenti() {
     sede.normalizzazione = &txt(41);
     sede.cerca = cmdCerca;
     sede.normalizza = &cmdNormalizza(0);
+    sede.provinciaColoreStato = true;
     indirizzi.push_back(sede);
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_S2"), QStringLiteral("CCIAAdi")};
 }

@@ -217,6 +217,8 @@ void frm_33_ModuloUL::riquadroUbicazione(QWidget* p) {
     b.normalizzazione = &txt(5);
     b.cerca = &cmdCerca(1);
     b.normalizza = &cmdNormalizza(1);
+    b.provinciaConComune = true;
+    b.avvisoStatoVuoto = true;
     indirizzi.push_back(b);
 }
 
@@ -396,6 +398,8 @@ void frm_33_ModuloUL::riquadroIndirizzo(QWidget* p) {
     b.normalizzazione = &txt(15);
     b.cerca = &cmdCerca(0);
     b.normalizza = &cmdNormalizza(0);
+    b.provinciaConComune = true;
+    b.avvisoStatoVuoto = true;
     indirizzi.push_back(b);
 }
 
@@ -408,7 +412,9 @@ void frm_33_ModuloUL::paginaAttivita(QWidget* p) {
         .etichette(lbl, nLbl_)
         .riga(QStringLiteral("Data inizio attività localizzazione"), {&Dtp(5), pulsanteSvuota(55, f)})
         .riga(QStringLiteral("Descrizione attività primaria"), {&txt(21)})
-        .riga(QStringLiteral("Descrizione attività secondaria"), {&txt(22)});
+        .riga(QString(), {collegamentoNote(0, f, &txt(21))}, impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Descrizione attività secondaria"), {&txt(22)})
+        .riga(QString(), {collegamentoNote(1, f, &txt(22))}, impaginazione::Allarga::nessuno);
     colonna(p)->addWidget(f);
     colonna(p)->addStretch(1);
     lega(&Dtp(5), 55, "dataVariazioneAttivita");
@@ -445,14 +451,20 @@ void frm_33_ModuloUL::paginaVariazioneAttivita(QWidget* p) {
         .etichette(lbl, nLbl_)
         .riga(QStringLiteral("Dal"), {&Dtp(6), &chk(0), pulsanteSvuota(47, f)})
         .riga(QStringLiteral("Attività iniziata"), {&txt(23)})
+        .riga(QString(), {collegamentoNote(2, f, &txt(23))}, impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("è SOSPESA dal"), {dataEScelte(&Dtp(7), {&Opt(2), &Opt(3)}, QStringLiteral("picSospesa"))})
         .riga(QStringLiteral("Attività sospesa"), {&txt(24)})
+        .riga(QString(), {collegamentoNote(3, f, &txt(24))}, impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("è RIPRESA dal"), {dataEScelte(&Dtp(8), {&Opt(4), &Opt(5)}, QStringLiteral("picRipresa"))})
         .riga(QStringLiteral("Attività ripresa"), {&txt(25)})
+        .riga(QString(), {collegamentoNote(4, f, &txt(25))}, impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("Cessazione totale, parziale"), {cessazione})
         .riga(QStringLiteral("Attività cessata"), {&txt(26)})
+        .riga(QString(), {collegamentoNote(5, f, &txt(26))}, impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("Attività risultante primaria"), {&txt(27)})
-        .riga(QStringLiteral("Attività risultante secondaria"), {&txt(28)});
+        .riga(QString(), {collegamentoNote(0, f, &txt(27))}, impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Attività risultante secondaria"), {&txt(28)})
+        .riga(QString(), {collegamentoNote(1, f, &txt(28))}, impaginazione::Allarga::nessuno);
     colonna(p)->addWidget(f);
     colonna(p)->addStretch(1);
     lega(&Dtp(6), 47, "dataInizioAttivita");
@@ -542,7 +554,8 @@ void frm_33_ModuloUL::paginaTitoli(QWidget* p) {
         .riga(QStringLiteral("Provincia"), {&txtPrv(3), &cmbPrv(3)})
         .riga(apre ? QStringLiteral("lettera") : QStringLiteral("Lettera"), {TxtLettera, CmbLettera})
         .riga(apre ? QStringLiteral("ulteriori informazioni attivita' ") : QStringLiteral("Ulteriori informazioni attivita' "),
-              {&txt(36)});
+              {&txt(36)})
+        .riga(QString(), {collegamentoNote(apre ? 2 : 6, fa, &txt(36))}, impaginazione::Allarga::nessuno);
     if (!apre) {
         auto* dal = new QHBoxLayout;
         dal->addWidget(lbl.add(nLbl_++, new ui::Label(a, QStringLiteral("Dal"))));
@@ -745,6 +758,7 @@ void frm_33_ModuloUL::costruisciTabelle() {
         a.griglia = &Grid(1);
         a.dettaglio = &Fra(2);
         a.pulsanti = {&Cmd(0), &Cmd(1), &Cmd(2), &Cmd(3)};
+        a.massimoRighe = 8;
         // Another row can be chosen while the letter is edited.
         a.grigliaAttiva = {TxtLettera};
         griglie.push_back(a);
@@ -762,6 +776,7 @@ void frm_33_ModuloUL::costruisciTabelle() {
         l.griglia = &Grid(2);
         l.dettaglio = &Fra(3);
         l.pulsanti = {&Cmd(4), &Cmd(5), &Cmd(6), &Cmd(7)};
+        l.massimoRighe = 2;
         griglie.push_back(l);
     }
 

@@ -80,6 +80,8 @@ void ProgrammaDiProva::creaDatabase(const QString& extra) {
     costruisciDatabase(percorso(QStringLiteral("db/zelvo.mdb")),
                        support::FreshDatabase::installedSchema() + QLatin1Char('\n') + schemaCollegato() + QLatin1Char('\n') + extra,
                        password());
+    // A server run: the main database moves to the test server.
+    if (support::serverMode()) support::moveToServer(percorso(QStringLiteral("db/zelvo.mdb")), password());
 }
 
 bool ProgrammaDiProva::preparaFinestraPrincipale(const QString& extra) {

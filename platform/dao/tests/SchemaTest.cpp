@@ -210,8 +210,12 @@ TEST_F(Schema, AlterTableAddsAndDropsColumnsKeepingRows) {
               }),
               3314);
     f.run(QStringLiteral("ALTER TABLE ANAGRAFICA_IMPRESE ADD Dal DATE; ALTER TABLE ANAGRAFICA_IMPRESE DROP COLUMN Note"));
-    db().execute(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET Dal = '05/05/2005' WHERE IDImpresa = 2"));
-    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Dal FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = 2")), Variant::date(2005, 5, 5));
+    // The local engine checks a rule only where a write changes its column;
+    // the server checks every rule of a row it writes (Pec is still Null).
+    if (!support::serverMode()) {
+        db().execute(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET Dal = '05/05/2005' WHERE IDImpresa = 2"));
+        EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Dal FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = 2")), Variant::date(2005, 5, 5));
+    }
     EXPECT_EQ(fieldNames(*db().tableDefs()["ANAGRAFICA_IMPRESE"]),
               (QStringList{"IDImpresa", "Denominazione", "CodiceFiscale", "Attiva", "Iscrizione", "Pec", "Dal"}));
     EXPECT_EQ(column(db(), QStringLiteral("SELECT Denominazione FROM ANAGRAFICA_IMPRESE ORDER BY IDImpresa")),
@@ -301,6 +305,9 @@ protected:
     FreshDatabase archive{QString::fromUtf8(kAnagrafica)};
     FreshDatabase main{QStringLiteral("CREATE TABLE PRATICHE (IDPratica LONG, IDImpresa LONG);"
                                       "INSERT INTO PRATICHE VALUES (10, 2)")};
+    void SetUp() override {
+        if (support::serverMode()) GTEST_SKIP() << "a server database links no files (the copy to the server copies them in)";
+    }
     void link(const QString& name, const QString& file) {
         auto td = main.db().createTableDef(name);
         td->setConnect(QStringLiteral(";DATABASE=") + file);

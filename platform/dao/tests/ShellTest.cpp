@@ -72,13 +72,16 @@ TEST(Shell, ReportsTheFirstFailureAndExitsNonZero) {
     EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Errore n. 3078 - "))) << missing.err.toStdString();
     EXPECT_EQ(daotest::scalar(f.db(), QStringLiteral("SELECT Max(ID) FROM T")).toLong(), 1);
     f.close();
-    ShellRun wrongKey = shell({f.path(), QStringLiteral("SELECT * FROM T")}, QStringLiteral("sbagliata"));
-    EXPECT_EQ(wrongKey.exitCode, 1);
-    EXPECT_EQ(wrongKey.err.trimmed(), QStringLiteral("Errore n. 3031 - Password non valida."));
+    if (!support::serverMode()) {  // a server database has no key
+        ShellRun wrongKey = shell({f.path(), QStringLiteral("SELECT * FROM T")}, QStringLiteral("sbagliata"));
+        EXPECT_EQ(wrongKey.exitCode, 1);
+        EXPECT_EQ(wrongKey.err.trimmed(), QStringLiteral("Errore n. 3031 - Password non valida."));
+    }
     EXPECT_EQ(shell({QStringLiteral("--bogus")}, QString()).exitCode, 2);
 }
 
 TEST(Shell, SeesTheLocksOfThisProcess) {
+    if (support::serverMode()) GTEST_SKIP() << "a server database has no lock file";
     RealKeyDatabase f(QStringLiteral("CREATE TABLE T (ID LONG); INSERT INTO T VALUES (1)"));
     const QString ldb = f.file(QStringLiteral("prova.ldb"));
     ShellRun shared = shell({QStringLiteral("-n"), f.path(), QStringLiteral("SELECT Count(*) FROM T")}, f.password());

@@ -9,6 +9,7 @@
 #include "desktop/forms/s3_s6/ComponentiS3S6.h"
 #include "desktop/forms/s3_s6/tests/BaseSoci.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/registry/frm_20_imprese.h"
@@ -249,6 +250,65 @@ TEST_F(ModuloUL, ARegisterRowIsAddedWithTheFormKeyAndASecondCancelled) {
     w->AnnullaRiga(1);
     EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI")), 1);
 }
+
+// The registers take at most 8 rows, the licences 2; a row marked deleted
+// does not count.
+TEST_F(ModuloUL, TheRegistersAndLicencesRefuseARowBeyondTheirLimit) {
+    for (long i = 1; i <= 8; ++i)
+        esegui(QStringLiteral("INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDMODULO_UL, numero) VALUES (?, 10, ?)"),
+               {vb::Variant(i), vb::Variant(QString::number(i))});
+    for (long i = 1; i <= 2; ++i)
+        esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_UL, numero) VALUES (?, 10, ?)"),
+               {vb::Variant(i), vb::Variant(QString::number(i))});
+    apri(frm_33_ModuloUL::iscrizione);
+    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 8 occorrenze!"));
+    w->Cmd(0).setValue(true);
+    EXPECT_TRUE(w->Grid(1).enabled()) << "no row started";
+    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 2 occorrenze!"));
+    w->Cmd(4).setValue(true);
+    EXPECT_TRUE(w->Grid(2).enabled());
+
+    w->Grid(2).setRow(1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    w->Cmd(5).setValue(true);
+    w->Cmd(4).setValue(true);
+    EXPECT_FALSE(w->Grid(2).enabled()) << "a deleted row leaves room for one";
+    EXPECT_EQ(boxes->shown().size(), 3);
+}
+
+// The "Importa Note" links: three in the opening window, seven in the change
+// window, none in the closing one; each appends the chosen note to its box.
+struct CasoNote {
+    int tipo;
+    std::vector<int> caselle;  // the box of each link, by link index
+};
+
+void PrintTo(const CasoNote& c, std::ostream* os) { *os << "kind " << c.tipo; }
+
+class NoteUL : public ModuloUL, public ::testing::WithParamInterface<CasoNote> {};
+
+TEST_P(NoteUL, TheLinksAppendTheChosenNoteToTheirBoxes) {
+    const CasoNote& c = GetParam();
+    esegui(QStringLiteral("INSERT INTO ARCHIVIO_NOTE (ID, DescNota, descrizione) VALUES (4, 'NOTA', 'VENDITA DI LIBRI')"));
+    puntiDiIngressoModuli().apriArchivioNote = [](long& id, const QString& origine) {
+        EXPECT_EQ(origine.toStdString(), "UL");
+        id = 4;
+    };
+    apri(c.tipo);
+    EXPECT_EQ(w->lblNote.items().size(), static_cast<qsizetype>(c.caselle.size()));
+    for (size_t i = 0; i < c.caselle.size(); ++i) {
+        ui::TextBox& casella = w->txt(c.caselle[i]);
+        casella.setText(QStringLiteral("TESTO"));
+        w->lblNote_Click(static_cast<int>(i));
+        EXPECT_EQ(casella.text().toStdString(), "TESTO VENDITA DI LIBRI") << "link " << i;
+    }
+    puntiDiIngressoModuli().apriArchivioNote = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(UL, NoteUL,
+                         ::testing::Values(CasoNote{frm_33_ModuloUL::iscrizione, {21, 22, 36}},
+                                           CasoNote{frm_33_ModuloUL::modifica, {27, 28, 23, 24, 25, 26, 36}},
+                                           CasoNote{frm_33_ModuloUL::cessazione, {}}));
 
 TEST_F(ModuloUL, TheOpeningSavesEveryColumnOfALicenceRow) {
     apri(frm_33_ModuloUL::iscrizione);

@@ -41,12 +41,7 @@ void checkPath(const QString& path) {
 
 }  // namespace
 
-quint64& schemaGeneration() {
-    static quint64 g = 1;
-    return g;
-}
-
-std::shared_ptr<Connection> Connection::open(const QString& path, const QString& key, bool readOnly, bool exclusive,
+std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, const QString& key, bool readOnly, bool exclusive,
                                              bool createAttached) {
     checkPath(path);
     QFileInfo fi(path);
@@ -59,7 +54,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const QString&
     if (size == 0) raise(jet::FormatoNonRiconosciuto, path);
     const bool plain = head.startsWith(QByteArray("SQLite format 3\0", 16));
 
-    std::shared_ptr<Connection> c(new Connection);
+    std::shared_ptr<SqliteConnection> c(new SqliteConnection);
     c->path_ = fi.absoluteFilePath();
     c->key_ = plain ? QString() : key;
     c->readOnly_ = readOnly;
@@ -129,11 +124,11 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const QString&
     return c;
 }
 
-std::shared_ptr<Connection> Connection::create(const QString& path, const QString& key) {
+std::shared_ptr<SqliteConnection> SqliteConnection::create(const QString& path, const QString& key) {
     QFileInfo fi(path);
     if (path.isEmpty() || !fi.absoluteDir().exists()) raise(jet::PercorsoNonValido, path);
     if (fi.exists()) raise(jet::DatabaseEsistente);
-    std::shared_ptr<Connection> c(new Connection);
+    std::shared_ptr<SqliteConnection> c(new SqliteConnection);
     c->path_ = fi.absoluteFilePath();
     c->key_ = key;
     int rc = sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &c->db_,
@@ -156,7 +151,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path, const QStrin
     return c;
 }
 
-bool Connection::holdAttached(const QString& path) {
+bool SqliteConnection::holdAttached(const QString& path) {
     if (attachedLocks_.contains(path)) return true;
     auto lock = std::make_shared<LockFile>();
     if (lock->acquire(path, false) == LockFile::Result::Refused) return false;
@@ -164,27 +159,59 @@ bool Connection::holdAttached(const QString& path) {
     return true;
 }
 
-void Connection::releaseAttached(const QString& path) { attachedLocks_.remove(path); }
+void SqliteConnection::releaseAttached(const QString& path) { attachedLocks_.remove(path); }
 
-Connection::~Connection() {
+SqliteConnection::~SqliteConnection() {
     clearStatements();
     if (db_) sqlite3_close_v2(db_);
 }
 
-void Connection::exec(const QByteArray& sql, const ErrorContext& context) {
+std::shared_ptr<SqliteConnection> SqliteConnection::memory() {
+    std::shared_ptr<SqliteConnection> c(new SqliteConnection);
+    c->path_ = QStringLiteral(":memory:");
+    if (sqlite3_open_v2(":memory:", &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+        raise(jet::ErroreMotore, QStringLiteral("memory"));
+    registerFunctions(c->db_);
+    return c;
+}
+
+namespace {
+QString savepointName(int level) { return QStringLiteral("dao_t%1").arg(level); }
+}  // namespace
+
+void SqliteConnection::beginLevels(int level) {
+    for (int l = transactionLevel + 1; l <= level; ++l)
+        execKept(l == 1 ? QByteArray("BEGIN") : (QStringLiteral("SAVEPOINT ") + savepointName(l)).toUtf8());
+    transactionLevel = level;
+}
+
+void SqliteConnection::commitLevel(int level) {
+    execKept(level == 1 ? QByteArray("COMMIT") : (QStringLiteral("RELEASE ") + savepointName(level)).toUtf8());
+    transactionLevel = level - 1;
+}
+
+void SqliteConnection::rollbackLevel(int level) {
+    if (level == 1) exec("ROLLBACK");
+    else exec((QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepointName(level))).toUtf8());
+    transactionLevel = level - 1;
+    schemaChanged();
+}
+
+void SqliteConnection::exec(const QByteArray& sql, const ErrorContext& context) {
     boundary();
     int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
 }
 
-void Connection::execKept(const QByteArray& sql, const ErrorContext& context) {
+void SqliteConnection::execKept(const QByteArray& sql, const ErrorContext& context) {
     boundary();
     Stmt st(*this, sql, context);
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) raiseSqlite(db_, rc, context);
 }
 
-sqlite3_stmt* Connection::acquire(const QByteArray& sql, const ErrorContext& context) {
+sqlite3_stmt* SqliteConnection::acquire(const QByteArray& sql, const ErrorContext& context) {
     int rc = SQLITE_OK;
     sqlite3_stmt* st = tryAcquire(sql, &rc);
     if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
@@ -192,7 +219,7 @@ sqlite3_stmt* Connection::acquire(const QByteArray& sql, const ErrorContext& con
     return st;
 }
 
-sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
+sqlite3_stmt* SqliteConnection::tryAcquire(const QByteArray& sql, int* rc) {
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd() && !inUse_.contains(it.value())) {
         inUse_.insert(it.value(), true);
@@ -232,7 +259,7 @@ sqlite3_stmt* Connection::tryAcquire(const QByteArray& sql, int* rc) {
     return st;
 }
 
-void Connection::release(sqlite3_stmt* stmt, bool keepBindings) {
+void SqliteConnection::release(sqlite3_stmt* stmt, bool keepBindings) {
     if (!stmt) return;
     sqlite3_reset(stmt);
     if (loose_.remove(stmt)) {
@@ -243,7 +270,7 @@ void Connection::release(sqlite3_stmt* stmt, bool keepBindings) {
     inUse_.remove(stmt);
 }
 
-void Connection::forgetStatements() {
+void SqliteConnection::forgetStatements() {
     for (auto i = statements_.begin(); i != statements_.end(); i = statements_.erase(i)) {
         if (inUse_.remove(i.value())) loose_.insert(i.value(), true);
         else sqlite3_finalize(i.value());
@@ -251,7 +278,7 @@ void Connection::forgetStatements() {
     lastUse_.clear();
 }
 
-void Connection::clearStatements() {
+void SqliteConnection::clearStatements() {
     for (sqlite3_stmt* st : std::as_const(statements_)) sqlite3_finalize(st);
     statements_.clear();
     lastUse_.clear();
@@ -261,36 +288,13 @@ void Connection::clearStatements() {
 }
 
 namespace {
-quint64 writes = 1;
-}
-
-quint64 Connection::stamp() { return writes; }
-void Connection::changed() { ++writes; }
-
-std::shared_ptr<TableInfo> Connection::cachedTable(const QString& key) {
-    if (schemaGeneration_ != schemaGeneration()) {
-        tables_.clear();
-        schemaGeneration_ = schemaGeneration();
-    }
-    return tables_.value(key);
-}
-
-void Connection::cacheTable(const QString& key, std::shared_ptr<TableInfo> info) {
-    if (schemaGeneration_ != schemaGeneration()) {
-        tables_.clear();
-        schemaGeneration_ = schemaGeneration();
-    }
-    tables_.insert(key, std::move(info));
-}
-
-namespace {
 const QByteArray& dataVersionSql() {
     static const QByteArray sql = QByteArrayLiteral("PRAGMA main.data_version");  // no copy per read
     return sql;
 }
 }  // namespace
 
-qint64 Connection::dataVersion() {
+qint64 SqliteConnection::dataVersion() {
     if (versionReads_ > 0) return heldVersion_;
     const bool inTransaction = !sqlite3_get_autocommit(db_);
     if (inTransaction && versionEpoch_ == epoch_) return version_;
@@ -309,41 +313,43 @@ qint64 Connection::dataVersion() {
     return v;
 }
 
-Connection::VersionRead::VersionRead(Connection& c) : c_(c) {
-    if (c.versionReads_ > 0 || !sqlite3_get_autocommit(c.db_)) {
-        value_ = c.dataVersion();  // a read already open, or the transaction's
+void SqliteConnection::beginRead(ReadHold& h) {
+    if (versionReads_ > 0 || !sqlite3_get_autocommit(db_)) {
+        h.value = dataVersion();  // a read already open, or the transaction's
         return;
     }
-    st_ = c.acquire(dataVersionSql(), {});
+    auto* st = acquire(dataVersionSql(), {});
+    h.handle = st;
     // The one row is read and the statement left on it: its read of the
     // file stays open until it is reset.
-    if (sqlite3_step(st_) != SQLITE_ROW) {
-        end();
+    if (sqlite3_step(st) != SQLITE_ROW) {
+        endRead(h);
+        h.handle = nullptr;
         return;
     }
-    value_ = sqlite3_column_int64(st_, 0);
-    c.heldVersion_ = value_;
-    ++c.versionReads_;
-    held_ = true;
+    h.value = sqlite3_column_int64(st, 0);
+    heldVersion_ = h.value;
+    ++versionReads_;
+    h.held = true;
 }
 
-void Connection::VersionRead::end() {
-    if (!st_) return;
-    if (held_) --c_.versionReads_;
-    held_ = false;
-    c_.release(st_);
-    st_ = nullptr;
+void SqliteConnection::endRead(ReadHold& h) {
+    if (!h.handle) return;
+    if (h.held) --versionReads_;
+    h.held = false;
+    release(static_cast<sqlite3_stmt*>(h.handle));
+    h.handle = nullptr;
 }
 
 namespace {
 
-bool keptStill(const Connection::KeptMax& k, quint64 epoch, int changes) {
+bool keptStill(const SqliteConnection::KeptMax& k, quint64 epoch, int changes) {
     return k.epoch == epoch && k.changes == changes && k.schema == schemaGeneration();
 }
 
 }  // namespace
 
-const Connection::KeptMax* Connection::keptMax(const QString& table, const QString& column) {
+const SqliteConnection::KeptMax* SqliteConnection::findKept(const QString& table, const QString& column) {
     if (keptMax_.empty()) return nullptr;
     if (sqlite3_get_autocommit(db_)) {
         keptMax_.clear();
@@ -356,7 +362,7 @@ const Connection::KeptMax* Connection::keptMax(const QString& table, const QStri
     return nullptr;
 }
 
-void Connection::keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) {
+void SqliteConnection::keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) {
     if (sqlite3_get_autocommit(db_)) return;
     const int changes = sqlite3_total_changes(db_);
     keptMax_.erase(std::remove_if(keptMax_.begin(), keptMax_.end(),
@@ -368,13 +374,21 @@ void Connection::keepMax(const QString& table, const QString& asked, const QStri
     keptMax_.push_back(KeptMax{table, asked, column, null, value, epoch_, changes, schemaGeneration()});
 }
 
-bool Connection::keepsMaxOf(const QString& table) const {
+bool SqliteConnection::keptMax(const QString& table, const QString& column, bool* null, qint64* value) {
+    const KeptMax* k = findKept(table, column);
+    if (!k) return false;
+    *null = k->null;
+    *value = k->value;
+    return true;
+}
+
+bool SqliteConnection::keepsMaxOf(const QString& table) const {
     for (const KeptMax& k : keptMax_)
         if (sameName(k.table, table)) return true;
     return false;
 }
 
-void Connection::followRow(int before, const QString& table, const std::vector<Written>& written, bool added) {
+void SqliteConnection::followRow(int before, const QString& table, const std::vector<Written>& written, bool added) {
     if (keptMax_.empty()) return;
     const int after = sqlite3_total_changes(db_);
     if (after != before + 1) return;  // other rows written too: what is kept is read again
@@ -407,13 +421,6 @@ void Connection::followRow(int before, const QString& table, const std::vector<W
         k->changes = after;
         ++k;
     }
-}
-
-void Connection::schemaChanged() {
-    boundary();
-    ++schemaGeneration();
-    changed();
-    tables_.clear();
 }
 
 }  // namespace dao::detail

@@ -1,0 +1,290 @@
+// The copy of a whole database into a new one, of either engine: tables
+// (a link's table copied in), rows in their order with their keys, indexes,
+// counters and hidden attributes, in one transaction of the target, then
+// checked table by table against the source by rows and checksum.
+
+#include "platform/dao/Core.h"
+#include "platform/dao/Pg.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dao::detail {
+
+namespace {
+
+// A value's form in the checksum: its kind of value and its text, the same
+// whichever engine it was read from.
+void addToChecksum(QCryptographicHash& h, const vb::Variant& v) {
+    switch (v.varType()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: h.addData("\x01N"); break;
+    case vb::VarType::Boolean: h.addData(v.toBool() ? "\x01T" : "\x01F"); break;
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+    case vb::VarType::Byte: h.addData("\x01I" + QByteArray::number(static_cast<qlonglong>(v.toLong()))); break;
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+    case vb::VarType::Currency: h.addData("\x01R" + QByteArray::number(v.toDouble(), 'g', 17)); break;
+    case vb::VarType::Date: h.addData("\x01D" + isoFromSerial(v.toDateSerial())); break;
+    case vb::VarType::String: h.addData("\x01S" + v.toString().toUtf8()); break;
+    case vb::VarType::Object: h.addData("\x01O"); break;
+    }
+}
+
+QByteArray copyText(const Cell& c) {
+    switch (c.type) {
+    case Cell::Null: return "\\N";
+    case Cell::Int: return QByteArray::number(static_cast<qlonglong>(c.i));
+    case Cell::Real: return QByteArray::number(c.d, 'g', 17);
+    case Cell::Date: return isoFromSerial(c.d);
+    case Cell::Blob: {
+        return "\\\\x" + QByteArray(c.p, static_cast<qsizetype>(c.len)).toHex();
+    }
+    case Cell::Text: {
+        QByteArray out;
+        out.reserve(static_cast<qsizetype>(c.len) + 8);
+        for (quint32 i = 0; i < c.len; ++i) {
+            const char ch = c.p[i];
+            switch (ch) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += ch;
+            }
+        }
+        return out;
+    }
+    }
+    return "\\N";
+}
+
+struct TableToCopy {
+    QString name;
+    TableModel model;
+    int attributes = 0;
+};
+
+// The tables of a database to copy: its own and its links' (as its own).
+std::vector<TableToCopy> tablesOf(DatabaseCore& db) {
+    std::vector<TableToCopy> out;
+    for (const TableEntry& e : db.tables()) {
+        if (e.attributes & dbSystemObject) continue;
+        std::shared_ptr<TableInfo> info;
+        if (e.attributes & dbAttachedTable) {
+            if (const Link* l = db.findLink(e.name)) info = db.linkTable(*l);
+            if (!info) raise(jet::FileNonTrovato, e.connect);
+        } else {
+            info = db.localTable(e.name);
+        }
+        if (!info) continue;
+        TableToCopy t;
+        t.name = e.name;
+        t.model = info->model;
+        t.model.schema.clear();
+        t.model.name = e.name;
+        for (ColumnDef& c : t.model.columns) c.from.clear();
+        t.attributes = (e.attributes & dbAttachedTable) ? 0 : (e.attributes & dbHiddenObject);
+        out.push_back(t);
+    }
+    return out;
+}
+
+QString selectAll(const TableToCopy& t) {
+    QStringList cols;
+    for (const ColumnDef& c : t.model.columns) cols << QLatin1Char('[') + c.name + QLatin1Char(']');
+    return QStringLiteral("SELECT rowid, ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM [") + t.name + QLatin1Char(']');
+}
+
+CopiedTable checksumOf(const QString& name, RecordsetCore& rs) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const RowSet& r = *rs.rows;
+    for (long row = 0; row < r.size(); ++row) {
+        h.addData("\x02");
+        for (int i = 1; i < r.ncols; ++i)
+            addToChecksum(h, cellValue(r.cells[static_cast<size_t>(row) * static_cast<size_t>(r.ncols) + static_cast<size_t>(i)],
+                                       r.kinds[static_cast<size_t>(i)]));
+    }
+    return CopiedTable{name, r.size(), QString::fromLatin1(h.result().toHex())};
+}
+
+std::vector<CopiedTable> checksums(DatabaseCore& db) {
+    std::vector<CopiedTable> out;
+    for (const TableToCopy& t : tablesOf(db)) {
+        auto rs = db.openRecordset(selectAll(t), {}, dbOpenSnapshot, 0);
+        out.push_back(checksumOf(t.name, *rs));
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- the engines' part ----------------------------------------------------
+
+void SqliteConnection::copyRows(const TableModel& t, RecordsetCore& rs) {
+    QStringList cols{QStringLiteral("rowid")}, marks{QStringLiteral("?")};
+    for (const ColumnDef& c : t.columns) {
+        cols << quoteName(c.name);
+        marks << QStringLiteral("?");
+    }
+    Stmt st(*this, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(t.name), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))).toUtf8(),
+            {});
+    const RowSet& r = *rs.rows;
+    for (long row = 0; row < r.size(); ++row) {
+        for (int i = 0; i < r.ncols; ++i)
+            bindCell(st, i + 1, r.cells[static_cast<size_t>(row) * static_cast<size_t>(r.ncols) + static_cast<size_t>(i)]);
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) raiseSqlite(db_, rc);
+        sqlite3_reset(st);
+    }
+    Connection::changed();
+}
+
+qint64 SqliteConnection::counterOf(const QString& table, const QString&) {
+    Stmt has(*this, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'", {});
+    if (sqlite3_step(has) != SQLITE_ROW || sqlite3_column_int(has, 0) == 0) return 0;
+    Stmt st(*this, "SELECT seq FROM sqlite_sequence WHERE name = ?1 COLLATE NOCASE", {});
+    const QByteArray n = table.toUtf8();
+    sqlite3_bind_text(st, 1, n.constData(), n.size(), SQLITE_TRANSIENT);
+    return sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+}
+
+void SqliteConnection::setCounter(const QString& table, const QString&, qint64 value) {
+    if (value <= 0) return;
+    Stmt st(*this, "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1 COLLATE NOCASE", {});
+    const QByteArray n = table.toUtf8();
+    sqlite3_bind_text(st, 1, n.constData(), n.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, value);
+    sqlite3_step(st);
+    if (sqlite3_changes(db_) == 0) {
+        Stmt ins(*this, "INSERT INTO sqlite_sequence (name, seq) VALUES (?1, ?2)", {});
+        sqlite3_bind_text(ins, 1, n.constData(), n.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(ins, 2, value);
+        sqlite3_step(ins);
+    }
+}
+
+int pgRowidColumn(const TableModel& m);
+
+void PgConnection::copyRows(const TableModel& t, RecordsetCore& rs) {
+    // Where the key is the row key, the key column carries it.
+    const bool own = pgRowidColumn(t) < 0;
+    QStringList cols;
+    if (own) cols << QStringLiteral("dao_rowid");
+    for (const ColumnDef& c : t.columns) cols << c.name;
+    const RowSet& r = *rs.rows;
+    QByteArray lines;
+    auto flush = [&] {
+        if (!lines.isEmpty()) copyIn(t.name, cols, lines);
+        lines.clear();
+    };
+    for (long row = 0; row < r.size(); ++row) {
+        for (int i = own ? 0 : 1; i < r.ncols; ++i) {
+            if (i > (own ? 0 : 1)) lines += '\t';
+            lines += copyText(r.cells[static_cast<size_t>(row) * static_cast<size_t>(r.ncols) + static_cast<size_t>(i)]);
+        }
+        lines += '\n';
+        if (lines.size() > (8 << 20)) flush();
+    }
+    flush();
+    Connection::changed();
+}
+
+qint64 PgConnection::counterOf(const QString& table, const QString& column) {
+    PgResult r = command(("SELECT coalesce(pg_sequence_last_value(to_regclass(" +
+                          QString(QLatin1Char('\'') + sequenceOf(table, column).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'')) +
+                          ")), 0)")
+                             .toUtf8());
+    return r.rows() ? QByteArray(r.value(0, 0)).toLongLong() : 0;
+}
+
+void PgConnection::setCounter(const QString& table, const QString& column, qint64 value) { raiseCounter(table, column, value); }
+
+void PgConnection::analyze() {
+    loadModels();
+    for (const auto& info : std::as_const(models_))
+        command(("ANALYZE " + quotedSchema_ + QLatin1Char('.') + quoted(info->model.name)).toUtf8());
+}
+
+void PgConnection::dropAll() {
+    command(("DROP SCHEMA " + quotedSchema_ + " CASCADE").toUtf8());
+}
+
+}  // namespace dao::detail
+
+namespace dao {
+
+using namespace detail;
+
+std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sourceConnect, const QString& target,
+                                      const QString& targetConnect, const std::function<void(const QString&)>& progress) {
+    const bool toServer = isServerDescriptor(target);
+    if (!toServer && QFileInfo::exists(target)) raise(jet::DatabaseEsistente);
+    WorkspacePtr ws = dbEngine().createWorkspace(QStringLiteral("dao_copia"));
+    struct Close {
+        WorkspacePtr w;
+        ~Close() {
+            try {
+                w->close();
+            } catch (...) {
+            }
+        }
+    } closing{ws};
+    DatabasePtr src = ws->openDatabase(source, false, true, sourceConnect);
+    std::shared_ptr<DatabaseCore> s = Access::core(*src);
+    const std::vector<TableToCopy> tables = tablesOf(*s);
+    DatabasePtr dst = ws->createDatabase(target, targetConnect);
+    std::shared_ptr<DatabaseCore> d = Access::core(*dst);
+    auto removeTarget = [&] {
+        try {
+            if (auto pg = std::dynamic_pointer_cast<PgConnection>(d->conn)) pg->dropAll();
+        } catch (...) {
+        }
+        const QString path = d->conn->path();
+        dst->close();
+        if (!toServer) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-journal"));
+        }
+    };
+    std::vector<CopiedTable> copied;
+    try {
+        ws->beginTrans();
+        for (const TableToCopy& t : tables) {
+            if (progress) progress(t.name);
+            d->createTable(t.model, t.attributes);
+            auto rows = s->openRecordset(selectAll(t), {}, dbOpenSnapshot, 0);
+            d->conn->copyRows(t.model, *rows);
+            for (const ColumnDef& c : t.model.columns)
+                if (c.autoIncrement) d->conn->setCounter(t.name, c.name, s->conn->counterOf(t.name, c.name));
+            copied.push_back(checksumOf(t.name, *rows));
+        }
+        ws->commitTrans();
+        // The copy as it is now on the target, against the source.
+        const std::vector<CopiedTable> check = checksums(*d);
+        bool same = check.size() == copied.size();
+        for (size_t i = 0; same && i < check.size(); ++i)
+            same = check[i].name == copied[i].name && check[i].rows == copied[i].rows && check[i].checksum == copied[i].checksum;
+        if (!same) raise(jet::DatabaseDanneggiato, target);
+    } catch (...) {
+        try {
+            while (true) ws->rollback();
+        } catch (...) {
+        }
+        removeTarget();
+        throw;
+    }
+    return copied;
+}
+
+std::vector<CopiedTable> tableChecksums(const QString& path, const QString& connect) {
+    WorkspacePtr ws = dbEngine().createWorkspace(QStringLiteral("dao_controllo"));
+    DatabasePtr db = ws->openDatabase(path, false, true, connect);
+    std::vector<CopiedTable> out = checksums(*Access::core(*db));
+    ws->close();
+    return out;
+}
+
+}  // namespace dao

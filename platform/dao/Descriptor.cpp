@@ -1,0 +1,217 @@
+// Descriptors of server databases, and where a server role's password comes
+// from: the program's source, else the desktop's keyring (the Secret Service
+// of the session bus), never a file.
+
+#include "platform/dao/Dao.h"
+#include "platform/dao/Errors.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace dao {
+
+using namespace detail;
+
+namespace {
+
+constexpr qint64 kLargestDescriptor = 64 * 1024;
+
+// The section line and the key lines of a descriptor's text; false when it is none.
+bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys) {
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    bool section = false;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            if (!section) {
+                if (line.compare(QLatin1String("[Server]"), Qt::CaseInsensitive) != 0) return false;
+                section = true;
+                continue;
+            }
+            break;  // other sections are not the descriptor's
+        }
+        if (!section) return false;
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) return false;
+        if (keys) keys->insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+    }
+    return section;
+}
+
+PasswordSource& passwordSource() {
+    static PasswordSource s;
+    return s;
+}
+
+}  // namespace
+
+bool isServerDescriptor(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (f.size() > kLargestDescriptor) return false;
+    const QByteArray head = f.read(kLargestDescriptor);
+    if (head.contains('\0')) return false;
+    return parseDescriptor(head, nullptr);
+}
+
+ServerDescriptor readServerDescriptor(const QString& path) {
+    QFileInfo fi(path);
+    if (!fi.exists()) raise(jet::FileNonTrovato, path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) raise(jet::FileNonApribile, path);
+    QHash<QString, QString> k;
+    const QByteArray bytes = f.read(kLargestDescriptor);
+    if (bytes.contains('\0') || !parseDescriptor(bytes, &k)) raise(jet::FormatoNonRiconosciuto, path);
+    // A secret in the file is refused whatever else it says.
+    if (k.contains(QStringLiteral("password")) || k.contains(QStringLiteral("pwd")) ||
+        k.contains(QStringLiteral("passphrase")))
+        raise(jet::FormatoNonRiconosciuto, path);
+    ServerDescriptor d;
+    const QDir folder = fi.absoluteDir();
+    auto file = [&](const QString& key) {
+        const QString v = k.value(key);
+        return v.isEmpty() ? QString() : QDir::cleanPath(folder.absoluteFilePath(v));
+    };
+    d.host = k.value(QStringLiteral("host"));
+    bool ok = true;
+    if (k.contains(QStringLiteral("port"))) d.port = k.value(QStringLiteral("port")).toInt(&ok);
+    d.database = k.value(QStringLiteral("database"));
+    if (!k.value(QStringLiteral("schema")).isEmpty()) d.schema = k.value(QStringLiteral("schema"));
+    d.user = k.value(QStringLiteral("user"));
+    if (!k.value(QStringLiteral("tls")).isEmpty()) d.tls = k.value(QStringLiteral("tls")).toLower();
+    d.authority = file(QStringLiteral("authority"));
+    if (!k.value(QStringLiteral("authentication")).isEmpty())
+        d.authentication = k.value(QStringLiteral("authentication")).toLower();
+    d.certificate = file(QStringLiteral("certificate"));
+    d.key = file(QStringLiteral("key"));
+    const bool tlsChecked = d.tls == QLatin1String("verify-full") || d.tls == QLatin1String("verify-ca");
+    const bool kind = d.authentication == QLatin1String("certificate") || d.authentication == QLatin1String("password");
+    if (!ok || d.port <= 0 || d.port > 65535 || d.host.isEmpty() || d.database.isEmpty() || d.user.isEmpty() ||
+        !tlsChecked || d.authority.isEmpty() || !kind ||
+        (d.authentication == QLatin1String("certificate") && (d.certificate.isEmpty() || d.key.isEmpty())))
+        raise(jet::FormatoNonRiconosciuto, path);
+    return d;
+}
+
+void writeServerDescriptor(const QString& path, const ServerDescriptor& d) {
+    QByteArray out = "[Server]\n";
+    auto put = [&](const char* key, const QString& v) {
+        if (!v.isEmpty()) out += QByteArray(key) + '=' + v.toUtf8() + '\n';
+    };
+    put("Host", d.host);
+    put("Port", QString::number(d.port));
+    put("Database", d.database);
+    put("Schema", d.schema);
+    put("User", d.user);
+    put("TLS", d.tls);
+    put("Authority", d.authority);
+    put("Authentication", d.authentication);
+    if (d.authentication == QLatin1String("certificate")) {
+        put("Certificate", d.certificate);
+        put("Key", d.key);
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) raise(jet::FileNonApribile, path);
+    if (f.write(out) != out.size()) raise(jet::ErroreDisco, path);
+}
+
+void setPasswordSource(PasswordSource source) { passwordSource() = std::move(source); }
+
+}  // namespace dao
+
+namespace dao::detail {
+
+namespace {
+
+// The Secret Service's secret: (session, parameters, value, content type).
+struct Secret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+}  // namespace
+
+}  // namespace dao::detail
+
+Q_DECLARE_METATYPE(dao::detail::Secret)
+
+namespace dao::detail {
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& a, const Secret& s) {
+    a.beginStructure();
+    a << s.session << s.parameters << s.value << s.contentType;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument& operator>>(const QDBusArgument& a, Secret& s) {
+    a.beginStructure();
+    a >> s.session >> s.parameters >> s.value >> s.contentType;
+    a.endStructure();
+    return a;
+}
+
+// The password the session's keyring holds for the role: "" when there is
+// no keyring, no such item, or it is locked.
+QString keyringPassword(const ServerDescriptor& d) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()) return QString();
+    const QString service = QStringLiteral("org.freedesktop.secrets");
+    if (!bus.interface()->isServiceRegistered(service)) return QString();
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        qDBusRegisterMetaType<Secret>();
+        qDBusRegisterMetaType<QMap<QDBusObjectPath, Secret>>();
+    });
+    QDBusInterface secrets(service, QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
+                           bus);
+    QDBusMessage opened = secrets.call(QStringLiteral("OpenSession"), QStringLiteral("plain"),
+                                       QVariant::fromValue(QDBusVariant(QString())));
+    if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() < 2) return QString();
+    const QDBusObjectPath session = qvariant_cast<QDBusObjectPath>(opened.arguments().at(1));
+    QMap<QString, QString> attributes{{QStringLiteral("application"), QStringLiteral("newZelvo")},
+                                      {QStringLiteral("server"), d.host},
+                                      {QStringLiteral("port"), QString::number(d.port)},
+                                      {QStringLiteral("database"), d.database},
+                                      {QStringLiteral("user"), d.user}};
+    QDBusMessage found = secrets.call(QStringLiteral("SearchItems"), QVariant::fromValue(attributes));
+    QString password;
+    if (found.type() == QDBusMessage::ReplyMessage && !found.arguments().isEmpty()) {
+        const QList<QDBusObjectPath> unlocked = qdbus_cast<QList<QDBusObjectPath>>(found.arguments().at(0));
+        if (!unlocked.isEmpty()) {
+            QDBusMessage got = secrets.call(QStringLiteral("GetSecrets"), QVariant::fromValue(QList<QDBusObjectPath>{unlocked.first()}),
+                                            QVariant::fromValue(session));
+            if (got.type() == QDBusMessage::ReplyMessage && !got.arguments().isEmpty()) {
+                const auto map = qdbus_cast<QMap<QDBusObjectPath, Secret>>(got.arguments().at(0));
+                if (!map.isEmpty()) password = QString::fromUtf8(map.first().value);
+            }
+        }
+    }
+    QDBusInterface(service, session.path(), QStringLiteral("org.freedesktop.Secret.Session"), bus).call(QStringLiteral("Close"));
+    return password;
+}
+
+}  // namespace
+
+QString serverPassword(const ServerDescriptor& d, bool again) {
+    if (passwordSource()) return passwordSource()(d, again);
+    return again ? QString() : keyringPassword(d);
+}
+
+}  // namespace dao::detail

@@ -1,0 +1,221 @@
+#pragma once
+// Internal: the server engine, the one place that includes libpq. A
+// PgConnection is one session with a PostgreSQL server, working in the
+// schema its descriptor names. The layer keeps there, beside the tables:
+//   dao_schema   the canonical text of each table and index (as the local
+//                engine keeps them), from which fields, kinds, sizes,
+//                rules and the names as written read back;
+//   dao_tabelle  hidden attributes and links, as in a local file.
+// A table has the column "dao_rowid" (its row key, in the order rows were
+// added) before its own; names are kept in small letters (quoted), so that
+// they match however the program spells them; text columns are citext in
+// the "C" collation, which compares ASCII letters without regard to case
+// and orders as the local engine does. The Jet functions live in the schema
+// "dao", made once per database.
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/Sqlite.h"
+
+#include <libpq-fe.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace dao::detail {
+
+struct Translation;
+struct TableModel;
+struct TableInfo;
+
+// The statement of the caller's text for the server: SQL, the names SQLite
+// would give its result columns, and what else the engine needs of it.
+struct PgStatement {
+    QByteArray sql;
+    int params = 0;  // the number of "$n" marks
+    // Per result column of a SELECT (after "*" was spelled out): the name
+    // written (an alias, or the expression's text), "" where a column of a
+    // table stands alone (its name comes from the table).
+    std::vector<QString> names;
+    std::vector<bool> aliased;
+};
+
+// A result of the server, freed when it goes.
+class PgResult {
+public:
+    PgResult() = default;
+    explicit PgResult(PGresult* r) : r_(r) {}
+    ~PgResult() { if (r_) PQclear(r_); }
+    PgResult(PgResult&& o) noexcept : r_(o.r_) { o.r_ = nullptr; }
+    PgResult& operator=(PgResult&& o) noexcept {
+        if (this != &o) {
+            if (r_) PQclear(r_);
+            r_ = o.r_;
+            o.r_ = nullptr;
+        }
+        return *this;
+    }
+    PGresult* get() const { return r_; }
+    int rows() const { return r_ ? PQntuples(r_) : 0; }
+    int columns() const { return r_ ? PQnfields(r_) : 0; }
+    bool isNull(int row, int col) const { return PQgetisnull(r_, row, col) != 0; }
+    const char* value(int row, int col) const { return PQgetvalue(r_, row, col); }
+    int length(int row, int col) const { return PQgetlength(r_, row, col); }
+    QString text(int row, int col) const { return QString::fromUtf8(value(row, col), length(row, col)); }
+
+private:
+    PGresult* r_ = nullptr;
+};
+
+class PgConnection : public Connection {
+public:
+    // Opens a session on the database a descriptor names (errors of Dao.h:
+    // 3024 for a database or schema that is not there, 3031 for a refused
+    // sign-in, 3151 for a server that cannot be reached, 3045/3356 for an
+    // exclusive open against other sessions).
+    static std::shared_ptr<PgConnection> open(const QString& path, bool readOnly, bool exclusive);
+    // Makes the layer's tables in the (new or empty) schema a descriptor
+    // names: 3204 when it already holds a database.
+    static std::shared_ptr<PgConnection> create(const QString& path);
+    ~PgConnection() override;
+
+    PGconn* handle() const { return pg_; }
+    const QString& schema() const { return schema_; }
+
+    // Runs one statement with parameters ("$n", values as the layer binds
+    // them); raises the engine error mapped from the server's. Inside a
+    // transaction a failing statement leaves the transaction as it was.
+    PgResult run(const QByteArray& sql, const Params& params = {}, const ErrorContext& ctx = {},
+                 const std::vector<Kind>* kinds = nullptr);
+    // The same for a statement of the layer's own (no guard, no mapping of
+    // refused rows): raises 3000 with the server's message.
+    PgResult command(const QByteArray& sql, const QList<QByteArray>& params = {});
+    // The caller's text for the server (kept per text and schema generation).
+    const PgStatement& statement(const QString& sql, bool forExecute);
+    // The physical name of a table or column.
+    static QString physical(const QString& name);
+    static QString quoted(const QString& name) { return quoteName(physical(name)); }
+
+    // What the layer knows of the tables of its schema, by physical name.
+    std::shared_ptr<TableInfo> tableByPhysical(const QString& physical);
+    // A SELECT's result column: the table column it comes from.
+    bool origin(Oid table, int column, std::shared_ptr<TableInfo>* info, int* index);
+
+    // ---- Connection
+    void beginLevels(int level) override;
+    void commitLevel(int level) override;
+    void rollbackLevel(int level) override;
+    bool inTransaction() const override { return transactionLevel > 0; }
+    void beginRead(ReadHold& h) override { h.value = -1; }
+    void endRead(ReadHold&) override {}
+    qint64 syncLinks(Read*) override { return -1; }
+    long execute(DatabaseCore& db, const QString& sql, const Params& params, int options) override;
+    std::shared_ptr<QueryPlan> planFor(DatabaseCore& db, const QString& sql) override;
+    void readRows(RecordsetCore& rs, RowSet& rows) override;
+    bool refetchRow(RecordsetCore& rs, long row) override;
+    qint64 writeRow(RecordsetCore& rs, const std::vector<int>& idx, bool editing) override;
+    void deleteRow(RecordsetCore& rs, long row) override;
+    bool variesAlone(const QByteArray&) const override { return true; }
+    SqliteConnection& evaluator() override;
+    vb::Variant sessionValue(const QString& sql, const Params& params) override;
+    bool keptMax(const QString& table, const QString& column, bool* null, qint64* value) override;
+    void keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) override;
+    void listTables(std::vector<TableEntry>& out) override;
+    std::shared_ptr<TableInfo> localTable(const QString& name) override;
+    std::shared_ptr<TableInfo> linkTable(const Link& link) override;
+    void createTable(DatabaseCore& db, TableModel model, int attributes) override;
+    void createTableAs(DatabaseCore& db, const Translation& tr, const QString& sql) override;
+    void appendLink(DatabaseCore& db, const QString& name, const QString& connect, const QString& source) override;
+    void dropTable(DatabaseCore& db, const QString& name) override;
+    void renameTable(DatabaseCore& db, const QString& from, const QString& to) override;
+    void setAttributes(DatabaseCore& db, const QString& table, int attributes) override;
+    void addColumn(DatabaseCore& db, const TableInfo& info, const ColumnDef& col, const TableModel& target,
+                   bool simple) override;
+    void alterTable(DatabaseCore& db, const TableModel& old, const TableModel& target) override;
+    void createIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) override;
+    void dropIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) override;
+    void refreshLink(DatabaseCore& db, const QString& name) override;
+    void copyRows(const TableModel& table, RecordsetCore& rows) override;
+    qint64 counterOf(const QString& table, const QString& column) override;
+    void setCounter(const QString& table, const QString& column, qint64 value) override;
+    void analyze() override;
+    void schemaChanged() override;
+    // A result column's value as a cell of the row store.
+    void loadCell(const PgResult& r, int row, int col, Oid type, Kind kind, Arena& arena, Cell& c) const;
+
+    // ---- for the copy between engines
+    // Creates a table of the model (with its indexes and counter) and keeps
+    // its text in dao_schema.
+    void makeTable(const TableModel& model, int attributes);
+    // Rows in COPY's text form, one line each, into a table's columns
+    // ("dao_rowid" first).
+    void copyIn(const QString& table, const QStringList& columns, const QByteArray& lines);
+    // Drops the schema with everything in it (a copy that failed).
+    void dropAll();
+    // Sets a table's counter to at least value.
+    void raiseCounter(const QString& table, const QString& column, qint64 value);
+
+private:
+    PgConnection() : Connection(EngineKind::Server) {}
+    void connectSession(const QString& path);
+    void installFunctions();
+    void loadModels();
+    PgResult exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
+                  const ErrorContext& ctx);
+    [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
+    void storeModel(const TableModel& m);
+    void dropModel(const QString& name);
+    QString pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const;
+    QString sequenceOf(const QString& table, const QString& column) const;
+    void counterTrigger(const QString& table, const QString& column);
+    void keyTrigger(const TableModel& m);
+    void createPhysical(const TableModel& m, const QString& physicalName, bool withChecks);
+    void createIndexes(const TableModel& m);
+    void addChecks(const TableModel& m);
+
+    PGconn* pg_ = nullptr;
+    QString schema_;        // as the descriptor names it
+    QString quotedSchema_;  // quoted for SQL
+    Oid citext_ = 0;
+    qint64 lockKey_ = 0;
+    int savepoints_ = 0;
+    // Models of the schema's tables by physical name, read once per schema generation.
+    QHash<QString, std::shared_ptr<TableInfo>> models_;
+    quint64 modelsGeneration_ = 0;
+    QHash<Oid, QString> relations_;  // table oid -> physical name
+    QHash<QString, QString> attributes_;  // "table#number" -> physical column name
+    QHash<QString, PgStatement> statements_[2];
+    quint64 statementsGeneration_ = 0;
+    QHash<QByteArray, QByteArray> preparedNames_;
+    int nextPrepared_ = 1;
+    std::shared_ptr<SqliteConnection> evaluator_;
+    // The largest values kept for the open transaction (see
+    // Database::maxValue): their tables are locked against other sessions'
+    // writes until it ends, as a local file is; any statement of the
+    // caller's, a transaction's end and a schema change drop them, and rows
+    // added through recordsets are followed.
+    struct KeptMax {
+        QString table, asked, column;
+        bool null = true;
+        qint64 value = 0;
+        quint64 epoch = 0;
+    };
+    std::vector<KeptMax> kept_;
+    void followRow(const QString& table, const std::vector<int>& idx, const RecordsetCore& rs, bool added);
+};
+
+// The text of a SELECT, INSERT, UPDATE or DELETE in the local engine's
+// spelling (JetSql's translation) written for the server. tableColumns gives
+// a table's columns (as written) for "*" and for INSERTs without a column
+// list; it gives an empty list for a table it does not know.
+PgStatement pgTranslate(const QString& sqliteText, const Translation& tr,
+                        const std::function<QStringList(const QString& table)>& tableColumns, bool orderByRow);
+
+}  // namespace dao::detail

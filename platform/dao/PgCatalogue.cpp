@@ -1,0 +1,534 @@
+// The server engine's catalogue: the tables' models kept in dao_schema in
+// the local engine's canonical text, their physical tables (row key first,
+// names in small letters, rules as named checks as the local engine names
+// them), indexes with NULLs first, counters, and the DDL that changes them.
+
+#include "platform/dao/Pg.h"
+
+#include "platform/dao/Core.h"
+
+#include <QCryptographicHash>
+#include <QSet>
+
+namespace dao::detail {
+
+namespace {
+
+QString shortName(const char* prefix, const QString& a, const QString& b = QString()) {
+    const QByteArray h = QCryptographicHash::hash((a.toLower() + QLatin1Char('|') + b.toLower()).toUtf8(), QCryptographicHash::Md5)
+                             .toHex()
+                             .left(24);
+    return QString::fromLatin1(prefix) + QString::fromLatin1(h);
+}
+
+QString literal(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
+
+QString pgType(const ColumnDef& c) {
+    switch (c.kind) {
+    case Kind::Boolean:
+    case Kind::Byte:
+    case Kind::Integer: return QStringLiteral("smallint");
+    case Kind::Long: return QStringLiteral("integer");
+    case Kind::Currency:
+    case Kind::Single:
+    case Kind::Double: return QStringLiteral("double precision");
+    case Kind::Date: return QStringLiteral("text COLLATE \"C\"");
+    case Kind::Text:
+    case Kind::Memo:
+    case Kind::Char: return QStringLiteral("public.citext COLLATE \"C\"");
+    case Kind::Binary: return QStringLiteral("bytea");
+    case Kind::Unknown: return QStringLiteral("text");
+    }
+    return QStringLiteral("text");
+}
+
+// A default in the local engine's text, for the server.
+QString pgDefault(const QString& sqliteText) {
+    const QString d = sqliteText.trimmed();
+    if (d.isEmpty()) return d;
+    Translation tr;
+    tr.kind = StatementKind::Select;
+    const PgStatement st = pgTranslate(QStringLiteral("SELECT ") + d, tr, {}, false);
+    QString out = QString::fromUtf8(st.sql).trimmed();
+    if (out.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) out = out.mid(6).trimmed();
+    return QLatin1Char('(') + out + QLatin1Char(')');
+}
+
+}  // namespace
+
+// The column that is the row key itself (as in the local engine, where a key
+// of one whole-number column is the rowid): -1 for none.
+int pgRowidColumn(const TableModel& m) {
+    const IndexDef* pk = m.primaryKey();
+    if (!pk || pk->columns.size() != 1 || pk->descending.value(0)) return -1;
+    const int ci = m.columnIndex(pk->columns.first());
+    return ci >= 0 && m.columns[ci].kind == Kind::Long ? ci : -1;
+}
+
+QString pgCheckName(const char* prefix, const QString& column) {
+    const QString n = QString::fromLatin1(prefix) + PgConnection::physical(column);
+    if (n.toUtf8().size() <= 63) return n;
+    return shortName(prefix, column);
+}
+
+// ---- models ---------------------------------------------------------------
+
+void PgConnection::loadModels() {
+    if (modelsGeneration_ == schemaGeneration() && modelsGeneration_ != 0) return;
+    models_.clear();
+    PgResult r = command("SELECT tipo, nome, tabella, sql FROM dao_schema ORDER BY tipo DESC");
+    QList<QPair<QString, QString>> indexes;
+    for (int i = 0; i < r.rows(); ++i) {
+        const QString tipo = r.text(i, 0), nome = r.text(i, 1), tabella = r.text(i, 2), sql = r.text(i, 3);
+        if (tipo == QLatin1String("table")) {
+            auto info = std::make_shared<TableInfo>();
+            info->model = parseCreateTable(sql, false);
+            info->model.schema.clear();
+            info->model.name = nome;
+            models_.insert(physical(nome), info);
+        } else {
+            indexes.append({tabella, sql});
+        }
+    }
+    for (const auto& [tabella, sql] : indexes) {
+        auto it = models_.find(physical(tabella));
+        if (it == models_.end()) continue;
+        try {
+            QString t, s;
+            it.value()->model.indexes.append(parseCreateIndex(sql, &t, &s));
+        } catch (const vb::Errore&) {
+        }
+    }
+    // Defaults evaluated as the local engine evaluates them.
+    SqliteConnection& ev = evaluator();
+    for (auto& info : models_) {
+        for (const ColumnDef& col : info->model.columns) {
+            vb::Variant d = col.kind == Kind::Boolean ? vb::Variant(false) : vb::Variant::null();
+            if (!col.defaultSql.isEmpty()) {
+                try {
+                    Stmt st(ev, (QStringLiteral("SELECT ") + col.defaultSql).toUtf8(), {});
+                    if (sqlite3_step(st) == SQLITE_ROW) d = readColumn(st, 0, col.kind);
+                } catch (const vb::Errore&) {
+                }
+            }
+            info->defaults.append(d);
+        }
+    }
+    modelsGeneration_ = schemaGeneration();
+}
+
+std::shared_ptr<TableInfo> PgConnection::tableByPhysical(const QString& p) {
+    loadModels();
+    return models_.value(p);
+}
+
+std::shared_ptr<TableInfo> PgConnection::localTable(const QString& name) { return tableByPhysical(physical(name)); }
+
+std::shared_ptr<TableInfo> PgConnection::linkTable(const Link&) { return nullptr; }
+
+bool PgConnection::origin(Oid table, int column, std::shared_ptr<TableInfo>* info, int* index) {
+    if (table == 0 || column <= 0) return false;
+    auto it = relations_.constFind(table);
+    if (it == relations_.constEnd()) {
+        PgResult r = command("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1 AND n.nspname = $2",
+                             {QByteArray::number(table), schema_.toUtf8()});
+        it = relations_.insert(table, r.rows() ? r.text(0, 0) : QString());
+    }
+    if (it.value().isEmpty()) return false;
+    auto t = tableByPhysical(it.value());
+    if (!t) return false;
+    // Physical columns: dao_rowid, then the model's in order; a column
+    // dropped or added by ALTER keeps its number, so ask by name.
+    const QString key = it.value() + QLatin1Char('#') + QString::number(column);
+    auto c = attributes_.constFind(key);
+    if (c == attributes_.constEnd()) {
+        PgResult r = command("SELECT attname FROM pg_attribute WHERE attrelid = $1 AND attnum = $2",
+                             {QByteArray::number(table), QByteArray::number(column)});
+        c = attributes_.insert(key, r.rows() ? r.text(0, 0) : QString());
+    }
+    for (int i = 0; i < t->model.columns.size(); ++i)
+        if (physical(t->model.columns[i].name) == c.value()) {
+            *info = t;
+            *index = i;
+            return true;
+        }
+    return false;
+}
+
+void PgConnection::listTables(std::vector<TableEntry>& out) {
+    loadModels();
+    QHash<QString, int> attrs;
+    PgResult r = command("SELECT nome, attributi, connessione, origine FROM dao_tabelle");
+    for (int i = 0; i < r.rows(); ++i) {
+        if (!r.isNull(i, 2) && r.length(i, 2) > 0) continue;
+        attrs.insert(r.text(i, 0).toLower(), QByteArray(r.value(i, 1)).toInt());
+    }
+    out.push_back(TableEntry{QStringLiteral("dao_tabelle"), dbSystemObject, QString(), QString()});
+    for (const auto& info : std::as_const(models_))
+        out.push_back(TableEntry{info->model.name, attrs.value(info->model.name.toLower()), QString(), QString()});
+    for (const Link& l : links) out.push_back(TableEntry{l.name, dbAttachedTable, l.connect, l.source});
+}
+
+// ---- DDL ------------------------------------------------------------------
+
+namespace {
+
+// Runs f as one step: inside the caller's transaction in a savepoint of its
+// own, else in a transaction.
+template <class F>
+void atomically(PgConnection& c, F f) {
+    const bool inside = c.inTransaction();
+    c.command(inside ? "SAVEPOINT dao_ddl" : "BEGIN");
+    try {
+        f();
+        c.command(inside ? "RELEASE SAVEPOINT dao_ddl" : "COMMIT");
+    } catch (...) {
+        PQclear(PQexec(c.handle(), inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
+        c.schemaChanged();
+        throw;
+    }
+}
+
+}  // namespace
+
+QString PgConnection::pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const {
+    const QString name = quoted(c.name);
+    QString s = name + QLatin1Char(' ') + pgType(c);
+    if (c.autoIncrement) {
+        s = name + QStringLiteral(" integer DEFAULT nextval(") + literal(sequenceOf(table, c.name)) + QStringLiteral("::regclass)");
+    } else if (!c.defaultSql.isEmpty()) {
+        s += QStringLiteral(" DEFAULT ") + pgDefault(c.defaultSql);
+    } else if (c.kind == Kind::Boolean) {
+        s += QStringLiteral(" DEFAULT 0");
+    }
+    if (!withChecks) return s;
+    if (c.required) s += QStringLiteral(" CONSTRAINT %1 CHECK (%2 IS NOT NULL)").arg(quoteName(pgCheckName("dao_req:", c.name)), name);
+    if (c.kind == Kind::Text || c.kind == Kind::Char)
+        s += QStringLiteral(" CONSTRAINT %1 CHECK (char_length(%2) <= %3)")
+                 .arg(quoteName(pgCheckName("dao_len:", c.name)), name)
+                 .arg(c.size > 0 ? c.size : 255);
+    if (isTextKind(c.kind) && !c.allowZeroLength)
+        s += QStringLiteral(" CONSTRAINT %1 CHECK (%2 <> '')").arg(quoteName(pgCheckName("dao_zls:", c.name)), name);
+    return s;
+}
+
+void PgConnection::createPhysical(const TableModel& m, const QString& physicalName, bool withChecks) {
+    QStringList items;
+    const int key = pgRowidColumn(m);
+    if (key >= 0)
+        items << QStringLiteral("\"dao_rowid\" bigint GENERATED ALWAYS AS (%1) STORED").arg(quoted(m.columns[key].name));
+    else
+        items << QStringLiteral("\"dao_rowid\" bigint GENERATED BY DEFAULT AS IDENTITY");
+    for (const ColumnDef& c : m.columns) items << pgColumn(c, withChecks, m.name);
+    exec(("CREATE TABLE " + quotedSchema_ + QLatin1Char('.') + quoteName(physicalName) + " (" + items.join(QStringLiteral(", ")) + ")").toUtf8(),
+         {}, nullptr, false, {});
+}
+
+void PgConnection::addChecks(const TableModel& m) {
+    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(m.name);
+    for (const ColumnDef& c : m.columns) {
+        const QString name = quoted(c.name);
+        if (c.required)
+            command(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
+                        .arg(t, quoteName(pgCheckName("dao_req:", c.name)), name)
+                        .toUtf8());
+        if (c.kind == Kind::Text || c.kind == Kind::Char)
+            command(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (char_length(%3) <= %4) NOT VALID")
+                        .arg(t, quoteName(pgCheckName("dao_len:", c.name)), name)
+                        .arg(c.size > 0 ? c.size : 255)
+                        .toUtf8());
+        if (isTextKind(c.kind) && !c.allowZeroLength)
+            command(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 <> '') NOT VALID")
+                        .arg(t, quoteName(pgCheckName("dao_zls:", c.name)), name)
+                        .toUtf8());
+    }
+}
+
+void PgConnection::createIndexes(const TableModel& m) {
+    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(m.name);
+    command(("CREATE UNIQUE INDEX " + quoteName(shortName("r_", m.name)) + " ON " + t + " (\"dao_rowid\")").toUtf8());
+    for (const IndexDef& idx : m.indexes) {
+        QStringList cols;
+        for (int i = 0; i < idx.columns.size(); ++i)
+            cols << quoted(idx.columns[i]) + (idx.descending.value(i) ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS FIRST"));
+        exec(("CREATE " + QString(idx.unique || idx.primary ? QStringLiteral("UNIQUE ") : QString()) + "INDEX " +
+              quoteName(shortName("i_", m.name, idx.name)) + " ON " + t + " (" + cols.join(QStringLiteral(", ")) + ")")
+                 .toUtf8(),
+             {}, nullptr, false, {});
+    }
+}
+
+void PgConnection::storeModel(const TableModel& m) {
+    command("DELETE FROM dao_schema WHERE tabella = $1", {m.name.toUtf8()});
+    command("INSERT INTO dao_schema (tipo, nome, tabella, sql) VALUES ('table', $1, $1, $2)",
+            {m.name.toUtf8(), createTableSql(m, m.name).toUtf8()});
+    for (const IndexDef& idx : m.indexes)
+        if (!idx.constraint)
+            command("INSERT INTO dao_schema (tipo, nome, tabella, sql) VALUES ('index', $1, $2, $3)",
+                    {idx.name.toUtf8(), m.name.toUtf8(), createIndexSql(m, idx).toUtf8()});
+}
+
+QString PgConnection::sequenceOf(const QString& table, const QString& column) const {
+    return quotedSchema_ + QLatin1Char('.') + quoteName(shortName("s_", table, column));
+}
+
+void PgConnection::counterTrigger(const QString& table, const QString& column) {
+    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(table);
+    command(("DROP TRIGGER IF EXISTS " + quoteName(shortName("c_", table, column)) + " ON " + t).toUtf8());
+    command(("ALTER SEQUENCE " + sequenceOf(table, column) + " OWNED BY " + t + QLatin1Char('.') + quoted(column)).toUtf8());
+    command(("CREATE TRIGGER " + quoteName(shortName("c_", table, column)) + " BEFORE INSERT ON " + t +
+             " FOR EACH ROW EXECUTE FUNCTION dao.dao_contatore(" + literal(physical(column)) + ", " + literal(sequenceOf(table, column)) + ")")
+                .toUtf8());
+}
+
+void PgConnection::keyTrigger(const TableModel& m) {
+    const int key = pgRowidColumn(m);
+    if (key < 0 || m.columns[key].autoIncrement) return;
+    // A row added without its key takes the next one, as the local engine's rowid.
+    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(m.name);
+    const QString f = quotedSchema_ + QLatin1Char('.') + quoteName(shortName("k_", m.name));
+    const QString col = quoted(m.columns[key].name);
+    command(("CREATE OR REPLACE FUNCTION " + f + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW." + col +
+             " IS NULL THEN SELECT coalesce(max(" + col + "), 0) + 1 INTO NEW." + col + " FROM " + t + "; END IF; RETURN NEW; END $$")
+                .toUtf8());
+    command(("DROP TRIGGER IF EXISTS " + quoteName(shortName("k_", m.name)) + " ON " + t).toUtf8());
+    command(("CREATE TRIGGER " + quoteName(shortName("k_", m.name)) + " BEFORE INSERT ON " + t + " FOR EACH ROW EXECUTE FUNCTION " + f + "()")
+                .toUtf8());
+}
+
+void PgConnection::makeTable(const TableModel& m, int attributes) {
+    for (const ColumnDef& c : m.columns)
+        if (c.autoIncrement) command(("CREATE SEQUENCE " + sequenceOf(m.name, c.name) + " MINVALUE 0 START 1").toUtf8());
+    createPhysical(m, physical(m.name), true);
+    createIndexes(m);
+    keyTrigger(m);
+    for (const ColumnDef& c : m.columns)
+        if (c.autoIncrement) counterTrigger(m.name, c.name);
+    storeModel(m);
+    const int kept = attributes & dbHiddenObject;
+    if (kept)
+        command("INSERT INTO dao_tabelle (nome, attributi) VALUES ($1, $2) ON CONFLICT (nome) DO UPDATE SET attributi = EXCLUDED.attributi",
+                {m.name.toUtf8(), QByteArray::number(kept)});
+}
+
+void PgConnection::createTable(DatabaseCore& db, TableModel model, int attributes) {
+    if (!model.schema.isEmpty()) raise(jet::OperazioneNonValida);
+    atomically(*this, [&] { makeTable(model, attributes); });
+    schemaChanged();
+}
+
+void PgConnection::createTableAs(DatabaseCore&, const Translation&, const QString&) { raise(jet::NonSupportata); }
+
+void PgConnection::appendLink(DatabaseCore&, const QString&, const QString&, const QString&) {
+    // A server database cannot read another workstation's file.
+    raise(jet::OperazioneNonValida);
+}
+
+void PgConnection::refreshLink(DatabaseCore&, const QString&) { raise(jet::OperazioneNonValida); }
+
+void PgConnection::dropTable(DatabaseCore& db, const QString& n) {
+    if (const Link* l = db.findLink(n)) {
+        const QString name = l->name;
+        command("DELETE FROM dao_tabelle WHERE nome = $1", {name.toUtf8()});
+        links.erase(std::remove_if(links.begin(), links.end(), [&](const Link& x) { return x.name.compare(name, Qt::CaseInsensitive) == 0; }),
+                    links.end());
+        schemaChanged();
+        return;
+    }
+    auto info = localTable(n);
+    if (!info) raise(jet::TabellaInesistente, n);
+    const QString name = info->model.name;
+    atomically(*this, [&] {
+        exec(("DROP TABLE " + quotedSchema_ + QLatin1Char('.') + quoted(name)).toUtf8(), {}, nullptr, false, db.context(QString()));
+        command("DELETE FROM dao_schema WHERE tabella = $1", {name.toUtf8()});
+        command("DELETE FROM dao_tabelle WHERE nome = $1", {name.toUtf8()});
+    });
+    schemaChanged();
+}
+
+void PgConnection::renameTable(DatabaseCore&, const QString& from, const QString& to) {
+    auto info = localTable(from);
+    TableModel m = info->model;
+    const QString old = m.name;
+    atomically(*this, [&] {
+        if (physical(old) != physical(to)) {
+            command(("ALTER TABLE " + quotedSchema_ + QLatin1Char('.') + quoted(old) + " RENAME TO " + quoted(to)).toUtf8());
+            // Index names follow the table's, so that another table may take the old name.
+            command(("ALTER INDEX " + quotedSchema_ + QLatin1Char('.') + quoteName(shortName("r_", old)) + " RENAME TO " +
+                     quoteName(shortName("r_", to)))
+                        .toUtf8());
+            for (const IndexDef& idx : m.indexes)
+                command(("ALTER INDEX " + quotedSchema_ + QLatin1Char('.') + quoteName(shortName("i_", old, idx.name)) + " RENAME TO " +
+                         quoteName(shortName("i_", to, idx.name)))
+                            .toUtf8());
+            command(("DROP TRIGGER IF EXISTS " + quoteName(shortName("k_", old)) + " ON " + quotedSchema_ + QLatin1Char('.') + quoted(to)).toUtf8());
+            {
+                TableModel renamed = m;
+                renamed.name = to;
+                keyTrigger(renamed);
+            }
+            for (const ColumnDef& c : m.columns)
+                if (c.autoIncrement) {
+                    command(("DROP TRIGGER IF EXISTS " + quoteName(shortName("c_", old, c.name)) + " ON " + quotedSchema_ + QLatin1Char('.') +
+                             quoted(to))
+                                .toUtf8());
+                    command(("ALTER SEQUENCE " + sequenceOf(old, c.name) + " RENAME TO " + quoteName(shortName("s_", to, c.name))).toUtf8());
+                    counterTrigger(to, c.name);
+                }
+        }
+        command("DELETE FROM dao_schema WHERE tabella = $1", {old.toUtf8()});
+        m.name = to;
+        storeModel(m);
+        command("UPDATE dao_tabelle SET nome = $2 WHERE nome = $1", {old.toUtf8(), to.toUtf8()});
+    });
+    schemaChanged();
+}
+
+void PgConnection::setAttributes(DatabaseCore&, const QString& table, int attributes) {
+    command("INSERT INTO dao_tabelle (nome, attributi) VALUES ($1, $2) ON CONFLICT (nome) DO UPDATE SET attributi = EXCLUDED.attributi",
+            {localTable(table)->model.name.toUtf8(), QByteArray::number(attributes & dbHiddenObject)});
+    schemaChanged();
+}
+
+void PgConnection::addColumn(DatabaseCore& db, const TableInfo& info, const ColumnDef& col, const TableModel& target, bool simple) {
+    if (!simple) {
+        alterTable(db, info.model, target);
+        return;
+    }
+    atomically(*this, [&] {
+        exec(("ALTER TABLE " + quotedSchema_ + QLatin1Char('.') + quoted(info.model.name) + " ADD COLUMN " + pgColumn(col, false, info.model.name)).toUtf8(),
+             {}, nullptr, false, db.context(QString(), info.model.name));
+        TableModel one;
+        one.name = info.model.name;
+        one.columns.append(col);
+        addChecks(one);
+        storeModel(target);
+    });
+    schemaChanged();
+}
+
+void PgConnection::alterTable(DatabaseCore&, const TableModel& old, const TableModel& target) {
+    atomically(*this, [&] {
+        const QString t = quotedSchema_ + QLatin1Char('.') + quoted(old.name);
+        // The counters' sequences go to the columns they are copied to.
+        QHash<QString, qint64> counters;
+        QSet<QString> kept;
+        for (const ColumnDef& c : old.columns)
+            if (c.autoIncrement) {
+                PgResult r = command(("SELECT coalesce(pg_sequence_last_value(" + literal(sequenceOf(old.name, c.name)) + "::regclass), 0)").toUtf8());
+                counters.insert(c.name.toLower(), QByteArray(r.value(0, 0)).toLongLong());
+                command(("ALTER SEQUENCE " + sequenceOf(old.name, c.name) + " OWNED BY NONE").toUtf8());
+            }
+        for (const ColumnDef& c : target.columns) {
+            if (!c.autoIncrement) continue;
+            const QString from = c.from.toLower();
+            if (counters.contains(from) && !kept.contains(from)) {
+                kept.insert(from);
+                const QString was = shortName("s_", old.name, c.from), now = shortName("s_", target.name, c.name);
+                if (was != now) command(("ALTER SEQUENCE " + quotedSchema_ + QLatin1Char('.') + quoteName(was) + " RENAME TO " + quoteName(now)).toUtf8());
+            } else {
+                command(("CREATE SEQUENCE " + sequenceOf(target.name, c.name) + " MINVALUE 0 START 1").toUtf8());
+            }
+        }
+        const QString work = QStringLiteral("dao_rebuild");
+        createPhysical(target, work, false);
+        QStringList to, from;
+        if (pgRowidColumn(target) < 0) {
+            to << QStringLiteral("\"dao_rowid\"");
+            from << QStringLiteral("\"dao_rowid\"");
+        }
+        for (const ColumnDef& c : target.columns) {
+            if (c.from.isEmpty()) continue;
+            to << quoted(c.name);
+            from << quoted(c.from);
+        }
+        command(("INSERT INTO " + quotedSchema_ + "." + quoteName(work) + " (" + to.join(QStringLiteral(", ")) + ") SELECT " +
+                 from.join(QStringLiteral(", ")) + " FROM " + t)
+                    .toUtf8());
+        command(("DROP TABLE " + t).toUtf8());
+        for (auto it = counters.cbegin(); it != counters.cend(); ++it)
+            if (!kept.contains(it.key()))
+                for (const ColumnDef& c : old.columns)
+                    if (c.name.toLower() == it.key()) command(("DROP SEQUENCE IF EXISTS " + sequenceOf(old.name, c.name)).toUtf8());
+        command(("ALTER TABLE " + quotedSchema_ + "." + quoteName(work) + " RENAME TO " + quoted(target.name)).toUtf8());
+        const QString nt = quotedSchema_ + QLatin1Char('.') + quoted(target.name);
+        command(("SELECT setval(pg_get_serial_sequence(" + literal(nt) + ", 'dao_rowid'), greatest((SELECT max(\"dao_rowid\") FROM " + nt +
+                 "), 1), (SELECT count(*) > 0 FROM " + nt + "))")
+                    .toUtf8());
+        addChecks(target);
+        createIndexes(target);
+        keyTrigger(target);
+        for (const ColumnDef& c : target.columns)
+            if (c.autoIncrement) {
+                counterTrigger(target.name, c.name);
+                raiseCounter(target.name, c.name, counters.value(c.from.toLower(), 0));
+            }
+        storeModel(target);
+    });
+    schemaChanged();
+}
+
+void PgConnection::createIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) {
+    atomically(*this, [&] {
+        QStringList cols;
+        for (int i = 0; i < index.columns.size(); ++i)
+            cols << quoted(index.columns[i]) + (index.descending.value(i) ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS FIRST"));
+        exec(("CREATE " + QString(index.unique ? QStringLiteral("UNIQUE ") : QString()) + "INDEX " +
+              quoteName(shortName("i_", table.name, index.name)) + " ON " + quotedSchema_ + QLatin1Char('.') + quoted(table.name) + " (" +
+              cols.join(QStringLiteral(", ")) + ")")
+                 .toUtf8(),
+             {}, nullptr, false, db.context(sql));
+        command("INSERT INTO dao_schema (tipo, nome, tabella, sql) VALUES ('index', $1, $2, $3)",
+                {index.name.toUtf8(), table.name.toUtf8(), createIndexSql(table, index).toUtf8()});
+    });
+    schemaChanged();
+}
+
+void PgConnection::dropIndex(DatabaseCore& db, const TableModel& table, const IndexDef& index, const QString& sql) {
+    if (index.constraint) {
+        TableModel target = table;
+        for (ColumnDef& c : target.columns) c.from = c.name;
+        for (int i = 0; i < target.indexes.size(); ++i)
+            if (target.indexes[i].name.compare(index.name, Qt::CaseInsensitive) == 0) {
+                target.indexes.removeAt(i);
+                break;
+            }
+        alterTable(db, table, target);
+        return;
+    }
+    atomically(*this, [&] {
+        command(("DROP INDEX " + quotedSchema_ + QLatin1Char('.') + quoteName(shortName("i_", table.name, index.name))).toUtf8());
+        command("DELETE FROM dao_schema WHERE tipo = 'index' AND nome = $1 AND tabella = $2", {index.name.toUtf8(), table.name.toUtf8()});
+    });
+    schemaChanged();
+}
+
+// ---- for the copy ---------------------------------------------------------
+
+void PgConnection::copyIn(const QString& table, const QStringList& columns, const QByteArray& lines) {
+    QStringList q;
+    for (const QString& c : columns) q << (c == QLatin1String("dao_rowid") ? QStringLiteral("\"dao_rowid\"") : quoted(c));
+    PgResult r(PQexec(pg_, ("COPY " + quotedSchema_ + QLatin1Char('.') + quoted(table) + " (" + q.join(QStringLiteral(", ")) + ") FROM STDIN")
+                               .toUtf8()
+                               .constData()));
+    if (PQresultStatus(r.get()) != PGRES_COPY_IN) fail(r.get(), {});
+    if (PQputCopyData(pg_, lines.constData(), static_cast<int>(lines.size())) != 1 || PQputCopyEnd(pg_, nullptr) != 1)
+        raise(jet::ErroreDisco);
+    PgResult end(PQgetResult(pg_));
+    while (PGresult* more = PQgetResult(pg_)) PQclear(more);
+    if (PQresultStatus(end.get()) != PGRES_COMMAND_OK) fail(end.get(), {});
+    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(table);
+    command(("SELECT setval(pg_get_serial_sequence(" + literal(t) + ", 'dao_rowid'), greatest((SELECT max(\"dao_rowid\") FROM " + t +
+             "), 1), (SELECT count(*) > 0 FROM " + t + "))")
+                .toUtf8());
+}
+
+void PgConnection::raiseCounter(const QString& table, const QString& column, qint64 value) {
+    const QString seq = sequenceOf(table, column);
+    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(table);
+    command(("SELECT setval(" + literal(seq) + ", greatest(" + QString::number(value) + ", coalesce((SELECT max(" + quoted(column) +
+             ") FROM " + t + "), 0), 1), " + (value > 0 ? "true" : "(SELECT count(*) > 0 FROM " + t + ")") + ")")
+                .toUtf8());
+}
+
+}  // namespace dao::detail

@@ -1,0 +1,505 @@
+// The server engine's statements and rows: a SELECT's result read whole
+// into the row store (columns described by the table each comes from, named
+// as the local engine names them), rows read again, written and deleted by
+// their key, and INSERT, UPDATE and DELETE with the engine's rule on
+// refused rows.
+
+#include "platform/dao/Pg.h"
+
+#include "platform/dao/Core.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace dao::detail {
+
+namespace {
+
+bool pgSimpleName(const QString& name) {
+    if (name.isEmpty()) return false;
+    for (QChar ch : name) {
+        const ushort c = ch.unicode();
+        if (!(c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ' ' ||
+              c == '$'))
+            return false;
+    }
+    return true;
+}
+
+Kind pgInferred(const CellStore& cells, int ncols, int col) {
+    for (size_t r = static_cast<size_t>(col); r < cells.size(); r += static_cast<size_t>(ncols)) {
+        switch (cells[r].type) {
+        case Cell::Null: continue;
+        case Cell::Int: return Kind::Long;
+        case Cell::Real: return Kind::Double;
+        case Cell::Date: return Kind::Date;
+        case Cell::Blob: return Kind::Binary;
+        case Cell::Text: return Kind::Text;
+        }
+    }
+    return Kind::Text;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+void checkParams(int expected, const Params& params) {
+    if (expected < 0) return;
+    if (params.size() < expected) raise(jet::ParametriInsufficienti, QString::number(expected - params.size()));
+    if (params.size() > expected) raise(jet::ArgomentoNonValido);
+}
+
+bool refusal(long n) {
+    return n == jet::ValoriDuplicati || n == jet::RequiredNull || n == jet::LunghezzaZero;
+}
+
+}  // namespace
+
+void PgConnection::loadCell(const PgResult& r, int row, int col, Oid type, Kind kind, Arena& arena, Cell& c) const {
+    if (r.isNull(row, col)) return;
+    const char* p = r.value(row, col);
+    const int n = r.length(row, col);
+    switch (type) {
+    case 16:  // bool
+        c.type = Cell::Int;
+        c.i = p[0] == 't' ? 1 : 0;
+        return;
+    case 20:
+    case 21:
+    case 23:
+    case 26:
+        c.type = Cell::Int;
+        c.i = std::strtoll(p, nullptr, 10);
+        return;
+    case 700:
+    case 701:
+    case 1700:
+        c.type = Cell::Real;
+        c.d = std::strtod(p, nullptr);
+        return;
+    case 17: {  // bytea, "\x" and hex digits
+        QByteArray b;
+        if (n >= 2 && p[0] == '\\' && p[1] == 'x') {
+            b.resize((n - 2) / 2);
+            for (int i = 0; i + 1 < n - 2; i += 2) b[i / 2] = static_cast<char>(hexValue(p[2 + i]) * 16 + hexValue(p[3 + i]));
+        } else {
+            b = QByteArray(p, n);
+        }
+        setBytes(c, Cell::Blob, b.constData(), static_cast<size_t>(b.size()), arena);
+        return;
+    }
+    default:
+        if ((kind == Kind::Date || kind == Kind::Unknown) && serialFromIso(p, n, &c.d)) {
+            c.type = Cell::Date;
+            return;
+        }
+        setBytes(c, Cell::Text, p, static_cast<size_t>(n), arena);
+        return;
+    }
+}
+
+const PgStatement& PgConnection::statement(const QString& sql, bool forExecute) {
+    if (statementsGeneration_ != schemaGeneration()) {
+        statements_[0].clear();
+        statements_[1].clear();
+        statementsGeneration_ = schemaGeneration();
+    }
+    auto& cache = statements_[forExecute ? 1 : 0];
+    auto it = cache.constFind(sql);
+    if (it != cache.constEnd()) return it.value();
+    const std::shared_ptr<const Translation> tr = translatedSql(sql, false);
+    QString text = tr->text;
+    auto columnsOf = [this](const QString& table) {
+        QStringList out;
+        if (auto info = localTable(table))
+            for (const ColumnDef& c : info->model.columns) out << c.name;
+        return out;
+    };
+    if (tr->kind == StatementKind::Insert || tr->kind == StatementKind::Update)
+        text = wrapWrites(text, [this](const QString&, const QString& table) {
+            QList<QPair<QString, Wrap>> out;
+            if (auto info = localTable(table))
+                for (const ColumnDef& c : info->model.columns)
+                    out.append({c.name, c.kind == Kind::Date ? Wrap::Date : c.kind == Kind::Boolean ? Wrap::Boolean : Wrap::None});
+            return out;
+        });
+    PgStatement st = pgTranslate(text, *tr, columnsOf, !forExecute);
+    if (cache.size() > 2000) cache.clear();
+    return cache.insert(sql, st).value();
+}
+
+std::shared_ptr<QueryPlan> PgConnection::planFor(DatabaseCore&, const QString& sql) {
+    const std::shared_ptr<const Translation> tr = translatedSql(sql, false);
+    if (tr->kind != StatementKind::Select) raise(jet::OperazioneNonValida);
+    const PgStatement st = statement(sql, false);
+    auto plan = std::make_shared<QueryPlan>();
+    plan->plainSql = st.sql;
+    plan->source = sql;
+    plan->planGeneration = schemaGeneration();
+    plan->writtenNames = st.names;
+    plan->writtenAliased = st.aliased;
+    plan->paramCount = st.params;
+    if (tr->singleTable && tr->fromSchema.isEmpty()) {
+        if (auto info = localTable(tr->fromTable)) {
+            plan->canUpdate = true;
+            plan->baseTable = info->model.name;
+            QByteArray rest = st.sql.trimmed();
+            if (rest.left(6).toUpper() == "SELECT") rest = rest.mid(6);
+            plan->rowidSql = "SELECT " + quoted(tr->alias).toUtf8() + ".\"dao_rowid\", " + rest;
+            bool listHasParams = false;
+            for (const Token& t : tokenize(tr->selectList))
+                if (t.type == Token::Param) listHasParams = true;
+            if (!listHasParams) {
+                Translation one;
+                one.kind = StatementKind::Select;
+                QString from = quoteName(tr->fromTable);
+                if (tr->alias != tr->fromTable) from += QStringLiteral(" AS ") + quoteName(tr->alias);
+                const QString text = QStringLiteral("SELECT ") + tr->selectList + QStringLiteral(" FROM ") + from + QStringLiteral(" WHERE ") +
+                                     quoteName(tr->alias) + QStringLiteral(".rowid = ?");
+                auto columnsOf = [this](const QString& table) {
+                    QStringList out;
+                    if (auto i = localTable(table))
+                        for (const ColumnDef& c : i->model.columns) out << c.name;
+                    return out;
+                };
+                plan->refetchSql = pgTranslate(text, one, columnsOf, false).sql;
+            }
+        }
+    }
+    return plan;
+}
+
+void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
+    RowSet* rs = &rows;
+    const std::shared_ptr<QueryPlan>& plan = r.plan;
+    DatabaseCore* db = r.db.get();
+    if (plan->planGeneration != schemaGeneration() && !plan->source.isEmpty()) {
+        // The schema changed since: the statement is written again for the
+        // tables as they are now ("*", the columns' names).
+        auto fresh = planFor(*db, plan->source);
+        const bool rowid = r.sql == plan->rowidSql && !plan->rowidSql.isEmpty();
+        *plan = std::move(*fresh);
+        r.sql = rowid ? plan->rowidSql : plan->plainSql;
+        if (rows.updatable) rows.refetchSql = plan->refetchSql;
+    }
+    checkParams(plan->paramCount, r.params);
+    ErrorContext ctx = db->context(r.source);
+    ctx.translated = QString::fromUtf8(r.sql);
+    const PgResult res = run(r.sql, r.params, ctx);
+    const int first = rs->updatable ? 1 : 0;
+    const int n = res.columns() - first;
+    rs->ncols = n;
+    std::vector<ColumnMeta>& meta = plan->meta[first];
+    std::vector<Oid> types(static_cast<size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) types[static_cast<size_t>(i)] = PQftype(res.get(), i + first);
+    if (plan->metaGeneration[first] != schemaGeneration() || static_cast<int>(meta.size()) != n) {
+        meta.clear();
+        plan->writeSql.clear();
+        int expr = 1000;
+        const bool named = static_cast<int>(plan->writtenNames.size()) == n;
+        for (int i = 0; i < n; ++i) {
+            const int col = i + first;
+            ColumnMeta m;
+            FieldInfo& f = m.info;
+            std::shared_ptr<TableInfo> info;
+            int ci = -1;
+            const bool described = origin(PQftable(res.get(), col), PQftablecol(res.get(), col), &info, &ci);
+            const QString written = named ? plan->writtenNames[static_cast<size_t>(i)] : QString();
+            const bool aliased = named && plan->writtenAliased[static_cast<size_t>(i)];
+            if (aliased) f.name = written;
+            else if (described) f.name = info->model.columns[ci].name;
+            else if (named && !written.isEmpty()) f.name = pgSimpleName(written) ? written : QStringLiteral("Expr%1").arg(expr++);
+            else f.name = QString::fromUtf8(PQfname(res.get(), col));
+            if (!aliased && !described && !named && !pgSimpleName(f.name)) f.name = QStringLiteral("Expr%1").arg(expr++);
+            f.ordinal = i;
+            if (described) {
+                const ColumnDef& cd = info->model.columns[ci];
+                f.kind = cd.kind;
+                m.kind = cd.kind;
+                f.size = (cd.kind == Kind::Text || cd.kind == Kind::Char) ? cd.size : fixedSize(cd.kind);
+                f.required = cd.required;
+                f.allowZeroLength = isTextKind(cd.kind) && cd.allowZeroLength;
+                f.autoIncrement = cd.autoIncrement;
+                f.defaultSql = cd.defaultSql;
+                f.defaultValue = info->defaults.value(ci);
+                f.sourceField = cd.name;
+                f.sourceTable = info->model.name;
+                if (rs->updatable && info->model.name.compare(rs->baseTable, Qt::CaseInsensitive) == 0) {
+                    f.updatable = true;
+                    m.base = cd.name;
+                }
+            } else {
+                m.kind = Kind::Unknown;
+                f.kind = Kind::Unknown;
+                f.size = 0;
+            }
+            meta.push_back(m);
+        }
+        plan->metaGeneration[first] = schemaGeneration();
+        plan->names[first].reset();
+    }
+    if (!plan->names[first]) plan->names[first] = std::make_shared<FieldNames>();
+    rs->names = plan->names[first];
+    rs->fields.reserve(meta.size());
+    rs->kinds.reserve(meta.size());
+    rs->baseColumns.reserve(meta.size());
+    for (ColumnMeta& m : meta) {
+        if (m.kind == Kind::Unknown) {
+            rs->fields.push_back(std::make_shared<FieldInfo>(m.info));
+        } else {
+            if (!m.shared) m.shared = std::make_shared<FieldInfo>(m.info);
+            rs->fields.push_back(m.shared);
+        }
+        rs->kinds.push_back(m.kind);
+        rs->baseColumns.push_back(m.base);
+    }
+    const int count = res.rows();
+    rs->deleted.reserve(static_cast<size_t>(count));
+    if (first) rs->rowids.reserve(static_cast<size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        if (first) rs->rowids.push_back(std::strtoll(res.value(row, 0), nullptr, 10));
+        for (int i = 0; i < n; ++i)
+            loadCell(res, row, i + first, types[static_cast<size_t>(i)], rs->kinds[static_cast<size_t>(i)], rs->arena, rs->cells.append());
+        rs->deleted.push_back(0);
+    }
+    plan->rowsHint[first] = std::min<size_t>(rs->deleted.size(), 65536);
+    for (int i = 0; i < n; ++i)
+        if (rs->kinds[static_cast<size_t>(i)] == Kind::Unknown) rs->fields[static_cast<size_t>(i)]->kind = pgInferred(rs->cells, n, i);
+}
+
+bool PgConnection::refetchRow(RecordsetCore& rs, long row) {
+    RowSet& r = *rs.rows;
+    const PgResult res = run(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))},
+                             rs.db->context(rs.source));
+    if (res.rows() == 0) return false;
+    const size_t base = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
+    for (int i = 0; i < r.ncols; ++i) {
+        Cell c;
+        loadCell(res, 0, i, PQftype(res.get(), i), r.kinds[static_cast<size_t>(i)], r.arena, c);
+        r.cells[base + static_cast<size_t>(i)] = c;
+    }
+    return true;
+}
+
+qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, bool editing) {
+    RowSet& r = *c.rows;
+    QByteArray key(reinterpret_cast<const char*>(c.dirty.data()), static_cast<qsizetype>(c.dirty.size()));
+    key.append(editing ? 'u' : 'i');
+    QByteArray& sql = c.plan->writeSql[key];
+    if (sql.isEmpty()) {
+        const QString table = quoted(r.baseTable);
+        QStringList cols, marks;
+        int k = 0;
+        for (int i : idx) {
+            cols << quoted(r.baseColumns[static_cast<size_t>(i)]);
+            marks << QStringLiteral("$%1").arg(++k);
+        }
+        if (editing) {
+            QStringList sets;
+            for (int j = 0; j < cols.size(); ++j) sets << cols[j] + QStringLiteral(" = ") + marks[j];
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE \"dao_rowid\" = $%3").arg(table, sets.join(QStringLiteral(", "))).arg(k + 1).toUtf8();
+        } else if (idx.empty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING \"dao_rowid\"").arg(table).toUtf8();
+        } else {
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING \"dao_rowid\"")
+                      .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                      .toUtf8();
+        }
+    }
+    Params values;
+    std::vector<Kind> kinds;
+    for (int i : idx) {
+        values << c.buffer[static_cast<size_t>(i)];
+        kinds.push_back(r.kinds[static_cast<size_t>(i)]);
+    }
+    if (editing) {
+        values << vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(c.editRow)]));
+        kinds.push_back(Kind::Long);
+    }
+    const PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
+    Connection::changed();
+    if (!kept_.empty()) followRow(r.baseTable, idx, c, !editing);
+    if (editing || res.rows() == 0) return 0;
+    return std::strtoll(res.value(0, 0), nullptr, 10);
+}
+
+bool PgConnection::keptMax(const QString& table, const QString& column, bool* null, qint64* value) {
+    if (!inTransaction()) {
+        kept_.clear();
+        return false;
+    }
+    for (const KeptMax& k : kept_)
+        if (k.epoch == epoch_ && sameName(k.column, column) && (sameName(k.asked, table) || sameName(k.table, table))) {
+            *null = k.null;
+            *value = k.value;
+            return true;
+        }
+    return false;
+}
+
+void PgConnection::keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) {
+    if (!inTransaction()) return;
+    // No other session adds rows to the table until this transaction ends
+    // (they read it meanwhile): the value kept stays the largest.
+    try {
+        run(("LOCK TABLE " + quoted(table) + " IN EXCLUSIVE MODE").toUtf8(), {}, {});
+    } catch (const vb::Errore&) {
+        return;  // not kept: read again next time
+    }
+    // The lock was taken after the read: read once more under it.
+    const PgResult r = run(("SELECT max(" + quoted(column) + ") FROM " + quoted(table)).toUtf8(), {}, {});
+    const bool nowNull = r.rows() == 0 || r.isNull(0, 0);
+    kept_.erase(std::remove_if(kept_.begin(), kept_.end(),
+                               [&](const KeptMax& k) { return k.epoch != epoch_ || (sameName(k.table, table) && sameName(k.column, column)); }),
+                kept_.end());
+    if (nowNull != null || (!nowNull && std::strtoll(r.value(0, 0), nullptr, 10) != value)) return;
+    kept_.push_back(KeptMax{table, asked, column, null, value, epoch_});
+}
+
+void PgConnection::followRow(const QString& table, const std::vector<int>& idx, const RecordsetCore& c, bool added) {
+    const RowSet& r = *c.rows;
+    for (auto k = kept_.begin(); k != kept_.end();) {
+        if (k->epoch != epoch_) {
+            k = kept_.erase(k);
+            continue;
+        }
+        if (!sameName(k->table, table)) {
+            ++k;
+            continue;
+        }
+        const vb::Variant* written = nullptr;
+        Kind kind = Kind::Unknown;
+        for (int i : idx)
+            if (sameName(r.baseColumns[static_cast<size_t>(i)], k->column)) {
+                written = &c.buffer[static_cast<size_t>(i)];
+                kind = r.kinds[static_cast<size_t>(i)];
+            }
+        bool follows = !added && !written;  // an edit that leaves the column alone
+        if (added && written && (kind == Kind::Long || kind == Kind::Integer || kind == Kind::Byte)) {
+            const vb::VarType t = written->varType();
+            if (t == vb::VarType::Long || t == vb::VarType::Integer || t == vb::VarType::Byte) {
+                const qint64 v = written->toLong();
+                if (k->null || v > k->value) k->value = v;
+                k->null = false;
+                follows = true;
+            } else if (t == vb::VarType::Null || t == vb::VarType::Empty) {
+                follows = true;
+            }
+        }
+        if (follows) ++k;
+        else k = kept_.erase(k);
+    }
+}
+
+void PgConnection::deleteRow(RecordsetCore& c, long row) {
+    RowSet& r = *c.rows;
+    kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [&](const KeptMax& k) { return sameName(k.table, r.baseTable); }), kept_.end());
+    run(QStringLiteral("DELETE FROM %1 WHERE \"dao_rowid\" = $1").arg(quoted(r.baseTable)).toUtf8(),
+        Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, c.db->context(QString(), r.baseTable));
+    Connection::changed();
+}
+
+vb::Variant PgConnection::sessionValue(const QString& sql, const Params& params) {
+    // The "?" marks numbered as the server wants them; nothing else changes.
+    QString text;
+    int n = 0;
+    for (const Token& t : tokenize(sql)) {
+        if (t.type == Token::Param) text += QStringLiteral("$%1").arg(++n);
+        else text += sql.mid(t.start, t.length);
+    }
+    const PgResult r = run(text.toUtf8(), params, {});
+    Connection::changed();
+    if (r.rows() == 0 || r.columns() == 0) return vb::Variant::null();
+    Arena arena;
+    Cell c;
+    loadCell(r, 0, 0, PQftype(r.get(), 0), Kind::Unknown, arena, c);
+    return variantOf(c, Kind::Unknown);
+}
+
+long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& params, int options) {
+    const std::shared_ptr<const Translation> tr = translatedSql(sql, false);
+    const PgStatement& st = statement(sql, true);
+    checkParams(st.params, params);
+    ErrorContext ctx = db.context(sql, tr->target);
+    ctx.translated = QString::fromUtf8(st.sql);
+    long changes = 0;
+    auto done = [&](const PgResult& r) {
+        changes = std::atol(PQcmdTuples(r.get()));
+        Connection::changed();
+        if (tr->kind == StatementKind::Other) schemaChanged();
+    };
+    try {
+        const PgResult r = run(st.sql, params, ctx);
+        done(r);
+        return changes;
+    } catch (const vb::Errore& e) {
+        if ((options & dbFailOnError) || !refusal(e.number()) ||
+            (tr->kind != StatementKind::Insert && tr->kind != StatementKind::Update))
+            throw;
+    }
+    // Without dbFailOnError the rows a rule refuses are skipped: the
+    // statement again row by row, each row in a savepoint, the whole in one
+    // step (a text too long still fails it all).
+    const QByteArray pgSql = st.sql;
+    const bool inside = inTransaction();
+    command(inside ? "SAVEPOINT dao_skip" : "BEGIN");
+    try {
+        auto attempt = [&](const QByteArray& one, const Params& values) {
+            command("SAVEPOINT dao_row");
+            try {
+                const PgResult r = exec(one, values, nullptr, false, ctx);
+                changes += std::atol(PQcmdTuples(r.get()));
+                command("RELEASE SAVEPOINT dao_row");
+            } catch (const vb::Errore& e) {
+                PQclear(PQexec(pg_, "ROLLBACK TO SAVEPOINT dao_row; RELEASE SAVEPOINT dao_row"));
+                if (!refusal(e.number())) throw;
+            }
+        };
+        const int selectAt = tr->kind == StatementKind::Insert ? pgSql.toUpper().indexOf(" SELECT ") : -1;
+        if (tr->kind == StatementKind::Insert && selectAt < 0) {
+            // One row of VALUES: it is the refused one.
+        } else if (tr->kind == StatementKind::Insert) {
+            const QByteArray head = pgSql.left(selectAt);
+            const PgResult source = exec(pgSql.mid(selectAt), params, nullptr, false, ctx);
+            const int cols = source.columns();
+            QStringList marks;
+            for (int k = 1; k <= cols; ++k) marks << QStringLiteral("$%1").arg(k);
+            const QByteArray one = head + " VALUES (" + marks.join(QStringLiteral(", ")).toUtf8() + ")";
+            for (int row = 0; row < source.rows(); ++row) {
+                Params values;
+                for (int k = 0; k < cols; ++k) values << (source.isNull(row, k) ? vb::Variant::null() : vb::Variant(source.text(row, k)));
+                attempt(one, values);
+            }
+        } else {
+            // UPDATE t SET ... [WHERE w]: the rows it reaches, one by one.
+            const QByteArray upper = pgSql.toUpper();
+            const int setAt = upper.indexOf(" SET ");
+            const int whereAt = upper.lastIndexOf(" WHERE ");
+            const QByteArray table = pgSql.mid(6, setAt - 6).trimmed().replace("UPDATE", "").trimmed();
+            const QByteArray where = whereAt > setAt ? pgSql.mid(whereAt + 7) : QByteArray();
+            const QByteArray sets = whereAt > setAt ? pgSql.mid(setAt, whereAt - setAt) : pgSql.mid(setAt);
+            const PgResult keys = exec("SELECT \"dao_rowid\" FROM " + table + (where.isEmpty() ? QByteArray() : " WHERE " + where),
+                                       params, nullptr, false, ctx);
+            const QByteArray mark = "$" + QByteArray::number(st.params + 1);
+            const QByteArray one = "UPDATE " + table + sets + " WHERE \"dao_rowid\" = " + mark +
+                                   (where.isEmpty() ? QByteArray() : " AND (" + where + ")");
+            for (int row = 0; row < keys.rows(); ++row) {
+                Params values = params;
+                values << vb::Variant(static_cast<long long>(std::strtoll(keys.value(row, 0), nullptr, 10)));
+                attempt(one, values);
+            }
+        }
+        command(inside ? "RELEASE SAVEPOINT dao_skip" : "COMMIT");
+    } catch (...) {
+        PQclear(PQexec(pg_, inside ? "ROLLBACK TO SAVEPOINT dao_skip; RELEASE SAVEPOINT dao_skip" : "ROLLBACK"));
+        throw;
+    }
+    Connection::changed();
+    return changes;
+}
+
+}  // namespace dao::detail

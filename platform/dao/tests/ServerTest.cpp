@@ -1,0 +1,204 @@
+// Databases on a server: descriptors, signing in over TLS with a verified
+// certificate, the password asked of the program's source, the copy between
+// the engines both ways, and the session's own statements (its locks).
+// Run on the throwaway server only (ZELVO_TEST_SERVER).
+
+#include "platform/dao/Dao.h"
+#include "platform/dao/tests/TestUtil.h"
+#include "tests/support/FreshDatabase.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using daotest::errorOf;
+using daotest::scalar;
+using support::FreshDatabase;
+using vb::Variant;
+
+QString serverIni() { return qEnvironmentVariable("ZELVO_TEST_SERVER"); }
+
+QString prova(const char* key) {
+    QSettings s(serverIni(), QSettings::IniFormat);
+    return s.value(QStringLiteral("Prova/") + QString::fromLatin1(key)).toString();
+}
+
+QByteArray digest(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class Server : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
+    }
+    void TearDown() override { dao::setPasswordSource({}); }
+    QTemporaryDir dir;
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void write(const char* name, const QByteArray& text) const {
+        QFile f(file(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+    }
+};
+
+TEST_F(Server, ADescriptorNamesTheServerAndNeverHoldsASecret) {
+    write("buono.zdb", "[Server]\nHost=db.example\nPort=6543\nDatabase=zelvo\nUser=ufficio\nTLS=verify-ca\n"
+                       "Authority=ca.crt\nAuthentication=certificate\nCertificate=sub/c.crt\nKey=sub/c.key\n");
+    EXPECT_TRUE(dao::isServerDescriptor(file("buono.zdb")));
+    const dao::ServerDescriptor d = dao::readServerDescriptor(file("buono.zdb"));
+    EXPECT_EQ(d.host, QStringLiteral("db.example"));
+    EXPECT_EQ(d.port, 6543);
+    EXPECT_EQ(d.schema, QStringLiteral("public"));
+    EXPECT_EQ(d.tls, QStringLiteral("verify-ca"));
+    EXPECT_EQ(d.authority, file("ca.crt"));
+    EXPECT_EQ(d.key, file("sub/c.key"));
+    struct Case {
+        const char* label;
+        QByteArray text;
+    } refused[] = {
+        {"a password", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthority=a\nAuthentication=password\nPassword=segreta\n"},
+        {"no check of the server's certificate", "[Server]\nHost=h\nDatabase=d\nUser=u\nTLS=require\nAuthority=a\nAuthentication=password\n"},
+        {"no authority", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthentication=password\n"},
+        {"a certificate without its key", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthority=a\nCertificate=c\n"},
+        {"another section", "[Altro]\nHost=h\n"},
+    };
+    for (const Case& c : refused) {
+        write("cattivo.zdb", c.text);
+        EXPECT_EQ(errorOf([&] { dao::readServerDescriptor(file("cattivo.zdb")); }), 3343) << c.label;
+        EXPECT_EQ(errorOf([&] { dao::openDatabase(file("cattivo.zdb")); }), 3343) << c.label;
+    }
+    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("manca.zdb")); }), 3024);
+    // A database file is no descriptor.
+    FreshDatabase local;
+    EXPECT_FALSE(dao::isServerDescriptor(local.file(QStringLiteral("prova.mdb.locale"))));
+}
+
+TEST_F(Server, TheServersCertificateIsChecked) {
+    dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    d.schema = QStringLiteral("nessuno");
+    // An authority that did not sign the server's certificate: no session.
+    d.authority = d.certificate;
+    dao::writeServerDescriptor(file("altra.zdb"), d);
+    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("altra.zdb")); }), 3151);
+    // The right one, on a schema that holds no database: 3024.
+    d.authority = dao::readServerDescriptor(serverIni()).authority;
+    dao::writeServerDescriptor(file("vuota.zdb"), d);
+    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("vuota.zdb")); }), 3024);
+}
+
+TEST_F(Server, APasswordComesFromTheProgramsSourceAndIsAskedAgainWhenRefused) {
+    QFile pw(prova("PasswordFile"));
+    ASSERT_TRUE(pw.open(QIODevice::ReadOnly));
+    const QString password = QString::fromUtf8(pw.readAll()).trimmed();
+    dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    d.authentication = QStringLiteral("password");
+    d.user = prova("PasswordUser");
+    d.schema = QStringLiteral("parola_%1").arg(QCoreApplication::applicationPid());
+    dao::writeServerDescriptor(file("parola.zdb"), d);
+    QStringList asked;
+    dao::setPasswordSource([&](const dao::ServerDescriptor& what, bool again) {
+        asked << (what.user + (again ? QStringLiteral(" again") : QString()));
+        return again ? password : QStringLiteral("sbagliata");
+    });
+    dao::DatabasePtr db = dao::createDatabase(file("parola.zdb"), QString());
+    db->execute(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    EXPECT_EQ(asked, (QStringList{d.user, d.user + QStringLiteral(" again")}));
+    db->close();
+    EXPECT_EQ(QFile(file("parola.zdb")).readAll().contains(password.toUtf8()), false);
+    dao::setPasswordSource([](const dao::ServerDescriptor&, bool) { return QString(); });
+    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("parola.zdb")); }), 3031);
+    dao::setPasswordSource([&](const dao::ServerDescriptor&, bool) { return password; });
+    dao::openDatabase(file("parola.zdb"))->sessionValue(QStringLiteral("DROP SCHEMA \"") + d.schema + QStringLiteral("\" CASCADE"));
+}
+
+TEST_F(Server, TheCopyMovesADatabaseToTheServerAndBackWithEqualChecksums) {
+    FreshDatabase local(QStringLiteral(
+        "CREATE TABLE Pratiche (IDPratica COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Codice TEXT(10) NOT NULL, "
+        "Dal DATETIME, Attiva BIT, Importo CURRENCY, Note MEMO);"
+        "CREATE UNIQUE INDEX ixCodice ON Pratiche (Codice);"
+        "CREATE TABLE Righe (Nome TEXT(20), Valore DOUBLE);"
+        "INSERT INTO Pratiche (Codice, Dal, Attiva, Importo, Note) VALUES ('A1', '15/06/2024', True, 12.5, 'righe\tcon\\ntab');"
+        "INSERT INTO Pratiche (Codice, Attiva) VALUES ('B2', False);"
+        "INSERT INTO Pratiche (Codice) VALUES ('C3');"
+        "DELETE FROM Pratiche WHERE Codice = 'C3';"
+        "INSERT INTO Righe VALUES ('zeta', 1.25);"
+        "INSERT INTO Righe VALUES ('alfa', NULL);"
+        "INSERT INTO Righe VALUES (NULL, -3)"));
+    // The fixture itself lives on the server: a local file of it first.
+    const QString mdb = file("locale.mdb");
+    local.close();
+    dao::copyDatabase(local.path(), local.connect(), mdb, local.connect());
+    {
+        dao::DatabasePtr db = dao::openDatabase(mdb, local.connect());
+        db->tableDefs()["Righe"]->setAttributes(dao::dbHiddenObject);
+        db->close();
+    }
+    const QByteArray before = digest(mdb);
+    support::writeServerDescriptor(file("server.zdb"));
+    const std::vector<dao::CopiedTable> up = dao::copyDatabase(mdb, local.connect(), file("server.zdb"), local.connect());
+    EXPECT_EQ(digest(mdb), before) << "the source is left as it was";
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_EQ(up[0].name, QStringLiteral("Pratiche"));
+    EXPECT_EQ(up[0].rows, 2);
+    EXPECT_EQ(up[1].rows, 3);
+    const std::vector<dao::CopiedTable> back = dao::copyDatabase(file("server.zdb"), QString(), file("ritorno.mdb"), local.connect());
+    const std::vector<dao::CopiedTable> again = dao::tableChecksums(file("ritorno.mdb"), local.connect());
+    ASSERT_EQ(back.size(), up.size());
+    for (size_t i = 0; i < up.size(); ++i) {
+        EXPECT_EQ(back[i].checksum, up[i].checksum) << up[i].name.toStdString();
+        EXPECT_EQ(again[i].checksum, up[i].checksum) << up[i].name.toStdString();
+    }
+    // Keys, indexes and the counter came along, on both sides.
+    for (const QString& path : {file("server.zdb"), file("ritorno.mdb")}) {
+        dao::DatabasePtr db = dao::openDatabase(path, local.connect());
+        db->execute(QStringLiteral("INSERT INTO Pratiche (Codice) VALUES ('D4')"), dao::dbFailOnError);
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT IDPratica FROM Pratiche WHERE Codice = 'D4'")).toLong(), 4) << path.toStdString();
+        EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("INSERT INTO Pratiche (Codice) VALUES ('a1')"), dao::dbFailOnError); }), 3022);
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Note FROM Pratiche WHERE Codice = 'A1'")), Variant("righe\tcon\\ntab"));
+        EXPECT_TRUE(db->tableDefs()["Pratiche"]->fields("Codice").required());
+        EXPECT_EQ(db->tableDefs()["Righe"]->attributes() & dao::dbHiddenObject, dao::dbHiddenObject);
+        db->close();
+    }
+    // A target that exists is refused; a copy that fails leaves none.
+    EXPECT_EQ(errorOf([&] { dao::copyDatabase(mdb, local.connect(), file("ritorno.mdb"), local.connect()); }), 3204);
+    EXPECT_EQ(errorOf([&] { dao::copyDatabase(mdb, local.connect(), file("server.zdb"), local.connect()); }), 3204);
+}
+
+TEST_F(Server, TheSessionHoldsItsLocksUntilItCloses) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    dao::WorkspacePtr other = dao::dbEngine().createWorkspace(QStringLiteral("altra postazione"));
+    dao::DatabasePtr mine = f.handle();
+    dao::DatabasePtr theirs = other->openDatabase(f.path(), f.connect());
+    EXPECT_TRUE(mine->onServer());
+    auto lock = [](dao::Database& db) {
+        return db.sessionValue(QStringLiteral("SELECT pg_try_advisory_lock(?)"), {Variant(742)}).toLong();
+    };
+    EXPECT_EQ(lock(*mine), 1);
+    EXPECT_EQ(lock(*theirs), 0);
+    // An exclusive open, and so a compaction, see the other session.
+    dao::WorkspacePtr alone = dao::dbEngine().createWorkspace(QStringLiteral("sola"));
+    EXPECT_EQ(errorOf([&] { alone->openDatabase(f.path(), true, false, f.connect()); }), 3045);
+    alone->close();
+    mine.reset();
+    f.close();
+    // The server lets the lock go once it has seen the session end.
+    long taken = 0;
+    for (int i = 0; i < 100 && !taken; ++i) {
+        taken = lock(*theirs);
+        if (!taken) QThread::msleep(50);
+    }
+    EXPECT_EQ(taken, 1);
+    other->close();
+}
+
+}  // namespace
