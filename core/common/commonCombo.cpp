@@ -9,9 +9,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTimer>
 
 using commonInterno::dbZelvo;
@@ -247,24 +244,18 @@ void impostaFinestraRicerca(std::shared_ptr<FinestraRicerca> finestra) { finestr
 
 namespace {
 
-// True when the user has edited the box since the program last set its text.
-bool modificatoDallUtente(const ui::Control& c) {
-    const auto* t = dynamic_cast<const ui::TextBox*>(&c);
-    if (!t) return true;
-    if (const auto* riga = qobject_cast<const QLineEdit*>(t->editor())) return riga->isModified();
-    if (const auto* testo = qobject_cast<const QPlainTextEdit*>(t->editor())) return testo->document()->isModified();
-    return true;
-}
-
 // The postcode of the place found goes into its box, unless the box holds a
-// postcode and the municipality is the one the program set (loaded, picked
-// or found before): the user may have typed that postcode over the one
-// proposed. A postcode proposed into the box the user is in ends up
-// selected, once the event that moved the focus there is over, so what the
-// user types next replaces it.
-void proponiCap(ui::Control* cap, const QString& valore, bool comuneDigitato) {
+// street postcode of that place: a municipality with several postcodes has
+// a general one ending in "00" (00100), and one typed with its first three
+// digits (00184) stays. A postcode proposed into the box the user is in ends
+// up selected, once the event that moved the focus there is over, so what
+// the user types next replaces it.
+void proponiCap(ui::Control* cap, const QString& valore) {
     if (!cap) return;
-    if (!comuneDigitato && !commonInterno::testoControllo(*cap).trimmed().isEmpty()) return;
+    const QString attuale = commonInterno::testoControllo(*cap).trimmed();
+    if (attuale.size() == 5 && valore.size() == 5 && valore.endsWith(QLatin1String("00")) &&
+        attuale.left(3) == valore.left(3))
+        return;
     commonInterno::impostaTestoControllo(*cap, valore);
     auto* t = dynamic_cast<ui::TextBox*>(cap);
     if (!t || !t->hasFocus()) return;
@@ -281,7 +272,6 @@ void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap
     try {
         const QString codiceProvincia = vb::trim(leggiProvincia(provincia, valoreCollegato));
         const QString testo = commonInterno::testoControllo(comune);
-        const bool comuneDigitato = modificatoDallUtente(comune);
         QString sql = QStringLiteral("SELECT * FROM TABELLA_COM WHERE DESCRIZIONE LIKE ?");
         dao::Params parametri{Stringa::LetteraleLike(testo) + QLatin1Char('*')};
         if (!codiceProvincia.isEmpty()) {
@@ -298,13 +288,13 @@ void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap
         if (righe == 1) {
             commonInterno::impostaTestoControllo(comune, rs->value(QStringLiteral("DESCRIZIONE")).toText());
             scriviProvincia(provincia, valoreCollegato, rs->value(QStringLiteral("CODICEPV")).toText());
-            proponiCap(cap, rs->value(QStringLiteral("Cap")).toText(), comuneDigitato);
+            proponiCap(cap, rs->value(QStringLiteral("Cap")).toText());
         } else if (auto finestra = finestraRicerca()) {
             finestra->Ricerca(globali().dbZelvo, QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"),
                               QStringLiteral("CODICEPV"), testo, codiceProvincia);
             if (auto scelto = finestra->rsResult()) {
                 if (!scelto->eof() && !scelto->bof()) {
-                    proponiCap(cap, scelto->value(QStringLiteral("Cap")).toText(), comuneDigitato);
+                    proponiCap(cap, scelto->value(QStringLiteral("Cap")).toText());
                     commonInterno::impostaTestoControllo(comune, scelto->value(QStringLiteral("DESCRIZIONE")).toText());
                     scriviProvincia(provincia, valoreCollegato, scelto->value(QStringLiteral("CODICEPV")).toText());
                 }

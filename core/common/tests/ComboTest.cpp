@@ -327,31 +327,35 @@ TEST_F(RicercaComuni, SeveralOrNoMatchesOpenTheSearchWindow) {
     EXPECT_EQ(finestra->chiamate.join("/").toStdString(), "TABELLA_COM|DESCRIZIONE|CODICEPV|ROMA|MI");
 }
 
-// A postcode the user typed over the one proposed stays while the
-// municipality is the one the program set; a municipality the user edits
-// brings its own postcode.
-TEST_F(RicercaComuni, APostcodeStaysUntilTheMunicipalityIsEdited) {
-    comune.setText("ROMA");
-    provincia.setText("RM");
-    cap.setText("00184");
-    RicercaComune(comune, provincia, &cap, false);
-    EXPECT_EQ(cap.text().toStdString(), "00184") << "the loaded place found again";
+// A street postcode typed over the general one proposed stays, also when
+// the municipality is looked up again; a postcode of another place gives way.
+struct CapPresente {
+    const char* comune;
+    const char* provincia;
+    const char* presente;
+    const char* atteso;
+};
 
-    comune.setText("");
-    QTest::keyClicks(comune.editor(), "MILA");
-    provincia.setText("MI");
-    RicercaComune(comune, provincia, &cap, false);
-    EXPECT_EQ(comune.text().toStdString(), "MILANO");
-    EXPECT_EQ(cap.text().toStdString(), "20100") << "another place, its postcode";
+void PrintTo(const CapPresente& c, std::ostream* os) { *os << c.comune << " " << c.presente; }
 
-    cap.setText("20121");
-    RicercaComune(comune, provincia, &cap, false);
-    EXPECT_EQ(cap.text().toStdString(), "20121") << "the municipality the search set, not edited since";
+class CapGiaScritto : public RicercaComuni, public ::testing::WithParamInterface<CapPresente> {};
 
-    cap.setText("");
+TEST_P(CapGiaScritto, AStreetPostcodeOfThePlaceStays) {
+    const CapPresente& c = GetParam();
+    comune.setText(QString::fromLatin1(c.comune));
+    provincia.setText(QString::fromLatin1(c.provincia));
+    cap.setText(QString::fromLatin1(c.presente));
     RicercaComune(comune, provincia, &cap, false);
-    EXPECT_EQ(cap.text().toStdString(), "20100") << "an empty postcode box gets the proposal";
+    EXPECT_EQ(cap.text().toStdString(), c.atteso);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casi, CapGiaScritto,
+                         ::testing::Values(CapPresente{"ROMA", "RM", "00184", "00184"},   // a street of Rome
+                                           CapPresente{"MILA", "MI", "20121", "20121"},   // a street of Milan
+                                           CapPresente{"MILA", "MI", "00184", "20100"},   // Rome's, for Milan
+                                           CapPresente{"ROMA", "RM", "", "00100"},        // none yet
+                                           CapPresente{"ROMA", "RM", "0018", "00100"},    // a postcode cut short
+                                           CapPresente{"MILAZ", "ME", "98050", "98057"}));  // one postcode only
 
 // The proposal lands selected in the postcode box the user has just entered
 // (the search runs as the municipality box loses the focus), so the postcode
