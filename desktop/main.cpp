@@ -3,6 +3,7 @@
 // display needed); every other line starts the windowed program. A start
 // that needs a window where there is no screen says so and ends.
 
+#include "desktop/framework/ReteErrori.h"
 #include "desktop/framework/RicercheCodici.h"
 #include "desktop/framework/frm_21_Note.h"
 #include "desktop/registry/Registro.h"
@@ -14,6 +15,7 @@
 #include "desktop/shell/commandLine.h"
 #include "desktop/shell/frm_80_Importazione.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EventBoundary.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/MsgBox.h"
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<QCoreApplication> app;
     if (finestre) {
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<ui::Application>(argc, argv);
         ui::installItalianTranslations();
         Icone::ImpostaIconaProgramma(Edizione::nomeApplicazioneDaEseguibile());
     } else {
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
         ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>());
         ui::setDialogService(std::make_shared<ui::SilentDialogService>());
     }
+    // An error that leaves an event handler goes to the error log too.
+    installaReteErrori();
     // The windows other parts of the program open through hooks.
     registro::installaFinestreRegistro();
     ricerche::installaRicercheCodici();

@@ -17,12 +17,26 @@ struct Deposito {
     const char* atto;
 };
 
-// The deposit kind: the first field of form B panel 1, in the check's order,
-// that the report holds; its deed code, "" when none is held.
+// A field of the report that holds a value: the report writes an unticked
+// yes/no field (tipocampo 1) too, as "NO", and that is no value.
+bool compilato(const xml::Node& campo) {
+    if (campo.isNull() || campo.text().isEmpty()) return false;
+    return !(rapporto::numeroUguale(campo, "tipocampo", QStringLiteral("1")) && campo.text() == QLatin1String("NO"));
+}
+
+bool compilato(const xml::Node& rapporto, const QString& x, const QString& y, const QString& z) {
+    for (const xml::Node& c : rapporto::campiCoordinata(rapporto, x, y, z))
+        if (compilato(c)) return true;
+    return false;
+}
+
+// The deposit kind: the first kind of form B panel 1, in the check's order,
+// that the report holds ticked; its deed code, "" when none is. The report
+// lists every kind, the unticked ones as "NO": only the ticked one tells
+// the deposit.
 QString attoDeposito(const xml::Node& rapporto, std::initializer_list<Deposito> ordine) {
     for (const Deposito& d : ordine)
-        if (!rapporto::campoCoordinata(rapporto, kB, QStringLiteral("1"), QString::fromLatin1(d.campo)).isNull())
-            return QString::fromLatin1(d.atto);
+        if (compilato(rapporto, kB, QStringLiteral("1"), QString::fromLatin1(d.campo))) return QString::fromLatin1(d.atto);
     return QString();
 }
 
@@ -158,14 +172,14 @@ bool ClsContrVE32::Controlla() {
 }
 
 bool ClsContrVE38::Controlla() {
-    if (!rapporto::campoCoordinata(rapporto_, kB, QStringLiteral("1"), QStringLiteral("110")).isNull()) return true;
+    if (compilato(rapporto_, kB, QStringLiteral("1"), QStringLiteral("110"))) return true;
     const QString forma = pratica().FormaGiuridicaImpresa();
     if (forma != QLatin1String("SG") && forma != QLatin1String("OC") && forma != QLatin1String("SM") &&
         forma != QLatin1String("SC"))
         return true;
     QString atto = attoDeposito(rapporto_, {{"30", "711"}, {"50", "712"}, {"40", "718"}});
     if (atto.isEmpty() && forma == QLatin1String("SM")) atto = attoDeposito(rapporto_, {{"60", "716"}, {"120", "717"}});
-    const bool riquadro3 = !rapporto::campoCoordinata(rapporto_, kB, QStringLiteral("3"), QStringLiteral("10")).isNull();
+    const bool riquadro3 = compilato(rapporto_, kB, QStringLiteral("3"), QStringLiteral("10"));
     if (atto.isEmpty() != riquadro3) return true;
     marcaMessaggio(campo_, QStringLiteral("VE38"));
     return false;

@@ -24,6 +24,12 @@ void nomina(ui::Control* c, const char* nome) { c->setName(QString::fromLatin1(n
 
 }  // namespace
 
+QStringList frm_2_NuovaPratica::righeModelliChiusi() {
+    return {QStringLiteral("- L'ex modello SE è stato sostituito dal modello UL."),
+            QStringLiteral("- Il modello S6 non è più ammesso dalle nuove specifiche ministeriali."),
+            QStringLiteral("- Il modello CF non è compatibile a ") + globali().nomeApplicazione + QLatin1Char('.')};
+}
+
 frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaPratica")) {
     setCaption(QStringLiteral("(2) Nuova Pratica"));
     auto* radice = new QVBoxLayout(body());
@@ -99,6 +105,9 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     tolmar->setWordWrap(true);
     p2->addWidget(tolmar);
     p2->addWidget(new ui::Label(f2, QStringLiteral("Consulta in Tolmar la lista delle pratiche disponibili.")));
+    // The base forms this edition no longer starts, as the import and
+    // "Aggiungi modulo" word them.
+    for (const QString& riga : righeModelliChiusi()) p2->addWidget(new ui::Label(f2, riga));
     Label5 = new ui::Label(f2, QStringLiteral("Accedi a Tolmar (") + kIndirizzoTolmar + QLatin1Char(')'));
     nomina(Label5, "Label5");
     Label5->setForeColor(ui::vbBlue);

@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class frm_2_NuovaPratica : public ui::Form {
 public:
@@ -23,6 +24,10 @@ public:
 
     // The base forms of a subject and a fulfilment (1-based; 0: not chosen).
     static QString QueryModelliBase(int soggetto, int adempimento);
+    // The lines of the third tab's notice on the base forms this edition no
+    // longer starts (SE, S6, CF); the transfer of a business and forms I1
+    // and I2 have lines of their own.
+    static QStringList righeModelliChiusi();
 
     // Handlers.
     void cmd1_Click();  // A&nnulla

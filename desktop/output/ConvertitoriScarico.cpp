@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -198,6 +199,15 @@ bool convertiPDF(QString& cartella, QString& fileTesto) {
     ui::msgBox(QStringLiteral("Conversione in PDF del file ") + fileTesto + QStringLiteral(" fallita!"), ui::vbCritical,
                QStringLiteral("function convertiPDF"));
     return false;
+}
+
+int paginePdf(const QString& percorso) {
+    QFile f(win::resolvePath(percorso));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray pdf = f.readAll();
+    // Every page object carries "/Type /Page"; the page tree "/Type /Pages".
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
 }
 
 void RimuoviCaratteriFile(const QString& percorsoFile, const QString& caratteri) {

@@ -40,6 +40,10 @@ bool produciVisuraQuadri(const QString& fileU3T, int forma, long idPratica);
 // ("function convertiPDF").
 bool convertiPDF(QString& cartella, QString& fileTesto);
 
+// The number of pages of a PDF the renderer wrote (its page objects); 0 when
+// the file cannot be read.
+int paginePdf(const QString& percorso);
+
 // Removes every occurrence of each of the characters from a text file
 // (Windows-1252) and writes it back followed by CR LF. A missing file is left
 // alone; another failure is shown in a plain box.

@@ -2,6 +2,7 @@
 // state step, the signing command and the timer.
 
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
+#include "desktop/output/MostraDocumento.h"
 
 #include "automation/model/Pratica.h"
 #include "core/common/Globali.h"
@@ -527,7 +528,7 @@ void Frm_63_GestioneFilePratica::Cmd_Click(int indice) {
             if (lblStatoPratica->caption() == QLatin1String("SCARICATA SU FLOPPY"))
                 VaiAlFloppy();
             else
-                shellSincrona::ApriDocumento(cartellaPratica);
+                MostraDocumento::apriCartella(cartellaPratica, QStringLiteral("La pratica"));
             break;
         case 2:
             unload();

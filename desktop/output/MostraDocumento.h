@@ -15,5 +15,8 @@ bool apri(const QString& percorso, const QString& descrizione);
 // Several files of one document (one a print job): each opens; where there is
 // no handler one box lists them all.
 bool apri(const QStringList& percorsi, const QString& descrizione);
+// A folder the program has produced opens in the desktop's file manager, or,
+// where there is none, a box says where it is. False when it does not exist.
+bool apriCartella(const QString& percorso, const QString& descrizione);
 
 }  // namespace MostraDocumento

@@ -284,4 +284,27 @@ void inserisciRigaModulo(long id, const QString& nomeTabella, const QString& nom
     rs->update();
 }
 
+bool impostaPaginaFinaleDistinta(long IDPratica, int pagine) {
+    dao::Database& d = *globali().dbZelvo;
+    auto modulo = d.openRecordset(
+        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O'"),
+        dao::Params{vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
+    if (modulo->eof()) return false;
+    const vb::Variant k = modulo->fields(0).value();
+    modulo->close();
+    auto righe = d.openRecordset(
+        QStringLiteral("SELECT PaginaFinale FROM MODULO_RP WHERE IDMODULO_RP = ? AND TipoDocumento = 'DIS'"),
+        dao::Params{k}, dao::dbOpenSnapshot);
+    bool diversa = false;
+    for (; !righe->eof(); righe->moveNext()) {
+        const vb::Variant v = righe->fields(0).value();
+        if (v.isNull() || v.isEmpty() || v.toLong() != pagine) diversa = true;
+    }
+    righe->close();
+    if (!diversa) return false;
+    d.execute(QStringLiteral("UPDATE MODULO_RP SET PaginaFinale = ? WHERE IDMODULO_RP = ? AND TipoDocumento = 'DIS'"),
+              dao::Params{vb::Variant::integer(pagine), k}, dao::dbFailOnError);
+    return true;
+}
+
 }  // namespace RiepilogoScarico

@@ -60,6 +60,12 @@ void ricreaModuloRiepilogo(long IDPratica);
 // caller.
 bool creaFileRiepilogo(const QString& percorso);
 
+// Gives the cover-sheet row (type "DIS") of the filing's summary of
+// documents its real last page: true when the row held another number (the
+// data file and the summary file then need writing again), false when it
+// already held it or the filing has no such row.
+bool impostaPaginaFinaleDistinta(long IDPratica, int pagine);
+
 // Adds a form's first row to its table, with the key column (named exactly)
 // set to id; MODULO_RP also gets IDInterno 1. A table or column the database
 // lacks raises 3265 and adds nothing.

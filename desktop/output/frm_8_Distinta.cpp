@@ -341,8 +341,16 @@ void frm_8_Distinta::visualizzaDatisuForm() {
         txtGeneralita(2).setText(d.inQualitaDi);
         txtGeneralita(3).setText(d.impresaSoggetto);
         txtGeneralita(6).setText(d.partitaIvaCF);
+        // A filing whose header names no chamber (an imported one) has its
+        // seat's province from the base form's seat; where that is missing
+        // too, the user chooses it, so that the cover sheet never prints it
+        // blank.
+        const QString sede = d.cciaaSede.isEmpty() ? CercaCCIAASede() : d.cciaaSede;
         commonCombo::CaricaComboLookup(*cmbSedeCCIAA, QStringLiteral("TABELLA_PRV"), QStringLiteral("CODICE"),
-                                       QStringLiteral("DESCRIZIONE"), d.cciaaSede, false);
+                                       QStringLiteral("DESCRIZIONE"), sede, false);
+        const bool daScegliere = commonCombo::GetCodiceCombo(*cmbSedeCCIAA).isEmpty();
+        cmbSedeCCIAA->setLocked(!daScegliere);
+        cmbSedeCCIAA->setBackColor(daScegliere ? ui::vbWindowBackground : kGrigio);
         commonCombo::CaricaComboLookup(*cmbUfficioRIdi, QStringLiteral("TABELLA_PRV"), QStringLiteral("CODICE"),
                                        QStringLiteral("DESCRIZIONE"), d.cciaaUfficio, false);
         commonCombo::SelezionaElementoCombo(*cmbUfficioRIdi, cmbCCIAADestinataria->text());
@@ -395,6 +403,10 @@ void frm_8_Distinta::CaricaComboCCIAADestinataria() {
         rea = CercaREA(QStringLiteral("UL"), false, provincia);
         if (rea.isEmpty()) rea = CercaREA(QStringLiteral("SE"), false, provincia);
         if (rea.isEmpty()) provincia = CercaCCIAAIntestazione();
+        // A header without its chamber (an imported filing): the seat's, as
+        // the new-filing wizard gives it, unless the filing names the
+        // position it refers to.
+        if (provincia.isEmpty() && d.cciaaDestinataria == globali().cfgPCCIAA) provincia = CercaCCIAASede();
         grigio = true;
     } else if (base == QLatin1String("5")) {
         rea = CercaREA(QStringLiteral("UL"), true, provincia);

@@ -152,15 +152,22 @@ bool frm_8_Distinta::ControlloProvincia(const QString& dest) {
         const bool modifica = mod == QLatin1String("3") || mod == QLatin1String("4");
         controlloSede = stato == QLatin1String("I") && (!modifica || trasferita);
     }
+    QString sede;
     if (controlloSede) {
-        if (CercaCCIAASede() != dest)
+        sede = CercaCCIAASede();
+        if (sede != dest)
             messaggio = QStringLiteral("La provincia deve coincidere con quella della sede presente nel modello base!");
-    } else if (CercaCCIAAIntestazione() != dest) {
-        messaggio = QStringLiteral("La provincia deve coincidere con quella della sede presente in intestazione pratica!");
+    } else {
+        sede = CercaCCIAAIntestazione();
+        if (sede != dest)
+            messaggio = QStringLiteral("La provincia deve coincidere con quella della sede presente in intestazione pratica!");
     }
     if (messaggio.isEmpty()) return true;
+    // The box names the province the position must have.
+    if (!sede.isEmpty()) messaggio += QStringLiteral("\rProvincia della sede: ") + sede + QLatin1Char('.');
     ui::msgBox(messaggio, ui::vbExclamation);
-    commonCombo::SelezionaElementoCombo(*cmbCCIAADestinataria, CercaCCIAAIntestazione());
+    const QString intestazione = CercaCCIAAIntestazione();
+    commonCombo::SelezionaElementoCombo(*cmbCCIAADestinataria, intestazione.isEmpty() ? sede : intestazione);
     return false;
 }
 

@@ -11,9 +11,11 @@
 #include "core/common/shellSincrona.h"
 #include "desktop/output/AllegatiPratica.h"
 #include "desktop/output/ConvertitoriScarico.h"
+#include "desktop/output/MostraDocumento.h"
 #include "desktop/output/RiepilogoScarico.h"
 #include "desktop/output/ScaricoPratica.h"
 #include "desktop/output/TestoDistinta.h"
+#include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 
 #include "desktop/validation/StatoPratica.h"
@@ -69,30 +71,41 @@ void frm_8_Distinta::eseguiScarico() {
     try {
         esito = AllegatiPratica::trasferisciAllegatiPratica(id, cartellaScarico, false);
         raise();
-        if (esito)
-            esito = RiepilogoScarico::caricaModuloRiepilogo(datiDistinta, id);
-        else
-            errore = QStringLiteral("Errore: Fallito trasferimento Allegati");
-        raise();
-        if (esito)
-            esito = RiepilogoScarico::creaFileRiepilogo(cartellaScarico + codice + QStringLiteral(".U3R"));
-        else if (errore.isEmpty())
-            errore = QStringLiteral("Errore: Fallita caricamento XU3R");
-        raise();
-        if (esito) {
-            QString cartella = cartellaScarico;
-            esito = ScaricoPratica::generaFileDati(objPratica, cartella, datiDistinta.cciaaDestinataria,
-                                                   datiDistinta.nrREADistinta, datiDistinta, true);
-        } else if (errore.isEmpty()) {
-            errore = QStringLiteral("Errore: Fallita creazione File Riepilogo");
-        }
-        raise();
-        if (esito) {
-            const bool visura =
-                ConvertitoriScarico::produciVisuraQuadri(cartellaScarico + codice + QStringLiteral(".U3T"), 1, id);
-            copertina = TestoDistinta::CreaTestoDistinta(datiDistinta, visura, cartellaScarico, objPratica.get());
-        } else if (errore.isEmpty()) {
-            errore = QStringLiteral("Errore: Fallita creazione U3T");
+        if (!esito) errore = QStringLiteral("Errore: Fallito trasferimento Allegati");
+        // The summary of documents lists the cover sheet with its pages, which
+        // only the rendered cover sheet tells: when they differ from the
+        // summary's, the summary takes them and the files that list it are
+        // written again (the number keeps its width, so the cover sheet keeps
+        // its pages).
+        for (int giro = 0; esito; ++giro) {
+            if (esito)
+                esito = RiepilogoScarico::caricaModuloRiepilogo(datiDistinta, id);
+            raise();
+            if (esito)
+                esito = RiepilogoScarico::creaFileRiepilogo(cartellaScarico + codice + QStringLiteral(".U3R"));
+            else if (errore.isEmpty())
+                errore = QStringLiteral("Errore: Fallita caricamento XU3R");
+            raise();
+            if (esito) {
+                QString cartella = cartellaScarico;
+                esito = ScaricoPratica::generaFileDati(objPratica, cartella, datiDistinta.cciaaDestinataria,
+                                                       datiDistinta.nrREADistinta, datiDistinta, true);
+            } else if (errore.isEmpty()) {
+                errore = QStringLiteral("Errore: Fallita creazione File Riepilogo");
+            }
+            raise();
+            if (esito) {
+                const bool visura =
+                    ConvertitoriScarico::produciVisuraQuadri(cartellaScarico + codice + QStringLiteral(".U3T"), 1, id);
+                copertina = TestoDistinta::CreaTestoDistinta(datiDistinta, visura, cartellaScarico, objPratica.get());
+            } else if (errore.isEmpty()) {
+                errore = QStringLiteral("Errore: Fallita creazione U3T");
+            }
+            if (!esito || !copertina || giro == 2) break;
+            const QString pdf = cartellaScarico + codice + QStringLiteral(".PDF");
+            const int pagine = ConvertitoriScarico::paginePdf(pdf);
+            if (pagine < 1 || !RiepilogoScarico::impostaPaginaFinaleDistinta(id, pagine)) break;
+            win::kill(pdf);
         }
     } catch (const Tesko::FineProgramma&) {
         throw;
@@ -119,7 +132,7 @@ void frm_8_Distinta::eseguiScarico() {
             if (ui::msgBox(QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") + cartellaScarico +
                                QStringLiteral("\r\rVisualizzare la cartella?"),
                            ui::vbYesNo | ui::vbInformation, QStringLiteral("Creazione pratica")) == ui::vbYes)
-                shellSincrona::ApriDocumento(cartellaScarico);
+                MostraDocumento::apriCartella(cartellaScarico, QStringLiteral("La pratica"));
             StatoPratica::aggiornaStatoPratica(110, id);
             g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET drive = ? WHERE IDPratica = ?"),
                                {vb::Variant(g.cfgDrive), vb::Variant(id)}, dao::dbFailOnError);

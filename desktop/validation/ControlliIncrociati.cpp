@@ -115,6 +115,7 @@ EsitoPtr ControlliIncrociati(const PraticaPtr& pratica, xml::Document& documento
     esito = piega(esito, ControlloRiquadriDaScript(pratica, documento, daControllare.riquadri));
     esito = esito->AndBool(ControlloModuliInpsDM(pratica, documento));
     const bool inpsDM = pratica->IsEnteDestinatario(QStringLiteral("inps-dm"));
+    const int primaInpsDM = conta(documento, QStringLiteral("/pratica/avviso"));
     if (inpsDM) {
         esito = esito->AndBool(ControlloReferenteIntermediario(pratica, documento));
         const com::ObjectPtr dm1 = com::createObject(QStringLiteral("NewZelvoDll3.clsContrDM1"));
@@ -130,9 +131,16 @@ EsitoPtr ControlliIncrociati(const PraticaPtr& pratica, xml::Document& documento
                                            QStringLiteral("Manca la classe per il controllo di validazione DM1"));
         }
     }
+    DicePerche(documento, primaInpsDM, kPercheInpsDM);
     QStringList nessuno;
-    if (inpsDM && pratica->IsEnteDestinatario(QStringLiteral("ae")))
+    if (inpsDM && pratica->IsEnteDestinatario(QStringLiteral("ae"))) {
+        const int prima = conta(documento, QStringLiteral("/pratica/avviso"));
         esito = esito->AndBool(EseguiClasseControllo(pratica, QStringLiteral("clsContrVE30"), db, documento, nessuno));
+        DicePerche(documento, prima,
+                   QStringLiteral(" Lo richiede la finestra \"Comunicazione unica\": la pratica è inviata a \"INPS gestione "
+                                  "imprese con dipendenti\" e all'\"Agenzia delle Entrate\", e la casella \"La sede operativa "
+                                  "coincide con la sede legale dell'impresa\" non è spuntata."));
+    }
     esito = esito->AndBool(EseguiClasseControllo(pratica, QStringLiteral("clsContrVE32"), db, documento, nessuno));
     esito = esito->AndBool(EseguiClasseControllo(pratica, QStringLiteral("clsContrVE33"), db, documento, nessuno));
     esito = esito->AndBool(ControlloOccorrenzeIVA(pratica, documento));

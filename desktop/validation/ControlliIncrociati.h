@@ -50,6 +50,11 @@ QStringList EstraiCoordinata(const QString& regola);
 // The rule table's description of a coordinate, or "altro dato".
 QString DescrizioneCoordinata(const QStringList& parti);
 bool ControlloModuliInpsDM(const PraticaPtr& pratica, xml::Document& documento);
+// The findings of the report's root from the one at position prima on end
+// with perche: why the filing meets them (a choice of the output run's
+// windows that a validation from the workbench does not make).
+void DicePerche(xml::Document& documento, int prima, const QString& perche);
+extern const QString kPercheInpsDM;
 bool ControlloPresenzaModulo(const QString& codiceModulo, const QString& regola, xml::Document& documento,
                              const PraticaPtr& pratica);
 

@@ -126,7 +126,26 @@ bool ControlloModuliInpsDM(const PraticaPtr& pratica, xml::Document& documento) 
         richiesto = QStringLiteral("P");
     }
     if (regola.isEmpty()) return true;
-    return ControlloPresenzaModulo(richiesto, regola, documento, pratica);
+    const int prima = static_cast<int>(documento.selectNodes(QStringLiteral("/pratica/avviso")).size());
+    if (ControlloPresenzaModulo(richiesto, regola, documento, pratica)) return true;
+    // Only the output run notifies the bodies: the finding says which
+    // choice of its "Comunicazione unica" window calls for the form.
+    DicePerche(documento, prima, kPercheInpsDM);
+    return false;
+}
+
+const QString kPercheInpsDM = QStringLiteral(
+    " Lo richiede l'invio della pratica a \"INPS gestione imprese con dipendenti\", scelto nella finestra "
+    "\"Comunicazione unica\".");
+
+void DicePerche(xml::Document& documento, int prima, const QString& perche) {
+    const QList<xml::Node> avvisi = documento.selectNodes(QStringLiteral("/pratica/avviso"));
+    for (int i = prima; i < avvisi.size(); ++i) {
+        xml::Node a = avvisi[i];
+        QString testo = a.getAttribute(QStringLiteral("descrizione_errore"));
+        if (!testo.endsWith(QLatin1Char('.'))) testo += QLatin1Char('.');
+        a.setAttribute(QStringLiteral("descrizione_errore"), testo + perche);
+    }
 }
 
 bool ControlloPresenzaModulo(const QString& codiceModulo, const QString& regola, xml::Document& documento,

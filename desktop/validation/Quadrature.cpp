@@ -307,8 +307,32 @@ bool VerificaRappresentanti(long idPratica, QStringList& messaggi, long riquadro
     return true;
 }
 
+bool QuadraturaErrataSegnalata() {
+    ui::MdiForm* principale = ui::mdiForm();
+    if (!principale) return false;
+    try {
+        auto* barra = dynamic_cast<ui::StatusBar*>(principale->control(QStringLiteral("StatusBar1"), -1));
+        return barra && barra->panelCount() >= 2 && barra->panelText(2).contains(QStringLiteral("Quadratura errata!"));
+    } catch (const vb::Errore&) {
+        return false;
+    }
+}
+
+namespace {
+bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, const QString& valuta, bool quote,
+                         const QString& formaGiuridica, bool silenzioso);
+}  // namespace
+
 bool QuadraturaPacchettiAzionari(long idBase, long idINTS, const QString& moduloBase, const QString& valuta, bool quote,
                                  const QString& formaGiuridica, bool silenzioso) {
+    const bool risultato = quadraturaPacchetti(idBase, idINTS, moduloBase, valuta, quote, formaGiuridica, silenzioso);
+    marcaBarraStato(risultato);
+    return risultato;
+}
+
+namespace {
+bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, const QString& valuta, bool quote,
+                         const QString& formaGiuridica, bool silenzioso) {
     const dao::Params pacchetto{vb::Variant(idINTS)};
     const QString conta = QStringLiteral("SELECT COUNT(*) FROM MODULO_INTS_AZIONIQUOTE WHERE IDModulo_INTS = ?");
     bool conAzioni = false, conNominali = false;
@@ -411,8 +435,8 @@ bool QuadraturaPacchettiAzionari(long idBase, long idINTS, const QString& modulo
                                              QStringLiteral("\rLa somma dei singoli pacchetti azionari è di ") + testoNumero(azioni));
         }
     }
-    marcaBarraStato(risultato);
     return risultato;
 }
+}  // namespace
 
 }  // namespace Quadrature

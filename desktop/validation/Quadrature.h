@@ -35,8 +35,11 @@ bool VerificaRappresentanti(long idPratica, QStringList& messaggi, long riquadro
 
 // The packages of an INT S form against the declared capital and number of
 // shares; silenzioso keeps every box away. Marks the main window's status
-// bar ("Quadratura errata!").
+// bar ("Quadratura errata!") by its outcome, whichever way it ends.
 bool QuadraturaPacchettiAzionari(long idBase, long idINTS, const QString& moduloBase, const QString& valuta, bool quote,
                                  const QString& formaGiuridica, bool silenzioso);
+
+// Whether the main window's status bar shows "Quadratura errata!".
+bool QuadraturaErrataSegnalata();
 
 }  // namespace Quadrature

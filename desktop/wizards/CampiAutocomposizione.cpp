@@ -216,4 +216,10 @@ void rifiutaValuta(ui::TextBox& codice, const ui::ComboBox& elenco, const QStrin
     codice.takeFocus();
 }
 
+QString didascaliaNote(int lunghezza) {
+    QString testo = QStringLiteral("Note (ad uso locale)");
+    while (testo.size() < lunghezza) testo += QLatin1Char('.');
+    return testo;
+}
+
 }  // namespace CampiAutocomposizione

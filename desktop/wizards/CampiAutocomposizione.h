@@ -53,6 +53,11 @@
 //   for a currency box whose text and list disagree (a code and no entry
 //   chosen, or an entry chosen and no code), with "Codice Valuta inserito
 //   non Corretto!".
+// - didascaliaNote: the caption of the notes box of a package, a transfer,
+//   a declaration of partners entered or left and a company group: their
+//   notes stay in the program's archive and travel in no data file, which
+//   the caption says ("Note (ad uso locale)", its run of dots to reach
+//   lunghezza characters when given).
 // - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
 //   a paid-up amount and exactly one representative each.
 
@@ -82,6 +87,7 @@ void immaginiSoggetti(ui::ImageList& immagini);
 void allineaADestra(ui::TextBox& t);
 void centra(ui::TextBox& t);
 bool formaConVersato(const QString& codFormaGiur);
+QString didascaliaNote(int lunghezza = 0);
 void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
                     bool primaDelRaggruppamento);
 void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia);

@@ -116,7 +116,7 @@ frm_16_WizPacchetto::frm_16_WizPacchetto() : Autocomposizione(QStringLiteral("fr
         g->addWidget(link, riga, 5, Qt::AlignTop);
     };
     nota(6, 4, QStringLiteral("Vincoli..............."), 1, TxtVincoli, "TxtVincoli");
-    nota(7, 5, QStringLiteral("Note..............."), 0, txtNote, "txtNote");
+    nota(7, 5, CampiAutocomposizione::didascaliaNote(19), 0, txtNote, "txtNote");
     g->setColumnStretch(2, 1);
     g->setRowStretch(8, 1);
 

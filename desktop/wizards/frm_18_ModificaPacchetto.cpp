@@ -129,7 +129,7 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
         g->addWidget(link, riga, 5, Qt::AlignTop);
     };
     nota(5, 6, QStringLiteral("Vincoli.........."), 1, TxtVincoli, "TxtVincoli");
-    nota(6, 1, QStringLiteral("Note.........."), 0, txtNote, "txtNote");
+    nota(6, 1, CampiAutocomposizione::didascaliaNote(), 0, txtNote, "txtNote");
     g->setColumnStretch(2, 1);
     g->setRowStretch(7, 1);
 

@@ -172,7 +172,7 @@ frm_22_WizTrasferimento::frm_22_WizTrasferimento() : Autocomposizione(QStringLit
     };
     lblVincoli = nota(7, QStringLiteral("Vincoli............."), 1, TxtVincoli, "TxtVincoli");
     nomina(lblVincoli, "lblVincoli");
-    nota(8, QStringLiteral("Note................"), 0, txtNote, "txtNote");
+    nota(8, CampiAutocomposizione::didascaliaNote(20), 0, txtNote, "txtNote");
     Label5 = etichetta(QStringLiteral("(*) Questi campi, necessari all'individuazione della quota, devono essere "
                                       "obbligatoriamente forniti così come già iscritti nel Registro Imprese, pena il "
                                       "respingimento della pratica."));

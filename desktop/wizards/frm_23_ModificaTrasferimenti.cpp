@@ -153,7 +153,7 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
         g->addWidget(link, riga, 5, Qt::AlignTop);
     };
     nota(6, "Label14", QStringLiteral("Vincoli..............................."), 1, Label14, TxtVincoli, "TxtVincoli");
-    nota(7, "Label2", QStringLiteral("Note.................................."), 0, Label2, txtNote, "txtNote");
+    nota(7, "Label2", CampiAutocomposizione::didascaliaNote(38), 0, Label2, txtNote, "txtNote");
     Label11 = etichetta("Label11", QStringLiteral("(*) Questi campi, necessari all'individuazione della quota, devono "
                                                   "essere obbligatoriamente forniti così come già iscritti nel Registro "
                                                   "Imprese, pena il respingimento della pratica."));

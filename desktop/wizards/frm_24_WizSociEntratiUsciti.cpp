@@ -47,7 +47,7 @@ frm_24_WizSociEntratiUsciti::frm_24_WizSociEntratiUsciti()
     comandi->addWidget(cmdEliminaSocio);
     comandi->addStretch(1);
     g->addLayout(comandi, 2, 2);
-    g->addWidget(new ui::Label(body(), QStringLiteral("Note..........................................")), 3, 0,
+    g->addWidget(new ui::Label(body(), CampiAutocomposizione::didascaliaNote(46)), 3, 0,
                  Qt::AlignTop);
     txtNote = new ui::TextBox(body(), true);
     nomina(txtNote, "txtNote");

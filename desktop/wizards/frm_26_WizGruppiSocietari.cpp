@@ -94,7 +94,7 @@ frm_26_WizGruppiSocietari::frm_26_WizGruppiSocietari() : Autocomposizione(QStrin
     azioni->addWidget(optCancellazione);
     azioni->addStretch(1);
     g0->addWidget(Frame1, 3, 1, 1, 3);
-    g0->addWidget(new ui::Label(p0, QStringLiteral("Note")), 4, 0, Qt::AlignTop);
+    g0->addWidget(new ui::Label(p0, CampiAutocomposizione::didascaliaNote()), 4, 0, Qt::AlignTop);
     txtNote = new ui::TextBox(p0, true);
     nomina(txtNote, "txtNote");
     g0->addWidget(txtNote, 4, 1, 1, 2);
@@ -237,6 +237,7 @@ void frm_26_WizGruppiSocietari::caricaDichiarazione() {
     if (t->eof()) return;
     const long id = t->fields(0).value().toLong();
     t->close();
+    caricaTestata(id);
     auto r = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_INTS_PERSONExGRUPPO_SOCIETARIO WHERE "
                                              "IDGruppoSocietario = ? ORDER BY IDPersonaXGruppo"),
                               {vb::Variant(id)}, dao::dbOpenSnapshot);
@@ -274,6 +275,26 @@ void frm_26_WizGruppiSocietari::caricaDichiarazione() {
         memorizzati_.insert(chiave, m);
     }
     r->close();
+}
+
+// The first step shows the stored declaration (list type, date, action,
+// notes), so that going back to it and on again keeps what is stored and
+// what the user changes there is saved.
+void frm_26_WizGruppiSocietari::caricaTestata(long idGruppo) {
+    dao::Database& db = *globali().dbZelvo;
+    auto t = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_INTS_GRUPPI_SOCIETARI WHERE IDGruppoSocietario = ?"),
+                              {vb::Variant(idGruppo)}, dao::dbOpenSnapshot);
+    if (t->eof()) return;
+    TxtTipoElenco->setText(testo(*t, "codiceElenco"));
+    const vb::Variant data = t->value(QStringLiteral("dataDichiarazione"));
+    if (!data.isNull() && !data.isEmpty())
+        dtpDataDichiarazione->setText(data.toQDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const auto vero = [](const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); };
+    if (Frame1->isEnabled()) {
+        optIscrizione->setValue(vero(t->value(QStringLiteral("iscrizione"))));
+        optCancellazione->setValue(vero(t->value(QStringLiteral("cancellazione"))));
+    }
+    txtNote->setText(testo(*t, "Annotazioni"));
 }
 
 // ---- steps ----------------------------------------------------------------------------------------
@@ -425,6 +446,15 @@ void frm_26_WizGruppiSocietari::scrivi(ScritturaUnica::Scrittura& s) {
         if (!trovata)
             s.rifiuta(QStringLiteral("Dichiarazione del gruppo societario non trovata!\rOperazione di salvataggio annullata!"),
                       ui::vbCritical, QStringLiteral("Salva"));
+        // The first step shows the stored header: what it holds now is saved.
+        const QString data = dtpDataDichiarazione->text().trimmed();
+        const bool iscrizione = optIscrizione->value();
+        db.execute(QStringLiteral("UPDATE MODULO_INTS_GRUPPI_SOCIETARI SET dataDichiarazione = ?, codiceElenco = ?, "
+                                  "iscrizione = ?, cancellazione = ?, Annotazioni = ? WHERE IDGruppoSocietario = ?"),
+                   {data.isEmpty() ? vb::Variant::null() : vb::Variant(dataDa(data)), vb::Variant(TxtTipoElenco->text()),
+                    vb::Variant(iscrizione), vb::Variant(!iscrizione && optCancellazione->value()),
+                    vb::Variant(txtNote->text()), vb::Variant(id)},
+                   dao::dbFailOnError);
         db.execute(QStringLiteral("DELETE FROM MODULO_INTS_PERSONExGRUPPO_SOCIETARIO WHERE IDGruppoSocietario = ?"),
                    {vb::Variant(id)}, dao::dbFailOnError);
     }

@@ -79,6 +79,7 @@ private:
     // The shown window grows so its list shows its columns, as far as the screen allows.
     void allargaAlleColonne();
     void caricaDichiarazione();
+    void caricaTestata(long idGruppo);
     void modificato();
     void cboTipoElenco_Click();
     void TxtTipoElenco_Change();

@@ -107,7 +107,9 @@ INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES (
 
 -- Financial-statement deposits (deed codes 711 to 722): the statements (B00,
 -- B03), the accounts (PC) and the notes (NI) as PDF, or in XBRL format the
--- accounts and notes as XBRL files.
+-- accounts and notes as XBRL files. The statements that carry notes (711,
+-- 712, 713, 721) admit them in the statement's PDF, as the summary of
+-- documents attaches them by default.
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '711', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B03', '711', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '711', 'pdf', NULL);
@@ -117,11 +119,13 @@ INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC',
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '711', 'xbrl', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '712', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '712', 'pdf', NULL);
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '712', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '712', 'pdf', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '712', 'xbrl', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '712', 'xbrl', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '713', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '713', 'pdf', NULL);
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '713', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B05', '714', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '715', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '715', 'pdf', NULL);
@@ -133,6 +137,7 @@ INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00'
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '720', 'xbrl', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '721', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '721', 'pdf', NULL);
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '721', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '722', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '722', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '722', 'xbrl', '1');

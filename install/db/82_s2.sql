@@ -176,7 +176,7 @@ ALTER TABLE G_IMPRESE_RETE ADD COLUMN Denominazione TEXT(65);
 ALTER TABLE G_IMPRESE_RETE ADD COLUMN sogg_mandatario_comune TEXT(1);
 
 -- The employers' social-security notice is preselected for a change whose
--- panel A names the INPS office (field 30); otherwise it is offered
--- (install/db/42_modello.sql).
-INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-dm', 'n', '4', NULL, 65, 30, NULL);
+-- panel A gives the company's INPS employer number (field 60: the company
+-- has employees); otherwise it is offered (install/db/42_modello.sql).
+INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES ('inps-dm', 'n', '4', NULL, 65, 60, NULL);
 

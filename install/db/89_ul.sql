@@ -141,3 +141,20 @@ INSERT INTO Ctr_Master VALUES ('5', 3, 'C', 'UL3');
 INSERT INTO Ctr_Master VALUES ('5', 1, 'R', 'UL1');
 INSERT INTO Ctr_Master VALUES ('5', 2, 'R', 'UL2');
 INSERT INTO Ctr_Master VALUES ('5', 3, 'R', 'UL3');
+-- Under a local unit and under a secondary office, every kind ("Aggiungi
+-- modulo" offers UL there whatever the base form's kind).
+INSERT INTO Ctr_Master VALUES ('5', 1, '5', 'UL1');
+INSERT INTO Ctr_Master VALUES ('5', 2, '5', 'UL2');
+INSERT INTO Ctr_Master VALUES ('5', 3, '5', 'UL3');
+INSERT INTO Ctr_Master VALUES ('5', 1, 'F', 'UL1');
+INSERT INTO Ctr_Master VALUES ('5', 2, 'F', 'UL2');
+INSERT INTO Ctr_Master VALUES ('5', 3, 'F', 'UL3');
+
+-- UL as the base form of a filing (the new-filing wizard's "UL"), each kind
+-- with its rule set, and the summary of documents and the annotation form
+-- under it.
+INSERT INTO Ctr_Master VALUES ('0', 1, '5', 'UL1');
+INSERT INTO Ctr_Master VALUES ('0', 2, '5', 'UL2');
+INSERT INTO Ctr_Master VALUES ('0', 3, '5', 'UL3');
+INSERT INTO Ctr_Master VALUES ('O', 0, '5', 'O');
+INSERT INTO Ctr_Master VALUES ('Z', 0, '5', 'Z');

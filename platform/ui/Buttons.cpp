@@ -1,5 +1,6 @@
 #include "platform/ui/Buttons.h"
 
+#include "platform/ui/EventBoundary.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
@@ -25,7 +26,7 @@ void CheckBox::setValue(int v) {
     if (v < vbUnchecked || v > vbGrayed) throw vb::Errore(vb::err::ValoreProprietaNonValido);
     if (v == value()) return;
     setCheckState(v == vbChecked ? Qt::Checked : v == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
-    if (onClick) onClick();
+    if (onClick) detail::raise(this, "Click", onClick);
 }
 
 void CheckBox::nextCheckState() { setValue(value() == vbUnchecked ? vbChecked : vbUnchecked); }
@@ -44,7 +45,7 @@ void OptionButton::setValue(bool on) {
     if (!root) root = parent();
     for (Control* c : controlsIn(root, false))
         if (auto* o = dynamic_cast<OptionButton*>(c); o && o != this && o->isChecked()) o->setChecked(false);
-    if (onClick) onClick();
+    if (onClick) detail::raise(this, "Click", onClick);
 }
 
 void OptionButton::nextCheckState() {
@@ -55,7 +56,7 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption)
     : QPushButton(caption, parent), Control(this, vbButtonFace, vbButtonText) {
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick) onClick();
+        if (onClick) detail::raise(this, "Click", onClick);
     });
 }
 
@@ -103,7 +104,7 @@ bool CommandButton::event(QEvent* e) {
 }
 
 void CommandButton::setValue(bool on) {
-    if (on && onClick) onClick();
+    if (on && onClick) detail::raise(this, "Click", onClick);
 }
 
 }  // namespace ui

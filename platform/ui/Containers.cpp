@@ -1,4 +1,5 @@
 #include "platform/ui/Containers.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
@@ -90,7 +91,7 @@ SSTab::SSTab(QWidget* parent, int tabs) : QTabWidget(parent), Control(this, vbBu
     QObject::connect(this, &QTabWidget::currentChanged, this, [this](int now) {
         const int before = previous_;
         previous_ = now;
-        if (before != now && onClick) onClick(before);
+        if (before != now && onClick) detail::raise(this, "Click", [this, before] { onClick(before); });
     });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
@@ -83,7 +84,7 @@ void DTPicker::changed() {
     const vb::Variant now = value();
     if (now.isNull() == last_.isNull() && (now.isNull() || now.toQDate() == last_.toQDate())) return;
     last_ = now;
-    if (onChange) onChange();
+    if (onChange) detail::raise(this, "Change", onChange);
 }
 
 }  // namespace ui

@@ -1,4 +1,5 @@
 #include "platform/ui/DataBound.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
@@ -123,7 +124,7 @@ void DBCombo::setBoundText(const QString& value) {
 }
 
 void DBCombo::choiceChanged(bool byCode) {
-    if (!byCode && currentIndex() >= 0 && onClick) onClick(dbcAreaList);
+    if (!byCode && currentIndex() >= 0 && onClick) detail::raise(this, "Click", [this] { onClick(dbcAreaList); });
 }
 
 void DBCombo::textShownChanged(bool byChoice) {
@@ -144,7 +145,7 @@ void DBCombo::textShownChanged(bool byChoice) {
     const QString now = text();
     if (now == lastText_) return;
     lastText_ = now;
-    if (onChange) onChange();
+    if (onChange) detail::raise(this, "Change", onChange);
 }
 
 }  // namespace ui

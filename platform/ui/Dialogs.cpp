@@ -1,4 +1,5 @@
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
@@ -87,6 +88,7 @@ DialogService& dialogService() {
 }
 
 std::optional<QString> QtDialogService::chooseFile(const FileDialogRequest& r) {
+    detail::ModalLoopScope modal;
     QWidget* parent = QApplication::activeWindow();
     const QStringList filters = qtFilters(r.filter);
     QString selected = filters.value(r.filterIndex - 1);
@@ -109,10 +111,13 @@ std::optional<QString> QtDialogService::chooseFile(const FileDialogRequest& r) {
 
 bool QtDialogService::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    detail::ModalLoopScope modal;
     return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogService::popupMenu(Menu& menu) {
+    // The chosen item's Click runs inside the menu's own loop, at a boundary of its own.
+    detail::ModalLoopScope modal;
     if (menu.submenu()) menu.submenu()->exec(QCursor::pos());
 }
 
@@ -126,6 +131,7 @@ void QtDialogService::runModal(Form& form) {
     if (guard && form.isVisible() && form.loaded()) {
         QEventLoop loop;
         form.modalLoop_ = &loop;
+        detail::ModalLoopScope modal;
         loop.exec(QEventLoop::DialogExec);
         if (guard) form.modalLoop_ = nullptr;
     }

@@ -1,4 +1,5 @@
 #include "platform/ui/EventHub.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -201,18 +202,18 @@ bool EventHub::keyPress(QObject* o, Control* c, QKeyEvent* e) {
     bool swallow = false;
     if (code != 0) {
         const int before = c->keyState();
-        if (preview && f->onKeyDown) f->onKeyDown(code, shift);
+        if (preview && f->onKeyDown) detail::raise(nullptr, "KeyDown", [&] { f->onKeyDown(code, shift); });
         if (!guard) return true;
-        if (code != 0 && c->onKeyDown) c->onKeyDown(code, shift);
+        if (code != 0 && c->onKeyDown) detail::raise(c, "KeyDown", [&] { c->onKeyDown(code, shift); });
         if (!guard) return true;
         if (code == 0 && ascii < 0) swallow = true;
         if (c->keyState() != before) swallow = true;
     }
     if (ascii < 0) return swallow;
     int a = ascii;
-    if (preview && formGuard && f->onKeyPress) f->onKeyPress(a);
+    if (preview && formGuard && f->onKeyPress) detail::raise(nullptr, "KeyPress", [&] { f->onKeyPress(a); });
     if (!guard) return true;
-    if (a != 0 && c->onKeyPress) c->onKeyPress(a);
+    if (a != 0 && c->onKeyPress) detail::raise(c, "KeyPress", [&] { c->onKeyPress(a); });
     if (!guard) return true;
     if (a == 0 || swallow) return true;
     if (a == ascii) return false;
@@ -230,9 +231,9 @@ bool EventHub::keyRelease(Control* c, QKeyEvent* e) {
     QPointer<QObject> guard(c->object());
     Form* f = c->form();
     const int shift = shiftOf(e->modifiers());
-    if (f && f->keyPreview() && f->onKeyUp) f->onKeyUp(code, shift);
+    if (f && f->keyPreview() && f->onKeyUp) detail::raise(nullptr, "KeyUp", [&] { f->onKeyUp(code, shift); });
     if (!guard) return true;
-    if (code != 0 && c->onKeyUp) c->onKeyUp(code, shift);
+    if (code != 0 && c->onKeyUp) detail::raise(c, "KeyUp", [&] { c->onKeyUp(code, shift); });
     return !guard;
 }
 
@@ -257,15 +258,15 @@ bool EventHub::mouse(QObject* o, Control* c, QEvent* e) {
     }
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-        if (c->onMouseDown) c->onMouseDown(button, shift, x, y);
+        if (c->onMouseDown) detail::raise(c, "MouseDown", [&] { c->onMouseDown(button, shift, x, y); });
         break;
     case QEvent::MouseButtonRelease:
-        if (c->onMouseUp) c->onMouseUp(button, shift, x, y);
+        if (c->onMouseUp) detail::raise(c, "MouseUp", [&] { c->onMouseUp(button, shift, x, y); });
         if (guard && button == vbLeftButton && c->clicksOnRelease() && c->onClick && cw->rect().contains(p.toPoint()))
-            c->onClick();
+            detail::raise(c, "Click", c->onClick);
         break;
     case QEvent::MouseButtonDblClick:
-        if (button == vbLeftButton && c->onDblClick) c->onDblClick();
+        if (button == vbLeftButton && c->onDblClick) detail::raise(c, "DblClick", c->onDblClick);
         break;
     default: break;
     }
@@ -284,7 +285,7 @@ void EventHub::focusChanged(QWidget* now) {
         {
             // The handler may raise: the window's focus events must not stay off.
             QScopedValueRollback<bool> busy(st.busy, true);
-            prev->onValidate(cancel);
+            detail::raise(prev, "Validate", [&] { prev->onValidate(cancel); });
         }
         if (cancel) {
             // The focus stays where it was; the click that tried to move it is void.
@@ -306,7 +307,7 @@ void EventHub::focusChanged(QWidget* now) {
         // after a message box shown in the handler.
         QPointer<QObject> pendingBefore = st.pending;
         st.pending = c->object();
-        prev->onLostFocus();
+        detail::raise(prev, "LostFocus", prev->onLostFocus);
         st.pending = pendingBefore;
     }
     if (st.focused) {
@@ -320,7 +321,7 @@ void EventHub::focusChanged(QWidget* now) {
         return;
     }
     st.focused = c->object();
-    if (c->onGotFocus) c->onGotFocus();
+    if (c->onGotFocus) detail::raise(c, "GotFocus", c->onGotFocus);
 }
 
 void EventHub::voidClick(Control* c) {

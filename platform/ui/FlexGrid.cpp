@@ -1,4 +1,5 @@
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/ColumnWidth.h"
 #include "platform/ui/Look.h"
@@ -444,7 +445,7 @@ void FlexGrid::fromView() {
     }
     const int after[4] = {row_, col_, rowSel_, colSel_};
     if (std::equal(before, before + 4, after)) return;
-    if (onSelChange) onSelChange();
+    if (onSelChange) detail::raise(this, "SelChange", onSelChange);
 }
 
 long FlexGrid::colWidth(int c) const {

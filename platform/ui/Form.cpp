@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/DataBound.h"
+#include "platform/ui/EventBoundary.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Menu.h"
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace ui {
 
@@ -66,7 +69,7 @@ void leave(Form* f) {
     }
     a.top = nullptr;
     // An unloaded window gets no Deactivate.
-    if (f->loaded() && f->onDeactivate) f->onDeactivate();
+    if (f->loaded() && f->onDeactivate) detail::raise(nullptr, "Deactivate", f->onDeactivate);
 }
 }  // namespace
 
@@ -98,8 +101,8 @@ void activate(Form* f) {
     if (a.top == f) return;
     QPointer<Form> prev = a.top;
     a.top = f;
-    if (prev && prev->loaded() && prev->onDeactivate) prev->onDeactivate();
-    if (f->onActivate) f->onActivate();
+    if (prev && prev->loaded() && prev->onDeactivate) detail::raise(nullptr, "Deactivate", prev->onDeactivate);
+    if (f->onActivate) detail::raise(nullptr, "Activate", f->onActivate);
 }
 
 int screenMousePointer() { return screenPointer(); }
@@ -160,7 +163,7 @@ void Form::load() {
     if (loaded_) return;
     loaded_ = true;
     loadedForms().append(this);
-    if (onLoad) onLoad();
+    if (onLoad) detail::raise(nullptr, "Load", onLoad);
     if (loaded_) refreshDataControls(*this);
 }
 
@@ -207,9 +210,40 @@ void Form::endModal() {
 bool Form::unload() {
     if (!loaded_) return true;
     pendingMode_ = vbFormCode;
+    const bool before = unloading_;
+    unloading_ = true;
     close();
+    unloading_ = before;
     pendingMode_ = vbFormControlMenu;
+    // An error of the unload's handlers reaches the code that asked for it.
+    if (unloadError_) std::rethrow_exception(std::exchange(unloadError_, nullptr));
     return !loaded_;
+}
+
+bool Form::unloadQueries(const std::function<bool(const char*& stage)>& queries) {
+    const char* stage = "QueryUnload";
+    std::exception_ptr error;
+    bool goOn = false;
+    {
+        detail::HandlerScope scope;
+        try {
+            goOn = queries(stage);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    if (!error) return goOn;
+    // The unload is given up: the window and what it holds stay.
+    if (unloading_) {
+        unloadError_ = error;
+        return false;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        reportEventError(detail::procedureName(nullptr, stage));
+    }
+    return false;
 }
 
 bool Form::askToUnload(int mode) {
@@ -243,7 +277,12 @@ void Form::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (!askToUnload(mode) || !askUnloadEvent()) {
+    const bool goOn = unloadQueries([this, mode](const char*& stage) {
+        if (!askToUnload(mode)) return false;
+        stage = "Unload";
+        return askUnloadEvent();
+    });
+    if (!goOn) {
         e->ignore();
         return;
     }
@@ -273,7 +312,7 @@ void Form::setVisible(bool visible) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (loaded_ && onResize) onResize();
+    if (loaded_ && onResize) detail::raise(nullptr, "Resize", onResize);
 }
 
 bool Form::event(QEvent* e) {
@@ -492,8 +531,8 @@ void MdiForm::activateChild(Form* f) {
     if (activeChild_ == f) return;
     QPointer<Form> prev = activeChild_;
     activeChild_ = f;
-    if (prev && prev->loaded() && prev->onDeactivate) prev->onDeactivate();
-    if (f->onActivate) f->onActivate();
+    if (prev && prev->loaded() && prev->onDeactivate) detail::raise(nullptr, "Deactivate", prev->onDeactivate);
+    if (f->onActivate) detail::raise(nullptr, "Activate", f->onActivate);
 }
 
 void MdiForm::childGone(Form* f) {
@@ -512,7 +551,7 @@ void MdiForm::childGone(Form* f) {
         return;
     }
     activeChild_ = nullptr;
-    if (f->loaded() && f->onDeactivate) f->onDeactivate();
+    if (f->loaded() && f->onDeactivate) detail::raise(nullptr, "Deactivate", f->onDeactivate);
 }
 
 void MdiForm::closeEvent(QCloseEvent* e) {
@@ -523,20 +562,23 @@ void MdiForm::closeEvent(QCloseEvent* e) {
         return;
     }
     const QList<Form*> children = childForms();
-    bool ok = askToUnload(mode);
-    for (Form* c : children) {
-        if (!ok) break;
-        ok = c->askToUnload(vbFormMDIForm);
-    }
-    for (Form* c : children) {
-        if (!ok) break;
-        ok = c->askUnloadEvent();
-        if (ok) {
-            c->finishUnload();
-            c->QMainWindow::setVisible(false);
+    const bool ok = unloadQueries([this, mode, &children](const char*& stage) {
+        bool ok = askToUnload(mode);
+        for (Form* c : children) {
+            if (!ok) break;
+            ok = c->askToUnload(vbFormMDIForm);
         }
-    }
-    if (ok) ok = askUnloadEvent();
+        stage = "Unload";
+        for (Form* c : children) {
+            if (!ok) break;
+            ok = c->askUnloadEvent();
+            if (ok) {
+                c->finishUnload();
+                c->QMainWindow::setVisible(false);
+            }
+        }
+        return ok && askUnloadEvent();
+    });
     if (!ok) {
         e->ignore();
         return;

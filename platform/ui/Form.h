@@ -19,7 +19,9 @@
 //   and returns false. mode is vbFormCode for unload(), vbFormControlMenu for
 //   the user's close, vbFormMDIForm for the children of a closing main window
 //   (the main window asks itself first, then every child, then unloads the
-//   children and itself). Unloading hides the window and takes it out of
+//   children and itself). An error raised in these handlers cancels the
+//   unload too: unload() raises it, a close box reports it at the event
+//   boundary (EventBoundary.h). Unloading hides the window and takes it out of
 //   forms(); the C++ object lives on until its owner deletes it (or Qt does,
 //   for a window given Qt::WA_DeleteOnClose).
 // - Key preview: with keyPreview() set, the window's KeyDown, KeyPress and
@@ -41,6 +43,7 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -155,6 +158,10 @@ private:
     // The queries of an unload; true when nobody cancelled.
     bool askToUnload(int mode);
     bool askUnloadEvent();
+    // Runs the queries of an unload (false: cancelled). An error raised in
+    // them cancels the unload: it is kept for unload() to raise, or reported
+    // at the event boundary when the close came from elsewhere.
+    bool unloadQueries(const std::function<bool(const char*& stage)>& queries);
     void finishUnload();
     void runModal();
     void endModal();
@@ -172,6 +179,8 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     detail::FocusState focus_;
     int pendingMode_ = vbFormControlMenu;
+    bool unloading_ = false;
+    std::exception_ptr unloadError_;
     int mousePointer_ = vbDefault;
     bool loaded_ = false;
     bool mdiChild_ = false;

@@ -1,4 +1,5 @@
 #include "platform/ui/ListView.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/ColumnWidth.h"
 #include "platform/ui/ImageList.h"
@@ -64,13 +65,15 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent), Control(this, vbWindo
     header()->setStretchLastSection(false);
     watch(viewport());
     QObject::connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (onColumnClick && section >= 0 && section < columnCount()) onColumnClick(columns_[static_cast<size_t>(section)].get());
+        if (onColumnClick && section >= 0 && section < columnCount())
+            detail::raise(this, "ColumnClick", [this, section] { onColumnClick(columns_[static_cast<size_t>(section)].get()); });
     });
     QObject::connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-        if (!quiet_ && onItemClick) onItemClick(static_cast<ListItem*>(it));
+        if (!quiet_ && onItemClick) detail::raise(this, "ItemClick", [this, it] { onItemClick(static_cast<ListItem*>(it)); });
     });
     QObject::connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
-        if (keyboard_ && now && !quiet_ && onItemClick) onItemClick(static_cast<ListItem*>(now));
+        if (keyboard_ && now && !quiet_ && onItemClick)
+            detail::raise(this, "ItemClick", [this, now] { onItemClick(static_cast<ListItem*>(now)); });
     });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/Lists.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
@@ -53,14 +54,14 @@ ComboBox::ComboBox(QWidget* parent, int style)
 }
 
 void ComboBox::choiceChanged(bool) {
-    if (onClick) onClick();
+    if (onClick) detail::raise(this, "Click", onClick);
 }
 
 void ComboBox::textShownChanged(bool byChoice) {
     const QString now = text();
     if (now == lastText_) return;
     lastText_ = now;
-    if (!byChoice && onChange) onChange();
+    if (!byChoice && onChange) detail::raise(this, "Change", onChange);
 }
 
 int ComboBox::insertSorted(const QString& text) {
@@ -240,7 +241,7 @@ ListBox::ListBox(QWidget* parent, int multiSelect)
     setUniformItemSizes(true);
     watch(viewport());
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (onClick) onClick();
+        if (onClick) detail::raise(this, "Click", onClick);
     });
 }
 

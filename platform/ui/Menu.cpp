@@ -1,4 +1,5 @@
 #include "platform/ui/Menu.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
@@ -18,7 +19,7 @@ Menu::Menu(QObject* parent, QWidget* host, QWidget* window, const QString& name,
     QObject::connect(action_, &QAction::triggered, this, [this] {
         // The mark is the handler's business.
         if (action_->isCheckable()) action_->setChecked(checked_);
-        if (onClick) onClick();
+        if (onClick) detail::raise(this, "Click", onClick);
     });
 }
 
@@ -104,7 +105,7 @@ void Menu::refresh() {
 
 bool Menu::click(const Menu* popup) {
     if (!canBeChosen(popup) || action_->isSeparator()) return false;
-    if (onClick) onClick();
+    if (onClick) detail::raise(this, "Click", onClick);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/TitleWidth.h"
 
@@ -142,6 +143,7 @@ int QtMessageBoxService::show(const MessageBoxRequest& r) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(detail::titleBarWidth(&box, r.title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    detail::ModalLoopScope modal;
     box.exec();
     for (const auto& [b, a] : map)
         if (box.clickedButton() == b) return a;

@@ -1,4 +1,5 @@
 #include "platform/ui/TextBox.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Look.h"
 
@@ -96,7 +97,7 @@ void TextBox::edited() {
     if (line_) limitLine();
     if (now == last_) return;
     last_ = now;
-    if (onChange) onChange();
+    if (onChange) detail::raise(this, "Change", onChange);
 }
 
 void TextBox::limitLine() {

@@ -1,4 +1,5 @@
 #include "platform/ui/TreeView.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Look.h"
@@ -85,10 +86,11 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent), Control(this, vbWindo
     setUniformRowHeights(true);
     watch(viewport());
     QObject::connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-        if (!quiet_ && onNodeClick) onNodeClick(static_cast<Node*>(it));
+        if (!quiet_ && onNodeClick) detail::raise(this, "NodeClick", [this, it] { onNodeClick(static_cast<Node*>(it)); });
     });
     QObject::connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
-        if (keyboard_ && now && !quiet_ && onNodeClick) onNodeClick(static_cast<Node*>(now));
+        if (keyboard_ && now && !quiet_ && onNodeClick)
+            detail::raise(this, "NodeClick", [this, now] { onNodeClick(static_cast<Node*>(now)); });
     });
     QObject::connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int) {
         auto* n = static_cast<Node*>(it);
@@ -96,13 +98,13 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent), Control(this, vbWindo
         const bool on = it->checkState(0) == Qt::Checked;
         if (on == n->checked_) return;
         n->checked_ = on;
-        if (onNodeCheck) onNodeCheck(n);
+        if (onNodeCheck) detail::raise(this, "NodeCheck", [this, n] { onNodeCheck(n); });
     });
     QObject::connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* it) {
-        if (onExpand) onExpand(static_cast<Node*>(it));
+        if (onExpand) detail::raise(this, "Expand", [this, it] { onExpand(static_cast<Node*>(it)); });
     });
     QObject::connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* it) {
-        if (onCollapse) onCollapse(static_cast<Node*>(it));
+        if (onCollapse) detail::raise(this, "Collapse", [this, it] { onCollapse(static_cast<Node*>(it)); });
     });
 }
 

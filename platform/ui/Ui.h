@@ -9,6 +9,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataBound.h"
+#include "platform/ui/EventBoundary.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"

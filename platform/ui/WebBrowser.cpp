@@ -1,4 +1,5 @@
 #include "platform/ui/WebBrowser.h"
+#include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Look.h"
@@ -33,7 +34,7 @@ void WebBrowser::navigate(const QString& address) {
         setHtml(QStringLiteral("<html><body><h3>Impossibile visualizzare la pagina</h3><p>") + path.toHtmlEscaped() +
                 QStringLiteral("</p></body></html>"));
     }
-    if (onDocumentComplete) onDocumentComplete(address);
+    if (onDocumentComplete) detail::raise(this, "DocumentComplete", [this, &address] { onDocumentComplete(address); });
 }
 
 void WebBrowser::showHtml(const QString& html, const QString& baseFolder) {
@@ -41,7 +42,7 @@ void WebBrowser::showHtml(const QString& html, const QString& baseFolder) {
         document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(baseFolder).absoluteFilePath() + QLatin1Char('/')));
     setHtml(html);
     location_.clear();
-    if (onDocumentComplete) onDocumentComplete(QString());
+    if (onDocumentComplete) detail::raise(this, "DocumentComplete", [this] { onDocumentComplete(QString()); });
 }
 
 bool WebBrowser::canPrint() const { return !document()->isEmpty(); }

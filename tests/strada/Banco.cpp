@@ -2,13 +2,160 @@
 
 #include "desktop/filing/ChiaviAlbero.h"
 
+#include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
+#include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/registry/frm_20_imprese.h"
+#include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/validation/Frm_201_FileLog.h"
+#include "tests/support/UiTest.h"
+
+#include <QTest>
 
 namespace strada {
+
+void digita(ui::TextBox& casella, const QString& testo) {
+    uitest::focus(casella.editor());
+    uitest::type(casella.editor(), testo);
+}
+
+void premi(ui::CommandButton& pulsante) {
+    ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled()) << pulsante.caption().toStdString() << " cannot be pressed";
+    QTest::mouseClick(&pulsante, Qt::LeftButton);
+}
+
+void scegli(ui::ComboBox& lista, const QString& inizio) {
+    for (int i = 0; i < lista.listCount(); ++i)
+        if (lista.list(i).startsWith(inizio)) {
+            lista.setListIndex(i);
+            return;
+        }
+    QStringList voci;
+    for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
+    ADD_FAILURE() << "no item " << inizio.toStdString() << " in " << voci.join(QStringLiteral(" | ")).toStdString();
+}
+
+void rispondiRichiesta(ui::ScriptedDialogService& dialogs, const QString& voce) {
+    dialogs.driveModal(QStringLiteral("frm_150_Richiesta"), [voce](ui::Form& w) {
+        auto& r = static_cast<frm_150_Richiesta&>(w);
+        int scelta = -1;
+        QStringList voci;
+        for (int i : r.opt1.indices()) {
+            if (r.opt1(i).visible() && r.opt1(i).caption() == voce) scelta = i;
+            voci << r.opt1(i).caption();
+        }
+        ASSERT_GE(scelta, 0) << voce.toStdString() << " is offered: " << voci.join(QStringLiteral(" | ")).toStdString();
+        uitest::clickBox(&r.opt1(scelta));
+        premi(r.cmd1(0));
+    });
+}
+
+void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempimento, const QString& sigla,
+                  const QString& tipo, std::function<void(frm_3_NuovaPratica_2&)> passo2) {
+    dialogs.driveModal(QStringLiteral("frm_2_NuovaPratica"), [=](ui::Form& finestra) {
+        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+        if (soggetto > 0) uitest::clickBox(&f.opt1(soggetto - 1));
+        // The second tab by a click on it (the subject of a sole trader
+        // keeps "&Avanti >" on the first).
+        f.SSTab1->setTab(1);
+        if (adempimento > 0) uitest::clickBox(&f.opt2(adempimento - 1));
+        premi(*f.cmd3);
+        ASSERT_EQ(f.SSTab1->tab(), 2);
+        int posto = -1;
+        QStringList posti;
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i) {
+            if (!f.opt3(i).visible()) continue;
+            posti << f.opt3(i).caption() + (f.opt3(i).enabled() ? QString() : QStringLiteral(" (disabled)"));
+            if (f.opt3(i).enabled() && f.opt3(i).caption().startsWith(sigla + QStringLiteral(" - "))) posto = i;
+        }
+        ASSERT_GE(posto, 0) << sigla.toStdString() << " is offered: " << posti.join(QStringLiteral(" | ")).toStdString();
+        uitest::clickBox(&f.opt3(posto));
+        premi(*f.cmd3);
+    });
+    dialogs.driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&dialogs, tipo, passo2](ui::Form& finestra) {
+        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+        passo2(f);
+        if (!tipo.isEmpty()) rispondiRichiesta(dialogs, tipo);
+        premi(*f.cmd3);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+}
+
+void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa) {
+    dialogs.driveModal(QStringLiteral("frm_20_imprese"), [impresa](ui::Form& w) {
+        auto& i = static_cast<frm_20_imprese&>(w);
+        i.tool(QStringLiteral("cmdNuovo")).click();
+        digita(i.txtDenominazione(1), impresa.denominazione);
+        digita(*i.txtCodiceFiscale, impresa.codiceFiscale);
+        if (!impresa.formaGiuridica.isEmpty())
+            digita(*i.txtCodiceFormaGiuridica, impresa.formaGiuridica);
+        else if (i.chkDI->value() != ui::vbChecked)
+            uitest::clickBox(i.chkDI);
+        digita(*i.txtCCIAA, impresa.cciaa);
+        if (!impresa.numeroREA.isEmpty()) digita(*i.txtNumeroREA, impresa.numeroREA);
+        digita(*i.txtPrv, QStringLiteral("RM"));
+        digita(*i.txtComuneResidenza, impresa.comune);
+        digita(*i.txtCAPResidenza, impresa.cap);
+        digita(*i.txtIndirizzo, impresa.via);
+        digita(*i.txtCivico, impresa.civico);
+        i.tool(QStringLiteral("cmdSalva")).click();
+        ASSERT_GT(i.idCorrente, 0) << "the company is saved";
+        premi(*i.cmdSeleziona);
+    });
+    premi(passo2.cmdImprese(0));
+    EXPECT_EQ(passo2.txt(0).text(), impresa.denominazione);
+    EXPECT_EQ(passo2.txt(1).text(), impresa.codiceFiscale);
+}
+
+void aggiungiModulo(frm_4_GruppoModelliPratiche& b, ui::ScriptedDialogService& dialogs, const QString& voce,
+                    const QString& tipo) {
+    dialogs.driveModal(QStringLiteral("Frm_6_GrModuliPratiche"), [voce](ui::Form& w) {
+        auto& d = static_cast<Frm_6_GrModuliPratiche&>(w);
+        int scelta = -1;
+        QStringList voci;
+        for (int i = 0; i < d.Lst->listCount(); ++i) {
+            voci << d.Lst->list(i);
+            if (d.Lst->list(i).startsWith(voce)) scelta = i;
+        }
+        ASSERT_GE(scelta, 0) << voce.toStdString() << " is offered: " << voci.join(QStringLiteral(" | ")).toStdString();
+        d.Lst->setListIndex(scelta);
+        premi(*d.Cmd);
+        premi(*d.cmdChiudi);
+    });
+    if (!tipo.isEmpty()) rispondiRichiesta(dialogs, tipo);
+    b.mnu_aggungiModulo_Click();
+}
+
+void spunta(frm_4_GruppoModelliPratiche& b, int riquadro) {
+    for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) {
+        ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
+        if (n->key() != QStringLiteral("B") + QString::number(riquadro)) continue;
+        if (!n->checked()) {
+            n->setChecked(true);
+            b.TvRiquadri_NodeCheck(n);
+        }
+        return;
+    }
+    QStringList riquadri;
+    for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) riquadri << b.TvRiquadri->node(vb::Variant(i))->key();
+    ADD_FAILURE() << "panel " << riquadro << " is not in the list: " << riquadri.join(QLatin1Char(' ')).toStdString();
+}
+
+void lascia(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> tenuti) {
+    for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) {
+        ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
+        if (!n->key().startsWith(QLatin1Char('B')) || !n->checked()) continue;
+        if (std::find(tenuti.begin(), tenuti.end(), n->key().mid(1).toInt()) != tenuti.end()) continue;
+        n->setChecked(false);
+        b.TvRiquadri_NodeCheck(n);
+        EXPECT_FALSE(n->checked()) << "panel " << n->key().toStdString() << " is left out";
+    }
+}
 
 void seleziona(frm_4_GruppoModelliPratiche& b, const QString& chiave) {
     ui::Node* n = b.tvModuli->node(vb::Variant(chiave));
@@ -87,7 +234,9 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
         for (int r = 1; r < g.Grid->rows(); ++r)
             esito.file << g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colFile) + QLatin1Char('=') +
                               g.Grid->textMatrix(r, Frm_63_GestioneFilePratica::colEsiste);
-        g.unload();
+        // "&Chiudi" closes it.
+        premi(g.Cmd(2));
+        EXPECT_FALSE(g.loaded()) << "the produced filing's window closes with its Chiudi";
     });
     banco.cmdScaricoPratica->setValue(true);
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class frm_3_NuovaPratica_2;
 class frm_4_GruppoModelliPratiche;
 
 namespace ui {
@@ -29,6 +30,50 @@ F* finestraAperta(const QString& nome) {
         if (f->name().startsWith(nome)) return dynamic_cast<F*>(f);
     return nullptr;
 }
+
+// Typing into a box as the user does: the focus first, then key by key
+// (the box left gets its LostFocus when the focus moves on).
+void digita(ui::TextBox& casella, const QString& testo);
+// A click on a button the user can see and press.
+void premi(ui::CommandButton& pulsante);
+// The item of a list that starts with that text, chosen.
+void scegli(ui::ComboBox& lista, const QString& inizio);
+
+// A company as the registry window takes it.
+struct Impresa {
+    QString denominazione;
+    QString codiceFiscale;
+    QString formaGiuridica;  // empty: an individual enterprise
+    QString cciaa = QStringLiteral("RM");
+    QString numeroREA;
+    QString comune = QStringLiteral("ROMA");
+    QString cap = QStringLiteral("00184");
+    QString via = QStringLiteral("VIA NAZIONALE");
+    QString civico = QStringLiteral("10");
+};
+
+// "Nuova..." of the main window: step 1 with the subject and the
+// fulfilment (1 to 3, 0 for none), the base form whose place reads
+// "<sigla> - "; step 2 done by passo2. The kind asked for a start, change
+// or cessation base form (its caption, empty when none is asked) is chosen
+// in the request window.
+void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempimento, const QString& sigla,
+                  const QString& tipo, std::function<void(frm_3_NuovaPratica_2&)> passo2);
+// In step 2: the company added to the registry from "Anagrafica I&mprese"
+// and chosen there.
+void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa);
+// The option of that caption chosen in the request window the next action
+// opens.
+void rispondiRichiesta(ui::ScriptedDialogService& dialogs, const QString& voce);
+// "Aggiungi modulo" on the selected node: the form whose entry starts with
+// voce inserted once, the kind (when asked) chosen.
+void aggiungiModulo(frm_4_GruppoModelliPratiche& b, ui::ScriptedDialogService& dialogs, const QString& voce,
+                    const QString& tipo = QString());
+
+// The panel of the selected form's list ticked / every ticked panel but
+// those kept unticked.
+void spunta(frm_4_GruppoModelliPratiche& b, int riquadro);
+void lascia(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> tenuti);
 
 // A click on the node of the tree of forms with that key.
 void seleziona(frm_4_GruppoModelliPratiche& b, const QString& chiave);

@@ -132,6 +132,15 @@ QString testoPdf(const QString& percorso) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+int paginePdf(const QString& percorso) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {percorso});
+    if (!p.waitForStarted() || !p.waitForFinished(120000)) return 0;
+    for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (riga.startsWith(QLatin1String("Pages:"))) return riga.mid(6).trimmed().toInt();
+    return 0;
+}
+
 QByteArray leggiFile(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

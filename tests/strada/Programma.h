@@ -64,6 +64,9 @@ private:
 // The text of a PDF file (pdftotext -layout), "" when it cannot be read.
 QString testoPdf(const QString& percorso);
 
+// The number of pages of a PDF file (pdfinfo), 0 when it cannot be read.
+int paginePdf(const QString& percorso);
+
 // A whole file, "" when missing.
 QByteArray leggiFile(const QString& percorso);
 

@@ -1,5 +1,7 @@
 #include "tests/support/UiTest.h"
 
+#include "platform/ui/EventBoundary.h"
+
 #include <QTest>
 
 namespace uitest {
@@ -20,7 +22,8 @@ public:
         static int argc = 1;
         static char name[] = "tests";
         static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
+        // The program's application object: errors leaving a handler stop at the event boundary.
+        app_ = new ui::Application(argc, argv);
         previousHandler = qInstallMessageHandler(quietHandler);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Shared set-up of the window layer's tests: one QApplication for the run,
+// Shared set-up of the window layer's tests: one application object for the
+// run (the program's own, ui::Application, so the event boundary is there),
 // and a fixture that installs the scripted message boxes and dialogs, so an
 // unexpected box or dialog fails the test that caused it.
 

@@ -134,6 +134,73 @@ TEST_F(Deposito, VE32HoldsTheDocumentsToTheCoherenceTable) {
     EXPECT_TRUE(eseguiDeposito<ClsContrVE32>(senzaTipo, b));
 }
 
+// A deposit as the validation reports form B: every kind of statement is
+// listed, the unticked ones as "NO", the ticked one as "SI"; then the XBRL
+// indication. Each act code validates with the documents it admits, and a
+// wrong set of documents is refused naming the act ticked.
+struct CasoAtto {
+    const char* campo;
+    const char* atto;
+    const char* xbrl;
+    std::vector<Documento> documenti;
+    const char* fallimento;  // "" when the deposit passes
+};
+void PrintTo(const CasoAtto& c, std::ostream* os) { *os << c.atto << " xbrl=" << c.xbrl << " " << c.fallimento; }
+
+class AttoDeposito : public ::testing::TestWithParam<CasoAtto> {};
+
+TEST_P(AttoDeposito, TheTickedKindIsTheDepositsAct) {
+    const CasoAtto& c = GetParam();
+    QString campi;
+    for (const char* z : {"30", "40", "50", "60", "70", "90", "100", "110", "120", "130", "135"})
+        campi += QStringLiteral("<campo z=\"%1\" tipocampo=\"1\">%2</campo>")
+                     .arg(QString::fromLatin1(z), std::string_view(z) == c.campo ? QStringLiteral("SI") : QStringLiteral("NO"));
+    if (*c.xbrl) campi += campoDeposito("300", QString::fromLatin1(c.xbrl));
+    QString rp = QStringLiteral("<modulo codice=\"O\"><riquadro y=\"1\">");
+    int n = 0;
+    for (const Documento& d : c.documenti)
+        rp += QStringLiteral("<occorrenza tipo=\"allegato\" ordinale=\"%1\">").arg(++n) + campoDeposito("10", QString::fromLatin1(d.nome)) +
+              campoDeposito("20", QString::fromLatin1(d.tipo)) + QStringLiteral("</occorrenza>");
+    rp += QStringLiteral("</riquadro></modulo>");
+    auto r = rapportoDeposito(moduloB(campi) + rp);
+    std::shared_ptr<Pratica> b = prove::pratica(0, QStringLiteral("B"));
+    const bool esito = eseguiDeposito<ClsContrVE32>(r, b);
+    const QString id = QString::fromLatin1(c.fallimento);
+    EXPECT_EQ(esito, id.isEmpty()) << avvisoDeposito(r);
+    if (id.isEmpty()) return;
+    QString m = messaggioVE(prove::database().handle(), id);
+    m.replace(QLatin1String("<codAtto>"), QString::fromLatin1(c.atto));
+    m.replace(QLatin1String("<xbrl>"), QString::fromLatin1(c.xbrl));
+    EXPECT_EQ(avvisoDeposito(r), m.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Atti, AttoDeposito,
+    ::testing::Values(
+        CasoAtto{"30", "711", "7", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.pdf", "PC", nullptr, nullptr}}, ""},
+        CasoAtto{"30", "711", "1", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.XBRL", "PC", nullptr, nullptr}}, ""},
+        CasoAtto{"50", "712", "7",
+                 {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.pdf", "PC", nullptr, nullptr}, {"bil.pdf", "NI", nullptr, nullptr}},
+                 ""},
+        CasoAtto{"50", "712", "1",
+                 {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.XBRL", "PC", nullptr, nullptr}, {"bil.XBRL", "NI", nullptr, nullptr}},
+                 ""},
+        CasoAtto{"50", "712", "", {{"bil.pdf", "PC", nullptr, nullptr}}, "VE32_8"},
+        CasoAtto{"50", "712", "1", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.pdf", "PC", nullptr, nullptr}}, "VE32_1"},
+        CasoAtto{"50", "712", "1", {{"bil.XBRL", "NI", nullptr, nullptr}, {"bil.XBRL", "PC", nullptr, nullptr}}, "VE32_4"},
+        CasoAtto{"70", "713", "", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.pdf", "PC", nullptr, nullptr}}, ""},
+        CasoAtto{"70", "713", "1", {{"bil.XBRL", "B00", nullptr, nullptr}}, "VE32_2"},
+        CasoAtto{"90", "714", "", {{"bil.pdf", "B05", nullptr, nullptr}}, ""},
+        CasoAtto{"90", "714", "", {{"bil.pdf", "B00", nullptr, nullptr}}, "VE32_6"},
+        CasoAtto{"110", "715", "", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.pdf", "PC", nullptr, nullptr}}, ""},
+        CasoAtto{"60", "716", "", {{"bil.pdf", "B08", nullptr, nullptr}}, ""},
+        CasoAtto{"120", "717", "", {{"bil.pdf", "B03", nullptr, nullptr}}, ""},
+        CasoAtto{"40", "718", "", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.pdf", "PC", nullptr, nullptr}}, ""},
+        CasoAtto{"130", "720", "1", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.XBRL", "NI", nullptr, nullptr}}, ""},
+        CasoAtto{"100", "721", "", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.pdf", "PC", nullptr, nullptr}}, ""},
+        CasoAtto{"135", "722", "1", {{"bil.pdf", "B00", nullptr, nullptr}, {"bil.XBRL", "PC", nullptr, nullptr}}, ""},
+        CasoAtto{"135", "722", "", {{"bil.pdf", "B00", nullptr, nullptr}}, "VE32_8"}));
+
 TEST_F(Deposito, VE38TiesPanel3ToTheDepositKind) {
     prove::database().run(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (990, 'SC', 20, 'SC');"
                                          "INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, FormaGiuridica) VALUES (991, 'SM', 20, 'SM');"

@@ -129,6 +129,38 @@ TEST_F(NuovaPraticaTest, IlTerzoPassoElencaIModelliBaseDelSoggettoEDellAdempimen
     EXPECT_EQ(globali().idTipoModuloNuovaPratica, 0);
 }
 
+// Whatever the subject and the fulfilment, the base forms this edition no
+// longer starts are never offered: the transfer of a business stands last,
+// disabled, and the third tab says where each of them went.
+TEST_F(NuovaPraticaTest, IModelliChiusiNonSonoOffertiEIlTerzoPassoDiceDoveSonoAndati) {
+    frm_2_NuovaPratica f;
+    f.show();
+    QStringList testi;
+    for (const ui::Label* l : f.SSTab1->page(2)->findChildren<ui::Label*>()) testi << l->caption();
+    for (const char* atteso :
+         {"ATTENZIONE!", "- A partire dalla presente release, non sarà più possibile compilare i modelli I1 ed I2. Utilizzare Solvenda o Pluvexa.",
+          "- TA - Atto di trasferimento proprietà o godimento di azienda", "- L'ex modello SE è stato sostituito dal modello UL.",
+          "- Il modello S6 non è più ammesso dalle nuove specifiche ministeriali.", "- Il modello CF non è compatibile a Zelvo Zodu."})
+        EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testi.join(QLatin1Char('\n')).toStdString();
+    for (int soggetto = 0; soggetto <= 3; ++soggetto)
+        for (int adempimento = 0; adempimento <= 3; ++adempimento) {
+            SCOPED_TRACE(std::to_string(soggetto) + "/" + std::to_string(adempimento));
+            f.SSTab1->setTab(0);
+            for (auto* gruppo : {&f.opt1, &f.opt2})
+                for (ui::OptionButton* o : gruppo->items()) o->setValue(false);
+            if (soggetto) f.opt1(soggetto - 1).setValue(true);
+            if (adempimento) f.opt2(adempimento - 1).setValue(true);
+            f.SSTab1->setTab(2);
+            QList<bool> abilitati;
+            const QStringList posti = postiMostrati(f, &abilitati);
+            ASSERT_FALSE(posti.isEmpty());
+            EXPECT_EQ(posti.last(), QStringLiteral("TA"));
+            EXPECT_FALSE(abilitati.last()) << "the transfer of a business cannot be chosen";
+            for (const char* chiuso : {"SE", "S6", "CF"}) EXPECT_FALSE(posti.contains(QLatin1String(chiuso))) << chiuso;
+            EXPECT_EQ(posti.count(QStringLiteral("TA")), 1);
+        }
+}
+
 TEST_F(NuovaPraticaTest, GliImprenditoriIndividualiSonoAvvisatiEPoiScelgonoIlModello) {
     frm_2_NuovaPratica f;
     f.show();

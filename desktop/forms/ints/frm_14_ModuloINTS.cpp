@@ -669,6 +669,13 @@ void frm_14_ModuloINTS::aggiornaOccorrenze(const QString& tipoOccorrenza) {
     rs->close();
     db.execute(QStringLiteral("UPDATE MODULO_INTS SET ") + campo + QStringLiteral(" = ? WHERE idINTS = ?"),
                dao::Params{n < 1 ? vb::Variant::null() : vb::Variant(n), vb::Variant(idINTS)});
+    // The box bound to the counter shows it (a later "&Applica" writes the
+    // box back): a count the trees' commands changed is no edit of the user.
+    ui::TextBox& casella = txt(tipoOccorrenza == QLatin1String("SOCI") ? 3 : 4);
+    const bool caricando = caricamentoInCorso;
+    caricamentoInCorso = true;
+    casella.setText(n < 1 ? QString() : QString::number(n));
+    caricamentoInCorso = caricando;
 }
 
 // ---- Closing ---------------------------------------------------------------------------------------

@@ -100,6 +100,8 @@ public:
 
     // The occurrence counters of the form row: "SOCI" or "TRASFERIMENTI".
     void aggiornaOccorrenze(const QString& tipoOccorrenza);
+    // The status bar's "Quadratura errata!" taken away once the packages square.
+    void quadraturaSegnalata();
     // The form validated without the panels of 50 rows or more.
     void validazioneImmediata();
     long contaOccorrenzeRiquadro(int riquadro);

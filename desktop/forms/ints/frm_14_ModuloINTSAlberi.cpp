@@ -3,6 +3,7 @@
 // entered and left, the company groups.
 
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
+#include "desktop/validation/Quadrature.h"
 
 #include "core/common/Globali.h"
 #include "core/data/DatiAnagraficiPratica.h"
@@ -244,6 +245,15 @@ void frm_14_ModuloINTS::CaricaElencoSoci() {
         rs->close();
     });
     if (caricato) evidenziaEsito();
+    if (caricato) quadraturaSegnalata();
+}
+
+// A squaring that failed marked the status bar: the packages as they now
+// stand, squared again without a box, take the mark away once they square.
+void frm_14_ModuloINTS::quadraturaSegnalata() {
+    if (Quadrature::QuadraturaErrataSegnalata())
+        Quadrature::QuadraturaPacchettiAzionari(idModuloBase, idINTS, nomeModuloBase, codiceValuta, quote,
+                                                codiceFormaGiuridicaImpresa, true);
 }
 
 PannelloAlbero::Dopo frm_14_ModuloINTS::nuovoPacchetto() {
@@ -293,6 +303,9 @@ PannelloAlbero::Dopo frm_14_ModuloINTS::eliminaPacchetto(const PannelloAlbero::N
             // The package's nodes go in place: the other packages keep their numbers.
             tvSoci->removeNode(n.nodo->key());
         }
+        // The form's count of packages and the squaring's mark follow.
+        if (nomeModuloBase != QLatin1String("S1")) aggiornaOccorrenze(QStringLiteral("SOCI"));
+        quadraturaSegnalata();
         if (!tvSoci->selectedItem()) cmdEliminaPacchetto->setEnabled(false);
     }
     if (tvSoci->nodeCount() == 0) {

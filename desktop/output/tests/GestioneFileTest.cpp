@@ -8,6 +8,7 @@
 
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
+#include "platform/win/Processi.h"
 
 #include <QDir>
 
@@ -106,6 +107,20 @@ TEST_F(GestioneFile, FirmaSenzaApplicazioneChiude) {
         EXPECT_FALSE(w.loaded());
     });
     EXPECT_EQ(stato(), 70);
+}
+
+// "&Vai alla cartella..." where the desktop has no file manager: a box says
+// where the filing's folder is, and the window stays.
+TEST_F(GestioneFile, VaiAllaCartellaSenzaGestoreDiFileDiceDoveSiTrova) {
+    win::setDocumentOpener(QStringLiteral("/nessun/gestore"));
+    apri([&](F63& w) {
+        boxes->answer(ui::vbOK, QStringLiteral("La pratica si trova nella cartella:\r") + locale(kCartellaProdotta));
+        w.Cmd(1).setValue(true);
+        EXPECT_TRUE(w.loaded());
+    });
+    win::setDocumentOpener(QString());
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_TRUE(boxes->shown().last().request.prompt.contains(QStringLiteral("gestore di file")));
 }
 
 TEST_F(GestioneFile, AllegatoMancante) {

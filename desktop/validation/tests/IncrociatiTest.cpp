@@ -203,7 +203,10 @@ TEST_F(Incrociati, EmployersSchemeNeedsAnActivityForm) {
     Validazione::Contesto c(handle(), 1, true, false);
     xml::Document d = rapporto(modXml(QStringLiteral("2"), riquadro(3, campo(10, QStringLiteral("ROSSI")))));
     EXPECT_FALSE(ControlloModuliInpsDM(filing(QStringLiteral("2"), 1, {QStringLiteral("inps-dm")}), d));
-    EXPECT_EQ(avvisi(d), QStringList{QStringLiteral("ERR-04 E' obbligatorio allegare un modulo S5")});
+    // Only the output run notifies the bodies: the finding names the choice.
+    EXPECT_EQ(avvisi(d), QStringList{QStringLiteral("ERR-04 E' obbligatorio allegare un modulo S5. Lo richiede l'invio della "
+                                                    "pratica a \"INPS gestione imprese con dipendenti\", scelto nella finestra "
+                                                    "\"Comunicazione unica\".")});
     d = rapporto(modXml(QStringLiteral("2"), riquadro(3, campo(10, QStringLiteral("ROSSI")))));
     EXPECT_TRUE(ControlloModuliInpsDM(filing(QStringLiteral("2")), d));
     EXPECT_TRUE(ControlloModuliInpsDM(filing(QStringLiteral("R"), 1, {QStringLiteral("inps-dm")}, QStringLiteral("4")), d));

@@ -190,6 +190,14 @@ TEST_F(Squadra, MainWindowCarriesTheSquaringMark) {
     esegui(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET nominali = '100'"));
     EXPECT_TRUE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), true, QStringLiteral("SR"), true));
     EXPECT_EQ(barra->panelText(2), QStringLiteral("Pratica "));
+    EXPECT_FALSE(QuadraturaErrataSegnalata());
+    // A squaring that ends early (the packages of a consortium, which are
+    // not squared) takes the mark away as well.
+    esegui(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET nominali = '50'"));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), true, QStringLiteral("SR"), true));
+    EXPECT_TRUE(QuadraturaErrataSegnalata());
+    EXPECT_TRUE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), true, QStringLiteral("CO"), true));
+    EXPECT_FALSE(QuadraturaErrataSegnalata());
 }
 
 // ---- the kind of capital ------------------------------------------------------------------

@@ -2,11 +2,17 @@
 // step's checks and buttons, a new declaration, the replacement of a stored
 // declaration's subjects, a failed save and the opening without a form row.
 
+#include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_18_ModificaPacchetto.h"
+#include "desktop/wizards/frm_22_WizTrasferimento.h"
+#include "desktop/wizards/frm_23_ModificaTrasferimenti.h"
+#include "desktop/wizards/frm_24_WizSociEntratiUsciti.h"
 #include "desktop/wizards/frm_26_WizGruppiSocietari.h"
 #include "desktop/wizards/frm_27_InserisciPersonaXgruppo.h"
 #include "desktop/wizards/tests/Anagrafe.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -289,6 +295,39 @@ TEST_F(GruppoSoc, ModifyModeListsTheStoredSubjectsAndReplacesThemKeepingTheHeade
     EXPECT_EQ(soggetti(QStringLiteral("IDGruppoSocietario = 4")), QStringLiteral("13|4|0|ALTRA||||||||||||"));
 }
 
+// In modify mode "<  &Indietro" to the first step shows the stored
+// declaration; going on from there keeps it, and what is changed there is
+// saved with the subjects.
+TEST_F(GruppoSoc, ModifyModeShowsTheStoredHeaderOnTheFirstStepAndSavesItsChanges) {
+    dichiarazione();
+    guida(1, true, [this](G26& w) {
+        clic(w.cmdIndietro);
+        ASSERT_EQ(w.passoCorrente(), 0);
+        EXPECT_EQ(w.TxtTipoElenco->text(), QStringLiteral("I"));
+        EXPECT_EQ(w.dtpDataDichiarazione->text(), QStringLiteral("10/01/2024"));
+        EXPECT_TRUE(w.optIscrizione->value());
+        EXPECT_FALSE(w.optCancellazione->value());
+        EXPECT_EQ(w.txtNote->text(), QStringLiteral("NOTA"));
+        EXPECT_TRUE(w.cmdAvanti->isEnabled());
+        w.dtpDataDichiarazione->setText(QStringLiteral("20/02/2024"));
+        w.txtNote->setText(QStringLiteral("NOTA CAMBIATA"));
+        clic(w.cmdAvanti);
+        clic(w.cmdAvanti);
+        clic(w.cmdFine);
+        EXPECT_FALSE(w.loaded());
+    });
+    EXPECT_EQ(testata(3), QStringLiteral("1|20/02/2024|F|I|1|0|NOTA CAMBIATA"));
+    guida(2, true, [this](G26& w) {
+        clic(w.cmdIndietro);
+        EXPECT_EQ(w.TxtTipoElenco->text(), QStringLiteral("M"));
+        EXPECT_FALSE(w.optIscrizione->value());
+        EXPECT_FALSE(w.optCancellazione->value());
+        EXPECT_TRUE(w.dtpDataDichiarazione->text().isEmpty());
+        boxes->answer(ui::vbYes, QStringLiteral("Non portando a termine la fase corrente"));
+        w.cmdAnnulla->setValue(true);
+    });
+}
+
 TEST_F(GruppoSoc, TheSubjectListShowsAllItsColumnsOnTheScreenWithoutScrollingSideways) {
     ASSERT_GE(QGuiApplication::primaryScreen()->availableGeometry().width(), 1366) << "the test's screen is too small";
     dichiarazione();
@@ -330,6 +369,38 @@ TEST_F(GruppoSoc, WithoutAFormRowNoWindowOpens) {
     G26::OpenfrmWizGruppi(id, modifica);
     EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("forma_load"));
     EXPECT_EQ(dialogs->pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The notes of a package, a transfer, a declaration of partners entered or
+// left and a company group reach no data file: each window's caption of its
+// notes box says they are kept locally.
+class NoteLocali : public provawiz::Anagrafe {};
+
+template <class F>
+QStringList didascalie(F& f) {
+    QStringList v;
+    for (const ui::Label* l : f.template findChildren<ui::Label*>()) v << l->caption();
+    return v;
+}
+
+TEST_F(NoteLocali, OgniFinestraDiceCheLeNoteRestanoNelProgramma) {
+    frm_16_WizPacchetto pacchetto;
+    frm_18_ModificaPacchetto modificaPacchetto;
+    frm_22_WizTrasferimento trasferimento;
+    frm_23_ModificaTrasferimenti modificaTrasferimento;
+    frm_24_WizSociEntratiUsciti sociEU;
+    G26 gruppi;
+    const std::pair<const char*, QStringList> finestre[] = {
+        {"frm_16", didascalie(pacchetto)},     {"frm_18", didascalie(modificaPacchetto)},
+        {"frm_22", didascalie(trasferimento)}, {"frm_23", didascalie(modificaTrasferimento)},
+        {"frm_24", didascalie(sociEU)},        {"frm_26", didascalie(gruppi)}};
+    for (const auto& [nome, testi] : finestre)
+        EXPECT_EQ(testi.filter(QRegularExpression(QStringLiteral("^Note \\(ad uso locale\\)\\.*$"))).size(), 1)
+            << nome << ": " << testi.filter(QStringLiteral("Note")).join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace

@@ -135,6 +135,29 @@ TEST_F(AlberiINTS, PackageCommands) {
     EXPECT_FALSE(riquadro(3)->datiCampi);
 }
 
+// Outside an S1 the form counts its packages: the box of the count shows
+// the count the commands leave, which is no edit of the user's.
+TEST_F(AlberiINTS, TheCountOfThePartnersListFollowsTheDeletedPackage) {
+    for (long id : {7, 8, 9})
+        esegui(QStringLiteral("INSERT INTO MODULO_INTS_AZIONIQUOTE (idPacchetto, IDMODULO_INTS, nominali) VALUES (?, 5, '1')"),
+               {vb::Variant(id)});
+    preparaModulo(5, QStringLiteral("S"));
+    // A change of the company (S2) as the base form.
+    esegui(QStringLiteral("UPDATE MODULI_X_PRATICHE SET codiceModulo = '4' WHERE IDPratica = 1 AND moduloBase = True"));
+    esegui(QStringLiteral("INSERT INTO MODULO_S2 (IDMODULO_S2, codiceFormaGiuridica) VALUES (1, 'SR')"));
+    w = std::make_unique<frm_14_ModuloINTS>();
+    w->OpenForm(1, 5, 1, QStringLiteral("4"));
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->txt(3).text(), QStringLiteral("3"));
+    ui::TreeView& t = *w->tvSoci;
+    t.setSelectedItem(nodo(t, QStringLiteral("P8")));
+    boxes->answer(ui::vbYes, QStringLiteral("Sei sicuro di voler eliminare il Pacchetto n.2"));
+    w->soci->comandoElimina();
+    EXPECT_EQ(valore(QStringLiteral("SELECT numeroOccorrenzeSoci FROM MODULO_INTS WHERE idINTS = 5")).toLong(), 2);
+    EXPECT_EQ(w->txt(3).text(), QStringLiteral("2"));
+    EXPECT_FALSE(w->datiModificati);
+}
+
 TEST_F(AlberiINTS, TransfersAndVariationsAreNumberedApart) {
     for (auto [id, codice] : {std::pair{1, "01"}, {2, "07"}, {3, "01"}, {4, "07"}})
         esegui(QStringLiteral("INSERT INTO G_TRASFERIMENTI (IDTrasferimento, IDMODULO_INTS, codiceTipoTrasferimento, nrAzioni, "

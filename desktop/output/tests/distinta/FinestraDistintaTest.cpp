@@ -132,6 +132,36 @@ TEST_F(FinestraDistinta, IscrizioneSenzaUnitaLocaliPrendeLaCameraDellIntestazion
     });
 }
 
+// An imported registration has no chamber in its header: the seat's
+// province comes from the base form's seat, for the seat and for the
+// position the filing goes to; a seat without province is left for the
+// user to choose, and "C&ontinua" names the province it wants.
+TEST_F(FinestraDistinta, UnaPraticaImportataPrendeLaProvinciaDallaSedeDelModuloBase) {
+    RigaPratica r;
+    r.cciaa = QString();
+    r.nrREA = vb::Variant::null();
+    pratica(r);
+    modulo(1, 1, QStringLiteral("2"), 10, true, 0,
+           {{QStringLiteral("codiceProvincia"), QStringLiteral("MI")}, {QStringLiteral("codiceStato"), QStringLiteral("I")}});
+    riepilogo(1, 2, 12);
+    apri([&](frm_8_Distinta& w) {
+        EXPECT_EQ(commonCombo::GetCodiceCombo(*w.cmbSedeCCIAA), QStringLiteral("MI"));
+        EXPECT_EQ(commonCombo::GetCodiceCombo(*w.cmbCCIAADestinataria), QStringLiteral("MI"));
+        EXPECT_EQ(commonCombo::GetCodiceCombo(*w.cmbUfficioRIdi), QStringLiteral("MI"));
+        scegli(*w.cmbCCIAADestinataria, QStringLiteral("RM"));
+        boxes->answer(ui::vbOK, QStringLiteral("La provincia deve coincidere con quella della sede presente nel modello "
+                                               "base!\rProvincia della sede: MI."));
+        w.CmdSalva->setValue(true);
+        EXPECT_TRUE(w.loaded());
+        EXPECT_EQ(commonCombo::GetCodiceCombo(*w.cmbCCIAADestinataria), QStringLiteral("MI"));
+    });
+    esegui(QStringLiteral("UPDATE MODULO_S1 SET codiceProvincia = NULL"));
+    apri([&](frm_8_Distinta& w) {
+        EXPECT_TRUE(commonCombo::GetCodiceCombo(*w.cmbSedeCCIAA).isEmpty());
+        EXPECT_FALSE(w.cmbSedeCCIAA->locked()) << "the user can choose the seat's province";
+    });
+}
+
 TEST_F(FinestraDistinta, ModificaConCameraEREADellIntestazione) {
     pratica();
     modulo(1, 1, QStringLiteral("4"), 10, true);

@@ -1,0 +1,575 @@
+// The roads of the filing families as a user walks them, through the windows
+// alone, on a copy of the built program folder started in this process:
+// each starts at "Nuova..." with the new-filing wizard and a company added
+// to the registry from its step 2, fills the forms in their windows (adding
+// forms with "Aggiungi modulo" where the family needs them) and ends, after
+// "&Avvia", at the produced output folder with its cover sheet. The
+// database is only read, to check what the windows wrote.
+
+#include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/filing/frm_3_NuovaPratica_2.h"
+#include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/i2/frm_37_ModuloI2.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
+#include "desktop/forms/ints/frm_14_ModuloINTS.h"
+#include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
+#include "desktop/forms/s2/Frm_12_ModuloS2.h"
+#include "desktop/forms/s5/Frm_32_ModuloS5.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+#include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_17_InserisciTitolare.h"
+#include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
+#include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
+#include "desktop/forms/ul/frm_33_ModuloUL.h"
+#include "desktop/shell/MDIFrm.h"
+#include "platform/xml/Document.h"
+#include "tests/strada/Banco.h"
+#include "tests/strada/Programma.h"
+#include "tests/support/UiTest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using strada::apriModulo;
+using strada::digita;
+using strada::nodi;
+using strada::nodo;
+using strada::premi;
+using strada::scegli;
+using strada::seleziona;
+using strada::spunta;
+
+class Famiglie : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        programma = std::make_unique<strada::Programma>();
+        ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its folder";
+    }
+    void TearDown() override {
+        programma.reset();
+        UiTest::TearDown();
+    }
+
+    dao::Database& db() { return *globali().dbZelvo; }
+    vb::Variant valore(const QString& sql, const dao::Params& p = {}) {
+        auto rs = db().openRecordset(sql, p, dao::dbOpenSnapshot);
+        return rs->eof() ? vb::Variant() : rs->fields(0).value();
+    }
+    QString testo(const QString& sql, const dao::Params& p = {}) { return valore(sql, p).toText(); }
+
+    // On request (ZELVO_STRADA_SCHERMATE names a folder) a picture of the
+    // screen at a step of the road.
+    void schermata(const QString& nome, QWidget* finestra = nullptr) {
+        const QString cartella = qEnvironmentVariable("ZELVO_STRADA_SCHERMATE");
+        if (cartella.isEmpty()) return;
+        QApplication::processEvents();
+        const QPixmap foto = finestra ? finestra->window()->grab() : QGuiApplication::primaryScreen()->grabWindow(0);
+        foto.save(cartella + QLatin1Char('/') + famiglia + QLatin1Char('-') + nome + QStringLiteral(".png"), "PNG");
+    }
+
+    // The workbench of the filing the wizard has just made, and its code.
+    frm_4_GruppoModelliPratiche* banco() {
+        idPratica = valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE")).toLong();
+        codice = testo(QStringLiteral("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)});
+        frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+        EXPECT_NE(b, nullptr) << "the new filing opens in the workbench";
+        if (b) schermata(QStringLiteral("1-banco"));
+        return b;
+    }
+
+    // The errors and warnings of the filing's validation report, one a line.
+    QString erroriRapporto() {
+        xml::Document r;
+        if (!r.load(programma->percorso(QStringLiteral("EsitiValidazione/") + codice + QStringLiteral(".xml"))))
+            return QStringLiteral("no report");
+        QStringList righe;
+        for (const xml::Node& n : r.selectNodes(QStringLiteral("//*[@errore!='']|//avviso"))) {
+            QStringList attributi;
+            for (const xml::Node& a : n.attributes()) attributi << a.nodeName() + QLatin1Char('=') + a.text();
+            righe << n.nodeName() + QLatin1Char(' ') + attributi.join(QLatin1Char(' '));
+        }
+        return righe.join(QLatin1Char('\n'));
+    }
+
+    // "&Avvia" to the produced filing, then the output folder: every file
+    // of a produced filing is there, the data file holds the forms
+    // (their codes, in order), the cover sheet names the company.
+    void produci(frm_4_GruppoModelliPratiche& b, const QString& moduli, const QString& impresa) {
+        seleziona(b, QStringLiteral("B"));
+        schermata(QStringLiteral("5-banco-compilato"));
+        strada::avvia(b, *boxes, *dialogs, prodotta, [this](const QString& nome) { schermata(nome); });
+        ASSERT_FALSE(HasFailure()) << erroriRapporto().toStdString();
+        const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
+        for (const QString& f : {codice + ".U3R", codice + ".U3T.XML", codice + ".U3T", codice + ".PDF", codice + ".ced"})
+            EXPECT_TRUE(QFileInfo::exists(cartella + f)) << f.toStdString();
+        EXPECT_FALSE(prodotta.mancanti);
+        // Produced: ready to send, or waiting for its documents' signatures.
+        const long stato =
+            valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)}).toLong();
+        EXPECT_TRUE(stato == 70 || stato == 100) << stato;
+        EXPECT_EQ(prodotta.stato, stato);
+        xml::Document dati;
+        ASSERT_TRUE(dati.load(cartella + codice + ".U3T.XML")) << dati.parseError().reason.toStdString();
+        QString codici;
+        for (const xml::Node& m : dati.selectNodes(QStringLiteral("//MODELLO"))) codici += m.getAttribute(QStringLiteral("codx"));
+        EXPECT_EQ(codici, moduli);
+        datiProdotti = QString::fromUtf8(strada::leggiFile(cartella + codice + ".U3T.XML"));
+        distinta = strada::testoPdf(cartella + codice + ".PDF");
+        // The summary of documents gives the cover sheet its real last page:
+        // in the summary file (the second entry's pages 165-168) and in the
+        // form's row.
+        const int pagine = strada::paginePdf(cartella + codice + ".PDF");
+        EXPECT_GT(pagine, 0);
+        const QByteArray riepilogo = strada::leggiFile(cartella + codice + ".U3R");
+        ASSERT_GE(riepilogo.size(), 640);
+        EXPECT_EQ(riepilogo.mid(320 + 164, 4), QByteArray::number(pagine).rightJustified(4, '0')) << "the cover sheet's pages";
+        EXPECT_EQ(valore(QStringLiteral("SELECT PaginaFinale FROM MODULO_RP WHERE TipoDocumento = 'DIS' AND IDMODULO_RP = (SELECT "
+                                        "IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O')"),
+                         {vb::Variant(idPratica)})
+                      .toLong(),
+                  pagine);
+        EXPECT_TRUE(distinta.contains(QStringLiteral("Codice pratica: ") + codice)) << distinta.toStdString();
+        EXPECT_TRUE(distinta.contains(impresa)) << distinta.toStdString();
+    }
+
+    // A document of the user's, on drive C.
+    QString documento(const QString& nome) {
+        const QString percorso = programma->discoC() + QLatin1Char('/') + nome;
+        QFile f(percorso);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n%documento\n");
+        return percorso;
+    }
+
+    // The summary of documents opened from the tree: a document added with
+    // "A&ggiungi" and "S&foglia" on the user's file, its type, pages, date
+    // and deed typed; "&Applica" (answering the questions a balance sheet
+    // asks with the pages of its parts); "&Chiudi".
+    void allega(frm_4_GruppoModelliPratiche& b, const QString& file, const QString& tipo, const QString& data,
+                const QString& atto = QString(), const std::function<void()>& domande = {}) {
+        auto* rp = apriModulo<frm_60_Riepilogo>(b, QStringLiteral("RP"), QStringLiteral("frm_60_Riepilogo"));
+        ASSERT_NE(rp, nullptr);
+        premi(rp->Cmd(2));
+        dialogs->answerFile(documento(file));
+        premi(rp->Cmd(0));
+        digita(*rp->txtCodDocumento, tipo);
+        digita(rp->txt(6), QStringLiteral("1"));
+        digita(rp->txt(7), QStringLiteral("20"));
+        digita(rp->Dtp(0), data);
+        if (!atto.isEmpty()) digita(*rp->txtCodAtto, atto);
+        if (domande) domande();
+        schermata(QStringLiteral("4-rp"));
+        premi(*rp->CmdSalva);
+        EXPECT_FALSE(rp->datiModificati) << "the document is saved";
+        premi(*rp->cmdChiudi);
+    }
+
+    // In the holder dialog: a person added to the registry from
+    // "&Anagrafica persone" and chosen, in full ownership, the common
+    // representative where the dialog asks one, "&Inserisci".
+    void titolareNuovo(const QString& cognome, const QString& nome, const QString& cf, const QString& nascita) {
+        dialogs->driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=](ui::Form& f) {
+            auto& d = static_cast<frm_17_InserisciTitolare&>(f);
+            uitest::clickBox(&d.OptPersona(0));
+            dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [=](ui::Form& w) {
+                auto& p = static_cast<frm_19_PersoneFisiche&>(w);
+                p.tool(QStringLiteral("cmdNuovo")).click();
+                digita(*p.txtCognome, cognome);
+                digita(*p.txtNome, nome);
+                digita(*p.txtCodiceFiscale, cf);
+                scegli(*p.cboSesso, QStringLiteral("M"));
+                digita(*p.dtpDataNascita, nascita);
+                digita(p.txtStato(2), QStringLiteral("I"));
+                digita(*p.txtPrv, QStringLiteral("RM"));
+                digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
+                digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+                digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
+                digita(*p.txtCivico, QStringLiteral("1"));
+                p.tool(QStringLiteral("cmdSalva")).click();
+                ASSERT_GT(p.idCorrente, 0) << "the person is saved";
+                premi(*p.cmdSeleziona);
+            });
+            premi(*d.cmdNuova);
+            digita(*d.TxtTitolo, QStringLiteral("01"));
+            if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
+            premi(*d.cmdInserisci);
+        });
+    }
+
+    // "Aggiungi modulo" under the base form: an INT P of appointment, its
+    // panels ticked, opened from the tree: a natural person, the company's
+    // legal representative, with an office, typed in, saved, closed.
+    void rappresentante(frm_4_GruppoModelliPratiche& b, const QString& carica) {
+        seleziona(b, QStringLiteral("B"));
+        strada::aggiungiModulo(b, *dialogs, QStringLiteral("INTERCALARE P - "), QStringLiteral("Nuova persona"));
+        ui::Node* n = nodo(b, QStringLiteral("INTERCALARE P"));
+        ASSERT_NE(n, nullptr) << nodi(b).toStdString();
+        seleziona(b, n->key());
+        for (int r : {1, 2, 3}) spunta(b, r);
+        auto* aperta = apriModulo<frm_13_ModuloIntP_nomina>(b, QStringLiteral("INTERCALARE P"),
+                                                             QStringLiteral("frm_13_ModuloIntP_nomina"));
+        ASSERT_NE(aperta, nullptr);
+        frm_13_ModuloIntP_nomina& f = *aperta;
+        f.SSTab->setTab(0);
+        uitest::clickBox(&f.Opt(0));
+        digita(f.txt(1), QStringLiteral("ROSSI"));
+        digita(f.txt(2), QStringLiteral("MARIO"));
+        digita(f.Dtp(0), QStringLiteral("01/01/1980"));
+        scegli(f.cmb1(0), QStringLiteral("M"));
+        digita(f.txtStato(0), QStringLiteral("I"));
+        digita(f.txtStato(1), QStringLiteral("I"));
+        digita(f.txtPrv(0), QStringLiteral("RM"));
+        digita(f.txt(47), QStringLiteral("ROMA"));
+        digita(f.txt(0), QStringLiteral("RSSMRA80A01H501U"));
+        uitest::clickBox(&f.Opt(11));
+        digita(f.txtStato(2), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(48), QStringLiteral("ROMA"));
+        digita(f.txt(6), QStringLiteral("00184"));
+        digita(f.txt(8), QStringLiteral("VIA CAVOUR"));
+        digita(f.txt(9), QStringLiteral("5"));
+        f.SSTab->setTab(1);
+        premi(*f.cmd_3_Aggiungi);
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("TxtCarica"))), carica);
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("Dtp(2)"))), QStringLiteral("15/03/2025"));
+        premi(*f.cmd_3_Salva);
+        schermata(QStringLiteral("3-intp"));
+        premi(*f.cmd_Salva);
+        EXPECT_FALSE(f.datiModificati) << "INT P saved";
+        premi(*f.cmd_Chiudi);
+    }
+
+    QString famiglia;
+    long idPratica = 0;
+    QString codice;
+    strada::Scarico prodotta;
+    QString datiProdotti;
+    QString distinta;
+    std::unique_ptr<strada::Programma> programma;
+};
+
+// A local unit opened by a company already registered: UL as the base
+// form of a change, kind opening, its seat, type and licence typed in.
+TEST_F(Famiglie, LUnitaLocaleAperta) {
+    famiglia = QStringLiteral("ul");
+    strada::Impresa impresa{QStringLiteral("BETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("123456");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("UL"), QStringLiteral("Apertura"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {7, 5, 51, 43}) spunta(*b, r);
+    auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+    ASSERT_NE(ul, nullptr) << nodi(*b).toStdString();
+    frm_33_ModuloUL& w = *ul;
+    EXPECT_EQ(w.tipo(), frm_33_ModuloUL::iscrizione);
+    // The chamber where the unit is registered.
+    w.SSTab1->setTab(0);
+    digita(w.txtPrv(0), QStringLiteral("RM"));
+    w.SSTab1->setTab(2);
+    digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
+    digita(w.Dtp(3), QStringLiteral("01/03/2025"));
+    digita(w.txtPrv(2), QStringLiteral("RM"));
+    digita(w.txtComune(0), QStringLiteral("ROMA"));
+    digita(w.txt(12), QStringLiteral("00184"));
+    digita(w.txt(13), QStringLiteral("VIA CAVOUR"));
+    digita(w.txt(14), QStringLiteral("5"));
+    digita(w.txt(10), QStringLiteral("BOTTEGA BETA"));
+    schermata(QStringLiteral("2-ul"));
+    w.SSTab1->setTab(4);
+    w.AggiungiRiga(2);
+    digita(w.TxtEnte(1), QStringLiteral("CO"));
+    digita(w.TxtDenAlbo(1), QStringLiteral("001"));
+    w.SalvaRiga(2);
+    premi(*w.cmd_Salva);
+    ASSERT_FALSE(w.datiModificati) << "UL saved";
+    premi(*w.cmd_Chiudi);
+    EXPECT_EQ(testo(QStringLiteral("SELECT comune_UL FROM MODULO_UL WHERE IDModuloUL = (SELECT IDModulo FROM MODULI_X_PRATICHE "
+                                   "WHERE IDPratica = ? AND codiceModulo = '5')"),
+                    {vb::Variant(idPratica)}),
+              QStringLiteral("ROMA"));
+    produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
+}
+
+// The change of a company's seat within its town with its list of
+// partners: S2 as the base form, the deed and the new address typed in; an INT S added with "Aggiungi
+// modulo", its package of quotas made in the package wizard with its
+// holder added to the registry from the holder dialog. The bodies to
+// notify are left as the "Comunicazione unica" window proposes them.
+TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
+    famiglia = QStringLiteral("s2");
+    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 25);
+    {
+        auto* s2 = apriModulo<Frm_12_ModuloS2>(*b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
+        ASSERT_NE(s2, nullptr) << nodi(*b).toStdString();
+        Frm_12_ModuloS2& f = *s2;
+        // Panel A: the company's chamber and REA number, from the filing.
+        EXPECT_EQ(f.txt(63).text(), QStringLiteral("RM"));
+        EXPECT_EQ(f.txt(48).text(), QStringLiteral("1234567"));
+        f.AggiungiRiga(0);
+        digita(*f.txtFormaAtto, QStringLiteral("A"));
+        digita(*f.txtCodAtto, QStringLiteral("A01"));
+        digita(f.Dtp(44), QStringLiteral("10/01/2025"));
+        digita(f.txt(76), QStringLiteral("4321"));
+        premi(f.Cmd(0));
+        f.SSTab1(0).setTab(2);
+        digita(f.txtStato(0), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(34), QStringLiteral("ROMA"));
+        digita(f.txt(7), QStringLiteral("00187"));
+        digita(f.txt(8), QStringLiteral("VIA VENETO"));
+        digita(f.txt(9), QStringLiteral("3"));
+        schermata(QStringLiteral("2-s2"));
+        // The registry keeps the seat as it is until the change is registered.
+        boxes->answer(ui::vbNo, QStringLiteral("Si vuole riflettere la modifica nell'anagrafica dell'impresa?"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    seleziona(*b, QStringLiteral("B"));
+    strada::aggiungiModulo(*b, *dialogs, QStringLiteral("INTERCALARE S - "));
+    ui::Node* n = nodo(*b, QStringLiteral("INTERCALARE S"));
+    ASSERT_NE(n, nullptr) << nodi(*b).toStdString();
+    seleziona(*b, n->key());
+    spunta(*b, 3);
+    {
+        auto* s = apriModulo<frm_14_ModuloINTS>(*b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+        ASSERT_NE(s, nullptr) << nodi(*b).toStdString();
+        // The capital subscribed, in euro, and the deed depositing the list.
+        s->SSTab1->setTab(0);
+        digita(s->txt(0), QStringLiteral("10000"));
+        digita(s->txt(1), QStringLiteral("00"));
+        digita(s->Dtp(0), QStringLiteral("10/01/2025"));
+        uitest::clickBox(&s->Opt(0));
+        s->AggiungiRiga(0);
+        digita(*s->atti->txtFormaAtto, QStringLiteral("A"));
+        digita(*s->atti->txtCodAtto, QStringLiteral("508"));
+        digita(s->Dtp(44), QStringLiteral("10/01/2025"));
+        s->SalvaRiga(0);
+        premi(*s->cmd_Salva);
+        EXPECT_FALSE(s->datiModificati) << "INT S saved";
+        dialogs->driveModal(QStringLiteral("frm_16_WizPacchetto"), [&](ui::Form& f) {
+            auto& p = static_cast<frm_16_WizPacchetto&>(f);
+            digita(*p.txtValoreAzioni, QStringLiteral("10000"));
+            digita(*p.TxtVersato, QStringLiteral("10000"));
+            digita(*p.TxtDecVersato, QStringLiteral("00"));
+            premi(*p.cmdAvanti);
+            premi(*p.cmdAvanti);
+            titolareNuovo(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+                          QStringLiteral("01/01/1980"));
+            premi(*p.cmdNuovoContitolare);
+            premi(*p.cmdAvanti);
+            schermata(QStringLiteral("3-pacchetto"));
+            premi(*p.cmdFine);
+        });
+        s->SSTab1->setTab(1);
+        premi(*s->cmdNuovoPacchetto);
+        schermata(QStringLiteral("3-ints"));
+        premi(*s->cmd_Chiudi);
+    }
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscale FROM MODULO_INTS_SOCI")), QStringLiteral("RSSMRA80A01H501U"));
+    produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA VENETO")));
+}
+
+// The start of a company's activity in its seat, with the opening of a
+// local unit: S5 as the base form, kind start, the date and the activity
+// typed in; a UL of kind opening added with "Aggiungi modulo" under it.
+TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
+    famiglia = QStringLiteral("s5");
+    strada::Impresa impresa{QStringLiteral("EPSILON SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("223344");
+    strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S5"), QStringLiteral("Inizio Attività"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {49, 51}) spunta(*b, r);
+    {
+        auto* s5 = apriModulo<Frm_32_ModuloS5>(*b, QStringLiteral("S5"), QStringLiteral("Frm_32_ModuloS5"));
+        ASSERT_NE(s5, nullptr) << nodi(*b).toStdString();
+        Frm_32_ModuloS5& f = *s5;
+        f.SSTab1->setTab(0);
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("Dtp(1)"))), QStringLiteral("01/04/2025"));
+        f.SSTab1->setTab(2);
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("txt(0)"))), QStringLiteral("SPORT E BICI"));
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("Dtp(8)"))), QStringLiteral("01/04/2025"));
+        digita(*dynamic_cast<ui::TextBox*>(f.control(QStringLiteral("txt(1)"))),
+               QStringLiteral("COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI"));
+        schermata(QStringLiteral("2-s5"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S5 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    seleziona(*b, QStringLiteral("B"));
+    strada::aggiungiModulo(*b, *dialogs, QStringLiteral("UL - "), QStringLiteral("Apertura"));
+    ui::Node* n = nodo(*b, QStringLiteral("UL"));
+    ASSERT_NE(n, nullptr) << nodi(*b).toStdString();
+    seleziona(*b, n->key());
+    for (int r : {7, 5}) spunta(*b, r);
+    {
+        auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+        ASSERT_NE(ul, nullptr) << nodi(*b).toStdString();
+        frm_33_ModuloUL& w = *ul;
+        EXPECT_FALSE(w.SSTab1->isTabVisible(0)) << "panel A is the base form's";
+        w.SSTab1->setTab(2);
+        digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
+        digita(w.Dtp(3), QStringLiteral("01/04/2025"));
+        digita(w.txtPrv(2), QStringLiteral("RM"));
+        digita(w.txtComune(0), QStringLiteral("ROMA"));
+        digita(w.txt(12), QStringLiteral("00185"));
+        digita(w.txt(13), QStringLiteral("VIA MERULANA"));
+        digita(w.txt(14), QStringLiteral("20"));
+        premi(*w.cmd_Salva);
+        ASSERT_FALSE(w.datiModificati) << "UL saved";
+        premi(*w.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("C5O"), QStringLiteral("EPSILON SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("SPORT E BICI")));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA MERULANA")));
+}
+
+// The notice to the REA of the start of an activity: R as the base form,
+// kind start, the company's object and powers typed in; its legal
+// representative in an INT P added with "Aggiungi modulo".
+TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
+    famiglia = QStringLiteral("r");
+    strada::Impresa impresa{QStringLiteral("ZETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    strada::nuovaPratica(*dialogs, 3, 1, QStringLiteral("R"), QStringLiteral("Inizio Attività"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {9, 10}) spunta(*b, r);
+    {
+        auto* r = apriModulo<Frm_35_ModuloR_InizioAtt>(*b, QStringLiteral("R"), QStringLiteral("Frm_35_ModuloR"));
+        ASSERT_NE(r, nullptr) << nodi(*b).toStdString();
+        EXPECT_EQ(r->txt(0).text(), QStringLiteral("01234567897")) << "the company from the registry";
+        r->SSTab->setTab(2);
+        digita(r->txt(13), QStringLiteral("FALEGNAMERIA"));
+        r->SSTab->setTab(3);
+        digita(r->txt(14), QStringLiteral("FIRMA DISGIUNTA DEGLI AMMINISTRATORI"));
+        schermata(QStringLiteral("2-r"));
+        premi(*r->cmd_Salva);
+        ASSERT_FALSE(r->datiModificati) << "R saved";
+        premi(*r->cmd_Chiudi);
+    }
+    rappresentante(*b, QStringLiteral("AMU"));
+    ASSERT_FALSE(HasFailure());
+    produci(*b, QStringLiteral("RPO"), QStringLiteral("ZETA SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("FALEGNAMERIA")));
+}
+
+// A sole trader's change: the wizard's subject of individual entrepreneurs,
+// whose "&Avanti >" only warns that forms I1 and I2 can no longer be
+// compiled; the tabs lead on to the base forms, I2 among them. The firm's
+// new name typed in.
+TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
+    famiglia = QStringLiteral("i2");
+    strada::Impresa impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
+    impresa.numeroREA = QStringLiteral("998877");
+    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
+        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+        uitest::clickBox(&f.opt1(1));
+        boxes->answer(ui::vbOK, QStringLiteral("non sarà più possibile compilare i modelli I1 ed I2. Utilizzare Solvenda o Pluvexa."));
+        premi(*f.cmd3);
+        EXPECT_EQ(f.SSTab1->tab(), 0) << "Avanti only warns";
+        f.SSTab1->setTab(1);
+        uitest::clickBox(&f.opt2(1));
+        f.SSTab1->setTab(2);
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+            if (f.opt3(i).visible() && f.opt3(i).caption().startsWith(QStringLiteral("I2 - "))) uitest::clickBox(&f.opt3(i));
+        schermata(QStringLiteral("0-procedura-guidata"), &f);
+        premi(*f.cmd3);
+    });
+    dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
+        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+        EXPECT_EQ(f.codiceModuloBase, QStringLiteral("I2"));
+        strada::impresaNuova(*dialogs, f, impresa);
+        premi(*f.cmd3);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 23);
+    {
+        auto* i2 = apriModulo<frm_37_ModuloI2>(*b, QStringLiteral("I2"), QStringLiteral("frm_37_ModuloI2"));
+        ASSERT_NE(i2, nullptr) << nodi(*b).toStdString();
+        frm_37_ModuloI2& f = *i2;
+        f.SSTab(0).setTab(0);
+        EXPECT_EQ(f.txt(65).text(), QStringLiteral("RM")) << "panel A from the filing";
+        EXPECT_EQ(f.txt(46).text(), QStringLiteral("998877"));
+        f.SSTab(0).setTab(1);
+        f.SSTab(1).setTab(3);
+        digita(f.Dtp(2), QStringLiteral("01/03/2025"));
+        digita(f.txt(5), QStringLiteral("ROSSI MARIO TESSUTI"));
+        schermata(QStringLiteral("2-i2"));
+        boxes->answer(ui::vbNo, QStringLiteral("la denominazione della ditta"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "I2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("3O"), QStringLiteral("ROSSI MARIO"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("ROSSI MARIO TESSUTI")));
+}
+
+// The financial statements of a company: B as the base form, the abridged
+// statement with its date and approval, not in XBRL format; the statement,
+// with its accounts and notes in the same file, attached in the summary of
+// documents.
+TEST_F(Famiglie, IlBilancioDepositato) {
+    famiglia = QStringLiteral("b");
+    strada::Impresa impresa{QStringLiteral("GAMMA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("654321");
+    strada::nuovaPratica(*dialogs, 1, 3, QStringLiteral("B"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 1);
+    auto* fb = apriModulo<frm_10_ModuloB>(*b, QStringLiteral("B"), QStringLiteral("frm_10_ModuloB"));
+    ASSERT_NE(fb, nullptr) << nodi(*b).toStdString();
+    fb->SSTab1->setTab(0);
+    uitest::clickBox(&fb->Opt(1));
+    digita(fb->Dtp(0), QStringLiteral("31/12/2024"));
+    digita(fb->Dtp(1), QStringLiteral("30/04/2025"));
+    digita(*fb->txtCodXBRL, QStringLiteral("7"));
+    schermata(QStringLiteral("2-b"));
+    premi(*fb->cmd_Salva);
+    ASSERT_FALSE(fb->datiModificati) << "B saved";
+    premi(*fb->cmd_Chiudi);
+
+    allega(*b, QStringLiteral("bilancio.pdf"), QStringLiteral("B00"), QStringLiteral("31/12/2024"), QString(), [this] {
+        boxes->answer(ui::vbYes, QStringLiteral("include anche la Nota"));
+        dialogs->driveModal(QStringLiteral("frm_61_AggRiepilogo"), [](ui::Form& f) {
+            auto& d = dynamic_cast<frm_61_AggRiepilogo&>(f);
+            digita(d.txt(1), QStringLiteral("12"));
+            digita(d.txt(0), QStringLiteral("12"));
+            premi(*d.cmd);
+        });
+    });
+    produci(*b, QStringLiteral("BO"), QStringLiteral("GAMMA SRL"));
+}
+
+}  // namespace
