@@ -175,9 +175,12 @@ endfunction()
 #       databases are made there (tests/support/FreshDatabase.h).
 set(ZELVO_SERVER_PROVA ${CMAKE_BINARY_DIR}/server-prova CACHE INTERNAL "")
 function(zelvo_server_fixture)
-  if(ZELVO_FUZZ OR TEST server_prova_avvio)
+  # Once for the whole tree (a test name seen by if(TEST) is per folder).
+  get_property(_made GLOBAL PROPERTY ZELVO_SERVER_FIXTURE)
+  if(ZELVO_FUZZ OR _made)
     return()
   endif()
+  set_property(GLOBAL PROPERTY ZELVO_SERVER_FIXTURE ON)
   add_test(NAME server_prova_avvio
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova start ${ZELVO_SERVER_PROVA})
   add_test(NAME server_prova_arresto

@@ -29,6 +29,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/strada/Programma.h"
+#include "tests/support/FreshDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -222,7 +223,10 @@ int main(int argc, char** argv) {
     const bool soloPiccolo = qEnvironmentVariableIntValue("ZELVO_BENCH_SOLO_PICCOLO") == 1;
     for (int n : {kPiccolo, kGrande}) {
         if (n == kGrande && soloPiccolo) break;
+        const long long primaImportazione = dao::serverStatements();
         const long id = importa(esempio);
+        if (support::serverMode())
+            std::printf("server statements of the import of the sample filing: %lld\n", dao::serverStatements() - primaImportazione);
         bench::ingrandisci(id, n);
         Caso& caso = casi()[n];
         caso.file = esporta(id, lavoro + QStringLiteral("/file%1").arg(n));

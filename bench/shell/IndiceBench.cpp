@@ -24,6 +24,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
+#include "tests/support/FreshDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,6 +114,9 @@ Ambiente& ambiente() {
         riempi(*db, 1, kPiccolo);
         e->pratiche = kPiccolo;
         db->close();
+        // A server run (ZELVO_TEST_SERVER): the database moves to the server,
+        // and only the index is measured (the raw side reads a local file).
+        if (support::serverMode()) support::moveToServer(e->database, e->password);
 
         Globali& g = globali();
         g.percorsoProgramma = e->cartella.path();
@@ -204,11 +208,13 @@ void misura(bench::TempiRaccolti& r) {
     using Misura = void (*)(benchmark::State&);
     const std::pair<std::string, Misura> lati[] = {{"BM_RawStessaQuery", rawStessaQuery},
                                                    {"BM_IndiceCaricaGriglia", indiceCaricaGriglia}};
-    for (const auto& [nome, f] : lati)
+    for (const auto& [nome, f] : lati) {
+        if (support::serverMode() && f == rawStessaQuery) continue;
         benchmark::RegisterBenchmark((nome + n).c_str(), f)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->ComputeStatistics("min", bench::TempiRaccolti::minimo);
+    }
     benchmark::RunSpecifiedBenchmarks(&r);
 }
 
@@ -220,8 +226,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     ambiente();
     bench::TempiRaccolti r;
+    if (support::serverMode()) {
+        const long long prima = dao::serverStatements();
+        dao::RecordsetPtr rs = globali().dbZelvo->openRecordset(query(), dao::dbOpenSnapshot);
+        ambiente().principale->indice().CaricaGriglia(rs);
+        std::printf("server statements of an index load of %d filings: %lld\n", ambiente().pratiche, dao::serverStatements() - prima);
+    }
     misura(r);
-    if (qEnvironmentVariableIntValue("ZELVO_BENCH_SOLO_PICCOLO") == 1) {
+    if (qEnvironmentVariableIntValue("ZELVO_BENCH_SOLO_PICCOLO") == 1 || support::serverMode()) {
         ambiente().cartella.remove();
         std::_Exit(0);
     }

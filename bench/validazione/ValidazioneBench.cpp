@@ -27,6 +27,7 @@
 #include "desktop/validation/Validazione.h"
 #include "platform/dao/Dao.h"
 #include "platform/win/Percorsi.h"
+#include "tests/support/FreshDatabase.h"
 
 #include "bench/TempiRaccolti.h"
 
@@ -143,12 +144,27 @@ struct Archivio {
                        {vb::Variant(m * 100 + a + 1)});
         }
         ws->commitTrans();
+        // A server run (ZELVO_TEST_SERVER): the database moves to the server.
+        if (support::serverMode()) {
+            const QString path = db->name();
+            db->close();
+            support::moveToServer(path, QStringLiteral("bench"));
+            db = dao::openDatabase(path, QStringLiteral(";pwd=bench"));
+        }
         usa();
         pratica = std::make_shared<newZelvoDll3::Pratica>();
+        const long long primaApertura = dao::serverStatements();
         pratica->Init(db, vb::Variant(1L));
+        if (support::serverMode())
+            std::printf("server statements to open the filing of %d forms: %lld\n", n, dao::serverStatements() - primaApertura);
         // A first validation makes the panel states of the forms, as opening
         // them in their windows would: the runs measured find them.
         Validazione::ValidazionePratica(db, pratica, cartella.filePath(QStringLiteral("EsitiValidazione")), false, nullptr);
+        if (support::serverMode()) {
+            const long long prima = dao::serverStatements();
+            Validazione::ValidazionePratica(db, pratica, cartella.filePath(QStringLiteral("EsitiValidazione")), false, nullptr);
+            std::printf("server statements of a whole validation of %d forms: %lld\n", n, dao::serverStatements() - prima);
+        }
     }
 };
 

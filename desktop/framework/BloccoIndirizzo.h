@@ -52,7 +52,8 @@ struct BloccoIndirizzo {
     ui::TextBox* normalizzazione = nullptr;  // the normalisation state (bound only with the library)
     ui::CommandButton* cerca = nullptr;
     ui::CommandButton* normalizza = nullptr;
-    // False for the address of a grid row's detail: the save leaves it to
-    // the row's own check, made when the row is stored.
+    // False for the address of a grid row's detail (the save leaves it to
+    // the row's own check, made when the row is stored) and for a window that
+    // checks it among its own checks (FormModulo::controllaIndirizzo).
     bool controlloAlSalvataggio = true;
 };

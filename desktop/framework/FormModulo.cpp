@@ -266,6 +266,9 @@ void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {
     funzioniGUI::ImpostaGrigliaRiquadro(p.riquadro, riquadriModulo(), *this, *p.griglia, p.pulsanti, *p.dettaglio,
                                         p.secondaGriglia);
     if (p.dettaglio) funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
+    // An overlaid detail is hidden while closed: its controls stay enabled.
+    if (p.dettaglioSovrapposto && p.dettaglio)
+        commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);
 }
 
 void FormModulo::RicaricaModulo() {

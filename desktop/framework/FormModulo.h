@@ -190,7 +190,8 @@ struct PannelloGriglia {
     bool senzaConferma = false;
     // The detail is a frame laid over the grid: hidden while browsing, shown
     // and raised from "Aggiungi" or "Apri dettaglio" (apriDettaglio: the
-    // current row, in mode 2) until Ok or cancel closes it.
+    // current row, in mode 2) until Ok or cancel closes it; its controls stay
+    // enabled when the grid is loaded.
     bool dettaglioSovrapposto = false;
     ui::CommandButton* apriDettaglio = nullptr;
     // After the overlaid detail closed (Ok or cancel).
@@ -404,6 +405,10 @@ protected:
     // Gives the focus back to c after a refused value, unless the focus went
     // to a field that is still empty (the rule every window follows).
     void riportaFuoco(ui::Control& c);
+    // The save's check of one address block (BloccoIndirizzo.h), for a window
+    // that runs it among its own checks (the block's controlloAlSalvataggio
+    // false); false after its message.
+    bool controllaIndirizzo(const BloccoIndirizzo& b);
 
     ListaInfoControlli infoControl;
     std::deque<PannelloGriglia> griglie;

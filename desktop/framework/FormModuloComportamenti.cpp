@@ -364,21 +364,24 @@ void FormModulo::collegaIndirizzi() {
 }
 
 bool FormModulo::controllaIndirizzi() {
-    for (const BloccoIndirizzo& b : indirizzi) {
-        if (!b.comune || !b.provincia || !b.controlloAlSalvataggio) continue;
-        const int i = b.riquadro > 0 ? GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro) : -1;
-        const bool daCompilare = b.riquadro <= 0 || (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare);
-        if (daCompilare && bloccoNormalizzabile(b))
-            commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*b.stato, *b.provincia, *b.comune, *b.frazione,
-                                                                    *b.via, *b.civico, *b.cap, *b.normalizzazione);
-        const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;
-        if (commonControlloInput::VerificaComune(b.stato, *b.provincia, *b.comune, nome)) continue;
-        funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
-                                     b.titoloComune);
-        if (b.schede) funzioniGUI::mostraScheda(*b.schede, b.scheda);
-        return false;
-    }
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.controlloAlSalvataggio && !controllaIndirizzo(b)) return false;
     return true;
+}
+
+bool FormModulo::controllaIndirizzo(const BloccoIndirizzo& b) {
+    if (!b.comune || !b.provincia) return true;
+    const int i = b.riquadro > 0 ? GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro) : -1;
+    const bool daCompilare = b.riquadro <= 0 || (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare);
+    if (daCompilare && bloccoNormalizzabile(b))
+        commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
+                                                                *b.civico, *b.cap, *b.normalizzazione);
+    const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;
+    if (commonControlloInput::VerificaComune(b.stato, *b.provincia, *b.comune, nome)) return true;
+    funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+                                 b.titoloComune);
+    if (b.schede) funzioniGUI::mostraScheda(*b.schede, b.scheda);
+    return false;
 }
 
 // ---- INPS office ----------------------------------------------------------------

@@ -597,7 +597,13 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 //   only for the rows the other has written (3218 after two seconds);
 // - compactDatabase from a server database writes a local copy of it (its
 //   backup); compactInPlace refreshes the server's statistics;
-// - links name other databases of the same server only.
+// - a server database has no links (a link cannot be appended, 3219): the
+//   copy to the server copies a link's table in;
+// - a row's rules (required, zero length) are checked whenever it is
+//   written, not only where the write changes their column; a row refused
+//   may use up a counter value;
+// - whole numbers bound as parameters are bigint, other numbers double
+//   precision (sessionValue's SQL casts where a function wants another type).
 struct ServerDescriptor {
     QString host;
     int port = 5432;
@@ -644,6 +650,11 @@ struct CopiedTable {
 std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sourceConnect, const QString& target,
                                       const QString& targetConnect,
                                       const std::function<void(const QString& table)>& progress = {});
+// The statements this process has sent to database servers so far (each a
+// round trip: a statement with its savepoint inside a transaction counts
+// once), for measures of the round trips an action costs.
+long long serverStatements();
+
 // The checksums of a database's tables as copyDatabase gives them.
 std::vector<CopiedTable> tableChecksums(const QString& path, const QString& connect);
 

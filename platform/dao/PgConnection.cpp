@@ -487,9 +487,14 @@ SqliteConnection& PgConnection::evaluator() {
 
 // ---- statements -----------------------------------------------------------
 
+namespace {
+long long roundTrips = 0;
+}
+
 PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& params) {
     std::vector<const char*> values;
     for (const QByteArray& p : params) values.push_back(p.constData());
+    ++roundTrips;
     PgResult r(PQexecParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
     const ExecStatusType s = PQresultStatus(r.get());
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
@@ -526,8 +531,10 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     const bool known = it != preparedNames_.constEnd();
     const QByteArray name = known ? it.value() : "dao_p" + QByteArray::number(nextPrepared_++);
     const int n = static_cast<int>(values.size());
+    ++roundTrips;
     if (!guard) {
         if (!known) {
+            ++roundTrips;
             PgResult p(PQprepare(pg_, name.constData(), sql.constData(), n, types.data()));
             if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) fail(p.get(), ctx);
             preparedNames_.insert(key, name);
@@ -696,3 +703,5 @@ void PgConnection::schemaChanged() {
 }
 
 }  // namespace dao::detail
+
+long long dao::serverStatements() { return detail::roundTrips; }

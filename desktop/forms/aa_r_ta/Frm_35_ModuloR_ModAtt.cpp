@@ -6,6 +6,7 @@
 #include "core/common/commonContenitori.h"
 #include "core/data/commonDB.h"
 #include "desktop/forms/aa_r_ta/Occorrenze.h"
+#include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/Impaginazione.h"
 
 #include <QVBoxLayout>
@@ -161,6 +162,8 @@ void Frm_35_ModuloR_ModAtt::costruisciComportamenti() {
     valoriNascosti.push_back({&txt(40), {{&Opt(33), QStringLiteral("S")}, {&Opt(37), QStringLiteral("N")}}, {}});
     valoriNascosti.push_back({&txt(43), {{&Opt(39), QStringLiteral("S")}, {&Opt(38), QStringLiteral("N")}}, {}});
     cancellabili(Opt);
+    // Any key on the transfer's options marks the window, also while it loads.
+    for (int i : {33, 37, 38, 39}) Opt(i).onKeyDown = [this](int&, int) { ImpostaModificato(); };
 
     // What the user types, for the copy back into the registry.
     auto segna = [this](bool& flag) {
@@ -266,38 +269,40 @@ void Frm_35_ModuloR_ModAtt::CmdAnagrafica_Click(int Index) {
         auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = ?"),
                                                    dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
         if (rs->eof()) return;
-        // A copy is no typing: the flags of the copy back stay as they are.
-        caricamentoInCorso = true;
-        switch (Index) {
-        case 0:
-            txtStato(0).setText(campo(*rs, "codiceStato"));
-            txtPrv(0).setText(campo(*rs, "codiceProvincia"));
-            txtComune->setText(campo(*rs, "comune"));
-            txt(5).setText(campo(*rs, "Frazione"));
-            txt(7).setText(campo(*rs, "via"));
-            txt(6).setText(campo(*rs, "nrCivico"));
-            txt(4).setText(campo(*rs, "Cap"));
-            txt(8).setText(campo(*rs, "presso"));
-            txt(11).setText(campo(*rs, "prefissoTelefono"));
-            txt(10).setText(campo(*rs, "nrTelefono"));
-            txt(12).setText(campo(*rs, "prefissoTeleFax"));
-            txt(9).setText(campo(*rs, "TeleFax"));
-            txt(20).setText(campo(*rs, "nome_email_certificata"));
-            txt(21).setText(campo(*rs, "dominio_email_certificata"));
-            txt(35).setText(globali().normalizzatorePresente ? campo(*rs, "IQSedeLegale") : QString());
-            break;
-        case 1: txt(13).setText(campo(*rs, "oggetto_Sociale")); break;
-        case 2:
-            txt(2).setText(campo(*rs, "Denominazione1"));
-            txt(1).setText(campo(*rs, "Denominazione2"));
-            txt(15).setText(campo(*rs, "Denominazione3"));
-            txt(16).setText(campo(*rs, "Denominazione4"));
-            txt(17).setText(campo(*rs, "sigla_denominazione"));
-            break;
-        case 5: txt(0).setText(campo(*rs, "partitaIva")); break;
-        default: break;
+        // A copy is no typing: the flags of the copy back stay as they are;
+        // the window leaves its loading mode whatever the copy meets.
+        {
+            CaricamentoModulo copia(caricamentoInCorso);
+            switch (Index) {
+            case 0:
+                txtStato(0).setText(campo(*rs, "codiceStato"));
+                txtPrv(0).setText(campo(*rs, "codiceProvincia"));
+                txtComune->setText(campo(*rs, "comune"));
+                txt(5).setText(campo(*rs, "Frazione"));
+                txt(7).setText(campo(*rs, "via"));
+                txt(6).setText(campo(*rs, "nrCivico"));
+                txt(4).setText(campo(*rs, "Cap"));
+                txt(8).setText(campo(*rs, "presso"));
+                txt(11).setText(campo(*rs, "prefissoTelefono"));
+                txt(10).setText(campo(*rs, "nrTelefono"));
+                txt(12).setText(campo(*rs, "prefissoTeleFax"));
+                txt(9).setText(campo(*rs, "TeleFax"));
+                txt(20).setText(campo(*rs, "nome_email_certificata"));
+                txt(21).setText(campo(*rs, "dominio_email_certificata"));
+                txt(35).setText(globali().normalizzatorePresente ? campo(*rs, "IQSedeLegale") : QString());
+                break;
+            case 1: txt(13).setText(campo(*rs, "oggetto_Sociale")); break;
+            case 2:
+                txt(2).setText(campo(*rs, "Denominazione1"));
+                txt(1).setText(campo(*rs, "Denominazione2"));
+                txt(15).setText(campo(*rs, "Denominazione3"));
+                txt(16).setText(campo(*rs, "Denominazione4"));
+                txt(17).setText(campo(*rs, "sigla_denominazione"));
+                break;
+            case 5: txt(0).setText(campo(*rs, "partitaIva")); break;
+            default: break;
+            }
         }
-        caricamentoInCorso = false;
         ImpostaModificato();
     });
 }

@@ -8,6 +8,7 @@
 #include "desktop/framework/GriglieComuni.h"
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/funzioniGUI.h"
+#include "desktop/framework/funzioniGUIEsiti.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "desktop/validation/StatoPratica.h"
@@ -16,6 +17,9 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,7 +161,7 @@ void Frm_38_ModuloTA::costruisciSchede() {
         CmbTipoOg = comboCodice(r, QStringLiteral("CmbTipoOg"));
         Pagina(r).etichette(lbl, nLbl)
             .riga(QStringLiteral("Oggetto dell'atto"), {TxtTipoOg, CmbTipoOg})
-            .riga(QStringLiteral("Altro (descrizione)"), {testo(3, r)})
+            .riga(lbl.add(7, new ui::Label(r, QStringLiteral("Altro (descrizione)"))), {testo(3, r)})
             .riga(QString(), {pulsanteSvuota(1, r)});
         v->addWidget(r);
         v->addStretch(1);
@@ -298,6 +302,10 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     p.dopoOk = [this] {
         scritto_ = true;
         chkTipoSelezione->setEnabled(false);
+        // The stored party's panel is validated at once when asked.
+        if (ChkValidazione->value() == ui::vbChecked)
+            funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, QStringLiteral("T"), 5,
+                                               riquadriModulo(), *this, Grid(1), SSTab);
     };
     griglie.push_back(p);
 
@@ -320,15 +328,15 @@ void Frm_38_ModuloTA::costruisciTabelle() {
         {&txtPrv(1), &CmbPrv(1), "TABELLA_PRV", true, 0, 0, 2, FiltroPassaLettere,
          "Codice Provincia inserito non Corretto!", kTitoloA, -1},
         {TxtTipoOg, CmbTipoOg, "TABELLA_OGA", false, 0, 0, 2, FiltroPassaNumeri,
-         "Codice Oggetto dell'atto inserito non Corretto!", QStringLiteral("Riq. 1 / OGGETTO DELL'ATTO"), -1},
-        {txtFormaAtto, CmbFormaAtto, "TABELLA_FAT", false, 0, 0, 1, FiltroPassaLettere,
-         "Codice Forma Atto inserito non Corretto!", titoloAtto, 0},
+         "Codice Tipo Oggetto inserito non Corretto!", QStringLiteral("Riq. 1 / OGGETTO DELL'ATTO"), -1},
+        // The deed's form has no check of its own on leaving.
+        {txtFormaAtto, CmbFormaAtto, "TABELLA_FAT", false, 0, 0, 1, FiltroPassaCaratteri, "", titoloAtto, 0},
         {txtCodAtto, CmbCodAtto, "TABELLA_ATT", true, 0, 0, 3, FiltroPassaCaratteri,
          "Codice Atto inserito non Corretto!", titoloAtto, 0},
         {txtCodUffReg, CmbUffReg, "TABELLA_CUR", true, 0, 0, 3, FiltroPassaCaratteri,
          "Codice Ufficio Registrazione inserito non Corretto!", titoloAtto, 0},
-        {txtStato, cmbStato, "TABELLA_STA", false, 1, 2, 3, FiltroPassaLettere,
-         "Codice Stato Cittadinanza inserito non Corretto!", kTitoloParti, 1},
+        {txtStato, cmbStato, "TABELLA_STA", false, 1, 2, 3, FiltroPassaLettere, "Codice Stato inserito non Corretto!",
+         QStringLiteral("Riq. 2 / CEDENTE CESSIONARIO"), 1},
         {TxtTipoDir, CmbTipoDir, "TABELLA_TQP", false, 0, 0, 2, FiltroPassaNumeri,
          "Codice Tipo Diritto inserito non Corretto!", kTitoloParti, 1},
         {TxtTipoRuolo, CmbTipoRuolo, "TABELLA_TRU", true, 0, 0, 2, FiltroPassaLettere,
@@ -347,6 +355,9 @@ void Frm_38_ModuloTA::costruisciTabelle() {
         c.messaggio = QString::fromUtf8(v.messaggio);
         c.titolo = v.titolo;
         c.griglia = v.griglia;
+        // The codes of two characters (and the state) are wrong also when
+        // emptied with an item still chosen.
+        c.segnalaVuotoScelto = v.strettoDa == 2 || v.quietoA > 0;
         campiCodice.push_back(c);
     }
     campiCodice.back().query =
@@ -361,7 +372,7 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     comportamento(txtAltroDiritto, FiltroTasti::caratteri, PuliziaUscita::testo);
     comportamento(&Dtp(0), FiltroTasti::data, PuliziaUscita::data);
     comportamento(&Dtp(1), FiltroTasti::data, PuliziaUscita::data);
-    comportamento(&Dtp(2), FiltroTasti::data, PuliziaUscita::data);
+    comportamento(&Dtp(2), FiltroTasti::data, PuliziaUscita::data).dataNascita = true;
     valoriNascosti.push_back({&txt(6), {{&Opt(41), QStringLiteral("S")}, {&Opt(42), QStringLiteral("N")}}, {}});
     cancellabili(optCedenteCessionario);
     cancellabili(Opt);
@@ -378,22 +389,58 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     };
     CmbCarico->onClick = [this] { comando("CmbCarico_Click", [this] { CmbCarico_Click(); }); };
     Cmd->onClick = [this] { comando("Cmd_Click", [this] { Cmd_Click(); }); };
-    // Another right ("99") is described in its own box.
-    TxtTipoDir->onChange = [this] {
-        const bool altro = TxtTipoDir->text() == QLatin1String("99");
-        txtAltroDiritto->setVisible(altro);
-        lbl(17).setVisible(altro);
+    // Another right or object ("99") is described in its own box. A change
+    // that starts from a code of two characters or more decides: "99" shows
+    // it, another code (or one the table lacks, which the look-up empties)
+    // hides and empties it; a shorter code leaves it as it is.
+    auto altro = [this](ui::TextBox* codice, ui::TextBox* descrizione, ui::Label* etichetta) {
+        auto lunghezze = std::make_shared<std::vector<int>>();
+        lunghezzeCodici_.push_back({codice, lunghezze});
+        codice->onChange = [codice, descrizione, etichetta, lunghezze] {
+            int n = static_cast<int>(codice->text().length());
+            if (!lunghezze->empty()) {
+                n = lunghezze->back();
+                lunghezze->pop_back();
+            }
+            if (n < 2) return;
+            const bool novantanove = codice->text() == QLatin1String("99");
+            descrizione->setVisible(novantanove);
+            etichetta->setVisible(novantanove);
+            if (!novantanove) descrizione->setText(QString());
+        };
+        descrizione->setVisible(false);
+        etichetta->setVisible(false);
     };
-    txtAltroDiritto->setVisible(false);
-    lbl(17).setVisible(false);
-    // A party row shown: its selection mode.
-    Grid(1).onSelChange = [this] {
-        if (Grid(1).row() < 1) return;
+    altro(TxtTipoDir, txtAltroDiritto, &lbl(17));
+    altro(TxtTipoOg, &txt(3), &lbl(7));
+}
+
+// A party row shown (after the skeleton showed it, every control enabled):
+// its selection mode, the registry's data locked in registry selection.
+void Frm_38_ModuloTA::DopoCaricamento() {
+    if (collegato_) return;
+    collegato_ = true;
+    // The length a change of a "99" code starts from, before its look-up
+    // may empty it.
+    for (const auto& l : lunghezzeCodici_) {
+        ui::TextBox* codice = l.first;
+        auto lunghezze = l.second;
+        primaGestore(codice->onChange,
+                     [codice, lunghezze] { lunghezze->push_back(static_cast<int>(codice->text().length())); });
+    }
+    // The mode is the box's as the row is chosen: the skeleton empties the
+    // detail, the box included, before it shows the row.
+    auto daAnagrafica = std::make_shared<bool>(false);
+    primaGestore(Grid(1).onSelChange, [this, daAnagrafica] { *daAnagrafica = chkTipoSelezione->value() == 1; });
+    dopoGestore(Grid(1).onSelChange, [this, daAnagrafica] {
+        if (Grid(1).row() < 1 || Grid(1).row() >= Grid(1).rows()) return;
         CaricamentoModulo quieto(caricamentoInCorso);
-        const bool daAnagrafica = chkTipoSelezione->value() == 1;
-        impostaModoSelezione(!daAnagrafica, daAnagrafica);
+        chkTipoSelezione->setValue(*daAnagrafica ? 1 : 0);
+        lblCondizione->setCaption(*daAnagrafica ? QStringLiteral("Selezione dall'anagrafica")
+                                                : QStringLiteral("Compilazione Manuale"));
+        impostaModoSelezione(!*daAnagrafica, *daAnagrafica);
         chkTipoSelezione->setEnabled(true);
-    };
+    });
 }
 
 // The MODULO_TA row.
@@ -645,6 +692,12 @@ bool Frm_38_ModuloTA::ControllaDatiCedenteCessionario() {
 
 // The party row's checks before it is written (its Salva, or the save).
 bool Frm_38_ModuloTA::controllaRigaCedenteCessionario() {
+    // Equal parts are a whole share, whoever the party is.
+    if (!txt(12).text().isEmpty() && txt(12).text() == txt(13).text()) {
+        CaricamentoModulo quieto(caricamentoInCorso);
+        txt(12).setText(QStringLiteral("1"));
+        txt(13).setText(QStringLiteral("1"));
+    }
     if (!ControllaDatiCedenteCessionario()) return false;
     const QString cf = txt(10).text();
     auto errato = [this] {
@@ -675,12 +728,6 @@ bool Frm_38_ModuloTA::controllaRigaCedenteCessionario() {
     const QDate nascita = QDate::fromString(Dtp(2).text(), QStringLiteral("dd/MM/yyyy"));
     if (!commonCodiceFiscale::verificaCFDatiAnagrafici(cf, txt(9).text(), txt(11).text(), nascita, cmb1(0).text(), true))
         return errato();
-    // Equal parts are a whole share.
-    if (!txt(12).text().isEmpty() && txt(12).text() == txt(13).text()) {
-        CaricamentoModulo quieto(caricamentoInCorso);
-        txt(12).setText(QStringLiteral("1"));
-        txt(13).setText(QStringLiteral("1"));
-    }
     return true;
 }
 
@@ -703,6 +750,22 @@ bool Frm_38_ModuloTA::ControlliSalvataggio() {
             funzioniGUI::avvisoControllo(QStringLiteral("Codice Provincia non Corretto!"), kTitoloA);
             funzioniGUI::mostraScheda(*SSTab, 0);
             return false;
+        }
+    }
+    // The deed being edited: its code and registration office, one or two
+    // characters or a code off the list.
+    if (cmd_0_Salva->enabled()) {
+        const std::pair<ui::TextBox*, ui::ComboBox*> codici[] = {{txtCodAtto, CmbCodAtto}, {txtCodUffReg, CmbUffReg}};
+        const char* const messaggi[] = {"Codice Atto inserito non Corretto!",
+                                        "Codice Ufficio Registrazione inserito non Corretto!"};
+        for (int i : {0, 1}) {
+            const auto n = codici[i].first->text().length();
+            if ((n > 0 && n < 3) || (n >= 3 && codici[i].second->listIndex() < 0)) {
+                ui::setScreenMousePointer(ui::vbDefault);
+                ui::msgBox(QString::fromLatin1(messaggi[i]), ui::vbInformation, QStringLiteral("Estremi dell'atto (B)"));
+                funzioniGUI::mostraScheda(*SSTab, 1);
+                return false;
+            }
         }
     }
     return true;

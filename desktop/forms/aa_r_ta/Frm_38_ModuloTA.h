@@ -17,6 +17,10 @@
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 class Frm_38_ModuloTA : public FormModulo {
 public:
     Frm_38_ModuloTA();
@@ -68,6 +72,7 @@ protected:
     bool ControlliSalvataggio() override;
     void ScrittureCollegateConfermate() override;
     void AllaChiusura() override;
+    void DopoCaricamento() override;
     void CopiaSegni() override;
 
 private:
@@ -80,4 +85,8 @@ private:
     bool controllaRigaCedenteCessionario();
     // Something of the form was stored while the window was open.
     bool scritto_ = false;
+    // The wiring after the first load is done.
+    bool collegato_ = false;
+    // The "99" code boxes and the lengths their running changes started from.
+    std::vector<std::pair<ui::TextBox*, std::shared_ptr<std::vector<int>>>> lunghezzeCodici_;
 };

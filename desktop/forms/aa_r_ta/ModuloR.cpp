@@ -126,6 +126,8 @@ void ModuloR::dichiaraSede(int riquadro, int scheda, const QString& titoloCodici
     sede.normalizzazione = &txt(35);
     sede.cerca = cmdCerca;
     sede.normalizza = &cmdNormalizza(0);
+    // The save checks the municipality after the state and the province.
+    sede.controlloAlSalvataggio = false;
     indirizzi.push_back(sede);
     // The search asks for the state first; the skeleton's search follows.
     cmdCerca->onClick = [this] {
@@ -223,6 +225,8 @@ bool ModuloR::controllaStatoEProvincia(const QString& titoloStato, const QString
         funzioniGUI::mostraScheda(*SSTab, scheda);
         return false;
     }
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.comune == txtComune && !controllaIndirizzo(b)) return false;
     return true;
 }
 

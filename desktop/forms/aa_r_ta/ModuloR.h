@@ -79,7 +79,8 @@ protected:
     void dichiaraRiquadroA();
     // A date box Dtp(i) with the caption after it, in genitore.
     QWidget* dataDal(int i, QWidget* genitore, const QString& dopo, int& nLbl);
-    // The save's checks of the seat's state and province; false stops.
+    // The save's checks of the seat's state, province and municipality (the
+    // address normalised first when its panel is to be compiled); false stops.
     bool controllaStatoEProvincia(const QString& titoloStato, const QString& titoloProvincia, int scheda);
 
     void RiempiCombo() override;

@@ -5,6 +5,7 @@
 #include "desktop/forms/i1/frm_36_ModuloI1.h"
 
 #include "desktop/forms/i1/ImpaginazioneI1.h"
+#include "desktop/framework/GestoriEventi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,6 +67,13 @@ frm_36_ModuloI1::frm_36_ModuloI1() : FormModulo(QStringLiteral("frm_36_ModuloI1"
     costruisciCampiCodice();
     costruisciComportamenti();
     collegaEventiI1();
+    // The load ends with the window unchanged; what the opening filled in
+    // counts as a change all the same.
+    gestori::dopoGestore(onLoad, [this] {
+        if (!autocompilato_) return;
+        autocompilato_ = false;
+        ImpostaModificato();
+    });
 }
 
 frm_36_ModuloI1::~frm_36_ModuloI1() = default;

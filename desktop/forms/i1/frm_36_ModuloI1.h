@@ -231,4 +231,7 @@ private:
     // The name line whose last character was typed: the key's release moves
     // on to the next line (-1: none).
     int rigaDaLasciare_ = -1;
+    // The opening filled the entrepreneur in from the enterprise's tax code:
+    // the window opens changed, so that the data are offered for saving.
+    bool autocompilato_ = false;
 };

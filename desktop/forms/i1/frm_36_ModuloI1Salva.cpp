@@ -175,6 +175,7 @@ void frm_36_ModuloI1::DopoCaricamento() {
     if (!g.praticaNonModificabile) {
         long esito = -1;
         autocompilaDatiImprenditore(codiceFiscaleDitta, esito);
+        autocompilato_ = esito != -1;
     }
 }
 

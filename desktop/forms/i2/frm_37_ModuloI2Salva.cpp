@@ -15,6 +15,7 @@
 #include "platform/ui/Look.h"
 
 #include <QDate>
+#include <QMap>
 
 namespace {
 
@@ -73,6 +74,25 @@ void frm_37_ModuloI2::RiempiCombo() {
     });
     ignora([&] { CaricaComboImpreseRete(0); });
     ignora([&] { CaricaComboTitolare(); });
+    // The places' wrong codes are refused under titles of their own, which
+    // differ from the titles of the municipality refusals.
+    const QString tAC = QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+    const QMap<ui::TextBox*, QString> titoli{
+        {&txtStato(0), QStringLiteral("Riq. 1 / DATI ANAGRAFICI DELL'IMPRENDITORE")},
+        {&txtStato(2), QStringLiteral("Riq. 2 / RESIDENZA ANAGRAFICA DELL'IMPRENDITORE")},
+        {&txtStato(3), QStringLiteral("Riq. 5 / NUOVA SEDE DELL'IMPRESA")},
+        {&txtStato(5), QStringLiteral("Riq. AB / DATI ARTIGIANI")},
+        {&txtStato(7), QStringLiteral("Riq. ") + tAC},
+        {&txtStato(9), QString()},
+        {&txtPrv(0), QStringLiteral("Riq. 1 / DATI ANAGRAFICI")},
+        {&txtPrv(1), QStringLiteral("Riq. 2 / RESIDENZA ANAGRAFICA DELL' IMPRENDITORE")},
+        {&txtPrv(2), QStringLiteral("Riq. 5 / SEDE DELL'IMPRESA")},
+        {&txtPrv(4), QStringLiteral("15 / ISTANZA DI CANCELLAZIONE DELL'IMPRESA")},
+        {&txtPrv(5), QStringLiteral("Riq. AB / DATI ARTIGIANI")},
+        {&txtPrv(6), tAC},
+        {&txtPrv(7), tAC}};
+    for (CampoCodice& c : campiCodice)
+        if (titoli.contains(c.codice)) c.titolo = titoli.value(c.codice);
 }
 
 void frm_37_ModuloI2::DopoLettura() {
@@ -98,6 +118,24 @@ void frm_37_ModuloI2::collegaDopoCaricamento() {
     dopoGestore(Grd(kFamiliari).onSelChange,
                 [this] { comando("Grd_SelChange", [this] { CaricaComboPersone(*CmbAnagraficaAB, 0); }); });
     dopoGestore(Grd(kImpreseRete).onSelChange, [this] { comando("Grd_SelChange", [this] { CaricaComboImpreseRete(0); }); });
+    // A register's letter opens its row for Ok and Annulla but leaves the
+    // grid usable; the network's fulfilment opens the network row's Ok and
+    // Annulla and holds its grid.
+    dopoGestore(TxtLettera->onChange, [this] {
+        if (!caricamentoInCorso) Grd(kAlbi).setEnabled(true);
+    });
+    dopoGestore(TxtTipoAdempimento->onChange, [this] {
+        if (caricamentoInCorso) return;
+        PannelloGriglia& rete = *gruppo(kImpreseRete);
+        rete.pulsanti.Salva->setEnabled(true);
+        rete.pulsanti.Annulla->setEnabled(true);
+        rete.griglia->setEnabled(false);
+    });
+    // The collaborator's event decides whether his preposto counts: a new
+    // event is checked against the other prepostos.
+    dopoGestore(TxtTipoEvento(1).onChange, [this] {
+        if (!caricamentoInCorso) ControllaQualificaPreposto(74, idCollaboratoreSelezionato);
+    });
     // A refused "&Applica" leaves no failure behind for the next command.
     dopoGestore(cmd_Salva->onClick, [this] { erroreControlli = false; });
     // "Salva Dettaglio" pressed: a row that passed its check and was not

@@ -535,6 +535,12 @@ void frm_37_ModuloI2::costruisciCampiCodice() {
         {TxtTribunale, CmbTribunale, "TABELLA_TRI", false, 4, 0, D, FiltroPassaCaratteriSenzaSpazi,
          "Codice Tribunale inserito non Corretto!", QStringLiteral("10 / COMUNICAZIONE CURATORE ( ART.29 DL 78/2010 )"),
          -1},
+        // The provinces that no address holds: a register entry's and the
+        // chamber of origin's, lists without an empty item.
+        {&txtPrv(3), &CmbPrv(3), "TABELLA_PRV", false, 2, 0, B, FiltroPassaLettere,
+         "Codice Provincia inserito non Corretto!", t11, kAlbi},
+        {&txtPrv(8), &CmbPrv(8), "TABELLA_PRV", false, 2, 0, B, FiltroPassaLettere,
+         "Codice Provincia inserito non Corretto!", QStringLiteral("29 / TRASFERIMENTO DA ALTRA PROVINCIA"), -1},
         // The declaration code's own rule is on the registry side.
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 1, 0, C, FiltroPassaNumeri, "", QString(), -1},
     };
@@ -564,7 +570,7 @@ void frm_37_ModuloI2::costruisciCampiCodice() {
         if (c.codice == TxtSettMerc) c.svuotaSeAssente = false;
     // The citizenships: a country code, Italy first in the list.
     const std::pair<int, QString> cittadinanze[] = {
-        {1, QStringLiteral("Riq. 1 / MODIFICA DEL CODICE FISCALE E DEI DATI ANAGRAFICI")}, {4, tAB}, {6, tAC}};
+        {1, QStringLiteral("Riq. 1 / DATI ANAGRAFICI DELL'IMPRENDITORE")}, {4, tAB}, {6, tAC}};
     for (const auto& voce : cittadinanze) {
         const int i = voce.first;
         CampoCodice c;
@@ -573,11 +579,15 @@ void frm_37_ModuloI2::costruisciCampiCodice() {
         c.tabella = QStringLiteral("TABELLA_STA");
         c.codiceInTesta = QStringLiteral("I");
         c.rigaVuota = i != 0;
-        c.strettoDa = 1;
+        // One or two letters are looked up quietly; from three a code the
+        // table lacks is refused at once.
+        c.quietoDa = 1;
+        c.quietoA = 2;
+        c.strettoDa = 3;
         c.filtro = FiltroPassaLettere;
         c.messaggio = QStringLiteral("Codice Stato inserito non Corretto!");
         c.titolo = voce.second;
-        c.segnalaCorto = false;
+        c.segnalaVuotoScelto = true;
         c.griglia = i == 6 ? kCollaboratori : i == 4 ? kFamiliari : -1;
         campiCodice.push_back(c);
     }

@@ -464,11 +464,42 @@ void FinestraIntP::indirizziSezioni(const char* titoloArtigiani) {
                       &cmd_Cerca(1));
     aggiungiIndirizzo(ruoli.riquadro2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, ruoli.domicilio.comune,
                       &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0));
-    aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2));
+    // The places of a grid row's detail are checked when the row is stored.
+    aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2))
+        .controlloAlSalvataggio = false;
     aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, ruoli.statoNascitaAC, 4, &txtComune(5),
-                      &cmdCerca(5));
+                      &cmdCerca(5))
+        .controlloAlSalvataggio = false;
     aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, 9, 5, &txtComune(6), &cmdCerca(6),
-                      &ruoli.residenzaAC, &cmdNormalizza(1));
+                      &ruoli.residenzaAC, &cmdNormalizza(1))
+        .controlloAlSalvataggio = false;
+}
+
+void FinestraIntP::luoghiControllatiAllUscita() {
+    const std::pair<ui::TextBox*, ui::TextBox*> luoghi[] = {
+        {ruoli.persona.statoNascita, ruoli.persona.provinciaNascita},
+        {ruoli.domicilio.stato, ruoli.domicilio.provincia}};
+    ui::TextBox* comuni[] = {ruoli.persona.comuneNascita, ruoli.domicilio.comune};
+    for (int i : {0, 1}) {
+        ui::TextBox* stato = luoghi[i].first;
+        ui::TextBox* provincia = luoghi[i].second;
+        ui::TextBox* comune = comuni[i];
+        dopoGestore(comune->onLostFocus, [this, stato, provincia, comune] {
+            if (caricamentoInCorso) return;
+            if (!commonControlloInput::VerificaComune(stato, *provincia, *comune, schedePrincipali->tabCaption(0)))
+                comune->setText(QString());
+        });
+    }
+}
+
+bool FinestraIntP::luogoArtigianoCoerente() {
+    const Persona& a = ruoli.artigiano;
+    if (commonControlloInput::VerificaComune(a.statoNascita, *a.provinciaNascita, *a.comuneNascita,
+                                             schedePrincipali->tabCaption(ruoli.schedaArtigiani)))
+        return true;
+    mostraScheda(*schedePrincipali, ruoli.schedaArtigiani);
+    erroreControlli = true;
+    return false;
 }
 
 void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
@@ -565,8 +596,10 @@ void FinestraIntP::CaricaComboPersone(ui::ComboBox& combo, long idPersona) {
 void FinestraIntP::CaricaListaImprese(ui::ComboBox& combo, long idImpresa) {
     combo.clear();
     int scelta = -1;
-    auto rs = db().openRecordset(QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE ORDER BY "
-                                                "Denominazione1"),
+    auto rs = db().openRecordset(QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE ") +
+                                     (impreseSoloSocieta ? QStringLiteral("WHERE ImpresaIndividuale = False ")
+                                                         : QString()) +
+                                     QStringLiteral("ORDER BY Denominazione1"),
                                  dao::Params{}, dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) {
         combo.addItem(testo(*rs, "Denominazione1"));
@@ -1678,6 +1711,9 @@ void FinestraIntP::callbackSezioniComuni(bool luoghiPrima) {
         };
     }
     if (PannelloGriglia* p = pannelloArtigiani()) {
+        // The family member's place of birth (the window may add its own
+        // checks before it).
+        p->controlloRiga = [this] { return luogoArtigianoCoerente(); };
         // The presets count as the user's edits: the window is changed.
         p->presetAggiungi = [this] {
             CaricaComboPersone(*CmbAnagraficaAB);
@@ -1782,6 +1818,12 @@ void FinestraIntP::collegaEventiComuni(ui::TextBox& descrizioneCarica) {
         dopoGestore(txt(i).onLostFocus, [this, i] {
             if (!caricamentoInCorso && txt(i).text() == QLatin1String("0")) txt(i).setText(QString());
         });
+    // The share's decimals take two digits while its whole part holds a
+    // value; without one they stay as typed.
+    dopoGestore(txt(14).onLostFocus, [this] {
+        if (!caricamentoInCorso && !txt(13).text().isEmpty())
+            txt(14).setText(commonControlloInput::CompletaDecimali(txt(14).text()));
+    });
 }
 
 bool FinestraIntP::rigaProvinciaCoerente(const ui::TextBox& codice, const ui::ComboBox& combo, const char* titolo,

@@ -106,9 +106,11 @@ public:
     // The registry's persons ("COGNOME - NOME") into combo; the person of
     // idPersona selected when above 0, else none.
     void CaricaComboPersone(ui::ComboBox& combo, long idPersona = 0);
-    // The registry's companies (Denominazione1) into combo; the company of
+    // The registry's companies (Denominazione1) into combo, without the
+    // individual enterprises when impreseSoloSocieta; the company of
     // idImpresa selected when above 0, else none.
     void CaricaListaImprese(ui::ComboBox& combo, long idImpresa);
+    bool impreseSoloSocieta = false;
     // True when the stored contributions square: ownership ("01", "09",
     // "20") with bare ownership ("05") makes one whole, and bare ownership
     // equals usufruct ("02", "14").
@@ -551,6 +553,12 @@ protected:
     // messages titled titoloArtigiani), the collaborator's birth place and
     // residence.
     void indirizziSezioni(const char* titoloArtigiani);
+    // Leaving the birth municipality of panel 1 or the domicile's checks it
+    // against its state and province; a refused one is emptied.
+    void luoghiControllatiAllUscita();
+    // The artisan's family member's place of birth, checked when his row is
+    // stored; false after the check's messages, his tab in front.
+    bool luogoArtigianoCoerente();
     // The code fields of the sections that the change and the appointment
     // windows share: offices, durations, powers, kind of right, person
     // information, other offices, limitation, registers, kinship, the family

@@ -64,6 +64,8 @@ frm_13_ModuloIntP::frm_13_ModuloIntP() : FinestraIntP(QStringLiteral("frm_13_Mod
     ruoli.telefoni[2] = &txt(39);
     ruoli.telefoni[3] = &txt(46);
     ruoli.listaNascitaSegueStato = false;
+    // Panel 1's list offers companies, not individual enterprises.
+    impreseSoloSocieta = true;
     ruoli.artigiano = {&txt(16), &txt(18), &txt(17), &Dtp(13), &cmb1(0), &txtStato(7), &txtStato(1), &txtPrv(2), &txt(15)};
     ruoli.collaboratore = {&txt(84),     &txt(82),     &txt(83),    &Dtp(36),      &cmbSesso(1),
                            &txtStato(5), &txtStato(0), &txtPrv(3), &txtComune(5)};

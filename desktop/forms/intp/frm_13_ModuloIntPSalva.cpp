@@ -48,7 +48,8 @@ void frm_13_ModuloIntP::callbackGriglie() {
     callbackSezioniComuni(false);
     if (PannelloGriglia* p = pannello(QStringLiteral("AB"))) {
         p->controlloRiga = [this] {
-            return rigaProvinciaCoerente(txtPrv(2), CmbPrv(2), "Riq. AB/ DATI ARTIGIANI", ruoli.schedaArtigiani);
+            return rigaProvinciaCoerente(txtPrv(2), CmbPrv(2), "Riq. AB/ DATI ARTIGIANI", ruoli.schedaArtigiani) &&
+                   luogoArtigianoCoerente();
         };
         // A stored family member leaves an empty detail.
         p->dopoOk = [this] {

@@ -236,9 +236,11 @@ void frm_13_ModuloIntP::costruisciCampiCodice() {
     aggiungiIndirizzo(21, 0, riq1, 2, 0, &txt(20), &cmd_Cerca(1));
     aggiungiIndirizzo(22, 0, "Riq. 2 / INDIRIZZO DELLA SEDE", 3, 1, &txt(21), &cmd_Cerca(0), &ruoli.domicilio,
                       &cmdNormalizza(0));
-    aggiungiIndirizzo(29, 2, riqAB, 1, 2, &txt(15), &cmd_Cerca(2));
-    aggiungiIndirizzo(33, 3, kTitoloAC, 0, 3, &txtComune(5), &cmdCerca(5));
-    aggiungiIndirizzo(33, 3, kTitoloAC, 8, 4, &txtComune(6), &cmdCerca(6), &ruoli.residenzaAC, &cmdNormalizza(1));
+    // The places of a grid row's detail are checked when the row is stored.
+    aggiungiIndirizzo(29, 2, riqAB, 1, 2, &txt(15), &cmd_Cerca(2)).controlloAlSalvataggio = false;
+    aggiungiIndirizzo(33, 3, kTitoloAC, 0, 3, &txtComune(5), &cmdCerca(5)).controlloAlSalvataggio = false;
+    aggiungiIndirizzo(33, 3, kTitoloAC, 8, 4, &txtComune(6), &cmdCerca(6), &ruoli.residenzaAC, &cmdNormalizza(1))
+        .controlloAlSalvataggio = false;
 
     ancore = {{SSTab1, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab1, 1, QStringLiteral("#Carica")},
@@ -258,8 +260,11 @@ void frm_13_ModuloIntP::costruisciComportamenti() {
     // The hidden boxes (keys, answers, descriptions, normalisation states) are no one's to type into.
     const QList<int> nascoste{4, 10, 29, 38, 40, 41, 74};
     for (int i : txt.indices())
-        if (!cifre.contains(i) && !nascoste.contains(i) && i != 60 && i != 61)
-            comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo);
+        if (!cifre.contains(i) && !nascoste.contains(i) && i != 60 && i != 61) {
+            ComportamentoTesto& c = comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo);
+            // The company's first name line runs on into the second.
+            if (i == 5) c.prossima = &txt(6);
+        }
     for (int i : txtComune.indices()) comportamento(&txtComune(i), FiltroTasti::caratteri, PuliziaUscita::testo);
     comportamento(txtCodINPS, FiltroTasti::cifre, PuliziaUscita::numerico);
     valoriNascosti.push_back({&txt(29), {{&Opt(3), QStringLiteral("S")}, {&Opt(4), QStringLiteral("N")}}, {}});

@@ -90,6 +90,7 @@ void frm_13_ModuloIntP_modifica::DopoCaricamento() {
 
 void frm_13_ModuloIntP_modifica::collegaEventiIntP() {
     if (!collegaEventiFinestra(txt(39))) return;
+    luoghiControllatiAllUscita();
     CmdaggAnagrafica->onClick = [this] { comando("CmdaggAnagrafica_Click", [this] { CmdaggAnagrafica_Click(); }); };
     CmdaggResidenza.handle(&ui::CommandButton::onClick, [this](int i) {
         comando("CmdaggResidenza_Click", [this, i] { CmdaggResidenza_Click(i); });

@@ -305,9 +305,10 @@ void frm_13_ModuloIntP_modifica::costruisciComportamenti() {
         comportamento(&Dtp(i), FiltroTasti::data, PuliziaUscita::data).dataNascita =
             QList<int>{0, 1, 11, 36}.contains(i);
     comportamenti(txt, {6, 10, 18, 27, 33, 34, 77}, FiltroTasti::cifre, PuliziaUscita::numerico);
-    comportamenti(txt, {13, 15, 16}, FiltroTasti::numeri, PuliziaUscita::numerico);
-    ComportamentoTesto& decimali = comportamento(&txt(14), FiltroTasti::cifre, PuliziaUscita::decimali);
-    decimali.importo = &txt(13);
+    // The amounts show their thousands while typed; the share's decimals are
+    // completed by the section's own handler.
+    comportamenti(txt, {13, 15, 16}, FiltroTasti::numeri, PuliziaUscita::numerico, true);
+    comportamento(&txt(14), FiltroTasti::cifre, PuliziaUscita::numerico);
     comportamenti(txt, {60, 61}, FiltroTasti::caratteriIMF, PuliziaUscita::testoIMF);
     QList<int> liberi;
     for (int i : txt.indices())

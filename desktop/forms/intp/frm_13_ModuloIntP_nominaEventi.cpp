@@ -43,6 +43,7 @@ void frm_13_ModuloIntP_nomina::DopoCaricamento() {
 
 void frm_13_ModuloIntP_nomina::collegaEventiIntP() {
     if (!collegaEventiFinestra(txt(40))) return;
+    luoghiControllatiAllUscita();
     cmdAggPersona->onClick = [this] { comando("cmdAggPersona_Click", [this] { cmdAggPersona_Click(); }); };
 }
 

@@ -28,7 +28,14 @@ bool frm_13_ModuloIntP_nomina::ControlliSalvataggio() {
     }
     erroreControlli = !controlloTitolareAperto(QStringLiteral("Riq. 6 / CONFERIMENTI, PRESTAZIONI, QUOTE"), 3) ||
                       !controlloArtigianoAperto() || !controlloCodiceFiscale1(0);
-    return !erroreControlli;
+    if (erroreControlli) return false;
+    // A collaborator's detail open without edits of its own closes: the save
+    // stores only a collaborator being edited.
+    if (!Fra(2).isHidden() && !(cmd_AC_Salva->enabled() && dettaglioACModificato)) {
+        Fra(2).setVisible(false);
+        chiusoCollaboratore();
+    }
+    return true;
 }
 
 // ---- The sections' steps around the skeleton's row commands -----------------------------
@@ -41,7 +48,9 @@ void frm_13_ModuloIntP_nomina::callbackGriglie() {
                                          6);
         };
     if (PannelloGriglia* p = pannello(QStringLiteral("AA"))) {
-        p->controlloRiga = [this] { return rigaProvinciaCoerente(txtPrv(3), CmbPrv(3), "Riq. AA / DATI ARTIGIANI", 8); };
+        p->controlloRiga = [this] {
+            return rigaProvinciaCoerente(txtPrv(3), CmbPrv(3), "Riq. AA / DATI ARTIGIANI", 8) && luogoArtigianoCoerente();
+        };
         // A stored family member leaves an empty detail.
         p->dopoOk = [this] {
             CaricamentoModulo quieto(caricamentoInCorso);

@@ -63,7 +63,8 @@ void frm_13_ModuloIntP_nomina::tabellaNomina() {
     lega(&txt(46), 2, "nrTelefax");
 }
 
-// The sections' grid panels, in the order of their grids. Each: panel, grid,
+// The sections' grid panels, in the order the save stores their open rows
+// (3, 5, 7, 9, 6b, 6, the family member, the collaborator). Each: panel, grid,
 // detail frame, table, key, the columns of the grid with their titles and
 // detail controls, the detail's bindings in their save order (the parent key
 // txt(36) with them), the row limit.
@@ -117,8 +118,7 @@ void frm_13_ModuloIntP_nomina::costruisciGriglie() {
                           cmd_7_Aggiungi, cmd_7_Cancella, cmd_7_Salva, cmd_7_Annulla, 0);
     griglie.back().condizione = QStringLiteral("altraCarica <> 0");
     g9_ = pannelloRegistrazioni(3, 41, false, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
-    // Every field of a family member is written whatever the state of its control.
-    gAA_ = pannelloFamiliari(4, {}, true, cmd_AA_Aggiungi, cmd_AA_Cancella, cmd_AA_Salva, cmd_AA_Annulla);
+    g6b_ = pannelloInfoPersona(6, 9, 49, &Grid(5), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
     // The holder's kind comes before the boxes it empties; the kind of right
     // before the other right it shows. The share, the ratio and the right are
     // written only while they can be edited, the holder always.
@@ -153,8 +153,9 @@ void frm_13_ModuloIntP_nomina::costruisciGriglie() {
                            {&txtStato(3), "Cittadinanza", true, false}},
                           cmd_6_Aggiungi, cmd_6_Cancella, cmd_6_Salva, cmd_6_Annulla, 0);
     griglie.back().secondaGriglia = &Grid(7);
+    // Every field of a family member is written whatever the state of its control.
+    gAA_ = pannelloFamiliari(4, {}, true, cmd_AA_Aggiungi, cmd_AA_Cancella, cmd_AA_Salva, cmd_AA_Annulla);
     gAC_ = pannelloCollaboratori(6, 2, {}, {}, cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla);
-    g6b_ = pannelloInfoPersona(6, 9, 49, &Grid(5), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
 }
 
 void frm_13_ModuloIntP_nomina::CostruisciInfoControl() {
@@ -216,8 +217,8 @@ void frm_13_ModuloIntP_nomina::costruisciComportamenti() {
             QList<int>{0, 1, 11, 36}.contains(i);
     comportamenti(txt, {6, 10, 11, 22, 34, 38, 46, 77}, FiltroTasti::cifre, PuliziaUscita::numerico);
     for (int i : {13, 15, 16}) comportamento(&txt(i), FiltroTasti::numeri, PuliziaUscita::numerico).migliaia = true;
-    ComportamentoTesto& decimali = comportamento(&txt(14), FiltroTasti::cifre, PuliziaUscita::decimali);
-    decimali.importo = &txt(13);
+    // The share's decimals are completed by the section's own handler.
+    comportamento(&txt(14), FiltroTasti::cifre, PuliziaUscita::numerico);
     comportamenti(txt, {60, 61}, FiltroTasti::caratteriIMF, PuliziaUscita::testoIMF);
     for (int i : txt.indices())
         if (!QList<int>{6, 10, 11, 13, 14, 15, 16, 22, 34, 38, 46, 77, 60, 61, 36, 27, 29, 41, 74}.contains(i))

@@ -7,6 +7,8 @@
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_ModAtt.h"
 #include "desktop/forms/aa_r_ta/tests/BaseAaRTa.h"
+#include "desktop/framework/GestoriEventi.h"
+#include "platform/vb/Errore.h"
 
 #include <QTest>
 
@@ -55,6 +57,53 @@ TEST_P(ControlliInizio, TheSaveStopsWithItsMessageAndKeepsTheEdits) {
 
 INSTANTIATE_TEST_SUITE_P(R, ControlliInizio, ::testing::ValuesIn(kControlliInizio),
                          [](const ::testing::TestParamInfo<ControlloInizio>& i) { return std::string(i.param.nome); });
+
+// The seat's checks in their order: a wrong province is told before the
+// municipality that does not belong to it, in both windows with a seat.
+struct OrdineControlli {
+    const char* nome;
+    int tipo;  // the form's kind
+    const char* titoloProvincia;
+};
+
+const OrdineControlli kOrdini[] = {
+    {"Inizio", 1, "Riq. 4 / SEDE LEGALE"},
+    {"Modifica", 2, "Riq. 4 - SEDE Legale"},
+};
+
+class OrdineControlliR : public BaseAaRTa, public ::testing::WithParamInterface<OrdineControlli> {
+protected:
+    ModuloR& apri() {
+        ArgomentiApertura a;
+        a.codiceFiscale = QStringLiteral("01234567897");
+        a.denominazione = QStringLiteral("ROSSI SRL");
+        if (GetParam().tipo == 1) return apriR<Frm_35_ModuloR_InizioAtt>(1, a);
+        return apriR<Frm_35_ModuloR_ModAtt>(2, a);
+    }
+};
+
+TEST_P(OrdineControlliR, TheProvinceIsCheckedBeforeTheMunicipality) {
+    ModuloR& f = apri();
+    imposta(f.txtStato(0), QStringLiteral("I"));
+    imposta(f.txtPrv(0), QStringLiteral("RM"));
+    f.txtComune->setText(QStringLiteral("MILANO"));
+    f.txtPrv(0).setText(QStringLiteral("R"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia non Corretto!"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), 1) << "the province's message alone";
+    EXPECT_EQ(titoloUltimo(*boxes).toStdString(), GetParam().titoloProvincia);
+    // The right province: the municipality that is not in it is refused now.
+    imposta(f.txtPrv(0), QStringLiteral("RM"));
+    boxes->answer(ui::vbOK, QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(testo(QStringLiteral("SELECT comune FROM MODULO_R")).toStdString(), "ROMA") << "nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(R, OrdineControlliR, ::testing::ValuesIn(kOrdini),
+                         [](const ::testing::TestParamInfo<OrdineControlli>& i) { return std::string(i.param.nome); });
 
 class ModuloRInizio : public BaseAaRTa {};
 
@@ -266,6 +315,33 @@ TEST_F(ModuloRModifica, TheTransferAnswersAreHeldAsSOrN) {
     EXPECT_EQ(f.txt(40).text(), QString()) << "Delete clears the answer";
     f.txt(43).setText(QStringLiteral("X"));
     EXPECT_FALSE(f.Opt(39).value() || f.Opt(38).value()) << "an answer neither S nor N shows none";
+}
+
+// Any key on the transfer's answers marks the window, arrows included.
+TEST_F(ModuloRModifica, AnyKeyOnTheTransferAnswersMarksTheWindow) {
+    auto& f = apri();
+    ASSERT_FALSE(f.cmd_Salva->enabled());
+    f.SSTab->setTab(3);
+    QTest::keyClick(&f.Opt(39), Qt::Key_Right);
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+    EXPECT_TRUE(f.cmd_Annulla->enabled());
+}
+
+// A registry copy that fails half way leaves the window editable: what the
+// user types next is a change.
+TEST_F(ModuloRModifica, ARegistryCopyThatFailsLeavesTheWindowEditable) {
+    auto& f = apri();
+    // The street copied in fails.
+    gestori::dopoGestore(f.txt(7).onChange, [] { throw vb::Errore(5, QStringLiteral("Copia interrotta")); });
+    boxes->answer(ui::vbOK, QStringLiteral("Errore n. "));
+    f.CmdAnagrafica_Click(0);
+    EXPECT_EQ(boxes->pending(), 0) << "the copy failed";
+    EXPECT_FALSE(f.caricamentoInCorso);
+    f.cmd_Salva->setEnabled(false);
+    f.datiModificati = false;
+    f.txt(13).setText(QStringLiteral("COMMERCIO"));
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->enabled());
 }
 
 TEST_F(ModuloRModifica, AFullNameLineMovesOnToTheNext) {

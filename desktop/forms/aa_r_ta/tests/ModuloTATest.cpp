@@ -5,7 +5,9 @@
 
 #include "desktop/forms/aa_r_ta/Frm_38_ModuloTA.h"
 #include "desktop/forms/aa_r_ta/tests/BaseAaRTa.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 
+#include <QDate>
 #include <QTest>
 
 namespace {
@@ -71,6 +73,226 @@ TEST_F(ModuloTA, EqualPartsOfAShareAreStoredAsAWholeShare) {
                                                         "frazioneDenominatore, codiceTipoRuolo, PersonaFisica FROM "
                                                         "MODULO_TA_CEDENTI_CESSIONARI WHERE IDMODULO_TA = 3")),
               QStringLiteral("ROSSI/1/1/CD/Vero"));
+}
+
+// Equal parts are a whole share whoever the party is: a company, a person
+// abroad without a tax code.
+struct ParteUguale {
+    const char* nome;
+    bool impresa;
+    const char* codiceFiscale;
+    const char* stato;
+};
+
+const ParteUguale kPartiUguali[] = {
+    {"Company", true, "01234567897", "I"},
+    {"PersonAbroadWithoutTaxCode", false, "", "F"},
+};
+
+class PartiUgualiTA : public ModuloTA, public ::testing::WithParamInterface<ParteUguale> {};
+
+TEST_P(PartiUgualiTA, EqualPartsAreStoredAsAWholeShare) {
+    const ParteUguale& c = GetParam();
+    auto& f = apri();
+    f.SSTab->setTab(3);
+    QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+    provaart::spunta(*f.chkTipoSelezione);
+    if (c.impresa) provaart::spunta(f.OptPersona(1));
+    digita(f.txt(9), QStringLiteral("BIANCHI"));
+    if (*c.codiceFiscale) digita(f.txt(10), QString::fromLatin1(c.codiceFiscale));
+    digita(*f.txtStato, QString::fromLatin1(c.stato));
+    digita(f.txt(12), QStringLiteral("2"));
+    digita(f.txt(13), QStringLiteral("2"));
+    digita(*f.TxtTipoDir, QStringLiteral("01"));
+    digita(*f.TxtTipoRuolo, QStringLiteral("CS"));
+    QTest::mouseClick(f.cmd_2_Salva, Qt::LeftButton);
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    EXPECT_EQ(provaart::riga(baseDati(), QStringLiteral("SELECT cognomeDenominazione, frazioneNumeratore, "
+                                                        "frazioneDenominatore FROM MODULO_TA_CEDENTI_CESSIONARI WHERE "
+                                                        "IDMODULO_TA = 3")),
+              QStringLiteral("BIANCHI/1/1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, PartiUgualiTA, ::testing::ValuesIn(kPartiUguali), testsupport::nomeCaso<ParteUguale>);
+
+// Registry selection ticked on a stored party: the next party shown keeps
+// the registry's data locked.
+TEST_F(ModuloTA, RegistrySelectionKeepsTheRegistrysDataLockedFromRowToRow) {
+    parteSalvata(1, "CD", "1", "1");
+    parteSalvata(2, "CS", "1", "1");
+    auto& f = apri();
+    f.SSTab->setTab(3);
+    f.Grid(1).setRow(1);
+    f.Grid(1).onSelChange();
+    ASSERT_TRUE(f.chkTipoSelezione->enabled());
+    if (f.chkTipoSelezione->value() != 1) provaart::spunta(*f.chkTipoSelezione);
+    ASSERT_EQ(f.chkTipoSelezione->value(), 1);
+    f.Grid(1).setRow(2);
+    f.Grid(1).onSelChange();
+    EXPECT_EQ(f.chkTipoSelezione->value(), 1) << "the mode stays";
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.txt(10), &f.txt(11), &f.Dtp(2), &f.cmb1(0), f.txtStato,
+                                                             f.cmbStato})
+        EXPECT_FALSE(c->enabled()) << c->displayName().toStdString();
+    EXPECT_TRUE(f.txt(9).locked());
+    EXPECT_TRUE(f.TxtTipoDir->enabled()) << "the share and the right stay the user's";
+    EXPECT_TRUE(f.CmbCarico->isVisible());
+}
+
+// The party's panel is validated when its row is stored, with "Validazione
+// Immediata" ticked.
+TEST_F(ModuloTA, AStoredPartyValidatesItsPanel) {
+    QStringList validati;
+    puntiDiIngressoModuli().validazioneImmediataModulo = [&validati](const dao::DatabasePtr&, long, long,
+                                                                     const QString& codice, const ListaRiquadri&) {
+        validati << codice;
+    };
+    auto& f = apri();
+    f.ChkValidazione->setValue(ui::vbChecked);
+    nuovaParte(f, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("01"),
+               QStringLiteral("CD"), QStringLiteral("1"), QStringLiteral("1"));
+    QTest::mouseClick(f.cmd_2_Salva, Qt::LeftButton);
+    puntiDiIngressoModuli().validazioneImmediataModulo = nullptr;
+    EXPECT_EQ(conta(QStringLiteral("MODULO_TA_CEDENTI_CESSIONARI")), 1);
+    EXPECT_EQ(validati.join(QLatin1Char(',')).toStdString(), "T");
+}
+
+// A birth date cannot lie in the future.
+TEST_F(ModuloTA, AFutureBirthDateIsRefused) {
+    auto& f = apri();
+    nuovaParte(f, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("01"),
+               QStringLiteral("CD"), QStringLiteral("1"), QStringLiteral("1"));
+    boxes->answer(ui::vbOK, QStringLiteral("L'anno di nascita è superiore all'anno corrente!"));
+    digita(f.Dtp(2), QStringLiteral("01/01/") + QString::number(QDate::currentDate().year() + 1));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.Dtp(2).text(), QString());
+}
+
+// The deed being edited is checked again by the save: a code of one or two
+// characters put there without leaving its box.
+struct CodiceAtto {
+    const char* nome;
+    const char* casella;
+    const char* codice;
+    const char* messaggio;
+};
+
+const CodiceAtto kCodiciAtto[] = {
+    {"Atto", "txtCodAtto", "A0", "Codice Atto inserito non Corretto!"},
+    {"Ufficio", "txtCodUffReg", "R", "Codice Ufficio Registrazione inserito non Corretto!"},
+};
+
+class CodiciAttoTA : public ModuloTA, public ::testing::WithParamInterface<CodiceAtto> {};
+
+TEST_P(CodiciAttoTA, TheSaveChecksTheDeedsCodes) {
+    const CodiceAtto& c = GetParam();
+    auto& f = apri();
+    f.SSTab->setTab(1);
+    QTest::mouseClick(f.cmd_0_Aggiungi, Qt::LeftButton);
+    digita(*f.txtFormaAtto, QStringLiteral("A"));
+    imposta(*f.txtCodAtto, QStringLiteral("A01"));
+    imposta(*f.txtCodUffReg, QStringLiteral("RM1"));
+    imposta(*f.control(QString::fromLatin1(c.casella)), QString::fromLatin1(c.codice));
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), "Estremi dell'atto (B)");
+    EXPECT_EQ(conta(QStringLiteral("G_ATTI")), 0);
+    EXPECT_TRUE(f.datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, CodiciAttoTA, ::testing::ValuesIn(kCodiciAtto), testsupport::nomeCaso<CodiceAtto>);
+
+// "99" of a right or of the object shows the box of its description; a code
+// of two characters decides, a shorter one leaves the box as it is.
+struct Altro {
+    const char* nome;
+    int scheda;
+    bool riga;  // the party row is started first
+    const char* codice;
+    const char* descrizione;
+    const char* altroCodice;
+};
+
+const Altro kAltri[] = {
+    {"Diritto", 3, true, "TxtTipoDir", "txtAltroDiritto", "01"},
+    {"Oggetto", 2, false, "TxtTipoOg", "txt(3)", "01"},
+};
+
+class AltriTA : public ModuloTA, public ::testing::WithParamInterface<Altro> {};
+
+TEST_P(AltriTA, NinetyNineShowsTheDescription) {
+    const Altro& c = GetParam();
+    auto& f = apri();
+    f.SSTab->setTab(c.scheda);
+    if (c.riga) QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+    auto& codice = dynamic_cast<ui::TextBox&>(*f.control(QString::fromLatin1(c.codice)));
+    auto& descrizione = dynamic_cast<ui::TextBox&>(*f.control(QString::fromLatin1(c.descrizione)));
+    EXPECT_FALSE(descrizione.isVisible());
+    imposta(codice, QStringLiteral("9"));
+    EXPECT_FALSE(descrizione.isVisible());
+    imposta(codice, QStringLiteral("99"));
+    EXPECT_TRUE(descrizione.isVisible());
+    imposta(descrizione, QStringLiteral("ALTRO"));
+    imposta(codice, QStringLiteral("9"));
+    imposta(codice, QString());
+    EXPECT_TRUE(descrizione.isVisible()) << "deleting the code leaves it";
+    imposta(codice, QString::fromLatin1(c.altroCodice));
+    EXPECT_FALSE(descrizione.isVisible());
+    EXPECT_EQ(descrizione.text(), QString()) << "emptied";
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, AltriTA, ::testing::ValuesIn(kAltri), testsupport::nomeCaso<Altro>);
+
+// The codes left wrong, each with its own message and title.
+struct CodiceLasciato {
+    const char* nome;
+    int scheda;
+    bool riga;
+    const char* casella;
+    const char* digitato;
+    const char* messaggio;
+    const char* titolo;
+};
+
+const CodiceLasciato kLasciati[] = {
+    {"Oggetto", 2, false, "TxtTipoOg", "1", "Codice Tipo Oggetto inserito non Corretto!", "Riq. 1 / OGGETTO DELL'ATTO"},
+    {"Stato", 3, true, "txtStato", "X", "Codice Stato inserito non Corretto!", "Riq. 2 / CEDENTE CESSIONARIO"},
+    {"Ruolo", 3, true, "TxtTipoRuolo", "C", "Codice Tipo Ruolo inserito non Corretto!", "Riq. 2 / CEDENTE E CESSIONARIO"},
+    {"Provincia", 0, false, "txtPrv(0)", "M", "Codice Provincia inserito non Corretto!",
+     "Riq. A / ESTREMI ISCRIZIONE DELLA DOMANDA"},
+};
+
+class LasciatiTA : public ModuloTA, public ::testing::WithParamInterface<CodiceLasciato> {};
+
+TEST_P(LasciatiTA, AWrongCodeLeftIsRefusedWithItsMessage) {
+    const CodiceLasciato& c = GetParam();
+    auto& f = apri();
+    f.SSTab->setTab(c.scheda);
+    if (c.riga) {
+        QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+        provaart::spunta(*f.chkTipoSelezione);
+    }
+    auto& casella = dynamic_cast<ui::TextBox&>(*f.control(QString::fromLatin1(c.casella)));
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    digita(casella, QString::fromLatin1(c.digitato));
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), c.titolo);
+    EXPECT_EQ(casella.text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, LasciatiTA, ::testing::ValuesIn(kLasciati), testsupport::nomeCaso<CodiceLasciato>);
+
+// The deed's form takes any character and has no check of its own on leaving.
+TEST_F(ModuloTA, TheDeedsFormTakesAnyKey) {
+    auto& f = apri();
+    f.SSTab->setTab(1);
+    QTest::mouseClick(f.cmd_0_Aggiungi, Qt::LeftButton);
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    digita(*f.txtFormaAtto, QStringLiteral("1"));
+    EXPECT_EQ(boxes->pending(), 0) << "the digit reached the look-up";
+    EXPECT_EQ(boxes->shown().size(), 1) << "and nothing else was said";
 }
 
 // Another right ("99") asks for its description.

@@ -94,6 +94,45 @@ TEST_F(AnagraficaI1, AnEnterpriseWhoseOwnerIsNotInTheRegistryEmptiesTheEntrepren
     EXPECT_EQ(i1("denominazione1").toStdString(), "ROSSI MARIO") << "nothing saved";
 }
 
+// A filing whose enterprise has another tax code than the stored
+// entrepreneur: the opening fills him in, and the window opens changed.
+struct Autocompilazione {
+    const char* nome;
+    const char* codiceFiscale;
+    const char* cognome;  // the surname shown
+    const char* avviso;   // the box the opening shows (nullptr: none)
+    bool salva;           // Yes to the closing question, which saves
+};
+
+class AutocompilazioneI1 : public AnagraficaI1, public ::testing::WithParamInterface<Autocompilazione> {};
+
+TEST_P(AutocompilazioneI1, WhatTheOpeningFillsInIsOfferedForSaving) {
+    const Autocompilazione& c = GetParam();
+    esegui(QStringLiteral("UPDATE PRATICHE SET PartitaIVA_CF = ? WHERE IDPratica = 1"),
+           {QString::fromLatin1(c.codiceFiscale)});
+    if (c.avviso) boxes->answer(ui::vbOK, QString::fromUtf8(c.avviso));
+    frm_36_ModuloI1& f = apri();
+    EXPECT_EQ(f.txt(6).text().toStdString(), c.codiceFiscale);
+    EXPECT_EQ(f.txt(1).text().toStdString(), c.cognome);
+    EXPECT_TRUE(f.cmd_Salva->enabled()) << "the filled-in data are a change";
+    EXPECT_TRUE(f.cmd_Annulla->enabled());
+    boxes->answer(c.salva ? ui::vbYes : ui::vbNo, QStringLiteral("Vuoi salvare i dati modificati?"));
+    f.unload();
+    EXPECT_EQ(boxes->pending(), 0) << "closing asks";
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(i1("codiceFiscale").toStdString(), (c.salva ? c.codiceFiscale : provai1::kCodiceFiscale.toStdString()));
+    EXPECT_EQ(i1("cognome").toStdString(), c.salva ? c.cognome : "ROSSI");
+}
+
+const Autocompilazione kAutocompilazioni[] = {
+    {"PersonInTheRegistry", "BNCLCU80A01F205T", "BIANCHI", nullptr, true},
+    {"PersonNotInTheRegistry", "VRDGPP85M10H501S", "",
+     "Completare correttamente le informazioni anagrafiche dell'imprenditore!", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Aperture, AutocompilazioneI1, ::testing::ValuesIn(kAutocompilazioni),
+                         testsupport::nomeCaso<Autocompilazione>);
+
 TEST_F(AnagraficaI1, AnEnterpriseWithoutItsStreetIsToldButStillCopied) {
     impresa(2, "VERDI GIUSEPPE", "VRDGPP85M10H501S", "MILANO", nullptr);
     frm_36_ModuloI1& f = apri();

@@ -380,6 +380,97 @@ TEST_F(AnagraficaI2, TheTransferMunicipalitysSearchFollowsNoOtherCountryBox) {
     EXPECT_TRUE(f.cmdCerca(3).isEnabled());
 }
 
+// The provinces no address holds, a register entry's and the chamber of
+// origin's: the list and the box in step both ways, a wrong code refused.
+struct ProvinciaI2 {
+    const char* nome;
+    int indice;   // txtPrv, CmbPrv
+    int griglia;  // the group whose row it edits (-1: the form row)
+    const char* titolo;
+};
+
+const ProvinciaI2 kProvince[] = {
+    {"RegisterEntry", 3, frm_37_ModuloI2::kAlbi, "Riq. 11 / ISCRIZIONI IN ALBI, RUOLI, ELENCHI, REGISTRI ETC."},
+    {"ChamberOfOrigin", 8, -1, "29 / TRASFERIMENTO DA ALTRA PROVINCIA"},
+};
+
+class ProvinceI2 : public AnagraficaI2, public ::testing::WithParamInterface<ProvinciaI2> {};
+
+TEST_P(ProvinceI2, TheListAndTheBoxAreOneCodeField) {
+    const ProvinciaI2& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    ui::TextBox& casella = f.txtPrv(c.indice);
+    ui::ComboBox& lista = f.CmbPrv(c.indice);
+    provai2::mostra(casella);
+    if (c.griglia >= 0) clic(*f.gruppo(c.griglia)->pulsanti.Aggiungi);
+    imposta(lista, QStringLiteral("MILANO [MI]"));
+    EXPECT_EQ(casella.text().toStdString(), "MI") << "a choice writes its code";
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+    if (c.griglia >= 0) {
+        PannelloGriglia& p = *f.gruppo(c.griglia);
+        EXPECT_FALSE(p.griglia->enabled()) << "the row is being edited";
+        EXPECT_TRUE(p.pulsanti.Salva->enabled());
+        EXPECT_FALSE(p.pulsanti.Aggiungi->enabled());
+    }
+    imposta(casella, QStringLiteral("RM"));
+    EXPECT_EQ(lista.text().toStdString(), "ROMA [RM]") << "a typed code selects its item";
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    imposta(casella, QStringLiteral("XX"));
+    EXPECT_EQ(casella.text().toStdString(), "");
+    EXPECT_EQ(lista.listIndex(), -1);
+    // A single letter left behind is refused.
+    imposta(lista, QStringLiteral("ROMA [RM]"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    digita(casella, QStringLiteral("\bM"));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(ultimoTitolo().toStdString(), c.titolo);
+    EXPECT_EQ(casella.text().toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Elenchi, ProvinceI2, ::testing::ValuesIn(kProvince), testsupport::nomeCaso<ProvinciaI2>);
+
+// The citizenships: one or two letters wait quietly for the box to be left,
+// three letters off the table are refused at once; an emptied box with a
+// country still chosen is refused on leaving.
+struct CittadinanzaI2 {
+    const char* nome;
+    int indice;  // txtStato, cmbStato
+    int griglia;
+    const char* titolo;
+};
+
+const CittadinanzaI2 kCittadinanze[] = {
+    {"Entrepreneur", 1, -1, "Riq. 1 / DATI ANAGRAFICI DELL'IMPRENDITORE"},
+    {"FamilyCollaborator", 4, frm_37_ModuloI2::kFamiliari, "Riq. AB / DATI ARTIGIANI"},
+};
+
+class CittadinanzeI2 : public AnagraficaI2, public ::testing::WithParamInterface<CittadinanzaI2> {};
+
+TEST_P(CittadinanzeI2, ShortCodesWaitForTheBoxToBeLeft) {
+    const CittadinanzaI2& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    ui::TextBox& casella = f.txtStato(c.indice);
+    provai2::mostra(casella);
+    if (c.griglia >= 0) clic(*f.gruppo(c.griglia)->pulsanti.Aggiungi);
+    imposta(casella, QStringLiteral("X"));
+    imposta(casella, QStringLiteral("XY"));
+    EXPECT_EQ(boxes->shown().size(), 0) << "no warning below three letters";
+    EXPECT_EQ(casella.text().toStdString(), "XY");
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    imposta(casella, QStringLiteral("XYZ"));
+    EXPECT_EQ(casella.text().toStdString(), "") << "three letters off the table";
+    // The empty item chosen for the empty box: refused on leaving.
+    ASSERT_TRUE(f.cmbStato(c.indice).list(0).isEmpty());
+    f.cmbStato(c.indice).setListIndex(0);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato inserito non Corretto!"));
+    digita(casella, QString());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(ultimoTitolo().toStdString(), c.titolo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stati, CittadinanzeI2, ::testing::ValuesIn(kCittadinanze),
+                         testsupport::nomeCaso<CittadinanzaI2>);
+
 // ---- The preposto rule of panel AC's collaborators -----------------------------------------
 
 TEST_F(AnagraficaI2, ASecondPrepostoIsRefusedForAnEnteredOrChangedCollaboratorOnly) {
@@ -397,6 +488,21 @@ TEST_F(AnagraficaI2, ASecondPrepostoIsRefusedForAnEnteredOrChangedCollaboratorOn
     EXPECT_EQ(f.txt(74).text().toStdString(), "S");
     EXPECT_TRUE(f.Opt(35).value());
     EXPECT_EQ(boxes->pending(), 0);
+}
+
+// The rule holds for a collaborator's event changed after his preposto choice.
+TEST_F(AnagraficaI2, AnEventChangedAfterThePrepostoChoiceIsCheckedAgain) {
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, cognome, nome, "
+                          "Qualifica_Preposto, tipo_evento) VALUES (7, 1, 'VERDI', 'ANNA', 'S', 'I')"));
+    frm_37_ModuloI2& f = apri();
+    imposta(f.TxtTipoEvento(1), QStringLiteral("C"));
+    imposta(f.Opt(35), QStringLiteral("1"));
+    ASSERT_EQ(f.txt(74).text().toStdString(), "S");
+    boxes->answer(ui::vbOK, QStringLiteral("Esiste già un Preposto."));
+    imposta(f.TxtTipoEvento(1), QStringLiteral("M"));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.txt(74).text().toStdString(), "N");
+    EXPECT_TRUE(f.Opt(36).value());
 }
 
 TEST_F(AnagraficaI2, TheTypologyTakesItsTwoCodesOnly) {

@@ -9,12 +9,15 @@ namespace provai2 {
 
 void clic(ui::CommandButton& pulsante) { QTest::mouseClick(&pulsante, Qt::LeftButton); }
 
-void clic(ui::OptionButton& opzione) {
-    QWidget* w = &opzione;
-    for (QWidget* p = w->parentWidget(); p; w = p, p = p->parentWidget())
+void mostra(QWidget& controllo) {
+    for (QWidget* p = controllo.parentWidget(); p; p = p->parentWidget())
         if (auto* schede = dynamic_cast<ui::SSTab*>(p))
             for (int i = 0; i < schede->tabs(); ++i)
-                if (schede->page(i)->isAncestorOf(&opzione) && schede->tab() != i) schede->setTab(i);
+                if (schede->page(i)->isAncestorOf(&controllo) && schede->tab() != i) schede->setTab(i);
+}
+
+void clic(ui::OptionButton& opzione) {
+    mostra(opzione);
     EXPECT_TRUE(opzione.isVisible()) << opzione.displayName().toStdString() << " is not shown";
     QTest::mouseClick(&opzione, Qt::LeftButton, Qt::NoModifier, QPoint(opzione.width() - 2, opzione.height() / 2));
 }

@@ -26,6 +26,8 @@ extern const QString kCodiceFiscale;
 // The filing's rows above, written on the program's main database.
 void scriviPratica();
 
+// Brings forward the tabs that hold a control.
+void mostra(QWidget& controllo);
 // A left click on a button, as the mouse gives it.
 void clic(ui::CommandButton& pulsante);
 // A left click at the right end of an option's face, after bringing forward

@@ -117,7 +117,7 @@ const CasoCampi kSchede[] = {
       {"Dtp(22)", "03/04/2024", "dataVariazioneQualifiche", "03/04/2024"},
       {"TxtTipologia", "DI", "tipologia", "DI"}}}, {}},
     {{"ProvenienzaEAddetti",
-     {{"txtPrv(8)", "MI", "CCIAAdiProvenienza", "MI"},
+     {{"CmbPrv(8)", "MILANO [MI]", "CCIAAdiProvenienza", "MI"},
       {"txt(52)", "765432", "numeroREAProvenienza", "765432"},
       {"Dtp(13)", "04/04/2024", "NAddettiDal", "04/04/2024"},
       {"txt(29)", "1300", "NAddettiDipendenti", "1300", "1.300"},

@@ -25,7 +25,7 @@ const CasoGriglia kGriglie[] = {
      "VERDI SRL"},
     {"Opere", frm_37_ModuloI2::kOpere, "G_OPERE", {{"TxtOpere(0)", "OG1"}}, "CodOpera", "OG1"},
     {"OpereLavoriPubblici", frm_37_ModuloI2::kOpereLavPubbl, "G_OPERE_LAVPUBBL", {{"TxtOpere(1)", "OG1"}}, "codOpera", "OG1"},
-    {"Albi", frm_37_ModuloI2::kAlbi, "G_ALBI_RUOLI", {{"txt(30)", "123"}, {"txtPrv(3)", "RM"}}, "numero", "123"},
+    {"Albi", frm_37_ModuloI2::kAlbi, "G_ALBI_RUOLI", {{"txt(30)", "123"}, {"CmbPrv(3)", "ROMA [RM]"}}, "codiceProvincia", "RM"},
     {"Licenze", frm_37_ModuloI2::kLicenze, "G_LICENZE_AUTORIZZAZIONI", {{"txt(31)", "A-15"}, {"Dtp(19)", "11/05/2024"}}, "numero", "A-15"},
     {"AltriAtti", frm_37_ModuloI2::kAltriAtti, "G_ALTRI_ATTI_FATTI", {{"txt(57)", "DEPOSITO BILANCIO"}}, "descrizioneAtto", "DEPOSITO BILANCIO"},
     {"FamiliariPartecipi",
@@ -89,6 +89,31 @@ TEST_P(PannelliI2, AnAddedRowIsDroppedByItsAnnulla) {
     EXPECT_TRUE(p.pulsanti.Aggiungi->isEnabled());
     provai2::clic(*f.cmd_Salva);
     EXPECT_EQ(righe(c.tabella), 0);
+}
+
+// Two code boxes open their row only in part: a register's letter keeps its
+// grid usable, the network's fulfilment leaves its Aggiungi and Cancella.
+TEST_F(GriglieI2, TheLetterAndTheFulfilmentOpenTheirRowsInPart) {
+    esegui(QStringLiteral("INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDMODULO_I2, numero) VALUES (1, 1, '123')"));
+    frm_37_ModuloI2& f = apri();
+    PannelloGriglia& albi = *f.gruppo(frm_37_ModuloI2::kAlbi);
+    seleziona(*albi.griglia, 1);
+    imposta(*f.TxtLettera, QStringLiteral("AGE"));
+    EXPECT_TRUE(albi.griglia->isEnabled()) << "the letter leaves the grid usable";
+    EXPECT_TRUE(albi.pulsanti.Salva->isEnabled());
+    EXPECT_TRUE(albi.pulsanti.Annulla->isEnabled());
+    EXPECT_FALSE(albi.pulsanti.Aggiungi->isEnabled());
+    imposta(*f.TxtEnte, QStringLiteral("AC"));
+    EXPECT_FALSE(albi.griglia->isEnabled()) << "the body does not";
+
+    PannelloGriglia& rete = *f.gruppo(frm_37_ModuloI2::kImpreseRete);
+    ASSERT_FALSE(rete.pulsanti.Salva->enabled());
+    imposta(*f.TxtTipoAdempimento, QStringLiteral("I"));
+    EXPECT_FALSE(rete.griglia->isEnabled());
+    EXPECT_TRUE(rete.pulsanti.Salva->enabled());
+    EXPECT_TRUE(rete.pulsanti.Annulla->enabled());
+    EXPECT_TRUE(rete.pulsanti.Aggiungi->isEnabled()) << "untouched";
+    EXPECT_TRUE(f.datiModificati);
 }
 
 TEST_F(GriglieI2, ThereAreAtMostTwoLicences) {

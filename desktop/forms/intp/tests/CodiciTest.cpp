@@ -1,8 +1,8 @@
 // The code fields of the INT P change window that do more than their
-// look-up (the duration's extra boxes, the other right, the INPS company
-// code against the declaration, the preposto rule) and the registry: a
-// person picked fills panels 1 and 2, a person already there is not added
-// twice.
+// look-up (the duration's extra boxes, the other right, the preposto rule)
+// and the registry: a person picked fills panels 1 and 2, a person already
+// there is not added twice. The INPS company code against the declaration,
+// which the three windows share, is in FinestreTest.cpp.
 
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
 #include "desktop/forms/intp/tests/BaseIntP.h"
@@ -11,8 +11,6 @@ namespace {
 
 using provaintp::BaseIntP;
 using provaintp::kCfRossi;
-
-const char* const kTitoloAC = "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO";
 
 class CodiciIntP : public BaseIntP {
 protected:
@@ -62,51 +60,6 @@ TEST_F(CodiciIntP, AnotherRightAsksForItsDescription) {
     EXPECT_FALSE(f->txt(19).visible());
     EXPECT_EQ(f->txt(19).text().toStdString(), "");
 }
-
-// ---- The INPS company code against the declaration ----------------------------------------------
-
-struct CodiceINPS {
-    const char* nome;
-    const char* operazione;  // "" none
-    const char* motivo;      // declaration code, "" none
-    const char* digitato;
-    const char* messaggio;  // nullptr: none
-    const char* resta;      // the box afterwards
-};
-
-void PrintTo(const CodiceINPS& c, std::ostream* os) { *os << c.nome; }
-
-class CodiciINPS : public CodiciIntP, public ::testing::WithParamInterface<CodiceINPS> {};
-
-TEST_P(CodiciINPS, TheCompanyCodeFollowsTheDeclaration) {
-    const CodiceINPS& c = GetParam();
-    apri();
-    f->SSTab->setTab(9);
-    if (*c.operazione) scegli(*f->CmbOperazione, QString::fromLatin1(c.operazione));
-    if (*c.motivo) digita(*f->txtCodSelezionato, QString::fromLatin1(c.motivo));
-    if (c.messaggio) boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
-    digita(*f->txtCodINPS, QString::fromLatin1(c.digitato));
-    if (c.messaggio) {
-        ASSERT_FALSE(boxes->shown().isEmpty());
-        EXPECT_EQ(boxes->shown().back().request.title.toStdString(), kTitoloAC);
-    }
-    EXPECT_EQ(f->txtCodINPS->text().toStdString(), c.resta);
-    EXPECT_TRUE(f->datiModificati);
-}
-
-const CodiceINPS kCodiciINPS[] = {
-    {"NoOperationFirstDigitThree", "", "", "3", "Il Codice Azienda INPS deve avere come primo numero 1 o 2!", ""},
-    {"NoOperationEightDigits", "", "", "12345678", nullptr, "12345678"},
-    {"DeregistrationNeedsTwo", "CANCELLAZIONE", "", "1", "Il Codice Azienda INPS deve avere come primo numero il 2!",
-     ""},
-    {"NonEnrolmentWithCodeFourTakesAnyDigit", "NON ISCRIZIONE", "4", "91234567", nullptr, "91234567"},
-    {"SevenDigitsWithCodeTwoAreQuiet", "NON ISCRIZIONE", "2", "1234567", nullptr, "1234567"},
-    {"SevenDigitsWithCodeOneAreReported", "NON ISCRIZIONE", "1", "1234567",
-     "Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!", "1234567"},
-};
-
-INSTANTIATE_TEST_SUITE_P(INPS, CodiciINPS, ::testing::ValuesIn(kCodiciINPS),
-                         [](const ::testing::TestParamInfo<CodiceINPS>& i) { return std::string(i.param.nome); });
 
 // ---- The preposto ----------------------------------------------------------------------------------
 

@@ -243,4 +243,44 @@ INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniNomina, ::testing::ValuesIn(kSezioni),
                              return std::string("Sezione") + i.param.sezione;
                          });
 
+// ---- The save's order and the collaborator's detail -------------------------------------
+
+// The save stores the open rows in the order 3, 5, 7, 9, 6b, 6, then the
+// family member: a family member born in another province stops the save
+// after an open 6b row was stored.
+TEST_F(NominaIntP, TheSaveStoresTheOpenRowsInItsOrder) {
+    apri();
+    f->SSTab->setTab(3);
+    premi(p("6b").pulsanti.Aggiungi);
+    digita(*f->TxtInfoPersona, QStringLiteral("SUN"));
+    f->SSTab->setTab(8);
+    premi(p("AA").pulsanti.Aggiungi);
+    digita(f->txt(23), QStringLiteral("VERDI"));
+    imposta(f->txtPrv(3), QStringLiteral("RM"));
+    imposta(f->txt(26), QStringLiteral("MILANO"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune MILANO"));
+    premi(f->cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_INFO_PERSONA")), 1) << "6b comes before the family member";
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), 0);
+    EXPECT_TRUE(f->datiModificati);
+}
+
+// A collaborator's detail opened and left unedited closes with the save.
+TEST_F(NominaIntP, AnUneditedCollaboratorsDetailClosesWithTheSave) {
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome) VALUES "
+                          "(1, 10, 'NERI', 'LUCA')"));
+    apri();
+    f->SSTab->setTab(9);
+    f->Grid(6).setRow(1);
+    f->Grid(6).onSelChange();
+    premi(f->cmdDettagli);
+    ASSERT_TRUE(f->Fra(2).visible());
+    f->txt(28).setText(QStringLiteral("ABILITAZIONE"));
+    premi(f->cmd_Salva);
+    EXPECT_FALSE(f->datiModificati);
+    EXPECT_FALSE(f->Fra(2).visible());
+    EXPECT_EQ(testo(QStringLiteral("SELECT descrizioneAbilitazioni FROM MODULO_INTP")).toStdString(), "ABILITAZIONE");
+}
+
 }  // namespace provanomina

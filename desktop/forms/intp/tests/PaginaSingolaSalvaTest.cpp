@@ -1,7 +1,8 @@
 // "&Applica" of the INT P single page and what leads to it: the checks with
-// their messages, the queued deletions, the changed flag, the INPS code and
-// the preposto rules of panel AC, the collaborator's detail, the registry,
-// the read-only filing and the panel numbers under a registration.
+// their messages, the queued deletions, the changed flag, the collaborator's
+// detail, the registry, the read-only filing and the panel numbers under a
+// registration. The INPS code and the preposto rules of panel AC, which the
+// three windows share, are in FinestreTest.cpp.
 
 #include "desktop/forms/intp/tests/PaginaSingola.h"
 
@@ -253,91 +254,6 @@ TEST_F(PaginaSingola, AnotherOperationEmptiesTheDeclaration) {
     EXPECT_FALSE(f->txtCodINPS->isVisible());
     EXPECT_EQ(f->Dtp(40).text().toStdString(), "02/03/2024");
 }
-
-struct CodiceINPS {
-    const char* nome;
-    const char* operazione;  // "" none
-    const char* motivo;      // declaration code, "" none
-    const char* digitato;
-    const char* messaggio;  // nullptr: none
-    const char* titolo;     // nullptr: the default one
-    const char* resta;      // the box afterwards
-};
-
-void PrintTo(const CodiceINPS& c, std::ostream* os) { *os << c.nome; }
-
-class CodiciINPSSingola : public PaginaSingola, public ::testing::WithParamInterface<CodiceINPS> {};
-
-TEST_P(CodiciINPSSingola, TheCompanyCodeFollowsTheDeclaration) {
-    const CodiceINPS& c = GetParam();
-    apri();
-    f->SSTab1->setTab(3);
-    if (*c.operazione) scegli(*f->CmbOperazione, QString::fromLatin1(c.operazione));
-    if (*c.motivo) digita(*f->txtCodSelezionato, QString::fromLatin1(c.motivo));
-    if (c.messaggio) boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
-    digita(*f->txtCodINPS, QString::fromLatin1(c.digitato));
-    if (c.messaggio) {
-        ASSERT_FALSE(boxes->shown().isEmpty());
-        EXPECT_EQ(boxes->shown().back().request.title.toStdString(),
-                  c.titolo ? c.titolo : globali().nomeApplicazione.toStdString());
-    }
-    EXPECT_EQ(f->txtCodINPS->text().toStdString(), c.resta);
-}
-
-const CodiceINPS kCodiciINPS[] = {
-    {"NoOperationWantsOneOrTwo", "", "", "3", "Il Codice Azienda INPS deve avere come primo numero 1 o 2!", kTitoloAC,
-     ""},
-    {"NonEnrolmentCodeTwoWantsTwo", "NON ISCRIZIONE", "2", "1", "Il Codice Azienda INPS deve avere come primo numero 2!",
-     nullptr, ""},
-    {"NonEnrolmentCodeTwoTakesTwo", "NON ISCRIZIONE", "2", "21234567", nullptr, nullptr, "21234567"},
-    {"NonEnrolmentCodeFourWantsOneOrTwo", "NON ISCRIZIONE", "4", "9",
-     "Il Codice Azienda INPS deve avere come primo numero 1 o 2!", nullptr, ""},
-    {"CancellationWantsTwo", "CANCELLAZIONE", "", "1", "Il Codice Azienda INPS deve avere come primo numero il 2!",
-     kTitoloAC, ""},
-    {"SevenDigitsWithCodeOneAreReported", "NON ISCRIZIONE", "1", "1234567",
-     "Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!", kTitoloAC, "1234567"},
-};
-
-INSTANTIATE_TEST_SUITE_P(INPS, CodiciINPSSingola, ::testing::ValuesIn(kCodiciINPS),
-                         [](const ::testing::TestParamInfo<CodiceINPS>& i) { return std::string(i.param.nome); });
-
-// The preposto: one among the collaborators of events I and M, none of
-// them under an enrolment; any other event is not counted.
-struct Preposto {
-    const char* nome;
-    const char* operazione;
-    const char* evento;
-    const char* messaggio;  // nullptr: "Sì" taken
-};
-
-void PrintTo(const Preposto& c, std::ostream* os) { *os << c.nome; }
-
-class PrepostiSingola : public PaginaSingola, public ::testing::WithParamInterface<Preposto> {};
-
-TEST_P(PrepostiSingola, TheSecondPrepostoOrOneUnderAnEnrolmentIsRefused) {
-    const Preposto& c = GetParam();
-    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome, "
-                          "Qualifica_Preposto, Tipo_Evento) VALUES (1, 10, 'NERI', 'LUCA', 'S', 'I')"));
-    apri();
-    f->SSTab1->setTab(3);
-    if (*c.operazione) scegli(*f->CmbOperazione, QString::fromLatin1(c.operazione));
-    premi(f->cmd_AC_Aggiungi);
-    digita(f->txt(82), QStringLiteral("GIALLI"));
-    digita(f->TxtTipoEvento(1), QString::fromLatin1(c.evento));
-    if (c.messaggio) boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
-    clicca(&f->Opt(35));
-    EXPECT_EQ(f->txt(74).text().toStdString(), c.messaggio ? "N" : "S");
-    EXPECT_EQ(f->Opt(36).value(), c.messaggio != nullptr);
-}
-
-const Preposto kPreposti[] = {
-    {"SecondWithEventI", "", "I", "Valore non ammesso! Esiste già un Preposto."},
-    {"UnderEnrolment", "ISCRIZIONE", "M", "Valore non ammesso! Puoi scegliere solo NO."},
-    {"OtherEventNotCounted", "", "C", nullptr},
-};
-
-INSTANTIATE_TEST_SUITE_P(Preposti, PrepostiSingola, ::testing::ValuesIn(kPreposti),
-                         [](const ::testing::TestParamInfo<Preposto>& i) { return std::string(i.param.nome); });
 
 // ---- The registry ----------------------------------------------------------------------------
 

@@ -281,6 +281,22 @@ TEST_P(CampiSingola, TypedSavedAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(Riga, CampiSingola, ::testing::ValuesIn(kCampi));
 
+// The company's first name line, filled to its last character, runs on into
+// the second.
+TEST_F(PaginaSingola, AFullFirstNameLineMovesOnToTheSecond) {
+    apri();
+    clicca(&f->Opt(1));
+    manuale();
+    const int lunghezza = f->txt(5).maxLength();
+    ASSERT_GT(lunghezza, 1);
+    f->txt(5).setText(QString(lunghezza - 1, QLatin1Char('A')));
+    uitest::focus(f->txt(5).editor());
+    f->txt(5).setSelStart(lunghezza - 1);
+    uitest::type(f->txt(5).editor(), QStringLiteral("Z"));
+    EXPECT_EQ(f->activeControl(), &f->txt(6));
+    EXPECT_EQ(f->txt(5).text().length(), lunghezza);
+}
+
 // ---- The sections' rows --------------------------------------------------------------
 
 using SezioneProva = provaintp::SezioneProva<PaginaSingola, frm_13_ModuloIntP>;

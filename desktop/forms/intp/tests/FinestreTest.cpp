@@ -1,0 +1,578 @@
+// What the three INT P windows share, one table of cases over the change,
+// appointment and single-page windows: the save's checks of panel 1 and of
+// the declaration's tax code, the registry's persons and companies picked
+// or matched while typed, the office's code list, the INPS company code
+// against the declaration, the preposto rule, a collaborator stored; the
+// places checked on leaving a municipality and on storing a family member,
+// the rows not being edited left to themselves by the save, the share's
+// amounts, the collaborator's detail after a load.
+
+#include "desktop/forms/intp/frm_13_ModuloIntP.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
+#include "desktop/forms/intp/tests/PaginaSingola.h"
+
+#include <ostream>
+#include <vector>
+
+namespace provafinestre {
+
+using provaintp::kCfBianchi;
+using provaintp::kCfRossi;
+
+const char* const kTitoloAC = "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO";
+
+enum class Tipo { modifica, nomina, singola };
+
+// One window and the names its controls of each role carry.
+struct Finestra {
+    Tipo tipo;
+    const char* nome;
+    const char* schede;  // the tab control
+    int schedaAC;
+    const char* dettaglioAC;  // the collaborator's detail frame
+    const char* grigliaAC;
+    // Panel 1's person: tax code, surname, name, birth date, sex, birth
+    // state, province and municipality; the company's tax code.
+    const char *codiceFiscale, *cognome, *nome1, *nascita, *sesso, *statoNascita, *provinciaNascita, *comuneNascita;
+    const char* codiceFiscaleSocieta;
+    // Panel 2: state, province, municipality, street.
+    const char *statoDomicilio, *provinciaDomicilio, *comuneDomicilio, *via;
+    // Panel AC: the declaration's tax code.
+    const char* codiceFiscaleAC;
+    // The artisan section, its tab, the family member's surname and place of
+    // birth (state, province, municipality).
+    const char* artigiani;
+    int schedaArtigiani;
+    const char *cognomeFamiliare, *statoFamiliare, *provinciaFamiliare, *comuneFamiliare;
+    // The office's description box; panel 1's person registry button.
+    const char* descrizioneCarica;
+    const char* pulsantePersona;
+};
+
+const Finestra kModifica{Tipo::modifica, "Modifica", "SSTab",  9,        "Fra(9)",  "Grid(5)",  "txt(0)",
+                         "txt(1)",       "txt(2)",   "Dtp(0)", "cmb1(0)", "txtStato(1)", "txtPrv(0)", "txt(37)",
+                         "txt(46)",      "txtStato(2)", "txtPrv(1)", "txt(38)", "txt(8)", "txt(11)", "AB",
+                         7,              "txt(23)",  "txtStato(5)", "txtPrv(3)", "txt(26)", "txt(39)", "CmdaggAnagrafica"};
+const Finestra kNomina{Tipo::nomina, "Nomina", "SSTab",  9,        "Fra(2)",  "Grid(6)",  "txt(0)",
+                       "txt(1)",     "txt(2)", "Dtp(0)", "cmb1(0)", "txtStato(1)", "txtPrv(0)", "txt(47)",
+                       "txt(37)",    "txtStato(2)", "txtPrv(1)", "txt(48)", "txt(8)", "txt(18)", "AA",
+                       8,            "txt(23)", "txtStato(5)", "txtPrv(3)", "txt(26)", "txt(40)", "cmdAggPersona"};
+const Finestra kSingola{Tipo::singola, "PaginaSingola", "SSTab1", 3,        "Fra(9)",  "Grid(2)",  "txt(7)",
+                        "txt(9)",      "txt(8)",        "Dtp(3)", "cmb1(1)", "txtStato(2)", "txtPrv(0)", "txt(20)",
+                        "txt(19)",     "txtStato(3)",   "txtPrv(1)", "txt(21)", "txt(1)", "txt(11)", "AB",
+                        2,             "txt(18)",       "txtStato(1)", "txtPrv(2)", "txt(15)", "txt(40)", "CmdaggAnagrafica"};
+
+const Finestra* const kFinestre[] = {&kModifica, &kNomina, &kSingola};
+
+class Finestre : public provasingola::PaginaSingola {
+protected:
+    // The window of the form of its kind, opened as the workbench does.
+    FinestraIntP& apri(const Finestra& w) {
+        switch (w.tipo) {
+        case Tipo::modifica: fi = &mostra<frm_13_ModuloIntP_modifica>(2); break;
+        case Tipo::nomina: fi = &mostra<frm_13_ModuloIntP_nomina>(1); break;
+        case Tipo::singola: fi = &PaginaSingola::apri(); break;
+        }
+        return *fi;
+    }
+    ui::TextBox& casella(const char* nome) { return dynamic_cast<ui::TextBox&>(controllo(QString::fromLatin1(nome))); }
+    ui::ComboBox& lista(const char* nome) { return dynamic_cast<ui::ComboBox&>(controllo(QString::fromLatin1(nome))); }
+    ui::Frame& cornice(const char* nome) { return dynamic_cast<ui::Frame&>(controllo(QString::fromLatin1(nome))); }
+    ui::FlexGrid& griglia(const char* nome) { return dynamic_cast<ui::FlexGrid&>(controllo(QString::fromLatin1(nome))); }
+    ui::CommandButton& pulsante(const char* nome) {
+        return dynamic_cast<ui::CommandButton&>(controllo(QString::fromLatin1(nome)));
+    }
+    ui::SSTab& schede(const Finestra& w) { return dynamic_cast<ui::SSTab&>(controllo(QString::fromLatin1(w.schede))); }
+    // A section's grid panel by its name ("6", "AC", the artisans').
+    PannelloGriglia& sezione(const Finestra& w, const char* nome) {
+        const QString s = QString::fromLatin1(nome);
+        PannelloGriglia* p = nullptr;
+        switch (w.tipo) {
+        case Tipo::modifica: p = static_cast<frm_13_ModuloIntP_modifica*>(fi)->pannello(s); break;
+        case Tipo::nomina: p = static_cast<frm_13_ModuloIntP_nomina*>(fi)->pannello(s); break;
+        case Tipo::singola: p = static_cast<frm_13_ModuloIntP*>(fi)->pannello(s); break;
+        }
+        if (!p) throw std::runtime_error(std::string("no section ") + nome);
+        return *p;
+    }
+    // Panel 1 holds a person (or a company), typed by hand or picked from
+    // the registry.
+    // The mode is set by a click, so that the registry buttons' captions
+    // follow it (the appointment reads the mode from them).
+    void soggetto(bool persona, bool daAnagrafica) {
+        clicca(&fi->Opt(persona ? 0 : 1));
+        if ((fi->chkTipoSelezione->value() == ui::vbChecked) == daAnagrafica) clicca(fi->chkTipoSelezione);
+        clicca(fi->chkTipoSelezione);
+        ASSERT_EQ(fi->chkTipoSelezione->value() == ui::vbChecked, daAnagrafica);
+    }
+    // The AC declaration chosen: "" none, "ISCRIZIONE", "NON ISCRIZIONE",
+    // "CANCELLAZIONE" (the appointment shows two options, the others a list).
+    void dichiarazione(const Finestra& w, const char* operazione) {
+        const QString o = QString::fromLatin1(operazione);
+        if (o.isEmpty()) return;
+        if (w.tipo == Tipo::nomina)
+            clicca(&fi->Opt(o == QLatin1String("ISCRIZIONE") ? 4 : 5));
+        else
+            scegli(*fi->CmbOperazione, o);
+    }
+    QString ultimoTitolo() const { return boxes->shown().isEmpty() ? QString() : boxes->shown().last().request.title; }
+    FinestraIntP* fi = nullptr;
+};
+
+std::string nomeFinestra(const Finestra* w) { return w->nome; }
+
+// ---- The save's checks ---------------------------------------------------------------
+
+enum class Prova { personaSenzaNascita, societaErrata, dichiarazioneErrata };
+
+struct Controllo {
+    const Finestra* finestra;
+    const char* nome;
+    Prova prova;
+    const char* messaggio;
+    const char* titolo;
+    bool salvato;  // the form row stored all the same
+};
+
+void PrintTo(const Controllo& c, std::ostream* os) { *os << c.finestra->nome << c.nome; }
+
+class ControlliFinestre : public Finestre, public ::testing::WithParamInterface<Controllo> {};
+
+TEST_P(ControlliFinestre, TheSaveChecksPanelOneAndTheDeclaration) {
+    const Controllo& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    switch (c.prova) {
+    case Prova::personaSenzaNascita:
+        soggetto(true, false);
+        digita(casella(w.cognome), QStringLiteral("ROSSI"));
+        digita(casella(w.nome1), QStringLiteral("MARIO"));
+        scegli(lista(w.sesso), QStringLiteral("M"));
+        digita(casella(w.codiceFiscale), kCfRossi);
+        break;
+    case Prova::societaErrata:
+        soggetto(false, false);
+        digita(casella(w.codiceFiscaleSocieta), QStringLiteral("11111111116"));
+        break;
+    case Prova::dichiarazioneErrata:
+        soggetto(false, false);
+        schede(w).setTab(w.schedaAC);
+        dichiarazione(w, "NON ISCRIZIONE");
+        digita(casella(w.codiceFiscaleAC), QStringLiteral("11111111116"));
+        break;
+    }
+    casella(w.via).setText(QStringLiteral("VIA NUOVA"));
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    premi(fi->cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(ultimoTitolo().toStdString(), c.titolo);
+    EXPECT_EQ(colonna("via").toStdString(), c.salvato ? "VIA NUOVA" : "");
+    EXPECT_EQ(fi->datiModificati, !c.salvato);
+    if (c.prova == Prova::dichiarazioneErrata) {
+        EXPECT_EQ(casella(w.codiceFiscaleAC).text().toStdString(), "") << "the wrong code is emptied";
+        EXPECT_EQ(schede(w).tab(), w.schedaAC);
+    }
+}
+
+const Controllo kControlli[] = {
+    {&kModifica, "PersonWithoutBirthDate", Prova::personaSenzaNascita, "Inserire la data di nascita.",
+     "Riq. 1 / DATI ANAGRAFICI", false},
+    {&kNomina, "PersonWithoutBirthDate", Prova::personaSenzaNascita,
+     "Inserire la data di nascita relativa al codice fiscaleRSSMRA80A01H501U non valida!", "Controllo codice fiscale",
+     false},
+    {&kSingola, "PersonWithoutBirthDate", Prova::personaSenzaNascita,
+     "Inserire la data di nascita relativa al codice fiscaleRSSMRA80A01H501U non valida!", "Controllo codice fiscale",
+     false},
+    {&kModifica, "CompanyWrong", Prova::societaErrata, "Codice fiscale errato.", "Riq. 1 / DATI ANAGRAFICI", false},
+    {&kNomina, "CompanyWrong", Prova::societaErrata, "Codice fiscale errato.", "Riq. 1 / DATI ANAGRAFICI", false},
+    {&kSingola, "CompanyWrong", Prova::societaErrata, "Codice fiscale errato.", "Riq. 1 / DATI ANAGRAFICI", false},
+    // The change window drops a wrong declaration's tax code and stores the
+    // row; the other two stop.
+    {&kModifica, "DeclarationTaxCodeWrong", Prova::dichiarazioneErrata, "Codice fiscale errato.", kTitoloAC, true},
+    {&kNomina, "DeclarationTaxCodeWrong", Prova::dichiarazioneErrata, "Codice fiscale errato.", kTitoloAC, false},
+    {&kSingola, "DeclarationTaxCodeWrong", Prova::dichiarazioneErrata, "Codice fiscale errato.", kTitoloAC, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controlli, ControlliFinestre, ::testing::ValuesIn(kControlli),
+                         [](const ::testing::TestParamInfo<Controllo>& i) {
+                             return std::string(i.param.finestra->nome) + i.param.nome;
+                         });
+
+// ---- The registry --------------------------------------------------------------------
+
+class AnagraficaFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
+
+// A registry person picked fills panel 1 and the domicile, and is stored.
+TEST_P(AnagraficaFinestre, ARegistryPersonPickedFillsPanelsOneAndTwo) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(true, true);
+    ASSERT_TRUE(fi->CmbAnagrafica->visible());
+    scegli(*fi->CmbAnagrafica, QStringLiteral("ROSSI - MARIO"));
+    EXPECT_EQ(casella(w.codiceFiscale).text(), kCfRossi);
+    EXPECT_EQ(casella(w.nome1).text().toStdString(), "MARIO");
+    EXPECT_EQ(casella(w.nascita).text().toStdString(), "01/01/1980");
+    EXPECT_EQ(casella(w.comuneNascita).text().toStdString(), "ROMA");
+    EXPECT_EQ(casella(w.via).text().toStdString(), "VIA CAVOUR");
+    EXPECT_EQ(fi->txt(60).text().toStdString(), "mario.rossi");
+    premi(fi->cmd_Salva);
+    EXPECT_FALSE(fi->datiModificati);
+    EXPECT_EQ(colonna("codiceFiscale"), kCfRossi);
+    EXPECT_EQ(colonna("via").toStdString(), "VIA CAVOUR");
+}
+
+// A registry company picked fills panel 1 and its seat as the domicile.
+TEST_P(AnagraficaFinestre, ARegistryCompanyPickedFillsPanelsOneAndTwo) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(false, true);
+    ASSERT_TRUE(fi->cmbImprese->visible());
+    scegli(*fi->cmbImprese, QStringLiteral("BIANCHI SPA"));
+    EXPECT_EQ(casella(w.codiceFiscaleSocieta).text(), kCfBianchi);
+    EXPECT_EQ(casella(w.via).text().toStdString(), "VIA DANTE");
+    EXPECT_EQ(casella(w.comuneDomicilio).text().toStdString(), "MILANO");
+    premi(fi->cmd_Salva);
+    EXPECT_FALSE(fi->datiModificati);
+    EXPECT_EQ(colonna("codiceFiscaleSocietaRappresentante"), kCfBianchi);
+}
+
+// Typed by hand: a person the registry lacks shows in italics, one it has
+// upright and is not saved into it again.
+TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(true, false);
+    ui::TextBox& cognome = casella(w.cognome);
+    ui::TextBox& nome = casella(w.nome1);
+    digita(cognome, QStringLiteral("BRUNI"));
+    digita(nome, QStringLiteral("ELENA"));
+    EXPECT_TRUE(cognome.fontItalic());
+    EXPECT_TRUE(nome.fontItalic());
+    digita(casella(w.codiceFiscale), kCfRossi);
+    cognome.setText(QString());
+    digita(cognome, QStringLiteral("ROSSI"));
+    nome.setText(QString());
+    digita(nome, QStringLiteral("MARIO"));
+    EXPECT_FALSE(cognome.fontItalic());
+    // Saving him into the registry is refused: he is there.
+    boxes->answer(ui::vbOK, QStringLiteral("Impossibile Salvare in anagrafica, persona già esistente!"));
+    premi(&pulsante(w.pulsantePersona));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(conta(QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")), 2);
+}
+
+// The companies' list of panel 1: the single page offers companies only,
+// the other two every registry company.
+TEST_P(AnagraficaFinestre, TheCompaniesListOfPanelOne) {
+    const Finestra& w = *GetParam();
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
+                          "ImpresaIndividuale, senzaCodiceFiscale) VALUES (3, 'VRDGPP75C15H501P', 'VERDI GIUSEPPE', "
+                          "True, False)"));
+    apri(w);
+    soggetto(false, true);
+    QStringList voci;
+    for (int i = 0; i < fi->cmbImprese->listCount(); ++i) voci << fi->cmbImprese->list(i);
+    EXPECT_EQ(voci.join(QLatin1Char('|')).toStdString(),
+              w.tipo == Tipo::singola ? "BIANCHI SPA" : "BIANCHI SPA|VERDI GIUSEPPE");
+}
+
+// The office's list writes its code and the office's description.
+TEST_P(AnagraficaFinestre, TheOfficesListWritesItsCode) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    schede(w).setTab(1);
+    premi(&pulsante("cmd_3_Aggiungi"));
+    int voce = -1;
+    for (int i = 0; i < fi->CmbCarica->listCount(); ++i)
+        if (fi->CmbCarica->list(i).endsWith(QStringLiteral("[AMU]"))) voce = i;
+    ASSERT_GE(voce, 0);
+    fi->CmbCarica->setListIndex(voce);
+    EXPECT_EQ(fi->TxtCarica->text().toStdString(), "AMU");
+    EXPECT_EQ(casella(w.descrizioneCarica).text().toStdString(), "AMMINISTRATORE UNICO");
+    EXPECT_TRUE(pulsante("cmd_3_Salva").enabled()) << "the row is being edited";
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, AnagraficaFinestre, ::testing::ValuesIn(kFinestre),
+                         [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
+
+// ---- The INPS company code against the declaration ------------------------------------
+
+struct CodiceINPS {
+    const Finestra* finestra;
+    const char* nome;
+    const char* operazione;  // "" none
+    const char* motivo;      // declaration code, "" none
+    const char* digitato;
+    const char* messaggio;  // nullptr: none
+    const char* titolo;     // nullptr: the program's own
+    const char* resta;      // the box afterwards
+};
+
+void PrintTo(const CodiceINPS& c, std::ostream* os) { *os << c.finestra->nome << c.nome; }
+
+class CodiciINPS : public Finestre, public ::testing::WithParamInterface<CodiceINPS> {};
+
+TEST_P(CodiciINPS, TheCompanyCodeFollowsTheDeclaration) {
+    const CodiceINPS& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    schede(w).setTab(w.schedaAC);
+    dichiarazione(w, c.operazione);
+    if (*c.motivo) digita(*fi->txtCodSelezionato, QString::fromLatin1(c.motivo));
+    if (c.messaggio) boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    digita(*fi->txtCodINPS, QString::fromLatin1(c.digitato));
+    EXPECT_EQ(boxes->pending(), 0);
+    if (c.messaggio) {
+        ASSERT_FALSE(boxes->shown().isEmpty());
+        EXPECT_EQ(ultimoTitolo().toStdString(), c.titolo ? c.titolo : globali().nomeApplicazione.toStdString());
+    }
+    EXPECT_EQ(fi->txtCodINPS->text().toStdString(), c.resta);
+    EXPECT_TRUE(fi->datiModificati);
+}
+
+const char* const kPrimaUnoODue = "Il Codice Azienda INPS deve avere come primo numero 1 o 2!";
+const char* const kOttoCaratteri = "Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!";
+
+const CodiceINPS kCodiciINPS[] = {
+    {&kModifica, "NoOperationFirstDigitThree", "", "", "3", kPrimaUnoODue, kTitoloAC, ""},
+    {&kModifica, "NoOperationEightDigits", "", "", "12345678", nullptr, nullptr, "12345678"},
+    {&kModifica, "DeregistrationNeedsTwo", "CANCELLAZIONE", "", "1",
+     "Il Codice Azienda INPS deve avere come primo numero il 2!", kTitoloAC, ""},
+    {&kModifica, "NonEnrolmentWithCodeFourTakesAnyDigit", "NON ISCRIZIONE", "4", "91234567", nullptr, nullptr,
+     "91234567"},
+    {&kModifica, "SevenDigitsWithCodeTwoAreQuiet", "NON ISCRIZIONE", "2", "1234567", nullptr, nullptr, "1234567"},
+    {&kModifica, "SevenDigitsWithCodeOneAreReported", "NON ISCRIZIONE", "1", "1234567", kOttoCaratteri, kTitoloAC,
+     "1234567"},
+    {&kNomina, "NonEnrolmentCodeOneWantsOneOrTwo", "NON ISCRIZIONE", "1", "9", kPrimaUnoODue, nullptr, ""},
+    {&kNomina, "NonEnrolmentWithCodeFourTakesAnyDigit", "NON ISCRIZIONE", "4", "91234567", nullptr, nullptr,
+     "91234567"},
+    {&kNomina, "SevenDigitsWithCodeOneAreReported", "NON ISCRIZIONE", "1", "1234567", kOttoCaratteri, kTitoloAC,
+     "1234567"},
+    {&kSingola, "NoOperationWantsOneOrTwo", "", "", "3", kPrimaUnoODue, kTitoloAC, ""},
+    {&kSingola, "NonEnrolmentCodeTwoWantsTwo", "NON ISCRIZIONE", "2", "1",
+     "Il Codice Azienda INPS deve avere come primo numero 2!", nullptr, ""},
+    {&kSingola, "NonEnrolmentCodeTwoTakesTwo", "NON ISCRIZIONE", "2", "21234567", nullptr, nullptr, "21234567"},
+    {&kSingola, "NonEnrolmentCodeFourWantsOneOrTwo", "NON ISCRIZIONE", "4", "9", kPrimaUnoODue, nullptr, ""},
+    {&kSingola, "CancellationWantsTwo", "CANCELLAZIONE", "", "1",
+     "Il Codice Azienda INPS deve avere come primo numero il 2!", kTitoloAC, ""},
+    {&kSingola, "SevenDigitsWithCodeOneAreReported", "NON ISCRIZIONE", "1", "1234567", kOttoCaratteri, kTitoloAC,
+     "1234567"},
+};
+
+INSTANTIATE_TEST_SUITE_P(INPS, CodiciINPS, ::testing::ValuesIn(kCodiciINPS),
+                         [](const ::testing::TestParamInfo<CodiceINPS>& i) {
+                             return std::string(i.param.finestra->nome) + i.param.nome;
+                         });
+
+// ---- Panel AC's collaborators ------------------------------------------------------------
+
+// The preposto: one among the collaborators the window counts, none under
+// an enrolment; a collaborator the window does not count is accepted. The
+// appointment's collaborators have no event ("").
+struct Preposto {
+    const Finestra* finestra;
+    const char* nome;
+    const char* operazione;
+    const char* evento;     // "" none typed
+    const char* messaggio;  // nullptr: "Sì" taken
+};
+
+void PrintTo(const Preposto& c, std::ostream* os) { *os << c.finestra->nome << c.nome; }
+
+class PrepostiFinestre : public Finestre, public ::testing::WithParamInterface<Preposto> {};
+
+TEST_P(PrepostiFinestre, TheSecondPrepostoOrOneUnderAnEnrolmentIsRefused) {
+    const Preposto& c = GetParam();
+    const Finestra& w = *c.finestra;
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome, "
+                          "Qualifica_Preposto, Tipo_Evento) VALUES (1, 10, 'NERI', 'LUCA', 'S', 'I')"));
+    apri(w);
+    schede(w).setTab(w.schedaAC);
+    dichiarazione(w, c.operazione);
+    premi(&pulsante("cmd_AC_Aggiungi"));
+    digita(fi->txt(82), QStringLiteral("GIALLI"));
+    if (*c.evento) digita(fi->TxtTipoEvento(1), QString::fromLatin1(c.evento));
+    if (c.messaggio) boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    clicca(&fi->Opt(35));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(fi->txt(74).text().toStdString(), c.messaggio ? "N" : "S");
+    EXPECT_EQ(fi->Opt(36).value(), c.messaggio != nullptr);
+}
+
+const char* const kEsisteGia = "Valore non ammesso! Esiste già un Preposto.";
+const char* const kSoloNo = "Valore non ammesso! Puoi scegliere solo NO.";
+
+const Preposto kPreposti[] = {
+    {&kModifica, "UnderEnrolment", "ISCRIZIONE", "M", kSoloNo},
+    {&kNomina, "SecondUnderNonEnrolment", "NON ISCRIZIONE", "", kEsisteGia},
+    {&kNomina, "UnderEnrolment", "ISCRIZIONE", "", kSoloNo},
+    {&kNomina, "NotCountedWithoutDeclaration", "", "", nullptr},
+    {&kSingola, "SecondWithEventI", "", "I", kEsisteGia},
+    {&kSingola, "UnderEnrolment", "ISCRIZIONE", "M", kSoloNo},
+    {&kSingola, "OtherEventNotCounted", "", "C", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Preposti, PrepostiFinestre, ::testing::ValuesIn(kPreposti),
+                         [](const ::testing::TestParamInfo<Preposto>& i) {
+                             return std::string(i.param.finestra->nome) + i.param.nome;
+                         });
+
+class CollaboratoriFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
+
+// With nothing else changed, "Salva Dettaglio" stores the collaborator and
+// saves the form without a question; the detail closes emptied.
+TEST_P(CollaboratoriFinestre, AStoredCollaboratorSavesTheForm) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    schede(w).setTab(w.schedaAC);
+    premi(&pulsante("cmd_AC_Aggiungi"));
+    EXPECT_TRUE(cornice(w.dettaglioAC).visible());
+    digita(fi->txt(82), QStringLiteral("NERI"));
+    digita(fi->txt(83), QStringLiteral("LUCA"));
+    premi(&pulsante("cmd_AC_Salva"));
+    EXPECT_EQ(righe(QStringLiteral("G_COLLAB_TITOLARE_SOCIO"), QStringLiteral("Cognome = 'NERI'")), 1);
+    EXPECT_FALSE(fi->datiModificati);
+    EXPECT_FALSE(cornice(w.dettaglioAC).visible());
+    EXPECT_EQ(griglia(w.grigliaAC).rows(), 2);
+    EXPECT_EQ(fi->txt(82).text().toStdString(), "");
+}
+
+// The collaborator's detail is a frame laid over the tab: hidden while
+// closed, its controls stay enabled after the grid is loaded.
+TEST_P(CollaboratoriFinestre, TheClosedDetailStaysEnabledAfterALoad) {
+    const Finestra& w = *GetParam();
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome) VALUES "
+                          "(1, 10, 'NERI', 'LUCA')"));
+    apri(w);
+    ui::Frame& dettaglio = cornice(w.dettaglioAC);
+    EXPECT_FALSE(dettaglio.visible());
+    EXPECT_TRUE(dettaglio.enabled());
+    EXPECT_TRUE(fi->txt(82).enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, CollaboratoriFinestre, ::testing::ValuesIn(kFinestre),
+                         [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
+
+// ---- Places ------------------------------------------------------------------------------
+
+// The family member's place of birth is checked when his row is stored; the
+// stored rows the user is not editing are not checked again by the save.
+class LuoghiFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
+
+TEST_P(LuoghiFinestre, AFamilyMemberBornInAnotherProvinceIsRefusedByHisRow) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    PannelloGriglia& familiari = sezione(w, w.artigiani);
+    schede(w).setTab(w.schedaArtigiani);
+    premi(familiari.pulsanti.Aggiungi);
+    digita(casella(w.cognomeFamiliare), QStringLiteral("VERDI"));
+    imposta(casella(w.statoFamiliare), QStringLiteral("I"));
+    imposta(casella(w.provinciaFamiliare), QStringLiteral("RM"));
+    imposta(casella(w.comuneFamiliare), QStringLiteral("MILANO"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune MILANO"));
+    premi(familiari.pulsanti.Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Verifica provincia");
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), 0);
+    EXPECT_TRUE(familiari.pulsanti.Salva->enabled()) << "the row stays open";
+    imposta(casella(w.provinciaFamiliare), QStringLiteral("MI"));
+    premi(familiari.pulsanti.Salva);
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), 1);
+}
+
+TEST_P(LuoghiFinestre, StoredRowsNotBeingEditedDoNotStopTheSave) {
+    const Finestra& w = *GetParam();
+    esegui(QStringLiteral("INSERT INTO MODULO_INTP_DATI_ARTIGIANI (IDArtigiano, IDMODULO_INTP, cognome, "
+                          "codiceStatoNascita, codiceProvinciaNascita, comuneNascita) VALUES (1, 10, 'VERDI', 'I', "
+                          "'RM', 'MILANO')"));
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome, "
+                          "codiceStatoNascita, codiceProvinciaNascita, comune_nascita) VALUES (1, 10, 'NERI', 'LUCA', "
+                          "'I', 'RM', 'MILANO')"));
+    apri(w);
+    // Both rows shown in their details, neither edited.
+    for (PannelloGriglia* p : {&sezione(w, w.artigiani), &sezione(w, "AC")}) {
+        p->griglia->setRow(1);
+        p->griglia->onSelChange();
+    }
+    ASSERT_EQ(casella(w.comuneFamiliare).text().toStdString(), "MILANO");
+    fi->txt(58).setText(QStringLiteral("ALTRE NOTIZIE"));
+    premi(fi->cmd_Salva);
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    EXPECT_FALSE(fi->datiModificati);
+    EXPECT_EQ(colonna("ac_informazioni_supplementari").toStdString(), "ALTRE NOTIZIE");
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, LuoghiFinestre, ::testing::ValuesIn(kFinestre),
+                         [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
+
+// Leaving panel 1's birth municipality or the domicile's checks it against
+// its province (the change and appointment windows); a refused one is
+// emptied, a right one stays.
+struct Uscita {
+    const Finestra* finestra;
+    bool domicilio;
+};
+
+void PrintTo(const Uscita& c, std::ostream* os) { *os << c.finestra->nome << (c.domicilio ? "Domicile" : "Birth"); }
+
+class UscitaComuni : public Finestre, public ::testing::WithParamInterface<Uscita> {};
+
+TEST_P(UscitaComuni, AMunicipalityLeftIsCheckedAgainstItsProvince) {
+    const Uscita& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    soggetto(true, false);
+    ui::TextBox& stato = casella(c.domicilio ? w.statoDomicilio : w.statoNascita);
+    ui::TextBox& provincia = casella(c.domicilio ? w.provinciaDomicilio : w.provinciaNascita);
+    ui::TextBox& comune = casella(c.domicilio ? w.comuneDomicilio : w.comuneNascita);
+    imposta(stato, QStringLiteral("I"));
+    imposta(provincia, QStringLiteral("RM"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune MILANO"));
+    digita(comune, QStringLiteral("MILANO"));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Verifica provincia");
+    EXPECT_EQ(comune.text().toStdString(), "");
+    digita(comune, QStringLiteral("ROMA"));
+    EXPECT_EQ(comune.text().toStdString(), "ROMA");
+    EXPECT_EQ(boxes->shown().size(), 1);
+}
+
+const Uscita kUscite[] = {{&kModifica, false}, {&kModifica, true}, {&kNomina, false}, {&kNomina, true}};
+
+INSTANTIATE_TEST_SUITE_P(Comuni, UscitaComuni, ::testing::ValuesIn(kUscite),
+                         [](const ::testing::TestParamInfo<Uscita>& i) {
+                             return std::string(i.param.finestra->nome) + (i.param.domicilio ? "Domicile" : "Birth");
+                         });
+
+// ---- The share of panel 6 (change and appointment) ---------------------------------------
+
+class QuoteFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
+
+// The amounts show their thousands while typed; the decimals take two
+// digits while the whole part holds a value, and stay as typed without it.
+TEST_P(QuoteFinestre, TheShareShowsItsThousandsAndCompletesItsDecimals) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    schede(w).setTab(3);
+    premi(sezione(w, "6").pulsanti.Aggiungi);
+    for (int i : {13, 15, 16}) {
+        uitest::focus(fi->txt(i).editor());
+        uitest::type(fi->txt(i).editor(), QStringLiteral("1234567"));
+        EXPECT_EQ(fi->txt(i).text().toStdString(), "1.234.567") << i;
+    }
+    fi->txt(13).setText(QString());
+    digita(fi->txt(14), QStringLiteral("5"));
+    EXPECT_EQ(fi->txt(14).text().toStdString(), "5") << "no whole part: kept";
+    digita(fi->txt(13), QStringLiteral("10"));
+    fi->txt(14).setText(QString());
+    digita(fi->txt(14), QStringLiteral("5"));
+    EXPECT_EQ(fi->txt(14).text().toStdString(), "50");
+}
+
+const Finestra* const kConQuote[] = {&kModifica, &kNomina};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, QuoteFinestre, ::testing::ValuesIn(kConQuote),
+                         [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
+
+}  // namespace provafinestre
