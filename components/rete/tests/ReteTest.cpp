@@ -5,6 +5,7 @@
 
 #include "components/rete/Sessione.h"
 #include "components/rete/clsRete.h"
+#include "core/common/commonChiavi.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
@@ -175,6 +176,33 @@ TEST_F(ReteTest, AStaleLockIsReleasedOnlyAfterTheQuestion) {
               QStringLiteral("La pratica 9 è aperta su questa postazione: per sbloccarla basta chiuderla."));
     EXPECT_EQ(esegui(rete::kSbloccaPratica, 4),
               QStringLiteral("La pratica 4 non è bloccata: può essere aperta da qualsiasi postazione."));
+}
+
+// Two workstations asking for keys of the same table at once: each reads only
+// the rows the other has committed, and still never gets the other's number.
+TEST_F(ReteTest, KeysAskedAtOnceByTwoWorkstationsNeverMeet) {
+    db->run(QStringLiteral("CREATE TABLE NOTE (ID LONG NOT NULL PRIMARY KEY, Testo TEXT(20)); INSERT INTO NOTE VALUES (41, 'a')"));
+    dao::WorkspacePtr spazioB = dao::dbEngine().createWorkspace(QStringLiteral("B"));
+    dao::DatabasePtr b = spazioB->openDatabase(db->path(), db->connect());
+    dao::Database& a = db->db();
+    auto chiave = [](dao::Database& d) { return commonChiavi::nuovoIDTabella(d, QStringLiteral("NOTE"), QStringLiteral("ID")); };
+
+    dao::dbEngine().workspace(0)->beginTrans();
+    EXPECT_EQ(chiave(a), 42);
+    EXPECT_EQ(chiave(a), 42) << "asked again before the row is added";
+    EXPECT_EQ(chiave(*b), 43) << "B outside a transaction, while A's claim lasts";
+    a.execute(QStringLiteral("INSERT INTO NOTE VALUES (42, 'a')"));
+    EXPECT_EQ(chiave(a), 44) << "after its row, past B's claim";
+    spazioB->beginTrans();
+    EXPECT_EQ(chiave(*b), 43) << "B again, before adding its row";
+    b->execute(QStringLiteral("INSERT INTO NOTE VALUES (43, 'b')"));
+    EXPECT_EQ(chiave(*b), 45);
+    dao::dbEngine().workspace(0)->commitTrans();
+    spazioB->rollback();
+    EXPECT_EQ(chiave(*b), 43) << "the number B let go of is free again";
+    EXPECT_EQ(chiave(a), 44) << "A's claims ended with its transaction, B's claim of 43 goes on";
+    b->close();
+    spazioB->close();
 }
 
 // ---- a local database ----------------------------------------------------------
