@@ -42,7 +42,7 @@ QHash<QString, QList<long>>& chiaviTenute() {
 // tried (never waited for) from massimo + 1 on. Inside a transaction the lock
 // is the transaction's; outside, the session's, let go at the next claim on
 // the same table.
-long chiaveRiservata(dao::Database& db, const QString& tabella, long massimo) {
+long chiaveRiservata(dao::Database& db, const QString& tabella, const QString& campo, long massimo) {
     const QString nome = tabella.toLower();
     const QString chiaviDellaTabella = QStringLiteral("hashtext('newZelvo.chiave.' || current_schema() || '.' || ?)");
     auto prova = [&](const QString& blocco, long da) {
@@ -52,7 +52,14 @@ long chiaveRiservata(dao::Database& db, const QString& tabella, long massimo) {
         if (v.isNull()) throw vb::Errore(3218, QStringLiteral("Nessuna chiave libera nella tabella ") + tabella);
         return static_cast<long>(v.toLong());
     };
+    // A claimer that wrote its row and ended its claim between the reading of
+    // the largest key and this claim: its number is taken, the next one is tried.
+    auto ultima = [&] {
+        const vb::Variant m = db.maxValue(tabella, campo);
+        return m.isNull() ? 0L : static_cast<long>(m.toLong());
+    };
     long chiave = prova(QStringLiteral("pg_try_advisory_xact_lock"), massimo + 1);
+    for (long ora = ultima(); ora >= chiave; ora = ultima()) chiave = prova(QStringLiteral("pg_try_advisory_xact_lock"), ora + 1);
     // The transaction's lock is still there only inside a transaction.
     const bool inTransazione =
         db.sessionValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = pg_backend_pid() AND locktype = 'advisory' "
@@ -64,6 +71,7 @@ long chiaveRiservata(dao::Database& db, const QString& tabella, long massimo) {
     // Outside a transaction: a claim of the session's, and the earlier ones on
     // the table are over (their rows are written, or will never be).
     chiave = prova(QStringLiteral("pg_try_advisory_lock"), chiave);
+    for (long ora = ultima(); ora >= chiave; ora = ultima()) chiave = prova(QStringLiteral("pg_try_advisory_lock"), ora + 1);
     QList<long>& tenute = chiaviTenute()[db.name() + QLatin1Char('|') + nome];
     for (const long vecchia : std::as_const(tenute))
         db.sessionValue(QStringLiteral("SELECT pg_advisory_unlock(") + chiaviDellaTabella + QStringLiteral(", ?::integer)"),
@@ -99,7 +107,8 @@ long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QStri
                                     databaseConChiavi() == &MyDb);
         }
         if (!cercaIDSecondario && MyDb.onServer())
-            return chiaveRiservata(MyDb, commonInterno::nomeCampo(nomeTabella), massimo.isNull() ? 0 : massimo.toLong());
+            return chiaveRiservata(MyDb, commonInterno::nomeCampo(nomeTabella), commonInterno::nomeCampo(campoChiave),
+                                   massimo.isNull() ? 0 : massimo.toLong());
         if (massimo.isNull()) return 1;
         return vb::Variant(static_cast<long long>(massimo.toLong()) + 1).toLong();
     } catch (const ErroreChiave&) {
