@@ -67,6 +67,8 @@ ui::CommandButton* pulsante(QWidget* padre, const QString& nome, const QString& 
 
 frmConfigurazioneRete::frmConfigurazioneRete(Sessione& sessione)
     : ui::Form(QStringLiteral("frmConfigurazioneRete")), sessione_(sessione) {
+    // The password typed here is the one the sign-in uses.
+    portachiavi::installaSorgente();
     setCaption(kTitolo);
     auto* esterno = new QVBoxLayout(body());
 
