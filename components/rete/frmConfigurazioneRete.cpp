@@ -354,7 +354,8 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
         break;
     case 3078:
         errore = QStringLiteral("Nella base dati ") + d.database + QStringLiteral(" (schema ") + d.schema +
-                 QStringLiteral(") c'è un archivio che non è di Zelvo Zodu.");
+                 QStringLiteral(") c'è un archivio che non è di Zelvo Zodu, o una copia rimasta a metà: indicare un altro schema, "
+                                "oppure farlo svuotare dall'amministratore del server.");
         break;
     default:
         errore = QStringLiteral("Collegamento con il server non riuscito: ") + errore;
