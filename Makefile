@@ -1,7 +1,7 @@
 # The two commands of the README:
 #   make test   install what is needed, configure, build, run every test
 #   make run    install what is needed, build, start the program from build/dist
-# Further targets: build, bench, fuzz, dist, clean.
+# Further targets: build, bench, fuzz, dist, clean, monkey.
 
 BUILD      ?= build
 FUZZ_BUILD ?= build-fuzz
@@ -9,7 +9,7 @@ BENCH_BUILD?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build test fuzz run bench dist clean
+.PHONY: deps configure build test fuzz run bench dist clean monkey
 
 deps:
 	@bash scripts/install-deps
@@ -43,6 +43,14 @@ test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600 \
 	  --test-output-size-failed 2000000 --test-output-truncation middle
 	@$(MAKE) --no-print-directory fuzz
+
+# The random-input test of the windows, long: more seeds and events than
+# `make test` gives it (MONKEY_SEEDS=a,b,... and MONKEY_EVENTS=n choose).
+MONKEY_SEEDS  ?= 1,2,3,4,5,6,7,8,9,10,11,12
+MONKEY_EVENTS ?= 400
+monkey: build
+	@cd $(BUILD) && MONKEY_SEEDS=$(MONKEY_SEEDS) MONKEY_EVENTS=$(MONKEY_EVENTS) \
+	  ctest -R '^monkey_tests$$' --output-on-failure --timeout 0 --test-output-size-failed 2000000
 
 run: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \

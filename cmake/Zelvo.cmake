@@ -3,8 +3,14 @@
 #   zelvo_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH_QT] [NO_UNITY])
 #       One library per folder, named after it (platform_dao, desktop_shell, ...).
 #       Shared libraries land in the program folder beside newZelvo.
-#   zelvo_test(<name> SOURCES ... LIBS ... [PCH_QT] [NO_UNITY] [SHARDS n])
+#   zelvo_test(<name> SOURCES ... LIBS ... [PCH_QT] [NO_UNITY] [SHARDS n]
+#              [ITALIAN [ITALIAN_FILTER <gtest filter>]])
 #       A GoogleTest executable registered with CTest; window tests run offscreen.
+#       Every run has the locale LANG=C.UTF-8 with no LC_* variable, and the
+#       process takes it before its first test. ITALIAN: the executable (or the
+#       cases of ITALIAN_FILTER) runs once more as <name>/it_IT, under an
+#       Italian desktop's locale (LANG=it_IT.UTF-8, which scripts/install-deps
+#       generates); the tests of numbers, dates and formats ask for it.
 #       CTest runs the executable once (or once per shard, n processes that each
 #       run a share of the cases); GoogleTest names every failing case in the
 #       output. -DZELVO_TEST_PER_CASE=ON registers one CTest test per case
@@ -106,13 +112,29 @@ function(zelvo_library name)
   endif()
 endfunction()
 
+# The locale of the test runs: the session's locale is one variable, LANG, as
+# on a desktop; whatever LC_* the caller's environment holds is left out.
+set(ZELVO_TEST_LOCALE_UNSET
+  "LC_ALL=unset:;LC_CTYPE=unset:;LC_NUMERIC=unset:;LC_TIME=unset:;LC_COLLATE=unset:;LC_MONETARY=unset:;LC_MESSAGES=unset:;LANGUAGE=unset:")
+
+# The user's documents folder of the test runs (where file dialogs and
+# printing start when the program names no folder): one of the build tree's,
+# through the desktop's folder settings, so that no test writes into the
+# home folder of whoever runs them.
+set(ZELVO_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${ZELVO_TEST_HOME}/config ${ZELVO_TEST_HOME}/Documenti)
+file(WRITE ${ZELVO_TEST_HOME}/config/user-dirs.dirs "XDG_DOCUMENTS_DIR=\"${ZELVO_TEST_HOME}/Documenti\"\n")
+
 function(zelvo_test name)
   # ENV: further environment entries of the test's runs (a later entry wins).
-  cmake_parse_arguments(ARG "PCH_QT;NO_UNITY" "SHARDS" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "PCH_QT;NO_UNITY;ITALIAN" "SHARDS;ITALIAN_FILTER" "SOURCES;LIBS;ENV" ${ARGN})
   if(ZELVO_FUZZ)
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  if(NOT TARGET zelvo_test_locale)
+    add_library(zelvo_test_locale OBJECT ${CMAKE_SOURCE_DIR}/cmake/test/LocaleSessione.cpp)
+  endif()
+  add_executable(${name} ${ARG_SOURCES} $<TARGET_OBJECTS:zelvo_test_locale>)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}")
@@ -122,7 +144,7 @@ function(zelvo_test name)
   if(ARG_PCH_QT)
     zelvo_qt_pch(${name})
   endif()
-  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}")
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
   list(APPEND _env ${ARG_ENV})
   if(ZELVO_TEST_PER_CASE)
     # Parameterised cases are named by their index: printed values may hold
@@ -131,7 +153,7 @@ function(zelvo_test name)
       NO_PRETTY_VALUES
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+      PROPERTIES ENVIRONMENT "${_env}" ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}" TIMEOUT 300)
     return()
   endif()
   # One process per shard runs its share of the cases; the XML report of each
@@ -160,10 +182,24 @@ function(zelvo_test name)
       COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${_report}.xml)
     set_tests_properties(${_test} PROPERTIES
       ENVIRONMENT "${_env};${_shard_env}"
+      ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
       COST ${_cost}
       LABELS unit
       TIMEOUT 1500)
   endforeach()
+  if(ARG_ITALIAN)
+    set(_filter "")
+    if(ARG_ITALIAN_FILTER)
+      set(_filter "--gtest_filter=${ARG_ITALIAN_FILTER}")
+    endif()
+    add_test(NAME ${name}/it_IT
+      COMMAND ${name} ${_filter} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}-it_IT.xml)
+    set_tests_properties(${name}/it_IT PROPERTIES
+      ENVIRONMENT "${_env};LANG=it_IT.UTF-8"
+      ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
+      LABELS "unit;it_IT"
+      TIMEOUT 1500)
+  endif()
 endfunction()
 
 # The throwaway PostgreSQL server of the tests (scripts/server-prova): started

@@ -18,6 +18,7 @@
 #include "platform/ui/EventBoundary.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/Locale.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>());
         ui::setDialogService(std::make_shared<ui::SilentDialogService>());
     }
+    // The application took the session's locale: numbers stay in the C locale's form.
+    vb::keepNumericLocaleC();
     // An error that leaves an event handler goes to the error log too.
     installaReteErrori();
     // The windows other parts of the program open through hooks.

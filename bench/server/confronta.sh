@@ -48,7 +48,7 @@ confronta() {
   done
 }
 
-confronta "index load, 10,000 filings" "BM_IndiceCaricaGriglia/10000" shell_bench --benchmark_filter=BM_IndiceCaricaGriglia
+confronta "index load, 10,000 filings" "BM_IndiceCaricaGriglia/10000/real_time" shell_bench --benchmark_filter=BM_IndiceCaricaGriglia
 confronta "whole validation, 2,000 fields" "Validazione/10" bench_validazione '--benchmark_filter=^Validazione/10$'
-confronta "import, 200 deeds and persons" "Importazione/200" bench_importazione '--benchmark_filter=^Importazione/200$'
+confronta "import, 200 deeds and persons" "Importazione/200/real_time" bench_importazione "--benchmark_filter=^Importazione/200/"
 exit 0

@@ -32,22 +32,56 @@ bool cifra(int k) { return tra(k, '0', '9'); }
 bool lettera(int k) { return tra(k, 'A', 'Z') || tra(k, 'a', 'z'); }
 bool caratteriIMF(int k) { return tra(k, 32, 126) && k != '[' && k != '\\' && k != ']' && k != '|'; }
 
+// How the register writes what its character set cannot carry: an accented
+// vowel as its plain capital and an apostrophe, the pound and euro signs as
+// a letter and a full stop.
+struct Convenzione {
+    char16_t carattere;
+    char lettera;
+    char segno;
+};
+constexpr Convenzione kConvenzioneRegistro[] = {
+    {u'À', 'A', '\''}, {u'à', 'A', '\''}, {u'É', 'E', '\''}, {u'é', 'E', '\''}, {u'È', 'E', '\''},
+    {u'è', 'E', '\''}, {u'Ì', 'I', '\''}, {u'ì', 'I', '\''}, {u'Ò', 'O', '\''}, {u'ò', 'O', '\''},
+    {u'Ù', 'U', '\''}, {u'ù', 'U', '\''}, {u'£', 'L', '.'},  {u'€', 'E', '.'},
+};
+
+const Convenzione* convenzione(QChar c) {
+    for (const Convenzione& v : kConvenzioneRegistro)
+        if (c.unicode() == v.carattere) return &v;
+    return nullptr;
+}
+
 template <class Ammesso>
 void filtra(int& KeyAscii, bool maiuscolo, Ammesso ammesso) {
     if (maiuscolo) KeyAscii = maiuscoloTasto(KeyAscii);
     if (KeyAscii != kBackspace && !ammesso(KeyAscii)) KeyAscii = 0;
 }
 
+// The upper-case filters of free text: a character the register writes in
+// two goes in as its letter, and the text box types the sign after it.
+template <class Ammesso>
+void filtraTesto(int& KeyAscii, Ammesso ammesso) {
+    if (KeyAscii > 127 && KeyAscii <= 255) {
+        if (const Convenzione* v = convenzione(vb::chr(KeyAscii).at(0)); v && ammesso(v->segno)) {
+            KeyAscii = v->lettera;
+            ui::TextBox::typeAfterKey(KeyAscii, QString(QLatin1Char(v->segno)));
+            return;
+        }
+    }
+    filtra(KeyAscii, true, ammesso);
+}
+
 }  // namespace
 
 void FiltroPassaCaratteri(int& k) {
-    filtra(k, true, [](int c) { return tra(c, 32, 90) || c == 13 || c == 10; });
+    filtraTesto(k, [](int c) { return tra(c, 32, 90) || c == 13 || c == 10; });
 }
 void FiltroPassaCaratteriRiga(int& k) {
-    filtra(k, true, [](int c) { return tra(c, 32, 90); });
+    filtraTesto(k, [](int c) { return tra(c, 32, 90); });
 }
 void FiltroPassaCaratteriSenzaSpazi(int& k) {
-    filtra(k, true, [](int c) { return tra(c, 33, 90); });
+    filtraTesto(k, [](int c) { return tra(c, 33, 90); });
 }
 void FiltroPassaCaratteriIMF(int& k) { filtra(k, false, caratteriIMF); }
 void FiltroPassaCaratteriEUID(int& k) {
@@ -91,14 +125,8 @@ void consegna(QString& messaggio, const QString& testo, int icona, const QString
 
 QString preparaMaiuscolo(const QString& testo, bool togliACapo) {
     QString t = vb::uCase(testo);
-    static const struct {
-        const char16_t* da;
-        const char16_t* a;
-    } sostituzioni[] = {
-        {u"À", u"A'"}, {u"à", u"A'"}, {u"É", u"E'"}, {u"é", u"E'"}, {u"È", u"E'"}, {u"è", u"E'"}, {u"Ì", u"I'"},
-        {u"ì", u"I'"}, {u"Ò", u"O'"}, {u"ò", u"O'"}, {u"Ù", u"U'"}, {u"ù", u"U'"}, {u"£", u"L."}, {u"€", u"E."},
-    };
-    for (const auto& s : sostituzioni) t.replace(QString::fromUtf16(s.da), QString::fromUtf16(s.a));
+    for (const Convenzione& v : kConvenzioneRegistro)
+        t.replace(QChar(v.carattere), QString(QLatin1Char(v.lettera)) + QLatin1Char(v.segno));
     if (togliACapo) {
         t.replace(QLatin1Char('\r'), QLatin1Char(' '));
         t.remove(QLatin1Char('\n'));

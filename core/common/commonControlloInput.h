@@ -20,9 +20,12 @@
 //   FiltroPassaCifre                 no        0-9
 //   FiltroPassaNumeri                no        0-9, "."
 //   FiltroPassaData                  no        0-9, "\", blank, "-", "/"
-// A capital is the code of the character's upper-case form, so accented
-// letters (whose capitals lie above 90) are dropped by the filters that
-// upper-case.
+// A capital is the code of the character's upper-case form. The three
+// character filters write the register's convention for what its character
+// set cannot carry: À/à "A'", È/è/É/é "E'", Ì/ì "I'", Ò/ò "O'", Ù/ù "U'",
+// "£" "L.", "€" "E." (the key becomes the letter and the text box types the
+// sign after it; SenzaSpazi and Riga alike). The letter filters drop
+// accented letters.
 
 #include "platform/ui/Control.h"
 

@@ -113,7 +113,8 @@ void frm_4_GruppoModelliPratiche::apriDaAlbero(bool) {
     if (praticaInUso->ModBase() != QLatin1String("B") || formaConvertibile(praticaInUso->FormaGiuridicaImpresa())) {
         if (ui::msgBox(domandaConversioneINTS(), ui::vbYesNo | ui::vbInformation) != ui::vbYes) return;
         RicreaListeRiquadri(true);
-        praticaInUso->setHasOldSpefication(false);
+        // A conversion that fails reaches the double click's report: the
+        // filing keeps its old specification and the window stays closed.
         ConvertiINTS(idModulo);
         g.praticaCorrente = praticaInUso;
         ApriFinestraModulo(tipoNodoSelezionato, modello, tipo, idTesto);
@@ -167,8 +168,22 @@ void frm_4_GruppoModelliPratiche::TvRiquadri_DblClick() {
     if (ui::msgBox(ints ? domandaConversioneINTS() : domandaSpecificheVecchie(), ui::vbYesNo | ui::vbInformation) != ui::vbYes)
         return;
     passo([&] { RicreaListeRiquadri(true); });
-    passo([&] { praticaInUso->setHasOldSpefication(false); });
-    if (ints) passo([&] { ConvertiINTS(idModuloSelezionato); });
+    if (!ints) {
+        passo([&] { praticaInUso->setHasOldSpefication(false); });
+    } else {
+        // The conversion takes the old-specification flag with it; one that
+        // fails is reported, the filing keeps its old specification and the
+        // window stays closed.
+        try {
+            ConvertiINTS(idModuloSelezionato);
+        } catch (const vb::Errore& e) {
+            segnalaErrore(QStringLiteral("TvRiquadri_DblClick"), e);
+            return;
+        } catch (const std::exception& e) {
+            segnalaErrore(QStringLiteral("TvRiquadri_DblClick"), e);
+            return;
+        }
+    }
     g.praticaCorrente = praticaInUso;
     passo([&] { ApriFinestraModulo(tipoNodoSelezionato, modelloSelezionato, tipo, idTesto); });
 }
@@ -217,8 +232,9 @@ void frm_4_GruppoModelliPratiche::ApriFinestraModulo(const QString& tipoNodo, co
 void frm_4_GruppoModelliPratiche::ConvertiINTS(long idINTS) {
     dao::Database& db = *globali().dbZelvo;
     const dao::Params chiave{vb::Variant(idINTS)};
-    // The whole conversion is one transaction: a step that fails leaves the
-    // form as it was.
+    // The whole conversion is one transaction, and the filing leaves its old
+    // specification in it: a step that fails leaves the form as it was and
+    // the filing still to convert (the output still refuses it).
     dati::inTransazione([&] {
         db.execute(QStringLiteral("DELETE * FROM MODULO_INTS_SOCIENTRATIUSCITI WHERE IDModulo_INTS = ?"), chiave);
         db.execute(QStringLiteral("DELETE * FROM G_PERSONExTRASFERIMENTO WHERE idTrasferimento IN (SELECT idTrasferimento "
@@ -252,5 +268,6 @@ void frm_4_GruppoModelliPratiche::ConvertiINTS(long idINTS) {
             r6->setValue(QStringLiteral("Inizializzata"), false);
             r6->update();
         }
+        praticaInUso->setHasOldSpefication(false);
     });
 }

@@ -53,7 +53,9 @@ void frm_4_GruppoModelliPratiche::mnuValidazione_Click() {
         return;
     }
     bool superata = false;
-    puntiDiIngressoPratica().controlliPratica(g.idPraticaCorrente, codicePratica, true, false, superata);
+    // The workbench's own filing.
+    puntiDiIngressoPratica().controlliPratica(praticaInUso ? praticaInUso->Id() : g.idPraticaCorrente, codicePratica, true,
+                                              false, superata);
 }
 
 void frm_4_GruppoModelliPratiche::mnuScarichi_Click() {

@@ -516,6 +516,8 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
         logApertura << QStringLiteral("OpenForm: apertura con rete. IDPratica: ") + QString::number(pratica->Id());
     }
     scriviLog();
+    // The index lists the filing (a new one too) before the workbench comes in front of it.
+    aggiornaIndice();
     show(ui::vbModeless);
 }
 

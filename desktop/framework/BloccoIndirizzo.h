@@ -8,23 +8,36 @@
 //   first, TABELLA_PRV): the code box and its combo kept in step, wrong codes
 //   refused on leaving with "Codice Stato inserito non Corretto!" / "Codice
 //   Provincia inserito non Corretto!" titled `titoloCodici`;
-// - the province-and-country rule: an emptied state empties the province;
-//   outside loading a state other than "I" empties it too, and the province,
-//   its combo, "Cerca" and (with the address library) "Normalizza" are
-//   enabled only for Italy;
+// - the state rule, on every change of the state box, also while the window
+//   or a row loads and when "A&nnulla" reads the row again: an empty state,
+//   or one other than "I", empties the province; in a panel to compile (or a
+//   block of no panel) the province, its combo and "Cerca" are enabled only
+//   for Italy, with the address library "Normalizza" too; with
+//   provinciaColoreStato the province of an Italian address takes the state
+//   box's background; outside loading the normalisation state is emptied;
+// - provinciaConComune: the province and its combo are enabled only for
+//   Italy with a municipality typed, and a change of the municipality applies
+//   that again (also while loading);
 // - outside loading, a change of state, province, municipality, hamlet,
 //   street, number or postcode empties the normalisation state box (with the
 //   address library), since the address must be normalised again;
-// - "Cerca", for Italy, opens the municipality search (RicercaComune), which
-//   fills municipality, province and postcode; the window is marked modified;
+// - the municipality search, run by "Cerca" and by leaving the municipality
+//   box with a name typed (not when the user is clicking "Cerca" itself): for
+//   Italy (or a block with no state box) RicercaComune fills municipality,
+//   province and postcode, or opens the search window when the name is not
+//   unique; another state searches nothing; an empty state shows, with
+//   avvisoStatoVuoto, "Occorre compilare prima il campo relativo allo Stato"
+//   (information, "Attenzione"). "Cerca" marks the window modified;
 // - "Normalizza" normalises the address through the address library
 //   (NormalizzaIndirizzoControlli); it is hidden without the library;
 // - the save, before the window's own checks: the address of a panel to
 //   compile (riquadro 0: always) is normalised silently
 //   (NormalizzaIndirizzoControlliAuto), then VerificaComune checks the
-//   municipality against the province; a refusal shows "Il Comune digitato
-//   non corrisponde alla Provincia selezionata!" (exclamation, titoloComune),
-//   brings the tab `scheda` of `schede` to the front and stops the save;
+//   municipality against the province; a refusal (VerificaComune has shown
+//   its own box) brings the tab `scheda` of `schede` to the front and stops
+//   the save; with a titoloComune the window's warning "Il Comune digitato
+//   non corrisponde alla Provincia selezionata!" (exclamation, titoloComune)
+//   follows, without one the check's box is the only one;
 // - after the marks are drawn the combos take the colour of their code box.
 
 #include "platform/ui/Ui.h"
@@ -33,7 +46,8 @@
 
 struct BloccoIndirizzo {
     int riquadro = 0;
-    // Title of the wrong-code messages and of the municipality refusal.
+    // Title of the wrong-code messages, and of the warning after a
+    // municipality the save's check refused ("": no warning).
     QString titoloCodici;
     QString titoloComune;
     // The tab that shows the block; its caption names the panel for VerificaComune.
@@ -52,6 +66,9 @@ struct BloccoIndirizzo {
     ui::TextBox* normalizzazione = nullptr;  // the normalisation state (bound only with the library)
     ui::CommandButton* cerca = nullptr;
     ui::CommandButton* normalizza = nullptr;
+    bool provinciaColoreStato = false;
+    bool provinciaConComune = false;
+    bool avvisoStatoVuoto = false;
     // False for the address of a grid row's detail (the save leaves it to
     // the row's own check, made when the row is stored) and for a window that
     // checks it among its own checks (FormModulo::controllaIndirizzo).

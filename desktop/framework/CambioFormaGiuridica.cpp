@@ -38,46 +38,70 @@ void ConfrontaListeRiquadri(const ListaRiquadri& vecchia, ListaRiquadri& nuova, 
     }
 }
 
-bool VerificaCambioFormaGiuridica(const QString& codiceModuloBase, long idPratica, const QString& codiceModulo,
-                                  const QString& formaGiuridica) {
+namespace {
+
+// The module's panel states rebuilt for formaGiuridica in the transaction
+// open, the data states carried over; kept only when no panel holding data
+// would be lost (the anomalies go into messaggio). False when the filing has
+// no such module (nothing to rebuild), in idModulo 0.
+bool ricostruisci(const QString& codiceModuloBase, long idPratica, const QString& codiceModulo,
+                  const QString& formaGiuridica, QString& messaggio) {
     dao::Database& db = *globali().dbZelvo;
     long idModulo = 0;
     {
         auto rs = db.openRecordset(
             QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND CodiceModulo = ?"),
             dao::Params{vb::Variant(idPratica), codiceModulo}, dao::dbOpenSnapshot);
-        if (rs->eof()) return true;
+        if (rs->eof()) return false;
         idModulo = rs->value(QStringLiteral("IDModulo")).toLong();
-        // A missing rule set is reported here, before the transaction.
         newZelvoDll3::EstraiCodiceControllo(globali().dbZelvo, *rs, true);
     }
     const QString modello = codiceModuloBase == QLatin1String("4") ? QStringLiteral("S2") : QString();
-    const QString etichetta = codiceModulo == QLatin1String("S") ? QStringLiteral("Intercalare S") : QString();
+    ListaRiquadri vecchia;
+    LeggiStatiRiquadri(idPratica, idModulo, codiceModulo, vecchia);
+    EliminaRiquadriModulo(idPratica, idModulo, codiceModulo);
+    RegoleRiquadri::creaListaRiquadri(idPratica, idModulo, codiceModulo, QStringLiteral("N"), false, codiceModuloBase,
+                                      formaGiuridica, false);
+    ListaRiquadri nuova;
+    LeggiStatiRiquadri(idPratica, idModulo, codiceModulo, nuova);
+    ConfrontaListeRiquadri(vecchia, nuova, messaggio, modello);
+    if (messaggio.isEmpty()) ScriviStatiRiquadri(idPratica, idModulo, codiceModulo, nuova);
+    return true;
+}
 
+}  // namespace
+
+bool VerificaCambioFormaGiuridica(const QString& codiceModuloBase, long idPratica, const QString& codiceModulo,
+                                  const QString& formaGiuridica, bool registra) {
     // The rebuild, the comparison and the write-back are one transaction: a
-    // refusal or an error gives the old rows back as they were.
+    // refusal, an error or a check alone gives the old rows back as they were.
     QString messaggio;
     {
         dati::Transazione t;
-        ListaRiquadri vecchia;
-        LeggiStatiRiquadri(idPratica, idModulo, codiceModulo, vecchia);
-        EliminaRiquadriModulo(idPratica, idModulo, codiceModulo);
-        RegoleRiquadri::creaListaRiquadri(idPratica, idModulo, codiceModulo, QStringLiteral("N"), false,
-                                          codiceModuloBase, formaGiuridica, false);
-        ListaRiquadri nuova;
-        LeggiStatiRiquadri(idPratica, idModulo, codiceModulo, nuova);
-        ConfrontaListeRiquadri(vecchia, nuova, messaggio, modello);
+        if (!ricostruisci(codiceModuloBase, idPratica, codiceModulo, formaGiuridica, messaggio)) return true;
         if (messaggio.isEmpty()) {
-            ScriviStatiRiquadri(idPratica, idModulo, codiceModulo, nuova);
-            t.conferma();
+            if (registra) t.conferma();
             return true;
         }
         // The refusal is shown once the old rows are back.
     }
+    const QString etichetta = codiceModulo == QLatin1String("S") ? QStringLiteral("Intercalare S") : QString();
     ui::msgBox(QStringLiteral("La Forma giuridica scelta è incompatibile con l'attuale configurazione del modello ") +
                    etichetta + QStringLiteral(".\r") + messaggio + QStringLiteral("\rCambio Forma giuridica annullato!"),
                ui::vbInformation, QStringLiteral("È stata modificata la forma giuridica!"));
     return false;
+}
+
+void RegistraCambioFormaGiuridica(const QString& codiceModuloBase, long idPratica, const QString& codiceModulo,
+                                  const QString& formaGiuridica) {
+    QString messaggio;
+    dati::Transazione t;
+    ricostruisci(codiceModuloBase, idPratica, codiceModulo, formaGiuridica, messaggio);
+    if (!messaggio.isEmpty())
+        throw vb::Errore(vb::err::ChiamataNonValida,
+                         QStringLiteral("La Forma giuridica scelta è incompatibile con l'attuale configurazione del "
+                                        "modello.\r") + messaggio);
+    t.conferma();
 }
 
 }  // namespace GestioneRiquadri

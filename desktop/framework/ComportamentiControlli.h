@@ -39,8 +39,9 @@
 // box writes its value, unticking empties the box. After the marks are drawn
 // (mandatory and validation marks land on the bound box), the box's colour
 // and tool tip are copied to the visible controls and to `segni`; an
-// unmarked box (window background or button face) leaves them button face
-// with no tool tip.
+// unmarked box (window background or button face) leaves them in their own
+// unmarked colour (an enabled text box, combo or data combo the window
+// background, anything else the button face) with no tool tip.
 //
 // cancellabiliConTasto: option buttons, check boxes, combos and data combos
 // that Delete or Space clears (an option unchosen, a box unticked, a combo

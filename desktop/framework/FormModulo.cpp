@@ -192,9 +192,10 @@ void FormModulo::Form_Load() {
         ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
                    ui::vbInformation);
     }
+    DopoCaricamento();
+    // The panel chosen in the workbench wins over the tab the window opens on.
     if (!identita_.senzaStatiRiquadri)
         GestioneRiquadri::SelezionaSchedaRiquadro(riquadriModulo(), g.riquadroDaAprire);
-    DopoCaricamento();
     applicaRegolaSedeINPS();
     datiModificati = false;
     AbilitaApplicaAnnulla();
@@ -207,16 +208,18 @@ void FormModulo::collegaEventi() {
     for (const InfoControl& b : infoControl) aCambio(b.controllo, segna);
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
-        auto modifica = [this, &p] {
-            if (caricamentoInCorso) return;
-            inModifica(p);
-        };
         QList<ui::Control*> dettaglio;
         for (const InfoControl& b : p.infoControl)
             if (b.controllo && b.controllo != p.chiavePadre) dettaglio << b.controllo;
         for (const auto& c : p.colonneDettaglio)
             if (c.controllo && !dettaglio.contains(c.controllo)) dettaglio << c.controllo;
-        for (ui::Control* c : dettaglio) aCambio(c, modifica);
+        for (ui::Control* c : dettaglio) {
+            const bool blocca = !p.grigliaAttiva.contains(c);
+            aCambio(c, [this, &p, blocca] {
+                if (caricamentoInCorso) return;
+                inModifica(p, blocca);
+            });
+        }
         const int indice = static_cast<int>(i);
         if (p.pulsanti.Aggiungi) p.pulsanti.Aggiungi->onClick = [this, indice] { AggiungiRiga(indice); };
         if (p.pulsanti.Salva) p.pulsanti.Salva->onClick = [this, indice] { SalvaRiga(indice); };
@@ -228,6 +231,7 @@ void FormModulo::collegaEventi() {
     for (CampoCodice& c : campiCodice) collegaCampoCodice(c);
     collegaComportamenti();
     collegaIndirizzi();
+    collegaSedeINPS();
 }
 
 void FormModulo::menuPrincipale(bool moduloAperto) {
@@ -281,6 +285,16 @@ void FormModulo::RicaricaModulo() {
         DopoLettura();
         CopiaSegni();
         for (PannelloGriglia& p : griglie) caricaGriglia(p, false);
+    }
+    // A detail laid over its grid closes with the reload (its grid's load
+    // left its controls enabled for the next row).
+    for (PannelloGriglia& p : griglie) {
+        if (!p.dettaglioSovrapposto || !p.dettaglio) continue;
+        const bool aperto = p.dettaglio->visible();
+        p.dettaglio->setVisible(false);
+        for (ui::CommandButton* b : {p.pulsanti.Salva, p.pulsanti.Annulla})
+            if (b) b->setEnabled(false);
+        if (aperto && p.dopoChiusuraDettaglio) p.dopoChiusuraDettaglio();
     }
     if (identita_.ricaricaAzzeraCancellazioni) AzzeraCancellazioniInSospeso();
     if (segna) {
@@ -393,9 +407,20 @@ bool FormModulo::SalvaModulo() {
     } fine{salvataggioInCorso_};
     ui::setScreenMousePointer(ui::vbHourglass);
     pulisciAlSalvataggio();
+    const bool righePrima = identita_.righePrimaDeiControlli;
+    if (righePrima && !confermaRigheAperte()) return false;
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
-    // Rows still open in the grid panels are confirmed first (or only checked,
-    // when the transaction writes them); a row its check refuses stops the save.
+    if (!righePrima && !confermaRigheAperte()) return false;
+    if (!scriviModulo()) return false;
+    ScrittureCollegateConfermate();
+    ValidaDopoSalvataggio();
+    RicaricaModulo();
+    return true;
+}
+
+// Rows still open in the grid panels are confirmed (or only checked, when the
+// transaction writes them); a row its check refuses stops the save.
+bool FormModulo::confermaRigheAperte() {
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
         if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled()) continue;
@@ -403,14 +428,9 @@ bool FormModulo::SalvaModulo() {
             if (p.controlloRiga && !p.controlloRiga()) return false;
             continue;
         }
-        rigaRifiutata_ = false;
         SalvaRiga(static_cast<int>(i));
         if (rigaRifiutata_) return false;
     }
-    if (!scriviModulo()) return false;
-    ScrittureCollegateConfermate();
-    ValidaDopoSalvataggio();
-    RicaricaModulo();
     return true;
 }
 
@@ -523,13 +543,13 @@ void FormModulo::MostraAiuto() {
 
 // ---- Grid panels --------------------------------------------------------------
 
-void FormModulo::inModifica(PannelloGriglia& p) {
+void FormModulo::inModifica(PannelloGriglia& p, bool bloccaGriglia) {
     if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(true);
     if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(true);
     if (p.pulsanti.Aggiungi) p.pulsanti.Aggiungi->setEnabled(false);
     if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(false);
     if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
-    p.griglia->setEnabled(false);
+    if (bloccaGriglia) p.griglia->setEnabled(false);
     ImpostaModificato();
 }
 
@@ -569,12 +589,12 @@ void FormModulo::ApriDettaglio(int i) {
 }
 
 void FormModulo::SalvaRiga(int i) {
+    // Refused until the row is written (or found empty): a check, a write the
+    // binding refuses and an error alike leave the row open.
+    rigaRifiutata_ = true;
     comando("SalvaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
-        if (p.controlloRiga && !p.controlloRiga()) {
-            rigaRifiutata_ = true;
-            return;
-        }
+        if (p.controlloRiga && !p.controlloRiga()) return;
         p.chiavePadre->setText(QString::number(idModulo));
         // The row's key and its write in one transaction: an error leaves no
         // part of the row behind.
@@ -583,13 +603,19 @@ void FormModulo::SalvaRiga(int i) {
             salvato = funzioniGUI::SalvaOccorrenza(*this, *p.griglia, *p.dettaglio, p.infoControl, p.campoChiave, 1,
                                                    p.pulsanti.Aggiungi, p.pulsanti.Cancella, p.modalita);
         });
-        if (!confermato || !salvato) return;
+        if (!confermato) return;
+        if (!salvato) {
+            // A detail with nothing in it writes nothing and refuses nothing.
+            rigaRifiutata_ = commonContenitori::FrameValorizzato(*this, *p.dettaglio, true);
+            return;
+        }
+        rigaRifiutata_ = false;
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
         if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
         // Read the grid again: the stored row shows and counts at once, the
         // rows marked deleted keep their marks.
         caricaGriglia(p, true);
-        if (p.validaDopoOk)
+        if (p.validaDopoOk || (p.validaDopoOkSeImmediata && ChkValidazione->value() == ui::vbChecked))
             funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, identita_.codiceModulo, p.riquadro,
                                                riquadriModulo(), *this, *p.griglia, schedePrincipali);
         chiudiDettaglio(p);
@@ -639,7 +665,13 @@ void FormModulo::SelezionaRiga(int i) {
     comando("SelezionaOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         ui::FlexGrid& g = *p.griglia;
-        if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
+        if (g.rows() < 2 || g.row() < 1) return;
+        if (commonFlexGrid::FG_RigaEliminata(g, g.row())) {
+            // A row marked deleted can be neither deleted again nor opened.
+            if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(false);
+            if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
+            return;
+        }
         {
             CaricamentoModulo quieto(caricamentoInCorso);
             commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);
@@ -673,8 +705,10 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
     primaGestore(c->codice->onLostFocus, [this, c] { codiceLasciato(*c); });
     dopoGestore(c->codice->onChange, [this, c] {
         if (caricamentoInCorso) return;
-        if (c->griglia >= 0 && c->griglia < static_cast<int>(griglie.size()))
-            inModifica(griglie[static_cast<size_t>(c->griglia)]);
+        if (c->griglia >= 0 && c->griglia < static_cast<int>(griglie.size())) {
+            PannelloGriglia& p = griglie[static_cast<size_t>(c->griglia)];
+            inModifica(p, !p.grigliaAttiva.contains(c->codice));
+        }
         ImpostaModificato();
     });
 }
@@ -682,13 +716,14 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
 void FormModulo::codiceCambiato(CampoCodice& c) {
     const QString testo = c.codice->text();
     const int l = static_cast<int>(testo.length());
+    const bool senzaVuota = !c.rigaVuotaRicerca.value_or(c.rigaVuota);
     auto cerca = [&](bool mostra) {
         if (!c.query.isEmpty())
             commonCombo::CaricaCombo(*c.combo, c.query, QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICE"), testo,
-                                     mostra, !c.rigaVuota);
+                                     mostra, senzaVuota);
         else
             commonCombo::CaricaComboLookup(*c.combo, c.tabella, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
-                                           testo, mostra, QString(), !c.rigaVuota);
+                                           testo, mostra, QString(), senzaVuota);
     };
     if (l == 0) {
         c.combo->setListIndex(-1);

@@ -49,21 +49,24 @@
 // the mandatory marks; the data (RicaricaModulo); the read-only switch ("La
 // pratica non è modificabile!" + CR + "Eventuali modifiche nel modulo saranno
 // ignorate."; Applica, Annulla, every grid button and "Svuota il riquadro"
-// hidden, then SolaLettura); the tab of the panel chosen in the workbench;
-// DopoCaricamento. The main window shows "Controllo contestuale" and
+// hidden, then SolaLettura); DopoCaricamento; the tab of the panel chosen
+// in the workbench (after the window's own choice of a first tab). The main window shows "Controllo contestuale" and
 // "&Validazione Pratica" and hides "&Colonne" while the window is open (the
 // first two stay hidden for a read-only filing).
 //
 // RicaricaModulo: with caricamentoInCorso set, the form row (LeggiGUI, marked
 // from the last report when "Validazione Immediata" is ticked), the panels'
 // field flags, DopoLettura, then every grid (loaded, marked, browsing state;
-// a row being added is given up), the tab marks; datiModificati False.
+// a row being added is given up); a detail laid over its grid is closed
+// (dopoChiusuraDettaglio when it was open) and its frame and controls
+// enabled, its Ok and cancel off; the tab marks; datiModificati False.
 //
 // "&Applica" (SalvaModulo): the clean-up of the boxes marked alSalvataggio,
 // the address blocks' normalisation and municipality checks,
 // ControlliSalvataggio (the window's own checks; False stops; a refusal is
 // shown with funzioniGUI::avvisoControllo and its tab with mostraScheda),
-// the rows still open in the grid panels are confirmed (or, with
+// the rows still open in the grid panels are confirmed (before the checks
+// with Identita::righePrimaDeiControlli; or, with
 // Identita::righeNellaTransazione, checked now and written first in the
 // transaction); then ONE transaction holds the form row (SalvaGUI), the
 // queued grid deletions (before or after the row, as Identita::cancellazioni
@@ -125,6 +128,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // Runs a command of a form window: an error it raises is reported with the
@@ -185,6 +189,12 @@ struct PannelloGriglia {
     // The panel is validated (ValidaRiquadroGriglia) after a row's Ok and
     // after a deletion.
     bool validaDopoOk = false;
+    // With "Validazione Immediata" ticked, the panel is validated after a
+    // row's Ok (a deletion validates nothing).
+    bool validaDopoOkSeImmediata = false;
+    // Detail controls whose change starts the row's editing (its buttons
+    // switch) while the grid stays enabled, so another row can be chosen.
+    QList<ui::Control*> grigliaAttiva;
     // The window has no Ok/cancel for the rows: the two buttons stay hidden
     // and an open row is confirmed by "&Applica".
     bool senzaConferma = false;
@@ -209,6 +219,9 @@ struct CampoCodice {
     ui::ComboBox* combo = nullptr;
     QString tabella;
     bool rigaVuota = true;              // the list starts with an empty item
+    // The list refilled by a look-up starts with an empty item (unset: as
+    // rigaVuota, which then says what the list opens with).
+    std::optional<bool> rigaVuotaRicerca;
     int quietoDa = 0, quietoA = 0;      // lengths looked up without a message (0, 0: none)
     int strettoDa = 1, strettoA = 0;    // lengths looked up with "VALORE NON CORRETTO!" (A 0: no bound)
     std::function<void(int&)> filtro;   // key filter of the code box
@@ -242,10 +255,16 @@ struct AncoraAiuto {
     QString ancora;  // "#SedeLegale"; "" the page alone
 };
 
-// The INPS-office rule: the chamber of commerce of the filing, read once at
-// load from column campo of tabella (the form's own table: the form row;
+// The INPS-office rule: the chamber of commerce of the filing, read at load
+// from column campo of tabella (the form's own table: the form row;
 // "PRATICHE": the filing), trimmed and in capitals, equal to "RM" enables the
-// office's code box and combo, any other value disables them.
+// office's code box and combo, any other value disables them. When the
+// window binds that column to a text box, every change of the box gates the
+// pair again, also while loading, once the box holds a whole code (its code
+// field's combo shows that code; a plain box holds two characters): "RM"
+// enables the pair, another chamber disables it and, outside loading,
+// empties the office's box. An empty or partial chamber leaves the pair as
+// it was.
 struct RegolaSedeINPS {
     ui::Control* casella = nullptr;
     ui::Control* combo = nullptr;
@@ -308,6 +327,10 @@ public:
         // the reload after the commit shows the rows written (dopoOk and
         // validaDopoOk are not run).
         bool righeNellaTransazione = false;
+        // "&Applica" confirms the rows still open in the grid panels before
+        // the address blocks' checks and the window's own checks (by default
+        // after them).
+        bool righePrimaDeiControlli = false;
     };
 
     ~FormModulo() override;
@@ -405,6 +428,10 @@ protected:
     // Gives the focus back to c after a refused value, unless the focus went
     // to a field that is still empty (the rule every window follows).
     void riportaFuoco(ui::Control& c);
+    // Applies the state rule of the address blocks whose state box is stato
+    // again (BloccoIndirizzo.h), whatever their panel: a window that enabled
+    // a block's controls itself puts the rule back.
+    void RegolaItalia(const ui::TextBox* stato);
     // The save's check of one address block (BloccoIndirizzo.h), for a window
     // that runs it among its own checks (the block's controlloAlSalvataggio
     // false); false after its message.
@@ -484,7 +511,12 @@ private:
     void codiceCambiato(CampoCodice& campo);
     void codiceLasciato(CampoCodice& campo);
     void caricaGriglia(PannelloGriglia& p, bool mantieniEliminate);
-    void inModifica(PannelloGriglia& p);
+    // A change in p's detail: the row's buttons switch to editing and, unless
+    // bloccaGriglia is false, the grid is disabled.
+    void inModifica(PannelloGriglia& p, bool bloccaGriglia = true);
+    // The rows still open in the grid panels confirmed (or only checked, when
+    // the transaction writes them): false when one was refused.
+    bool confermaRigheAperte();
     void chiudiDettaglio(PannelloGriglia& p);
     void scriviCancellazioni();
     bool scriviRigheAperte();
@@ -499,9 +531,16 @@ private:
     void pulisci(const ComportamentoTesto& regola);
     void pulisciAlSalvataggio();
     void collegaIndirizzi();
+    bool riquadroDaCompilare(int riquadro) const;
+    // The enabling of the state rule for one block.
+    void regolaItalia(const BloccoIndirizzo& b);
+    // The block's municipality search; true when it searched.
+    bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();
     void applicaRegolaSedeINPS();
+    void collegaSedeINPS();
+    void abilitaSedeINPS(bool roma);
 
     Identita identita_;
     QWidget* barra_;

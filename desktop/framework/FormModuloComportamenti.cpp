@@ -8,11 +8,11 @@
 #include "core/common/commonControlloInput.h"
 #include "core/common/commonNormalizzazione.h"
 #include "desktop/framework/FormModulo.h"
-
-#include <memory>
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "platform/vb/Errore.h"
+
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -51,12 +51,24 @@ void filtra(FiltroTasti filtro, int& tasto) {
     }
 }
 
+namespace {
+
+// The colour of a control with no mark: a box or list that takes text shows
+// the window background while enabled; everything else the button face.
+long coloreSenzaSegno(const ui::Control& c) {
+    const bool casella = dynamic_cast<const ui::TextBox*>(&c) || dynamic_cast<const ui::ComboBox*>(&c) ||
+                         dynamic_cast<const ui::DBCombo*>(&c);
+    return casella && c.enabled() ? ui::vbWindowBackground : ui::vbButtonFace;
+}
+
+}  // namespace
+
 void copiaSegni(const ui::Control& origine, const QList<ui::Control*>& destinazioni) {
     const long colore = origine.backColor();
     const bool senzaSegno = colore == ui::vbButtonFace || colore == ui::vbWindowBackground;
     for (ui::Control* c : destinazioni) {
         if (!c) continue;
-        c->setBackColor(senzaSegno ? ui::vbButtonFace : colore);
+        c->setBackColor(senzaSegno ? coloreSenzaSegno(*c) : colore);
         c->setToolTipText(senzaSegno ? QString() : origine.toolTipText());
     }
 }
@@ -316,6 +328,39 @@ bool bloccoNormalizzabile(const BloccoIndirizzo& b) {
 
 }  // namespace
 
+bool FormModulo::riquadroDaCompilare(int riquadro) const {
+    if (riquadro <= 0) return true;
+    const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), riquadro);
+    return i < 0 || riquadriModulo()[static_cast<size_t>(i)].daCompilare;
+}
+
+void FormModulo::regolaItalia(const BloccoIndirizzo& b) {
+    const bool italia = !b.stato || b.stato->text() == QLatin1String("I");
+    const bool provincia = italia && (!b.provinciaConComune || !b.comune || !b.comune->text().trimmed().isEmpty());
+    if (b.cerca) funzioniGUI::AbilitaDisabilitaControlloGUI(*b.cerca, italia);
+    for (ui::Control* c : {static_cast<ui::Control*>(b.provincia), static_cast<ui::Control*>(b.comboProvincia)})
+        if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, provincia);
+    if (italia && b.provinciaColoreStato && b.stato && b.provincia) b.provincia->setBackColor(b.stato->backColor());
+    if (globali().normalizzatorePresente && b.normalizza) b.normalizza->setEnabled(italia);
+}
+
+void FormModulo::RegolaItalia(const ui::TextBox* stato) {
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.stato == stato) regolaItalia(b);
+}
+
+bool FormModulo::cercaComune(const BloccoIndirizzo& b) {
+    if (!b.comune || !b.provincia) return false;
+    if (b.stato && b.stato->text().isEmpty() && b.avvisoStatoVuoto) {
+        ui::msgBox(QStringLiteral("Occorre compilare prima il campo relativo allo Stato"), ui::vbInformation,
+                   QStringLiteral("Attenzione"));
+        return false;
+    }
+    if (b.stato && b.stato->text() != QLatin1String("I")) return false;
+    commonCombo::RicercaComune(*b.comune, *b.provincia, b.cap, false);
+    return true;
+}
+
 void FormModulo::collegaIndirizzi() {
     for (const BloccoIndirizzo& blocco : indirizzi) {
         const BloccoIndirizzo b = blocco;
@@ -327,28 +372,34 @@ void FormModulo::collegaIndirizzi() {
         for (ui::TextBox* t : {b.provincia, b.comune, b.frazione, b.via, b.civico, b.cap})
             if (t) dopoGestore(t->onChange, daNormalizzare);
         if (b.stato) {
+            // Also while the window or a row loads: a stored state sets the
+            // block as the user's typing would.
             dopoGestore(b.stato->onChange, [this, b] {
-                const QString stato = b.stato->text();
-                if (stato.isEmpty() && b.provincia) b.provincia->setText(QString());
-                if (caricamentoInCorso) return;
-                const bool italia = stato == QLatin1String("I");
+                const bool italia = b.stato->text() == QLatin1String("I");
                 if (!italia && b.provincia) b.provincia->setText(QString());
-                for (ui::Control* c : {static_cast<ui::Control*>(b.cerca), static_cast<ui::Control*>(b.provincia),
-                                       static_cast<ui::Control*>(b.comboProvincia)})
-                    if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, italia);
-                if (globali().normalizzatorePresente) {
-                    if (b.normalizza) b.normalizza->setEnabled(italia);
-                    if (b.normalizzazione) b.normalizzazione->setText(QString());
-                }
+                if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+                if (!caricamentoInCorso && globali().normalizzatorePresente && b.normalizzazione)
+                    b.normalizzazione->setText(QString());
             });
         }
+        if (b.provinciaConComune)
+            dopoGestore(b.comune->onChange, [this, b] {
+                if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+            });
         if (b.cerca && b.provincia) {
             dopoGestore(b.cerca->onClick, [this, b] {
                 comando("cmdCerca_Click", [this, b] {
-                    if (b.stato && b.stato->text() != QLatin1String("I")) return;
-                    commonCombo::RicercaComune(*b.comune, *b.provincia, b.cap, false);
-                    ImpostaModificato();
+                    if (cercaComune(b)) ImpostaModificato();
                 });
+            });
+        }
+        if (b.provincia) {
+            // Leaving the municipality with a name typed searches it, unless
+            // the user is clicking the block's "Cerca", which searches itself.
+            dopoGestore(b.comune->onLostFocus, [this, b] {
+                if (caricamentoInCorso || b.comune->text().trimmed().isEmpty()) return;
+                if (b.cerca && activeControl() == b.cerca && QGuiApplication::mouseButtons() != Qt::NoButton) return;
+                comando("txtComune_LostFocus", [this, b] { cercaComune(b); });
             });
         }
         if (b.normalizza && bloccoNormalizzabile(b)) {
@@ -378,8 +429,10 @@ bool FormModulo::controllaIndirizzo(const BloccoIndirizzo& b) {
                                                                 *b.civico, *b.cap, *b.normalizzazione);
     const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;
     if (commonControlloInput::VerificaComune(b.stato, *b.provincia, *b.comune, nome)) return true;
-    funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
-                                 b.titoloComune);
+    // The check has shown its own box; the window's warning only where it has one.
+    if (!b.titoloComune.isEmpty())
+        funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+                                     b.titoloComune);
     if (b.schede) funzioniGUI::mostraScheda(*b.schede, b.scheda);
     return false;
 }
@@ -396,7 +449,34 @@ void FormModulo::applicaRegolaSedeINPS() {
     auto rs = globali().dbZelvo->openRecordset(
         sql, dao::Params{vb::Variant(pratica ? globali().idPraticaCorrente : idModulo)}, dao::dbOpenSnapshot);
     const QString camera = rs->eof() ? QString() : Stringa::TrimMaiuscolo(rs->value(sedeINPS.campo));
-    const bool roma = camera == QLatin1String("RM");
+    abilitaSedeINPS(camera == QLatin1String("RM"));
+}
+
+void FormModulo::abilitaSedeINPS(bool roma) {
     for (ui::Control* c : {sedeINPS.casella, sedeINPS.combo})
         if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, roma);
+}
+
+void FormModulo::collegaSedeINPS() {
+    if (!sedeINPS.casella && !sedeINPS.combo) return;
+    ui::TextBox* camera = nullptr;
+    for (const InfoControl& b : infoControl)
+        if (b.nomeTabellaRiferimento.compare(sedeINPS.tabella, Qt::CaseInsensitive) == 0 &&
+            b.nomeCampoRiferimento.compare(sedeINPS.campo, Qt::CaseInsensitive) == 0)
+            camera = dynamic_cast<ui::TextBox*>(b.controllo);
+    if (!camera) return;
+    ui::ComboBox* lista = nullptr;
+    for (const CampoCodice& c : campiCodice)
+        if (c.codice == camera) lista = c.combo;
+    // After the code field's lookup, which the skeleton runs first.
+    dopoGestore(camera->onChange, [this, camera, lista] {
+        const QString codice = camera->text().trimmed().toUpper();
+        const bool intero = lista ? lista->listIndex() != -1 && commonCombo::GetCodiceCombo(*lista) == codice
+                                  : codice.length() == 2;
+        if (!intero) return;
+        const bool roma = codice == QLatin1String("RM");
+        if (!roma && !caricamentoInCorso)
+            if (auto* t = dynamic_cast<ui::TextBox*>(sedeINPS.casella)) t->setText(QString());
+        abilitaSedeINPS(roma);
+    });
 }

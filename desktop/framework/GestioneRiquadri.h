@@ -48,8 +48,16 @@ bool EsisteRiquadroInStato(long idPratica, long idModulo, const QString& codiceM
 // disappear; then the box titled "È stata modificata la forma giuridica!"
 // lists the panels and the old states stay. True when accepted (or the
 // filing has no such module). The whole change is one transaction; the box
-// comes after it.
+// comes after it. With registra false the change is only checked: the old
+// states stay whatever the answer (a window that stores the change with its
+// own save calls RegistraCambioFormaGiuridica there).
 bool VerificaCambioFormaGiuridica(const QString& codiceModuloBase, long idPratica, const QString& codiceModulo,
+                                  const QString& formaGiuridica, bool registra = true);
+// The states rebuilt and written as an accepted VerificaCambioFormaGiuridica
+// writes them, inside the caller's transaction and without a box; a change
+// that would lose a panel holding data raises an error (which rolls the
+// caller's transaction back).
+void RegistraCambioFormaGiuridica(const QString& codiceModuloBase, long idPratica, const QString& codiceModulo,
                                   const QString& formaGiuridica);
 // Carries the data states of the old list into the new one and collects the
 // anomalies, one line each.

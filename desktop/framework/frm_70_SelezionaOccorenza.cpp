@@ -38,6 +38,15 @@ void frm_70_SelezionaOccorenza::OpenForm(dao::Recordset& Rs2, const QStringList&
     Rs2.moveFirst();
     commonFlexGrid::FG_CreaIntestazione(*Grid1, intestazione, colonne);
     commonFlexGrid::FG_CaricaDaRecordset(*Grid1, Rs2);
+    // Each column shown is wide enough for its title and its longest value
+    // (a tax code read whole tells two rows apart); at 120 twips a character.
+    for (int c = 1; c < Grid1->cols(); ++c) {
+        if (Grid1->colWidth(c) == 0) continue;
+        long caratteri = 0;
+        for (int r = 0; r < Grid1->rows(); ++r) caratteri = qMax<long>(caratteri, Grid1->textMatrix(r, c).size());
+        const long larghezza = (caratteri + 2) * 120;
+        if (Grid1->colWidth(c) < larghezza) Grid1->setColWidth(c, larghezza);
+    }
     Grid1->setRow(0);
     colonnaChiave_ = -1;
     for (int i = 0; i < intestazione.size(); ++i)

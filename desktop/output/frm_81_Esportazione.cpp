@@ -4,6 +4,7 @@
 #include "core/common/commonFile.h"
 #include "core/common/shellSincrona.h"
 #include "desktop/output/EsportazionePratica.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
@@ -40,7 +41,8 @@ frm_81_Esportazione::frm_81_Esportazione() : ui::Form(QStringLiteral("frm_81_Esp
     cmbDrive = nome(new ui::ComboBox(body(), ui::vbComboDropDownList), "cmbDrive");
     cmbDrive->setToolTipText(QStringLiteral("scegliere il volume in cui esportare la pratica"));
     txtPercorsoRete = nome(new ui::TextBox(body()), "txtPercorsoRete");
-    txtPercorsoRete->setText(QStringLiteral("//computer/condivisione"));
+    // A folder of this machine to start from: the user's documents.
+    txtPercorsoRete->setText(ui::documentsFolder());
     txtPercorsoRete->setToolTipText(
         QStringLiteral("Inserire qui il percorso di rete della cartella in cui esportare la pratica"));
     lstCartelle = nome(new ui::ListBox(body()), "lstCartelle");
@@ -80,6 +82,10 @@ frm_81_Esportazione::frm_81_Esportazione() : ui::Form(QStringLiteral("frm_81_Esp
     optRete->onClick = [this] { optRete_Click(); };
     cmbDrive->onClick = [this] { cmbDrive_Change(); };
     txtPercorsoRete->onLostFocus = [this] { ApplicaPercorsoDigitato(); };
+    // The typed folder counts as it is typed: an existing one can be exported to at once.
+    txtPercorsoRete->onChange = [this] {
+        if (!riempiendo_ && txtPercorsoRete->visible()) ApplicaPercorsoDigitato();
+    };
     lstCartelle->onClick = [this] {
         if (riempiendo_ || lstCartelle->listIndex() < 0) return;
         const QString voce = lstCartelle->list(lstCartelle->listIndex());
@@ -208,7 +214,8 @@ void frm_81_Esportazione::ApplicaPercorsoDigitato() {
     lstCartelle->setEnabled(true);
     try {
         impostaPercorsoLista(digitato);
-        lblProgresso->setCaption(kSceltaCartella);
+        lblProgresso->setCaption(QStringLiteral("Premere il pulsante 'Esporta' quando si è pronti."));
+        cmdEsporta->setEnabled(true);
     } catch (const vb::Errore& e) {
         if (e.number() != vb::err::PercorsoNonTrovato) {
             percorsoLista_.clear();
@@ -225,7 +232,9 @@ void frm_81_Esportazione::ApplicaPercorsoDigitato() {
 }
 
 void frm_81_Esportazione::lstCartelle_Change() {
+    riempiendo_ = true;
     txtPercorsoRete->setText(percorsoLista_);
+    riempiendo_ = false;
     lblProgresso->setCaption(QStringLiteral("Premere il pulsante 'Esporta' quando si è pronti."));
     cmdEsporta->setEnabled(true);
 }
@@ -248,7 +257,7 @@ void frm_81_Esportazione::cmdEsporta_Click() {
         cmbDrive->setEnabled(false);
         lstCartelle->setEnabled(false);
         lblAvviso->setForeColor(0xFF0000);
-        lblAvviso->setCaption(QStringLiteral("Pratica esportata in ") + percorsoLista_);
+        lblAvviso->setCaption(QStringLiteral("Pratica esportata in ") + QDir(percorsoLista_).filePath(pratica_->CodiceZelvo()));
         cmdEsporta->setCaption(QStringLiteral("&Verifica"));
         cmdAnnulla->setCaption(QStringLiteral("&Fine"));
     } else {

@@ -20,6 +20,16 @@ constexpr long kAnnullato = 32755;
 }  // namespace
 
 void mnuCompattazione_Click() {
+    // The compaction replaces the database under every open window: it waits
+    // until no filing is open.
+    for (const ui::Form* f : ui::forms())
+        if (f->loaded() && f->name().startsWith(QLatin1String("frm_4_GruppoModelliPratiche"))) {
+            ui::msgBox(QStringLiteral("Una pratica è aperta: la compattazione e il ripristino della base dati si eseguono a "
+                                      "pratiche chiuse.") +
+                           kCrManutenzione + QStringLiteral("Chiudere la pratica e ripetere il comando."),
+                       ui::vbInformation, QStringLiteral("Compattazione e ripristino base dati"));
+            return;
+        }
     if (Tesko::CompattaBaseDati(true, QString())) {
         // Put off (its box said so): nothing was compacted.
         if (!Tesko::compattazioneRimandata()) ui::msgBox(QStringLiteral("Compattazione e ripristino completati."), ui::vbInformation);

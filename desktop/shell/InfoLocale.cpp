@@ -10,11 +10,6 @@ namespace InfoLocale {
 
 namespace {
 
-long& localeSistema() {
-    static long l = 0;
-    return l;
-}
-
 // The locales known by their whole identifier; others by their language alone.
 struct LocaleNoto {
     long lcid;
@@ -22,11 +17,12 @@ struct LocaleNoto {
     QLocale::Territory paese;
 };
 const LocaleNoto kLocaliNoti[] = {
-    {0x0810, QLocale::Italian, QLocale::Switzerland}, {0x0409, QLocale::English, QLocale::UnitedStates},
-    {0x0809, QLocale::English, QLocale::UnitedKingdom}, {0x0407, QLocale::German, QLocale::Germany},
-    {0x0807, QLocale::German, QLocale::Switzerland},   {0x040C, QLocale::French, QLocale::France},
-    {0x080C, QLocale::French, QLocale::Belgium},       {0x0C0A, QLocale::Spanish, QLocale::Spain},
-    {0x0816, QLocale::Portuguese, QLocale::Portugal},  {0x0413, QLocale::Dutch, QLocale::Netherlands},
+    {0x0410, QLocale::Italian, QLocale::Italy},         {0x0810, QLocale::Italian, QLocale::Switzerland},
+    {0x0409, QLocale::English, QLocale::UnitedStates},  {0x0809, QLocale::English, QLocale::UnitedKingdom},
+    {0x0407, QLocale::German, QLocale::Germany},        {0x0807, QLocale::German, QLocale::Switzerland},
+    {0x040C, QLocale::French, QLocale::France},         {0x080C, QLocale::French, QLocale::Belgium},
+    {0x0C0A, QLocale::Spanish, QLocale::Spain},         {0x0816, QLocale::Portuguese, QLocale::Portugal},
+    {0x0413, QLocale::Dutch, QLocale::Netherlands},
 };
 const std::pair<long, QLocale::Language> kLingue[] = {
     {0x05, QLocale::Czech},  {0x07, QLocale::German},  {0x09, QLocale::English},    {0x0A, QLocale::Spanish},
@@ -42,6 +38,8 @@ std::optional<QLocale> localeQt(long lcid) {
     return std::nullopt;
 }
 
+bool voceNumerica(long voce) { return voce == 14 || voce == 15; }
+
 // The first character of a format that is not a letter of its fields.
 QString separatoreDi(const QString& formato) {
     for (QChar c : formato)
@@ -49,25 +47,51 @@ QString separatoreDi(const QString& formato) {
     return QString();
 }
 
+QString voceDi(const QLocale& l, long voce) {
+    switch (voce) {
+    case 14: return l.decimalPoint();
+    case 15: return l.groupSeparator();
+    case 29: return separatoreDi(l.dateFormat(QLocale::ShortFormat));
+    case 30: return separatoreDi(l.timeFormat(QLocale::ShortFormat));
+    default: return l.dateFormat(QLocale::ShortFormat);
+    }
+}
+
 }  // namespace
 
-long LocaleDiSistema() { return localeSistema() ? localeSistema() : kLocaleItaliano; }
+QString LocaleDiSessione(long voce) {
+    QString nome = qEnvironmentVariable("LC_ALL");
+    if (nome.isEmpty()) nome = qEnvironmentVariable(voceNumerica(voce) ? "LC_NUMERIC" : "LC_TIME");
+    if (nome.isEmpty()) nome = qEnvironmentVariable("LANG");
+    nome = nome.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (nome == QLatin1String("C") || nome == QLatin1String("POSIX")) return QString();
+    return nome;
+}
 
-void impostaLocaleDiSistema(long locale) { localeSistema() = locale; }
+long LocaleDiSistema() {
+    const QString nome = LocaleDiSessione(kVoceSeparatoreMigliaia);
+    if (nome.isEmpty()) return kLocaleItaliano;
+    const QLocale l(nome);
+    for (const LocaleNoto& n : kLocaliNoti)
+        if (l.language() == n.lingua && l.territory() == n.paese && l.name() == nome) return n.lcid;
+    return kLocaleDiSistema;
+}
 
 QString LeggiInfoLocale(long locale, long voce) {
     if (voce != 14 && voce != 15 && voce != 29 && voce != 30 && voce != 31) return QString();
+    if (locale == kLocaleDiSistema) {
+        const QString nome = LocaleDiSessione(voce);
+        if (nome.isEmpty()) return LeggiInfoLocale(kLocaleItaliano, voce);
+        const QLocale l(nome);
+        // A name Qt does not know falls back to the C locale: nothing to read.
+        if (l.language() == QLocale::C) return QString();
+        return voceDi(l, voce);
+    }
     // The program's own settings: the Italian ones of its conversions.
     if (locale == kLocaleItaliano) return win::localeInfo(static_cast<win::LocaleItem>(voce));
     const std::optional<QLocale> l = localeQt(locale);
     if (!l) return QString();
-    switch (voce) {
-    case 14: return l->decimalPoint();
-    case 15: return l->groupSeparator();
-    case 29: return separatoreDi(l->dateFormat(QLocale::ShortFormat));
-    case 30: return separatoreDi(l->timeFormat(QLocale::ShortFormat));
-    default: return l->dateFormat(QLocale::ShortFormat);
-    }
+    return voceDi(*l, voce);
 }
 
 QString LeggiSeparatoreMigliaia() { return LeggiInfoLocale(LocaleDiSistema(), kVoceSeparatoreMigliaia); }

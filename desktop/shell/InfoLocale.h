@@ -4,8 +4,11 @@
 //
 // A locale is a Windows locale identifier (LCID): its low ten bits name the
 // language, the next six the country (0x0410 Italian of Italy, 0x0409
-// English of the United States). The system's default locale is the one the
-// program works with (the Italian settings of its conversions) unless set.
+// English of the United States). The system's default locale is the
+// session's: LC_ALL, else the category of the item (LC_NUMERIC for the
+// separators of numbers, LC_TIME for dates and times), else LANG, as
+// "it_IT.UTF-8". A session that names no locale, or "C" or "POSIX", has
+// the program's own settings (the Italian ones of its conversions).
 // Items are the Windows locale item codes (win::LocaleItem): 14 decimal
 // separator, 15 thousands separator, 29 date separator, 30 time separator,
 // 31 short date.
@@ -15,6 +18,9 @@
 namespace InfoLocale {
 
 constexpr long kLocaleItaliano = 0x0410;
+// The system's default locale in its own right (LOCALE_SYSTEM_DEFAULT): the
+// session's locale, read by name, for a locale without an identifier here.
+constexpr long kLocaleDiSistema = 0x0800;
 constexpr long kVoceSeparatoreMigliaia = 15;  // LOCALE_STHOUSAND
 
 // One item of a locale as text; "" when the locale or the item is unknown.
@@ -22,9 +28,13 @@ QString LeggiInfoLocale(long locale, long voce);
 // The thousands separator of the system's default locale.
 QString LeggiSeparatoreMigliaia();
 
-// The system's default locale (GetSystemDefaultLCID); setting 0 goes back to
-// the program's own Italian settings.
+// The system's default locale (GetSystemDefaultLCID): the identifier of the
+// session's numeric locale, kLocaleItaliano where the session names none,
+// kLocaleDiSistema for a locale known only by its name.
 long LocaleDiSistema();
-void impostaLocaleDiSistema(long locale);
+
+// The name of the session's locale for an item ("it_IT", without encoding
+// or modifier); "" where the session names none or names "C" or "POSIX".
+QString LocaleDiSessione(long voce);
 
 }  // namespace InfoLocale

@@ -503,8 +503,8 @@ void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, 
     }
     griglia.setRow(riga);
     griglia.setCol(colonnaStato + 1);
-    static const QString carattereStato = QStringLiteral("MS SERIF");
-    griglia.setCellFontName(carattereStato);
+    // The state word in the small size of the grid's own face (the serif face
+    // it was drawn with is not on every desktop: its stand-in is wider, and cut).
     griglia.setCellFontSize(7);
     if (colore != 0) griglia.setCellForeColor(colore);
 }

@@ -482,6 +482,15 @@ void frm_5_Configurazione::txtComune_LostFocus() {
         txtCAP->setText(capDigitato);
 }
 
+namespace {
+// How the list shows a drive letter: with the folder it stands for.
+QString didascaliaDrive(const QString& lettera) {
+    for (const win::Drive& d : win::drives())
+        if (QString(d.letter).compare(lettera.left(1), Qt::CaseInsensitive) == 0) return win::driveCaption(d);
+    return lettera.left(1).toUpper() + QLatin1Char(':');
+}
+}  // namespace
+
 void frm_5_Configurazione::CaricaElencoDrive() {
     cmbDrive->clear();
     for (const win::Drive& d : win::drives()) {
@@ -577,7 +586,7 @@ void frm_5_Configurazione::cmbDrive_Click() {
         ui::msgBox(QStringLiteral("Il drive selezionato non è pronto") + kACapoConfigurazione + QStringLiteral("E' possibile che sia un lettore CD/DVD;") + kACapoConfigurazione +
                        QStringLiteral("Oppure che l'utente non abbia i permessi di scrittura."),
                    ui::vbCritical, QStringLiteral("I/O ERROR"));
-        cmbDrive->setText(QStringLiteral("C:"));
+        cmbDrive->setText(didascaliaDrive(QStringLiteral("C")));
         return;
     }
     segnaModifica();
@@ -587,7 +596,7 @@ void frm_5_Configurazione::txtDrive_Change() {
     const QString testo = txtDrive->text();
     if (testo.isEmpty()) return;
     if (inCaricamento_) {
-        cmbDrive->setText(testo.toUpper() + QLatin1Char(':'));
+        cmbDrive->setText(didascaliaDrive(testo));
         return;
     }
     const int codice = testo.at(0).unicode();

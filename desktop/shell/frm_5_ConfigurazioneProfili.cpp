@@ -117,7 +117,7 @@ void frm_5_Configurazione::mnuConfigurazioneSalvaConNome_Click() {
     try {
         cdlConfigurazione->setFlags(ui::cdlOFNOverwritePrompt);
         cdlConfigurazione->setCancelError(true);
-        cdlConfigurazione->setInitDir(P + QStringLiteral("\\LIB"));
+        cdlConfigurazione->setInitDir(win::resolvePath(P + QStringLiteral("\\LIB")));
         cdlConfigurazione->setFileName(QString());
         cdlConfigurazione->setFilter(QStringLiteral("File di configurazione (*.ini)|*.ini"));
         cdlConfigurazione->showSave();

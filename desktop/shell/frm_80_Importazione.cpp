@@ -138,6 +138,14 @@ void frm_80_Importazione::OpenForm(const QString& file, const QString& modoApert
     Globali& g = globali();
     fileU3t = file;
     modo = modoApertura;
+    // An import that brings no filing leaves the open filing the current one
+    // (its workbench goes on working on it).
+    struct Ripristino {
+        long aperta;
+        ~Ripristino() {
+            if (globali().idPraticaCorrente < 1) globali().idPraticaCorrente = aperta;
+        }
+    } ripristino{g.idPraticaCorrente};
     g.idPraticaCorrente = 0;
     com::ObjectPtr anteprima = OggettoPratica::Crea(kPraticaImport);
     anteprima->set(QStringLiteral("Schema"), vb::Variant(schemaPratiche()));

@@ -215,7 +215,12 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
             annulla = true;
             return;
         }
-        if (rsPacchetto_ && *rsPacchetto_) (*rsPacchetto_)->close();
+        // The package's row set handed over is closed and released here, so
+        // that its owner finds it gone and does not close it again.
+        if (rsPacchetto_ && *rsPacchetto_) {
+            (*rsPacchetto_)->close();
+            rsPacchetto_->reset();
+        }
         rsPacchetto_ = nullptr;
     };
     onLoad = [this] { funzioniGUI::ImpostaCarattereForm(*this, QStringLiteral("Tahoma")); };

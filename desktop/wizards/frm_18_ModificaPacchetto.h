@@ -28,6 +28,10 @@
 //   caller's row set is read again and the editor closes. A failed write
 //   leaves the database, the grid and the tree as they were, and the editor
 //   open.
+// - The close box with unsaved changes asks "Si è sicuri di voler chiudere la
+//   finestra di modifica soci?"; Yes closes the caller's row set and empties
+//   the caller's pointer to it (the caller then has nothing to close), and
+//   nothing is written.
 // - A package of shares carries a paid-up amount only for the legal forms
 //   that require it; the restrictions are disabled when the legal form's rule
 //   for them reads "V".

@@ -25,15 +25,17 @@ QString incompleto(const SoggettoRegistro& s) {
                      : QStringLiteral("Per la persona - ") + s.cognomeDenominazione + QLatin1Char(' ') + s.nome;
 }
 
-// The mandatory data that a party lacks, each label followed by fine.
-QString mancanti(const SoggettoRegistro& s, const QString& fine) {
+// The mandatory data that a party lacks, each label followed by fine; a
+// company without its seat's state lacks "Stato Sede" when it is chosen
+// (inserimento) and "Stato" at the save.
+QString mancanti(const SoggettoRegistro& s, const QString& fine, bool inserimento) {
     QString lista;
     auto manca = [&](bool vuoto, const char* etichetta) {
         if (vuoto) lista += QString::fromLatin1(etichetta) + fine;
     };
     if (s.impresa) {
         if (s.cittadinanza.isEmpty())
-            manca(true, "Stato");
+            manca(true, inserimento ? "Stato Sede" : "Stato");
         else if (s.cittadinanza == QLatin1String("I"))
             manca(s.codiceFiscale.isEmpty(), "Codice fiscale");
         manca(s.cognomeDenominazione.isEmpty(), "Denominazione");
@@ -475,7 +477,7 @@ void frm_22_WizTrasferimento::CmbValuta_Click() {
 
 bool frm_22_WizTrasferimento::controllaDatiAnagraficiPersona(const SoggettoRegistro& s, const QString& rappresentante,
                                                               const QString& pressoSede) {
-    const QString lista = mancanti(s, QStringLiteral(", "));
+    const QString lista = mancanti(s, QStringLiteral(", "), true);
     int conta = static_cast<int>(lista.count(QStringLiteral(", ")));
     if (!rappresentante.isEmpty() && pressoSede.isEmpty()) {
         if (s.stato.isEmpty()) {
@@ -838,7 +840,7 @@ void frm_22_WizTrasferimento::scriviParte(ScritturaUnica::Scrittura& s, const ui
     if (!sog.trovato) {
         ui::msgBox(QStringLiteral("Persona non trovata!"), ui::vbOKOnly, QStringLiteral("function scriviDatiAnagraficiPersona"));
     } else {
-        const QString lista = mancanti(sog, QStringLiteral(" "));
+        const QString lista = mancanti(sog, QStringLiteral(" "), false);
         if (!lista.isEmpty())
             s.rifiuta(incompleto(sog) + QStringLiteral(" - Mancano i seguenti dati obbligatori:\r") + lista +
                           QStringLiteral("Tornare un passo indietro e completarli, altrimenti non è possibile procedere!"),

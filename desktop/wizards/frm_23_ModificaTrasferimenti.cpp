@@ -547,6 +547,12 @@ void frm_23_ModificaTrasferimenti::mnuModifica_Click() {
     const int riga = grTR->row();
     if (riga < 1 || riga >= grTR->rows()) return;
     auto cella = [&](int c) { return grTR->textMatrix(riga, c); };
+    // The empty row of a transfer without parties holds no party to change:
+    // what is chosen on it is a new party, stored by the save.
+    if (cella(cParte).isEmpty() && cella(cStato).isEmpty()) {
+        mnuNuovo_Click();
+        return;
+    }
     if (cella(cStato).contains(QLatin1Char('C'))) {
         ui::msgBox(QStringLiteral("Questo è un socio da cancellare.\rNon sono accettate modifiche"),
                    ui::vbOKOnly + ui::vbExclamation);

@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -517,9 +518,10 @@ QString formatNumber(double v, const QString& f) {
     double a = std::fabs(v);
     double scale = std::pow(10.0, decimals);
     double r = std::floor(a * scale + 0.5) / scale;  // half away from zero
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
-    QString s = QString::fromLatin1(buf);
+    // Written as in the C locale, whatever the session's: the point is ".".
+    char buf[400];
+    const auto written = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals);
+    QString s = written.ec == std::errc() ? QString::fromLatin1(buf, written.ptr - buf) : QString::number(r, 'f', decimals);
     QString ip = s.section(QLatin1Char('.'), 0, 0);
     QString fp = decimals ? s.section(QLatin1Char('.'), 1, 1) : QString();
     while (fp.size() > minDecimals && fp.endsWith(QLatin1Char('0'))) fp.chop(1);

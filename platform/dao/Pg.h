@@ -125,8 +125,8 @@ public:
     bool variesAlone(const QByteArray&) const override { return true; }
     SqliteConnection& evaluator() override;
     vb::Variant sessionValue(const QString& sql, const Params& params) override;
-    bool keptMax(const QString&, const QString&, bool*, qint64*) override { return false; }
-    void keepMax(const QString&, const QString&, const QString&, bool, qint64) override {}
+    bool keptMax(const QString& table, const QString& column, bool* null, qint64* value) override;
+    void keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) override;
     void listTables(std::vector<TableEntry>& out) override;
     std::shared_ptr<TableInfo> localTable(const QString& name) override;
     std::shared_ptr<TableInfo> linkTable(const Link& link) override;
@@ -196,6 +196,19 @@ private:
     QHash<QByteArray, QByteArray> preparedNames_;
     int nextPrepared_ = 1;
     std::shared_ptr<SqliteConnection> evaluator_;
+    // The largest values kept for the open transaction (see
+    // Database::maxValue): their tables are locked against other sessions'
+    // writes until it ends, as a local file is; any statement of the
+    // caller's, a transaction's end and a schema change drop them, and rows
+    // added through recordsets are followed.
+    struct KeptMax {
+        QString table, asked, column;
+        bool null = true;
+        qint64 value = 0;
+        quint64 epoch = 0;
+    };
+    std::vector<KeptMax> kept_;
+    void followRow(const QString& table, const std::vector<int>& idx, const RecordsetCore& rs, bool added);
 };
 
 // The text of a SELECT, INSERT, UPDATE or DELETE in the local engine's

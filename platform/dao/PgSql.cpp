@@ -361,6 +361,22 @@ public:
                     }
                 }
             }
+            if (alias.isEmpty()) {
+                // A column named alone ("T.col", "(col)") is called by its name,
+                // whatever table it comes from.
+                int x = a, y = e;
+                while (x < y && punct(x, "(") && punct(y, ")")) {
+                    ++x;
+                    --y;
+                }
+                bool column = x <= y && (tok(y).type == Token::Name || isName(y));
+                for (int k = x; column && k < y; k += 2) column = (tok(k).type == Token::Name || isName(k)) && punct(k + 1, ".");
+                if (column && (y - x) % 2 == 0) {
+                    st.names.push_back(tok(y).text);
+                    st.aliased.push_back(false);
+                    return;
+                }
+            }
             st.names.push_back(alias.isEmpty() ? text(a, e) : alias);
             st.aliased.push_back(!alias.isEmpty());
         };

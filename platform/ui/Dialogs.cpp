@@ -7,6 +7,7 @@
 #include "platform/ui/Printer.h"
 #include "platform/vb/Errore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
+#include <QStandardPaths>
 
 namespace ui {
 
@@ -43,12 +46,34 @@ QString describe(const FileDialogRequest& r) { return kindName(r.kind) + QString
 
 // The folder and name a file dialog starts from.
 QString startPath(const FileDialogRequest& r) {
-    if (r.fileName.isEmpty()) return r.initDir;
+    const QString dir = !r.initDir.isEmpty() && QFileInfo(r.initDir).isDir() ? r.initDir : documentsFolder();
+    if (r.fileName.isEmpty()) return dir;
     const QFileInfo fi(r.fileName);
     const bool wildcard = r.fileName.contains(QLatin1Char('*')) || r.fileName.contains(QLatin1Char('?'));
-    if (fi.isAbsolute()) return wildcard ? fi.absolutePath() : r.fileName;
-    if (wildcard) return r.initDir;
-    return r.initDir.isEmpty() ? r.fileName : QDir(r.initDir).filePath(r.fileName);
+    if (fi.isAbsolute()) {
+        if (QFileInfo(fi.absolutePath()).isDir()) return wildcard ? fi.absolutePath() : r.fileName;
+        return wildcard ? dir : QDir(dir).filePath(fi.fileName());
+    }
+    if (wildcard) return dir;
+    return QDir(dir).filePath(r.fileName);
+}
+
+// The dialog's own commands that would change the disk: renaming and
+// deleting (its menu items and the Delete key); in an open dialog, making a
+// folder too.
+void keepDiskAsItIs(QFileDialog& d, bool readOnly) {
+    if (readOnly) d.setOption(QFileDialog::ReadOnly);
+    for (QAction* a : d.findChildren<QAction*>()) {
+        const QString n = a->objectName();
+        if (n == QLatin1String("qt_rename_action") || n == QLatin1String("qt_delete_action") ||
+            (readOnly && n == QLatin1String("qt_new_folder_action"))) {
+            a->setEnabled(false);
+            a->setVisible(false);
+        }
+    }
+    for (QShortcut* k : d.findChildren<QShortcut*>())
+        for (const QKeySequence& keys : k->keys())
+            if (keys == QKeySequence(Qt::Key_Delete)) k->setEnabled(false);
 }
 
 // Shows form as a top-level window and makes it the active one at once.
@@ -75,6 +100,11 @@ QStringList qtFilters(const QString& filter) {
     return out;
 }
 
+QString documentsFolder() {
+    const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !d.isEmpty() && QFileInfo(d).isDir() ? d : QDir::homePath();
+}
+
 void setDialogService(std::shared_ptr<DialogService> service) { current() = std::move(service); }
 
 DialogService& dialogService() {
@@ -92,19 +122,38 @@ std::optional<QString> QtDialogService::chooseFile(const FileDialogRequest& r) {
     QWidget* parent = QApplication::activeWindow();
     const QStringList filters = qtFilters(r.filter);
     QString selected = filters.value(r.filterIndex - 1);
-    QString path;
+    QFileDialog d(parent, r.title);
+    // Qt's own dialog: one the desktop would offer could delete files.
+    d.setOption(QFileDialog::DontUseNativeDialog);
     switch (r.kind) {
     case FileDialogRequest::Open:
-        path = QFileDialog::getOpenFileName(parent, r.title, startPath(r), filters.join(QStringLiteral(";;")), &selected);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setAcceptMode(QFileDialog::AcceptOpen);
         break;
     case FileDialogRequest::Save:
-        path = QFileDialog::getSaveFileName(parent, r.title, startPath(r), filters.join(QStringLiteral(";;")), &selected,
-                                            r.overwritePrompt ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        if (!r.overwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite);
         break;
     case FileDialogRequest::Folder:
-        path = QFileDialog::getExistingDirectory(parent, r.title, r.initDir);
+        d.setFileMode(QFileDialog::Directory);
+        d.setOption(QFileDialog::ShowDirsOnly);
         break;
     }
+    if (r.kind != FileDialogRequest::Folder) {
+        d.setNameFilters(filters);
+        if (!selected.isEmpty()) d.selectNameFilter(selected);
+    }
+    const QString start = r.kind == FileDialogRequest::Folder ? startPath(FileDialogRequest{.initDir = r.initDir}) : startPath(r);
+    if (QFileInfo(start).isDir()) {
+        d.setDirectory(start);
+    } else {
+        d.setDirectory(QFileInfo(start).absolutePath());
+        d.selectFile(QFileInfo(start).fileName());
+    }
+    keepDiskAsItIs(d, r.kind == FileDialogRequest::Open);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = d.selectedFiles().first();
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path);
 }

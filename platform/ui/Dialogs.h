@@ -12,6 +12,12 @@
 // The default service is the Qt face, or the silent face when Qt runs without
 // a screen (offscreen or minimal platform).
 //
+// Qt's file dialogs pick a file for the program and never change the disk
+// themselves: an open dialog is read-only (no new folder, renaming or
+// deleting); a save or folder dialog may make a new folder but neither
+// renames nor deletes. A dialog whose folder is not given, or does not
+// exist, starts in the user's documents folder.
+//
 // CommonDialog is the dialog control a window keeps (its properties as the
 // language has them). Filters are written as "Description|*.ext|...". With
 // cancelError set, a cancelled dialog raises error 32755; without it the
@@ -58,6 +64,11 @@ public:
     // Shows form modally; returns when it is hidden or unloaded.
     virtual void runModal(Form& form) = 0;
 };
+
+// The user's documents folder (the desktop's, else the home folder), where
+// file dialogs and printing to a file start when the program names no
+// folder of its own.
+QString documentsFolder();
 
 void setDialogService(std::shared_ptr<DialogService> service);
 DialogService& dialogService();

@@ -531,6 +531,7 @@ void MdiForm::activateChild(Form* f) {
     if (activeChild_ == f) return;
     QPointer<Form> prev = activeChild_;
     activeChild_ = f;
+    Menu::refreshAll();  // the keys are the active child's
     if (prev && prev->loaded() && prev->onDeactivate) detail::raise(nullptr, "Deactivate", prev->onDeactivate);
     if (f->onActivate) detail::raise(nullptr, "Activate", f->onActivate);
 }
@@ -551,6 +552,7 @@ void MdiForm::childGone(Form* f) {
         return;
     }
     activeChild_ = nullptr;
+    Menu::refreshAll();
     if (f->loaded() && f->onDeactivate) detail::raise(nullptr, "Deactivate", f->onDeactivate);
 }
 

@@ -48,8 +48,16 @@ ComboBox::ComboBox(QWidget* parent, int style)
     }
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] {
         const bool byCode = byCode_;
+        userChanged_ = !byCode;
         if (style_ == vbComboDropDownList) textShownChanged(true);
         choiceChanged(byCode);
+    });
+    // The user picks the item already chosen: Qt reports no change, the
+    // Windows control a Click all the same.
+    QObject::connect(this, &QComboBox::activated, this, [this](int index) {
+        const bool changed = userChanged_;
+        userChanged_ = false;
+        if (!changed && index >= 0 && index == currentIndex()) choiceChanged(false);
     });
 }
 

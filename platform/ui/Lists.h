@@ -74,6 +74,9 @@ protected:
 
     QString lastText_;
     bool byCode_ = false;
+    // The user's choice changed the item: the activation that follows is
+    // that same Click.
+    bool userChanged_ = false;
 
 private:
     int style_;

@@ -7,9 +7,28 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 namespace ui {
+
+namespace {
+QList<Menu*> menusOf(const QObject* window) {
+    QList<Menu*> out;
+    for (QObject* o : window->findChildren<QObject*>())
+        if (auto* m = dynamic_cast<Menu*>(o)) out.append(m);
+    return out;
+}
+
+bool bindsKeys(const Form* f, const QKeySequence& keys) {
+    for (const Menu* m : menusOf(f))
+        if (m->shortcut() == keys && m->canBeChosen()) return true;
+    return false;
+}
+
+// A child window shown inside the main window.
+bool insideMain(const Form* f) { return f && f->mdiChild() && qobject_cast<QMdiSubWindow*>(f->parentWidget()); }
+}  // namespace
 
 Menu::Menu(QObject* parent, QWidget* host, QWidget* window, const QString& name, const QString& caption)
     : QObject(parent), Control(this, vbButtonFace, vbMenuText), action_(new QAction(this)), host_(host),
@@ -72,13 +91,13 @@ void Menu::setCaption(const QString& caption) {
 void Menu::setEnabled(bool on) {
     enabled_ = on;
     action_->setEnabled(on);
-    refresh();
+    refreshKeys();
 }
 
 void Menu::setVisible(bool on) {
     visible_ = on;
     action_->setVisible(on);
-    refresh();
+    refreshKeys();
 }
 
 void Menu::setChecked(bool on) {
@@ -89,7 +108,15 @@ void Menu::setChecked(bool on) {
 
 void Menu::setShortcut(const QKeySequence& keys) {
     shortcut_ = keys;
+    refreshKeys();
+}
+
+void Menu::refreshKeys() {
     refresh();
+    // A child's item decides whether the main window's item keeps its keys.
+    if (!insideMain(dynamic_cast<const Form*>(window_))) return;
+    if (MdiForm* main = mdiForm())
+        for (Menu* m : menusOf(main)) m->action_->setShortcut(m->keysAnswer() ? m->shortcut_ : QKeySequence());
 }
 
 bool Menu::canBeChosen(const Menu* popup) const {
@@ -98,9 +125,31 @@ bool Menu::canBeChosen(const Menu* popup) const {
     return true;
 }
 
+
+bool Menu::keysAnswer() const {
+    if (shortcut_.isEmpty() || !canBeChosen()) return false;
+    const auto* f = dynamic_cast<const Form*>(window_);
+    if (const auto* main = dynamic_cast<const MdiForm*>(f)) {
+        const Form* child = main->activeForm();
+        return !(child && child->loaded() && insideMain(child) && bindsKeys(child, shortcut_));
+    }
+    if (insideMain(f)) {
+        const MdiForm* main = mdiForm();
+        return !main || main->activeForm() == f;
+    }
+    return true;
+}
+
 void Menu::refresh() {
-    action_->setShortcut(canBeChosen() ? shortcut_ : QKeySequence());
+    action_->setShortcut(keysAnswer() ? shortcut_ : QKeySequence());
     for (Menu* m : items()) m->refresh();
+}
+
+void Menu::refreshAll() {
+    for (Form* f : forms())
+        for (Menu* m : menusOf(f)) m->action_->setShortcut(m->keysAnswer() ? m->shortcut_ : QKeySequence());
+    if (MdiForm* main = mdiForm(); main && !forms().contains(main))
+        for (Menu* m : menusOf(main)) m->action_->setShortcut(m->keysAnswer() ? m->shortcut_ : QKeySequence());
 }
 
 bool Menu::click(const Menu* popup) {

@@ -7,7 +7,10 @@
 // Click and leaves the mark to the handler.
 //
 // A shortcut answers only while the item and all the items above it are
-// visible and enabled: a hidden item never answers its key.
+// visible and enabled: a hidden item never answers its key. Keys have one
+// binding, the active window's: a child window's items answer only while it
+// is the main window's active child, and the main window's item leaves its
+// key to the active child when one of the child's items has the same key.
 //
 // MenuArray: an array of items grown at run time; element lbound() is the one
 // built with the window, load(i) adds element i after the last element, with
@@ -63,11 +66,18 @@ public:
     QMenu* submenu() const { return submenu_; }
 
     static Menu* createTopLevel(Form& form, const QString& name, const QString& caption);
+    // Sets every loaded window's shortcuts anew: the main window's active
+    // child changed.
+    static void refreshAll();
 
 private:
     friend class MenuArray;
     Menu(QObject* parent, QWidget* host, QWidget* window, const QString& name, const QString& caption);
     void refresh();
+    // Whether the item's keys answer now (see the top of this file).
+    bool keysAnswer() const;
+    // This item's and, for a child window's item, the main window's.
+    void refreshKeys();
 
     QAction* action_;
     QMenu* submenu_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/ui/Printer.h"
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 
@@ -42,7 +43,7 @@ QPrinter& Printer::device() {
 }
 
 QString Printer::outputFileName() const {
-    return s_->outputFile.isEmpty() ? QDir::temp().filePath(QStringLiteral("stampa.pdf")) : s_->outputFile;
+    return s_->outputFile.isEmpty() ? QDir(documentsFolder()).filePath(QStringLiteral("stampa.pdf")) : s_->outputFile;
 }
 
 void Printer::setOutputFileName(const QString& path) {

@@ -6,7 +6,8 @@
 // the printer. The printer is the one chosen in the last printer dialog
 // (CommonDialog::showPrinter), else the default printer; when the machine
 // has none, or an output file is set, the pages go to a PDF file
-// (outputFileName(), by default "stampa.pdf" in the temporary folder; an
+// (outputFileName(), by default "stampa.pdf" in the user's documents folder
+// (documentsFolder() of Dialogs.h); an
 // empty name set goes back to that rule).
 // A failure to start the document raises error 482.
 

@@ -1,12 +1,23 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/EventBoundary.h"
 
+#include "platform/ui/EventHub.h"
 #include "platform/ui/Look.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
+
+#include <limits>
+#include <utility>
 
 namespace ui {
 
@@ -57,11 +68,166 @@ private:
     QPlainTextEdit* edit_;
     const int* max_;
 };
+
+struct AfterKey {
+    int code = 0;
+    QString text;
+};
+AfterKey& afterKey() {
+    static AfterKey pending;
+    return pending;
+}
 }  // namespace
+
+// The multi-line editor: whatever the user pastes or drops is typed.
+class PlainEditor : public QPlainTextEdit {
+public:
+    PlainEditor(QWidget* parent, TextBox* box) : QPlainTextEdit(parent), box_(box) {}
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source && source->hasText()) box_->typeText(source->text());
+    }
+
+private:
+    TextBox* box_;
+};
+
+// What the user puts into the box through its editor: a key that a KeyPress
+// handler asked more text for, and pasted or dropped text.
+class TypingGuard : public QObject {
+public:
+    TypingGuard(QWidget* editor, TextBox* box) : QObject(editor), box_(box) {}
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        switch (ev->type()) {
+        case QEvent::FocusIn: TextBox::takeAfterKey(QString()); return false;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (box_->line_ && k->matches(QKeySequence::Paste)) {
+                box_->typeText(QGuiApplication::clipboard()->text());
+                return true;
+            }
+            const QString after = TextBox::takeAfterKey(k->text());
+            if (after.isEmpty() || box_->locked()) return false;
+            box_->typeText(k->text() + after);
+            return true;
+        }
+        default: break;
+        }
+        QLineEdit* line = box_->line_;
+        if (!line || o != line) return false;
+        switch (ev->type()) {
+        case QEvent::ContextMenu: {
+            // The standard menu, its Paste typing the clipboard's text.
+            auto* c = static_cast<QContextMenuEvent*>(ev);
+            QPointer<QMenu> menu = line->createStandardContextMenu();
+            if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+                paste->disconnect();
+                QPointer<TextBox> box(box_);
+                QObject::connect(paste, &QAction::triggered, line, [box] {
+                    if (box) box->typeText(QGuiApplication::clipboard()->text());
+                });
+            }
+            menu->exec(c->globalPos());
+            delete menu;
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(ev);
+            if (m->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+            if (box_->locked()) return true;
+            line->deselect();
+            line->setCursorPosition(line->cursorPositionAt(m->position().toPoint()));
+            box_->typeText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(ev);
+            if (box_->locked() || !d->mimeData()->hasText()) return false;
+            line->deselect();
+            line->setCursorPosition(line->cursorPositionAt(d->position().toPoint()));
+            box_->typeText(d->mimeData()->text());
+            d->acceptProposedAction();
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    TextBox* box_;
+};
+
+void TextBox::typeAfterKey(int code, const QString& text) { afterKey() = AfterKey{code, text}; }
+
+QString TextBox::takeAfterKey(const QString& key) {
+    AfterKey pending = std::exchange(afterKey(), AfterKey{});
+    if (pending.text.isEmpty() || key != QString(EventHub::cp1252Char(pending.code))) return QString();
+    return pending.text;
+}
+
+QStringList TextBox::typedForm(const QString& text) {
+    QString t = text;
+    if (line_) {
+        t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    } else {
+        t = toEditor(t);
+    }
+    QStringList keys;
+    if (!onKeyPress) {
+        for (QChar ch : t) keys << QString(ch);
+        return keys;
+    }
+    QPointer<QObject> guard(object());
+    for (QChar ch : t) {
+        const bool lineBreak = ch == QLatin1Char('\n');
+        int k = lineBreak ? 13 : EventHub::cp1252Code(ch);
+        onKeyPress(k);
+        if (!guard) return QStringList();
+        if (k == 0 || (k < 32 && k != 13)) continue;
+        const QString typed = k == 13 ? QStringLiteral("\n") : QString(EventHub::cp1252Char(k));
+        keys << typed + takeAfterKey(typed);
+    }
+    return keys;
+}
+
+void TextBox::typeText(const QString& text) {
+    if (locked_) return;
+    QPointer<TextBox> self(this);
+    const QStringList keys = typedForm(text);
+    if (!self || keys.isEmpty()) return;
+    // What fits of the maximum length, a key and what it asked for together.
+    int room = 0;
+    if (line_) {
+        room = line_->maxLength() - static_cast<int>(line_->text().size() - line_->selectedText().size());
+    } else {
+        const QTextCursor c = plain_->textCursor();
+        const int length = static_cast<int>(fromEditor(plain_->toPlainText()).size());
+        const int selected =
+            static_cast<int>(fromEditor(c.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))).size());
+        room = maxLength_ > 0 ? maxLength_ - (length - selected) : std::numeric_limits<int>::max();
+    }
+    QString in;
+    for (const QString& key : keys) {
+        const int size = static_cast<int>(key.size() + key.count(QLatin1Char('\n')));
+        if (size > room) break;
+        room -= size;
+        in += key;
+    }
+    if (line_) {
+        if (!in.isEmpty() || line_->hasSelectedText()) line_->insert(in);
+        return;
+    }
+    QTextCursor c = plain_->textCursor();
+    c.insertText(in);
+    plain_->setTextCursor(c);
+}
 
 TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(this, vbWindowBackground, vbWindowText) {
     if (multiLine) {
-        plain_ = new QPlainTextEdit(this);
+        plain_ = new PlainEditor(this, this);
         plain_->setTabChangesFocus(true);
         plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         plain_->installEventFilter(new LengthGuard(plain_, &maxLength_));
@@ -71,6 +237,9 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
         QObject::connect(line_, &QLineEdit::textChanged, this, [this] { edited(); });
     }
     QWidget* e = editor();
+    // Installed before the window layer's filter, so it sees a key after the
+    // KeyPress handlers had it.
+    e->installEventFilter(new TypingGuard(e, this));
     setFocusProxy(e);
     setFocusPolicy(e->focusPolicy());
     setSizePolicy(e->sizePolicy());

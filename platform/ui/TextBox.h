@@ -10,10 +10,16 @@
 // - selStart/selLength/selText count characters of text() (CR LF as two).
 // - passwordChar(): "*" shows one star per character; "" shows the text.
 // - borderStyle(): 1 with a border (the default), 0 flat.
+// - Pasting (keys, context menu, middle button, dropping text) types the
+//   text: each character passes the box's KeyPress handler, as if typed
+//   (0 drops it, another code replaces it, typeAfterKey adds to it); a
+//   single-line box takes line breaks as blanks. Without a handler the text
+//   goes in as it is.
 // Default colours: window background on window text.
 
 #include "platform/ui/Control.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
@@ -50,6 +56,12 @@ public:
 
     std::function<void()> onChange;
 
+    // Called by a KeyPress handler that leaves the key `code`: the text box
+    // that receives that key types `text` right after it, within its maximum
+    // length (a register field writes a typed "è" as "E" followed by "'").
+    // A request no key takes is forgotten at the next key a text box gets.
+    static void typeAfterKey(int code, const QString& text);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -58,7 +70,16 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    friend class TypingGuard;
+    friend class PlainEditor;
     void edited();
+    // Text that goes in as typed: each character through onKeyPress, with
+    // what the handler asked to type after it.
+    QStringList typedForm(const QString& text);
+    void typeText(const QString& text);
+    // The request of typeAfterKey for the key whose text is `key`, taken.
+    static QString takeAfterKey(const QString& key);
+
     void limitLine();
     void selectRange(int start, int length);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <locale.h>
 
 namespace vb {
 
@@ -243,7 +244,9 @@ double val(const QString& text) {
         }
         if (exDigits) num += ex;
     }
-    double v = std::strtod(num.c_str(), nullptr);
+    // Read in the C locale whatever the session's: the decimal point is ".".
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    double v = strtod_l(num.c_str(), nullptr, cLocale);
     if (std::isinf(v)) throw Errore(err::Overflow);
     return v;
 }

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -114,8 +115,10 @@ Digits decimalDigits(double x, int decimals) {
         r.fraction = QString(decimals, QLatin1Char('0'));
         return r;
     }
+    // "d.dddddddddddddde±x" as printf's "%.14e" in the C locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", x);
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     QString mant = QString::fromLatin1(buf, 1) + QString::fromLatin1(buf + 2, 14);
     int exp = std::atoi(buf + 17);
     int point = exp + 1;  // digits before the decimal point

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -34,9 +35,10 @@ int64_t toWhole(double v, double lo, double hi) {
 
 QString formatDouble(double v, int precision) {
     if (v == 0.0) return QStringLiteral("0");
+    // As printf's "%G" in the C locale, whatever the session's locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, v);
-    QString s = QString::fromLatin1(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+    QString s = QString::fromLatin1(buf, written.ptr - buf).toUpper();
     // The language writes the exponent with at least two digits ("1E+20", "1E-05").
     int e = s.indexOf(QLatin1Char('E'));
     if (e >= 0) {

@@ -129,7 +129,7 @@ bool validate(xmlDocPtr doc, const detail::SchemaData& schemas, ParseError& erro
     xmlSchemaFreeValidCtxt(v);
     if (r == 0) return true;
     error = {err::DocumentoNonValido,
-             capture.message().isEmpty() ? QStringLiteral("Il documento non è conforme allo schema.") : capture.message(),
+             capture.hasError() ? capture.italiano() : QStringLiteral("Il documento non è conforme allo schema."),
              capture.line()};
     return false;
 }
@@ -269,7 +269,7 @@ xmlDocPtr parse(Read read, const QString& textForEncoding, bool fromText, const 
         if (!doc) {
             const bool empty = capture.code() == XML_ERR_DOCUMENT_EMPTY;
             error = {empty ? err::NessunElementoRadice : err::DocumentoMalformato,
-                     capture.message().isEmpty() ? QStringLiteral("Il documento non può essere letto.") : capture.message(),
+                     capture.hasError() ? capture.italiano() : QStringLiteral("Il documento non può essere letto."),
                      capture.line()};
             if (empty && capture.message().isEmpty()) error.reason = QStringLiteral("Il documento non ha un elemento radice.");
             return nullptr;

@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <bit>
+#include <clocale>
+#include <locale.h>
 #include <cstring>
 #include <functional>
 
@@ -36,6 +38,23 @@ constexpr qint64 kMaxEntityExpansionBytes = 4LL * 1024 * 1024;
 
 // The parser options of every document this layer reads.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+
+// libxml2 and libxslt write a number as text with the C library's numeric
+// conventions: while one lives, this thread has the C locale's ("." as the
+// decimal point) whatever the session's locale.
+class NumericLocaleC {
+public:
+    NumericLocaleC() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        previous_ = uselocale(c);
+    }
+    ~NumericLocaleC() { uselocale(previous_); }
+    NumericLocaleC(const NumericLocaleC&) = delete;
+    NumericLocaleC& operator=(const NumericLocaleC&) = delete;
+
+private:
+    locale_t previous_;
+};
 
 inline const xmlChar* xc(const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); }
 
@@ -148,6 +167,10 @@ QString takeString(xmlChar* s);
 
 // Collects the first error that libxml2 or libxslt report on this thread
 // while it lives, and keeps them off stderr.
+// What is wrong with a document in Italian, from libxml2's error (domain,
+// code, and the names its English message quotes), with the line when known.
+QString motivoItaliano(int domain, int code, const QString& message, int line);
+
 class ErrorCapture {
 public:
     ErrorCapture();
@@ -158,6 +181,9 @@ public:
     bool hasError() const { return has_; }
     int code() const { return code_; }
     int line() const { return line_; }
+    int domain() const { return domain_; }
+    // The reason in Italian, with the line (see motivoItaliano).
+    QString italiano() const { return motivoItaliano(domain_, code_, message_, line_); }
     // The reason without trailing line breaks ("" when none was reported).
     const QString& message() const { return message_; }
 
@@ -168,6 +194,7 @@ private:
     bool has_ = false;
     bool structuredSeen_ = false;
     int code_ = 0;
+    int domain_ = 0;
     int line_ = 0;
     QString message_;
     QString generic_;

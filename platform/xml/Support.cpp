@@ -100,6 +100,7 @@ void ErrorCapture::structured(void* ctx, xmlErrorPtr e) {
     self->structuredSeen_ = true;
     self->has_ = true;
     self->code_ = e->code;
+    self->domain_ = e->domain;
     self->line_ = e->line;
     self->message_ = QString::fromUtf8(e->message ? e->message : "").trimmed();
 }

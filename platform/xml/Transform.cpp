@@ -13,6 +13,7 @@ namespace xml {
 
 using detail::Access;
 using detail::ErrorCapture;
+using detail::NumericLocaleC;
 
 namespace {
 
@@ -134,6 +135,7 @@ QString transformToHtml(const Document& doc, const QString& styleSheetPath) {
     bool failed;
     {
         DeclarationAside aside(tree);
+        const NumericLocaleC numbers;
         const Input in(tree, style.p);
         xmlDocPtr input = in.get();
         xsltTransformContextPtr ctxt = xsltNewTransformContext(style.p, input);
@@ -160,7 +162,7 @@ QString transformToHtml(const QString& xmlPath, const QString& styleSheetPath) {
     Document doc;
     if (!doc.load(xmlPath)) {
         const ParseError& e = doc.parseError();
-        throw vb::Errore(e.errorCode, e.line > 0 ? QStringLiteral("%1 (riga %2)").arg(e.reason).arg(e.line) : e.reason);
+        throw vb::Errore(e.errorCode, e.reason);  // the reason names the line
     }
     return transformToHtml(doc, styleSheetPath);
 }

@@ -1,6 +1,7 @@
 #include "tests/support/UiTest.h"
 
 #include "platform/ui/EventBoundary.h"
+#include "platform/vb/Locale.h"
 
 #include <QTest>
 
@@ -24,6 +25,7 @@ public:
         static char* argv[] = {name, nullptr};
         // The program's application object: errors leaving a handler stop at the event boundary.
         app_ = new ui::Application(argc, argv);
+        vb::keepNumericLocaleC();  // as the program does after creating its application
         previousHandler = qInstallMessageHandler(quietHandler);
     }
 

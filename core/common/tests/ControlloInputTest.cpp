@@ -5,6 +5,10 @@
 #include "core/common/tests/Ambiente.h"
 #include "platform/ui/Ui.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace commonControlloInput;
@@ -32,8 +36,10 @@ TEST_P(FiltriTasti, KeepReplaceOrDropTheKey) {
 #define F(f) f, #f
 INSTANTIATE_TEST_SUITE_P(Tabella, FiltriTasti, ::testing::Values(
     Tasto{F(FiltroPassaCaratteri), 'a', 'A'}, Tasto{F(FiltroPassaCaratteri), 'Z', 'Z'},
-    Tasto{F(FiltroPassaCaratteri), ' ', ' '}, Tasto{F(FiltroPassaCaratteri), 232 /* è */, 0},
-    Tasto{F(FiltroPassaCaratteri), 224 /* à: its capital is 192 */, 0}, Tasto{F(FiltroPassaCaratteri), 255 /* ÿ */, 0},
+    Tasto{F(FiltroPassaCaratteri), ' ', ' '}, Tasto{F(FiltroPassaCaratteri), 232 /* è: E and then ' */, 'E'},
+    Tasto{F(FiltroPassaCaratteri), 224 /* à */, 'A'}, Tasto{F(FiltroPassaCaratteri), 255 /* ÿ */, 0},
+    Tasto{F(FiltroPassaCaratteri), 128 /* € */, 'E'}, Tasto{F(FiltroPassaCaratteri), 193 /* Á: not the register's */, 0},
+    Tasto{F(FiltroPassaCaratteriSenzaSpazi), 217 /* Ù */, 'U'}, Tasto{F(FiltroPassaCaratteriRiga), 236 /* ì */, 'I'},
     Tasto{F(FiltroPassaCaratteri), 13, 13}, Tasto{F(FiltroPassaCaratteri), 10, 10},
     Tasto{F(FiltroPassaCaratteri), 8, 8}, Tasto{F(FiltroPassaCaratteri), '[', 0}, Tasto{F(FiltroPassaCaratteri), '~', 0},
     Tasto{F(FiltroPassaCaratteri), 9, 0},
@@ -75,8 +81,46 @@ TEST_F(FiltriInFinestra, TheBoxShowsWhatTheFilterLeaves) {
     uitest::showActive(&box);
     uitest::focus(box.editor());
     uitest::type(box.editor(), QStringLiteral("via è 1[a]"));
-    EXPECT_EQ(box.text().toStdString(), "VIA  1A");
+    EXPECT_EQ(box.text().toStdString(), "VIA E' 1A");
 }
+
+// Accented letters typed or pasted into an upper-case field take the
+// register's spelling, within the field's length; a letters-only field
+// still drops them.
+struct Incollato {
+    bool multiLinea;
+    void (*filtro)(int&);
+    int lunghezza;
+    const char* digitato;  // typed key by key
+    const char* incollato;  // then pasted at the end
+    const char* atteso;
+};
+
+class AccentiInFinestra : public prova::Ambiente, public ::testing::WithParamInterface<Incollato> {};
+
+TEST_P(AccentiInFinestra, TheRegistersSpellingGoesIn) {
+    const Incollato& p = GetParam();
+    ui::TextBox box(nullptr, p.multiLinea);
+    box.setMaxLength(p.lunghezza);
+    box.onKeyPress = [f = p.filtro](int& k) { f(k); };
+    uitest::showActive(&box);
+    uitest::focus(box.editor());
+    uitest::type(box.editor(), QString::fromUtf8(p.digitato));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(p.incollato));
+    QTest::keyClick(box.editor(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box.text().toStdString(), p.atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campi, AccentiInFinestra,
+    ::testing::Values(
+        Incollato{false, FiltroPassaCaratteri, 0, "Il capitale è stato", "", "IL CAPITALE E' STATO"},
+        Incollato{false, FiltroPassaCaratteri, 0, "", "perché già più città", "PERCHE' GIA' PIU' CITTA'"},
+        Incollato{false, FiltroPassaCaratteriRiga, 0, "Forlì ", "100 € e [x]", "FORLI' 100 E. E X"},
+        Incollato{true, FiltroPassaCaratteri, 0, "", "Società\nè", "SOCIETA'\r\nE'"},
+        Incollato{false, FiltroPassaCaratteri, 4, "caff", "è", "CAFF"},
+        Incollato{false, FiltroPassaCaratteri, 6, "caff", "èè", "CAFFE'"},
+        Incollato{false, FiltroPassaLettere, 0, "città", "è", "CITT"}));
 
 // ---- Text clean-up ---------------------------------------------------------------
 

@@ -343,6 +343,74 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
     banco.tvModuli_DblClick();
 }
 
+// An INT S of older specifications is converted on the user's Yes, and the
+// filing leaves its old specification with the conversion, in its
+// transaction: a conversion that fails opens nothing and leaves the filing to
+// convert (the question comes again, and the output still refuses it); from
+// the panel list as from the tree.
+class ConversioneINTS : public ProvaPratiche, public ::testing::WithParamInterface<bool> {
+protected:
+    long praticaVecchia() {
+        esegui(QStringLiteral("INSERT INTO versioneSPECIFICHE (ID, Versione, Descrizione, VersioneU3T) VALUES "
+                              "(0, '640', 'Specifiche 640', '640')"));
+        const long id = pratica(QStringLiteral("2"), 10);
+        esegui(QStringLiteral("UPDATE PRATICHE SET VersioneSpecifica = 0 WHERE IDPratica = ?"), {vb::Variant(id)});
+        esegui(QStringLiteral("INSERT INTO MODULO_INTS (IDINTS) VALUES (50)"));
+        rigaAlbero(id, 3, QStringLiteral("S"), 50);
+        esegui(QStringLiteral("INSERT INTO MODULO_INTS_SOCIENTRATIUSCITI (IDModulo_INTS) VALUES (50)"));
+        esegui(QStringLiteral("INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro, daCompilare) "
+                               "VALUES (?, 50, 'S', 3, True)"),
+               {vb::Variant(id)});
+        // This version opens no INT S window: the conversion is what is looked at.
+        esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_99_Altro' WHERE Identificativo = 'S'"));
+        return id;
+    }
+    long versione(long id) {
+        return valore(QStringLiteral("SELECT VersioneSpecifica FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)})
+            .toLong();
+    }
+    void doppioClic(frm_4_GruppoModelliPratiche& banco, long id) {
+        banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(ChiaviAlbero::chiaveModulo(id, 3, 50))));
+        banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
+        if (!GetParam()) {
+            banco.tvModuli_DblClick();
+            return;
+        }
+        ASSERT_GT(banco.TvRiquadri->nodeCount(), 0);
+        banco.TvRiquadri->setSelectedItem(banco.TvRiquadri->node(1));
+        banco.TvRiquadri_DblClick();
+    }
+};
+
+TEST_P(ConversioneINTS, UnaConversioneFallitaLasciaLaPraticaDaConvertire) {
+    const long id = praticaVecchia();
+    boxes->answer(ui::vbOK, QStringLiteral("Il Modello INTS non è più previsto con le specifiche 6.5"));
+    boxes->answer(ui::vbNo, QStringLiteral("La pratica è stata creata con specifiche vecchie"));
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    EXPECT_EQ(boxes->pending(), 0);
+
+    // The partners' table gone from under the workbench: the first step fails.
+    db().tableDefs()[QStringLiteral("MODULO_INTS_SOCIENTRATIUSCITI")]->setName(QStringLiteral("ALTROVE"));
+    boxes->answer(ui::vbYes, QStringLiteral("Converto l'INTS in un modulo S?"));
+    boxes->answer(ui::vbOK, QStringLiteral("Errore n. "));
+    doppioClic(banco, id);
+    EXPECT_EQ(boxes->pending(), 0) << "the failure told, no window opened";
+    EXPECT_EQ(versione(id), 0) << "still of the old specification";
+    EXPECT_TRUE(banco.praticaInUso->HasOldSpefication());
+    db().tableDefs()[QStringLiteral("ALTROVE")]->setName(QStringLiteral("MODULO_INTS_SOCIENTRATIUSCITI"));
+
+    // Asked again, it goes through.
+    boxes->answer(ui::vbYes, QStringLiteral("Converto l'INTS in un modulo S?"));
+    boxes->answer(ui::vbOK, QStringLiteral("non può essere compilato in questa versione del programma"));
+    doppioClic(banco, id);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(versione(id), 1);
+    EXPECT_FALSE(banco.praticaInUso->HasOldSpefication());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTS_SOCIENTRATIUSCITI WHERE IDModulo_INTS = 50")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DaAlberoEDaRiquadri, ConversioneINTS, ::testing::Values(false, true));
+
 // ---- header --------------------------------------------------------------------------------
 
 TEST_F(BancoTest, SalvareLIntestazioneScriveLaPraticaEIlModuloBase) {

@@ -396,10 +396,6 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
     sede.cerca = &cmdCerca(0);
     sede.normalizza = &cmdNormalizza(0);
     indirizzi.push_back(sede);
-    // Leaving the municipality searches it, as "Ce&rca" does.
-    txtComune->onLostFocus = [this] {
-        if (cmdCerca(0).onClick) cmdCerca(0).onClick();
-    };
 
     struct Voce {
         ui::TextBox* codice;

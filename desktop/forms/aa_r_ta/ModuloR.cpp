@@ -126,19 +126,10 @@ void ModuloR::dichiaraSede(int riquadro, int scheda, const QString& titoloCodici
     sede.normalizzazione = &txt(35);
     sede.cerca = cmdCerca;
     sede.normalizza = &cmdNormalizza(0);
+    sede.avvisoStatoVuoto = true;
     // The save checks the municipality after the state and the province.
     sede.controlloAlSalvataggio = false;
     indirizzi.push_back(sede);
-    // The search asks for the state first; the skeleton's search follows.
-    cmdCerca->onClick = [this] {
-        if (txtStato(0).text().isEmpty())
-            ui::msgBox(QStringLiteral("Occorre compilare prima il campo relativo allo Stato"), ui::vbInformation,
-                       QStringLiteral("Attenzione"));
-    };
-    // Leaving the municipality searches it, as "Ce&rca" does.
-    txtComune->onLostFocus = [this] {
-        if (cmdCerca->onClick) cmdCerca->onClick();
-    };
     comportamento(txtComune, FiltroTasti::caratteri, PuliziaUscita::testo);
     valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
 }

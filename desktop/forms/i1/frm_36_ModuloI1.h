@@ -131,7 +131,6 @@ public:
     // Event handlers.
     void txt_Change(int Index);
     void txt_KeyDown(int Index, int& KeyCode, int Shift);
-    void txt_LostFocus(int Index);
     void Opt_Click(int Index);
     void Opt_KeyDown(int Index, int& KeyCode, int Shift);
     void chkTipoSelezione_Click(int Index);
@@ -210,7 +209,6 @@ private:
     void validaPannello(int pannello, ui::Control* schede);
     void regolaPreposto();
 
-    void regolaItalia(int Index);
     void abilitaDatiImpresa();
     void primaCifraINPS(char variante);
     void cercaPersonaDigitata();

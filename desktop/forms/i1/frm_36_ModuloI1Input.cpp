@@ -39,10 +39,8 @@ void frm_36_ModuloI1::collegaEventiI1() {
         rigaDaLasciare_ = -1;
         fuoco(txt(i + 1));
     });
-    txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
     Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
     Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
-    TxtStato.handle(&ui::TextBox::onChange, [this](int i) { regolaItalia(i); });
     TxtGradoPar.handle(&ui::TextBox::onChange, [this](int i) { TxtGradoPar_Change(i); });
     CmbGradoPar.handle(&ui::ComboBox::onClick, [this](int i) {
         txtDescGradoPar(i).setText(commonCombo::GetTestoCombo(CmbGradoPar(i), QStringLiteral("D")));
@@ -107,41 +105,6 @@ void frm_36_ModuloI1::txt_KeyDown(int Index, int&, int) {
     if (Index != 9 && Index != 10 && Index != 11) return;
     const int lunghezza = txt(Index).maxLength();
     if (lunghezza > 0 && txt(Index).text().length() == lunghezza - 1) rigaDaLasciare_ = Index;
-}
-
-// Leaving a municipality of Italy completes it, with its province and
-// postcode, from the municipalities' table (a name given in part opens the
-// search). The seat's follows the seat's country code.
-void frm_36_ModuloI1::txt_LostFocus(int Index) {
-    struct Comune {
-        int indice, stato, provincia;
-        ui::TextBox* cap;
-    };
-    const Comune comuni[] = {{48, 5, 1, &txt(3)}, {50, 4, 0, nullptr}, {49, 2, 6, nullptr}, {46, 6, 2, &txt(15)}};
-    for (const Comune& c : comuni) {
-        if (c.indice != Index) continue;
-        if (TxtStato(c.stato).text() != QLatin1String("I") || txt(Index).text().trimmed().isEmpty()) return;
-        comando("txt_LostFocus", [this, c] { commonCombo::RicercaComune(txt(c.indice), TxtPrv(c.provincia), c.cap, false); });
-        return;
-    }
-}
-
-// The province, its list and the municipality's search of an address are
-// usable only for Italy, also while a row is being loaded.
-void frm_36_ModuloI1::regolaItalia(int Index) {
-    struct Seguito {
-        int stato, provincia;
-        ui::CommandButton* cerca;
-    };
-    const Seguito seguiti[] = {{1, 3, &cmdCerca(4)}, {3, 6, &cmdCerca(1)}, {4, 0, &cmdCerca(0)},
-                               {5, 1, &cmdCerca(3)}, {6, 2, &cmdCerca(2)}};
-    for (const Seguito& s : seguiti) {
-        if (s.stato != Index) continue;
-        const bool italia = TxtStato(Index).text() == QLatin1String("I");
-        TxtPrv(s.provincia).setEnabled(italia);
-        CmbPrv(s.provincia).setEnabled(italia);
-        s.cerca->setEnabled(italia);
-    }
 }
 
 // ---- Code fields of their own -----------------------------------------------------------
@@ -342,5 +305,5 @@ void frm_36_ModuloI1::abilitaDatiImpresa() {
     for (int i : {14, 15, 17, 16, 18, 19, 20, 21, 22, 23, 24, 25, 64, 63})
         funzioniGUI::AbilitaDisabilitaControlloGUI(txt(i), true);
     // The seat's country decides its province and search, as everywhere.
-    regolaItalia(6);
+    RegolaItalia(&TxtStato(6));
 }

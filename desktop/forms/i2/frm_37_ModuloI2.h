@@ -235,7 +235,6 @@ public:
     void txtPrv_LostFocus(int Index);
     void txtComune_Change(int Index);
     void txtComune_KeyPress(int Index, int& KeyAscii);
-    void txtComune_LostFocus(int Index);
     // INPS company code and the selected declaration code.
     void txtCodINPS_Change();
     void txtCodINPS_KeyPress(int& KeyAscii);

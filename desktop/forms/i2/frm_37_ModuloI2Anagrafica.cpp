@@ -137,7 +137,6 @@ void frm_37_ModuloI2::collegaEventiAnagrafica() {
     txtPrv.handle(&ui::TextBox::onLostFocus, [this](int i) { txtPrv_LostFocus(i); });
     txtComune.handle(&ui::TextBox::onChange, [this](int i) { txtComune_Change(i); });
     txtComune.handle(&ui::TextBox::onKeyPress, [this](int i, int& k) { txtComune_KeyPress(i, k); });
-    txtComune.handle(&ui::TextBox::onLostFocus, [this](int i) { txtComune_LostFocus(i); });
 
     txtCodINPS->onChange = [this] { txtCodINPS_Change(); };
     txtCodINPS->onKeyPress = [this](int& k) { txtCodINPS_KeyPress(k); };
@@ -812,7 +811,6 @@ void frm_37_ModuloI2::txtComune_Change(int Index) {
 }
 
 void frm_37_ModuloI2::txtComune_KeyPress(int, int& KeyAscii) { commonControlloInput::FiltroPassaCaratteri(KeyAscii); }
-void frm_37_ModuloI2::txtComune_LostFocus(int) {}
 
 // ---- INPS company code and the selected declaration code ----------------------------------------
 

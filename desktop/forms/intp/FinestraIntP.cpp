@@ -295,6 +295,9 @@ InfoControl FinestraIntP::legame(ui::Control* c, const QString& tabella, int riq
     r.Obbligatorio = obbligatorio;
     r.formattazioneMigliaia = migliaia;
     r.campoIMF = imf;
+    // The length the form fixes, not the column's: the INPS company code
+    // takes 8 digits, as in I1.
+    if (campo.compare(QLatin1String("ac_codAziendaINPS"), Qt::CaseInsensitive) == 0) r.maxlenght = 8;
     return r;
 }
 
@@ -527,7 +530,7 @@ BloccoIndirizzo& FinestraIntP::aggiungiIndirizzo(int riquadro, int scheda, const
     BloccoIndirizzo b;
     b.riquadro = riquadro;
     b.titoloCodici = QString::fromUtf8(titolo);
-    b.titoloComune = b.titoloCodici;
+    // A place the save refuses shows the check's own box alone.
     b.schede = schedePrincipali;
     b.scheda = scheda;
     b.stato = &txtStato(stato);

@@ -466,6 +466,9 @@ void frm_41_ModuloIVA::costruisciGriglie() {
         }
         p.colonne = nomi.join(QStringLiteral(", "));
         p.massimoRighe = limite;
+        // With "Validazione Immediata" ticked a row's Ok validates the form
+        // and marks the panel and its rows.
+        p.validaDopoOkSeImmediata = true;
         griglie.push_back(p);
     };
     griglia(34, 7, 0, Cmd_EE, "MODULO_AE_EE", "IDSoggetto", "ID Soggetto", 7,

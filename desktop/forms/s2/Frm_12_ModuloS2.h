@@ -118,6 +118,9 @@ public:
     // "Q"), and the changed parts the save offers to copy into the registry.
     QString formaGiuridicaCorrente;
     QString tipoConversioneIntS;
+    // An accepted change of legal form the save re-plans the INT S panels
+    // for (the legal form, the registered one for an emptied box); "" none.
+    QString pianoIntSDaRegistrare;
     bool modificataDenominazione = false;
     bool modificataFormaGiuridica = false;
     bool modificatoCodiceFiscale = false;

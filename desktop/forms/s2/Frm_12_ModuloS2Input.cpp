@@ -88,7 +88,8 @@ void Frm_12_ModuloS2::costruisciComportamenti() {
              {{&Opt(c.si), QString::fromLatin1(c.valoreSi)}, {&Opt(c.no), QString::fromLatin1(c.valoreNo)}},
              {}});
     valoriNascosti.push_back({TxtSocProf, {{chkSocProf, QStringLiteral("X")}}, {}});
-    valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QStringLiteral("X")}}, {}});
+    // Any stored text ticks the box; ticking it writes "X".
+    valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
     valoriNascosti.push_back({TxtDescValuta, {}, {txtValuta}});
     cancellabili(Opt);
     cancellabili(Chc);
@@ -112,6 +113,7 @@ void Frm_12_ModuloS2::costruisciComportamenti() {
     sede.normalizzazione = &txt(41);
     sede.cerca = cmdCerca;
     sede.normalizza = &cmdNormalizza(0);
+    sede.provinciaColoreStato = true;
     indirizzi.push_back(sede);
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_S2"), QStringLiteral("CCIAAdi")};
 }
@@ -374,11 +376,12 @@ void Frm_12_ModuloS2::TxtCategoria_Change() {
 // ---- The legal form ---------------------------------------------------------------------
 
 // A code of two letters is looked up among the legal forms of companies and
-// the others; outside loading a change of legal form re-plans the filing's
-// INT S panels and tells what it means for the INT S capital, which the save
-// converts. A change the INT S cannot take leaves the window where it stood
-// before it: the previous code, legal form, conversion and banner. An
-// emptied box stands for the filing's registered legal form.
+// the others; outside loading a change of legal form is checked against the
+// filing's INT S panels and tells what it means for the INT S capital: the
+// save re-plans the panels and converts the capital with the form row. A
+// change the INT S cannot take leaves the window where it stood before it:
+// the previous code, legal form, conversion and banner. An emptied box
+// stands for the filing's registered legal form.
 void Frm_12_ModuloS2::TxtFormaGiur_Change() {
     const QString codice = TxtFormaGiur->text();
     if (codice.isEmpty()) {
@@ -410,7 +413,7 @@ void Frm_12_ModuloS2::TxtFormaGiur_Change() {
             tipoConversioneIntS = tipo;
             fraAvviso->setVisible(true);
             accettata = GestioneRiquadri::VerificaCambioFormaGiuridica(QStringLiteral("4"), g.idPraticaCorrente,
-                                                                        QStringLiteral("S"), codice);
+                                                                        QStringLiteral("S"), codice, false);
         } else if (codice.isEmpty()) {
             QString base;
             formaGiuridicaCorrente = DatiAnagraficiPratica::LeggiFormaGiuridicaPratica(g.idPraticaCorrente, base, true);
@@ -419,12 +422,16 @@ void Frm_12_ModuloS2::TxtFormaGiur_Change() {
                                       ? QString()
                                       : funzioniGUI::ConversioneCapitaleINTS(formaGiuridicaCorrente);
             accettata = GestioneRiquadri::VerificaCambioFormaGiuridica(QStringLiteral("4"), g.idPraticaCorrente,
-                                                                        QStringLiteral("S"), formaGiuridicaCorrente);
+                                                                        QStringLiteral("S"), formaGiuridicaCorrente,
+                                                                        false);
         } else {
             return;
         }
         modificataFormaGiuridica = accettata;
-        if (accettata) return;
+        if (accettata) {
+            pianoIntSDaRegistrare = formaGiuridicaCorrente;
+            return;
+        }
         {
             CaricamentoModulo quieto(caricamentoInCorso);
             TxtFormaGiur->setText(precedente);

@@ -11,8 +11,41 @@
 #include "core/data/commonDB.h"
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
 #include "desktop/framework/CapitaleIntS.h"
+#include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/framework/funzioniGUIFormaGiuridica.h"
+#include "platform/ui/MsgBox.h"
+
+#include <memory>
+
+namespace {
+
+// While it lives, counts the message boxes shown, each passed on to the
+// service that was in use.
+class ContaMessaggi {
+public:
+    ContaMessaggi() : conteggio_(std::make_shared<Conteggio>(ui::currentMessageBoxService())) {
+        ui::setMessageBoxService(conteggio_);
+    }
+    ~ContaMessaggi() { ui::setMessageBoxService(conteggio_->precedente); }
+    ContaMessaggi(const ContaMessaggi&) = delete;
+    ContaMessaggi& operator=(const ContaMessaggi&) = delete;
+    int mostrati() const { return conteggio_->mostrati; }
+
+private:
+    struct Conteggio : ui::MessageBoxService {
+        explicit Conteggio(std::shared_ptr<ui::MessageBoxService> p) : precedente(std::move(p)) {}
+        int show(const ui::MessageBoxRequest& r) override {
+            ++mostrati;
+            return precedente->show(r);
+        }
+        std::shared_ptr<ui::MessageBoxService> precedente;
+        int mostrati = 0;
+    };
+    std::shared_ptr<Conteggio> conteggio_;
+};
+
+}  // namespace
 
 // ---- Load -------------------------------------------------------------------------
 
@@ -87,11 +120,13 @@ void Frm_12_ModuloS2::DopoCaricamento() {
 
     if (pulsantiGriglieCollegati_) return;
     pulsantiGriglieCollegati_ = true;
-    // A body's row that could not be stored is told (the other grids say nothing).
+    // A body's row that could not be stored is told (the other grids say
+    // nothing), once: a write that failed has told it already.
     auto ok = Cmd(4).onClick;
     Cmd(4).onClick = [this, ok] {
+        ContaMessaggi contati;
         if (ok) ok();
-        if (Cmd(4).enabled())
+        if (Cmd(4).enabled() && contati.mostrati() == 0)
             ui::msgBox(QStringLiteral("Si è verificato un problema nel salvataggio dei dati.\rPotrebbero essere "
                                       "presenti caratteri non accettabili: si prega di verificare il contenuto di ogni "
                                       "campo."),
@@ -102,9 +137,11 @@ void Frm_12_ModuloS2::DopoCaricamento() {
 void Frm_12_ModuloS2::AnnullaModifiche() {
     fraAvviso->setVisible(false);
     FormModulo::AnnullaModifiche();
-    // A change of legal form given up takes its INT S conversion with it.
+    // A change of legal form given up takes its INT S plan and conversion
+    // with it.
     formaGiuridicaCorrente = TxtFormaGiur->text();
     tipoConversioneIntS.clear();
+    pianoIntSDaRegistrare.clear();
 }
 
 // ---- Save ---------------------------------------------------------------------------
@@ -170,12 +207,16 @@ bool Frm_12_ModuloS2::ControlliSalvataggio() {
 }
 
 // In the save's transaction, after the form row: the registry's parts
-// answered Yes, and the INT S of a changed legal form converted and cleaned.
+// answered Yes, and the INT S of a changed legal form re-planned, converted
+// and cleaned.
 void Frm_12_ModuloS2::ScrittureCollegate() {
     for (const QString& parte : partiDaAggiornare_) AggiornaAnagraficaImpresa(parte, impresaDaAggiornare_);
+    const long pratica = globali().idPraticaCorrente;
+    if (!pianoIntSDaRegistrare.isEmpty())
+        GestioneRiquadri::RegistraCambioFormaGiuridica(QStringLiteral("4"), pratica, QStringLiteral("S"),
+                                                       pianoIntSDaRegistrare);
     conversioneInCorso_ = tipoConversioneIntS;
     if (conversioneInCorso_.isEmpty()) return;
-    const long pratica = globali().idPraticaCorrente;
     CapitaleIntS::ConvertiQuoteAzioniIntS(pratica, conversioneInCorso_);
     CapitaleIntS::RipulisciDatiIntS(pratica, conversioneInCorso_);
 }
@@ -188,5 +229,6 @@ void Frm_12_ModuloS2::ScrittureCollegateConfermate() {
     impresaDaAggiornare_ = 0;
     if (!conversioneInCorso_.isEmpty() && conversioneInCorso_ == tipoConversioneIntS) tipoConversioneIntS.clear();
     conversioneInCorso_.clear();
+    pianoIntSDaRegistrare.clear();
     PreparaRicercaImpresa();
 }

@@ -248,7 +248,8 @@ void PannelloAtti::campiCodice(std::vector<CampoCodice>& campi, int indiceGrigli
         campi, {{txtCodAtto, CmbCodAtto, "TABELLA_ATT", true, 0, 0, 3, FiltroTasti::caratteri,
                  "Codice Atto inserito non Corretto!", titolo, true, false, indiceGriglia},
                 {txtFormaAtto, CmbFormaAtto, "TABELLA_FAT", c_.formaAttoRigaVuota, 0, 0, 1,
-                 c_.formaAttoRigaVuota ? FiltroTasti::caratteri : FiltroTasti::lettere, c_.messaggioFormaAtto,
+                 c_.filtroFormaAtto.value_or(c_.formaAttoRigaVuota ? FiltroTasti::caratteri : FiltroTasti::lettere),
+                 c_.messaggioFormaAtto,
                  QStringLiteral("Estremi dell'Atto (B)"), false, false, indiceGriglia},
                 {txtCodUffReg, CmbUffReg, "TABELLA_CUR", true, 0, 0, 3, FiltroTasti::caratteri,
                  "Codice Ufficio Registrazione inserito non Corretto!", titolo, true, false, indiceGriglia}});

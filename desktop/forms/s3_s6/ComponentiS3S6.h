@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace s3s6 {
@@ -95,6 +96,9 @@ public:
         QStringList obbligatori;            // columns saved even while hidden or disabled
         bool formaAttoRigaVuota;
         const char* messaggioFormaAtto;     // "" : no check when the box is left
+        // The key filter of the form-of-deed box (unset: any character where
+        // its list starts with an empty item, letters otherwise).
+        std::optional<FiltroTasti> filtroFormaAtto;
         // A query of the deed codes the form admits ("": every code of TABELLA_ATT).
         QString queryAtti;
     };

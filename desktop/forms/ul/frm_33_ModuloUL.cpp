@@ -3,11 +3,16 @@
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
 
 #include "core/common/Globali.h"
+#include "core/common/Stringa.h"
 #include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/forms/s3_s6/ComponentiS3S6.h"
 #include "desktop/framework/GriglieComuni.h"
+#include "desktop/framework/ImpreseAnagrafica.h"
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/funzioniGUI.h"
+#include "desktop/registry/frm_20_imprese.h"
+#include "platform/vb/Errore.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -41,6 +46,9 @@ FormModulo::Identita identitaUL(int tipo) {
     i.paginaAiuto = QStringLiteral("MODULO-UL.htm");
     i.origineNote = QStringLiteral("UL");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    // The rows left open are confirmed first: a confirmed row is stored
+    // whatever the checks after it decide.
+    i.righePrimaDeiControlli = true;
     return i;
 }
 
@@ -59,6 +67,7 @@ const QString kTitoloSubentrante = QStringLiteral("Riq. B2 / SOGGETTO SUBENTRANT
 frm_33_ModuloUL::frm_33_ModuloUL(int tipo) : FormModulo(nomeFinestra(tipo), identitaUL(tipo)) {
     costruisciSchede();
     costruisciTabelle();
+    costruisciReazioni();
 }
 
 frm_33_ModuloUL::~frm_33_ModuloUL() = default;
@@ -123,6 +132,9 @@ void frm_33_ModuloUL::costruisciSchede() {
         paginaCessazione(pagina(2, QStringLiteral("Cessazione (B1-B2)"), QStringLiteral("#RiqCessazioneUnitaLocale")));
         break;
     }
+    // The opening window opens on its titles (registers first) unless the
+    // workbench asks for a panel.
+    if (tipo() == iscrizione) s->setTab(4);
 }
 
 // A frame for a panel, its title in bold on the first line with its clear button.
@@ -205,6 +217,8 @@ void frm_33_ModuloUL::riquadroUbicazione(QWidget* p) {
     b.normalizzazione = &txt(5);
     b.cerca = &cmdCerca(1);
     b.normalizza = &cmdNormalizza(1);
+    b.provinciaConComune = true;
+    b.avvisoStatoVuoto = true;
     indirizzi.push_back(b);
 }
 
@@ -234,6 +248,7 @@ void frm_33_ModuloUL::paginaAtti(QWidget* p) {
                      QStringLiteral("allegato_statuto_patto_integrale")};
     c.formaAttoRigaVuota = tipo() == modifica;
     c.messaggioFormaAtto = "";
+    c.filtroFormaAtto = tipo() == cessazione ? FiltroTasti::caratteri : FiltroTasti::lettere;
     auto* titolo = lbl.add(nLbl_++, new ui::Label(p, QStringLiteral("B / ESTREMI DELL'ATTO")));
     titolo->setFontBold(true);
     colonna(p)->addWidget(titolo);
@@ -360,7 +375,8 @@ void frm_33_ModuloUL::riquadroIndirizzo(QWidget* p) {
     lega(&txt(19), r, "prefissoTelefax_UL");
     lega(&txt(20), r, "nrTelefax_UL");
     lega(TxtScrittureContab, r, "ScrittureContabili");
-    valoriNascosti.push_back({TxtScrittureContab, {{&chk(1), QStringLiteral("X")}}, {}});
+    // Any stored text ticks the box; ticking it writes "X".
+    valoriNascosti.push_back({TxtScrittureContab, {{&chk(1), QString()}}, {}});
 
     BloccoIndirizzo b;
     b.riquadro = r;
@@ -382,6 +398,8 @@ void frm_33_ModuloUL::riquadroIndirizzo(QWidget* p) {
     b.normalizzazione = &txt(15);
     b.cerca = &cmdCerca(0);
     b.normalizza = &cmdNormalizza(0);
+    b.provinciaConComune = true;
+    b.avvisoStatoVuoto = true;
     indirizzi.push_back(b);
 }
 
@@ -394,7 +412,9 @@ void frm_33_ModuloUL::paginaAttivita(QWidget* p) {
         .etichette(lbl, nLbl_)
         .riga(QStringLiteral("Data inizio attività localizzazione"), {&Dtp(5), pulsanteSvuota(55, f)})
         .riga(QStringLiteral("Descrizione attività primaria"), {&txt(21)})
-        .riga(QStringLiteral("Descrizione attività secondaria"), {&txt(22)});
+        .riga(QString(), {collegamentoNote(0, f, &txt(21))}, impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Descrizione attività secondaria"), {&txt(22)})
+        .riga(QString(), {collegamentoNote(1, f, &txt(22))}, impaginazione::Allarga::nessuno);
     colonna(p)->addWidget(f);
     colonna(p)->addStretch(1);
     lega(&Dtp(5), 55, "dataVariazioneAttivita");
@@ -431,14 +451,20 @@ void frm_33_ModuloUL::paginaVariazioneAttivita(QWidget* p) {
         .etichette(lbl, nLbl_)
         .riga(QStringLiteral("Dal"), {&Dtp(6), &chk(0), pulsanteSvuota(47, f)})
         .riga(QStringLiteral("Attività iniziata"), {&txt(23)})
+        .riga(QString(), {collegamentoNote(2, f, &txt(23))}, impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("è SOSPESA dal"), {dataEScelte(&Dtp(7), {&Opt(2), &Opt(3)}, QStringLiteral("picSospesa"))})
         .riga(QStringLiteral("Attività sospesa"), {&txt(24)})
+        .riga(QString(), {collegamentoNote(3, f, &txt(24))}, impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("è RIPRESA dal"), {dataEScelte(&Dtp(8), {&Opt(4), &Opt(5)}, QStringLiteral("picRipresa"))})
         .riga(QStringLiteral("Attività ripresa"), {&txt(25)})
+        .riga(QString(), {collegamentoNote(4, f, &txt(25))}, impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("Cessazione totale, parziale"), {cessazione})
         .riga(QStringLiteral("Attività cessata"), {&txt(26)})
+        .riga(QString(), {collegamentoNote(5, f, &txt(26))}, impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("Attività risultante primaria"), {&txt(27)})
-        .riga(QStringLiteral("Attività risultante secondaria"), {&txt(28)});
+        .riga(QString(), {collegamentoNote(0, f, &txt(27))}, impaginazione::Allarga::nessuno)
+        .riga(QStringLiteral("Attività risultante secondaria"), {&txt(28)})
+        .riga(QString(), {collegamentoNote(1, f, &txt(28))}, impaginazione::Allarga::nessuno);
     colonna(p)->addWidget(f);
     colonna(p)->addStretch(1);
     lega(&Dtp(6), 47, "dataInizioAttivita");
@@ -528,7 +554,8 @@ void frm_33_ModuloUL::paginaTitoli(QWidget* p) {
         .riga(QStringLiteral("Provincia"), {&txtPrv(3), &cmbPrv(3)})
         .riga(apre ? QStringLiteral("lettera") : QStringLiteral("Lettera"), {TxtLettera, CmbLettera})
         .riga(apre ? QStringLiteral("ulteriori informazioni attivita' ") : QStringLiteral("Ulteriori informazioni attivita' "),
-              {&txt(36)});
+              {&txt(36)})
+        .riga(QString(), {collegamentoNote(apre ? 2 : 6, fa, &txt(36))}, impaginazione::Allarga::nessuno);
     if (!apre) {
         auto* dal = new QHBoxLayout;
         dal->addWidget(lbl.add(nLbl_++, new ui::Label(a, QStringLiteral("Dal"))));
@@ -663,7 +690,7 @@ void frm_33_ModuloUL::paginaAddetti(QWidget* p) {
     lega(&Opt(12), 57, "cuafcooperative");
     lega(&Dtp(17), 57, "cuafdatadelibera");
     lega(&Dtp(18), 57, "cuafdatadomanda");
-    valoriNascosti.push_back({txtLavSerie, {{&chk(2), QStringLiteral("X")}}, {}});
+    valoriNascosti.push_back({txtLavSerie, {{&chk(2), QString()}}, {}});
 }
 
 void frm_33_ModuloUL::paginaCessazione(QWidget* p) {
@@ -680,13 +707,18 @@ void frm_33_ModuloUL::paginaCessazione(QWidget* p) {
     lega(TxtMotivoCess, 17, "cessazioneCodiceMotivo");
 
     auto* s = riquadroConTitolo(Fra, 36, p, QStringLiteral("B2 / SOGGETTO SUBENTRANTE"));
-    txt.add(8, new ui::TextBox(s));
+    // The bound name lies under the list of the registry's companies: the
+    // user types or chooses in the list and the box follows it.
+    txt.add(8, new ui::TextBox(s))->setVisible(false);
+    cmbImprese = nominato(new ui::ComboBox(s, ui::vbComboDropDown), QStringLiteral("cmbImprese"));
+    cmbImprese->setMinimumWidth(420);
+    CmdaggDitta = nominato(new ui::CommandButton(s, QStringLiteral("Anagrafica &Impresa")), QStringLiteral("CmdaggDitta"));
     txt.add(9, new ui::TextBox(s))->setMaximumWidth(180);
     TxtTitoloSub = casellaCodice(s, 2, QStringLiteral("TxtTitoloSub"));
     CmbTitoloSub = comboCodice(s, QStringLiteral("CmbTitoloSub"));
     Pagina(s)
         .etichette(lbl, nLbl_)
-        .riga(QStringLiteral("Denominazione del soggetto subentrante:"), {&txt(8)})
+        .riga(QStringLiteral("Denominazione del soggetto subentrante:"), {cmbImprese, &txt(8), CmdaggDitta})
         .riga(QStringLiteral("Codice Fiscale"), {&txt(9)})
         .riga(QStringLiteral("Titolo del subentro"), {TxtTitoloSub, CmbTitoloSub, pulsanteSvuota(36, s)});
     colonna(p)->addWidget(s);
@@ -694,6 +726,8 @@ void frm_33_ModuloUL::paginaCessazione(QWidget* p) {
     lega(&txt(8), 36, "cessazioneDenominazione1");
     lega(&txt(9), 36, "cessazioneCodiceFiscale");
     lega(TxtTitoloSub, 36, "cessazioneCodiceTitoloSubentro");
+    // The list shows the name box's marks.
+    valoriNascosti.push_back({&txt(8), {}, {cmbImprese}});
 }
 
 // ---- Tables ---------------------------------------------------------------------
@@ -724,6 +758,9 @@ void frm_33_ModuloUL::costruisciTabelle() {
         a.griglia = &Grid(1);
         a.dettaglio = &Fra(2);
         a.pulsanti = {&Cmd(0), &Cmd(1), &Cmd(2), &Cmd(3)};
+        a.massimoRighe = 8;
+        // Another row can be chosen while the letter is edited.
+        a.grigliaAttiva = {TxtLettera};
         griglie.push_back(a);
 
         // Grid 2: the licences; the opening saves every column of a row.
@@ -739,6 +776,7 @@ void frm_33_ModuloUL::costruisciTabelle() {
         l.griglia = &Grid(2);
         l.dettaglio = &Fra(3);
         l.pulsanti = {&Cmd(4), &Cmd(5), &Cmd(6), &Cmd(7)};
+        l.massimoRighe = 2;
         griglie.push_back(l);
     }
 
@@ -785,7 +823,7 @@ void frm_33_ModuloUL::costruisciTabelle() {
               ente, true, true, 1},
              {&TxtDenAlbo(0), &CmbDenAlbo(0), "TABELLA_RAL", false, 0, 0, 2, FiltroTasti::lettere,
               "Codice Denominazione Albo inserito non Corretto!", albi, true, false, 1},
-             {&txtPrv(3), &cmbPrv(3), "TABELLA_PRV", true, 0, 0, 2, FiltroTasti::lettere,
+             {&txtPrv(3), &cmbPrv(3), "TABELLA_PRV", false, 0, 0, 2, FiltroTasti::lettere,
               "Codice Provincia inserito non Corretto!", albi, true, false, 1},
              {TxtLettera, CmbLettera, "TABELLA_LET", true, 0, 0, 3, FiltroTasti::lettere,
               "Codice Lettera inserito non Corretto!", lettera, true, false, 1},
@@ -799,6 +837,14 @@ void frm_33_ModuloUL::costruisciTabelle() {
               true, true, -1},
              {TxtSettMerc, cmbSettMerc, "TABELLA_MER", false, 0, 0, 1, FiltroTasti::lettere,
               "Codice Settore Merceologico inserito non Corretto!", dett, true, false, -1}});
+        // A retail sector the table lacks stays until its box is left.
+        campoCodice(TxtSettMerc).svuotaSeAssente = false;
+        // The start-notice lists open without an empty item and get one when
+        // a code is looked up; the opening's licence authority the other way
+        // round; the change window's first unit type as the start notice.
+        for (int i : {0, 1}) campoCodice(&TxtLicenza(i)).rigaVuotaRicerca = true;
+        campoCodice(&TxtEnte(1)).rigaVuotaRicerca = false;
+        if (!apre) campoCodice(&TxtTipoLoc(0)).rigaVuotaRicerca = true;
         break;
     }
     }
@@ -806,9 +852,11 @@ void frm_33_ModuloUL::costruisciTabelle() {
     // Behaviours of the boxes.
     for (ui::TextBox* d : Dtp.items()) comportamento(d, FiltroTasti::data, PuliziaUscita::data);
     comportamenti(txt, {0, 1}, FiltroTasti::cifre, PuliziaUscita::numerico);
-    for (int i : {2, 12, 17, 18, 19, 20, 29, 30, 31, 32, 33, 35, 37})
+    for (int i : {2, 12, 18, 20, 29, 30, 31, 32, 33})
         if (txt.exists(i)) comportamento(&txt(i), FiltroTasti::cifre, PuliziaUscita::numerico, i == 30 || i == 32 || i == 33 || (i == 29 && apre));
-    for (int i : {3, 4, 6, 7, 8, 10, 11, 13, 14, 16, 36, 76, 77})
+    // The telephone prefixes and the numbers of a register entry or a
+    // licence are texts ("RM-1234").
+    for (int i : {3, 4, 6, 7, 8, 10, 11, 13, 14, 16, 17, 19, 35, 36, 37, 76, 77})
         if (txt.exists(i)) comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo);
     for (int i : {21, 22, 23, 24, 25, 26, 27, 28})
         if (txt.exists(i)) {
@@ -830,6 +878,121 @@ void frm_33_ModuloUL::CostruisciInfoControl() {
                                            true, l.migliaia, -1, false);
 }
 
+CampoCodice& frm_33_ModuloUL::campoCodice(ui::TextBox* codice) {
+    for (CampoCodice& c : campiCodice)
+        if (c.codice == codice) return c;
+    throw vb::Errore(vb::err::IndiceFuoriIntervallo);
+}
+
+// ---- Reactions of its own ---------------------------------------------------------
+
+void frm_33_ModuloUL::costruisciReazioni() {
+    txt(1).onValidate = [this](bool& annulla) { txt_Validate(1, annulla); };
+    // Picking the office shown again is a change as well.
+    CmbSedeINPS->onClick = [this] {
+        if (!caricamentoInCorso) ImpostaModificato();
+    };
+    if (tipo() == modifica)
+        for (int i : {0, 1, 6, 7}) Opt(i).onClick = [this, i] { Opt_Click(i); };
+    if (tipo() == cessazione) {
+        cmbImprese->onChange = [this] { cmbImprese_Change(); };
+        cmbImprese->onClick = [this] { cmbImprese_Click(); };
+        CmdaggDitta->onClick = [this] { CmdaggDitta_Click(); };
+        // The list shows the name that is stored, whoever wrote it.
+        txt(8).onChange = [this] {
+            if (cmbImprese->text() != txt(8).text()) cmbImprese->setText(txt(8).text());
+        };
+    }
+}
+
+void frm_33_ModuloUL::txt_Validate(int Index, bool& Cancel) {
+    if (caricamentoInCorso || Index != 1) return;
+    if (Stringa::StringaVuota(vb::Variant(txt(1).text()))) return;
+    if (commonControlloInput::VerificaMatricolaINPS(txt(1).text())) return;
+    ui::msgBox(QStringLiteral("Codice Matricola INPS non corretto."), ui::vbExclamation,
+               QStringLiteral("Controllo matricola INPS"));
+    Cancel = true;
+}
+
+// The change window's sign and cessation options; their effects run while the
+// form is read as well (the options are read before the boxes they empty).
+void frm_33_ModuloUL::Opt_Click(int Index) {
+    switch (Index) {
+    case 0:
+    case 1:
+        funzioniGUI::AbilitaDisabilitaControlloGUI(txt(10), Index == 1);
+        txt(10).setText(QString());
+        break;
+    case 6:
+    case 7: {
+        const bool tutta = Index == 6;
+        txt(26).setText(QString());
+        funzioniGUI::AbilitaDisabilitaControlloGUI(txt(26), !tutta);
+        if (lblNote.exists(5)) lblNote(5).setEnabled(!tutta);
+        // The date typed so far moves beside the option chosen.
+        ui::TextBox& da = Dtp(tutta ? 10 : 9);
+        ui::TextBox& a = Dtp(tutta ? 9 : 10);
+        if (!da.text().isEmpty()) {
+            a.setText(da.text());
+            da.setText(QString());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- The successor ----------------------------------------------------------------
+
+void frm_33_ModuloUL::CaricaListaImprese(long idImpresa) {
+    ImpreseAnagrafica::riempiCombo(*cmbImprese, QString(), idImpresa, QString(), false);
+    // No company chosen: the list shows the name stored.
+    if (cmbImprese->listIndex() < 0) cmbImprese->setText(txt(8).text());
+}
+
+void frm_33_ModuloUL::cmbImprese_Change() {
+    // A typed name looks nothing up.
+    txt(8).setText(cmbImprese->text());
+}
+
+void frm_33_ModuloUL::cmbImprese_Click() {
+    comando("cmbImprese_Click", [this] {
+        if (cmbImprese->listIndex() < 0) return;
+        txt(8).setText(cmbImprese->text());
+        CercaCodiceFiscaleSubentrante(txt(8).text());
+    });
+}
+
+void frm_33_ModuloUL::CercaCodiceFiscaleSubentrante(const QString& denominazione) {
+    auto rs = globali().dbZelvo->openRecordset(
+        QStringLiteral("SELECT IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, numeroREA, CCIAAdi FROM "
+                       "ANAGRAFICA_IMPRESE WHERE Denominazione1 = ?"),
+        dao::Params{denominazione}, dao::dbOpenSnapshot);
+    if (ImpreseAnagrafica::scegli(*rs,
+                                  {QStringLiteral("IDImpresa"), QStringLiteral("Denominazione 1"),
+                                   QStringLiteral("Denominazione 2"), QStringLiteral("Codice Fiscale"),
+                                   QStringLiteral("Num. REA"), QStringLiteral("CCIAA")},
+                                  ImpreseAnagrafica::Scelta::denominazione) <= 0)
+        return;
+    txt(9).setText(rs->value(QStringLiteral("CodiceFiscale")).toText());
+}
+
+void frm_33_ModuloUL::CmdaggDitta_Click() {
+    comando("CmdaggDitta_Click", [this] {
+        long chiave = 0;
+        {
+            frm_20_imprese registro;
+            registro.OpenForm(QString(), chiave, false, true, QString(), QString(), false, nullptr, nullptr);
+        }
+        // The list is read again (companies added there included); the
+        // company chosen there is chosen here.
+        CaricaListaImprese(chiave > 0 ? chiave : 0);
+    });
+}
+
+// ---- Reading and saving -------------------------------------------------------------
+
 void frm_33_ModuloUL::DopoLettura() {
     // The sales area keeps six characters whatever its column's size gave.
     if (tipo() != cessazione) txt(29).setMaxLength(6);
@@ -837,15 +1000,23 @@ void frm_33_ModuloUL::DopoLettura() {
     // that a window just opened is not changed.
     for (ui::TextBox* s : txtStato.items())
         if (s->text().isEmpty()) s->setText(QStringLiteral("I"));
+    if (tipo() == modifica) {
+        // With no option chosen the new sign and the ceased activity are free.
+        if (!Opt(0).value() && !Opt(1).value()) funzioniGUI::AbilitaDisabilitaControlloGUI(txt(10), true);
+        if (!Opt(6).value() && !Opt(7).value()) {
+            funzioniGUI::AbilitaDisabilitaControlloGUI(txt(26), true);
+            if (lblNote.exists(5)) lblNote(5).setEnabled(true);
+        }
+    }
+}
+
+void frm_33_ModuloUL::DopoCaricamento() {
+    if (tipo() == cessazione) CaricaListaImprese(0);
 }
 
 bool frm_33_ModuloUL::ControlliSalvataggio() {
-    if (tipo() != cessazione) return true;
-    const QString cf = txt(9).text().trimmed();
-    if (cf.isEmpty() || commonCodiceFiscale::verificaCodiceFiscale(cf) ||
-        commonCodiceFiscale::verificaPartitaIva(cf))
-        return true;
-    funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale del soggetto subentrante errato."), kTitoloSubentrante);
+    if (tipo() != cessazione || commonCodiceFiscale::verificaCodiceFiscale(txt(9).text())) return true;
+    funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."), kTitoloSubentrante);
     funzioniGUI::mostraScheda(*SSTab1, 2);
     return false;
 }

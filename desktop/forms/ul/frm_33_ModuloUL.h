@@ -23,7 +23,17 @@
 // IDMODULO_UL. Beyond its tables the window has its own:
 // - the state "I" given to an empty state box while the form is read, so
 //   that a window just opened counts as unchanged;
-// - the successor of a closed unit: its tax code is checked at the save.
+// - the INPS employer number checked when its box is left;
+// - the change window's sign options (the new sign enabled only for a new
+//   sign, emptied at each choice) and cessation options (the description
+//   emptied, enabled only for a partial cessation, the date moved beside
+//   the option chosen);
+// - the successor of a closed unit: a list of the registry's companies over
+//   the bound name box, the look-up of the chosen name's tax code (with the
+//   occurrence picker for a shared name), the registry window behind
+//   "Anagrafica &Impresa", and the tax code checked at the save.
+//
+// "&Applica" confirms the grid rows left open before the address checks.
 
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
@@ -77,6 +87,10 @@ public:
                 *TxtLettera = nullptr, *TxtScrittureContab = nullptr, *txtLavSerie = nullptr;
     ui::ComboBox *CmbSedeINPS = nullptr, *cmbSettMerc = nullptr, *cmbMotivoCess = nullptr, *CmbTitoloSub = nullptr,
                  *CmbLettera = nullptr;
+    // The successor of a closed unit: the list of the registry's companies,
+    // whose text the bound name box txt(8) follows, and the registry button.
+    ui::ComboBox* cmbImprese = nullptr;
+    ui::CommandButton* CmdaggDitta = nullptr;
     // The deeds panel's row buttons.
     ui::CommandButton *cmdAggiungi = nullptr, *cmdCancella = nullptr, *cmdOK = nullptr, *cmdAnnulla = nullptr;
     std::unique_ptr<s3s6::PannelloAtti> atti;
@@ -85,14 +99,29 @@ public:
     int riquadroAlbi() const;
     int riquadroLicenze() const;
 
+    // The successor's list filled from the registry; the company of key
+    // idImpresa (above 0) chosen in it, which looks its tax code up.
+    void CaricaListaImprese(long idImpresa);
+    // The tax code of the registry company of that name into txt(9); with
+    // several such companies the user chooses one. No company: nothing.
+    void CercaCodiceFiscaleSubentrante(const QString& denominazione);
+    void cmbImprese_Change();
+    void cmbImprese_Click();
+    void CmdaggDitta_Click();
+
 protected:
     void CostruisciInfoControl() override;
     void DopoLettura() override;
+    void DopoCaricamento() override;
     bool ControlliSalvataggio() override;
 
 private:
     void costruisciSchede();
     void costruisciTabelle();
+    void costruisciReazioni();
+    void txt_Validate(int Index, bool& Cancel);
+    void Opt_Click(int Index);
+    CampoCodice& campoCodice(ui::TextBox* codice);
     void paginaEstremi(QWidget* p);
     void riquadroUbicazione(QWidget* p);
     void paginaAtti(QWidget* p);

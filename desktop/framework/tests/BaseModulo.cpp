@@ -10,7 +10,7 @@ namespace {
 
 const char* const kDatiProva = R"(
 CREATE TABLE MODULO_PROVA (IDMODULO_PROVA LONG NOT NULL PRIMARY KEY, Denominazione TEXT(50), Note MEMO,
-  codiceProvincia TEXT(2), Comune TEXT(40), DataAtto DATETIME, Attivo BIT);
+  codiceProvincia TEXT(2), Comune TEXT(40), DataAtto DATETIME, Attivo BIT, codiceStato TEXT(3));
 CREATE TABLE FIGLIO_PROVA (IDFiglio LONG NOT NULL PRIMARY KEY, IDMODULO_PROVA LONG, Descrizione TEXT(40), Numero LONG);
 INSERT INTO CODIFICA_MODULO (Identificativo, Modello, Descrizione, NomeTabella, NomeCampoChiave, ordinamento, moduloBase, nomeForm)
   VALUES ('9', 'PROVA', 'Modulo di prova', 'MODULO_PROVA', 'IDMODULO_PROVA', 99, True, 'frm_99_ModuloProva');

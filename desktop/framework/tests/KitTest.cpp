@@ -67,6 +67,8 @@ public:
         g1->addWidget(txt.add(3, new ui::TextBox(p1)), 2, 0);
         g1->addWidget(cerca = new ui::CommandButton(p1, QStringLiteral("Ce&rca")), 2, 1);
         g1->addWidget(txt.add(5, new ui::TextBox(p1)), 3, 0);
+        g1->addWidget(normalizza = new ui::CommandButton(p1, QStringLiteral("&Normalizza")), 3, 1);
+        normalizza->setEnabled(false);
         g1->addWidget(pulsanteSvuota(2, p1), 4, 0);
 
         QWidget* p2 = SSTab1->page(2);
@@ -87,6 +89,8 @@ public:
         funzioniGUI::AggiungiInfoControllo(infoControl, &txt(6), T, 1, QStringLiteral("Note"), true, false, -1, false);
         funzioniGUI::AggiungiInfoControllo(infoControl, &txtPrv(0), T, 2, QStringLiteral("codiceProvincia"), true, false, -1, false);
         funzioniGUI::AggiungiInfoControllo(infoControl, &txt(3), T, 2, QStringLiteral("Comune"), true, false, -1, false);
+        funzioniGUI::AggiungiInfoControllo(infoControl, &txtStato(0), T, 2, QStringLiteral("codiceStato"), true, false, -1,
+                                           false);
 
         comportamento(&txt(0), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = true;
         comportamento(&txt(1), FiltroTasti::numeri, PuliziaUscita::numerico, true);
@@ -111,6 +115,7 @@ public:
         sede.comboProvincia = &CmbPrv(0);
         sede.comune = &txt(3);
         sede.cerca = cerca;
+        sede.normalizza = normalizza;
         indirizzi.push_back(sede);
         sedeINPS = {&txt(5), nullptr, T, QStringLiteral("codiceProvincia")};
 
@@ -146,6 +151,7 @@ public:
     ui::SSTab* SSTab1;
     ui::Frame* dettaglio;
     ui::CommandButton* cerca;
+    ui::CommandButton* normalizza;
     ui::ControlArray<ui::Label> lbl{QStringLiteral("lbl")};
     ui::ControlArray<ui::TextBox> txt{QStringLiteral("txt")};
     ui::ControlArray<ui::TextBox> Dtp{QStringLiteral("Dtp")};
@@ -160,6 +166,7 @@ public:
 
     using FormModulo::CopiaSegni;
     using FormModulo::griglie;
+    using FormModulo::indirizzi;
     using FormModulo::OpenForm;
 
     bool decimaliAmmessi = true;
@@ -170,8 +177,13 @@ public:
     bool chiusuraAmmessa = true;
     bool sempreModificato = false;
     std::function<void()> scrittureCollegate;
+    // The window opens on its first tab, as some windows do.
+    bool primaScheda = false;
 
 protected:
+    void DopoCaricamento() override {
+        if (primaScheda) SSTab1->setTab(0);
+    }
     bool SalvaPerChiusura() override { return salvaPerChiusura ? salvaPerChiusura() : FormModulo::SalvaPerChiusura(); }
     bool ModificheDaSalvare() const override { return sempreModificato || FormModulo::ModificheDaSalvare(); }
     bool ControlloChiusura() override { return chiusuraAmmessa; }
@@ -318,6 +330,22 @@ TEST_F(Kit, TheHiddenBoxsMarksGoOntoTheControlsThatShowIt) {
     EXPECT_EQ(f.Opt(0).toolTipText().toStdString(), "");
 }
 
+// A box or list that shows a hidden box's value keeps its own colour when
+// the hidden box has no mark: editable, it does not look disabled.
+TEST_F(Kit, AnUnmarkedHiddenBoxLeavesTheEditableControlsThatShowItInTheirColour) {
+    FinestraKit& f = apri();
+    ComportamentiControlli::copiaSegni(f.txt(6), {&f.txt(2), &f.CmbPrv(0), &f.Opt(0)});
+    EXPECT_EQ(f.txt(2).backColor(), ui::vbWindowBackground);
+    EXPECT_EQ(f.CmbPrv(0).backColor(), ui::vbWindowBackground);
+    EXPECT_EQ(f.Opt(0).backColor(), ui::vbButtonFace);
+    f.txt(2).setEnabled(false);
+    ComportamentiControlli::copiaSegni(f.txt(6), {&f.txt(2)});
+    EXPECT_EQ(f.txt(2).backColor(), ui::vbButtonFace) << "a disabled box";
+    f.txt(6).setBackColor(ui::vbYellow);
+    ComportamentiControlli::copiaSegni(f.txt(6), {&f.txt(2)});
+    EXPECT_EQ(f.txt(2).backColor(), ui::vbYellow) << "a mark is copied as it is";
+}
+
 // ---- Address block and INPS office -----------------------------------------------
 
 TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProvince) {
@@ -344,9 +372,120 @@ TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProv
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "MILANO");
 }
 
+// The state rule follows the stored state as it follows the user's typing:
+// at load, when typed, and when "A&nnulla" reads the row again.
+TEST_F(Kit, TheStoredStateSetsTheAddressBlockAtLoadAndAfterCancel) {
+    globali().normalizzatorePresente = true;
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = 'F', codiceProvincia = NULL"));
+    w = std::make_unique<FinestraKit>();
+    w->indirizzi[0].provinciaColoreStato = true;
+    w->OpenForm();
+    FinestraKit& f = *w;
+    auto italiano = [&f](bool si, const char* quando) {
+        for (ui::Control* c : {static_cast<ui::Control*>(&f.txtPrv(0)), static_cast<ui::Control*>(&f.CmbPrv(0)),
+                               static_cast<ui::Control*>(f.cerca), static_cast<ui::Control*>(f.normalizza)})
+            EXPECT_EQ(c->enabled(), si) << quando << ": " << c->displayName().toStdString();
+    };
+    italiano(false, "a stored foreign state");
+    EXPECT_EQ(f.txtPrv(0).backColor(), ui::vbButtonFace);
+
+    f.txtStato(0).setBackColor(ui::vbYellow);
+    f.txtStato(0).setText(QStringLiteral("I"));
+    italiano(true, "typed I");
+    EXPECT_EQ(f.txtPrv(0).backColor(), ui::vbYellow) << "the province takes the state box's background";
+    f.cmd_Annulla_Click();
+    EXPECT_EQ(f.txtStato(0).text().toStdString(), "F");
+    italiano(false, "after A&nnulla");
+
+    f.unload();
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = 'I', codiceProvincia = 'RM'"));
+    globali().idModuloCorrente = 1;
+    FinestraKit& g = apri();
+    for (ui::Control* c : {static_cast<ui::Control*>(&g.txtPrv(0)), static_cast<ui::Control*>(&g.CmbPrv(0)),
+                           static_cast<ui::Control*>(g.cerca), static_cast<ui::Control*>(g.normalizza)})
+        EXPECT_TRUE(c->enabled()) << "a stored I: " << c->displayName().toStdString();
+    EXPECT_EQ(g.txtPrv(0).text().toStdString(), "RM");
+    EXPECT_FALSE(g.datiModificati);
+    globali().normalizzatorePresente = false;
+}
+
+TEST_F(Kit, AWrongPlaceOfABlockWithoutAWarningShowsTheChecksBoxAlone) {
+    w = std::make_unique<FinestraKit>();
+    w->indirizzi[0].titoloComune.clear();
+    w->OpenForm();
+    FinestraKit& f = *w;
+    f.txtStato(0).setText(QStringLiteral("I"));
+    f.txt(3).setText(QStringLiteral("MILANO"));
+    f.SSTab1->setTab(0);
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "ROMA") << "nothing written";
+    EXPECT_EQ(f.SSTab1->tab(), 1) << "the block's tab in front";
+}
+
+TEST_F(Kit, LeavingAMunicipalityWithANameTypedSearchesIt) {
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(1);
+    f.txtStato(0).setText(QStringLiteral("I"));
+    f.txtPrv(0).setText(QString());
+    f.txt(3).setText(QString());
+    digita(f.txt(3), QStringLiteral("fiumicin"));
+    EXPECT_EQ(f.txt(3).text().toStdString(), "FIUMICINO") << "a unique name is completed";
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "RM") << "with its province";
+    f.txtPrv(0).setText(QString());
+    f.txt(3).setText(QString());
+    digita(f.txt(3), QStringLiteral("fiumicin"), f.cerca);
+    EXPECT_EQ(f.txt(3).text().toStdString(), "FIUMICINO") << "Tab onto Cerca searches too";
+
+    f.txt(3).setText(QString());
+    f.txtStato(0).setText(QStringLiteral("F"));
+    digita(f.txt(3), QStringLiteral("fiumicin"));
+    EXPECT_EQ(f.txt(3).text().toStdString(), "fiumicin") << "another state searches nothing";
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "");
+}
+
+// A block whose province follows its municipality, and whose search asks
+// for the state first.
+TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
+    w = std::make_unique<FinestraKit>();
+    w->indirizzi[0].provinciaConComune = true;
+    w->indirizzi[0].avvisoStatoVuoto = true;
+    w->OpenForm();
+    uitest::showActive(w.get());
+    FinestraKit& f = *w;
+    f.SSTab1->setTab(1);
+    f.txt(3).setText(QString());
+    f.txtStato(0).setText(QStringLiteral("I"));
+    EXPECT_FALSE(f.txtPrv(0).enabled()) << "Italy without a municipality";
+    EXPECT_FALSE(f.CmbPrv(0).enabled());
+    EXPECT_TRUE(f.cerca->enabled());
+    f.txt(3).setText(QStringLiteral("ROMA"));
+    EXPECT_TRUE(f.txtPrv(0).enabled());
+    EXPECT_TRUE(f.CmbPrv(0).enabled());
+
+    f.txtStato(0).setText(QString());
+    f.txt(3).setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Occorre compilare prima il campo relativo allo Stato"));
+    digita(f.txt(3), QStringLiteral("FIUMICIN"));
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().first().request.title.toStdString(), "Attenzione");
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "nothing searched";
+}
+
 TEST_F(Kit, TheINPSOfficeIsOpenOnlyForAChamberInRome) {
     FinestraKit& f = apri();
     EXPECT_TRUE(f.txt(5).enabled());
+    // The chamber typed gates the office at once.
+    f.txt(5).setText(QStringLiteral("7001"));
+    f.txtPrv(0).setText(QStringLiteral("M"));
+    EXPECT_TRUE(f.txt(5).enabled()) << "a partial chamber leaves it as it was";
+    f.txtPrv(0).setText(QStringLiteral("MI"));
+    EXPECT_FALSE(f.txt(5).enabled());
+    EXPECT_EQ(f.txt(5).text().toStdString(), "") << "another chamber empties the office";
+    f.txtPrv(0).setText(QStringLiteral("RM"));
+    EXPECT_TRUE(f.txt(5).enabled());
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare i dati modificati?"));
     f.unload();
     esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceProvincia = 'MI'"));
     globali().idModuloCorrente = 1;
@@ -388,6 +527,79 @@ TEST_F(Kit, ARowIsPresetCheckedAndShownOverTheGridWhileOpen) {
     f.txt(7).setText(QStringLiteral("PRIMA BIS"));
     f.Cmd(3).setValue(true);
     EXPECT_FALSE(f.dettaglio->isVisible()) << "closed by cancel";
+}
+
+TEST_F(Kit, ThePanelChosenInTheWorkbenchOpensItsTab) {
+    globali().riquadroDaAprire = 2;
+    w = std::make_unique<FinestraKit>();
+    w->primaScheda = true;
+    w->OpenForm();
+    EXPECT_EQ(w->SSTab1->tab(), 1) << "over the window's own first tab";
+    w->unload();
+    globali().riquadroDaAprire = 0;
+    globali().idModuloCorrente = 1;
+    w = std::make_unique<FinestraKit>();
+    w->primaScheda = true;
+    w->SSTab1->setTab(3);
+    w->OpenForm();
+    EXPECT_EQ(w->SSTab1->tab(), 0) << "no panel chosen: the window's own";
+}
+
+TEST_F(Kit, SelectingARowMarkedDeletedTurnsCancellaOff) {
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(2);
+    f.Grid(0).setRow(1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.Cmd(1).setValue(true);
+    f.Grid(0).setRow(2);
+    f.SelezionaRiga(0);
+    EXPECT_TRUE(f.Cmd(1).enabled()) << "a live row";
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    EXPECT_FALSE(f.Cmd(1).enabled()) << "the row marked deleted";
+    EXPECT_FALSE(f.Cmd(4).enabled());
+    f.Grid(0).setRow(2);
+    f.SelezionaRiga(0);
+    EXPECT_TRUE(f.Cmd(1).enabled());
+}
+
+TEST_F(Kit, ASaveClosesTheDetailLaidOverItsGrid) {
+    FinestraKit& f = apri();
+    int chiusure = 0;
+    f.griglie[0].dopoChiusuraDettaglio = [&chiusure] { ++chiusure; };
+    f.SSTab1->setTab(2);
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    f.Cmd(4).setValue(true);
+    ASSERT_TRUE(f.dettaglio->isVisible());
+    f.txt(0).setText(QStringLiteral("BIANCHI SPA"));
+    EXPECT_TRUE(f.SalvaModulo());
+    EXPECT_FALSE(f.dettaglio->isVisible()) << "not left over its tab, empty";
+    EXPECT_TRUE(f.dettaglio->enabled());
+    EXPECT_TRUE(f.txt(7).enabled());
+    EXPECT_EQ(chiusure, 1);
+    f.Cmd(0).setValue(true);
+    EXPECT_TRUE(f.dettaglio->isVisible()) << "the next row opens it again";
+}
+
+// A row the binding refuses while "&Applica" confirms it stops the save:
+// the row stays open with what was typed and the form row is not written.
+TEST_F(Kit, ARowRefusedDuringTheSaveStopsIt) {
+    FinestraKit& f = apri();
+    f.txt(0).setText(QStringLiteral("BIANCHI SPA"));
+    f.SSTab1->setTab(2);
+    f.Cmd(0).setValue(true);
+    f.txt(4).setText(QStringLiteral("1"));
+    f.txt(7).setText(QString(45, QLatin1Char('X')));
+    boxes->answer(ui::vbOK, QStringLiteral("Il campo è troppo piccolo"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "ROSSI SRL");
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2);
+    EXPECT_EQ(f.txt(7).text(), QString(45, QLatin1Char('X'))) << "the row stays open with what was typed";
+    EXPECT_TRUE(f.dettaglio->isVisible());
+    EXPECT_TRUE(f.Cmd(2).enabled());
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_EQ(boxes->shown().size(), 1) << "the binding's box, and nothing reported as done";
 }
 
 TEST_F(Kit, AGridDeletionRunsAtOnceInTheOlderVariant) {

@@ -156,14 +156,16 @@ TEST_F(Esportazione, FinestraDigitazioneEdEsportazione) {
         // Paths are shown as folders of this machine, with "/".
         const QString cartella = QDir::cleanPath(win::driveRoot(QLatin1Char('C')) + QStringLiteral("/EXP"));
         EXPECT_EQ(finestra.txtPercorsoRete->text(), cartella);
-        // A folder typed without the final "/" is the same folder.
-        finestra.txtPercorsoRete->setText(cartella);
-        finestra.ApplicaPercorsoDigitato();
+        // An existing folder typed key by key, with its final "/", can be
+        // exported to at once: the text stays as typed.
+        finestra.txtPercorsoRete->setText(QString());
+        uitest::type(finestra.txtPercorsoRete->editor(), cartella + QLatin1Char('/'));
+        EXPECT_EQ(finestra.txtPercorsoRete->text(), cartella + QLatin1Char('/'));
         EXPECT_TRUE(finestra.lstCartelle->isEnabled());
         EXPECT_FALSE(finestra.lblProgresso->caption().contains(QStringLiteral("non è accessibile")));
         ASSERT_TRUE(finestra.cmdEsporta->isEnabled());
         finestra.cmdEsporta->setValue(true);
-        EXPECT_EQ(finestra.lblAvviso->caption(), QStringLiteral("Pratica esportata in ") + cartella);
+        EXPECT_EQ(finestra.lblAvviso->caption(), QStringLiteral("Pratica esportata in ") + cartella + QStringLiteral("/PROVAXML"));
         EXPECT_TRUE(win::folderExists(cartella + QStringLiteral("/PROVAXML")));
         EXPECT_EQ(finestra.cmdEsporta->caption(), QStringLiteral("&Verifica"));
         EXPECT_EQ(finestra.cmdAnnulla->caption(), QStringLiteral("&Fine"));

@@ -698,3 +698,26 @@ TEST_F(Scambio, ARowAddedEarlierInTheRunIsAMatchAndNoWriteWaitsOnTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+class CompattazioneConPraticaAperta : public prova::FinestraPrincipaleDiProva {};
+
+// With a filing's workbench open the compaction would take the database
+// from under it: it waits, says so, and leaves the database file alone.
+TEST_F(CompattazioneConPraticaAperta, WaitsUntilNoFilingIsOpen) {
+    mostra();
+    const QString db = globali().percorsoDB;
+    ASSERT_TRUE(QFileInfo::exists(win::resolvePath(db))) << db.toStdString();
+    const QDateTime prima = QFileInfo(win::resolvePath(db)).lastModified();
+    ui::Form banco(QStringLiteral("frm_4_GruppoModelliPratiche"));
+    banco.load();
+    boxes->answer(ui::vbOK, QStringLiteral("Chiudere la pratica e ripetere il comando."));
+    ASSERT_TRUE(w->voce(QStringLiteral("mnuCompattazione")).click());
+    EXPECT_EQ(boxes->shown().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(win::resolvePath(db) + QStringLiteral(".bak"))) << "no compaction ran";
+    EXPECT_EQ(QFileInfo(win::resolvePath(db)).lastModified(), prima);
+    banco.unload();
+}
+
+}  // namespace

@@ -22,6 +22,9 @@
 #include "platform/win/Processi.h"
 #include "tests/support/UiTest.h"
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 // ---- Information window ----------------------------------------------------------------------
@@ -279,24 +282,66 @@ INSTANTIATE_TEST_SUITE_P(Separatori, Locali,
                                            Separatore{0x0807, "’", "."},   // German (Switzerland)
                                            Separatore{0x7F7F, "", ""}));   // unknown: nothing
 
-TEST(Locale, TheSystemLocaleIsTheProgramsOwnUnlessSet) {
-    EXPECT_EQ(InfoLocale::LeggiSeparatoreMigliaia(), ".");
-    EXPECT_EQ(InfoLocale::LeggiInfoLocale(0x0410, 99), "") << "an item Windows cannot supply";
-    InfoLocale::impostaLocaleDiSistema(0x0409);
-    EXPECT_EQ(InfoLocale::LeggiSeparatoreMigliaia(), ",");
-    InfoLocale::impostaLocaleDiSistema(0);
-}
-
-class SeparatoreMainWindow : public prova::FinestraPrincipaleDiProva {
-protected:
-    void TearDown() override {
-        InfoLocale::impostaLocaleDiSistema(0);
-        FinestraPrincipaleDiProva::TearDown();
-    }
+// The session's locale variables for the length of a test; nullptr leaves one unset.
+struct Variabili {
+    const char* all = nullptr;
+    const char* numeric = nullptr;
+    const char* time = nullptr;
+    const char* lang = nullptr;
 };
 
+class Sessione {
+public:
+    explicit Sessione(const Variabili& v) {
+        const std::pair<const char*, const char*> valori[] = {
+            {"LC_ALL", v.all}, {"LC_NUMERIC", v.numeric}, {"LC_TIME", v.time}, {"LANG", v.lang}};
+        for (const auto& [n, valore] : valori) {
+            salvati_.emplace_back(n, qgetenv(n), qEnvironmentVariableIsSet(n));
+            if (valore)
+                qputenv(n, valore);
+            else
+                qunsetenv(n);
+        }
+    }
+    ~Sessione() {
+        for (const auto& [n, v, c] : salvati_) c ? qputenv(n, v) : qunsetenv(n);
+    }
+
+private:
+    std::vector<std::tuple<const char*, QByteArray, bool>> salvati_;
+};
+
+struct LocaleSessione {
+    Variabili variabili;
+    const char* migliaia;  // the thousands separator the main window checks
+    const char* separatoreData;
+};
+
+class LocaliSessione : public ::testing::TestWithParam<LocaleSessione> {};
+
+TEST_P(LocaliSessione, TheSystemLocaleIsTheSessions) {
+    const Sessione s(GetParam().variabili);
+    EXPECT_EQ(InfoLocale::LeggiSeparatoreMigliaia(), QString::fromUtf8(GetParam().migliaia));
+    EXPECT_EQ(InfoLocale::LeggiInfoLocale(InfoLocale::kLocaleDiSistema, 29), QString::fromUtf8(GetParam().separatoreData));
+    EXPECT_EQ(InfoLocale::LeggiInfoLocale(InfoLocale::LocaleDiSistema(), 99), "") << "an item Windows cannot supply";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variabili, LocaliSessione,
+    ::testing::Values(LocaleSessione{{.lang = "it_IT.UTF-8"}, ".", "/"},
+                      LocaleSessione{{.lang = "en_US.UTF-8"}, ",", "/"},
+                      LocaleSessione{{.numeric = "en_US.UTF-8", .lang = "it_IT.UTF-8"}, ",", "/"},
+                      LocaleSessione{{.time = "de_DE.UTF-8", .lang = "en_US.UTF-8"}, ",", "."},
+                      LocaleSessione{{.all = "de_CH.UTF-8", .numeric = "it_IT.UTF-8"}, "’", "."},
+                      LocaleSessione{{.lang = "fr_FR.UTF-8@euro"}, "\u202f", "/"},
+                      LocaleSessione{{.lang = "C.UTF-8"}, ".", "/"},  // no regional settings: the program's own
+                      LocaleSessione{{}, ".", "/"},
+                      LocaleSessione{{.lang = "xx_YY"}, "", ""}));  // a locale nobody knows: nothing
+
+class SeparatoreMainWindow : public prova::FinestraPrincipaleDiProva {};
+
 TEST_F(SeparatoreMainWindow, ACommaWarnsOnceAndTheWindowOpens) {
-    InfoLocale::impostaLocaleDiSistema(0x0409);
+    const Sessione s({.numeric = "en_GB.UTF-8", .lang = "it_IT.UTF-8"});
     boxes->answer(ui::vbOK, "Verificare il separatore delle migliaia.\rZelvo Zodu potrebbe non funzionare correttamente.");
     mostra();
     EXPECT_TRUE(w->loaded());
@@ -305,6 +350,7 @@ TEST_F(SeparatoreMainWindow, ACommaWarnsOnceAndTheWindowOpens) {
 }
 
 TEST_F(SeparatoreMainWindow, AFullStopSaysNothing) {
+    const Sessione s({.lang = "it_IT.UTF-8"});
     mostra();
     EXPECT_TRUE(boxes->shown().isEmpty());
 }

@@ -145,7 +145,7 @@ TEST_P(Stati, TheStateCellSaysTheStateInItsColour) {
     grid().setRow(riga(900));
     grid().setCol(colonna("STATO"));
     EXPECT_EQ(grid().cellForeColor(), s.colore ? s.colore : grid().foreColor());
-    EXPECT_EQ(grid().cellFontName(), "MS SERIF");
+    EXPECT_EQ(grid().cellFontName(), grid().fontName()) << "the grid's own face";
     EXPECT_EQ(grid().cellFontSize(), 7);
 }
 

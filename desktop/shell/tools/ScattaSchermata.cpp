@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/Locale.h"
 #include "platform/win/Percorsi.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vb::keepNumericLocaleC();
     ui::installItalianTranslations();
     const QStringList a = app.arguments();
     if (a.size() < 3) {

@@ -3,7 +3,10 @@
 // the chosen subject, a subject the registry does not hold, and the partner
 // opening.
 
+#include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/wizards/tests/Anagrafe.h"
+
+#include <QTreeWidget>
 
 namespace {
 
@@ -19,6 +22,17 @@ Dati quotaSingola() {
 }
 
 class Titolare : public provawiz::Anagrafe {};
+
+// Clicks the registry's row whose first column starts with testo.
+bool scegliInElenco(frm_19_PersoneFisiche& p, const QString& testo) {
+    for (int i = 0; i < p.lsvElementi->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* voce = p.lsvElementi->topLevelItem(i);
+        if (!voce->text(0).trimmed().startsWith(testo)) continue;
+        QTest::mouseClick(p.lsvElementi->viewport(), Qt::LeftButton, {}, p.lsvElementi->visualItemRect(voce).center());
+        return true;
+    }
+    return false;
+}
 
 TEST_F(Titolare, ASoleHolderOfQuotasIsTheRepresentativeWithTheWholePackage) {
     bool controllato = false;
@@ -365,6 +379,68 @@ TEST_F(Titolare, ASubjectMissingFromTheRegistryTakesTheStoredRow) {
     EXPECT_EQ(soggetto.ComuneRes, QStringLiteral("ROMA"));
     EXPECT_EQ(soggetto.NrCivicoRes, QStringLiteral("9"));
     EXPECT_EQ(dopoCambio, QStringLiteral("GIALLI CARLA - GLLCRL85L55H501N|Salva in anagrafica"));
+}
+
+// "&Anagrafica persone": the person chosen in the registry window is the one
+// the dialog hands back.
+TEST_F(Titolare, ThePersonChosenInTheRegistryIsTheHolder) {
+    QString pulsante;
+    titolare([&](frm_17_InserisciTitolare& f) {
+        pulsante = f.cmdNuova->caption();
+        dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [](ui::Form& r) {
+            auto& p = static_cast<frm_19_PersoneFisiche&>(r);
+            ASSERT_TRUE(scegliInElenco(p, QStringLiteral("ROSSI")));
+            p.cmdSeleziona->click();
+        });
+        clic(f.cmdNuova);
+        EXPECT_TRUE(f.cboPersona->text().startsWith(QStringLiteral("ROSSI MARIO"))) << f.cboPersona->text().toStdString();
+        f.TxtTitolo->setText(QStringLiteral("01"));
+        clic(f.cmdInserisci);
+    });
+    Dati d = quotaSingola();
+    frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(pulsante, QStringLiteral("&Anagrafica persone"));
+    EXPECT_EQ(d.IDPersona, 1);
+    EXPECT_EQ(d.TipoPersona, QStringLiteral("F"));
+}
+
+// "Salva in anagrafica": a stored holder the registry lacks is saved there
+// with its data and becomes the registry's person the dialog hands back.
+TEST_F(Titolare, AHolderMissingFromTheRegistryIsSavedThereAndChosen) {
+    esegui(QStringLiteral(
+        "INSERT INTO MODULO_INTS_SOCI (IDSocio, Idpacchetto, personaGiuridica, cognomeDenominazione, Nome, "
+        "codiceFiscale, sesso, dataNascita, CodiceCittadinanza, stato, provincia, cap, comune, via, nr_civico) "
+        "VALUES (7, 1, False, 'GIALLI', 'CARLA', 'GLLCRL85L55H501N', 'F', '1985-07-15', 'I', 'I', 'RM', '00100', "
+        "'ROMA', 'VIA PO', '9')"));
+    QString cognome;
+    titolare([&](frm_17_InserisciTitolare& f) {
+        ASSERT_EQ(f.cmdNuova->caption(), QStringLiteral("Salva in anagrafica"));
+        dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [&cognome](ui::Form& r) {
+            auto& p = static_cast<frm_19_PersoneFisiche&>(r);
+            cognome = p.txtCognome->text();
+            p.tool(QStringLiteral("cmdSalva")).click();
+            p.cmdSeleziona->click();
+        });
+        clic(f.cmdNuova);
+        EXPECT_FALSE(f.TxtDenom->fontItalic());
+        EXPECT_EQ(f.cmdNuova->caption(), QStringLiteral("&Anagrafica persone"));
+        clic(f.cmdInserisci);
+    });
+    Dati d = quotaSingola();
+    d.IDSocio = 7;
+    d.modificaTitolare = true;
+    d.TipoPersona = QStringLiteral("F");
+    d.nomePersona = QStringLiteral("GIALLI CARLA - GLLCRL85L55H501N");
+    d.Titolarita = QStringLiteral("01");
+    frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(cognome, QStringLiteral("GIALLI")) << "the registry opens on the holder's data";
+    const long id = valore(QStringLiteral("SELECT IDPersona FROM ANAGRAFICA_PERSONE_FISICHE WHERE codiceFiscale = "
+                                          "'GLLCRL85L55H501N'"))
+                        .toLong();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(d.IDPersona, id);
 }
 
 // ---- partners entering and leaving ----------------------------------------------------

@@ -179,6 +179,29 @@ TEST_F(Editor, TheGridStatesFollowTheCommands) {
     EXPECT_EQ(soci(), QStringLiteral("7:ROSSI 1/2 01, 8:BIANCHI 1/2 01"));
 }
 
+// The close box asks only with changes: No keeps the editor open, Yes closes
+// it without writing and hands the caller's row set back closed and released.
+TEST_F(Editor, TheCloseBoxAsksBeforeChangesAreLost) {
+    apri([](E& e) {
+        e.close();
+        EXPECT_FALSE(e.loaded()) << "nothing changed: no question";
+    });
+    ASSERT_TRUE(rs);
+    apri([this](E& e) {
+        nuovo(e, Scelta{true, 3, QStringLiteral("05"), QStringLiteral("1/2")});
+        boxes->answer(ui::vbNo, QStringLiteral("Si è sicuri di voler chiudere la finestra di modifica soci?\rLe "
+                                                "eventuali modifiche andranno perse!"));
+        e.close();
+        EXPECT_TRUE(e.isVisible());
+        boxes->answer(ui::vbYes, QStringLiteral("Si è sicuri di voler chiudere la finestra di modifica soci?"));
+        e.close();
+        EXPECT_FALSE(e.loaded());
+    });
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(soci(), QStringLiteral("7:ROSSI 1/2 01, 8:BIANCHI 1/2 01"));
+    EXPECT_FALSE(rs) << "the caller finds its row set gone";
+}
+
 TEST_F(Editor, OkWritesThePackageAndEveryHolderChangeAndRewritesTheTree) {
     esegui(QStringLiteral("INSERT INTO MODULO_INTS_SOCI (IDSocio, Idpacchetto) VALUES (20, 5)"));
     apri([this](E& e) {

@@ -145,6 +145,26 @@ TEST_F(EditorTrasferimento, ANewTransferWithoutPartiesFillsItsEmptyRow) {
     EXPECT_EQ(conta(QStringLiteral("G_PERSONExTRASFERIMENTO")), 0);
 }
 
+// "&Modifica" on the empty row of a transfer without parties makes it a new
+// party, which the save stores like any other.
+TEST_F(EditorTrasferimento, ModifyOnTheEmptyRowAddsAPartyTheSaveStores) {
+    esegui(QStringLiteral("DELETE FROM G_PERSONExTRASFERIMENTO"));
+    apri([this](M& m) {
+        ASSERT_EQ(m.grTR->rows(), 2);
+        seleziona(m, 1);
+        titolare(Scelta{true, 2, "01", "1/1", true, false, "DA"});
+        m.mnuModifica_Click();
+        EXPECT_EQ(m.grTR->rows(), 2);
+        EXPECT_EQ(cella(m, 1, M::cStato), QStringLiteral("N"));
+        EXPECT_EQ(cella(m, 1, M::cParte), QStringLiteral("-1"));
+        EXPECT_EQ(cella(m, 1, M::cTrasferimento), QStringLiteral("5"));
+        nuova(m, Scelta{true, 1, "01", "1/1", true, false, "AV"});
+        clic(m.CmdConferma);
+        EXPECT_FALSE(m.loaded());
+    });
+    EXPECT_EQ(parti(), QStringLiteral("1 DA BIANCHI 1 1 X, 2 AV ROSSI 1 1 X"));
+}
+
 TEST_F(EditorTrasferimento, TheRowStatesFollowTheCommands) {
     apri([this](M& m) {
         nuova(m, Scelta{true, 3, "01", "1/2", false, false, "AV"});

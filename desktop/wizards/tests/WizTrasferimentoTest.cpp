@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                  comeImpresa(s);
                  s.cittadinanza.clear();
              },
-             false, false, "Per l'impresa - 01234567897 ALFA SRL - Mancano i seguenti dati obbligatori:\rStato, "}),
+             false, false, "Per l'impresa - 01234567897 ALFA SRL - Mancano i seguenti dati obbligatori:\rStato Sede, "}),
     [](const ::testing::TestParamInfo<DatiRegistro>& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,13 @@ TEST_F(Server, TheSessionHoldsItsLocksUntilItCloses) {
     alone->close();
     mine.reset();
     f.close();
-    EXPECT_EQ(lock(*theirs), 1);
+    // The server lets the lock go once it has seen the session end.
+    long taken = 0;
+    for (int i = 0; i < 100 && !taken; ++i) {
+        taken = lock(*theirs);
+        if (!taken) QThread::msleep(50);
+    }
+    EXPECT_EQ(taken, 1);
     other->close();
 }
 

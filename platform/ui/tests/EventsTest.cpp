@@ -203,6 +203,17 @@ const EventCase kEventCases[] = {
          QTest::keyClick(w.cmb, Qt::Key_Down);
      },
      {"cmb.Click", "cmb.Click"}},
+    {"UserPicksTheChosenItemAgain",
+     [](EventWindow& w) {
+         w.cmb->setListIndex(1);
+         for (int i = 0; i < 2; ++i) {
+             static_cast<QComboBox*>(w.cmb)->showPopup();
+             QTest::keyClick(w.cmb->view(), Qt::Key_Return);
+         }
+         uitest::focus(w.cmb);
+         QTest::keyClick(w.cmb, Qt::Key_Down);
+     },
+     {"cmb.Click", "cmb.Click", "cmb.Click", "cmb.Click"}},
     {"UserClicksListBoxItem",
      [](EventWindow& w) {
          const QPoint item = w.lst->visualItemRect(w.lst->item(1)).center();

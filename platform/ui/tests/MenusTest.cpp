@@ -136,3 +136,76 @@ TEST_F(Menus, APopupMenuRunsTheChosenItemBeforeReturning) {
 }
 
 }  // namespace
+
+namespace {
+
+// A main window and child windows that bind the same help keys.
+struct Principale : MdiForm {
+    QStringList* log;
+    Menu* mnuGuida;
+    explicit Principale(QStringList* l) : MdiForm(QStringLiteral("MDIFrm")), log(l) {
+        Menu* help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"));
+        mnuGuida = help->add(QStringLiteral("mnuGuidaCompilazione"), QStringLiteral("Guida"), QKeySequence(Qt::Key_F1));
+        mnuGuida->onClick = [this] { log->append(QStringLiteral("main F1")); };
+        help->add(QStringLiteral("mnuManuale"), QStringLiteral("Manuale"), QKeySequence(Qt::Key_F2))->onClick = [this] {
+            log->append(QStringLiteral("main F2"));
+        };
+    }
+};
+
+struct Banco : Form {
+    QStringList* log;
+    Menu* mnuGuida;
+    TextBox* txt;
+    Banco(const QString& nome, QStringList* l) : Form(nome), log(l) {
+        setMdiChild(true);
+        txt = new TextBox(body());
+        (new QVBoxLayout(body()))->addWidget(txt);
+        mnuGuida = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&?"))
+                       ->add(QStringLiteral("mnuGuidaCompilazione"), QStringLiteral("Guida"), QKeySequence(Qt::Key_F1));
+        mnuGuida->onClick = [this] { log->append(name() + QStringLiteral(" F1")); };
+    }
+};
+
+class TastiDellaFinestraAttiva : public uitest::UiTest {
+protected:
+    void press(Qt::Key key) {
+        QTest::keyClick(main.windowHandle(), key);
+        QCoreApplication::processEvents();
+    }
+    std::string taken() {
+        const std::string s = log.join(QLatin1Char(',')).toStdString();
+        log.clear();
+        return s;
+    }
+    QStringList log;
+    Principale main{&log};
+};
+
+TEST_F(TastiDellaFinestraAttiva, TheActiveChildsItemTakesTheKey) {
+    uitest::showActive(&main);
+    Banco primo(QStringLiteral("primo"), &log), secondo(QStringLiteral("secondo"), &log);
+    primo.show();
+    secondo.show();
+    uitest::focus(secondo.txt->editor());
+    press(Qt::Key_F1);
+    EXPECT_EQ(taken(), "secondo F1") << "one binding: the active child's";
+    press(Qt::Key_F2);
+    EXPECT_EQ(taken(), "main F2") << "a key no child binds stays the main window's";
+    secondo.mnuGuida->setEnabled(false);
+    press(Qt::Key_F1);
+    EXPECT_EQ(taken(), "main F1") << "a child item that cannot be chosen leaves the key";
+    secondo.mnuGuida->setEnabled(true);
+    secondo.unload();
+    QCoreApplication::processEvents();
+    uitest::focus(primo.txt->editor());
+    press(Qt::Key_F1);
+    EXPECT_EQ(taken(), "primo F1");
+    primo.unload();
+    QCoreApplication::processEvents();
+    press(Qt::Key_F1);
+    EXPECT_EQ(taken(), "main F1");
+    main.unload();
+}
+
+}  // namespace

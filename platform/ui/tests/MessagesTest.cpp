@@ -6,8 +6,15 @@
 #include "platform/ui/Language.h"
 #include "tests/support/UiTest.h"
 
-#include <QFile>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrinter>
@@ -161,6 +168,10 @@ TEST_F(MessageBoxes, QtsOwnButtonsSpeakItalian) {
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
     EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    // The file dialogs' kind of a folder and the print dialog's two-sided printing.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Cartella"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Long side"), QStringLiteral("Lato lungo"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Duplex Printing"), QStringLiteral("Stampa fronte/retro"));
 }
 
 struct FilterCase {
@@ -272,6 +283,90 @@ TEST_F(CommonDialogs, TheSilentFaceCancelsWithoutWaiting) {
     EXPECT_EQ(lines.at(0).toStdString(), "save dialog \"Esportazione anagrafiche persone\" -> cancelled");
     EXPECT_EQ(lines.at(1).toStdString(), "modal window frm_70_SelezionaOccorenza -> not waited for");
     dlg.unload();
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's file dialogs pick a file and leave the disk alone: the Delete key and
+// the dialog's own commands delete or rename nothing.
+struct DialogoFile {
+    FileDialogRequest::Kind kind;
+    bool cartellaNuova;  // the dialog may make a new folder
+};
+
+class DialoghiFile : public uitest::UiTest, public ::testing::WithParamInterface<DialogoFile> {};
+
+TEST_P(DialoghiFile, NothingOnTheDiskIsDeletedOrRenamed) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PRATICA.U3X"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QtDialogService qt;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible()) d = f;
+        ASSERT_NE(d, nullptr);
+        seen = true;
+        EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        auto* list = d->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        d->selectFile(file);
+        QCoreApplication::processEvents();
+        list->setFocus();
+        // A question the key would raise is answered, and counted against the dialog.
+        QTimer::singleShot(50, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                    ADD_FAILURE() << "the dialog asked: " << b->text().toStdString();
+                    b->reject();
+                }
+        });
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        for (const char* nome : {"qt_delete_action", "qt_rename_action"})
+            if (auto* a = d->findChild<QAction*>(QLatin1String(nome))) EXPECT_FALSE(a->isEnabled() || a->isVisible()) << nome;
+        if (auto* a = d->findChild<QAction*>(QStringLiteral("qt_new_folder_action")))
+            EXPECT_EQ(a->isEnabled(), GetParam().cartellaNuova);
+        d->reject();
+    });
+    FileDialogRequest r;
+    r.kind = GetParam().kind;
+    r.title = QStringLiteral("Apertura U3X");
+    r.initDir = dir.path();
+    r.filter = QStringLiteral("File U3X|*.u3x");
+    EXPECT_FALSE(qt.chooseFile(r));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, DialoghiFile,
+                         ::testing::Values(DialogoFile{FileDialogRequest::Open, false},
+                                           DialogoFile{FileDialogRequest::Save, true},
+                                           DialogoFile{FileDialogRequest::Folder, true}));
+
+TEST_F(CommonDialogs, ADialogWithoutAFolderStartsInTheDocumentsFolder) {
+    QtDialogService qt;
+    QString start;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible()) {
+                start = f->directory().absolutePath();
+                f->reject();
+            }
+    });
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Save;
+    r.initDir = QStringLiteral("/nessuna/cartella/così");
+    r.fileName = QStringLiteral("stampa.pdf");
+    EXPECT_FALSE(qt.chooseFile(r));
+    EXPECT_EQ(start, QDir(documentsFolder()).absolutePath());
+    EXPECT_EQ(printer().outputFileName(), QDir(documentsFolder()).filePath(QStringLiteral("stampa.pdf")));
 }
 
 }  // namespace

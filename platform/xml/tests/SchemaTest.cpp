@@ -97,6 +97,43 @@ TEST_F(Schemas, MalformedStaysMalformed) {
     EXPECT_EQ(d.parseError().errorCode, xml::err::NessunElementoRadice);
 }
 
+// A file that is no valid document is said in Italian, with the line where
+// the parser stopped; names and values the file holds are quoted.
+struct Motivo {
+    const char* label;
+    const char* text;
+    const char* reason;
+};
+
+class ReasonsInItalian : public Schemas, public testing::WithParamInterface<Motivo> {};
+
+TEST_P(ReasonsInItalian, SayWhatIsWrongAndWhere) {
+    Document d;
+    d.setSchemas(schemas);
+    EXPECT_FALSE(d.loadXML(QString::fromUtf8(GetParam().text)));
+    EXPECT_EQ(d.parseError().reason.toStdString(), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, ReasonsInItalian,
+    testing::Values(
+        Motivo{"otherRoot", "<risposta/>",
+               "L'elemento «risposta» non è quello con cui il file deve cominciare: il file non è del tipo atteso (riga 1)."},
+        Motivo{"notExpected", "<richiesta software=\"x\">\n\n<stampa id=\"1\"/></richiesta>",
+               "L'elemento «stampa» non è ammesso in quel punto (è atteso: importazione) (riga 3)."},
+        Motivo{"missingAttribute", "<richiesta>\n<importazione id=\"1\"/></richiesta>",
+               "All'elemento «richiesta» manca l'attributo obbligatorio «software» (riga 1)."},
+        Motivo{"notAllowedAttribute", "<richiesta software=\"x\" colore=\"blu\"/>",
+               "L'attributo «colore» non è ammesso nell'elemento «richiesta» (riga 1)."},
+        Motivo{"wrongType", "<richiesta software=\"x\"><importazione id=\"1\">\n<sovrascrittura>forse</sovrascrittura></importazione></richiesta>",
+               "Il valore «forse» dell'elemento «sovrascrittura» non è del tipo richiesto (riga 2)."},
+        Motivo{"notXml", "ciao", "Il file è vuoto o non contiene un documento XML (riga 1)."},
+        Motivo{"unclosed", "<richiesta software=\"x\">\n<importazione id=\"1\">", "Il file finisce prima che i suoi elementi siano chiusi (riga 2)."},
+        Motivo{"mismatch", "<richiesta software=\"x\"></risposta>",
+               "Un elemento si chiude con un nome diverso da quello con cui si apre (riga 1)."},
+        Motivo{"trailing", "<richiesta software=\"x\"/>\n<altro/>", "Dopo la fine del documento il file contiene altro testo (riga 2)."}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(Schemas, TextIsValidatedToo) {
     Document d;
     d.setSchemas(schemas);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using xml::Document;
 using xmltest::errorOf;
 using xmltest::Scratch;
@@ -58,6 +61,19 @@ INSTANTIATE_TEST_SUITE_P(XsltOutput, Transform, testing::Values("", "UTF-8", "IS
                              const std::string e = info.param;
                              return e.empty() ? std::string("default") : e == "UTF-8" ? std::string("utf8") : std::string("latin1");
                          });
+
+// Numbers the sheet computes are written with a full stop on any desktop,
+// an Italian session's numeric conventions included.
+TEST(Transform, NumbersAreWrittenAlike) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const bool italiano = std::setlocale(LC_NUMERIC, "it_IT.UTF-8") != nullptr;
+    Scratch s;
+    const QString xsl = s.write("n.xsl", sheet("", "<p><xsl:value-of select=\"1 div 4 + count(pratica/modulo)\"/></p>"));
+    const QString html = xml::transformToHtml(s.write("r.xml", kReport), xsl);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_TRUE(html.contains("<p>2.25</p>")) << html.toStdString();
+    if (!italiano) GTEST_SKIP() << "it_IT.UTF-8 is not installed";
+}
 
 TEST(Transform, Errors) {
     Scratch s;

@@ -358,6 +358,10 @@ const CodiceINPS kCodiciINPS[] = {
      "Il Codice Azienda INPS deve avere come primo numero il 2!", kTitoloAC, ""},
     {&kSingola, "SevenDigitsWithCodeOneAreReported", "NON ISCRIZIONE", "1", "1234567", kOttoCaratteri, kTitoloAC,
      "1234567"},
+    // The box takes 8 characters, whatever its column holds.
+    {&kModifica, "TenDigitsKeepEight", "", "", "1234567890", nullptr, nullptr, "12345678"},
+    {&kNomina, "TenDigitsKeepEight", "NON ISCRIZIONE", "4", "9123456789", nullptr, nullptr, "91234567"},
+    {&kSingola, "TenDigitsKeepEight", "NON ISCRIZIONE", "2", "2123456789", nullptr, nullptr, "21234567"},
 };
 
 INSTANTIATE_TEST_SUITE_P(INPS, CodiciINPS, ::testing::ValuesIn(kCodiciINPS),

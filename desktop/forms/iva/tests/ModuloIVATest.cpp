@@ -286,6 +286,38 @@ TEST_F(BaseIVA, ARowOfEachPanelIsWrittenWithTheFormsKey) {
     EXPECT_EQ(f.Grid(0).rows(), 2);
 }
 
+// With "Validazione Immediata" ticked a row's Ok validates the form at once
+// and marks its rows from the new report; unticked it validates nothing.
+TEST_F(BaseIVA, ARowsOkValidatesItsPanelOnlyWithImmediateValidation) {
+    int validazioni = 0;
+    puntiDiIngressoModuli().validazioneImmediataModulo = [&](const dao::DatabasePtr&, long, long modulo,
+                                                             const QString& codice, const ListaRiquadri&) {
+        ++validazioni;
+        EXPECT_EQ(modulo, 1);
+        EXPECT_EQ(codice, QStringLiteral("A"));
+        rapporto(QStringLiteral("<esito><modulo id='1' codice='A'><riquadro y='34' valido='0'><occorrenza ordinale='1' "
+                                "valido='0'><campo z='1' nome='codfiscale' valido='0' errore='O'></campo></occorrenza>"
+                                "</riquadro></modulo></esito>"));
+    };
+    auto aggiungi = [this](frm_41_ModuloIVA& f) {
+        f.SSTab1->setTab(2);
+        clic(f.Cmd_EE.aggiungi);
+        scrivi(*f.TxtCodFiscEE, QStringLiteral("01234567897"));
+        clic(f.Cmd_EE.salva);
+    };
+    aggiungi(apri());
+    EXPECT_EQ(validazioni, 0);
+
+    scaricaFinestre();
+    globali().cfgValidazioneImmediata = QStringLiteral("S");
+    frm_41_ModuloIVA& f = apri();
+    ASSERT_EQ(f.ChkValidazione->value(), ui::vbChecked);
+    aggiungi(f);
+    EXPECT_EQ(validazioni, 1);
+    EXPECT_EQ(f.Grid(7).textMatrix(1, 0).toStdString(), "!") << "the row the new report finds invalid";
+    puntiDiIngressoModuli().validazioneImmediataModulo = nullptr;
+}
+
 TEST_F(BaseIVA, EEAcceptsSevenRowsNotMarkedDeleted) {
     for (int i = 1; i <= 7; ++i)
         esegui(QStringLiteral("INSERT INTO MODULO_AE_EE (IDSoggetto, IDMODULO_AE, CodFiscale) VALUES (?, 1, '01234567897')"),

@@ -51,7 +51,8 @@ TEST_F(ModuloXX, TypedTextBecomesCapitalsAndLeavingTheBoxCleansIt) {
     frm_50_ModuloXX& f = apri();
     f.txt(0).setText(QString());
     uitest::type(f.txt(0).editor(), QStringLiteral("note è~1"));
-    EXPECT_EQ(f.txt(0).text().toStdString(), "NOTE 1") << "small letters become capitals, others are not accepted";
+    EXPECT_EQ(f.txt(0).text().toStdString(), "NOTE E'1")
+        << "small letters become capitals, accented ones the register's spelling, others are not accepted";
     EXPECT_TRUE(f.cmd_Salva->enabled());
     f.txt(0).setText(QStringLiteral("  perché città\r\nseconda riga  "));
     f.txt(0).onLostFocus();

@@ -36,7 +36,7 @@ TEST_P(FiltriS1, EachBoxKeepsTheKeysOfItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(Caselle, FiltriS1,
                          ::testing::Values(FiltroTasti{"txt(0)", "12a.3", "12.3"}, FiltroTasti{"txt(7)", "00.18a4", "00184"},
-                                           FiltroTasti{"txt(8)", "via è 2", "VIA  2"},
+                                           FiltroTasti{"txt(8)", "via è 2", "VIA E' 2"},
                                            FiltroTasti{"txt(13)", "www.A[b]|c.it", "www.Abc.it"},
                                            FiltroTasti{"txt(49)", "Müller[1]", "Müller1"},
                                            FiltroTasti{"txtStato(0)", "i1", "I"},

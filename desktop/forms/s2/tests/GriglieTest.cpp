@@ -122,6 +122,23 @@ TEST_F(GriglieS2Casi, ARowLimitCountsTheLiveRowsAndRefusesOneMore) {
     EXPECT_FALSE(f.Grid(7).enabled());
 }
 
+// A bodies' row whose write fails is told once, by the write's own notice.
+TEST_F(GriglieS2Casi, ABodiesRowWhoseWriteFailsIsToldOnce) {
+    Frm_12_ModuloS2& f = apri(QString(), QString());
+    scheda(5);
+    // The table gone from under the window: the row's write fails.
+    db().tableDefs()[QStringLiteral("G_ORGANI_SOCIALI")]->setName(QStringLiteral("G_ORGANI_SOCIALI_ALTROVE"));
+    QTest::mouseClick(&f.Cmd(17), Qt::LeftButton);
+    f.txt(33).setText(QStringLiteral("3"));
+    boxes->answer(ui::vbOK);
+    QTest::mouseClick(&f.Cmd(4), Qt::LeftButton);
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), 1U);
+    EXPECT_NE(boxes->shown().back().request.title, QStringLiteral("Errore di salvataggio"));
+    EXPECT_EQ(conta(QStringLiteral("G_ORGANI_SOCIALI_ALTROVE")), 0);
+    EXPECT_TRUE(f.Cmd(4).enabled()) << "the row stays open as it was";
+}
+
 // Only the bodies' grid tells of a row it could not store.
 TEST_F(GriglieS2Casi, ABodiesRowThatIsNotStoredIsToldTheOthersSayNothing) {
     Frm_12_ModuloS2& f = apri(QString(), QString());

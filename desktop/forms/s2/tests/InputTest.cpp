@@ -190,6 +190,17 @@ TEST_F(InputS2, TheAuditCodeAndTheNetworksKindOpenTheirGridsButtons) {
     EXPECT_EQ(f.Cmd(41).enabled(), aggiungi);
 }
 
+TEST_F(InputS2, AnyStoredTextTicksTheVATBooksBoxAndTickingStoresX) {
+    esegui(QStringLiteral("UPDATE MODULO_S2 SET ScrittureContabili = 'S'"));
+    Frm_12_ModuloS2& f = apriVuota();
+    EXPECT_EQ(f.ChkScrittureContab->value(), ui::vbChecked);
+    EXPECT_FALSE(f.datiModificati);
+    f.ChkScrittureContab->setValue(ui::vbUnchecked);
+    EXPECT_TRUE(f.TxtScrittureContab->text().isEmpty());
+    f.ChkScrittureContab->setValue(ui::vbChecked);
+    EXPECT_EQ(f.TxtScrittureContab->text().toStdString(), "X");
+}
+
 TEST_F(InputS2, AnotherStateThanItalyEmptiesAndLocksTheProvince) {
     Frm_12_ModuloS2& f = apriVuota();
     scheda(2);

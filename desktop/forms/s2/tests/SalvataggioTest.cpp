@@ -244,6 +244,46 @@ TEST_F(SalvataggioS2, TheINTSIsConvertedByTheSaveOnceAndNotAfterAnnulla) {
     EXPECT_EQ(s2("codiceFormaGiuridica").toStdString(), "SP");
 }
 
+// A change of legal form is one change: the INT S panel plan for it is kept
+// only by the save that stores the form row, with the capital's conversion;
+// "A&nnulla" or closing without saving leaves the plan as it was.
+TEST_F(SalvataggioS2, TheINTSPlanOfAChangedLegalFormIsKeptOnlyByTheSave) {
+    intSInQuote();
+    auto piano = [this] {
+        QStringList righe;
+        auto rs = db().openRecordset(QStringLiteral("SELECT IDRiquadro, Vietato, Obbligatorio, DaCompilare FROM "
+                                                    "RIQUADRI_X_MODULO WHERE IDPratica = 1 AND CodiceModulo = 'S' "
+                                                    "ORDER BY IDRiquadro"),
+                                     dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext())
+            righe << rs->fields(0).value().toText() + QLatin1Char(':') + rs->fields(1).value().toText() +
+                         rs->fields(2).value().toText() + rs->fields(3).value().toText();
+        return righe.join(QLatin1Char(' '));
+    };
+    const QString prima = piano();
+    Frm_12_ModuloS2& f = apri(QString(), QString());
+    scheda(1);
+    digita(*f.TxtFormaGiur, QStringLiteral("SP"));
+    ASSERT_TRUE(f.fraAvviso->isVisibleTo(&f));
+    EXPECT_EQ(piano(), prima) << "nothing before the save";
+    f.cmd_Annulla_Click();
+    EXPECT_EQ(piano(), prima);
+
+    digita(*f.TxtFormaGiur, QStringLiteral("SP"));
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare i dati modificati?"));
+    QTest::mouseClick(f.cmd_Chiudi, Qt::LeftButton);
+    EXPECT_EQ(globali().idModuloCorrente, 0);
+    EXPECT_EQ(piano(), prima) << "closed without saving";
+
+    Frm_12_ModuloS2& g = apri(QString(), QString());
+    scheda(1);
+    digita(*g.TxtFormaGiur, QStringLiteral("SP"));
+    ASSERT_TRUE(g.SalvaModulo());
+    EXPECT_NE(piano(), prima) << "planned for the legal form stored";
+    EXPECT_EQ(s2("codiceFormaGiuridica").toStdString(), "SP");
+    EXPECT_EQ(testo(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS WHERE idINTS = 5")).toStdString(), "A");
+}
+
 // A legal form the INT S cannot take is refused, and the window stands where
 // it stood before it: code, legal form, conversion and banner.
 TEST_F(SalvataggioS2, ARefusedLegalFormPutsTheWindowBackWhereItStood) {

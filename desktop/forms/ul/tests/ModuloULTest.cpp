@@ -1,13 +1,25 @@
 // The UL window of each kind driven on a scratch filing: its fields stored
 // and read back, the code fields, the grid panels with their queued
-// deletions, the state given to an empty address, read-only, the successor's
-// tax code, the help anchors and the agreement with its field table.
+// deletions, the state given to an empty address, read-only, the tab it opens
+// on, the INPS number, the sign and cessation options, the successor from the
+// registry and its tax code, the help anchors and the agreement with its
+// field table.
 
 #include "automation/services/clsDatabase.h"
+#include "desktop/forms/s3_s6/ComponentiS3S6.h"
 #include "desktop/forms/s3_s6/tests/BaseSoci.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/framework/funzioniGUI.h"
+#include "desktop/registry/frm_20_imprese.h"
 #include "tests/support/AccordoCampi.h"
+
+#include <QApplication>
+#include <functional>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <string>
@@ -18,17 +30,20 @@ namespace {
 class ModuloUL : public provasoci::BaseSoci {
 protected:
     // The form row 10 of the kind and its window; the filing's base form is
-    // its S1 for an opening, otherwise a change of the company (S2).
-    frm_33_ModuloUL& apri(int tipo) {
-        if (tipo != frm_33_ModuloUL::iscrizione) moduloBase(1, QStringLiteral("4"));
-        if (!conta(QStringLiteral("MODULO_UL"), QStringLiteral("IDModuloUL = 10"))) {
+    // its S1 for an opening, otherwise a change of the company (S2). prima
+    // runs once the panel states are written, before the window opens.
+    frm_33_ModuloUL& apri(int tipo, const std::function<void()>& prima = {}) {
+        // A case may write the form row first, with what it holds.
+        if (!conta(QStringLiteral("MODULI_X_PRATICHE"), QStringLiteral("IDModxPratica = 9")))
             esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
                                   "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli, DescrizioneModulo) "
                                   "VALUES (1, 9, 10, 0, 0, '5', False, ?, 9, 'Modulo UL')"),
                    {vb::Variant(static_cast<long>(tipo))});
+        if (!conta(QStringLiteral("MODULO_UL"), QStringLiteral("IDModuloUL = 10")))
             esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL) VALUES (10)"));
-        }
+        if (tipo != frm_33_ModuloUL::iscrizione) moduloBase(1, QStringLiteral("4"));
         preparaModulo(10, QStringLiteral("5"));
+        if (prima) prima();
         w = std::make_unique<frm_33_ModuloUL>(tipo);
         w->OpenForm();
         return *w;
@@ -236,6 +251,65 @@ TEST_F(ModuloUL, ARegisterRowIsAddedWithTheFormKeyAndASecondCancelled) {
     EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI")), 1);
 }
 
+// The registers take at most 8 rows, the licences 2; a row marked deleted
+// does not count.
+TEST_F(ModuloUL, TheRegistersAndLicencesRefuseARowBeyondTheirLimit) {
+    for (long i = 1; i <= 8; ++i)
+        esegui(QStringLiteral("INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDMODULO_UL, numero) VALUES (?, 10, ?)"),
+               {vb::Variant(i), vb::Variant(QString::number(i))});
+    for (long i = 1; i <= 2; ++i)
+        esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_UL, numero) VALUES (?, 10, ?)"),
+               {vb::Variant(i), vb::Variant(QString::number(i))});
+    apri(frm_33_ModuloUL::iscrizione);
+    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 8 occorrenze!"));
+    w->Cmd(0).setValue(true);
+    EXPECT_TRUE(w->Grid(1).enabled()) << "no row started";
+    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 2 occorrenze!"));
+    w->Cmd(4).setValue(true);
+    EXPECT_TRUE(w->Grid(2).enabled());
+
+    w->Grid(2).setRow(1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    w->Cmd(5).setValue(true);
+    w->Cmd(4).setValue(true);
+    EXPECT_FALSE(w->Grid(2).enabled()) << "a deleted row leaves room for one";
+    EXPECT_EQ(boxes->shown().size(), 3);
+}
+
+// The "Importa Note" links: three in the opening window, seven in the change
+// window, none in the closing one; each appends the chosen note to its box.
+struct CasoNote {
+    int tipo;
+    std::vector<int> caselle;  // the box of each link, by link index
+};
+
+void PrintTo(const CasoNote& c, std::ostream* os) { *os << "kind " << c.tipo; }
+
+class NoteUL : public ModuloUL, public ::testing::WithParamInterface<CasoNote> {};
+
+TEST_P(NoteUL, TheLinksAppendTheChosenNoteToTheirBoxes) {
+    const CasoNote& c = GetParam();
+    esegui(QStringLiteral("INSERT INTO ARCHIVIO_NOTE (ID, DescNota, descrizione) VALUES (4, 'NOTA', 'VENDITA DI LIBRI')"));
+    puntiDiIngressoModuli().apriArchivioNote = [](long& id, const QString& origine) {
+        EXPECT_EQ(origine.toStdString(), "UL");
+        id = 4;
+    };
+    apri(c.tipo);
+    EXPECT_EQ(w->lblNote.items().size(), static_cast<qsizetype>(c.caselle.size()));
+    for (size_t i = 0; i < c.caselle.size(); ++i) {
+        ui::TextBox& casella = w->txt(c.caselle[i]);
+        casella.setText(QStringLiteral("TESTO"));
+        w->lblNote_Click(static_cast<int>(i));
+        EXPECT_EQ(casella.text().toStdString(), "TESTO VENDITA DI LIBRI") << "link " << i;
+    }
+    puntiDiIngressoModuli().apriArchivioNote = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(UL, NoteUL,
+                         ::testing::Values(CasoNote{frm_33_ModuloUL::iscrizione, {21, 22, 36}},
+                                           CasoNote{frm_33_ModuloUL::modifica, {27, 28, 23, 24, 25, 26, 36}},
+                                           CasoNote{frm_33_ModuloUL::cessazione, {}}));
+
 TEST_F(ModuloUL, TheOpeningSavesEveryColumnOfALicenceRow) {
     apri(frm_33_ModuloUL::iscrizione);
     w->AggiungiRiga(2);
@@ -325,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Basi, BasiUL,
 TEST_F(ModuloUL, AWrongSuccessorTaxCodeStopsTheSave) {
     apri(frm_33_ModuloUL::cessazione);
     w->txt(9).setText(QStringLiteral("12345"));
-    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale del soggetto subentrante errato."));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato."));
     w->cmd_Salva_Click();
     EXPECT_TRUE(w->datiModificati);
     EXPECT_TRUE(valore(QStringLiteral("SELECT cessazioneCodiceFiscale FROM MODULO_UL WHERE IDModuloUL = 10")).isNull());
@@ -336,6 +410,330 @@ TEST_F(ModuloUL, AWrongSuccessorTaxCodeStopsTheSave) {
     EXPECT_FALSE(w->datiModificati);
     EXPECT_EQ(testo(QStringLiteral("SELECT cessazioneCodiceFiscale FROM MODULO_UL WHERE IDModuloUL = 10")),
               QStringLiteral("11111111115"));
+}
+
+// The company chosen in the successor's list, its name shared by two registry
+// companies: the picker says so and the one chosen gives its tax code.
+TEST_F(ModuloUL, ASuccessorChosenInTheListTakesTheTaxCodeOfTheCompanyPicked) {
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, senzaCodiceFiscale) "
+                          "VALUES (3, '22222222224', 'BIANCHI SPA', False)"));
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, senzaCodiceFiscale) "
+                          "VALUES (4, NULL, 'L''OSTERIA SNC', True)"));
+    apri(frm_33_ModuloUL::cessazione);
+    ui::ComboBox& lista = *w->cmbImprese;
+    QStringList voci;
+    for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
+    EXPECT_EQ(voci.join(QLatin1Char('|')), QStringLiteral("BIANCHI SPA|BIANCHI SPA|L'OSTERIA SNC|ROSSI SRL"));
+    EXPECT_TRUE(lista.text().isEmpty());
+
+    QString didascalia;
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&didascalia](ui::Form& f) {
+        auto& p = static_cast<frm_70_SelezionaOccorenza&>(f);
+        didascalia = p.lbl->caption();
+        EXPECT_GT(p.Grid1->columnWidth(4), p.Grid1->fontMetrics().horizontalAdvance(QStringLiteral("22222222224")))
+            << "the tax codes read whole";
+        for (int r = 1; r < p.Grid1->rows(); ++r)
+            if (p.Grid1->textMatrix(r, 4) == QLatin1String("22222222224")) p.Grid1->setRow(r);
+        p.Grid1->onClick();
+        p.CmdConferma->click();
+    });
+    lista.setListIndex(1);
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(didascalia.toStdString(),
+              "Sono state riscontrate 2 occorrenze per la denominazione selezionata. Selezionare quella corretta");
+    EXPECT_EQ(w->txt(8).text(), QStringLiteral("BIANCHI SPA"));
+    EXPECT_EQ(w->txt(9).text(), QStringLiteral("22222222224"));
+    EXPECT_TRUE(w->cmd_Salva->enabled());
+
+    // A name with an apostrophe is found; a company without a tax code
+    // gives an empty one.
+    lista.setListIndex(2);
+    EXPECT_EQ(w->txt(8).text(), QStringLiteral("L'OSTERIA SNC"));
+    EXPECT_TRUE(w->txt(9).text().isEmpty());
+
+    // A typed name looks nothing up.
+    w->txt(9).setText(QStringLiteral("99999999999"));
+    uitest::focus(lista.lineEdit());
+    lista.lineEdit()->selectAll();
+    uitest::type(lista.lineEdit(), QStringLiteral("ROSSI SRL"));
+    EXPECT_EQ(w->txt(8).text(), QStringLiteral("ROSSI SRL"));
+    EXPECT_EQ(w->txt(9).text(), QStringLiteral("99999999999"));
+    w->txt(9).setText(QStringLiteral("01234567897"));
+    w->cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT cessazioneDenominazione1 || '/' || cessazioneCodiceFiscale FROM MODULO_UL")),
+              QStringLiteral("ROSSI SRL/01234567897"));
+}
+
+// "Anagrafica &Impresa": a company added and chosen in the registry is listed
+// and chosen on return; closed without a choice, the boxes stay as they were.
+TEST_F(ModuloUL, TheRegistryButtonChoosesTheSuccessorOrLeavesItAsItWas) {
+    apri(frm_33_ModuloUL::cessazione);
+    w->txt(8).setText(QStringLiteral("VERDI SRL"));
+    w->txt(9).setText(QStringLiteral("11111111115"));
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [](ui::Form& f) { f.unload(); });
+    w->CmdaggDitta_Click();
+    EXPECT_EQ(w->txt(8).text(), QStringLiteral("VERDI SRL"));
+    EXPECT_EQ(w->txt(9).text(), QStringLiteral("11111111115"));
+    EXPECT_EQ(w->cmbImprese->text(), QStringLiteral("VERDI SRL")) << "the list shows the name that is stored";
+
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [this](ui::Form& f) {
+        auto& anagrafica = static_cast<frm_20_imprese&>(f);
+        // Added meanwhile, then chosen.
+        esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
+                              "senzaCodiceFiscale) VALUES (5, '33333333336', 'NERI SAS', False)"));
+        anagrafica.CaricaLista();
+        QTreeWidgetItem* scelta = nullptr;
+        for (int i = 0; i < anagrafica.lsvElementi->topLevelItemCount(); ++i)
+            if (anagrafica.lsvElementi->topLevelItem(i)->text(0).trimmed() == QLatin1String("NERI SAS"))
+                scelta = anagrafica.lsvElementi->topLevelItem(i);
+        ASSERT_TRUE(scelta);
+        QTest::mouseClick(anagrafica.lsvElementi->viewport(), Qt::LeftButton, {},
+                          anagrafica.lsvElementi->visualItemRect(scelta).center());
+        anagrafica.cmdSeleziona->click();
+    });
+    w->CmdaggDitta_Click();
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(w->cmbImprese->text(), QStringLiteral("NERI SAS"));
+    EXPECT_EQ(w->txt(8).text(), QStringLiteral("NERI SAS"));
+    EXPECT_EQ(w->txt(9).text(), QStringLiteral("33333333336"));
+}
+
+// A stored successor shows again unchanged, and a save that leaves the list
+// alone keeps it.
+TEST_F(ModuloUL, AStoredSuccessorOpensUnchangedAndIsKept) {
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL, cessazioneDenominazione1, cessazioneCodiceFiscale) "
+                          "VALUES (10, 'VERDI SRL', '11111111115')"));
+    apri(frm_33_ModuloUL::cessazione);
+    EXPECT_EQ(w->txt(9).text(), QStringLiteral("11111111115"));
+    EXPECT_EQ(w->cmbImprese->text(), QStringLiteral("VERDI SRL"));
+    EXPECT_FALSE(w->datiModificati);
+    w->Dtp(0).setText(QStringLiteral("31/12/2024"));
+    w->cmd_Salva_Click();
+    EXPECT_FALSE(w->datiModificati);
+    EXPECT_EQ(testo(QStringLiteral("SELECT cessazioneDenominazione1 FROM MODULO_UL")), QStringLiteral("VERDI SRL"));
+}
+
+// A deed row left open is stored before the checks: a refused successor
+// still finds it stored.
+TEST_F(ModuloUL, ARowLeftOpenIsConfirmedBeforeTheChecks) {
+    apri(frm_33_ModuloUL::cessazione);
+    w->AggiungiRiga(0);
+    w->txt(76).setText(QStringLiteral("123"));
+    w->txt(9).setText(QStringLiteral("12345"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato."));
+    w->cmd_Salva_Click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(conta(QStringLiteral("G_ATTI"), QStringLiteral("IDMODULO_UL = 10 AND nrRepertorio = '123'")), 1);
+    EXPECT_TRUE(w->datiModificati);
+}
+
+// ---- The INPS number, the sign and the cessation -------------------------------------
+
+class MatricolaUL : public ModuloUL, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MatricolaUL, AWrongINPSNumberKeepsTheFocusUntilItIsMendedOrEmptied) {
+    // Panel A, as a UL that is the filing's base form has it.
+    apri(GetParam(), [this] {
+        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET Vietato = False, Nascosto = False, DaCompilare = True "
+                              "WHERE IDModulo = 10 AND IDRiquadro = 65"));
+    });
+    funzioniGUI::mostraScheda(*w->SSTab1, 0);
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Matricola INPS non corretto."));
+    digita(w->txt(1), QStringLiteral("1234567846"), w->txt(0).editor());
+    ASSERT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->txt(1).editor());
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "Controllo matricola INPS");
+    w->txt(1).setText(QStringLiteral("1234567860"));
+    uitest::focus(w->txt(0).editor());
+    EXPECT_EQ(QApplication::focusWidget(), w->txt(0).editor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, MatricolaUL, ::testing::Values(1, 2, 3));
+
+TEST_F(ModuloUL, EachSignOptionEmptiesTheNewSignWhichOnlyANewSignTakes) {
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL, insegnaAssunta, insegna) VALUES (10, True, 'BAR SPORT')"));
+    apri(frm_33_ModuloUL::modifica);
+    EXPECT_EQ(w->txt(10).text(), QStringLiteral("BAR SPORT")) << "the stored sign is read after its option";
+    EXPECT_TRUE(w->txt(10).enabled());
+    w->Opt(0).setValue(true);
+    EXPECT_TRUE(w->txt(10).text().isEmpty());
+    EXPECT_FALSE(w->txt(10).enabled());
+    w->Opt(1).setValue(true);
+    EXPECT_TRUE(w->txt(10).enabled());
+    w->txt(10).setText(QStringLiteral("BAR CENTRALE"));
+    w->cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT insegna FROM MODULO_UL")), QStringLiteral("BAR CENTRALE"));
+}
+
+TEST_F(ModuloUL, TheCessationDateFollowsTheOptionChosenAndTheDescriptionOnlyAPartialOne) {
+    apri(frm_33_ModuloUL::modifica);
+    w->Opt(7).setValue(true);
+    w->Dtp(10).setText(QStringLiteral("01/06/2024"));
+    w->txt(26).setText(QStringLiteral("VENDITA"));
+    w->Opt(6).setValue(true);
+    EXPECT_EQ(w->Dtp(9).text(), QStringLiteral("01/06/2024"));
+    EXPECT_TRUE(w->Dtp(10).text().isEmpty());
+    EXPECT_TRUE(w->txt(26).text().isEmpty());
+    EXPECT_FALSE(w->txt(26).enabled());
+    w->Opt(7).setValue(true);
+    EXPECT_EQ(w->Dtp(10).text(), QStringLiteral("01/06/2024"));
+    EXPECT_TRUE(w->Dtp(9).text().isEmpty());
+    EXPECT_TRUE(w->txt(26).enabled());
+    w->txt(26).setText(QStringLiteral("VENDITA"));
+    w->cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT Format(dataCessazioneParzialeAttivita, 'dd/mm/yyyy') || '/' || "
+                                   "descrizioneAttivitaCessata FROM MODULO_UL")),
+              QStringLiteral("01/06/2024/VENDITA"));
+}
+
+// ---- Keys of the boxes -------------------------------------------------------------
+
+struct Tasti {
+    int tipo;
+    const char* controllo;
+    const char* digitato;
+    const char* atteso;
+    int griglia;  // the grid panel whose new row the box edits (-1: none)
+};
+
+void PrintTo(const Tasti& t, std::ostream* os) { *os << t.tipo << " " << t.controllo << " " << t.digitato; }
+
+class TastiUL : public ModuloUL, public ::testing::WithParamInterface<Tasti> {};
+
+TEST_P(TastiUL, TheBoxTakesTheKeysOfItsKind) {
+    const Tasti& t = GetParam();
+    apri(t.tipo);
+    auto* casella = dynamic_cast<ui::TextBox*>(w->control(QString::fromLatin1(t.controllo)));
+    ASSERT_NE(casella, nullptr);
+    for (int s = 0; s < w->SSTab1->tabs() && !casella->isVisibleTo(w.get()); ++s) funzioniGUI::mostraScheda(*w->SSTab1, s);
+    if (w->SSTab2)
+        for (int s = 0; s < w->SSTab2->tabs() && !casella->isVisibleTo(w.get()); ++s)
+            funzioniGUI::mostraScheda(*w->SSTab2, s);
+    // A grid detail opens with a new row.
+    if (t.griglia >= 0) w->AggiungiRiga(t.griglia);
+    ASSERT_TRUE(casella->enabled());
+    uitest::focus(casella->editor());
+    uitest::type(casella->editor(), QString::fromLatin1(t.digitato));
+    EXPECT_EQ(casella->text().toStdString(), t.atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caselle, TastiUL,
+    ::testing::Values(Tasti{1, "txt(35)", "rm-1234", "RM-1234", 1}, Tasti{2, "txt(37)", "ab/12", "AB/12", 2},
+                      Tasti{1, "txt(17)", "06-a", "06-A", -1}, Tasti{2, "txt(19)", "0-2", "0-2", -1},
+                      Tasti{1, "txt(18)", "06-12", "0612", -1}, Tasti{1, "txtFormaAtto", "1", "", 0},
+                      Tasti{2, "txtFormaAtto", "1", "", 0}));
+
+TEST_F(ModuloUL, TheClosingsFormOfDeedTakesAnyCharacter) {
+    apri(frm_33_ModuloUL::cessazione);
+    funzioniGUI::mostraScheda(*w->SSTab1, 1);
+    w->AggiungiRiga(0);
+    // A digit passes the key filter and is looked up.
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    uitest::focus(w->atti->txtFormaAtto->editor());
+    uitest::type(w->atti->txtFormaAtto->editor(), QStringLiteral("1"));
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+// ---- Code fields of the registers, licences and retail panels ----------------------------
+
+TEST_F(ModuloUL, ARetailSectorTheTableLacksStaysUntilItsBoxIsLeft) {
+    apri(frm_33_ModuloUL::iscrizione);
+    funzioniGUI::mostraScheda(*w->SSTab1, 5);
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    uitest::focus(w->TxtSettMerc->editor());
+    uitest::type(w->TxtSettMerc->editor(), QStringLiteral("Z"));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(w->TxtSettMerc->text(), QStringLiteral("Z"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Settore Merceologico inserito non Corretto!"));
+    uitest::focus(w->txt(29).editor());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(w->TxtSettMerc->text().isEmpty());
+}
+
+TEST_F(ModuloUL, TheRegisterLetterLeavesItsGridEnabled) {
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL) VALUES (10)"));
+    esegui(QStringLiteral("INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDModulo_UL, codiceEnte, numero) VALUES (1, 10, 'CC', '1')"));
+    apri(frm_33_ModuloUL::modifica);
+    w->Grid(1).setRow(1);
+    w->SelezionaRiga(1);
+    const QString lettera = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_LET"));
+    ASSERT_FALSE(lettera.isEmpty());
+    w->TxtLettera->setText(lettera);
+    EXPECT_TRUE(w->Grid(1).enabled());
+    EXPECT_FALSE(w->Cmd(0).enabled()) << "A&ggiungi";
+    EXPECT_FALSE(w->Cmd(1).enabled()) << "Canc&ella";
+    EXPECT_TRUE(w->Cmd(2).enabled()) << "Ok";
+    w->txt(35).setText(QStringLiteral("2"));
+    EXPECT_FALSE(w->Grid(1).enabled()) << "the number locks the grid";
+}
+
+TEST_F(ModuloUL, TheListsStartWithAnEmptyItemWhereTheyShould) {
+    apri(frm_33_ModuloUL::iscrizione);
+    EXPECT_FALSE(w->cmbPrv(3).list(0).isEmpty()) << "the register row's province";
+    EXPECT_TRUE(w->cmbPrv(0).list(0).isEmpty());
+    ui::ComboBox& avvio = w->CmbLicenza(0);
+    EXPECT_FALSE(avvio.list(0).isEmpty()) << "the start notice opens without one";
+    const QString ente = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_LIC WHERE Len(CODICE) = 2"));
+    w->TxtLicenza(0).setText(ente);
+    EXPECT_TRUE(avvio.list(0).isEmpty()) << "and gets one with a look-up";
+    EXPECT_FALSE(w->CmbLicenza(1).list(0).isEmpty()) << "the other row is its own";
+    EXPECT_TRUE(w->CmbEnte(1).list(0).isEmpty()) << "the licence authority opens with one";
+    w->AggiungiRiga(2);
+    w->TxtEnte(1).setText(ente);
+    EXPECT_FALSE(w->CmbEnte(1).list(0).isEmpty()) << "and loses it with a look-up";
+}
+
+TEST_F(ModuloUL, PickingTheINPSOfficeShownAgainIsAChange) {
+    const QString sede = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_CSI WHERE Len(CODICE) = 4"));
+    ASSERT_FALSE(sede.isEmpty());
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL, CCIAAdi_UL, sedeCompetenzaINPS) VALUES (10, 'RM', ?)"), {sede});
+    apri(frm_33_ModuloUL::modifica);
+    ui::ComboBox& lista = *w->CmbSedeINPS;
+    ASSERT_TRUE(lista.enabled());
+    ASSERT_GE(lista.listIndex(), 0);
+    EXPECT_FALSE(w->datiModificati);
+    uitest::showActive(w.get());
+    static_cast<QComboBox&>(lista).showPopup();
+    QTest::keyClick(lista.view(), Qt::Key_Return);
+    EXPECT_TRUE(w->datiModificati);
+    EXPECT_EQ(w->TxtSedeINPS->text(), sede);
+}
+
+// ---- Where each window opens, and its check boxes --------------------------------------
+
+struct Apertura {
+    int tipo;
+    int riquadro;  // asked by the workbench (0: none)
+    int scheda, interna;
+};
+
+void PrintTo(const Apertura& a, std::ostream* os) { *os << a.tipo << " on " << a.riquadro; }
+
+class AperturaUL : public ModuloUL, public ::testing::WithParamInterface<Apertura> {};
+
+TEST_P(AperturaUL, OpensOnTheTabOfItsKindOrOfThePanelAsked) {
+    const Apertura& a = GetParam();
+    globali().riquadroDaAprire = a.riquadro;
+    apri(a.tipo);
+    EXPECT_EQ(w->SSTab1->tab(), a.scheda);
+    if (a.interna >= 0) EXPECT_EQ(w->SSTab2->tab(), a.interna);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, AperturaUL,
+                         ::testing::Values(Apertura{1, 0, 4, 0}, Apertura{1, 5, 2, -1}, Apertura{2, 0, 0, 0},
+                                           Apertura{2, 46, 6, -1}, Apertura{3, 0, 0, -1}));
+
+TEST_F(ModuloUL, AnyStoredTextTicksItsBoxAndTickingStoresX) {
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL, ScrittureContabili, lavorazioneInSerie) VALUES (10, 'S', '1')"));
+    apri(frm_33_ModuloUL::iscrizione);
+    EXPECT_EQ(w->chk(1).value(), ui::vbChecked);
+    EXPECT_EQ(w->chk(2).value(), ui::vbChecked);
+    EXPECT_FALSE(w->datiModificati);
+    w->chk(1).setValue(ui::vbUnchecked);
+    w->chk(1).setValue(ui::vbChecked);
+    w->cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT ScrittureContabili FROM MODULO_UL")), QStringLiteral("X"));
 }
 
 }  // namespace

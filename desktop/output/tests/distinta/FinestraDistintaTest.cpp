@@ -218,10 +218,10 @@ TEST_F(FinestraDistinta, TastiDelleCaselle) {
         sezioni.setText(QString());
         uitest::focus(sezioni.editor());
         uitest::type(sezioni.editor(), QStringLiteral("aé#"));
-        EXPECT_EQ(sezioni.text(), QStringLiteral("A"));
+        EXPECT_EQ(sezioni.text(), QStringLiteral("AE'"));
         // Enter moves on and inserts nothing.
         QTest::keyClick(sezioni.editor(), Qt::Key_Return);
-        EXPECT_EQ(sezioni.text(), QStringLiteral("A"));
+        EXPECT_EQ(sezioni.text(), QStringLiteral("AE'"));
         EXPECT_NE(QApplication::focusWidget(), sezioni.editor());
     });
 }

@@ -122,7 +122,8 @@ TEST_F(ScaricoTest, CartellaCompletaEStatoProdotto) {
     continua([&] {
         attendiGestione();
         boxes->answer(ui::vbNo, QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") +
-                                    commonFile::CompletaPercorso(kCartella) + QStringLiteral("\r\rVisualizzare la cartella?"));
+                                    win::resolvePath(commonFile::CompletaPercorso(kCartella)) +
+                                    QStringLiteral("\r\rVisualizzare la cartella?"));
     });
     for (const char* nome : {"statuto.pdf", "ABCD1234.U3R", "ABCD1234.U3T.XML", "ABCD1234.U3T", "VISQUAD.TXT", "ABCD1234.txt",
                              "ABCD1234.PDF", "ABCD1234.ced"})
