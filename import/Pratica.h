@@ -66,6 +66,9 @@ struct Insieme {
     int32_t valoreChiave = 0;
     int16_t coordY = 0;
     int16_t coordZ = 0;
+    // The text of the element written last, as the file has it (a piece of
+    // a line the writer may have cut).
+    QString ultimoPezzo;
 };
 
 // The document ApriU3T gives to late-bound callers.
@@ -166,7 +169,9 @@ private:
     // tipo: the field's type code (tipoCampo).
     void TrasformaDato(dao::Recordset& rs, const QString& campo, QString& dato, int tipo);
     void FiltraTesto(QString& dato, bool imf, bool euid, int tipo);
-    void AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo);
+    // Appends a further piece of the field to its column: after separatore
+    // (a line break, or the blank or nothing of a line the writer cut).
+    void AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo, const QString& separatore);
     bool NomeFileAmmissibile(const QString& nome) const;
     void ControlliCaricheIntP(const QString& codx, long cody, long codz, int16_t& contatore);
     // Open-row set.
@@ -175,12 +180,15 @@ private:
     const Insieme& LeggiInsieme(const QString& tabella) const;
     void ApriRecord(long idModulo, const QString& codx, const QString& tabella, Insieme& insieme);
     void CreaNuovoRecord(const QString& tabella, const QString& codx);
+    // Whether the element (text pezzo) continues the value of the field
+    // written last in the table's open row, and with what separator; else a
+    // new row may start.
     bool ControllaNuovaOccorrenza(const QString& codx, long cody, long codz, const QString& tabella,
-                                  const QString& campo);
+                                  const QString& campo, const QString& pezzo, QString& separatore);
     // The open row of the table, moved after the others (the order they are
     // saved in).
     Insieme& insiemeInFondo(const QString& tabella);
-    void AggiornaCoordinate(const QString& tabella, long cody, long codz);
+    void AggiornaCoordinate(const QString& tabella, long cody, long codz, const QString& pezzo);
     void AggiornaValoreChiave(const QString& tabella, long chiave);
 
     // Log and error texts.

@@ -137,8 +137,9 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
         CreaModulo(IDPratica, idModulo, modello);
         return true;
     } catch (const std::exception& e) {
-        // A failure here must not pass for a written form: the import is undone.
-        const QString descrizione = descrizioneErroreImport(e);
+        // A failure here must not pass for a written form: the import is
+        // undone, the refusal naming the form (and what it was saving).
+        const QString descrizione = QStringLiteral("Modulo ") + codx + QStringLiteral(", ") + descrizioneErroreImport(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),
                 QStringLiteral("CompilaModulo(") + QString::number(IDPratica) + QLatin1Char(',') + codx + QLatin1Char(')'),

@@ -223,7 +223,7 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
 }
 
 bool Pratica::ControllaNuovaOccorrenza(const QString& codx, long cody, long codz, const QString& tabella,
-                                       const QString& campo) {
+                                       const QString& campo, const QString& pezzo, QString& separatore) {
     // Read before a new row moves the open rows about.
     const Insieme& E = LeggiInsieme(tabella);
     const int16_t ultimoY = E.coordY, ultimoZ = E.coordZ;
@@ -232,7 +232,34 @@ bool Pratica::ControllaNuovaOccorrenza(const QString& codx, long cody, long codz
         if (iniziaOccorrenza(codx, cody, codz, ultimoZ)) CreaNuovoRecord(tabella, codx);
         return false;
     }
-    if (codz == ultimoZ && tipoCampo(rs, campo) == dao::dbMemo) return true;
+    if (codz == ultimoZ) {
+        const int tipo = tipoCampo(rs, campo);
+        // The writer cuts a line longer than 80 characters into pieces, at
+        // the last blank of each 80-character window (inside a word when it
+        // has none), and trims them: a piece that follows a piece so long
+        // that the next word would not have fitted continues its line. Only
+        // a column that holds more than 80 characters can have been cut.
+        const bool lunga = tipo == dao::dbMemo ||
+                           ((tipo == dao::dbText || tipo == dao::dbChar) && rs.fields(campo).size() > 80);
+        if (lunga) {
+            const QString precedente = E.ultimoPezzo;
+            const QString resto = pezzo.trimmed();
+            const int blank = resto.indexOf(QLatin1Char(' '));
+            const int parola = blank < 0 ? resto.size() : blank;
+            if (precedente.size() >= 80 && !precedente.contains(QLatin1Char(' '))) {
+                separatore = QString();
+                return true;
+            }
+            if (!precedente.isEmpty() && precedente.size() + 1 + parola >= 80) {
+                separatore = QStringLiteral(" ");
+                return true;
+            }
+        }
+        if (tipo == dao::dbMemo) {
+            separatore = QStringLiteral("\r\n");
+            return true;
+        }
+    }
     CreaNuovoRecord(tabella, codx);
     return false;
 }
@@ -244,10 +271,11 @@ Insieme& Pratica::insiemeInFondo(const QString& tabella) {
     return colRecordAperti_.back();
 }
 
-void Pratica::AggiornaCoordinate(const QString& tabella, long cody, long codz) {
+void Pratica::AggiornaCoordinate(const QString& tabella, long cody, long codz, const QString& pezzo) {
     Insieme& e = insiemeInFondo(tabella);
     e.coordY = static_cast<int16_t>(cody);
     e.coordZ = static_cast<int16_t>(codz);
+    e.ultimoPezzo = pezzo;
 }
 
 void Pratica::AggiornaValoreChiave(const QString& tabella, long chiave) {
@@ -258,7 +286,14 @@ void Pratica::SalvaRecordAperti() {
     while (!colRecordAperti_.empty()) {
         Insieme& e = colRecordAperti_.front();
         if (e.recordsetAperto) {
-            if (e.recordsetAperto->editMode() != dao::dbEditNone) e.recordsetAperto->update();
+            try {
+                if (e.recordsetAperto->editMode() != dao::dbEditNone) e.recordsetAperto->update();
+            } catch (const vb::Errore& errore) {
+                // A row refused when it is saved: the refusal names the last
+                // field written into it.
+                throw vb::Errore(errore.number(), QStringLiteral("riquadro ") + QString::number(e.coordY) + QStringLiteral(", campo ") +
+                                                      QString::number(e.coordZ) + QStringLiteral(": ") + errore.description());
+            }
             e.recordsetAperto->close();
         }
         colRecordAperti_.erase(colRecordAperti_.begin());

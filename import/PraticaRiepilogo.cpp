@@ -217,10 +217,13 @@ QString Pratica::PercorsoAllegato(const QString& nome, const QString& archivio, 
     // A name that would lead out of the folder is never looked up.
     if (!nomeAllegatoSicuro(nome)) return nonEsistente;
     // The archive folder is written in capitals: its real name on disk is
-    // found without regard to case, and that real path is stored.
+    // found without regard to case, and that real path is stored, written as
+    // the program writes a document's path (with "\", so that the data file
+    // and the windows take the file's name after its last "\").
     if (!archivio.isEmpty()) {
-        if (win::fileExists(archivio + nome)) return win::resolvePath(archivio + nome);
-        if (win::fileExists(archivio + nome + QStringLiteral(".P7M"))) return win::resolvePath(archivio + nome + QStringLiteral(".P7M"));
+        if (win::fileExists(archivio + nome)) return win::windowsPath(win::resolvePath(archivio + nome));
+        if (win::fileExists(archivio + nome + QStringLiteral(".P7M")))
+            return win::windowsPath(win::resolvePath(archivio + nome + QStringLiteral(".P7M")));
     }
     if (win::fileExists(origine + nome)) return origine + nome + QStringLiteral(" (non archiviato)");
     if (win::fileExists(origine + nome + QStringLiteral(".P7M")))

@@ -156,29 +156,33 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
     QString campo;
     int16_t contatore = 0;
     const QString codyScritto = riquadro.getAttribute(QStringLiteral("cody"));
+    // The field being read, for the refusal's text.
+    QString codzLetto;
     try {
         int16_t cody = coordinataBreve(codyScritto);
         const bool riquadro32 = codx == QStringLiteral("P") && cody == 32;
         if (riquadro32) cody = 21;
         const bool conControlli = conControlliValore();
         for (const xml::Node& elemento : riquadro.childNodes()) {
-            const int16_t codz = coordinataBreve(elemento.getAttribute(QStringLiteral("codz")));
+            codzLetto = elemento.getAttribute(QStringLiteral("codz"));
+            const int16_t codz = coordinataBreve(codzLetto);
             if (riquadro32 && (codz == 230 || codz == 245 || codz == 270 || codz == 280)) continue;
             DoveSalvare(codx, cody, codz, tabella, campo);
             if (campo.trimmed().isEmpty()) continue;
 
+            QString dato = elemento.text();
             bool continuazione = false;
+            QString separatore;
             if (RecordAperto(tabella)) {
-                continuazione = ControllaNuovaOccorrenza(codx, cody, codz, tabella, campo);
+                continuazione = ControllaNuovaOccorrenza(codx, cody, codz, tabella, campo, dato, separatore);
             } else {
                 Insieme insieme;
                 ApriRecord(idModulo, codx, tabella, insieme);
             }
             ControlliCaricheIntP(codx, cody, codz, contatore);
-            QString dato = elemento.text();
             dao::Recordset& rs = *LeggiInsieme(tabella).recordsetAperto;
             if (continuazione) {
-                AccodaTesto(rs, campo, dato);
+                AccodaTesto(rs, campo, dato, separatore);
             } else {
                 const int tipo = tipoCampo(rs, campo);
                 TrasformaDato(rs, campo, dato, tipo);
@@ -186,10 +190,7 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                 // naming the field; it is never stored as some other date.
                 const QDate data = !dato.isEmpty() && tipo == dao::dbDate ? dataImportata(dato) : QDate();
                 if (!dato.isEmpty() && tipo == dao::dbDate && !data.isValid())
-                    throw vb::Errore(vb::err::TipoNonCorrispondente,
-                                     QStringLiteral("Modulo ") + codx + QStringLiteral(", riquadro ") + codyScritto.trimmed() +
-                                         QStringLiteral(", campo ") + QString::number(codz) + QStringLiteral(": '") + dato +
-                                         QStringLiteral("' non è una data."));
+                    throw vb::Errore(vb::err::TipoNonCorrispondente, QStringLiteral("'") + dato + QStringLiteral("' non è una data."));
                 if (codx == QStringLiteral("O") && cody == 1 && codz == 10) {
                     if (!NomeFileAmmissibile(dato))
                         aggiungiErrore(QStringLiteral("Attenzione il file ") + dato +
@@ -214,11 +215,14 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                 else if (!dato.isEmpty())
                     servizi().ScriviCampo(rs, campo, dato);
             }
-            AggiornaCoordinate(tabella, cody, codz);
+            AggiornaCoordinate(tabella, cody, codz, elemento.text());
         }
         return true;
     } catch (const std::exception& e) {
-        const QString descrizione = descrizioneErroreImport(e);
+        // The refusal names the form, panel and field it was reading.
+        QString dove = QStringLiteral("Modulo ") + codx + QStringLiteral(", riquadro ") + codyScritto.trimmed();
+        if (!codzLetto.isNull()) dove += QStringLiteral(", campo ") + codzLetto.trimmed();
+        const QString descrizione = dove + QStringLiteral(": ") + descrizioneErroreImport(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),
                 QStringLiteral("CompilaRiquadro(") + QString::number(idModulo) + QLatin1Char(',') + codx + QLatin1Char(',') +
@@ -374,11 +378,11 @@ void Pratica::FiltraTesto(QString& dato, bool imf, bool euid, int tipo) {
         dato = TrasformaTesto(dato, &avviso);
 }
 
-void Pratica::AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo) {
+void Pratica::AccodaTesto(dao::Recordset& rs, const QString& campo, const QString& testo, const QString& separatore) {
     QString pezzo = testo;
     FiltraTesto(pezzo, false, false, tipoCampo(rs, campo));
     const QString attuale = testoCampo(rs, campo);
-    rs.setValue(campo, vb::Variant(attuale + QStringLiteral("\r\n") + vb::trim(pezzo)));
+    rs.setValue(campo, vb::Variant(attuale + separatore + vb::trim(pezzo)));
 }
 
 bool Pratica::NomeFileAmmissibile(const QString& nome) const {

@@ -402,6 +402,7 @@ public:
     const ListaInfoControlli& legamiModulo() const { return infoControl; }
     const std::deque<PannelloGriglia>& pannelliGriglia() const { return griglie; }
     const std::vector<AncoraAiuto>& ancoreAiuto() const { return ancore; }
+    const std::vector<CampoCodice>& campiCodiceModulo() const { return campiCodice; }
 
 protected:
     FormModulo(const QString& nome, const Identita& identita);

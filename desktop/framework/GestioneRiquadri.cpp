@@ -5,6 +5,7 @@
 #include "core/common/Globali.h"
 #include "core/data/DatiAnagraficiPratica.h"
 #include "core/data/Transazione.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
@@ -92,7 +93,19 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     // (a form that has states gets no more) when a write fails.
     std::vector<RegoleRiquadri::StatoNuovo> nuovi;
     QString modello;  // carries over from rule to rule
-    for (const RegoleRiquadri::Regola& regola : RegoleRiquadri::leggiRegole(db, regolamento)) {
+    const std::vector<RegoleRiquadri::Regola> regole = RegoleRiquadri::leggiRegole(db, regolamento);
+    // An import: the panels its file filled are to compile, the others only
+    // when mandatory (a filing that was valid where it was made is valid once
+    // imported, with no panel to untick).
+    const auto& conDatiDa = puntiDiIngressoModuli().riquadriConDati;
+    const bool importazione = modo == QLatin1String("I") && conDatiDa;
+    QSet<long> conDati;
+    if (importazione) {
+        QList<long> riquadri;
+        for (const RegoleRiquadri::Regola& r : regole) riquadri.append(r.y);
+        conDati = conDatiDa(praticaRiga, regolamento, codiceRiga, idRiga, riquadri);
+    }
+    for (const RegoleRiquadri::Regola& regola : regole) {
         QString forma;
         if (regola.x == QLatin1String("S") || regola.x == QLatin1String("B") || regola.x == QLatin1String("2") ||
             regola.x == QLatin1String("4")) {
@@ -141,7 +154,11 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
                 c[QStringLiteral("vietato")] = true;
             }
         } else if (modo == QLatin1String("I")) {
-            c[QStringLiteral("daCompilare")] = true;
+            // An import: to compile where the file filled the panel or the
+            // panel is mandatory.
+            c[QStringLiteral("daCompilare")] =
+                !importazione || conDati.contains(regola.y) || regola.azione == QLatin1String("O");
+            if (importazione) c[QStringLiteral("Inizializzata")] = conDati.contains(regola.y);
             c[QStringLiteral("Esaminato")] = false;
         }
         if (regola.x == QLatin1String("2") && regola.y == 1 && senzaCF) esito.vietato = true;
@@ -162,7 +179,11 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             c[QStringLiteral("nascosto")] = false;
             c[QStringLiteral("vietato")] = false;
             c[QStringLiteral("Obbligatorio")] = true;
+            if (importazione) c[QStringLiteral("Inizializzata")] = conDati.contains(regola.y);
         }
+        // An import's panels to check are those to compile (the rules may
+        // have made one so above).
+        if (importazione) c[QStringLiteral("Esaminato")] = !c.value(QStringLiteral("daCompilare"));
         nuovi.push_back(std::move(nuovo));
     }
     dati::inTransazione([&] {

@@ -272,9 +272,10 @@ void CaricaStatiRiquadri(ui::Form& form, long idPratica, long idModulo, const QS
     const std::vector<RegoleRiquadri::Stato> dopo = RegoleRiquadri::leggiStati(db, idPratica, idModulo, codiceModulo);
     const size_t n = dopo.size();
     CaricaSchedeRiquadri(form, idPratica, idModulo, codiceModulo);
+    // A hidden panel (the kind of a form, which no control shows) is no tab's.
     size_t daCompilare = 0;
     for (const auto& s : dopo)
-        if (s.daCompilare && !s.vietato) ++daCompilare;
+        if (s.daCompilare && !s.vietato && !s.nascosto) ++daCompilare;
     if (daCompilare >= 1 && daCompilare < n) NascondiSchedeRiquadri(lista);
 }
 

@@ -7,6 +7,8 @@
 #include "desktop/framework/ListaRiquadri.h"
 #include "platform/dao/Dao.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -28,6 +30,15 @@ struct PuntiDiIngressoModuli {
     std::function<void(const dao::DatabasePtr& db, long idPratica, long idModulo, const QString& codiceModulo,
                        const ListaRiquadri& riquadri)>
         validazioneImmediataModulo;
+
+    // The panels, among riquadri, of the form row chiaveModulo (form code
+    // codiceModulo, rule set codiceControllo) of a filing that hold data, as
+    // the validation judges a panel empty (RiquadroVuoto). An import's panel
+    // states (mode "I") mark these to compile. Empty: every panel of an
+    // imported form is to compile.
+    std::function<QSet<long>(long idPratica, const QString& codiceControllo, const QString& codiceModulo,
+                             long chiaveModulo, const QList<long>& riquadri)>
+        riquadriConDati;
 
     // The help viewer on a page of the help folder ("MODULO-S1.htm#SedeLegale").
     // Empty: no help is shown.

@@ -81,9 +81,19 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
         }
         transazione.conferma();
     }
-    OggettoPratica::ApriPratica(nuova);
-    GestioneRiquadri::CreaListaRiquadriPratica(nuova, QStringLiteral("I"));
+    // The filing is stored: whatever fails from here on, the answer says so
+    // (a caller that tried again would make a second filing), and what was
+    // not done.
     esito.setAttribute(QStringLiteral("stato"), "1");
+    QString nonFatto;
+    try {
+        OggettoPratica::ApriPratica(nuova);
+        GestioneRiquadri::CreaListaRiquadriPratica(nuova, QStringLiteral("I"));
+    } catch (const vb::Errore& e) {
+        nonFatto = vb::testoErrore(e);
+    } catch (const std::exception& e) {
+        nonFatto = QString::fromLocal8Bit(e.what());
+    }
     auto parametro = [&esito](const QString& nome, const QString& valore) {
         xml::Node p = esito.appendChild(NuovoElemento(QStringLiteral("parametro")));
         p.setAttribute(QStringLiteral("nome"), nome);
@@ -93,6 +103,10 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
     parametro(QStringLiteral("codiceZelvoAssegnato"), importazione->get(QStringLiteral("codiceZelvo")).toText());
     // What the import left out (refused attachments, skipped values).
     avvisi = OggettoPratica::AvvisiImportazione(importazione);
+    if (!nonFatto.isEmpty())
+        avvisi.prepend(QStringLiteral("La pratica è stata importata, ma l'elenco dei suoi riquadri non è stato preparato "
+                                      "(lo sarà alla sua prima apertura): ") +
+                       nonFatto);
 }
 
 void EseguiEsportazione(const xml::Node& azione, xml::Node& esito, QStringList&) {

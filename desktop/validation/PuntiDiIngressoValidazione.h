@@ -16,7 +16,8 @@ struct PuntiDiIngressoValidazione {
 PuntiDiIngressoValidazione& puntiDiIngressoValidazione();
 
 namespace Validazione {
-// Fills the framework's single-form validation entry point with
-// ValidazioneImmediataModulo (called once at start-up).
+// Fills the framework's entry points (called once at start-up): the
+// single-form validation with ValidazioneImmediataModulo, the panels of a form
+// that hold data with RiquadroVuoto.
 void installaPuntiDiIngresso();
 }  // namespace Validazione

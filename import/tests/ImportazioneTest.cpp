@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral(" | Manca Num. REA nel Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA"), QString(), QString()},
         CasoRifiuto{"riquadro_che_fallisce",
                     [] { return xmlPratica({modelloS1({{QStringLiteral("10"), {{10, QString(60, QLatin1Char('X'))}}}})}); }, QString(),
-                    QStringLiteral(" | "), QStringLiteral("err:\t"), QString()},
+                    QStringLiteral(" | Modulo 2, riquadro 10, campo 10: "), QStringLiteral("err:\t"), QString()},
         CasoRifiuto{"tabella_non_nello_schema",
                     [] { return xmlPratica({modelloS1({{QStringLiteral("13"), {{10, QStringLiteral("x")}}}})}); }, QString(),
                     QStringLiteral(" | "), QStringLiteral("err:\tApriRecord("), QString()},
@@ -446,6 +446,26 @@ TEST_F(ImportazioneTest, IntSSottoBConFormaAmmessaScritto) {
     ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
     EXPECT_EQ(valore(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS")), QStringLiteral("Q"));
     EXPECT_EQ(valore(QStringLiteral("SELECT NrRea FROM PRATICHE")), QStringLiteral("123456"));
+}
+
+// INT S stands as a base form of its own (the chamber and REA number in its
+// panel 65): with the shipped admission rows, a filing of it, its notes and
+// its summary is imported.
+TEST_F(ImportazioneTest, IntSComeModuloBaseConAnnotazioniERiepilogo) {
+    base->db().execute(QStringLiteral("DELETE FROM Ctr_Master"), dao::dbFailOnError);
+    for (const QString& istruzione : dao::splitStatements(support::FreshDatabase::installedSchema()))
+        if (istruzione.trimmed().startsWith(QLatin1String("INSERT INTO Ctr_Master "), Qt::CaseInsensitive))
+            base->db().execute(istruzione, dao::dbFailOnError);
+    Coda c;
+    c.natgiu = QStringLiteral("SP");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"),
+                                    xmlPratica({modelloSemplice("S", {{QStringLiteral("10"), {{10, QStringLiteral("Q")}}}, registrazione()}),
+                                                modelloSemplice("Z"), modelloSemplice("O")},
+                                               c));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    EXPECT_EQ(valore(QStringLiteral("SELECT codiceModulo FROM MODULI_X_PRATICHE WHERE moduloBase = True")), QStringLiteral("S"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS")), QStringLiteral("Q"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE codiceModulo = 'Z' OR codiceModulo = 'O'")), 2);
 }
 
 TEST_F(ImportazioneTest, RigheDiSecondoLivelloSottoUnaRigaIntermedia) {
@@ -611,8 +631,14 @@ TEST_F(ImportazioneTest, AllegatiArchiviatiNomiPericolosiRifiutati) {
     auto nome = [this](const char* tipo) {
         return valore(QStringLiteral("SELECT nomeFile FROM MODULO_RP WHERE tipoDocumento = ?"), {vb::Variant(QString::fromLatin1(tipo))});
     };
-    EXPECT_EQ(QFileInfo(nome("A01")).canonicalFilePath(), QFileInfo(archivio + QStringLiteral("/ATTO.PDF.P7M")).canonicalFilePath());
-    EXPECT_EQ(QFileInfo(nome("A02")).canonicalFilePath(), QFileInfo(archivio + QStringLiteral("/Statuto.pdf")).canonicalFilePath());
+    // Stored as the program writes a document's path, with "\": the data
+    // file and the windows take the name after the last one.
+    EXPECT_FALSE(nome("A01").contains(QLatin1Char('/'))) << nome("A01").toStdString();
+    EXPECT_TRUE(nome("A01").endsWith(QStringLiteral("\\ATTO.PDF.P7M"))) << nome("A01").toStdString();
+    EXPECT_EQ(QFileInfo(win::resolvePath(nome("A01"))).canonicalFilePath(),
+              QFileInfo(archivio + QStringLiteral("/ATTO.PDF.P7M")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(win::resolvePath(nome("A02"))).canonicalFilePath(),
+              QFileInfo(archivio + QStringLiteral("/Statuto.pdf")).canonicalFilePath());
     EXPECT_EQ(nome("A03"), QStringLiteral("MANCANTE.PDF (non esistente)"));
     EXPECT_EQ(nome("A04"), QStringLiteral("..\\..\\SEGRETO.TXT (non esistente)"));
     EXPECT_EQ(nome("A05"), QStringLiteral("C:\\SEGRETO.TXT (non esistente)"));

@@ -7,11 +7,17 @@
 -- (install/campi/S.campi).
 
 -- INT S goes with a registration (S1), a change (S2), a filing of accounts
--- (B) and stands as a base form of its own (S); its rule set is "S".
+-- (B), with the rule set "S", and stands as a base form of its own (S), with
+-- the rule set "SB" (the same panels and panel A, its chamber and REA
+-- number). As a base form it carries, like B, its notes (XX) and its summary
+-- of documents (RP), which every data file holds: the import admits what is
+-- made here.
 INSERT INTO Ctr_Master VALUES ('S', 0, '2', 'S');
 INSERT INTO Ctr_Master VALUES ('S', 0, '4', 'S');
 INSERT INTO Ctr_Master VALUES ('S', 0, 'B', 'S');
-INSERT INTO Ctr_Master VALUES ('0', 0, 'S', 'S');
+INSERT INTO Ctr_Master VALUES ('0', 0, 'S', 'SB');
+INSERT INTO Ctr_Master VALUES ('O', 0, 'S', 'O');
+INSERT INTO Ctr_Master VALUES ('Z', 0, 'S', 'Z');
 
 -- Panel 5 of INT S (the partners entered and left) is the consortia's: every
 -- other legal form records transfers and variations in panel 4 instead.

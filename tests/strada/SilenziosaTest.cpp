@@ -7,6 +7,7 @@
 #include "tests/strada/Programma.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -94,6 +95,62 @@ TEST(SilenziosaTest, LaRichiestaDiEsempioImportaEdEsportaLaPraticaDiEsempio) {
     for (int i = 0; i < std::max(avuti.size(), attesi.size()); ++i)
         if (avuti.value(i) != attesi.value(i)) diversi << attesi.value(i) + QStringLiteral(" -> ") + avuti.value(i);
     EXPECT_TRUE(diversi.isEmpty()) << "field by field (sample -> exported):\n" << diversi.join(QLatin1Char('\n')).toStdString();
+}
+
+// A filing whose archived attachment has gone: the silent export goes on
+// without its attachments, and its answer says so.
+TEST(SilenziosaTest, LEsportazioneSenzaLAllegatoArchiviatoLoDice) {
+    strada::Programma programma;
+    // The sample with a deed beside it, which the import archives.
+    QByteArray campione = leggiFile(programma.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+    const QByteArray riepilogo = "<RIQUADRO cody=\"1\">";
+    const int dove = campione.indexOf(riepilogo, campione.indexOf("codx=\"O\""));
+    ASSERT_GT(dove, 0);
+    campione.insert(dove + riepilogo.size(),
+                    "<CODZ_CAMPO codz=\"10\" maxsize=\"80\">ATTO.PDF</CODZ_CAMPO><CODZ_CAMPO codz=\"20\" maxsize=\"80\">A01"
+                    "</CODZ_CAMPO><CODZ_CAMPO codz=\"30\" maxsize=\"80\">ATTO COSTITUTIVO</CODZ_CAMPO>");
+    const QString cartella = programma.discoC() + QStringLiteral("/arrivi");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString dati = cartella + QStringLiteral("/C15A1200.U3T.XML");
+    for (const auto& [nome, testo] : {std::pair{dati, campione}, std::pair{cartella + QStringLiteral("/ATTO.PDF"), QByteArray("%PDF-1.4\n")}}) {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    }
+    const QString esportazione = programma.discoC() + QStringLiteral("/esportate");
+    ASSERT_TRUE(QDir().mkpath(esportazione));
+    const QString fileRisposta = programma.percorso(QStringLiteral("risposta.xml"));
+    auto esegui = [&](const QString& azione) {
+        const QString fileRichiesta = programma.percorso(QStringLiteral("richiesta.xml"));
+        QFile f(fileRichiesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><richiesta software=\"Gestionale di esempio\">%1"
+                               "</richiesta>").arg(azione).toLatin1());
+        f.close();
+        QByteArray uscita;
+        EXPECT_EQ(programma.esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &uscita), 0) << uscita.toStdString();
+        xml::Document risposta;
+        EXPECT_TRUE(risposta.load(fileRisposta)) << uscita.toStdString();
+        return risposta;
+    };
+    const xml::Document importata =
+        esegui(QStringLiteral("<importazione id=\"i\"><codiceZelvo>C15A1200</codiceZelvo><sovrascrittura>true</sovrascrittura>"
+                              "<pathU3t>%1</pathU3t></importazione>").arg(dati));
+    ASSERT_EQ(esitoAzione(importata, QStringLiteral("i")), QStringLiteral("1"));
+    const QString archiviato = programma.percorso(QStringLiteral("AllegatiImportati/C15A1200/ATTO.PDF"));
+    ASSERT_TRUE(QFileInfo::exists(archiviato)) << "the import archives the deed";
+    ASSERT_TRUE(QFile::remove(archiviato));
+
+    const xml::Document r =
+        esegui(QStringLiteral("<esportazione id=\"e\"><codiceZelvo>C15A1200</codiceZelvo><sovrascrittura>true</sovrascrittura>"
+                              "<pathU3t>%1</pathU3t></esportazione>").arg(esportazione));
+    ASSERT_EQ(esitoAzione(r, QStringLiteral("e")), QStringLiteral("1")) << "the filing is exported without the deed";
+    EXPECT_TRUE(QFileInfo::exists(esportazione + QStringLiteral("/C15A1200/C15A1200.U3T.XML")));
+    EXPECT_FALSE(QFileInfo::exists(esportazione + QStringLiteral("/C15A1200/ATTO.PDF")));
+    const QString avvisi = r.selectSingleNode(QStringLiteral("//azione[@id='e']")).getAttribute(QStringLiteral("avvisi"));
+    EXPECT_TRUE(avvisi.contains(QStringLiteral("Uno o più file allegati da trasferire non sono presente su questa postazione")))
+        << avvisi.toStdString();
+    EXPECT_TRUE(avvisi.contains(QStringLiteral("Proseguo comunque l'esportazione senza Allegati? (risposta: Sì)"))) << avvisi.toStdString();
 }
 
 }  // namespace

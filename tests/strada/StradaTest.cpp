@@ -230,16 +230,15 @@ protected:
         }
         ADD_FAILURE() << "panel " << riquadro << " is not in the list";
     }
-    // Every ticked panel of the selected form unticked but those kept.
-    void lascia(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> tenuti) {
+    // The ticked panels of the selected form, in ascending order.
+    QList<int> spuntati(frm_4_GruppoModelliPratiche& b) {
+        QList<int> out;
         for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) {
             ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
-            if (!n->key().startsWith(QLatin1Char('B')) || !n->checked()) continue;
-            if (std::find(tenuti.begin(), tenuti.end(), n->key().mid(1).toInt()) != tenuti.end()) continue;
-            n->setChecked(false);
-            b.TvRiquadri_NodeCheck(n);
-            EXPECT_FALSE(n->checked()) << "panel " << n->key().toStdString() << " is left out";
+            if (n->key().startsWith(QLatin1Char('B')) && n->checked()) out << n->key().mid(1).toInt();
         }
+        std::sort(out.begin(), out.end());
+        return out;
     }
 
     // S1 opened from the workbench and filled in: the seat, the capital and
@@ -601,11 +600,16 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
 
     // Each form opened once and closed. (An INT P under an S1 comes in as
     // kind 0 whatever kind it declares, and that kind's window is the
-    // single-page one: the imported person, given an office.) Then the panels the sample does not
-    // fill are left out.
+    // single-page one: the imported person, given an office, whose panel the
+    // user ticks first.) The panels the sample does not fill came in left
+    // out, so nobody unticks them.
     for (const auto& [modello, finestra] : {std::pair{"S1", "frm_11_ModuloS1"}, std::pair{"RP", "frm_60_Riepilogo"},
                                             std::pair{"INTERCALARE P", "frm_13_ModuloIntP"}}) {
         SCOPED_TRACE(modello);
+        if (std::string_view(modello) == "INTERCALARE P") {
+            seleziona(*banco, nodo(*banco, QString::fromLatin1(modello))->key());
+            spunta(*banco, 3);
+        }
         auto* f = apriModulo<FormModulo>(*banco, QString::fromLatin1(modello), QString::fromLatin1(finestra));
         ASSERT_NE(f, nullptr);
         if (auto* p = dynamic_cast<frm_13_ModuloIntP*>(f)) {
@@ -626,9 +630,9 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
         if (std::string_view(modello) == "RP") continue;
         seleziona(*banco, nodo(*banco, QString::fromLatin1(modello))->key());
         if (std::string_view(modello) == "S1")
-            lascia(*banco, {1, 3, 4, 5, 8, 10, 66});
+            EXPECT_EQ(spuntati(*banco), (QList<int>{1, 3, 4, 5, 8, 10, 66}));
         else
-            lascia(*banco, {1, 2, 3});
+            EXPECT_EQ(spuntati(*banco), (QList<int>{1, 2, 3}));
     }
     seleziona(*banco, QStringLiteral("B"));
     scarico(*banco);
@@ -640,9 +644,11 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     EXPECT_TRUE(strada::testoPdf(cartella + codice + ".PDF").contains(QStringLiteral("ALFA SRL")));
     QFile dati(cartella + codice + ".U3T.XML");
     ASSERT_TRUE(dati.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(dati.readAll().contains("<RIQUADRO cody=\"3\"><CODZ_CAMPO codz=\"30\" maxsize=\"80\">15032024</CODZ_CAMPO>"
-                                        "<CODZ_CAMPO codz=\"110\" maxsize=\"80\">AMU</CODZ_CAMPO>"))
-        << "the office given on the single page is in the filing's data, in the appointment's panel";
+    const QByteArray scritti = dati.readAll();
+    EXPECT_TRUE(scritti.contains("<RIQUADRO cody=\"3\"><CODZ_CAMPO codz=\"110\" maxsize=\"80\">AMU</CODZ_CAMPO>"))
+        << "the office given on the single page is in the filing's data, in the appointment's panel, its code first: "
+        << scritti.mid(scritti.indexOf("<RIQUADRO cody=\"3\">"), 400).toStdString();
+    EXPECT_TRUE(scritti.contains("<CODZ_CAMPO codz=\"140\" maxsize=\"80\">15032024</CODZ_CAMPO>")) << "and its date";
     attendeLaFirma(id);
 }
 

@@ -18,6 +18,10 @@ const QString kNonValida = QStringLiteral("File di richiesta non valido.");
 // The one response document of the run.
 xml::Document documentoRisposta;
 
+// Texts of a response, each on lines of its own and with its own line breaks
+// (the response file writes them as character references).
+const QString kACapo = QStringLiteral("\r\n");
+
 // The error of a step, with the texts of the boxes the step showed.
 QString conMessaggi(const QString& errore, MessaggiSilenziosi* messaggi) {
     QStringList parti;
@@ -25,9 +29,21 @@ QString conMessaggi(const QString& errore, MessaggiSilenziosi* messaggi) {
     if (messaggi)
         for (const QString& t : messaggi->raccogli())
             if (!parti.contains(t)) parti << t;
-    QStringList righe;
-    for (const QString& p : parti) righe << SuUnaRiga(p);
-    return righe.join(QStringLiteral("; "));
+    return parti.join(kACapo);
+}
+
+// The button a box's answer names.
+QString nomeRisposta(int risposta) {
+    switch (risposta) {
+    case ui::vbOK: return QStringLiteral("OK");
+    case ui::vbCancel: return QStringLiteral("Annulla");
+    case ui::vbAbort: return QStringLiteral("Interrompi");
+    case ui::vbRetry: return QStringLiteral("Riprova");
+    case ui::vbIgnore: return QStringLiteral("Ignora");
+    case ui::vbYes: return QStringLiteral("Sì");
+    case ui::vbNo: return QStringLiteral("No");
+    default: return QString::number(risposta);
+    }
 }
 
 void rifiuta(xml::Node& risposta, const QString& motivo) {
@@ -40,8 +56,12 @@ void rifiuta(xml::Node& risposta, const QString& motivo) {
 
 int MessaggiSilenziosi::show(const ui::MessageBoxRequest& r) {
     qCInfo(lcSilenzioso).noquote() << r.title << ":" << QString(r.prompt).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    testi_ << r.prompt;
-    return ui::defaultAnswer(r.buttons);
+    const int risposta = ui::defaultAnswer(r.buttons);
+    // A question keeps the answer given: what the action did next.
+    testi_ << (ui::answersOffered(r.buttons).size() > 1 ? r.prompt + QStringLiteral(" (risposta: ") + nomeRisposta(risposta) +
+                                                             QLatin1Char(')')
+                                                       : r.prompt);
+    return risposta;
 }
 
 QStringList MessaggiSilenziosi::raccogli() {
@@ -142,10 +162,7 @@ void EseguiRichiesta(xml::Node& radice, xml::Node& risposta, const Azioni& azion
             if (messaggi)
                 for (const QString& t : messaggi->raccogli())
                     if (!avvisi.contains(t)) avvisi << t;
-            if (!avvisi.isEmpty()) {
-                for (QString& a : avvisi) a = SuUnaRiga(a);
-                esito.setAttribute(QStringLiteral("avvisi"), avvisi.join(QStringLiteral("; ")));
-            }
+            if (!avvisi.isEmpty()) esito.setAttribute(QStringLiteral("avvisi"), avvisi.join(kACapo));
         }
     }
 }

@@ -11,9 +11,11 @@
 // with one azione (id, stato, errore) per action. An action that failed gets
 // stato "0" and in errore its reason followed by the texts of the boxes it
 // showed; one that was done and left something out (the action's notices, the
-// boxes it answered) lists that in the attribute avvisi. An unexpected error
-// inside an action (a fatal-error box included) is its answer; the other
-// actions still run.
+// boxes it answered) lists that in the attribute avvisi. Each text of errore
+// and avvisi starts a line and keeps its own line breaks (written as
+// character references); a question's text ends with the answer given, as
+// " (risposta: Sì)". An unexpected error inside an action (a fatal-error box
+// included) is its answer; the other actions still run.
 
 #include "platform/ui/MsgBox.h"
 #include "platform/xml/Document.h"
@@ -27,7 +29,7 @@ namespace RichiestaSilenziosa {
 
 // The message boxes of a silent run: each is logged and answered with its
 // default button; the texts shown since the last call of raccogli are kept
-// for the response.
+// for the response, a question's with its answer.
 class MessaggiSilenziosi : public ui::MessageBoxService {
 public:
     int show(const ui::MessageBoxRequest& r) override;

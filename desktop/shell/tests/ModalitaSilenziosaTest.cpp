@@ -203,7 +203,7 @@ TEST_F(Silenziosa, ADoneExportCarriesWhatItLeftOut) {
                                    "<sovrascrittura>0</sovrascrittura></esportazione></richiesta>");
     EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1");
     EXPECT_EQ(attributo(r, "/risposta/azione/@avvisi"),
-              "Allegato mancante:; ATTO.PDF; Proseguo comunque l'esportazione senza Allegati?");
+              "Allegato mancante:\rATTO.PDF\r\nProseguo comunque l'esportazione senza Allegati? (risposta: Sì)");
 }
 
 TEST_F(Silenziosa, AFatalErrorOrAnyFailureInsideAnActionIsItsAnswerAndTheRunGoesOn) {
@@ -221,7 +221,7 @@ TEST_F(Silenziosa, AFatalErrorOrAnyFailureInsideAnActionIsItsAnswerAndTheRunGoes
     EXPECT_EQ(p.fineProgramma, 0) << "the process lives on to write the response";
     EXPECT_EQ(attributo(r, "/risposta/@stato"), "1");
     EXPECT_EQ(attributo(r, "/risposta/azione[1]/@stato"), "0");
-    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@errore"), "Errore n.7; Descrizione: Memoria esaurita; L'applicazione sarà terminata!");
+    EXPECT_EQ(attributo(r, "/risposta/azione[1]/@errore"), "Errore n.7\rDescrizione: Memoria esaurita\rL'applicazione sarà terminata!");
     EXPECT_EQ(attributo(r, "/risposta/azione[2]/@errore"), "guasto imprevisto");
     EXPECT_EQ(attributo(r, "/risposta/azione[3]/@errore"), "Operazione non supportata.");
     EXPECT_EQ(globali().dbZelvo, nullptr) << "the database is closed after the actions";
@@ -246,7 +246,43 @@ TEST_F(Silenziosa, AnImportGivesTheCodeAskedForAndTheCodeGiven) {
     EXPECT_EQ(domande, QStringList{"/dati/buono.xml"}) << "the version question comes before the transaction";
     // A done import says what it left out.
     EXPECT_EQ(attributo(r, "/risposta/azione/@avvisi"),
-              "Attenzione il file x:y non può essere allegato; Coordinate 2,3,4 non esistenti.");
+              "Attenzione il file x:y non può essere allegato\r\nCoordinate 2,3,4 non esistenti.");
+}
+
+// A filing stored by the import is answered as stored, whatever fails after
+// the import's commit: a caller that tried again would make a second one.
+TEST_F(Silenziosa, AnImportThatFailsAfterItsCommitIsAnsweredAsStored) {
+    registraImportazione();
+    p.esegui(QStringLiteral("DROP TABLE RIQUADRI_X_MODULO"));
+    const xml::Document r = esegui("<richiesta software=\"x\"><importazione><pathU3t>buono.xml</pathU3t></importazione></richiesta>");
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE IDPratica = 20"), "1");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), "");
+    EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"), "IMP00001");
+    const QString avvisi = attributo(r, "/risposta/azione/@avvisi");
+    EXPECT_TRUE(avvisi.startsWith("La pratica è stata importata, ma l'elenco dei suoi riquadri non è stato preparato")) << avvisi.toStdString();
+    EXPECT_TRUE(avvisi.contains("RIQUADRI_X_MODULO")) << avvisi.toStdString();
+}
+
+// The import's reason reaches the caller as the import gives it: its line
+// breaks are written into the response as character references.
+TEST_F(Silenziosa, ARefusalKeepsItsLineBreaks) {
+    p.registra("Ventrapo3.Pratica", [] {
+        auto c = std::make_shared<prova::Componente>();
+        for (const char* nome : {"Schema", "Produttore", "codiceZelvo"})
+            c->addProperty(nome, [](const com::Args&) { return vb::Variant(QString()); }, [](const vb::Variant&, const com::Args&) {});
+        c->addProperty(
+            "messaggioErrore",
+            [](const com::Args&) { return vb::Variant(QStringLiteral("Importazione annullata:\r\n | Riga uno\r\n | Riga due")); },
+            [](const vb::Variant&, const com::Args&) {});
+        c->addMethod("ChiediVersione", [](com::Args&) { return vb::Variant(); });
+        c->addMethod("Importa", [](com::Args&) { return vb::Variant(0L); });
+        return c;
+    });
+    const xml::Document r = esegui("<richiesta software=\"x\"><importazione><pathU3t>cattivo.xml</pathU3t></importazione></richiesta>");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), "Importazione annullata:\r\n | Riga uno\r\n | Riga due");
+    EXPECT_TRUE(p.folder.readFile("risposta.xml").contains("errore=\"Importazione annullata:&#13;&#10; | Riga uno&#13;&#10; | Riga due\""))
+        << p.folder.readFile("risposta.xml").toStdString();
 }
 
 TEST_F(Silenziosa, ARefusedImportAnswersWithTheLibrarysReason) {

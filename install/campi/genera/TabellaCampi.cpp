@@ -227,6 +227,18 @@ void leggiMarche(Modulo& m, const std::vector<Voce>& voci, const std::string& fi
     m.marche.push_back(k);
 }
 
+void leggiLocale(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
+    Linea l = analizza(voci, 3, {}, {}, file, riga);
+    const std::string& tc = l.posizionali[1];
+    const size_t punto = tc.find('.');
+    if (l.citati[1] || punto == std::string::npos || punto == 0 || punto + 1 == tc.size())
+        errore(file, riga, "locale vuole TABELLA.colonna (o TABELLA.*) e il motivo");
+    if (!l.citati[2] || l.posizionali[2].empty()) errore(file, riga, "il motivo della riga locale va tra virgolette");
+    Locale k{tc.substr(0, punto), tc.substr(punto + 1), l.posizionali[2], riga};
+    if (locale(m, k.tabella, k.colonna)) errore(file, riga, "colonna locale ripetuta: " + tc);
+    m.locali.push_back(k);
+}
+
 void leggiInsieme(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
     if (voci.size() < 3) errore(file, riga, "un insieme vuole un nome e almeno un codice");
     std::vector<std::string> codici;
@@ -525,6 +537,25 @@ void finalizza(Modulo& m) {
             while (i + 1 < r.campi.size() && r.campi[i + 1].tabella == c.tabella) ++i;
         }
     }
+    // What stays in the program is named with its reason, and only that: a
+    // column the data file carries at a coordinate is not local, and a
+    // column a window binds reaches a coordinate or a locale line.
+    auto esportata = [&m](const std::string& tabella, const std::string& colonna) {
+        for (const Riquadro& r : m.riquadri)
+            for (const Campo& c : r.campi)
+                if (c.esportato && ugualiSenzaMaiuscole(c.tabella, tabella) && ugualiSenzaMaiuscole(c.colonna, colonna))
+                    return true;
+        return false;
+    };
+    for (const Locale& k : m.locali)
+        if (k.colonna != "*" && esportata(k.tabella, k.colonna))
+            errore(m.file, k.riga, "la colonna locale " + k.tabella + "." + k.colonna + " ha una coordinata nel file");
+    for (const Riquadro& r : m.riquadri)
+        for (const Campo& c : r.campi)
+            if (!c.esportato && (!c.ctl.empty() || !c.ctlPerTipo.empty()) && !esportata(c.tabella, c.colonna) &&
+                !locale(m, c.tabella, c.colonna))
+                errore(m.file, c.riga, "la finestra scrive " + c.tabella + "." + c.colonna +
+                                           ", che il file non porta: manca la sua riga locale");
 }
 
 }  // namespace
@@ -556,6 +587,8 @@ Modulo leggiTesto(const std::string& testo, const std::string& nomeFile) {
             leggiRiquadro(m, voci, nomeFile, riga);
         } else if (prima == "marche") {
             leggiMarche(m, voci, nomeFile, riga);
+        } else if (prima == "locale") {
+            leggiLocale(m, voci, nomeFile, riga);
         } else {
             leggiCampo(m, voci, nomeFile, riga);
         }
@@ -564,6 +597,13 @@ Modulo leggiTesto(const std::string& testo, const std::string& nomeFile) {
     if (m.regole.empty()) errore(nomeFile, riga, "nessun tipo");
     finalizza(m);
     return m;
+}
+
+const Locale* locale(const Modulo& m, const std::string& tabella, const std::string& colonna) {
+    for (const Locale& k : m.locali)
+        if (ugualiSenzaMaiuscole(k.tabella, tabella) && (k.colonna == "*" || ugualiSenzaMaiuscole(k.colonna, colonna)))
+            return &k;
+    return nullptr;
 }
 
 const std::vector<Riquadro>& riquadriDelTipo(const Modulo& m, int tipo) {

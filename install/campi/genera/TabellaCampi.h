@@ -96,6 +96,17 @@ struct Marche {
     static constexpr int kNessunaFinestra = -1000;
 };
 
+// A column of the form's tables that the windows write and the filing data
+// file does not carry, with the reason (a Part keeps it to the program, it is
+// read again from the filing's header, ...): colonna "*" for every column of
+// the table.
+struct Locale {
+    std::string tabella;
+    std::string colonna;
+    std::string motivo;
+    int riga = 0;
+};
+
 struct Modulo {
     std::string codice;          // Coord_X / CodX
     std::string codiceControllo; // the rule set of a form with one (empty when its kinds have theirs)
@@ -110,15 +121,23 @@ struct Modulo {
     std::vector<Regole> regole;  // the rule sets, at least one
     std::vector<int> tipi{0};    // window kinds (Ctr_Riquadri.TipoModulo) of the panel controls
     std::vector<Marche> marche;
+    std::vector<Locale> locali;  // the columns that stay in the program, with their reasons
     std::string file;
 };
+
+// The locale line of a column (its own, or its table's "*"), or nullptr; the
+// names are compared without regard to case, as the database compares them.
+const Locale* locale(const Modulo& m, const std::string& tabella, const std::string& colonna);
 
 // Reads a field table; ErroreTabella names the file and line of the first
 // fault (syntax, a repeated panel or field, fields out of order, an unknown
 // action, a missing width, an optional panel without control expression, a
 // control name that is none or is named twice in a panel, a repeated marks
 // key, a field that two kinds give differently, a kind whose panels leave the
-// form's order, marks of a kind the form does not have).
+// form's order, marks of a kind the form does not have, a locale line without
+// its reason, repeated, or naming a column the data file carries, a field the
+// window binds whose column the data file carries nowhere and no locale line
+// names).
 Modulo leggi(const std::string& percorso);
 Modulo leggiTesto(const std::string& testo, const std::string& nomeFile);
 

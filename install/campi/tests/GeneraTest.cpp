@@ -1,6 +1,6 @@
 // What the generator makes of the window lines of a field table (panel
-// controls and mandatory marks) and what it refuses there, on small tables
-// written here.
+// controls and mandatory marks) and of its columns kept in the program, and
+// what it refuses there, on small tables written here.
 #include "Genera.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +166,38 @@ INSTANTIATE_TEST_SUITE_P(
                         "marche ripetute"),
         std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 ctl=\"5:txt(1)\"\n", "non del riquadro"),
         std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 ctl=\"txt(1) txt(2)\"\n",
-                        "un solo controllo senza tipo")));
+                        "un solo controllo senza tipo"),
+        // What stays in the program: with its reason, once, and only a
+        // column the data file does not carry; a column a window binds is
+        // carried or named.
+        std::make_tuple("locale MODULO_N9.b\nriquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3\n", "mancano dati"),
+        std::make_tuple("locale MODULO_N9.b \"\"\nriquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3\n",
+                        "il motivo della riga locale"),
+        std::make_tuple("locale MODULO_N9 \"perché\"\nriquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3\n",
+                        "locale vuole TABELLA.colonna"),
+        std::make_tuple("locale MODULO_N9.b \"uno\"\nlocale MODULO_N9.B \"due\"\nriquadro 1 O \"1\"\n"
+                        "  10 MODULO_N9.a O \"A\" w=3\n",
+                        "colonna locale ripetuta"),
+        std::make_tuple("locale MODULO_N9.a \"perché\"\nriquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3\n",
+                        "ha una coordinata nel file"),
+        std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3\n  20 MODULO_N9.b F \"B\" w=3 noxml ctl=txt(2)\n",
+                        "manca la sua riga locale")));
+
+// A column a window binds without a coordinate, named with its reason, and a
+// whole table: the lines the road of the data file reads.
+TEST(GeneraFinestra, TheColumnsKeptInTheProgramAreNamedWithTheirReasons) {
+    const campi::Modulo m = campi::leggiTesto(std::string(kTesta) + R"campi(
+locale MODULO_N9.b "calcolata dalla finestra"
+locale G_N9.* "di versioni precedenti"
+riquadro 1 O "1"
+  10 MODULO_N9.a O "A" w=3
+  20 MODULO_N9.b F "B" w=3 noxml ctl=txt(2)
+)campi",
+                                              "N9.campi");
+    ASSERT_NE(campi::locale(m, "modulo_n9", "B"), nullptr);
+    EXPECT_EQ(campi::locale(m, "MODULO_N9", "b")->motivo, "calcolata dalla finestra");
+    EXPECT_NE(campi::locale(m, "G_N9", "qualunque"), nullptr);
+    EXPECT_EQ(campi::locale(m, "MODULO_N9", "a"), nullptr);
+}
 
 }  // namespace

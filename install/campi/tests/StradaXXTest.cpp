@@ -103,14 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Nota{"prima riga\rseconda riga", "PRIMA RIGA\r\nSECONDA RIGA", "PRIMA RIGA SECONDA RIGA",
                            "PRIMA RIGA\r\nSECONDA RIGA"},
                       // Longer than a piece of the data file: cut at a blank, and joined again
-                      // as two lines, the data file keeping no difference between the two.
+                      // into its one line (the next word would not have fitted the piece).
                       Nota{"la consegna dei documenti originali avverra' a mano presso lo sportello della camera di "
                            "commercio",
                            "LA CONSEGNA DEI DOCUMENTI ORIGINALI AVVERRA' A MANO PRESSO LO SPORTELLO DELLA CAMERA DI "
                            "COMMERCIO",
                            "LA CONSEGNA DEI DOCUMENTI ORIGINALI AVVERRA' A MANO PRESSO LO SPORTELLO DELLA CAMERA DI "
                            "COMMERCIO",
-                           "LA CONSEGNA DEI DOCUMENTI ORIGINALI AVVERRA' A MANO PRESSO LO SPORTELLO DELLA\r\nCAMERA DI "
+                           "LA CONSEGNA DEI DOCUMENTI ORIGINALI AVVERRA' A MANO PRESSO LO SPORTELLO DELLA CAMERA DI "
                            "COMMERCIO"}));
 
 }  // namespace

@@ -21,7 +21,11 @@ protected:
                               "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli) "
                               "VALUES (?, 9, 10, 0, 0, '5', False, ?, 9)"),
                {vb::Variant(idPratica), vb::Variant(static_cast<long>(tipo))});
-        esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL) VALUES (10)"));
+        // The kind ticked as the workbench ticks it when it adds the form.
+        const char* colonna = tipo == frm_33_ModuloUL::iscrizione ? "APERTURA_UL"
+                              : tipo == frm_33_ModuloUL::modifica  ? "MODIFICA_UL"
+                                                                   : "CESSAZIONE_UL";
+        esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL, %1) VALUES (10, True)").arg(QLatin1String(colonna)));
         GestioneRiquadri::CreaListaRiquadri(idPratica, 10, QStringLiteral("5"), QStringLiteral("N"), false, base,
                                             QStringLiteral("SR"));
     }
@@ -112,7 +116,8 @@ TEST_F(Strada, TheClosingOfALocalUnitUnderAnS3ValidatesAndIsProduced) {
     ASSERT_TRUE(esito);
     EXPECT_EQ(esito->Esito(), newZelvoDll3::OK) << rapporto.toStdString();
     EXPECT_FALSE(rapporto.contains(QLatin1String("valido=\"0\""))) << rapporto.toStdString();
-    EXPECT_EQ(campo(d, "85", "10"), "ROMA");
+    EXPECT_EQ(campo(d, "85", "20"), "X") << "the closing";
+    EXPECT_EQ(campo(d, "85", "110"), "ROMA");
     EXPECT_TRUE(campo(d, "7", "10").empty()) << "no panel of the opening";
     EXPECT_EQ(campo(d, "17", "20"), "CU");
     EXPECT_EQ(campo(d, "36", "20"), "11111111115");

@@ -1,0 +1,1130 @@
+// Every form of the catalogue, of each of its kinds, on the road of its data
+// file. The filing is made as the new-filing wizard and "Aggiungi modulo"
+// make it (the form under its own base, or under the S1 or S2 the rule table
+// admits it to), every panel of the form ticked to compile; then, through the
+// form's window, a value goes into every control the form's field table binds
+// (one row in each grid) and the window is saved. The filing is validated,
+// its data file written, converted and checked; every value is in the file at
+// its coordinate. The file imported into a second database puts every value
+// back in its column, the window opened on the imported filing shows it, and
+// that filing's data file is the same file. The columns a form keeps to
+// itself are the field table's "locale" lines, with their reasons: only they
+// may come back otherwise.
+//
+// The two databases, the program folder and the main window serve every
+// case; each case makes a filing of its own in the first database.
+
+#include "BaseCampi.h"
+#include "FinestreDiProva.h"
+
+#include "automation/binding/GUI.h"
+#include "automation/model/Pratica.h"
+#include "checker/KZ.h"
+#include "converters/tests/SupportoTest.h"
+#include "core/common/Globali.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "core/data/commonDB.h"
+#include "desktop/filing/FabbricaFinestre.h"
+#include "desktop/filing/ServiziPratica.h"
+#include "desktop/filing/frm_3_NuovaPratica_2.h"
+#include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
+#include "desktop/framework/FormModulo.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/RegoleRiquadri.h"
+#include "desktop/output/DatiDistinta.h"
+#include "desktop/output/XmlPratica.h"
+#include "desktop/validation/PuntiDiIngressoValidazione.h"
+#include "desktop/validation/Validazione.h"
+#include "import/Pratica.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataBound.h"
+#include "platform/vb/Funzioni.h"
+#include "platform/win/Percorsi.h"
+#include "platform/xml/Document.h"
+#include "tests/support/AccordoCampi.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/UiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QMultiMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using namespace provacampi;
+
+// ---- the cases --------------------------------------------------------------
+
+struct Caso {
+    std::string guida;  // the field table
+    int tipo = 0;       // the form's kind (MODULI_X_PRATICHE.tipoModulo)
+    int finestra = 0;   // the window kind of the table's controls
+    bool base = false;  // the filing's base form (else attached to one)
+};
+
+// Every form of the field tables, once per kind: the kinds of its rule sets,
+// or of its windows.
+std::vector<Caso> casi() {
+    std::vector<Caso> v;
+    for (const campi::Modulo& m : tabelle()) {
+        const bool tipiPropri = m.regole.size() > 1 || m.regole.front().tipo > 0;
+        std::vector<int> tipi;
+        if (tipiPropri) {
+            for (const campi::Regole& r : m.regole) tipi.push_back(r.tipo);
+            std::sort(tipi.begin(), tipi.end());
+        } else {
+            tipi = campi::tipiModulo(m);
+        }
+        for (int t : tipi) {
+            // The forms without kinds are -1 in the form tree, INT S and IVA 0.
+            int tipo = t;
+            if (!tipiPropri && tipi.size() == 1) tipo = (m.codice == "S" || m.codice == "A") ? 0 : -1;
+            v.push_back(Caso{m.guida, tipo, t});
+        }
+    }
+    // INT S stands also as a base form of its own, with its panel A.
+    v.push_back(Caso{"S", 0, 0, true});
+    return v;
+}
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.guida << " kind " << c.tipo << (c.base ? " as base form" : ""); }
+
+std::string nomeCaso(const ::testing::TestParamInfo<Caso>& i) {
+    return i.param.guida + (i.param.finestra > 0 || i.param.guida == "P" ? "_" + std::to_string(i.param.finestra) : "") +
+           (i.param.base ? "_base" : "");
+}
+
+// ---- what a user of a form does otherwise ------------------------------------
+
+// A value a user gives a control of a form's window where the value made for
+// its column would not do (the window wants it otherwise).
+struct Ritocco {
+    const char* guida;
+    const char* controllo;
+    const char* valore;
+};
+const Ritocco kRitocchi[] = {
+    // A document the user attaches (the data file and the cover sheet are the program's).
+    {"RP", "txtCodDocumento", "A01"},
+};
+
+// A box the window shows a user on the way, and the user's answer.
+struct Avviso {
+    const char* guida;
+    const char* testo;  // a part of its text
+    int risposta;
+};
+const Avviso kAvvisi[] = {
+    // Choosing the XBRL form of the accounts.
+    {"B", "verificare la validita' del file XBRL", ui::vbOK},
+    // The company's registry keeps what it has ("" : every form).
+    {"", "riflettere la modifica nell'anagrafica", ui::vbNo},
+    // A collaborator's row confirmed while other panels are changed: they are saved first.
+    {"", "Ci sono altri Riquadri modificati. Desideri salvarli?", ui::vbYes},
+    // The window of S6 shows what the partners' wizard wrote, read-only.
+    {"S6", "La pratica non è modificabile", ui::vbOK},
+    // Contributions that do not add up to the whole, closed all the same.
+    {"P", "La quadratura del Riq 6 non è corretta", ui::vbYes},
+    // One transferor and no transferee: the squaring's notice at the closing.
+    {"TA", "Non è stato inserito alcun cessionario", ui::vbOK},
+};
+
+// What the case is doing, for the message of an unexpected box.
+QString passo;
+
+// The boxes of a case: those of its form answered as a user answers them,
+// any other one a failure.
+class Avvisi : public ui::MessageBoxService {
+public:
+    explicit Avvisi(std::string guida) : guida_(std::move(guida)) {}
+    int show(const ui::MessageBoxRequest& r) override {
+        for (const Avviso& a : kAvvisi)
+            if ((!*a.guida || guida_ == a.guida) && r.prompt.contains(QString::fromUtf8(a.testo))) return a.risposta;
+        ADD_FAILURE() << "unexpected message box (" << passo.toStdString() << ") [" << r.title.toStdString() << "] "
+                      << QString(r.prompt).replace(QLatin1Char('\r'), QStringLiteral(" | ")).toStdString();
+        return ui::defaultAnswer(r.buttons);
+    }
+
+private:
+    std::string guida_;
+};
+
+// ---- the ground shared by the cases ----------------------------------------
+
+struct Terreno {
+    std::unique_ptr<testsupport::ScratchProgramFolder> programma;
+    std::unique_ptr<support::FreshDatabase> origine;
+    std::unique_ptr<support::FreshDatabase> destinazione;
+    QTemporaryDir discoC;
+    QString discoCPrima;
+    long ultimaPratica = 0;
+    std::set<QString> codici;
+};
+Terreno* terreno = nullptr;
+
+// A filing code of the program's own form, not used yet in either database.
+QString nuovoCodice() {
+    for (;;) {
+        const QString c = commonCodiceFiscale::CreaCodice();
+        if (terreno->codici.insert(c).second) return c;
+    }
+}
+
+QString testoDi(const vb::Variant& v) {
+    if (v.isNull() || v.isEmpty()) return QString();
+    if (v.varType() == vb::VarType::Date) return v.toQDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.varType() == vb::VarType::Boolean) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return v.toText();
+}
+
+QString primo(dao::Database& db, const QString& sql, const dao::Params& p = {}) {
+    auto rs = db.openRecordset(sql, p, dao::dbOpenSnapshot);
+    return rs->eof() ? QString() : testoDi(rs->fields(0).value());
+}
+
+// The DAO type and size of a column of db (0 when it is missing).
+struct InfoColonna {
+    int tipo = 0;
+    long dimensione = 0;
+};
+InfoColonna infoColonna(dao::Database& db, const QString& tabella, const QString& nome) {
+    static std::map<QString, InfoColonna> memo;
+    const QString chiave = tabella.toUpper() + QLatin1Char('.') + nome.toUpper();
+    if (auto it = memo.find(chiave); it != memo.end()) return it->second;
+    InfoColonna c;
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"), dao::dbOpenSnapshot);
+    for (int i = 0; i < rs->fields().count(); ++i)
+        if (rs->fields(i).name().compare(nome, Qt::CaseInsensitive) == 0) {
+            c.tipo = rs->fields(i).type();
+            c.dimensione = rs->fields(i).size();
+        }
+    memo[chiave] = c;
+    return c;
+}
+
+bool numerico(int tipo) {
+    return tipo == dao::dbByte || tipo == dao::dbInteger || tipo == dao::dbLong || tipo == dao::dbSingle ||
+           tipo == dao::dbDouble || tipo == dao::dbCurrency;
+}
+
+// A value as it travels: a document's file comes back as the file the import
+// archived, under its name.
+QString confrontabile(const QString& tabella, const QString& colonna, const QString& valore) {
+    if (tabella.compare(QLatin1String("MODULO_RP"), Qt::CaseInsensitive) == 0 &&
+        colonna.compare(QLatin1String("nomeFile"), Qt::CaseInsensitive) == 0)
+        return win::fileName(valore).toUpper();
+    return valore;
+}
+
+// What a window shows of a field whose panel is none of its own (the kind
+// the import gives an INT P under a registration is the single page's).
+const QString kNonMostrato = QStringLiteral("(panel not on this window)");
+
+// ---- the data file ------------------------------------------------------------
+
+// The pieces at each coordinate of a data file, "X|Y|Z" -> texts in order.
+std::map<QString, QStringList> pezzi(const QString& file) {
+    std::map<QString, QStringList> out;
+    xml::Document d;
+    if (!d.load(file)) return out;
+    for (const xml::Node& m : d.documentElement().selectNodes(QStringLiteral("RECORD_DATI/MODELLO")))
+        for (const xml::Node& r : m.selectNodes(QStringLiteral("RIQUADRO")))
+            for (const xml::Node& c : r.selectNodes(QStringLiteral("CODZ_CAMPO")))
+                out[m.getAttribute(QStringLiteral("codx")) + QLatin1Char('|') + r.getAttribute(QStringLiteral("cody")) +
+                    QLatin1Char('|') + c.getAttribute(QStringLiteral("codz"))]
+                    << c.text();
+    return out;
+}
+
+QByteArray leggi(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---- the fixture ------------------------------------------------------------
+
+// A field of the table as the window of the case binds it.
+struct Voce {
+    const campi::Riquadro* riquadro = nullptr;
+    const campi::Campo* campo = nullptr;
+    int griglia = -1;       // index of the window's grid panel whose detail holds it, -1 for the form row
+    QString impostato;      // what was set
+    QString mostrato;       // what the control showed once everything was set
+    QString salvato;        // the column's value once saved ("" for none)
+    QString condizione;     // the grid's condition on the rows of a table two grids share
+};
+
+class StradaModuli : public uitest::UiTest, public ::testing::WithParamInterface<Caso> {
+public:
+    static void SetUpTestSuite() {
+        terreno = new Terreno;
+        terreno->programma = std::make_unique<testsupport::ScratchProgramFolder>();
+        terreno->programma->copyFromInstall(QStringLiteral("LIB/dateFuture.ini"));
+        terreno->programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
+        terreno->origine = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
+        terreno->destinazione = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
+        // The company and the person the filings are made for, in the
+        // registry as the new-filing wizard leaves them.
+        for (support::FreshDatabase* b : {terreno->origine.get(), terreno->destinazione.get()}) {
+            b->db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
+                                           "codiceFormaGiuridica, codiceStato, codiceProvincia, comune, cap, via, nrCivico) "
+                                           "VALUES (1, ?, 'ROSSI SRL', 'SR', 'I', 'RM', 'ROMA', '00185', 'VIA ROMA', '1')"),
+                            {codiceNumerico(QStringLiteral("0123456789"))}, dao::dbFailOnError);
+            b->db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, "
+                                           "nome, dataNascita, codiceCittadinanza, codiceStatoNascita, codiceProvinciaNascita, "
+                                           "comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza, "
+                                           "comuneResidenza, viaResidenza, nrCivicoResidenza) VALUES (1, 'RSSMRA80A01H501U', "
+                                           "'M', 'ROSSI', 'MARIO', '1980-01-01', 'I', 'I', 'RM', 'ROMA', 'I', 'RM', '00185', "
+                                           "'ROMA', 'VIA ROMA', '1')"),
+                            dao::dbFailOnError);
+        }
+        // The program's entry points into the validation (an import's panel
+        // states ask it which panels hold data).
+        Validazione::installaPuntiDiIngresso();
+        terreno->discoCPrima = win::driveRoot(QLatin1Char('C'));
+        win::setDrive(QLatin1Char('C'), terreno->discoC.path());
+    }
+    static void TearDownTestSuite() {
+        if (!terreno->discoCPrima.isNull()) win::setDrive(QLatin1Char('C'), terreno->discoCPrima);
+        delete terreno;
+        terreno = nullptr;
+    }
+
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        g = std::make_unique<GlobaliDiProva>();
+        Globali& v = globali();
+        v.percorsoProgramma = terreno->programma->path();
+        v.idPostazione = QStringLiteral("PROVA");
+        v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
+        v.versioneU3T = QStringLiteral("650");
+        v.cfgDrive = QStringLiteral("C");
+        v.cfgProvincia = QStringLiteral("RM");
+        v.cfgPCCIAA = QStringLiteral("RM");
+        v.cfgUserID = QStringLiteral("UTENTE01");
+        v.cfgValidazioneImmediata = QStringLiteral("N");
+        v.fileINI = terreno->programma->path(QStringLiteral("LIB/zelvonew.ini"));
+        v.dbZelvo = terreno->origine->handle();
+        principale = finestraPrincipale();
+        ui::setMessageBoxService(std::make_shared<Avvisi>(GetParam().guida));
+        tabella_ = &tabella(GetParam().guida);
+        vista_ = campi::vistaTipo(*tabella_, GetParam().finestra);
+        const bool tipiPropri = tabella_->regole.size() > 1 || tabella_->regole.front().tipo > 0;
+        riquadri_ = tipiPropri ? &campi::riquadriDelTipo(*tabella_, GetParam().tipo) : &vista_.riquadri;
+    }
+    void TearDown() override {
+        chiudiFinestre(principale.get());
+        principale.reset();
+        Validazione::stato() = Validazione::StatoValidazione();
+        globali().praticaCorrente.reset();
+        globali().dbZelvo.reset();
+        g.reset();
+        UiTest::TearDown();
+    }
+
+    dao::Database& db() { return *globali().dbZelvo; }
+    void esegui(const QString& sql, const dao::Params& p = {}) { db().execute(sql, p, dao::dbFailOnError); }
+    QString valore(const QString& sql, const dao::Params& p = {}) { return primo(db(), sql, p); }
+
+    // The host of the form: itself when the rule table admits it as a base
+    // form and neither an S1 nor an S2 admits it, else that S1 or S2 (an S2
+    // first for a change or a closing), else the first form that admits it;
+    // an INT P of the single page is a base INT P.
+    QString ospite() {
+        const QString x = QString::fromStdString(tabella_->codice);
+        // The single page of INT P is the one of an INT P of its own.
+        if ((x == QLatin1String("P") && GetParam().tipo == 0) || GetParam().base) return x;
+        const dao::Params k{x, vb::Variant(static_cast<long>(std::max(GetParam().tipo, 0)))};
+        // A change or a closing goes with a change of the company (S2), an
+        // opening with either (a registration first).
+        const std::vector<const char*> preferiti =
+            GetParam().tipo >= 2 ? std::vector<const char*>{"4", "2"} : std::vector<const char*>{"2", "4"};
+        for (const char* p : preferiti)
+            if (!valore(QStringLiteral("SELECT CodiceModuloPadre FROM Ctr_Master WHERE CodiceModulo = ? AND TipoModulo = ? "
+                                       "AND CodiceModuloPadre = ?"),
+                        {x, k[1], QString::fromLatin1(p)})
+                     .isEmpty())
+                return QString::fromLatin1(p);
+        if (!valore(QStringLiteral("SELECT CodiceModulo FROM Ctr_Master WHERE CodiceModulo = '0' AND TipoModulo = ? AND "
+                                   "CodiceModuloPadre = ?"),
+                    {k[1], x})
+                 .isEmpty())
+            return x;
+        return valore(QStringLiteral("SELECT CodiceModuloPadre FROM Ctr_Master WHERE CodiceModulo = ? AND TipoModulo = ?"), k);
+    }
+
+    // An individual enterprise (I1, I2) is its holder, with the holder's tax
+    // code; any other filing is a company's.
+    bool individuale() const { return ospite_ == QLatin1String("1") || ospite_ == QLatin1String("3"); }
+    QString impresa() const { return individuale() ? QStringLiteral("ROSSI MARIO") : QStringLiteral("ROSSI SRL"); }
+    QString codiceImpresa() const {
+        return individuale() ? QStringLiteral("RSSMRA80A01H501U") : codiceNumerico(QStringLiteral("0123456789"));
+    }
+
+    struct Catalogo {
+        QString tabella, chiave, modello, descrizione, nomeForm;
+    };
+    Catalogo catalogo(const QString& codice) {
+        auto rs = db().openRecordset(QStringLiteral("SELECT NomeTabella, NomeCampoChiave, Modello, Descrizione, nomeForm FROM "
+                                                    "CODIFICA_MODULO WHERE Identificativo = ?"),
+                                     {codice}, dao::dbOpenSnapshot);
+        if (rs->eof()) return {};
+        return {rs->fields(0).value().toText(), rs->fields(1).value().toText(), rs->fields(2).value().toText(),
+                rs->fields(3).value().toText(), rs->fields(4).value().toText()};
+    }
+
+    // A form entry of the filing with its row, its kind flag and its panel
+    // states, as the wizard (the base form) and "Aggiungi modulo" (the others)
+    // write them: the key of its row.
+    long aggiungiModulo(const QString& codice, int tipo, bool base, const QString& codiceBase) {
+        const Catalogo c = catalogo(codice);
+        const long chiave = valore(QStringLiteral("SELECT MAX(") + c.chiave + QStringLiteral(") FROM ") + c.tabella).toLong() + 1;
+        const long numero = valore(QStringLiteral("SELECT MAX(IDModxPratica) FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
+                                   {vb::Variant(idPratica_)})
+                                .toLong() +
+                            1;
+        esegui(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, "
+                              "IDPadreModPrat, codiceModulo, moduloBase, tipoModulo, OrdineModuli, DescrizioneModulo, "
+                              "Annotazioni) VALUES (?, ?, ?, 0, 0, ?, ?, ?, ?, ?, '')"),
+               {vb::Variant(idPratica_), vb::Variant::integer(numero), vb::Variant(chiave), codice, vb::Variant(base),
+                vb::Variant::integer(tipo), vb::Variant(numero), c.descrizione});
+        if (codice == QLatin1String("O")) {
+            for (const auto& [interno, tipoDoc, estensione, descrizione, fine] :
+                 {std::tuple{1, "U3T", ".U3T", "FILE DATI ZELVO", 1}, std::tuple{2, "DIS", ".PDF", "DISTINTA ZELVO", 3}})
+                esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, nomeFile, "
+                                      "descrizioneDocumento, paginaIniziale, paginaFinale, dataDocumento, modoBollo) VALUES "
+                                      "(?, ?, ?, ?, ?, 1, ?, ?, '')"),
+                       {vb::Variant(chiave), vb::Variant(static_cast<long>(interno)), QString::fromLatin1(tipoDoc),
+                        codice_ + QLatin1String(estensione), QString::fromLatin1(descrizione),
+                        vb::Variant(static_cast<long>(fine)), vb::Variant(QDate(2024, 3, 21))});
+        } else {
+            ServiziPratica::inserisciRigaModulo(chiave, c.tabella, c.chiave);
+            frm_3_NuovaPratica_2::insDatiIniz(QString::number(chiave), c.tabella, c.chiave, tipo);
+        }
+        if (base) {
+            EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(idPratica_, QStringLiteral("RM"), QStringLiteral("123456"),
+                                                            individuale() ? QString() : QStringLiteral("SR")),
+                      QString());
+        }
+        RegoleRiquadri::creaListaRiquadri(idPratica_, chiave, codice, QStringLiteral("N"), false,
+                                          codice == QLatin1String("O") ? QString() : codiceBase, QString(), false);
+        return chiave;
+    }
+
+    // The filing of the case, as a user has it before opening the form's
+    // window; the user has ticked every panel of the form to compile.
+    void creaPratica() {
+        idPratica_ = ++terreno->ultimaPratica;
+        codice_ = nuovoCodice();
+        globali().idPraticaCorrente = idPratica_;
+        globali().codicePraticaCorrente = codice_;
+        const QString x = QString::fromStdString(tabella_->codice);
+        ospite_ = ospite();
+        ASSERT_FALSE(ospite_.isEmpty()) << "the rule table admits the form nowhere";
+        esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
+                              "PartitaIVA_CF, CCIAA, nrREA, VersioneSpecifica, firmaDigitaleSI, firmaDigitaleNO, Riferimento_Par, "
+                              "DataCreazione) VALUES (?, ?, 20, ?, ?, ?, 'RM', 123456, 1, True, False, 'PRA', ?)"),
+               {vb::Variant(idPratica_), codice_, impresa(), individuale() ? QString() : QStringLiteral("SR"), codiceImpresa(),
+                vb::Variant(vb::date())});
+        const bool base = ospite_ == x;
+        const int tipoOspite = base ? GetParam().tipo : -1;
+        const long chiaveOspite = aggiungiModulo(ospite_, tipoOspite, true, ospite_);
+        idModulo_ = base ? chiaveOspite : 0;
+        if (x != QLatin1String("O")) {
+            const long rp = aggiungiModulo(QStringLiteral("O"), 0, false, ospite_);
+            (void)rp;
+            if (!base) idModulo_ = aggiungiModulo(x, GetParam().tipo, false, ospite_);
+        } else {
+            idModulo_ = aggiungiModulo(x, 0, false, ospite_);
+        }
+        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = True WHERE IDPratica = ? AND CodiceModulo = ? AND "
+                              "IDModulo = ? AND Vietato = False"),
+               {vb::Variant(idPratica_), x, vb::Variant(idModulo_)});
+        // What the user has filled in the base form before this one: the
+        // capital of the company an INT S divides.
+        if (x == QLatin1String("S") && ospite_ == QLatin1String("2"))
+            esegui(QStringLiteral("UPDATE MODULO_S1 SET capitaleSottoscritto = '10000', capitaleSottoscritto_decimali = '00' "
+                                  "WHERE IDMODULO_S1 = ?"),
+                   {vb::Variant(chiaveOspite)});
+    }
+
+    // What the user does on the window before typing: a document of the
+    // summary starts with "A&ggiungi" and the file chosen with "S&foglia"
+    // (from the folder the data file goes to, where an export puts the
+    // attachments).
+    void primaDiScrivere(FormModulo& f) {
+        if (auto* rp = dynamic_cast<frm_60_Riepilogo*>(&f)) {
+            const QString cartella = win::resolvePath(cartellaDati());
+            QDir().mkpath(cartella);
+            QFile allegato(cartella + QStringLiteral("/atto costitutivo.pdf"));
+            allegato.open(QIODevice::WriteOnly);
+            allegato.write("%PDF-1.4\n");
+            allegato.close();
+            rp->Cmd(2).setValue(true);
+            dialogs->answerFile(allegato.fileName());
+            rp->Cmd(0).setValue(true);
+        }
+    }
+    // A control the window fills itself there: the chosen file's path (RP),
+    // the counts of the partners' and transfers' trees (INT S, boxes always
+    // disabled).
+    bool riempitoDallaFinestra(const campi::Campo& c) const {
+        return (tabella_->guida == "RP" && c.ctl == "txt(0)") || (tabella_->guida == "S" && (c.ctl == "txt(3)" || c.ctl == "txt(4)"));
+    }
+    QString cartellaDati() const { return QStringLiteral("C:\\A%1\\").arg(idPratica_); }
+
+    // The kind of the form row in the filing (the import decides it anew).
+    int tipoDelModulo(long idPratica, long idModulo) {
+        return valore(QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModulo = ? AND "
+                                     "codiceModulo = ?"),
+                      {vb::Variant(idPratica), vb::Variant(idModulo), QString::fromStdString(tabella_->codice)})
+            .toInt();
+    }
+    // The control of a field on the window of a kind; "" when that window
+    // does not show the field's panel.
+    std::string controlloPerTipo(const Voce& v, int tipo) const {
+        const bool tipiPropri = tabella_->regole.size() > 1 || tabella_->regole.front().tipo > 0;
+        const campi::Modulo vista = campi::vistaTipo(*tabella_, tipo);
+        for (const campi::Riquadro& r : tipiPropri ? campi::riquadriDelTipo(*tabella_, tipo) : vista.riquadri)
+            if (r.y == v.riquadro->y)
+                for (const campi::Campo& c : r.campi)
+                    if (c.z == v.campo->z) return c.ctl;
+        return std::string();
+    }
+
+    // The form's window, opened on the form entry of the filing as the
+    // workbench opens it.
+    FormModulo* apri(long idPratica, long idModulo) {
+        const QString x = QString::fromStdString(tabella_->codice);
+        const Catalogo c = catalogo(x);
+        const int tipo = tipoDelModulo(idPratica, idModulo);
+        const FabbricaFinestre::Finestra f = FabbricaFinestre::CreaFinestraModulo(c.nomeForm, tipo, c.modello);
+        if (!f.apri) {
+            ADD_FAILURE() << "no window for " << c.nomeForm.toStdString() << " of kind " << tipo;
+            return nullptr;
+        }
+        Globali& v = globali();
+        auto pratica = std::make_shared<newZelvoDll3::Pratica>();
+        pratica->Init(v.dbZelvo, vb::Variant(idPratica));
+        v.praticaCorrente = pratica;
+        v.idPraticaCorrente = idPratica;
+        v.codicePraticaCorrente = codice_;
+        v.idModuloCorrente = idModulo;
+        const bool base = valore(QStringLiteral("SELECT moduloBase FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModulo = ? "
+                                                "AND codiceModulo = ?"),
+                                 {vb::Variant(idPratica), vb::Variant(idModulo), x}) == QLatin1String("True");
+        v.codiceModuloCorrente = base ? QStringLiteral("B") : QStringLiteral("M");
+        FabbricaFinestre::ArgomentiApertura a;
+        a.idPratica = idPratica;
+        a.idINTS = idModulo;
+        a.codiceFiscale = codiceImpresa();
+        a.denominazione = impresa();
+        auto basi = db().openRecordset(QStringLiteral("SELECT IDModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? "
+                                                      "AND moduloBase = True"),
+                                       {vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+        if (!basi->eof()) {
+            a.idModuloBase = basi->fields(0).value().toLong();
+            a.codiceModuloBase = basi->fields(1).value().toText();
+        }
+        f.apri(a);
+        for (ui::Form* w : ui::forms())
+            if (w->name() == f.nome && w->isVisible())
+                if (auto* m = dynamic_cast<FormModulo*>(w)) return m;
+        ADD_FAILURE() << "the window " << f.nome.toStdString() << " did not open";
+        return nullptr;
+    }
+
+    ui::Control* controllo(FormModulo& f, const std::string& nome) {
+        return testsupport::controlloDellaFinestra(f, QString::fromStdString(nome));
+    }
+
+    // The grid panel of the window whose detail binds the field's table.
+    int grigliaDi(const FormModulo& f, const campi::Riquadro& r, const campi::Campo& c) {
+        const std::deque<PannelloGriglia>& g = f.pannelliGriglia();
+        for (size_t i = 0; i < g.size(); ++i)
+            if (g[i].riquadro == r.y && g[i].tabella.compare(QString::fromStdString(c.tabella), Qt::CaseInsensitive) == 0 &&
+                (c.tabella != tabella_->tabella || r.tipo == 'T'))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // The value a user gives the field: a person's or a place's datum as a
+    // user types it (one person, born in Rome, living there), a code of its
+    // code table, a date, a number, a text of its own; for a choice, the
+    // choice.
+    QString valorePer(const campi::Riquadro& r, const campi::Campo& c, ui::Control& ctl, int n) {
+        for (const Ritocco& k : kRitocchi)
+            if (GetParam().guida == k.guida && c.ctl == k.controllo) return QString::fromUtf8(k.valore);
+        if (dynamic_cast<ui::CheckBox*>(&ctl) || dynamic_cast<ui::OptionButton*>(&ctl)) return QStringLiteral("1");
+        const InfoColonna col = infoColonna(db(), QString::fromStdString(c.tabella), QString::fromStdString(c.colonna));
+        long larghezza = c.larghezza > 0 ? c.larghezza : 60;
+        if (col.dimensione > 0 && (col.tipo == dao::dbText || col.tipo == dao::dbChar))
+            larghezza = std::min(larghezza, col.dimensione);
+        if (!c.testo.empty()) return QString::fromStdString(c.testo.substr(0, c.testo.find('=')));
+        const QString nome = QString::fromStdString(c.colonna).toLower();
+        const bool data = col.tipo == dao::dbDate || c.formato == "D" || dynamic_cast<ui::DTPicker*>(&ctl);
+        static const QRegularExpression tabellaCodici(QStringLiteral("EsistenzaInTabella\\((\\w+),(\\w+)\\)"));
+        const auto t = tabellaCodici.match(QString::fromStdString(c.controllo));
+        const QString codici = t.hasMatch() ? t.captured(1).toUpper() : QString();
+        const auto ha = [&nome](const char* parte) { return nome.contains(QLatin1String(parte)); };
+        const bool persona = !ha("societa") && !ha("impresa") && !ha("ditta") && !ha("azienda") && !ha("rete") && !ha("piva") &&
+                             !ha("partitaiva");
+        if (data) {
+            if (ha("nascita")) return QStringLiteral("01/01/1980");
+            return QDate(2020, 1, 1).addDays(n).toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        if (codici == QLatin1String("TABELLA_STA") || codici == QLatin1String("TABELLA_CIT")) return QStringLiteral("I");
+        if (codici == QLatin1String("TABELLA_PRV")) return QStringLiteral("RM");
+        if (ha("cognome")) return QStringLiteral("ROSSI");
+        if ((nome == QLatin1String("nome") || nome.endsWith(QLatin1String("_nome")) || nome.startsWith(QLatin1String("nome_"))) &&
+            !ha("mail") && !ha("file"))
+            return QStringLiteral("MARIO");
+        if (nome == QLatin1String("sesso")) return QStringLiteral("M");
+        if (ha("formagiuridica") || ha("forma_giuridica")) return QStringLiteral("SR");
+        // The tax code of the form's own row is its company's, but for the
+        // forms of a person (I1, I2, INT P).
+        const bool formaPersona = tabella_->codice == "1" || tabella_->codice == "3" || tabella_->codice == "P";
+        const bool impresaDelModulo = c.tabella == tabella_->tabella && !formaPersona && nome == QLatin1String("codicefiscale");
+        if (ha("codicefiscale") || ha("codice_fiscale") || ha("cod_fiscale") || ha("codfisc") || nome == QLatin1String("cf") ||
+            nome.startsWith(QLatin1String("cf_")) ||
+            nome.endsWith(QLatin1String("_cf")) || ha("partitaiva") || ha("piva"))
+            return larghezza >= 16 && persona && !impresaDelModulo ? QStringLiteral("RSSMRA80A01H501U")
+                                                                    : codiceNumerico(QStringLiteral("0123456789"));
+        // A code box of the window: a code of its list.
+        QString elenco;
+        for (const CampoCodice& k : finestra_->campiCodiceModulo())
+                if (k.codice == &ctl)
+                    elenco = !k.query.isEmpty() ? k.query : QStringLiteral("SELECT CODICE FROM ") + k.tabella + QStringLiteral(" ORDER BY rowid");
+        if (!elenco.isEmpty()) {
+            auto rs = db().openRecordset(elenco, dao::dbOpenSnapshot);
+            const int i = std::max(0, rs->fields().indexOf(QStringLiteral("CODICE")));
+            for (; !rs->eof(); rs->moveNext()) {
+                const QString codice = testoDi(rs->fields(i).value()).trimmed();
+                if (!codice.isEmpty() && codice.size() <= larghezza) return codice;
+            }
+        }
+        if (!codici.isEmpty()) {
+            auto rs = db().openRecordset(QStringLiteral("SELECT ") + t.captured(2) + QStringLiteral(" FROM ") + t.captured(1) +
+                                             QStringLiteral(" ORDER BY rowid"),
+                                         dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                const QString codice = testoDi(rs->fields(0).value()).trimmed();
+                if (!codice.isEmpty() && codice.size() <= larghezza) return codice;
+            }
+        }
+        if (auto* l = dynamic_cast<ui::ComboBox*>(&ctl); l && !dynamic_cast<ui::DBCombo*>(&ctl))
+            return l->listCount() > 1 ? l->list(1) : l->list(0);
+        if (ha("comune") || ha("localita")) return QStringLiteral("ROMA");
+        if (nome == QLatin1String("cap") || nome.startsWith(QLatin1String("cap_")) || nome.startsWith(QLatin1String("capsede")) ||
+            nome.startsWith(QLatin1String("capresidenza")) || nome.endsWith(QLatin1String("_cap")))
+            return QStringLiteral("00185");
+        if (numerico(col.tipo) || c.controllo.find("CampoNumerico") != std::string::npos) {
+            QString cifre = QString::number(100 + r.y * 1000 + c.z + n);
+            return cifre.right(std::min<long>(larghezza, cifre.size()));
+        }
+        if (larghezza <= 1) return QStringLiteral("X");
+        // A text as long as the column takes and the box lets a user type
+        // (a memo: two lines, the first longer than a piece of the file).
+        QString testo = QStringLiteral("V%1C%2").arg(r.y).arg(c.z);
+        if (testo.size() > larghezza) testo = QStringLiteral("V") + QString::number(c.z);
+        long lunghezza = col.tipo == dao::dbMemo ? 135 : col.dimensione;
+        if (auto* t = dynamic_cast<ui::TextBox*>(&ctl); t && t->maxLength() > 0) lunghezza = std::min<long>(lunghezza, t->maxLength());
+        const QString seconda = QStringLiteral("\r\nSECONDA RIGA");
+        if (c.memo && lunghezza >= testo.size() + seconda.size() + 20) lunghezza -= seconda.size();
+        else if (c.memo) return testo.left(lunghezza);
+        while (testo.size() + 7 <= lunghezza) testo += QStringLiteral(" PAROLA");
+        return c.memo ? testo + seconda : testo.left(lunghezza);
+    }
+
+    static void imposta(ui::Control& c, const QString& valore) {
+        if (auto* t = dynamic_cast<ui::TextBox*>(&c)) t->setText(valore);
+        else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) k->setValue(valore.toInt());
+        else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) o->setValue(valore == QLatin1String("1"));
+        else if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) d->setBoundText(valore);
+        else if (auto* p = dynamic_cast<ui::DTPicker*>(&c)) p->setValue(vb::Variant(QDate::fromString(valore, QStringLiteral("dd/MM/yyyy"))));
+        else if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) {
+            for (int i = 0; i < l->listCount(); ++i)
+                if (l->list(i) == valore) l->setListIndex(i);
+        } else ADD_FAILURE() << "no way to set " << c.displayName().toStdString();
+    }
+    static QString mostrato(ui::Control& c) {
+        if (auto* t = dynamic_cast<ui::TextBox*>(&c)) return t->text();
+        if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) return QString::number(k->value());
+        if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) return o->value() ? QStringLiteral("1") : QStringLiteral("0");
+        if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) return d->boundText();
+        if (auto* p = dynamic_cast<ui::DTPicker*>(&c)) return testoDi(p->value());
+        if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) return l->text();
+        return QString();
+    }
+
+    // Every control of the form's panels the window binds, set; each grid
+    // given one row (its Ok); the window saved and closed. The fields, with
+    // what they showed and what was saved.
+    std::vector<Voce> compila(FormModulo& f) {
+        finestra_ = &f;
+        std::vector<Voce> voci;
+        int n = 0;
+        // The form row's fields, then each grid's row in its turn.
+        std::map<int, std::vector<size_t>> perGriglia;
+        // The controls the window binds now (an address block's normalisation
+        // state is bound only with the address library).
+        std::set<const ui::Control*> legati;
+        for (const InfoControl& i : f.legamiModulo()) legati.insert(i.controllo);
+        for (const PannelloGriglia& p : f.pannelliGriglia())
+            for (const InfoControl& i : p.infoControl) legati.insert(i.controllo);
+        // The summary of documents keeps its documents' bindings itself.
+        if (auto* rp = dynamic_cast<frm_60_Riepilogo*>(&f))
+            for (const InfoControl& i : rp->controlliRP) legati.insert(i.controllo);
+        // Only the panels of the form's list (a window of several uses binds
+        // the panels of its rule set), and not those the rules forbid to the
+        // form here (their controls stay disabled): no user types there.
+        std::set<int> aperti;
+        auto stati = db().openRecordset(QStringLiteral("SELECT IDRiquadro FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND "
+                                                       "IDModulo = ? AND CodiceModulo = ? AND Vietato = False"),
+                                        {vb::Variant(idPratica_), vb::Variant(idModulo_), QString::fromStdString(tabella_->codice)},
+                                        dao::dbOpenSnapshot);
+        for (; !stati->eof(); stati->moveNext()) aperti.insert(stati->fields(0).value().toLong());
+        for (const campi::Riquadro& r : *riquadri_)
+            for (const campi::Campo& c : r.campi) {
+                if (c.ctl.empty() || !aperti.count(r.y) || !legati.count(controllo(f, c.ctl))) continue;
+                Voce v;
+                v.riquadro = &r;
+                v.campo = &c;
+                v.griglia = grigliaDi(f, r, c);
+                perGriglia[v.griglia].push_back(voci.size());
+                voci.push_back(v);
+            }
+        // A read-only window (S6 shows what a wizard wrote) takes nothing.
+        if (!f.cmd_Salva->isVisible()) {
+            f.cmd_Chiudi->click();
+            return {};
+        }
+        primaDiScrivere(f);
+        for (auto& [griglia, indici] : perGriglia) {
+            if (griglia >= 0) f.AggiungiRiga(griglia);
+            for (size_t i : indici) {
+                Voce& v = voci[i];
+                ui::Control* c = controllo(f, v.campo->ctl);
+                if (!c) {
+                    ADD_FAILURE() << "no control " << v.campo->ctl;
+                    continue;
+                }
+                if (riempitoDallaFinestra(*v.campo)) continue;
+                v.impostato = valorePer(*v.riquadro, *v.campo, *c, ++n);
+                passo = QStringLiteral("setting %1 to \"%2\"").arg(QString::fromStdString(v.campo->ctl), v.impostato);
+                imposta(*c, v.impostato);
+            }
+            for (size_t i : indici)
+                if (ui::Control* c = controllo(f, voci[i].campo->ctl)) voci[i].mostrato = mostrato(*c);
+            if (griglia >= 0) {
+                const QString condizione = f.pannelliGriglia().at(static_cast<size_t>(griglia)).condizione;
+                for (size_t i : indici) voci[i].condizione = condizione;
+            }
+            passo = QStringLiteral("confirming the row of grid %1").arg(griglia);
+            if (griglia >= 0) f.SalvaRiga(griglia);
+        }
+        passo = QStringLiteral("saving");
+        // "&Applica" (a grid's question may have saved the window already).
+        if (f.cmd_Salva->enabled()) f.cmd_Salva->click();
+        EXPECT_FALSE(f.datiModificati) << "saved";
+        passo = QStringLiteral("closing");
+        f.cmd_Chiudi->click();
+        passo.clear();
+        for (Voce& v : voci) v.salvato = salvato(db(), *v.campo, idModulo_, v.condizione);
+        return voci;
+    }
+
+    // The column that links a table's rows to the form's row: the form's
+    // key in its own table, the program's link column in a child table.
+    QString legameDi(const QString& tabella) {
+        const Catalogo c = catalogo(QString::fromStdString(tabella_->codice));
+        if (tabella.compare(c.tabella, Qt::CaseInsensitive) == 0) return c.chiave;
+        return commonDB::LeggiNomeID(globali().dbZelvo, tabella, QString::fromStdString(tabella_->codice), false);
+    }
+
+    // The column of the field in its row of the form (the first row of a
+    // child table).
+    QString salvato(dao::Database& d, const campi::Campo& c, long idModulo, const QString& condizione) {
+        const QString tabella = QString::fromStdString(c.tabella);
+        const QString colonna = QString::fromStdString(c.colonna);
+        const QString legame = legameDi(tabella);
+        // The row the user added: the last of the form's rows (the summary's
+        // documents follow the data file and the cover sheet).
+        const bool interno = infoColonna(d, tabella, QStringLiteral("IDInterno")).tipo != 0;
+        const QString sql = QStringLiteral("SELECT [") + colonna + QStringLiteral("] FROM ") + tabella + QStringLiteral(" WHERE ") +
+                            legame + QStringLiteral(" = ?") + (condizione.isEmpty() ? QString() : QStringLiteral(" AND (") + condizione + QLatin1Char(')')) +
+                            (interno ? QStringLiteral(" ORDER BY IDInterno DESC") : QString());
+        try {
+            return primo(d, sql, {vb::Variant(idModulo)});
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << sql.toStdString() << ": " << e.what();
+            return QString();
+        }
+    }
+
+    // What the window opened on a form row shows in each field's control
+    // (a grid's detail showing its first row).
+    std::vector<QString> mostra(long idPratica, long idModulo, const std::vector<Voce>& voci) {
+        std::vector<QString> out;
+        const int tipo = tipoDelModulo(idPratica, idModulo);
+        FormModulo* w = apri(idPratica, idModulo);
+        if (!w) return out;
+        int aperta = -1;
+        for (const Voce& v : voci) {
+            const std::string nome = controlloPerTipo(v, tipo);
+            ui::Control* c = nome.empty() ? nullptr : controllo(*w, nome);
+            // The grid whose detail binds the control.
+            int griglia = -1;
+            for (size_t i = 0; c && v.griglia >= 0 && i < w->pannelliGriglia().size(); ++i)
+                for (const InfoControl& k : w->pannelliGriglia()[i].infoControl)
+                    if (k.controllo == c) griglia = static_cast<int>(i);
+            if (griglia >= 0 && griglia != aperta) {
+                const PannelloGriglia& p = w->pannelliGriglia().at(static_cast<size_t>(griglia));
+                if (p.griglia->rows() > 1 && p.griglia->row() != 1) p.griglia->setRow(1);
+                w->SelezionaRiga(griglia);
+                aperta = griglia;
+            }
+            out.push_back(nome.empty() ? kNonMostrato : c ? mostrato(*c) : QStringLiteral("(no control)"));
+        }
+        w->cmd_Chiudi->click();
+        return out;
+    }
+
+    // Validates the filing and writes its data file in export form into the
+    // folder (a path on drive C ending in "\"): the file's path on disk.
+    QString scrivi(long id, const QString& cartella) {
+        auto pratica = std::make_shared<newZelvoDll3::Pratica>();
+        pratica->Init(globali().dbZelvo, vb::Variant(static_cast<int32_t>(id)));
+        pratica->setSequenzaEnti(QStringLiteral("R"));
+        globali().idPraticaCorrente = id;
+        esito_ = Validazione::ValidazionePratica(globali().dbZelvo, pratica,
+                                                 terreno->programma->path(QStringLiteral("EsitiValidazione")), false, nullptr);
+        // What the run found wrong: each leaf of the report marked invalid,
+        // by its form.
+        errori_.clear();
+        if (!esito_ || (esito_->Esito() != newZelvoDll3::OK && esito_->Esito() != newZelvoDll3::AVVISI)) {
+            xml::Document rapporto;
+            EXPECT_TRUE(rapporto.load(terreno->programma->path(QStringLiteral("EsitiValidazione/")) + pratica->CodiceZelvo() +
+                                      QStringLiteral(".xml")));
+            for (const xml::Node& n : rapporto.documentElement().selectNodes(QStringLiteral("//*[@valido='0']"))) {
+                if (!n.selectSingleNode(QStringLiteral(".//*[@valido='0']")).isNull()) continue;
+                const xml::Node modulo = n.selectSingleNode(QStringLiteral("ancestor-or-self::modulo"));
+                errori_.insert(modulo.isNull() ? QString() : modulo.getAttribute(QStringLiteral("codice")), n.xml());
+            }
+        }
+        Validazione::stato() = Validazione::StatoValidazione();
+        QDir().mkpath(win::resolvePath(cartella));
+        QString rea;
+        EXPECT_TRUE(XmlPratica::CreaXml(pratica, cartella, QStringLiteral("RM"), rea, DatiDistinta(), false, false, false, false));
+        return win::resolvePath(cartella + pratica->CodiceZelvo() + QStringLiteral(".U3T.XML"));
+    }
+
+    // The text the data file holds for a saved value.
+    QString codificato(const campi::Campo& c, const QString& salvato) {
+        if (salvato.isEmpty()) return QString();
+        const InfoColonna col = infoColonna(db(), QString::fromStdString(c.tabella), QString::fromStdString(c.colonna));
+        if (c.scelta) return salvato == QLatin1String("True") ? QStringLiteral("X") : QString();
+        if (col.tipo == dao::dbBoolean) return salvato == QLatin1String("True") ? QStringLiteral("S") : QStringLiteral("N");
+        if (col.tipo == dao::dbDate) return QDate::fromString(salvato, QStringLiteral("dd/MM/yyyy")).toString(QStringLiteral("ddMMyyyy"));
+        // The pieces of the file joined by a blank (a line longer than a
+        // piece is cut at a blank, each line of a memo is a piece of its own).
+        QString t = salvato;
+        t.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+        // A document's file, by its name.
+        if (tabella_->codice == "O" && c.z == 10) t = t.mid(t.lastIndexOf(QLatin1Char('\\')) + 1);
+        const bool maiuscole = c.controllo.find("ampoIMF") == std::string::npos && c.controllo.find("ampoEUID") == std::string::npos;
+        return maiuscole ? t.toUpper() : t;
+    }
+
+    // The key columns of a table (its primary key and its links to the form).
+    static bool chiaveOLegame(const QString& colonna) {
+        return colonna.startsWith(QStringLiteral("ID"), Qt::CaseInsensitive) &&
+               (colonna.contains(QStringLiteral("MODULO"), Qt::CaseInsensitive) || colonna.size() <= 12);
+    }
+
+    // The tables that hold the rows of a form of the case: its own table and
+    // every table linked to its row by the key column the writer selects by.
+    struct Legame {
+        QString tabella, colonna, chiave;
+    };
+    std::vector<Legame> tabelleDelModulo() {
+        std::vector<Legame> out;
+        const Catalogo c = catalogo(QString::fromStdString(tabella_->codice));
+        dao::TableDefs& defs = db().tableDefs();
+        for (int i = 0; i < defs.count(); ++i) {
+            dao::TableDefPtr t = defs[i];
+            if (t->attributes() & dao::dbSystemObject) continue;
+            const QString nome = t->name();
+            const QString legame = legameDi(nome);
+            if (t->fields().indexOf(legame) < 0) continue;
+            const QString chiave = commonDB::LeggiChiavePrimaria(globali().dbZelvo, nome);
+            // Only the tables linked to this form's key (the map names a
+            // fixed link for the tables of other forms, and for a table of
+            // its own form its own key).
+            const auto piega = [](QString n) { return n.remove(QLatin1Char('_')).toUpper(); };
+            const bool delModulo = piega(legame) == piega(c.chiave) ||
+                                   (c.chiave == QLatin1String("idINTS") && legame == QLatin1String("IDMODULO_INTS"));
+            if (!delModulo || (legame != c.chiave && chiave.compare(legame, Qt::CaseInsensitive) == 0)) continue;
+            out.push_back({nome, legame, chiave});
+        }
+        return out;
+    }
+
+    // The rows of a table for the form row k of db, each column by name, in
+    // the order of their key.
+    using Riga = std::vector<std::pair<QString, vb::Variant>>;
+    static std::vector<Riga> righeDi(dao::Database& d, const Legame& l, long k) {
+        std::vector<Riga> out;
+        auto rs = d.openRecordset(QStringLiteral("SELECT * FROM ") + l.tabella + QStringLiteral(" WHERE ") + l.colonna +
+                                      QStringLiteral(" = ?") + (l.chiave.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + l.chiave),
+                                  {vb::Variant(k)}, dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            Riga r;
+            for (int i = 0; i < rs->fields().count(); ++i) r.emplace_back(rs->fields(i).name(), rs->fields(i).value());
+            out.push_back(r);
+        }
+        return out;
+    }
+
+    // A column that holds a key: the rows' own, their link to the form, or a
+    // link to another row, which the import numbers anew.
+    static bool colonnaChiave(const QString& nome, const vb::Variant& v, const Legame& l) {
+        if (nome.compare(l.colonna, Qt::CaseInsensitive) == 0 || nome.compare(l.chiave, Qt::CaseInsensitive) == 0) return true;
+        const bool intero = v.varType() == vb::VarType::Long || v.varType() == vb::VarType::Integer;
+        return nome.startsWith(QStringLiteral("ID"), Qt::CaseInsensitive) && (intero || v.isNull());
+    }
+
+    std::unique_ptr<GlobaliDiProva> g;
+    std::unique_ptr<ui::MdiForm> principale;
+    const campi::Modulo* tabella_ = nullptr;
+    campi::Modulo vista_;
+    const std::vector<campi::Riquadro>* riquadri_ = nullptr;
+    const FormModulo* finestra_ = nullptr;  // the window being filled
+    long idPratica_ = 0;
+    long idModulo_ = 0;
+    QString codice_;
+    QString ospite_;
+    newZelvoDll3::EsitoPtr esito_;
+    // The invalid leaves of the last validation's report, by form code.
+    QMultiMap<QString, QString> errori_;
+};
+
+TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
+    const QString x = QString::fromStdString(tabella_->codice);
+    creaPratica();
+    if (HasFatalFailure()) return;
+    FormModulo* f = apri(idPratica_, idModulo_);
+    ASSERT_NE(f, nullptr);
+    const std::vector<Voce> voci = compila(*f);
+    for (const Voce& v : voci)
+        EXPECT_FALSE(v.salvato.isEmpty() && !v.mostrato.isEmpty() && v.mostrato != QLatin1String("0"))
+            << v.campo->ctl << " -> " << v.campo->tabella << "." << v.campo->colonna << ": nothing saved for \""
+            << v.mostrato.toStdString() << "\"";
+
+    const std::vector<QString> mostratiPrima = mostra(idPratica_, idModulo_, voci);
+
+    // Validated, written, converted and checked.
+    const QString cartella = cartellaDati();
+    const QString andata = scrivi(idPratica_, cartella);
+    // What the checks find wrong (values made up to fit their columns, not
+    // the register's rules; the host form as the wizard left it).
+    const QMultiMap<QString, QString> erroriPrima = errori_;
+    const QByteArray primoFile = leggi(andata);
+    ASSERT_FALSE(primoFile.isEmpty()) << "no data file";
+    const std::string dati = win::resolvePath(cartella.chopped(1)).toStdString();
+    const std::string lib = cartellaProgramma().toStdString() + "/LIB";
+    const std::string nome = codice_.toStdString();
+    ASSERT_EQ(supporto::esegui(lib + "/tagflat", {andata.toStdString(), dati + "/" + nome + ".txt"}, dati).stato, 0);
+    ASSERT_EQ(supporto::esegui(lib + "/recmaker", {dati + "/" + nome + ".txt", dati + "/" + nome + ".U3T"}, dati).stato, 0);
+    char messaggio[256] = {};
+    const int verifica = DoCheckU3TFile((dati + "/" + nome + ".U3T").c_str(), messaggio, 255);
+    EXPECT_TRUE(verifica == 0 || verifica == -7) << verifica << " " << messaggio;
+
+    // Every value at its coordinate.
+    const std::map<QString, QStringList> nelFile = pezzi(andata);
+    for (const Voce& v : voci) {
+        if (!v.campo->esportato) continue;
+        const QString atteso = codificato(*v.campo, v.salvato);
+        const QString chiave = x + QLatin1Char('|') + QString::number(v.riquadro->y) + QLatin1Char('|') + QString::number(v.campo->z);
+        const auto trovato = nelFile.find(chiave);
+        const QString scritto = trovato == nelFile.end() ? QString() : trovato->second.join(QLatin1Char(' '));
+        const QString dove = chiave + QStringLiteral(" (") + QString::fromStdString(v.campo->tabella) + QLatin1Char('.') +
+                             QString::fromStdString(v.campo->colonna) + QStringLiteral(", ") + QString::fromStdString(v.campo->ctl) + QLatin1Char(')');
+        // Of a repeated panel, the row the user added among the others.
+        if (v.griglia >= 0 || v.riquadro->tipo == 'T')
+            EXPECT_TRUE(atteso.isEmpty() ? true : scritto.contains(atteso)) << dove.toStdString() << ": " << atteso.toStdString() << " in "
+                                                                        << scritto.toStdString();
+        else
+            EXPECT_EQ(scritto.toStdString(), atteso.toStdString()) << dove.toStdString();
+    }
+
+    // Imported into the second database, as the import window imports it (the
+    // legal form the file gives).
+    xml::Document d;
+    ASSERT_TRUE(d.load(andata));
+    QString forma = d.documentElement().selectSingleNode(QStringLiteral("RECORD_DATI")).getAttribute(QStringLiteral("NATGIU"));
+    if (forma == QLatin1String("DI")) forma.clear();
+    const std::vector<Legame> tabelle = tabelleDelModulo();
+    globali().dbZelvo = terreno->destinazione->handle();
+    Ventrapo3::Pratica importazione;
+    importazione.setSchema(terreno->programma->path(QStringLiteral("LIB/u3t.xsd")));
+    importazione.setFormaGiuridica(forma);
+    // A filing whose base form is CF is the sibling edition's to import.
+    const long id = importazione.Importa(globali().dbZelvo, terreno->programma->path(), andata,
+                                         ospite_ == QLatin1String("E") ? QStringLiteral("Pirel") : QString());
+    if (ospite_ == QLatin1String("1") || ospite_ == QLatin1String("3") || ospite_ == QLatin1String("T")) {
+        // A filing of I1, I2 or TA is the other platform's.
+        EXPECT_LT(id, 1);
+        EXPECT_TRUE(importazione.messaggioErrore().contains(QStringLiteral("piattaforma Tolmar")))
+            << importazione.messaggioErrore().toStdString();
+        return;
+    }
+    ASSERT_GE(id, 1) << importazione.messaggioErrore().toStdString() << "\n" << importazione.Log().toStdString();
+    EXPECT_EQ(importazione.codiceZelvo(), codice_);
+    GestioneRiquadri::CreaListaRiquadriPratica(id, QStringLiteral("I"));
+    const long idImportato = valore(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = ?"),
+                                    {vb::Variant(id), x})
+                                 .toLong();
+    ASSERT_GT(idImportato, 0);
+    // The kind travels too: it decides the window and the panels the form
+    // has. An INT S (0 from the wizard) has no kind the import knows: -1; an
+    // INT P whose filing does not start with an INT P comes in as the single
+    // page, kind 0, whatever kind its panel 85 declares.
+    int tipoAtteso = GetParam().tipo;
+    if (GetParam().guida == "S") tipoAtteso = -1;
+    else if (GetParam().guida == "P") tipoAtteso = 0;
+    EXPECT_EQ(tipoDelModulo(id, idImportato), tipoAtteso);
+
+    // Every value back in its column: the rows of the form and of its child
+    // tables the same but for their keys and the columns the form keeps to
+    // itself.
+    for (const Legame& l : tabelle) {
+        std::vector<Riga> prima = righeDi(*terreno->origine->handle(), l, idModulo_);
+        std::vector<Riga> dopo = righeDi(db(), l, idImportato);
+        const campi::Locale* tutta = campi::locale(*tabella_, l.tabella.toStdString(), "*");
+        if (tutta) continue;
+        // The rows in the order of what they hold (the file gives a table's
+        // rows panel by panel, the windows in the order they were added).
+        const auto chiaveRiga = [&](const Riga& r) {
+            QString t;
+            for (const auto& [nome, v] : r)
+                if (!colonnaChiave(nome, v, l) && !campi::locale(*tabella_, l.tabella.toStdString(), nome.toStdString()))
+                    t += confrontabile(l.tabella, nome, testoDi(v)) + QLatin1Char('\x1f');
+            return t;
+        };
+        const auto ordina = [&](std::vector<Riga>& righe) {
+            std::stable_sort(righe.begin(), righe.end(), [&](const Riga& a, const Riga& b) { return chiaveRiga(a) < chiaveRiga(b); });
+        };
+        ordina(prima);
+        ordina(dopo);
+        EXPECT_EQ(dopo.size(), prima.size()) << "rows of " << l.tabella.toStdString();
+        for (size_t i = 0; i < std::min(prima.size(), dopo.size()); ++i)
+            for (size_t k = 0; k < prima[i].size(); ++k) {
+                const auto& [nome, v] = prima[i][k];
+                if (colonnaChiave(nome, v, l)) continue;
+                const QString a = confrontabile(l.tabella, nome, testoDi(v)),
+                              b = confrontabile(l.tabella, nome, testoDi(dopo[i][k].second));
+                const bool locale = campi::locale(*tabella_, l.tabella.toStdString(), nome.toStdString()) != nullptr;
+                if (locale) {
+                    EXPECT_FALSE(a == b && !a.isEmpty() && a != QLatin1String("False") && a != QLatin1String("0"))
+                        << l.tabella.toStdString() << "." << nome.toStdString() << " is kept local but came back";
+                    continue;
+                }
+                EXPECT_EQ(b.toStdString(), a.toStdString()) << l.tabella.toStdString() << "." << nome.toStdString();
+            }
+    }
+
+    // The window opened on the imported filing shows what it shows on the
+    // filing that was typed.
+    const std::vector<QString> dopo = mostra(id, idImportato, voci);
+    ASSERT_EQ(dopo.size(), mostratiPrima.size());
+    for (size_t i = 0; i < voci.size(); ++i) {
+        const Voce& v = voci[i];
+        if (campi::locale(*tabella_, v.campo->tabella, v.campo->colonna) || dopo[i] == kNonMostrato) continue;
+        const QString t = QString::fromStdString(v.campo->tabella), k = QString::fromStdString(v.campo->colonna);
+        EXPECT_EQ(confrontabile(t, k, dopo[i]).toStdString(), confrontabile(t, k, mostratiPrima[i]).toStdString())
+            << v.campo->ctl << " on the imported filing";
+    }
+
+    // Its data file is the same file.
+    const QByteArray ritorno = leggi(scrivi(id, QStringLiteral("C:\\R%1\\").arg(idPratica_)));
+    // The imported filing is valid where the typed one was, with no panel
+    // unticked: no error it did not have.
+    for (auto e = errori_.cbegin(); e != errori_.cend(); ++e)
+        EXPECT_TRUE(erroriPrima.contains(e.key(), e.value()))
+            << "form " << e.key().toStdString() << " once imported: " << e.value().toStdString();
+    EXPECT_EQ(QString::fromLatin1(ritorno).toStdString(), QString::fromLatin1(primoFile).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogo, StradaModuli, ::testing::ValuesIn(casi()), nomeCaso);
+
+// The sample filing the kit ships, imported as the import window imports it
+// and validated as it comes: a valid filing, no panel to untick.
+class CampioneDelKit : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        programma_.copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
+        programma_.copyFromInstall(QStringLiteral("sdk/esempio-S1.U3T.XML"));
+        g_ = std::make_unique<GlobaliDiProva>();
+        Globali& v = globali();
+        v.percorsoProgramma = programma_.path();
+        v.idPostazione = QStringLiteral("PROVA");
+        v.versioneU3T = QStringLiteral("650");
+        v.cfgProvincia = QStringLiteral("RM");
+        v.cfgValidazioneImmediata = QStringLiteral("N");
+        v.dbZelvo = base_.handle();
+        Validazione::installaPuntiDiIngresso();
+    }
+    void TearDown() override {
+        Validazione::stato() = Validazione::StatoValidazione();
+        globali().dbZelvo.reset();
+        g_.reset();
+        UiTest::TearDown();
+    }
+    testsupport::ScratchProgramFolder programma_;
+    support::FreshDatabase base_{support::FreshDatabase::installedSchema()};
+    std::unique_ptr<GlobaliDiProva> g_;
+};
+
+TEST_F(CampioneDelKit, ImportatoEValidoCosiComE) {
+    Ventrapo3::Pratica importazione;
+    importazione.setSchema(programma_.path(QStringLiteral("LIB/u3t.xsd")));
+    const long id = importazione.Importa(globali().dbZelvo, programma_.path(), programma_.path(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+    ASSERT_GE(id, 1) << importazione.messaggioErrore().toStdString();
+    GestioneRiquadri::CreaListaRiquadriPratica(id, QStringLiteral("I"));
+    auto pratica = std::make_shared<newZelvoDll3::Pratica>();
+    pratica->Init(globali().dbZelvo, vb::Variant(static_cast<int32_t>(id)));
+    globali().idPraticaCorrente = id;
+    const newZelvoDll3::EsitoPtr esito =
+        Validazione::ValidazionePratica(globali().dbZelvo, pratica, programma_.path(QStringLiteral("EsitiValidazione")), false, nullptr);
+    QString errori;
+    xml::Document rapporto;
+    if (rapporto.load(programma_.path(QStringLiteral("EsitiValidazione/")) + pratica->CodiceZelvo() + QStringLiteral(".xml")))
+        for (const xml::Node& n : rapporto.documentElement().selectNodes(QStringLiteral("//*[@valido='0']")))
+            if (n.selectSingleNode(QStringLiteral(".//*[@valido='0']")).isNull()) errori += n.xml() + QLatin1Char('\n');
+    ASSERT_NE(esito, nullptr);
+    EXPECT_TRUE(esito->Esito() == newZelvoDll3::OK || esito->Esito() == newZelvoDll3::AVVISI) << errori.toStdString();
+    // The panels the sample fills are the filing's, to be looked at; the
+    // others are not to compile, and the user may tick them at once.
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
+                                    "daCompilare = True AND IDRiquadro IN (1, 3, 4, 5, 8, 10, 66)"), {vb::Variant(id)}), QStringLiteral("7"));
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
+                                    "daCompilare = True AND IDRiquadro IN (2, 6, 7, 9)"), {vb::Variant(id)}), QStringLiteral("0"));
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = daCompilare"), {vb::Variant(id)}),
+              QStringLiteral("0"));
+}
+
+}  // namespace
