@@ -3,6 +3,8 @@
 #include "core/common/Interno.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QHash>
+
 namespace commonChiavi {
 
 namespace {
@@ -26,6 +28,56 @@ void controllaNomi(dao::Database& db, const QString& tabella, const QStringList&
 dao::Database*& databaseConChiavi() {
     static dao::Database* db = nullptr;
     return db;
+}
+
+// The claims of this process that last beyond a statement (made outside a
+// transaction), by database and table.
+QHash<QString, QList<long>>& chiaviTenute() {
+    static QHash<QString, QList<long>> tenute;
+    return tenute;
+}
+
+// The key after massimo that no other session of the server holds, claimed
+// for this session: an advisory lock of the table's keys on that number,
+// tried (never waited for) from massimo + 1 on. Inside a transaction the lock
+// is the transaction's; outside, the session's, let go at the next claim on
+// the same table.
+long chiaveRiservata(dao::Database& db, const QString& tabella, const QString& campo, long massimo) {
+    const QString nome = tabella.toLower();
+    const QString chiaviDellaTabella = QStringLiteral("hashtext('newZelvo.chiave.' || current_schema() || '.' || ?)");
+    auto prova = [&](const QString& blocco, long da) {
+        const vb::Variant v = db.sessionValue(QStringLiteral("SELECT v FROM generate_series(?::bigint, ?::bigint + 1000) AS v WHERE ") + blocco +
+                                                  QStringLiteral("(") + chiaviDellaTabella + QStringLiteral(", v::integer) LIMIT 1"),
+                                              {vb::Variant(static_cast<long long>(da)), vb::Variant(static_cast<long long>(da)), vb::Variant(nome)});
+        if (v.isNull()) throw vb::Errore(3218, QStringLiteral("Nessuna chiave libera nella tabella ") + tabella);
+        return static_cast<long>(v.toLong());
+    };
+    // A claimer that wrote its row and ended its claim between the reading of
+    // the largest key and this claim: its number is taken, the next one is tried.
+    auto ultima = [&] {
+        const vb::Variant m = db.maxValue(tabella, campo);
+        return m.isNull() ? 0L : static_cast<long>(m.toLong());
+    };
+    long chiave = prova(QStringLiteral("pg_try_advisory_xact_lock"), massimo + 1);
+    for (long ora = ultima(); ora >= chiave; ora = ultima()) chiave = prova(QStringLiteral("pg_try_advisory_xact_lock"), ora + 1);
+    // The transaction's lock is still there only inside a transaction.
+    const bool inTransazione =
+        db.sessionValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = pg_backend_pid() AND locktype = 'advisory' "
+                                       "AND objsubid = 2 AND classid::bigint = (") +
+                            chiaviDellaTabella + QStringLiteral("::bigint & 4294967295) AND objid::bigint = ?)"),
+                        {vb::Variant(nome), vb::Variant(static_cast<long long>(chiave))})
+            .toBool();
+    if (inTransazione) return chiave;
+    // Outside a transaction: a claim of the session's, and the earlier ones on
+    // the table are over (their rows are written, or will never be).
+    chiave = prova(QStringLiteral("pg_try_advisory_lock"), chiave);
+    for (long ora = ultima(); ora >= chiave; ora = ultima()) chiave = prova(QStringLiteral("pg_try_advisory_lock"), ora + 1);
+    QList<long>& tenute = chiaviTenute()[db.name() + QLatin1Char('|') + nome];
+    for (const long vecchia : std::as_const(tenute))
+        db.sessionValue(QStringLiteral("SELECT pg_advisory_unlock(") + chiaviDellaTabella + QStringLiteral(", ?::integer)"),
+                        {vb::Variant(nome), vb::Variant(static_cast<long long>(vecchia))});
+    tenute = {chiave};
+    return chiave;
 }
 
 }  // namespace
@@ -54,6 +106,9 @@ long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QStri
             massimo = MyDb.maxValue(commonInterno::nomeCampo(nomeTabella), commonInterno::nomeCampo(campoChiave),
                                     databaseConChiavi() == &MyDb);
         }
+        if (!cercaIDSecondario && MyDb.onServer())
+            return chiaveRiservata(MyDb, commonInterno::nomeCampo(nomeTabella), commonInterno::nomeCampo(campoChiave),
+                                   massimo.isNull() ? 0 : massimo.toLong());
         if (massimo.isNull()) return 1;
         return vb::Variant(static_cast<long long>(massimo.toLong()) + 1).toLong();
     } catch (const ErroreChiave&) {

@@ -1,6 +1,16 @@
 #pragma once
 // New table keys: the largest key of a table plus one, read at the call (two
 // inserts that ask before either adds its row get the same number).
+//
+// On a server database several workstations ask at once, and each reads only
+// the rows the others have committed: there a plain key (without a secondary
+// number) is also claimed on the server, so that no other session gets it
+// until the claim ends: the largest key plus one, or the next number that no
+// other session holds. Inside a transaction the claim ends with it (its rows
+// are then there for all to see); outside one, at the next key this process
+// asks of the same table (by then the row is written, or will never be). The
+// same session asking again before it adds its row gets the same number, as
+// on a local file; a number claimed and not used leaves a gap.
 
 #include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"

@@ -349,8 +349,18 @@ int CercaFormAperta(const QString& nome) {
 
 void impostaPassiCompattazione(std::function<void(const char* passo)> passi) { passiCompattazione() = std::move(passi); }
 
+namespace {
+bool& rimandata() {
+    static bool r = false;
+    return r;
+}
+}  // namespace
+
+bool compattazioneRimandata() { return rimandata(); }
+
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
     const ServiziProgramma servizi = serviziProgramma();
+    rimandata() = false;
     purgaIstantanee();
 
     const QString percorso = percorsoBaseDati();
@@ -389,6 +399,7 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
         ripristinaSchermo();
         switch (esitoDi(e)) {
             case Esito::inUso:
+                rimandata() = true;
                 avviso(QStringLiteral(
                     "La base dati non è accessibile in modalità esclusiva.\rCompattazione DB rimandata"));
                 return servizi.ApriBaseDati(mostra);

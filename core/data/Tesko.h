@@ -128,6 +128,10 @@ int CercaFormAperta(const QString& nome);
 // modalità esclusiva."), an unknown format and a missing file are reported; a
 // failed compaction leaves the database as it was.
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia);
+// Whether the last CompattaBaseDati was put off because the database was open
+// elsewhere (another workstation on a server database): its result then only
+// says that the database is open again.
+bool compattazioneRimandata();
 
 // For tests: called with "copia", "riserva" and "sostituita" as a compaction
 // in place reaches each step (empty: nothing is called).

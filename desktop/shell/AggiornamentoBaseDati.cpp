@@ -48,6 +48,30 @@ void riapriSeChiusa() {
     if (!globali().dbZelvo) ConnessioneBaseDati::ApriBaseDati(false);
 }
 
+// A database on a server that other workstations share changes its
+// structure only with them all out: it is held exclusively while it changes
+// (and nobody can join meanwhile). False, after a box, when others are there;
+// the database is then open as before.
+bool soloQuestaPostazione(Letture& l, const QString& versione) {
+    Globali& g = globali();
+    l = Letture();
+    ConnessioneBaseDati::ChiudiBaseDati(false);
+    try {
+        g.dbZelvo = dao::openDatabase(win::resolvePath(g.percorsoDBAperto), true, false, ConnessioneBaseDati::connessione());
+    } catch (const vb::Errore& e) {
+        if (e.number() != 3045 && e.number() != 3356) throw;
+        ConnessioneBaseDati::ApriBaseDati(false);
+        ui::msgBox(QStringLiteral("La base dati in rete va aggiornata alla versione ") + versione +
+                       QStringLiteral(", ma altre postazioni la stanno usando.") + CR +
+                       QStringLiteral("Chiudere ") + g.nomeApplicazione + QStringLiteral(" sulle altre postazioni e avviarlo di nuovo su questa: "
+                                                                              "l'aggiornamento si farà allora."),
+                   ui::vbExclamation, QStringLiteral("Aggiornamento della base dati"));
+        return false;
+    }
+    l.apri();
+    return true;
+}
+
 }  // namespace
 
 QString percorsoDatabaseAggiornamento() { return globali().percorsoProgramma + QStringLiteral("\\dbaggiorna61.mdb"); }
@@ -183,6 +207,7 @@ bool ControllaVersioneDB() {
         // the end of the transaction.
         QString trovata;
         if (ModificheStruttura::VerificaAggiornamento(l.versioneAggiornamento(), trovata)) {
+            if (g.dbZelvo->onServer() && !soloQuestaPostazione(l, l.versioneAggiornamento())) return false;
             ModificheStruttura::Rinvio rinvio;
             bool fatto = false;
             try {
@@ -229,7 +254,14 @@ bool ControllaVersioneDB() {
     const double u = vb::val(l.versioneAggiornamento());
     const double v = vb::val(l.V);
     if (u == v) risultato = true;
-    if (u < v) {
+    if (u < v && g.dbZelvo->onServer()) {
+        // The other workstations work on a structure this program does not know.
+        ui::msgBox(QStringLiteral("La base dati in rete è della versione ") + l.V + QStringLiteral(", più recente di questo programma.") + CR +
+                       QStringLiteral("Installare l'ultima versione di ") + g.nomeApplicazione +
+                       QStringLiteral(" su questa postazione prima di usarla in rete."),
+                   ui::vbCritical, QStringLiteral("Controllo base dati"));
+        risultato = false;
+    } else if (u < v) {
         ui::msgBox(QStringLiteral("ATTENZIONE!") + CR + QStringLiteral("La versione del programma è meno aggiornata della base dati.") + CR +
                        QStringLiteral("Per un funzionamento ottimale dell'applicazione, installare l'ultima versione di ") +
                        g.nomeApplicazione + QStringLiteral("."),

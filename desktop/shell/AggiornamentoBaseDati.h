@@ -23,7 +23,10 @@ dao::DatabasePtr apriDatabaseAggiornamento();
 
 // Works on dbZelvo, percorsoDB and modoSviluppo. True when the database may
 // be used after the check; False when the user refused the upgrade of a
-// database below 6.1, a safety copy failed, or an upgrade step failed.
+// database below 6.1, a safety copy failed, or an upgrade step failed. On a
+// database on a server the upgrade waits (False, after a box) while other
+// workstations are connected, and runs with the database held exclusively;
+// a database newer than the program is refused there (False, after a box).
 // Errors the check does not trap (a missing upgrade database, a version
 // table missing, a failing release statement) reach the caller.
 bool ControllaVersioneDB();

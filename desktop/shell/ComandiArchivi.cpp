@@ -56,6 +56,13 @@ void mnuSepara_Click(MDIFrm& principale) {
                    QStringLiteral("Separazione degli archivi annullata"));
         return;
     }
+    // The archives of a server database are its own tables: there is no local file to put them in.
+    if (g.dbZelvo && g.dbZelvo->onServer()) {
+        ui::msgBox(QStringLiteral("La separazione degli archivi non è possibile su una base dati in rete: sul server pratiche, anagrafiche e "
+                                  "tabelle di consultazione restano in un solo archivio, condiviso da tutte le postazioni."),
+                   ui::vbInformation, QStringLiteral("Separazione degli archivi annullata"));
+        return;
+    }
     QString domanda = QStringLiteral("Questa funzionalità produrrà una suddivisione degli archivi nelle seguenti 3 componenti:") + kCrArchivi +
                       QStringLiteral("- pratiche") + kCrArchivi + QStringLiteral("- anagrafiche") + kCrArchivi +
                       QStringLiteral("- tabelle di consultazione") + kCrArchivi + kCrArchivi;

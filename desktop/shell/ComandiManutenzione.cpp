@@ -31,7 +31,8 @@ void mnuCompattazione_Click() {
             return;
         }
     if (Tesko::CompattaBaseDati(true, QString())) {
-        ui::msgBox(QStringLiteral("Compattazione e ripristino completati."), ui::vbInformation);
+        // Put off (its box said so): nothing was compacted.
+        if (!Tesko::compattazioneRimandata()) ui::msgBox(QStringLiteral("Compattazione e ripristino completati."), ui::vbInformation);
     } else {
         ui::msgBox(QStringLiteral("Compattazione o ripristino falliti!") + kCrManutenzione +
                        QStringLiteral("Una copia della base dati è stata salvata in ") + globali().percorsoDB + QStringLiteral(".bak"),

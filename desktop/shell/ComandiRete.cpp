@@ -50,6 +50,9 @@ void mnuReteConfigurazione_Click(MDIFrm& principale) {
     com::ObjectPtr rete = reteInizializzata();
     if (!rete) return;
     funzioniGUI::ApplicaConfigurazioneRete(rete);
+    // No database any more: the program is ending (its end asked for while the
+    // window was open, or no database could be reached).
+    if (!g.dbZelvo) return;
     if (!specificheAttuali()) {
         principale.unload();
         return;

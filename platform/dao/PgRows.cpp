@@ -26,6 +26,23 @@ bool pgSimpleName(const QString& name) {
     return true;
 }
 
+// The column that a written "T.col" (or "[T].[col]", "\"T\".\"col\"") names, "" for any other
+// text: a column of a derived table keeps its name, as the local engine gives it.
+QString pgReferencedColumn(const QString& written) {
+    const int dot = written.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0) return QString();
+    auto plain = [](QString part) {
+        part = part.trimmed();
+        if ((part.startsWith(QLatin1Char('[')) && part.endsWith(QLatin1Char(']'))) ||
+            (part.size() > 1 && part.startsWith(QLatin1Char('"')) && part.endsWith(QLatin1Char('"'))))
+            part = part.mid(1, part.size() - 2);
+        return pgSimpleName(part) ? part : QString();
+    };
+    for (const QString& part : written.left(dot).split(QLatin1Char('.')))
+        if (plain(part).isEmpty()) return QString();
+    return plain(written.mid(dot + 1));
+}
+
 Kind pgInferred(const CellStore& cells, int ncols, int col) {
     for (size_t r = static_cast<size_t>(col); r < cells.size(); r += static_cast<size_t>(ncols)) {
         switch (cells[r].type) {
@@ -212,7 +229,9 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
             const bool aliased = named && plan->writtenAliased[static_cast<size_t>(i)];
             if (aliased) f.name = written;
             else if (described) f.name = info->model.columns[ci].name;
-            else if (named && !written.isEmpty()) f.name = pgSimpleName(written) ? written : QStringLiteral("Expr%1").arg(expr++);
+            else if (named && !written.isEmpty() && pgSimpleName(written)) f.name = written;
+            else if (named && !pgReferencedColumn(written).isEmpty()) f.name = pgReferencedColumn(written);
+            else if (named && !written.isEmpty()) f.name = QStringLiteral("Expr%1").arg(expr++);
             else f.name = QString::fromUtf8(PQfname(res.get(), col));
             if (!aliased && !described && !named && !pgSimpleName(f.name)) f.name = QStringLiteral("Expr%1").arg(expr++);
             f.ordinal = i;

@@ -71,6 +71,10 @@ void Programma::scriviChiave(const QString& sezione, const QString& nome, const 
 
 bool Programma::avviaInProcesso() {
     globali_ = std::make_unique<GlobaliDiProva>();
+    return avviaProgramma();
+}
+
+bool avviaProgramma() {
     Edizione::impostaNomeEseguibile(Edizione::kEseguibileZelvo);
     // The program's end only closes here.
     Avvio::impostaTerminaProgramma([] {});

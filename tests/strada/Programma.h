@@ -61,6 +61,11 @@ private:
     std::unique_ptr<GlobaliDiProva> globali_;
 };
 
+// The program started in this process on the program folder set, as its main
+// starts it (the hooks of the main first); the program-wide values must be
+// fresh. True when its main window is up on the main database.
+bool avviaProgramma();
+
 // The text of a PDF file (pdftotext -layout), "" when it cannot be read.
 QString testoPdf(const QString& percorso);
 

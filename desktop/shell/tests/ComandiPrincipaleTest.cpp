@@ -522,6 +522,7 @@ protected:
             });
             c->addMethod("ApriConfigurazione", [this](com::Args&) {
                 ++configurazioni;
+                if (fineDelProgramma) ConnessioneBaseDati::ChiudiBaseDati(false);
                 return vb::Variant();
             });
             c->addMethod("EseguiOperazione", [this](com::Args& a) {
@@ -534,8 +535,21 @@ protected:
     }
     int init = 0;
     int configurazioni = 0;
+    bool fineDelProgramma = false;
     QStringList operazioni;
 };
+
+// The program's end asked for while the component's window is open closes
+// the database: the command stops there.
+TEST_F(MenuRete, TheConfigurationStopsWhenTheProgramEndedMeanwhile) {
+    win::writePrivateProfileString("Percorsi", "PATH_DB_ZELVO", globali().percorsoDB, globali().fileINI);
+    fineDelProgramma = true;
+    const int prima = init;
+    w->voce("mnuReteConfigurazione").click();
+    EXPECT_EQ(configurazioni, 1);
+    EXPECT_EQ(globali().dbZelvo, nullptr);
+    EXPECT_EQ(init, prima + 1) << "no second Init";
+}
 
 TEST_F(MenuRete, AnOperationRunsByItsCaptionAndItsAnswerIsShown) {
     w->idPraticaSelezionata = 4;

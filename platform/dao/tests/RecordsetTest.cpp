@@ -111,6 +111,18 @@ TEST_F(Recordsets, FieldsByNameWithoutCaseAndByPositionInTableOrder) {
     EXPECT_EQ(agg->fields("Interno").value(), Variant(4));
 }
 
+// A column of a derived table, named by a qualified reference, keeps its
+// column's name on both engines (the index of filings looks its columns up so).
+TEST_F(Recordsets, AColumnOfADerivedTableKeepsItsName) {
+    auto rs = db().openRecordset(QStringLiteral("SELECT D.Codice, [D].[Descrizione], D.Pagine || 'x' FROM "
+                                                "(SELECT * FROM Moduli UNION SELECT * FROM Moduli) AS D ORDER BY D.Codice"),
+                                 dao::dbOpenSnapshot);
+    QStringList names;
+    for (int i = 0; i < rs->fields().count(); ++i) names << rs->fields(i).name();
+    EXPECT_EQ(names, (QStringList{"Codice", "Descrizione", "Expr1000"}));
+    EXPECT_EQ(rs->fields("descrizione").value(), rs->fields(1).value());
+}
+
 // Recordsets of one query come and go: each one's fields give its own rows
 // and its own kinds (here of a column without a declared kind), whichever
 // went before it.

@@ -1,0 +1,324 @@
+#include "components/rete/Sessione.h"
+
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Errore.h"
+#include "platform/win/Percorsi.h"
+#include "platform/win/Profili.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcRete, "zelvo.rete")
+
+namespace rete {
+
+namespace {
+
+const QString kPrefisso = QStringLiteral("newZelvo");
+constexpr int kLunghezzaNome = 63;  // what the server keeps of an application name
+
+// The 64-bit key of a filing's lock: the high half from the schema (two
+// archives of one server database never share a lock), the low half the
+// filing's id. Locks of one 64-bit key are apart from the data layer's own,
+// which take two 32-bit keys.
+const QString kChiave = QStringLiteral("((hashtext(?)::bigint << 32) | ?::bigint)");
+// The same key as pg_locks shows it: classid the high half, objid the low one.
+const QString kDiQuesteChiavi = QStringLiteral(
+    "l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 "
+    "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+    "AND l.classid::bigint = (hashtext(?)::bigint & 4294967295)");
+
+QString tipo(const QString& schema) { return QStringLiteral("newZelvo.pratica.") + schema; }
+
+QString testo(const vb::Errore& e) { return vb::testoErrore(e); }
+
+}  // namespace
+
+QString nomeSessione(const QString& postazione) {
+    QByteArray nome = kPrefisso.toUtf8() + ' ';
+    for (const char c : postazione.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        QByteArray pezzo;
+        if (u >= 0x20 && u < 0x7f && u != '%')
+            pezzo = QByteArray(1, c);
+        else
+            pezzo = '%' + QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
+        if (nome.size() + pezzo.size() > kLunghezzaNome) break;
+        nome += pezzo;
+    }
+    return QString::fromLatin1(nome);
+}
+
+std::optional<QString> postazioneDiSessione(const QString& nomeApplicazione) {
+    if (nomeApplicazione == kPrefisso) return QString();
+    if (!nomeApplicazione.startsWith(kPrefisso + QLatin1Char(' '))) return std::nullopt;
+    const QByteArray scritto = nomeApplicazione.mid(kPrefisso.size() + 1).toLatin1();
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(scritto));
+}
+
+Sessione& Sessione::corrente() {
+    // Lives as long as the process (the library is never unloaded); it holds
+    // a database handle and a timer, which must not outlive the data layer and
+    // Qt at exit.
+    static Sessione* s = new Sessione;
+    return *s;
+}
+
+Sessione::Sessione(dao::WorkspacePtr spazio) : spazio_(std::move(spazio)) {}
+
+Sessione::~Sessione() { delete timer_; }
+
+QString Sessione::percorsoStandard() const { return win::resolvePath(cartella_ + QStringLiteral("\\db\\zelvo.mdb")); }
+
+void Sessione::imposta(const QString& cartellaProgramma, const QString& fileIni) {
+    cartella_ = cartellaProgramma;
+    fileIni_ = fileIni;
+    const QString scritto = win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("PATH_DB_ZELVO"), QString(), fileIni);
+    const QString percorso = scritto.isEmpty() ? percorsoStandard() : win::resolvePath(scritto);
+    const QString postazione = win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QString(), fileIni);
+    if (!postazione.isEmpty()) postazione_ = postazione;
+    if (percorso != percorso_) {
+        // Another database: what was held on the previous one goes.
+        lasciaTutto();
+        percorso_ = percorso;
+        schema_.clear();
+        try {
+            if (dao::isServerDescriptor(percorso_)) schema_ = dao::readServerDescriptor(percorso_).schema;
+        } catch (const vb::Errore& e) {
+            qCWarning(lcRete).noquote() << "descrittore" << percorso_ << ":" << testo(e);
+        }
+    }
+    verifica();
+}
+
+bool Sessione::suServer() const { return !schema_.isEmpty(); }
+
+void Sessione::impostaPostazione(const QString& postazione) {
+    if (postazione.isEmpty() || postazione == postazione_) return;
+    postazione_ = postazione;
+    if (db_ && db_->isOpen()) nominaSessione();
+}
+
+dao::DatabasePtr Sessione::sessione() {
+    dao::DatabasePtr db = db_ && db_->isOpen() ? db_
+                          : spazio_         ? spazio_->openDatabase(percorso_, false, false, QString())
+                                            : dao::openDatabase(percorso_, false, false, QString());
+    // The name and keepalives the server keeps for the session: a network
+    // gone for half a minute ends the session and its locks.
+    db->sessionValue(QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false), "
+                                    "set_config('tcp_keepalives_idle', '15', false), "
+                                    "set_config('tcp_keepalives_interval', '5', false), "
+                                    "set_config('tcp_keepalives_count', '3', false), "
+                                    "set_config('tcp_user_timeout', '30000', false)"),
+                     {vb::Variant(nomeSessione(postazione_))});
+    return db;
+}
+
+void Sessione::nominaSessione() {
+    if (!suServer()) return;
+    try {
+        sessione();
+    } catch (const vb::Errore& e) {
+        qCWarning(lcRete).noquote() << "sessione" << percorso_ << ":" << testo(e);
+    }
+}
+
+Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore) {
+    verifica();
+    if (!suServer() || tenute_.contains(idPratica)) return Esito::concessa;
+    try {
+        dao::DatabasePtr db = sessione();
+        // Twice: a holder that lets go between the try and the look-up.
+        for (int volta = 0; volta < 2; ++volta) {
+            if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
+                                 {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))})
+                    .toBool()) {
+                tenute_.insert(idPratica, QDateTime::currentDateTime());
+                db_ = db;
+                avviaVerifiche();
+                return Esito::concessa;
+            }
+            QString perche;
+            const Titolare t = titolare(idPratica, &perche);
+            if (t.bloccata || !perche.isEmpty()) {
+                if (chi) *chi = t;
+                return Esito::occupata;
+            }
+        }
+        if (chi) *chi = Titolare{true, 0, QString(), false};
+        return Esito::occupata;
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return Esito::errore;
+    }
+}
+
+bool Sessione::sblocca(long idPratica) {
+    if (!tenute_.contains(idPratica)) return true;
+    tenute_.remove(idPratica);
+    bool fatto = true;
+    // A session that is gone has let go of everything already.
+    if (db_ && db_->isOpen()) {
+        try {
+            db_->sessionValue(QStringLiteral("SELECT pg_advisory_unlock") + kChiave,
+                              {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))});
+        } catch (const vb::Errore& e) {
+            qCWarning(lcRete).noquote() << "sblocco della pratica" << idPratica << ":" << testo(e);
+            fatto = e.number() == 3043 || e.number() == 3151;
+        }
+    }
+    if (tenute_.isEmpty()) {
+        db_.reset();
+        if (timer_) timer_->stop();
+    }
+    return fatto;
+}
+
+Titolare Sessione::titolare(long idPratica, QString* errore) {
+    Titolare t;
+    if (!suServer()) return t;
+    try {
+        dao::DatabasePtr db = sessione();
+        const vb::Variant riga = db->sessionValue(
+            QStringLiteral("SELECT l.pid::text || chr(9) || (l.pid = pg_backend_pid())::text || chr(9) || "
+                           "coalesce(a.application_name, '') FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE ") +
+                kDiQuesteChiavi + QStringLiteral(" AND l.objid::bigint = ? ORDER BY l.pid LIMIT 1"),
+            {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))});
+        if (riga.isNull()) return t;
+        const QStringList campi = riga.toText().split(QLatin1Char('\t'));
+        t.bloccata = true;
+        t.pid = campi.value(0).toInt();
+        t.questaSessione = campi.value(1) == QLatin1String("true");
+        t.postazione = postazioneDiSessione(campi.value(2)).value_or(QString());
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+    }
+    return t;
+}
+
+QList<Collegata> Sessione::collegate(QString* errore) {
+    QList<Collegata> elenco;
+    if (!suServer()) return elenco;
+    try {
+        dao::DatabasePtr db = sessione();
+        const vb::Variant righe = db->sessionValue(
+            QStringLiteral("SELECT string_agg(a.pid::text || chr(9) || (a.pid = pg_backend_pid())::text || chr(9) || "
+                           "a.application_name || chr(9) || coalesce((SELECT string_agg(l.objid::text, ',' ORDER BY l.objid) "
+                           "FROM pg_locks l WHERE l.pid = a.pid AND ") +
+                kDiQuesteChiavi +
+                QStringLiteral("), ''), chr(10) ORDER BY a.application_name, a.pid) FROM pg_stat_activity a "
+                               "WHERE a.datname = current_database() AND a.application_name LIKE 'newZelvo%'"),
+            {vb::Variant(tipo(schema_))});
+        for (const QString& riga : righe.toText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList campi = riga.split(QLatin1Char('\t'));
+            const std::optional<QString> nome = postazioneDiSessione(campi.value(2));
+            if (!nome) continue;
+            Collegata c;
+            c.pid = campi.value(0).toInt();
+            c.questaSessione = campi.value(1) == QLatin1String("true");
+            c.postazione = *nome;
+            for (const QString& p : campi.value(3).split(QLatin1Char(','), Qt::SkipEmptyParts)) c.pratiche << p.toLong();
+            elenco << c;
+        }
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+    }
+    return elenco;
+}
+
+QString Sessione::terminaTitolare(const Titolare& t) {
+    if (!t.bloccata || t.pid <= 0 || t.questaSessione) return QStringLiteral("nessuna sessione da chiudere");
+    try {
+        // Waits (up to five seconds) for the session to be gone.
+        const bool chiusa =
+            sessione()->sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {vb::Variant(t.pid)}).toBool();
+        return chiusa ? QString() : QStringLiteral("la sessione non si è chiusa");
+    } catch (const vb::Errore& e) {
+        return e.description();
+    }
+}
+
+QString Sessione::descriviCollegamento(QString* errore) {
+    try {
+        dao::DatabasePtr db = sessione();
+        return db->sessionValue(QStringLiteral(
+                                    "SELECT current_setting('server_version') || chr(9) || current_user || chr(9) || "
+                                    "coalesce((SELECT s.version || ' ' || s.cipher FROM pg_stat_ssl s WHERE s.pid = pg_backend_pid() AND s.ssl), '')"))
+            .toText();
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return QString();
+    }
+}
+
+void Sessione::verifica() {
+    if (tenute_.isEmpty()) return;
+    if (db_ && db_->isOpen()) return;
+    // The program closed its database: its session, and the locks with it,
+    // are gone. The locks are taken again on the session it has now (or will
+    // share when it opens the database again).
+    dao::DatabasePtr db;
+    try {
+        db = sessione();
+    } catch (const vb::Errore& e) {
+        // Not reachable now (or held exclusively for a while): next time.
+        qCInfo(lcRete).noquote() << "ripresa dei blocchi rimandata:" << testo(e);
+        return;
+    }
+    db_ = db;
+    QList<std::pair<long, Titolare>> perse;
+    for (const long id : tenute_.keys()) {
+        try {
+            if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
+                                 {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(id))})
+                    .toBool())
+                continue;
+        } catch (const vb::Errore& e) {
+            qCWarning(lcRete).noquote() << "ripresa del blocco della pratica" << id << ":" << testo(e);
+            db_.reset();
+            return;
+        }
+        perse.append({id, titolare(id, nullptr)});
+    }
+    for (const auto& [id, chi] : perse) tenute_.remove(id);
+    if (tenute_.isEmpty()) {
+        db_.reset();
+        if (timer_) timer_->stop();
+    }
+    for (const auto& [id, chi] : perse) {
+        if (avvisoPerdita_) {
+            avvisoPerdita_(id, chi);
+            continue;
+        }
+        ui::msgBox(QStringLiteral("Il collegamento con la base dati è stato ripristinato, ma la pratica ") + QString::number(id) +
+                       QStringLiteral(" è stata aperta nel frattempo ") +
+                       (chi.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
+                                                 : QStringLiteral("dalla postazione ") + chi.postazione) +
+                       QStringLiteral(".\rLe modifiche ancora da salvare vanno annullate: chiudere la pratica."),
+                   ui::vbExclamation, QStringLiteral("Pratica non più riservata"));
+    }
+}
+
+void Sessione::impostaIntervalloVerifica(int millisecondi) {
+    intervallo_ = millisecondi;
+    if (timer_) timer_->setInterval(millisecondi);
+}
+
+void Sessione::avviaVerifiche() {
+    if (!timer_) {
+        timer_ = new QTimer;
+        QObject::connect(timer_, &QTimer::timeout, [this] { verifica(); });
+    }
+    timer_->setInterval(intervallo_);
+    if (!timer_->isActive()) timer_->start();
+}
+
+void Sessione::lasciaTutto() {
+    for (const long id : tenute_.keys()) sblocca(id);
+    tenute_.clear();
+    db_.reset();
+    if (timer_) timer_->stop();
+}
+
+}  // namespace rete

@@ -1,0 +1,141 @@
+#pragma once
+// The workstation's side of the network mode, one per process: where the main
+// database is, which workstation this is, and the filings this process holds.
+//
+// A filing's lock is a session-level advisory lock of the server, taken on the
+// program's own session with its main database (the default workspace keeps
+// one connection per path, and the component opens the same path there). It
+// lasts as long as that session: a workstation that dies releases its locks
+// at once, and one whose network is gone releases them when the server's
+// keepalives give up (some thirty seconds, set on the session here). The
+// session carries the workstation's name (its application name), so that the
+// others can say who holds a filing.
+//
+// When the program closes its database and opens it again (a reconnect, a
+// compaction), its new session holds nothing: the locks of the filings still
+// open here are taken again on it, at the next call and every few seconds
+// while any is held; a filing that another workstation took meanwhile is let
+// go and the user told. A local database is not shared: every lock is
+// granted and nothing is kept.
+//
+// Nothing here raises: a failure of the server comes back as a text.
+
+#include "platform/dao/Dao.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+namespace rete {
+
+// The session's name for a workstation ("newZelvo " and the name, with the
+// bytes that the server would not keep written as %XX; at most 63 bytes) and
+// the name back ("" for a session of the program that carries none).
+QString nomeSessione(const QString& postazione);
+std::optional<QString> postazioneDiSessione(const QString& nomeApplicazione);
+
+// Who holds a filing.
+struct Titolare {
+    bool bloccata = false;
+    int pid = 0;
+    QString postazione;     // "" when the session carries no name
+    bool questaSessione = false;
+};
+
+// A workstation connected to the same database.
+struct Collegata {
+    int pid = 0;
+    QString postazione;
+    bool questaSessione = false;
+    QList<long> pratiche;   // the filings it holds
+};
+
+class Sessione {
+public:
+    // The program's: its locks are on the program's own session.
+    static Sessione& corrente();
+    // A workstation of its own, on a session of the workspace given (tests:
+    // another workstation in the same process).
+    explicit Sessione(dao::WorkspacePtr spazio);
+    ~Sessione();
+    Sessione(const Sessione&) = delete;
+    Sessione& operator=(const Sessione&) = delete;
+
+    // Init: the program folder and the active profile. A change of database
+    // lets go of what was held on the previous one.
+    void imposta(const QString& cartellaProgramma, const QString& fileIni);
+
+    QString cartellaProgramma() const { return cartella_; }
+    QString fileIni() const { return fileIni_; }
+    // The main database as the program opens it (PATH_DB_ZELVO of the
+    // profile, else the standard file), as a path of this machine.
+    QString percorsoBaseDati() const { return percorso_; }
+    QString percorsoStandard() const;
+    // Whether that database lives on a server (a descriptor).
+    bool suServer() const;
+    QString postazione() const { return postazione_; }
+    void impostaPostazione(const QString& postazione);
+
+    enum class Esito { concessa, occupata, errore };
+    // The lock of a filing for this workstation; when it is held elsewhere,
+    // titolare says by whom; an error of the server is in errore.
+    Esito blocca(long idPratica, Titolare* titolare, QString* errore);
+    // Lets go of it: false only when the server refused while its session
+    // lives on (the lock may still be held).
+    bool sblocca(long idPratica);
+    bool tiene(long idPratica) const { return tenute_.contains(idPratica); }
+    QList<long> tenute() const { return tenute_.keys(); }
+
+    Titolare titolare(long idPratica, QString* errore);
+    QList<Collegata> collegate(QString* errore);
+    // Ends the server session that holds a filing (the only way to free a lock
+    // of another session); "" when done, else why not.
+    QString terminaTitolare(const Titolare& titolare);
+    // A description of the connection (server, version, encryption); "" and
+    // errore on failure.
+    QString descriviCollegamento(QString* errore);
+
+    // Names the program's session after the workstation (when the database is
+    // on a server); nothing happens when it cannot be reached.
+    void nominaSessione();
+
+    // Takes again the locks that the program's session lost by a reconnect.
+    void verifica();
+
+    // Tests: how often verifica runs while a lock is held.
+    void impostaIntervalloVerifica(int millisecondi);
+    // Tests: what the user is told when a filing was lost (the default shows a box).
+    using AvvisoPerdita = std::function<void(long idPratica, const Titolare& titolare)>;
+    void impostaAvvisoPerdita(AvvisoPerdita avviso) { avvisoPerdita_ = std::move(avviso); }
+
+    // The schema the filings' locks belong to ("" on a local database).
+    QString schema() const { return schema_; }
+
+private:
+    Sessione() = default;
+    // The program's session with the database (opened or shared), named.
+    dao::DatabasePtr sessione();
+    void lasciaTutto();
+    void avviaVerifiche();
+
+    dao::WorkspacePtr spazio_;
+    QString cartella_;
+    QString fileIni_;
+    QString percorso_;
+    QString schema_;
+    QString postazione_;
+    QMap<long, QDateTime> tenute_;
+    // The handle on the session that holds the locks, kept while any is held.
+    dao::DatabasePtr db_;
+    QTimer* timer_ = nullptr;
+    int intervallo_ = 3000;
+    AvvisoPerdita avvisoPerdita_;
+};
+
+}  // namespace rete

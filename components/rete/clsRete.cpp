@@ -1,0 +1,193 @@
+#include "components/rete/clsRete.h"
+
+#include "components/rete/Portachiavi.h"
+#include "components/rete/Sessione.h"
+#include "components/rete/frmConfigurazioneRete.h"
+#include "platform/ui/MsgBox.h"
+
+namespace rete {
+
+const QString kChiHaLaPratica = QStringLiteral("Chi ha aperto la pratica");
+const QString kPostazioniCollegate = QStringLiteral("Postazioni collegate");
+const QString kSbloccaPratica = QStringLiteral("Sblocca la pratica");
+const QString kVerificaCollegamento = QStringLiteral("Verifica del collegamento");
+
+QStringList operazioni() { return {kChiHaLaPratica, kPostazioniCollegate, kSbloccaPratica, kVerificaCollegamento}; }
+
+namespace {
+
+const QString kCrRete = QStringLiteral("\r");
+
+QString dove(const Titolare& t) {
+    return t.postazione.isEmpty() ? QStringLiteral("su un'altra postazione") : QStringLiteral("sulla postazione ") + t.postazione;
+}
+
+QString pratica(long id) { return QStringLiteral("La pratica ") + QString::number(id); }
+
+QString locale(const Sessione& s) {
+    return QStringLiteral("La base dati in uso è locale (") + s.percorsoBaseDati() +
+           QStringLiteral("): le pratiche non sono condivise con altre postazioni.") + kCrRete +
+           QStringLiteral("Per lavorare in rete usare «Configurazione Rete».");
+}
+
+QString chiHaLaPratica(Sessione& s, long id) {
+    QString errore;
+    const Titolare t = s.titolare(id, &errore);
+    if (!errore.isEmpty()) return QStringLiteral("Il server non ha risposto: ") + errore;
+    if (!t.bloccata) return pratica(id) + QStringLiteral(" non è aperta su nessuna postazione.");
+    if (t.questaSessione) return pratica(id) + QStringLiteral(" è aperta su questa postazione (") + s.postazione() + QStringLiteral(").");
+    return pratica(id) + QStringLiteral(" è aperta ") + dove(t) + QStringLiteral(".");
+}
+
+QString postazioniCollegate(Sessione& s) {
+    QString errore;
+    const QList<Collegata> elenco = s.collegate(&errore);
+    if (!errore.isEmpty()) return QStringLiteral("Il server non ha risposto: ") + errore;
+    QString testo = QStringLiteral("Postazioni collegate alla base dati in rete:");
+    for (const Collegata& c : elenco) {
+        testo += kCrRete + QStringLiteral("- ") + (c.postazione.isEmpty() ? QStringLiteral("(postazione senza nome)") : c.postazione);
+        if (c.questaSessione) testo += QStringLiteral(" (questa postazione)");
+        if (!c.pratiche.isEmpty()) {
+            QStringList id;
+            for (const long p : c.pratiche) id << QString::number(p);
+            testo += (c.pratiche.size() == 1 ? QStringLiteral(": pratica aperta ") : QStringLiteral(": pratiche aperte ")) +
+                     id.join(QStringLiteral(", "));
+        }
+    }
+    return testo;
+}
+
+QString sbloccaPratica(Sessione& s, long id) {
+    QString errore;
+    const Titolare t = s.titolare(id, &errore);
+    if (!errore.isEmpty()) return QStringLiteral("Il server non ha risposto: ") + errore;
+    if (!t.bloccata) return pratica(id) + QStringLiteral(" non è bloccata: può essere aperta da qualsiasi postazione.");
+    if (t.questaSessione) return pratica(id) + QStringLiteral(" è aperta su questa postazione: per sbloccarla basta chiuderla.");
+    const int risposta = ui::msgBox(
+        pratica(id) + QStringLiteral(" risulta aperta ") + dove(t) + QStringLiteral(".") + kCrRete +
+            QStringLiteral("Sbloccarla chiude il collegamento di quella postazione con la base dati: le modifiche che vi sono ancora da "
+                           "salvare vanno perse.") +
+            kCrRete + QStringLiteral("Sbloccare la pratica?"),
+        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kSbloccaPratica);
+    if (risposta != ui::vbYes) return QString();
+    const QString perche = s.terminaTitolare(t);
+    if (!perche.isEmpty()) return pratica(id) + QStringLiteral(" non è stata sbloccata: ") + perche;
+    const Titolare ora = s.titolare(id, nullptr);
+    if (ora.bloccata && ora.pid != t.pid) return pratica(id) + QStringLiteral(" è stata sbloccata ed è ora aperta ") + dove(ora) + QStringLiteral(".");
+    return pratica(id) + QStringLiteral(" è stata sbloccata.");
+}
+
+QString verificaCollegamento(Sessione& s) {
+    if (!s.suServer()) return locale(s);
+    dao::ServerDescriptor d;
+    try {
+        d = dao::readServerDescriptor(s.percorsoBaseDati());
+    } catch (const vb::Errore& e) {
+        return QStringLiteral("Il descrittore della base dati in rete (") + s.percorsoBaseDati() + QStringLiteral(") non è valido: ") +
+               e.description();
+    }
+    const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
+    QString errore;
+    const QStringList dati = s.descriviCollegamento(&errore).split(QLatin1Char('\t'));
+    if (!errore.isEmpty()) return QStringLiteral("Collegamento con il server ") + server + QStringLiteral(" non riuscito: ") + errore;
+    QString testo = QStringLiteral("Collegamento con il server riuscito.") + kCrRete + QStringLiteral("Server ") + server +
+                    QStringLiteral(", base dati ") + d.database + QStringLiteral(", schema ") + d.schema + QStringLiteral(", utente ") +
+                    dati.value(1) + QStringLiteral(".") + kCrRete + QStringLiteral("PostgreSQL ") + dati.value(0);
+    testo += dati.value(2).isEmpty() ? QStringLiteral(", collegamento non cifrato.")
+                                     : QStringLiteral(", collegamento cifrato ") + dati.value(2) + QStringLiteral(".");
+    testo += kCrRete + QStringLiteral("Postazione: ") + s.postazione() + QStringLiteral(".");
+    return testo;
+}
+
+}  // namespace
+
+clsRete::clsRete() {
+    addMethod(QStringLiteral("Init"), [this](com::Args& a) {
+        com::checkArgs(a, 2, 2);
+        Init(a[0].toText(), a[1].toText());
+        return vb::Variant();
+    });
+    addMethod(QStringLiteral("ApriConfigurazione"), [this](com::Args& a) {
+        com::checkArgs(a, 0, 0);
+        ApriConfigurazione();
+        return vb::Variant();
+    });
+    addMethod(QStringLiteral("ElencaOperazioni"), [this](com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        QStringList elenco;
+        const bool fatto = ElencaOperazioni(elenco);
+        // One caption per line: the caller splits them into its menu items.
+        a[0] = vb::Variant(elenco.join(QLatin1Char('\n')));
+        return vb::Variant(fatto);
+    });
+    addMethod(QStringLiteral("EseguiOperazione"), [this](com::Args& a) {
+        com::checkArgs(a, 3, 4);
+        const vb::Variant& id = a[2];
+        return vb::Variant(EseguiOperazione(a[0].toText(), a[1].toText(), id.isNull() || id.isEmpty() ? 0 : id.toLong()));
+    });
+    addMethod(QStringLiteral("NotificaAperturaPratica"), [this](com::Args& a) {
+        com::checkArgs(a, 1, 2);
+        return vb::Variant(NotificaAperturaPratica(a[0].toLong(), com::arg(a, 1).toText()));
+    });
+    addMethod(QStringLiteral("NotificaChiusuraPratica"), [this](com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        return vb::Variant(NotificaChiusuraPratica(a[0].toLong()));
+    });
+}
+
+void clsRete::Init(const QString& cartella, const QString& fileIni) {
+    portachiavi::installaSorgente();
+    Sessione::corrente().imposta(cartella, fileIni);
+}
+
+void clsRete::ApriConfigurazione() { frmConfigurazioneRete::apri(Sessione::corrente()); }
+
+bool clsRete::ElencaOperazioni(QStringList& elenco) {
+    elenco = operazioni();
+    Sessione::corrente().nominaSessione();
+    return true;
+}
+
+QString clsRete::EseguiOperazione(const QString& voce, const QString& postazione, long idPratica) {
+    Sessione& s = Sessione::corrente();
+    s.impostaPostazione(postazione);
+    s.verifica();
+    if (voce == kVerificaCollegamento) return verificaCollegamento(s);
+    if (!operazioni().contains(voce)) return QStringLiteral("Operazione di rete sconosciuta: ") + voce;
+    if (!s.suServer()) return locale(s);
+    if (voce == kPostazioniCollegate) return postazioniCollegate(s);
+    if (idPratica <= 0) return QStringLiteral("Selezionare una pratica nell'indice.");
+    if (voce == kChiHaLaPratica) return chiHaLaPratica(s, idPratica);
+    return sbloccaPratica(s, idPratica);
+}
+
+bool clsRete::NotificaAperturaPratica(long idPratica, const QString& postazione) {
+    Sessione& s = Sessione::corrente();
+    s.impostaPostazione(postazione);
+    Titolare t;
+    QString errore;
+    switch (s.blocca(idPratica, &t, &errore)) {
+    case Sessione::Esito::concessa:
+        return true;
+    case Sessione::Esito::occupata:
+        ui::msgBox(pratica(idPratica) + QStringLiteral(" è in uso ") + dove(t) + QStringLiteral(".") + kCrRete +
+                       QStringLiteral("Si potrà aprire quando su quella postazione sarà chiusa."),
+                   ui::vbExclamation, QStringLiteral("Pratica in uso"));
+        return false;
+    case Sessione::Esito::errore:
+        ui::msgBox(pratica(idPratica) + QStringLiteral(" non può essere riservata a questa postazione: il server non ha risposto.") + kCrRete +
+                       errore,
+                   ui::vbExclamation, QStringLiteral("Pratica in rete"));
+        return false;
+    }
+    return false;
+}
+
+bool clsRete::NotificaChiusuraPratica(long idPratica) { return Sessione::corrente().sblocca(idPratica); }
+
+}  // namespace rete
+
+com::Object* zelvoCreateObject(const char* progId) {
+    if (QString::fromUtf8(progId).compare(QStringLiteral("Net.clsRete"), Qt::CaseInsensitive) == 0) return new rete::clsRete;
+    return nullptr;
+}

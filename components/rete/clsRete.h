@@ -1,0 +1,54 @@
+#pragma once
+// clsRete ("Net.clsRete"): the network component. Its presence in the program
+// folder's LIB\components switches the program into network mode; several
+// workstations then share one main database on a PostgreSQL server, named by
+// a descriptor file in PATH_DB_ZELVO of the active profile.
+//
+// Members, called by name (arguments by reference where the caller passes them so):
+// - Init(cartella, fileIni): the program folder and the active profile; every
+//   caller calls it first.
+// - ApriConfigurazione(): the window "Configurazione Rete" (modal); it writes
+//   PATH_DB_ZELVO and ID_POSTAZIONE of the active profile, never a secret.
+// - ElencaOperazioni(elenco): True, and elenco the captions of the operations,
+//   one per line; the program's session is named after the workstation.
+// - EseguiOperazione(voce, postazione, idPratica, Null): runs the operation of
+//   that caption on the filing selected in the index; the text to show, "" for
+//   none.
+// - NotificaAperturaPratica(idPratica, postazione): True when the filing is
+//   locked for this workstation (always on a local database); False after a
+//   box that names the workstation holding it, or says why the server cannot
+//   be asked.
+// - NotificaChiusuraPratica(idPratica): lets go of the lock; False only when
+//   the server could not be told and the lock may still hold.
+// What the locks are and how long they last: Sessione.h.
+
+#include "platform/com/Oggetto.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace rete {
+
+// The captions of the operations, in the menu's order.
+extern const QString kChiHaLaPratica;
+extern const QString kPostazioniCollegate;
+extern const QString kSbloccaPratica;
+extern const QString kVerificaCollegamento;
+QStringList operazioni();
+
+class clsRete : public com::DispatchObject {
+public:
+    clsRete();
+
+    void Init(const QString& cartella, const QString& fileIni);
+    void ApriConfigurazione();
+    bool ElencaOperazioni(QStringList& elenco);
+    QString EseguiOperazione(const QString& voce, const QString& postazione, long idPratica);
+    bool NotificaAperturaPratica(long idPratica, const QString& postazione);
+    bool NotificaChiusuraPratica(long idPratica);
+};
+
+}  // namespace rete
+
+// The component's factory, as the program finds it in LIB\components.
+extern "C" __attribute__((visibility("default"))) com::Object* zelvoCreateObject(const char* progId);

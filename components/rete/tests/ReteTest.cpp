@@ -1,0 +1,267 @@
+// The network component in this process: its calls as the program makes them,
+// on a database of the test server, with another workstation played by a
+// session of another workspace (its own server session, as another machine's
+// would be). What several processes do is in PostazioniTest.
+
+#include "components/rete/Sessione.h"
+#include "components/rete/clsRete.h"
+#include "core/common/commonChiavi.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/UiTest.h"
+#include "platform/win/Profili.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// QString values in the tests' messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using rete::Sessione;
+
+// A profile of the scratch program folder naming the database and the workstation.
+QString profilo(const testsupport::ScratchProgramFolder& cartella, const QString& nome, const QString& database,
+                const QString& postazione) {
+    const QString file = cartella.path(QStringLiteral("LIB/") + nome);
+    win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("PATH_DB_ZELVO"), database, file);
+    win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), postazione, file);
+    return file;
+}
+
+// Runs the event loop until the condition holds (at most two seconds).
+bool attendi(const std::function<bool()>& condizione) {
+    QElapsedTimer t;
+    t.start();
+    while (!condizione()) {
+        if (t.elapsed() > 2000) return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+class ReteTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        if (!support::serverMode()) GTEST_SKIP() << "on the test server only";
+        db = std::make_unique<support::FreshDatabase>(QStringLiteral("CREATE TABLE PRATICHE (IDPratica LONG)"));
+        rete.Init(cartella.path(), profilo(cartella, QStringLiteral("zelvonew.ini"), db->path(), QStringLiteral("UFFICIO1")));
+        // The program's own session with the database.
+        db->db();
+        altra = std::make_unique<Sessione>(dao::dbEngine().createWorkspace(QStringLiteral("UFFICIO2")));
+        altra->imposta(cartella.path(), profilo(cartella, QStringLiteral("ufficio2.ini"), db->path(), QStringLiteral("UFFICIO2")));
+    }
+    void TearDown() override {
+        for (const long id : Sessione::corrente().tenute()) rete.NotificaChiusuraPratica(id);
+        Sessione::corrente().impostaAvvisoPerdita({});
+        Sessione::corrente().impostaIntervalloVerifica(3000);
+        altra.reset();
+        db.reset();
+        UiTest::TearDown();
+    }
+
+    bool apri(long id) {
+        com::Args a{vb::Variant(id), vb::Variant(QStringLiteral("UFFICIO1"))};
+        return rete.call(QStringLiteral("NotificaAperturaPratica"), a).toBool();
+    }
+    QString esegui(const QString& voce, long id) {
+        com::Args a{vb::Variant(voce), vb::Variant(QStringLiteral("UFFICIO1")), vb::Variant(id), vb::Variant::null()};
+        return rete.call(QStringLiteral("EseguiOperazione"), a).toText();
+    }
+    rete::Titolare titolareDallAltra(long id) { return altra->titolare(id, nullptr); }
+
+    testsupport::ScratchProgramFolder cartella;
+    std::unique_ptr<support::FreshDatabase> db;
+    rete::clsRete rete;
+    std::unique_ptr<Sessione> altra;
+};
+
+TEST_F(ReteTest, APraticaHeldElsewhereIsRefusedNamingItsHolderUntilItIsLetGo) {
+    ASSERT_EQ(altra->blocca(7, nullptr, nullptr), Sessione::Esito::concessa);
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica 7 è in uso sulla postazione UFFICIO2."));
+    EXPECT_FALSE(apri(7));
+    EXPECT_EQ(boxes->pending(), 0);
+
+    altra->sblocca(7);
+    EXPECT_TRUE(apri(7));
+    EXPECT_TRUE(apri(7)) << "opening again on the same workstation";
+    rete::Titolare chi;
+    EXPECT_EQ(altra->blocca(7, &chi, nullptr), Sessione::Esito::occupata);
+    EXPECT_EQ(chi.postazione, QStringLiteral("UFFICIO1"));
+    EXPECT_FALSE(chi.questaSessione);
+
+    com::Args chiusura{vb::Variant(7)};
+    EXPECT_TRUE(rete.call(QStringLiteral("NotificaChiusuraPratica"), chiusura).toBool());
+    EXPECT_EQ(altra->blocca(7, nullptr, nullptr), Sessione::Esito::concessa);
+    EXPECT_EQ(boxes->shown().size(), 1);
+}
+
+TEST_F(ReteTest, ASessionThatEndsLetsGoOfItsFilings) {
+    ASSERT_EQ(altra->blocca(8, nullptr, nullptr), Sessione::Esito::concessa);
+    boxes->answer(ui::vbOK, QStringLiteral("in uso"));
+    EXPECT_FALSE(apri(8));
+    altra.reset();  // its connection goes with it
+    EXPECT_TRUE(apri(8));
+}
+
+TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
+    Sessione& s = Sessione::corrente();
+    s.impostaIntervalloVerifica(20);
+    ASSERT_TRUE(apri(5));
+    ASSERT_TRUE(apri(6));
+
+    // As the program closes its database (its default workspace), and opens it again.
+    dao::dbEngine().workspace(0)->close();
+    EXPECT_FALSE(titolareDallAltra(5).bloccata) << "the session is gone, and its locks";
+    db->db();
+    EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata && titolareDallAltra(6).bloccata; }))
+        << "taken again on the program's new session, without a call";
+    EXPECT_EQ(titolareDallAltra(6).postazione, QStringLiteral("UFFICIO1"));
+
+    // Another workstation that takes a filing in the meantime keeps it; this one is told.
+    s.impostaIntervalloVerifica(3000);
+    QList<std::pair<long, QString>> perse;
+    s.impostaAvvisoPerdita([&](long id, const rete::Titolare& t) { perse.append({id, t.postazione}); });
+    dao::dbEngine().workspace(0)->close();
+    ASSERT_EQ(altra->blocca(6, nullptr, nullptr), Sessione::Esito::concessa);
+    db->db();
+    s.verifica();
+    EXPECT_EQ(perse, (QList<std::pair<long, QString>>{{6, QStringLiteral("UFFICIO2")}}));
+    EXPECT_EQ(s.tenute(), QList<long>{5});
+    EXPECT_EQ(titolareDallAltra(5).postazione, QStringLiteral("UFFICIO1"));
+}
+
+TEST_F(ReteTest, TheOperationsSayWhoHoldsAFilingAndWhoIsConnected) {
+    com::Args elenco{vb::Variant()};
+    EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
+    EXPECT_EQ(elenco[0].toText().split(QLatin1Char('\n')), rete::operazioni());
+
+    ASSERT_EQ(altra->blocca(11, nullptr, nullptr), Sessione::Esito::concessa);
+    ASSERT_EQ(altra->blocca(12, nullptr, nullptr), Sessione::Esito::concessa);
+    ASSERT_TRUE(apri(13));
+    EXPECT_EQ(esegui(rete::kChiHaLaPratica, 0), QStringLiteral("Selezionare una pratica nell'indice."));
+    EXPECT_EQ(esegui(rete::kChiHaLaPratica, 10), QStringLiteral("La pratica 10 non è aperta su nessuna postazione."));
+    EXPECT_EQ(esegui(rete::kChiHaLaPratica, 11), QStringLiteral("La pratica 11 è aperta sulla postazione UFFICIO2."));
+    EXPECT_EQ(esegui(rete::kChiHaLaPratica, 13), QStringLiteral("La pratica 13 è aperta su questa postazione (UFFICIO1)."));
+
+    const QStringList collegate = esegui(rete::kPostazioniCollegate, 0).split(QLatin1Char('\r'));
+    EXPECT_TRUE(collegate.contains(QStringLiteral("- UFFICIO1 (questa postazione): pratica aperta 13"))) << collegate.join('|').toStdString();
+    EXPECT_TRUE(collegate.contains(QStringLiteral("- UFFICIO2: pratiche aperte 11, 12"))) << collegate.join('|').toStdString();
+
+    const QString verifica = esegui(rete::kVerificaCollegamento, 0);
+    EXPECT_TRUE(verifica.startsWith(QStringLiteral("Collegamento con il server riuscito."))) << verifica.toStdString();
+    EXPECT_TRUE(verifica.contains(QStringLiteral("collegamento cifrato TLS"))) << verifica.toStdString();
+    EXPECT_TRUE(verifica.contains(QStringLiteral("Postazione: UFFICIO1."))) << verifica.toStdString();
+    EXPECT_EQ(esegui(QStringLiteral("Altro"), 0), QStringLiteral("Operazione di rete sconosciuta: Altro"));
+}
+
+TEST_F(ReteTest, AStaleLockIsReleasedOnlyAfterTheQuestion) {
+    ASSERT_EQ(altra->blocca(9, nullptr, nullptr), Sessione::Esito::concessa);
+    boxes->answer(ui::vbNo, QStringLiteral("La pratica 9 risulta aperta sulla postazione UFFICIO2."));
+    EXPECT_EQ(esegui(rete::kSbloccaPratica, 9), QString());
+    EXPECT_TRUE(titolareDallAltra(9).bloccata);
+
+    boxes->answer(ui::vbYes, QStringLiteral("Sbloccare la pratica?"));
+    EXPECT_EQ(esegui(rete::kSbloccaPratica, 9), QStringLiteral("La pratica 9 è stata sbloccata."));
+    EXPECT_TRUE(apri(9));
+    EXPECT_EQ(esegui(rete::kSbloccaPratica, 9),
+              QStringLiteral("La pratica 9 è aperta su questa postazione: per sbloccarla basta chiuderla."));
+    EXPECT_EQ(esegui(rete::kSbloccaPratica, 4),
+              QStringLiteral("La pratica 4 non è bloccata: può essere aperta da qualsiasi postazione."));
+}
+
+// Two workstations asking for keys of the same table at once: each reads only
+// the rows the other has committed, and still never gets the other's number.
+TEST_F(ReteTest, KeysAskedAtOnceByTwoWorkstationsNeverMeet) {
+    db->run(QStringLiteral("CREATE TABLE NOTE (ID LONG NOT NULL PRIMARY KEY, Testo TEXT(20)); INSERT INTO NOTE VALUES (41, 'a')"));
+    dao::WorkspacePtr spazioB = dao::dbEngine().createWorkspace(QStringLiteral("B"));
+    dao::DatabasePtr b = spazioB->openDatabase(db->path(), db->connect());
+    dao::Database& a = db->db();
+    auto chiave = [](dao::Database& d) { return commonChiavi::nuovoIDTabella(d, QStringLiteral("NOTE"), QStringLiteral("ID")); };
+
+    dao::dbEngine().workspace(0)->beginTrans();
+    EXPECT_EQ(chiave(a), 42);
+    EXPECT_EQ(chiave(a), 42) << "asked again before the row is added";
+    EXPECT_EQ(chiave(*b), 43) << "B outside a transaction, while A's claim lasts";
+    a.execute(QStringLiteral("INSERT INTO NOTE VALUES (42, 'a')"));
+    EXPECT_EQ(chiave(a), 44) << "after its row, past B's claim";
+    spazioB->beginTrans();
+    EXPECT_EQ(chiave(*b), 43) << "B again, before adding its row";
+    b->execute(QStringLiteral("INSERT INTO NOTE VALUES (43, 'b')"));
+    EXPECT_EQ(chiave(*b), 45);
+    dao::dbEngine().workspace(0)->commitTrans();
+    spazioB->rollback();
+    EXPECT_EQ(chiave(*b), 43) << "the number B let go of is free again";
+    EXPECT_EQ(chiave(a), 44) << "A's claims ended with its transaction, B's claim of 43 goes on";
+    b->close();
+    spazioB->close();
+}
+
+// ---- a local database ----------------------------------------------------------
+
+class ReteLocaleTest : public uitest::UiTest {};
+
+TEST_F(ReteLocaleTest, OnALocalDatabaseEveryFilingOpensAndTheOperationsSaySo) {
+    if (support::serverMode()) GTEST_SKIP() << "a local database";
+    support::FreshDatabase db(QStringLiteral("CREATE TABLE PRATICHE (IDPratica LONG)"));
+    testsupport::ScratchProgramFolder cartella;
+    rete::clsRete rete;
+    rete.Init(cartella.path(), profilo(cartella, QStringLiteral("zelvonew.ini"), db.path(), QStringLiteral("UFFICIO1")));
+    com::Args apertura{vb::Variant(3), vb::Variant(QStringLiteral("UFFICIO1"))};
+    EXPECT_TRUE(rete.call(QStringLiteral("NotificaAperturaPratica"), apertura).toBool());
+    com::Args chiusura{vb::Variant(3)};
+    EXPECT_TRUE(rete.call(QStringLiteral("NotificaChiusuraPratica"), chiusura).toBool());
+    for (const QString& voce : rete::operazioni()) {
+        com::Args a{vb::Variant(voce), vb::Variant(QStringLiteral("UFFICIO1")), vb::Variant(3), vb::Variant::null()};
+        EXPECT_TRUE(rete.call(QStringLiteral("EseguiOperazione"), a).toText().startsWith(QStringLiteral("La base dati in uso è locale (") +
+                                                                                       db.path()))
+            << voce.toStdString();
+    }
+    EXPECT_TRUE(Sessione::corrente().tenute().isEmpty());
+}
+
+// ---- the workstation's name on the server ----------------------------------------
+
+struct Nome {
+    const char* postazione;
+    const char* sessione;  // nullptr: cut to the server's length
+};
+
+class NomeSessioneTest : public ::testing::TestWithParam<Nome> {};
+
+TEST_P(NomeSessioneTest, TheServerKeepsTheNameOrAWholePrefixOfIt) {
+    const QString postazione = QString::fromUtf8(GetParam().postazione);
+    const QString sessione = rete::nomeSessione(postazione);
+    EXPECT_LE(sessione.toUtf8().size(), 63);
+    for (const QChar c : sessione) EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7f) << sessione.toStdString();
+    const QString indietro = rete::postazioneDiSessione(sessione).value_or(QStringLiteral("?"));
+    if (GetParam().sessione) {
+        EXPECT_EQ(sessione, QString::fromUtf8(GetParam().sessione));
+        EXPECT_EQ(indietro, postazione);
+    } else {
+        EXPECT_TRUE(postazione.startsWith(indietro) && indietro.size() > 10) << indietro.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nomi, NomeSessioneTest,
+                         ::testing::Values(Nome{"UFFICIO1", "newZelvo UFFICIO1"}, Nome{"Sala è 2", "newZelvo Sala %C3%A8 2"},
+                                           Nome{"100%", "newZelvo 100%25"},
+                                           Nome{"POSTAZIONE-DI-UN-NOME-LUNGO-CINQUANTA-CARATTERI-XX",
+                                                "newZelvo POSTAZIONE-DI-UN-NOME-LUNGO-CINQUANTA-CARATTERI-XX"},
+                                           Nome{"Sede di Forlì, ufficio della contabilità generale", nullptr}));
+
+TEST(NomeSessione, SessionsOfOthersAndUnnamedOnesAreToldApart) {
+    EXPECT_EQ(rete::postazioneDiSessione(QStringLiteral("newZelvo")), QString());
+    EXPECT_EQ(rete::postazioneDiSessione(QStringLiteral("psql")), std::nullopt);
+    EXPECT_EQ(rete::postazioneDiSessione(QStringLiteral("newZelvoX")), std::nullopt);
+}
+
+}  // namespace
