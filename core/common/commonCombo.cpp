@@ -9,6 +9,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QTimer>
+
 using commonInterno::dbZelvo;
 using commonInterno::nomeCampo;
 using commonInterno::nomeSql;
@@ -240,6 +242,32 @@ void SelezionaComboPerCodice(ui::ComboBox& controllo, QString& codiceDigitato, i
 
 void impostaFinestraRicerca(std::shared_ptr<FinestraRicerca> finestra) { finestraRicerca() = std::move(finestra); }
 
+namespace {
+
+// The postcode of the place found goes into its box, unless the box holds a
+// street postcode of that place: a municipality with several postcodes has
+// a general one ending in "00" (00100), and one typed with its first three
+// digits (00184) stays. A postcode proposed into the box the user is in ends
+// up selected, once the event that moved the focus there is over, so what
+// the user types next replaces it.
+void proponiCap(ui::Control* cap, const QString& valore) {
+    if (!cap) return;
+    const QString attuale = commonInterno::testoControllo(*cap).trimmed();
+    if (attuale.size() == 5 && valore.size() == 5 && valore.endsWith(QLatin1String("00")) &&
+        attuale.left(3) == valore.left(3))
+        return;
+    commonInterno::impostaTestoControllo(*cap, valore);
+    auto* t = dynamic_cast<ui::TextBox*>(cap);
+    if (!t || !t->hasFocus()) return;
+    QTimer::singleShot(0, t, [t] {
+        if (!t->hasFocus()) return;
+        t->setSelStart(0);
+        t->setSelLength(static_cast<int>(t->text().size()));
+    });
+}
+
+}  // namespace
+
 void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap, bool valoreCollegato) {
     try {
         const QString codiceProvincia = vb::trim(leggiProvincia(provincia, valoreCollegato));
@@ -260,13 +288,13 @@ void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap
         if (righe == 1) {
             commonInterno::impostaTestoControllo(comune, rs->value(QStringLiteral("DESCRIZIONE")).toText());
             scriviProvincia(provincia, valoreCollegato, rs->value(QStringLiteral("CODICEPV")).toText());
-            if (cap) commonInterno::impostaTestoControllo(*cap, rs->value(QStringLiteral("Cap")).toText());
+            proponiCap(cap, rs->value(QStringLiteral("Cap")).toText());
         } else if (auto finestra = finestraRicerca()) {
             finestra->Ricerca(globali().dbZelvo, QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"),
                               QStringLiteral("CODICEPV"), testo, codiceProvincia);
             if (auto scelto = finestra->rsResult()) {
                 if (!scelto->eof() && !scelto->bof()) {
-                    if (cap) commonInterno::impostaTestoControllo(*cap, scelto->value(QStringLiteral("Cap")).toText());
+                    proponiCap(cap, scelto->value(QStringLiteral("Cap")).toText());
                     commonInterno::impostaTestoControllo(comune, scelto->value(QStringLiteral("DESCRIZIONE")).toText());
                     scriviProvincia(provincia, valoreCollegato, scelto->value(QStringLiteral("CODICEPV")).toText());
                 }

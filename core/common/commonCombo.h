@@ -107,7 +107,11 @@ void impostaFinestraRicerca(std::shared_ptr<FinestraRicerca> finestra);
 // value with valoreCollegato, else its text; trimmed) is not empty, whose
 // CODICEPV equals it. One row fills the municipality, the province and the
 // postcode (when a postcode control is given); none or several open the
-// search window, whose chosen row fills them the same way. Every failure is
+// search window, whose chosen row fills them the same way. A street
+// postcode of the place found stays in its box (the place's postcode is its
+// general one, ending in "00", and the two share their first three digits:
+// 00184 for 00100); a postcode proposed into the box that has the focus is
+// selected, so typing replaces it. Every failure is
 // shown as "Errore n." + number + " - " + description (critical,
 // "Ricerca Comune/Cap/Provincia").
 void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap, bool valoreCollegato);

@@ -103,16 +103,18 @@ void frm_4_GruppoModelliPratiche::apriDaAlbero(bool) {
         return;
     }
     if (codice != QLatin1String("S")) {
-        if (ui::msgBox(domandaSpecificheVecchie(), ui::vbYesNo | ui::vbInformation) != ui::vbYes) return;
-        RicreaListeRiquadri(true);
-        praticaInUso->setHasOldSpefication(false);
+        // The lists already rebuilt here, the filing is old only for its INT S.
+        if (!listeRicreate && ui::msgBox(domandaSpecificheVecchie(), ui::vbYesNo | ui::vbInformation) != ui::vbYes)
+            return;
+        AggiornaSpecifichePratica();
         g.praticaCorrente = praticaInUso;
         ApriFinestraModulo(tipoNodoSelezionato, modello, tipo, idTesto);
         return;
     }
     if (praticaInUso->ModBase() != QLatin1String("B") || formaConvertibile(praticaInUso->FormaGiuridicaImpresa())) {
         if (ui::msgBox(domandaConversioneINTS(), ui::vbYesNo | ui::vbInformation) != ui::vbYes) return;
-        RicreaListeRiquadri(true);
+        if (!listeRicreate) RicreaListeRiquadri(true);
+        listeRicreate = true;
         // A conversion that fails reaches the double click's report: the
         // filing keeps its old specification and the window stays closed.
         ConvertiINTS(idModulo);
@@ -165,12 +167,17 @@ void frm_4_GruppoModelliPratiche::TvRiquadri_DblClick() {
         return;
     }
     const bool ints = codiceModuloSelezionato == QLatin1String("S");
-    if (ui::msgBox(ints ? domandaConversioneINTS() : domandaSpecificheVecchie(), ui::vbYesNo | ui::vbInformation) != ui::vbYes)
+    // The lists already rebuilt here, another form opens without the question.
+    if ((ints || !listeRicreate) &&
+        ui::msgBox(ints ? domandaConversioneINTS() : domandaSpecificheVecchie(), ui::vbYesNo | ui::vbInformation) != ui::vbYes)
         return;
-    passo([&] { RicreaListeRiquadri(true); });
     if (!ints) {
-        passo([&] { praticaInUso->setHasOldSpefication(false); });
+        passo([&] { AggiornaSpecifichePratica(); });
     } else {
+        passo([&] {
+            if (!listeRicreate) RicreaListeRiquadri(true);
+            listeRicreate = true;
+        });
         // The conversion takes the old-specification flag with it; one that
         // fails is reported, the filing keeps its old specification and the
         // window stays closed.
@@ -227,6 +234,19 @@ void frm_4_GruppoModelliPratiche::ApriFinestraModulo(const QString& tipoNodo, co
     g.codicePraticaCorrente = praticaInUso->CodiceZelvo();
     finestra.apri(argomenti);
     registraVersione = true;
+}
+
+void frm_4_GruppoModelliPratiche::AggiornaSpecifichePratica() {
+    if (!listeRicreate) RicreaListeRiquadri(true);
+    listeRicreate = true;
+    if (!contieneINTS()) praticaInUso->setHasOldSpefication(false);
+}
+
+bool frm_4_GruppoModelliPratiche::contieneINTS() const {
+    auto rs = globali().dbZelvo->openRecordset(
+        QStringLiteral("SELECT IDModxPratica FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'S'"),
+        dao::Params{vb::Variant(praticaInUso->Id())}, dao::dbOpenSnapshot);
+    return !rs->eof();
 }
 
 void frm_4_GruppoModelliPratiche::ConvertiINTS(long idINTS) {

@@ -529,6 +529,7 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
     scriviLog();
     praticaInUso->setSequenzaEnti(QString());
     registraVersione = false;
+    listeRicreate = false;
     ComLegenda->setIcon(ImageList->icon(vb::Variant(4)));
     frModelli->setCaption(QStringLiteral("Modelli e Riquadri costituenti la pratica"));
     // The window is reused from filing to filing: the panels of the form
@@ -626,10 +627,8 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
         if (ui::msgBox(QStringLiteral("La pratica è stata creata con specifiche vecchie rispetto a quelle attualmente in "
                                       "uso!\rPer poter utilizzare la Pratica dev'essere Re-Inizializzata la Lista "
                                       "Riquadri. Procedo?"),
-                       ui::vbYesNo | ui::vbInformation) == ui::vbYes) {
-            RicreaListeRiquadri(true);
-            praticaInUso->setHasOldSpefication(false);
-        }
+                       ui::vbYesNo | ui::vbInformation) == ui::vbYes)
+            AggiornaSpecifichePratica();
     }
 }
 

@@ -100,6 +100,15 @@ public:
     void cmdCancellaRiquadro_Click();
     void ApriFinestraModulo(const QString& tipoNodo, const QString& modello, int tipoModulo, const QString& idModulo);
     void ConvertiINTS(long idINTS);
+    // The user's Yes to the re-initialisation of a filing of older
+    // specifications: every panel list rebuilt, once in this window. The
+    // filing leaves its old specification here only when it holds no INT S;
+    // one with an INT S leaves it with the conversion of that INT S
+    // (ConvertiINTS), in the conversion's transaction, so the conversion is
+    // offered until it is made and the output refuses the filing meanwhile.
+    void AggiornaSpecifichePratica();
+    // True when the filing holds an INT S form.
+    bool contieneINTS() const;
 
     // ---- adding and removing forms, menus, output
     void mnu_aggungiModulo_Click();
@@ -138,6 +147,7 @@ public:
     bool caricamentoIntestazione = false;  // the header is being filled at opening
     bool nodoFiglio = false;               // the node chosen is not the base form's
     bool registraVersione = false;         // the filing was worked on since the last reload
+    bool listeRicreate = false;            // the panel lists were rebuilt for the current specification here
     long idModuloSelezionato = 0;
     QString codiceModuloSelezionato;
     QString tipoNodoSelezionato;

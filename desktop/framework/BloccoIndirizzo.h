@@ -22,7 +22,8 @@
 //   street, number or postcode empties the normalisation state box (with the
 //   address library), since the address must be normalised again;
 // - the municipality search, run by "Cerca" and by leaving the municipality
-//   box with a name typed (not when the user is clicking "Cerca" itself): for
+//   box with a name typed, changed since the box got the focus (not when the
+//   user is clicking "Cerca" itself): for
 //   Italy (or a block with no state box) RicercaComune fills municipality,
 //   province and postcode, or opens the search window when the name is not
 //   unique; another state searches nothing; an empty state shows, with

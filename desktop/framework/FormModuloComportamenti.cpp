@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace ComportamentiControlli {
 
@@ -396,8 +398,14 @@ void FormModulo::collegaIndirizzi() {
         if (b.provincia) {
             // Leaving the municipality with a name typed searches it, unless
             // the user is clicking the block's "Cerca", which searches itself.
-            dopoGestore(b.comune->onLostFocus, [this, b] {
+            // Passing through the box without changing the name searches
+            // nothing, so the postcode the user typed for that place stays.
+            auto entrato = std::make_shared<std::optional<QString>>();
+            dopoGestore(b.comune->onGotFocus, [b, entrato] { *entrato = b.comune->text(); });
+            dopoGestore(b.comune->onLostFocus, [this, b, entrato] {
+                const std::optional<QString> prima = std::exchange(*entrato, std::nullopt);
                 if (caricamentoInCorso || b.comune->text().trimmed().isEmpty()) return;
+                if (prima && *prima == b.comune->text()) return;
                 if (b.cerca && activeControl() == b.cerca && QGuiApplication::mouseButtons() != Qt::NoButton) return;
                 comando("txtComune_LostFocus", [this, b] { cercaComune(b); });
             });

@@ -300,6 +300,11 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
                                    "WHERE IDPratica = ? AND codiceModulo = '5')"),
                     {vb::Variant(idPratica)}),
               QStringLiteral("ROMA"));
+    // The postcode typed over the one the municipality proposed.
+    EXPECT_EQ(testo(QStringLiteral("SELECT cap_UL FROM MODULO_UL WHERE IDModuloUL = (SELECT IDModulo FROM MODULI_X_PRATICHE "
+                                   "WHERE IDPratica = ? AND codiceModulo = '5')"),
+                    {vb::Variant(idPratica)}),
+              QStringLiteral("00184"));
     produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
 }
@@ -474,6 +479,11 @@ TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
         ASSERT_FALSE(r->datiModificati) << "R saved";
         premi(*r->cmd_Chiudi);
     }
+    // The seat's postcode typed in the registry over the one the
+    // municipality proposed reaches R.
+    EXPECT_EQ(testo(QStringLiteral("SELECT Cap FROM ANAGRAFICA_IMPRESE WHERE codiceFiscale = '01234567897'")),
+              QStringLiteral("00184"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT cap FROM MODULO_R")), QStringLiteral("00184"));
     rappresentante(*b, QStringLiteral("AMU"));
     ASSERT_FALSE(HasFailure());
     produci(*b, QStringLiteral("RPO"), QStringLiteral("ZETA SRL"));

@@ -6,6 +6,9 @@
 #include "core/common/tests/Ambiente.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace commonCombo;
@@ -322,6 +325,59 @@ TEST_F(RicercaComuni, SeveralOrNoMatchesOpenTheSearchWindow) {
     finestra->risposta = RicercaFinta::nessuna;
     RicercaComune(comune, provincia, &cap, false);
     EXPECT_EQ(finestra->chiamate.join("/").toStdString(), "TABELLA_COM|DESCRIZIONE|CODICEPV|ROMA|MI");
+}
+
+// A street postcode typed over the general one proposed stays, also when
+// the municipality is looked up again; a postcode of another place gives way.
+struct CapPresente {
+    const char* comune;
+    const char* provincia;
+    const char* presente;
+    const char* atteso;
+};
+
+void PrintTo(const CapPresente& c, std::ostream* os) { *os << c.comune << " " << c.presente; }
+
+class CapGiaScritto : public RicercaComuni, public ::testing::WithParamInterface<CapPresente> {};
+
+TEST_P(CapGiaScritto, AStreetPostcodeOfThePlaceStays) {
+    const CapPresente& c = GetParam();
+    comune.setText(QString::fromLatin1(c.comune));
+    provincia.setText(QString::fromLatin1(c.provincia));
+    cap.setText(QString::fromLatin1(c.presente));
+    RicercaComune(comune, provincia, &cap, false);
+    EXPECT_EQ(cap.text().toStdString(), c.atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CapGiaScritto,
+                         ::testing::Values(CapPresente{"ROMA", "RM", "00184", "00184"},   // a street of Rome
+                                           CapPresente{"MILA", "MI", "20121", "20121"},   // a street of Milan
+                                           CapPresente{"MILA", "MI", "00184", "20100"},   // Rome's, for Milan
+                                           CapPresente{"ROMA", "RM", "", "00100"},        // none yet
+                                           CapPresente{"ROMA", "RM", "0018", "00100"},    // a postcode cut short
+                                           CapPresente{"MILAZ", "ME", "98050", "98057"}));  // one postcode only
+
+// The proposal lands selected in the postcode box the user has just entered
+// (the search runs as the municipality box loses the focus), so the postcode
+// typed next replaces it instead of being refused by a full box.
+TEST_F(RicercaComuni, TheProposalInTheFocusedBoxIsReplacedByWhatIsTyped) {
+    QWidget finestra;
+    comune.setParent(&finestra);
+    cap.setParent(&finestra);
+    cap.setMaxLength(5);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    cap.editor()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(comune.editor(), "MILA");
+    provincia.setText("MI");
+    RicercaComune(comune, provincia, &cap, false);
+    ASSERT_EQ(cap.text().toStdString(), "20100");
+    QCoreApplication::processEvents();
+    QTest::keyClicks(cap.editor(), "20121");
+    EXPECT_EQ(cap.text().toStdString(), "20121");
+    comune.setParent(nullptr);
+    cap.setParent(nullptr);
 }
 
 TEST_F(RicercaComuni, TypedPatternCharactersAreLiteral) {

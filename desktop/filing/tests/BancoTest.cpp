@@ -348,7 +348,7 @@ TEST_F(BancoTest, IlDoppioClicApreLaFinestraDelModuloOLoRifiuta) {
 // transaction: a conversion that fails opens nothing and leaves the filing to
 // convert (the question comes again, and the output still refuses it); from
 // the panel list as from the tree.
-class ConversioneINTS : public ProvaPratiche, public ::testing::WithParamInterface<bool> {
+class PraticaConINTSVecchia : public ProvaPratiche {
 protected:
     long praticaVecchia() {
         esegui(QStringLiteral("INSERT INTO versioneSPECIFICHE (ID, Versione, Descrizione, VersioneU3T) VALUES "
@@ -369,6 +369,10 @@ protected:
         return valore(QStringLiteral("SELECT VersioneSpecifica FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)})
             .toLong();
     }
+};
+
+class ConversioneINTS : public PraticaConINTSVecchia, public ::testing::WithParamInterface<bool> {
+protected:
     void doppioClic(frm_4_GruppoModelliPratiche& banco, long id) {
         banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(ChiaviAlbero::chiaveModulo(id, 3, 50))));
         banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
@@ -410,6 +414,88 @@ TEST_P(ConversioneINTS, UnaConversioneFallitaLasciaLaPraticaDaConvertire) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DaAlberoEDaRiquadri, ConversioneINTS, ::testing::Values(false, true));
+
+// The re-initialisation of a filing that holds an INT S, agreed to when the
+// workbench opens or when another form is opened first (from the tree or
+// from the panel list), rebuilds the panel lists once but leaves the filing
+// of its old specification: the output refuses the unconverted INT S, the
+// conversion is still offered, and the filing leaves its old specification
+// with it.
+enum class AltroModulo { allApertura, dallAlbero, daiRiquadri };
+
+class ReinizializzazioneConINTS : public PraticaConINTSVecchia, public ::testing::WithParamInterface<AltroModulo> {
+protected:
+    // A double click on the S1 of the filing, whose window this version
+    // lacks (the workbench's box about it stands for the window).
+    void apriS1(frm_4_GruppoModelliPratiche& banco, long id, bool daiRiquadri) {
+        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = True WHERE IDPratica = ?"), {vb::Variant(id)});
+        banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(QStringLiteral("B"))));
+        banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
+        boxes->answer(ui::vbOK, QStringLiteral("Il modulo S1 non può essere compilato in questa versione del programma."));
+        if (!daiRiquadri) {
+            banco.tvModuli_DblClick();
+            return;
+        }
+        ASSERT_GT(banco.TvRiquadri->nodeCount(), 0);
+        banco.TvRiquadri->setSelectedItem(banco.TvRiquadri->node(1));
+        banco.TvRiquadri_DblClick();
+    }
+};
+
+TEST_P(ReinizializzazioneConINTS, LaPraticaLasciaLeSpecificheVecchieSoloConLaConversione) {
+    const long id = praticaVecchia();
+    esegui(QStringLiteral("UPDATE CODIFICA_MODULO SET nomeForm = 'frm_99_Altro' WHERE Identificativo = '2'"));
+    const AltroModulo via = GetParam();
+    boxes->answer(ui::vbOK, QStringLiteral("Il Modello INTS non è più previsto con le specifiche 6.5"));
+    boxes->answer(via == AltroModulo::allApertura ? ui::vbYes : ui::vbNo,
+                  QStringLiteral("La pratica è stata creata con specifiche vecchie"));
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    if (via != AltroModulo::allApertura) {
+        boxes->answer(ui::vbYes, QStringLiteral("La pratica è stata creata con specifiche vecchie"));
+        apriS1(banco, id, via == AltroModulo::daiRiquadri);
+    }
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(versione(id), 0) << "the INT S still to convert";
+    EXPECT_TRUE(banco.praticaInUso->HasOldSpefication());
+
+    // The lists rebuilt, S1 opens without the question again.
+    apriS1(banco, id, false);
+    EXPECT_EQ(boxes->pending(), 0);
+
+    // The output refuses the unconverted INT S (the panels looked at, as
+    // the windows this version lacks would have marked them).
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET Esaminato = True WHERE IDPratica = ?"), {vb::Variant(id)});
+    globali().normalizzatorePresente = true;
+    globali().configurazioneCompleta = true;
+    boxes->answer(ui::vbOK, QStringLiteral("IMPOSSIBILE SCARICARE LA PRATICA: "));
+    banco.cmdScaricoPratica_Click();
+    EXPECT_EQ(boxes->pending(), 0);
+
+    // The conversion is still offered, and the filing leaves its old
+    // specification with it.
+    banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(ChiaviAlbero::chiaveModulo(id, 3, 50))));
+    banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
+    boxes->answer(ui::vbYes, QStringLiteral("Converto l'INTS in un modulo S?"));
+    boxes->answer(ui::vbOK, QStringLiteral("non può essere compilato in questa versione del programma"));
+    banco.tvModuli_DblClick();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(versione(id), 1);
+    EXPECT_FALSE(banco.praticaInUso->HasOldSpefication());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTS_SOCIENTRATIUSCITI WHERE IDModulo_INTS = 50")), 0);
+}
+
+std::string nomeVia(const ::testing::TestParamInfo<AltroModulo>& i) {
+    switch (i.param) {
+    case AltroModulo::allApertura: return "AllApertura";
+    case AltroModulo::dallAlbero: return "DallAlbero";
+    case AltroModulo::daiRiquadri: return "DaiRiquadri";
+    }
+    return "Altro";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vie, ReinizializzazioneConINTS,
+                         ::testing::Values(AltroModulo::allApertura, AltroModulo::dallAlbero, AltroModulo::daiRiquadri),
+                         nomeVia);
 
 // ---- header --------------------------------------------------------------------------------
 

@@ -737,3 +737,35 @@ TEST_F(ModuloUL, AnyStoredTextTicksItsBoxAndTickingStoresX) {
 }
 
 }  // namespace
+
+namespace {
+
+// A postcode typed over the one the municipality proposed stays: typed as
+// the user moves on from the municipality to the postcode (the search runs
+// then and proposes the town's postcode), kept when the municipality is
+// passed through again, and stored.
+TEST_F(ModuloUL, APostcodeTypedOverTheProposedOneStays) {
+    const QString proposto = testo(QStringLiteral("SELECT Cap FROM TABELLA_COM WHERE DESCRIZIONE = 'FIUMICINO'"));
+    ASSERT_EQ(proposto.size(), 5);
+    ASSERT_NE(proposto, QStringLiteral("00050"));
+    apri(frm_33_ModuloUL::iscrizione);
+    uitest::showActive(w.get());
+    funzioniGUI::mostraScheda(*w->SSTab1, 2);
+    w->txtStato(0).setText(QStringLiteral("I"));
+    ui::TextBox& comune = w->txtComune(0);
+    ui::TextBox& cap = w->txt(12);
+    uitest::focus(comune.editor());
+    uitest::type(comune.editor(), QStringLiteral("FIUMICINO"));
+    uitest::focus(cap.editor());
+    ASSERT_EQ(cap.text(), proposto) << "the search proposes the town's postcode";
+    uitest::type(cap.editor(), QStringLiteral("00050"));
+    EXPECT_EQ(cap.text(), QStringLiteral("00050")) << "typed over the proposal";
+    uitest::focus(comune.editor());
+    uitest::focus(w->txt(13).editor());
+    EXPECT_EQ(cap.text(), QStringLiteral("00050")) << "the municipality passed through";
+    w->cmd_Salva_Click();
+    EXPECT_FALSE(w->datiModificati);
+    EXPECT_EQ(testo(QStringLiteral("SELECT cap_UL FROM MODULO_UL WHERE IDModuloUL = 10")), QStringLiteral("00050"));
+}
+
+}  // namespace
