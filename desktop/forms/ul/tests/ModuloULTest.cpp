@@ -586,6 +586,67 @@ TEST_F(ModuloUL, TheCessationDateFollowsTheOptionChosenAndTheDescriptionOnlyAPar
               QStringLiteral("01/06/2024/VENDITA"));
 }
 
+// ---- Keys on the options ------------------------------------------------------------
+
+struct TastoOpzione {
+    int tipo;
+    const char* opzione;
+    Qt::Key tasto;
+    bool tolta;  // the choice taken off
+};
+
+void PrintTo(const TastoOpzione& t, std::ostream* os) { *os << t.tipo << " " << t.opzione << " " << t.tasto; }
+
+class TastiOpzioniUL : public ModuloUL, public ::testing::WithParamInterface<TastoOpzione> {};
+
+// Delete takes an option's choice off in every window, Space too but in the
+// change window; the deed's attachment pair empties its stored value with
+// it. Either way the key is a change.
+TEST_P(TastiOpzioniUL, DeleteAndSpaceTakeTheChoiceOffAsTheWindowHasIt) {
+    const TastoOpzione& t = GetParam();
+    apri(t.tipo);
+    uitest::showActive(w.get());
+    auto* o = dynamic_cast<ui::OptionButton*>(w->control(QString::fromLatin1(t.opzione)));
+    ASSERT_NE(o, nullptr);
+    const bool allegato = o == w->atti->si;
+    if (allegato) {
+        funzioniGUI::mostraScheda(*w->SSTab1, 1);
+        w->AggiungiRiga(0);
+    } else {
+        for (int s = 0; s < w->SSTab1->tabs() && !o->isVisibleTo(w.get()); ++s) funzioniGUI::mostraScheda(*w->SSTab1, s);
+    }
+    o->setValue(true);
+    if (allegato) ASSERT_EQ(w->atti->allegatoNascosto->text().toStdString(), "S");
+    w->datiModificati = false;
+    uitest::focus(o->widget());
+    QTest::keyClick(o->widget(), t.tasto);
+    EXPECT_EQ(o->value(), !t.tolta);
+    if (allegato) EXPECT_EQ(w->atti->allegatoNascosto->text().isEmpty(), t.tolta);
+    EXPECT_TRUE(w->datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opzioni, TastiOpzioniUL,
+    ::testing::Values(TastoOpzione{1, "Opt(8)", Qt::Key_Delete, true}, TastoOpzione{1, "Opt(8)", Qt::Key_Space, true},
+                      TastoOpzione{2, "Opt(2)", Qt::Key_Delete, true}, TastoOpzione{2, "Opt(2)", Qt::Key_Space, false},
+                      TastoOpzione{2, "Opt(2)", Qt::Key_A, false}, TastoOpzione{3, "OptAllegato(0)", Qt::Key_Delete, true},
+                      TastoOpzione{3, "OptAllegato(0)", Qt::Key_Space, true},
+                      TastoOpzione{2, "OptAllegato(0)", Qt::Key_Space, false}));
+
+// A sign option taken off leaves the new sign as it stands.
+TEST_F(ModuloUL, ASignOptionTakenOffLeavesTheNewSign) {
+    apri(frm_33_ModuloUL::modifica);
+    uitest::showActive(w.get());
+    funzioniGUI::mostraScheda(*w->SSTab1, 2);
+    w->Opt(1).setValue(true);
+    w->txt(10).setText(QStringLiteral("BAR CENTRALE"));
+    uitest::focus(w->Opt(1).widget());
+    QTest::keyClick(w->Opt(1).widget(), Qt::Key_Delete);
+    EXPECT_FALSE(w->Opt(1).value());
+    EXPECT_EQ(w->txt(10).text(), QStringLiteral("BAR CENTRALE"));
+    EXPECT_TRUE(w->txt(10).enabled());
+}
+
 // ---- Keys of the boxes -------------------------------------------------------------
 
 struct Tasti {
