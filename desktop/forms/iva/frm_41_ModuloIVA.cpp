@@ -636,12 +636,13 @@ void frm_41_ModuloIVA::costruisciComportamenti() {
         campiCodice.push_back(s);
     }
 
-    // The two EB addresses.
+    // The two EB addresses. A municipality the save refuses is told by the
+    // check's own box alone (no warning of the window's after it), and the
+    // place of business waits until the fiscal domicile has passed.
     for (int i = 0; i < 2; ++i) {
         BloccoIndirizzo b;
         b.riquadro = 32;
         b.titoloCodici = QStringLiteral("Riq. ") + t(kTitoloEB);
-        b.titoloComune = QStringLiteral("Verifica comune");
         b.schede = SSTab1;
         b.scheda = 0;
         b.stato = &txtStato(i);

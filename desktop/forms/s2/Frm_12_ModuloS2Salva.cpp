@@ -180,8 +180,10 @@ bool Frm_12_ModuloS2::controllaRigheAperte() {
 }
 
 // Before anything is written: the tax codes of the company and of the
-// network (both told), those of the open rows, the VAT number, then the
-// questions whether each changed part goes into the registry.
+// network (both told), those of the open rows, the VAT number, a changed
+// legal form checked again against the INT S panels (one filled in since it
+// was typed refuses it with the panels it would lose), then the questions
+// whether each changed part goes into the registry.
 bool Frm_12_ModuloS2::ControlliSalvataggio() {
     ui::SSTab& schede = SSTab1(0);
     bool corretto = true;
@@ -201,6 +203,12 @@ bool Frm_12_ModuloS2::ControlliSalvataggio() {
     if (!txt(50).text().isEmpty() && !commonCodiceFiscale::verificaPartitaIva(txt(50).text())) {
         funzioniGUI::mostraScheda(schede, 1);
         funzioniGUI::avvisoControllo(QStringLiteral("Partita IVA non corretta!"), QStringLiteral("Riq. 4 / Partita IVA"));
+        return false;
+    }
+    if (!pianoIntSDaRegistrare.isEmpty() &&
+        !GestioneRiquadri::VerificaCambioFormaGiuridica(QStringLiteral("4"), globali().idPraticaCorrente,
+                                                        QStringLiteral("S"), pianoIntSDaRegistrare, false)) {
+        funzioniGUI::mostraScheda(schede, 1);
         return false;
     }
     return domandeAnagrafica();

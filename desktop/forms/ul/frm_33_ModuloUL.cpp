@@ -865,7 +865,6 @@ void frm_33_ModuloUL::costruisciTabelle() {
         }
     if (txt.exists(9)) comportamento(&txt(9), FiltroTasti::caratteriSenzaSpazi, PuliziaUscita::testo);
     for (ui::TextBox* c : txtComune.items()) comportamento(c, FiltroTasti::caratteri, PuliziaUscita::testo);
-    cancellabili(Opt);
     cancellabili(chk);
 
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_UL"), QStringLiteral("CCIAAdi_UL")};
@@ -894,6 +893,10 @@ void frm_33_ModuloUL::costruisciReazioni() {
     };
     if (tipo() == modifica)
         for (int i : {0, 1, 6, 7}) Opt(i).onClick = [this, i] { Opt_Click(i); };
+    for (ui::OptionButton* o : Opt.items())
+        o->onKeyDown = [this, o](int& KeyCode, int) { Opt_KeyDown(*o, KeyCode); };
+    for (ui::OptionButton* o : {atti->si, atti->no})
+        o->onKeyDown = [this, o](int& KeyCode, int) { Opt_KeyDown(*o, KeyCode); };
     if (tipo() == cessazione) {
         cmbImprese->onChange = [this] { cmbImprese_Change(); };
         cmbImprese->onClick = [this] { cmbImprese_Click(); };
@@ -912,6 +915,18 @@ void frm_33_ModuloUL::txt_Validate(int Index, bool& Cancel) {
     ui::msgBox(QStringLiteral("Codice Matricola INPS non corretto."), ui::vbExclamation,
                QStringLiteral("Controllo matricola INPS"));
     Cancel = true;
+}
+
+// Delete, and Space but in the change window, takes the choice off an option
+// (the deed's attachment pair with its stored value); the sign and cessation
+// boxes stay as they are. Any key on an option is a change.
+void frm_33_ModuloUL::Opt_KeyDown(ui::OptionButton& opzione, int KeyCode) {
+    if (KeyCode == ui::vbKeyDelete || (KeyCode == ui::vbKeySpace && tipo() != modifica)) {
+        opzione.setValue(false);
+        const bool allegato = &opzione == atti->si || &opzione == atti->no;
+        if (allegato && !atti->si->value() && !atti->no->value()) atti->allegatoNascosto->setText(QString());
+    }
+    if (!caricamentoInCorso) ImpostaModificato();
 }
 
 // The change window's sign and cessation options; their effects run while the

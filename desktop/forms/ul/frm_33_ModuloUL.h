@@ -27,7 +27,8 @@
 // - the change window's sign options (the new sign enabled only for a new
 //   sign, emptied at each choice) and cessation options (the description
 //   emptied, enabled only for a partial cessation, the date moved beside
-//   the option chosen);
+//   the option chosen); Delete (and Space, but in the change window) takes
+//   an option's choice off, and any key on an option is a change;
 // - the successor of a closed unit: a list of the registry's companies over
 //   the bound name box, the look-up of the chosen name's tax code (with the
 //   occurrence picker for a shared name), the registry window behind
@@ -121,6 +122,7 @@ private:
     void costruisciReazioni();
     void txt_Validate(int Index, bool& Cancel);
     void Opt_Click(int Index);
+    void Opt_KeyDown(ui::OptionButton& opzione, int KeyCode);
     CampoCodice& campoCodice(ui::TextBox* codice);
     void paginaEstremi(QWidget* p);
     void riquadroUbicazione(QWidget* p);

@@ -348,7 +348,6 @@ TEST_F(BaseIVA, QueuedDeletionsWaitForASaveThatGoesThrough) {
     scrivi("TxtPrv(0)", QStringLiteral("RM"));
     scrivi("txt(5)", QStringLiteral("milano"));
     boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune MILANO"));
-    boxes->answer(ui::vbOK, QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"));
     clic(f.cmd_Salva);
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_TRUE(f.datiModificati);
@@ -359,6 +358,30 @@ TEST_F(BaseIVA, QueuedDeletionsWaitForASaveThatGoesThrough) {
     EXPECT_FALSE(f.datiModificati);
     EXPECT_EQ(conta(QStringLiteral("MODULO_AE_EH")), 0);
     EXPECT_EQ(colonna(QStringLiteral("EB_comune_DomFiscale")), QStringLiteral("ROMA"));
+}
+
+// A municipality the save refuses is told once, by the check's own box; the
+// place of business is looked at only once the fiscal domicile has passed.
+TEST_F(BaseIVA, ARefusedMunicipalityIsToldByOneBoxAddressByAddress) {
+    frm_41_ModuloIVA& f = apri();
+    scrivi("TxtPrv(0)", QStringLiteral("RM"));
+    scrivi("txt(5)", QStringLiteral("milano"));
+    scrivi("TxtPrv(1)", QStringLiteral("RM"));
+    scrivi("txt(11)", QStringLiteral("torino"));
+    const auto prima = boxes->shown().size();
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune MILANO"));
+    clic(f.cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), prima + 1) << "the fiscal domicile's box alone";
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "Verifica provincia");
+    EXPECT_TRUE(f.datiModificati);
+
+    scrivi("txt(5)", QStringLiteral("roma"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune TORINO"));
+    clic(f.cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().size(), prima + 2);
+    EXPECT_TRUE(colonna(QStringLiteral("EB_comune_DomFiscale")).isEmpty()) << "nothing written";
 }
 
 TEST_F(BaseIVA, AnnullaBringsBackTheRowsMarkedDeleted) {

@@ -242,4 +242,52 @@ TEST_F(InputS2, TheEUIDStateListsItsRegistersAndAShortRegisterIsRefusedOnLeaving
     EXPECT_FALSE(f.TxtCodRegistroEUID(0).enabled());
 }
 
+// A stored state sets its controls as typing it would, when the window
+// opens, after "A&nnulla" and on a merger row: a foreign seat keeps its
+// province closed, a known EUID state opens its registers with the stored
+// one, an empty EUID state keeps them closed; none of it is a change.
+TEST_F(InputS2, StoredStatesSetTheSeatsProvinceAndTheEUIDRegistersAtLoadAfterAnnullaAndOnAMergerRow) {
+    esegui(QStringLiteral("UPDATE MODULO_S2 SET codiceStato = 'CH', StatoEUID = 'DE', CodRegistroEUID = 'DEB1001' "
+                          "WHERE IDMODULO_S2 = 1"));
+    esegui(QStringLiteral("INSERT INTO MODULO_S2_11_FUSIONE_IMPRESE (IDImpresa, IDMODULO_S2, codiceFiscale, StatoEUID, "
+                          "CodRegistroEUID) VALUES (1, 1, '02345678904', 'IT', 'ITMI002')"));
+    esegui(QStringLiteral("INSERT INTO MODULO_S2_11_FUSIONE_IMPRESE (IDImpresa, IDMODULO_S2, codiceFiscale) VALUES "
+                          "(2, 1, '11111111115')"));
+    Frm_12_ModuloS2& f = apriVuota();
+    auto sedeEstera = [&f](const char* quando) {
+        EXPECT_EQ(f.txtStato(0).text().toStdString(), "CH") << quando;
+        EXPECT_FALSE(f.txtPrv(1).enabled()) << quando;
+        EXPECT_FALSE(f.CmbPrv(1).enabled()) << quando;
+        EXPECT_FALSE(f.cmdCerca->enabled()) << quando;
+        EXPECT_TRUE(f.TxtCodRegistroEUID(0).enabled()) << quando;
+        EXPECT_TRUE(f.cmdCercaAttEUID(0).enabled()) << quando;
+        EXPECT_EQ(f.TxtCodRegistroEUID(0).text().toStdString(), "DEB1001") << quando;
+        EXPECT_TRUE(f.CmbCodRegistroEUID(0).text().endsWith(QStringLiteral("[DEB1001]"))) << quando;
+        EXPECT_FALSE(f.datiModificati) << quando;
+    };
+    sedeEstera("opened");
+
+    scheda(2);
+    f.txtStato(0).setText(QString());
+    digita(f.txtStato(0), QStringLiteral("I"));
+    ASSERT_TRUE(f.txtPrv(1).enabled());
+    f.TxtStatoEUID(0).setText(QString());
+    ASSERT_FALSE(f.TxtCodRegistroEUID(0).enabled());
+    f.cmd_Annulla_Click();
+    sedeEstera("after A&nnulla");
+
+    ui::FlexGrid& fusioni = f.Grid(2);
+    ASSERT_EQ(fusioni.rows(), 3);
+    fusioni.setRow(1);
+    f.SelezionaRiga(2);
+    EXPECT_TRUE(f.TxtCodRegistroEUID(1).enabled()) << "the merger row's known state";
+    EXPECT_TRUE(f.cmdCercaAttEUID(1).enabled());
+    EXPECT_EQ(f.TxtCodRegistroEUID(1).text().toStdString(), "ITMI002");
+    fusioni.setRow(2);
+    f.SelezionaRiga(2);
+    EXPECT_FALSE(f.TxtCodRegistroEUID(1).enabled()) << "a merger row without a state";
+    EXPECT_FALSE(f.cmdCercaAttEUID(1).enabled());
+    EXPECT_FALSE(f.datiModificati);
+}
+
 }  // namespace

@@ -284,6 +284,38 @@ TEST_F(SalvataggioS2, TheINTSPlanOfAChangedLegalFormIsKeptOnlyByTheSave) {
     EXPECT_EQ(testo(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS WHERE idINTS = 5")).toStdString(), "A");
 }
 
+// The INT S panels are planned again by the save: a panel filled in since
+// the change was typed, which the new legal form forbids, refuses the save,
+// and nothing of it stays: form row, panel plan and capital as they were.
+TEST_F(SalvataggioS2, APanelFilledSinceTheChangeWasTypedRefusesTheSaveAndNothingStays) {
+    aggiungiINTS(QStringLiteral("Q"));
+    GestioneRiquadri::CreaListaRiquadri(1, 5, QStringLiteral("S"), QStringLiteral("N"), false, QStringLiteral("4"),
+                                        QString());
+    Frm_12_ModuloS2& f = apri(QString(), QString());
+    scheda(1);
+    digita(*f.TxtFormaGiur, QStringLiteral("SN"));
+    ASSERT_EQ(f.TxtFormaGiur->text().toStdString(), "SN") << "nothing typed in INT S yet: accepted";
+    // Meanwhile the user fills panel 3 of the INT S in.
+    GestioneRiquadri::ImpostaStatoRiquadro(1, 5, 3, QStringLiteral("S"), QStringLiteral("Inizializzata"), true);
+    const QString piano = testo(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = 1 AND "
+                                               "CodiceModulo = 'S' AND Vietato = True"));
+    scheda(0);
+    const auto prima = boxes->shown().size();
+    boxes->answer(ui::vbOK, QStringLiteral("Il Riquadro 3 è inizializzato! Rischio di perdita di dati."));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), prima + 1) << "one box";
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "È stata modificata la forma giuridica!");
+    EXPECT_EQ(f.SSTab1(0).tab(), 1) << "the legal form's tab";
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(s2("codiceFormaGiuridica").isEmpty());
+    EXPECT_EQ(testo(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = 1 AND CodiceModulo = 'S' "
+                                   "AND Vietato = True")),
+              piano);
+    EXPECT_EQ(testo(QStringLiteral("SELECT QuoteAzioni FROM MODULO_INTS WHERE idINTS = 5")).toStdString(), "Q");
+    EXPECT_EQ(pacchetto("versato").toStdString(), "5000");
+}
+
 // A legal form the INT S cannot take is refused, and the window stands where
 // it stood before it: code, legal form, conversion and banner.
 TEST_F(SalvataggioS2, ARefusedLegalFormPutsTheWindowBackWhereItStood) {

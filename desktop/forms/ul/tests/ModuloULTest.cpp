@@ -496,6 +496,37 @@ TEST_F(ModuloUL, TheRegistryButtonChoosesTheSuccessorOrLeavesItAsItWas) {
     EXPECT_EQ(w->cmbImprese->text(), QStringLiteral("NERI SAS"));
     EXPECT_EQ(w->txt(8).text(), QStringLiteral("NERI SAS"));
     EXPECT_EQ(w->txt(9).text(), QStringLiteral("33333333336"));
+
+    // A company chosen there whose name another shares: the picker opens
+    // once on return, and the company picked in it gives the tax code.
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, senzaCodiceFiscale) "
+                          "VALUES (6, '44444444448', 'NERI SAS', False)"));
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [](ui::Form& f) {
+        auto& anagrafica = static_cast<frm_20_imprese&>(f);
+        anagrafica.CaricaLista();
+        QTreeWidgetItem* scelta = nullptr;
+        for (int i = 0; i < anagrafica.lsvElementi->topLevelItemCount(); ++i)
+            if (anagrafica.lsvElementi->topLevelItem(i)->text(0).trimmed() == QLatin1String("NERI SAS"))
+                scelta = anagrafica.lsvElementi->topLevelItem(i);
+        ASSERT_TRUE(scelta);
+        QTest::mouseClick(anagrafica.lsvElementi->viewport(), Qt::LeftButton, {},
+                          anagrafica.lsvElementi->visualItemRect(scelta).center());
+        anagrafica.cmdSeleziona->click();
+    });
+    int scelte = 0;
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&scelte](ui::Form& f) {
+        ++scelte;
+        auto& p = static_cast<frm_70_SelezionaOccorenza&>(f);
+        for (int r = 1; r < p.Grid1->rows(); ++r)
+            if (p.Grid1->textMatrix(r, 4) == QLatin1String("44444444448")) p.Grid1->setRow(r);
+        p.Grid1->onClick();
+        p.CmdConferma->click();
+    });
+    w->CmdaggDitta_Click();
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(scelte, 1);
+    EXPECT_EQ(w->txt(8).text(), QStringLiteral("NERI SAS"));
+    EXPECT_EQ(w->txt(9).text(), QStringLiteral("44444444448"));
 }
 
 // A stored successor shows again unchanged, and a save that leaves the list
@@ -513,8 +544,8 @@ TEST_F(ModuloUL, AStoredSuccessorOpensUnchangedAndIsKept) {
     EXPECT_EQ(testo(QStringLiteral("SELECT cessazioneDenominazione1 FROM MODULO_UL")), QStringLiteral("VERDI SRL"));
 }
 
-// A deed row left open is stored before the checks: a refused successor
-// still finds it stored.
+// A deed row left open is stored before the checks: a refused successor or
+// municipality still finds it stored.
 TEST_F(ModuloUL, ARowLeftOpenIsConfirmedBeforeTheChecks) {
     apri(frm_33_ModuloUL::cessazione);
     w->AggiungiRiga(0);
@@ -525,6 +556,19 @@ TEST_F(ModuloUL, ARowLeftOpenIsConfirmedBeforeTheChecks) {
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(conta(QStringLiteral("G_ATTI"), QStringLiteral("IDMODULO_UL = 10 AND nrRepertorio = '123'")), 1);
     EXPECT_TRUE(w->datiModificati);
+
+    // The same before the municipality check of the unit's address.
+    w->txt(9).setText(QStringLiteral("11111111115"));
+    w->AggiungiRiga(0);
+    w->txt(76).setText(QStringLiteral("456"));
+    w->txtPrv(1).setText(QStringLiteral("MI"));
+    w->txtComune(1).setText(QStringLiteral("ROMA"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune ROMA"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"));
+    w->cmd_Salva_Click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(conta(QStringLiteral("G_ATTI"), QStringLiteral("IDMODULO_UL = 10 AND nrRepertorio = '456'")), 1);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT cessazioneCodiceFiscale FROM MODULO_UL WHERE IDModuloUL = 10")).isNull());
 }
 
 // ---- The INPS number, the sign and the cessation -------------------------------------
@@ -584,6 +628,67 @@ TEST_F(ModuloUL, TheCessationDateFollowsTheOptionChosenAndTheDescriptionOnlyAPar
     EXPECT_EQ(testo(QStringLiteral("SELECT Format(dataCessazioneParzialeAttivita, 'dd/mm/yyyy') || '/' || "
                                    "descrizioneAttivitaCessata FROM MODULO_UL")),
               QStringLiteral("01/06/2024/VENDITA"));
+}
+
+// ---- Keys on the options ------------------------------------------------------------
+
+struct TastoOpzione {
+    int tipo;
+    const char* opzione;
+    Qt::Key tasto;
+    bool tolta;  // the choice taken off
+};
+
+void PrintTo(const TastoOpzione& t, std::ostream* os) { *os << t.tipo << " " << t.opzione << " " << t.tasto; }
+
+class TastiOpzioniUL : public ModuloUL, public ::testing::WithParamInterface<TastoOpzione> {};
+
+// Delete takes an option's choice off in every window, Space too but in the
+// change window; the deed's attachment pair empties its stored value with
+// it. Either way the key is a change.
+TEST_P(TastiOpzioniUL, DeleteAndSpaceTakeTheChoiceOffAsTheWindowHasIt) {
+    const TastoOpzione& t = GetParam();
+    apri(t.tipo);
+    uitest::showActive(w.get());
+    auto* o = dynamic_cast<ui::OptionButton*>(w->control(QString::fromLatin1(t.opzione)));
+    ASSERT_NE(o, nullptr);
+    const bool allegato = o == w->atti->si;
+    if (allegato) {
+        funzioniGUI::mostraScheda(*w->SSTab1, 1);
+        w->AggiungiRiga(0);
+    } else {
+        for (int s = 0; s < w->SSTab1->tabs() && !o->isVisibleTo(w.get()); ++s) funzioniGUI::mostraScheda(*w->SSTab1, s);
+    }
+    o->setValue(true);
+    if (allegato) ASSERT_EQ(w->atti->allegatoNascosto->text().toStdString(), "S");
+    w->datiModificati = false;
+    uitest::focus(o->widget());
+    QTest::keyClick(o->widget(), t.tasto);
+    EXPECT_EQ(o->value(), !t.tolta);
+    if (allegato) EXPECT_EQ(w->atti->allegatoNascosto->text().isEmpty(), t.tolta);
+    EXPECT_TRUE(w->datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opzioni, TastiOpzioniUL,
+    ::testing::Values(TastoOpzione{1, "Opt(8)", Qt::Key_Delete, true}, TastoOpzione{1, "Opt(8)", Qt::Key_Space, true},
+                      TastoOpzione{2, "Opt(2)", Qt::Key_Delete, true}, TastoOpzione{2, "Opt(2)", Qt::Key_Space, false},
+                      TastoOpzione{2, "Opt(2)", Qt::Key_A, false}, TastoOpzione{3, "OptAllegato(0)", Qt::Key_Delete, true},
+                      TastoOpzione{3, "OptAllegato(0)", Qt::Key_Space, true},
+                      TastoOpzione{2, "OptAllegato(0)", Qt::Key_Space, false}));
+
+// A sign option taken off leaves the new sign as it stands.
+TEST_F(ModuloUL, ASignOptionTakenOffLeavesTheNewSign) {
+    apri(frm_33_ModuloUL::modifica);
+    uitest::showActive(w.get());
+    funzioniGUI::mostraScheda(*w->SSTab1, 2);
+    w->Opt(1).setValue(true);
+    w->txt(10).setText(QStringLiteral("BAR CENTRALE"));
+    uitest::focus(w->Opt(1).widget());
+    QTest::keyClick(w->Opt(1).widget(), Qt::Key_Delete);
+    EXPECT_FALSE(w->Opt(1).value());
+    EXPECT_EQ(w->txt(10).text(), QStringLiteral("BAR CENTRALE"));
+    EXPECT_TRUE(w->txt(10).enabled());
 }
 
 // ---- Keys of the boxes -------------------------------------------------------------
