@@ -3,9 +3,9 @@
 // the declaration's tax code, the registry's persons and companies picked
 // or matched while typed, the office's code list, the INPS company code
 // against the declaration, the preposto rule, a collaborator stored; the
-// places checked on leaving a municipality and on storing a family member,
-// the rows not being edited left to themselves by the save, the share's
-// amounts, the collaborator's detail after a load.
+// places looked up and checked on leaving a municipality and on storing a
+// family member, the rows not being edited left to themselves by the save,
+// the share's amounts, the collaborator's detail after a load.
 
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
@@ -547,6 +547,63 @@ const Uscita kUscite[] = {{&kModifica, false}, {&kModifica, true}, {&kNomina, fa
 INSTANTIATE_TEST_SUITE_P(Comuni, UscitaComuni, ::testing::ValuesIn(kUscite),
                          [](const ::testing::TestParamInfo<Uscita>& i) {
                              return std::string(i.param.finestra->nome) + (i.param.domicilio ? "Domicile" : "Birth");
+                         });
+
+// Leaving a municipality with a name typed, in Italy, looks it up: a unique
+// name is completed and gives its province. Panel 1's birth place, the
+// domicile and the family member's birth place, in the three windows.
+enum class Luogo { nascita, domicilio, familiare };
+
+struct Ricerca {
+    const Finestra* finestra;
+    Luogo luogo;
+};
+
+const char* nomeLuogo(Luogo l) {
+    return l == Luogo::nascita ? "Birth" : l == Luogo::domicilio ? "Domicile" : "FamilyMember";
+}
+
+void PrintTo(const Ricerca& c, std::ostream* os) { *os << c.finestra->nome << nomeLuogo(c.luogo); }
+
+class RicercheComuni : public Finestre, public ::testing::WithParamInterface<Ricerca> {};
+
+TEST_P(RicercheComuni, LeavingAMunicipalityWithANameTypedLooksItUp) {
+    const Ricerca& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    const char *stato = w.statoNascita, *provincia = w.provinciaNascita, *comune = w.comuneNascita;
+    if (c.luogo == Luogo::familiare) {
+        schede(w).setTab(w.schedaArtigiani);
+        premi(sezione(w, w.artigiani).pulsanti.Aggiungi);
+        stato = w.statoFamiliare;
+        provincia = w.provinciaFamiliare;
+        comune = w.comuneFamiliare;
+    } else {
+        soggetto(true, false);
+        if (c.luogo == Luogo::domicilio) {
+            stato = w.statoDomicilio;
+            provincia = w.provinciaDomicilio;
+            comune = w.comuneDomicilio;
+        }
+    }
+    imposta(casella(stato), QStringLiteral("I"));
+    ASSERT_EQ(casella(provincia).text().toStdString(), "");
+    digita(casella(comune), QStringLiteral("FIUMICIN"));
+    EXPECT_EQ(casella(comune).text().toStdString(), "FIUMICINO") << "a unique name is completed";
+    EXPECT_EQ(casella(provincia).text().toStdString(), "RM") << "with its province";
+    EXPECT_TRUE(boxes->shown().isEmpty());
+}
+
+std::vector<Ricerca> ricerche() {
+    std::vector<Ricerca> r;
+    for (const Finestra* w : kFinestre)
+        for (Luogo l : {Luogo::nascita, Luogo::domicilio, Luogo::familiare}) r.push_back({w, l});
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Comuni, RicercheComuni, ::testing::ValuesIn(ricerche()),
+                         [](const ::testing::TestParamInfo<Ricerca>& i) {
+                             return std::string(i.param.finestra->nome) + nomeLuogo(i.param.luogo);
                          });
 
 // ---- The share of panel 6 (change and appointment) ---------------------------------------
