@@ -458,6 +458,79 @@ TEST_P(CollaboratoriFinestre, TheClosedDetailStaysEnabledAfterALoad) {
 INSTANTIATE_TEST_SUITE_P(Finestre, CollaboratoriFinestre, ::testing::ValuesIn(kFinestre),
                          [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
 
+// A row opened by "Aggiungi" and left as it opened (the family member with
+// his preset countries, the collaborator's detail) is not stored by the save
+// of the form, which goes on; the collaborator's detail closes.
+struct RigaAggiunta {
+    const Finestra* finestra;
+    bool collaboratore;  // else the family member
+};
+
+void PrintTo(const RigaAggiunta& c, std::ostream* os) {
+    *os << c.finestra->nome << (c.collaboratore ? "Collaborator" : "FamilyMember");
+}
+
+class RigheAggiunte : public Finestre, public ::testing::WithParamInterface<RigaAggiunta> {};
+
+TEST_P(RigheAggiunte, ARowAddedAndLeftUntypedIsNotStored) {
+    const RigaAggiunta& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    if (c.collaboratore) {
+        schede(w).setTab(w.schedaAC);
+        premi(&pulsante("cmd_AC_Aggiungi"));
+        ASSERT_TRUE(cornice(w.dettaglioAC).visible());
+    } else {
+        schede(w).setTab(w.schedaArtigiani);
+        premi(sezione(w, w.artigiani).pulsanti.Aggiungi);
+        ASSERT_EQ(casella(w.statoFamiliare).text().toStdString(), "I");
+    }
+    casella(w.via).setText(QStringLiteral("VIA NUOVA"));
+    premi(fi->cmd_Salva);
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    EXPECT_FALSE(fi->datiModificati);
+    EXPECT_EQ(colonna("via").toStdString(), "VIA NUOVA");
+    EXPECT_EQ(righe(QStringLiteral("G_COLLAB_TITOLARE_SOCIO")), 0);
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), 0);
+    EXPECT_FALSE(cornice(w.dettaglioAC).visible());
+}
+
+// A row given a datum of its own is stored, with the presets.
+TEST_P(RigheAggiunte, ARowGivenADatumIsStored) {
+    const RigaAggiunta& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    if (c.collaboratore) {
+        schede(w).setTab(w.schedaAC);
+        premi(&pulsante("cmd_AC_Aggiungi"));
+        digita(fi->txt(82), QStringLiteral("NERI"));
+    } else {
+        schede(w).setTab(w.schedaArtigiani);
+        premi(sezione(w, w.artigiani).pulsanti.Aggiungi);
+        digita(casella(w.cognomeFamiliare), QStringLiteral("VERDI"));
+    }
+    premi(fi->cmd_Salva);
+    EXPECT_FALSE(fi->datiModificati);
+    EXPECT_EQ(righe(QStringLiteral("G_COLLAB_TITOLARE_SOCIO")), c.collaboratore ? 1 : 0);
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), c.collaboratore ? 0 : 1);
+    if (!c.collaboratore) {
+        EXPECT_EQ(testo(QStringLiteral("SELECT codiceCittadinanza FROM MODULO_INTP_DATI_ARTIGIANI")).toStdString(), "I");
+    }
+}
+
+std::vector<RigaAggiunta> righeAggiunte() {
+    std::vector<RigaAggiunta> r;
+    for (const Finestra* w : kFinestre)
+        for (bool collaboratore : {false, true}) r.push_back({w, collaboratore});
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Righe, RigheAggiunte, ::testing::ValuesIn(righeAggiunte()),
+                         [](const ::testing::TestParamInfo<RigaAggiunta>& i) {
+                             return std::string(i.param.finestra->nome) +
+                                    (i.param.collaboratore ? "Collaborator" : "FamilyMember");
+                         });
+
 // ---- Places ------------------------------------------------------------------------------
 
 // The family member's place of birth is checked when his row is stored; the
