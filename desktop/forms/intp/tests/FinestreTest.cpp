@@ -1,11 +1,12 @@
 // What the three INT P windows share, one table of cases over the change,
 // appointment and single-page windows: the save's checks of panel 1 and of
 // the declaration's tax code, the registry's persons and companies picked
-// or matched while typed, the office's code list, the INPS company code
-// against the declaration, the preposto rule, a collaborator stored; the
-// places looked up and checked on leaving a municipality and on storing a
-// family member, the rows not being edited left to themselves by the save,
-// the share's amounts, the collaborator's detail after a load.
+// or matched while typed, the office's code list and duration, the other
+// right, the INPS company code against the declaration, the preposto rule,
+// a collaborator stored, a row added and left untyped; the places looked up
+// and checked on leaving a municipality and on storing a family member, the
+// rows not being edited left to themselves by the save, the share's amounts,
+// the collaborator's detail after a load.
 
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
@@ -294,6 +295,81 @@ TEST_P(AnagraficaFinestre, TheOfficesListWritesItsCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, AnagraficaFinestre, ::testing::ValuesIn(kFinestre),
+                         [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
+
+// ---- The offices' duration and the other right ----------------------------------------
+
+// The office's duration: years or financial years ask for their number, a
+// balance-sheet approval for its date; another code empties the box it no
+// longer asks for.
+struct Durata {
+    const Finestra* finestra;
+    const char *codice, *anni, *data, *descrizione;
+};
+
+void PrintTo(const Durata& c, std::ostream* os) { *os << c.finestra->nome; }
+
+class DurateFinestre : public Finestre, public ::testing::WithParamInterface<Durata> {};
+
+TEST_P(DurateFinestre, TheDurationShowsTheBoxItsCodeAsksFor) {
+    const Durata& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    schede(w).setTab(1);
+    premi(&pulsante("cmd_3_Aggiungi"));
+    ui::TextBox& anni = casella(c.anni);
+    ui::TextBox& data = casella(c.data);
+    EXPECT_FALSE(anni.isVisible());
+    EXPECT_FALSE(data.isVisible());
+    digita(casella(c.codice), QStringLiteral("NA"));
+    EXPECT_TRUE(anni.isVisible());
+    EXPECT_FALSE(data.isVisible());
+    EXPECT_FALSE(casella(c.descrizione).text().isEmpty()) << "the duration's description";
+    digita(anni, QStringLiteral("3"));
+    casella(c.codice).setText(QString());
+    digita(casella(c.codice), QStringLiteral("AB"));
+    EXPECT_FALSE(anni.isVisible());
+    EXPECT_EQ(anni.text().toStdString(), "") << "a box the code does not ask for is emptied";
+    EXPECT_TRUE(data.isVisible());
+    digita(data, QStringLiteral("30/04/2027"));
+    premi(&pulsante("cmd_3_Salva"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceDurata FROM MODULO_INTP_3_7_CARICHE")).toStdString(), "AB");
+    EXPECT_TRUE(valore(QStringLiteral("SELECT durataAnniEsercizi FROM MODULO_INTP_3_7_CARICHE")).isNull());
+    EXPECT_FALSE(valore(QStringLiteral("SELECT durataDataBilancio FROM MODULO_INTP_3_7_CARICHE")).isNull());
+}
+
+const Durata kDurate[] = {
+    {&kModifica, "TxtDurata(0)", "txt(10)", "Dtp(13)", "txt(40)"},
+    {&kNomina, "TxtDurata(0)", "txt(11)", "Dtp(13)", "txt(10)"},
+    {&kSingola, "TxtDurata", "txt(13)", "Dtp(12)", "txt(38)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, DurateFinestre, ::testing::ValuesIn(kDurate),
+                         [](const ::testing::TestParamInfo<Durata>& i) { return nomeFinestra(i.param.finestra); });
+
+// "99", another right of panel 6, asks for its description; another code
+// drops it (the change and appointment windows).
+class DirittiFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
+
+TEST_P(DirittiFinestre, AnotherRightAsksForItsDescription) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    schede(w).setTab(3);
+    premi(sezione(w, "6").pulsanti.Aggiungi);
+    ui::TextBox& altro = fi->txt(19);
+    EXPECT_FALSE(altro.isVisible());
+    digita(*fi->TxtTipoDir, QStringLiteral("99"));
+    EXPECT_TRUE(altro.isVisible());
+    digita(altro, QStringLiteral("DIRITTO DI OPZIONE"));
+    fi->TxtTipoDir->setText(QString());
+    digita(*fi->TxtTipoDir, QStringLiteral("01"));
+    EXPECT_FALSE(altro.isVisible());
+    EXPECT_EQ(altro.text().toStdString(), "");
+}
+
+const Finestra* const kConDiritti[] = {&kModifica, &kNomina};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, DirittiFinestre, ::testing::ValuesIn(kConDiritti),
                          [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
 
 // ---- The INPS company code against the declaration ------------------------------------
