@@ -301,6 +301,7 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     };
     p.dopoOk = [this] {
         scritto_ = true;
+        mostraModoSelezione();
         chkTipoSelezione->setEnabled(false);
         // The stored party's panel is validated at once when asked.
         if (ChkValidazione->value() == ui::vbChecked)
@@ -428,17 +429,12 @@ void Frm_38_ModuloTA::DopoCaricamento() {
         primaGestore(codice->onChange,
                      [codice, lunghezze] { lunghezze->push_back(static_cast<int>(codice->text().length())); });
     }
-    // The mode is the box's as the row is chosen: the skeleton empties the
+    // The mode chosen last holds for the row shown: the skeleton empties the
     // detail, the box included, before it shows the row.
-    auto daAnagrafica = std::make_shared<bool>(false);
-    primaGestore(Grid(1).onSelChange, [this, daAnagrafica] { *daAnagrafica = chkTipoSelezione->value() == 1; });
-    dopoGestore(Grid(1).onSelChange, [this, daAnagrafica] {
+    dopoGestore(Grid(1).onSelChange, [this] {
         if (Grid(1).row() < 1 || Grid(1).row() >= Grid(1).rows()) return;
-        CaricamentoModulo quieto(caricamentoInCorso);
-        chkTipoSelezione->setValue(*daAnagrafica ? 1 : 0);
-        lblCondizione->setCaption(*daAnagrafica ? QStringLiteral("Selezione dall'anagrafica")
-                                                : QStringLiteral("Compilazione Manuale"));
-        impostaModoSelezione(!*daAnagrafica, *daAnagrafica);
+        mostraModoSelezione();
+        impostaModoSelezione(!daAnagrafica_, daAnagrafica_);
         chkTipoSelezione->setEnabled(true);
     });
 }
@@ -472,6 +468,7 @@ void Frm_38_ModuloTA::DopoLettura() {
         QStringLiteral("UPDATE MODULO_TA_CEDENTI_CESSIONARI SET frazioneNumeratore = 1, frazioneDenominatore = 1 "
                        "WHERE IDMODULO_TA = ? AND frazioneNumeratore IS NULL AND frazioneDenominatore IS NULL"),
         dao::Params{vb::Variant(idModulo)}, dao::dbFailOnError);
+    mostraModoSelezione();
     chkTipoSelezione->setEnabled(false);
     if (OptPersona(1).value())
         caricaElencoImprese(0);
@@ -561,10 +558,18 @@ void Frm_38_ModuloTA::OptPersona_Click(int Index) {
 }
 
 void Frm_38_ModuloTA::chkTipoSelezione_Click() {
-    const bool daAnagrafica = chkTipoSelezione->value() == 1;
-    lblCondizione->setCaption(daAnagrafica ? QStringLiteral("Selezione dall'anagrafica")
-                                           : QStringLiteral("Compilazione Manuale"));
-    impostaModoSelezione(!daAnagrafica, daAnagrafica);
+    daAnagrafica_ = chkTipoSelezione->value() == 1;
+    lblCondizione->setCaption(daAnagrafica_ ? QStringLiteral("Selezione dall'anagrafica")
+                                            : QStringLiteral("Compilazione Manuale"));
+    impostaModoSelezione(!daAnagrafica_, daAnagrafica_);
+}
+
+// The box and its caption show the mode again after the detail was emptied.
+void Frm_38_ModuloTA::mostraModoSelezione() {
+    CaricamentoModulo quieto(caricamentoInCorso);
+    chkTipoSelezione->setValue(daAnagrafica_ ? 1 : 0);
+    lblCondizione->setCaption(daAnagrafica_ ? QStringLiteral("Selezione dall'anagrafica")
+                                            : QStringLiteral("Compilazione Manuale"));
 }
 
 void Frm_38_ModuloTA::impostaModoSelezione(bool manuale, bool daAnagrafica) {

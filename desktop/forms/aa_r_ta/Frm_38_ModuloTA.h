@@ -85,6 +85,10 @@ private:
     bool controllaRigaCedenteCessionario();
     // Something of the form was stored while the window was open.
     bool scritto_ = false;
+    // The party's entry mode last chosen (registry selection or manual): the
+    // detail keeps it across the rows shown, stored and reloaded.
+    bool daAnagrafica_ = false;
+    void mostraModoSelezione();
     // The wiring after the first load is done.
     bool collegato_ = false;
     // The "99" code boxes and the lengths their running changes started from.

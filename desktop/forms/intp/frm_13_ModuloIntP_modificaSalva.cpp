@@ -31,6 +31,7 @@ bool frm_13_ModuloIntP_modifica::ControlliSalvataggio() {
     }
     erroreControlli = !controlloTitolareAperto(QStringLiteral("Riq. 6 / CONFERIMENTI"), 3) || !controlloArtigianoAperto() ||
                       !controlliCodiceFiscaleRiquadro1();
+    if (!erroreControlli) lasciaRigheNonCompilate();
     return !erroreControlli;
 }
 

@@ -31,10 +31,7 @@ bool frm_13_ModuloIntP_nomina::ControlliSalvataggio() {
     if (erroreControlli) return false;
     // A collaborator's detail open without edits of its own closes: the save
     // stores only a collaborator being edited.
-    if (!Fra(2).isHidden() && !(cmd_AC_Salva->enabled() && dettaglioACModificato)) {
-        Fra(2).setVisible(false);
-        chiusoCollaboratore();
-    }
+    lasciaRigheNonCompilate();
     return true;
 }
 

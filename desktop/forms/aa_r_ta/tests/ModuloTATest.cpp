@@ -138,6 +138,35 @@ TEST_F(ModuloTA, RegistrySelectionKeepsTheRegistrysDataLockedFromRowToRow) {
     EXPECT_TRUE(f.CmbCarico->isVisible());
 }
 
+// A party picked from the registry and stored is shown again, when its row
+// is selected, with the registry's data locked.
+TEST_F(ModuloTA, APartyPickedFromTheRegistryStaysLockedWhenShownAgain) {
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, cognome, nome, codiceFiscale, dataNascita, "
+                          "sesso, codiceCittadinanza) VALUES (3, 'ROSSI', 'MARIO', 'RSSMRA80A01H501U', '1980-01-01', 'M', "
+                          "'I')"));
+    auto& f = apri();
+    f.SSTab->setTab(3);
+    QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+    ASSERT_EQ(f.chkTipoSelezione->value(), 1);
+    imposta(*f.CmbCarico, QStringLiteral("ROSSI - MARIO"));
+    ASSERT_EQ(f.txt(10).text().toStdString(), "RSSMRA80A01H501U");
+    digita(f.txt(12), QStringLiteral("1"));
+    digita(f.txt(13), QStringLiteral("2"));
+    digita(*f.TxtTipoDir, QStringLiteral("01"));
+    digita(*f.TxtTipoRuolo, QStringLiteral("CD"));
+    QTest::mouseClick(f.cmd_2_Salva, Qt::LeftButton);
+    ASSERT_EQ(conta(QStringLiteral("MODULO_TA_CEDENTI_CESSIONARI")), 1) << "stored";
+    EXPECT_FALSE(f.chkTipoSelezione->enabled());
+    f.Grid(1).setRow(1);
+    f.Grid(1).onSelChange();
+    EXPECT_EQ(f.chkTipoSelezione->value(), 1) << "the row was picked from the registry";
+    EXPECT_EQ(f.lblCondizione->caption().toStdString(), "Selezione dall'anagrafica");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.txt(10), &f.txt(11), &f.Dtp(2), &f.cmb1(0), f.txtStato})
+        EXPECT_FALSE(c->enabled()) << c->displayName().toStdString();
+    EXPECT_TRUE(f.txt(9).locked());
+    EXPECT_TRUE(f.txt(12).enabled()) << "the share stays the user's";
+}
+
 // The party's panel is validated when its row is stored, with "Validazione
 // Immediata" ticked.
 TEST_F(ModuloTA, AStoredPartyValidatesItsPanel) {

@@ -442,6 +442,7 @@ struct CittadinanzaI2 {
 const CittadinanzaI2 kCittadinanze[] = {
     {"Entrepreneur", 1, -1, "Riq. 1 / DATI ANAGRAFICI DELL'IMPRENDITORE"},
     {"FamilyCollaborator", 4, frm_37_ModuloI2::kFamiliari, "Riq. AB / DATI ARTIGIANI"},
+    {"TradeCollaborator", 6, frm_37_ModuloI2::kCollaboratori, "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"},
 };
 
 class CittadinanzeI2 : public AnagraficaI2, public ::testing::WithParamInterface<CittadinanzaI2> {};

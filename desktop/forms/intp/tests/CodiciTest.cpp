@@ -1,8 +1,8 @@
 // The code fields of the INT P change window that do more than their
-// look-up (the duration's extra boxes, the other right, the preposto rule)
-// and the registry: a person picked fills panels 1 and 2, a person already
-// there is not added twice. The INPS company code against the declaration,
-// which the three windows share, is in FinestreTest.cpp.
+// look-up (the preposto rule) and the registry: a person picked fills panels
+// 1 and 2, a person already there is not added twice. The duration's extra
+// boxes, the other right and the INPS company code against the declaration,
+// which the windows share, are in FinestreTest.cpp.
 
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
 #include "desktop/forms/intp/tests/BaseIntP.h"
@@ -20,46 +20,6 @@ protected:
     }
     frm_13_ModuloIntP_modifica* f = nullptr;
 };
-
-// The office's duration: years or financial years ask for their number, a
-// balance-sheet approval for its date; another code empties both.
-TEST_F(CodiciIntP, TheDurationShowsTheBoxItsCodeAsksFor) {
-    apri();
-    f->SSTab->setTab(1);
-    premi(f->cmd_3_Aggiungi);
-    EXPECT_FALSE(f->txt(10).visible());
-    EXPECT_FALSE(f->Dtp(13).visible());
-    digita(f->TxtDurata(0), QStringLiteral("NA"));
-    EXPECT_TRUE(f->txt(10).visible());
-    EXPECT_FALSE(f->Dtp(13).visible());
-    EXPECT_FALSE(f->txt(40).text().isEmpty()) << "the duration's description";
-    digita(f->txt(10), QStringLiteral("3"));
-    f->TxtDurata(0).setText(QString());
-    digita(f->TxtDurata(0), QStringLiteral("AB"));
-    EXPECT_FALSE(f->txt(10).visible());
-    EXPECT_EQ(f->txt(10).text().toStdString(), "");
-    EXPECT_TRUE(f->Dtp(13).visible());
-    digita(f->Dtp(13), QStringLiteral("30/04/2027"));
-    premi(f->cmd_3_Salva);
-    EXPECT_EQ(testo(QStringLiteral("SELECT codiceDurata FROM MODULO_INTP_3_7_CARICHE")).toStdString(), "AB");
-    EXPECT_TRUE(valore(QStringLiteral("SELECT durataAnniEsercizi FROM MODULO_INTP_3_7_CARICHE")).isNull());
-    EXPECT_FALSE(valore(QStringLiteral("SELECT durataDataBilancio FROM MODULO_INTP_3_7_CARICHE")).isNull());
-}
-
-// "99", another right, asks for its description; another code drops it.
-TEST_F(CodiciIntP, AnotherRightAsksForItsDescription) {
-    apri();
-    f->SSTab->setTab(3);
-    premi(f->cmd_6_Aggiungi);
-    EXPECT_FALSE(f->txt(19).visible());
-    digita(*f->TxtTipoDir, QStringLiteral("99"));
-    EXPECT_TRUE(f->txt(19).visible());
-    digita(f->txt(19), QStringLiteral("DIRITTO DI OPZIONE"));
-    f->TxtTipoDir->setText(QString());
-    digita(*f->TxtTipoDir, QStringLiteral("01"));
-    EXPECT_FALSE(f->txt(19).visible());
-    EXPECT_EQ(f->txt(19).text().toStdString(), "");
-}
 
 // ---- The preposto ----------------------------------------------------------------------------------
 

@@ -1,11 +1,12 @@
 // What the three INT P windows share, one table of cases over the change,
 // appointment and single-page windows: the save's checks of panel 1 and of
 // the declaration's tax code, the registry's persons and companies picked
-// or matched while typed, the office's code list, the INPS company code
-// against the declaration, the preposto rule, a collaborator stored; the
-// places checked on leaving a municipality and on storing a family member,
-// the rows not being edited left to themselves by the save, the share's
-// amounts, the collaborator's detail after a load.
+// or matched while typed, the office's code list and duration, the other
+// right, the INPS company code against the declaration, the preposto rule,
+// a collaborator stored, a row added and left untyped; the places looked up
+// and checked on leaving a municipality and on storing a family member, the
+// rows not being edited left to themselves by the save, the share's amounts,
+// the collaborator's detail after a load.
 
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
@@ -296,6 +297,81 @@ TEST_P(AnagraficaFinestre, TheOfficesListWritesItsCode) {
 INSTANTIATE_TEST_SUITE_P(Finestre, AnagraficaFinestre, ::testing::ValuesIn(kFinestre),
                          [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
 
+// ---- The offices' duration and the other right ----------------------------------------
+
+// The office's duration: years or financial years ask for their number, a
+// balance-sheet approval for its date; another code empties the box it no
+// longer asks for.
+struct Durata {
+    const Finestra* finestra;
+    const char *codice, *anni, *data, *descrizione;
+};
+
+void PrintTo(const Durata& c, std::ostream* os) { *os << c.finestra->nome; }
+
+class DurateFinestre : public Finestre, public ::testing::WithParamInterface<Durata> {};
+
+TEST_P(DurateFinestre, TheDurationShowsTheBoxItsCodeAsksFor) {
+    const Durata& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    schede(w).setTab(1);
+    premi(&pulsante("cmd_3_Aggiungi"));
+    ui::TextBox& anni = casella(c.anni);
+    ui::TextBox& data = casella(c.data);
+    EXPECT_FALSE(anni.isVisible());
+    EXPECT_FALSE(data.isVisible());
+    digita(casella(c.codice), QStringLiteral("NA"));
+    EXPECT_TRUE(anni.isVisible());
+    EXPECT_FALSE(data.isVisible());
+    EXPECT_FALSE(casella(c.descrizione).text().isEmpty()) << "the duration's description";
+    digita(anni, QStringLiteral("3"));
+    casella(c.codice).setText(QString());
+    digita(casella(c.codice), QStringLiteral("AB"));
+    EXPECT_FALSE(anni.isVisible());
+    EXPECT_EQ(anni.text().toStdString(), "") << "a box the code does not ask for is emptied";
+    EXPECT_TRUE(data.isVisible());
+    digita(data, QStringLiteral("30/04/2027"));
+    premi(&pulsante("cmd_3_Salva"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceDurata FROM MODULO_INTP_3_7_CARICHE")).toStdString(), "AB");
+    EXPECT_TRUE(valore(QStringLiteral("SELECT durataAnniEsercizi FROM MODULO_INTP_3_7_CARICHE")).isNull());
+    EXPECT_FALSE(valore(QStringLiteral("SELECT durataDataBilancio FROM MODULO_INTP_3_7_CARICHE")).isNull());
+}
+
+const Durata kDurate[] = {
+    {&kModifica, "TxtDurata(0)", "txt(10)", "Dtp(13)", "txt(40)"},
+    {&kNomina, "TxtDurata(0)", "txt(11)", "Dtp(13)", "txt(10)"},
+    {&kSingola, "TxtDurata", "txt(13)", "Dtp(12)", "txt(38)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, DurateFinestre, ::testing::ValuesIn(kDurate),
+                         [](const ::testing::TestParamInfo<Durata>& i) { return nomeFinestra(i.param.finestra); });
+
+// "99", another right of panel 6, asks for its description; another code
+// drops it (the change and appointment windows).
+class DirittiFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
+
+TEST_P(DirittiFinestre, AnotherRightAsksForItsDescription) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    schede(w).setTab(3);
+    premi(sezione(w, "6").pulsanti.Aggiungi);
+    ui::TextBox& altro = fi->txt(19);
+    EXPECT_FALSE(altro.isVisible());
+    digita(*fi->TxtTipoDir, QStringLiteral("99"));
+    EXPECT_TRUE(altro.isVisible());
+    digita(altro, QStringLiteral("DIRITTO DI OPZIONE"));
+    fi->TxtTipoDir->setText(QString());
+    digita(*fi->TxtTipoDir, QStringLiteral("01"));
+    EXPECT_FALSE(altro.isVisible());
+    EXPECT_EQ(altro.text().toStdString(), "");
+}
+
+const Finestra* const kConDiritti[] = {&kModifica, &kNomina};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, DirittiFinestre, ::testing::ValuesIn(kConDiritti),
+                         [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
+
 // ---- The INPS company code against the declaration ------------------------------------
 
 struct CodiceINPS {
@@ -458,6 +534,79 @@ TEST_P(CollaboratoriFinestre, TheClosedDetailStaysEnabledAfterALoad) {
 INSTANTIATE_TEST_SUITE_P(Finestre, CollaboratoriFinestre, ::testing::ValuesIn(kFinestre),
                          [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
 
+// A row opened by "Aggiungi" and left as it opened (the family member with
+// his preset countries, the collaborator's detail) is not stored by the save
+// of the form, which goes on; the collaborator's detail closes.
+struct RigaAggiunta {
+    const Finestra* finestra;
+    bool collaboratore;  // else the family member
+};
+
+void PrintTo(const RigaAggiunta& c, std::ostream* os) {
+    *os << c.finestra->nome << (c.collaboratore ? "Collaborator" : "FamilyMember");
+}
+
+class RigheAggiunte : public Finestre, public ::testing::WithParamInterface<RigaAggiunta> {};
+
+TEST_P(RigheAggiunte, ARowAddedAndLeftUntypedIsNotStored) {
+    const RigaAggiunta& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    if (c.collaboratore) {
+        schede(w).setTab(w.schedaAC);
+        premi(&pulsante("cmd_AC_Aggiungi"));
+        ASSERT_TRUE(cornice(w.dettaglioAC).visible());
+    } else {
+        schede(w).setTab(w.schedaArtigiani);
+        premi(sezione(w, w.artigiani).pulsanti.Aggiungi);
+        ASSERT_EQ(casella(w.statoFamiliare).text().toStdString(), "I");
+    }
+    casella(w.via).setText(QStringLiteral("VIA NUOVA"));
+    premi(fi->cmd_Salva);
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    EXPECT_FALSE(fi->datiModificati);
+    EXPECT_EQ(colonna("via").toStdString(), "VIA NUOVA");
+    EXPECT_EQ(righe(QStringLiteral("G_COLLAB_TITOLARE_SOCIO")), 0);
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), 0);
+    EXPECT_FALSE(cornice(w.dettaglioAC).visible());
+}
+
+// A row given a datum of its own is stored, with the presets.
+TEST_P(RigheAggiunte, ARowGivenADatumIsStored) {
+    const RigaAggiunta& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    if (c.collaboratore) {
+        schede(w).setTab(w.schedaAC);
+        premi(&pulsante("cmd_AC_Aggiungi"));
+        digita(fi->txt(82), QStringLiteral("NERI"));
+    } else {
+        schede(w).setTab(w.schedaArtigiani);
+        premi(sezione(w, w.artigiani).pulsanti.Aggiungi);
+        digita(casella(w.cognomeFamiliare), QStringLiteral("VERDI"));
+    }
+    premi(fi->cmd_Salva);
+    EXPECT_FALSE(fi->datiModificati);
+    EXPECT_EQ(righe(QStringLiteral("G_COLLAB_TITOLARE_SOCIO")), c.collaboratore ? 1 : 0);
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), c.collaboratore ? 0 : 1);
+    if (!c.collaboratore) {
+        EXPECT_EQ(testo(QStringLiteral("SELECT codiceCittadinanza FROM MODULO_INTP_DATI_ARTIGIANI")).toStdString(), "I");
+    }
+}
+
+std::vector<RigaAggiunta> righeAggiunte() {
+    std::vector<RigaAggiunta> r;
+    for (const Finestra* w : kFinestre)
+        for (bool collaboratore : {false, true}) r.push_back({w, collaboratore});
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Righe, RigheAggiunte, ::testing::ValuesIn(righeAggiunte()),
+                         [](const ::testing::TestParamInfo<RigaAggiunta>& i) {
+                             return std::string(i.param.finestra->nome) +
+                                    (i.param.collaboratore ? "Collaborator" : "FamilyMember");
+                         });
+
 // ---- Places ------------------------------------------------------------------------------
 
 // The family member's place of birth is checked when his row is stored; the
@@ -547,6 +696,63 @@ const Uscita kUscite[] = {{&kModifica, false}, {&kModifica, true}, {&kNomina, fa
 INSTANTIATE_TEST_SUITE_P(Comuni, UscitaComuni, ::testing::ValuesIn(kUscite),
                          [](const ::testing::TestParamInfo<Uscita>& i) {
                              return std::string(i.param.finestra->nome) + (i.param.domicilio ? "Domicile" : "Birth");
+                         });
+
+// Leaving a municipality with a name typed, in Italy, looks it up: a unique
+// name is completed and gives its province. Panel 1's birth place, the
+// domicile and the family member's birth place, in the three windows.
+enum class Luogo { nascita, domicilio, familiare };
+
+struct Ricerca {
+    const Finestra* finestra;
+    Luogo luogo;
+};
+
+const char* nomeLuogo(Luogo l) {
+    return l == Luogo::nascita ? "Birth" : l == Luogo::domicilio ? "Domicile" : "FamilyMember";
+}
+
+void PrintTo(const Ricerca& c, std::ostream* os) { *os << c.finestra->nome << nomeLuogo(c.luogo); }
+
+class RicercheComuni : public Finestre, public ::testing::WithParamInterface<Ricerca> {};
+
+TEST_P(RicercheComuni, LeavingAMunicipalityWithANameTypedLooksItUp) {
+    const Ricerca& c = GetParam();
+    const Finestra& w = *c.finestra;
+    apri(w);
+    const char *stato = w.statoNascita, *provincia = w.provinciaNascita, *comune = w.comuneNascita;
+    if (c.luogo == Luogo::familiare) {
+        schede(w).setTab(w.schedaArtigiani);
+        premi(sezione(w, w.artigiani).pulsanti.Aggiungi);
+        stato = w.statoFamiliare;
+        provincia = w.provinciaFamiliare;
+        comune = w.comuneFamiliare;
+    } else {
+        soggetto(true, false);
+        if (c.luogo == Luogo::domicilio) {
+            stato = w.statoDomicilio;
+            provincia = w.provinciaDomicilio;
+            comune = w.comuneDomicilio;
+        }
+    }
+    imposta(casella(stato), QStringLiteral("I"));
+    ASSERT_EQ(casella(provincia).text().toStdString(), "");
+    digita(casella(comune), QStringLiteral("FIUMICIN"));
+    EXPECT_EQ(casella(comune).text().toStdString(), "FIUMICINO") << "a unique name is completed";
+    EXPECT_EQ(casella(provincia).text().toStdString(), "RM") << "with its province";
+    EXPECT_TRUE(boxes->shown().isEmpty());
+}
+
+std::vector<Ricerca> ricerche() {
+    std::vector<Ricerca> r;
+    for (const Finestra* w : kFinestre)
+        for (Luogo l : {Luogo::nascita, Luogo::domicilio, Luogo::familiare}) r.push_back({w, l});
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Comuni, RicercheComuni, ::testing::ValuesIn(ricerche()),
+                         [](const ::testing::TestParamInfo<Ricerca>& i) {
+                             return std::string(i.param.finestra->nome) + nomeLuogo(i.param.luogo);
                          });
 
 // ---- The share of panel 6 (change and appointment) ---------------------------------------
