@@ -3,7 +3,16 @@
 #include "automation/services/FinestreCondivise.h"
 #include "core/common/commonFlexGrid.h"
 
+#include <QHeaderView>
+#include <QLayout>
+#include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+// The design size of the window, in twips.
+constexpr long kLarghezza = 9000;
+constexpr long kAltezza = 4500;
+}  // namespace
 
 frm_70_SelezionaOccorenza::frm_70_SelezionaOccorenza() : ui::Form(QStringLiteral("frm_70_SelezionaOccorenza")) {
     setCaption(QStringLiteral("(70) Selezione di Occorrenze multiple"));
@@ -19,7 +28,7 @@ frm_70_SelezionaOccorenza::frm_70_SelezionaOccorenza() : ui::Form(QStringLiteral
     lay->addWidget(lbl);
     lay->addWidget(Grid1, 1);
     lay->addWidget(CmdConferma, 0, Qt::AlignRight);
-    moveTwips(leftTwips(), topTwips(), 9000, 4500);
+    moveTwips(leftTwips(), topTwips(), kLarghezza, kAltezza);
 
     Grid1->onClick = [this] { Grid1_Click(); };
     Grid1->onSelChange = [this] {
@@ -47,6 +56,7 @@ void frm_70_SelezionaOccorenza::OpenForm(dao::Recordset& Rs2, const QStringList&
         const long larghezza = (caratteri + 2) * 120;
         if (Grid1->colWidth(c) < larghezza) Grid1->setColWidth(c, larghezza);
     }
+    adattaLarghezza();
     Grid1->setRow(0);
     colonnaChiave_ = -1;
     for (int i = 0; i < intestazione.size(); ++i)
@@ -62,6 +72,19 @@ void frm_70_SelezionaOccorenza::OpenForm(dao::Recordset& Rs2, const QStringList&
         if (Rs2.value(nomeCampoChiave).toText() == chiaveSelezionata_) return;
         Rs2.moveNext();
     }
+}
+
+// The window opens at its design size, widened when the columns shown need
+// more, so that the last one is in view without scrolling sideways; a window
+// wider than the screen is narrowed to it when shown.
+void frm_70_SelezionaOccorenza::adattaLarghezza() {
+    moveTwips(leftTwips(), topTwips(), kLarghezza, kAltezza);
+    int griglia = Grid1->horizontalHeader()->length() + 2 * Grid1->frameWidth() +
+                  Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid1);
+    if (!Grid1->verticalHeader()->isHidden()) griglia += Grid1->verticalHeader()->sizeHint().width();
+    const QMargins margini = body()->layout()->contentsMargins();
+    const int necessaria = griglia + margini.left() + margini.right();
+    if (necessaria > width()) resize(necessaria, height());
 }
 
 void frm_70_SelezionaOccorenza::Grid1_Click() {

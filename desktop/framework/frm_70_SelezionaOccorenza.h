@@ -6,9 +6,11 @@
 // the close box; otherwise "Attenzione, deve essere selezionata almeno una
 // occorrenza"), and OpenForm then leaves the recordset on the chosen row:
 // the first whose key field, as text, equals the key of the row chosen (past
-// its last row when none does). A click or a move of the current row with the
-// keyboard chooses the row. One window serves every call; it is also the
-// window the automation library's occurrence selection opens.
+// its last row when none does). Each column shown is as wide as its title and
+// its longest value, and the window as wide as its columns (within the
+// screen). A click or a move of the current row with the keyboard chooses
+// the row. One window serves every call; it is also the window the
+// automation library's occurrence selection opens.
 
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
@@ -40,6 +42,7 @@ private:
     void CmdConferma_Click();
     void Form_QueryUnload(bool& cancel, int mode);
     void erroreSelezione();
+    void adattaLarghezza();
 
     int colonnaChiave_ = 1;
     QString chiaveSelezionata_;

@@ -47,6 +47,9 @@ FormModulo::Identita identitaIVA() {
     i.paginaAiuto = QStringLiteral("MODULO-IVA.htm");
     i.origineNote = QStringLiteral("IVA");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    // The rows still open in the grids are stored before the municipalities
+    // are checked: a refused municipality leaves them stored.
+    i.righePrimaDeiControlli = true;
     return i;
 }
 
@@ -638,7 +641,8 @@ void frm_41_ModuloIVA::costruisciComportamenti() {
 
     // The two EB addresses. A municipality the save refuses is told by the
     // check's own box alone (no warning of the window's after it), and the
-    // place of business waits until the fiscal domicile has passed.
+    // place of business waits until the fiscal domicile has passed. Closing
+    // with Yes checks both first (SalvaPerChiusura).
     for (int i = 0; i < 2; ++i) {
         BloccoIndirizzo b;
         b.riquadro = 32;
@@ -790,6 +794,21 @@ void frm_41_ModuloIVA::RiempiCombo() {
 void frm_41_ModuloIVA::DopoCaricamento() {
     aggiornaAvvisi();
     if (TxtTipoDichiarazione->text() == QLatin1String("2") && Frame(32).enabled()) Frame(32).setForeColor(255);
+}
+
+// Closing with Yes: the municipality of the place of business, then that of
+// the fiscal domicile, each check telling its own failure; the save runs only
+// when both have passed (and then finds nothing more to tell about them).
+bool frm_41_ModuloIVA::SalvaPerChiusura() {
+    const QString pannello = SSTab1->tabCaption(0);
+    bool validi = true;
+    for (int i : {1, 0})
+        if (!commonControlloInput::VerificaComune(&txtStato(i), TxtPrv(i), txt(i == 0 ? 5 : 11), pannello)) validi = false;
+    if (!validi) {
+        funzioniGUI::mostraScheda(*SSTab1, 0);
+        return false;
+    }
+    return SalvaModulo();
 }
 
 void frm_41_ModuloIVA::CopiaSegni() {

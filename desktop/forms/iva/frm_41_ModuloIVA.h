@@ -22,6 +22,10 @@
 //   step with its code box and list;
 // - the activity searches (frm_410_Ricerca) fill the activity codes;
 // - a stored declaration type "2" paints the EB caption red;
+// - "&Applica" stores the rows still open in the grids before it checks the
+//   EB municipalities (fiscal domicile first, the place of business only once
+//   that passed); closing with Yes checks both, the place of business first,
+//   and saves only when both pass;
 // - FileIstruzioni: the instruction file of the filing's model.
 
 #include "desktop/framework/FormModulo.h"
@@ -98,6 +102,7 @@ protected:
     void CostruisciInfoControl() override;
     void DopoCaricamento() override;
     void CopiaSegni() override;
+    bool SalvaPerChiusura() override;
 
 private:
     void costruisciSchede();

@@ -15,6 +15,8 @@
 #include "platform/win/Profili.h"
 #include "tests/support/ErrorOf.h"
 
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -147,6 +149,39 @@ TEST_F(Finestre, TheOccurrencePickerInsistsOnARowAndPositionsTheRecordset) {
     newZelvoDll3::apriSelezioneOccorrenze(a);
     ASSERT_FALSE(rs->eof());
     EXPECT_EQ(rs->value(QStringLiteral("nome")).toText().toStdString(), "BRUNO");
+}
+
+// Companies of one name told apart by their chamber: the last column is in
+// view without scrolling sideways.
+TEST_F(Finestre, TheOccurrencePickerShowsItsLastColumnWithoutScrolling) {
+    esegui(QStringLiteral(
+        "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, numeroREA, CCIAAdi) "
+        "VALUES (1, 'COSTRUZIONI EDILI ROSSI', 'SRL', '01234567897', 1234567, 'RM');"
+        "INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, numeroREA, CCIAAdi) "
+        "VALUES (2, 'COSTRUZIONI EDILI ROSSI', 'SRL', '01234567897', 7654321, 'MI')"));
+    auto rs = db->openRecordset(QStringLiteral("SELECT IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, "
+                                               "numeroREA, CCIAAdi FROM ANAGRAFICA_IMPRESE ORDER BY IDImpresa"),
+                                dao::dbOpenSnapshot);
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [](ui::Form& f) {
+        auto& w = dynamic_cast<frm_70_SelezionaOccorenza&>(f);
+        QCoreApplication::processEvents();
+        const int ultima = w.Grid1->cols() - 1;
+        EXPECT_EQ(w.Grid1->textMatrix(0, ultima).toStdString(), "CCIAA");
+        EXPECT_LE(w.Grid1->columnViewportPosition(ultima) + w.Grid1->columnWidth(ultima), w.Grid1->viewport()->width());
+        EXPECT_EQ(w.Grid1->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(w.frameGeometry().width(), w.screen()->availableGeometry().width());
+        w.Grid1->setRow(2);
+        w.Grid1->onClick();
+        w.Grid1->onDblClick();
+    });
+    frm70SelezionaOccorenza().OpenForm(*rs,
+                                       {QStringLiteral("IDImpresa"), QStringLiteral("Denominazione 1"),
+                                        QStringLiteral("Denominazione 2"), QStringLiteral("Codice Fiscale"),
+                                        QStringLiteral("Num. REA"), QStringLiteral("CCIAA")},
+                                       {0}, QStringLiteral("Sono state riscontrate 2 occorrenze"),
+                                       QStringLiteral("IDImpresa"));
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->value(QStringLiteral("CCIAAdi")).toText().toStdString(), "MI");
 }
 
 TEST_F(Finestre, AKeyTitleThatDiffersInCaseDoesNotCount) {

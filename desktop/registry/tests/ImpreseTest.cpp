@@ -69,6 +69,23 @@ TEST_F(Imprese, ANewCompanyIsStoredWithItsLegalFormAndSeat) {
     EXPECT_FALSE(w->modificato);
 }
 
+// A seat in Italy needs five digits (none at all is refused the same way);
+// a foreign seat needs no postcode.
+TEST_F(Imprese, AnItalianSeatNeedsAFiveDigitPostcode) {
+    w->load();
+    nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
+    for (const QString& cap : {QStringLiteral("2010"), QString()}) {
+        w->txtCAPResidenza->setText(cap);
+        boxes->answer(ui::vbOK, QStringLiteral("La lunghezza del cap non è corretta, inserisci il cap corretto"));
+        EXPECT_FALSE(w->SalvaImpresa()) << cap.toStdString();
+        EXPECT_EQ(boxes->pending(), 0);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE")), 0);
+    w->txtStato->setText(QStringLiteral("D"));
+    EXPECT_TRUE(w->SalvaImpresa());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE codiceStato = 'D' AND Cap IS NULL")), 1);
+}
+
 TEST_F(Imprese, ATaxCodeHeldByAnotherCompanyIsRefused) {
     inserisci(1, QStringLiteral("ALFA SRL"), kCodiceImpresa, false, QStringLiteral("SR"));
     w->load();

@@ -154,13 +154,17 @@ TEST_F(Persone, AMissingMandatoryFieldIsNamedAndNothingIsSaved) {
     EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE")), 0);
 }
 
+// Four digits or none at all: the residence in Italy is refused the same way.
 TEST_F(Persone, AnItalianResidentNeedsAFiveDigitPostcode) {
     apri();
     nuova(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), kCodiceRossi);
-    w->txtCAPResidenza->setText(QStringLiteral("0010"));
-    boxes->answer(ui::vbOK, QStringLiteral("La lunghezza del cap non è corretta"));
-    clic("cmdSalva");
-    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE")), 0);
+    for (const QString& cap : {QStringLiteral("0010"), QString()}) {
+        w->txtCAPResidenza->setText(cap);
+        boxes->answer(ui::vbOK, QStringLiteral("La lunghezza del cap non è corretta"));
+        clic("cmdSalva");
+        EXPECT_EQ(boxes->pending(), 0) << cap.toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE")), 0);
+    }
 }
 
 TEST_F(Persone, DeletingTheSelectedPersonRemovesItsRowOnly) {

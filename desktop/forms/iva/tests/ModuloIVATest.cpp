@@ -384,6 +384,62 @@ TEST_F(BaseIVA, ARefusedMunicipalityIsToldByOneBoxAddressByAddress) {
     EXPECT_TRUE(colonna(QStringLiteral("EB_comune_DomFiscale")).isEmpty()) << "nothing written";
 }
 
+// "&Applica" stores a row still open in its grid before it looks at the
+// municipalities: the row stays stored when the form row is then refused.
+TEST_F(BaseIVA, AnOpenRowIsStoredBeforeTheMunicipalityIsChecked) {
+    frm_41_ModuloIVA& f = apri();
+    f.SSTab1->setTab(7);
+    clic(f.Cmd_EH.aggiungi);
+    scrivi("txt(34)", QStringLiteral("01234567897"));
+    ASSERT_TRUE(f.Cmd_EH.salva->enabled());
+    scrivi("TxtPrv(0)", QStringLiteral("RM"));
+    scrivi("txt(5)", QStringLiteral("milano"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune MILANO"));
+    clic(f.cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(testo(QStringLiteral("SELECT CodFiscale FROM MODULO_AE_EH WHERE IDMODULO_AE = 1")),
+              QStringLiteral("01234567897"));
+    EXPECT_FALSE(f.Cmd_EH.salva->enabled()) << "the row is no longer open";
+    EXPECT_TRUE(colonna(QStringLiteral("EB_comune_DomFiscale")).isEmpty()) << "the form row refused";
+    EXPECT_TRUE(f.datiModificati);
+}
+
+// Closing with Yes looks at both municipalities, the place of business
+// first, each telling its own failure, and saves only when both pass.
+TEST_F(BaseIVA, ClosingWithYesChecksBothMunicipalitiesPlaceOfBusinessFirst) {
+    frm_41_ModuloIVA& f = apri();
+    scrivi("TxtPrv(0)", QStringLiteral("RM"));
+    scrivi("txt(5)", QStringLiteral("milano"));
+    scrivi("TxtPrv(1)", QStringLiteral("RM"));
+    scrivi("txt(11)", QStringLiteral("torino"));
+    const auto prima = boxes->shown().size();
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune TORINO"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune MILANO"));
+    clic(f.cmd_Chiudi);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().size(), prima + 3) << "the question and one box per failure";
+    EXPECT_TRUE(f.loaded());
+    EXPECT_TRUE(colonna(QStringLiteral("EB_comune_DomFiscale")).isEmpty());
+
+    // One refused municipality alone keeps the window open too, by one box.
+    scrivi("txt(11)", QStringLiteral("roma"));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("non risulta essere provincia del comune MILANO"));
+    clic(f.cmd_Chiudi);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().size(), prima + 5);
+    EXPECT_TRUE(f.loaded());
+
+    scrivi("txt(5)", QStringLiteral("roma"));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    clic(f.cmd_Chiudi);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(colonna(QStringLiteral("EB_comune_DomFiscale")), QStringLiteral("ROMA"));
+    EXPECT_EQ(colonna(QStringLiteral("EB_comune_LuogoEsercizio")), QStringLiteral("ROMA"));
+}
+
 TEST_F(BaseIVA, AnnullaBringsBackTheRowsMarkedDeleted) {
     esegui(QStringLiteral("INSERT INTO MODULO_AE_ES (IDSoggetto, IDMODULO_AE, tipo_comunicazione, codFiscale) VALUES "
                           "(1, 1, 'A', 'RSSMRA80A01H501U')"));
