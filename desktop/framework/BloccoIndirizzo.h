@@ -9,7 +9,9 @@
 //   refused on leaving with "Codice Stato inserito non Corretto!" / "Codice
 //   Provincia inserito non Corretto!" titled `titoloCodici`;
 // - the state rule, on every change of the state box, also while the window
-//   or a row loads and when "A&nnulla" reads the row again: an empty state,
+//   or a row loads and when "A&nnulla" reads the row again, and for a block
+//   in a grid's detail whenever the skeleton enables the detail's controls
+//   together (the grid loaded, a row chosen, "Aggiungi"): an empty state,
 //   or one other than "I", empties the province; in a panel to compile (or a
 //   block of no panel) the province, its combo and "Cerca" are enabled only
 //   for Italy, with the address library "Normalizza" too; with

@@ -271,8 +271,10 @@ void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {
                                         p.secondaGriglia);
     if (p.dettaglio) funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
     // An overlaid detail is hidden while closed: its controls stay enabled.
-    if (p.dettaglioSovrapposto && p.dettaglio)
+    if (p.dettaglioSovrapposto && p.dettaglio) {
         commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);
+        regolaItaliaDettaglio(p);
+    }
 }
 
 void FormModulo::RicaricaModulo() {
@@ -565,6 +567,8 @@ void FormModulo::AggiungiRiga(int i) {
         const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                                           cmd_Annulla, caricamentoInCorso, p.massimoRighe);
         if (modo != 1) return;
+        // The detail's controls came on together: an address in it follows its state.
+        regolaItaliaDettaglio(p);
         // The row is entered through the detail: its buttons come with the first change.
         p.modalita = 1;
         if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
@@ -678,6 +682,7 @@ void FormModulo::SelezionaRiga(int i) {
             funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
             commonFlexGrid::FG_LeggiRiga(g, g.row(), p.colonneDettaglio);
         }
+        regolaItaliaDettaglio(p);
         p.modalita = 2;
         if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(true);
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);

@@ -535,6 +535,9 @@ private:
     bool riquadroDaCompilare(int riquadro) const;
     // The enabling of the state rule for one block.
     void regolaItalia(const BloccoIndirizzo& b);
+    // The state rule of the blocks inside p's detail, once the detail's
+    // controls were enabled all together.
+    void regolaItaliaDettaglio(const PannelloGriglia& p);
     // The block's municipality search; true when it searched.
     bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();

@@ -346,6 +346,14 @@ void FormModulo::regolaItalia(const BloccoIndirizzo& b) {
     if (globali().normalizzatorePresente && b.normalizza) b.normalizza->setEnabled(italia);
 }
 
+void FormModulo::regolaItaliaDettaglio(const PannelloGriglia& p) {
+    if (!p.dettaglio) return;
+    for (const BloccoIndirizzo& b : indirizzi) {
+        const ui::Control* c = b.stato ? static_cast<const ui::Control*>(b.stato) : b.comune;
+        if (c && p.dettaglio->isAncestorOf(c->widget()) && riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+    }
+}
+
 void FormModulo::RegolaItalia(const ui::TextBox* stato) {
     for (const BloccoIndirizzo& b : indirizzi)
         if (b.stato == stato) regolaItalia(b);

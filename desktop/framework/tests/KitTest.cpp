@@ -409,6 +409,56 @@ TEST_F(Kit, TheStoredStateSetsTheAddressBlockAtLoadAndAfterCancel) {
     globali().normalizzatorePresente = false;
 }
 
+// An address in a grid's detail: the detail's controls come on together
+// (the grid loaded under an overlaid detail, "Aggiungi", a row chosen), and
+// the block's province still follows its state.
+TEST_F(Kit, AnAddressInAGridsDetailFollowsItsStateWhenTheDetailComesOn) {
+    esegui(QStringLiteral("ALTER TABLE FIGLIO_PROVA ADD COLUMN Stato TEXT(3)"));
+    esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Stato = 'F' WHERE IDFiglio = 1"));
+    esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Stato = 'I' WHERE IDFiglio = 2"));
+    w = std::make_unique<FinestraKit>();
+    FinestraKit& f = *w;
+    auto* gd = static_cast<QGridLayout*>(f.dettaglio->layout());
+    gd->addWidget(f.txtStato.add(1, new ui::TextBox(f.dettaglio)), 2, 0);
+    gd->addWidget(f.cmbStato.add(1, new ui::ComboBox(f.dettaglio, ui::vbComboDropDownList)), 2, 1);
+    gd->addWidget(f.txtPrv.add(1, new ui::TextBox(f.dettaglio)), 3, 0);
+    gd->addWidget(f.CmbPrv.add(1, new ui::ComboBox(f.dettaglio, ui::vbComboDropDownList)), 3, 1);
+    gd->addWidget(f.txt.add(8, new ui::TextBox(f.dettaglio)), 4, 0);
+    BloccoIndirizzo nascita;
+    nascita.riquadro = 3;
+    nascita.titoloCodici = QStringLiteral("Riq. 3 / ATTI");
+    nascita.stato = &f.txtStato(1);
+    nascita.comboStato = &f.cmbStato(1);
+    nascita.provincia = &f.txtPrv(1);
+    nascita.comboProvincia = &f.CmbPrv(1);
+    nascita.comune = &f.txt(8);
+    nascita.controlloAlSalvataggio = false;
+    f.indirizzi.push_back(nascita);
+    PannelloGriglia& p = f.griglie[0];
+    p.colonne = QStringLiteral("Descrizione, Numero, Stato");
+    p.intestazioni << QStringLiteral("Stato");
+    p.colonneDettaglio << commonFlexGrid::ColonnaGriglia{3, &f.txtStato(1)};
+    f.OpenForm();
+    uitest::showActive(&f);
+    f.SSTab1->setTab(2);
+    auto provincia = [&f](bool aperta, const char* quando) {
+        EXPECT_EQ(f.txtPrv(1).enabled(), aperta) << quando;
+        EXPECT_EQ(f.CmbPrv(1).enabled(), aperta) << quando;
+    };
+    provincia(false, "the detail of a loaded grid, no state");
+    f.Grid(0).setRow(2);
+    f.SelezionaRiga(0);
+    provincia(true, "a row in Italy");
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    provincia(false, "a foreign row");
+    f.Cmd(3).setValue(true);
+    f.Cmd(0).setValue(true);
+    provincia(false, "a new row, no state yet");
+    f.txtStato(1).setText(QStringLiteral("I"));
+    provincia(true, "the new row in Italy");
+}
+
 TEST_F(Kit, AWrongPlaceOfABlockWithoutAWarningShowsTheChecksBoxAlone) {
     w = std::make_unique<FinestraKit>();
     w->indirizzi[0].titoloComune.clear();
