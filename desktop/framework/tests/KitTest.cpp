@@ -652,6 +652,27 @@ TEST_F(Kit, ARowRefusedDuringTheSaveStopsIt) {
     EXPECT_EQ(boxes->shown().size(), 1) << "the binding's box, and nothing reported as done";
 }
 
+// "Aggiungi" presets a value, which opens the row; "&Applica" then finds
+// nothing the user entered in it: the row is neither checked nor written.
+TEST_F(Kit, ARowHoldingOnlyItsPresetIsNotWrittenByTheSave) {
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(2);
+    f.Cmd(0).setValue(true);
+    ASSERT_TRUE(f.Cmd(2).enabled()) << "the preset opened the row";
+    f.txt(0).setText(QStringLiteral("BIANCHI SPA"));
+    const int controlli = f.controlliRiga;
+    EXPECT_TRUE(f.SalvaModulo());
+    EXPECT_EQ(f.controlliRiga, controlli) << "not checked";
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2) << "not written";
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "BIANCHI SPA");
+
+    f.Cmd(0).setValue(true);
+    f.txt(7).setText(QStringLiteral("TERZA"));
+    EXPECT_TRUE(f.SalvaModulo());
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA"), QStringLiteral("Descrizione = 'TERZA' AND Numero = 9")), 1)
+        << "a row the user filled is written";
+}
+
 TEST_F(Kit, AGridDeletionRunsAtOnceInTheOlderVariant) {
     FinestraKit& f = apri(true);
     EXPECT_FALSE(f.ChkValidazione->isVisibleTo(&f));
