@@ -19,13 +19,15 @@
 //   box's background; outside loading the normalisation state is emptied;
 // - provinciaConComune: the province and its combo are enabled only for
 //   Italy with a municipality typed, and a change of the municipality applies
-//   that again (also while loading);
+//   that again (also while loading), to the province's caption
+//   `etichettaProvincia` too;
 // - outside loading, a change of state, province, municipality, hamlet,
 //   street, number or postcode empties the normalisation state box (with the
 //   address library), since the address must be normalised again;
 // - the municipality search, run by "Cerca" and by leaving the municipality
 //   box with a name typed, changed since the box got the focus (not when the
-//   user is clicking "Cerca" itself): for
+//   user is clicking "Cerca" itself); with cercaSenzaNome also leaving the
+//   box empty, each time, changed or not: for
 //   Italy (or a block with no state box) RicercaComune fills municipality,
 //   province and postcode, or opens the search window when the name is not
 //   unique; another state searches nothing; an empty state shows, with
@@ -69,9 +71,13 @@ struct BloccoIndirizzo {
     ui::TextBox* normalizzazione = nullptr;  // the normalisation state (bound only with the library)
     ui::CommandButton* cerca = nullptr;
     ui::CommandButton* normalizza = nullptr;
+    ui::Label* etichettaProvincia = nullptr;  // with provinciaConComune
     bool provinciaColoreStato = false;
     bool provinciaConComune = false;
     bool avvisoStatoVuoto = false;
+    // Leaving an empty municipality box searches as well: with Italy every
+    // municipality (of the province typed), with no state the message.
+    bool cercaSenzaNome = false;
     // False for the address of a grid row's detail (the save leaves it to
     // the row's own check, made when the row is stored) and for a window that
     // checks it among its own checks (FormModulo::controllaIndirizzo).

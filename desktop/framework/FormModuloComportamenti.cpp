@@ -394,7 +394,11 @@ void FormModulo::collegaIndirizzi() {
         }
         if (b.provinciaConComune)
             dopoGestore(b.comune->onChange, [this, b] {
-                if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+                if (!riquadroDaCompilare(b.riquadro)) return;
+                regolaItalia(b);
+                if (b.etichettaProvincia)
+                    b.etichettaProvincia->setEnabled((!b.stato || b.stato->text() == QLatin1String("I")) &&
+                                                     !b.comune->text().trimmed().isEmpty());
             });
         if (b.cerca && b.provincia) {
             dopoGestore(b.cerca->onClick, [this, b] {
@@ -404,16 +408,21 @@ void FormModulo::collegaIndirizzi() {
             });
         }
         if (b.provincia) {
-            // Leaving the municipality with a name typed searches it, unless
-            // the user is clicking the block's "Cerca", which searches itself.
+            // Leaving the municipality with a name typed (or empty, for a
+            // block that searches without one) searches it, unless the user
+            // is clicking the block's "Cerca", which searches itself.
             // Passing through the box without changing the name searches
             // nothing, so the postcode the user typed for that place stays.
             auto entrato = std::make_shared<std::optional<QString>>();
             dopoGestore(b.comune->onGotFocus, [b, entrato] { *entrato = b.comune->text(); });
             dopoGestore(b.comune->onLostFocus, [this, b, entrato] {
                 const std::optional<QString> prima = std::exchange(*entrato, std::nullopt);
-                if (caricamentoInCorso || b.comune->text().trimmed().isEmpty()) return;
-                if (prima && *prima == b.comune->text()) return;
+                if (caricamentoInCorso) return;
+                if (b.comune->text().trimmed().isEmpty()) {
+                    if (!b.cercaSenzaNome) return;
+                } else if (prima && *prima == b.comune->text()) {
+                    return;
+                }
                 if (b.cerca && activeControl() == b.cerca && QGuiApplication::mouseButtons() != Qt::NoButton) return;
                 comando("txtComune_LostFocus", [this, b] { cercaComune(b); });
             });

@@ -499,13 +499,16 @@ TEST_F(Kit, LeavingAMunicipalityWithANameTypedSearchesIt) {
 // for the state first.
 TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
     w = std::make_unique<FinestraKit>();
+    ui::Label* etichetta = w->lbl.add(1, new ui::Label(w->SSTab1->page(1), QStringLiteral("Provincia")));
     w->indirizzi[0].provinciaConComune = true;
     w->indirizzi[0].avvisoStatoVuoto = true;
+    w->indirizzi[0].etichettaProvincia = etichetta;
     w->OpenForm();
     uitest::showActive(w.get());
     FinestraKit& f = *w;
     f.SSTab1->setTab(1);
     f.txt(3).setText(QString());
+    EXPECT_FALSE(etichetta->enabled()) << "the caption follows the municipality";
     f.txtStato(0).setText(QStringLiteral("I"));
     EXPECT_FALSE(f.txtPrv(0).enabled()) << "Italy without a municipality";
     EXPECT_FALSE(f.CmbPrv(0).enabled());
@@ -513,6 +516,7 @@ TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
     f.txt(3).setText(QStringLiteral("ROMA"));
     EXPECT_TRUE(f.txtPrv(0).enabled());
     EXPECT_TRUE(f.CmbPrv(0).enabled());
+    EXPECT_TRUE(etichetta->enabled());
 
     f.txtStato(0).setText(QString());
     f.txt(3).setText(QString());
@@ -521,6 +525,55 @@ TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
     ASSERT_EQ(boxes->shown().size(), 1);
     EXPECT_EQ(boxes->shown().first().request.title.toStdString(), "Attenzione");
     EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "nothing searched";
+}
+
+// The search window, which records what it was asked and chooses nothing.
+struct RicercaRegistrata : commonCombo::FinestraRicerca {
+    QStringList nomi;
+    void Ricerca(const dao::DatabasePtr&, const QString&, const QString&, const QString&, const QString& nome,
+                 const QString&) override {
+        nomi << nome;
+    }
+    dao::RecordsetPtr rsResult() override { return nullptr; }
+    void EndRicerca() override {}
+};
+
+// A block whose search runs also for an empty municipality, each time the
+// box is left: with Italy over every municipality, without a state the
+// message; a block without it leaves an empty box alone.
+TEST_F(Kit, ABlockThatSearchesWithoutANameDoesSoEachTimeItsEmptyMunicipalityIsLeft) {
+    auto ricerca = std::make_shared<RicercaRegistrata>();
+    commonCombo::impostaFinestraRicerca(ricerca);
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(1);
+    f.txtStato(0).setText(QStringLiteral("I"));
+    f.txtPrv(0).setText(QString());
+    f.txt(3).setText(QString());
+    digita(f.txt(3), QString());
+    EXPECT_TRUE(ricerca->nomi.isEmpty()) << "an empty box left alone";
+
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare i dati modificati?"));
+    f.unload();
+    globali().idModuloCorrente = 1;
+    w = std::make_unique<FinestraKit>();
+    w->indirizzi[0].cercaSenzaNome = true;
+    w->indirizzi[0].avvisoStatoVuoto = true;
+    w->OpenForm();
+    uitest::showActive(w.get());
+    FinestraKit& g = *w;
+    g.SSTab1->setTab(1);
+    g.txtStato(0).setText(QStringLiteral("I"));
+    g.txtPrv(0).setText(QString());
+    g.txt(3).setText(QString());
+    digita(g.txt(3), QString());
+    digita(g.txt(3), QString());
+    EXPECT_EQ(ricerca->nomi, QStringList({QString(), QString()})) << "every municipality, each time";
+    g.txtStato(0).setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Occorre compilare prima il campo relativo allo Stato"));
+    digita(g.txt(3), QString());
+    EXPECT_EQ(boxes->shown().size(), 2) << "the closing question and the state's message";
+    EXPECT_EQ(ricerca->nomi.size(), 2) << "nothing searched without a state";
+    commonCombo::impostaFinestraRicerca(nullptr);
 }
 
 TEST_F(Kit, TheINPSOfficeIsOpenOnlyForAChamberInRome) {
