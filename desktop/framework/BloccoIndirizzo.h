@@ -1,7 +1,8 @@
 #pragma once
 // BloccoIndirizzo: an address of a form window (a seat, a residence, a place
 // of birth) declared by naming its controls; the skeleton (FormModulo) wires
-// it when the window loads. Every control but comune may be missing.
+// it when the window loads. Every control but comune may be missing; a
+// block with no state is in Italy.
 //
 // What the skeleton does with it:
 // - state and province are code fields (CampoCodice, TABELLA_STA with Italy
@@ -69,6 +70,11 @@ struct BloccoIndirizzo {
     ui::TextBox* civico = nullptr;
     ui::TextBox* cap = nullptr;
     ui::TextBox* normalizzazione = nullptr;  // the normalisation state (bound only with the library)
+    // A state and a province chosen from data-bound lists in place of the
+    // code boxes (stato, provincia and their combos left out): the code is
+    // the list's bound value; the search reads the province's bound value.
+    ui::DBCombo* listaStato = nullptr;
+    ui::DBCombo* listaProvincia = nullptr;
     ui::CommandButton* cerca = nullptr;
     ui::CommandButton* normalizza = nullptr;
     ui::Label* etichettaProvincia = nullptr;  // with provinciaConComune

@@ -459,6 +459,59 @@ TEST_F(Kit, AnAddressInAGridsDetailFollowsItsStateWhenTheDetailComesOn) {
     provincia(true, "the new row in Italy");
 }
 
+// An address whose state and province are data-bound lists: the same rule
+// on the lists' bound values, the search writing the province's.
+TEST_F(Kit, AnAddressOfDataBoundListsFollowsItsStateAndSearchesByTheBoundValue) {
+    w = std::make_unique<FinestraKit>();
+    FinestraKit& f = *w;
+    QWidget* p1 = f.SSTab1->page(1);
+    auto lista = [p1](std::initializer_list<std::pair<const char*, const char*>> righe) {
+        auto* c = new ui::DBCombo(p1, ui::vbComboDropDownList);
+        c->setListField(QStringLiteral("DESCRIZIONE"));
+        c->setBoundColumn(QStringLiteral("CODICE"));
+        ui::DataRows r;
+        r.fields = {QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE")};
+        for (const auto& [codice, descrizione] : righe)
+            r.rows.append({vb::Variant(QString::fromLatin1(codice)), vb::Variant(QString::fromLatin1(descrizione))});
+        c->setRows(r);
+        p1->layout()->addWidget(c);
+        return c;
+    };
+    ui::DBCombo* stato = lista({{"F", "FRANCIA"}, {"I", "ITALIA"}});
+    ui::DBCombo* provincia = lista({{"MI", "MILANO"}, {"RM", "ROMA"}});
+    auto* comune = f.txt.add(9, new ui::TextBox(p1));
+    auto* cerca = new ui::CommandButton(p1, QStringLiteral("Ce&rca"));
+    p1->layout()->addWidget(comune);
+    p1->layout()->addWidget(cerca);
+    BloccoIndirizzo b;
+    b.listaStato = stato;
+    b.listaProvincia = provincia;
+    b.comune = comune;
+    b.cerca = cerca;
+    b.controlloAlSalvataggio = false;
+    f.indirizzi.push_back(b);
+    f.OpenForm();
+    uitest::showActive(&f);
+    f.SSTab1->setTab(1);
+
+    stato->setBoundText(QStringLiteral("I"));
+    provincia->setBoundText(QStringLiteral("MI"));
+    EXPECT_TRUE(provincia->enabled());
+    EXPECT_TRUE(cerca->enabled());
+    stato->setBoundText(QStringLiteral("F"));
+    EXPECT_FALSE(provincia->enabled());
+    EXPECT_FALSE(cerca->enabled());
+    EXPECT_EQ(provincia->boundText().toStdString(), "") << "a province only in Italy";
+    digita(*comune, QStringLiteral("fiumicin"));
+    EXPECT_EQ(comune->text().toStdString(), "fiumicin") << "nothing searched abroad";
+
+    stato->setBoundText(QStringLiteral("I"));
+    comune->setText(QString());
+    digita(*comune, QStringLiteral("fiumicin"));
+    EXPECT_EQ(comune->text().toStdString(), "FIUMICINO");
+    EXPECT_EQ(provincia->boundText().toStdString(), "RM") << "the province's bound value";
+}
+
 TEST_F(Kit, AWrongPlaceOfABlockWithoutAWarningShowsTheChecksBoxAlone) {
     w = std::make_unique<FinestraKit>();
     w->indirizzi[0].titoloComune.clear();
