@@ -166,6 +166,7 @@ public:
 
     using FormModulo::CopiaSegni;
     using FormModulo::griglie;
+    using FormModulo::infoControl;
     using FormModulo::indirizzi;
     using FormModulo::OpenForm;
 
@@ -263,6 +264,16 @@ TEST_F(Kit, AGridShowsOnlyTheRowsOfItsCondition) {
     w->OpenForm();
     ASSERT_EQ(w->Grid(0).rows(), 2);
     EXPECT_EQ(w->Grid(0).textMatrix(1, 2).toStdString(), "SECONDA");
+}
+
+// A length the window gives its binding beats its column's size (the INPS
+// company code keeps 8 characters in a column of 10).
+TEST_F(Kit, ALengthTheBindingGivesBeatsTheColumns) {
+    w = std::make_unique<FinestraKit>();
+    w->infoControl[0].maxlenght = 8;
+    w->OpenForm();
+    EXPECT_EQ(w->txt(0).maxLength(), 8);
+    EXPECT_EQ(w->txt(3).maxLength(), 40) << "the others from their columns";
 }
 
 TEST_F(Kit, ABoxMarkedSoIsCleanedWhenTheSaveStartsWithoutBeingLeft) {
