@@ -20,8 +20,8 @@
 //   box's background; outside loading the normalisation state is emptied;
 // - provinciaConComune: the province and its combo are enabled only for
 //   Italy with a municipality typed, and a change of the municipality applies
-//   that again (also while loading), to the province's caption
-//   `etichettaProvincia` too;
+//   that again (also while loading); the province's caption
+//   `etichettaProvincia` is enabled with the province;
 // - outside loading, a change of state, province, municipality, hamlet,
 //   street, number or postcode empties the normalisation state box (with the
 //   address library), since the address must be normalised again;

@@ -364,6 +364,7 @@ void FormModulo::regolaItalia(const BloccoIndirizzo& b) {
     for (ui::Control* c : {static_cast<ui::Control*>(b.provincia), static_cast<ui::Control*>(b.comboProvincia),
                            static_cast<ui::Control*>(b.listaProvincia)})
         if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, provincia);
+    if (b.etichettaProvincia) b.etichettaProvincia->setEnabled(provincia);
     if (italia && b.provinciaColoreStato && b.stato && b.provincia) b.provincia->setBackColor(b.stato->backColor());
     if (globali().normalizzatorePresente && b.normalizza) b.normalizza->setEnabled(italia);
 }
@@ -417,10 +418,7 @@ void FormModulo::collegaIndirizzi() {
             dopoGestore(b.listaStato->onChange, regolaStato);
         if (b.provinciaConComune)
             dopoGestore(b.comune->onChange, [this, b] {
-                if (!riquadroDaCompilare(b.riquadro)) return;
-                regolaItalia(b);
-                if (b.etichettaProvincia)
-                    b.etichettaProvincia->setEnabled(italiano(b) && !b.comune->text().trimmed().isEmpty());
+                if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
             });
         if (b.cerca && provinciaDi(b)) {
             dopoGestore(b.cerca->onClick, [this, b] {

@@ -581,6 +581,10 @@ TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
     EXPECT_TRUE(f.txtPrv(0).enabled());
     EXPECT_TRUE(f.CmbPrv(0).enabled());
     EXPECT_TRUE(etichetta->enabled());
+    f.txtStato(0).setText(QStringLiteral("F"));
+    EXPECT_FALSE(etichetta->enabled()) << "abroad, with the province";
+    f.txtStato(0).setText(QStringLiteral("I"));
+    EXPECT_TRUE(etichetta->enabled());
 
     f.txtStato(0).setText(QString());
     f.txt(3).setText(QString());
