@@ -1,7 +1,8 @@
 #pragma once
 // BloccoIndirizzo: an address of a form window (a seat, a residence, a place
 // of birth) declared by naming its controls; the skeleton (FormModulo) wires
-// it when the window loads. Every control but comune may be missing.
+// it when the window loads. Every control but comune may be missing; a
+// block with no state is in Italy.
 //
 // What the skeleton does with it:
 // - state and province are code fields (CampoCodice, TABELLA_STA with Italy
@@ -9,7 +10,9 @@
 //   refused on leaving with "Codice Stato inserito non Corretto!" / "Codice
 //   Provincia inserito non Corretto!" titled `titoloCodici`;
 // - the state rule, on every change of the state box, also while the window
-//   or a row loads and when "A&nnulla" reads the row again: an empty state,
+//   or a row loads and when "A&nnulla" reads the row again, and for a block
+//   in a grid's detail whenever the skeleton enables the detail's controls
+//   together (the grid loaded, a row chosen, "Aggiungi"): an empty state,
 //   or one other than "I", empties the province; in a panel to compile (or a
 //   block of no panel) the province, its combo and "Cerca" are enabled only
 //   for Italy, with the address library "Normalizza" too; with
@@ -17,13 +20,15 @@
 //   box's background; outside loading the normalisation state is emptied;
 // - provinciaConComune: the province and its combo are enabled only for
 //   Italy with a municipality typed, and a change of the municipality applies
-//   that again (also while loading);
+//   that again (also while loading); the province's caption
+//   `etichettaProvincia` is enabled with the province;
 // - outside loading, a change of state, province, municipality, hamlet,
 //   street, number or postcode empties the normalisation state box (with the
 //   address library), since the address must be normalised again;
 // - the municipality search, run by "Cerca" and by leaving the municipality
 //   box with a name typed, changed since the box got the focus (not when the
-//   user is clicking "Cerca" itself): for
+//   user is clicking "Cerca" itself); with cercaSenzaNome also leaving the
+//   box empty, each time, changed or not: for
 //   Italy (or a block with no state box) RicercaComune fills municipality,
 //   province and postcode, or opens the search window when the name is not
 //   unique; another state searches nothing; an empty state shows, with
@@ -65,11 +70,20 @@ struct BloccoIndirizzo {
     ui::TextBox* civico = nullptr;
     ui::TextBox* cap = nullptr;
     ui::TextBox* normalizzazione = nullptr;  // the normalisation state (bound only with the library)
+    // A state and a province chosen from data-bound lists in place of the
+    // code boxes (stato, provincia and their combos left out): the code is
+    // the list's bound value; the search reads the province's bound value.
+    ui::DBCombo* listaStato = nullptr;
+    ui::DBCombo* listaProvincia = nullptr;
     ui::CommandButton* cerca = nullptr;
     ui::CommandButton* normalizza = nullptr;
+    ui::Label* etichettaProvincia = nullptr;  // with provinciaConComune
     bool provinciaColoreStato = false;
     bool provinciaConComune = false;
     bool avvisoStatoVuoto = false;
+    // Leaving an empty municipality box searches as well: with Italy every
+    // municipality (of the province typed), with no state the message.
+    bool cercaSenzaNome = false;
     // False for the address of a grid row's detail (the save leaves it to
     // the row's own check, made when the row is stored) and for a window that
     // checks it among its own checks (FormModulo::controllaIndirizzo).

@@ -36,6 +36,21 @@ bool haValore(ui::Control& c) {
     return false;
 }
 
+// What a control holds, as text, to tell whether it changed.
+QString valoreControllo(ui::Control& c) {
+    const QString tipo = vb::uCase(c.typeName());
+    if (tipo == QLatin1String("TEXTBOX")) return dynamic_cast<ui::TextBox&>(c).text();
+    if (tipo == QLatin1String("DBCOMBO")) return dynamic_cast<ui::DBCombo&>(c).boundText();
+    if (tipo == QLatin1String("COMBOBOX")) {
+        auto& cb = dynamic_cast<ui::ComboBox&>(c);
+        return QString::number(cb.listIndex()) + QLatin1Char('|') + cb.text();
+    }
+    if (tipo == QLatin1String("DTPICKER")) return dynamic_cast<ui::DTPicker&>(c).value().toText();
+    if (tipo == QLatin1String("CHECKBOX")) return QString::number(dynamic_cast<ui::CheckBox&>(c).value());
+    if (tipo == QLatin1String("OPTIONBUTTON")) return dynamic_cast<ui::OptionButton&>(c).value() ? QStringLiteral("1") : QString();
+    return QString();
+}
+
 }  // namespace
 
 void gestori::aCambio(ui::Control* c, const std::function<void()>& f) {
@@ -271,8 +286,10 @@ void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {
                                         p.secondaGriglia);
     if (p.dettaglio) funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
     // An overlaid detail is hidden while closed: its controls stay enabled.
-    if (p.dettaglioSovrapposto && p.dettaglio)
+    if (p.dettaglioSovrapposto && p.dettaglio) {
         commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, true);
+        regolaItaliaDettaglio(p);
+    }
 }
 
 void FormModulo::RicaricaModulo() {
@@ -344,7 +361,7 @@ bool FormModulo::EseguiCancellazioniInSospeso() {
 bool FormModulo::scriviRigheAperte() {
     if (!identita_.righeNellaTransazione) return true;
     for (PannelloGriglia& p : griglie) {
-        if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled() || !p.dettaglio) continue;
+        if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled() || !p.dettaglio || soloPreimpostata(p)) continue;
         if (!commonContenitori::FrameValorizzato(*this, *p.dettaglio, true)) continue;
         if (p.chiavePadre) p.chiavePadre->setText(QString::number(idModulo));
         const long chiave =
@@ -420,10 +437,23 @@ bool FormModulo::SalvaModulo() {
 
 // Rows still open in the grid panels are confirmed (or only checked, when the
 // transaction writes them); a row its check refuses stops the save.
+QStringList FormModulo::valoriDettaglio(const PannelloGriglia& p) const {
+    QStringList valori;
+    for (const InfoControl& b : p.infoControl)
+        if (b.controllo && b.controllo != p.chiavePadre) valori << valoreControllo(*b.controllo);
+    for (const auto& c : p.colonneDettaglio)
+        if (c.controllo) valori << valoreControllo(*c.controllo);
+    return valori;
+}
+
+bool FormModulo::soloPreimpostata(const PannelloGriglia& p) const {
+    return p.modalita == 1 && valoriDettaglio(p) == p.valoriAggiunta;
+}
+
 bool FormModulo::confermaRigheAperte() {
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
-        if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled()) continue;
+        if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled() || soloPreimpostata(p)) continue;
         if (identita_.righeNellaTransazione) {
             if (p.controlloRiga && !p.controlloRiga()) return false;
             continue;
@@ -565,6 +595,8 @@ void FormModulo::AggiungiRiga(int i) {
         const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                                           cmd_Annulla, caricamentoInCorso, p.massimoRighe);
         if (modo != 1) return;
+        // The detail's controls came on together: an address in it follows its state.
+        regolaItaliaDettaglio(p);
         // The row is entered through the detail: its buttons come with the first change.
         p.modalita = 1;
         if (p.apriDettaglio) p.apriDettaglio->setEnabled(false);
@@ -573,6 +605,7 @@ void FormModulo::AggiungiRiga(int i) {
             p.dettaglio->raise();
         }
         if (p.presetAggiungi) p.presetAggiungi();
+        p.valoriAggiunta = valoriDettaglio(p);
     });
 }
 
@@ -678,6 +711,7 @@ void FormModulo::SelezionaRiga(int i) {
             funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
             commonFlexGrid::FG_LeggiRiga(g, g.row(), p.colonneDettaglio);
         }
+        regolaItaliaDettaglio(p);
         p.modalita = 2;
         if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(true);
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);

@@ -65,7 +65,8 @@
 // the address blocks' normalisation and municipality checks,
 // ControlliSalvataggio (the window's own checks; False stops; a refusal is
 // shown with funzioniGUI::avvisoControllo and its tab with mostraScheda),
-// the rows still open in the grid panels are confirmed (before the checks
+// the rows still open in the grid panels are confirmed (a new row that holds
+// only what "Aggiungi" preset is left alone; before the checks
 // with Identita::righePrimaDeiControlli; or, with
 // Identita::righeNellaTransazione, checked now and written first in the
 // transaction); then ONE transaction holds the form row (SalvaGUI), the
@@ -184,7 +185,9 @@ struct PannelloGriglia {
     // After a row was written and the grid read again.
     std::function<void()> dopoOk;
     // After "Aggiungi" started a row, outside the loading flag: preset values
-    // of the new row (a change made here opens the row for editing).
+    // of the new row (a change made here opens the row for editing). A new
+    // row that still holds only what was preset is neither checked nor
+    // written by "&Applica": the user has entered nothing in it.
     std::function<void()> presetAggiungi;
     // The panel is validated (ValidaRiquadroGriglia) after a row's Ok and
     // after a deletion.
@@ -210,6 +213,7 @@ struct PannelloGriglia {
     // Kept by the skeleton.
     long modalita = 0;  // 0 none, 1 new row, 2 row stored
     ui::TextBox* chiavePadre = nullptr;
+    QStringList valoriAggiunta;  // the detail as "Aggiungi" left it
 };
 
 // One code field: a code box paired with a combo listing a code table
@@ -518,6 +522,11 @@ private:
     // The rows still open in the grid panels confirmed (or only checked, when
     // the transaction writes them): false when one was refused.
     bool confermaRigheAperte();
+    // The values of p's detail controls, as the row would be written.
+    QStringList valoriDettaglio(const PannelloGriglia& p) const;
+    // A row still open in p that "&Applica" leaves alone: a new row holding
+    // only what "Aggiungi" preset.
+    bool soloPreimpostata(const PannelloGriglia& p) const;
     void chiudiDettaglio(PannelloGriglia& p);
     void scriviCancellazioni();
     bool scriviRigheAperte();
@@ -535,6 +544,9 @@ private:
     bool riquadroDaCompilare(int riquadro) const;
     // The enabling of the state rule for one block.
     void regolaItalia(const BloccoIndirizzo& b);
+    // The state rule of the blocks inside p's detail, once the detail's
+    // controls were enabled all together.
+    void regolaItaliaDettaglio(const PannelloGriglia& p);
     // The block's municipality search; true when it searched.
     bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();

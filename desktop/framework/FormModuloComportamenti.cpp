@@ -328,6 +328,27 @@ bool bloccoNormalizzabile(const BloccoIndirizzo& b) {
     return b.stato && b.provincia && b.comune && b.frazione && b.via && b.civico && b.cap && b.normalizzazione;
 }
 
+// The state and the province: a code box, or a data-bound list.
+ui::Control* statoDi(const BloccoIndirizzo& b) {
+    return b.stato ? static_cast<ui::Control*>(b.stato) : static_cast<ui::Control*>(b.listaStato);
+}
+ui::Control* provinciaDi(const BloccoIndirizzo& b) {
+    return b.provincia ? static_cast<ui::Control*>(b.provincia) : static_cast<ui::Control*>(b.listaProvincia);
+}
+QString codiceStato(const BloccoIndirizzo& b) {
+    if (b.stato) return b.stato->text();
+    return b.listaStato ? b.listaStato->boundText() : QString();
+}
+// A block with no state is in Italy.
+bool italiano(const BloccoIndirizzo& b) { return !statoDi(b) || codiceStato(b) == QLatin1String("I"); }
+
+void svuotaProvincia(const BloccoIndirizzo& b) {
+    if (b.provincia)
+        b.provincia->setText(QString());
+    else if (b.listaProvincia)
+        b.listaProvincia->setBoundText(QString());
+}
+
 }  // namespace
 
 bool FormModulo::riquadroDaCompilare(int riquadro) const {
@@ -337,13 +358,23 @@ bool FormModulo::riquadroDaCompilare(int riquadro) const {
 }
 
 void FormModulo::regolaItalia(const BloccoIndirizzo& b) {
-    const bool italia = !b.stato || b.stato->text() == QLatin1String("I");
+    const bool italia = italiano(b);
     const bool provincia = italia && (!b.provinciaConComune || !b.comune || !b.comune->text().trimmed().isEmpty());
     if (b.cerca) funzioniGUI::AbilitaDisabilitaControlloGUI(*b.cerca, italia);
-    for (ui::Control* c : {static_cast<ui::Control*>(b.provincia), static_cast<ui::Control*>(b.comboProvincia)})
+    for (ui::Control* c : {static_cast<ui::Control*>(b.provincia), static_cast<ui::Control*>(b.comboProvincia),
+                           static_cast<ui::Control*>(b.listaProvincia)})
         if (c) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, provincia);
+    if (b.etichettaProvincia) b.etichettaProvincia->setEnabled(provincia);
     if (italia && b.provinciaColoreStato && b.stato && b.provincia) b.provincia->setBackColor(b.stato->backColor());
     if (globali().normalizzatorePresente && b.normalizza) b.normalizza->setEnabled(italia);
+}
+
+void FormModulo::regolaItaliaDettaglio(const PannelloGriglia& p) {
+    if (!p.dettaglio) return;
+    for (const BloccoIndirizzo& b : indirizzi) {
+        const ui::Control* c = statoDi(b) ? statoDi(b) : b.comune;
+        if (c && p.dettaglio->isAncestorOf(c->widget()) && riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+    }
 }
 
 void FormModulo::RegolaItalia(const ui::TextBox* stato) {
@@ -352,14 +383,14 @@ void FormModulo::RegolaItalia(const ui::TextBox* stato) {
 }
 
 bool FormModulo::cercaComune(const BloccoIndirizzo& b) {
-    if (!b.comune || !b.provincia) return false;
-    if (b.stato && b.stato->text().isEmpty() && b.avvisoStatoVuoto) {
+    if (!b.comune || !provinciaDi(b)) return false;
+    if (statoDi(b) && codiceStato(b).isEmpty() && b.avvisoStatoVuoto) {
         ui::msgBox(QStringLiteral("Occorre compilare prima il campo relativo allo Stato"), ui::vbInformation,
                    QStringLiteral("Attenzione"));
         return false;
     }
-    if (b.stato && b.stato->text() != QLatin1String("I")) return false;
-    commonCombo::RicercaComune(*b.comune, *b.provincia, b.cap, false);
+    if (!italiano(b)) return false;
+    commonCombo::RicercaComune(*b.comune, *provinciaDi(b), b.cap, !b.provincia);
     return true;
 }
 
@@ -373,39 +404,45 @@ void FormModulo::collegaIndirizzi() {
         };
         for (ui::TextBox* t : {b.provincia, b.comune, b.frazione, b.via, b.civico, b.cap})
             if (t) dopoGestore(t->onChange, daNormalizzare);
-        if (b.stato) {
-            // Also while the window or a row loads: a stored state sets the
-            // block as the user's typing would.
-            dopoGestore(b.stato->onChange, [this, b] {
-                const bool italia = b.stato->text() == QLatin1String("I");
-                if (!italia && b.provincia) b.provincia->setText(QString());
-                if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
-                if (!caricamentoInCorso && globali().normalizzatorePresente && b.normalizzazione)
-                    b.normalizzazione->setText(QString());
-            });
-        }
+        // Also while the window or a row loads: a stored state sets the
+        // block as the user's typing would.
+        auto regolaStato = [this, b] {
+            if (!italiano(b)) svuotaProvincia(b);
+            if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+            if (!caricamentoInCorso && globali().normalizzatorePresente && b.normalizzazione)
+                b.normalizzazione->setText(QString());
+        };
+        if (b.stato)
+            dopoGestore(b.stato->onChange, regolaStato);
+        else if (b.listaStato)
+            dopoGestore(b.listaStato->onChange, regolaStato);
         if (b.provinciaConComune)
             dopoGestore(b.comune->onChange, [this, b] {
                 if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
             });
-        if (b.cerca && b.provincia) {
+        if (b.cerca && provinciaDi(b)) {
             dopoGestore(b.cerca->onClick, [this, b] {
                 comando("cmdCerca_Click", [this, b] {
                     if (cercaComune(b)) ImpostaModificato();
                 });
             });
         }
-        if (b.provincia) {
-            // Leaving the municipality with a name typed searches it, unless
-            // the user is clicking the block's "Cerca", which searches itself.
+        if (provinciaDi(b)) {
+            // Leaving the municipality with a name typed (or empty, for a
+            // block that searches without one) searches it, unless the user
+            // is clicking the block's "Cerca", which searches itself.
             // Passing through the box without changing the name searches
             // nothing, so the postcode the user typed for that place stays.
             auto entrato = std::make_shared<std::optional<QString>>();
             dopoGestore(b.comune->onGotFocus, [b, entrato] { *entrato = b.comune->text(); });
             dopoGestore(b.comune->onLostFocus, [this, b, entrato] {
                 const std::optional<QString> prima = std::exchange(*entrato, std::nullopt);
-                if (caricamentoInCorso || b.comune->text().trimmed().isEmpty()) return;
-                if (prima && *prima == b.comune->text()) return;
+                if (caricamentoInCorso) return;
+                if (b.comune->text().trimmed().isEmpty()) {
+                    if (!b.cercaSenzaNome) return;
+                } else if (prima && *prima == b.comune->text()) {
+                    return;
+                }
                 if (b.cerca && activeControl() == b.cerca && QGuiApplication::mouseButtons() != Qt::NoButton) return;
                 comando("txtComune_LostFocus", [this, b] { cercaComune(b); });
             });
@@ -429,14 +466,14 @@ bool FormModulo::controllaIndirizzi() {
 }
 
 bool FormModulo::controllaIndirizzo(const BloccoIndirizzo& b) {
-    if (!b.comune || !b.provincia) return true;
+    if (!b.comune || !provinciaDi(b)) return true;
     const int i = b.riquadro > 0 ? GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro) : -1;
     const bool daCompilare = b.riquadro <= 0 || (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare);
     if (daCompilare && bloccoNormalizzabile(b))
         commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
                                                                 *b.civico, *b.cap, *b.normalizzazione);
     const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;
-    if (commonControlloInput::VerificaComune(b.stato, *b.provincia, *b.comune, nome)) return true;
+    if (commonControlloInput::VerificaComune(statoDi(b), *provinciaDi(b), *b.comune, nome)) return true;
     // The check has shown its own box; the window's warning only where it has one.
     if (!b.titoloComune.isEmpty())
         funzioniGUI::avvisoControllo(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),

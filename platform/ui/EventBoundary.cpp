@@ -10,6 +10,7 @@
 #include <QMetaEnum>
 
 #include <cstdio>
+#include <optional>
 
 namespace ui {
 
@@ -36,6 +37,22 @@ struct Delivery {
     Delivery() { ++deliveryDepth(); }
     ~Delivery() { --deliveryDepth(); }
 };
+
+// An event the loop delivers of itself, never one that code sends: from the
+// window system, a timer, a queued call, a socket. Also when it comes in a
+// loop that a handler runs (processEvents, a loop of its own).
+bool fromTheLoop(const QEvent* e) {
+    if (e->spontaneous()) return true;
+    switch (e->type()) {
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+    case QEvent::SockAct:
+    case QEvent::SockClose:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The handler of an event that no control of the layer received.
 QString procedureOf(const QObject* receiver, const QEvent* e) {
@@ -64,6 +81,10 @@ void writeLog(const QStringList& lines) {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // No handler runs yet for an event the loop delivers: a handler that
+    // lets the loop run does not get the errors of what it delivers.
+    std::optional<detail::ModalLoopScope> afresh;
+    if (fromTheLoop(event)) afresh.emplace();
     Delivery delivery;
     try {
         return QApplication::notify(receiver, event);

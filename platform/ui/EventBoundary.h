@@ -25,6 +25,10 @@
 //   errors reach it, or the error trap of the code that raised them.
 // - A window shown modally runs its own event loop: its handlers are at a
 //   boundary of their own, so an error there leaves the modal window open.
+// - So does every event the loop delivers of itself (a click, a key, a
+//   timer, a queued call) while a handler lets the loop run
+//   (processEvents, a loop of its own): the handler goes on, its error
+//   stops at its own boundary.
 // - Anything else the loop delivers (a connection to a Qt signal made by the
 //   program, a raw timer) is caught by Application::notify.
 // - Code that runs outside the event loop (the start of the program, a test

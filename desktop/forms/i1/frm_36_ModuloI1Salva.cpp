@@ -389,7 +389,6 @@ void frm_36_ModuloI1::dettaglioCollaboratoreAperto(bool nuovo) {
     Frm(0).setVisible(false);
     Frm(1).setVisible(false);
     cmdCancellaRiquadro(31).setVisible(false);
-    RegolaItalia(&TxtStato(1));
     cmdCerca(5).setEnabled(true);
     SceltaPersone::CaricaListaPersone(*CmbAnagraficaAC, 0);
     if (nuovo) {

@@ -1664,10 +1664,7 @@ void FinestraIntP::segniOperazione() {
                   : operazione == QLatin1String("cancellazione")  ? 8
                                                                   : -1;
     if (i < 0) return;
-    const long colore = Opt(i).backColor();
-    const bool segnato = colore != ui::vbButtonFace && colore != ui::vbWindowBackground;
-    CmbOperazione->setBackColor(segnato ? colore : ui::vbWhite);
-    CmbOperazione->setToolTipText(segnato ? Opt(i).toolTipText() : QString());
+    ComportamentiControlli::copiaSegni(Opt(i), {CmbOperazione});
 }
 
 void FinestraIntP::apreDettaglioAC() {
@@ -1735,13 +1732,7 @@ void FinestraIntP::Opt_KeyDown(int Index, int& KeyCode, int) {
 }
 
 void FinestraIntP::segniPreposto() {
-    ui::TextBox& t = txt(74);
-    const long colore = t.backColor();
-    const bool segnato = colore != ui::vbButtonFace && colore != ui::vbWindowBackground;
-    for (int i : {36, 35}) {
-        Opt(i).setBackColor(segnato ? colore : ui::vbButtonFace);
-        Opt(i).setToolTipText(segnato ? t.toolTipText() : QString());
-    }
+    ComportamentiControlli::copiaSegni(txt(74), {&Opt(36), &Opt(35)});
 }
 
 // ---- The sections' steps both windows share --------------------------------------------------

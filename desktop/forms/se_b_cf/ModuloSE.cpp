@@ -114,28 +114,15 @@ void FormModuloSE::codiceDigitabile(int i, int n) {
     });
 }
 
-void FormModuloSE::statoProvincia(int stato, int provincia, ui::CommandButton* cerca) {
-    ui::DBCombo* s = &cmb(stato);
-    ui::DBCombo* p = &cmb(provincia);
-    // Before the skeleton's reaction: the province is emptied first, also
-    // while the window fills the controls.
-    primaGestore(s->onChange, [s, p, cerca] {
-        const bool italia = s->boundText() == QLatin1String("I");
-        p->setEnabled(italia);
-        p->setBoundText(QString());
-        if (cerca) cerca->setEnabled(italia);
-    });
-}
-
-void FormModuloSE::ricercaComune(int indice, int comune, int provincia, ui::TextBox* cap) {
-    ui::TextBox* c = &txt(comune);
-    ui::DBCombo* p = &cmb(provincia);
-    auto cerca = [c, p, cap] { commonCombo::RicercaComune(*c, *p, cap, true); };
-    cmd_Cerca(indice).onClick = [this, cerca] { comando("cmd_Cerca_Click", cerca); };
-    dopoGestore(c->onLostFocus, [this, c, cerca] {
-        if (caricamentoInCorso || c->text().trimmed().isEmpty()) return;
-        comando("txt_LostFocus", cerca);
-    });
+void FormModuloSE::indirizzo(int cerca, int comune, int provincia, ui::TextBox* cap, int stato) {
+    BloccoIndirizzo b;
+    b.listaStato = stato >= 0 ? &cmb(stato) : nullptr;
+    b.listaProvincia = &cmb(provincia);
+    b.comune = &txt(comune);
+    b.cap = cap;
+    b.cerca = &cmd_Cerca(cerca);
+    b.controlloAlSalvataggio = false;
+    indirizzi.push_back(b);
 }
 
 void FormModuloSE::coppieAtto(QWidget* genitore, int griglia) {

@@ -11,16 +11,18 @@
 //   (codiceDigitabile: n characters typed in a row select the row with that
 //   code, the next character starts a new code); Delete or Space empties a
 //   combo.
-// - A state combo with its province: the province is enabled only while the
-//   state is "I" (Italy) and is emptied at every change of the state, also
+// - Addresses, declared to the skeleton (BloccoIndirizzo, indirizzo): a
+//   state combo with its province, which is enabled with its "Ce&rca" only
+//   while the state is "I" (Italy) and emptied by any other state, also
 //   while loading; the bound list reads the state first, so a stored
-//   province shows again (statoProvincia).
+//   province shows again.
 // - Act pairs: txtFormaAtto / CmbFormaAtto over TABELLA_FAT (looked up from
 //   the first character) and txtCodAtto / CmbCodAtto over TABELLA_ATT (from
 //   the third); a code the table lacks is reported and empties the code and
 //   its description box (txtFormaAttodesc, txtCodAttoDesc).
-// - Municipality searches: "Ce&rca" cmd_Cerca(i), and leaving a non-empty
-//   municipality box, run the search of its address.
+// - Municipality searches: "Ce&rca" cmd_Cerca(i), and leaving a
+//   municipality box whose name was changed, run the search of its address
+//   (for an address in Italy).
 // - Grid panels: acts, rolls and licences; the rolls and licences hold at
 //   most 2 rows ("Non si possono aggiungere ulteriori occorrenze.").
 // - "&Applica": free texts normalised; a pending act checked (notary's seat,
@@ -113,11 +115,11 @@ protected:
     void strisciaSchede(const char* nome, std::initializer_list<const char*> schede, int chiave);
     // Typed codes of n characters choose the row of a data combo.
     void codiceDigitabile(int i, int n);
-    // The state rule of an address; cerca, when given, follows the province.
-    void statoProvincia(int stato, int provincia, ui::CommandButton* cerca = nullptr);
-    // The search of an address: "Ce&rca" cmd_Cerca(indice) and leaving the
-    // municipality box.
-    void ricercaComune(int indice, int comune, int provincia, ui::TextBox* cap = nullptr);
+    // An address: "Ce&rca" cmd_Cerca(cerca), the municipality txt(comune),
+    // the province cmb(provincia), the postcode cap and the state cmb(stato)
+    // (-1: none, an address in Italy). Its place is checked by the window's
+    // own checks (luoghi, controlloAtto).
+    void indirizzo(int cerca, int comune, int provincia, ui::TextBox* cap = nullptr, int stato = -1);
     // The act pairs inside the acts detail, the acts being grid panel `griglia`.
     void coppieAtto(QWidget* genitore, int griglia);
 

@@ -191,8 +191,8 @@ void FormModuloSE::pannelloAtti(const IndiciAtti& i, ui::TextBox* chiave) {
                                         {});
     aggiungiPannello(p, 66, 0, 1, pulsantiAtti, chiave, false);
     controlloAtto = {i.provinciaNotaio, i.comuneNotaio, i.provinciaUfficio, i.comuneUfficio, i.codiceFiscale, 1};
-    ricercaComune(i.cercaNotaio, i.comuneNotaio, i.provinciaNotaio);
-    ricercaComune(i.cercaUfficio, i.comuneUfficio, i.provinciaUfficio);
+    indirizzo(i.cercaNotaio, i.comuneNotaio, i.provinciaNotaio);
+    indirizzo(i.cercaUfficio, i.comuneUfficio, i.provinciaUfficio);
 }
 
 void FormModuloSE::pannelloAlbi(int riquadro, int dataAlbo, ui::TextBox* chiave) {

@@ -78,8 +78,7 @@ void frm_39_ModuloSE_cancellazione::costruisciPannelli() {
 
     // Every data combo takes a typed code of two characters.
     for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) codiceDigitabile(i, 2);
-    statoProvincia(5, 6, &cmd_Cerca(1));
-    ricercaComune(1, 16, 6);
+    indirizzo(1, 16, 6, nullptr, 5);
     comportamenti(txt, {0, 3}, FiltroTasti::cifre);
     comportamenti(txt, {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, FiltroTasti::caratteri);
     // The first line of the successor's name, nearly full, hands on to the second.

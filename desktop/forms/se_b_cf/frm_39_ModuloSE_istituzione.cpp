@@ -126,8 +126,7 @@ void frm_39_ModuloSE_istituzione::costruisciPannelli() {
     // Typed codes, the state, the searches, the key filters.
     for (int i : {8, 9, 11, 13}) codiceDigitabile(i, 2);
     codiceDigitabile(12, 3);
-    statoProvincia(1, 2);
-    ricercaComune(0, 26, 2, &txt(2));
+    indirizzo(0, 26, 2, &txt(2), 1);
     comportamenti(txt, {0, 2, 5, 6, 7, 8, 18, 19, 20, 21, 22}, FiltroTasti::cifre);
     comportamenti(txt, {1, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 23, 26}, FiltroTasti::caratteri);
 

@@ -142,10 +142,8 @@ void frm_39_ModuloSE_modifica::costruisciPannelli() {
 
     for (int i : {8, 9, 11, 13}) codiceDigitabile(i, 2);
     codiceDigitabile(12, 3);
-    statoProvincia(5, 6, &cmd_Cerca(1));
-    statoProvincia(1, 2, &cmd_Cerca(2));
-    ricercaComune(1, 16, 6);
-    ricercaComune(2, 26, 2, &txt(2));
+    indirizzo(1, 16, 6, nullptr, 5);
+    indirizzo(2, 26, 2, &txt(2), 1);
     comportamenti(txt, {0, 2, 6, 8, 20, 21, 22}, FiltroTasti::cifre);
     comportamenti(txt, {1, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 26, 27}, FiltroTasti::caratteri);
     opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });

@@ -177,11 +177,12 @@ void frm_33_ModuloUL::riquadroUbicazione(QWidget* p) {
     txt(2).setMaximumWidth(70);
     txt(4).setMaximumWidth(80);
     txt.add(5, casellaNascosta(r));
-    Pagina(r)
-        .etichette(lbl, nLbl_)
+    Pagina pagina(r);
+    pagina.etichette(lbl, nLbl_)
         .riga(QStringLiteral("Stato"), {&txtStato(1), &cmbStato(1)})
-        .riga(QStringLiteral("Provincia"), {&txtPrv(1), &cmbPrv(1)})
-        .riga(QStringLiteral("Comune"), {&txtComune(1), &cmdCerca(1)})
+        .riga(QStringLiteral("Provincia"), {&txtPrv(1), &cmbPrv(1)});
+    ui::Label* provincia = pagina.ultimaEtichetta();
+    pagina.riga(QStringLiteral("Comune"), {&txtComune(1), &cmdCerca(1)})
         .riga(QStringLiteral("Frazione o località"), {&txt(6)})
         .riga(QStringLiteral("Via, viale, piazza, ecc."), {&txt(3)})
         .riga(QStringLiteral("N. civico"), {&txt(4), &txt(5)})
@@ -218,7 +219,9 @@ void frm_33_ModuloUL::riquadroUbicazione(QWidget* p) {
     b.cerca = &cmdCerca(1);
     b.normalizza = &cmdNormalizza(1);
     b.provinciaConComune = true;
+    b.etichettaProvincia = provincia;
     b.avvisoStatoVuoto = true;
+    b.cercaSenzaNome = true;
     indirizzi.push_back(b);
 }
 
@@ -342,13 +345,14 @@ void frm_33_ModuloUL::riquadroIndirizzo(QWidget* p) {
         h->addStretch(1);
         return w;
     };
-    Pagina(f)
-        .etichette(lbl, nLbl_)
+    Pagina pagina(f);
+    pagina.etichette(lbl, nLbl_)
         .riga(apre ? QStringLiteral("Data apertura localizzazione") : QStringLiteral("Dal"), {&Dtp(apre ? 3 : 4)},
               impaginazione::Allarga::nessuno)
         .riga(QStringLiteral("Stato"), {&txtStato(0), &cmbStato(0)})
-        .riga(QStringLiteral("Provincia"), {&txtPrv(2), &cmbPrv(2)})
-        .riga(QStringLiteral("Comune"), {&txtComune(0), &cmdCerca(0)})
+        .riga(QStringLiteral("Provincia"), {&txtPrv(2), &cmbPrv(2)});
+    ui::Label* provincia = pagina.ultimaEtichetta();
+    pagina.riga(QStringLiteral("Comune"), {&txtComune(0), &cmdCerca(0)})
         .riga(QStringLiteral("Frazione o Località"), {&txt(11)})
         .riga(QStringLiteral("Via, viale, piazza, ecc."), {&txt(13)})
         .riga(QStringLiteral("N. civico"), {&txt(14), &txt(15)})
@@ -399,7 +403,9 @@ void frm_33_ModuloUL::riquadroIndirizzo(QWidget* p) {
     b.cerca = &cmdCerca(0);
     b.normalizza = &cmdNormalizza(0);
     b.provinciaConComune = true;
+    b.etichettaProvincia = provincia;
     b.avvisoStatoVuoto = true;
+    b.cercaSenzaNome = true;
     indirizzi.push_back(b);
 }
 

@@ -166,6 +166,7 @@ public:
 
     using FormModulo::CopiaSegni;
     using FormModulo::griglie;
+    using FormModulo::infoControl;
     using FormModulo::indirizzi;
     using FormModulo::OpenForm;
 
@@ -263,6 +264,16 @@ TEST_F(Kit, AGridShowsOnlyTheRowsOfItsCondition) {
     w->OpenForm();
     ASSERT_EQ(w->Grid(0).rows(), 2);
     EXPECT_EQ(w->Grid(0).textMatrix(1, 2).toStdString(), "SECONDA");
+}
+
+// A length the window gives its binding beats its column's size (the INPS
+// company code keeps 8 characters in a column of 10).
+TEST_F(Kit, ALengthTheBindingGivesBeatsTheColumns) {
+    w = std::make_unique<FinestraKit>();
+    w->infoControl[0].maxlenght = 8;
+    w->OpenForm();
+    EXPECT_EQ(w->txt(0).maxLength(), 8);
+    EXPECT_EQ(w->txt(3).maxLength(), 40) << "the others from their columns";
 }
 
 TEST_F(Kit, ABoxMarkedSoIsCleanedWhenTheSaveStartsWithoutBeingLeft) {
@@ -409,6 +420,109 @@ TEST_F(Kit, TheStoredStateSetsTheAddressBlockAtLoadAndAfterCancel) {
     globali().normalizzatorePresente = false;
 }
 
+// An address in a grid's detail: the detail's controls come on together
+// (the grid loaded under an overlaid detail, "Aggiungi", a row chosen), and
+// the block's province still follows its state.
+TEST_F(Kit, AnAddressInAGridsDetailFollowsItsStateWhenTheDetailComesOn) {
+    esegui(QStringLiteral("ALTER TABLE FIGLIO_PROVA ADD COLUMN Stato TEXT(3)"));
+    esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Stato = 'F' WHERE IDFiglio = 1"));
+    esegui(QStringLiteral("UPDATE FIGLIO_PROVA SET Stato = 'I' WHERE IDFiglio = 2"));
+    w = std::make_unique<FinestraKit>();
+    FinestraKit& f = *w;
+    auto* gd = static_cast<QGridLayout*>(f.dettaglio->layout());
+    gd->addWidget(f.txtStato.add(1, new ui::TextBox(f.dettaglio)), 2, 0);
+    gd->addWidget(f.cmbStato.add(1, new ui::ComboBox(f.dettaglio, ui::vbComboDropDownList)), 2, 1);
+    gd->addWidget(f.txtPrv.add(1, new ui::TextBox(f.dettaglio)), 3, 0);
+    gd->addWidget(f.CmbPrv.add(1, new ui::ComboBox(f.dettaglio, ui::vbComboDropDownList)), 3, 1);
+    gd->addWidget(f.txt.add(8, new ui::TextBox(f.dettaglio)), 4, 0);
+    BloccoIndirizzo nascita;
+    nascita.riquadro = 3;
+    nascita.titoloCodici = QStringLiteral("Riq. 3 / ATTI");
+    nascita.stato = &f.txtStato(1);
+    nascita.comboStato = &f.cmbStato(1);
+    nascita.provincia = &f.txtPrv(1);
+    nascita.comboProvincia = &f.CmbPrv(1);
+    nascita.comune = &f.txt(8);
+    nascita.controlloAlSalvataggio = false;
+    f.indirizzi.push_back(nascita);
+    PannelloGriglia& p = f.griglie[0];
+    p.colonne = QStringLiteral("Descrizione, Numero, Stato");
+    p.intestazioni << QStringLiteral("Stato");
+    p.colonneDettaglio << commonFlexGrid::ColonnaGriglia{3, &f.txtStato(1)};
+    f.OpenForm();
+    uitest::showActive(&f);
+    f.SSTab1->setTab(2);
+    auto provincia = [&f](bool aperta, const char* quando) {
+        EXPECT_EQ(f.txtPrv(1).enabled(), aperta) << quando;
+        EXPECT_EQ(f.CmbPrv(1).enabled(), aperta) << quando;
+    };
+    provincia(false, "the detail of a loaded grid, no state");
+    f.Grid(0).setRow(2);
+    f.SelezionaRiga(0);
+    provincia(true, "a row in Italy");
+    f.Grid(0).setRow(1);
+    f.SelezionaRiga(0);
+    provincia(false, "a foreign row");
+    f.Cmd(3).setValue(true);
+    f.Cmd(0).setValue(true);
+    provincia(false, "a new row, no state yet");
+    f.txtStato(1).setText(QStringLiteral("I"));
+    provincia(true, "the new row in Italy");
+}
+
+// An address whose state and province are data-bound lists: the same rule
+// on the lists' bound values, the search writing the province's.
+TEST_F(Kit, AnAddressOfDataBoundListsFollowsItsStateAndSearchesByTheBoundValue) {
+    w = std::make_unique<FinestraKit>();
+    FinestraKit& f = *w;
+    QWidget* p1 = f.SSTab1->page(1);
+    auto lista = [p1](std::initializer_list<std::pair<const char*, const char*>> righe) {
+        auto* c = new ui::DBCombo(p1, ui::vbComboDropDownList);
+        c->setListField(QStringLiteral("DESCRIZIONE"));
+        c->setBoundColumn(QStringLiteral("CODICE"));
+        ui::DataRows r;
+        r.fields = {QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE")};
+        for (const auto& [codice, descrizione] : righe)
+            r.rows.append({vb::Variant(QString::fromLatin1(codice)), vb::Variant(QString::fromLatin1(descrizione))});
+        c->setRows(r);
+        p1->layout()->addWidget(c);
+        return c;
+    };
+    ui::DBCombo* stato = lista({{"F", "FRANCIA"}, {"I", "ITALIA"}});
+    ui::DBCombo* provincia = lista({{"MI", "MILANO"}, {"RM", "ROMA"}});
+    auto* comune = f.txt.add(9, new ui::TextBox(p1));
+    auto* cerca = new ui::CommandButton(p1, QStringLiteral("Ce&rca"));
+    p1->layout()->addWidget(comune);
+    p1->layout()->addWidget(cerca);
+    BloccoIndirizzo b;
+    b.listaStato = stato;
+    b.listaProvincia = provincia;
+    b.comune = comune;
+    b.cerca = cerca;
+    b.controlloAlSalvataggio = false;
+    f.indirizzi.push_back(b);
+    f.OpenForm();
+    uitest::showActive(&f);
+    f.SSTab1->setTab(1);
+
+    stato->setBoundText(QStringLiteral("I"));
+    provincia->setBoundText(QStringLiteral("MI"));
+    EXPECT_TRUE(provincia->enabled());
+    EXPECT_TRUE(cerca->enabled());
+    stato->setBoundText(QStringLiteral("F"));
+    EXPECT_FALSE(provincia->enabled());
+    EXPECT_FALSE(cerca->enabled());
+    EXPECT_EQ(provincia->boundText().toStdString(), "") << "a province only in Italy";
+    digita(*comune, QStringLiteral("fiumicin"));
+    EXPECT_EQ(comune->text().toStdString(), "fiumicin") << "nothing searched abroad";
+
+    stato->setBoundText(QStringLiteral("I"));
+    comune->setText(QString());
+    digita(*comune, QStringLiteral("fiumicin"));
+    EXPECT_EQ(comune->text().toStdString(), "FIUMICINO");
+    EXPECT_EQ(provincia->boundText().toStdString(), "RM") << "the province's bound value";
+}
+
 TEST_F(Kit, AWrongPlaceOfABlockWithoutAWarningShowsTheChecksBoxAlone) {
     w = std::make_unique<FinestraKit>();
     w->indirizzi[0].titoloComune.clear();
@@ -449,13 +563,16 @@ TEST_F(Kit, LeavingAMunicipalityWithANameTypedSearchesIt) {
 // for the state first.
 TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
     w = std::make_unique<FinestraKit>();
+    ui::Label* etichetta = w->lbl.add(1, new ui::Label(w->SSTab1->page(1), QStringLiteral("Provincia")));
     w->indirizzi[0].provinciaConComune = true;
     w->indirizzi[0].avvisoStatoVuoto = true;
+    w->indirizzi[0].etichettaProvincia = etichetta;
     w->OpenForm();
     uitest::showActive(w.get());
     FinestraKit& f = *w;
     f.SSTab1->setTab(1);
     f.txt(3).setText(QString());
+    EXPECT_FALSE(etichetta->enabled()) << "the caption follows the municipality";
     f.txtStato(0).setText(QStringLiteral("I"));
     EXPECT_FALSE(f.txtPrv(0).enabled()) << "Italy without a municipality";
     EXPECT_FALSE(f.CmbPrv(0).enabled());
@@ -463,6 +580,11 @@ TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
     f.txt(3).setText(QStringLiteral("ROMA"));
     EXPECT_TRUE(f.txtPrv(0).enabled());
     EXPECT_TRUE(f.CmbPrv(0).enabled());
+    EXPECT_TRUE(etichetta->enabled());
+    f.txtStato(0).setText(QStringLiteral("F"));
+    EXPECT_FALSE(etichetta->enabled()) << "abroad, with the province";
+    f.txtStato(0).setText(QStringLiteral("I"));
+    EXPECT_TRUE(etichetta->enabled());
 
     f.txtStato(0).setText(QString());
     f.txt(3).setText(QString());
@@ -471,6 +593,55 @@ TEST_F(Kit, TheProvinceWaitsForAMunicipalityAndTheSearchForAState) {
     ASSERT_EQ(boxes->shown().size(), 1);
     EXPECT_EQ(boxes->shown().first().request.title.toStdString(), "Attenzione");
     EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "nothing searched";
+}
+
+// The search window, which records what it was asked and chooses nothing.
+struct RicercaRegistrata : commonCombo::FinestraRicerca {
+    QStringList nomi;
+    void Ricerca(const dao::DatabasePtr&, const QString&, const QString&, const QString&, const QString& nome,
+                 const QString&) override {
+        nomi << nome;
+    }
+    dao::RecordsetPtr rsResult() override { return nullptr; }
+    void EndRicerca() override {}
+};
+
+// A block whose search runs also for an empty municipality, each time the
+// box is left: with Italy over every municipality, without a state the
+// message; a block without it leaves an empty box alone.
+TEST_F(Kit, ABlockThatSearchesWithoutANameDoesSoEachTimeItsEmptyMunicipalityIsLeft) {
+    auto ricerca = std::make_shared<RicercaRegistrata>();
+    commonCombo::impostaFinestraRicerca(ricerca);
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(1);
+    f.txtStato(0).setText(QStringLiteral("I"));
+    f.txtPrv(0).setText(QString());
+    f.txt(3).setText(QString());
+    digita(f.txt(3), QString());
+    EXPECT_TRUE(ricerca->nomi.isEmpty()) << "an empty box left alone";
+
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi salvare i dati modificati?"));
+    f.unload();
+    globali().idModuloCorrente = 1;
+    w = std::make_unique<FinestraKit>();
+    w->indirizzi[0].cercaSenzaNome = true;
+    w->indirizzi[0].avvisoStatoVuoto = true;
+    w->OpenForm();
+    uitest::showActive(w.get());
+    FinestraKit& g = *w;
+    g.SSTab1->setTab(1);
+    g.txtStato(0).setText(QStringLiteral("I"));
+    g.txtPrv(0).setText(QString());
+    g.txt(3).setText(QString());
+    digita(g.txt(3), QString());
+    digita(g.txt(3), QString());
+    EXPECT_EQ(ricerca->nomi, QStringList({QString(), QString()})) << "every municipality, each time";
+    g.txtStato(0).setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Occorre compilare prima il campo relativo allo Stato"));
+    digita(g.txt(3), QString());
+    EXPECT_EQ(boxes->shown().size(), 2) << "the closing question and the state's message";
+    EXPECT_EQ(ricerca->nomi.size(), 2) << "nothing searched without a state";
+    commonCombo::impostaFinestraRicerca(nullptr);
 }
 
 TEST_F(Kit, TheINPSOfficeIsOpenOnlyForAChamberInRome) {
@@ -600,6 +771,27 @@ TEST_F(Kit, ARowRefusedDuringTheSaveStopsIt) {
     EXPECT_TRUE(f.Cmd(2).enabled());
     EXPECT_TRUE(f.datiModificati);
     EXPECT_EQ(boxes->shown().size(), 1) << "the binding's box, and nothing reported as done";
+}
+
+// "Aggiungi" presets a value, which opens the row; "&Applica" then finds
+// nothing the user entered in it: the row is neither checked nor written.
+TEST_F(Kit, ARowHoldingOnlyItsPresetIsNotWrittenByTheSave) {
+    FinestraKit& f = apri();
+    f.SSTab1->setTab(2);
+    f.Cmd(0).setValue(true);
+    ASSERT_TRUE(f.Cmd(2).enabled()) << "the preset opened the row";
+    f.txt(0).setText(QStringLiteral("BIANCHI SPA"));
+    const int controlli = f.controlliRiga;
+    EXPECT_TRUE(f.SalvaModulo());
+    EXPECT_EQ(f.controlliRiga, controlli) << "not checked";
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 2) << "not written";
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "BIANCHI SPA");
+
+    f.Cmd(0).setValue(true);
+    f.txt(7).setText(QStringLiteral("TERZA"));
+    EXPECT_TRUE(f.SalvaModulo());
+    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA"), QStringLiteral("Descrizione = 'TERZA' AND Numero = 9")), 1)
+        << "a row the user filled is written";
 }
 
 TEST_F(Kit, AGridDeletionRunsAtOnceInTheOlderVariant) {

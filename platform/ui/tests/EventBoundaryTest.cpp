@@ -5,6 +5,8 @@
 #include "tests/support/ErrorOf.h"
 #include "tests/support/UiTest.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -138,6 +140,64 @@ TEST_F(Confine, AnErrorOfAHandlerRaisedByCodeReachesTheCodeThatRaisedIt) {
     ASSERT_EQ(boxes->shown().size(), 1);
     EXPECT_EQ(boxes->shown().first().request.title.toStdString(), "cmdConta_Click");
 }
+
+// A handler that lets the loop run (processEvents, a loop of its own) gets
+// none of the errors of the events delivered meanwhile: each stops at its
+// own boundary, and the handler goes on.
+struct CicloAnnidato {
+    const char* nome;
+    std::function<void(QTimer&)> attendi;
+};
+
+void PrintTo(const CicloAnnidato& c, std::ostream* os) { *os << c.nome; }
+
+class ConfineCicli : public Confine, public ::testing::WithParamInterface<CicloAnnidato> {};
+
+TEST_P(ConfineCicli, AnErrorOfAnEventDeliveredWhileAHandlerWaitsStopsAtItsOwnBoundary) {
+    bool finito = false;
+    w.cmdConta->onClick = [this, &finito] {
+        w.tmrAggiorna->start(0);
+        GetParam().attendi(*w.tmrAggiorna);
+        finito = true;
+    };
+    boxes->answer(vbOK, QString::fromUtf8(kGuasto));
+    click(w.cmdConta);
+    EXPECT_TRUE(finito) << "the waiting handler went on";
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().first().request.title.toStdString(), "tmrAggiorna_Timer");
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("] - tmrAggiorna_Timer"))) << log[0].toStdString();
+    // The loop still delivers: a timer and a click after it.
+    w.cmdConta->onClick = [this] { ++w.conteggio; };
+    boxes->answer(vbOK, QString::fromUtf8(kGuasto));
+    w.tmrAggiorna->start(0);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes->shown().size(), 2, 2000);
+    vivo();
+}
+
+const CicloAnnidato kCicli[] = {
+    {"ProcessEvents",
+     [](QTimer& t) {
+         QElapsedTimer tempo;
+         tempo.start();
+         while (t.isActive() && tempo.elapsed() < 2000) QCoreApplication::processEvents();
+         QCoreApplication::processEvents();
+     }},
+    {"LoopOfItsOwn",
+     [](QTimer& t) {
+         QEventLoop ciclo;
+         QTimer guarda;
+         QObject::connect(&guarda, &QTimer::timeout, &ciclo, [&] {
+             if (!t.isActive()) ciclo.quit();
+         });
+         guarda.start(1);
+         QTimer::singleShot(2000, &ciclo, &QEventLoop::quit);
+         ciclo.exec();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Confine, ConfineCicli, ::testing::ValuesIn(kCicli),
+                         [](const ::testing::TestParamInfo<CicloAnnidato>& i) { return std::string(i.param.nome); });
 
 TEST_F(Confine, AnErrorWhileClosingKeepsTheWindowOpen) {
     w.onQueryUnload = [](bool&, int) { throw vb::Errore(3420, QString::fromUtf8(kGuasto)); };
