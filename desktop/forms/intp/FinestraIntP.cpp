@@ -1478,55 +1478,6 @@ bool FinestraIntP::controlloArtigianoAperto() {
     return false;
 }
 
-namespace {
-
-// True when a control inside the container (inner frames searched too) shows
-// a value of its own, the controls in ignorati left out; only visible
-// controls count.
-bool valorizzatoOltre(ui::Form& form, const ui::Control& contenitore, const QList<const ui::Control*>& ignorati) {
-    for (ui::Control* c : form.controls()) {
-        if (c->container() != &contenitore || ignorati.contains(c)) continue;
-        if (auto* cornice = dynamic_cast<ui::Frame*>(c)) {
-            if (valorizzatoOltre(form, *cornice, ignorati)) return true;
-            continue;
-        }
-        if (!c->visible()) continue;
-        bool valore = false;
-        if (auto* k = dynamic_cast<ui::CheckBox*>(c))
-            valore = k->value() != ui::vbUnchecked;
-        else if (auto* o = dynamic_cast<ui::OptionButton*>(c))
-            valore = o->value();
-        else if (dynamic_cast<ui::TextBox*>(c) || dynamic_cast<ui::ComboBox*>(c) || dynamic_cast<ui::DBCombo*>(c))
-            valore = !c->defaultValue().toText().isEmpty();
-        if (valore) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void FinestraIntP::lasciaRigheNonCompilate() {
-    auto indiceDi = [this](const PannelloGriglia* p) {
-        for (size_t i = 0; i < griglie.size(); ++i)
-            if (&griglie[i] == p) return static_cast<int>(i);
-        return -1;
-    };
-    if (PannelloGriglia* p = pannelloArtigiani(); p && p->modalita == 1 && p->pulsanti.Salva->enabled()) {
-        // The countries "Aggiungi" preset, with the lists that show them.
-        QList<const ui::Control*> preimpostati;
-        for (ui::TextBox* t : {ruoli.artigiano.cittadinanza, ruoli.artigiano.statoNascita}) {
-            if (t->text() != QLatin1String("I")) continue;
-            preimpostati << t;
-            for (const CampoCodice& c : campiCodice)
-                if (c.codice == t && c.combo) preimpostati << c.combo;
-        }
-        if (!valorizzatoOltre(*this, *p->dettaglio, preimpostati)) AnnullaRiga(indiceDi(p));
-    }
-    if (PannelloGriglia* p = pannelloDi(ruoli.grigliaAC);
-        p && !p->dettaglio->isHidden() && !(p->pulsanti.Salva->enabled() && dettaglioACModificato))
-        AnnullaRiga(indiceDi(p));
-}
-
 bool FinestraIntP::controlloCodiceFiscale1(int scheda) {
     const Persona& p = ruoli.persona;
     bool corretto = true;

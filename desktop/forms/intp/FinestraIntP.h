@@ -311,11 +311,6 @@ protected:
     // 6 (titolo, tab), the family member's (the artisan tab).
     bool controlloTitolareAperto(const QString& titolo, int scheda);
     bool controlloArtigianoAperto();
-    // Rows that "Aggiungi" opened and the user left as they opened are given
-    // up before the save confirms the open rows: a family member holding only
-    // his preset countries, a collaborator's detail not edited (closed as
-    // "Chiudi dettaglio" closes it). The save stores no blank row.
-    void lasciaRigheNonCompilate();
     // The tax code of the subject of panel 1: a person's needs the birth
     // date and agrees with the personal data (whose check gives its own
     // messages), a company's passes the formal check; a refusal brings the

@@ -31,7 +31,6 @@ bool frm_13_ModuloIntP::ControlliSalvataggio() {
     erroreControlli = !provinciaRiquadro(0, "Riq. 1 / DATI ANAGRAFICI") ||
                       !provinciaRiquadro(1, "Riq. 2/ INDIRIZZO DELLA SEDE") || !controlloArtigianoAperto() ||
                       !controlloCodiceFiscale1(-1);
-    if (!erroreControlli) lasciaRigheNonCompilate();
     return !erroreControlli;
 }
 

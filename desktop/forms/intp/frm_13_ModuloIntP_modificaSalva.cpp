@@ -31,7 +31,6 @@ bool frm_13_ModuloIntP_modifica::ControlliSalvataggio() {
     }
     erroreControlli = !controlloTitolareAperto(QStringLiteral("Riq. 6 / CONFERIMENTI"), 3) || !controlloArtigianoAperto() ||
                       !controlliCodiceFiscaleRiquadro1();
-    if (!erroreControlli) lasciaRigheNonCompilate();
     return !erroreControlli;
 }
 

@@ -28,11 +28,7 @@ bool frm_13_ModuloIntP_nomina::ControlliSalvataggio() {
     }
     erroreControlli = !controlloTitolareAperto(QStringLiteral("Riq. 6 / CONFERIMENTI, PRESTAZIONI, QUOTE"), 3) ||
                       !controlloArtigianoAperto() || !controlloCodiceFiscale1(0);
-    if (erroreControlli) return false;
-    // A collaborator's detail open without edits of its own closes: the save
-    // stores only a collaborator being edited.
-    lasciaRigheNonCompilate();
-    return true;
+    return !erroreControlli;
 }
 
 // ---- The sections' steps around the skeleton's row commands -----------------------------
