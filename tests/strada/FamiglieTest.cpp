@@ -289,10 +289,10 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
     digita(w.txt(10), QStringLiteral("BOTTEGA BETA"));
     schermata(QStringLiteral("2-ul"));
     w.SSTab1->setTab(4);
-    w.AggiungiRiga(2);
+    strada::aggiungiRiga(w, 2);
     digita(w.TxtEnte(1), QStringLiteral("CO"));
     digita(w.TxtDenAlbo(1), QStringLiteral("001"));
-    w.SalvaRiga(2);
+    strada::confermaRiga(w, 2);
     premi(*w.cmd_Salva);
     ASSERT_FALSE(w.datiModificati) << "UL saved";
     premi(*w.cmd_Chiudi);
@@ -323,7 +323,7 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
     frm_4_GruppoModelliPratiche* b = banco();
     ASSERT_NE(b, nullptr);
     seleziona(*b, QStringLiteral("B"));
-    spunta(*b, 25);
+    for (int r : {66, 25}) spunta(*b, r);
     {
         auto* s2 = apriModulo<Frm_12_ModuloS2>(*b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
         ASSERT_NE(s2, nullptr) << nodi(*b).toStdString();
@@ -331,12 +331,13 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         // Panel A: the company's chamber and REA number, from the filing.
         EXPECT_EQ(f.txt(63).text(), QStringLiteral("RM"));
         EXPECT_EQ(f.txt(48).text(), QStringLiteral("1234567"));
-        f.AggiungiRiga(0);
+        f.SSTab1(0).setTab(0);
+        strada::aggiungiRiga(f, 0);
         digita(*f.txtFormaAtto, QStringLiteral("A"));
         digita(*f.txtCodAtto, QStringLiteral("A01"));
         digita(f.Dtp(44), QStringLiteral("10/01/2025"));
         digita(f.txt(76), QStringLiteral("4321"));
-        premi(f.Cmd(0));
+        strada::confermaRiga(f, 0);
         f.SSTab1(0).setTab(2);
         digita(f.txtStato(0), QStringLiteral("I"));
         digita(f.txtPrv(1), QStringLiteral("RM"));
@@ -366,11 +367,11 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         digita(s->txt(1), QStringLiteral("00"));
         digita(s->Dtp(0), QStringLiteral("10/01/2025"));
         uitest::clickBox(&s->Opt(0));
-        s->AggiungiRiga(0);
+        strada::aggiungiRiga(*s, 0);
         digita(*s->atti->txtFormaAtto, QStringLiteral("A"));
         digita(*s->atti->txtCodAtto, QStringLiteral("508"));
         digita(s->Dtp(44), QStringLiteral("10/01/2025"));
-        s->SalvaRiga(0);
+        // The deed has no Ok of its own: "&Applica" writes it.
         premi(*s->cmd_Salva);
         EXPECT_FALSE(s->datiModificati) << "INT S saved";
         dialogs->driveModal(QStringLiteral("frm_16_WizPacchetto"), [&](ui::Form& f) {
