@@ -23,6 +23,7 @@
 #include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
@@ -308,6 +309,52 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
     produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
 }
+
+// A local unit as the base form, of each kind the wizard asks: the filing
+// opens in the workbench without a word, UL and its summary of documents
+// list their panels, the kind's window opens from the tree, and "Valida
+// pratica" finds a rule set for every form of the filing.
+struct TipoUL {
+    const char* voce;  // the kind as the request window offers it
+    frm_33_ModuloUL::Tipo tipo;
+};
+class UnitaLocaleDiOgniTipo : public Famiglie, public ::testing::WithParamInterface<TipoUL> {};
+
+TEST_P(UnitaLocaleDiOgniTipo, SiApreSiCompilaESiValida) {
+    strada::Impresa impresa{QStringLiteral("BETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("123456");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("UL"), QString::fromUtf8(GetParam().voce),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    for (const char* modulo : {"UL", "RP"}) {
+        ui::Node* n = nodo(*b, QString::fromLatin1(modulo));
+        ASSERT_NE(n, nullptr) << nodi(*b).toStdString();
+        seleziona(*b, n->key());
+        EXPECT_GT(b->TvRiquadri->nodeCount(), 0) << modulo << " lists its panels";
+    }
+    auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+    ASSERT_NE(ul, nullptr);
+    EXPECT_EQ(ul->tipo(), GetParam().tipo) << "the kind's window";
+    premi(*ul->cmd_Chiudi);
+    boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
+    QString rapporto;
+    // The progress window runs the validation as it comes up.
+    dialogs->driveModal(QStringLiteral("Frm_200_Controlli"), [](ui::Form&) {});
+    dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [&rapporto](ui::Form& w) {
+        auto& r = static_cast<Frm_201_FileLog&>(w);
+        rapporto = r.htmlMostrato();
+        premi(*r.cmdChiudi);
+    });
+    ASSERT_TRUE(b->mnuValidazione->click());
+    EXPECT_FALSE(rapporto.isEmpty()) << "the report was shown";
+    EXPECT_FALSE(rapporto.contains(QStringLiteral("non ha regole di controllo"))) << rapporto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Famiglie, UnitaLocaleDiOgniTipo,
+                         ::testing::Values(TipoUL{"Apertura", frm_33_ModuloUL::iscrizione},
+                                           TipoUL{"Modifica", frm_33_ModuloUL::modifica},
+                                           TipoUL{"Cessazione", frm_33_ModuloUL::cessazione}));
 
 // The change of a company's seat within its town with its list of
 // partners: S2 as the base form, the deed and the new address typed in; an INT S added with "Aggiungi
