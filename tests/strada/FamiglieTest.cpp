@@ -7,6 +7,7 @@
 // database is only read, to check what the windows wrote.
 
 #include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
@@ -592,12 +593,24 @@ TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("ROSSI MARIO TESSUTI")));
 }
 
-// The financial statements of a company: B as the base form, the abridged
-// statement with its date and approval, not in XBRL format; the statement,
-// with its accounts and notes in the same file, attached in the summary of
-// documents.
-TEST_F(Famiglie, IlBilancioDepositato) {
-    famiglia = QStringLiteral("b");
+// The financial statements of a company: B as the base form, the kind of
+// statement with its date and approval and the XBRL indication; the
+// statement, with its accounts and notes in the same PDF, attached in the
+// summary of documents, which takes the deed from the kind ticked. A
+// correct deposit reaches its output; a PDF where the XBRL format is
+// declared is refused by the validation, which says why.
+struct DepositoB {
+    const char* nome;
+    int tipo;          // the statement kind's option in B
+    const char* atto;  // its deed code
+    const char* xbrl;  // the XBRL indication typed
+    const char* rifiuto;  // the finding of the validation; nullptr: produced
+};
+class Bilancio : public Famiglie, public ::testing::WithParamInterface<DepositoB> {};
+
+TEST_P(Bilancio, DepositatoDallaProceduraGuidata) {
+    const DepositoB& caso = GetParam();
+    famiglia = QStringLiteral("b-") + QString::fromLatin1(caso.nome);
     strada::Impresa impresa{QStringLiteral("GAMMA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
     impresa.numeroREA = QStringLiteral("654321");
     strada::nuovaPratica(*dialogs, 1, 3, QStringLiteral("B"), QString(),
@@ -609,10 +622,12 @@ TEST_F(Famiglie, IlBilancioDepositato) {
     auto* fb = apriModulo<frm_10_ModuloB>(*b, QStringLiteral("B"), QStringLiteral("frm_10_ModuloB"));
     ASSERT_NE(fb, nullptr) << nodi(*b).toStdString();
     fb->SSTab1->setTab(0);
-    uitest::clickBox(&fb->Opt(1));
+    uitest::clickBox(&fb->Opt(caso.tipo));
     digita(fb->Dtp(0), QStringLiteral("31/12/2024"));
     digita(fb->Dtp(1), QStringLiteral("30/04/2025"));
-    digita(*fb->txtCodXBRL, QStringLiteral("7"));
+    if (std::string_view(caso.xbrl) == "1")
+        boxes->answer(ui::vbOK, QStringLiteral("e' obbligatorio verificare la validita' del file XBRL"));
+    digita(*fb->txtCodXBRL, QString::fromLatin1(caso.xbrl));
     schermata(QStringLiteral("2-b"));
     premi(*fb->cmd_Salva);
     ASSERT_FALSE(fb->datiModificati) << "B saved";
@@ -627,7 +642,47 @@ TEST_F(Famiglie, IlBilancioDepositato) {
             premi(*d.cmd);
         });
     });
-    produci(*b, QStringLiteral("BO"), QStringLiteral("GAMMA SRL"));
+    for (const char* documento : {"B00", "PC", "NI"})
+        EXPECT_EQ(testo(QStringLiteral("SELECT codiceAtto FROM MODULO_RP WHERE tipoDocumento = ? AND IDMODULO_RP = (SELECT "
+                                       "IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O')"),
+                        {QString::fromLatin1(documento), vb::Variant(idPratica)}),
+                  QString::fromLatin1(caso.atto))
+            << documento << " is filed under the deed of the kind ticked";
+    if (!caso.rifiuto) {
+        produci(*b, QStringLiteral("BO"), QStringLiteral("GAMMA SRL"));
+        return;
+    }
+    // "&Avvia": the bodies, then the report of a validation that fails; it
+    // shows the finding and leads no further.
+    seleziona(*b, QStringLiteral("B"));
+    dialogs->driveModal(QStringLiteral("frm_205_EntiSolvenda"),
+                        [](ui::Form& w) { premi(*static_cast<frm_205_EntiSolvenda&>(w).OKButton); });
+    boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
+    QString rapporto;
+    dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [&rapporto](ui::Form& w) {
+        auto& r = static_cast<Frm_201_FileLog&>(w);
+        rapporto = r.htmlMostrato();
+        EXPECT_FALSE(r.cmdAvanti->isVisible()) << "no way on to the output";
+        premi(*r.cmdChiudi);
+    });
+    boxes->answer(ui::vbOK, QStringLiteral("Validazione non superata!"));
+    premi(*b->cmdScaricoPratica);
+    EXPECT_TRUE(rapporto.contains(QString::fromUtf8(caso.rifiuto))) << rapporto.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/") +
+                                   codice + QStringLiteral(".U3T")))
+        << "nothing produced";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Famiglie, Bilancio,
+    ::testing::Values(DepositoB{"abbreviato", 1, "712", "7", nullptr}, DepositoB{"ordinario", 0, "711", "2", nullptr},
+                      DepositoB{"consolidato", 2, "713", "2", nullptr},
+                      DepositoB{"xbrl-senza-file-xbrl", 1, "712", "1",
+                                "Il deposito in formato XBRL richiede un documento allegato con estensione XBRL."}),
+    [](const ::testing::TestParamInfo<DepositoB>& i) {
+        std::string n = i.param.nome;
+        std::replace(n.begin(), n.end(), '-', '_');
+        return n;
+    });
 
 }  // namespace
