@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,10 @@ protected:
                          {vb::Variant(idPratica)})
                       .toLong(),
                   pagine);
+        // And in the panel view the cover sheet carries.
+        EXPECT_TRUE(distinta.contains(QRegularExpression(QStringLiteral("DISTINTA ZELVO\\s+Pagina iniziale: 1\\s+Pagina finale: ") +
+                                                         QString::number(pagine) + QStringLiteral("\\s"))))
+            << distinta.toStdString();
         EXPECT_TRUE(distinta.contains(QStringLiteral("Codice pratica: ") + codice)) << distinta.toStdString();
         EXPECT_TRUE(distinta.contains(impresa)) << distinta.toStdString();
     }
