@@ -4,6 +4,7 @@
 
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/framework/FormModulo.h"
+#include "desktop/framework/RicercheCodici.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
@@ -16,13 +17,37 @@
 #include "desktop/validation/Frm_201_FileLog.h"
 #include "tests/support/UiTest.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 namespace strada {
 
+namespace {
+
+// The window the user works in brought forward, as a click on it does.
+void attiva(QWidget* finestra) {
+    if (QApplication::activeWindow() == finestra) return;
+    finestra->raise();
+    finestra->activateWindow();
+    QApplication::setActiveWindow(finestra);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
 void digita(ui::TextBox& casella, const QString& testo) {
+    ASSERT_TRUE(casella.isVisible() && casella.isEnabled())
+        << casella.displayName().toStdString() << " cannot be typed in: " << (casella.isVisible() ? "disabled" : "not visible");
+    attiva(casella.window());
     uitest::focus(casella.editor());
+    // Leaving the box before may have shown a window (a search, a notice):
+    // once it is gone the user is back in this one.
+    if (QApplication::focusWidget() != casella.editor()) {
+        attiva(casella.window());
+        uitest::focus(casella.editor());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), casella.editor()) << casella.displayName().toStdString() << " takes the focus";
     // What the box holds is selected first, so the typing replaces it.
     if (!casella.text().isEmpty()) {
         if (qobject_cast<QLineEdit*>(casella.editor())) {
@@ -40,11 +65,13 @@ void premi(ui::CommandButton& pulsante) {
     ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled())
         << pulsante.caption().toStdString() << " (" << pulsante.name().toStdString() << ") cannot be pressed: "
         << (pulsante.isVisible() ? "disabled" : "not visible");
+    attiva(pulsante.window());
     QTest::mouseClick(&pulsante, Qt::LeftButton);
 }
 
 void scegli(ui::ComboBox& lista, const QString& inizio) {
-    ASSERT_TRUE(lista.isVisible() && lista.isEnabled() && !lista.locked()) << lista.name().toStdString() << " cannot be used";
+    ASSERT_TRUE(lista.isVisible() && lista.isEnabled() && !lista.locked()) << lista.displayName().toStdString() << " cannot be used";
+    attiva(lista.window());
     for (int i = 0; i < lista.listCount(); ++i)
         if (lista.list(i).startsWith(inizio)) {
             // As the open list does when an item is clicked.
@@ -82,6 +109,23 @@ void confermaRiga(FormModulo& finestra, int pannello) {
     const int righe = p->griglia->rows();
     premi(*p->pulsanti.Salva);
     EXPECT_GE(p->griglia->rows(), righe) << "the row is in the grid";
+}
+
+void scegliComune(ui::ScriptedDialogService& dialogs, const QString& voce) {
+    dialogs.driveModal(QStringLiteral("frm_100_Ricerca"), [voce](ui::Form& w) {
+        auto& r = static_cast<frm_100_Ricerca&>(w);
+        QStringList voci;
+        for (int i = 0; i < r.lstSelezione->listCount(); ++i) {
+            voci << r.lstSelezione->list(i);
+            if (r.lstSelezione->list(i) == voce) {
+                r.lstSelezione->setListIndex(i);
+                premi(*r.cmdSeleziona);
+                return;
+            }
+        }
+        ADD_FAILURE() << voce.toStdString() << " is not offered: " << voci.join(QStringLiteral(" | ")).toStdString();
+        premi(*r.cmdAnnulla);
+    });
 }
 
 void rispondiRichiesta(ui::ScriptedDialogService& dialogs, const QString& voce) {
@@ -142,6 +186,7 @@ void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& pass
             uitest::clickBox(i.chkDI);
         digita(*i.txtCCIAA, impresa.cciaa);
         if (!impresa.numeroREA.isEmpty()) digita(*i.txtNumeroREA, impresa.numeroREA);
+        i.sstElemento->setTab(1);
         digita(*i.txtPrv, QStringLiteral("RM"));
         digita(*i.txtComuneResidenza, impresa.comune);
         digita(*i.txtCAPResidenza, impresa.cap);

@@ -69,6 +69,10 @@ void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempime
 // In step 2: the company added to the registry from "Anagrafica I&mprese"
 // and chosen there.
 void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa);
+// The municipality of that entry ("ROMA|RM") chosen in "(100) Ricerca
+// comune italiano", which the next municipality left with a name that
+// several places begin with opens.
+void scegliComune(ui::ScriptedDialogService& dialogs, const QString& voce);
 // The option of that caption chosen in the request window the next action
 // opens.
 void rispondiRichiesta(ui::ScriptedDialogService& dialogs, const QString& voce);

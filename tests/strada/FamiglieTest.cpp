@@ -198,6 +198,7 @@ protected:
                 scegli(*p.cboSesso, QStringLiteral("M"));
                 digita(*p.dtpDataNascita, nascita);
                 digita(p.txtStato(2), QStringLiteral("I"));
+                p.sstElemento->setTab(1);
                 digita(*p.txtPrv, QStringLiteral("RM"));
                 digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
                 digita(*p.txtCAPResidenza, QStringLiteral("00184"));
@@ -288,10 +289,18 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
     w.SSTab1->setTab(2);
     digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
     digita(w.Dtp(3), QStringLiteral("01/03/2025"));
-    digita(w.txtPrv(2), QStringLiteral("RM"));
-    digita(w.txtComune(0), QStringLiteral("ROMA"));
-    digita(w.txt(12), QStringLiteral("00184"));
+    // The municipality first: its search gives the province and proposes
+    // the town's postcode, which is typed over with a hamlet's; the
+    // municipality box passed through again leaves it.
+    digita(w.txtComune(0), QStringLiteral("FIUMICINO"));
+    uitest::focus(w.txt(12).editor());
+    EXPECT_EQ(w.txtPrv(2).text(), QStringLiteral("RM"));
+    EXPECT_EQ(w.txt(12).text().size(), 5) << "the town's postcode is proposed";
+    EXPECT_NE(w.txt(12).text(), QStringLiteral("00050"));
+    digita(w.txt(12), QStringLiteral("00050"));
+    uitest::focus(w.txtComune(0).editor());
     digita(w.txt(13), QStringLiteral("VIA CAVOUR"));
+    EXPECT_EQ(w.txt(12).text(), QStringLiteral("00050")) << "the typed postcode stays";
     digita(w.txt(14), QStringLiteral("5"));
     digita(w.txt(10), QStringLiteral("BOTTEGA BETA"));
     schermata(QStringLiteral("2-ul"));
@@ -306,12 +315,12 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
     EXPECT_EQ(testo(QStringLiteral("SELECT comune_UL FROM MODULO_UL WHERE IDModuloUL = (SELECT IDModulo FROM MODULI_X_PRATICHE "
                                    "WHERE IDPratica = ? AND codiceModulo = '5')"),
                     {vb::Variant(idPratica)}),
-              QStringLiteral("ROMA"));
+              QStringLiteral("FIUMICINO"));
     // The postcode typed over the one the municipality proposed.
     EXPECT_EQ(testo(QStringLiteral("SELECT cap_UL FROM MODULO_UL WHERE IDModuloUL = (SELECT IDModulo FROM MODULI_X_PRATICHE "
                                    "WHERE IDPratica = ? AND codiceModulo = '5')"),
                     {vb::Variant(idPratica)}),
-              QStringLiteral("00184"));
+              QStringLiteral("00050"));
     produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
 }
@@ -389,7 +398,10 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         digita(*f.txtFormaAtto, QStringLiteral("A"));
         digita(*f.txtCodAtto, QStringLiteral("A01"));
         digita(f.Dtp(44), QStringLiteral("10/01/2025"));
-        digita(f.txt(76), QStringLiteral("4321"));
+        // The number of the deed's register holds 15 characters: what goes
+        // beyond is refused as it is typed, so what the box shows is stored.
+        digita(f.txt(76), QStringLiteral("VERBALE CDA N. 12"));
+        EXPECT_EQ(f.txt(76).text(), QStringLiteral("VERBALE CDA N. "));
         strada::confermaRiga(f, 0);
         f.SSTab1(0).setTab(2);
         digita(f.txtStato(0), QStringLiteral("I"));
@@ -447,6 +459,8 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         premi(*s->cmd_Chiudi);
     }
     EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscale FROM MODULO_INTS_SOCI")), QStringLiteral("RSSMRA80A01H501U"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT nrRepertorio FROM G_ATTI WHERE IDMODULO_S2 IS NOT NULL")).trimmed(),
+              QStringLiteral("VERBALE CDA N."));
     produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA VENETO")));
 }
@@ -463,7 +477,7 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
     frm_4_GruppoModelliPratiche* b = banco();
     ASSERT_NE(b, nullptr);
     seleziona(*b, QStringLiteral("B"));
-    for (int r : {49, 51}) spunta(*b, r);
+    for (int r : {49, 51, 55}) spunta(*b, r);
     {
         auto* s5 = apriModulo<Frm_32_ModuloS5>(*b, QStringLiteral("S5"), QStringLiteral("Frm_32_ModuloS5"));
         ASSERT_NE(s5, nullptr) << nodi(*b).toStdString();
@@ -494,9 +508,10 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
         w.SSTab1->setTab(2);
         digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
         digita(w.Dtp(3), QStringLiteral("01/04/2025"));
-        digita(w.txtPrv(2), QStringLiteral("RM"));
+        strada::scegliComune(*dialogs, QStringLiteral("ROMA|RM"));
         digita(w.txtComune(0), QStringLiteral("ROMA"));
         digita(w.txt(12), QStringLiteral("00185"));
+        EXPECT_EQ(w.txtPrv(2).text(), QStringLiteral("RM")) << "the municipality's search gives the province";
         digita(w.txt(13), QStringLiteral("VIA MERULANA"));
         digita(w.txt(14), QStringLiteral("20"));
         premi(*w.cmd_Salva);
@@ -504,8 +519,8 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
         premi(*w.cmd_Chiudi);
     }
     produci(*b, QStringLiteral("C5O"), QStringLiteral("EPSILON SRL"));
-    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("SPORT E BICI")));
-    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA MERULANA")));
+    for (const char* t : {"SPORT E BICI", "COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI", "VIA MERULANA"})
+        EXPECT_TRUE(datiProdotti.contains(QLatin1String(t))) << t;
 }
 
 // The notice to the REA of the start of an activity: R as the base form,

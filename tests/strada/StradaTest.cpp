@@ -126,6 +126,7 @@ protected:
             scegli(*p.cboSesso, QStringLiteral("M"));
             digita(*p.dtpDataNascita, QStringLiteral("01/01/1980"));
             digita(p.txtStato(2), QStringLiteral("I"));
+            p.sstElemento->setTab(1);
             digita(*p.txtPrv, QStringLiteral("RM"));
             digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
             digita(*p.txtCAPResidenza, QStringLiteral("00184"));
