@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace strada {
@@ -212,6 +213,12 @@ void aggiungiModulo(frm_4_GruppoModelliPratiche& b, ui::ScriptedDialogService& d
             if (d.Lst->list(i).startsWith(voce)) scelta = i;
         }
         ASSERT_GE(scelta, 0) << voce.toStdString() << " is offered: " << voci.join(QStringLiteral(" | ")).toStdString();
+        // The forms this edition no longer files are never offered; the
+        // dialog says where the secondary office went.
+        for (const char* chiuso : {"SE - ", "S6 - ", "TA - ", "CF - "})
+            EXPECT_TRUE(voci.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(chiuso))).isEmpty()) << chiuso;
+        EXPECT_TRUE(d.lblAvvisoSE->isVisible());
+        EXPECT_EQ(d.lblAvvisoSE->caption(), QStringLiteral("ATTENZIONE! L'ex modello SE è stato sostituito dal modello UL"));
         d.Lst->setListIndex(scelta);
         premi(*d.Cmd);
         premi(*d.cmdChiudi);
@@ -305,8 +312,11 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
     auto foto = [&schermata](const char* nome) {
         if (schermata) schermata(QString::fromLatin1(nome));
     };
-    dialogs.driveModal(QStringLiteral("frm_205_EntiSolvenda"), [](ui::Form& w) {
+    dialogs.driveModal(QStringLiteral("frm_205_EntiSolvenda"), [&esito](ui::Form& w) {
         auto& e = static_cast<frm_205_EntiSolvenda&>(w);
+        for (ui::CheckBox* c : {e.chkAE, e.chkINPSagricoli, e.chkINPSartigiani, e.chkINPScommercianti, e.chkINPSdipendenti,
+                                e.chkINAIL, e.chkRI})
+            if (c->value() == ui::vbChecked) esito.enti << c->caption();
         EXPECT_EQ(e.chkRI->value(), ui::vbChecked) << "the register is always notified";
         if (e.chkAE->isEnabled() && e.chkAE->value() != ui::vbChecked) uitest::clickBox(e.chkAE);
         premi(*e.OKButton);

@@ -104,6 +104,7 @@ F* apriModulo(frm_4_GruppoModelliPratiche& b, const QString& modello, const QStr
 
 // What the way showed.
 struct Scarico {
+    QStringList enti;  // the bodies "Comunicazione unica" proposed ticked
     QString rapporto;  // the validation report shown
     // The produced filing's window: its state, whether a document is
     // missing, its notice, and its files ("<name>=<there>").

@@ -462,6 +462,9 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
     EXPECT_EQ(testo(QStringLiteral("SELECT nrRepertorio FROM G_ATTI WHERE IDMODULO_S2 IS NOT NULL")).trimmed(),
               QStringLiteral("VERBALE CDA N."));
     produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
+    // A change that gives no INPS employer number notifies no employers'
+    // scheme: the window proposes the register alone.
+    EXPECT_EQ(prodotta.enti, QStringList{QStringLiteral("Registro Imprese")});
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA VENETO")));
 }
 
