@@ -191,8 +191,12 @@ void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& pass
         digita(*i.txtPrv, QStringLiteral("RM"));
         digita(*i.txtComuneResidenza, impresa.comune);
         digita(*i.txtCAPResidenza, impresa.cap);
+        // Back through the municipality, which stays as it is: the postcode
+        // typed stays too.
         digita(*i.txtIndirizzo, impresa.via);
+        uitest::focus(i.txtComuneResidenza->editor());
         digita(*i.txtCivico, impresa.civico);
+        EXPECT_EQ(i.txtCAPResidenza->text(), impresa.cap) << "the postcode typed stays";
         i.tool(QStringLiteral("cmdSalva")).click();
         ASSERT_GT(i.idCorrente, 0) << "the company is saved";
         premi(*i.cmdSeleziona);

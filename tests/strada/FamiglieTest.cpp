@@ -200,10 +200,14 @@ protected:
                 digita(p.txtStato(2), QStringLiteral("I"));
                 p.sstElemento->setTab(1);
                 digita(*p.txtPrv, QStringLiteral("RM"));
-                digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
-                digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+                // A hamlet's postcode typed over the town's; the municipality
+                // passed through again leaves it.
+                digita(*p.txtComuneResidenza, QStringLiteral("FIUMICINO"));
+                digita(*p.txtCAPResidenza, QStringLiteral("00050"));
                 digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
+                uitest::focus(p.txtComuneResidenza->editor());
                 digita(*p.txtCivico, QStringLiteral("1"));
+                EXPECT_EQ(p.txtCAPResidenza->text(), QStringLiteral("00050"));
                 p.tool(QStringLiteral("cmdSalva")).click();
                 ASSERT_GT(p.idCorrente, 0) << "the person is saved";
                 premi(*p.cmdSeleziona);
@@ -459,6 +463,8 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         premi(*s->cmd_Chiudi);
     }
     EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscale FROM MODULO_INTS_SOCI")), QStringLiteral("RSSMRA80A01H501U"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT CAPResidenza FROM ANAGRAFICA_PERSONE_FISICHE WHERE codiceFiscale = 'RSSMRA80A01H501U'")),
+              QStringLiteral("00050"));
     EXPECT_EQ(testo(QStringLiteral("SELECT nrRepertorio FROM G_ATTI WHERE IDMODULO_S2 IS NOT NULL")).trimmed(),
               QStringLiteral("VERBALE CDA N."));
     produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
@@ -532,6 +538,9 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
 TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     famiglia = QStringLiteral("r");
     strada::Impresa impresa{QStringLiteral("ZETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    // The seat in a hamlet, its postcode typed over the town's.
+    impresa.comune = QStringLiteral("FIUMICINO");
+    impresa.cap = QStringLiteral("00050");
     strada::nuovaPratica(*dialogs, 3, 1, QStringLiteral("R"), QStringLiteral("Inizio Attività"),
                          [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
     frm_4_GruppoModelliPratiche* b = banco();
@@ -554,8 +563,8 @@ TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     // The seat's postcode typed in the registry over the one the
     // municipality proposed reaches R.
     EXPECT_EQ(testo(QStringLiteral("SELECT Cap FROM ANAGRAFICA_IMPRESE WHERE codiceFiscale = '01234567897'")),
-              QStringLiteral("00184"));
-    EXPECT_EQ(testo(QStringLiteral("SELECT cap FROM MODULO_R")), QStringLiteral("00184"));
+              QStringLiteral("00050"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT cap FROM MODULO_R")), QStringLiteral("00050"));
     rappresentante(*b, QStringLiteral("AMU"));
     ASSERT_FALSE(HasFailure());
     produci(*b, QStringLiteral("RPO"), QStringLiteral("ZETA SRL"));
