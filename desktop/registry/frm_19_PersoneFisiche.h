@@ -133,6 +133,10 @@ private:
     void txtComuneResidenza_LostFocus();
     void cmdCerca_Click(int indice);
     void cmdNormalizza_Click(int indice);
+    // The municipality of residence as it stood when its box was entered:
+    // leaving the box without changing it searches nothing, so a postcode
+    // typed stays.
+    QString comuneEntrato_;
     void dtpDataNascita_Validate(bool& cancel);
     void txtCAPResidenza_Validate(bool& cancel);
     // A change of a box: the normalisation state goes for the address

@@ -12,6 +12,8 @@
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "platform/vb/Funzioni.h"
 
+#include <utility>
+
 namespace {
 
 const QString kItaliaPersona = QStringLiteral("I");
@@ -61,6 +63,7 @@ void frm_19_PersoneFisiche::collegaEventi() {
             if (!caricamentoInCorso) soloNumeri(*t);
         };
     txtComuneNascita->onLostFocus = [this] { txtComuneNascita_LostFocus(); };
+    txtComuneResidenza->onGotFocus = [this] { comuneEntrato_ = txtComuneResidenza->text(); };
     txtComuneResidenza->onLostFocus = [this] { txtComuneResidenza_LostFocus(); };
     txtPrv->onLostFocus = [this] { txtPrv_LostFocus(); };
     txtCAPResidenza->onValidate = [this](bool& cancel) { txtCAPResidenza_Validate(cancel); };
@@ -192,7 +195,8 @@ void frm_19_PersoneFisiche::txtComuneNascita_LostFocus() {
 }
 
 void frm_19_PersoneFisiche::txtComuneResidenza_LostFocus() {
-    if (txtStato(0).text() == kItaliaPersona)
+    const bool cambiato = txtComuneResidenza->text() != std::exchange(comuneEntrato_, QString());
+    if ((cambiato || txtComuneResidenza->text().isEmpty()) && txtStato(0).text() == kItaliaPersona)
         commonCombo::RicercaComune(*txtComuneResidenza, *txtPrv, txtCAPResidenza, false);
 }
 

@@ -151,4 +151,7 @@ private:
     void cmdNormalizza_Click();
 
     newZelvoDll3::clsDatiAnagrafici proprio_;
+    // The municipality as it stood when its box was entered: leaving the box
+    // without changing it searches nothing, so a postcode typed stays.
+    QString comuneEntrato_;
 };

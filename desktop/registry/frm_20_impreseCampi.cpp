@@ -12,6 +12,8 @@
 #include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
 
+#include <utility>
+
 namespace {
 
 const QString kItaliaImpresa = QStringLiteral("I");
@@ -139,6 +141,7 @@ void frm_20_imprese::collegaEventi() {
     tastiCtrl(txtComuneResidenza);
     txtComuneResidenza->onKeyPress = [this](int& k) { filtra(k, FiltroPassaCaratteri); };
     txtComuneResidenza->onChange = [this] { campoCambiato(true); };
+    txtComuneResidenza->onGotFocus = [this] { comuneEntrato_ = txtComuneResidenza->text(); };
     txtComuneResidenza->onLostFocus = [this] { txtComuneResidenza_LostFocus(); };
 
     chkDI->onClick = [this] { chkDI_Click(); };
@@ -334,7 +337,8 @@ void frm_20_imprese::txtPrv_LostFocus() {
 
 void frm_20_imprese::txtComuneResidenza_LostFocus() {
     if (!caricamentoInCorso) pulisciTestoImpresa(*txtComuneResidenza);
-    if (txtStato->text() == kItaliaImpresa && !txtComuneResidenza->text().isEmpty())
+    const bool cambiato = txtComuneResidenza->text() != std::exchange(comuneEntrato_, QString());
+    if (cambiato && txtStato->text() == kItaliaImpresa && !txtComuneResidenza->text().isEmpty())
         commonCombo::RicercaComune(*txtComuneResidenza, *txtPrv, txtCAPResidenza, false);
 }
 

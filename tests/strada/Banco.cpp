@@ -3,6 +3,8 @@
 #include "desktop/filing/ChiaviAlbero.h"
 
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
+#include "desktop/framework/FormModulo.h"
+#include "desktop/framework/RicercheCodici.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
@@ -15,29 +17,116 @@
 #include "desktop/validation/Frm_201_FileLog.h"
 #include "tests/support/UiTest.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace strada {
 
+namespace {
+
+// The window the user works in brought forward, as a click on it does.
+void attiva(QWidget* finestra) {
+    if (QApplication::activeWindow() == finestra) return;
+    finestra->raise();
+    finestra->activateWindow();
+    QApplication::setActiveWindow(finestra);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
 void digita(ui::TextBox& casella, const QString& testo) {
+    ASSERT_TRUE(casella.isVisible() && casella.isEnabled())
+        << casella.displayName().toStdString() << " cannot be typed in: " << (casella.isVisible() ? "disabled" : "not visible");
+    attiva(casella.window());
     uitest::focus(casella.editor());
+    // Leaving the box before may have shown a window (a search, a notice):
+    // once it is gone the user is back in this one.
+    if (QApplication::focusWidget() != casella.editor()) {
+        attiva(casella.window());
+        uitest::focus(casella.editor());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), casella.editor()) << casella.displayName().toStdString() << " takes the focus";
+    // What the box holds is selected first, so the typing replaces it.
+    if (!casella.text().isEmpty()) {
+        if (qobject_cast<QLineEdit*>(casella.editor())) {
+            QTest::keyClick(casella.editor(), Qt::Key_End);
+            QTest::keyClick(casella.editor(), Qt::Key_Home, Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(casella.editor(), Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(casella.editor(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+    }
     uitest::type(casella.editor(), testo);
 }
 
 void premi(ui::CommandButton& pulsante) {
-    ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled()) << pulsante.caption().toStdString() << " cannot be pressed";
+    ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled())
+        << pulsante.caption().toStdString() << " (" << pulsante.name().toStdString() << ") cannot be pressed: "
+        << (pulsante.isVisible() ? "disabled" : "not visible");
+    attiva(pulsante.window());
     QTest::mouseClick(&pulsante, Qt::LeftButton);
 }
 
 void scegli(ui::ComboBox& lista, const QString& inizio) {
+    ASSERT_TRUE(lista.isVisible() && lista.isEnabled() && !lista.locked()) << lista.displayName().toStdString() << " cannot be used";
+    attiva(lista.window());
     for (int i = 0; i < lista.listCount(); ++i)
         if (lista.list(i).startsWith(inizio)) {
-            lista.setListIndex(i);
+            // As the open list does when an item is clicked.
+            lista.QComboBox::setCurrentIndex(i);
+            emit lista.activated(i);
             return;
         }
     QStringList voci;
     for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
     ADD_FAILURE() << "no item " << inizio.toStdString() << " in " << voci.join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+const PannelloGriglia* pannelloGriglia(FormModulo& finestra, int pannello) {
+    const auto& griglie = finestra.pannelliGriglia();
+    if (pannello < 0 || pannello >= static_cast<int>(griglie.size())) {
+        ADD_FAILURE() << finestra.name().toStdString() << " has no grid panel " << pannello;
+        return nullptr;
+    }
+    return &griglie[static_cast<size_t>(pannello)];
+}
+
+}  // namespace
+
+void aggiungiRiga(FormModulo& finestra, int pannello) {
+    const PannelloGriglia* p = pannelloGriglia(finestra, pannello);
+    ASSERT_TRUE(p && p->pulsanti.Aggiungi);
+    premi(*p->pulsanti.Aggiungi);
+}
+
+void confermaRiga(FormModulo& finestra, int pannello) {
+    const PannelloGriglia* p = pannelloGriglia(finestra, pannello);
+    ASSERT_TRUE(p && p->pulsanti.Salva);
+    const int righe = p->griglia->rows();
+    premi(*p->pulsanti.Salva);
+    EXPECT_GE(p->griglia->rows(), righe) << "the row is in the grid";
+}
+
+void scegliComune(ui::ScriptedDialogService& dialogs, const QString& voce) {
+    dialogs.driveModal(QStringLiteral("frm_100_Ricerca"), [voce](ui::Form& w) {
+        auto& r = static_cast<frm_100_Ricerca&>(w);
+        QStringList voci;
+        for (int i = 0; i < r.lstSelezione->listCount(); ++i) {
+            voci << r.lstSelezione->list(i);
+            if (r.lstSelezione->list(i) == voce) {
+                r.lstSelezione->setListIndex(i);
+                premi(*r.cmdSeleziona);
+                return;
+            }
+        }
+        ADD_FAILURE() << voce.toStdString() << " is not offered: " << voci.join(QStringLiteral(" | ")).toStdString();
+        premi(*r.cmdAnnulla);
+    });
 }
 
 void rispondiRichiesta(ui::ScriptedDialogService& dialogs, const QString& voce) {
@@ -98,11 +187,16 @@ void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& pass
             uitest::clickBox(i.chkDI);
         digita(*i.txtCCIAA, impresa.cciaa);
         if (!impresa.numeroREA.isEmpty()) digita(*i.txtNumeroREA, impresa.numeroREA);
+        i.sstElemento->setTab(1);
         digita(*i.txtPrv, QStringLiteral("RM"));
         digita(*i.txtComuneResidenza, impresa.comune);
         digita(*i.txtCAPResidenza, impresa.cap);
+        // Back through the municipality, which stays as it is: the postcode
+        // typed stays too.
         digita(*i.txtIndirizzo, impresa.via);
+        uitest::focus(i.txtComuneResidenza->editor());
         digita(*i.txtCivico, impresa.civico);
+        EXPECT_EQ(i.txtCAPResidenza->text(), impresa.cap) << "the postcode typed stays";
         i.tool(QStringLiteral("cmdSalva")).click();
         ASSERT_GT(i.idCorrente, 0) << "the company is saved";
         premi(*i.cmdSeleziona);
@@ -123,21 +217,47 @@ void aggiungiModulo(frm_4_GruppoModelliPratiche& b, ui::ScriptedDialogService& d
             if (d.Lst->list(i).startsWith(voce)) scelta = i;
         }
         ASSERT_GE(scelta, 0) << voce.toStdString() << " is offered: " << voci.join(QStringLiteral(" | ")).toStdString();
+        // The forms this edition no longer files are never offered; the
+        // dialog says where the secondary office went.
+        for (const char* chiuso : {"SE - ", "S6 - ", "TA - ", "CF - "})
+            EXPECT_TRUE(voci.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(chiuso))).isEmpty()) << chiuso;
+        EXPECT_TRUE(d.lblAvvisoSE->isVisible());
+        EXPECT_EQ(d.lblAvvisoSE->caption(), QStringLiteral("ATTENZIONE! L'ex modello SE è stato sostituito dal modello UL"));
         d.Lst->setListIndex(scelta);
         premi(*d.Cmd);
         premi(*d.cmdChiudi);
     });
     if (!tipo.isEmpty()) rispondiRichiesta(dialogs, tipo);
-    b.mnu_aggungiModulo_Click();
+    ASSERT_TRUE(b.mnu_aggungiModulo->click()) << "\"Aggiungi modulo\" can be chosen";
 }
+
+namespace {
+
+// A click on a node of a tree the user sees.
+void clicNodo(ui::TreeView& albero, ui::Node* n) {
+    albero.scrollToItem(n);
+    QTest::mouseClick(albero.viewport(), Qt::LeftButton, Qt::NoModifier, albero.visualItemRect(n).center());
+}
+
+// The space bar on a node of a panel list: its tick changes.
+void cambiaSpunta(ui::TreeView& albero, ui::Node* n) {
+    ASSERT_TRUE(n->flags() & Qt::ItemIsUserCheckable) << n->key().toStdString() << " cannot be ticked";
+    clicNodo(albero, n);
+    ASSERT_EQ(albero.currentItem(), n);
+    QTest::keyClick(&albero, Qt::Key_Space);
+}
+
+}  // namespace
 
 void spunta(frm_4_GruppoModelliPratiche& b, int riquadro) {
     for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) {
         ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
         if (n->key() != QStringLiteral("B") + QString::number(riquadro)) continue;
         if (!n->checked()) {
-            n->setChecked(true);
-            b.TvRiquadri_NodeCheck(n);
+            const QString chiave = n->key();
+            cambiaSpunta(*b.TvRiquadri, n);
+            ui::Node* dopo = b.TvRiquadri->node(vb::Variant(chiave));
+            EXPECT_TRUE(dopo && dopo->checked()) << "panel " << riquadro << " is ticked";
         }
         return;
     }
@@ -151,8 +271,7 @@ void lascia(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> tenuti) {
         ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
         if (!n->key().startsWith(QLatin1Char('B')) || !n->checked()) continue;
         if (std::find(tenuti.begin(), tenuti.end(), n->key().mid(1).toInt()) != tenuti.end()) continue;
-        n->setChecked(false);
-        b.TvRiquadri_NodeCheck(n);
+        cambiaSpunta(*b.TvRiquadri, n);
         EXPECT_FALSE(n->checked()) << "panel " << n->key().toStdString() << " is left out";
     }
 }
@@ -160,8 +279,8 @@ void lascia(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> tenuti) {
 void seleziona(frm_4_GruppoModelliPratiche& b, const QString& chiave) {
     ui::Node* n = b.tvModuli->node(vb::Variant(chiave));
     ASSERT_NE(n, nullptr) << chiave.toStdString();
-    b.tvModuli->setSelectedItem(n);
-    b.tvModuli_NodeClick(n);
+    clicNodo(*b.tvModuli, n);
+    ASSERT_EQ(b.tvModuli->selectedItem(), n) << "the click selects " << chiave.toStdString();
 }
 
 ui::Node* nodo(frm_4_GruppoModelliPratiche& b, const QString& modello) {
@@ -186,7 +305,7 @@ ui::Form* apriNodo(frm_4_GruppoModelliPratiche& b, const QString& modello, const
         return nullptr;
     }
     seleziona(b, n->key());
-    b.tvModuli_DblClick();
+    QTest::mouseDClick(b.tvModuli->viewport(), Qt::LeftButton, Qt::NoModifier, b.tvModuli->visualItemRect(n).center());
     auto* f = finestraAperta<ui::Form>(finestra);
     EXPECT_NE(f, nullptr) << "the workbench opens " << finestra.toStdString();
     return f;
@@ -197,31 +316,36 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
     auto foto = [&schermata](const char* nome) {
         if (schermata) schermata(QString::fromLatin1(nome));
     };
-    dialogs.driveModal(QStringLiteral("frm_205_EntiSolvenda"), [](ui::Form& w) {
+    dialogs.driveModal(QStringLiteral("frm_205_EntiSolvenda"), [&esito](ui::Form& w) {
         auto& e = static_cast<frm_205_EntiSolvenda&>(w);
+        for (ui::CheckBox* c : {e.chkAE, e.chkINPSagricoli, e.chkINPSartigiani, e.chkINPScommercianti, e.chkINPSdipendenti,
+                                e.chkINAIL, e.chkRI})
+            if (c->value() == ui::vbChecked) esito.enti << c->caption();
         EXPECT_EQ(e.chkRI->value(), ui::vbChecked) << "the register is always notified";
-        if (e.chkAE->isEnabled()) e.chkAE->setValue(ui::vbChecked);
-        e.OKButton->setValue(true);
+        if (e.chkAE->isEnabled() && e.chkAE->value() != ui::vbChecked) uitest::clickBox(e.chkAE);
+        premi(*e.OKButton);
     });
     boxes.answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
     dialogs.driveModal(QStringLiteral("Frm_201_FileLog"), [&esito, foto](ui::Form& w) {
         auto& r = static_cast<Frm_201_FileLog&>(w);
         esito.rapporto = r.htmlMostrato();
         foto("6-rapporto-validazione");
-        r.cmdAvanti->setValue(true);
+        premi(*r.cmdAvanti);
     });
     dialogs.driveModal(QStringLiteral("frm_8_Distinta"), [&boxes, foto](ui::Form& w) {
         auto& d = dynamic_cast<frm_8_Distinta&>(w);
         EXPECT_TRUE(d.cmbCCIAADestinataria->text().contains(QStringLiteral("ROMA"))) << d.cmbCCIAADestinataria->text().toStdString();
         // The stamp duty through the chamber, under its authorisation.
+        QString modo;
         for (int i = 0; i < d.cmbModoBollo->listCount(); ++i)
-            if (d.cmbModoBollo->list(i).contains(QStringLiteral("TRAMITE LA CAMERA DI COMMERCIO"))) d.cmbModoBollo->setListIndex(i);
-        d.cmbModoBollo_Click();
+            if (d.cmbModoBollo->list(i).contains(QStringLiteral("TRAMITE LA CAMERA DI COMMERCIO"))) modo = d.cmbModoBollo->list(i);
+        ASSERT_FALSE(modo.isEmpty()) << "the stamp duty through the chamber is offered";
+        scegli(*d.cmbModoBollo, modo);
         ASSERT_GT(d.cmbEstremiautorizzazione->listCount(), 0) << "the chamber's authorisation is offered";
-        d.cmbEstremiautorizzazione->setListIndex(0);
+        scegli(*d.cmbEstremiautorizzazione, d.cmbEstremiautorizzazione->list(0));
         foto("7-distinta");
         boxes.answer(ui::vbNo, QStringLiteral("Visualizzare la cartella?"));
-        d.CmdSalva->setValue(true);
+        premi(*d.CmdSalva);
         EXPECT_FALSE(d.loaded()) << "the cover sheet closes once the output is made";
     });
     // The produced filing's window: what the folder holds and its state.
@@ -238,7 +362,7 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
         premi(g.Cmd(2));
         EXPECT_FALSE(g.loaded()) << "the produced filing's window closes with its Chiudi";
     });
-    banco.cmdScaricoPratica->setValue(true);
+    premi(*banco.cmdScaricoPratica);
 }
 
 }  // namespace strada

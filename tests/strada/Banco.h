@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class FormModulo;
 class frm_3_NuovaPratica_2;
 class frm_4_GruppoModelliPratiche;
 
@@ -31,13 +32,19 @@ F* finestraAperta(const QString& nome) {
     return nullptr;
 }
 
-// Typing into a box as the user does: the focus first, then key by key
-// (the box left gets its LostFocus when the focus moves on).
+// Typing into a box as the user does: the focus first, what the box holds
+// selected, then key by key (the box left gets its LostFocus when the
+// focus moves on).
 void digita(ui::TextBox& casella, const QString& testo);
 // A click on a button the user can see and press.
 void premi(ui::CommandButton& pulsante);
-// The item of a list that starts with that text, chosen.
+// The item of a list that starts with that text, picked from the list the
+// user can see and use.
 void scegli(ui::ComboBox& lista, const QString& inizio);
+// The grid panel i of a form window: "A&ggiungi" starts a row, its "Ok"
+// ("Salva") writes the row typed in its detail.
+void aggiungiRiga(FormModulo& finestra, int pannello);
+void confermaRiga(FormModulo& finestra, int pannello);
 
 // A company as the registry window takes it.
 struct Impresa {
@@ -62,6 +69,10 @@ void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempime
 // In step 2: the company added to the registry from "Anagrafica I&mprese"
 // and chosen there.
 void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa);
+// The municipality of that entry ("ROMA|RM") chosen in "(100) Ricerca
+// comune italiano", which the next municipality left with a name that
+// several places begin with opens.
+void scegliComune(ui::ScriptedDialogService& dialogs, const QString& voce);
 // The option of that caption chosen in the request window the next action
 // opens.
 void rispondiRichiesta(ui::ScriptedDialogService& dialogs, const QString& voce);
@@ -71,11 +82,12 @@ void aggiungiModulo(frm_4_GruppoModelliPratiche& b, ui::ScriptedDialogService& d
                     const QString& tipo = QString());
 
 // The panel of the selected form's list ticked / every ticked panel but
-// those kept unticked.
+// those kept unticked: the panel clicked, then the space bar on it.
 void spunta(frm_4_GruppoModelliPratiche& b, int riquadro);
 void lascia(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> tenuti);
 
-// A click on the node of the tree of forms with that key.
+// A click on the node of the tree of forms with that key (scrolled into
+// view first).
 void seleziona(frm_4_GruppoModelliPratiche& b, const QString& chiave);
 // The node of the tree of that form ("S1", "INTERCALARE P", "RP"), or null;
 // the keys and texts of all of them, for a message.
@@ -92,6 +104,7 @@ F* apriModulo(frm_4_GruppoModelliPratiche& b, const QString& modello, const QStr
 
 // What the way showed.
 struct Scarico {
+    QStringList enti;  // the bodies "Comunicazione unica" proposed ticked
     QString rapporto;  // the validation report shown
     // The produced filing's window: its state, whether a document is
     // missing, its notice, and its files ("<name>=<there>").

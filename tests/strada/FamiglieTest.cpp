@@ -7,6 +7,7 @@
 // database is only read, to check what the windows wrote.
 
 #include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
@@ -23,6 +24,7 @@
 #include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
@@ -34,6 +36,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -139,6 +142,10 @@ protected:
                          {vb::Variant(idPratica)})
                       .toLong(),
                   pagine);
+        // And in the panel view the cover sheet carries.
+        EXPECT_TRUE(distinta.contains(QRegularExpression(QStringLiteral("DISTINTA ZELVO\\s+Pagina iniziale: 1\\s+Pagina finale: ") +
+                                                         QString::number(pagine) + QStringLiteral("\\s"))))
+            << distinta.toStdString();
         EXPECT_TRUE(distinta.contains(QStringLiteral("Codice pratica: ") + codice)) << distinta.toStdString();
         EXPECT_TRUE(distinta.contains(impresa)) << distinta.toStdString();
     }
@@ -191,11 +198,16 @@ protected:
                 scegli(*p.cboSesso, QStringLiteral("M"));
                 digita(*p.dtpDataNascita, nascita);
                 digita(p.txtStato(2), QStringLiteral("I"));
+                p.sstElemento->setTab(1);
                 digita(*p.txtPrv, QStringLiteral("RM"));
-                digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
-                digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+                // A hamlet's postcode typed over the town's; the municipality
+                // passed through again leaves it.
+                digita(*p.txtComuneResidenza, QStringLiteral("FIUMICINO"));
+                digita(*p.txtCAPResidenza, QStringLiteral("00050"));
                 digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
+                uitest::focus(p.txtComuneResidenza->editor());
                 digita(*p.txtCivico, QStringLiteral("1"));
+                EXPECT_EQ(p.txtCAPResidenza->text(), QStringLiteral("00050"));
                 p.tool(QStringLiteral("cmdSalva")).click();
                 ASSERT_GT(p.idCorrente, 0) << "the person is saved";
                 premi(*p.cmdSeleziona);
@@ -281,33 +293,87 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
     w.SSTab1->setTab(2);
     digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
     digita(w.Dtp(3), QStringLiteral("01/03/2025"));
-    digita(w.txtPrv(2), QStringLiteral("RM"));
-    digita(w.txtComune(0), QStringLiteral("ROMA"));
-    digita(w.txt(12), QStringLiteral("00184"));
+    // The municipality first: its search gives the province and proposes
+    // the town's postcode, which is typed over with a hamlet's; the
+    // municipality box passed through again leaves it.
+    digita(w.txtComune(0), QStringLiteral("FIUMICINO"));
+    uitest::focus(w.txt(12).editor());
+    EXPECT_EQ(w.txtPrv(2).text(), QStringLiteral("RM"));
+    EXPECT_EQ(w.txt(12).text().size(), 5) << "the town's postcode is proposed";
+    EXPECT_NE(w.txt(12).text(), QStringLiteral("00050"));
+    digita(w.txt(12), QStringLiteral("00050"));
+    uitest::focus(w.txtComune(0).editor());
     digita(w.txt(13), QStringLiteral("VIA CAVOUR"));
+    EXPECT_EQ(w.txt(12).text(), QStringLiteral("00050")) << "the typed postcode stays";
     digita(w.txt(14), QStringLiteral("5"));
     digita(w.txt(10), QStringLiteral("BOTTEGA BETA"));
     schermata(QStringLiteral("2-ul"));
     w.SSTab1->setTab(4);
-    w.AggiungiRiga(2);
+    strada::aggiungiRiga(w, 2);
     digita(w.TxtEnte(1), QStringLiteral("CO"));
     digita(w.TxtDenAlbo(1), QStringLiteral("001"));
-    w.SalvaRiga(2);
+    strada::confermaRiga(w, 2);
     premi(*w.cmd_Salva);
     ASSERT_FALSE(w.datiModificati) << "UL saved";
     premi(*w.cmd_Chiudi);
     EXPECT_EQ(testo(QStringLiteral("SELECT comune_UL FROM MODULO_UL WHERE IDModuloUL = (SELECT IDModulo FROM MODULI_X_PRATICHE "
                                    "WHERE IDPratica = ? AND codiceModulo = '5')"),
                     {vb::Variant(idPratica)}),
-              QStringLiteral("ROMA"));
+              QStringLiteral("FIUMICINO"));
     // The postcode typed over the one the municipality proposed.
     EXPECT_EQ(testo(QStringLiteral("SELECT cap_UL FROM MODULO_UL WHERE IDModuloUL = (SELECT IDModulo FROM MODULI_X_PRATICHE "
                                    "WHERE IDPratica = ? AND codiceModulo = '5')"),
                     {vb::Variant(idPratica)}),
-              QStringLiteral("00184"));
+              QStringLiteral("00050"));
     produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
 }
+
+// A local unit as the base form, of each kind the wizard asks: the filing
+// opens in the workbench without a word, UL and its summary of documents
+// list their panels, the kind's window opens from the tree, and "Valida
+// pratica" finds a rule set for every form of the filing.
+struct TipoUL {
+    const char* voce;  // the kind as the request window offers it
+    frm_33_ModuloUL::Tipo tipo;
+};
+class UnitaLocaleDiOgniTipo : public Famiglie, public ::testing::WithParamInterface<TipoUL> {};
+
+TEST_P(UnitaLocaleDiOgniTipo, SiApreSiCompilaESiValida) {
+    strada::Impresa impresa{QStringLiteral("BETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("123456");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("UL"), QString::fromUtf8(GetParam().voce),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    for (const char* modulo : {"UL", "RP"}) {
+        ui::Node* n = nodo(*b, QString::fromLatin1(modulo));
+        ASSERT_NE(n, nullptr) << nodi(*b).toStdString();
+        seleziona(*b, n->key());
+        EXPECT_GT(b->TvRiquadri->nodeCount(), 0) << modulo << " lists its panels";
+    }
+    auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+    ASSERT_NE(ul, nullptr);
+    EXPECT_EQ(ul->tipo(), GetParam().tipo) << "the kind's window";
+    premi(*ul->cmd_Chiudi);
+    boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
+    QString rapporto;
+    // The progress window runs the validation as it comes up.
+    dialogs->driveModal(QStringLiteral("Frm_200_Controlli"), [](ui::Form&) {});
+    dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [&rapporto](ui::Form& w) {
+        auto& r = static_cast<Frm_201_FileLog&>(w);
+        rapporto = r.htmlMostrato();
+        premi(*r.cmdChiudi);
+    });
+    ASSERT_TRUE(b->mnuValidazione->click());
+    EXPECT_FALSE(rapporto.isEmpty()) << "the report was shown";
+    EXPECT_FALSE(rapporto.contains(QStringLiteral("non ha regole di controllo"))) << rapporto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Famiglie, UnitaLocaleDiOgniTipo,
+                         ::testing::Values(TipoUL{"Apertura", frm_33_ModuloUL::iscrizione},
+                                           TipoUL{"Modifica", frm_33_ModuloUL::modifica},
+                                           TipoUL{"Cessazione", frm_33_ModuloUL::cessazione}));
 
 // The change of a company's seat within its town with its list of
 // partners: S2 as the base form, the deed and the new address typed in; an INT S added with "Aggiungi
@@ -323,7 +389,7 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
     frm_4_GruppoModelliPratiche* b = banco();
     ASSERT_NE(b, nullptr);
     seleziona(*b, QStringLiteral("B"));
-    spunta(*b, 25);
+    for (int r : {66, 25}) spunta(*b, r);
     {
         auto* s2 = apriModulo<Frm_12_ModuloS2>(*b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
         ASSERT_NE(s2, nullptr) << nodi(*b).toStdString();
@@ -331,12 +397,16 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         // Panel A: the company's chamber and REA number, from the filing.
         EXPECT_EQ(f.txt(63).text(), QStringLiteral("RM"));
         EXPECT_EQ(f.txt(48).text(), QStringLiteral("1234567"));
-        f.AggiungiRiga(0);
+        f.SSTab1(0).setTab(0);
+        strada::aggiungiRiga(f, 0);
         digita(*f.txtFormaAtto, QStringLiteral("A"));
         digita(*f.txtCodAtto, QStringLiteral("A01"));
         digita(f.Dtp(44), QStringLiteral("10/01/2025"));
-        digita(f.txt(76), QStringLiteral("4321"));
-        premi(f.Cmd(0));
+        // The number of the deed's register holds 15 characters: what goes
+        // beyond is refused as it is typed, so what the box shows is stored.
+        digita(f.txt(76), QStringLiteral("VERBALE CDA N. 12"));
+        EXPECT_EQ(f.txt(76).text(), QStringLiteral("VERBALE CDA N. "));
+        strada::confermaRiga(f, 0);
         f.SSTab1(0).setTab(2);
         digita(f.txtStato(0), QStringLiteral("I"));
         digita(f.txtPrv(1), QStringLiteral("RM"));
@@ -366,11 +436,11 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         digita(s->txt(1), QStringLiteral("00"));
         digita(s->Dtp(0), QStringLiteral("10/01/2025"));
         uitest::clickBox(&s->Opt(0));
-        s->AggiungiRiga(0);
+        strada::aggiungiRiga(*s, 0);
         digita(*s->atti->txtFormaAtto, QStringLiteral("A"));
         digita(*s->atti->txtCodAtto, QStringLiteral("508"));
         digita(s->Dtp(44), QStringLiteral("10/01/2025"));
-        s->SalvaRiga(0);
+        // The deed has no Ok of its own: "&Applica" writes it.
         premi(*s->cmd_Salva);
         EXPECT_FALSE(s->datiModificati) << "INT S saved";
         dialogs->driveModal(QStringLiteral("frm_16_WizPacchetto"), [&](ui::Form& f) {
@@ -393,7 +463,14 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         premi(*s->cmd_Chiudi);
     }
     EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscale FROM MODULO_INTS_SOCI")), QStringLiteral("RSSMRA80A01H501U"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT CAPResidenza FROM ANAGRAFICA_PERSONE_FISICHE WHERE codiceFiscale = 'RSSMRA80A01H501U'")),
+              QStringLiteral("00050"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT nrRepertorio FROM G_ATTI WHERE IDMODULO_S2 IS NOT NULL")).trimmed(),
+              QStringLiteral("VERBALE CDA N."));
     produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
+    // A change that gives no INPS employer number notifies no employers'
+    // scheme: the window proposes the register alone.
+    EXPECT_EQ(prodotta.enti, QStringList{QStringLiteral("Registro Imprese")});
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA VENETO")));
 }
 
@@ -409,7 +486,7 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
     frm_4_GruppoModelliPratiche* b = banco();
     ASSERT_NE(b, nullptr);
     seleziona(*b, QStringLiteral("B"));
-    for (int r : {49, 51}) spunta(*b, r);
+    for (int r : {49, 51, 55}) spunta(*b, r);
     {
         auto* s5 = apriModulo<Frm_32_ModuloS5>(*b, QStringLiteral("S5"), QStringLiteral("Frm_32_ModuloS5"));
         ASSERT_NE(s5, nullptr) << nodi(*b).toStdString();
@@ -440,9 +517,10 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
         w.SSTab1->setTab(2);
         digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
         digita(w.Dtp(3), QStringLiteral("01/04/2025"));
-        digita(w.txtPrv(2), QStringLiteral("RM"));
+        strada::scegliComune(*dialogs, QStringLiteral("ROMA|RM"));
         digita(w.txtComune(0), QStringLiteral("ROMA"));
         digita(w.txt(12), QStringLiteral("00185"));
+        EXPECT_EQ(w.txtPrv(2).text(), QStringLiteral("RM")) << "the municipality's search gives the province";
         digita(w.txt(13), QStringLiteral("VIA MERULANA"));
         digita(w.txt(14), QStringLiteral("20"));
         premi(*w.cmd_Salva);
@@ -450,8 +528,8 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
         premi(*w.cmd_Chiudi);
     }
     produci(*b, QStringLiteral("C5O"), QStringLiteral("EPSILON SRL"));
-    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("SPORT E BICI")));
-    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA MERULANA")));
+    for (const char* t : {"SPORT E BICI", "COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI", "VIA MERULANA"})
+        EXPECT_TRUE(datiProdotti.contains(QLatin1String(t))) << t;
 }
 
 // The notice to the REA of the start of an activity: R as the base form,
@@ -460,6 +538,9 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
 TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     famiglia = QStringLiteral("r");
     strada::Impresa impresa{QStringLiteral("ZETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    // The seat in a hamlet, its postcode typed over the town's.
+    impresa.comune = QStringLiteral("FIUMICINO");
+    impresa.cap = QStringLiteral("00050");
     strada::nuovaPratica(*dialogs, 3, 1, QStringLiteral("R"), QStringLiteral("Inizio Attività"),
                          [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
     frm_4_GruppoModelliPratiche* b = banco();
@@ -482,8 +563,8 @@ TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     // The seat's postcode typed in the registry over the one the
     // municipality proposed reaches R.
     EXPECT_EQ(testo(QStringLiteral("SELECT Cap FROM ANAGRAFICA_IMPRESE WHERE codiceFiscale = '01234567897'")),
-              QStringLiteral("00184"));
-    EXPECT_EQ(testo(QStringLiteral("SELECT cap FROM MODULO_R")), QStringLiteral("00184"));
+              QStringLiteral("00050"));
+    EXPECT_EQ(testo(QStringLiteral("SELECT cap FROM MODULO_R")), QStringLiteral("00050"));
     rappresentante(*b, QStringLiteral("AMU"));
     ASSERT_FALSE(HasFailure());
     produci(*b, QStringLiteral("RPO"), QStringLiteral("ZETA SRL"));
@@ -544,12 +625,24 @@ TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("ROSSI MARIO TESSUTI")));
 }
 
-// The financial statements of a company: B as the base form, the abridged
-// statement with its date and approval, not in XBRL format; the statement,
-// with its accounts and notes in the same file, attached in the summary of
-// documents.
-TEST_F(Famiglie, IlBilancioDepositato) {
-    famiglia = QStringLiteral("b");
+// The financial statements of a company: B as the base form, the kind of
+// statement with its date and approval and the XBRL indication; the
+// statement, with its accounts and notes in the same PDF, attached in the
+// summary of documents, which takes the deed from the kind ticked. A
+// correct deposit reaches its output; a PDF where the XBRL format is
+// declared is refused by the validation, which says why.
+struct DepositoB {
+    const char* nome;
+    int tipo;          // the statement kind's option in B
+    const char* atto;  // its deed code
+    const char* xbrl;  // the XBRL indication typed
+    const char* rifiuto;  // the finding of the validation; nullptr: produced
+};
+class Bilancio : public Famiglie, public ::testing::WithParamInterface<DepositoB> {};
+
+TEST_P(Bilancio, DepositatoDallaProceduraGuidata) {
+    const DepositoB& caso = GetParam();
+    famiglia = QStringLiteral("b-") + QString::fromLatin1(caso.nome);
     strada::Impresa impresa{QStringLiteral("GAMMA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
     impresa.numeroREA = QStringLiteral("654321");
     strada::nuovaPratica(*dialogs, 1, 3, QStringLiteral("B"), QString(),
@@ -561,10 +654,12 @@ TEST_F(Famiglie, IlBilancioDepositato) {
     auto* fb = apriModulo<frm_10_ModuloB>(*b, QStringLiteral("B"), QStringLiteral("frm_10_ModuloB"));
     ASSERT_NE(fb, nullptr) << nodi(*b).toStdString();
     fb->SSTab1->setTab(0);
-    uitest::clickBox(&fb->Opt(1));
+    uitest::clickBox(&fb->Opt(caso.tipo));
     digita(fb->Dtp(0), QStringLiteral("31/12/2024"));
     digita(fb->Dtp(1), QStringLiteral("30/04/2025"));
-    digita(*fb->txtCodXBRL, QStringLiteral("7"));
+    if (std::string_view(caso.xbrl) == "1")
+        boxes->answer(ui::vbOK, QStringLiteral("e' obbligatorio verificare la validita' del file XBRL"));
+    digita(*fb->txtCodXBRL, QString::fromLatin1(caso.xbrl));
     schermata(QStringLiteral("2-b"));
     premi(*fb->cmd_Salva);
     ASSERT_FALSE(fb->datiModificati) << "B saved";
@@ -579,7 +674,47 @@ TEST_F(Famiglie, IlBilancioDepositato) {
             premi(*d.cmd);
         });
     });
-    produci(*b, QStringLiteral("BO"), QStringLiteral("GAMMA SRL"));
+    for (const char* documento : {"B00", "PC", "NI"})
+        EXPECT_EQ(testo(QStringLiteral("SELECT codiceAtto FROM MODULO_RP WHERE tipoDocumento = ? AND IDMODULO_RP = (SELECT "
+                                       "IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O')"),
+                        {QString::fromLatin1(documento), vb::Variant(idPratica)}),
+                  QString::fromLatin1(caso.atto))
+            << documento << " is filed under the deed of the kind ticked";
+    if (!caso.rifiuto) {
+        produci(*b, QStringLiteral("BO"), QStringLiteral("GAMMA SRL"));
+        return;
+    }
+    // "&Avvia": the bodies, then the report of a validation that fails; it
+    // shows the finding and leads no further.
+    seleziona(*b, QStringLiteral("B"));
+    dialogs->driveModal(QStringLiteral("frm_205_EntiSolvenda"),
+                        [](ui::Form& w) { premi(*static_cast<frm_205_EntiSolvenda&>(w).OKButton); });
+    boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
+    QString rapporto;
+    dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [&rapporto](ui::Form& w) {
+        auto& r = static_cast<Frm_201_FileLog&>(w);
+        rapporto = r.htmlMostrato();
+        EXPECT_FALSE(r.cmdAvanti->isVisible()) << "no way on to the output";
+        premi(*r.cmdChiudi);
+    });
+    boxes->answer(ui::vbOK, QStringLiteral("Validazione non superata!"));
+    premi(*b->cmdScaricoPratica);
+    EXPECT_TRUE(rapporto.contains(QString::fromUtf8(caso.rifiuto))) << rapporto.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/") +
+                                   codice + QStringLiteral(".U3T")))
+        << "nothing produced";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Famiglie, Bilancio,
+    ::testing::Values(DepositoB{"abbreviato", 1, "712", "7", nullptr}, DepositoB{"ordinario", 0, "711", "2", nullptr},
+                      DepositoB{"consolidato", 2, "713", "2", nullptr},
+                      DepositoB{"xbrl-senza-file-xbrl", 1, "712", "1",
+                                "Il deposito in formato XBRL richiede un documento allegato con estensione XBRL."}),
+    [](const ::testing::TestParamInfo<DepositoB>& i) {
+        std::string n = i.param.nome;
+        std::replace(n.begin(), n.end(), '-', '_');
+        return n;
+    });
 
 }  // namespace

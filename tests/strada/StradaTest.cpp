@@ -59,7 +59,11 @@ using strada::apriModulo;
 using strada::finestraAperta;
 using strada::nodi;
 using strada::nodo;
+using strada::digita;
+using strada::premi;
+using strada::scegli;
 using strada::seleziona;
+using strada::spunta;
 
 class StradaTest : public uitest::UiTest {
 protected:
@@ -103,29 +107,6 @@ protected:
         foto.save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"), "PNG");
     }
 
-    // Typing into a box as the user does: the focus first, then key by key
-    // (the box left gets its LostFocus when the focus moves on).
-    static void digita(ui::TextBox& casella, const QString& testo) {
-        uitest::focus(casella.editor());
-        uitest::type(casella.editor(), testo);
-    }
-    // A click on a button the user can see and press.
-    static void premi(ui::CommandButton& pulsante) {
-        ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled()) << pulsante.caption().toStdString() << " cannot be pressed";
-        QTest::mouseClick(&pulsante, Qt::LeftButton);
-    }
-    // The item of a list that starts with that text, chosen.
-    static void scegli(ui::ComboBox& lista, const QString& inizio) {
-        for (int i = 0; i < lista.listCount(); ++i)
-            if (lista.list(i).startsWith(inizio)) {
-                lista.setListIndex(i);
-                return;
-            }
-        QStringList voci;
-        for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
-        ADD_FAILURE() << "no item " << inizio.toStdString() << " in " << voci.join(QStringLiteral(" | ")).toStdString();
-    }
-
     // The first start on a profile with nothing of the operator: the warning,
     // then the configuration window the program opens, filled in and saved.
     // The operator is a person of the registry, added from the window's
@@ -145,6 +126,7 @@ protected:
             scegli(*p.cboSesso, QStringLiteral("M"));
             digita(*p.dtpDataNascita, QStringLiteral("01/01/1980"));
             digita(p.txtStato(2), QStringLiteral("I"));
+            p.sstElemento->setTab(1);
             digita(*p.txtPrv, QStringLiteral("RM"));
             digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
             digita(*p.txtCAPResidenza, QStringLiteral("00184"));
@@ -179,57 +161,13 @@ protected:
     // "Nuova..." of the main window: a registration with form S1, for a
     // company added from step 2's "Anagrafica Imprese" and chosen there.
     void nuovaPratica() {
-        dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [](ui::Form& finestra) {
-            auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
-            f.opt1(0).setValue(true);
-            f.SSTab1->setTab(1);
-            f.opt2(0).setValue(true);
-            f.cmd3->setValue(true);
-            ASSERT_EQ(f.SSTab1->tab(), 2);
-            for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
-                if (f.opt3(i).visible() && f.opt3(i).caption().startsWith(QStringLiteral("S1 - "))) f.opt3(i).setValue(true);
-            f.cmd3->setValue(true);
-        });
-        dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [this](ui::Form& finestra) {
-            auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
-            dialogs->driveModal(QStringLiteral("frm_20_imprese"), [](ui::Form& w) {
-                auto& i = static_cast<frm_20_imprese&>(w);
-                i.tool(QStringLiteral("cmdNuovo")).click();
-                digita(i.txtDenominazione(1), QStringLiteral("ALFA SRL"));
-                digita(*i.txtCodiceFiscale, QStringLiteral("01234567897"));
-                digita(*i.txtCodiceFormaGiuridica, QStringLiteral("SR"));
-                digita(*i.txtCCIAA, QStringLiteral("RM"));
-                digita(*i.txtPrv, QStringLiteral("RM"));
-                digita(*i.txtComuneResidenza, QStringLiteral("ROMA"));
-                digita(*i.txtCAPResidenza, QStringLiteral("00184"));
-                digita(*i.txtIndirizzo, QStringLiteral("VIA NAZIONALE"));
-                digita(*i.txtCivico, QStringLiteral("10"));
-                i.tool(QStringLiteral("cmdSalva")).click();
-                ASSERT_GT(i.idCorrente, 0) << "the company is saved";
-                premi(*i.cmdSeleziona);
-            });
-            premi(f.cmdImprese(0));
-            EXPECT_EQ(f.txt(0).text(), QStringLiteral("ALFA SRL"));
-            EXPECT_EQ(f.txt(1).text(), QStringLiteral("01234567897"));
+        strada::Impresa impresa{QStringLiteral("ALFA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+        strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S1"), QString(), [&](frm_3_NuovaPratica_2& f) {
+            strada::impresaNuova(*dialogs, f, impresa);
             schermata(QStringLiteral("1-nuova-pratica-impresa"));
-            premi(*f.cmd3);
         });
-        ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
     }
 
-    // A click on a panel of the selected form's list.
-    void spunta(frm_4_GruppoModelliPratiche& b, int riquadro) {
-        for (int i = 1; i <= b.TvRiquadri->nodeCount(); ++i) {
-            ui::Node* n = b.TvRiquadri->node(vb::Variant(i));
-            if (n->key() != QStringLiteral("B") + QString::number(riquadro)) continue;
-            if (!n->checked()) {
-                n->setChecked(true);
-                b.TvRiquadri_NodeCheck(n);
-            }
-            return;
-        }
-        ADD_FAILURE() << "panel " << riquadro << " is not in the list";
-    }
     // The ticked panels of the selected form, in ascending order.
     QList<int> spuntati(frm_4_GruppoModelliPratiche& b) {
         QList<int> out;
@@ -251,40 +189,38 @@ protected:
         frm_11_ModuloS1& f = *s1;
         EXPECT_EQ(f.txt(2).text(), QStringLiteral("ALFA SRL")) << "the wizard filled the company's name";
         schermata(QStringLiteral("2-s1-dati-generali"));
+        auto casella = [&f](const char* nome) -> ui::TextBox& {
+            auto* c = dynamic_cast<ui::TextBox*>(f.control(QString::fromLatin1(nome)));
+            if (!c) throw std::runtime_error(std::string("no box ") + nome);
+            return *c;
+        };
         // The seat.
         f.SSTab1->setTab(2);
-        f.txtPrv(0).setText(QStringLiteral("RM"));
-        f.txt(42).setText(QStringLiteral("ROMA"));
-        f.txt(7).setText(QStringLiteral("00184"));
-        f.txt(8).setText(QStringLiteral("VIA NAZIONALE"));
-        f.txt(9).setText(QStringLiteral("10"));
+        digita(f.txtPrv(0), QStringLiteral("RM"));
+        digita(f.txt(42), QStringLiteral("ROMA"));
+        digita(f.txt(7), QStringLiteral("00184"));
+        digita(f.txt(8), QStringLiteral("VIA NAZIONALE"));
+        digita(f.txt(9), QStringLiteral("10"));
         schermata(QStringLiteral("3-s1-sede"));
         // The capital.
         f.SSTab1->setTab(3);
-        f.txt(16).setText(QStringLiteral("10000"));
-        f.txt(17).setText(QStringLiteral("00"));
-        f.txt(18).setText(QStringLiteral("10000"));
-        f.txt(19).setText(QStringLiteral("00"));
-        f.txt(20).setText(QStringLiteral("2500"));
-        f.txt(29).setText(QStringLiteral("00"));
+        for (const auto& [i, valore] : {std::pair{16, "10000"}, std::pair{17, "00"}, std::pair{18, "10000"}, std::pair{19, "00"},
+                                        std::pair{20, "2500"}, std::pair{29, "00"}})
+            digita(f.txt(i), QString::fromLatin1(valore));
         // The company's object.
         f.SSTab1->setTab(4);
-        f.txt(30).setText(QStringLiteral("COMMERCIO ALL'INGROSSO DI MATERIALI DA COSTRUZIONE"));
+        digita(f.txt(30), QStringLiteral("COMMERCIO ALL'INGROSSO DI MATERIALI DA COSTRUZIONE"));
         // The deed: a deed of incorporation by public act.
         f.SSTab1->setTab(0);
-        f.AggiungiRiga(0);
+        strada::aggiungiRiga(f, 0);
         for (const auto& [nome, testo] : {std::pair{"txtFormaAtto", "A"}, std::pair{"txtCodAtto", "508"},
-                                          std::pair{"Dtp(9)", "15/03/2024"}, std::pair{"txt(76)", "1234"}}) {
-            auto* casella = dynamic_cast<ui::TextBox*>(f.control(QString::fromLatin1(nome)));
-            ASSERT_NE(casella, nullptr) << nome;
-            casella->setText(QString::fromLatin1(testo));
-        }
-        f.SalvaRiga(0);
+                                          std::pair{"Dtp(9)", "15/03/2024"}, std::pair{"txt(76)", "1234"}})
+            digita(casella(nome), QString::fromLatin1(testo));
+        strada::confermaRiga(f, 0);
         schermata(QStringLiteral("4-s1-atto"));
-        ASSERT_TRUE(f.cmd_Salva->enabled());
-        f.cmd_Salva->setValue(true);
+        premi(*f.cmd_Salva);
         EXPECT_FALSE(f.datiModificati) << "S1 saved";
-        f.cmd_Chiudi->setValue(true);
+        premi(*f.cmd_Chiudi);
         EXPECT_FALSE(f.loaded());
     }
 
@@ -293,30 +229,7 @@ protected:
     // legal representative and its sole director, typed in, saved, closed.
     void aggiungiINTP(frm_4_GruppoModelliPratiche& b) {
         seleziona(b, QStringLiteral("B"));
-        dialogs->driveModal(QStringLiteral("Frm_6_GrModuliPratiche"), [](ui::Form& w) {
-            auto& d = static_cast<Frm_6_GrModuliPratiche&>(w);
-            bool trovato = false;
-            for (int i = 0; i < d.Lst->listCount(); ++i)
-                if (d.Lst->list(i).startsWith(QStringLiteral("INTERCALARE P - "))) {
-                    d.Lst->setListIndex(i);
-                    trovato = true;
-                }
-            ASSERT_TRUE(trovato);
-            d.Cmd->setValue(true);
-            d.cmdChiudi->setValue(true);
-        });
-        dialogs->driveModal(QStringLiteral("frm_150_Richiesta"), [](ui::Form& w) {
-            auto& r = static_cast<frm_150_Richiesta&>(w);
-            int nomina = -1;
-            for (int i : r.opt1.indices())
-                if (r.opt1(i).visible() && r.opt1(i).caption() == QStringLiteral("Nuova persona")) nomina = i;
-            QStringList voci;
-            for (int i : r.opt1.indices()) voci << r.opt1(i).caption();
-            ASSERT_GE(nomina, 0) << "the appointment kind is offered: " << voci.join(QStringLiteral(" | ")).toStdString();
-            r.opt1(nomina).setValue(true);
-            r.cmd1(0).setValue(true);
-        });
-        b.mnu_aggungiModulo_Click();
+        strada::aggiungiModulo(b, *dialogs, QStringLiteral("INTERCALARE P - "), QStringLiteral("Nuova persona"));
         ui::Node* n = nodo(b, QStringLiteral("INTERCALARE P"));
         ASSERT_NE(n, nullptr) << nodi(b).toStdString();
         seleziona(b, n->key());
@@ -449,9 +362,10 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
                   QString::fromLatin1(atteso))
             << "the INT P window saved the person: " << colonna;
     // The summary of documents, opened once and closed.
-    if (auto* rp = apriModulo<ui::Form>(*banco, QStringLiteral("RP"), QStringLiteral("frm_60_Riepilogo"))) {
+    if (auto* rp = apriModulo<FormModulo>(*banco, QStringLiteral("RP"), QStringLiteral("frm_60_Riepilogo"))) {
         schermata(QStringLiteral("4-rp"));
-        rp->unload();
+        premi(*rp->cmd_Chiudi);
+        EXPECT_FALSE(rp->loaded());
     }
     EXPECT_GE(valore(QStringLiteral("SELECT COUNT(*) FROM MODULO_RP WHERE IDMODULO_RP = (SELECT IDModulo FROM MODULI_X_PRATICHE "
                                     "WHERE IDPratica = ? AND codiceModulo = 'O')"),
@@ -527,11 +441,11 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     dialogs->answerFile(cartella + codice + ".U3T.XML");
     dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [](ui::Form& w) {
         auto& f = dynamic_cast<frm_80_Importazione&>(w);
-        f.TxtFormaGiuridica->setText(QStringLiteral("SR"));
+        digita(*f.TxtFormaGiuridica, QStringLiteral("SR"));
         ASSERT_EQ(commonCombo::GetCodiceCombo(*f.cmbFormaGiuridica), QStringLiteral("SR"));
-        f.cmdImporta->setValue(true);
+        premi(*f.cmdImporta);
         ASSERT_EQ(f.cmdImporta->caption(), QStringLiteral("&Apri")) << f.lblAvviso->caption().toStdString();
-        f.cmdImporta->setValue(true);
+        premi(*f.cmdImporta);
     });
     // The workbench of the imported filing asks for its signatory (the data
     // file does not carry it).
