@@ -228,6 +228,9 @@ TEST_F(PostazioniTest, TenWorkstationsMakeFilingsAndSaveFormsAtOnce) {
                   0)
             << tabella;
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM ANAGRAFICA_IMPRESE")).toLong(), create.size()) << "one company per filing";
+    // A filing's code names its files and finds it again at an import: two
+    // filings made in the same second on two workstations have codes of their own.
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(DISTINCT CodiceZelvo) FROM PRATICHE")).toLong(), create.size());
     for (const auto& [id, strada] : salvate) {
         EXPECT_EQ(valore(QStringLiteral("SELECT via FROM MODULO_S1 WHERE IDMODULO_S1 = (SELECT IDModulo FROM MODULI_X_PRATICHE WHERE "
                                         "IDPratica = ? AND moduloBase = True)"),
