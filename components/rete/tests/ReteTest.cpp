@@ -127,6 +127,12 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
         << "taken again on the program's new session, without a call";
     EXPECT_EQ(titolareDallAltra(6).postazione, QStringLiteral("UFFICIO1"));
 
+    // The session still open but holding nothing, as one that the data layer
+    // opened again after it was lost would be: the locks are taken again too.
+    db->db().sessionValue(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+    EXPECT_FALSE(titolareDallAltra(5).bloccata);
+    EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata && titolareDallAltra(6).bloccata; }));
+
     // Another workstation that takes a filing in the meantime keeps it; this one is told.
     s.impostaIntervalloVerifica(3000);
     QList<std::pair<long, QString>> perse;
