@@ -182,9 +182,10 @@ bool scrivi(const dao::ServerDescriptor& d, const QString& password, QString* pe
         qvariant_cast<QDBusObjectPath>(sblocco.arguments().at(1)).path() != QLatin1String("/"))
         return rifiuta(QStringLiteral("il portachiavi è bloccato: sbloccarlo e riprovare"));
     QVariantMap proprieta;
-    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Label"),
-                     QVariant::fromValue(QDBusVariant(QStringLiteral("newZelvo ") + chiave(d))));
-    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(QDBusVariant(QVariant::fromValue(attributi(d)))));
+    // Each value goes as the variant of the map's entry (a{sv}): the label a
+    // string, the attributes a{ss}.
+    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Label"), QStringLiteral("newZelvo ") + chiave(d));
+    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(attributi(d)));
     Segreto s{c.sessione, QByteArray(), password.toUtf8(), QStringLiteral("text/plain; charset=utf8")};
     QDBusInterface collezione(kServizio, raccolta, QStringLiteral("org.freedesktop.Secret.Collection"), c.bus);
     QDBusMessage creato = collezione.call(QStringLiteral("CreateItem"), proprieta, QVariant::fromValue(s), true);
