@@ -105,6 +105,8 @@ class frmPasswordServer : public ui::Form {
 public:
     explicit frmPasswordServer(const QString& richiesta) : ui::Form(QStringLiteral("frmPasswordServer")) {
         setCaption(QStringLiteral("Password del server"));
+        // Asked at start-up too, while the progress window stays on top.
+        setWindowFlag(Qt::WindowStaysOnTopHint);
         auto* v = new QVBoxLayout(body());
         lblRichiesta = new ui::Label(body(), richiesta);
         lblRichiesta->setName(QStringLiteral("lblRichiesta"));
@@ -129,6 +131,16 @@ public:
             unload();
         };
         cmdAnnulla->onClick = [this] { unload(); };
+        // Enter in the box is OK, Escape is Annulla.
+        txtPassword->onKeyPress = [this](int& tasto) {
+            if (tasto == ui::vbKeyReturn) {
+                tasto = 0;
+                cmdOK->onClick();
+            } else if (tasto == ui::vbKeyEscape) {
+                tasto = 0;
+                cmdAnnulla->onClick();
+            }
+        };
         moveTwips(leftTwips(), topTwips(), 5400, 2200);
     }
     ui::Label* lblRichiesta;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 
 #include <cstdio>
@@ -42,8 +43,9 @@ protected:
         if (const QString parola = ambiente("ZELVO_POSTAZIONE_PAROLA"); !parola.isEmpty())
             dialogs->driveModal(QStringLiteral("frmPasswordServer"), [parola](ui::Form& f) {
                 riga(QStringLiteral("PAROLA ") + static_cast<ui::Label*>(f.control(QStringLiteral("lblRichiesta")))->caption());
-                strada::digita(*static_cast<ui::TextBox*>(f.control(QStringLiteral("txtPassword"))), parola);
-                strada::premi(*static_cast<ui::CommandButton*>(f.control(QStringLiteral("cmdOK"))));
+                auto* casella = static_cast<ui::TextBox*>(f.control(QStringLiteral("txtPassword")));
+                strada::digita(*casella, parola);
+                QTest::keyClick(casella->editor(), Qt::Key_Return);  // as OK
             });
         win::setProgramFolder(ambiente("ZELVO_POSTAZIONE_CARTELLA"));
         win::setDrive(QLatin1Char('C'), ambiente("ZELVO_POSTAZIONE_DISCO"));
