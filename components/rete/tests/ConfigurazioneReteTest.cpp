@@ -82,6 +82,22 @@ QStringList attributi(const dao::ServerDescriptor& d) {
             QStringLiteral("port"), QString::number(d.port), QStringLiteral("database"), d.database, QStringLiteral("user"), d.user};
 }
 
+// SQL run on the test server's database by its administrator (through the
+// server's own socket); the first value of the last result, as psql prints it.
+QString comeAmministratore(const QString& sql) {
+    const QString ini = qEnvironmentVariable("ZELVO_TEST_SERVER");
+    const dao::ServerDescriptor d = dao::readServerDescriptor(ini);
+    QProcess p;
+    p.start(qEnvironmentVariable("ZELVO_PG_BIN", QStringLiteral("/usr/lib/postgresql/15/bin")) + QStringLiteral("/psql"),
+            {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+             QStringLiteral("-h"), win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("Socket"), QString(), ini), QStringLiteral("-p"),
+             QString::number(d.port), QStringLiteral("-U"), win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("Admin"), QString(), ini),
+             QStringLiteral("-d"), d.database, QStringLiteral("-c"), sql});
+    p.waitForFinished(30000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
 // The default collection locked, as a desktop's keyring is until the user
 // opens it; and opened again with the keyring's password (the daemon's own
 // way, which asks nobody).
@@ -306,6 +322,42 @@ TEST_F(ConfigurazioneReteTest, TheConnectionTestSaysWhatItFoundAndWritesNothing)
     EXPECT_EQ(strada::leggiFile(profilo), prima);
     EXPECT_TRUE(QDir(cartella.path(QStringLiteral("db"))).entryList({QStringLiteral("*.zdb")}, QDir::Files).isEmpty());
     w.unload();
+}
+
+// A move that fails half-way (a table of the local database is on the server
+// already, another program's) says so and leaves the workstation on its
+// local database, and the server's schema with what it held before and
+// nothing of the copy.
+TEST_F(ConfigurazioneReteTest, AMoveThatFailsLeavesTheServersSchemaAsItWas) {
+    // The workstations' role owns the schema, as it owns the default one of
+    // a database made for it.
+    comeAmministratore(QStringLiteral("CREATE SCHEMA \"%1\" AUTHORIZATION %2; CREATE TABLE \"%1\".altro_programma (x integer); "
+                                      "INSERT INTO \"%1\".altro_programma VALUES (7); CREATE TABLE \"%1\".versione (x integer)")
+                           .arg(schema, server.d.user));
+    strada::Programma programma;
+    const QString locale = programma.percorso(QStringLiteral("db/zelvo.mdb"));
+    QFile::remove(locale);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DIST_DIR "/db/zelvo.mdb"), locale));
+    ASSERT_TRUE(programma.avviaInProcesso());
+    dialogs->driveModal(QStringLiteral("frmConfigurazioneRete"), [&](ui::Form& finestra) {
+        auto& w = static_cast<frmConfigurazioneRete&>(finestra);
+        compila(w, server, schema, server.d.user, QString());
+        boxes->answer(ui::vbYes, QStringLiteral("sarà copiata sul server"));
+        boxes->answer(ui::vbOK, QStringLiteral("La base dati non è stata copiata sul server; questa postazione resta sulla base dati locale."));
+        strada::premi(*w.cmdSposta);
+        strada::premi(*w.cmdChiudi);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuReteConfigurazione")).click());
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_TRUE(globali().dbZelvo && !globali().dbZelvo->onServer());
+    EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("PATH_DB_ZELVO"), QString(),
+                                           programma.percorso(QStringLiteral("LIB/zelvonew.ini"))),
+              QString());
+    EXPECT_EQ(comeAmministratore(QStringLiteral("SELECT string_agg(relname, ',' ORDER BY relname) FROM pg_class WHERE relnamespace = "
+                                                "'\"%1\"'::regnamespace AND relkind = 'r'")
+                                     .arg(schema)),
+              QStringLiteral("altro_programma,versione"));
+    EXPECT_EQ(comeAmministratore(QStringLiteral("SELECT x FROM \"%1\".altro_programma").arg(schema)), QStringLiteral("7"));
 }
 
 // ---- the desktop's keyring -----------------------------------------------------
