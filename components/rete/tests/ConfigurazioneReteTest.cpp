@@ -227,7 +227,9 @@ TEST_F(ConfigurazioneReteTest, TheShippedDatabaseGoesToTheServerThenToALocalCopy
     EXPECT_FALSE(strada::leggiFile(profilo).contains(password.toUtf8()));
     for (const QString& f : QDir(programma.percorso(QStringLiteral("db"))).entryList(QDir::Files))
         EXPECT_FALSE(strada::leggiFile(programma.percorso(QStringLiteral("db/") + f)).contains(password.toUtf8())) << f.toStdString();
-    if (!parolaPortachiavi().isEmpty()) EXPECT_EQ(secretTool(QStringList{QStringLiteral("lookup")} + attributi(scritto)), QString());
+    if (!parolaPortachiavi().isEmpty()) {
+        EXPECT_EQ(secretTool(QStringList{QStringLiteral("lookup")} + attributi(scritto)), QString()) << "not in the keyring either";
+    }
 
     // Another start of the program (another workstation joining, a process
     // that remembers nothing) asks for the password, and signs in with it.
