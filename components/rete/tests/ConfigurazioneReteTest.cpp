@@ -162,17 +162,8 @@ protected:
     }
     void TearDown() override {
         // The schema goes with the test.
-        if (!schema.isEmpty() && support::serverMode()) {
-            try {
-                dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("pulizia"));
-                QTemporaryDir dir;
-                dao::writeServerDescriptor(dir.filePath(QStringLiteral("s.zdb")), server.d);
-                ws->openDatabase(dir.filePath(QStringLiteral("s.zdb")), QString())
-                    ->sessionValue(QStringLiteral("DROP SCHEMA IF EXISTS \"") + schema + QStringLiteral("\" CASCADE"));
-                ws->close();
-            } catch (const vb::Errore&) {
-            }
-        }
+        if (!schema.isEmpty() && support::serverMode())
+            comeAmministratore(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(schema));
         UiTest::TearDown();
     }
     Server server;
@@ -440,6 +431,8 @@ TEST_F(ConfigurazioneReteTest, ThePasswordGoesToTheKeyringAndTheNextStartSignsIn
     EXPECT_EQ(dopo->conInizio(QStringLiteral("BOX ")), QStringList());
     dopo->processo.kill();
     dopo->processo.waitForFinished(5000);
+    // The other tests of this role sign in without it.
+    secretTool(QStringList{QStringLiteral("clear")} + attributi(d));
 }
 
 }  // namespace
