@@ -222,7 +222,8 @@ function(zelvo_server_fixture)
   add_test(NAME server_prova_arresto
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova stop ${ZELVO_SERVER_PROVA})
   set_tests_properties(server_prova_avvio PROPERTIES FIXTURES_SETUP server_prova LABELS unit TIMEOUT 120)
-  set_tests_properties(server_prova_arresto PROPERTIES FIXTURES_CLEANUP server_prova LABELS unit TIMEOUT 60)
+  # Stopping it removes the run's data, a gigabyte of small files on a busy disk.
+  set_tests_properties(server_prova_arresto PROPERTIES FIXTURES_CLEANUP server_prova LABELS unit TIMEOUT 300)
 endfunction()
 
 function(zelvo_server_test name)

@@ -4,7 +4,6 @@
 #include "automation/services/clsCodiceZelvo.h"
 #include "automation/services/clsDatabase.h"
 #include "automation/services/clsFilesFunctions.h"
-#include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonChiavi.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
@@ -15,22 +14,6 @@
 namespace Ventrapo3 {
 
 namespace {
-
-// The code of a moment, in the form of the clock's filing codes.
-QString codiceDelMomento(const QDateTime& momento) {
-    const QDate giorno = momento.date();
-    const QTime ora = momento.time();
-    const int h = ora.hour() == 0 ? 24 : ora.hour();
-    return commonCodiceFiscale::codiceMese(giorno) + QStringLiteral("%1").arg(giorno.day(), 2, 10, QLatin1Char('0')) +
-           QChar(64 + h) +
-           QStringLiteral("%1%2").arg(ora.minute(), 2, 10, QLatin1Char('0')).arg(ora.second(), 2, 10, QLatin1Char('0'));
-}
-
-long contaPraticheConCodice(dao::Database& d, const QString& codice) {
-    auto rs = d.openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM PRATICHE WHERE codiceZelvo = ?"), {vb::Variant(codice)},
-                              dao::dbOpenSnapshot);
-    return rs->value(QStringLiteral("n")).toLong();
-}
 
 // Writes a text into a column by the column's type: a number column takes a
 // number (an empty text leaves it Null).
@@ -167,7 +150,7 @@ void Pratica::AssegnaCodicePratica(dao::Recordset& rs) {
     const QString proposto = codiceZelvo_.isEmpty() ? nome.left(8) : codiceZelvo_;
     newZelvoDll3::clsCodiceZelvo codici;
     QString codice;
-    if (contaPraticheConCodice(db(), proposto) == 0 && codici.CodiceZelvoValido(proposto)) {
+    if (codici.CodiceZelvoValido(proposto) && commonChiavi::riservaCodicePratica(db(), proposto)) {
         codice = proposto;
         rs.setValue(QStringLiteral("codiceZelvo"), vb::Variant(codice));
     } else {
@@ -185,12 +168,7 @@ void Pratica::AssegnaCodicePratica(dao::Recordset& rs) {
 QString Pratica::GeneraCodiceUnivoco() {
     // The clock's code, or when a filing has it the code of the next second
     // that is free: the clock is not waited for.
-    const QDateTime adesso(vb::date(), vb::now().time());
-    for (int secondi = 0; secondi < 86400; ++secondi) {
-        const QString codice = secondi == 0 ? newZelvoDll3::clsCodiceZelvo().CreaCodice() : codiceDelMomento(adesso.addSecs(secondi));
-        if (contaPraticheConCodice(db(), codice) == 0) return codice;
-    }
-    throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Nessun codice di pratica libero."));
+    return commonChiavi::nuovoCodicePratica(db());
 }
 
 void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {

@@ -105,6 +105,8 @@ class frmPasswordServer : public ui::Form {
 public:
     explicit frmPasswordServer(const QString& richiesta) : ui::Form(QStringLiteral("frmPasswordServer")) {
         setCaption(QStringLiteral("Password del server"));
+        // Asked at start-up too, while the progress window stays on top.
+        setWindowFlag(Qt::WindowStaysOnTopHint);
         auto* v = new QVBoxLayout(body());
         lblRichiesta = new ui::Label(body(), richiesta);
         lblRichiesta->setName(QStringLiteral("lblRichiesta"));
@@ -129,6 +131,16 @@ public:
             unload();
         };
         cmdAnnulla->onClick = [this] { unload(); };
+        // Enter in the box is OK, Escape is Annulla.
+        txtPassword->onKeyPress = [this](int& tasto) {
+            if (tasto == ui::vbKeyReturn) {
+                tasto = 0;
+                cmdOK->onClick();
+            } else if (tasto == ui::vbKeyEscape) {
+                tasto = 0;
+                cmdAnnulla->onClick();
+            }
+        };
         moveTwips(leftTwips(), topTwips(), 5400, 2200);
     }
     ui::Label* lblRichiesta;
@@ -182,9 +194,10 @@ bool scrivi(const dao::ServerDescriptor& d, const QString& password, QString* pe
         qvariant_cast<QDBusObjectPath>(sblocco.arguments().at(1)).path() != QLatin1String("/"))
         return rifiuta(QStringLiteral("il portachiavi è bloccato: sbloccarlo e riprovare"));
     QVariantMap proprieta;
-    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Label"),
-                     QVariant::fromValue(QDBusVariant(QStringLiteral("newZelvo ") + chiave(d))));
-    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(QDBusVariant(QVariant::fromValue(attributi(d)))));
+    // Each value goes as the variant of the map's entry (a{sv}): the label a
+    // string, the attributes a{ss}.
+    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Label"), QStringLiteral("newZelvo ") + chiave(d));
+    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(attributi(d)));
     Segreto s{c.sessione, QByteArray(), password.toUtf8(), QStringLiteral("text/plain; charset=utf8")};
     QDBusInterface collezione(kServizio, raccolta, QStringLiteral("org.freedesktop.Secret.Collection"), c.bus);
     QDBusMessage creato = collezione.call(QStringLiteral("CreateItem"), proprieta, QVariant::fromValue(s), true);

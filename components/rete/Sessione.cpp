@@ -254,21 +254,38 @@ QString Sessione::descriviCollegamento(QString* errore) {
 
 void Sessione::verifica() {
     if (tenute_.isEmpty()) return;
-    if (db_ && db_->isOpen()) return;
-    // The program closed its database: its session, and the locks with it,
-    // are gone. The locks are taken again on the session it has now (or will
-    // share when it opens the database again).
+    // The filings whose locks the session holds now. A new session holds none:
+    // the program closed its database and opened it again (a reconnect, a
+    // compaction), or a session lost was opened again. The locks are then
+    // taken again on the session the program has now (or will share when it
+    // opens the database again).
     dao::DatabasePtr db;
+    QList<long> mancanti;
     try {
-        db = sessione();
+        db = db_ && db_->isOpen() ? db_ : sessione();
+        const QString ora = db->sessionValue(QStringLiteral("SELECT string_agg(l.objid::text, ',') FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") +
+                                                 kDiQuesteChiavi,
+                                             {vb::Variant(tipo(schema_))})
+                                .toText();
+        const QStringList tenuteOra = ora.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const long id : tenute_.keys())
+            if (!tenuteOra.contains(QString::number(id))) mancanti << id;
     } catch (const vb::Errore& e) {
         // Not reachable now (or held exclusively for a while): next time.
         qCInfo(lcRete).noquote() << "ripresa dei blocchi rimandata:" << testo(e);
         return;
     }
     db_ = db;
+    if (mancanti.isEmpty()) return;
+    try {
+        // A new session: its name and keepalives again.
+        sessione();
+    } catch (const vb::Errore& e) {
+        qCInfo(lcRete).noquote() << "ripresa dei blocchi rimandata:" << testo(e);
+        return;
+    }
     QList<std::pair<long, Titolare>> perse;
-    for (const long id : tenute_.keys()) {
+    for (const long id : mancanti) {
         try {
             if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
                                  {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(id))})

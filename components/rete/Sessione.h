@@ -12,10 +12,11 @@
 // others can say who holds a filing.
 //
 // When the program closes its database and opens it again (a reconnect, a
-// compaction), its new session holds nothing: the locks of the filings still
-// open here are taken again on it, at the next call and every few seconds
-// while any is held; a filing that another workstation took meanwhile is let
-// go and the user told. A local database is not shared: every lock is
+// compaction), or a session lost is opened again, the new session holds
+// nothing: at the next call and every few seconds while any filing is held,
+// the session is asked which locks it holds, and those of the filings still
+// open here are taken again on it (with the workstation's name); a filing
+// that another workstation took meanwhile is let go and the user told. A local database is not shared: every lock is
 // granted and nothing is kept.
 //
 // Nothing here raises: a failure of the server comes back as a text.
@@ -105,7 +106,7 @@ public:
     // on a server); nothing happens when it cannot be reached.
     void nominaSessione();
 
-    // Takes again the locks that the program's session lost by a reconnect.
+    // Takes again the locks that the program's session holds no more.
     void verifica();
 
     // Tests: how often verifica runs while a lock is held.

@@ -1,6 +1,8 @@
 #include "core/common/commonChiavi.h"
 
 #include "core/common/Interno.h"
+#include "core/common/commonCodiceFiscale.h"
+#include "platform/vb/Funzioni.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QHash>
@@ -37,6 +39,20 @@ QHash<QString, QList<long>>& chiaviTenute() {
     return tenute;
 }
 
+// Whether this session holds, as its open transaction's, the advisory lock
+// of the two 32-bit keys spazio and numero (SQL expressions whose "?" marks
+// are bound from params, in order): the transaction's locks of a statement
+// outside a transaction are gone with it.
+bool tenutaDallaTransazione(dao::Database& db, const QString& spazio, const QString& numero, const dao::Params& params) {
+    return db
+        .sessionValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = pg_backend_pid() AND locktype = 'advisory' "
+                                     "AND objsubid = 2 AND classid::bigint = (") +
+                          spazio + QStringLiteral("::bigint & 4294967295) AND objid::bigint = (") + numero +
+                          QStringLiteral("::bigint & 4294967295))"),
+                      params)
+        .toBool();
+}
+
 // The key after massimo that no other session of the server holds, claimed
 // for this session: an advisory lock of the table's keys on that number,
 // tried (never waited for) from massimo + 1 on. Inside a transaction the lock
@@ -61,13 +77,9 @@ long chiaveRiservata(dao::Database& db, const QString& tabella, const QString& c
     long chiave = prova(QStringLiteral("pg_try_advisory_xact_lock"), massimo + 1);
     for (long ora = ultima(); ora >= chiave; ora = ultima()) chiave = prova(QStringLiteral("pg_try_advisory_xact_lock"), ora + 1);
     // The transaction's lock is still there only inside a transaction.
-    const bool inTransazione =
-        db.sessionValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = pg_backend_pid() AND locktype = 'advisory' "
-                                       "AND objsubid = 2 AND classid::bigint = (") +
-                            chiaviDellaTabella + QStringLiteral("::bigint & 4294967295) AND objid::bigint = ?)"),
-                        {vb::Variant(nome), vb::Variant(static_cast<long long>(chiave))})
-            .toBool();
-    if (inTransazione) return chiave;
+    if (tenutaDallaTransazione(db, chiaviDellaTabella, QStringLiteral("?::bigint"),
+                               {vb::Variant(nome), vb::Variant(static_cast<long long>(chiave))}))
+        return chiave;
     // Outside a transaction: a claim of the session's, and the earlier ones on
     // the table are over (their rows are written, or will never be).
     chiave = prova(QStringLiteral("pg_try_advisory_lock"), chiave);
@@ -80,7 +92,70 @@ long chiaveRiservata(dao::Database& db, const QString& tabella, const QString& c
     return chiave;
 }
 
+// The filings' codes claimed on a server: advisory locks of the schema's
+// codes, one per code (its hash).
+const QString kCodiciDelloSchema = QStringLiteral("hashtext('newZelvo.codice.' || current_schema())");
+
+bool codiceUsato(dao::Database& db, const QString& codice) {
+    auto rs = db.openRecordset(QStringLiteral("SELECT COUNT(*) FROM PRATICHE WHERE CodiceZelvo = ?"), {vb::Variant(codice)},
+                               dao::dbOpenSnapshot);
+    const bool usato = rs->fields(0).value().toLong() > 0;
+    rs->close();
+    return usato;
+}
+
+// The code this process holds by a claim of its session (made outside a
+// transaction), by database.
+QHash<QString, QString>& codiciTenuti() {
+    static QHash<QString, QString> tenuti;
+    return tenuti;
+}
+
+// Claims the code for this session when no other holds it, then looks at the
+// filings' rows (one committed by a claimer whose claim has just ended is
+// seen then). Outside a transaction the claim is the session's, and the
+// earlier one of this process on the database is let go (its filing is
+// written by now, or will never be).
+bool riservaSulServer(dao::Database& db, const QString& codice) {
+    const QString blocco = QStringLiteral("(") + kCodiciDelloSchema + QStringLiteral(", hashtext(?))");
+    auto prova = [&](const QString& funzione, const QString& c) {
+        return db.sessionValue(QStringLiteral("SELECT ") + funzione + blocco, {vb::Variant(c)}).toBool();
+    };
+    if (!prova(QStringLiteral("pg_try_advisory_xact_lock"), codice)) return false;
+    if (tenutaDallaTransazione(db, kCodiciDelloSchema, QStringLiteral("hashtext(?)"), {vb::Variant(codice)}))
+        return !codiceUsato(db, codice);
+    if (!prova(QStringLiteral("pg_try_advisory_lock"), codice)) return false;
+    const bool usato = codiceUsato(db, codice);
+    QString& tenuto = codiciTenuti()[db.name()];
+    if (!tenuto.isEmpty() && (tenuto != codice || usato)) {
+        prova(QStringLiteral("pg_advisory_unlock"), tenuto);
+        tenuto.clear();
+    }
+    if (usato) {
+        prova(QStringLiteral("pg_advisory_unlock"), codice);
+        return false;
+    }
+    // The code held already is now held twice: once is enough.
+    if (tenuto == codice) prova(QStringLiteral("pg_advisory_unlock"), codice);
+    tenuto = codice;
+    return true;
+}
+
 }  // namespace
+
+bool riservaCodicePratica(dao::Database& MyDb, const QString& codice) {
+    if (!MyDb.onServer()) return !codiceUsato(MyDb, codice);
+    return riservaSulServer(MyDb, codice);
+}
+
+QString nuovoCodicePratica(dao::Database& MyDb) {
+    const QDateTime adesso(vb::date(), vb::now().time());
+    for (int secondi = 0; secondi < 86400; ++secondi) {
+        const QString codice = commonCodiceFiscale::CreaCodice(adesso.addSecs(secondi));
+        if (riservaCodicePratica(MyDb, codice)) return codice;
+    }
+    throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Nessun codice di pratica libero."));
+}
 
 ChiaviInTransazione::ChiaviInTransazione(dao::Database& MyDb) : db_(&MyDb), prima_(databaseConChiavi()) {
     databaseConChiavi() = db_;

@@ -47,6 +47,18 @@ long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QStri
                     bool cercaIDSecondario = false, const QString& nomeCampoIDSecondario = QString(),
                     long valoreIDsecondario = 0);
 
+// A new filing's code (commonCodiceFiscale::CreaCodice): the clock's, or,
+// when a filing has it already, the code of the next second that is free
+// (the clock is not waited for). On a server database the code is claimed
+// as a plain key is, so that workstations making filings in the same second
+// never share one: no other session gets it while the claim lasts (to the
+// end of the open transaction; outside one, to this process's next code).
+// Raises vb::Errore when no code of the next day is free.
+QString nuovoCodicePratica(dao::Database& MyDb);
+// Whether a code asked for (an imported filing's) is free: no filing has it
+// and, on a server, no other session has claimed it; it is then claimed.
+bool riservaCodicePratica(dao::Database& MyDb, const QString& codice);
+
 // While one lives, nuovoIDTabella's plain keys of MyDb (without a secondary
 // number) come from the largest values the data layer keeps for the open
 // transaction (dao::Database::maxValue): for a writer that adds many rows in

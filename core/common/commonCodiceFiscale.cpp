@@ -197,9 +197,11 @@ bool verificaCFEsterna(const QString& codice, const QString& cognome, const QStr
     return esito == 0 || esito == 3;
 }
 
-QString CreaCodice() {
-    const QDate oggi = vb::date();
-    const QTime ora = vb::now().time();
+QString CreaCodice() { return CreaCodice(QDateTime(vb::date(), vb::now().time())); }
+
+QString CreaCodice(const QDateTime& momento) {
+    const QDate oggi = momento.date();
+    const QTime ora = momento.time();
     const int h = ora.hour() == 0 ? 24 : ora.hour();
     return codiceMese(oggi) + QStringLiteral("%1").arg(oggi.day(), 2, 10, QLatin1Char('0')) + QChar(64 + h) +
            QStringLiteral("%1%2").arg(ora.minute(), 2, 10, QLatin1Char('0')).arg(ora.second(), 2, 10, QLatin1Char('0'));

@@ -2,6 +2,7 @@
 // Tax codes, VAT numbers and the code of a new filing.
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace commonCodiceFiscale {
@@ -49,6 +50,8 @@ bool verificaCFEsterna(const QString& codice, const QString& cognome, const QStr
 // vb::now()): month code, two-digit day, hour letter ("A" for 01 ... "W"
 // for 23, "X" for 00), two-digit minutes, two-digit seconds.
 QString CreaCodice();
+// The same code of another moment.
+QString CreaCodice(const QDateTime& momento);
 
 // "1" to "9" for January to September, "A", "B", "C" for October to December.
 QString codiceMese(const QDate& data);

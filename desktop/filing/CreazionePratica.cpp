@@ -7,7 +7,6 @@
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
 #include "core/data/Transazione.h"
-#include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonControlloInput.h"
 #include "core/data/commonDB.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
@@ -307,7 +306,7 @@ void frm_3_NuovaPratica_2::creaPratica() {
     // 5 to 19: every row of the new filing in one transaction.
     try {
         dati::Transazione transazione;
-        codice = commonCodiceFiscale::CreaCodice();
+        codice = commonChiavi::nuovoCodicePratica(db);
 
         // 6. The filing row.
         auto rs = db.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"),

@@ -6,7 +6,7 @@
 #include "core/data/Transazione.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
-#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonChiavi.h"
 #include "core/common/commonFile.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
@@ -224,7 +224,7 @@ void frm_4_GruppoModelliPratiche::AssegnaNuovoCodice() {
     Globali& g = globali();
     TvRiquadri->clearNodes();
     lblInfo->setVisible(false);
-    codicePratica = commonCodiceFiscale::CreaCodice();
+    codicePratica = commonChiavi::nuovoCodicePratica(*g.dbZelvo);
     local_pathPratica = commonFile::PercorsoCartellaPratica(codicePratica);
     radiceScarico = QString(local_pathPratica).remove(g.tipoFileDati);
     bool trovata = false;

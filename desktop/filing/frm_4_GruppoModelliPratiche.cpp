@@ -6,8 +6,8 @@
 #include "automation/model/Modello.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
+#include "core/common/commonChiavi.h"
 #include "core/common/commonCombo.h"
-#include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonFile.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/framework/Frm_57_Legenda_Riquadri.h"
@@ -573,7 +573,7 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
             logApertura << QStringLiteral("Form_Load: pratica Trovata");
             codicePratica = rs->value(QStringLiteral("CodiceZelvo")).toText();
             if (codicePratica.isEmpty()) {
-                codicePratica = commonCodiceFiscale::CreaCodice();
+                codicePratica = commonChiavi::nuovoCodicePratica(*g.dbZelvo);
                 AggiornaFileRiepilogo(codicePratica);
                 rs->edit();
                 rs->setValue(QStringLiteral("CodiceZelvo"), codicePratica);

@@ -1,7 +1,7 @@
 #include "desktop/output/EsportazionePratica.h"
 
 #include "core/common/Globali.h"
-#include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonChiavi.h"
 #include "desktop/output/AllegatiPratica.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"
@@ -83,7 +83,7 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
                        ui::vbInformation);
             // The new code lives in the object (and in the current code the
             // data-file writer names its file after) for this export only.
-            codice = commonCodiceFiscale::CreaCodice();
+            codice = commonChiavi::nuovoCodicePratica(*g.dbZelvo);
             pratica->setCodiceZelvo(codice);
             nuovoCodice = true;
             if (!win::folderExists(base + codice)) win::mkDir(base + codice);

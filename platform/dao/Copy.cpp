@@ -209,7 +209,21 @@ void PgConnection::analyze() {
 }
 
 void PgConnection::dropAll() {
-    command(("DROP SCHEMA " + quotedSchema_ + " CASCADE").toUtf8());
+    if (schemaMade_) {
+        command(("DROP SCHEMA " + quotedSchema_ + " CASCADE").toUtf8());
+        return;
+    }
+    // Tables, views and sequences made since create(); their indexes and
+    // owned sequences go with them.
+    PgResult made = command(
+        "SELECT c.relkind, quote_ident(c.relname) FROM pg_class c WHERE c.relnamespace = to_regnamespace(quote_ident($1)) "
+        "AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f') AND NOT (c.oid = ANY ($2::oid[])) ORDER BY c.relkind DESC",
+        {schema_.toUtf8(), relationsBefore_});
+    for (int i = 0; i < made.rows(); ++i) {
+        const char kind = made.value(i, 0)[0];
+        const QByteArray what = kind == 'v' ? "VIEW" : kind == 'm' ? "MATERIALIZED VIEW" : kind == 'S' ? "SEQUENCE" : kind == 'f' ? "FOREIGN TABLE" : "TABLE";
+        command("DROP " + what + " IF EXISTS " + quotedSchema_.toUtf8() + '.' + made.value(i, 1) + " CASCADE");
+    }
 }
 
 }  // namespace dao::detail

@@ -157,7 +157,9 @@ public:
     // Rows in COPY's text form, one line each, into a table's columns
     // ("dao_rowid" first).
     void copyIn(const QString& table, const QStringList& columns, const QByteArray& lines);
-    // Drops the schema with everything in it (a copy that failed).
+    // Undoes what create() and a copy made (a copy that failed): the schema
+    // with everything in it when create() made it; in a schema that was there
+    // before, only the relations made since, and what else it holds stays.
     void dropAll();
     // Sets a table's counter to at least value.
     void raiseCounter(const QString& table, const QString& column, qint64 value);
@@ -183,6 +185,10 @@ private:
     PGconn* pg_ = nullptr;
     QString schema_;        // as the descriptor names it
     QString quotedSchema_;  // quoted for SQL
+    // Set by create(): whether it made the schema, and the relations the
+    // schema held before when it did not.
+    bool schemaMade_ = false;
+    QByteArray relationsBefore_;  // "{oid,...}"
     Oid citext_ = 0;
     qint64 lockKey_ = 0;
     int savepoints_ = 0;

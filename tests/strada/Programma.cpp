@@ -43,10 +43,12 @@ Programma::Programma(Profilo profilo) {
     copiaProgramma(QStringLiteral(ZELVO_DIST_DIR), folder_.path());
     // A server run: the program folder's database moves to the test server,
     // and a descriptor takes its file's place.
-    if (support::serverMode())
+    if (support::serverMode()) {
         support::moveToServer(folder_.path(QStringLiteral("db/zelvo.mdb")),
                               win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(),
                                                            folder_.path(QStringLiteral("LIB/installazione.ini"))));
+        baseDatiServer_ = dao::readServerDescriptor(folder_.path(QStringLiteral("db/zelvo.mdb"))).database;
+    }
     // The operator's profile, complete unless the configuration window is to
     // fill it; the last run closed cleanly; no version check over the network.
     const std::pair<const char*, const char*> dati[] = {
@@ -63,6 +65,13 @@ Programma::Programma(Profilo profilo) {
 Programma::~Programma() {
     chiudiInProcesso();
     win::setDrive(QLatin1Char('C'), QString());
+    if (!baseDatiServer_.isEmpty()) {
+        // Its sessions, the workstations' too, are ended with it.
+        try {
+            support::dropServerDatabase(baseDatiServer_);
+        } catch (...) {
+        }
+    }
 }
 
 void Programma::scriviChiave(const QString& sezione, const QString& nome, const QString& valore) const {

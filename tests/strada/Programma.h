@@ -59,6 +59,7 @@ private:
     testsupport::ScratchProgramFolder folder_;
     QTemporaryDir disco_;
     std::unique_ptr<GlobaliDiProva> globali_;
+    QString baseDatiServer_;  // on the test server: the database made for it, dropped with it
 };
 
 // The program started in this process on the program folder set, as its main

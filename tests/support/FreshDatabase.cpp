@@ -141,6 +141,10 @@ void moveToServer(const QString& path, const QString& password) {
     dao::writeServerDescriptor(path, descriptorOf(name));
 }
 
+void dropServerDatabase(const QString& database) {
+    serverMaintenance().sessionValue(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
+}
+
 FreshDatabase::FreshDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, true) {}
 
 RealKeyDatabase::RealKeyDatabase(const QString& sql, const QString& password) : FreshDatabase(RealKeys{}, sql, password, false) {}
@@ -159,8 +163,7 @@ FreshDatabase::~FreshDatabase() {
     // The fixture's database goes with it: the server keeps the run's templates.
     if (serverMode() && dao::isServerDescriptor(path_)) {
         try {
-            const QString database = dao::readServerDescriptor(path_).database;
-            serverMaintenance().sessionValue(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
+            dropServerDatabase(dao::readServerDescriptor(path_).database);
         } catch (...) {
         }
     }

@@ -28,6 +28,9 @@ void writeServerDescriptor(const QString& path);
 // Moves the database at path (a local file, keyed with password) to a new
 // schema of the test server: the file is replaced by the descriptor.
 void moveToServer(const QString& path, const QString& password);
+// Drops a database of the test server that moveToServer made (its sessions
+// ended): a fixture's, when the fixture goes.
+void dropServerDatabase(const QString& database);
 
 // Scratch databases while at least one holder lives (holders nest); the
 // engine's settings come back when the last one goes. A fixture that makes

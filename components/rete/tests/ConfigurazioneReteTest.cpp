@@ -2,8 +2,12 @@
 // window's "Configurazione Rete", on a copy of the program folder with its
 // shipped database: the database moved to the server, a filing made there,
 // a local copy made and the work gone back to it. And the sign-in by password,
-// which nothing writes anywhere.
+// which nothing writes to a file: asked at each start, or kept in the desktop's
+// keyring. The keyring is a real one (gnome-keyring on a session bus of the
+// test's own, started by con-portachiavi, which ctest runs this executable
+// under); the tests that need it are skipped without it.
 
+#include "components/rete/Portachiavi.h"
 #include "components/rete/Sessione.h"
 #include "components/rete/clsRete.h"
 #include "components/rete/frmConfigurazioneRete.h"
@@ -20,14 +24,102 @@
 #include "tests/support/UiTest.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+
+// A secret as the Secret Service passes it: (session, parameters, value, content type).
+struct SegretoDiProva {
+    QDBusObjectPath sessione;
+    QByteArray parametri;
+    QByteArray valore;
+    QString tipo;
+};
+Q_DECLARE_METATYPE(SegretoDiProva)
+
+QDBusArgument& operator<<(QDBusArgument& a, const SegretoDiProva& s) {
+    a.beginStructure();
+    a << s.sessione << s.parametri << s.valore << s.tipo;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument& operator>>(const QDBusArgument& a, SegretoDiProva& s) {
+    a.beginStructure();
+    a >> s.sessione >> s.parametri >> s.valore >> s.tipo;
+    a.endStructure();
+    return a;
+}
 
 namespace {
 
 using rete::frmConfigurazioneRete;
+
+// The test's keyring (con-portachiavi): its password, "" when there is none.
+QString parolaPortachiavi() { return qEnvironmentVariable("ZELVO_PORTACHIAVI_PROVA"); }
+
+// The keyring as another program of the desktop sees it: secret-tool with
+// these arguments, its standard output.
+QString secretTool(const QStringList& argomenti, const QByteArray& ingresso = QByteArray()) {
+    QProcess p;
+    p.start(QStringLiteral("secret-tool"), argomenti);
+    if (!p.waitForStarted()) return QStringLiteral("(secret-tool non avviato)");
+    p.write(ingresso);
+    p.closeWriteChannel();
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList attributi(const dao::ServerDescriptor& d) {
+    return {QStringLiteral("application"), QStringLiteral("newZelvo"), QStringLiteral("server"), d.host,
+            QStringLiteral("port"), QString::number(d.port), QStringLiteral("database"), d.database, QStringLiteral("user"), d.user};
+}
+
+// SQL run on the test server's database by its administrator (through the
+// server's own socket); the first value of the last result, as psql prints it.
+QString comeAmministratore(const QString& sql) {
+    const QString ini = qEnvironmentVariable("ZELVO_TEST_SERVER");
+    const dao::ServerDescriptor d = dao::readServerDescriptor(ini);
+    QProcess p;
+    p.start(qEnvironmentVariable("ZELVO_PG_BIN", QStringLiteral("/usr/lib/postgresql/15/bin")) + QStringLiteral("/psql"),
+            {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+             QStringLiteral("-h"), win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("Socket"), QString(), ini), QStringLiteral("-p"),
+             QString::number(d.port), QStringLiteral("-U"), win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("Admin"), QString(), ini),
+             QStringLiteral("-d"), d.database, QStringLiteral("-c"), sql});
+    p.waitForFinished(30000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The default collection locked, as a desktop's keyring is until the user
+// opens it; and opened again with the keyring's password (the daemon's own
+// way, which asks nobody).
+QDBusInterface servizioSegreti() {
+    return QDBusInterface(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                          QStringLiteral("org.freedesktop.Secret.Service"));
+}
+QDBusObjectPath raccolta() {
+    return qvariant_cast<QDBusObjectPath>(servizioSegreti().call(QStringLiteral("ReadAlias"), QStringLiteral("default")).arguments().value(0));
+}
+void bloccaPortachiavi() { servizioSegreti().call(QStringLiteral("Lock"), QVariant::fromValue(QList<QDBusObjectPath>{raccolta()})); }
+bool sbloccaPortachiavi() {
+    qDBusRegisterMetaType<SegretoDiProva>();
+    const QDBusMessage sessione =
+        servizioSegreti().call(QStringLiteral("OpenSession"), QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString())));
+    const SegretoDiProva parola{qvariant_cast<QDBusObjectPath>(sessione.arguments().value(1)), QByteArray(), parolaPortachiavi().toUtf8(),
+                                QStringLiteral("text/plain")};
+    QDBusInterface interno(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                           QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"));
+    return interno.call(QStringLiteral("UnlockWithMasterPassword"), QVariant::fromValue(raccolta()), QVariant::fromValue(parola)).type() ==
+           QDBusMessage::ReplyMessage;
+}
 
 // The test server's settings, and the password of its password role.
 struct Server {
@@ -70,17 +162,8 @@ protected:
     }
     void TearDown() override {
         // The schema goes with the test.
-        if (!schema.isEmpty() && support::serverMode()) {
-            try {
-                dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("pulizia"));
-                QTemporaryDir dir;
-                dao::writeServerDescriptor(dir.filePath(QStringLiteral("s.zdb")), server.d);
-                ws->openDatabase(dir.filePath(QStringLiteral("s.zdb")), QString())
-                    ->sessionValue(QStringLiteral("DROP SCHEMA IF EXISTS \"") + schema + QStringLiteral("\" CASCADE"));
-                ws->close();
-            } catch (const vb::Errore&) {
-            }
-        }
+        if (!schema.isEmpty() && support::serverMode())
+            comeAmministratore(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(schema));
         UiTest::TearDown();
     }
     Server server;
@@ -114,8 +197,10 @@ TEST_F(ConfigurazioneReteTest, TheShippedDatabaseGoesToTheServerThenToALocalCopy
         compila(w, server, schema, server.utenteParola, password);
         w.txtPostazione->setText(QString());
         strada::digita(*w.txtPostazione, QStringLiteral("SEGRETERIA"));
+        // Not to the keyring: the password is asked at each start.
+        uitest::clickBox(w.chkPortachiavi);
+        EXPECT_EQ(w.chkPortachiavi->value(), ui::vbUnchecked);
         boxes->answer(ui::vbYes, QStringLiteral("sarà copiata sul server"));
-        boxes->answer(ui::vbOK, QStringLiteral("nessun portachiavi disponibile"));
         boxes->answer(ui::vbOK, QStringLiteral("La base dati è stata copiata sul server e controllata tabella per tabella"));
         strada::premi(*w.cmdSposta);
     });
@@ -133,6 +218,23 @@ TEST_F(ConfigurazioneReteTest, TheShippedDatabaseGoesToTheServerThenToALocalCopy
     EXPECT_FALSE(strada::leggiFile(profilo).contains(password.toUtf8()));
     for (const QString& f : QDir(programma.percorso(QStringLiteral("db"))).entryList(QDir::Files))
         EXPECT_FALSE(strada::leggiFile(programma.percorso(QStringLiteral("db/") + f)).contains(password.toUtf8())) << f.toStdString();
+    if (!parolaPortachiavi().isEmpty()) {
+        EXPECT_EQ(secretTool(QStringList{QStringLiteral("lookup")} + attributi(scritto)), QString()) << "not in the keyring either";
+    }
+
+    // Another start of the program (another workstation joining, a process
+    // that remembers nothing) asks for the password, and signs in with it.
+    {
+        std::unique_ptr<postazioni::Postazione> altra =
+            postazioni::avvia(QStringLiteral(ZELVO_POSTAZIONE), programma.cartella(), QStringLiteral("P"), QStringLiteral("crea"),
+                              {QStringLiteral("ZELVO_POSTAZIONE_PAROLA=") + password});
+        EXPECT_FALSE(altra->attendi(QStringLiteral("CREATA "), 120000).isEmpty()) << altra->uscita.toStdString();
+        EXPECT_EQ(altra->conInizio(QStringLiteral("PAROLA ")),
+                  QStringList{QStringLiteral("Password dell'utente ") + server.utenteParola + QStringLiteral(" per la base dati ") +
+                              server.d.database + QStringLiteral(" sul server ") + server.d.host + QLatin1Char(':')});
+        altra->processo.kill();
+        altra->processo.waitForFinished(5000);
+    }
 
     // Work there: a new filing.
     strada::Impresa impresa{QStringLiteral("IMPRESA IN RETE"), postazioni::partitaIva(50, 1), QStringLiteral("SR"), QStringLiteral("RM"),
@@ -213,6 +315,124 @@ TEST_F(ConfigurazioneReteTest, TheConnectionTestSaysWhatItFoundAndWritesNothing)
     EXPECT_EQ(strada::leggiFile(profilo), prima);
     EXPECT_TRUE(QDir(cartella.path(QStringLiteral("db"))).entryList({QStringLiteral("*.zdb")}, QDir::Files).isEmpty());
     w.unload();
+}
+
+// A move that fails half-way (a table of the local database is on the server
+// already, another program's) says so and leaves the workstation on its
+// local database, and the server's schema with what it held before and
+// nothing of the copy.
+TEST_F(ConfigurazioneReteTest, AMoveThatFailsLeavesTheServersSchemaAsItWas) {
+    // The workstations' role owns the schema, as it owns the default one of
+    // a database made for it.
+    comeAmministratore(QStringLiteral("CREATE SCHEMA \"%1\" AUTHORIZATION %2; CREATE TABLE \"%1\".altro_programma (x integer); "
+                                      "INSERT INTO \"%1\".altro_programma VALUES (7); CREATE TABLE \"%1\".versione (x integer)")
+                           .arg(schema, server.d.user));
+    strada::Programma programma;
+    const QString locale = programma.percorso(QStringLiteral("db/zelvo.mdb"));
+    QFile::remove(locale);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DIST_DIR "/db/zelvo.mdb"), locale));
+    ASSERT_TRUE(programma.avviaInProcesso());
+    dialogs->driveModal(QStringLiteral("frmConfigurazioneRete"), [&](ui::Form& finestra) {
+        auto& w = static_cast<frmConfigurazioneRete&>(finestra);
+        compila(w, server, schema, server.d.user, QString());
+        boxes->answer(ui::vbYes, QStringLiteral("sarà copiata sul server"));
+        boxes->answer(ui::vbOK, QStringLiteral("La base dati non è stata copiata sul server; questa postazione resta sulla base dati locale."));
+        strada::premi(*w.cmdSposta);
+        strada::premi(*w.cmdChiudi);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuReteConfigurazione")).click());
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_TRUE(globali().dbZelvo && !globali().dbZelvo->onServer());
+    EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("PATH_DB_ZELVO"), QString(),
+                                           programma.percorso(QStringLiteral("LIB/zelvonew.ini"))),
+              QString());
+    EXPECT_EQ(comeAmministratore(QStringLiteral("SELECT string_agg(relname, ',' ORDER BY relname) FROM pg_class WHERE relnamespace = "
+                                                "'\"%1\"'::regnamespace AND relkind = 'r'")
+                                     .arg(schema)),
+              QStringLiteral("altro_programma,versione"));
+    EXPECT_EQ(comeAmministratore(QStringLiteral("SELECT x FROM \"%1\".altro_programma").arg(schema)), QStringLiteral("7"));
+}
+
+// ---- the desktop's keyring -----------------------------------------------------
+
+// A password stored through the component is the keyring's item that other
+// programs of the desktop see (and one they stored is read); storing again
+// replaces it; a locked keyring stores nothing and gives nothing, so the user
+// is told, or asked.
+TEST(Portachiavi, APasswordStoredThereIsReadBackAndSeenByOtherPrograms) {
+    if (parolaPortachiavi().isEmpty()) GTEST_SKIP() << "no keyring of the test's own (run under con-portachiavi)";
+    namespace portachiavi = rete::portachiavi;
+    dao::ServerDescriptor d;
+    d.host = QStringLiteral("server.ufficio");
+    d.port = 5433;
+    d.database = QStringLiteral("zelvo");
+    d.user = QStringLiteral("segreteria");
+    ASSERT_TRUE(portachiavi::disponibile());
+    QString perche;
+    ASSERT_TRUE(portachiavi::scrivi(d, QStringLiteral("prima parola"), &perche)) << perche.toStdString();
+    EXPECT_EQ(portachiavi::leggi(d), QStringLiteral("prima parola"));
+    EXPECT_EQ(secretTool(QStringList{QStringLiteral("lookup")} + attributi(d)), QStringLiteral("prima parola"));
+    ASSERT_TRUE(portachiavi::scrivi(d, QStringLiteral("seconda è nuova"), &perche)) << perche.toStdString();
+    EXPECT_EQ(portachiavi::leggi(d), QStringLiteral("seconda è nuova"));
+    const QStringList trovati = secretTool(QStringList{QStringLiteral("search"), QStringLiteral("--all")} + attributi(d)).split(QLatin1Char('\n'));
+    EXPECT_EQ(std::count_if(trovati.begin(), trovati.end(), [](const QString& r) { return r.startsWith(QStringLiteral("[/")); }), 1)
+        << "replaced, not added";
+
+    dao::ServerDescriptor altro = d;
+    altro.user = QStringLiteral("contabilita");
+    EXPECT_EQ(portachiavi::leggi(altro), QString()) << "another role has a password of its own";
+    secretTool(QStringList{QStringLiteral("store"), QStringLiteral("--label=da un altro programma")} + attributi(altro), "scritta fuori");
+    EXPECT_EQ(portachiavi::leggi(altro), QStringLiteral("scritta fuori"));
+
+    bloccaPortachiavi();
+    EXPECT_FALSE(portachiavi::scrivi(d, QStringLiteral("terza"), &perche));
+    EXPECT_EQ(perche, QStringLiteral("il portachiavi è bloccato: sbloccarlo e riprovare"));
+    EXPECT_EQ(portachiavi::leggi(d), QString());
+    ASSERT_TRUE(sbloccaPortachiavi());
+    EXPECT_EQ(portachiavi::leggi(d), QStringLiteral("seconda è nuova"));
+}
+
+// The road of a workstation that signs in with a password kept in the
+// keyring: the window stores it there (and nowhere else), and the program's
+// next start, another process that has typed nothing, signs in with it.
+TEST_F(ConfigurazioneReteTest, ThePasswordGoesToTheKeyringAndTheNextStartSignsInWithIt) {
+    if (parolaPortachiavi().isEmpty()) GTEST_SKIP() << "no keyring of the test's own (run under con-portachiavi)";
+    strada::Programma programma;
+    const QString locale = programma.percorso(QStringLiteral("db/zelvo.mdb"));
+    QFile::remove(locale);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DIST_DIR "/db/zelvo.mdb"), locale));
+    ASSERT_TRUE(programma.avviaInProcesso());
+    const QString password = server.parola();
+
+    dialogs->driveModal(QStringLiteral("frmConfigurazioneRete"), [&](ui::Form& finestra) {
+        auto& w = static_cast<frmConfigurazioneRete&>(finestra);
+        compila(w, server, schema, server.utenteParola, password);
+        EXPECT_EQ(w.chkPortachiavi->value(), ui::vbChecked) << "the keyring is the window's first choice";
+        boxes->answer(ui::vbYes, QStringLiteral("sarà copiata sul server"));
+        boxes->answer(ui::vbOK, QStringLiteral("La base dati è stata copiata sul server e controllata tabella per tabella"));
+        strada::premi(*w.cmdSposta);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuReteConfigurazione")).click());
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_TRUE(globali().dbZelvo && globali().dbZelvo->onServer());
+    const QString percorso = win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("PATH_DB_ZELVO"), QString(),
+                                                          programma.percorso(QStringLiteral("LIB/zelvonew.ini")));
+    const dao::ServerDescriptor d = dao::readServerDescriptor(win::resolvePath(percorso));
+    EXPECT_EQ(secretTool(QStringList{QStringLiteral("lookup")} + attributi(d)), password);
+    for (const QString& cartella : {QStringLiteral("LIB"), QStringLiteral("db")})
+        for (const QString& f : QDir(programma.percorso(cartella)).entryList(QDir::Files))
+            EXPECT_FALSE(strada::leggiFile(programma.percorso(cartella + QLatin1Char('/') + f)).contains(password.toUtf8())) << f.toStdString();
+    programma.chiudiInProcesso();
+
+    // A box or a password window would stop it: a run without a user gets no password.
+    std::unique_ptr<postazioni::Postazione> dopo =
+        postazioni::avvia(QStringLiteral(ZELVO_POSTAZIONE), programma.cartella(), QStringLiteral("K"), QStringLiteral("crea"));
+    EXPECT_FALSE(dopo->attendi(QStringLiteral("CREATA "), 120000).isEmpty()) << dopo->uscita.toStdString();
+    EXPECT_EQ(dopo->conInizio(QStringLiteral("BOX ")), QStringList());
+    dopo->processo.kill();
+    dopo->processo.waitForFinished(5000);
+    // The other tests of this role sign in without it.
+    secretTool(QStringList{QStringLiteral("clear")} + attributi(d));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 
 #include <cstdio>
@@ -38,6 +39,14 @@ protected:
         // Every box is answered with its default button and told.
         ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>(
             [](const QString& l) { riga(QStringLiteral("BOX ") + QString(l).replace(QLatin1Char('\n'), QLatin1Char(' '))); }));
+        // The server's password, when it is asked for: typed, and told.
+        if (const QString parola = ambiente("ZELVO_POSTAZIONE_PAROLA"); !parola.isEmpty())
+            dialogs->driveModal(QStringLiteral("frmPasswordServer"), [parola](ui::Form& f) {
+                riga(QStringLiteral("PAROLA ") + static_cast<ui::Label*>(f.control(QStringLiteral("lblRichiesta")))->caption());
+                auto* casella = static_cast<ui::TextBox*>(f.control(QStringLiteral("txtPassword")));
+                strada::digita(*casella, parola);
+                QTest::keyClick(casella->editor(), Qt::Key_Return);  // as OK
+            });
         win::setProgramFolder(ambiente("ZELVO_POSTAZIONE_CARTELLA"));
         win::setDrive(QLatin1Char('C'), ambiente("ZELVO_POSTAZIONE_DISCO"));
         globali_ = std::make_unique<GlobaliDiProva>();

@@ -29,41 +29,7 @@
 
 namespace {
 
-// A workstation process and what it said.
-struct Postazione {
-    QString sigla;
-    QTemporaryDir cartella;
-    QTemporaryDir disco;
-    QProcess processo;
-    QStringList righe;   // after "@@ "
-    QByteArray uscita;   // all of it, for a failure's message
-
-    void leggi() {
-        const QByteArray nuovo = processo.readAllStandardOutput();
-        uscita += nuovo;
-        for (const QByteArray& r : nuovo.split('\n'))
-            if (r.startsWith("@@ ")) righe << QString::fromUtf8(r.mid(3));
-    }
-    // The first line that starts with inizio, waited for (at most ms); "" when none came.
-    QString attendi(const QString& inizio, int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (true) {
-            leggi();
-            for (const QString& r : std::as_const(righe))
-                if (r.startsWith(inizio)) return r;
-            if (t.elapsed() > ms || processo.state() == QProcess::NotRunning) return QString();
-            processo.waitForReadyRead(50);
-            QCoreApplication::processEvents();
-        }
-    }
-    QStringList conInizio(const QString& inizio) const {
-        QStringList out;
-        for (const QString& r : righe)
-            if (r.startsWith(inizio)) out << r.mid(inizio.size());
-        return out;
-    }
-};
+using postazioni::Postazione;
 
 class PostazioniTest : public uitest::UiTest {
 protected:
@@ -84,28 +50,9 @@ protected:
         UiTest::TearDown();
     }
 
-    // A workstation process on a copy of the program folder, named
-    // POSTAZIONE-<sigla>, with the command and what else its environment says.
+    // A workstation process on a copy of the program folder (Postazioni.h).
     Postazione& avvia(const QString& sigla, const QString& comando, const QStringList& altro = {}) {
-        auto p = std::make_unique<Postazione>();
-        p->sigla = sigla;
-        std::error_code errore;
-        std::filesystem::copy(QFile::encodeName(programma->cartella()).toStdString(), QFile::encodeName(p->cartella.path()).toStdString(),
-                              std::filesystem::copy_options::recursive, errore);
-        EXPECT_FALSE(errore) << errore.message();
-        win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QStringLiteral("POSTAZIONE-") + sigla,
-                                       p->cartella.filePath(QStringLiteral("LIB/zelvonew.ini")));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ZELVO_POSTAZIONE_CARTELLA"), p->cartella.path());
-        env.insert(QStringLiteral("ZELVO_POSTAZIONE_DISCO"), p->disco.path());
-        env.insert(QStringLiteral("ZELVO_POSTAZIONE_SIGLA"), sigla);
-        env.insert(QStringLiteral("ZELVO_POSTAZIONE_COMANDO"), comando);
-        for (const QString& a : altro) env.insert(a.section(QLatin1Char('='), 0, 0), a.section(QLatin1Char('='), 1));
-        p->processo.setProcessEnvironment(env);
-        p->processo.setProcessChannelMode(QProcess::MergedChannels);
-        p->processo.setWorkingDirectory(p->cartella.path());
-        p->processo.start(QStringLiteral(ZELVO_POSTAZIONE), {QStringLiteral("--gtest_filter=Postazione.*")});
-        postazioni.push_back(std::move(p));
+        postazioni.push_back(postazioni::avvia(QStringLiteral(ZELVO_POSTAZIONE), programma->cartella(), sigla, comando, altro));
         return *postazioni.back();
     }
 
@@ -228,6 +175,9 @@ TEST_F(PostazioniTest, TenWorkstationsMakeFilingsAndSaveFormsAtOnce) {
                   0)
             << tabella;
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM ANAGRAFICA_IMPRESE")).toLong(), create.size()) << "one company per filing";
+    // A filing's code names its files and finds it again at an import: two
+    // filings made in the same second on two workstations have codes of their own.
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(DISTINCT CodiceZelvo) FROM PRATICHE")).toLong(), create.size());
     for (const auto& [id, strada] : salvate) {
         EXPECT_EQ(valore(QStringLiteral("SELECT via FROM MODULO_S1 WHERE IDMODULO_S1 = (SELECT IDModulo FROM MODULI_X_PRATICHE WHERE "
                                         "IDPratica = ? AND moduloBase = True)"),

@@ -9,6 +9,7 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
+#include "platform/vb/Funzioni.h"
 #include "platform/win/Profili.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,12 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
         << "taken again on the program's new session, without a call";
     EXPECT_EQ(titolareDallAltra(6).postazione, QStringLiteral("UFFICIO1"));
 
+    // The session still open but holding nothing, as one that the data layer
+    // opened again after it was lost would be: the locks are taken again too.
+    db->db().sessionValue(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+    EXPECT_FALSE(titolareDallAltra(5).bloccata);
+    EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata && titolareDallAltra(6).bloccata; }));
+
     // Another workstation that takes a filing in the meantime keeps it; this one is told.
     s.impostaIntervalloVerifica(3000);
     QList<std::pair<long, QString>> perse;
@@ -201,6 +208,58 @@ TEST_F(ReteTest, KeysAskedAtOnceByTwoWorkstationsNeverMeet) {
     spazioB->rollback();
     EXPECT_EQ(chiave(*b), 43) << "the number B let go of is free again";
     EXPECT_EQ(chiave(a), 44) << "A's claims ended with its transaction, B's claim of 43 goes on";
+    b->close();
+    spazioB->close();
+}
+
+// ---- the codes of new filings -------------------------------------------------
+
+// New filings' codes at one moment of the clock: a code that a filing has is
+// passed over for the next second's; on a server two workstations asking in
+// the same second never get the same one, inside a transaction or outside.
+class CodiciPraticheTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        vb::setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)); });
+        db = std::make_unique<support::FreshDatabase>(QStringLiteral(
+            "CREATE TABLE PRATICHE (IDPratica LONG, CodiceZelvo TEXT(8)); INSERT INTO PRATICHE VALUES (1, '305J2030')"));
+    }
+    void TearDown() override {
+        db.reset();
+        vb::setClock({});
+        UiTest::TearDown();
+    }
+    std::unique_ptr<support::FreshDatabase> db;
+};
+
+TEST_F(CodiciPraticheTest, CodesMadeInTheSameSecondDiffer) {
+    dao::Database& a = db->db();
+    if (!support::serverMode()) {
+        EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2031"));
+        a.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (2, '305J2031')"));
+        EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2032"));
+        EXPECT_FALSE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2030")));
+        return;
+    }
+    dao::WorkspacePtr spazioB = dao::dbEngine().createWorkspace(QStringLiteral("B"));
+    dao::DatabasePtr b = spazioB->openDatabase(db->path(), db->connect());
+
+    dao::dbEngine().workspace(0)->beginTrans();
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2031"));
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2031")) << "asked again before its filing is written";
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(*b), QStringLiteral("305J2032")) << "B outside a transaction, while A's claim lasts";
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(*b), QStringLiteral("305J2032"));
+    EXPECT_FALSE(commonChiavi::riservaCodicePratica(*b, QStringLiteral("305J2031"))) << "an imported filing's code that A holds";
+    a.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (2, '305J2031')"));
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2033")) << "past its own filing and B's claim";
+    dao::dbEngine().workspace(0)->commitTrans();
+
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(*b), QStringLiteral("305J2032")) << "A's filing is there for all to see";
+    b->execute(QStringLiteral("INSERT INTO PRATICHE VALUES (3, '305J2032')"));
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(*b), QStringLiteral("305J2033")) << "the code A claimed and left unused is free again";
+    EXPECT_FALSE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2033")));
+    EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2040")));
     b->close();
     spazioB->close();
 }
