@@ -61,6 +61,9 @@ public:
     // length (a register field writes a typed "è" as "E" followed by "'").
     // A request no key takes is forgotten at the next key a text box gets.
     static void typeAfterKey(int code, const QString& text);
+    // The request of typeAfterKey for the key whose text is `key`, taken
+    // (an editable list's box types it as a text box does).
+    static QString takeAfterKey(const QString& key);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -77,9 +80,6 @@ private:
     // what the handler asked to type after it.
     QStringList typedForm(const QString& text);
     void typeText(const QString& text);
-    // The request of typeAfterKey for the key whose text is `key`, taken.
-    static QString takeAfterKey(const QString& key);
-
     void limitLine();
     void selectRange(int start, int length);
 
