@@ -70,6 +70,9 @@ public:
 
 protected:
     QWidget* face() const override { return editor(); }
+    // Locked with the default background, the box shows the button face: it
+    // does not look like a box to type in.
+    long shownBackColor() const override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
