@@ -396,6 +396,11 @@ void frm_4_GruppoModelliPratiche::costruisciModelli(QWidget* area) {
     TvRiquadri->setImageList(ImgRiquadri);
     TvRiquadri->setCheckboxes(true);
     riquadri->addWidget(TvRiquadri);
+    lblRiquadriSpunta = new ui::Label(frModelli, QStringLiteral("Spuntare un riquadro per compilarlo: i riquadri non spuntati "
+                                                                  "restano disabilitati e le loro schede nascoste."));
+    nominaBanco(lblRiquadriSpunta, "lblRiquadriSpunta");
+    lblRiquadriSpunta->setWordWrap(true);
+    riquadri->addWidget(lblRiquadriSpunta);
     h->addLayout(riquadri, 3);
     auto* colonna = new QVBoxLayout;
     CmdDimensiona.add(0, new ui::CommandButton(frModelli, QStringLiteral("+")));
@@ -630,6 +635,9 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
                        ui::vbYesNo | ui::vbInformation) == ui::vbYes)
             AggiornaSpecifichePratica();
     }
+    // The form highlighted in the tree shows its panels at once, as if
+    // clicked: a newcomer sees where the panels are ticked.
+    if (ui::Node* scelto = tvModuli->selectedItem()) tvModuli_NodeClick(scelto);
 }
 
 void frm_4_GruppoModelliPratiche::AbilitaControlli(bool abilita) {

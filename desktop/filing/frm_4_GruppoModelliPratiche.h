@@ -194,6 +194,8 @@ public:
     ui::TreeView* tvModuli;
     ui::TreeView* TvRiquadri;
     ui::Label* LabSelectAll;
+    // Under the panel list: what an unticked panel means for its form.
+    ui::Label* lblRiquadriSpunta;
     ui::Label* LabDeselectAll;
     ui::ControlArray<ui::CommandButton> CmdDimensiona{QStringLiteral("CmdDimensiona")};
     ui::CommandButton* cmdCancellaRiquadro;

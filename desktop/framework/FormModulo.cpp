@@ -80,6 +80,12 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     cmd_Chiudi = new ui::CommandButton(barra_, QStringLiteral("&Chiudi"));
     cmd_Chiudi->setName(identita_.nomeChiudi);
     lay->addWidget(ChkValidazione);
+    lblRiquadriNonSpuntati = new ui::Label(barra_);
+    lblRiquadriNonSpuntati->setName(QStringLiteral("lblRiquadriNonSpuntati"));
+    lblRiquadriNonSpuntati->setForeColor(ui::rgb(0, 0, 160));
+    lblRiquadriNonSpuntati->setWordWrap(true);
+    lblRiquadriNonSpuntati->setVisible(false);
+    lay->addWidget(lblRiquadriNonSpuntati, 1);
     lay->addStretch(1);
     lay->addWidget(cmd_Salva);
     lay->addWidget(cmd_Annulla);
@@ -212,8 +218,28 @@ void FormModulo::Form_Load() {
     if (!identita_.senzaStatiRiquadri)
         GestioneRiquadri::SelezionaSchedaRiquadro(riquadriModulo(), g.riquadroDaAprire);
     applicaRegolaSedeINPS();
+    avvisoRiquadriNonSpuntati();
     datiModificati = false;
     AbilitaApplicaAnnulla();
+}
+
+void FormModulo::avvisoRiquadriNonSpuntati() {
+    QStringList numeri;
+    if (!identita_.senzaStatiRiquadri)
+        for (const InfoRiquadro& r : riquadriModulo())
+            if (!r.daCompilare && !r.vietato && !r.nascosto && r.idRiquadro > 0) numeri << QString::number(r.idRiquadro);
+    lblRiquadriNonSpuntati->setVisible(!numeri.isEmpty());
+    if (numeri.isEmpty()) {
+        lblRiquadriNonSpuntati->setCaption(QString());
+        return;
+    }
+    constexpr int kMassimo = 15;
+    const QString elenco = numeri.size() > kMassimo ? QStringList(numeri.mid(0, kMassimo)).join(QStringLiteral(", ")) + QStringLiteral(", ...")
+                                                    : numeri.join(QStringLiteral(", "));
+    lblRiquadriNonSpuntati->setCaption(
+        (numeri.size() == 1 ? QStringLiteral("Riquadro non spuntato: ") : QStringLiteral("Riquadri non spuntati: ")) + elenco +
+        QStringLiteral(". Per compilarli spuntarli nell'elenco dei riquadri della finestra (4) della pratica: finché "
+                       "non sono spuntati i loro campi restano disabilitati e le loro schede nascoste."));
 }
 
 void FormModulo::collegaEventi() {

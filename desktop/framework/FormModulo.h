@@ -398,6 +398,10 @@ public:
     ui::CommandButton* cmd_Annulla;
     ui::CommandButton* cmd_Chiudi;
     ui::CheckBox* ChkValidazione;
+    // Beside "Validazione Immediata": the panels not ticked in the filing's
+    // panel list (their tabs hidden, their fields disabled) and where to
+    // tick them; hidden when every panel the form offers is ticked.
+    ui::Label* lblRiquadriNonSpuntati;
     ui::ControlArray<ui::CommandButton> cmdCancellaRiquadro{QStringLiteral("cmdCancellaRiquadro")};
     ui::ControlArray<ui::Label> lblNote{QStringLiteral("lblNote")};
 
@@ -414,6 +418,8 @@ protected:
     // The row of "Validazione Immediata", "&Applica", "A&nnulla" and "&Chiudi",
     // for the window's layout.
     QWidget* barraComandi() const { return barra_; }
+    // Writes lblRiquadriNonSpuntati from the panel states read at load.
+    void avvisoRiquadriNonSpuntati();
     // cmdCancellaRiquadro(riquadro), "Svuota il riquadro", in genitore.
     ui::CommandButton* pulsanteSvuota(int riquadro, QWidget* genitore);
     // lblNote(indice), "Importa Note", in genitore; the note goes into destinazione.

@@ -54,9 +54,11 @@ ui::Picture disegna(Forma forma, const QColor& colore) {
         p.drawLine(QPointF(13, 3), QPointF(3, 13));
         break;
     case Forma::Quadrato:
-        p.setPen(QPen(colore, 1.5));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(2.5, 2.5, 11, 11));
+        // A dot, not a square: beside the panel's tick box a white square
+        // read as a second box to tick.
+        p.setPen(Qt::NoPen);
+        p.setBrush(colore);
+        p.drawEllipse(QRectF(5, 5, 6, 6));
         break;
     case Forma::Domanda:
         p.setBrush(colore);

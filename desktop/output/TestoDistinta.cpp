@@ -309,6 +309,25 @@ bool scriviFile(const QString& percorso, const QByteArray& testo) {
 
 }  // namespace
 
+namespace {
+
+// A text in pieces of at most w characters, each cut after a word where a
+// blank allows it (leading blanks of a piece left out).
+QStringList aCapo(QString testo, int w) {
+    QStringList pezzi;
+    while (testo.size() > w) {
+        int taglio = testo.lastIndexOf(QLatin1Char(' '), w);
+        if (taglio <= 0) taglio = w;
+        pezzi << testo.left(taglio).trimmed();
+        testo = testo.mid(taglio);
+        while (testo.startsWith(QLatin1Char(' '))) testo.remove(0, 1);
+    }
+    if (!testo.isEmpty()) pezzi << testo;
+    return pezzi;
+}
+
+}  // namespace
+
 QString RigaRiquadri(const QString& riga, int k, const DatiDistinta& d) {
     const auto primo = marcatoreIn(riga);
     if (!primo) return riga;
@@ -321,12 +340,20 @@ QString RigaRiquadri(const QString& riga, int k, const DatiDistinta& d) {
     if (n < k) return F1.mid(1) + QStringLiteral("  ") + F2;
     const QString colonna1 = (d.riquadri[k] + F2).left(std::max(W - 1, 0));
     QString colonna2 = F2;
+    QStringList sotto;
     if (k + 1 <= n) {
         const QString& descrizione = d.riquadri[k + 1];
-        colonna2 = descrizione + F2.mid(std::max(static_cast<int>(descrizione.size()) - 1, 0));
+        if (W > 0 && descrizione.size() > W) {
+            sotto = aCapo(descrizione, W);
+            colonna2 = sotto.takeFirst();
+        } else {
+            colonna2 = descrizione + F2.mid(std::max(static_cast<int>(descrizione.size()) - 1, 0));
+        }
         if (descrizione.isEmpty()) colonna2 = F2;
     }
-    return colonna1 + QStringLiteral("  ") + colonna2;
+    QString out = colonna1 + QStringLiteral("  ") + colonna2;
+    for (const QString& resto : sotto) out += QStringLiteral("\r\n") + QString(W + 1, QLatin1Char(' ')) + resto;
+    return out;
 }
 
 QString RigaAtti(const QString& riga, int k, int N, const DatiDistinta& d) {

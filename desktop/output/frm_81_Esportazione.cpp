@@ -148,7 +148,8 @@ void frm_81_Esportazione::Form_Load() {
 
 QString frm_81_Esportazione::unitaScelta() const {
     const QString voce = cmbDrive->listIndex() >= 0 ? cmbDrive->list(cmbDrive->listIndex()) : QString();
-    return voce.isEmpty() ? QString() : voce.left(1).toUpper() + QStringLiteral(":\\");
+    const QChar lettera = win::driveOfCaption(voce);
+    return lettera.isNull() ? QString() : QString(lettera) + QStringLiteral(":\\");
 }
 
 void frm_81_Esportazione::riempiLista() {

@@ -211,7 +211,10 @@ bool frm_20_imprese::VerificaCampi() {
         return rifiuta(QStringLiteral("L'opzione ") + CRd + QStringLiteral("'Codice fiscale non esistente...'") + CRd +
                            QStringLiteral("Non è compatibile con la forma giuridica. Ditta Individuale"),
                        ui::vbInformation, titolo, chkNoCF, false);
-    if (cboFormaGiuridica->text().isEmpty() && !ditta)
+    // The code box must name the legal form the list shows: a code typed
+    // over a chosen form (one letter, or one of no form) is no legal form.
+    if (!ditta && (cboFormaGiuridica->text().isEmpty() ||
+                   commonCombo::GetCodiceCombo(*cboFormaGiuridica) != vb::trim(txtCodiceFormaGiuridica->text())))
         return rifiuta(QStringLiteral("Nessuna forma giuridica selezionata!"), ui::vbInformation, titolo, cboFormaGiuridica, true);
     if (txtDenominazione(1).text().isEmpty())
         return rifiuta(QStringLiteral("Il campo Denominazione è vuoto"), ui::vbInformation, titolo, &txtDenominazione(1), true);

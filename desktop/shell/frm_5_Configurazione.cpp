@@ -371,7 +371,8 @@ void frm_5_Configurazione::collegaEventi() {
     cmbCCIAA->onClick = [this] { TXTPCCIAA->setText(commonCombo::GetCodiceCombo(*cmbCCIAA)); };
     cModoBollo->onClick = [this] { cModoBollo_Click(); };
     cmbDrive->onChange = [this] {
-        txtDrive->setText(cmbDrive->text().left(1).toUpper());
+        const QChar lettera = win::driveOfCaption(cmbDrive->text());
+        txtDrive->setText(lettera.isNull() ? cmbDrive->text().left(1).toUpper() : QString(lettera));
         segnaModifica();
     };
     cmbDrive->onClick = [this] { cmbDrive_Click(); };
@@ -483,7 +484,7 @@ void frm_5_Configurazione::txtComune_LostFocus() {
 }
 
 namespace {
-// How the list shows a drive letter: with the folder it stands for.
+// How the list shows a drive letter: as the folder it stands for.
 QString didascaliaDrive(const QString& lettera) {
     for (const win::Drive& d : win::drives())
         if (QString(d.letter).compare(lettera.left(1), Qt::CaseInsensitive) == 0) return win::driveCaption(d);
@@ -580,9 +581,9 @@ void frm_5_Configurazione::cModoBollo_Click() {
 }
 
 void frm_5_Configurazione::cmbDrive_Click() {
-    const QString scelta = cmbDrive->list(cmbDrive->listIndex());
-    txtDrive->setText(scelta.left(1).toUpper());
-    if (scelta.isEmpty() || !win::driveReady(scelta.at(0))) {
+    const QChar lettera = win::driveOfCaption(cmbDrive->list(cmbDrive->listIndex()));
+    txtDrive->setText(lettera.isNull() ? QString() : QString(lettera));
+    if (lettera.isNull() || !win::driveReady(lettera)) {
         ui::msgBox(QStringLiteral("Il drive selezionato non è pronto") + kACapoConfigurazione + QStringLiteral("E' possibile che sia un lettore CD/DVD;") + kACapoConfigurazione +
                        QStringLiteral("Oppure che l'utente non abbia i permessi di scrittura."),
                    ui::vbCritical, QStringLiteral("I/O ERROR"));

@@ -109,7 +109,7 @@ bool frm_82_SpostaAnagrafiche::mostraCartella(const QString& cartella) {
 
 bool frm_82_SpostaAnagrafiche::mostraUnita() {
     const QString voce = cmbDrive->listIndex() >= 0 ? cmbDrive->list(cmbDrive->listIndex()) : QString();
-    const QChar lettera = voce.isEmpty() ? QChar() : voce.at(0).toUpper();
+    const QChar lettera = win::driveOfCaption(voce);
     lstCartelle->setEnabled(true);
     if (lettera.isNull() || !win::driveReady(lettera) || !mostraCartella(QString(lettera) + QStringLiteral(":\\"))) {
         lblProgresso->setCaption(QStringLiteral("L'unità selezionata non è disponibile.") + kCrLfSposta +

@@ -1,5 +1,6 @@
 #include "desktop/wizards/Autocomposizione.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -39,9 +40,20 @@ int Autocomposizione::aggiungiPasso(QWidget* pagina) {
 }
 
 void Autocomposizione::vaiAlPasso(int passo) {
+    // A step button that the new step disables hands the focus on to the
+    // button that leads on, not round the row to "Annulla", where an Enter
+    // would throw the whole wizard away.
+    QWidget* fuoco = QApplication::focusWidget();
+    const bool suiPulsanti = fuoco == cmdAvanti || fuoco == cmdIndietro || fuoco == cmdFine;
     passo_ = passo;
     pile_->setCurrentWidget(pagina(passo));
     impostaPasso();
+    if (!suiPulsanti || (fuoco && fuoco->isEnabled() && fuoco->isVisible())) return;
+    for (ui::CommandButton* b : {cmdFine, cmdAvanti, cmdIndietro})
+        if (b->isEnabled() && b->isVisible()) {
+            b->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void Autocomposizione::impostaPasso() {

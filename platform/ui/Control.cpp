@@ -82,22 +82,23 @@ void Control::setForeColor(long color) {
 void Control::applyColors() {
     QWidget* w = face();
     if (!w) return;
-    if (back_ == defaultBack_ && fore_ == defaultFore_) {
+    const long back = shownBackColor();
+    if (back == defaultBack_ && fore_ == defaultFore_) {
         // Back to the style's own look: no palette of its own.
         if (w->testAttribute(Qt::WA_SetPalette)) w->setPalette(QPalette());
         if (backRole() == QPalette::Window) w->setAutoFillBackground(false);
         return;
     }
     QPalette p = w->palette();
-    if (back_ != defaultBack_) {
-        p.setColor(backRole(), toQColor(back_));
+    if (back != defaultBack_) {
+        p.setColor(backRole(), toQColor(back));
         // A drop-down list has no edit field: the style paints its face
         // with the button colour.
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
-            p.setColor(QPalette::Button, toQColor(back_));
+            p.setColor(QPalette::Button, toQColor(back));
         if (backRole() == QPalette::Window) {
             // Filled with the widget's background role (Button for check and option buttons).
-            p.setColor(w->backgroundRole(), toQColor(back_));
+            p.setColor(w->backgroundRole(), toQColor(back));
             w->setAutoFillBackground(true);
         }
     }

@@ -190,6 +190,9 @@ protected:
     void watch(QObject* o);
     // Re-applies colours after the face widget changed.
     void applyColors();
+    // The background the control shows for the colour it was given (a
+    // locked box shows the button face in place of the default).
+    virtual long shownBackColor() const { return back_; }
 
 private:
     friend class EventHub;

@@ -4,11 +4,17 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/TextBox.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
@@ -72,6 +78,46 @@ int buttonOf(Qt::MouseButton b) {
     case Qt::MiddleButton: return vbMiddleButton;
     default: return 0;
     }
+}
+
+// The keys a text editor acts on by itself: select all, copy, cut, paste,
+// undo and redo. A key filter keeps the characters a field may hold; these
+// are no characters, and a filter that drops every other code must not take
+// them away from the box.
+bool editingKey(const QKeyEvent* e) {
+    return e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) ||
+           e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo);
+}
+
+// The box of an editable list, whether the keys reach the list or its box.
+QLineEdit* listEditor(QObject* o) {
+    auto* list = qobject_cast<QComboBox*>(o);
+    if (!list && qobject_cast<QLineEdit*>(o)) list = qobject_cast<QComboBox*>(o->parent());
+    return list && list->isEditable() ? list->lineEdit() : nullptr;
+}
+
+bool editsText(QObject* o) { return qobject_cast<QLineEdit*>(o) || qobject_cast<QPlainTextEdit*>(o) || listEditor(o); }
+
+// A paste into an editable list's box: the text is typed through the list's
+// key filter, as a text box types it (the accented letters written the
+// filter's way, the characters it drops left out).
+void pasteTyped(Control* c, QLineEdit* line) {
+    if (line->isReadOnly()) return;
+    QString text = QGuiApplication::clipboard()->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QPointer<QObject> guard(c->object());
+    QString in;
+    for (QChar ch : text) {
+        int k = EventHub::cp1252Code(ch);
+        if (c->onKeyPress) detail::raise(c, "KeyPress", [&] { c->onKeyPress(k); });
+        if (!guard) return;
+        if (k < 32) continue;
+        const QString typed(EventHub::cp1252Char(k));
+        in += typed + TextBox::takeAfterKey(typed);
+    }
+    if (!in.isEmpty() || line->hasSelectedText()) line->insert(in);
 }
 
 bool canHoldFocus(const Control* c) {
@@ -209,6 +255,14 @@ bool EventHub::keyPress(QObject* o, Control* c, QKeyEvent* e) {
         if (code == 0 && ascii < 0) swallow = true;
         if (c->keyState() != before) swallow = true;
     }
+    if (editingKey(e) && editsText(o)) {
+        if (swallow) return true;
+        if (QLineEdit* line = listEditor(o); line && e->matches(QKeySequence::Paste)) {
+            pasteTyped(c, line);
+            return true;
+        }
+        return false;
+    }
     if (ascii < 0) return swallow;
     int a = ascii;
     if (preview && formGuard && f->onKeyPress) detail::raise(nullptr, "KeyPress", [&] { f->onKeyPress(a); });
@@ -221,6 +275,11 @@ bool EventHub::keyPress(QObject* o, Control* c, QKeyEvent* e) {
     passThrough_ = &repl;
     QCoreApplication::sendEvent(o, &repl);
     passThrough_ = nullptr;
+    // What the filter asked to type after the key, in an editable list's box.
+    if (QLineEdit* line = guard ? listEditor(o) : nullptr) {
+        const QString after = TextBox::takeAfterKey(QString(cp1252Char(a)));
+        if (!after.isEmpty() && !line->isReadOnly()) line->insert(after);
+    }
     return true;
 }
 

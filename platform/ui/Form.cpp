@@ -538,6 +538,9 @@ void MdiForm::activateChild(Form* f) {
 
 void MdiForm::childGone(Form* f) {
     if (activeChild_ != f) return;
+    // Children shown maximised stay so: the one that comes in front takes
+    // the place of the one that went, as the area does between children.
+    const bool maximised = f->sub_ && (f->sub_->windowState() & Qt::WindowMaximized);
     Form* next = nullptr;
     const auto& h = activation().history;
     for (int i = h.size() - 1; i >= 0 && !next; --i)
@@ -549,6 +552,7 @@ void MdiForm::childGone(Form* f) {
         activateChild(next);
         // ... and in front, whatever order the area would pick.
         if (area_->activeSubWindow() != next->sub_) area_->setActiveSubWindow(next->sub_);
+        if (maximised && next->sub_ && !next->sub_->isMaximized()) next->sub_->showMaximized();
         return;
     }
     activeChild_ = nullptr;

@@ -286,6 +286,11 @@ void TextBox::setLocked(bool on) {
         line_->setReadOnly(on);
     else
         plain_->setReadOnly(on);
+    applyColors();
+}
+
+long TextBox::shownBackColor() const {
+    return locked_ && backColor() == vbWindowBackground ? vbButtonFace : backColor();
 }
 
 int TextBox::selStart() const {

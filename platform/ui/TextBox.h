@@ -61,12 +61,18 @@ public:
     // length (a register field writes a typed "è" as "E" followed by "'").
     // A request no key takes is forgotten at the next key a text box gets.
     static void typeAfterKey(int code, const QString& text);
+    // The request of typeAfterKey for the key whose text is `key`, taken
+    // (an editable list's box types it as a text box does).
+    static QString takeAfterKey(const QString& key);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     QWidget* face() const override { return editor(); }
+    // Locked with the default background, the box shows the button face: it
+    // does not look like a box to type in.
+    long shownBackColor() const override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -77,9 +83,6 @@ private:
     // what the handler asked to type after it.
     QStringList typedForm(const QString& text);
     void typeText(const QString& text);
-    // The request of typeAfterKey for the key whose text is `key`, taken.
-    static QString takeAfterKey(const QString& key);
-
     void limitLine();
     void selectRange(int start, int length);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -159,7 +160,18 @@ QList<Drive> drives() {
     return out;
 }
 
-QString driveCaption(const Drive& drive) { return QString(drive.letter) + QStringLiteral(":  ") + drive.root; }
+QString driveCaption(const Drive& drive) { return drive.root.isEmpty() ? QString(drive.letter) + QLatin1Char(':') : drive.root; }
+
+QChar driveOfCaption(const QString& caption) {
+    const QString t = caption.trimmed();
+    if (t.isEmpty()) return QChar();
+    const QString pulito = QDir::cleanPath(t);
+    for (const Drive& d : drives())
+        if (t == driveCaption(d) || (!d.root.isEmpty() && pulito == d.root)) return d.letter;
+    static const QRegularExpression lettera(QStringLiteral("^([A-Za-z])(:[\\\\/]?)?$"));
+    if (const auto m = lettera.match(t); m.hasMatch()) return m.captured(1).at(0).toUpper();
+    return QChar();
+}
 
 bool driveReady(QChar letter) {
     const QString root = driveRoot(letter);

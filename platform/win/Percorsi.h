@@ -48,9 +48,13 @@ void setDrive(QChar letter, const QString& root);
 QString driveRoot(QChar letter);
 // Every mapped drive, by letter.
 QList<Drive> drives();
-// How a list shows a drive: its letter and the folder it stands for
-// ("C:  /home/anna"). Its first character is the letter.
+// How a list shows a drive to the user: the folder it stands for
+// ("/home/anna"); the letter stays inside the path layer.
 QString driveCaption(const Drive& drive);
+// The drive a list item or a typed text names: the drive whose folder (or
+// caption) it is, else a text that is a letter alone ("D", "D:", "D:\");
+// a null QChar when it names none.
+QChar driveOfCaption(const QString& caption);
 // True when the drive's folder exists and can be written to.
 bool driveReady(QChar letter);
 

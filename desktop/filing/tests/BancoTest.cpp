@@ -531,9 +531,8 @@ TEST_F(BancoTest, SalvareLIntestazioneScriveLaPraticaEIlModuloBase) {
     EXPECT_EQ(boxes->shown().last().request.prompt, QStringLiteral("Mancano i seguenti campi obbligatori:\rDenominazione\rSottoscritto"));
 }
 
-// The capacity list follows the filing shown: its own entry, or ALTRO with
-// the text in the free box, also when the workbench opens again on another
-// filing.
+// The panel list is the highlighted form's of the filing open, never the
+// previous filing's.
 TEST_F(BancoTest, LaListaDeiRiquadriDellaPraticaPrecedenteNonRestaAllaRiapertura) {
     const long prima = pratica(QStringLiteral("2"), 10);
     const long seconda = pratica(QStringLiteral("2"), 11);
@@ -541,14 +540,20 @@ TEST_F(BancoTest, LaListaDeiRiquadriDellaPraticaPrecedenteNonRestaAllaRiapertura
                           "DescrizioneRiquadro, daCompilare) VALUES (?, 10, '2', 1, 1, 'RIQ 1', True)"),
            {vb::Variant(prima)});
     frm_4_GruppoModelliPratiche& banco = apriBanco(prima);
+    // The highlighted base form lists its panels as the workbench opens.
+    EXPECT_EQ(banco.TvRiquadri->nodeCount(), 1);
     banco.tvModuli_NodeClick(banco.tvModuli->node(vb::Variant(QStringLiteral("B"))));
     ASSERT_EQ(banco.TvRiquadri->nodeCount(), 1);
     banco.unload();
     apriBanco(seconda);
-    EXPECT_EQ(banco.TvRiquadri->nodeCount(), 0);
+    for (int i = 1; i <= banco.TvRiquadri->nodeCount(); ++i)
+        EXPECT_FALSE(banco.TvRiquadri->node(vb::Variant(i))->text().contains(QStringLiteral("RIQ 1")));
     banco.unload();
 }
 
+// The capacity list follows the filing shown: its own entry, or ALTRO with
+// the text in the free box, also when the workbench opens again on another
+// filing.
 TEST_F(BancoTest, LaQualitaDelSottoscrittoSegueLaPraticaAperta) {
     const long prima = pratica(QStringLiteral("4"), 10);
     const long seconda = pratica(QStringLiteral("4"), 11);

@@ -712,8 +712,9 @@ void FinestraIntP::cambiaTipoSelezione(ui::CommandButton& persone, ui::CommandBu
         chkTipoSelezione->setValue(selezione ? ui::vbUnchecked : ui::vbChecked);
         return;
     }
-    persone.setCaption(selezione ? QStringLiteral("Anagrafica &Persone") : QStringLiteral("Salva Anagrafica"));
-    ditta.setCaption(selezione ? QStringLiteral("Anagrafica &Impresa") : QStringLiteral("Salva Anagrafica"));
+    // In manual mode the two save buttons say which registry each writes to.
+    persone.setCaption(selezione ? QStringLiteral("Anagrafica &Persone") : QStringLiteral("Salva Anagrafica Persone"));
+    ditta.setCaption(selezione ? QStringLiteral("Anagrafica &Impresa") : QStringLiteral("Salva Anagrafica Impresa"));
     lblCondizione->setCaption(selezione ? QStringLiteral("Selezione dall'anagrafica")
                                         : QStringLiteral("Compilazione Manuale"));
     ImpostaTipoCompilazione(!selezione, selezione);

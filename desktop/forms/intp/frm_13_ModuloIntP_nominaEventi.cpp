@@ -95,10 +95,10 @@ void frm_13_ModuloIntP_nomina::CmbAnagrafica_Click() {
     CaricaPersonaDaAnagrafica(1, txt(1).text(), nome, 0);
 }
 
-// The caption says the mode: "Salva Anagrafica" a save of the typed person,
-// any other a pick.
+// The caption says the mode: "Salva Anagrafica Persone" a save of the typed
+// person, any other a pick.
 void frm_13_ModuloIntP_nomina::cmdAggPersona_Click() {
-    salvaPersonaInAnagrafica(cmdAggPersona->caption() != QLatin1String("Salva Anagrafica"));
+    salvaPersonaInAnagrafica(cmdAggPersona->caption() != QLatin1String("Salva Anagrafica Persone"));
 }
 
 // ---- Text, dates, states and provinces ----------------------------------------------

@@ -105,6 +105,9 @@ public:
     void chk_Click();
     void chkProspetto_Click();
     bool ControllaCaratteriNomeFile(const QString& nome);
+    // After a refused name: offers to copy the file beside it under an
+    // admitted name; the copy's path (the system's form), or "" when none.
+    QString copiaConNomeAmmesso(const QString& percorso);
     bool ControllaNomeAllegato(const QString& percorso, const QString& flagProspetto);
 
     // Saving and the accounts parts.

@@ -18,6 +18,10 @@
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 constexpr int kMassimoAllegati = 40;
@@ -67,6 +71,16 @@ void frm_60_Riepilogo::sfoglia() {
     });
     bool nomeAmmesso = true;
     ignoraErrori([&] { nomeAmmesso = ControllaCaratteriNomeFile(nome); });
+    if (!nomeAmmesso) {
+        // The file can go in all the same as a copy beside it, under a name of
+        // the characters the register takes.
+        const QString copia = copiaConNomeAmmesso(percorso);
+        if (!copia.isEmpty()) {
+            percorso = copia;
+            nome = commonFile::fileInfoName(percorso);
+            nomeAmmesso = true;
+        }
+    }
     if (nomeAmmesso) {
         ignoraErrori([&] { TxtOldNomeFile->setText(txt(0).text()); });
         ignoraErrori([&] {
@@ -235,6 +249,53 @@ void frm_60_Riepilogo::chk_Click() {
 void frm_60_Riepilogo::chkProspetto_Click() {
     txt(5).setText(chkProspetto->value() == ui::vbChecked ? QStringLiteral("P") : QString());
     if (!caricamentoInCorso) ImpostaModificato();
+}
+
+namespace {
+
+// A name of the characters an attachment's name may hold: an accented letter
+// becomes its plain letter, any other character not admitted "-".
+QString nomeAmmesso(const QString& nome) {
+    QString out;
+    for (QChar c : nome) {
+        const int codice = vb::asc(vb::uCase(QString(c)));
+        if (codice >= 32 && codice <= 93 && c != QLatin1Char('/') && c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        const QString base = QString(c).normalized(QString::NormalizationForm_D).left(1);
+        const int codiceBase = vb::asc(vb::uCase(base));
+        out += base.at(0).isLetter() && codiceBase >= 65 && codiceBase <= 90 ? base : QStringLiteral("-");
+    }
+    return out;
+}
+
+}  // namespace
+
+QString frm_60_Riepilogo::copiaConNomeAmmesso(const QString& percorso) {
+    const QString locale = win::resolvePath(percorso);
+    const QFileInfo origine(locale);
+    const QString cartella = origine.absolutePath();
+    QString nuovo = nomeAmmesso(origine.fileName());
+    const QString base = QFileInfo(nuovo).completeBaseName();
+    const QString estensione = QFileInfo(nuovo).suffix();
+    for (int n = 2; QFileInfo::exists(QDir(cartella).filePath(nuovo)) && n < 100; ++n)
+        nuovo = base + QStringLiteral(" (%1)").arg(n) + (estensione.isEmpty() ? QString() : QLatin1Char('.') + estensione);
+    const QString destinazione = QDir(cartella).filePath(nuovo);
+    if (QFileInfo::exists(destinazione)) return QString();
+    if (ui::msgBox(QStringLiteral("Il nome di un file allegato può contenere solo lettere senza accento, cifre, spazi e "
+                                  "i segni ! \" # $ % & ' ( ) * + , - . : ; < = > ? @ [ ]") +
+                       QStringLiteral("\r\rCopiare il file nella sua cartella con il nome \"") + nuovo +
+                       QStringLiteral("\" e allegare la copia?\r\r") + cartella,
+                   ui::vbQuestion | ui::vbYesNo, QStringLiteral("Nome file allegato")) != ui::vbYes)
+        return QString();
+    if (!QFile::copy(locale, destinazione)) {
+        ui::msgBox(QStringLiteral("Non è stato possibile copiare il file nella cartella ") + cartella +
+                       QStringLiteral(": scegliere un file dal nome ammesso."),
+                   ui::vbExclamation, QStringLiteral("Nome file allegato"));
+        return QString();
+    }
+    return win::windowsPath(destinazione);
 }
 
 bool frm_60_Riepilogo::ControllaCaratteriNomeFile(const QString& nome) {

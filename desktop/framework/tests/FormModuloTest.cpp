@@ -66,6 +66,7 @@ TEST_F(Modulo, LoadingShowsTheRowThePanelsAndTheMandatoryMarks) {
     EXPECT_TRUE(f.lbl(0).fontBold());
     EXPECT_TRUE(f.SSTab1->tabPicture(0) == immagine(2)) << "the mandatory panel's tab";
     EXPECT_TRUE(f.lblNote(0).visible());
+    EXPECT_FALSE(f.lblRiquadriNonSpuntati->visible()) << "every panel it offers is ticked";
 
     EXPECT_FALSE(f.datiModificati);
     EXPECT_FALSE(f.cmd_Salva->enabled());
@@ -73,6 +74,19 @@ TEST_F(Modulo, LoadingShowsTheRowThePanelsAndTheMandatoryMarks) {
     EXPECT_FALSE(f.Cmd(2).enabled()) << "the grid's Ok waits for an edit";
     EXPECT_TRUE(principale->control(QStringLiteral("mnuValidazioneContestuale"), -1)->visible());
     EXPECT_FALSE(principale->control(QStringLiteral("mnuColonne"), -1)->visible());
+}
+
+// Beside "Validazione Immediata" the window names the panels left unticked
+// in the workbench (a forbidden one is not among them) and says where to
+// tick them; with every panel ticked it says nothing.
+TEST_F(Modulo, ThePanelsLeftUntickedAreNamedWithWhereToTickThem) {
+    GestioneRiquadri::ImpostaStatoRiquadro(1, 1, 3, QStringLiteral("9"), QStringLiteral("DaCompilare"), false);
+    prova::FinestraProva& f = apri();
+    EXPECT_TRUE(f.lblRiquadriNonSpuntati->visible());
+    EXPECT_TRUE(f.lblRiquadriNonSpuntati->caption().startsWith(QStringLiteral("Riquadro non spuntato: 3. Per compilarli "
+                                                                              "spuntarli nell'elenco dei riquadri della "
+                                                                              "finestra (4)")))
+        << f.lblRiquadriNonSpuntati->caption().toStdString();
 }
 
 TEST_F(Modulo, TypingAndApplicaWriteTheRowAnnullaReadsItAgain) {

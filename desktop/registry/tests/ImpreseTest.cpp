@@ -86,6 +86,20 @@ TEST_F(Imprese, AnItalianSeatNeedsAFiveDigitPostcode) {
     EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE codiceStato = 'D' AND Cap IS NULL")), 1);
 }
 
+// A code typed over the chosen legal form that names none of the list
+// (a single letter leaves the list as it was) is refused at the save.
+TEST_F(Imprese, ALegalFormCodeOfNoListedFormIsRefused) {
+    w->load();
+    nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
+    ASSERT_TRUE(w->cboFormaGiuridica->text().endsWith(QStringLiteral("[SR]")));
+    w->txtCodiceFormaGiuridica->setText(QStringLiteral("X"));
+    boxes->answer(ui::vbOK, QStringLiteral("Nessuna forma giuridica selezionata!"));
+    EXPECT_FALSE(w->SalvaImpresa());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE")), 0);
+    w->txtCodiceFormaGiuridica->setText(QStringLiteral("SR"));
+    EXPECT_TRUE(w->SalvaImpresa());
+}
+
 TEST_F(Imprese, ATaxCodeHeldByAnotherCompanyIsRefused) {
     inserisci(1, QStringLiteral("ALFA SRL"), kCodiceImpresa, false, QStringLiteral("SR"));
     w->load();

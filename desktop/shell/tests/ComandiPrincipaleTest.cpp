@@ -590,7 +590,7 @@ TEST_F(ArchivioAnagrafiche, TheMoveDialogMovesToTheClickedFolder) {
         EXPECT_FALSE(d.cmdEsporta->isEnabled()) << "nothing chosen yet";
         EXPECT_TRUE(d.optLocale->value()) << "no network component: the drive mode";
         for (int i = 0; i < d.cmbDrive->listCount(); ++i)
-            if (d.cmbDrive->list(i) == "Z:  " + p.percorso("db")) d.cmbDrive->setListIndex(i);
+            if (d.cmbDrive->list(i) == p.percorso("db")) d.cmbDrive->setListIndex(i);
         EXPECT_EQ(d.lblProgresso->caption(), "Selezionare la cartella in cui si vuole spostare l'Anagrafica.");
         int sotto = -1;
         for (int i = 0; i < d.lstCartelle->listCount(); ++i)

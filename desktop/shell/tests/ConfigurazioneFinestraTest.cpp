@@ -102,8 +102,9 @@ TEST_F(Finestra, ItOpensOnTheProfileWithItsListsAndNothingToSave) {
     EXPECT_EQ(c.cmbqualita->list(c.cmbqualita->listCount() - 1), "ALTRO PREVISTO DALLA VIGENTE NORMATIVA");
     EXPECT_EQ(c.CmbAnagrafica->list(1), "BIANCHI LUCA") << "persons by surname";
     EXPECT_EQ(c.CmbAnagrafica->itemData(1), 3);
-    EXPECT_EQ(c.cmbDrive->list(0).left(2), "C:");
-    EXPECT_EQ(c.cmbDrive->text(), c.cmbDrive->list(0)) << "the letter with the folder it stands for";
+    EXPECT_EQ(c.cmbDrive->list(0), QDir::cleanPath(p.cartella())) << "a drive is shown as the folder it stands for";
+    EXPECT_EQ(c.cmbDrive->text(), c.cmbDrive->list(0));
+    EXPECT_EQ(c.txtDrive->text(), "C");
     EXPECT_EQ(c.txtPathDBAnagrafiche->backColor(), ui::vbButtonFace) << "archives not split";
     EXPECT_FALSE(c.txtUserProxy->enabled()) << "the proxy fields follow the update check";
     EXPECT_EQ(c.lblZelvo->caption(), "Aggiornamenti di Zelvo Zodu..........");
@@ -271,7 +272,7 @@ TEST_F(Finestra, TheDriveMustBeALetterFromCToZAndReady) {
     c.cmbDrive->setText("E:");
     EXPECT_EQ(c.txtDrive->text(), "E");
     boxes->answer(ui::vbOK, "Il drive selezionato non è pronto");
-    scegli(c.cmbDrive, "Q:");
+    scegli(c.cmbDrive, QDir::cleanPath(p.percorso("nessuna-unita")));
     EXPECT_EQ(boxes->shown().last().request.title, "I/O ERROR");
     EXPECT_EQ(c.cmbDrive->text(), c.cmbDrive->list(0));
     EXPECT_EQ(c.txtDrive->text(), "C");

@@ -7,6 +7,7 @@
 #include "desktop/framework/tests/SondaTransazione.h"
 #include "desktop/wizards/Autocomposizione.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -190,6 +191,36 @@ TEST_F(Guidata, TheStepsAreGatedByTheirChecksAndFineStoresEverythingAtOnce) {
                   .toStdString(),
               "CV");
     EXPECT_EQ(persone().toStdString(), "10:5 11:6 12:6") << "keys issued in the transaction, one after the other";
+}
+
+// Moving on with the keyboard: on the last step the focus is on "Fine !",
+// never round the row on "Annulla", where an Enter throws the wizard away.
+TEST_F(Guidata, TheFocusMovesOnToTheButtonThatLeadsOn) {
+    guida([](Prova& p) {
+        uitest::type(p.txtTipo->editor(), QStringLiteral("CV"));
+        uitest::focus(p.cmdAvanti);
+        QTest::keyClick(p.cmdAvanti, Qt::Key_Space);
+        ASSERT_EQ(p.passoCorrente(), 1);
+        uitest::type(p.txtPersona->editor(), QStringLiteral("ROSSI"));
+        clic(p.cmdAggiungi);
+        uitest::focus(p.cmdAvanti);
+        QTest::keyClick(p.cmdAvanti, Qt::Key_Space);
+        ASSERT_EQ(p.passoCorrente(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), p.cmdFine);
+        uitest::focus(p.cmdIndietro);
+        QTest::keyClick(p.cmdIndietro, Qt::Key_Space);
+        ASSERT_EQ(p.passoCorrente(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), p.cmdIndietro) << "a button still enabled keeps the focus";
+        uitest::focus(p.cmdAvanti);
+        QTest::keyClick(p.cmdAvanti, Qt::Key_Space);
+        uitest::focus(p.cmdFine);
+        clic(p.cmdIndietro);
+        EXPECT_EQ(QApplication::focusWidget(), p.cmdIndietro);
+        uitest::focus(p.cmdAvanti);
+        QTest::keyClick(p.cmdAvanti, Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    EXPECT_EQ(w->idSalvato, 6) << "the last key went to Fine";
 }
 
 struct Fallimento {

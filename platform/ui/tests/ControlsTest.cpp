@@ -46,6 +46,21 @@ TEST_F(TextBoxes, LockedTextCanBeSetButNotTyped) {
     EXPECT_EQ(txt.text().toStdString(), "12345");
 }
 
+// A locked box with the default background shows the button face, so it
+// does not look like a box to type in; a colour of its own stays.
+TEST_F(TextBoxes, ALockedBoxShowsTheButtonFace) {
+    TextBox txt;
+    const QColor bianco = txt.editor()->palette().color(QPalette::Base);
+    txt.setLocked(true);
+    EXPECT_EQ(txt.editor()->palette().color(QPalette::Base), toQColor(vbButtonFace));
+    EXPECT_EQ(txt.backColor(), vbWindowBackground) << "BackColor reads what it was given";
+    txt.setBackColor(vbYellow);
+    EXPECT_EQ(txt.editor()->palette().color(QPalette::Base), toQColor(vbYellow));
+    txt.setBackColor(vbWindowBackground);
+    txt.setLocked(false);
+    EXPECT_EQ(txt.editor()->palette().color(QPalette::Base), bianco);
+}
+
 TEST_F(TextBoxes, MultiLineSpeaksCarriageReturnLineFeed) {
     TextBox txt(nullptr, true);
     int changes = 0;

@@ -320,6 +320,24 @@ TEST_F(Windows, ClosingAChildReturnsToTheOneActiveBeforeIt) {
     EXPECT_EQ(davanti(), &indice);
 }
 
+// A form closed inside a maximised workbench leaves the workbench maximised.
+TEST_F(Windows, TheChildThatComesBackAfterAMaximisedOneIsMaximised) {
+    MainWindow main(&log);
+    LifeWindow banco(QStringLiteral("frm_4_GruppoModelliPratiche"), &log);
+    LifeWindow modulo(QStringLiteral("frm_11_ModuloS1"), &log);
+    for (LifeWindow* w : {&banco, &modulo}) w->setMdiChild(true);
+    uitest::showActive(&main);
+    banco.show();
+    banco.setWindowStateCode(vbMaximized);
+    modulo.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(modulo.windowStateCode(), vbMaximized) << "a child opened over a maximised one is maximised";
+    modulo.unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.activeForm(), &banco);
+    EXPECT_EQ(banco.windowStateCode(), vbMaximized);
+}
+
 // A child placed while it loads, before its frame in the main window exists,
 // opens where it was placed, not where the main window would put a new child.
 TEST_F(Windows, AChildPlacedWhileLoadingOpensThere) {

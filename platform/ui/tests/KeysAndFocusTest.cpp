@@ -130,15 +130,23 @@ const KeyCase kKeyCases[] = {
      {"KeyDown(17,2)", "KeyDown(123,2)"}},
     {"CtrlLetterIsAControlCode",
      [](KeyWindow& w) {
-         QGuiApplication::clipboard()->setText(QStringLiteral("zz"));
          notePresses(w, QStringLiteral("txt"), w.txt->onKeyPress, [](int& k) {
              if (k < 32 && k != vbKeyBack) k = 0;
          });
      },
      QStringLiteral("a"),
-     {{}, Qt::Key_V, Qt::ControlModifier},
+     {{}, Qt::Key_B, Qt::ControlModifier},
      QStringLiteral("a"),
-     {"txt.KeyPress(22)"}},
+     {"txt.KeyPress(2)"}},
+    {"PasteIsTypedThroughTheFilter",
+     [](KeyWindow& w) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("a1b2"));
+         digitsOnly(w);
+     },
+     QStringLiteral("9"),
+     {{}, Qt::Key_V, Qt::ControlModifier},
+     QStringLiteral("912"),
+     {}},
     {"PreviewRunsFirstAndCanDrop",
      [](KeyWindow& w) {
          w.setKeyPreview(true);
@@ -176,6 +184,48 @@ const KeyCase kKeyCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyFilters, ::testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The editor's own keys (select all, copy, cut, undo, paste) work in a box
+// whose key filter drops every code but its characters, and in an editable
+// list, whose paste is typed through its filter too.
+class EditingKeys : public uitest::UiTest {};
+
+TEST_F(EditingKeys, WorkThroughAFilterThatKeepsOnlyCharacters) {
+    KeyWindow w;
+    uitest::showActive(&w);
+    digitsOnly(w);
+    w.txt->setText(QStringLiteral("123"));
+    uitest::focus(w.txt->editor());
+    QTest::keyClick(w.txt->editor(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.txt->selText().toStdString(), "123");
+    QTest::keyClick(w.txt->editor(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "123");
+    QTest::keyClick(w.txt->editor(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.txt->text().toStdString(), "");
+    QTest::keyClick(w.txt->editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.txt->text().toStdString(), "123");
+}
+
+TEST_F(EditingKeys, AListsBoxTakesAPasteThroughItsFilter) {
+    Form w(QStringLiteral("frmLista"));
+    auto* lista = new ComboBox(w.body(), vbComboDropDown);
+    (new QVBoxLayout(w.body()))->addWidget(lista);
+    lista->onKeyPress = [](int& k) {
+        if (k >= 'a' && k <= 'z') k -= 32;
+        if (k == '_') k = 0;
+        if (k == 0xE8) {
+            k = 'E';
+            TextBox::typeAfterKey(k, QStringLiteral("'"));
+        }
+    };
+    uitest::showActive(&w);
+    uitest::focus(lista);
+    QGuiApplication::clipboard()->setText(QStringLiteral("rossi_mario è"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(lista->text().toStdString(), "ROSSIMARIO E'");
+    uitest::type(QApplication::focusWidget(), QStringLiteral(" è"));
+    EXPECT_EQ(lista->text().toStdString(), "ROSSIMARIO E' E'") << "a typed key's sign is typed after it too";
+}
 
 class KeysOnButtons : public uitest::UiTest {};
 

@@ -150,6 +150,10 @@ struct Principale : MdiForm {
         help->add(QStringLiteral("mnuManuale"), QStringLiteral("Manuale"), QKeySequence(Qt::Key_F2))->onClick = [this] {
             log->append(QStringLiteral("main F2"));
         };
+        Menu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+        file->add(QStringLiteral("mnuApriU3X"), QStringLiteral("Importa"), QKeySequence(Qt::CTRL | Qt::Key_A))->onClick = [this] {
+            log->append(QStringLiteral("main Ctrl+A"));
+        };
     }
 };
 
@@ -169,8 +173,8 @@ struct Banco : Form {
 
 class TastiDellaFinestraAttiva : public uitest::UiTest {
 protected:
-    void press(Qt::Key key) {
-        QTest::keyClick(main.windowHandle(), key);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(main.windowHandle(), key, modifiers);
         QCoreApplication::processEvents();
     }
     std::string taken() {
@@ -205,6 +209,28 @@ TEST_F(TastiDellaFinestraAttiva, TheActiveChildsItemTakesTheKey) {
     QCoreApplication::processEvents();
     press(Qt::Key_F1);
     EXPECT_EQ(taken(), "main F1");
+    main.unload();
+}
+
+// Ctrl+A in a box being typed in selects its text, even through a key filter
+// that keeps only characters; elsewhere it stays the main window's item.
+TEST_F(TastiDellaFinestraAttiva, SelectAllInABoxIsTheBoxsOwn) {
+    uitest::showActive(&main);
+    auto banco = std::make_unique<Banco>(QStringLiteral("banco"), &log);
+    banco->show();
+    banco->txt->onKeyPress = [](int& k) {
+        if (k < 32 && k != vbKeyBack) k = 0;
+    };
+    banco->txt->setText(QStringLiteral("ROSSI"));
+    banco->txt->setSelStart(5);
+    uitest::focus(banco->txt->editor());
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(banco->txt->selText().toStdString(), "ROSSI");
+    EXPECT_EQ(taken(), "");
+    banco.reset();
+    QCoreApplication::processEvents();
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(taken(), "main Ctrl+A");
     main.unload();
 }
 

@@ -57,6 +57,22 @@ TEST_F(Paths, DrivesNetworkPathsAndLocalPaths) {
     EXPECT_FALSE(win::driveReady('Q'));
 }
 
+// A list shows a drive as its folder; the item, or a letter typed, gives the
+// drive back.
+TEST_F(Paths, ADriveIsShownAsItsFolder) {
+    win::Drive e;
+    for (const win::Drive& d : win::drives())
+        if (d.letter == 'E') e = d;
+    ASSERT_EQ(e.letter, 'E');
+    EXPECT_EQ(win::driveCaption(e), drive.path());
+    EXPECT_EQ(win::driveOfCaption(win::driveCaption(e)), 'E');
+    EXPECT_EQ(win::driveOfCaption(drive.path() + "/"), 'E');
+    EXPECT_EQ(win::driveOfCaption("d"), 'D');
+    EXPECT_EQ(win::driveOfCaption("E:\\"), 'E');
+    EXPECT_TRUE(win::driveOfCaption(drive.path() + "/SPEDIX").isNull()) << "a folder on the drive is not the drive";
+    EXPECT_TRUE(win::driveOfCaption("").isNull());
+}
+
 TEST_F(Paths, WindowsPathsOfLocalOnes) {
     EXPECT_EQ(win::windowsPath(drive.path() + "/SPEDIX/Dati"), "E:\\SPEDIX\\Dati");
     EXPECT_EQ(win::windowsPath(drive.path()), "E:\\");

@@ -239,11 +239,15 @@ TEST_P(AnagraficaFinestre, ARegistryCompanyPickedFillsPanelsOneAndTwo) {
 }
 
 // Typed by hand: a person the registry lacks shows in italics, one it has
-// upright and is not saved into it again.
+// upright and is not saved into it again (with the appointment, whose mode
+// is read from the button's caption).
 TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
     const Finestra& w = *GetParam();
     apri(w);
     soggetto(true, false);
+    // The two save buttons of manual mode tell their registries apart.
+    EXPECT_EQ(pulsante(w.pulsantePersona).caption().toStdString(), "Salva Anagrafica Persone");
+    EXPECT_EQ(pulsante("CmdaggDitta").caption().toStdString(), "Salva Anagrafica Impresa");
     ui::TextBox& cognome = casella(w.cognome);
     ui::TextBox& nome = casella(w.nome1);
     digita(cognome, QStringLiteral("BRUNI"));

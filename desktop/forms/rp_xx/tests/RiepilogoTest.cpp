@@ -14,6 +14,7 @@
 #include "platform/vb/Funzioni.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -751,9 +752,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Scelta{"CopiaP7M", "a.pdf", ".P7M", "C:\\a.pdf.P7M", "esiste gia lo stesso file firmato"},
                       Scelta{"CopiaTSD", "a.pdf", ".TSD", "C:\\a.pdf.TSD", "esiste gia lo stesso file firmato"},
                       Scelta{"CopiaM7M", "a.pdf", ".M7M", "C:\\a.pdf", ""},
-                      Scelta{"Riservato", "PAGEOUT.PDF", "", "", "Nome file riservato a Zelvo Zodu"},
-                      Scelta{"Sottolineato", "a_b.pdf", "", "", "caratteri non ammissibili:_"}),
+                      Scelta{"Riservato", "PAGEOUT.PDF", "", "", "Nome file riservato a Zelvo Zodu"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A name the register does not take: the box says so and which characters
+// a name may hold, and offers a copy beside the file under an admitted name.
+TEST_F(Riepilogo, AFileWhoseNameIsNotAdmittedCanGoInAsACopy) {
+    frm_60_Riepilogo& f = apri();
+    f.Cmd(2).setValue(true);
+    fileAllegato(QStringLiteral("bilancio_2023 città.pdf"));
+    const QString copia = disco.filePath(QStringLiteral("bilancio-2023 citta.pdf"));
+
+    boxes->answer(ui::vbOK, QStringLiteral("caratteri non ammissibili:_"));
+    boxes->answer(ui::vbNo, QStringLiteral("lettere senza accento, cifre, spazi"));
+    dialogs->answerFile(disco.filePath(QStringLiteral("bilancio_2023 città.pdf")));
+    f.Cmd(0).setValue(true);
+    EXPECT_EQ(f.txt(0).text(), QString());
+    EXPECT_FALSE(QFileInfo::exists(copia));
+
+    boxes->answer(ui::vbOK, QStringLiteral("caratteri non ammissibili:_"));
+    boxes->answer(ui::vbYes, QStringLiteral("con il nome \"bilancio-2023 citta.pdf\""));
+    dialogs->answerFile(disco.filePath(QStringLiteral("bilancio_2023 città.pdf")));
+    f.Cmd(0).setValue(true);
+    EXPECT_EQ(f.txt(0).text().toStdString(), "C:\\bilancio-2023 citta.pdf");
+    ASSERT_TRUE(QFileInfo::exists(copia));
+    EXPECT_TRUE(QFileInfo::exists(disco.filePath(QStringLiteral("bilancio_2023 città.pdf")))) << "the original stays";
+    EXPECT_EQ(boxes->pending(), 0);
+}
 
 TEST_F(Riepilogo, ACancelledChoiceEmptiesTheFileAndASignedFileIsLocked) {
     frm_60_Riepilogo& f = apri();

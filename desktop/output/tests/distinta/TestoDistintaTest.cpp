@@ -183,10 +183,15 @@ TEST_F(TestoDistintaTest, RigheDeiRiquadri) {
     DatiDistinta d = recordDiProva();
     // No panels: two blanks and the whole first fill in every line.
     EXPECT_EQ(prima(righe, d), QStringList(3, QStringLiteral("  _____  ____")));
-    // Three panels: 1-2, 3 and a fill, then fills alone; a long second one is not cut.
-    for (const char* r : {"AB", "CDEFGH", "X"}) d.riquadri.aggiungi(QString::fromLatin1(r));
-    EXPECT_EQ(prima(righe, d),
-              (QStringList{QStringLiteral("AB__  CDEFGH"), QStringLiteral("X___  ____"), QStringLiteral("____  ____")}));
+    // Three panels: 1-2, 3 and a fill, then fills alone; a second one wider
+    // than its column goes on under it, on as many lines as it needs.
+    for (const char* r : {"AB", "CDEFGHIJKLM", "X"}) d.riquadri.aggiungi(QString::fromLatin1(r));
+    EXPECT_EQ(prima(righe, d), (QStringList{QStringLiteral("AB__  CDEFG"), QStringLiteral("      HIJKL"), QStringLiteral("      M"),
+                                            QStringLiteral("X___  ____"), QStringLiteral("____  ____")}));
+    // It is cut after a word where it has blanks.
+    d.riquadri[2] = QStringLiteral("UL - DI UNA SEDE");
+    EXPECT_EQ(prima({righe.first()}, d), (QStringList{QStringLiteral("AB__  UL -"), QStringLiteral("      DI"),
+                                                      QStringLiteral("      UNA"), QStringLiteral("      SEDE")}));
     // A short second panel is padded to the column.
     d.riquadri.svuota();
     d.riquadri.aggiungi(QStringLiteral("ABCDEFG"));
