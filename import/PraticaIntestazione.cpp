@@ -189,17 +189,31 @@ void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
                                                  QString::fromLatin1(riquadro) + QStringLiteral("']/CODZ_CAMPO[@codz = '") +
                                                  QString::fromLatin1(numero) + QStringLiteral("']"));
         };
+        // A value the header refuses names the form, panel and field it came
+        // from.
+        auto scrivi = [&](const QString& colonna, const xml::Node& nodo) {
+            try {
+                scriviTestoIntestazione(rs, colonna, nodo.text());
+            } catch (const vb::Errore& e) {
+                const xml::Node riquadro = nodo.parentNode();
+                const xml::Node modello = riquadro.parentNode();
+                throw vb::Errore(e.number(), QStringLiteral("Modulo ") + modello.getAttribute(QStringLiteral("codx")) +
+                                                 QStringLiteral(", riquadro ") + riquadro.getAttribute(QStringLiteral("cody")) +
+                                                 QStringLiteral(", campo ") + nodo.getAttribute(QStringLiteral("codz")) +
+                                                 QStringLiteral(": ") + e.description());
+            }
+        };
         const xml::Node cciaa = campo("65", "30");
         auto camera = [&] {
             if (!cciaa.isNull())
-                scriviTestoIntestazione(rs, QStringLiteral("CCIAA"), cciaa.text());
+                scrivi(QStringLiteral("CCIAA"), cciaa);
             else
                 voceLog(QStringLiteral("err:"), voce, QStringLiteral("Non è stata specificata la CCIAA della sede."));
         };
         const QString kReaMancante = QStringLiteral("Non è stato specificato il numero REA della sede.");
         auto reaSempre = [&](const xml::Node& rea) {
             if (!rea.isNull())
-                scriviTestoIntestazione(rs, QStringLiteral("NrRea"), rea.text());
+                scrivi(QStringLiteral("NrRea"), rea);
             else
                 voceLog(QStringLiteral("err:"), voce, kReaMancante);
         };
@@ -224,7 +238,7 @@ void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
             camera();
             const xml::Node rea = campo("65", "40");
             if (!rea.isNull() && !rea.text().isEmpty())
-                scriviTestoIntestazione(rs, QStringLiteral("NrRea"), rea.text());
+                scrivi(QStringLiteral("NrRea"), rea);
             else
                 voceLog(QStringLiteral("err:"), voce, kReaMancante);
         } else {
@@ -234,7 +248,7 @@ void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
             else if (rea.text().isEmpty())
                 voceLog(QStringLiteral("err:"), voce, QStringLiteral("Non è stato specificato il Numero REA della sede."));
             else
-                scriviTestoIntestazione(rs, QStringLiteral("NrRea"), rea.text());
+                scrivi(QStringLiteral("NrRea"), rea);
             camera();
         }
     } catch (const std::exception& e) {

@@ -1,15 +1,22 @@
 // Every form of the catalogue, of each of its kinds, on the road of its data
 // file. The filing is made as the new-filing wizard and "Aggiungi modulo"
 // make it (the form under its own base, or under the S1 or S2 the rule table
-// admits it to), every panel of the form ticked to compile; then, through the
-// form's window, a value goes into every control the form's field table binds
-// (one row in each grid) and the window is saved. The filing is validated,
+// admits it to; a form that may also start a filing, once more as its base
+// form), every panel of the form ticked to compile. Through the form's window
+// a user gives a value to every control the form's field table binds: the tab
+// clicked, the box entered and typed key by key, the option taken, the
+// registry's entry or the code chosen where the window takes the value from
+// there, one row in each grid; the window is saved. Where the window offers a
+// choice (the options of one frame, an alternative group of fields, a list),
+// each member is taken on a road of its own, and every field the window binds
+// must be typed and kept on some road. On each road the filing is validated,
 // its data file written, converted and checked; every value is in the file at
 // its coordinate. The file imported into a second database puts every value
 // back in its column, the window opened on the imported filing shows it, and
-// that filing's data file is the same file. The columns a form keeps to
-// itself are the field table's "locale" lines, with their reasons: only they
-// may come back otherwise.
+// that filing's data file is the same file (a filing of I1, I2 or TA is the
+// other platform's, and one that starts with an SE is refused: the import
+// says so). The columns a form keeps to itself are the field table's "locale"
+// lines, with their reasons: only they may come back otherwise.
 //
 // The two databases, the program folder and the main window serve every
 // case; each case makes a filing of its own in the first database.
@@ -22,12 +29,14 @@
 #include "checker/KZ.h"
 #include "converters/tests/SupportoTest.h"
 #include "core/common/Globali.h"
+#include "core/common/INPSDM.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/data/commonDB.h"
 #include "desktop/filing/FabbricaFinestre.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
+#include "desktop/forms/se_b_cf/frm_40_ModuloCF.h"
 #include "desktop/framework/FormModulo.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/RegoleRiquadri.h"
@@ -49,15 +58,22 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QMultiMap>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
+#include <iterator>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -73,10 +89,35 @@ struct Caso {
     bool base = false;  // the filing's base form (else attached to one)
 };
 
+// The forms, with their kinds, that a filing may start with and that may
+// also stand under another form, from the shipped rule rows
+// ("INSERT INTO Ctr_Master VALUES ('X', kind, 'parent', ...": X "0" admits
+// the parent as a base form).
+std::set<std::pair<std::string, int>> basiEAllegati() {
+    std::set<std::pair<std::string, int>> basi, allegati, out;
+    static const QRegularExpression riga(QStringLiteral("INSERT INTO Ctr_Master VALUES \\('(\\w+)', (-?\\d+), '(\\w+)'"));
+    const QDir cartella(QStringLiteral(ZELVO_SOURCE_DIR "/install/db"));
+    for (const QString& nome : cartella.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+        QFile f(cartella.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (auto m = riga.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
+            const auto r = m.next();
+            const int tipo = r.captured(2).toInt();
+            if (r.captured(1) == QLatin1String("0")) basi.emplace(r.captured(3).toStdString(), tipo);
+            else allegati.emplace(r.captured(1).toStdString(), tipo);
+        }
+    }
+    std::set_intersection(basi.begin(), basi.end(), allegati.begin(), allegati.end(), std::inserter(out, out.end()));
+    return out;
+}
+
 // Every form of the field tables, once per kind: the kinds of its rule sets,
-// or of its windows.
+// or of its windows. A form that a filing may also start with (its panel A,
+// the chamber and REA number, is the base form's) stands once more as a base
+// form of its own.
 std::vector<Caso> casi() {
     std::vector<Caso> v;
+    const std::set<std::pair<std::string, int>> basi = basiEAllegati();
     for (const campi::Modulo& m : tabelle()) {
         const bool tipiPropri = m.regole.size() > 1 || m.regole.front().tipo > 0;
         std::vector<int> tipi;
@@ -91,10 +132,10 @@ std::vector<Caso> casi() {
             int tipo = t;
             if (!tipiPropri && tipi.size() == 1) tipo = (m.codice == "S" || m.codice == "A") ? 0 : -1;
             v.push_back(Caso{m.guida, tipo, t});
+            // (The single page of INT P is its filing's base form already.)
+            if (basi.count({m.codice, std::max(tipo, 0)}) && !(m.codice == "P" && t == 0)) v.push_back(Caso{m.guida, tipo, t, true});
         }
     }
-    // INT S stands also as a base form of its own, with its panel A.
-    v.push_back(Caso{"S", 0, 0, true});
     return v;
 }
 
@@ -113,10 +154,22 @@ struct Ritocco {
     const char* guida;
     const char* controllo;
     const char* valore;
+    const char* se = "";  // only with this option taken
 };
 const Ritocco kRitocchi[] = {
     // A document the user attaches (the data file and the cover sheet are the program's).
     {"RP", "txtCodDocumento", "A01"},
+    // A collaborator who is not the preposto (the holder declares the
+    // enrolment, or another collaborator is).
+    {"I1", "txt(74)", "N"},
+    {"I2", "txt(74)", "N"},
+    {"P", "txt(74)", "N"},
+    // Another way of acquiring the requirements, described in its box.
+    {"AA", "TxtCodReqArtig", "99"},
+    // The company moves abroad: the new address abroad is asked for.
+    {"S3", "TxtCausaleCess", "TE"},
+    // The holder's new tax code, which matches the holder's data.
+    {"I2", "txt(7)", "RSSMRA80A01H501U", "Opt(4)"},
 };
 
 // A box the window shows a user on the way, and the user's answer.
@@ -263,7 +316,14 @@ struct Voce {
     QString mostrato;       // what the control showed once everything was set
     QString salvato;        // the column's value once saved ("" for none)
     QString condizione;     // the grid's condition on the rows of a table two grids share
+    bool escluso = false;   // another member of its choice was taken
+    bool scelto = false;    // the member of its choice taken
+    bool nascosto = false;  // a hidden box, shown by the options or boxes that fill it
+    bool chiuso = false;    // its control was disabled or locked when its turn came
 };
+
+// A field of a form by its coordinate.
+using Coordinata = std::pair<int, int>;
 
 class StradaModuli : public uitest::UiTest, public ::testing::WithParamInterface<Caso> {
 public:
@@ -277,16 +337,25 @@ public:
         // The company and the person the filings are made for, in the
         // registry as the new-filing wizard leaves them.
         for (support::FreshDatabase* b : {terreno->origine.get(), terreno->destinazione.get()}) {
-            b->db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
-                                           "codiceFormaGiuridica, codiceStato, codiceProvincia, comune, cap, via, nrCivico) "
-                                           "VALUES (1, ?, 'ROSSI SRL', 'SR', 'I', 'RM', 'ROMA', '00185', 'VIA ROMA', '1')"),
+            b->db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, Denominazione2, "
+                                           "codiceFormaGiuridica, CCIAAdi, numeroREA, codiceStato, codiceProvincia, comune, cap, "
+                                           "Frazione, via, nrCivico, presso, prefissoTelefono, nrTelefono, prefissoTeleFax, TeleFax) "
+                                           "VALUES (1, ?, 'ROSSI SRL', 'DI MARIO ROSSI', 'SR', 'RM', 123456, 'I', 'RM', 'ROMA', "
+                                           "'00185', 'CENTRO', 'VIA ROMA', '1', 'STUDIO BIANCHI', '06', '1234567', '06', '7654321')"),
                             {codiceNumerico(QStringLiteral("0123456789"))}, dao::dbFailOnError);
+            // A company the REA does not know yet.
+            b->db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
+                                           "codiceFormaGiuridica, CCIAAdi, codiceStato, codiceProvincia, comune, cap, via, nrCivico) "
+                                           "VALUES (2, ?, 'BIANCHI SRL', 'SR', 'RM', 'I', 'RM', 'ROMA', '00185', 'VIA ROMA', '2')"),
+                            {codiceNumerico(QStringLiteral("9876543210"))}, dao::dbFailOnError);
             b->db().execute(QStringLiteral("INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, "
                                            "nome, dataNascita, codiceCittadinanza, codiceStatoNascita, codiceProvinciaNascita, "
                                            "comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza, "
-                                           "comuneResidenza, viaResidenza, nrCivicoResidenza) VALUES (1, 'RSSMRA80A01H501U', "
-                                           "'M', 'ROSSI', 'MARIO', '1980-01-01', 'I', 'I', 'RM', 'ROMA', 'I', 'RM', '00185', "
-                                           "'ROMA', 'VIA ROMA', '1')"),
+                                           "comuneResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, "
+                                           "prefissoTelefono, nrTelefono, prefissoTeleFax, nrTelefax, nome_email_certificata, "
+                                           "dominio_email_certificata) VALUES (1, 'RSSMRA80A01H501U', 'M', 'ROSSI', 'MARIO', "
+                                           "'1980-01-01', 'I', 'I', 'RM', 'ROMA', 'I', 'RM', '00185', 'ROMA', 'CENTRO', 'VIA ROMA', "
+                                           "'1', 'STUDIO BIANCHI', '06', '1234567', '06', '7654321', 'MARIO.ROSSI', 'PEC.IT')"),
                             dao::dbFailOnError);
         }
         // The program's entry points into the validation (an import's panel
@@ -414,7 +483,8 @@ protected:
             frm_3_NuovaPratica_2::insDatiIniz(QString::number(chiave), c.tabella, c.chiave, tipo);
         }
         if (base) {
-            EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(idPratica_, QStringLiteral("RM"), QStringLiteral("123456"),
+            EXPECT_EQ(commonDB::AggiornaCCIAAeREAModuloBase(idPratica_, QStringLiteral("RM"),
+                                                            codice == QLatin1String("T") ? QString() : QStringLiteral("123456"),
                                                             individuale() ? QString() : QStringLiteral("SR")),
                       QString());
         }
@@ -433,10 +503,14 @@ protected:
         const QString x = QString::fromStdString(tabella_->codice);
         ospite_ = ospite();
         ASSERT_FALSE(ospite_.isEmpty()) << "the rule table admits the form nowhere";
+        // A transfer of quotas may be between parties that the register does
+        // not know: its filing has no REA number, so that every choice of its
+        // panel A agrees with it.
+        const vb::Variant rea = ospite_ == QLatin1String("T") ? vb::Variant::null() : vb::Variant(123456L);
         esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
                               "PartitaIVA_CF, CCIAA, nrREA, VersioneSpecifica, firmaDigitaleSI, firmaDigitaleNO, Riferimento_Par, "
-                              "DataCreazione) VALUES (?, ?, 20, ?, ?, ?, 'RM', 123456, 1, True, False, 'PRA', ?)"),
-               {vb::Variant(idPratica_), codice_, impresa(), individuale() ? QString() : QStringLiteral("SR"), codiceImpresa(),
+                              "DataCreazione) VALUES (?, ?, 20, ?, ?, ?, 'RM', ?, 1, True, False, 'PRA', ?)"),
+               {vb::Variant(idPratica_), codice_, impresa(), individuale() ? QString() : QStringLiteral("SR"), codiceImpresa(), rea,
                 vb::Variant(vb::date())});
         const bool base = ospite_ == x;
         const int tipoOspite = base ? GetParam().tipo : -1;
@@ -464,7 +538,7 @@ protected:
     // summary starts with "A&ggiungi" and the file chosen with "S&foglia"
     // (from the folder the data file goes to, where an export puts the
     // attachments).
-    void primaDiScrivere(FormModulo& f) {
+    void primaDiScrivere(FormModulo& f, int variante) {
         if (auto* rp = dynamic_cast<frm_60_Riepilogo*>(&f)) {
             const QString cartella = win::resolvePath(cartellaDati());
             QDir().mkpath(cartella);
@@ -475,6 +549,16 @@ protected:
             rp->Cmd(2).setValue(true);
             dialogs->answerFile(allegato.fileName());
             rp->Cmd(0).setValue(true);
+        }
+        // The company of a notice of insolvency is taken from the registry
+        // ("Anagrafica Impresa": the filing's company; on every other road the
+        // user then takes instead one the REA does not know, which ticks
+        // "Non Iscritto al REA").
+        if (auto* cf = dynamic_cast<frm_40_ModuloCF*>(&f)) {
+            for (long scelta = 1; scelta <= 1 + variante % 2; ++scelta) {
+                cf->sceltaImpresa = [scelta] { return scelta; };
+                cf->CmdaggDitta(0).click();
+            }
         }
     }
     // A control the window fills itself there: the chosen file's path (RP),
@@ -492,16 +576,41 @@ protected:
                       {vb::Variant(idPratica), vb::Variant(idModulo), QString::fromStdString(tabella_->codice)})
             .toInt();
     }
-    // The control of a field on the window of a kind; "" when that window
-    // does not show the field's panel.
-    std::string controlloPerTipo(const Voce& v, int tipo) const {
+    // The window kind of a form row's kind: the kind itself where the form's
+    // windows differ by kind, else the table's one window (a form without
+    // kinds is -1 in the tree, its controls are those of window 0).
+    int finestraDelTipo(int tipo) const {
+        const std::vector<int> finestre = campi::tipiModulo(*tabella_);
+        if (std::find(finestre.begin(), finestre.end(), tipo) != finestre.end()) return tipo;
+        return finestre.size() == 1 ? finestre.front() : tipo;
+    }
+    // The controls that may show a field on the window of a form row's kind,
+    // best first: the one of its panel and field, then those that window
+    // binds to its column (the single page of INT P numbers its panels
+    // otherwise; "altro" marks them). None when that window does not show
+    // the column.
+    struct Candidato {
+        std::string ctl;
+        bool altro = false;
+    };
+    std::vector<Candidato> controlliPerTipo(const Voce& v, int tipo) const {
+        std::vector<Candidato> out;
         const bool tipiPropri = tabella_->regole.size() > 1 || tabella_->regole.front().tipo > 0;
-        const campi::Modulo vista = campi::vistaTipo(*tabella_, tipo);
-        for (const campi::Riquadro& r : tipiPropri ? campi::riquadriDelTipo(*tabella_, tipo) : vista.riquadri)
+        const campi::Modulo vista = campi::vistaTipo(*tabella_, finestraDelTipo(tipo));
+        const std::vector<campi::Riquadro>& riquadri = tipiPropri ? campi::riquadriDelTipo(*tabella_, tipo) : vista.riquadri;
+        for (const campi::Riquadro& r : riquadri)
             if (r.y == v.riquadro->y)
                 for (const campi::Campo& c : r.campi)
-                    if (c.z == v.campo->z) return c.ctl;
-        return std::string();
+                    if (c.z == v.campo->z && !c.ctl.empty()) out.push_back({c.ctl, false});
+        const auto uguali = [](const std::string& a, const std::string& b) {
+            return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+        };
+        for (const campi::Riquadro& r : riquadri)
+            for (const campi::Campo& c : r.campi)
+                if (!c.ctl.empty() && r.y != v.riquadro->y && uguali(c.tabella, v.campo->tabella) &&
+                    uguali(c.colonna, v.campo->colonna))
+                    out.push_back({c.ctl, true});
+        return out;
     }
 
     // The form's window, opened on the form entry of the filing as the
@@ -565,8 +674,11 @@ protected:
     // code table, a date, a number, a text of its own; for a choice, the
     // choice.
     QString valorePer(const campi::Riquadro& r, const campi::Campo& c, ui::Control& ctl, int n) {
-        for (const Ritocco& k : kRitocchi)
-            if (GetParam().guida == k.guida && c.ctl == k.controllo) return QString::fromUtf8(k.valore);
+        for (const Ritocco& k : kRitocchi) {
+            if (GetParam().guida != k.guida || c.ctl != k.controllo) continue;
+            auto* se = *k.se ? dynamic_cast<ui::OptionButton*>(controllo(*const_cast<FormModulo*>(finestra_), k.se)) : nullptr;
+            if (!*k.se || (se && se->value())) return QString::fromUtf8(k.valore);
+        }
         if (dynamic_cast<ui::CheckBox*>(&ctl) || dynamic_cast<ui::OptionButton*>(&ctl)) return QStringLiteral("1");
         const InfoColonna col = infoColonna(db(), QString::fromStdString(c.tabella), QString::fromStdString(c.colonna));
         long larghezza = c.larghezza > 0 ? c.larghezza : 60;
@@ -586,6 +698,25 @@ protected:
             return QDate(2020, 1, 1).addDays(n).toString(QStringLiteral("dd/MM/yyyy"));
         }
         if (codici == QLatin1String("TABELLA_STA") || codici == QLatin1String("TABELLA_CIT")) return QStringLiteral("I");
+        // The INPS office that serves the postcode of Rome the addresses take.
+        if (codici == QLatin1String("TABELLA_CSI") || ha("sedecompetenzainps")) {
+            INPSDM::SediINPS sedi;
+            INPSDM::CaricaSediINPS(sedi, db());
+            for (size_t i = 1; i < sedi.size(); ++i)
+                if (INPSDM::SedeINPSAmmessa(sedi, sedi[i][1], QStringLiteral("00185"))) return sedi[i][1];
+        }
+        // A register of the state the EUID names (the state box comes first;
+        // the box looks a code up when it reaches seven characters, so a
+        // longer one cannot be typed).
+        if (codici == QLatin1String("TABELLA_TEC")) return statoEUID_;
+        if (codici == QLatin1String("TABELLA_TER")) {
+            auto rs = db().openRecordset(QStringLiteral("SELECT CODICE FROM TABELLA_TER WHERE STATO = ? ORDER BY CODICE"), {statoEUID_},
+                                         dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                const QString codice = testoDi(rs->fields(0).value()).trimmed();
+                if (codice.size() == 7 && codice.size() <= larghezza) return codice;
+            }
+        }
         if (codici == QLatin1String("TABELLA_PRV")) return QStringLiteral("RM");
         if (ha("cognome")) return QStringLiteral("ROSSI");
         if ((nome == QLatin1String("nome") || nome.endsWith(QLatin1String("_nome")) || nome.startsWith(QLatin1String("nome_"))) &&
@@ -603,18 +734,7 @@ protected:
             return larghezza >= 16 && persona && !impresaDelModulo ? QStringLiteral("RSSMRA80A01H501U")
                                                                     : codiceNumerico(QStringLiteral("0123456789"));
         // A code box of the window: a code of its list.
-        QString elenco;
-        for (const CampoCodice& k : finestra_->campiCodiceModulo())
-                if (k.codice == &ctl)
-                    elenco = !k.query.isEmpty() ? k.query : QStringLiteral("SELECT CODICE FROM ") + k.tabella + QStringLiteral(" ORDER BY rowid");
-        if (!elenco.isEmpty()) {
-            auto rs = db().openRecordset(elenco, dao::dbOpenSnapshot);
-            const int i = std::max(0, rs->fields().indexOf(QStringLiteral("CODICE")));
-            for (; !rs->eof(); rs->moveNext()) {
-                const QString codice = testoDi(rs->fields(i).value()).trimmed();
-                if (!codice.isEmpty() && codice.size() <= larghezza) return codice;
-            }
-        }
+        if (const QString codice = codiceDellElenco(ctl, larghezza); !codice.isEmpty()) return codice;
         if (!codici.isEmpty()) {
             auto rs = db().openRecordset(QStringLiteral("SELECT ") + t.captured(2) + QStringLiteral(" FROM ") + t.captured(1) +
                                              QStringLiteral(" ORDER BY rowid"),
@@ -630,7 +750,22 @@ protected:
         if (nome == QLatin1String("cap") || nome.startsWith(QLatin1String("cap_")) || nome.startsWith(QLatin1String("capsede")) ||
             nome.startsWith(QLatin1String("capresidenza")) || nome.endsWith(QLatin1String("_cap")))
             return QStringLiteral("00185");
+        // An INPS employer number with its check digits; an INPS company code
+        // has eight digits and starts with 2 (1 or 2 for a sole trader).
+        if (ha("matricola") && larghezza >= 10) {
+            QString cifre = QString::number(10000000 + r.y * 1000 + c.z + n).right(8);
+            int primi = 0, secondi = 0;
+            for (int k = 0; k < 4; ++k) {
+                primi += cifre.at(k * 2).digitValue();
+                secondi += cifre.at(k * 2 + 1).digitValue();
+            }
+            return cifre + QString::number(primi % 10) + QString::number(secondi % 10);
+        }
+        if (ha("aziendainps") || c.ctl == "txtCodINPS")
+            return (QStringLiteral("2") + QString::number(1000000 + r.y * 1000 + c.z + n).right(7)).left(std::max<long>(1, larghezza));
         if (numerico(col.tipo) || c.controllo.find("CampoNumerico") != std::string::npos) {
+            // A narrow number is a day, a month, a count of days: small.
+            if (larghezza <= 3) return QString::number(1 + n % 12);
             QString cifre = QString::number(100 + r.y * 1000 + c.z + n);
             return cifre.right(std::min<long>(larghezza, cifre.size()));
         }
@@ -648,11 +783,86 @@ protected:
         return c.memo ? testo + seconda : testo.left(lunghezza);
     }
 
+    // The first code of a code box's list that fits its width ("" when the
+    // control is no code box of the window).
+    QString codiceDellElenco(const ui::Control& ctl, long larghezza) {
+        QString elenco;
+        const ui::ComboBox* combo = nullptr;
+        for (const CampoCodice& k : finestra_->campiCodiceModulo())
+            if (k.codice == &ctl) {
+                elenco = !k.query.isEmpty() ? k.query : QStringLiteral("SELECT CODICE FROM ") + k.tabella + QStringLiteral(" ORDER BY rowid");
+                combo = k.combo;
+            }
+        if (elenco.isEmpty()) return QString();
+        // The codes its list offers now ("DESCRIPTION [CODE]"), which may
+        // follow another box (the registers of a state).
+        for (int i = 0; combo && i < combo->listCount(); ++i) {
+            const QString voce = combo->list(i);
+            const qsizetype a = voce.lastIndexOf(QLatin1Char('['));
+            const QString codice = a < 0 ? QString() : voce.mid(a + 1).chopped(voce.endsWith(QLatin1Char(']')) ? 1 : 0).trimmed();
+            if (!codice.isEmpty() && codice.size() <= larghezza) return codice;
+        }
+        auto rs = db().openRecordset(elenco, dao::dbOpenSnapshot);
+        const int i = std::max(0, rs->fields().indexOf(QStringLiteral("CODICE")));
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString codice = testoDi(rs->fields(i).value()).trimmed();
+            if (!codice.isEmpty() && codice.size() <= larghezza) return codice;
+        }
+        return QString();
+    }
+
+    // An option or a check box.
+    static bool interruttore(const ui::Control* c) {
+        return dynamic_cast<const ui::CheckBox*>(c) || dynamic_cast<const ui::OptionButton*>(c);
+    }
+
+    // The tabs that hold a control brought forward, outermost first, as a
+    // user clicks them.
+    static bool mostraSchede(QWidget* w) {
+        std::vector<std::pair<QTabWidget*, QWidget*>> schede;
+        for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+            if (auto* pila = qobject_cast<QStackedWidget*>(p->parentWidget()))
+                if (auto* t = qobject_cast<QTabWidget*>(pila->parentWidget())) schede.emplace_back(t, p);
+        for (auto it = schede.rbegin(); it != schede.rend(); ++it) {
+            const int i = it->first->indexOf(it->second);
+            if (i < 0 || it->first->currentIndex() == i) continue;
+            // A tab hidden or disabled is not for the user to click.
+            if (!it->first->isTabVisible(i) || !it->first->isTabEnabled(i) || !it->first->isEnabled()) return false;
+            if (auto* s = dynamic_cast<ui::SSTab*>(it->first)) s->setTab(i);
+            else it->first->setCurrentIndex(i);
+        }
+        return true;
+    }
+
+    // The value given as a user gives it: the control entered (the one left
+    // before checks what it got), a text typed key by key over what the box
+    // held (a memo's lines each ended by Return), a box ticked with a click.
+    // A hidden box, which the window fills from the option buttons or check
+    // boxes that show it, takes its text as they give it.
     static void imposta(ui::Control& c, const QString& valore) {
-        if (auto* t = dynamic_cast<ui::TextBox*>(&c)) t->setText(valore);
-        else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) k->setValue(valore.toInt());
-        else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) o->setValue(valore == QLatin1String("1"));
-        else if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) d->setBoundText(valore);
+        QWidget* faccia = c.widget();
+        if (auto* t = dynamic_cast<ui::TextBox*>(&c)) faccia = t->editor();
+        if (auto* p = dynamic_cast<ui::DTPicker*>(&c)) faccia = p->editor();
+        const bool visibile = faccia && faccia->isVisible();
+        if (visibile) uitest::focus(faccia);
+        if (auto* t = dynamic_cast<ui::TextBox*>(&c)) {
+            // (A description the window wrote there from its code stays.)
+            if (!visibile) {
+                if (t->text().isEmpty()) t->setText(valore);
+                return;
+            }
+            t->setSelStart(0);
+            t->setSelLength(static_cast<int>(t->text().size()));
+            const QStringList righe = QString(valore).remove(QLatin1Char('\n')).split(QLatin1Char('\r'));
+            for (qsizetype i = 0; i < righe.size(); ++i) {
+                if (i > 0) QTest::keyClick(t->editor(), Qt::Key_Return);
+                uitest::type(t->editor(), righe[i]);
+            }
+        } else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) {
+            if (visibile && (k->value() != 0) != (valore.toInt() != 0)) uitest::clickBox(k);
+        } else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) {
+            if (visibile && o->value() != (valore == QLatin1String("1"))) uitest::clickBox(o);
+        } else if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) d->setBoundText(valore);
         else if (auto* p = dynamic_cast<ui::DTPicker*>(&c)) p->setValue(vb::Variant(QDate::fromString(valore, QStringLiteral("dd/MM/yyyy"))));
         else if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) {
             for (int i = 0; i < l->listCount(); ++i)
@@ -672,7 +882,50 @@ protected:
     // Every control of the form's panels the window binds, set; each grid
     // given one row (its Ok); the window saved and closed. The fields, with
     // what they showed and what was saved.
-    std::vector<Voce> compila(FormModulo& f) {
+    // The choices of the window among its fields: the option buttons of one
+    // frame, and the fields of one alternative group of a panel (a date or
+    // one of two options), exclude one another. Each, its members' indices
+    // into voci in the form's order.
+    std::vector<std::vector<size_t>> scelte(FormModulo& f, const std::vector<Voce>& voci) {
+        std::vector<size_t> capo(voci.size());
+        for (size_t i = 0; i < capo.size(); ++i) capo[i] = i;
+        const auto radice = [&capo](size_t i) {
+            while (capo[i] != i) i = capo[i] = capo[capo[i]];
+            return i;
+        };
+        const auto cornice = [&](const Voce& v) -> const QWidget* {
+            auto* o = dynamic_cast<ui::OptionButton*>(controllo(f, v.campo->ctl));
+            return o ? o->parentWidget() : nullptr;
+        };
+        for (size_t i = 0; i < voci.size(); ++i)
+            for (size_t j = i + 1; j < voci.size(); ++j) {
+                const Voce &a = voci[i], &b = voci[j];
+                const QWidget* ca = cornice(a);
+                const bool opzioni = ca && ca == cornice(b);
+                const bool alternative = a.riquadro == b.riquadro && a.griglia == b.griglia && a.campo->alternativa != 0 &&
+                                         a.campo->alternativa == b.campo->alternativa;
+                if (opzioni || alternative) capo[radice(j)] = radice(i);
+            }
+        std::map<size_t, std::vector<size_t>> gruppi;
+        for (size_t i = 0; i < voci.size(); ++i) gruppi[radice(i)].push_back(i);
+        std::vector<std::vector<size_t>> out;
+        for (auto& [r, membri] : gruppi)
+            if (membri.size() > 1) out.push_back(membri);
+        return out;
+    }
+
+    // A user types into a control that is enabled and not locked.
+    static bool scrivibile(ui::Control& c) {
+        if (c.widget() && !mostraSchede(c.widget())) return false;
+        if (c.widget() && !c.widget()->isEnabled()) return false;
+        // An option or a box the window hides is not offered.
+        if (interruttore(&c) && !c.widget()->isVisible()) return false;
+        if (auto* t = dynamic_cast<ui::TextBox*>(&c); t && t->locked()) return false;
+        if (auto* l = dynamic_cast<ui::ComboBox*>(&c); l && l->locked()) return false;
+        return true;
+    }
+
+    std::vector<Voce> compila(FormModulo& f, int variante) {
         finestra_ = &f;
         std::vector<Voce> voci;
         int n = 0;
@@ -711,23 +964,169 @@ protected:
             f.cmd_Chiudi->click();
             return {};
         }
-        primaDiScrivere(f);
+        // Of each choice the member of this road; the case has as many roads
+        // as its largest choice has members.
+        std::set<size_t> inScelta;
+        const auto coordinataDi = [&voci](size_t i) { return Coordinata{voci[i].riquadro->y, voci[i].campo->z}; };
+        for (const std::vector<size_t>& membri : scelte(f, voci)) {
+            inScelta.insert(membri.begin(), membri.end());
+            if (variante == 0) giriBase_ = std::max(giriBase_, static_cast<int>(membri.size()));
+            const size_t preso = membroDelGiro(variante, membri.size(), [&](size_t k) { return coordinataDi(membri[k]); });
+            for (size_t k = 0; k < membri.size(); ++k) {
+                voci[membri[k]].escluso = k != preso;
+                voci[membri[k]].scelto = k == preso;
+            }
+        }
+        primaDiScrivere(f, variante);
+        std::set<Coordinata> lasciare;
+        const auto coordinata = [](const Voce& v) { return Coordinata{v.riquadro->y, v.campo->z}; };
+        // A user takes the options and ticks the boxes of a panel before
+        // filling what they open.
+        for (auto& [griglia, indici] : perGriglia)
+            std::stable_sort(indici.begin(), indici.end(), [&](size_t a, size_t b) {
+                const bool ta = interruttore(controllo(f, voci[a].campo->ctl)), tb = interruttore(controllo(f, voci[b].campo->ctl));
+                return voci[a].riquadro == voci[b].riquadro && ta && !tb;
+            });
         for (auto& [griglia, indici] : perGriglia) {
             if (griglia >= 0) f.AggiungiRiga(griglia);
-            for (size_t i : indici) {
+            // A description the window takes from a code: the code typed in
+            // the code box that binds no field, one of the panel's controls or
+            // of the grid's row.
+            std::set<const campi::Riquadro*> riquadri;
+            for (size_t i : indici) riquadri.insert(voci[i].riquadro);
+            std::vector<std::pair<std::string, ui::TextBox*>> caselle;
+            for (const campi::Riquadro* r : riquadri)
+                for (const std::string& nome : r->controlli)
+                    if (auto* t = dynamic_cast<ui::TextBox*>(controllo(f, nome))) caselle.emplace_back(nome, t);
+            for (const CampoCodice& k : f.campiCodiceModulo())
+                if (griglia >= 0 && k.griglia == griglia && k.codice) caselle.emplace_back(k.codice->displayName().toStdString(), k.codice);
+            // The options of a panel that bind no field but show a part of
+            // it: one of each frame taken, in turn on the roads.
+            std::map<const QWidget*, std::vector<ui::OptionButton*>> cornici;
+            for (const campi::Riquadro* r : riquadri)
+                for (const std::string& nome : r->controlli)
+                    if (auto* o = dynamic_cast<ui::OptionButton*>(controllo(f, nome)); o && !legati.count(o)) {
+                        auto& membri = cornici[o->parentWidget()];
+                        if (std::find(membri.begin(), membri.end(), o) == membri.end()) membri.push_back(o);
+                    }
+            for (auto& [cornice, membri] : cornici) {
+                if (variante == 0) giriBase_ = std::max(giriBase_, static_cast<int>(membri.size()));
+                altreScelte_ = std::max(altreScelte_, static_cast<int>(membri.size()));
+                ui::OptionButton* o = membri[membroDelGiro(variante, membri.size(), {})];
+                if (!scrivibile(*o)) continue;
+                passo = QStringLiteral("taking the option %1").arg(o->displayName());
+                imposta(*o, QStringLiteral("1"));
+            }
+            const auto scriviVoce = [&](size_t i) {
                 Voce& v = voci[i];
                 ui::Control* c = controllo(f, v.campo->ctl);
                 if (!c) {
                     ADD_FAILURE() << "no control " << v.campo->ctl;
-                    continue;
+                    return;
                 }
-                if (riempitoDallaFinestra(*v.campo)) continue;
+                if (riempitoDallaFinestra(*v.campo) || v.escluso || lasciati_.count(coordinata(v))) return;
+                if (c->widget() && !mostraSchede(c->widget())) nascostiDallaScheda_.insert(coordinata(v));
+                else if (interruttore(c) && c->widget()) (c->widget()->isVisible() ? opzioniMostrate_ : opzioniNascoste_).insert(coordinata(v));
+                if (!scrivibile(*c)) {
+                    // Closed by a box ticked or an option taken before it in
+                    // its panel: the next road leaves them.
+                    v.chiuso = true;
+                    for (size_t j : indici) {
+                        if (j == i) break;
+                        if (voci[j].riquadro == v.riquadro && !voci[j].impostato.isEmpty() && !inScelta.count(j) &&
+                            interruttore(controllo(f, voci[j].campo->ctl)))
+                            lasciare.insert(coordinata(voci[j]));
+                    }
+                    return;
+                }
+                v.impostato = valorePer(*v.riquadro, *v.campo, *c, ++n);
+                v.nascosto = c->widget() && !c->widget()->isVisible();
+                passo = QStringLiteral("setting %1 to \"%2\"").arg(QString::fromStdString(v.campo->ctl), v.impostato);
+                imposta(*c, v.impostato);
+            };
+            // The options and boxes first, then the lists and code boxes of
+            // the panel that they show, then the rest.
+            for (size_t i : indici)
+                if (interruttore(controllo(f, voci[i].campo->ctl))) scriviVoce(i);
+            {
+                // A list of the panel that binds no field and picks no code (the
+                // registry's people and companies, an operation): one of its
+                // first three entries, in turn on the roads.
+                // (A grid's row: those beside its fields.)
+                std::vector<std::pair<std::string, ui::ComboBox*>> liste;
+                for (const campi::Riquadro* r : riquadri)
+                    for (const std::string& nome : r->controlli)
+                        if (auto* l = dynamic_cast<ui::ComboBox*>(controllo(f, nome))) liste.emplace_back(nome, l);
+                std::set<QWidget*> cornici;
+                for (size_t i : indici)
+                    if (ui::Control* c = controllo(f, voci[i].campo->ctl); griglia >= 0 && c && c->widget())
+                        cornici.insert(c->widget()->parentWidget());
+                for (QWidget* cornice : cornici)
+                    for (QObject* o : cornice->children())
+                        if (auto* l = dynamic_cast<ui::ComboBox*>(o)) liste.emplace_back(l->displayName().toStdString(), l);
+                std::set<ui::ComboBox*> viste;
+                for (auto& [nome, l] : liste) {
+                        if (!viste.insert(l).second || dynamic_cast<ui::DBCombo*>(l) || legati.count(l) || !scrivibile(*l) || !l->isVisible())
+                            continue;
+                        bool diCodice = false;
+                        for (const CampoCodice& k : f.campiCodiceModulo()) diCodice = diCodice || k.combo == l;
+                        if (diCodice) continue;
+                        std::vector<int> voci;
+                        for (int i = 0; i < l->listCount() && voci.size() < 3; ++i)
+                            if (!l->list(i).trimmed().isEmpty()) voci.push_back(i);
+                        if (voci.empty()) continue;
+                        if (variante == 0) giriBase_ = std::max(giriBase_, static_cast<int>(voci.size()));
+                        altreScelte_ = std::max(altreScelte_, static_cast<int>(voci.size()));
+                        const int i = voci[membroDelGiro(variante, voci.size(), {})];
+                        passo = QStringLiteral("choosing \"%1\" in %2").arg(l->list(i), QString::fromStdString(nome));
+                        l->setListIndex(i);
+                    }
+                std::set<ui::TextBox*> scritte;
+                for (auto& [nome, t] : caselle) {
+                    if (legati.count(t) || !scritte.insert(t).second || !scrivibile(*t)) continue;
+                    bool codiceDiGriglia = false, codice = false;
+                    for (const CampoCodice& k : f.campiCodiceModulo())
+                        if (k.codice == t) {
+                            codice = true;
+                            codiceDiGriglia = k.griglia >= 0;
+                        }
+                    if (!codice || codiceDiGriglia != (griglia >= 0)) continue;
+                    const QString valore = codiceDellElenco(*t, t->maxLength() > 0 ? t->maxLength() : 60);
+                    if (valore.isEmpty()) continue;
+                    passo = QStringLiteral("setting the code box %1 to \"%2\"").arg(QString::fromStdString(nome), valore);
+                    imposta(*t, valore);
+                }
+            }
+            for (size_t i : indici)
+                if (!interruttore(controllo(f, voci[i].campo->ctl))) scriviVoce(i);
+            // A field a later one of its group opened (a code that asks for
+            // more): typed now.
+            for (size_t i : indici) {
+                Voce& v = voci[i];
+                ui::Control* c = controllo(f, v.campo->ctl);
+                if (!v.chiuso || !c || !scrivibile(*c)) continue;
+                v.chiuso = false;
                 v.impostato = valorePer(*v.riquadro, *v.campo, *c, ++n);
                 passo = QStringLiteral("setting %1 to \"%2\"").arg(QString::fromStdString(v.campo->ctl), v.impostato);
                 imposta(*c, v.impostato);
             }
+            // The last box left.
+            if (f.cmd_Salva->isVisible()) uitest::focus(f.cmd_Salva);
             for (size_t i : indici)
                 if (ui::Control* c = controllo(f, voci[i].campo->ctl)) voci[i].mostrato = mostrato(*c);
+            // A value the window emptied when a box was ticked or an option
+            // taken after it: the next road leaves them.
+            for (size_t i : indici) {
+                const Voce& v = voci[i];
+                if (v.impostato.isEmpty() || (!v.mostrato.isEmpty() && v.mostrato != QLatin1String("0"))) continue;
+                bool dopo = false;
+                for (size_t j : indici) {
+                    if (j == i) dopo = true;
+                    else if (dopo && voci[j].riquadro == v.riquadro && !voci[j].impostato.isEmpty() && !inScelta.count(j) &&
+                             interruttore(controllo(f, voci[j].campo->ctl)))
+                        lasciare.insert(coordinata(voci[j]));
+                }
+            }
             if (griglia >= 0) {
                 const QString condizione = f.pannelliGriglia().at(static_cast<size_t>(griglia)).condizione;
                 for (size_t i : indici) voci[i].condizione = condizione;
@@ -735,6 +1134,10 @@ protected:
             passo = QStringLiteral("confirming the row of grid %1").arg(griglia);
             if (griglia >= 0) f.SalvaRiga(griglia);
         }
+        // One more road while there are boxes and options to leave.
+        const size_t prima = lasciati_.size();
+        lasciati_.insert(lasciare.begin(), lasciare.end());
+        if (lasciati_.size() > prima && variante + 1 >= varianti()) giriExtra_.push_back({});
         passo = QStringLiteral("saving");
         // "&Applica" (a grid's question may have saved the window already).
         if (f.cmd_Salva->enabled()) f.cmd_Salva->click();
@@ -783,20 +1186,37 @@ protected:
         if (!w) return out;
         int aperta = -1;
         for (const Voce& v : voci) {
-            const std::string nome = controlloPerTipo(v, tipo);
-            ui::Control* c = nome.empty() ? nullptr : controllo(*w, nome);
-            // The grid whose detail binds the control.
+            // The control that shows the field, and the grid whose detail
+            // binds it: a control of another panel only with the grid of the
+            // same rows.
+            ui::Control* c = nullptr;
             int griglia = -1;
-            for (size_t i = 0; c && v.griglia >= 0 && i < w->pannelliGriglia().size(); ++i)
-                for (const InfoControl& k : w->pannelliGriglia()[i].infoControl)
-                    if (k.controllo == c) griglia = static_cast<int>(i);
+            QString mancante;
+            for (const Candidato& k : controlliPerTipo(v, tipo)) {
+                ui::Control* ctl = controllo(*w, k.ctl);
+                if (!ctl && !k.altro) mancante = QStringLiteral("(no control %1)").arg(QString::fromStdString(k.ctl));
+                if (!ctl) continue;
+                int g = -1;
+                for (size_t i = 0; v.griglia >= 0 && i < w->pannelliGriglia().size(); ++i)
+                    for (const InfoControl& info : w->pannelliGriglia()[i].infoControl)
+                        if (info.controllo == ctl) g = static_cast<int>(i);
+                if (k.altro && v.griglia >= 0 && (g < 0 || w->pannelliGriglia()[static_cast<size_t>(g)].condizione != v.condizione))
+                    continue;
+                c = ctl;
+                griglia = g;
+                break;
+            }
+            if (!c) {
+                out.push_back(mancante.isEmpty() ? kNonMostrato : mancante);
+                continue;
+            }
             if (griglia >= 0 && griglia != aperta) {
                 const PannelloGriglia& p = w->pannelliGriglia().at(static_cast<size_t>(griglia));
                 if (p.griglia->rows() > 1 && p.griglia->row() != 1) p.griglia->setRow(1);
                 w->SelezionaRiga(griglia);
                 aperta = griglia;
             }
-            out.push_back(nome.empty() ? kNonMostrato : c ? mostrato(*c) : QStringLiteral("(no control)"));
+            out.push_back(mostrato(*c));
         }
         w->cmd_Chiudi->click();
         return out;
@@ -906,8 +1326,57 @@ protected:
         return nome.startsWith(QStringLiteral("ID"), Qt::CaseInsensitive) && (intero || v.isNull());
     }
 
+public:
+    void strada(int variante);
+
+protected:
     std::unique_ptr<GlobaliDiProva> g;
     std::unique_ptr<ui::MdiForm> principale;
+    // The roads of the case (one per member of the largest choice), the
+    // fields the window binds and those typed and kept on one of them.
+    // The roads of the case: one for each member of its largest choice
+    // (the k-th member of every choice on the k-th road), then one for each
+    // member taken that did not hold (an option a choice of another frame
+    // closed: taken again with the first member of every other choice), and
+    // one more while there are boxes to leave.
+    struct GiroExtra {
+        std::optional<Coordinata> forzato;  // the member taken again
+        int altre = 0;                      // the entry taken of the lists and frames that bind no field
+    };
+    int giriBase_ = 1;
+    int altreScelte_ = 1;  // the members of the largest list or frame that binds no field
+    std::vector<GiroExtra> giriExtra_;
+    std::set<std::pair<Coordinata, int>> ritentati_;
+    int varianti() const { return giriBase_ + static_cast<int>(giriExtra_.size()); }
+    // The member a choice takes on a road: given its members' coordinates, a
+    // choice among fields; without, a list or frame that binds no field.
+    size_t membroDelGiro(int variante, size_t quanti, const std::function<Coordinata(size_t)>& coordinata) const {
+        if (variante < giriBase_) return static_cast<size_t>(variante) % quanti;
+        const GiroExtra& g = giriExtra_.at(static_cast<size_t>(variante - giriBase_));
+        if (!coordinata) return static_cast<size_t>(g.altre) % quanti;
+        for (size_t k = 0; g.forzato && k < quanti; ++k)
+            if (coordinata(k) == *g.forzato) return k;
+        return 0;
+    }
+    // The road a member taken that did not hold gets next: with the next
+    // entry of the lists and frames.
+    void ritenta(const Coordinata& k, int variante) {
+        int altre = 0;
+        if (variante >= giriBase_) {
+            const GiroExtra& g = giriExtra_.at(static_cast<size_t>(variante - giriBase_));
+            if (g.forzato == k) altre = g.altre + 1;
+        }
+        if (altre < altreScelte_ && ritentati_.insert({k, altre}).second) giriExtra_.push_back({k, altre});
+    }
+    std::set<Coordinata> legati_, battuti_;
+    // The fields whose tab the window does not show; the options and boxes
+    // it hides, and those it shows, on some road.
+    std::set<Coordinata> nascostiDallaScheda_, opzioniNascoste_, opzioniMostrate_;
+    std::set<Coordinata> riempiti_;  // the fields the window fills itself
+    const QString statoEUID_ = QStringLiteral("CY");  // the state of the EUIDs typed
+    // The boxes and options a road leaves unticked: ticked on an earlier
+    // road, they closed or emptied fields of their panel.
+    std::set<Coordinata> lasciati_;
     const campi::Modulo* tabella_ = nullptr;
     campi::Modulo vista_;
     const std::vector<campi::Riquadro>* riquadri_ = nullptr;
@@ -921,18 +1390,33 @@ protected:
     QMultiMap<QString, QString> errori_;
 };
 
-TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
+void StradaModuli::strada(int variante) {
     const QString x = QString::fromStdString(tabella_->codice);
+    // Each road starts from the first database.
+    globali().dbZelvo = terreno->origine->handle();
     creaPratica();
     if (HasFatalFailure()) return;
     FormModulo* f = apri(idPratica_, idModulo_);
     ASSERT_NE(f, nullptr);
-    const std::vector<Voce> voci = compila(*f);
-    for (const Voce& v : voci)
-        EXPECT_FALSE(v.salvato.isEmpty() && !v.mostrato.isEmpty() && v.mostrato != QLatin1String("0"))
-            << v.campo->ctl << " -> " << v.campo->tabella << "." << v.campo->colonna << ": nothing saved for \""
-            << v.mostrato.toStdString() << "\"";
-
+    const std::vector<Voce> voci = compila(*f, variante);
+    // The values typed that are on the window and in their columns once saved.
+    for (const Voce& v : voci) {
+        const Coordinata k{v.riquadro->y, v.campo->z};
+        legati_.insert(k);
+        // (A hidden box shows nothing of its own.)
+        const bool mostrato = v.nascosto || (!v.mostrato.isEmpty() && v.mostrato != QLatin1String("0"));
+        const bool salvato = !v.salvato.isEmpty() && v.salvato != QLatin1String("False") && v.salvato != QLatin1String("0");
+        // What the window fills itself (a count, a total, a path) travels as
+        // what is typed does.
+        if ((riempitoDallaFinestra(*v.campo) || v.chiuso) && salvato) battuti_.insert(k);
+        if (riempitoDallaFinestra(*v.campo)) riempiti_.insert(k);
+        // (A value the window leaves out where it does not apply, or empties
+        // when a later choice closes it, another road keeps.)
+        if (!v.impostato.isEmpty() && mostrato && salvato) battuti_.insert(k);
+        // A member of a choice taken that did not hold: once more on a road
+        // of its own.
+        else if (v.scelto && !battuti_.count(k)) ritenta(k, variante);
+    }
     const std::vector<QString> mostratiPrima = mostra(idPratica_, idModulo_, voci);
 
     // Validated, written, converted and checked.
@@ -991,6 +1475,13 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
             << importazione.messaggioErrore().toStdString();
         return;
     }
+    if (ospite_ == QLatin1String("F")) {
+        // A filing that starts with a secondary office is refused.
+        EXPECT_LT(id, 1);
+        EXPECT_TRUE(importazione.messaggioErrore().contains(QStringLiteral("non può gestire pratiche con modulo base SE")))
+            << importazione.messaggioErrore().toStdString();
+        return;
+    }
     ASSERT_GE(id, 1) << importazione.messaggioErrore().toStdString() << "\n" << importazione.Log().toStdString();
     EXPECT_EQ(importazione.codiceZelvo(), codice_);
     GestioneRiquadri::CreaListaRiquadriPratica(id, QStringLiteral("I"));
@@ -1001,10 +1492,11 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     // The kind travels too: it decides the window and the panels the form
     // has. An INT S (0 from the wizard) has no kind the import knows: -1; an
     // INT P whose filing does not start with an INT P comes in as the single
-    // page, kind 0, whatever kind its panel 85 declares.
+    // page, kind 0, whatever kind its panel 85 declares; one that starts its
+    // filing keeps the kind it declares.
     int tipoAtteso = GetParam().tipo;
     if (GetParam().guida == "S") tipoAtteso = -1;
-    else if (GetParam().guida == "P") tipoAtteso = 0;
+    else if (GetParam().guida == "P" && !GetParam().base) tipoAtteso = 0;
     EXPECT_EQ(tipoDelModulo(id, idImportato), tipoAtteso);
 
     // Every value back in its column: the rows of the form and of its child
@@ -1047,12 +1539,16 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     }
 
     // The window opened on the imported filing shows what it shows on the
-    // filing that was typed.
+    // filing that was typed. (The single page an INT P under another form
+    // comes back as shows the columns it has in common with the window it was
+    // typed in by its own choices: there, what it shows is compared.)
     const std::vector<QString> dopo = mostra(id, idImportato, voci);
     ASSERT_EQ(dopo.size(), mostratiPrima.size());
+    const bool altraFinestra = finestraDelTipo(tipoDelModulo(id, idImportato)) != finestraDelTipo(GetParam().tipo);
     for (size_t i = 0; i < voci.size(); ++i) {
         const Voce& v = voci[i];
         if (campi::locale(*tabella_, v.campo->tabella, v.campo->colonna) || dopo[i] == kNonMostrato) continue;
+        if (altraFinestra && (dopo[i].isEmpty() || dopo[i] == QLatin1String("0"))) continue;
         const QString t = QString::fromStdString(v.campo->tabella), k = QString::fromStdString(v.campo->colonna);
         EXPECT_EQ(confrontabile(t, k, dopo[i]).toStdString(), confrontabile(t, k, mostratiPrima[i]).toStdString())
             << v.campo->ctl << " on the imported filing";
@@ -1066,6 +1562,27 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
         EXPECT_TRUE(erroriPrima.contains(e.key(), e.value()))
             << "form " << e.key().toStdString() << " once imported: " << e.value().toStdString();
     EXPECT_EQ(QString::fromLatin1(ritorno).toStdString(), QString::fromLatin1(primoFile).toStdString());
+}
+
+TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
+    // One road for each choice of the form's windows: the first member of
+    // every choice, then the second, ... until each member was taken once.
+    for (int variante = 0; variante < varianti(); ++variante) {
+        SCOPED_TRACE("choice " + std::to_string(variante));
+        strada(variante);
+        if (HasFatalFailure()) return;
+    }
+    // Every field the window binds was typed, kept and carried on some road.
+    // (Panel A of a form under another is the base form's: its window does
+    // not show that tab, and the form's road as a base form types it.)
+    // An option or box the window of this kind never shows is not offered
+    // there.
+    // What the window fills itself (the counts of the INT S trees, which
+    // its partners' wizards fill) is compared with the rows, not typed.
+    for (const Coordinata& k : legati_)
+        EXPECT_TRUE(battuti_.count(k) || (!GetParam().base && k.first == 65 && nascostiDallaScheda_.count(k)) ||
+                    (opzioniNascoste_.count(k) && !opzioniMostrate_.count(k)) || riempiti_.count(k))
+            << k.first << "-" << k.second << " was never typed through the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogo, StradaModuli, ::testing::ValuesIn(casi()), nomeCaso);
