@@ -8,16 +8,44 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include <QHash>
+
 namespace ui {
+
+namespace {
+// Every live control and window by its object: the widget tree is searched
+// on every event and every look-up by name, where a cast from QObject to a
+// second base compares type names base by base.
+QHash<const QObject*, Control*>& liveControls() {
+    static QHash<const QObject*, Control*> h;
+    return h;
+}
+QHash<const QObject*, Form*>& liveForms() {
+    static QHash<const QObject*, Form*> h;
+    return h;
+}
+}  // namespace
+
+namespace detail {
+Control* asControl(const QObject* o) { return o ? liveControls().value(o) : nullptr; }
+Form* asForm(const QObject* o) { return o ? liveForms().value(o) : nullptr; }
+void registerForm(Form* f, bool live) {
+    if (live)
+        liveForms().insert(f, f);
+    else
+        liveForms().remove(f);
+}
+}  // namespace detail
 
 Control::Control(QObject* self, long defaultBack, long defaultFore)
     : self_(self), back_(defaultBack), fore_(defaultFore), defaultBack_(defaultBack), defaultFore_(defaultFore) {
     installFontSubstitutes();
     EventHub::instance();
+    liveControls().insert(self_, this);
     if (self_->isWidgetType()) watch(self_);
 }
 
-Control::~Control() = default;
+Control::~Control() { liveControls().remove(self_); }
 
 QWidget* Control::widget() const {
     return self_->isWidgetType() ? static_cast<QWidget*>(self_) : nullptr;
@@ -47,14 +75,14 @@ void Control::takeFocus() {
 
 Form* Control::form() const {
     for (QObject* o = self_->parent(); o; o = o->parent())
-        if (auto* f = dynamic_cast<Form*>(o)) return f;
+        if (Form* f = detail::asForm(o)) return f;
     return nullptr;
 }
 
 Control* Control::container() const {
     for (QObject* o = self_->parent(); o; o = o->parent()) {
-        if (dynamic_cast<Form*>(o)) return nullptr;
-        if (auto* c = dynamic_cast<Control*>(o); c && c->isContainer()) return c;
+        if (detail::asForm(o)) return nullptr;
+        if (Control* c = detail::asControl(o); c && c->isContainer()) return c;
     }
     return nullptr;
 }
@@ -187,30 +215,30 @@ void Control::moveTwips(long left, long top, long width, long height) {
 void Control::watch(QObject* o) { o->installEventFilter(&EventHub::instance()); }
 
 Control* controlOf(const QObject* o) {
-    for (QObject* p = const_cast<QObject*>(o); p; p = p->parent()) {
-        if (auto* c = dynamic_cast<Control*>(p)) return c;
-        if (dynamic_cast<Form*>(p)) return nullptr;
+    for (const QObject* p = o; p; p = p->parent()) {
+        if (Control* c = detail::asControl(p)) return c;
+        if (detail::asForm(p)) return nullptr;
     }
     return nullptr;
 }
 
 namespace {
-void collect(const QObject* node, const QObject* root, bool recursive, QList<Control*>& out) {
+void collect(const QObject* node, const Control* rootControl, bool recursive, QList<Control*>& out) {
     for (QObject* child : node->children()) {
-        if (dynamic_cast<Form*>(child)) continue;
-        auto* c = dynamic_cast<Control*>(child);
+        if (detail::asForm(child)) continue;
+        Control* c = detail::asControl(child);
         if (c) {
-            if (recursive || c->container() == dynamic_cast<const Control*>(root)) out.append(c);
+            if (recursive || c->container() == rootControl) out.append(c);
             if (!recursive && c->isContainer()) continue;
         }
-        collect(child, root, recursive, out);
+        collect(child, rootControl, recursive, out);
     }
 }
 }  // namespace
 
 QList<Control*> controlsIn(const QObject* root, bool recursive) {
     QList<Control*> out;
-    if (root) collect(root, root, recursive, out);
+    if (root) collect(root, detail::asControl(root), recursive, out);
     return out;
 }
 

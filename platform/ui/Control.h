@@ -230,6 +230,13 @@ struct FocusState {
     bool busy = false;
 };
 FocusState& focusStateOf(const Control* c);
+
+// The control or window an object is, or nullptr: a look-up among the live
+// ones, in place of a cast from QObject (controls and windows register
+// themselves while they live).
+Control* asControl(const QObject* o);
+Form* asForm(const QObject* o);
+void registerForm(Form* f, bool live);
 }  // namespace detail
 
 }  // namespace ui

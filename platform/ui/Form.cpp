@@ -131,6 +131,7 @@ long screenHeightTwips() {
 }
 
 Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), body_(new QWidget(this)) {
+    detail::registerForm(this, true);
     setObjectName(name);
     setCentralWidget(body_);
     installFontSubstitutes();
@@ -145,6 +146,8 @@ Form::~Form() {
         if (MdiForm* m = mdiParentOf(this, sub_)) m->childGone(this);
         sub_->deleteLater();
     }
+    // Its controls, destroyed with the widget below, no longer belong to it.
+    detail::registerForm(this, false);
 }
 
 void Form::setMousePointer(int pointer) {

@@ -62,6 +62,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMultiMap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -655,9 +656,21 @@ protected:
         return nullptr;
     }
 
+    // A window's controls keep their names while it is open: each name is
+    // looked up once per window (a control array's element loaded later is
+    // found when first asked for).
     ui::Control* controllo(FormModulo& f, const std::string& nome) {
-        return testsupport::controlloDellaFinestra(f, QString::fromStdString(nome));
+        if (finestraTrovati_ != &f) {
+            trovati_.clear();
+            finestraTrovati_ = &f;
+        }
+        if (auto it = trovati_.find(nome); it != trovati_.end() && it->second.second) return it->second.first;
+        ui::Control* c = testsupport::controlloDellaFinestra(f, QString::fromStdString(nome));
+        if (c) trovati_[nome] = {c, QPointer<QObject>(c->object())};
+        return c;
     }
+    QPointer<ui::Form> finestraTrovati_;
+    std::map<std::string, std::pair<ui::Control*, QPointer<QObject>>> trovati_;
 
     // The grid panel of the window whose detail binds the field's table.
     int grigliaDi(const FormModulo& f, const campi::Riquadro& r, const campi::Campo& c) {
