@@ -97,6 +97,9 @@ public:
     // The same for a statement of the layer's own (no guard, no mapping of
     // refused rows): raises 3000 with the server's message.
     PgResult command(const QByteArray& sql, const QList<QByteArray>& params = {});
+    // Statements in text alone, one or more separated by ";", in one round
+    // trip (the server's simple protocol): the result of the last.
+    PGresult* simple(const char* sql);
     // The caller's text for the server (kept per text and schema generation).
     const PgStatement& statement(const QString& sql, bool forExecute);
     // The physical name of a table or column.

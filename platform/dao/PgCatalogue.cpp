@@ -183,7 +183,7 @@ void atomically(PgConnection& c, F f) {
         f();
         c.command(inside ? "RELEASE SAVEPOINT dao_ddl" : "COMMIT");
     } catch (...) {
-        PQclear(PQexec(c.handle(), inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
+        PQclear(c.simple(inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
         c.schemaChanged();
         throw;
     }
@@ -508,7 +508,7 @@ void PgConnection::dropIndex(DatabaseCore& db, const TableModel& table, const In
 void PgConnection::copyIn(const QString& table, const QStringList& columns, const QByteArray& lines) {
     QStringList q;
     for (const QString& c : columns) q << (c == QLatin1String("dao_rowid") ? QStringLiteral("\"dao_rowid\"") : quoted(c));
-    PgResult r(PQexec(pg_, ("COPY " + quotedSchema_ + QLatin1Char('.') + quoted(table) + " (" + q.join(QStringLiteral(", ")) + ") FROM STDIN")
+    PgResult r(simple(("COPY " + quotedSchema_ + QLatin1Char('.') + quoted(table) + " (" + q.join(QStringLiteral(", ")) + ") FROM STDIN")
                                .toUtf8()
                                .constData()));
     if (PQresultStatus(r.get()) != PGRES_COPY_IN) fail(r.get(), {});

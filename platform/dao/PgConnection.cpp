@@ -373,7 +373,7 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path) {
                        .toUtf8());
         c->command("COMMIT");
     } catch (...) {
-        PQclear(PQexec(c->pg_, "ROLLBACK"));
+        PQclear(c->simple("ROLLBACK"));
         throw;
     }
     c->command("SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))", {utf8Of(c->schema_)});
@@ -467,13 +467,13 @@ void PgConnection::installFunctions() {
             command("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public");
             QByteArray sql(kFunctions);
             sql.replace("%VERSION%", QByteArray::number(kFunctionsVersion));
-            PgResult r(PQexec(pg_, sql.constData()));
+            PgResult r(simple(sql.constData()));
             if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
                 raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
         }
         command("COMMIT");
     } catch (...) {
-        PQclear(PQexec(pg_, "ROLLBACK"));
+        PQclear(simple("ROLLBACK"));
         throw;
     }
 }
@@ -491,6 +491,11 @@ SqliteConnection& PgConnection::evaluator() {
 
 namespace {
 long long roundTrips = 0;
+}
+
+PGresult* PgConnection::simple(const char* sql) {
+    ++roundTrips;
+    return PQexec(pg_, sql);
 }
 
 PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& params) {
@@ -582,7 +587,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     if (prepared && !known) preparedNames_.insert(key, name);
     if (failure.get()) {
         PQexitPipelineMode(pg_);
-        PQclear(PQexec(pg_, "ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
+        PQclear(simple("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
         fail(failure.get(), ctx);
     }
     return result;
@@ -680,7 +685,7 @@ void PgConnection::beginLevels(int level) {
 void PgConnection::commitLevel(int level) {
     boundary();
     if (level == 1) {
-        PgResult r(PQexec(pg_, "COMMIT"));
+        PgResult r(simple("COMMIT"));
         transactionLevel = 0;
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), {});
     } else {

@@ -474,7 +474,7 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
                 changes += std::atol(PQcmdTuples(r.get()));
                 command("RELEASE SAVEPOINT dao_row");
             } catch (const vb::Errore& e) {
-                PQclear(PQexec(pg_, "ROLLBACK TO SAVEPOINT dao_row; RELEASE SAVEPOINT dao_row"));
+                PQclear(simple("ROLLBACK TO SAVEPOINT dao_row; RELEASE SAVEPOINT dao_row"));
                 if (!refusal(e.number())) throw;
             }
         };
@@ -514,7 +514,7 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
         }
         command(inside ? "RELEASE SAVEPOINT dao_skip" : "COMMIT");
     } catch (...) {
-        PQclear(PQexec(pg_, inside ? "ROLLBACK TO SAVEPOINT dao_skip; RELEASE SAVEPOINT dao_skip" : "ROLLBACK"));
+        PQclear(simple(inside ? "ROLLBACK TO SAVEPOINT dao_skip; RELEASE SAVEPOINT dao_skip" : "ROLLBACK"));
         throw;
     }
     Connection::changed();
