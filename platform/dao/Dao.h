@@ -655,6 +655,20 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
 // once), for measures of the round trips an action costs.
 long long serverStatements();
 
+// The reference tables of the program: tables that nobody writes while the
+// program works (codes, rules, catalogues; only the installation and the
+// upgrade, which holds the database alone, write them). On a server
+// database each connection keeps the results of its queries that read
+// these tables alone (at least one of them and no other table, nothing that
+// changes by itself such as the time or the session) and gives them again
+// without a round trip, for the same text and parameters. Anything this
+// process writes to one of them (a statement, a recordset's row, a
+// statement of the engine's own SQL other than a query, any change of the
+// schema) drops what every connection kept; inside a transaction that wrote
+// one, nothing is kept until it ends. A local database reads its file every
+// time. Names without regard to case; none by default.
+void setReferenceTables(const QStringList& tables);
+
 // The checksums of a database's tables as copyDatabase gives them.
 std::vector<CopiedTable> tableChecksums(const QString& path, const QString& connect);
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dao::detail {
@@ -68,6 +69,7 @@ public:
     bool isNull(int row, int col) const { return PQgetisnull(r_, row, col) != 0; }
     const char* value(int row, int col) const { return PQgetvalue(r_, row, col); }
     int length(int row, int col) const { return PQgetlength(r_, row, col); }
+    PGresult* release() { return std::exchange(r_, nullptr); }
     QString text(int row, int col) const { return QString::fromUtf8(value(row, col), length(row, col)); }
 
 private:
@@ -110,6 +112,18 @@ public:
     std::shared_ptr<TableInfo> tableByPhysical(const QString& physical);
     // A SELECT's result column: the table column it comes from.
     bool origin(Oid table, int column, std::shared_ptr<TableInfo>* info, int* index);
+    // Reads the names and columns of the tables not known yet, in one round trip.
+    void knowRelations(const std::vector<Oid>& tables);
+
+    // ---- the reads of the reference tables (dao::setReferenceTables)
+    // A SELECT of the caller's source (written for the server as sql): the
+    // result kept for the same text and parameters when it reads reference
+    // tables alone, else read from the server.
+    std::shared_ptr<PgResult> query(const QByteArray& sql, const Params& params, const ErrorContext& ctx, const QString& source);
+    // A write through this process: to table, or to any table (nullptr).
+    void wrote(const QString* table);
+    // Whether a name is one of the reference tables'.
+    static bool reference(const QString& name);
 
     // ---- Connection
     void beginLevels(int level) override;
@@ -172,6 +186,22 @@ private:
     void loadModels();
     PgResult exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
                   const ErrorContext& ctx);
+    // A command of a pipeline: a statement in text with its parameters in
+    // text, a statement prepared under a name, or a prepared one run.
+    struct Step {
+        enum Kind { Text, Prepare, Prepared } kind = Text;
+        QByteArray sql;
+        QByteArray name;
+        int n = 0;
+        const char* const* values = nullptr;
+        const int* lengths = nullptr;
+        const int* formats = nullptr;
+        const Oid* types = nullptr;
+    };
+    // The transaction's commands not sent yet, then the steps, in one round
+    // trip: the first result of each (those before a failure, the failure,
+    // then results of steps skipped after it).
+    std::vector<PgResult> pipeline(const std::vector<Step>& steps);
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
     void storeModel(const TableModel& m);
     void dropModel(const QString& name);
@@ -189,11 +219,34 @@ private:
     Oid citext_ = 0;
     qint64 lockKey_ = 0;
     int savepoints_ = 0;
+    // BEGIN and SAVEPOINT of levels begun since the last statement sent:
+    // they go with the next one.
+    QList<QByteArray> pending_;
+    // The open transaction changed the schema: its rollback changes it back.
+    bool ddlInTransaction_ = false;
+    // Results of queries of the reference tables alone, by statement and
+    // parameters, read while the process's count of writes to those tables
+    // was readsWrites_; their size; none kept while the open transaction
+    // has written one of those tables.
+    QHash<QByteArray, std::shared_ptr<PgResult>> reads_;
+    size_t readsBytes_ = 0;
+    quint64 readsWrites_ = 0;
+    bool referenceWritten_ = false;
+    // Whether a statement reads reference tables alone, by its text, for
+    // the schema generation and set of tables it was decided in.
+    QHash<QByteArray, bool> keepable_;
+    quint64 keepableGeneration_ = 0;
+    bool keepable(const QString& source, const QByteArray& sql);
     // Models of the schema's tables by physical name, read once per schema generation.
     QHash<QString, std::shared_ptr<TableInfo>> models_;
     quint64 modelsGeneration_ = 0;
-    QHash<Oid, QString> relations_;  // table oid -> physical name
-    QHash<QString, QString> attributes_;  // "table#number" -> physical column name
+    // The schema's tables seen in results, by oid ("" for another schema's),
+    // with their physical columns by number.
+    struct Relation {
+        QString name;
+        QHash<int, QString> columns;
+    };
+    QHash<Oid, Relation> relations_;
     QHash<QString, PgStatement> statements_[2];
     quint64 statementsGeneration_ = 0;
     QHash<QByteArray, QByteArray> preparedNames_;

@@ -126,28 +126,38 @@ std::shared_ptr<TableInfo> PgConnection::localTable(const QString& name) { retur
 
 std::shared_ptr<TableInfo> PgConnection::linkTable(const Link&) { return nullptr; }
 
+void PgConnection::knowRelations(const std::vector<Oid>& tables) {
+    QByteArray wanted;
+    for (Oid t : tables)
+        if (t != 0 && !relations_.contains(t)) {
+            wanted += (wanted.isEmpty() ? "{" : ",") + QByteArray::number(t);
+            relations_.insert(t, Relation{});  // another schema's, or none, unless found below
+        }
+    if (wanted.isEmpty()) return;
+    // Every table of a result and all its columns, in one round trip.
+    PgResult r = command("SELECT c.oid, c.relname, a.attnum, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                         "LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                         "WHERE c.oid = ANY($1::oid[]) AND n.nspname = $2",
+                         {wanted + '}', schema_.toUtf8()});
+    for (int i = 0; i < r.rows(); ++i) {
+        Relation& rel = relations_[static_cast<Oid>(QByteArray(r.value(i, 0)).toUInt())];
+        rel.name = r.text(i, 1);
+        if (!r.isNull(i, 2)) rel.columns.insert(QByteArray(r.value(i, 2)).toInt(), r.text(i, 3));
+    }
+}
+
 bool PgConnection::origin(Oid table, int column, std::shared_ptr<TableInfo>* info, int* index) {
     if (table == 0 || column <= 0) return false;
-    auto it = relations_.constFind(table);
-    if (it == relations_.constEnd()) {
-        PgResult r = command("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1 AND n.nspname = $2",
-                             {QByteArray::number(table), schema_.toUtf8()});
-        it = relations_.insert(table, r.rows() ? r.text(0, 0) : QString());
-    }
-    if (it.value().isEmpty()) return false;
-    auto t = tableByPhysical(it.value());
+    knowRelations({table});
+    const Relation& rel = relations_[table];
+    if (rel.name.isEmpty()) return false;
+    auto t = tableByPhysical(rel.name);
     if (!t) return false;
     // Physical columns: dao_rowid, then the model's in order; a column
     // dropped or added by ALTER keeps its number, so ask by name.
-    const QString key = it.value() + QLatin1Char('#') + QString::number(column);
-    auto c = attributes_.constFind(key);
-    if (c == attributes_.constEnd()) {
-        PgResult r = command("SELECT attname FROM pg_attribute WHERE attrelid = $1 AND attnum = $2",
-                             {QByteArray::number(table), QByteArray::number(column)});
-        c = attributes_.insert(key, r.rows() ? r.text(0, 0) : QString());
-    }
+    const QString name = rel.columns.value(column);
     for (int i = 0; i < t->model.columns.size(); ++i)
-        if (physical(t->model.columns[i].name) == c.value()) {
+        if (physical(t->model.columns[i].name) == name) {
             *info = t;
             *index = i;
             return true;

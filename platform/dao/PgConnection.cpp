@@ -9,8 +9,10 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cstring>
+#include <utility>
 
 namespace dao::detail {
 
@@ -442,11 +444,18 @@ void PgConnection::connectSession(const QString& path) {
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
-    command(("SET search_path = " + quotedSchema_ + ", dao, public").toUtf8());
-    command("SET lock_timeout = '2s'");
-    command("SET standard_conforming_strings = on");
-    command("SET DateStyle = 'ISO, DMY'");
-    command("SET extra_float_digits = 3");
+    {
+        // The session's settings, in one round trip.
+        PgResult set(simple(("SET search_path = " + quotedSchema_ +
+                             ", dao, public; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
+                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3")
+                                .toUtf8()
+                                .constData()));
+        if (PQresultStatus(set.get()) != PGRES_COMMAND_OK) {
+            if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+            raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
+        }
+    }
     installFunctions();
     PgResult t = command("SELECT 'public.citext'::regtype::oid");
     citext_ = static_cast<Oid>(QByteArray(t.value(0, 0)).toUInt());
@@ -491,18 +500,167 @@ SqliteConnection& PgConnection::evaluator() {
 
 namespace {
 long long roundTrips = 0;
+
+// The reference tables (their physical names) and the count of writes this
+// process made to any of them.
+struct References {
+    QSet<QString> names;
+    quint64 writes = 1;
+};
+References& references() {
+    static References r;
+    return r;
+}
+
+// The largest result kept, and all of a connection's together.
+constexpr size_t kLargestKept = 8u << 20;
+constexpr size_t kAllKept = 64u << 20;
+}  // namespace
+
+bool PgConnection::reference(const QString& name) { return references().names.contains(physical(name)); }
+
+void PgConnection::wrote(const QString* table) {
+    References& r = references();
+    if (table && !r.names.contains(physical(*table))) return;
+    ++r.writes;
+    if (inTransaction()) referenceWritten_ = true;
+}
+
+bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
+    const References& r = references();
+    if (r.names.isEmpty()) return false;
+    if (keepableGeneration_ != schemaGeneration()) {
+        keepable_.clear();
+        keepableGeneration_ = schemaGeneration();
+    }
+    auto it = keepable_.constFind(sql);
+    if (it != keepable_.constEnd()) return it.value();
+    // Every name of the statement that is a table of the schema is a
+    // reference table, and there is one.
+    bool reference = false, other = false;
+    for (const Token& t : tokenize(source)) {
+        if (t.type != Token::Word && t.type != Token::Name) continue;
+        const QString p = physical(t.text);
+        if (r.names.contains(p)) reference = true;
+        else if (tableByPhysical(p)) other = true;
+    }
+    // Nothing that gives another result by itself.
+    const QByteArray lower = sql.toLower();
+    bool varies = false;
+    for (const char* w : {"now", "random", "current_", "clock_", "timeofday", "nextval", "currval", "setval", "pg_", "txid"})
+        if (lower.contains(w)) varies = true;
+    const bool keep = reference && !other && !varies;
+    if (keepable_.size() > 4000) keepable_.clear();
+    keepable_.insert(sql, keep);
+    return keep;
+}
+
+std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Params& params, const ErrorContext& ctx, const QString& source) {
+    const References& refs = references();
+    if (readsWrites_ != refs.writes) {
+        reads_.clear();
+        readsBytes_ = 0;
+        readsWrites_ = refs.writes;
+    }
+    const bool keep = !referenceWritten_ && !source.isEmpty() && keepable(source, sql);
+    QByteArray key;
+    if (keep) {
+        key = sql;
+        for (const vb::Variant& v : params) {
+            const Bound b = boundOf(v, Kind::Unknown);
+            key += '\0';
+            key += b.null ? 'n' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
+            key += b.text;
+        }
+        auto it = reads_.constFind(key);
+        if (it != reads_.constEnd()) return it.value();
+    }
+    auto r = std::make_shared<PgResult>(run(sql, params, ctx));
+    if (keep && readsWrites_ == refs.writes) {
+        const size_t bytes = PQresultMemorySize(r->get());
+        if (bytes <= kLargestKept) {
+            if (readsBytes_ + bytes > kAllKept) {
+                reads_.clear();
+                readsBytes_ = 0;
+            }
+            reads_.insert(key, r);
+            readsBytes_ += bytes;
+        }
+    }
+    return r;
 }
 
 PGresult* PgConnection::simple(const char* sql) {
+    if (!pending_.isEmpty()) {
+        // The transaction's commands not sent yet, first.
+        const QByteArray first = pending_.join("; ");
+        pending_.clear();
+        ++roundTrips;
+        PgResult r(PQexec(pg_, first.constData()));
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) return r.release();
+    }
     ++roundTrips;
     return PQexec(pg_, sql);
+}
+
+std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
+    ++roundTrips;
+    if (!PQenterPipelineMode(pg_)) raise(jet::ErroreDisco);
+    struct Leave {
+        PGconn* c;
+        ~Leave() { PQexitPipelineMode(c); }
+    } leave{pg_};
+    const QList<QByteArray> first = std::exchange(pending_, {});
+    bool sent = true;
+    for (const QByteArray& p : first) sent = PQsendQueryParams(pg_, p.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) && sent;
+    for (const Step& st : steps) {
+        switch (st.kind) {
+        case Step::Text:
+            sent = PQsendQueryParams(pg_, st.sql.constData(), st.n, nullptr, st.values, nullptr, nullptr, 0) && sent;
+            break;
+        case Step::Prepare: sent = PQsendPrepare(pg_, st.name.constData(), st.sql.constData(), st.n, st.types) && sent; break;
+        case Step::Prepared:
+            sent = PQsendQueryPrepared(pg_, st.name.constData(), st.n, st.values, st.lengths, st.formats, 0) && sent;
+            break;
+        }
+    }
+    sent = PQpipelineSync(pg_) && sent;
+    if (!sent) raise(jet::ErroreDisco);
+    // Each command's results end with a null; after an error the rest come
+    // back aborted. The first result of each is kept.
+    std::vector<PgResult> out(static_cast<size_t>(first.size()) + steps.size());
+    for (PgResult& r : out)
+        while (PGresult* got = PQgetResult(pg_)) {
+            if (!r.get()) r = PgResult(got);
+            else PQclear(got);
+        }
+    if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
+    if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+    return out;
 }
 
 PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& params) {
     std::vector<const char*> values;
     for (const QByteArray& p : params) values.push_back(p.constData());
-    ++roundTrips;
-    PgResult r(PQexecParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    PgResult r;
+    if (pending_.isEmpty()) {
+        ++roundTrips;
+        r = PgResult(PQexecParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    } else {
+        // The transaction's commands not sent yet go first, in the same round trip.
+        Step st;
+        st.kind = Step::Text;
+        st.sql = sql;
+        st.n = static_cast<int>(values.size());
+        st.values = values.data();
+        std::vector<PgResult> all = pipeline({st});
+        for (size_t i = 0; i + 1 < all.size(); ++i)
+            if (PQresultStatus(all[i].get()) != PGRES_COMMAND_OK) {
+                r = std::move(all[i]);
+                break;
+            }
+        if (!r.get()) r = std::move(all.back());
+    }
     const ExecStatusType s = PQresultStatus(r.get());
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
         if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
@@ -538,59 +696,55 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     const bool known = it != preparedNames_.constEnd();
     const QByteArray name = known ? it.value() : "dao_p" + QByteArray::number(nextPrepared_++);
     const int n = static_cast<int>(values.size());
-    ++roundTrips;
-    if (!guard) {
-        if (!known) {
-            ++roundTrips;
-            PgResult p(PQprepare(pg_, name.constData(), sql.constData(), n, types.data()));
-            if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) fail(p.get(), ctx);
-            preparedNames_.insert(key, name);
-        }
+    if (!guard && known && pending_.isEmpty()) {
+        ++roundTrips;
         PgResult r(PQexecPrepared(pg_, name.constData(), n, values.data(), lengths.data(), formats.data(), 0));
         const ExecStatusType s = PQresultStatus(r.get());
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) fail(r.get(), ctx);
         return r;
     }
-    // Inside a transaction: savepoint, statement and release go in one round
-    // trip; a failure goes back to the savepoint, and the transaction stays.
-    if (!PQenterPipelineMode(pg_)) raise(jet::ErroreDisco);
-    struct Leave {
-        PGconn* c;
-        ~Leave() { PQexitPipelineMode(c); }
-    } leave{pg_};
-    PQsendQueryParams(pg_, "SAVEPOINT dao_s", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    if (!known) PQsendPrepare(pg_, name.constData(), sql.constData(), n, types.data());
-    PQsendQueryPrepared(pg_, name.constData(), n, values.data(), lengths.data(), formats.data(), 0);
-    PQsendQueryParams(pg_, "RELEASE SAVEPOINT dao_s", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQpipelineSync(pg_);
-    PgResult result, failure;
-    bool prepared = known;
-    const int commands = known ? 3 : 4;
-    const int statementAt = known ? 1 : 2;
-    for (int c = 0; c < commands; ++c) {
-        while (PGresult* r = PQgetResult(pg_)) {
-            const ExecStatusType s = PQresultStatus(r);
-            if (s == PGRES_FATAL_ERROR && !failure.get()) {
-                failure = PgResult(r);
-                continue;
-            }
-            if (c == statementAt && (s == PGRES_TUPLES_OK || s == PGRES_COMMAND_OK) && !result.get()) {
-                result = PgResult(r);
-                continue;
-            }
-            if (!known && c == 1 && s == PGRES_COMMAND_OK) prepared = true;
-            PQclear(r);
+    // One round trip: the transaction's commands not sent yet; inside a
+    // transaction a savepoint before the statement and its release after,
+    // so that a failure goes back to the savepoint and the transaction
+    // stays; the preparation of a new statement; the statement.
+    std::vector<Step> steps;
+    auto text = [&](const char* sql) {
+        Step st;
+        st.kind = Step::Text;
+        st.sql = sql;
+        steps.push_back(st);
+    };
+    if (guard) text("SAVEPOINT dao_s");
+    if (!known) {
+        Step st;
+        st.kind = Step::Prepare;
+        st.name = name;
+        st.sql = sql;
+        st.n = n;
+        st.types = types.data();
+        steps.push_back(st);
+    }
+    {
+        Step st;
+        st.kind = Step::Prepared;
+        st.name = name;
+        st.n = n;
+        st.values = values.data();
+        st.lengths = lengths.data();
+        st.formats = formats.data();
+        steps.push_back(st);
+    }
+    if (guard) text("RELEASE SAVEPOINT dao_s");
+    const size_t before = static_cast<size_t>(pending_.size());
+    std::vector<PgResult> results = pipeline(steps);
+    const size_t savepointAt = before, prepareAt = before + (guard ? 1 : 0), statementAt = prepareAt + (known ? 0 : 1);
+    if (!known && PQresultStatus(results[prepareAt].get()) == PGRES_COMMAND_OK) preparedNames_.insert(key, name);
+    for (size_t i = 0; i < results.size(); ++i)
+        if (PQresultStatus(results[i].get()) == PGRES_FATAL_ERROR) {
+            if (guard && i > savepointAt) PQclear(simple("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
+            fail(results[i].get(), ctx);
         }
-    }
-    if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
-    if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
-    if (prepared && !known) preparedNames_.insert(key, name);
-    if (failure.get()) {
-        PQexitPipelineMode(pg_);
-        PQclear(simple("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
-        fail(failure.get(), ctx);
-    }
-    return result;
+    return std::move(results[statementAt]);
 }
 
 void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
@@ -674,16 +828,26 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
 
 void PgConnection::beginLevels(int level) {
     boundary();
-    for (int l = transactionLevel + 1; l <= level; ++l) {
-        if (l == 1) command("BEGIN");
-        else command("SAVEPOINT dao_t" + QByteArray::number(l));
-        transactionLevel = l;
-    }
-    transactionLevel = level;
+    // Sent with the next statement, in its round trip: a transaction that
+    // sends none costs none.
+    for (int l = transactionLevel + 1; l <= level; ++l)
+        pending_.append(l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l));
+    if (level > transactionLevel) transactionLevel = level;
 }
 
 void PgConnection::commitLevel(int level) {
     boundary();
+    if (level == 1) {
+        ddlInTransaction_ = false;
+        // What it wrote is there for every connection now.
+        if (std::exchange(referenceWritten_, false)) ++references().writes;
+    }
+    if (!pending_.isEmpty()) {
+        // Nothing was sent since this level began: nothing to end.
+        pending_.removeLast();
+        transactionLevel = level - 1;
+        return;
+    }
     if (level == 1) {
         PgResult r(simple("COMMIT"));
         transactionLevel = 0;
@@ -696,22 +860,45 @@ void PgConnection::commitLevel(int level) {
 
 void PgConnection::rollbackLevel(int level) {
     boundary();
-    if (level == 1) command("ROLLBACK");
-    else {
-        command("ROLLBACK TO SAVEPOINT dao_t" + QByteArray::number(level));
-        command("RELEASE SAVEPOINT dao_t" + QByteArray::number(level));
+    // What a connection read meanwhile may be gone with it.
+    if (level == 1 && std::exchange(referenceWritten_, false)) ++references().writes;
+    if (!pending_.isEmpty()) {
+        pending_.removeLast();
+        transactionLevel = level - 1;
+        if (level == 1) ddlInTransaction_ = false;
+        return;
     }
+    const QByteArray sql = level == 1 ? QByteArray("ROLLBACK")
+                                      : "ROLLBACK TO SAVEPOINT dao_t" + QByteArray::number(level) + "; RELEASE SAVEPOINT dao_t" +
+                                            QByteArray::number(level);
+    PgResult r(simple(sql.constData()));
     transactionLevel = level - 1;
-    schemaChanged();
+    // Rows read since may have to be read again; what is known of the
+    // tables only when the transaction changed them.
+    if (ddlInTransaction_) schemaChanged();
+    else Connection::changed();
+    if (level == 1) ddlInTransaction_ = false;
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
+        if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+    }
 }
 
 void PgConnection::schemaChanged() {
     Connection::schemaChanged();
+    wrote(nullptr);
+    if (transactionLevel > 0) ddlInTransaction_ = true;
     modelsGeneration_ = 0;
     relations_.clear();
-    attributes_.clear();
 }
 
 }  // namespace dao::detail
 
 long long dao::serverStatements() { return detail::roundTrips; }
+
+void dao::setReferenceTables(const QStringList& tables) {
+    detail::References& r = detail::references();
+    r.names.clear();
+    for (const QString& t : tables) r.names.insert(detail::PgConnection::physical(t));
+    ++r.writes;
+}

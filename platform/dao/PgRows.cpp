@@ -206,7 +206,8 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     checkParams(plan->paramCount, r.params);
     ErrorContext ctx = db->context(r.source);
     ctx.translated = QString::fromUtf8(r.sql);
-    const PgResult res = run(r.sql, r.params, ctx);
+    const std::shared_ptr<PgResult> kept = query(r.sql, r.params, ctx, plan->source);
+    const PgResult& res = *kept;
     const int first = rs->updatable ? 1 : 0;
     const int n = res.columns() - first;
     rs->ncols = n;
@@ -218,6 +219,11 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
         plan->writeSql.clear();
         int expr = 1000;
         const bool named = static_cast<int>(plan->writtenNames.size()) == n;
+        {
+            std::vector<Oid> tables;
+            for (int i = 0; i < n; ++i) tables.push_back(PQftable(res.get(), i + first));
+            knowRelations(tables);
+        }
         for (int i = 0; i < n; ++i) {
             const int col = i + first;
             ColumnMeta m;
@@ -339,6 +345,7 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
         values << vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(c.editRow)]));
         kinds.push_back(Kind::Long);
     }
+    wrote(&r.baseTable);
     const PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
     Connection::changed();
     if (!kept_.empty()) followRow(r.baseTable, idx, c, !editing);
@@ -417,6 +424,7 @@ void PgConnection::followRow(const QString& table, const std::vector<int>& idx, 
 void PgConnection::deleteRow(RecordsetCore& c, long row) {
     RowSet& r = *c.rows;
     kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [&](const KeptMax& k) { return sameName(k.table, r.baseTable); }), kept_.end());
+    wrote(&r.baseTable);
     run(QStringLiteral("DELETE FROM %1 WHERE \"dao_rowid\" = $1").arg(quoted(r.baseTable)).toUtf8(),
         Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, c.db->context(QString(), r.baseTable));
     Connection::changed();
@@ -424,14 +432,21 @@ void PgConnection::deleteRow(RecordsetCore& c, long row) {
 
 vb::Variant PgConnection::sessionValue(const QString& sql, const Params& params) {
     // The "?" marks numbered as the server wants them; nothing else changes.
+    // Any statement but a query may change the schema or write a reference
+    // table; a query that names one may write it too.
+    const bool select = sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    bool writes = !select;
     QString text;
     int n = 0;
     for (const Token& t : tokenize(sql)) {
         if (t.type == Token::Param) text += QStringLiteral("$%1").arg(++n);
         else text += sql.mid(t.start, t.length);
+        if ((t.type == Token::Word || t.type == Token::Name) && reference(t.text)) writes = true;
     }
+    if (writes) wrote(nullptr);
     const PgResult r = run(text.toUtf8(), params, {});
     Connection::changed();
+    if (inTransaction() && !select) ddlInTransaction_ = true;
     if (r.rows() == 0 || r.columns() == 0) return vb::Variant::null();
     Arena arena;
     Cell c;
@@ -445,6 +460,8 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
     checkParams(st.params, params);
     ErrorContext ctx = db.context(sql, tr->target);
     ctx.translated = QString::fromUtf8(st.sql);
+    if (tr->kind == StatementKind::Insert || tr->kind == StatementKind::Update || tr->kind == StatementKind::Delete) wrote(&tr->target);
+    else if (tr->kind != StatementKind::Select) wrote(nullptr);
     long changes = 0;
     auto done = [&](const PgResult& r) {
         changes = std::atol(PQcmdTuples(r.get()));
