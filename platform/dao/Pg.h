@@ -124,6 +124,10 @@ public:
     void wrote(const QString* table);
     // Whether a name is one of the reference tables'.
     static bool reference(const QString& name);
+    // Grows with every change of a server's schema made through this
+    // process: what the layer knows of the server's tables and statements
+    // holds while it stays (a local file's changes leave it alone).
+    static quint64 schemas();
 
     // ---- Connection
     void beginLevels(int level) override;
@@ -219,9 +223,18 @@ private:
     Oid citext_ = 0;
     qint64 lockKey_ = 0;
     int savepoints_ = 0;
-    // BEGIN and SAVEPOINT of levels begun since the last statement sent:
-    // they go with the next one.
-    QList<QByteArray> pending_;
+    // Commands of the transaction not sent yet: BEGIN and SAVEPOINT of the
+    // levels begun since the last statement sent, RELEASE of the levels
+    // committed since. They go with the next statement, or with COMMIT.
+    struct Pending {
+        int level;
+        bool begins;
+        QByteArray sql;
+    };
+    QList<Pending> pending_;
+    // Ends a level that sent nothing (its BEGIN or SAVEPOINT is still
+    // pending): true when it was one.
+    bool unsentLevel(int level);
     // The open transaction changed the schema: its rollback changes it back.
     bool ddlInTransaction_ = false;
     // Results of queries of the reference tables alone, by statement and
@@ -237,9 +250,12 @@ private:
     QHash<QByteArray, bool> keepable_;
     quint64 keepableGeneration_ = 0;
     bool keepable(const QString& source, const QByteArray& sql);
-    // Models of the schema's tables by physical name, read once per schema generation.
+    // Models of the schema's tables by physical name, and the hidden
+    // attributes of dao_tabelle, read once per generation of schemas().
     QHash<QString, std::shared_ptr<TableInfo>> models_;
     quint64 modelsGeneration_ = 0;
+    QHash<QString, int> attributes_;
+    quint64 attributesGeneration_ = 0;
     // The schema's tables seen in results, by oid ("" for another schema's),
     // with their physical columns by number.
     struct Relation {

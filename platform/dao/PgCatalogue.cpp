@@ -74,7 +74,7 @@ QString pgCheckName(const char* prefix, const QString& column) {
 // ---- models ---------------------------------------------------------------
 
 void PgConnection::loadModels() {
-    if (modelsGeneration_ == schemaGeneration() && modelsGeneration_ != 0) return;
+    if (modelsGeneration_ == schemas() && modelsGeneration_ != 0) return;
     models_.clear();
     PgResult r = command("SELECT tipo, nome, tabella, sql FROM dao_schema ORDER BY tipo DESC");
     QList<QPair<QString, QString>> indexes;
@@ -114,7 +114,7 @@ void PgConnection::loadModels() {
             info->defaults.append(d);
         }
     }
-    modelsGeneration_ = schemaGeneration();
+    modelsGeneration_ = schemas();
 }
 
 std::shared_ptr<TableInfo> PgConnection::tableByPhysical(const QString& p) {
@@ -167,12 +167,16 @@ bool PgConnection::origin(Oid table, int column, std::shared_ptr<TableInfo>* inf
 
 void PgConnection::listTables(std::vector<TableEntry>& out) {
     loadModels();
-    QHash<QString, int> attrs;
-    PgResult r = command("SELECT nome, attributi, connessione, origine FROM dao_tabelle");
-    for (int i = 0; i < r.rows(); ++i) {
-        if (!r.isNull(i, 2) && r.length(i, 2) > 0) continue;
-        attrs.insert(r.text(i, 0).toLower(), QByteArray(r.value(i, 1)).toInt());
+    if (attributesGeneration_ != schemas()) {
+        attributes_.clear();
+        PgResult r = command("SELECT nome, attributi, connessione, origine FROM dao_tabelle");
+        for (int i = 0; i < r.rows(); ++i) {
+            if (!r.isNull(i, 2) && r.length(i, 2) > 0) continue;
+            attributes_.insert(r.text(i, 0).toLower(), QByteArray(r.value(i, 1)).toInt());
+        }
+        attributesGeneration_ = schemas();
     }
+    const QHash<QString, int>& attrs = attributes_;
     out.push_back(TableEntry{QStringLiteral("dao_tabelle"), dbSystemObject, QString(), QString()});
     for (const auto& info : std::as_const(models_))
         out.push_back(TableEntry{info->model.name, attrs.value(info->model.name.toLower()), QString(), QString()});

@@ -512,10 +512,14 @@ References& references() {
     return r;
 }
 
+quint64 serverSchemas = 1;
+
 // The largest result kept, and all of a connection's together.
 constexpr size_t kLargestKept = 8u << 20;
 constexpr size_t kAllKept = 64u << 20;
 }  // namespace
+
+quint64 PgConnection::schemas() { return serverSchemas; }
 
 bool PgConnection::reference(const QString& name) { return references().names.contains(physical(name)); }
 
@@ -529,9 +533,9 @@ void PgConnection::wrote(const QString* table) {
 bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
     const References& r = references();
     if (r.names.isEmpty()) return false;
-    if (keepableGeneration_ != schemaGeneration()) {
+    if (keepableGeneration_ != schemas()) {
         keepable_.clear();
-        keepableGeneration_ = schemaGeneration();
+        keepableGeneration_ = schemas();
     }
     auto it = keepable_.constFind(sql);
     if (it != keepable_.constEnd()) return it.value();
@@ -593,8 +597,8 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
 PGresult* PgConnection::simple(const char* sql) {
     if (!pending_.isEmpty()) {
         // The transaction's commands not sent yet, first.
-        const QByteArray first = pending_.join("; ");
-        pending_.clear();
+        QByteArray first;
+        for (const Pending& p : std::exchange(pending_, {})) first += p.sql + "; ";
         ++roundTrips;
         PgResult r(PQexec(pg_, first.constData()));
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) return r.release();
@@ -610,9 +614,9 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
         PGconn* c;
         ~Leave() { PQexitPipelineMode(c); }
     } leave{pg_};
-    const QList<QByteArray> first = std::exchange(pending_, {});
+    const QList<Pending> first = std::exchange(pending_, {});
     bool sent = true;
-    for (const QByteArray& p : first) sent = PQsendQueryParams(pg_, p.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) && sent;
+    for (const Pending& p : first) sent = PQsendQueryParams(pg_, p.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) && sent;
     for (const Step& st : steps) {
         switch (st.kind) {
         case Step::Text:
@@ -831,8 +835,16 @@ void PgConnection::beginLevels(int level) {
     // Sent with the next statement, in its round trip: a transaction that
     // sends none costs none.
     for (int l = transactionLevel + 1; l <= level; ++l)
-        pending_.append(l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l));
+        pending_.append(Pending{l, true, l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l)});
     if (level > transactionLevel) transactionLevel = level;
+}
+
+bool PgConnection::unsentLevel(int level) {
+    if (pending_.isEmpty() || !pending_.last().begins || pending_.last().level != level) return false;
+    // Nothing was sent since it began: nothing to end.
+    pending_.removeLast();
+    transactionLevel = level - 1;
+    return true;
 }
 
 void PgConnection::commitLevel(int level) {
@@ -842,32 +854,32 @@ void PgConnection::commitLevel(int level) {
         // What it wrote is there for every connection now.
         if (std::exchange(referenceWritten_, false)) ++references().writes;
     }
-    if (!pending_.isEmpty()) {
-        // Nothing was sent since this level began: nothing to end.
-        pending_.removeLast();
+    if (unsentLevel(level)) return;
+    if (level > 1) {
+        // A savepoint's release goes with what follows.
+        pending_.append(Pending{level, false, "RELEASE SAVEPOINT dao_t" + QByteArray::number(level)});
         transactionLevel = level - 1;
         return;
     }
-    if (level == 1) {
-        PgResult r(simple("COMMIT"));
-        transactionLevel = 0;
-        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), {});
-    } else {
-        command("RELEASE SAVEPOINT dao_t" + QByteArray::number(level));
-        transactionLevel = level - 1;
-    }
+    QByteArray sql;
+    for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
+    sql += "COMMIT";
+    ++roundTrips;
+    PgResult r(PQexec(pg_, sql.constData()));
+    transactionLevel = 0;
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), {});
 }
 
 void PgConnection::rollbackLevel(int level) {
     boundary();
     // What a connection read meanwhile may be gone with it.
     if (level == 1 && std::exchange(referenceWritten_, false)) ++references().writes;
-    if (!pending_.isEmpty()) {
-        pending_.removeLast();
-        transactionLevel = level - 1;
+    if (unsentLevel(level)) {
         if (level == 1) ddlInTransaction_ = false;
         return;
     }
+    // Releases not sent are of deeper levels, which the rollback ends too.
+    pending_.clear();
     const QByteArray sql = level == 1 ? QByteArray("ROLLBACK")
                                       : "ROLLBACK TO SAVEPOINT dao_t" + QByteArray::number(level) + "; RELEASE SAVEPOINT dao_t" +
                                             QByteArray::number(level);
@@ -886,6 +898,7 @@ void PgConnection::rollbackLevel(int level) {
 
 void PgConnection::schemaChanged() {
     Connection::schemaChanged();
+    ++serverSchemas;
     wrote(nullptr);
     if (transactionLevel > 0) ddlInTransaction_ = true;
     modelsGeneration_ = 0;

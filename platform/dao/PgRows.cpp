@@ -120,10 +120,10 @@ void PgConnection::loadCell(const PgResult& r, int row, int col, Oid type, Kind 
 }
 
 const PgStatement& PgConnection::statement(const QString& sql, bool forExecute) {
-    if (statementsGeneration_ != schemaGeneration()) {
+    if (statementsGeneration_ != schemas()) {
         statements_[0].clear();
         statements_[1].clear();
-        statementsGeneration_ = schemaGeneration();
+        statementsGeneration_ = schemas();
     }
     auto& cache = statements_[forExecute ? 1 : 0];
     auto it = cache.constFind(sql);
@@ -156,7 +156,7 @@ std::shared_ptr<QueryPlan> PgConnection::planFor(DatabaseCore&, const QString& s
     auto plan = std::make_shared<QueryPlan>();
     plan->plainSql = st.sql;
     plan->source = sql;
-    plan->planGeneration = schemaGeneration();
+    plan->planGeneration = schemas();
     plan->writtenNames = st.names;
     plan->writtenAliased = st.aliased;
     plan->paramCount = st.params;
@@ -194,7 +194,7 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     RowSet* rs = &rows;
     const std::shared_ptr<QueryPlan>& plan = r.plan;
     DatabaseCore* db = r.db.get();
-    if (plan->planGeneration != schemaGeneration() && !plan->source.isEmpty()) {
+    if (plan->planGeneration != schemas() && !plan->source.isEmpty()) {
         // The schema changed since: the statement is written again for the
         // tables as they are now ("*", the columns' names).
         auto fresh = planFor(*db, plan->source);
@@ -214,7 +214,7 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     std::vector<ColumnMeta>& meta = plan->meta[first];
     std::vector<Oid> types(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) types[static_cast<size_t>(i)] = PQftype(res.get(), i + first);
-    if (plan->metaGeneration[first] != schemaGeneration() || static_cast<int>(meta.size()) != n) {
+    if (plan->metaGeneration[first] != schemas() || static_cast<int>(meta.size()) != n) {
         meta.clear();
         plan->writeSql.clear();
         int expr = 1000;
@@ -264,7 +264,7 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
             }
             meta.push_back(m);
         }
-        plan->metaGeneration[first] = schemaGeneration();
+        plan->metaGeneration[first] = schemas();
         plan->names[first].reset();
     }
     if (!plan->names[first]) plan->names[first] = std::make_shared<FieldNames>();

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }, "rifatta"}));
 
 TEST_F(RoundTrips, ATransactionThatSendsNothingCostsNothingAndOneThatWritesOnlyItsCommit) {
-    scalar(db(), QStringLiteral("SELECT Count(*) FROM Pratiche"));
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(), QStringLiteral("A"));
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     EXPECT_EQ(giri([&] {
                   ws->beginTrans();
@@ -148,8 +148,8 @@ TEST_F(RoundTrips, ATransactionThatSendsNothingCostsNothingAndOneThatWritesOnlyI
                   ws->commitTrans();
               }),
               0);
-    // BEGIN goes with the first statement; the savepoint of a nested level
-    // with the next one.
+    // BEGIN goes with the first statement, a nested level's savepoint with
+    // the next one, its release with the commit.
     const long long server = support::serverMode() ? 1 : 0;
     EXPECT_EQ(giri([&] {
                   ws->beginTrans();
@@ -157,10 +157,22 @@ TEST_F(RoundTrips, ATransactionThatSendsNothingCostsNothingAndOneThatWritesOnlyI
                   ws->beginTrans();
                   db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'C' WHERE ID = 1"), dao::dbFailOnError);
                   ws->rollback();
+                  EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(), QStringLiteral("B"));
+                  ws->beginTrans();
+                  db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'D' WHERE ID = 1"), dao::dbFailOnError);
+                  ws->commitTrans();
                   ws->commitTrans();
               }),
-              4 * server);
-    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(), QStringLiteral("B"));
+              6 * server);
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(), QStringLiteral("D"));
+    // What a rollback ends is gone, what the outer level keeps stays.
+    ws->beginTrans();
+    db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'E' WHERE ID = 1"), dao::dbFailOnError);
+    ws->beginTrans();
+    db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'F' WHERE ID = 1"), dao::dbFailOnError);
+    ws->commitTrans();
+    ws->rollback();
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(), QStringLiteral("D"));
 }
 
 TEST_F(RoundTrips, ANewStatementIsPreparedAndRunInOneRoundTripAndTheTablesStayKnownAfterARollback) {
