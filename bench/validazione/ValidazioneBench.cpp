@@ -164,10 +164,8 @@ struct Archivio {
         // them in their windows would: the runs measured find them.
         Validazione::ValidazionePratica(db, pratica, cartella.filePath(QStringLiteral("EsitiValidazione")), false, nullptr);
         if (support::serverMode()) {
-            if (qEnvironmentVariableIsSet("SEGNA")) db->sessionValue(QStringLiteral("SELECT 'SEGNO inizio'"));
             const long long prima = dao::serverStatements();
             Validazione::ValidazionePratica(db, pratica, cartella.filePath(QStringLiteral("EsitiValidazione")), false, nullptr);
-            if (qEnvironmentVariableIsSet("SEGNA")) db->sessionValue(QStringLiteral("SELECT 'SEGNO fine'"));
             std::printf("server statements of a whole validation of %d forms: %lld\n", n, dao::serverStatements() - prima);
         }
     }
