@@ -476,7 +476,9 @@ public:
     // the connection (a statement, an edited or deleted row of that column,
     // a trigger's rows), a commit or rollback at any level, any execute, any
     // schema change. Other connections cannot write to the file while the
-    // transaction holds it.
+    // transaction holds it. On a server, a value kept so is given to a call
+    // without keep as well (the table stays locked against other sessions'
+    // writes until the transaction ends).
     vb::Variant maxValue(const QString& table, const QString& column, bool keep = false);
 
     TableDefs& tableDefs();

@@ -444,6 +444,8 @@ vb::Variant PgConnection::sessionValue(const QString& sql, const Params& params)
         if ((t.type == Token::Word || t.type == Token::Name) && reference(t.text)) writes = true;
     }
     if (writes) wrote(nullptr);
+    // The largest values kept may change with it.
+    if (!select) boundary();
     const PgResult r = run(text.toUtf8(), params, {});
     Connection::changed();
     if (inTransaction() && !select) ddlInTransaction_ = true;

@@ -188,4 +188,16 @@ TEST_F(RoundTrips, ANewStatementIsPreparedAndRunInOneRoundTripAndTheTablesStayKn
               server);
 }
 
+TEST_F(RoundTrips, ALargestValueKeptForTheTransactionAnswersEveryCallerUntilAStatement) {
+    const long long server = support::serverMode() ? 1 : 0;
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID"), true), Variant(1LL));
+    EXPECT_EQ(giri([&] { EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(1LL)); }), 0);
+    db().execute(QStringLiteral("INSERT INTO Pratiche VALUES (7, 'X')"), dao::dbFailOnError);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(7LL)); }), server);
+    ws->rollback();
+    EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(1LL));
+}
+
 }  // namespace
