@@ -84,8 +84,9 @@ public:
     // exclusive open against other sessions).
     static std::shared_ptr<PgConnection> open(const QString& path, bool readOnly, bool exclusive);
     // Makes the layer's tables in the (new or empty) schema a descriptor
-    // names: 3204 when it already holds a database.
-    static std::shared_ptr<PgConnection> create(const QString& path);
+    // names: 3204 when it already holds a database. With level > 0, inside
+    // a transaction left open at that level.
+    static std::shared_ptr<PgConnection> create(const QString& path, int level = 0);
     ~PgConnection() override;
 
     PGconn* handle() const { return pg_; }
@@ -178,8 +179,6 @@ public:
     // Rows in COPY's text form, one line each, into a table's columns
     // ("dao_rowid" first).
     void copyIn(const QString& table, const QStringList& columns, const QByteArray& lines);
-    // Drops the schema with everything in it (a copy that failed).
-    void dropAll();
     // Sets a table's counter to at least value.
     void raiseCounter(const QString& table, const QString& column, qint64 value);
 

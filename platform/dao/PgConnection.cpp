@@ -354,7 +354,7 @@ std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readO
     return c;
 }
 
-std::shared_ptr<PgConnection> PgConnection::create(const QString& path) {
+std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int level) {
     std::shared_ptr<PgConnection> c(new PgConnection);
     c->connectSession(path);
     c->command("BEGIN");
@@ -373,12 +373,16 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path) {
                     "attributi integer NOT NULL DEFAULT 0, connessione text, "
                     "origine text)")
                        .toUtf8());
-        c->command("COMMIT");
+        if (level == 0) c->command("COMMIT");
     } catch (...) {
         PQclear(c->simple("ROLLBACK"));
         throw;
     }
     c->command("SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))", {utf8Of(c->schema_)});
+    if (level > 0) {
+        c->transactionLevel = 1;
+        c->beginLevels(level);
+    }
     return c;
 }
 
