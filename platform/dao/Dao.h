@@ -640,10 +640,14 @@ void setPasswordSource(PasswordSource source);
 // is new or empty, or a server database to a new local file (a local backup).
 // Every table (a link's table too, copied in as a table of the copy), its
 // rows in their order with their keys, indexes, counters, hidden attributes;
-// in one transaction of the target, which is then checked against the source
-// table by table (rows and a checksum of their values); a copy that fails
-// leaves no target behind and the source as it was. progress, when given, is
-// told each table as it starts. Gives the tables with their rows and checksums.
+// in one transaction of the target, checked against the source table by
+// table (rows and a checksum of their values) before it commits. A copy that
+// fails, or a process that dies during one, leaves no target behind and the
+// source as it was: on a server the database is made inside that
+// transaction (a schema that was there keeps whatever else it holds); a
+// local copy is written as "<target>.parziale" and takes the target's name
+// once complete. progress, when given, is told each table as it starts.
+// Gives the tables with their rows and checksums.
 struct CopiedTable {
     QString name;
     long rows = 0;
