@@ -231,7 +231,10 @@ int main(int argc, char** argv) {
         Caso& caso = casi()[n];
         caso.file = esporta(id, lavoro + QStringLiteral("/file%1").arg(n));
         ripristina(iniziali);
+        const long long primaFile = dao::serverStatements();
         importa(caso.file);
+        if (support::serverMode())
+            std::printf("server statements of the import of %d deeds and persons: %lld\n", n, dao::serverStatements() - primaFile);
         caso.righe = righeScritte(iniziali);
         ripristina(iniziali);
         std::printf("filing of %d deeds and persons: data file of %lld bytes, %zu rows written by its import\n", n,

@@ -24,6 +24,7 @@
 // that goes with the run.
 
 #include "core/common/Globali.h"
+#include "core/data/TabelleRiferimento.h"
 #include "desktop/validation/Validazione.h"
 #include "platform/dao/Dao.h"
 #include "platform/win/Percorsi.h"
@@ -71,6 +72,8 @@ struct Archivio {
     }
 
     explicit Archivio(int n) : moduli(n) {
+        // As the program opens its database.
+        dati::dichiaraTabelleRiferimento();
         QDir(cartella.path()).mkpath(QStringLiteral("EsitiValidazione"));
         win::setProgramFolder(cartella.path());
         db = dao::createDatabase(cartella.filePath(QStringLiteral("zelvo.mdb")), QStringLiteral(";pwd=bench"));

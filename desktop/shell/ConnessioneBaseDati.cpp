@@ -1,6 +1,7 @@
 #include "desktop/shell/ConnessioneBaseDati.h"
 
 #include "core/common/Globali.h"
+#include "core/data/TabelleRiferimento.h"
 #include "core/data/Tesko.h"
 #include "core/data/commonDB.h"
 #include "desktop/shell/AggiornamentoBaseDati.h"
@@ -74,6 +75,7 @@ bool ApriBaseDati(bool mostraChiusura) {
     Globali& g = globali();
     if (!g.percorsoDB.isEmpty() && !win::fileExists(g.percorsoDB)) return false;
     g.percorsoDBAperto = g.percorsoDB.isEmpty() ? percorsoStandard() : g.percorsoDB;
+    dati::dichiaraTabelleRiferimento();
     try {
         g.dbZelvo = dao::openDatabase(win::resolvePath(g.percorsoDBAperto), false, false, connessione());
     } catch (const vb::Errore& e) {

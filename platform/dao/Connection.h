@@ -206,7 +206,9 @@ quint64& schemaGeneration();
 // Opens a database by what its file is (a local database, or the descriptor
 // of a server database) with the errors of Dao.h; its links are attached.
 std::shared_ptr<Connection> openConnection(const QString& path, const QString& key, bool readOnly, bool exclusive);
-// Creates a new database: a new local file, or the schema a descriptor names.
-std::shared_ptr<Connection> createConnection(const QString& path, const QString& key);
+// Creates a new database: a new local file, or the schema a descriptor names
+// (with level > 0, inside a transaction of that level left open: it is
+// there only once the transaction commits).
+std::shared_ptr<Connection> createConnection(const QString& path, const QString& key, int level = 0);
 
 }  // namespace dao::detail

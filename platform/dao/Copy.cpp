@@ -208,24 +208,6 @@ void PgConnection::analyze() {
         command(("ANALYZE " + quotedSchema_ + QLatin1Char('.') + quoted(info->model.name)).toUtf8());
 }
 
-void PgConnection::dropAll() {
-    if (schemaMade_) {
-        command(("DROP SCHEMA " + quotedSchema_ + " CASCADE").toUtf8());
-        return;
-    }
-    // Tables, views and sequences made since create(); their indexes and
-    // owned sequences go with them.
-    PgResult made = command(
-        "SELECT c.relkind, quote_ident(c.relname) FROM pg_class c WHERE c.relnamespace = to_regnamespace(quote_ident($1)) "
-        "AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f') AND NOT (c.oid = ANY ($2::oid[])) ORDER BY c.relkind DESC",
-        {schema_.toUtf8(), relationsBefore_});
-    for (int i = 0; i < made.rows(); ++i) {
-        const char kind = made.value(i, 0)[0];
-        const QByteArray what = kind == 'v' ? "VIEW" : kind == 'm' ? "MATERIALIZED VIEW" : kind == 'S' ? "SEQUENCE" : kind == 'f' ? "FOREIGN TABLE" : "TABLE";
-        command("DROP " + what + " IF EXISTS " + quotedSchema_.toUtf8() + '.' + made.value(i, 1) + " CASCADE");
-    }
-}
-
 }  // namespace dao::detail
 
 namespace dao {
@@ -249,23 +231,17 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
     DatabasePtr src = ws->openDatabase(source, false, true, sourceConnect);
     std::shared_ptr<DatabaseCore> s = Access::core(*src);
     const std::vector<TableToCopy> tables = tablesOf(*s);
-    DatabasePtr dst = ws->createDatabase(target, targetConnect);
-    std::shared_ptr<DatabaseCore> d = Access::core(*dst);
-    auto removeTarget = [&] {
-        try {
-            if (auto pg = std::dynamic_pointer_cast<PgConnection>(d->conn)) pg->dropAll();
-        } catch (...) {
-        }
-        const QString path = d->conn->path();
-        dst->close();
-        if (!toServer) {
-            QFile::remove(path);
-            QFile::remove(path + QStringLiteral("-journal"));
-        }
-    };
+    // Made whole in one transaction of the target, checked, then committed:
+    // on a server the schema's database is there only after the commit; a
+    // local copy is written under another name and given its own at the end.
+    const QString partial = toServer ? target : target + QStringLiteral(".parziale");
+    if (!toServer) QFile::remove(partial);
     std::vector<CopiedTable> copied;
+    DatabasePtr dst;
     try {
         ws->beginTrans();
+        dst = Access::createDatabase(*ws, partial, targetConnect, true);
+        std::shared_ptr<DatabaseCore> d = Access::core(*dst);
         for (const TableToCopy& t : tables) {
             if (progress) progress(t.name);
             d->createTable(t.model, t.attributes);
@@ -275,19 +251,30 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
                 if (c.autoIncrement) d->conn->setCounter(t.name, c.name, s->conn->counterOf(t.name, c.name));
             copied.push_back(checksumOf(t.name, *rows));
         }
-        ws->commitTrans();
-        // The copy as it is now on the target, against the source.
+        // The copy as the target holds it, against the source.
         const std::vector<CopiedTable> check = checksums(*d);
         bool same = check.size() == copied.size();
         for (size_t i = 0; same && i < check.size(); ++i)
             same = check[i].name == copied[i].name && check[i].rows == copied[i].rows && check[i].checksum == copied[i].checksum;
         if (!same) raise(jet::DatabaseDanneggiato, target);
+        ws->commitTrans();
+        dst->close();
+        if (!toServer && !QFile::rename(partial, target)) raise(jet::ErroreDisco, target);
     } catch (...) {
         try {
             while (true) ws->rollback();
         } catch (...) {
         }
-        removeTarget();
+        if (dst) {
+            try {
+                dst->close();
+            } catch (...) {
+            }
+        }
+        if (!toServer) {
+            QFile::remove(partial);
+            QFile::remove(partial + QStringLiteral("-journal"));
+        }
         throw;
     }
     return copied;

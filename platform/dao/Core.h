@@ -288,6 +288,9 @@ struct Access {
     static std::shared_ptr<TableDefCore> core(const TableDef& t) { return t.core_; }
     static std::shared_ptr<DatabaseCore> core(const Database& d) { return d.core_; }
     static std::vector<std::shared_ptr<Connection>> connections(Workspace& w);
+    // Workspace::createDatabase; with inTransaction, a server database is
+    // made inside the workspace's open transaction.
+    static DatabasePtr createDatabase(Workspace& w, const QString& name, const QString& locale, bool inTransaction);
 };
 
 // The link of that name in a list, without regard to case.

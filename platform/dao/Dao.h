@@ -476,7 +476,9 @@ public:
     // the connection (a statement, an edited or deleted row of that column,
     // a trigger's rows), a commit or rollback at any level, any execute, any
     // schema change. Other connections cannot write to the file while the
-    // transaction holds it.
+    // transaction holds it. On a server, a value kept so is given to a call
+    // without keep as well (the table stays locked against other sessions'
+    // writes until the transaction ends).
     vb::Variant maxValue(const QString& table, const QString& column, bool keep = false);
 
     TableDefs& tableDefs();
@@ -638,10 +640,14 @@ void setPasswordSource(PasswordSource source);
 // is new or empty, or a server database to a new local file (a local backup).
 // Every table (a link's table too, copied in as a table of the copy), its
 // rows in their order with their keys, indexes, counters, hidden attributes;
-// in one transaction of the target, which is then checked against the source
-// table by table (rows and a checksum of their values); a copy that fails
-// leaves no target behind and the source as it was. progress, when given, is
-// told each table as it starts. Gives the tables with their rows and checksums.
+// in one transaction of the target, checked against the source table by
+// table (rows and a checksum of their values) before it commits. A copy that
+// fails, or a process that dies during one, leaves no target behind and the
+// source as it was: on a server the database is made inside that
+// transaction (a schema that was there keeps whatever else it holds); a
+// local copy is written as "<target>.parziale" and takes the target's name
+// once complete. progress, when given, is told each table as it starts.
+// Gives the tables with their rows and checksums.
 struct CopiedTable {
     QString name;
     long rows = 0;
@@ -654,6 +660,20 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
 // round trip: a statement with its savepoint inside a transaction counts
 // once), for measures of the round trips an action costs.
 long long serverStatements();
+
+// The reference tables of the program: tables that nobody writes while the
+// program works (codes, rules, catalogues; only the installation and the
+// upgrade, which holds the database alone, write them). On a server
+// database each connection keeps the results of its queries that read
+// these tables alone (at least one of them and no other table, nothing that
+// changes by itself such as the time or the session) and gives them again
+// without a round trip, for the same text and parameters. Anything this
+// process writes to one of them (a statement, a recordset's row, a
+// statement of the engine's own SQL other than a query, any change of the
+// schema) drops what every connection kept; inside a transaction that wrote
+// one, nothing is kept until it ends. A local database reads its file every
+// time. Names without regard to case; none by default.
+void setReferenceTables(const QStringList& tables);
 
 // The checksums of a database's tables as copyDatabase gives them.
 std::vector<CopiedTable> tableChecksums(const QString& path, const QString& connect);

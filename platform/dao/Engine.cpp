@@ -75,8 +75,8 @@ std::shared_ptr<Connection> detail::openConnection(const QString& path, const QS
     return c;
 }
 
-std::shared_ptr<Connection> detail::createConnection(const QString& path, const QString& key) {
-    if (isServerDescriptor(path)) return PgConnection::create(path);
+std::shared_ptr<Connection> detail::createConnection(const QString& path, const QString& key, int level) {
+    if (isServerDescriptor(path)) return PgConnection::create(path, level);
     auto conn = SqliteConnection::create(path, key);
     try {
         conn->exec(
@@ -203,9 +203,14 @@ DatabasePtr Workspace::openDatabase(const QString& name, bool exclusive, bool re
 }
 
 DatabasePtr Workspace::createDatabase(const QString& name, const QString& locale) {
+    return Access::createDatabase(*this, name, locale, false);
+}
+
+DatabasePtr detail::Access::createDatabase(Workspace& w, const QString& name, const QString& locale, bool inTransaction) {
+    auto& state_ = w.state_;
     if (state_->closed) raise(jet::OggettoNonValido);
     const QString key = passwordOf(locale);
-    auto conn = createConnection(name, key);
+    auto conn = createConnection(name, key, inTransaction ? state_->level : 0);
     conn->beginLevels(state_->level);
     const QString abs = conn->path();
     state_->connections.insert(abs, conn);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dao::detail {
@@ -68,6 +69,7 @@ public:
     bool isNull(int row, int col) const { return PQgetisnull(r_, row, col) != 0; }
     const char* value(int row, int col) const { return PQgetvalue(r_, row, col); }
     int length(int row, int col) const { return PQgetlength(r_, row, col); }
+    PGresult* release() { return std::exchange(r_, nullptr); }
     QString text(int row, int col) const { return QString::fromUtf8(value(row, col), length(row, col)); }
 
 private:
@@ -82,8 +84,9 @@ public:
     // exclusive open against other sessions).
     static std::shared_ptr<PgConnection> open(const QString& path, bool readOnly, bool exclusive);
     // Makes the layer's tables in the (new or empty) schema a descriptor
-    // names: 3204 when it already holds a database.
-    static std::shared_ptr<PgConnection> create(const QString& path);
+    // names: 3204 when it already holds a database. With level > 0, inside
+    // a transaction left open at that level.
+    static std::shared_ptr<PgConnection> create(const QString& path, int level = 0);
     ~PgConnection() override;
 
     PGconn* handle() const { return pg_; }
@@ -97,6 +100,9 @@ public:
     // The same for a statement of the layer's own (no guard, no mapping of
     // refused rows): raises 3000 with the server's message.
     PgResult command(const QByteArray& sql, const QList<QByteArray>& params = {});
+    // Statements in text alone, one or more separated by ";", in one round
+    // trip (the server's simple protocol): the result of the last.
+    PGresult* simple(const char* sql);
     // The caller's text for the server (kept per text and schema generation).
     const PgStatement& statement(const QString& sql, bool forExecute);
     // The physical name of a table or column.
@@ -107,6 +113,22 @@ public:
     std::shared_ptr<TableInfo> tableByPhysical(const QString& physical);
     // A SELECT's result column: the table column it comes from.
     bool origin(Oid table, int column, std::shared_ptr<TableInfo>* info, int* index);
+    // Reads the names and columns of the tables not known yet, in one round trip.
+    void knowRelations(const std::vector<Oid>& tables);
+
+    // ---- the reads of the reference tables (dao::setReferenceTables)
+    // A SELECT of the caller's source (written for the server as sql): the
+    // result kept for the same text and parameters when it reads reference
+    // tables alone, else read from the server.
+    std::shared_ptr<PgResult> query(const QByteArray& sql, const Params& params, const ErrorContext& ctx, const QString& source);
+    // A write through this process: to table, or to any table (nullptr).
+    void wrote(const QString* table);
+    // Whether a name is one of the reference tables'.
+    static bool reference(const QString& name);
+    // Grows with every change of a server's schema made through this
+    // process: what the layer knows of the server's tables and statements
+    // holds while it stays (a local file's changes leave it alone).
+    static quint64 schemas();
 
     // ---- Connection
     void beginLevels(int level) override;
@@ -157,10 +179,6 @@ public:
     // Rows in COPY's text form, one line each, into a table's columns
     // ("dao_rowid" first).
     void copyIn(const QString& table, const QStringList& columns, const QByteArray& lines);
-    // Undoes what create() and a copy made (a copy that failed): the schema
-    // with everything in it when create() made it; in a schema that was there
-    // before, only the relations made since, and what else it holds stays.
-    void dropAll();
     // Sets a table's counter to at least value.
     void raiseCounter(const QString& table, const QString& column, qint64 value);
 
@@ -171,6 +189,22 @@ private:
     void loadModels();
     PgResult exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
                   const ErrorContext& ctx);
+    // A command of a pipeline: a statement in text with its parameters in
+    // text, a statement prepared under a name, or a prepared one run.
+    struct Step {
+        enum Kind { Text, Prepare, Prepared } kind = Text;
+        QByteArray sql;
+        QByteArray name;
+        int n = 0;
+        const char* const* values = nullptr;
+        const int* lengths = nullptr;
+        const int* formats = nullptr;
+        const Oid* types = nullptr;
+    };
+    // The transaction's commands not sent yet, then the steps, in one round
+    // trip: the first result of each (those before a failure, the failure,
+    // then results of steps skipped after it).
+    std::vector<PgResult> pipeline(const std::vector<Step>& steps);
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
     void storeModel(const TableModel& m);
     void dropModel(const QString& name);
@@ -185,18 +219,49 @@ private:
     PGconn* pg_ = nullptr;
     QString schema_;        // as the descriptor names it
     QString quotedSchema_;  // quoted for SQL
-    // Set by create(): whether it made the schema, and the relations the
-    // schema held before when it did not.
-    bool schemaMade_ = false;
-    QByteArray relationsBefore_;  // "{oid,...}"
     Oid citext_ = 0;
     qint64 lockKey_ = 0;
     int savepoints_ = 0;
-    // Models of the schema's tables by physical name, read once per schema generation.
+    // Commands of the transaction not sent yet: BEGIN and SAVEPOINT of the
+    // levels begun since the last statement sent, RELEASE of the levels
+    // committed since. They go with the next statement, or with COMMIT.
+    struct Pending {
+        int level;
+        bool begins;
+        QByteArray sql;
+    };
+    QList<Pending> pending_;
+    // Ends a level that sent nothing (its BEGIN or SAVEPOINT is still
+    // pending): true when it was one.
+    bool unsentLevel(int level);
+    // The open transaction changed the schema: its rollback changes it back.
+    bool ddlInTransaction_ = false;
+    // Results of queries of the reference tables alone, by statement and
+    // parameters, read while the process's count of writes to those tables
+    // was readsWrites_; their size; none kept while the open transaction
+    // has written one of those tables.
+    QHash<QByteArray, std::shared_ptr<PgResult>> reads_;
+    size_t readsBytes_ = 0;
+    quint64 readsWrites_ = 0;
+    bool referenceWritten_ = false;
+    // Whether a statement reads reference tables alone, by its text, for
+    // the schema generation and set of tables it was decided in.
+    QHash<QByteArray, bool> keepable_;
+    quint64 keepableGeneration_ = 0;
+    bool keepable(const QString& source, const QByteArray& sql);
+    // Models of the schema's tables by physical name, and the hidden
+    // attributes of dao_tabelle, read once per generation of schemas().
     QHash<QString, std::shared_ptr<TableInfo>> models_;
     quint64 modelsGeneration_ = 0;
-    QHash<Oid, QString> relations_;  // table oid -> physical name
-    QHash<QString, QString> attributes_;  // "table#number" -> physical column name
+    QHash<QString, int> attributes_;
+    quint64 attributesGeneration_ = 0;
+    // The schema's tables seen in results, by oid ("" for another schema's),
+    // with their physical columns by number.
+    struct Relation {
+        QString name;
+        QHash<int, QString> columns;
+    };
+    QHash<Oid, Relation> relations_;
     QHash<QString, PgStatement> statements_[2];
     quint64 statementsGeneration_ = 0;
     QHash<QByteArray, QByteArray> preparedNames_;

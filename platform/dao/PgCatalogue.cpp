@@ -74,7 +74,7 @@ QString pgCheckName(const char* prefix, const QString& column) {
 // ---- models ---------------------------------------------------------------
 
 void PgConnection::loadModels() {
-    if (modelsGeneration_ == schemaGeneration() && modelsGeneration_ != 0) return;
+    if (modelsGeneration_ == schemas() && modelsGeneration_ != 0) return;
     models_.clear();
     PgResult r = command("SELECT tipo, nome, tabella, sql FROM dao_schema ORDER BY tipo DESC");
     QList<QPair<QString, QString>> indexes;
@@ -114,7 +114,7 @@ void PgConnection::loadModels() {
             info->defaults.append(d);
         }
     }
-    modelsGeneration_ = schemaGeneration();
+    modelsGeneration_ = schemas();
 }
 
 std::shared_ptr<TableInfo> PgConnection::tableByPhysical(const QString& p) {
@@ -126,28 +126,38 @@ std::shared_ptr<TableInfo> PgConnection::localTable(const QString& name) { retur
 
 std::shared_ptr<TableInfo> PgConnection::linkTable(const Link&) { return nullptr; }
 
+void PgConnection::knowRelations(const std::vector<Oid>& tables) {
+    QByteArray wanted;
+    for (Oid t : tables)
+        if (t != 0 && !relations_.contains(t)) {
+            wanted += (wanted.isEmpty() ? "{" : ",") + QByteArray::number(t);
+            relations_.insert(t, Relation{});  // another schema's, or none, unless found below
+        }
+    if (wanted.isEmpty()) return;
+    // Every table of a result and all its columns, in one round trip.
+    PgResult r = command("SELECT c.oid, c.relname, a.attnum, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                         "LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                         "WHERE c.oid = ANY($1::oid[]) AND n.nspname = $2",
+                         {wanted + '}', schema_.toUtf8()});
+    for (int i = 0; i < r.rows(); ++i) {
+        Relation& rel = relations_[static_cast<Oid>(QByteArray(r.value(i, 0)).toUInt())];
+        rel.name = r.text(i, 1);
+        if (!r.isNull(i, 2)) rel.columns.insert(QByteArray(r.value(i, 2)).toInt(), r.text(i, 3));
+    }
+}
+
 bool PgConnection::origin(Oid table, int column, std::shared_ptr<TableInfo>* info, int* index) {
     if (table == 0 || column <= 0) return false;
-    auto it = relations_.constFind(table);
-    if (it == relations_.constEnd()) {
-        PgResult r = command("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1 AND n.nspname = $2",
-                             {QByteArray::number(table), schema_.toUtf8()});
-        it = relations_.insert(table, r.rows() ? r.text(0, 0) : QString());
-    }
-    if (it.value().isEmpty()) return false;
-    auto t = tableByPhysical(it.value());
+    knowRelations({table});
+    const Relation& rel = relations_[table];
+    if (rel.name.isEmpty()) return false;
+    auto t = tableByPhysical(rel.name);
     if (!t) return false;
     // Physical columns: dao_rowid, then the model's in order; a column
     // dropped or added by ALTER keeps its number, so ask by name.
-    const QString key = it.value() + QLatin1Char('#') + QString::number(column);
-    auto c = attributes_.constFind(key);
-    if (c == attributes_.constEnd()) {
-        PgResult r = command("SELECT attname FROM pg_attribute WHERE attrelid = $1 AND attnum = $2",
-                             {QByteArray::number(table), QByteArray::number(column)});
-        c = attributes_.insert(key, r.rows() ? r.text(0, 0) : QString());
-    }
+    const QString name = rel.columns.value(column);
     for (int i = 0; i < t->model.columns.size(); ++i)
-        if (physical(t->model.columns[i].name) == c.value()) {
+        if (physical(t->model.columns[i].name) == name) {
             *info = t;
             *index = i;
             return true;
@@ -157,12 +167,16 @@ bool PgConnection::origin(Oid table, int column, std::shared_ptr<TableInfo>* inf
 
 void PgConnection::listTables(std::vector<TableEntry>& out) {
     loadModels();
-    QHash<QString, int> attrs;
-    PgResult r = command("SELECT nome, attributi, connessione, origine FROM dao_tabelle");
-    for (int i = 0; i < r.rows(); ++i) {
-        if (!r.isNull(i, 2) && r.length(i, 2) > 0) continue;
-        attrs.insert(r.text(i, 0).toLower(), QByteArray(r.value(i, 1)).toInt());
+    if (attributesGeneration_ != schemas()) {
+        attributes_.clear();
+        PgResult r = command("SELECT nome, attributi, connessione, origine FROM dao_tabelle");
+        for (int i = 0; i < r.rows(); ++i) {
+            if (!r.isNull(i, 2) && r.length(i, 2) > 0) continue;
+            attributes_.insert(r.text(i, 0).toLower(), QByteArray(r.value(i, 1)).toInt());
+        }
+        attributesGeneration_ = schemas();
     }
+    const QHash<QString, int>& attrs = attributes_;
     out.push_back(TableEntry{QStringLiteral("dao_tabelle"), dbSystemObject, QString(), QString()});
     for (const auto& info : std::as_const(models_))
         out.push_back(TableEntry{info->model.name, attrs.value(info->model.name.toLower()), QString(), QString()});
@@ -183,7 +197,7 @@ void atomically(PgConnection& c, F f) {
         f();
         c.command(inside ? "RELEASE SAVEPOINT dao_ddl" : "COMMIT");
     } catch (...) {
-        PQclear(PQexec(c.handle(), inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
+        PQclear(c.simple(inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
         c.schemaChanged();
         throw;
     }
@@ -508,7 +522,7 @@ void PgConnection::dropIndex(DatabaseCore& db, const TableModel& table, const In
 void PgConnection::copyIn(const QString& table, const QStringList& columns, const QByteArray& lines) {
     QStringList q;
     for (const QString& c : columns) q << (c == QLatin1String("dao_rowid") ? QStringLiteral("\"dao_rowid\"") : quoted(c));
-    PgResult r(PQexec(pg_, ("COPY " + quotedSchema_ + QLatin1Char('.') + quoted(table) + " (" + q.join(QStringLiteral(", ")) + ") FROM STDIN")
+    PgResult r(simple(("COPY " + quotedSchema_ + QLatin1Char('.') + quoted(table) + " (" + q.join(QStringLiteral(", ")) + ") FROM STDIN")
                                .toUtf8()
                                .constData()));
     if (PQresultStatus(r.get()) != PGRES_COPY_IN) fail(r.get(), {});

@@ -120,10 +120,10 @@ void PgConnection::loadCell(const PgResult& r, int row, int col, Oid type, Kind 
 }
 
 const PgStatement& PgConnection::statement(const QString& sql, bool forExecute) {
-    if (statementsGeneration_ != schemaGeneration()) {
+    if (statementsGeneration_ != schemas()) {
         statements_[0].clear();
         statements_[1].clear();
-        statementsGeneration_ = schemaGeneration();
+        statementsGeneration_ = schemas();
     }
     auto& cache = statements_[forExecute ? 1 : 0];
     auto it = cache.constFind(sql);
@@ -156,7 +156,7 @@ std::shared_ptr<QueryPlan> PgConnection::planFor(DatabaseCore&, const QString& s
     auto plan = std::make_shared<QueryPlan>();
     plan->plainSql = st.sql;
     plan->source = sql;
-    plan->planGeneration = schemaGeneration();
+    plan->planGeneration = schemas();
     plan->writtenNames = st.names;
     plan->writtenAliased = st.aliased;
     plan->paramCount = st.params;
@@ -194,7 +194,7 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     RowSet* rs = &rows;
     const std::shared_ptr<QueryPlan>& plan = r.plan;
     DatabaseCore* db = r.db.get();
-    if (plan->planGeneration != schemaGeneration() && !plan->source.isEmpty()) {
+    if (plan->planGeneration != schemas() && !plan->source.isEmpty()) {
         // The schema changed since: the statement is written again for the
         // tables as they are now ("*", the columns' names).
         auto fresh = planFor(*db, plan->source);
@@ -206,18 +206,24 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     checkParams(plan->paramCount, r.params);
     ErrorContext ctx = db->context(r.source);
     ctx.translated = QString::fromUtf8(r.sql);
-    const PgResult res = run(r.sql, r.params, ctx);
+    const std::shared_ptr<PgResult> kept = query(r.sql, r.params, ctx, plan->source);
+    const PgResult& res = *kept;
     const int first = rs->updatable ? 1 : 0;
     const int n = res.columns() - first;
     rs->ncols = n;
     std::vector<ColumnMeta>& meta = plan->meta[first];
     std::vector<Oid> types(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) types[static_cast<size_t>(i)] = PQftype(res.get(), i + first);
-    if (plan->metaGeneration[first] != schemaGeneration() || static_cast<int>(meta.size()) != n) {
+    if (plan->metaGeneration[first] != schemas() || static_cast<int>(meta.size()) != n) {
         meta.clear();
         plan->writeSql.clear();
         int expr = 1000;
         const bool named = static_cast<int>(plan->writtenNames.size()) == n;
+        {
+            std::vector<Oid> tables;
+            for (int i = 0; i < n; ++i) tables.push_back(PQftable(res.get(), i + first));
+            knowRelations(tables);
+        }
         for (int i = 0; i < n; ++i) {
             const int col = i + first;
             ColumnMeta m;
@@ -258,7 +264,7 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
             }
             meta.push_back(m);
         }
-        plan->metaGeneration[first] = schemaGeneration();
+        plan->metaGeneration[first] = schemas();
         plan->names[first].reset();
     }
     if (!plan->names[first]) plan->names[first] = std::make_shared<FieldNames>();
@@ -339,6 +345,7 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
         values << vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(c.editRow)]));
         kinds.push_back(Kind::Long);
     }
+    wrote(&r.baseTable);
     const PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
     Connection::changed();
     if (!kept_.empty()) followRow(r.baseTable, idx, c, !editing);
@@ -417,6 +424,7 @@ void PgConnection::followRow(const QString& table, const std::vector<int>& idx, 
 void PgConnection::deleteRow(RecordsetCore& c, long row) {
     RowSet& r = *c.rows;
     kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [&](const KeptMax& k) { return sameName(k.table, r.baseTable); }), kept_.end());
+    wrote(&r.baseTable);
     run(QStringLiteral("DELETE FROM %1 WHERE \"dao_rowid\" = $1").arg(quoted(r.baseTable)).toUtf8(),
         Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, c.db->context(QString(), r.baseTable));
     Connection::changed();
@@ -424,14 +432,23 @@ void PgConnection::deleteRow(RecordsetCore& c, long row) {
 
 vb::Variant PgConnection::sessionValue(const QString& sql, const Params& params) {
     // The "?" marks numbered as the server wants them; nothing else changes.
+    // Any statement but a query may change the schema or write a reference
+    // table; a query that names one may write it too.
+    const bool select = sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    bool writes = !select;
     QString text;
     int n = 0;
     for (const Token& t : tokenize(sql)) {
         if (t.type == Token::Param) text += QStringLiteral("$%1").arg(++n);
         else text += sql.mid(t.start, t.length);
+        if ((t.type == Token::Word || t.type == Token::Name) && reference(t.text)) writes = true;
     }
+    if (writes) wrote(nullptr);
+    // The largest values kept may change with it.
+    if (!select) boundary();
     const PgResult r = run(text.toUtf8(), params, {});
     Connection::changed();
+    if (inTransaction() && !select) ddlInTransaction_ = true;
     if (r.rows() == 0 || r.columns() == 0) return vb::Variant::null();
     Arena arena;
     Cell c;
@@ -445,6 +462,8 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
     checkParams(st.params, params);
     ErrorContext ctx = db.context(sql, tr->target);
     ctx.translated = QString::fromUtf8(st.sql);
+    if (tr->kind == StatementKind::Insert || tr->kind == StatementKind::Update || tr->kind == StatementKind::Delete) wrote(&tr->target);
+    else if (tr->kind != StatementKind::Select) wrote(nullptr);
     long changes = 0;
     auto done = [&](const PgResult& r) {
         changes = std::atol(PQcmdTuples(r.get()));
@@ -474,7 +493,7 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
                 changes += std::atol(PQcmdTuples(r.get()));
                 command("RELEASE SAVEPOINT dao_row");
             } catch (const vb::Errore& e) {
-                PQclear(PQexec(pg_, "ROLLBACK TO SAVEPOINT dao_row; RELEASE SAVEPOINT dao_row"));
+                PQclear(simple("ROLLBACK TO SAVEPOINT dao_row; RELEASE SAVEPOINT dao_row"));
                 if (!refusal(e.number())) throw;
             }
         };
@@ -514,7 +533,7 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
         }
         command(inside ? "RELEASE SAVEPOINT dao_skip" : "COMMIT");
     } catch (...) {
-        PQclear(PQexec(pg_, inside ? "ROLLBACK TO SAVEPOINT dao_skip; RELEASE SAVEPOINT dao_skip" : "ROLLBACK"));
+        PQclear(simple(inside ? "ROLLBACK TO SAVEPOINT dao_skip; RELEASE SAVEPOINT dao_skip" : "ROLLBACK"));
         throw;
     }
     Connection::changed();

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -114,7 +115,13 @@ TEST_F(Server, APasswordComesFromTheProgramsSourceAndIsAskedAgainWhenRefused) {
     db->execute(QStringLiteral("CREATE TABLE T (ID LONG)"));
     EXPECT_EQ(asked, (QStringList{d.user, d.user + QStringLiteral(" again")}));
     db->close();
-    EXPECT_EQ(QFile(file("parola.zdb")).readAll().contains(password.toUtf8()), false);
+    {
+        QFile descriptor(file("parola.zdb"));
+        ASSERT_TRUE(descriptor.open(QIODevice::ReadOnly));
+        const QByteArray text = descriptor.readAll();
+        EXPECT_TRUE(text.contains("Authentication=password")) << text.toStdString();
+        EXPECT_FALSE(text.contains(password.toUtf8()));
+    }
     dao::setPasswordSource([](const dao::ServerDescriptor&, bool) { return QString(); });
     EXPECT_EQ(errorOf([&] { dao::openDatabase(file("parola.zdb")); }), 3031);
     dao::setPasswordSource([&](const dao::ServerDescriptor&, bool) { return password; });
@@ -169,9 +176,64 @@ TEST_F(Server, TheCopyMovesADatabaseToTheServerAndBackWithEqualChecksums) {
         EXPECT_EQ(db->tableDefs()["Righe"]->attributes() & dao::dbHiddenObject, dao::dbHiddenObject);
         db->close();
     }
-    // A target that exists is refused; a copy that fails leaves none.
+    // A target that exists is refused; a copy that fails half way leaves
+    // none (nor anything under another name), and the target can be used.
     EXPECT_EQ(errorOf([&] { dao::copyDatabase(mdb, local.connect(), file("ritorno.mdb"), local.connect()); }), 3204);
     EXPECT_EQ(errorOf([&] { dao::copyDatabase(mdb, local.connect(), file("server.zdb"), local.connect()); }), 3204);
+    // The server's schema holds a table of someone else's, which stays.
+    support::writeServerDescriptor(file("interrotta.zdb"));
+    const QString altrui = QLatin1Char('"') + dao::readServerDescriptor(file("interrotta.zdb")).schema + QStringLiteral("\".altrui");
+    dao::DatabasePtr sessione = dao::openDatabase(file("server.zdb"));
+    sessione->sessionValue(QStringLiteral("CREATE SCHEMA \"") + dao::readServerDescriptor(file("interrotta.zdb")).schema + QLatin1Char('"'));
+    sessione->sessionValue(QStringLiteral("CREATE TABLE ") + altrui + QStringLiteral(" (x integer)"));
+    for (const QString& target : {file("interrotta.zdb"), file("interrotta.mdb")}) {
+        SCOPED_TRACE(target.toStdString());
+        const QString from = target.endsWith(QLatin1String(".zdb")) ? mdb : file("server.zdb");
+        int tables = 0;
+        EXPECT_EQ(errorOf([&] {
+                      dao::copyDatabase(from, local.connect(), target, local.connect(), [&](const QString&) {
+                          if (++tables == 2) throw vb::Errore(3043);
+                      });
+                  }),
+                  3043);
+        EXPECT_EQ(errorOf([&] { dao::openDatabase(target, local.connect()); }), 3024);
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("interrotta.mdb*")}, QDir::Files), QStringList());
+        EXPECT_EQ(sessione->sessionValue(QStringLiteral("SELECT count(*) FROM ") + altrui).toLong(), 0);
+        EXPECT_EQ(dao::copyDatabase(from, local.connect(), target, local.connect()).size(), 2u);
+    }
+}
+
+// The database the program folder ships, to a server and back to a local
+// file: every table with its rows and the same checksum on the three.
+TEST_F(Server, TheShippedDatabaseGoesToTheServerAndBackWithEqualChecksums) {
+    QSettings ini(QStringLiteral(ZELVO_SOURCE_DIR "/install/LIB/installazione.ini"), QSettings::IniFormat);
+    const QString connect = QStringLiteral(";pwd=") + ini.value(QStringLiteral("Base dati/Password")).toString();
+    const QString shipped = QStringLiteral(ZELVO_DIST_DIR "/db/zelvo.mdb");
+    ASSERT_TRUE(QFile::exists(shipped));
+    const QByteArray before = digest(shipped);
+    const std::vector<dao::CopiedTable> there = dao::tableChecksums(shipped, connect);
+    support::writeServerDescriptor(file("spedito.zdb"));
+    const std::vector<dao::CopiedTable> up = dao::copyDatabase(shipped, connect, file("spedito.zdb"), QString());
+    const std::vector<dao::CopiedTable> down = dao::copyDatabase(file("spedito.zdb"), QString(), file("ritorno.mdb"), connect);
+    const std::vector<dao::CopiedTable> back = dao::tableChecksums(file("ritorno.mdb"), connect);
+    EXPECT_EQ(digest(shipped), before) << "the shipped file is left as it was";
+    ASSERT_GT(there.size(), 100u);
+    ASSERT_EQ(up.size(), there.size());
+    ASSERT_EQ(down.size(), there.size());
+    ASSERT_EQ(back.size(), there.size());
+    long rows = 0;
+    for (size_t i = 0; i < there.size(); ++i) {
+        SCOPED_TRACE(there[i].name.toStdString());
+        rows += there[i].rows;
+        for (const auto* t : {&up, &down, &back}) {
+            EXPECT_EQ((*t)[i].name, there[i].name);
+            EXPECT_EQ((*t)[i].rows, there[i].rows);
+            EXPECT_EQ((*t)[i].checksum, there[i].checksum);
+        }
+    }
+    EXPECT_GT(rows, 1000);
+    dao::openDatabase(file("spedito.zdb"))->sessionValue(QStringLiteral("DROP SCHEMA \"") + dao::readServerDescriptor(file("spedito.zdb")).schema +
+                                                        QStringLiteral("\" CASCADE"));
 }
 
 TEST_F(Server, TheSessionHoldsItsLocksUntilItCloses) {

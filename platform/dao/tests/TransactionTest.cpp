@@ -126,7 +126,7 @@ protected:
                              "CREATE TABLE Altre (ID LONG, Testo TEXT(10))"));
     }
     Variant tenuto() { return f.db().maxValue(QStringLiteral("pratiche"), QStringLiteral("idpratica"), true); }
-    Variant letto() { return f.db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("IDPratica")); }
+    Variant letto() { return scalar(f.db(), QStringLiteral("SELECT MAX(IDPratica) FROM Pratiche")); }
 };
 
 void aggiungi(dao::Database& db, const Variant& chiave) {
