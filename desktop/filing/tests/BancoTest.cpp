@@ -713,3 +713,21 @@ TEST_F(BancoTest, IlModuloS1DiBaseSiApreDallAlberoColContestoDelModulo) {
     s1->onQueryUnload = nullptr;
     s1->unload();
 }
+
+// The header's buttons keep their size at the opening size and while the
+// validation notice takes its room: the window grows instead, and the main
+// window's area scrolls.
+TEST_F(BancoTest, IPulsantiDellIntestazioneNonSiSchiaccianoConLAvviso) {
+    apriFinestraPrincipale();
+    principale->moveTwips(0, 0, 15000, 11000);
+    principale->show();
+    frm_4_GruppoModelliPratiche& banco = apriBanco(pratica(QStringLiteral("2"), 10));
+    banco.show();
+    for (bool avviso : {false, true}) {
+        banco.txtValidazioneInCorso->setVisible(avviso);
+        QCoreApplication::processEvents();
+        for (int i : {9, 10})
+            EXPECT_GE(banco.Cmd(i).height(), banco.Cmd(i).minimumSizeHint().height()) << "Cmd(" << i << "), notice " << avviso;
+        EXPECT_GE(banco.Fra->height(), banco.Fra->minimumSizeHint().height()) << "notice " << avviso;
+    }
+}
