@@ -731,3 +731,28 @@ TEST_F(BancoTest, IPulsantiDellIntestazioneNonSiSchiaccianoConLAvviso) {
         EXPECT_GE(banco.Fra->height(), banco.Fra->minimumSizeHint().height()) << "notice " << avviso;
     }
 }
+
+// A workbench closed maximised opens maximised again, for the next filing
+// too; one closed in its normal state opens normal.
+TEST_F(BancoTest, UnBancoChiusoIngranditoSiRiapreIngrandito) {
+    apriFinestraPrincipale();
+    principale->show();
+    const long prima = pratica(QStringLiteral("2"), 10, 20, QStringLiteral("C1234567"));
+    const long seconda = pratica(QStringLiteral("2"), 11, 20, QStringLiteral("C7654321"));
+    frm_4_GruppoModelliPratiche& banco = apriBanco(prima);
+    ASSERT_TRUE(banco.loaded());
+    EXPECT_EQ(banco.windowStateCode(), ui::vbNormal);
+    banco.setWindowStateCode(ui::vbMaximized);
+    QCoreApplication::processEvents();
+    banco.cmdChiudi->setValue(true);
+    ASSERT_FALSE(banco.loaded());
+    frm_4_GruppoModelliPratiche& dopo = apriBanco(seconda);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dopo.windowStateCode(), ui::vbMaximized);
+    dopo.setWindowStateCode(ui::vbNormal);
+    QCoreApplication::processEvents();
+    dopo.cmdChiudi->setValue(true);
+    ASSERT_FALSE(dopo.loaded());
+    EXPECT_EQ(apriBanco(prima).windowStateCode(), ui::vbNormal);
+    frm_4_GruppoModelliPratiche::istanza().cmdChiudi->setValue(true);
+}
