@@ -746,6 +746,7 @@ TEST_F(BancoTest, UnBancoChiusoIngranditoSiRiapreIngrandito) {
     QCoreApplication::processEvents();
     banco.cmdChiudi->setValue(true);
     ASSERT_FALSE(banco.loaded());
+    QCoreApplication::processEvents();
     frm_4_GruppoModelliPratiche& dopo = apriBanco(seconda);
     QCoreApplication::processEvents();
     EXPECT_EQ(dopo.windowStateCode(), ui::vbMaximized);
@@ -753,6 +754,7 @@ TEST_F(BancoTest, UnBancoChiusoIngranditoSiRiapreIngrandito) {
     QCoreApplication::processEvents();
     dopo.cmdChiudi->setValue(true);
     ASSERT_FALSE(dopo.loaded());
+    QCoreApplication::processEvents();
     EXPECT_EQ(apriBanco(prima).windowStateCode(), ui::vbNormal);
     frm_4_GruppoModelliPratiche::istanza().cmdChiudi->setValue(true);
 }
