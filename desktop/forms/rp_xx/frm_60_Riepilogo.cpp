@@ -334,6 +334,8 @@ void frm_60_Riepilogo::CaricaGriglia() {
     griglia.setEnabled(true);
     const long larghezze[] = {2000, 510, 2400, 400, 2400};
     for (int c = 2; c <= 6; ++c) griglia.setColWidth(c, larghezze[c - 2]);
+    // A file's whole path can be read: the list scrolls sideways for it.
+    griglia.fitColWidth(2);
     griglia.setTextMatrix(0, 3, QStringLiteral("Tipo"));
     griglia.setTextMatrix(0, 4, QStringLiteral("Descrizione"));
     griglia.setTextMatrix(0, 5, QStringLiteral("Atto"));
