@@ -106,6 +106,16 @@ QPointer<frm_4_GruppoModelliPratiche>& istanzaBanco() {
 
 }  // namespace
 
+namespace {
+
+// A workbench closed maximised opens maximised again, for the next filing too.
+bool& bancoChiusoMassimizzato() {
+    static bool massimizzato = false;
+    return massimizzato;
+}
+
+}  // namespace
+
 frm_4_GruppoModelliPratiche* bancoDiLavoroAperto() {
     frm_4_GruppoModelliPratiche* banco = istanzaBanco().data();
     return banco && banco->loaded() ? banco : nullptr;
@@ -524,6 +534,7 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
     // The index lists the filing (a new one too) before the workbench comes in front of it.
     aggiornaIndice();
     show(ui::vbModeless);
+    if (bancoChiusoMassimizzato() && loaded() && windowStateCode() != ui::vbMaximized) setWindowStateCode(ui::vbMaximized);
 }
 
 void frm_4_GruppoModelliPratiche::Form_Load() {
@@ -780,6 +791,7 @@ void frm_4_GruppoModelliPratiche::Form_QueryUnload(bool& cancel, int) {
 
 void frm_4_GruppoModelliPratiche::Form_Unload(bool&) {
     Globali& g = globali();
+    bancoChiusoMassimizzato() = windowStateCode() == ui::vbMaximized;
     if (componenteRete_ && praticaInUso) {
         componenteRete_->call(QStringLiteral("Init"), {vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)});
         if (!componenteRete_->call(QStringLiteral("NotificaChiusuraPratica"), {vb::Variant(praticaInUso->Id())}).toBool())

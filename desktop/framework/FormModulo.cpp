@@ -21,6 +21,21 @@
 
 namespace {
 
+// An item of the main window's menus (none when it lacks it).
+ui::Menu* vocePrincipale(const char* nome) {
+    ui::MdiForm* mdi = ui::mdiForm();
+    if (!mdi) return nullptr;
+    try {
+        return dynamic_cast<ui::Menu*>(mdi->control(QString::fromLatin1(nome), -1));
+    } catch (const vb::Errore&) {
+        return nullptr;  // a main window without the item
+    }
+}
+
+void mostraVoce(const char* nome, bool visibile) {
+    if (ui::Menu* m = vocePrincipale(nome)) m->setVisible(visibile);
+}
+
 // A control that holds a value, as the panel flags see it.
 bool haValore(ui::Control& c) {
     const QString tipo = vb::uCase(c.typeName());
@@ -201,7 +216,9 @@ void FormModulo::Form_Load() {
         if (b.normalizza) b.normalizza->setVisible(g.normalizzatorePresente);
     menuPrincipale(true);
     if (g.praticaNonModificabile) {
-        menuPrincipale(false);
+        // Nothing to validate in a filing that may not change.
+        mostraVoce("mnuValidazioneContestuale", false);
+        mostraVoce("mnuValidazionePratica", false);
         cmd_Salva->setVisible(false);
         cmd_Annulla->setVisible(false);
         for (PannelloGriglia& p : griglie)
@@ -276,18 +293,32 @@ void FormModulo::collegaEventi() {
 }
 
 void FormModulo::menuPrincipale(bool moduloAperto) {
+    if (moduloAperto && !menuPrima_.salvati) {
+        const ui::Menu* pratica = vocePrincipale("mnuValidazionePratica");
+        const ui::Menu* colonne = vocePrincipale("mnuColonne");
+        menuPrima_.salvati = true;
+        menuPrima_.validazionePratica = pratica && pratica->visible();
+        menuPrima_.colonne = colonne && colonne->visible();
+    }
+    mostraVoce("mnuValidazioneContestuale", moduloAperto);
+    mostraVoce("mnuValidazionePratica", moduloAperto);
+    mostraVoce("mnuColonne", !moduloAperto);
+}
+
+void FormModulo::ripristinaMenuPrincipale() {
+    const MenuPrima prima = menuPrima_;
+    menuPrima_ = MenuPrima();
+    mostraVoce("mnuValidazioneContestuale", false);
+    if (!prima.salvati) {
+        menuPrincipale(false);
+        menuPrima_ = MenuPrima();
+        return;
+    }
+    // A window that is not in front leaves the menus to the one that is.
     ui::MdiForm* mdi = ui::mdiForm();
-    if (!mdi) return;
-    auto voce = [mdi](const char* nome, bool visibile) {
-        try {
-            if (auto* m = dynamic_cast<ui::Menu*>(mdi->control(QString::fromLatin1(nome), -1))) m->setVisible(visibile);
-        } catch (const vb::Errore&) {
-            // A main window without the item.
-        }
-    };
-    voce("mnuValidazioneContestuale", moduloAperto);
-    voce("mnuValidazionePratica", moduloAperto);
-    voce("mnuColonne", !moduloAperto);
+    if (mdi && mdi->activeForm() && mdi->activeForm() != this) return;
+    mostraVoce("mnuValidazionePratica", prima.validazionePratica);
+    mostraVoce("mnuColonne", prima.colonne);
 }
 
 // ---- Reading ----------------------------------------------------------------
@@ -545,7 +576,7 @@ void FormModulo::Form_Unload(bool&) {
         });
     g.idModuloCorrente = 0;
     AzzeraCancellazioniInSospeso();
-    menuPrincipale(false);
+    ripristinaMenuPrincipale();
     if (puntiDiIngressoModuli().aggiornaGruppoModelliPratiche) puntiDiIngressoModuli().aggiornaGruppoModelliPratiche();
 }
 

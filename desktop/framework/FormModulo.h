@@ -539,6 +539,15 @@ private:
     bool scriviModulo();
     QString sqlGriglia(const PannelloGriglia& p) const;
     void menuPrincipale(bool moduloAperto);
+    // At closing, the main window's menus of the window that comes back in
+    // front: as they were before this window opened.
+    void ripristinaMenuPrincipale();
+    struct MenuPrima {
+        bool salvati = false;
+        bool validazionePratica = false;
+        bool colonne = false;
+    };
+    MenuPrima menuPrima_;
     bool riquadroConDati(int riquadro) const;
     // The control behaviours and address blocks (FormModuloComportamenti.cpp).
     void collegaComportamenti();

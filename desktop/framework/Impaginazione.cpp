@@ -1,9 +1,33 @@
 #include "desktop/framework/Impaginazione.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
 namespace impaginazione {
+
+namespace {
+
+// A row's caption greys with the control it names, so that a box disabled
+// (an unticked panel's, say) does not sit beside a caption that looks ready
+// for typing. A window that sets the caption itself afterwards still wins.
+class DidascaliaDelControllo : public QObject {
+public:
+    DidascaliaDelControllo(QWidget* didascalia, QWidget* controllo) : QObject(didascalia), didascalia_(didascalia) {
+        controllo->installEventFilter(this);
+        if (controllo->testAttribute(Qt::WA_ForceDisabled)) didascalia_->setEnabled(false);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange) didascalia_->setEnabled(static_cast<QWidget*>(o)->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget* didascalia_;
+};
+
+}  // namespace
 
 Pagina::Pagina(QWidget* contenitore) : contenitore_(contenitore), griglia_(new QGridLayout(contenitore)) {
     griglia_->setHorizontalSpacing(6);
@@ -61,6 +85,12 @@ Pagina& Pagina::riga(ui::Label* didascalia, std::initializer_list<QWidget*> cont
         ++i;
     }
     if (allarga == Allarga::nessuno && !chiusura) fila->addStretch(1);
+    if (didascalia)
+        for (QWidget* w : controlli)
+            if (!qobject_cast<QLabel*>(w)) {
+                new DidascaliaDelControllo(didascalia, w);
+                break;
+            }
     griglia_->addLayout(fila, righe_, 1);
     ++righe_;
     return *this;

@@ -331,6 +331,9 @@ void Frm_63_GestioneFilePratica::CaricaGrigliaFile(long idPratica, const QString
     if (firmata) SegnaDaFirmare();
     SegnaEsistenza();
     const bool daFirmare = firmata && SegnaFirmati();
+    // Every name and description whole: the columns take their texts, and
+    // scroll sideways when together they are wider than the grid.
+    for (int c = colEsiste; c < Grid->cols(); ++c) Grid->fitColWidth(c);
     AggiornaStatoFinestra(fileMancanti, firmata, daFirmare);
 }
 

@@ -484,6 +484,7 @@ void frm_1_Indice::RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs) {
         AggiungiRigaIndice(griglia, std::move(celle), colore, conTab);
     }
     griglia.setRedraw(true);
+    if (colonnaStato + 1 < griglia.cols()) griglia.fitColWidth(colonnaStato + 1);
 }
 
 void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, long colore, bool conTab) {
@@ -501,12 +502,13 @@ void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, 
         griglia.setText(QStringLiteral("i"));
         griglia.setCellFontName(primoCarattere);
     }
-    griglia.setRow(riga);
-    griglia.setCol(colonnaStato + 1);
-    // The state word in the small size of the grid's own face (the serif face
-    // it was drawn with is not on every desktop: its stand-in is wider, and cut).
-    griglia.setCellFontSize(7);
-    if (colore != 0) griglia.setCellForeColor(colore);
+    // The state word in the grid's own face, in its colour; its column is
+    // widened to the words once the list is filled.
+    if (colore != 0) {
+        griglia.setRow(riga);
+        griglia.setCol(colonnaStato + 1);
+        griglia.setCellForeColor(colore);
+    }
 }
 
 void frm_1_Indice::ImpostaLarghezzeColonne(int colonnaModello) {
@@ -529,6 +531,8 @@ void frm_1_Indice::ImpostaLarghezzeColonne(int colonnaModello) {
     larghezza(11 + d, 450, ui::flexAlignCenterCenter);
     larghezza(12 + d, 0);
     if (colonnaPostazione > 0) larghezza(colonnaPostazione + 1, 1300);
+    // Every state word whole; the columns wider than the grid scroll sideways.
+    if (colonnaStato + 1 < Grid->cols()) Grid->fitColWidth(colonnaStato + 1);
     Grid->setSelectionMode(ui::flexSelectionByRow);
 }
 

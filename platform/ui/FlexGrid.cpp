@@ -6,13 +6,16 @@
 #include "platform/vb/Errore.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QLocale>
+#include <QSet>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -458,6 +461,34 @@ void FlexGrid::setColWidth(int c, long tw) {
     if (c < 0 || c >= cols()) throw vb::Errore(381);
     model_->widths[c] = tw < 0 ? -1 : tw;
     applyWidth(c);
+}
+
+void FlexGrid::fitColWidth(int c) {
+    if (c < 0 || c >= cols()) throw vb::Errore(381);
+    const int fc = model_->fixedCols;
+    if (c < fc || model_->widths[c] == 0) return;
+    const int vc = c - fc;
+    int px = model_->fixedRows > 0 ? horizontalHeader()->sectionSizeHint(vc) : 0;
+    if (QAbstractItemDelegate* d = itemDelegateForColumn(vc) ? itemDelegateForColumn(vc) : itemDelegate()) {
+        QStyleOptionViewItem opzioni;
+        initViewItemOption(&opzioni);
+        // Cells alike in text and look measure alike: a long list of a few
+        // words is measured a few times.
+        QSet<QString> misurati;
+        for (int r = 0; r < model_->rowCount(); ++r) {
+            const Cell* x = model_->cell(r + model_->fixedRows, c);
+            if (!x || x->text.isEmpty()) continue;
+            const QString chiave = x->text + QChar(0) + QString::number(reinterpret_cast<quintptr>(x->style.get()));
+            if (misurati.contains(chiave)) continue;
+            misurati.insert(chiave);
+            px = std::max(px, d->sizeHint(opzioni, model_->index(r, vc)).width());
+        }
+    }
+    if (showGrid()) ++px;
+    if (px <= columnWidth(vc)) return;
+    long tw = detail::columnTwips(px, font());
+    while (detail::columnPixels(tw, font()) < px) ++tw;
+    setColWidth(c, tw);
 }
 
 void FlexGrid::applyWidth(int c) {

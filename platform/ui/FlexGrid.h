@@ -88,6 +88,11 @@ public:
 
     long colWidth(int col) const;
     void setColWidth(int col, long twips);
+    // Widens column col to its widest text, its title included, each in the
+    // font it is shown in; a column wide enough, a hidden one (width 0) and
+    // the fixed column keep their width. Columns wider together than the grid
+    // scroll sideways.
+    void fitColWidth(int col);
     int colAlignment(int col) const;
     void setColAlignment(int col, int alignment);
 

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include <utility>
 
 namespace ui {
@@ -130,11 +132,66 @@ long screenHeightTwips() {
     return s ? twips(s->geometry().height()) : 0;
 }
 
+namespace {
+
+// The height a layout's contents need at a width. A column of rows whose
+// rows wrap their text gives each such row its height for the width, and the
+// others their minimum, as it lays them out; any other layout its minimum.
+int altezzaNecessaria(QLayout* l, int larghezza) {
+    if (!l) return 0;
+    auto* colonna = qobject_cast<QBoxLayout*>(l);
+    const bool verticale = colonna && (colonna->direction() == QBoxLayout::TopToBottom ||
+                                       colonna->direction() == QBoxLayout::BottomToTop);
+    if (!verticale || !l->hasHeightForWidth()) return l->totalMinimumSize().height();
+    const QMargins m = l->contentsMargins();
+    const int interna = larghezza - m.left() - m.right();
+    int h = m.top() + m.bottom();
+    int mostrate = 0;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* r = l->itemAt(i);
+        if (!r) continue;
+        if (r->isEmpty()) {
+            if (!r->widget()) h += r->minimumSize().height();  // a spacing or a stretch
+            continue;
+        }
+        ++mostrate;
+        h += r->hasHeightForWidth()
+                 ? r->heightForWidth(qBound(r->minimumSize().width(), interna, r->maximumSize().width()))
+                 : r->minimumSize().height();
+    }
+    return h + qMax(0, colonna->spacing()) * qMax(0, mostrate - 1);
+}
+
+// Runs a window's keepContentsWhole when its contents lay out again.
+class ContenutoIntero : public QObject {
+public:
+    explicit ContenutoIntero(std::function<void()> f) : f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize) f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+}  // namespace
+
 Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), body_(new QWidget(this)) {
     detail::registerForm(this, true);
     setObjectName(name);
     setCentralWidget(body_);
     installFontSubstitutes();
+    auto* filtro = new ContenutoIntero([this] { keepContentsWhole(); });
+    filtro->setParent(this);
+    body_->installEventFilter(filtro);
+}
+
+void Form::keepContentsWhole() {
+    if (!sub_ || !body_->layout() || !body_->isVisible()) return;
+    // The frame's title, menus and borders around the contents.
+    const int minima = altezzaNecessaria(body_->layout(), body_->width()) + sub_->height() - body_->height();
+    if (sub_->minimumHeight() != minima) sub_->setMinimumHeight(minima);
 }
 
 Form::~Form() {

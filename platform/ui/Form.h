@@ -170,6 +170,9 @@ private:
     void placeTopLevel();
     // A child window's frame moved inside the area's visible part.
     void placeInArea();
+    // A child window's frame never smaller than its contents need (the area
+    // scrolls instead): kept whenever the contents lay out again.
+    void keepContentsWhole();
 
     QWidget* body_;
     QMdiSubWindow* sub_ = nullptr;

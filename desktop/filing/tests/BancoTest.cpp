@@ -713,3 +713,48 @@ TEST_F(BancoTest, IlModuloS1DiBaseSiApreDallAlberoColContestoDelModulo) {
     s1->onQueryUnload = nullptr;
     s1->unload();
 }
+
+// The header's buttons keep their size at the opening size and while the
+// validation notice takes its room: the window grows instead, and the main
+// window's area scrolls.
+TEST_F(BancoTest, IPulsantiDellIntestazioneNonSiSchiaccianoConLAvviso) {
+    apriFinestraPrincipale();
+    principale->moveTwips(0, 0, 15000, 11000);
+    principale->show();
+    frm_4_GruppoModelliPratiche& banco = apriBanco(pratica(QStringLiteral("2"), 10));
+    banco.show();
+    for (bool avviso : {false, true}) {
+        banco.txtValidazioneInCorso->setVisible(avviso);
+        QCoreApplication::processEvents();
+        for (int i : {9, 10})
+            EXPECT_GE(banco.Cmd(i).height(), banco.Cmd(i).minimumSizeHint().height()) << "Cmd(" << i << "), notice " << avviso;
+        EXPECT_GE(banco.Fra->height(), banco.Fra->minimumSizeHint().height()) << "notice " << avviso;
+    }
+}
+
+// A workbench closed maximised opens maximised again, for the next filing
+// too; one closed in its normal state opens normal.
+TEST_F(BancoTest, UnBancoChiusoIngranditoSiRiapreIngrandito) {
+    apriFinestraPrincipale();
+    principale->show();
+    const long prima = pratica(QStringLiteral("2"), 10, 20, QStringLiteral("C1234567"));
+    const long seconda = pratica(QStringLiteral("2"), 11, 20, QStringLiteral("C7654321"));
+    frm_4_GruppoModelliPratiche& banco = apriBanco(prima);
+    ASSERT_TRUE(banco.loaded());
+    EXPECT_EQ(banco.windowStateCode(), ui::vbNormal);
+    banco.setWindowStateCode(ui::vbMaximized);
+    QCoreApplication::processEvents();
+    banco.cmdChiudi->setValue(true);
+    ASSERT_FALSE(banco.loaded());
+    QCoreApplication::processEvents();
+    frm_4_GruppoModelliPratiche& dopo = apriBanco(seconda);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dopo.windowStateCode(), ui::vbMaximized);
+    dopo.setWindowStateCode(ui::vbNormal);
+    QCoreApplication::processEvents();
+    dopo.cmdChiudi->setValue(true);
+    ASSERT_FALSE(dopo.loaded());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(apriBanco(prima).windowStateCode(), ui::vbNormal);
+    frm_4_GruppoModelliPratiche::istanza().cmdChiudi->setValue(true);
+}

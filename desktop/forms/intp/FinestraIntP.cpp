@@ -1318,18 +1318,10 @@ void FinestraIntP::ImpostaTipoCompilazione(bool manuale, bool selezione) {
     auto abilita = [manuale](std::initializer_list<ui::Control*> controlli) {
         for (ui::Control* c : controlli) funzioniGUI::AbilitaDisabilitaControlloGUI(*c, manuale);
     };
-    // Only Italy asks for a province (and its search).
-    auto italia = [this](ui::TextBox& stato, int prv, ui::CommandButton& cerca, bool lista) {
-        if (chkTipoSelezione->value() == ui::vbChecked) return;
-        const bool i = stato.text() == QLatin1String("I");
-        txtPrv(prv).setEnabled(i);
-        if (lista) CmbPrv(prv).setEnabled(i);
-        if (!i) txtPrv(prv).setText(QString());
-        if (i) {
-            txtPrv(prv).setBackColor(ui::vbWhite);
-            if (lista) CmbPrv(prv).setBackColor(ui::vbWhite);
-        }
-        cerca.setEnabled(i);
+    // Typed by hand, only Italy asks for a province, its list and its
+    // search: the address block's own rule.
+    auto italia = [this](ui::TextBox& stato) {
+        if (chkTipoSelezione->value() != ui::vbChecked) RegolaItalia(&stato);
     };
     const Persona& p = ruoli.persona;
     const Indirizzo& d = ruoli.domicilio;
@@ -1341,13 +1333,12 @@ void FinestraIntP::ImpostaTipoCompilazione(bool manuale, bool selezione) {
     abilita({p.nome, p.sesso, p.dataNascita, p.cittadinanza, &cmbStato(p.cittadinanza->index()),
              p.statoNascita, &cmbStato(p.statoNascita->index()), p.provinciaNascita,
              &CmbPrv(p.provinciaNascita->index())});
-    italia(*p.statoNascita, p.provinciaNascita->index(), cmd_Cerca(1),
-           ruoli.listaNascitaSegueStato);
+    italia(*p.statoNascita);
     abilita({p.comuneNascita});
     if (!domicilioModificabile()) return;
     const int prv = d.provincia->index();
     abilita({d.stato, &cmbStato(d.stato->index()), d.provincia, &CmbPrv(prv)});
-    italia(*d.stato, prv, cmd_Cerca(0), true);
+    italia(*d.stato);
     abilita({d.cap, d.comune, d.frazione, d.via, d.civico, ruoli.presso, &txt(60), &txt(61), ruoli.telefoni[0],
              ruoli.telefoni[1], ruoli.telefoni[2], ruoli.telefoni[3]});
 }

@@ -254,9 +254,6 @@ protected:
         ui::TextBox* presso = nullptr;
         ui::TextBox* telefoni[4] = {nullptr, nullptr, nullptr, nullptr};
         bool telefoniImpresa = false;
-        // Outside Italy the birth province's list stays as it is (only its
-        // box follows the state) in manual entry.
-        bool listaNascitaSegueStato = true;
         // The artisan's family member.
         Persona artigiano;
         // The AC collaborator, his residence, the indices of his citizenship

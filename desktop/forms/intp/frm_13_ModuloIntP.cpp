@@ -63,7 +63,6 @@ frm_13_ModuloIntP::frm_13_ModuloIntP() : FinestraIntP(QStringLiteral("frm_13_Mod
     ruoli.telefoni[1] = &txt(12);
     ruoli.telefoni[2] = &txt(39);
     ruoli.telefoni[3] = &txt(46);
-    ruoli.listaNascitaSegueStato = false;
     // Panel 1's list offers companies, not individual enterprises.
     impreseSoloSocieta = true;
     ruoli.artigiano = {&txt(16), &txt(18), &txt(17), &Dtp(13), &cmb1(0), &txtStato(7), &txtStato(1), &txtPrv(2), &txt(15)};

@@ -35,4 +35,16 @@ void comando(const char* procedura, F f) {
 // whole text when it has no folder.
 QString nomeSenzaCartella(const QString& percorso);
 
+// The rows keep a file's path the system's way: drive letter, "\" and
+// capitals ("C:\BILANCIO.PDF"). What the user reads and types is the path of
+// this machine; these two convert at that boundary, and every comparison with
+// a row is made on the stored form.
+// A stored path as this machine's ("/home/anna/bilancio.pdf", the case of the
+// name on disk); a name without a folder, or a path on a drive this machine
+// lacks, is shown as stored.
+QString percorsoMostrato(const QString& registrato);
+// A path the user sees or types (this machine's, or the system's own form) as
+// the rows store it; "" for "".
+QString percorsoRegistrato(const QString& mostrato);
+
 }  // namespace RiepilogoComune

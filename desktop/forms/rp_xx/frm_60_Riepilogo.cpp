@@ -302,13 +302,16 @@ void frm_60_Riepilogo::CaricaGriglia() {
 
     auto rs = db.openRecordset(
         QStringLiteral("SELECT IDInterno, nomeFile, tipoDocumento, descrizioneDocumento, codiceAtto, descrizioneAtto, "
-                       "paginaIniziale, paginaFinale, dataDocumento, flagProspetto, firmaDigitale, '' AS MODU FROM "
-                       "MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"),
+                       "paginaIniziale, paginaFinale, dataDocumento, flagProspetto, firmaDigitale, '' AS MODU, "
+                       "nomeFile AS nomeFileRegistrato FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"),
         dao::Params{vb::Variant(idModuloRP)}, dao::dbOpenSnapshot);
     if (rs->eof()) {
         griglia.setRows(1);
     } else {
         commonFlexGrid::FG_CaricaDaRecordset(griglia, *rs);
+        griglia.setColWidth(kColonnaFileRegistrato, 0);
+        for (int i = 1; i < griglia.rows(); ++i)
+            griglia.setTextMatrix(i, 2, RiepilogoComune::percorsoMostrato(griglia.textMatrix(i, kColonnaFileRegistrato)));
         funzioniGUI::EvidenziaOccorrenzeErrate(griglia, g.idPraticaCorrente, idModuloRP, 1,
                                                ChkValidazione->value() == ui::vbChecked, 0);
     }
@@ -331,6 +334,8 @@ void frm_60_Riepilogo::CaricaGriglia() {
     griglia.setEnabled(true);
     const long larghezze[] = {2000, 510, 2400, 400, 2400};
     for (int c = 2; c <= 6; ++c) griglia.setColWidth(c, larghezze[c - 2]);
+    // A file's whole path can be read: the list scrolls sideways for it.
+    griglia.fitColWidth(2);
     griglia.setTextMatrix(0, 3, QStringLiteral("Tipo"));
     griglia.setTextMatrix(0, 4, QStringLiteral("Descrizione"));
     griglia.setTextMatrix(0, 5, QStringLiteral("Atto"));
@@ -359,6 +364,22 @@ void frm_60_Riepilogo::AbilitaDettaglio(bool abilita) {
 
 // ---- Selecting a row -------------------------------------------------------------
 
+QString frm_60_Riepilogo::fileRegistratoRiga(int riga) {
+    const ui::FlexGrid& g = Grd(0);
+    if (riga < 1 || riga >= g.rows() || g.cols() <= kColonnaFileRegistrato) return QString();
+    return g.textMatrix(riga, kColonnaFileRegistrato);
+}
+
+QString frm_60_Riepilogo::fileRegistratoDettaglio() {
+    const QString mostrato = txt(0).text();
+    const ui::FlexGrid& g = Grd(0);
+    const int riga = g.row();
+    if (modoModifica == 2 && riga >= 1 && riga < g.rows() && mostrato == g.textMatrix(riga, 2) &&
+        !fileRegistratoRiga(riga).isEmpty())
+        return fileRegistratoRiga(riga);
+    return RiepilogoComune::percorsoRegistrato(mostrato);
+}
+
 dao::RecordsetPtr frm_60_Riepilogo::primoBilancio() const {
     return globali().dbZelvo->openRecordset(
         QStringLiteral("SELECT * FROM MODULO_RP WHERE tipoDocumento = 'B00' AND IDMODULO_RP = ? ORDER BY IDInterno"),
@@ -376,7 +397,7 @@ void frm_60_Riepilogo::didascaliaFirma(bool giaFirmato) {
 
 void frm_60_Riepilogo::regoleTipoDocumento(const QString& codice, bool secondoPasso) {
     ui::FlexGrid& g = Grd(0);
-    const QString fileRiga = g.row() > 0 && g.row() < g.rows() ? g.textMatrix(g.row(), 2) : QString();
+    const QString fileRiga = fileRegistratoRiga(g.row());
     auto regolaFirma = [&] {
         if (fileRiga.isEmpty()) return;
         const QString e = estensioneRP(fileRiga);

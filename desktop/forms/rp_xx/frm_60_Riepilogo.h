@@ -106,9 +106,15 @@ public:
     void chkProspetto_Click();
     bool ControllaCaratteriNomeFile(const QString& nome);
     // After a refused name: offers to copy the file beside it under an
-    // admitted name; the copy's path (the system's form), or "" when none.
+    // admitted name; the copy's path, or "" when none.
     QString copiaConNomeAmmesso(const QString& percorso);
     bool ControllaNomeAllegato(const QString& percorso, const QString& flagProspetto);
+    // The list shows each row's file as this machine's path (column 2) and
+    // keeps it as stored in a hidden column: the stored form of a row, and of
+    // the detail's file (the row's own while the box shows it unchanged).
+    static constexpr int kColonnaFileRegistrato = 13;
+    QString fileRegistratoRiga(int riga);
+    QString fileRegistratoDettaglio();
 
     // Saving and the accounts parts.
     void CmdSalva_Click();
@@ -167,6 +173,7 @@ private:
         bool attoAlleParti = false;
         QString descrizioneAtto;
         QString vecchioNomeFile;
+        QString nomeFile;  // the detail's file as the row stores it
     };
     PianoSalvataggio piano_;
     // A new row's placeholder is in the table and not saved yet.

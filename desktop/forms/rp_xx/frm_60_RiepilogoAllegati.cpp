@@ -53,15 +53,14 @@ void frm_60_Riepilogo::sfoglia() {
         ComDial->setFileName(QString());
         ComDial->showOpen();
     });
-    // A cancelled dialog leaves its file name empty. The chosen path is kept
-    // the way the system writes paths (drive letter and "\").
-    ignoraErrori([&] { percorso = ComDial->fileName().isEmpty() ? QString() : win::windowsPath(ComDial->fileName()); });
+    // A cancelled dialog leaves its file name empty. The box shows the path
+    // of this machine; the row stores it the system's way when saved.
+    ignoraErrori([&] { percorso = ComDial->fileName(); });
     if (percorso.isEmpty()) {
         ignoraErrori([&] { txt(0).setText(QString()); });
         return;
     }
-    QString nome;
-    ignoraErrori([&] { nome = commonFile::fileInfoName(percorso); });
+    QString nome = RiepilogoComune::nomeSenzaCartella(percorso);
     ignoraErrori([&] {
         if (vb::uCase(percorso).contains(QLatin1String(".XBRL")))
             ui::msgBox(QStringLiteral("Attenzione : e' obbligatorio verificare la validita' del file XBRL validandolo "
@@ -77,19 +76,20 @@ void frm_60_Riepilogo::sfoglia() {
         const QString copia = copiaConNomeAmmesso(percorso);
         if (!copia.isEmpty()) {
             percorso = copia;
-            nome = commonFile::fileInfoName(percorso);
+            nome = RiepilogoComune::nomeSenzaCartella(percorso);
             nomeAmmesso = true;
         }
     }
     if (nomeAmmesso) {
-        ignoraErrori([&] { TxtOldNomeFile->setText(txt(0).text()); });
+        // The file the row has stored until now: its accounts rows are found by it.
+        ignoraErrori([&] { TxtOldNomeFile->setText(fileRegistratoDettaglio()); });
         ignoraErrori([&] {
             const bool p7m = win::fileExists(percorso + QStringLiteral(".P7M"));
             if (p7m || win::fileExists(percorso + QStringLiteral(".TSD"))) {
                 ui::msgBox(QStringLiteral("ATTENZIONE\rNella cartella dove hai selezionato il file da allegare esiste "
                                           "gia lo stesso file firmato.\rSarà allegato quest'ultimo."),
                            ui::vbInformation);
-                txt(0).setText(percorso + (p7m ? QStringLiteral(".P7M") : QStringLiteral(".TSD")));
+                txt(0).setText(win::resolvePath(percorso + (p7m ? QStringLiteral(".P7M") : QStringLiteral(".TSD"))));
             } else {
                 txt(0).setText(percorso);
             }
@@ -168,7 +168,7 @@ void frm_60_Riepilogo::elimina() {
     const QString idInterno = datiRiga ? g.textMatrix(riga, 1) : QString();
     const QString codice = datiRiga ? g.textMatrix(riga, 3) : QString();
     // The rows of a balance sheet go by the file of the row chosen in the list.
-    const QString file = datiRiga ? g.textMatrix(riga, 2) : QString();
+    const QString file = datiRiga ? fileRegistratoRiga(riga) : QString();
     if (idInterno == QLatin1String("1")) {
         ui::msgBox(QStringLiteral("Non puoi eliminare il dato ma solo modificarlo"), ui::vbInformation,
                    QStringLiteral("ATTENZIONE"));
@@ -295,7 +295,7 @@ QString frm_60_Riepilogo::copiaConNomeAmmesso(const QString& percorso) {
                    ui::vbExclamation, QStringLiteral("Nome file allegato"));
         return QString();
     }
-    return win::windowsPath(destinazione);
+    return destinazione;
 }
 
 bool frm_60_Riepilogo::ControllaCaratteriNomeFile(const QString& nome) {

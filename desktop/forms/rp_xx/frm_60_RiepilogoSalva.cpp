@@ -85,7 +85,7 @@ bool frm_60_Riepilogo::ControllaCampiDocumento() {
         auto pc = rigaDi("PC");
         int finePC = 0;
         // A PC row without its last page yet is not compared.
-        if (!pc->eof() && vb::uCase(pc->value(QStringLiteral("nomeFile")).toText()) == vb::uCase(txt(0).text()) &&
+        if (!pc->eof() && vb::uCase(pc->value(QStringLiteral("nomeFile")).toText()) == vb::uCase(fileRegistratoDettaglio()) &&
             paginaRigaRP(pc->value(QStringLiteral("paginaFinale")), finePC) && prima < finePC)
             return rifiuta(QStringLiteral("La pagina iniziale della Nota Integrativa non può essere minore della "
                                           "pagina finale del Prospetto Contabile \rSi deve prima variare la pagina "
@@ -108,7 +108,7 @@ bool frm_60_Riepilogo::ControllaCampiDocumento() {
 }
 
 frm_60_Riepilogo::PartiBilancio frm_60_Riepilogo::chiediPartiBilancio() {
-    if (ui::msgBox(QStringLiteral("Il file di Bilancio: \r\r") + vb::uCase(txt(0).text()) +
+    if (ui::msgBox(QStringLiteral("Il file di Bilancio: \r\r") + txt(0).text() +
                        QStringLiteral("\r\rinclude anche la Nota Integrativa?"),
                    ui::vbYesNo | ui::vbQuestion,
                    QStringLiteral("Prospetto contabile e Nota integrativa nello stesso file ...")) == ui::vbYes)
@@ -138,7 +138,7 @@ void frm_60_Riepilogo::inserisciProspettoNota(PartiBilancio parti, long primo) {
         QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, "
                        "flagProspetto, nomeFile, codiceAtto, descrizioneAtto, paginaIniziale, paginaFinale, "
                        "dataDocumento, firmaDigitale) VALUES (?, ?, ?, ?, 'P', ?, ?, ?, ?, ?, ?, ?)");
-    const vb::Variant file(vb::uCase(txt(0).text()));
+    const vb::Variant file(piano_.nomeFile);
     const vb::Variant atto = testoONullRP(txtCodAtto->text());
     const vb::Variant descrizioneAtto = testoONullRP(txt(4).text());
     const vb::Variant data = testoONullRP(Dtp(0).text());
@@ -173,7 +173,7 @@ void frm_60_Riepilogo::aggiornaProspettoNota(const QString& vecchioNomeFile) {
         db.execute(QStringLiteral("UPDATE MODULO_RP SET nomeFile = ?, codiceAtto = ?, descrizioneAtto = ?, "
                                   "dataDocumento = ?, firmaDigitale = ? WHERE IDMODULO_RP = ? AND tipoDocumento = ? "
                                   "AND nomeFile = ?"),
-                   dao::Params{vb::Variant(vb::uCase(txt(0).text())), testoONullRP(txtCodAtto->text()),
+                   dao::Params{vb::Variant(piano_.nomeFile), testoONullRP(txtCodAtto->text()),
                                testoONullRP(txt(4).text()), testoONullRP(Dtp(0).text()),
                                vb::Variant(chk->value() == ui::vbChecked), vb::Variant(idModuloRP),
                                vb::Variant(QString::fromLatin1(tipo)), vb::Variant(vecchioNomeFile)},
@@ -233,7 +233,9 @@ bool frm_60_Riepilogo::ControlliSalvataggio() {
                                              dao::Params{vb::Variant(txtCodAtto->text())}, dao::dbOpenSnapshot);
         p.descrizioneAtto = atto->value(QStringLiteral("DESCRIZIONE")).toText();
     }
+    // After "S&foglia", the file the row had: its accounts rows move with it.
     p.vecchioNomeFile = TxtOldNomeFile->text();
+    p.nomeFile = fileRegistratoDettaglio();
     p.pronto = true;
     piano_ = p;
     idInternoPC_ = idInternoNI_ = 0;
@@ -241,10 +243,28 @@ bool frm_60_Riepilogo::ControlliSalvataggio() {
 }
 
 // The row in the detail, in the save's transaction.
+// The binding writes the file box: for the write it holds the file as the
+// row stores it, then shows this machine's path again.
 bool frm_60_Riepilogo::ScriviRigaModulo() {
     if (!piano_.pronto) return false;
-    return InterfaceAdapters::SalvaGUI(controlliRP, QStringLiteral("IDMODULO_RP"), idModuloRP,
-                                       QStringLiteral("IDInterno = ") + QString::number(piano_.idInterno));
+    const QString mostrato = txt(0).text();
+    const bool caricamento = caricamentoInCorso;
+    const auto mostra = [&](const QString& testo) {
+        caricamentoInCorso = true;
+        txt(0).setText(testo);
+        caricamentoInCorso = caricamento;
+    };
+    mostra(piano_.nomeFile);
+    bool scritta = false;
+    try {
+        scritta = InterfaceAdapters::SalvaGUI(controlliRP, QStringLiteral("IDMODULO_RP"), idModuloRP,
+                                              QStringLiteral("IDInterno = ") + QString::number(piano_.idInterno));
+    } catch (...) {
+        mostra(mostrato);
+        throw;
+    }
+    mostra(mostrato);
+    return scritta;
 }
 
 // The accounts rows of a balance sheet, in the same transaction.

@@ -355,6 +355,35 @@ TEST_F(Modulo, AFilingThatMayNotChangeOpensReadOnly) {
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "ROMA");
 }
 
+// The main window's menus follow the window in front: a form window shows
+// the validation items and hides the index's "Colonne"; once it closes, the
+// filing's window back in front shows its menus as before (no "Colonne").
+TEST_F(Modulo, ClosingGivesTheMenusBackToTheWindowInFront) {
+    auto voce = [this](const char* nome) { return dynamic_cast<ui::Menu*>(principale->control(QString::fromLatin1(nome), -1)); };
+    principale->show();
+    ui::Form banco(QStringLiteral("frm_4_GruppoModelliPratiche"));
+    banco.setMdiChild(true);
+    banco.show();
+    QCoreApplication::processEvents();
+    voce("mnuColonne")->setVisible(false);
+    voce("mnuValidazionePratica")->setVisible(true);
+    voce("mnuValidazioneContestuale")->setVisible(false);
+
+    prova::FinestraProva& f = apri();
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(voce("mnuColonne")->visible());
+    EXPECT_TRUE(voce("mnuValidazioneContestuale")->visible());
+    f.cmd_Chiudi_Click();
+    ASSERT_FALSE(f.loaded());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui::mdiForm()->activeForm(), &banco);
+    EXPECT_FALSE(voce("mnuColonne")->visible()) << "the index's menu stays away";
+    EXPECT_TRUE(voce("mnuValidazionePratica")->visible());
+    EXPECT_FALSE(voce("mnuValidazioneContestuale")->visible());
+    banco.unload();
+}
+
 TEST_F(Modulo, ClearingAPanelAsksAndItsFlagFollowsTheAnswer) {
     prova::FinestraProva& f = apri();
     boxes->answer(ui::vbNo, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));

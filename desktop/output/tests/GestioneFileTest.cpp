@@ -11,6 +11,8 @@
 #include "platform/win/Processi.h"
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QScrollBar>
 
 namespace {
 
@@ -92,6 +94,28 @@ TEST_F(GestioneFile, FirmaDaFareEPoiPronta) {
         EXPECT_TRUE(w.mnuScaricoFloppy->enabled());
     });
     EXPECT_TRUE(valore(QStringLiteral("SELECT firmaDigitale FROM MODULO_RP WHERE IDMODULO_RP = 5 AND IDInterno = 2")).toBool());
+}
+
+// Names and descriptions whole: each shown column is as wide as its widest
+// text, and the last one can be scrolled into view.
+TEST_F(GestioneFile, LeColonneMostranoINomiInteri) {
+    apri([&](F63& w) {
+        w.show();
+        QCoreApplication::processEvents();
+        ui::FlexGrid& g = *w.Grid;
+        const QFontMetrics misura(g.font());
+        int ultima = -1;
+        for (int c = F63::colEsiste; c < g.cols(); ++c) {
+            if (g.colWidth(c) == 0) continue;
+            ultima = c - g.fixedCols();
+            for (int r = 0; r < g.rows(); ++r)
+                EXPECT_GE(g.columnWidth(c - g.fixedCols()), misura.horizontalAdvance(g.textMatrix(r, c)))
+                    << g.textMatrix(r, c).toStdString();
+        }
+        ASSERT_GE(ultima, 0);
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width()) << "the last column is reached";
+    });
 }
 
 // With no signing application "&Firma" says so and the window closes, which

@@ -13,6 +13,9 @@
 
 #include <QLineEdit>
 #include <QSet>
+#include <QFontMetrics>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 
 namespace {
 
@@ -146,7 +149,10 @@ TEST_P(Stati, TheStateCellSaysTheStateInItsColour) {
     grid().setCol(colonna("STATO"));
     EXPECT_EQ(grid().cellForeColor(), s.colore ? s.colore : grid().foreColor());
     EXPECT_EQ(grid().cellFontName(), grid().fontName()) << "the grid's own face";
-    EXPECT_EQ(grid().cellFontSize(), 7);
+    EXPECT_EQ(grid().cellFontSize(), grid().font().pointSizeF()) << "in the grid's own size";
+    EXPECT_GE(grid().columnWidth(colonna("STATO") - grid().fixedCols()),
+              QFontMetrics(grid().font()).horizontalAdvance(QString::fromUtf8(s.parola)))
+        << "the word whole";
 }
 
 const long kRosso = ui::rgb(255, 0, 0), kBlu = ui::rgb(0, 0, 255), kVerde = ui::rgb(0, 192, 0), kVerdeScuro = ui::rgb(0, 64, 0);
@@ -376,6 +382,29 @@ TEST_F(Indice, OpeningHandsTheSelectedFilingToTheWorkbench) {
     EXPECT_EQ(aperte, QList<long>{42});
     EXPECT_EQ(globali().idPraticaCorrente, 42);
     EXPECT_EQ(globali().codicePraticaCorrente, "COD00042");
+}
+
+// At the size it opens with, the grid lies inside the window and its last
+// column can be scrolled into view: the columns together are wider than the
+// grid, so it scrolls sideways.
+TEST_F(Indice, AtItsOpeningSizeEveryColumnCanBeReached) {
+    p.aggiungiPratica(900, "2", {{"Stato", vb::Variant(70)}, {"drive", vb::Variant(QStringLiteral("F"))}});
+    apri();
+    ui::FlexGrid& g = grid();
+    QWidget* finestra = &indice();
+    while (finestra->parentWidget() && !qobject_cast<QMdiSubWindow*>(finestra)) finestra = finestra->parentWidget();
+    const QRect dove(g.mapTo(finestra, QPoint(0, 0)), g.size());
+    EXPECT_LE(dove.right(), finestra->contentsRect().right()) << "the grid is not cut by its window";
+    int colonne = 0, ultima = -1;
+    for (int c = 0; c < g.model()->columnCount(); ++c)
+        if (!g.isColumnHidden(c)) {
+            colonne += g.columnWidth(c);
+            ultima = c;
+        }
+    ASSERT_GT(colonne, g.viewport()->width()) << "the case wants more columns than room";
+    EXPECT_TRUE(g.horizontalScrollBar()->isVisible());
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width()) << "the last column is reached";
 }
 
 TEST_F(Indice, TheHeaderRowIsNoChoice) {

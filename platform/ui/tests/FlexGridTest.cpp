@@ -79,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(Look, ColumnsDrawnInTwips,
                          ::testing::Values(ColonnaDisegnata{"RSSMRA80A01H501U", 1900},
                                            ColonnaDisegnata{"01234567897", 1200}));
 
+// Fitting a column widens it to its widest text, a bold cell and the title
+// included; a wide column and a hidden one keep their widths.
+TEST_F(FlexGrids, AFittedColumnHoldsItsWidestTextWhole) {
+    grid.setRows(1);
+    grid.setFormatString(QStringLiteral("|File|Descrizione|Nascosta"));
+    grid.setColWidth(1, 300);
+    grid.setColWidth(2, 9000);
+    grid.setColWidth(3, 0);
+    grid.addRow({QString(), QStringLiteral("C29A4704.U3T.XML"), QStringLiteral("FILE DI RIEPILOGO"), QStringLiteral("X")});
+    grid.addRow({QString(), QStringLiteral("ATTO COSTITUTIVO.PDF"), QString(), QStringLiteral("X")});
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setCellFontBold(true);
+    QFont grassetto = grid.font();
+    grassetto.setBold(true);
+    const int margini = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int c = 1; c < 4; ++c) grid.fitColWidth(c);
+    EXPECT_GE(grid.columnWidth(0), QFontMetrics(grassetto).horizontalAdvance(QStringLiteral("ATTO COSTITUTIVO.PDF")) + margini);
+    EXPECT_EQ(grid.colWidth(2), 9000) << "a column wide enough stays";
+    EXPECT_EQ(grid.colWidth(3), 0) << "a hidden column stays hidden";
+    EXPECT_THROW(grid.fitColWidth(4), vb::Errore);
+}
+
 TEST_F(FlexGrids, AHeaderLikeTheListGridsBuildIt) {
     grid.clear();
     grid.setRows(1);

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -336,6 +338,37 @@ TEST_F(Windows, TheChildThatComesBackAfterAMaximisedOneIsMaximised) {
     QCoreApplication::processEvents();
     EXPECT_EQ(main.activeForm(), &banco);
     EXPECT_EQ(banco.windowStateCode(), vbMaximized);
+}
+
+// A child made smaller than its contents need grows back to them, also when
+// a row of wrapped text changes how the column lays its rows out: the button
+// under it keeps its height, and the main window's area scrolls.
+TEST_F(Windows, AChildIsNeverSmallerThanItsContentsNeed) {
+    MainWindow main(&log);
+    uitest::showActive(&main);
+    main.resize(700, 400);
+    LifeWindow w(QStringLiteral("frm_4_GruppoModelliPratiche"), &log);
+    w.setMdiChild(true);
+    auto* colonna = new QVBoxLayout(w.body());
+    auto* testo = new QLabel(QStringLiteral("Una riga di testo che va a capo quando la finestra e' stretta, "
+                                           "come le avvertenze sotto gli elenchi."),
+                             w.body());
+    testo->setWordWrap(true);
+    auto* elenco = new QWidget(w.body());
+    elenco->setMinimumHeight(300);
+    auto* pulsante = new QPushButton(QStringLiteral("Salva modifiche"), w.body());
+    colonna->addWidget(testo);
+    colonna->addWidget(elenco, 1);
+    colonna->addWidget(pulsante);
+    w.show();
+    w.moveTwips(0, 0, 4000, 1500);
+    QCoreApplication::processEvents();
+    EXPECT_GE(pulsante->height(), pulsante->minimumSizeHint().height());
+    EXPECT_GE(elenco->height(), 300);
+    EXPECT_GE(testo->height(), testo->heightForWidth(testo->width()));
+    EXPECT_GT(w.heightTwips(), 1500) << "the window grew";
+    w.unload();
+    main.unload();
 }
 
 // A child placed while it loads, before its frame in the main window exists,

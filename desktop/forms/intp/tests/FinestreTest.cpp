@@ -223,6 +223,33 @@ TEST_P(AnagraficaFinestre, ARegistryPersonPickedFillsPanelsOneAndTwo) {
     EXPECT_EQ(colonna("via").toStdString(), "VIA CAVOUR");
 }
 
+// Back to manual entry, the birth place follows its state as the address
+// block's rule has it, in every window: abroad the province, its list and
+// the search are disabled; in Italy they are enabled in the rule's colours.
+TEST_P(AnagraficaFinestre, ManualEntryAppliesTheStateRuleToTheBirthPlace) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(true, true);
+    QString lista = QString::fromLatin1(w.provinciaNascita);
+    lista.replace(QStringLiteral("txtPrv"), QStringLiteral("CmbPrv"));
+    ui::TextBox& provincia = casella(w.provinciaNascita);
+    ui::ComboBox& elenco = dynamic_cast<ui::ComboBox&>(controllo(lista));
+    for (const char* stato : {"F", "I"}) {
+        const bool italia = QLatin1String(stato) == QLatin1String("I");
+        // The birth state as a registry person brings it.
+        fi->caricamentoInCorso = true;
+        casella(w.statoNascita).setText(QString::fromLatin1(stato));
+        fi->caricamentoInCorso = false;
+        clicca(fi->chkTipoSelezione);
+        ASSERT_NE(fi->chkTipoSelezione->value(), ui::vbChecked);
+        EXPECT_EQ(provincia.enabled(), italia) << stato;
+        EXPECT_EQ(elenco.enabled(), italia) << "the list follows the state too, " << stato;
+        EXPECT_EQ(fi->cmd_Cerca(1).enabled(), italia) << stato;
+        EXPECT_EQ(provincia.backColor(), italia ? ui::vbWindowBackground : ui::vbButtonFace) << stato;
+        clicca(fi->chkTipoSelezione);
+    }
+}
+
 // A registry company picked fills panel 1 and its seat as the domicile.
 TEST_P(AnagraficaFinestre, ARegistryCompanyPickedFillsPanelsOneAndTwo) {
     const Finestra& w = *GetParam();

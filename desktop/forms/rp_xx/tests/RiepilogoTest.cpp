@@ -183,7 +183,7 @@ TEST_F(Riepilogo, AFilingThatMayNotChangeIsOnlyReadAndKeepsItsFlags) {
 
     clicca(3);
     EXPECT_TRUE(f.Fra->enabled()) << "a row can still be looked at";
-    EXPECT_EQ(f.txt(0).text().toStdString(), "C:\\ATTO.PDF.P7M");
+    EXPECT_EQ(f.txt(0).text(), disco.filePath(QStringLiteral("ATTO.PDF.P7M")));
     f.Dtp(0).setText(QStringLiteral("11/01/2024"));
     f.cmdChiudi_Click();
     EXPECT_FALSE(f.loaded()) << "no question for a filing that may not change";
@@ -203,7 +203,7 @@ TEST_F(Riepilogo, ADocumentIsAttachedCodedSavedAndRemoved) {
         << "the new row's placeholder";
     EXPECT_FALSE(f.Grd(0).enabled());
     EXPECT_FALSE(f.Cmd(2).enabled());
-    EXPECT_EQ(f.txt(0).text().toStdString(), "C:\\atto costitutivo.pdf");
+    EXPECT_EQ(f.txt(0).text(), disco.filePath(QStringLiteral("atto costitutivo.pdf"))) << "this machine's path";
     uitest::type(f.txtCodDocumento->editor(), QStringLiteral("a01"));
     EXPECT_EQ(f.txtCodDocumento->text().toStdString(), "A01");
     EXPECT_EQ(f.txt(2).text().toStdString(), "ATTO COSTITUTIVO");
@@ -308,7 +308,8 @@ TEST_F(Riepilogo, ABalanceSheetInOneFileGetsItsAccountsRowsAndTheirPages) {
     compila(QStringLiteral("B00"), QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("31/12/2023"));
     EXPECT_FALSE(f.chkProspetto->enabled());
     f.txtCodAtto->setText(QStringLiteral("712"));
-    boxes->answer(ui::vbYes, QStringLiteral("Il file di Bilancio: \r\rC:\\BILANCIO 2023.PDF\r\rinclude anche la Nota"));
+    boxes->answer(ui::vbYes, QStringLiteral("Il file di Bilancio: \r\r") + disco.filePath(QStringLiteral("bilancio 2023.pdf")) +
+                                 QStringLiteral("\r\rinclude anche la Nota"));
     pagine(QStringLiteral("12"), QStringLiteral("12"));
     f.CmdSalva_Click();
 
@@ -514,7 +515,7 @@ TEST_F(Riepilogo, TheBindingsNoticesWaitForTheEndOfTheTransaction) {
     nuovoDocumento(QStringLiteral("a.pdf"));
     compila(QStringLiteral("A01"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10/01/2024"));
     // A path longer than its column: the binding's save fails with its notice.
-    f.txt(0).setText(QStringLiteral("C:\\") + QString(250, QLatin1Char('x')) + QStringLiteral("\\a.pdf"));
+    f.txt(0).setText(disco.path() + QLatin1Char('/') + QString(250, QLatin1Char('x')) + QStringLiteral("/a.pdf"));
     boxes->answer(ui::vbOK, QStringLiteral("MODULO_RP.nomeFile"));
     f.CmdSalva_Click();
     EXPECT_EQ(boxes->shown().size(), 1);
@@ -723,7 +724,7 @@ struct Scelta {
     const char* nome;
     const char* file;
     const char* accanto;  // "" none
-    const char* atteso;
+    const char* atteso;   // the file in the box, on drive C; "" none
     const char* avviso;   // "" none
 };
 void PrintTo(const Scelta& s, std::ostream* os) { *os << s.nome; }
@@ -739,7 +740,7 @@ TEST_P(SceltaFile, TakesTheSignedCopyAndRefusesTheReservedName) {
     if (*s.avviso) boxes->answer(ui::vbOK, QString::fromUtf8(s.avviso));
     dialogs->answerFile(disco.filePath(QString::fromUtf8(s.file)));
     f.Cmd(0).setValue(true);
-    EXPECT_EQ(f.txt(0).text().toStdString(), s.atteso);
+    EXPECT_EQ(f.txt(0).text(), *s.atteso ? disco.filePath(QString::fromUtf8(s.atteso)) : QString());
     ASSERT_EQ(dialogs->fileRequests().size(), 1);
     EXPECT_EQ(dialogs->fileRequests().at(0).filter.toStdString(),
               "File PDF, TIF, TXT, XBRL (*.pdf;*.tif;*.txt;*.xbrl)|*.pdf;*.tif;*.txt;*.xbrl|File con firma digitale "
@@ -748,10 +749,10 @@ TEST_P(SceltaFile, TakesTheSignedCopyAndRefusesTheReservedName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, SceltaFile,
-    ::testing::Values(Scelta{"Semplice", "a.pdf", "", "C:\\a.pdf", ""},
-                      Scelta{"CopiaP7M", "a.pdf", ".P7M", "C:\\a.pdf.P7M", "esiste gia lo stesso file firmato"},
-                      Scelta{"CopiaTSD", "a.pdf", ".TSD", "C:\\a.pdf.TSD", "esiste gia lo stesso file firmato"},
-                      Scelta{"CopiaM7M", "a.pdf", ".M7M", "C:\\a.pdf", ""},
+    ::testing::Values(Scelta{"Semplice", "a.pdf", "", "a.pdf", ""},
+                      Scelta{"CopiaP7M", "a.pdf", ".P7M", "a.pdf.P7M", "esiste gia lo stesso file firmato"},
+                      Scelta{"CopiaTSD", "a.pdf", ".TSD", "a.pdf.TSD", "esiste gia lo stesso file firmato"},
+                      Scelta{"CopiaM7M", "a.pdf", ".M7M", "a.pdf", ""},
                       Scelta{"Riservato", "PAGEOUT.PDF", "", "", "Nome file riservato a Zelvo Zodu"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
@@ -774,7 +775,7 @@ TEST_F(Riepilogo, AFileWhoseNameIsNotAdmittedCanGoInAsACopy) {
     boxes->answer(ui::vbYes, QStringLiteral("con il nome \"bilancio-2023 citta.pdf\""));
     dialogs->answerFile(disco.filePath(QStringLiteral("bilancio_2023 città.pdf")));
     f.Cmd(0).setValue(true);
-    EXPECT_EQ(f.txt(0).text().toStdString(), "C:\\bilancio-2023 citta.pdf");
+    EXPECT_EQ(f.txt(0).text(), copia);
     ASSERT_TRUE(QFileInfo::exists(copia));
     EXPECT_TRUE(QFileInfo::exists(disco.filePath(QStringLiteral("bilancio_2023 città.pdf")))) << "the original stays";
     EXPECT_EQ(boxes->pending(), 0);
@@ -971,6 +972,36 @@ TEST_F(Riepilogo, ADoubleClickZoomsTheRow) {
     f.Grd_DblClick(0);
     EXPECT_EQ(mostrato.toStdString(),
               "FILE ALLEGATO:\r\nPROVA001.PDF\r\n\r\nTIPO:\r\nDIS - DISTINTA ZELVO\r\n\r\nATTO:\r\n - ");
+}
+
+// The rows store "C:\\L'IMPRESA.PDF"; the user reads the file on this machine
+// (the name's case on disk), and the rows keep their stored form through a
+// save and find each other by it when deleted.
+TEST_F(Riepilogo, TheListTheBoxAndTheZoomShowThisMachinesPath) {
+    bilancioConParti();
+    const QString locale = disco.filePath(QStringLiteral("l'impresa.pdf"));
+    fileAllegato(QStringLiteral("l'impresa.pdf"));
+    QString zoom;
+    puntiDiIngressoModuli().mostraZoom = [&](const QString& t) { zoom = t; };
+    frm_60_Riepilogo& f = apri();
+    for (int riga : {3, 4, 5}) EXPECT_EQ(f.Grd(0).textMatrix(riga, 2), locale) << riga;
+    EXPECT_EQ(f.Grd(0).textMatrix(6, 2), disco.filePath(QStringLiteral("ATTO.PDF"))) << "a file not on disk keeps its name";
+    EXPECT_EQ(f.Grd(0).textMatrix(2, 2).toStdString(), "PROVA001.PDF") << "a name without a folder stays";
+    clicca(3);
+    EXPECT_EQ(f.txt(0).text(), locale);
+    f.Grd_DblClick(0);
+    EXPECT_TRUE(zoom.startsWith(QStringLiteral("FILE ALLEGATO:\r\n") + locale + QStringLiteral("\r\n"))) << zoom.toStdString();
+
+    f.Dtp(0).setText(QStringLiteral("30/12/2023"));
+    f.CmdSalva_Click();
+    EXPECT_EQ(campo(3, "dataDocumento").toStdString(), "30/12/2023");
+    for (long id : {3, 4, 5}) EXPECT_EQ(campo(id, "nomeFile").toStdString(), "C:\\L'IMPRESA.PDF") << id;
+
+    clicca(4);
+    boxes->answer(ui::vbYes, QStringLiteral("tutti gli allegati collegati al B00"));
+    f.Cmd(1).setValue(true);
+    EXPECT_EQ(conta(QStringLiteral("IDMODULO_RP = 5 AND IDInterno > 2")), 1) << "the balance sheet went with its parts";
+    EXPECT_TRUE(QFile::exists(locale));
 }
 
 TEST_F(Riepilogo, ApplicaValidatesTheFormWhenTheBoxIsTicked) {

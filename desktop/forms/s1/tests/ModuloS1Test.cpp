@@ -190,3 +190,33 @@ TEST_F(ModuloS1, Schermate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Panels 6 and 7 as the workbench left them: an unticked panel's boxes, and
+// the captions beside them, are disabled; a ticked one's take typing.
+class PannelliDurataEScadenza : public provas1::BaseS1, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PannelliDurataEScadenza, TheirFieldsFollowTheTick) {
+    const bool spuntati = GetParam();
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = ? WHERE IDPratica = 1 AND IDModulo = 1 AND "
+                          "IDRiquadro IN (6, 7)"),
+           {vb::Variant(spuntati)});
+    frm_11_ModuloS1& f = apri();
+    f.SSTab1->setTab(1);
+    ui::Label* scadenza = nullptr;
+    for (ui::Label* l : f.lbl.items())
+        if (l->caption() == QLatin1String("Scadenza primo esercizio")) scadenza = l;
+    ASSERT_NE(scadenza, nullptr);
+    EXPECT_EQ(f.Dtp(1).enabled(), spuntati);
+    EXPECT_EQ(scadenza->isEnabled(), spuntati) << "the caption greys with its box";
+    EXPECT_EQ(f.txt(43).enabled(), spuntati);
+    EXPECT_EQ(f.Opt(8).enabled(), spuntati);
+    uitest::type(f.Dtp(1).editor(), QStringLiteral("31122024"));
+    EXPECT_EQ(f.Dtp(1).text().isEmpty(), !spuntati) << "typing reaches only a ticked panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spunta, PannelliDurataEScadenza, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Spuntati" : "NonSpuntati"); });
+
+}  // namespace

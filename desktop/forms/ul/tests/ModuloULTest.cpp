@@ -194,6 +194,37 @@ TEST_P(TipiUL, ReadOnlyHidesTheDeedButtonsAndEveryOtherWrite) {
     EXPECT_EQ(boxes->pending(), 0);
 }
 
+// Ctrl+A selects the whole postcode in the box typed in, though the main
+// window binds Ctrl+A to "Importa dati RI" and the box takes digits only.
+TEST_P(TipiUL, CtrlASelectsTheWholePostcode) {
+    int importazioni = 0;
+    ui::Menu* file = principale->addMenu(QStringLiteral("mnuFile"), QStringLiteral("&Pratiche"));
+    file->add(QStringLiteral("mnuApriU3X"), QStringLiteral("Importa dati RI"), QKeySequence(Qt::CTRL | Qt::Key_A))->onClick =
+        [&importazioni] { ++importazioni; };
+    apri(GetParam());
+    w->show();
+    int provati = 0;
+    for (int i : {2, 12}) {
+        if (!w->txt.exists(i)) continue;
+        ui::TextBox& cap = w->txt(i);
+        // The box's tab in front.
+        for (ui::SSTab* schede : {w->SSTab1, w->SSTab2})
+            for (int t = 0; schede && t < schede->tabs() && !cap.widget()->isVisible(); ++t) {
+                if (!schede->tabVisible(t)) continue;
+                schede->setTab(t);
+                QCoreApplication::processEvents();
+            }
+        if (!cap.widget()->isVisible() || !cap.enabled()) continue;
+        cap.setText(QStringLiteral("00184"));
+        uitest::focus(cap.editor());
+        QTest::keyClick(cap.editor(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(cap.selText().toStdString(), "00184") << "txt(" << i << ")";
+        ++provati;
+    }
+    EXPECT_GT(provati, 0) << "the kind shows a postcode box";
+    EXPECT_EQ(importazioni, 0) << "the main window's command is not run";
+}
+
 INSTANTIATE_TEST_SUITE_P(Tipi, TipiUL, ::testing::Values(1, 2, 3));
 
 TEST_F(ModuloUL, TheCaptionsNameTheKindAndTheFiling) {
