@@ -495,6 +495,19 @@ TEST_F(ModuloUL, ASuccessorChosenInTheListTakesTheTaxCodeOfTheCompanyPicked) {
               QStringLiteral("ROSSI SRL/01234567897"));
 }
 
+// The registry's list read again, the company of that name clicked and chosen.
+void scegliImpresa(frm_20_imprese& anagrafica, const QString& nome) {
+    anagrafica.CaricaLista();
+    QTreeWidgetItem* scelta = nullptr;
+    for (int i = 0; i < anagrafica.lsvElementi->topLevelItemCount(); ++i)
+        if (anagrafica.lsvElementi->topLevelItem(i)->text(0).trimmed() == nome)
+            scelta = anagrafica.lsvElementi->topLevelItem(i);
+    ASSERT_TRUE(scelta);
+    QTest::mouseClick(anagrafica.lsvElementi->viewport(), Qt::LeftButton, {},
+                      anagrafica.lsvElementi->visualItemRect(scelta).center());
+    anagrafica.cmdSeleziona->click();
+}
+
 // "Anagrafica &Impresa": a company added and chosen in the registry is listed
 // and chosen on return; closed without a choice, the boxes stay as they were.
 TEST_F(ModuloUL, TheRegistryButtonChoosesTheSuccessorOrLeavesItAsItWas) {
@@ -512,15 +525,7 @@ TEST_F(ModuloUL, TheRegistryButtonChoosesTheSuccessorOrLeavesItAsItWas) {
         // Added meanwhile, then chosen.
         esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, "
                               "senzaCodiceFiscale) VALUES (5, '33333333336', 'NERI SAS', False)"));
-        anagrafica.CaricaLista();
-        QTreeWidgetItem* scelta = nullptr;
-        for (int i = 0; i < anagrafica.lsvElementi->topLevelItemCount(); ++i)
-            if (anagrafica.lsvElementi->topLevelItem(i)->text(0).trimmed() == QLatin1String("NERI SAS"))
-                scelta = anagrafica.lsvElementi->topLevelItem(i);
-        ASSERT_TRUE(scelta);
-        QTest::mouseClick(anagrafica.lsvElementi->viewport(), Qt::LeftButton, {},
-                          anagrafica.lsvElementi->visualItemRect(scelta).center());
-        anagrafica.cmdSeleziona->click();
+        scegliImpresa(anagrafica, QStringLiteral("NERI SAS"));
     });
     w->CmdaggDitta_Click();
     EXPECT_EQ(dialogs->pending(), 0);
@@ -534,15 +539,7 @@ TEST_F(ModuloUL, TheRegistryButtonChoosesTheSuccessorOrLeavesItAsItWas) {
                           "VALUES (6, '44444444448', 'NERI SAS', False)"));
     dialogs->driveModal(QStringLiteral("frm_20_imprese"), [](ui::Form& f) {
         auto& anagrafica = static_cast<frm_20_imprese&>(f);
-        anagrafica.CaricaLista();
-        QTreeWidgetItem* scelta = nullptr;
-        for (int i = 0; i < anagrafica.lsvElementi->topLevelItemCount(); ++i)
-            if (anagrafica.lsvElementi->topLevelItem(i)->text(0).trimmed() == QLatin1String("NERI SAS"))
-                scelta = anagrafica.lsvElementi->topLevelItem(i);
-        ASSERT_TRUE(scelta);
-        QTest::mouseClick(anagrafica.lsvElementi->viewport(), Qt::LeftButton, {},
-                          anagrafica.lsvElementi->visualItemRect(scelta).center());
-        anagrafica.cmdSeleziona->click();
+        scegliImpresa(anagrafica, QStringLiteral("NERI SAS"));
     });
     int scelte = 0;
     dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&scelte](ui::Form& f) {
