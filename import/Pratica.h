@@ -162,6 +162,9 @@ private:
     int16_t LeggiTipoDenuncia(const xml::Node& modello, bool base);
     // LeggiTipoDenuncia without its error: mancante gets the error text.
     int16_t TipoDenuncia(const xml::Node& modello, bool base, QString& mancante) const;
+    // An INT P that belongs to a registration (I1 or S1, not to a local unit
+    // or seat of one) and whose panel 85 declares no kind.
+    bool appuntamentoSenzaTipo(const QString& codx, const xml::Node& modello, int posizione) const;
     QString CercaModuloLocale(long IDPratica);
     // Panels and fields.
     bool CompilaRiquadro(long idModulo, const QString& codx, const xml::Node& riquadro);

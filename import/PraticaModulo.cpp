@@ -133,6 +133,21 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
                 return false;
             }
         }
+        if (appuntamentoSenzaTipo(codx, modello, posizione)) {
+            // Right under a registration an INT P can only be an appointment,
+            // the kind the program writes in its panel 85 itself: a file that
+            // declares none gets it, as if it had written field 110.
+            xml::Node riquadro = xmlPratica_->createElement(QStringLiteral("RIQUADRO"));
+            riquadro.setAttribute(QStringLiteral("cody"), QStringLiteral("85"));
+            xml::Node campo = xmlPratica_->createElement(QStringLiteral("CODZ_CAMPO"));
+            campo.setAttribute(QStringLiteral("codz"), QStringLiteral("110"));
+            campo.appendChild(xmlPratica_->createTextNode(QStringLiteral("X")));
+            riquadro.appendChild(campo);
+            if (!CompilaRiquadro(idModulo, codx, riquadro)) {
+                SalvaRecordAperti();
+                return false;
+            }
+        }
         SalvaRecordAperti();
         CreaModulo(IDPratica, idModulo, modello);
         return true;
@@ -147,6 +162,19 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
         colRecordAperti_.clear();
         return false;
     }
+}
+
+bool Pratica::appuntamentoSenzaTipo(const QString& codx, const xml::Node& modello, int posizione) const {
+    if (codx != QStringLiteral("P") || posizione <= 1 || tipoDaCampi85(modello, "110", "120", "130") != 0) return false;
+    QString padre;
+    if (posizione <= static_cast<int>(infoModuli_.size())) {
+        padre = infoModuli_[static_cast<size_t>(posizione - 1)].codModPadre;
+    } else {
+        newZelvoDll3::Modulo modulo;
+        modulo.InfoModelloDaXML(modello);
+        padre = modulo.CodModPadre();
+    }
+    return padre == QStringLiteral("1") || padre == QStringLiteral("2");
 }
 
 bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int posizione, int16_t numero) {

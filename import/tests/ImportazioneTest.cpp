@@ -498,6 +498,48 @@ TEST_F(ImportazioneTest, SequenzaDichiarataDiversaSoloAvviso) {
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTP WHERE CCIAAdi = 'RM'")), 2);
 }
 
+// The kind an INT P under another base form brings: the one its panel 85
+// declares; under a registration a file that declares none makes it an
+// appointment, elsewhere it stays without one. The form-tree row has
+// kind 0 in every case.
+struct CasoTipoIntP {
+    const char* nome;
+    const char* base;  // "5" for a local unit opened under an S1
+    int campo85;          // the field of panel 85 the file carries, 0 for no panel 85
+    const char* colonna;  // the kind column set, "" for none
+};
+
+class TipoIntP : public ImportazioneTest, public ::testing::WithParamInterface<CasoTipoIntP> {};
+
+TEST_P(TipoIntP, DichiaratoOppureNomina) {
+    const CasoTipoIntP& c = GetParam();
+    QList<Modello> moduli;
+    if (qstrcmp(c.base, "4") == 0)
+        moduli << modelloSemplice("4", {{QStringLiteral("65"), {{30, QStringLiteral("RM")}}}});
+    else
+        moduli << modelloS1();
+    if (qstrcmp(c.base, "5") == 0) moduli << modelloSemplice("5", {{QStringLiteral("85"), {{10, QStringLiteral("X")}}}});
+    QList<Riquadro> riquadri{{QStringLiteral("65"), {{30, QStringLiteral("RM")}}}};
+    if (c.campo85) riquadri.append({QStringLiteral("85"), {{c.campo85, QStringLiteral("X")}}});
+    moduli << modelloSemplice("P", riquadri);
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica(moduli));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    EXPECT_FALSE(pratica->Log().contains(QStringLiteral("Coordinate"))) << pratica->Log().toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE codiceModulo = 'P' AND tipoModulo = 0")), 1);
+    for (const char* k : {"NUOVAPERSONA", "MODIFICAPERSONA", "CESSAZIONEPERSONA"})
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_INTP WHERE ") + QLatin1String(k) + QStringLiteral(" = True")),
+                  qstrcmp(k, c.colonna) == 0 ? 1 : 0)
+            << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TipoIntP,
+                         ::testing::Values(CasoTipoIntP{"S1_senza", "2", 0, "NUOVAPERSONA"},
+                                           CasoTipoIntP{"S1_modifica", "2", 120, "MODIFICAPERSONA"},
+                                           CasoTipoIntP{"UL_di_S1_senza", "5", 0, ""},
+                                           CasoTipoIntP{"S2_senza", "4", 0, ""},
+                                           CasoTipoIntP{"S2_cessazione", "4", 130, "CESSAZIONEPERSONA"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(ImportazioneTest, RiquadroVietatoNonImportato) {
     Modello p = modelloSemplice("P", {{QStringLiteral("20"), {{10, QStringLiteral("x")}}},
                                       {QStringLiteral("85"), {{110, QStringLiteral("X")}}}});

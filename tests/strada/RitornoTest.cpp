@@ -1,0 +1,348 @@
+// Filings that come back: a data file brought in with "Importa..." of the
+// main window, its workbench opened and "Valida pratica" run on the filing
+// as it comes, with no panel ticked or unticked by the user. The kit's
+// sample, as shipped and with an INT P that declares no kind; filings made
+// in the windows and produced, whose forms leave empty panels that their
+// rules do not ask for. The database is only read.
+
+#include "desktop/filing/frm_3_NuovaPratica_2.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP.h"
+#include "desktop/forms/ints/frm_14_ModuloINTS.h"
+#include "desktop/forms/s2/Frm_12_ModuloS2.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+#include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_17_InserisciTitolare.h"
+#include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_80_Importazione.h"
+#include "desktop/validation/Frm_201_FileLog.h"
+#include "platform/xml/Document.h"
+#include "tests/strada/Banco.h"
+#include "tests/strada/Programma.h"
+#include "tests/support/UiTest.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using strada::digita;
+using strada::premi;
+
+class Ritorno : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        programma = std::make_unique<strada::Programma>();
+        ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its folder";
+    }
+    void TearDown() override {
+        programma.reset();
+        UiTest::TearDown();
+    }
+
+    dao::Database& db() { return *globali().dbZelvo; }
+    vb::Variant valore(const QString& sql, const dao::Params& p = {}) {
+        auto rs = db().openRecordset(sql, p, dao::dbOpenSnapshot);
+        return rs->eof() ? vb::Variant() : rs->fields(0).value();
+    }
+    QString testo(const QString& sql, const dao::Params& p = {}) { return valore(sql, p).toText(); }
+
+    // The key of the filing the program made last (0: none yet).
+    long ultimaChiave() {
+        const vb::Variant v = valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE"));
+        return v.isNull() ? 0 : v.toLong();
+    }
+    // That filing, and its code.
+    void ultima() {
+        idPratica = ultimaChiave();
+        codice = testo(QStringLiteral("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)});
+    }
+
+    // The data file brought in with "Importa..." as a new filing: a file
+    // that carries its legal form comes in at once; for one that does not
+    // (a produced filing's), the import window asks it, then "&Importa" and
+    // "&Apri". The workbench opens on it and asks for the signatory the file
+    // does not carry.
+    frm_4_GruppoModelliPratiche* importa(const QString& file, const QString& formaGiuridica = QString()) {
+        if (frm_4_GruppoModelliPratiche* aperto = bancoDiLavoroAperto()) aperto->unload();
+        const long prima = ultimaChiave();
+        dialogs->answerFile(file);
+        if (formaGiuridica.isEmpty()) {
+            boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica ") + QFileInfo(file).fileName());
+        } else {
+            dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [formaGiuridica](ui::Form& w) {
+                auto& f = dynamic_cast<frm_80_Importazione&>(w);
+                digita(*f.TxtFormaGiuridica, formaGiuridica);
+                premi(*f.cmdImporta);
+                ASSERT_EQ(f.cmdImporta->caption(), QStringLiteral("&Apri")) << f.lblAvviso->caption().toStdString();
+                premi(*f.cmdImporta);
+            });
+        }
+        boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+        EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+        ultima();
+        EXPECT_GT(idPratica, prima) << "the file is imported as a new filing";
+        frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+        EXPECT_NE(b, nullptr) << "the imported filing opens in the workbench";
+        return b;
+    }
+
+    // "Valida pratica" of the workbench, its report looked at and closed:
+    // the findings that make the filing invalid, one a line ("" for a
+    // valid filing).
+    QString validazione(frm_4_GruppoModelliPratiche& b) {
+        boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
+        // The progress window runs the validation as it comes up.
+        dialogs->driveModal(QStringLiteral("Frm_200_Controlli"), [](ui::Form&) {});
+        dialogs->driveModal(QStringLiteral("Frm_201_FileLog"),
+                            [](ui::Form& w) { premi(*static_cast<Frm_201_FileLog&>(w).cmdChiudi); });
+        EXPECT_TRUE(b.mnuValidazione->click());
+        xml::Document r;
+        if (!r.load(programma->percorso(QStringLiteral("EsitiValidazione/") + codice + QStringLiteral(".xml"))))
+            return QStringLiteral("no report");
+        QStringList righe;
+        for (const xml::Node& n : r.selectNodes(QStringLiteral("//*[@valido='0']")))
+            if (n.selectSingleNode(QStringLiteral(".//*[@valido='0']")).isNull()) righe << n.xml();
+        return righe.join(QLatin1Char('\n'));
+    }
+
+    // The kind of the filing's form of that code in its tree.
+    long tipo(const char* codiceModulo) {
+        return valore(QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = ?"),
+                      {vb::Variant(idPratica), QString::fromLatin1(codiceModulo)})
+            .toLong();
+    }
+
+    // The panels of the filing's form of that code marked to fill, in order.
+    QStringList daCompilare(const char* codiceModulo) {
+        QStringList r;
+        auto rs = db().openRecordset(QStringLiteral("SELECT IDRiquadro FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = ? "
+                                                    "AND daCompilare = True ORDER BY IDRiquadro"),
+                                     {vb::Variant(idPratica), QString::fromLatin1(codiceModulo)}, dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) r << rs->fields(0).value().toText();
+        return r;
+    }
+
+    // In the holder dialog: a person added to the registry and chosen, in
+    // full ownership, the common representative where the dialog asks one.
+    void titolare() {
+        dialogs->driveModal(QStringLiteral("frm_17_InserisciTitolare"), [this](ui::Form& f) {
+            auto& d = static_cast<frm_17_InserisciTitolare&>(f);
+            uitest::clickBox(&d.OptPersona(0));
+            dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [](ui::Form& w) {
+                auto& p = static_cast<frm_19_PersoneFisiche&>(w);
+                p.tool(QStringLiteral("cmdNuovo")).click();
+                digita(*p.txtCognome, QStringLiteral("ROSSI"));
+                digita(*p.txtNome, QStringLiteral("MARIO"));
+                digita(*p.txtCodiceFiscale, QStringLiteral("RSSMRA80A01H501U"));
+                strada::scegli(*p.cboSesso, QStringLiteral("M"));
+                digita(*p.dtpDataNascita, QStringLiteral("01/01/1980"));
+                digita(p.txtStato(2), QStringLiteral("I"));
+                p.sstElemento->setTab(1);
+                digita(*p.txtPrv, QStringLiteral("RM"));
+                digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
+                digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+                digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
+                digita(*p.txtCivico, QStringLiteral("1"));
+                p.tool(QStringLiteral("cmdSalva")).click();
+                ASSERT_GT(p.idCorrente, 0) << "the person is saved";
+                premi(*p.cmdSeleziona);
+            });
+            premi(*d.cmdNuova);
+            digita(*d.TxtTitolo, QStringLiteral("01"));
+            if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
+            premi(*d.cmdInserisci);
+        });
+    }
+
+    long idPratica = 0;
+    QString codice;
+    std::unique_ptr<strada::Programma> programma;
+};
+
+// The kit's sample, as shipped and as another program writes it with an
+// INT P that declares no kind (no panel 85): under its S1 the INT P comes in
+// with kind 0 as an appointment, and the filing is valid as it comes.
+struct Campione {
+    const char* nome;
+    bool senzaTipo;  // the INT P's panel 85 taken out of the file
+};
+class CampioneImportato : public Ritorno, public ::testing::WithParamInterface<Campione> {};
+
+TEST_P(CampioneImportato, EValidoComeArriva) {
+    QByteArray dati = strada::leggiFile(programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+    ASSERT_FALSE(dati.isEmpty()) << "the program folder ships the sample filing";
+    if (GetParam().senzaTipo) {
+        const QRegularExpression tipo(QStringLiteral("(<MODELLO codx=\"P\">.*?)<RIQUADRO cody=\"85\">.*?</RIQUADRO>"));
+        QString testo = QString::fromLatin1(dati);
+        ASSERT_TRUE(testo.contains(tipo));
+        testo.replace(tipo, QStringLiteral("\\1"));
+        dati = testo.toLatin1();
+    }
+    const QString file = programma->discoC() + QStringLiteral("/esempio-S1.U3T.XML");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+    f.close();
+    frm_4_GruppoModelliPratiche* b = importa(file);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(tipo("P"), 0) << "the single page";
+    EXPECT_EQ(validazione(*b), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ritorno, CampioneImportato,
+                         ::testing::Values(Campione{"ComeSpedito", false}, Campione{"INTPSenzaTipo", true}),
+                         [](const ::testing::TestParamInfo<Campione>& i) { return std::string(i.param.nome); });
+
+// A change of the company's people started with INT P as the base form:
+// the wizard asks no kind, so it is the single page. The person and an
+// office typed in, the filing produced, its data file imported back: valid
+// as it comes.
+TEST_F(Ritorno, LaPaginaSingolaDiBaseProdottaEReimportata) {
+    strada::Impresa impresa{QStringLiteral("ETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("345678");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("Intercalare P"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    ultima();
+    frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+    ASSERT_NE(b, nullptr) << "the new filing opens in the workbench";
+    EXPECT_EQ(tipo("P"), 0);
+    strada::seleziona(*b, QStringLiteral("B"));
+    for (int r : {22, 23}) strada::spunta(*b, r);
+    {
+        auto* p = strada::apriModulo<frm_13_ModuloIntP>(*b, QStringLiteral("INTERCALARE P"), QStringLiteral("frm_13_ModuloIntP"));
+        ASSERT_NE(p, nullptr) << strada::nodi(*b).toStdString();
+        frm_13_ModuloIntP& f = *p;
+        f.SSTab1->setTab(0);
+        uitest::clickBox(&f.Opt(0));
+        if (f.chkTipoSelezione->value() == ui::vbChecked) uitest::clickBox(f.chkTipoSelezione);
+        digita(f.txt(9), QStringLiteral("ROSSI"));
+        digita(f.txt(8), QStringLiteral("MARIO"));
+        digita(f.Dtp(3), QStringLiteral("01/01/1980"));
+        strada::scegli(f.cmb1(1), QStringLiteral("M"));
+        digita(f.txtStato(6), QStringLiteral("I"));
+        digita(f.txtStato(2), QStringLiteral("I"));
+        digita(f.txtPrv(0), QStringLiteral("RM"));
+        digita(f.txt(20), QStringLiteral("ROMA"));
+        digita(f.txt(7), QStringLiteral("RSSMRA80A01H501U"));
+        digita(f.txtStato(3), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(21), QStringLiteral("ROMA"));
+        digita(f.txt(3), QStringLiteral("00184"));
+        digita(f.txt(1), QStringLiteral("VIA CAVOUR"));
+        digita(f.txt(0), QStringLiteral("5"));
+        f.SSTab1->setTab(1);
+        premi(*f.cmd_3_Aggiungi);
+        uitest::clickBox(&f.Opt(10));
+        digita(*f.TxtCarica, QStringLiteral("AMU"));
+        digita(f.Dtp(10), QStringLiteral("15/03/2025"));
+        premi(*f.cmd_3_Salva);
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "INT P saved";
+        premi(*f.cmd_Chiudi);
+    }
+    EXPECT_EQ(validazione(*b), QString()) << "valid where it was made";
+    strada::seleziona(*b, QStringLiteral("B"));
+    strada::Scarico prodotta;
+    strada::avvia(*b, *boxes, *dialogs, prodotta);
+    ASSERT_FALSE(HasFailure());
+    const QString dati = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/") + codice +
+                         QStringLiteral(".U3T.XML");
+    b = importa(dati, QStringLiteral("SR"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(validazione(*b), QString());
+}
+
+
+// A change of a limited company's seat with its list of partners: S2 as the
+// base form with its deed and new address, an INT S added with "Aggiungi
+// modulo" with its capital, deed and one package of quotas. Valid where it
+// was made, produced, its data file imported back: the INT S's panels come
+// back as they went, and the filing is valid as it comes.
+TEST_F(Ritorno, LElencoDeiSociProdottoEReimportato) {
+    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    ultima();
+    frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+    ASSERT_NE(b, nullptr) << "the new filing opens in the workbench";
+    strada::seleziona(*b, QStringLiteral("B"));
+    for (int r : {66, 25}) strada::spunta(*b, r);
+    {
+        auto* s2 = strada::apriModulo<Frm_12_ModuloS2>(*b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
+        ASSERT_NE(s2, nullptr) << strada::nodi(*b).toStdString();
+        Frm_12_ModuloS2& f = *s2;
+        f.SSTab1(0).setTab(0);
+        strada::aggiungiRiga(f, 0);
+        digita(*f.txtFormaAtto, QStringLiteral("A"));
+        digita(*f.txtCodAtto, QStringLiteral("A01"));
+        digita(f.Dtp(44), QStringLiteral("10/01/2025"));
+        strada::confermaRiga(f, 0);
+        f.SSTab1(0).setTab(2);
+        digita(f.txtStato(0), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(34), QStringLiteral("ROMA"));
+        digita(f.txt(7), QStringLiteral("00187"));
+        digita(f.txt(8), QStringLiteral("VIA VENETO"));
+        digita(f.txt(9), QStringLiteral("3"));
+        boxes->answer(ui::vbNo, QStringLiteral("Si vuole riflettere la modifica nell'anagrafica dell'impresa?"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    strada::seleziona(*b, QStringLiteral("B"));
+    strada::aggiungiModulo(*b, *dialogs, QStringLiteral("INTERCALARE S - "));
+    ui::Node* n = strada::nodo(*b, QStringLiteral("INTERCALARE S"));
+    ASSERT_NE(n, nullptr) << strada::nodi(*b).toStdString();
+    strada::seleziona(*b, n->key());
+    strada::spunta(*b, 3);
+    {
+        auto* s = strada::apriModulo<frm_14_ModuloINTS>(*b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+        ASSERT_NE(s, nullptr) << strada::nodi(*b).toStdString();
+        s->SSTab1->setTab(0);
+        digita(s->txt(0), QStringLiteral("10000"));
+        digita(s->txt(1), QStringLiteral("00"));
+        digita(s->Dtp(0), QStringLiteral("10/01/2025"));
+        uitest::clickBox(&s->Opt(0));
+        strada::aggiungiRiga(*s, 0);
+        digita(*s->atti->txtFormaAtto, QStringLiteral("A"));
+        digita(*s->atti->txtCodAtto, QStringLiteral("508"));
+        digita(s->Dtp(44), QStringLiteral("10/01/2025"));
+        premi(*s->cmd_Salva);
+        EXPECT_FALSE(s->datiModificati) << "INT S saved";
+        dialogs->driveModal(QStringLiteral("frm_16_WizPacchetto"), [&](ui::Form& f) {
+            auto& p = static_cast<frm_16_WizPacchetto&>(f);
+            digita(*p.txtValoreAzioni, QStringLiteral("10000"));
+            digita(*p.TxtVersato, QStringLiteral("10000"));
+            digita(*p.TxtDecVersato, QStringLiteral("00"));
+            premi(*p.cmdAvanti);
+            premi(*p.cmdAvanti);
+            titolare();
+            premi(*p.cmdNuovoContitolare);
+            premi(*p.cmdAvanti);
+            premi(*p.cmdFine);
+        });
+        s->SSTab1->setTab(1);
+        premi(*s->cmdNuovoPacchetto);
+        premi(*s->cmd_Chiudi);
+    }
+    EXPECT_EQ(validazione(*b), QString()) << "valid where it was made";
+    const QStringList fatti = daCompilare("S");
+    strada::seleziona(*b, QStringLiteral("B"));
+    strada::Scarico prodotta;
+    strada::avvia(*b, *boxes, *dialogs, prodotta);
+    ASSERT_FALSE(HasFailure());
+    const QString dati = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/") + codice +
+                         QStringLiteral(".U3T.XML");
+    b = importa(dati, QStringLiteral("SR"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(daCompilare("S"), fatti) << "the panels to fill the file carries, no other";
+    EXPECT_EQ(validazione(*b), QString());
+}
+
+}  // namespace
