@@ -23,6 +23,8 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -119,6 +121,30 @@ bool& bancoChiusoMassimizzato() {
 frm_4_GruppoModelliPratiche* bancoDiLavoroAperto() {
     frm_4_GruppoModelliPratiche* banco = istanzaBanco().data();
     return banco && banco->loaded() ? banco : nullptr;
+}
+
+void tieniDavanti(ui::Form& finestra) {
+    if (!finestra.isVisible()) return;
+    QWidget* principale = finestra.window();
+    if (principale == &finestra) return;
+    auto* cornice = qobject_cast<QMdiSubWindow*>(finestra.parentWidget());
+    if (cornice && cornice->mdiArea() && cornice->mdiArea()->activeSubWindow() != cornice)
+        cornice->mdiArea()->setActiveSubWindow(cornice);
+    if (QWidget* attuale = principale->focusWidget(); attuale && finestra.isAncestorOf(attuale)) return;
+    QWidget* fuoco = finestra.focusWidget();
+    if (!fuoco || !fuoco->isVisible() || !fuoco->isEnabled() || fuoco->focusPolicy() == Qt::NoFocus) {
+        // The first control a Tab would reach, or the window itself.
+        fuoco = nullptr;
+        for (QWidget* w = finestra.nextInFocusChain(); w && w != &finestra && finestra.isAncestorOf(w); w = w->nextInFocusChain())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                fuoco = w;
+                break;
+            }
+    }
+    if (fuoco)
+        fuoco->setFocus(Qt::OtherFocusReason);
+    else
+        finestra.setFocus(Qt::OtherFocusReason);
 }
 
 frm_4_GruppoModelliPratiche& frm_4_GruppoModelliPratiche::istanza() {
@@ -535,6 +561,9 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
     aggiornaIndice();
     show(ui::vbModeless);
     if (bancoChiusoMassimizzato() && loaded() && windowStateCode() != ui::vbMaximized) setWindowStateCode(ui::vbMaximized);
+    // A box of the opening (the header's missing fields) has taken the
+    // activation from the main window meanwhile.
+    if (loaded()) tieniDavanti(*this);
 }
 
 void frm_4_GruppoModelliPratiche::Form_Load() {

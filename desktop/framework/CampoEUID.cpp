@@ -5,7 +5,7 @@
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Funzioni.h"
 
-void CampoEUID::riempiRegistri(const QString& codiceStato, const QString& valore, bool rigaVuota) const {
+bool CampoEUID::riempiRegistri(const QString& codiceStato, const QString& valore, bool rigaVuota) const {
     ui::ComboBox& c = *comboRegistro;
     c.clear();
     if (rigaVuota) c.addItem(QString());
@@ -17,13 +17,16 @@ void CampoEUID::riempiRegistri(const QString& codiceStato, const QString& valore
                   QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_TER WHERE STATO = ? ORDER BY CODICE"),
                   dao::Params{codiceStato}, dao::dbOpenSnapshot);
     int scelto = -1;
+    bool inizio = false;
     for (; !rs->eof(); rs->moveNext()) {
         const QString codice = rs->value(QStringLiteral("CODICE")).toText();
         c.addItem(vb::trim(rs->value(QStringLiteral("DESCRIZIONE")).toText()) + QStringLiteral(" [") + codice +
                   QStringLiteral("]"));
         if (!valore.isEmpty() && codice.compare(valore, Qt::CaseInsensitive) == 0) scelto = c.listCount() - 1;
+        inizio = inizio || codice.startsWith(valore, Qt::CaseInsensitive);
     }
     if (scelto >= 0) c.setListIndex(scelto);
+    return inizio;
 }
 
 void CampoEUID::statoCambiato() const {
@@ -50,8 +53,10 @@ void CampoEUID::registroCambiato() const {
         return;
     }
     const bool completo = codice.length() >= lunghezzaCompleta;
-    riempiRegistri(stato->text(), codice, !completo);
-    if (completo && comboRegistro->listIndex() == -1) registro->setText(QString());
+    const bool inizioDiUnCodice = riempiRegistri(stato->text(), codice, !completo);
+    // The registers' codes run longer than the strict length: what begins a
+    // code of the state is still being typed.
+    if (completo && comboRegistro->listIndex() == -1 && !inizioDiUnCodice) registro->setText(QString());
 }
 
 bool CampoEUID::registroErrato(int minima) const {

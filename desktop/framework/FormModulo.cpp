@@ -640,6 +640,11 @@ void FormModulo::inModifica(PannelloGriglia& p, bool bloccaGriglia) {
     ImpostaModificato();
 }
 
+void FormModulo::ModificaRiga(int i) {
+    if (caricamentoInCorso || i < 0 || i >= static_cast<int>(griglie.size())) return;
+    inModifica(griglie[static_cast<size_t>(i)]);
+}
+
 void FormModulo::chiudiDettaglio(PannelloGriglia& p) {
     if (!p.dettaglioSovrapposto) return;
     if (p.dettaglio) p.dettaglio->setVisible(false);

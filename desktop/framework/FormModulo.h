@@ -379,6 +379,12 @@ public:
     void SelezionaRiga(int i);
     // "Apri dettaglio" of a panel with an overlaid detail: the current row.
     void ApriDettaglio(int i);
+    // Panel i enters row editing as a change in its detail does (its Ok and
+    // cancel enabled, its add and delete disabled, its grid disabled, the
+    // window modified), for what the window handles itself and no control's
+    // change reports: a key on an option that leaves it as it was. Nothing
+    // while the window loads.
+    void ModificaRiga(int i);
 
     // The date box rule: ControllaCaratteriData then CompletaData; a wrong
     // date shows "Valore data errato!", empties the box and gives the focus

@@ -29,6 +29,8 @@ private:
 
 }  // namespace
 
+void grigiaConIlControllo(QWidget* etichetta, QWidget* controllo) { new DidascaliaDelControllo(etichetta, controllo); }
+
 Pagina::Pagina(QWidget* contenitore) : contenitore_(contenitore), griglia_(new QGridLayout(contenitore)) {
     griglia_->setHorizontalSpacing(6);
     griglia_->setVerticalSpacing(4);
@@ -88,7 +90,7 @@ Pagina& Pagina::riga(ui::Label* didascalia, std::initializer_list<QWidget*> cont
     if (didascalia)
         for (QWidget* w : controlli)
             if (!qobject_cast<QLabel*>(w)) {
-                new DidascaliaDelControllo(didascalia, w);
+                grigiaConIlControllo(didascalia, w);
                 break;
             }
     griglia_->addLayout(fila, righe_, 1);

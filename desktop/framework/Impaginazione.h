@@ -82,6 +82,11 @@ QHBoxLayout* affiancati(std::initializer_list<QWidget*> riquadri, std::initializ
 // right (a panel's buttons: "Aggiungi", "Cancella" ... "Svuota il riquadro").
 QHBoxLayout* fila(std::initializer_list<QWidget*> sinistra, std::initializer_list<QWidget*> destra = {});
 
+// A label that names control (a row's caption, a unit after a box: "anni")
+// greys with it: disabled whenever control is, enabled with it again. A row's
+// caption gets this from riga; a label laid out by hand gets it here.
+void grigiaConIlControllo(QWidget* etichetta, QWidget* controllo);
+
 // w, named nome: a control made and named in one line.
 template <class W>
 W* nominato(W* w, const QString& nome) {

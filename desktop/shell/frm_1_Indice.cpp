@@ -3,6 +3,7 @@
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/data/commonDB.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComponenteDIA.h"
 #include "desktop/shell/Configurazione.h"
@@ -821,6 +822,7 @@ void frm_1_Indice::apriPraticaSelezionata() {
                    ui::vbExclamation);
         banco->centre();
         ui::activate(banco);
+        tieniDavanti(*banco);
         return;
     }
     if (Grid->row() < 1) {

@@ -59,6 +59,18 @@ void showActive(QWidget* w) {
     QCoreApplication::processEvents();
 }
 
+BoxesThatTakeActivation::BoxesThatTakeActivation(std::shared_ptr<ui::ScriptedMessageBoxService> answers)
+    : answers_(std::move(answers)), box_(std::make_unique<QWidget>()) {
+    box_->resize(200, 80);
+}
+
+int BoxesThatTakeActivation::show(const ui::MessageBoxRequest& request) {
+    showActive(box_.get());
+    const int answer = answers_->show(request);
+    box_->hide();
+    return answer;
+}
+
 void focus(QWidget* w) {
     w->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -35,5 +36,19 @@ void type(QWidget* w, const QString& text);
 
 // A left click where a check box's or option button's box is.
 void clickBox(QWidget* w);
+
+// Message boxes as a window manager handles them: while a box is up it holds
+// the activation, and the window it came from gets the activation back only
+// after the code that asked has gone on (the test gives it back with
+// showActive). The answers are the scripted service's.
+class BoxesThatTakeActivation : public ui::MessageBoxService {
+public:
+    explicit BoxesThatTakeActivation(std::shared_ptr<ui::ScriptedMessageBoxService> answers);
+    int show(const ui::MessageBoxRequest& request) override;
+
+private:
+    std::shared_ptr<ui::ScriptedMessageBoxService> answers_;
+    std::unique_ptr<QWidget> box_;
+};
 
 }  // namespace uitest

@@ -14,8 +14,11 @@
 #include "platform/ui/Form.h"
 #include "platform/win/File.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -757,4 +760,36 @@ TEST_F(BancoTest, UnBancoChiusoIngranditoSiRiapreIngrandito) {
     QCoreApplication::processEvents();
     EXPECT_EQ(apriBanco(prima).windowStateCode(), ui::vbNormal);
     frm_4_GruppoModelliPratiche::istanza().cmdChiudi->setValue(true);
+}
+
+// Opened from the index while the header lacks a mandatory field, the
+// workbench says so at its opening and is the active window once the main
+// window is active again, as it is without the box.
+TEST_F(BancoTest, DopoIlMessaggioDApertureIlBancoStaDavantiAllIndice) {
+    apriFinestraPrincipale();
+    ui::Form indice(QStringLiteral("frm_1_Indice"));
+    indice.setMdiChild(true);
+    auto* ricerca = new ui::TextBox(indice.body());
+    indice.show();
+    uitest::focus(ricerca);
+    ASSERT_EQ(principale->activeForm(), &indice);
+    const long id = pratica(QStringLiteral("2"), 10);
+    esegui(QStringLiteral("UPDATE PRATICHE SET sottoscritto = NULL WHERE IDPratica = ?"), {vb::Variant(id)});
+
+    ui::setMessageBoxService(std::make_shared<uitest::BoxesThatTakeActivation>(boxes));
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:\rSottoscritto"));
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    ui::setMessageBoxService(boxes);
+    ASSERT_EQ(boxes->pending(), 0);
+    uitest::showActive(principale.get());
+
+    EXPECT_EQ(principale->activeForm(), &banco);
+    ASSERT_NE(principale->area()->activeSubWindow(), nullptr);
+    EXPECT_EQ(principale->area()->activeSubWindow()->widget(), &banco);
+    EXPECT_EQ(ui::activeForm(), &banco);
+    EXPECT_TRUE(banco.isAncestorOf(QApplication::focusWidget()));
+
+    boxes->answer(ui::vbNo, QStringLiteral("Salvarle?"));
+    banco.cmdChiudi->setValue(true);
+    indice.unload();
 }

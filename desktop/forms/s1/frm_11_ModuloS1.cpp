@@ -149,7 +149,9 @@ void frm_11_ModuloS1::costruisciSchede() {
         auto* g1 = new QGridLayout(f1);
         g1->addWidget(opzione(9, f1, QStringLiteral("ogni")), 0, 0);
         g1->addWidget(testo(3, f1), 0, 1);
-        g1->addWidget(lbl.add(nLbl++, new ui::Label(f1, QStringLiteral("anni"))), 0, 2);
+        auto* anni = lbl.add(nLbl++, new ui::Label(f1, QStringLiteral("anni")));
+        impaginazione::grigiaConIlControllo(anni, &txt(3));
+        g1->addWidget(anni, 0, 2);
         g1->addWidget(opzione(2, f1, QStringLiteral("indeterminata (art. 2273 cc)")), 1, 0, 1, 3);
         g1->addWidget(spunta(2, f1, QStringLiteral("Proroga tacita")), 2, 0, 1, 3);
         txt(3).setMaximumWidth(40);

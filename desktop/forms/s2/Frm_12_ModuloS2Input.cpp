@@ -333,9 +333,10 @@ void Frm_12_ModuloS2::TxtStatoEUID_Change(int Index) { campoEUID(Index).statoCam
 
 void Frm_12_ModuloS2::TxtCodRegistroEUID_Change(int Index) { campoEUID(Index).registroCambiato(); }
 
-// A register code is complete at seven characters.
+// A register code is right when the list holds it, whatever its length (the
+// registers' codes run from four characters).
 void Frm_12_ModuloS2::TxtCodRegistroEUID_LostFocus(int Index) {
-    if (!campoEUID(Index).registroErrato(7)) return;
+    if (!campoEUID(Index).registroErrato(1)) return;
     ui::msgBox(QStringLiteral("Codice Registro inserito non Corretto!"), ui::vbInformation,
                Index == 0 ? QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE")
                           : QStringLiteral("Riq. 11 / FUSIONE"));

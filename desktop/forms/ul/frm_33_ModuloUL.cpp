@@ -62,6 +62,9 @@ QString nomeFinestra(int tipo) {
 
 const QString kTitoloSubentrante = QStringLiteral("Riq. B2 / SOGGETTO SUBENTRANTE");
 
+// The deeds' grid panel, the first of the window's grid panels.
+constexpr int kGrigliaAtti = 0;
+
 }  // namespace
 
 frm_33_ModuloUL::frm_33_ModuloUL(int tipo) : FormModulo(nomeFinestra(tipo), identitaUL(tipo)) {
@@ -742,9 +745,8 @@ void frm_33_ModuloUL::costruisciTabelle() {
     using GriglieComuni::Dettaglio;
     const bool apre = tipo() == iscrizione;
 
-    // Grid 0: the deeds.
     griglie.push_back(atti->griglia({cmdAggiungi, cmdCancella, cmdOK, cmdAnnulla}));
-    atti->campiCodice(campiCodice, 0);
+    atti->campiCodice(campiCodice, kGrigliaAtti);
     valoriNascosti.push_back(atti->allegato());
 
     if (tipo() != cessazione) {
@@ -925,14 +927,17 @@ void frm_33_ModuloUL::txt_Validate(int Index, bool& Cancel) {
 
 // Delete, and Space but in the change window, takes the choice off an option
 // (the deed's attachment pair with its stored value); the sign and cessation
-// boxes stay as they are. Any key on an option is a change.
+// boxes stay as they are. Any key on an option is a change; on the deed's
+// pair it opens the deed row for editing.
 void frm_33_ModuloUL::Opt_KeyDown(ui::OptionButton& opzione, int KeyCode) {
+    const bool allegato = &opzione == atti->si || &opzione == atti->no;
     if (KeyCode == ui::vbKeyDelete || (KeyCode == ui::vbKeySpace && tipo() != modifica)) {
         opzione.setValue(false);
-        const bool allegato = &opzione == atti->si || &opzione == atti->no;
         if (allegato && !atti->si->value() && !atti->no->value()) atti->allegatoNascosto->setText(QString());
     }
-    if (!caricamentoInCorso) ImpostaModificato();
+    if (caricamentoInCorso) return;
+    if (allegato) ModificaRiga(kGrigliaAtti);
+    ImpostaModificato();
 }
 
 // The change window's sign and cessation options; their effects run while the

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QFontMetrics>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
@@ -416,16 +417,28 @@ TEST_F(Indice, TheHeaderRowIsNoChoice) {
     EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
 }
 
+// The open workbench comes in front and stays there once the main window
+// has the activation back from the box.
 TEST_F(Indice, AnOpenWorkbenchIsNamedAndBroughtForward) {
     apri();
     globali().idPraticaCorrente = 17;
     ui::Form banco("frm_4_GruppoModelliPratiche");
+    banco.setMdiChild(true);
+    new ui::TextBox(banco.body());
     banco.show();
+    uitest::focus(grid().viewport());
+    ASSERT_EQ(w->activeForm(), &indice());
     indice().Salta_a_Riga(riga(42));
+    ui::setMessageBoxService(std::make_shared<uitest::BoxesThatTakeActivation>(boxes));
     boxes->answer(ui::vbOK, "La pratica 17 è aperta.\rChiuderla per proseguire.");
     indice().ApriPratica();
+    ui::setMessageBoxService(boxes);
+    uitest::showActive(w);
     EXPECT_TRUE(aperte.isEmpty());
     EXPECT_EQ(ui::activeForm(), &banco);
+    EXPECT_EQ(w->activeForm(), &banco);
+    ASSERT_NE(w->area()->activeSubWindow(), nullptr);
+    EXPECT_EQ(w->area()->activeSubWindow()->widget(), &banco);
     banco.unload();
 }
 

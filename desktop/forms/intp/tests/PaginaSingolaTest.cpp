@@ -363,4 +363,38 @@ TEST_F(PaginaSingola, TheOfficesShowTheirOwnRowsAndTheDurationsBoxes) {
     EXPECT_TRUE(f->Dtp(12).isVisible());
 }
 
+// The reason of a non-registration, as the user reaches it: "NON ISCRIZIONE"
+// chosen in the operation list shows the reason box with its list and the
+// four reasons; the typed code selects its description, "Applica" stores
+// it and the window shows it again when reopened, under the single page's
+// own panel numbers and under a registration's.
+class MotivoNonIscrizione : public PaginaSingola, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MotivoNonIscrizione, ChosenTypedStoredAndShownAgain) {
+    apri(GetParam());
+    f->SSTab1->setTab(3);
+    scegli(*f->CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    ASSERT_TRUE(f->txtCodSelezionato->isVisible());
+    EXPECT_TRUE(f->CmbCodSelezionato->isVisible());
+    for (int i : {4, 6, 12, 13}) EXPECT_TRUE(f->lbl(i).isVisible()) << "reason label " << i;
+    digita(*f->txtCodSelezionato, QStringLiteral("2"));
+    const QString descrizione = f->CmbCodSelezionato->text();
+    EXPECT_TRUE(descrizione.endsWith(QStringLiteral("[2]"))) << descrizione.toStdString();
+    premi(f->cmd_Salva);
+    EXPECT_FALSE(f->datiModificati);
+    EXPECT_EQ(colonna("ac_codDichiarazione").toStdString(), "2");
+    EXPECT_TRUE(valore(QStringLiteral("SELECT ac_DichiarazioneNonIscrizione FROM MODULO_INTP WHERE IDMODULO_INTP = 10")).toBool());
+
+    chiudi();
+    f = &riapri<frm_13_ModuloIntP>();
+    f->SSTab1->setTab(3);
+    EXPECT_EQ(f->CmbOperazione->text().toStdString(), "NON ISCRIZIONE");
+    EXPECT_TRUE(f->txtCodSelezionato->isVisible());
+    EXPECT_EQ(f->txtCodSelezionato->text().toStdString(), "2");
+    EXPECT_EQ(f->CmbCodSelezionato->text(), descrizione);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numerazioni, MotivoNonIscrizione, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "UnderRegistration" : "OwnPanels"; });
+
 }  // namespace provasingola

@@ -216,6 +216,32 @@ TEST_P(PannelliDurataEScadenza, TheirFieldsFollowTheTick) {
     EXPECT_EQ(f.Dtp(1).text().isEmpty(), !spuntati) << "typing reaches only a ticked panel";
 }
 
+// "anni", laid out after the years box, greys with it: in an unticked panel,
+// and in a ticked one whenever the box alone is disabled.
+TEST_P(PannelliDurataEScadenza, TheYearsUnitGreysWithItsBox) {
+    const bool spuntati = GetParam();
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DaCompilare = ? WHERE IDPratica = 1 AND IDModulo = 1 AND "
+                          "IDRiquadro IN (6, 7)"),
+           {vb::Variant(spuntati)});
+    frm_11_ModuloS1& f = apri();
+    uitest::showActive(&f);
+    f.SSTab1->setTab(1);
+    ui::Label* anni = nullptr;
+    for (ui::Label* l : f.lbl.items())
+        if (l->caption() == QLatin1String("anni")) anni = l;
+    ASSERT_NE(anni, nullptr);
+    EXPECT_EQ(f.txt(3).enabled(), spuntati);
+    EXPECT_EQ(anni->isEnabled(), spuntati);
+    if (!spuntati) return;
+    uitest::clickBox(f.Opt(8).widget());
+    uitest::clickBox(f.Opt(2).widget());
+    ASSERT_FALSE(f.txt(3).enabled());
+    EXPECT_FALSE(anni->isEnabled()) << "the box alone disabled";
+    uitest::clickBox(f.Opt(9).widget());
+    ASSERT_TRUE(f.txt(3).enabled());
+    EXPECT_TRUE(anni->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Spunta, PannelliDurataEScadenza, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Spuntati" : "NonSpuntati"); });
 

@@ -4,6 +4,7 @@
 // fields with reactions of their own (categories, the audit code, the
 // network's kind, the seat's state, the EUID register).
 
+#include "core/common/commonCombo.h"
 #include "desktop/forms/s2/tests/BaseS2.h"
 
 #include <QApplication>
@@ -215,8 +216,7 @@ TEST_F(InputS2, AnotherStateThanItalyEmptiesAndLocksTheProvince) {
     EXPECT_FALSE(f.cmdCerca->enabled());
 }
 
-TEST_F(InputS2, TheEUIDStateListsItsRegistersAndAShortRegisterIsRefusedOnLeaving) {
-    esegui(QStringLiteral("INSERT INTO TABELLA_TER (CODICE, STATO, DESCRIZIONE) VALUES ('ITTO01', 'IT', 'CORTO')"));
+TEST_F(InputS2, TheEUIDStateListsItsRegistersAndARegisterNotInTheListIsRefusedOnLeaving) {
     Frm_12_ModuloS2& f = apriVuota();
     scheda(2);
     EXPECT_FALSE(f.TxtCodRegistroEUID(0).enabled()) << "no state yet";
@@ -228,7 +228,7 @@ TEST_F(InputS2, TheEUIDStateListsItsRegistersAndAShortRegisterIsRefusedOnLeaving
         if (!registri.list(i).isEmpty()) EXPECT_TRUE(registri.list(i).contains(QStringLiteral("[IT"))) << registri.list(i).toStdString();
 
     boxes->answer(ui::vbOK, QStringLiteral("Codice Registro inserito non Corretto!"));
-    digita(f.TxtCodRegistroEUID(0), QStringLiteral("ITTO01"));
+    digita(f.TxtCodRegistroEUID(0), QStringLiteral("ITMI0"));
     EXPECT_EQ(boxes->shown().size(), 1U);
     EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE");
     EXPECT_TRUE(f.TxtCodRegistroEUID(0).text().isEmpty());
@@ -241,6 +241,26 @@ TEST_F(InputS2, TheEUIDStateListsItsRegistersAndAShortRegisterIsRefusedOnLeaving
     EXPECT_TRUE(f.TxtCodRegistroEUID(0).text().isEmpty());
     EXPECT_FALSE(f.TxtCodRegistroEUID(0).enabled());
 }
+
+// A register code of any length the table holds (four to eleven
+// characters) is typed key by key and kept when the box is left.
+class RegistriEUIDS2 : public InputS2, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(RegistriEUIDS2, ARegisterOfAnyLengthIsTypedAndKept) {
+    const auto [stato, codice] = GetParam();
+    Frm_12_ModuloS2& f = apriVuota();
+    scheda(2);
+    digita(f.TxtStatoEUID(0), QString::fromLatin1(stato));
+    digita(f.TxtCodRegistroEUID(0), QString::fromLatin1(codice));
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    EXPECT_EQ(f.TxtCodRegistroEUID(0).text().toStdString(), codice);
+    EXPECT_EQ(commonCombo::GetCodiceCombo(f.CmbCodRegistroEUID(0)).toStdString(), codice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registri, RegistriEUIDS2,
+                         ::testing::Values(std::pair{"CZ", "CZOR"}, std::pair{"AT", "ATFBR"}, std::pair{"DE", "DER3306"},
+                                           std::pair{"BE", "BEKBOBCE"}, std::pair{"ES", "ESBARCELONA"}),
+                         [](const auto& i) { return std::string(i.param.second); });
 
 // A stored state sets its controls as typing it would, when the window
 // opens, after "A&nnulla" and on a merger row: a foreign seat keeps its

@@ -705,6 +705,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TastoOpzione{3, "OptAllegato(0)", Qt::Key_Space, true},
                       TastoOpzione{2, "OptAllegato(0)", Qt::Key_Space, false}));
 
+// A key on the deed's attachment pair that leaves it as it was (an option
+// not chosen taken off, a letter) still opens the
+// new deed row for editing, as a change in its detail does.
+class TastoAllegatoUL : public ModuloUL, public ::testing::WithParamInterface<std::pair<int, Qt::Key>> {};
+
+TEST_P(TastoAllegatoUL, OpensTheDeedRowForEditing) {
+    const auto [tipo, tasto] = GetParam();
+    apri(tipo);
+    uitest::showActive(w.get());
+    ui::OptionButton* no = w->atti->no;
+    for (int s = 0; s < w->SSTab1->tabs() && !no->isVisibleTo(w.get()); ++s) funzioniGUI::mostraScheda(*w->SSTab1, s);
+    w->AggiungiRiga(0);
+    ASSERT_FALSE(w->cmdOK->enabled()) << "a new row opens for editing with its first change";
+    w->datiModificati = false;
+    uitest::focus(no->widget());
+    QTest::keyClick(no->widget(), tasto);
+    EXPECT_FALSE(no->value());
+    EXPECT_TRUE(w->cmdOK->enabled());
+    EXPECT_TRUE(w->cmdAnnulla->enabled());
+    EXPECT_FALSE(w->cmdAggiungi->enabled());
+    EXPECT_FALSE(w->atti->grid->enabled());
+    EXPECT_TRUE(w->datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, TastoAllegatoUL,
+                         ::testing::Values(std::pair{1, Qt::Key_Delete}, std::pair{2, Qt::Key_A},
+                                           std::pair{3, Qt::Key_Delete}));
+
 // A sign option taken off leaves the new sign as it stands.
 TEST_F(ModuloUL, ASignOptionTakenOffLeavesTheNewSign) {
     apri(frm_33_ModuloUL::modifica);
