@@ -996,10 +996,12 @@ void PgConnection::commitLevel(int level) {
         transactionLevel = level - 1;
         return;
     }
+    // Before the levels not sent are taken: a session that cannot be
+    // opened again leaves them waiting.
+    ready();
     QByteArray sql;
     for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
     sql += "COMMIT";
-    ready();
     ++roundTrips;
     PgResult r(PQexec(pg_, sql.constData()));
     // A COMMIT without its answer: whether it took place is not known.

@@ -369,6 +369,32 @@ TEST_F(Server, InsideATransactionALostSessionIsRefusedUntilTheRollback) {
     others->close();
 }
 
+TEST_F(Server, ASessionThatCannotBeOpenedAgainIsSaidSoAndTriedAgainAtTheNextStatement) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    dao::WorkspacePtr others = dao::dbEngine().createWorkspace(QStringLiteral("altre"));
+    dao::DatabasePtr by = others->openDatabase(f.path(), f.connect());
+    dao::DatabasePtr db = f.handle();
+    QFile descriptor(f.path());
+    ASSERT_TRUE(descriptor.open(QIODevice::ReadOnly));
+    const QByteArray text = descriptor.readAll();
+    descriptor.close();
+    auto write = [&](const QByteArray& t) {
+        ASSERT_TRUE(descriptor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        descriptor.write(t);
+        descriptor.close();
+    };
+    // The server is out of reach now: the descriptor names a port where none listens.
+    dao::ServerDescriptor away = dao::readServerDescriptor(f.path());
+    away.port = 1;
+    dao::writeServerDescriptor(f.path(), away);
+    endSession(*by, sessionPid(*db));
+    EXPECT_EQ(errorOf([&] { scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")); }), 3151);
+    EXPECT_EQ(errorOf([&] { scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")); }), 3151) << "tried again";
+    write(text);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 0) << "reached again";
+    others->close();
+}
+
 TEST_F(Server, AWriteWhoseAnswerNeverCameIsNotSentAgain) {
     FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
     f.run(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
