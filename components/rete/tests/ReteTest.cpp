@@ -168,6 +168,13 @@ TEST_F(ReteTest, ASessionLostIsOpenedAgainByTheNextStatementWithItsLocksAndName)
     EXPECT_EQ(perse, (QList<std::pair<long, QString>>{{6, QStringLiteral("UFFICIO2")}}));
     EXPECT_EQ(s.tenute(), QList<long>{5});
     altra->sblocca(6);
+
+    // Without a statement of the program's: the check of the locks held
+    // finds the session gone, and the layer opens it again.
+    s.impostaIntervalloVerifica(20);
+    EXPECT_EQ(altra->terminaTitolare(titolareDallAltra(5)), QString());
+    EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata; })) << "within the check's interval";
+    EXPECT_EQ(titolareDallAltra(5).postazione, QStringLiteral("UFFICIO1"));
 }
 
 TEST_F(ReteTest, TheOperationsSayWhoHoldsAFilingAndWhoIsConnected) {
