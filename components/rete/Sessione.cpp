@@ -65,9 +65,26 @@ Sessione& Sessione::corrente() {
     return *s;
 }
 
-Sessione::Sessione(dao::WorkspacePtr spazio) : spazio_(std::move(spazio)) {}
+Sessione::Sessione() : contesto_(new QObject) {
+    avvisoRiapertura_ = dao::addSessionReopenedHandler([this](const QString&) { riaperta(); });
+}
 
-Sessione::~Sessione() { delete timer_; }
+Sessione::Sessione(dao::WorkspacePtr spazio) : Sessione() { spazio_ = std::move(spazio); }
+
+Sessione::~Sessione() {
+    dao::removeSessionReopenedHandler(avvisoRiapertura_);
+    delete contesto_;
+    delete timer_;
+}
+
+void Sessione::riaperta() {
+    if (!suServer()) return;
+    // Not from inside the data layer's statement: at the next turn of the loop.
+    QTimer::singleShot(0, contesto_, [this] {
+        if (tenute_.isEmpty()) nominaSessione();
+        else verifica();
+    });
+}
 
 QString Sessione::percorsoStandard() const { return win::resolvePath(cartella_ + QStringLiteral("\\db\\zelvo.mdb")); }
 

@@ -12,11 +12,14 @@
 // others can say who holds a filing.
 //
 // When the program closes its database and opens it again (a reconnect, a
-// compaction), or a session lost is opened again, the new session holds
-// nothing: at the next call and every few seconds while any filing is held,
-// the session is asked which locks it holds, and those of the filings still
-// open here are taken again on it (with the workstation's name); a filing
-// that another workstation took meanwhile is let go and the user told. A local database is not shared: every lock is
+// compaction), or the data layer opens a session lost again, the new session
+// holds nothing: at the next call and every few seconds while any filing is
+// held, the session is asked which locks it holds, and those of the filings
+// still open here are taken again on it (with the workstation's name); a
+// filing that another workstation took meanwhile is let go and the user
+// told. A session the data layer opened again is seen at once (at the next
+// turn of the event loop): its name and keepalives are set again and the
+// locks taken back then. A local database is not shared: every lock is
 // granted and nothing is kept.
 //
 // Nothing here raises: a failure of the server comes back as a text.
@@ -31,6 +34,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QTimer;
 
 namespace rete {
@@ -119,7 +123,9 @@ public:
     QString schema() const { return schema_; }
 
 private:
-    Sessione() = default;
+    Sessione();
+    // Told by the data layer that a session was opened again.
+    void riaperta();
     // The program's session with the database (opened or shared), named.
     dao::DatabasePtr sessione();
     void lasciaTutto();
@@ -137,6 +143,9 @@ private:
     QTimer* timer_ = nullptr;
     int intervallo_ = 3000;
     AvvisoPerdita avvisoPerdita_;
+    // The data layer's handler, and what the work it posts belongs to.
+    int avvisoRiapertura_ = 0;
+    QObject* contesto_ = nullptr;
 };
 
 }  // namespace rete

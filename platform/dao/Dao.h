@@ -656,6 +656,24 @@ struct CopiedTable {
 std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sourceConnect, const QString& target,
                                       const QString& targetConnect,
                                       const std::function<void(const QString& table)>& progress = {});
+// A server session lost (the server ended it, the network went): outside a
+// transaction the next statement opens a new session on the same database
+// (three tries), with what the open set up (the database's lock, shared or
+// exclusive, read-only, the session's settings), and runs there when
+// nothing of it had been sent; a statement whose answer never came is not
+// sent again and fails with 3043 (whether a write took place is to be
+// checked). A session that cannot be opened again gives 3151 and is tried
+// again at the next statement. Inside a transaction that had begun on the
+// server, every statement and commit fails with 3043 until the rollback of
+// the outermost level; the next statement then opens the session again.
+// What the caller set on the session itself (sessionValue: its locks, its
+// settings) is not there any more: the handlers added here are told the
+// database's path once a new session is open, before the statement goes
+// on; they must not use the database from inside the call (they can post
+// the work to the event loop). Gives the handler's id.
+int addSessionReopenedHandler(std::function<void(const QString& path)> handler);
+void removeSessionReopenedHandler(int id);
+
 // The statements this process has sent to database servers so far (each a
 // round trip: a statement with its savepoint inside a transaction counts
 // once), for measures of the round trips an action costs.

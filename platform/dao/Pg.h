@@ -103,6 +103,10 @@ public:
     // Statements in text alone, one or more separated by ";", in one round
     // trip (the server's simple protocol): the result of the last.
     PGresult* simple(const char* sql);
+    // The session's answer to a ROLLBACK and nothing else: a statement of the
+    // layer's own that undoes its work; on a session lost it is answered
+    // here, as the server undid everything when the session ended.
+    PGresult* undo(const char* sql);
     // The caller's text for the server (kept per text and schema generation).
     const PgStatement& statement(const QString& sql, bool forExecute);
     // The physical name of a table or column.
@@ -184,6 +188,10 @@ public:
 
 private:
     PgConnection() : Connection(EngineKind::Server) {}
+    // Signs in and sets the session up: the layer's settings and functions,
+    // the database there, its lock held (shared, or alone for an exclusive
+    // open), read-only when asked.
+    void startSession(const QString& path);
     void connectSession(const QString& path);
     void installFunctions();
     void loadModels();
@@ -215,6 +223,37 @@ private:
     void createPhysical(const TableModel& m, const QString& physicalName, bool withChecks);
     void createIndexes(const TableModel& m);
     void addChecks(const TableModel& m);
+
+    // ---- the session lost
+    // Found before anything of a statement is sent (what the server sent
+    // while the session was idle: its notice, then the end of the
+    // connection), or by an exchange that got no answer. Gone: the next
+    // statement opens the session again (a few tries), then runs; a
+    // statement whose answer never came is not sent again (3043).
+    // TransactionGone: the caller's transaction had begun on the server;
+    // every statement and commit is refused (3043) until the rollback of
+    // level 1, which is answered here; the next statement opens again.
+    enum class Session { Live, Gone, TransactionGone };
+    Session session_ = Session::Live;
+    // Whether the caller's transaction has sent its BEGIN.
+    bool begunOnServer() const;
+    // The session still there, as far as can be told without sending.
+    bool alive();
+    // The state a session found gone leaves.
+    void markLost();
+    // After an exchange: marks the session lost when it went.
+    void afterExchange() {
+        if (session_ == Session::Live && PQstatus(pg_) != CONNECTION_OK) markLost();
+    }
+    // Before every exchange of a statement: raises when the session is gone
+    // and cannot be opened again here; else leaves it live.
+    void ready();
+    // Looks without raising (for the ends of a transaction).
+    void probe();
+    [[noreturn]] void raiseTransactionLost();
+    void reopen();
+    // The rollback of a level on a session lost.
+    void lostRollback(int level);
 
     PGconn* pg_ = nullptr;
     QString schema_;        // as the descriptor names it

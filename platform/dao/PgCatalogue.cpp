@@ -197,7 +197,7 @@ void atomically(PgConnection& c, F f) {
         f();
         c.command(inside ? "RELEASE SAVEPOINT dao_ddl" : "COMMIT");
     } catch (...) {
-        PQclear(c.simple(inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
+        PQclear(c.undo(inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
         c.schemaChanged();
         throw;
     }
@@ -526,8 +526,10 @@ void PgConnection::copyIn(const QString& table, const QStringList& columns, cons
                                .toUtf8()
                                .constData()));
     if (PQresultStatus(r.get()) != PGRES_COPY_IN) fail(r.get(), {});
-    if (PQputCopyData(pg_, lines.constData(), static_cast<int>(lines.size())) != 1 || PQputCopyEnd(pg_, nullptr) != 1)
+    if (PQputCopyData(pg_, lines.constData(), static_cast<int>(lines.size())) != 1 || PQputCopyEnd(pg_, nullptr) != 1) {
+        markLost();
         raise(jet::ErroreDisco);
+    }
     PgResult end(PQgetResult(pg_));
     while (PGresult* more = PQgetResult(pg_)) PQclear(more);
     if (PQresultStatus(end.get()) != PGRES_COMMAND_OK) fail(end.get(), {});

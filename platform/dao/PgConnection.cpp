@@ -8,8 +8,12 @@
 #include "platform/dao/Core.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
+
+#include <poll.h>
 
 #include <cstring>
 #include <utility>
@@ -341,17 +345,21 @@ std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readO
     std::shared_ptr<PgConnection> c(new PgConnection);
     c->readOnly_ = readOnly;
     c->exclusive_ = exclusive;
-    c->connectSession(path);
-    PgResult found = c->command("SELECT to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL", {utf8Of(c->schema_)});
+    c->startSession(path);
+    return c;
+}
+
+void PgConnection::startSession(const QString& path) {
+    connectSession(path);
+    PgResult found = command("SELECT to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL", {utf8Of(schema_)});
     if (found.rows() != 1 || qstrcmp(found.value(0, 0), "t") != 0) raise(jet::FileNonTrovato, path);
     // Every session of the database holds its lock shared; an exclusive
     // open holds it alone.
-    PgResult lock = c->command(exclusive ? "SELECT pg_try_advisory_lock(2053474422, hashtext($1))"
-                                         : "SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))",
-                               {utf8Of(c->schema_)});
-    if (lock.rows() != 1 || qstrcmp(lock.value(0, 0), "t") != 0) raise(exclusive ? jet::FileInUso : jet::AperturaEsclusiva, path);
-    if (readOnly) c->command("SET default_transaction_read_only = on");
-    return c;
+    PgResult lock = command(exclusive_ ? "SELECT pg_try_advisory_lock(2053474422, hashtext($1))"
+                                       : "SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))",
+                            {utf8Of(schema_)});
+    if (lock.rows() != 1 || qstrcmp(lock.value(0, 0), "t") != 0) raise(exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva, path);
+    if (readOnly_) command("SET default_transaction_read_only = on");
 }
 
 std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int level) {
@@ -375,7 +383,7 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
                        .toUtf8());
         if (level == 0) c->command("COMMIT");
     } catch (...) {
-        PQclear(c->simple("ROLLBACK"));
+        PQclear(c->undo("ROLLBACK"));
         throw;
     }
     c->command("SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))", {utf8Of(c->schema_)});
@@ -486,7 +494,7 @@ void PgConnection::installFunctions() {
         }
         command("COMMIT");
     } catch (...) {
-        PQclear(simple("ROLLBACK"));
+        PQclear(undo("ROLLBACK"));
         throw;
     }
 }
@@ -599,21 +607,129 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
 }
 
 PGresult* PgConnection::simple(const char* sql) {
+    ready();
     if (!pending_.isEmpty()) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
         for (const Pending& p : std::exchange(pending_, {})) first += p.sql + "; ";
         ++roundTrips;
         PgResult r(PQexec(pg_, first.constData()));
+        afterExchange();
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) return r.release();
     }
     ++roundTrips;
-    return PQexec(pg_, sql);
+    PGresult* r = PQexec(pg_, sql);
+    afterExchange();
+    return r;
+}
+
+PGresult* PgConnection::undo(const char* sql) {
+    probe();
+    // The server undid everything when the session ended.
+    if (session_ != Session::Live) return PQmakeEmptyPGresult(pg_, PGRES_COMMAND_OK);
+    return simple(sql);
+}
+
+// ---- the session lost -----------------------------------------------------
+
+namespace {
+QMap<int, std::function<void(const QString&)>>& reopenedHandlers() {
+    static QMap<int, std::function<void(const QString&)>> h;
+    return h;
+}
+int nextReopenedHandler = 1;
+}  // namespace
+
+bool PgConnection::begunOnServer() const {
+    if (transactionLevel == 0) return false;
+    // Levels not sent are at the end of pending_: the outermost BEGIN is
+    // first when it is one of them.
+    return pending_.isEmpty() || !(pending_.first().begins && pending_.first().level == 1);
+}
+
+bool PgConnection::alive() {
+    if (!pg_ || PQstatus(pg_) != CONNECTION_OK) return false;
+    // An idle session has nothing to read but what the server sends by
+    // itself: a notice, or the end of the session (a last notice, then the
+    // end of the connection). Read without waiting.
+    for (int i = 0; i < 4; ++i) {
+        pollfd p{PQsocket(pg_), POLLIN, 0};
+        if (p.fd < 0) return false;
+        if (::poll(&p, 1, 0) <= 0) return true;
+        if (!PQconsumeInput(pg_) || PQstatus(pg_) != CONNECTION_OK) return false;
+        while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
+    }
+    return PQstatus(pg_) == CONNECTION_OK;
+}
+
+void PgConnection::markLost() {
+    session_ = begunOnServer() ? Session::TransactionGone : Session::Gone;
+    // What the session held: its prepared statements, the tables locked for
+    // the transaction's kept values.
+    preparedNames_.clear();
+    kept_.clear();
+}
+
+void PgConnection::probe() {
+    if (session_ == Session::Live && !alive()) markLost();
+}
+
+void PgConnection::ready() {
+    if (session_ == Session::Live) {
+        const PGTransactionStatusType was = PQtransactionStatus(pg_);
+        if (alive()) return;
+        markLost();
+        // A sequence of the layer's own had begun a transaction there: what
+        // it did went with the session.
+        if (session_ == Session::Gone && was != PQTRANS_IDLE) raise(jet::ErroreDisco);
+    }
+    if (session_ == Session::TransactionGone) raiseTransactionLost();
+    reopen();
+}
+
+void PgConnection::raiseTransactionLost() {
+    throw vb::Errore(jet::ErroreDisco,
+                     QStringLiteral("Il collegamento con il server della base dati si è interrotto: la transazione in corso "
+                                    "è andata perduta e va annullata."),
+                     QStringLiteral("dao"));
+}
+
+void PgConnection::reopen() {
+    const QString path = path_;
+    // The caller's levels not sent yet wait for the new session.
+    const QList<Pending> waiting = std::exchange(pending_, {});
+    for (int attempt = 1;; ++attempt) {
+        session_ = Session::Live;
+        try {
+            startSession(path);
+            break;
+        } catch (const vb::Errore& e) {
+            session_ = Session::Gone;
+            const bool again = e.number() == jet::ConnessioneNonRiuscita || e.number() == jet::ErroreDisco;
+            if (!again || attempt == 3) {
+                pending_ = waiting;
+                throw;
+            }
+            QThread::msleep(static_cast<unsigned long>(attempt) * 500);
+        }
+    }
+    pending_ = waiting;
+    preparedNames_.clear();
+    const auto handlers = reopenedHandlers();
+    for (const auto& h : handlers) {
+        try {
+            h(path);
+        } catch (...) {
+        }
+    }
 }
 
 std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
     ++roundTrips;
-    if (!PQenterPipelineMode(pg_)) raise(jet::ErroreDisco);
+    if (!PQenterPipelineMode(pg_)) {
+        markLost();
+        raise(jet::ErroreDisco);
+    }
     struct Leave {
         PGconn* c;
         ~Leave() { PQexitPipelineMode(c); }
@@ -633,7 +749,11 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
         }
     }
     sent = PQpipelineSync(pg_) && sent;
-    if (!sent) raise(jet::ErroreDisco);
+    if (!sent) {
+        // Whether any of it reached the server is not known.
+        markLost();
+        raise(jet::ErroreDisco);
+    }
     // Each command's results end with a null; after an error the rest come
     // back aborted. The first result of each is kept.
     std::vector<PgResult> out(static_cast<size_t>(first.size()) + steps.size());
@@ -643,6 +763,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
             else PQclear(got);
         }
     if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
+    afterExchange();
     if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
     return out;
 }
@@ -650,10 +771,12 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
 PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& params) {
     std::vector<const char*> values;
     for (const QByteArray& p : params) values.push_back(p.constData());
+    ready();
     PgResult r;
     if (pending_.isEmpty()) {
         ++roundTrips;
         r = PgResult(PQexecParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+        afterExchange();
     } else {
         // The transaction's commands not sent yet go first, in the same round trip.
         Step st;
@@ -683,6 +806,8 @@ PgResult PgConnection::run(const QByteArray& sql, const Params& params, const Er
 
 PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
                             const ErrorContext& ctx) {
+    // Before anything depends on the session (its prepared statements).
+    ready();
     std::vector<Bound> bound;
     bound.reserve(static_cast<size_t>(params.size()));
     for (int i = 0; i < params.size(); ++i)
@@ -707,6 +832,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     if (!guard && known && pending_.isEmpty()) {
         ++roundTrips;
         PgResult r(PQexecPrepared(pg_, name.constData(), n, values.data(), lengths.data(), formats.data(), 0));
+        afterExchange();
         const ExecStatusType s = PQresultStatus(r.get());
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) fail(r.get(), ctx);
         return r;
@@ -749,7 +875,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     if (!known && PQresultStatus(results[prepareAt].get()) == PGRES_COMMAND_OK) preparedNames_.insert(key, name);
     for (size_t i = 0; i < results.size(); ++i)
         if (PQresultStatus(results[i].get()) == PGRES_FATAL_ERROR) {
-            if (guard && i > savepointAt) PQclear(simple("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
+            if (guard && i > savepointAt) PQclear(undo("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
             fail(results[i].get(), ctx);
         }
     return std::move(results[statementAt]);
@@ -766,7 +892,11 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         const long n = m.captured(1).toLong();
         throw vb::Errore(n, m.captured(2).isEmpty() ? descrizione(n) : m.captured(2), QStringLiteral("dao"));
     }
-    if (PQstatus(pg_) != CONNECTION_OK || state.startsWith(QLatin1String("08"))) raise(jet::ErroreDisco);
+    // The session gone (the server ends it with 57P01 and the like).
+    if (PQstatus(pg_) != CONNECTION_OK || state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P0"))) {
+        if (session_ == Session::Live) markLost();
+        raise(jet::ErroreDisco);
+    }
     auto column = [&](const QString& prefix) {
         QString col = constraint.mid(prefix.size());
         // The model's spelling of the column whose rule it is.
@@ -853,6 +983,7 @@ bool PgConnection::unsentLevel(int level) {
 
 void PgConnection::commitLevel(int level) {
     boundary();
+    if (session_ == Session::TransactionGone) raiseTransactionLost();
     if (level == 1) {
         ddlInTransaction_ = false;
         // What it wrote is there for every connection now.
@@ -865,12 +996,17 @@ void PgConnection::commitLevel(int level) {
         transactionLevel = level - 1;
         return;
     }
+    // Before the levels not sent are taken: a session that cannot be
+    // opened again leaves them waiting.
+    ready();
     QByteArray sql;
     for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
     sql += "COMMIT";
     ++roundTrips;
     PgResult r(PQexec(pg_, sql.constData()));
+    // A COMMIT without its answer: whether it took place is not known.
     transactionLevel = 0;
+    afterExchange();
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), {});
 }
 
@@ -882,12 +1018,23 @@ void PgConnection::rollbackLevel(int level) {
         if (level == 1) ddlInTransaction_ = false;
         return;
     }
+    probe();
+    if (session_ != Session::Live) {
+        // The server undid the transaction when the session ended (or never
+        // saw it): nothing to send.
+        lostRollback(level);
+        return;
+    }
     // Releases not sent are of deeper levels, which the rollback ends too.
     pending_.clear();
     const QByteArray sql = level == 1 ? QByteArray("ROLLBACK")
                                       : "ROLLBACK TO SAVEPOINT dao_t" + QByteArray::number(level) + "; RELEASE SAVEPOINT dao_t" +
                                             QByteArray::number(level);
     PgResult r(simple(sql.constData()));
+    if (session_ != Session::Live) {
+        lostRollback(level);
+        return;
+    }
     transactionLevel = level - 1;
     // Rows read since may have to be read again; what is known of the
     // tables only when the transaction changed them.
@@ -898,6 +1045,16 @@ void PgConnection::rollbackLevel(int level) {
         if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
     }
+}
+
+void PgConnection::lostRollback(int level) {
+    pending_.removeIf([level](const Pending& p) { return p.level >= level; });
+    transactionLevel = level - 1;
+    if (level > 1) return;
+    session_ = Session::Gone;
+    const bool ddl = std::exchange(ddlInTransaction_, false);
+    if (ddl) schemaChanged();
+    else Connection::changed();
 }
 
 void PgConnection::schemaChanged() {
@@ -912,6 +1069,14 @@ void PgConnection::schemaChanged() {
 }  // namespace dao::detail
 
 long long dao::serverStatements() { return detail::roundTrips; }
+
+int dao::addSessionReopenedHandler(std::function<void(const QString& path)> handler) {
+    const int id = detail::nextReopenedHandler++;
+    detail::reopenedHandlers().insert(id, std::move(handler));
+    return id;
+}
+
+void dao::removeSessionReopenedHandler(int id) { detail::reopenedHandlers().remove(id); }
 
 void dao::setReferenceTables(const QStringList& tables) {
     detail::References& r = detail::references();

@@ -493,7 +493,7 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
                 changes += std::atol(PQcmdTuples(r.get()));
                 command("RELEASE SAVEPOINT dao_row");
             } catch (const vb::Errore& e) {
-                PQclear(simple("ROLLBACK TO SAVEPOINT dao_row; RELEASE SAVEPOINT dao_row"));
+                PQclear(undo("ROLLBACK TO SAVEPOINT dao_row; RELEASE SAVEPOINT dao_row"));
                 if (!refusal(e.number())) throw;
             }
         };
@@ -533,7 +533,7 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
         }
         command(inside ? "RELEASE SAVEPOINT dao_skip" : "COMMIT");
     } catch (...) {
-        PQclear(simple(inside ? "ROLLBACK TO SAVEPOINT dao_skip; RELEASE SAVEPOINT dao_skip" : "ROLLBACK"));
+        PQclear(undo(inside ? "ROLLBACK TO SAVEPOINT dao_skip; RELEASE SAVEPOINT dao_skip" : "ROLLBACK"));
         throw;
     }
     Connection::changed();

@@ -146,6 +146,37 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     EXPECT_EQ(titolareDallAltra(5).postazione, QStringLiteral("UFFICIO1"));
 }
 
+TEST_F(ReteTest, ASessionLostIsOpenedAgainByTheNextStatementWithItsLocksAndName) {
+    Sessione& s = Sessione::corrente();
+    // Only the data layer's word can take the locks back within the wait.
+    s.impostaIntervalloVerifica(60000);
+    QList<std::pair<long, QString>> perse;
+    s.impostaAvvisoPerdita([&](long id, const rete::Titolare& t) { perse.append({id, t.postazione}); });
+    ASSERT_TRUE(apri(5));
+    ASSERT_TRUE(apri(6));
+
+    // Another workstation ends the program's session (as the server does
+    // when the network goes), and takes filing 6 meanwhile.
+    EXPECT_EQ(altra->terminaTitolare(titolareDallAltra(5)), QString());
+    EXPECT_FALSE(titolareDallAltra(5).bloccata);
+    ASSERT_EQ(altra->blocca(6, nullptr, nullptr), Sessione::Esito::concessa);
+
+    // The program's next statement finds the session gone and runs on a new one.
+    EXPECT_EQ(db->db().sessionValue(QStringLiteral("SELECT COUNT(*) FROM pratiche")).toLong(), 0);
+    EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata; })) << "taken again at once";
+    EXPECT_EQ(titolareDallAltra(5).postazione, QStringLiteral("UFFICIO1"));
+    EXPECT_EQ(perse, (QList<std::pair<long, QString>>{{6, QStringLiteral("UFFICIO2")}}));
+    EXPECT_EQ(s.tenute(), QList<long>{5});
+    altra->sblocca(6);
+
+    // Without a statement of the program's: the check of the locks held
+    // finds the session gone, and the layer opens it again.
+    s.impostaIntervalloVerifica(20);
+    EXPECT_EQ(altra->terminaTitolare(titolareDallAltra(5)), QString());
+    EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata; })) << "within the check's interval";
+    EXPECT_EQ(titolareDallAltra(5).postazione, QStringLiteral("UFFICIO1"));
+}
+
 TEST_F(ReteTest, TheOperationsSayWhoHoldsAFilingAndWhoIsConnected) {
     com::Args elenco{vb::Variant()};
     EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());

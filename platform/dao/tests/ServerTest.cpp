@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -261,6 +262,153 @@ TEST_F(Server, TheSessionHoldsItsLocksUntilItCloses) {
     }
     EXPECT_EQ(taken, 1);
     other->close();
+}
+
+// ---- a session lost ---------------------------------------------------------
+
+long sessionPid(dao::Database& db) { return db.sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong(); }
+
+// Another session ends the session pid, and waits until it is gone.
+void endSession(dao::Database& by, long pid) {
+    ASSERT_TRUE(by.sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {Variant(pid)}).toBool());
+}
+
+long errorNumber(const std::function<void()>& f, QString* description = nullptr) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        if (description) *description = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(Server, OutsideATransactionALostSessionIsOpenedAgainWithWhatTheOpenSetUp) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG, NOME TEXT(20))"));
+    f.run(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'uno')"));
+    dao::WorkspacePtr others = dao::dbEngine().createWorkspace(QStringLiteral("altre"));
+    dao::DatabasePtr by = others->openDatabase(f.path(), f.connect());
+    struct Case {
+        const char* label;
+        bool exclusive, readOnly;
+        long write;  // what a write gives on the new session
+        long open;   // what another session's open gives
+    } cases[] = {
+        {"shared", false, false, 0, 0},
+        {"read-only", false, true, 3027, 0},
+        {"exclusive", true, false, 0, 3356},
+    };
+    f.close();
+    int reopened = 0;
+    const int handler = dao::addSessionReopenedHandler([&](const QString& path) {
+        EXPECT_EQ(path, QFileInfo(f.path()).absoluteFilePath());
+        ++reopened;
+    });
+    for (const Case& c : cases) {
+        if (c.exclusive) by->close();
+        dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("postazione"));
+        dao::DatabasePtr db = ws->openDatabase(f.path(), c.exclusive, c.readOnly, f.connect());
+        dao::WorkspacePtr third = dao::dbEngine().createWorkspace(QStringLiteral("terza"));
+        dao::DatabasePtr ender = c.exclusive ? dao::DatabasePtr() : by;
+        const long before = sessionPid(*db);
+        if (c.exclusive) {
+            // The exclusive session ends itself: the server needs a session of its own to do it.
+            EXPECT_EQ(errorOf([&] { db->sessionValue(QStringLiteral("SELECT pg_terminate_backend(pg_backend_pid())")); }), 3043) << c.label;
+        } else {
+            endSession(*ender, before);
+        }
+        const int told = reopened;
+        // The read that finds the session gone runs on a new one, with the
+        // schema searched and the functions there.
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T WHERE UCase(NOME) = 'UNO'")).toLong(), 1) << c.label;
+        EXPECT_NE(sessionPid(*db), before) << c.label;
+        EXPECT_EQ(reopened, told + 1) << c.label;
+        EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("UPDATE T SET NOME = 'due' WHERE ID = 2")); }), c.write) << c.label;
+        // The database's lock is held again: shared, or alone.
+        EXPECT_EQ(errorOf([&] { third->openDatabase(f.path(), true, false, f.connect()); }), 3045) << c.label;
+        EXPECT_EQ(errorOf([&] { third->openDatabase(f.path(), false, false, f.connect())->close(); }), c.open) << c.label;
+        third->close();
+        ws->close();
+    }
+    dao::removeSessionReopenedHandler(handler);
+    others->close();
+}
+
+TEST_F(Server, InsideATransactionALostSessionIsRefusedUntilTheRollback) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    f.run(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    dao::WorkspacePtr others = dao::dbEngine().createWorkspace(QStringLiteral("altre"));
+    dao::DatabasePtr by = others->openDatabase(f.path(), f.connect());
+    dao::Workspace& ws = *dao::dbEngine().workspace(0);
+    dao::DatabasePtr db = f.handle();
+
+    ws.beginTrans();
+    db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+    endSession(*by, sessionPid(*db));
+    QString why;
+    EXPECT_EQ(errorNumber([&] { db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (3)")); }, &why), 3043);
+    EXPECT_TRUE(why.contains(QStringLiteral("transazione in corso è andata perduta"))) << why.toStdString();
+    EXPECT_EQ(errorOf([&] { scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")); }), 3043) << "a read too";
+    ws.beginTrans();
+    EXPECT_EQ(errorOf([&] { ws.commitTrans(); }), 3043) << "an inner commit";
+    EXPECT_EQ(errorOf([&] { ws.rollback(); }), 0) << "an inner rollback";
+    EXPECT_EQ(errorOf([&] { ws.commitTrans(); }), 3043);
+    EXPECT_EQ(errorOf([&] { ws.rollback(); }), 0);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 1) << "on a new session, without the lost rows";
+    db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (4)"));
+    EXPECT_EQ(scalar(*by, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 2);
+
+    // A transaction that had sent nothing yet goes on on the new session.
+    const long pid = sessionPid(*db);
+    ws.beginTrans();
+    endSession(*by, pid);
+    db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (5)"));
+    EXPECT_EQ(scalar(*by, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 2) << "not committed yet";
+    ws.commitTrans();
+    EXPECT_EQ(scalar(*by, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 3);
+    others->close();
+}
+
+TEST_F(Server, ASessionThatCannotBeOpenedAgainIsSaidSoAndTriedAgainAtTheNextStatement) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    dao::WorkspacePtr others = dao::dbEngine().createWorkspace(QStringLiteral("altre"));
+    dao::DatabasePtr by = others->openDatabase(f.path(), f.connect());
+    dao::DatabasePtr db = f.handle();
+    QFile descriptor(f.path());
+    ASSERT_TRUE(descriptor.open(QIODevice::ReadOnly));
+    const QByteArray text = descriptor.readAll();
+    descriptor.close();
+    auto write = [&](const QByteArray& t) {
+        ASSERT_TRUE(descriptor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        descriptor.write(t);
+        descriptor.close();
+    };
+    // The server is out of reach now: the descriptor names a port where none listens.
+    dao::ServerDescriptor away = dao::readServerDescriptor(f.path());
+    away.port = 1;
+    dao::writeServerDescriptor(f.path(), away);
+    endSession(*by, sessionPid(*db));
+    EXPECT_EQ(errorOf([&] { scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")); }), 3151);
+    EXPECT_EQ(errorOf([&] { scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")); }), 3151) << "tried again";
+    write(text);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 0) << "reached again";
+    others->close();
+}
+
+TEST_F(Server, AWriteWhoseAnswerNeverCameIsNotSentAgain) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    f.run(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    dao::DatabasePtr db = f.handle();
+    // The session ends while the write runs, the first time only (a
+    // sequence counts the runs whatever becomes of the transaction).
+    db->sessionValue(QStringLiteral("CREATE SEQUENCE prova_volte"));
+    EXPECT_EQ(errorOf([&] {
+                  db->sessionValue(QStringLiteral("UPDATE t SET id = id + 100 WHERE CASE WHEN nextval('prova_volte') = 1 "
+                                                  "THEN pg_terminate_backend(pg_backend_pid()) ELSE true END"));
+              }),
+              3043);
+    EXPECT_EQ(db->sessionValue(QStringLiteral("SELECT last_value FROM prova_volte")).toLong(), 1) << "sent once";
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT MAX(ID) FROM T")).toLong(), 1);
 }
 
 }  // namespace
