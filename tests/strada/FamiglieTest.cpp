@@ -28,6 +28,7 @@
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
+#include "tests/strada/ProvaProgramma.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -52,24 +53,8 @@ using strada::scegli;
 using strada::seleziona;
 using strada::spunta;
 
-class Famiglie : public uitest::UiTest {
+class Famiglie : public strada::ProvaProgramma {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        programma = std::make_unique<strada::Programma>();
-        ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its folder";
-    }
-    void TearDown() override {
-        programma.reset();
-        UiTest::TearDown();
-    }
-
-    dao::Database& db() { return *globali().dbZelvo; }
-    vb::Variant valore(const QString& sql, const dao::Params& p = {}) {
-        auto rs = db().openRecordset(sql, p, dao::dbOpenSnapshot);
-        return rs->eof() ? vb::Variant() : rs->fields(0).value();
-    }
-    QString testo(const QString& sql, const dao::Params& p = {}) { return valore(sql, p).toText(); }
 
     // On request (ZELVO_STRADA_SCHERMATE names a folder) a picture of the
     // screen at a step of the road.
@@ -268,7 +253,6 @@ protected:
     strada::Scarico prodotta;
     QString datiProdotti;
     QString distinta;
-    std::unique_ptr<strada::Programma> programma;
 };
 
 // A local unit opened by a company already registered: UL as the base

@@ -19,6 +19,7 @@
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
+#include "tests/strada/ProvaProgramma.h"
 #include "tests/support/UiTest.h"
 
 #include <QFile>
@@ -32,24 +33,8 @@ namespace {
 using strada::digita;
 using strada::premi;
 
-class Ritorno : public uitest::UiTest {
+class Ritorno : public strada::ProvaProgramma {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        programma = std::make_unique<strada::Programma>();
-        ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its folder";
-    }
-    void TearDown() override {
-        programma.reset();
-        UiTest::TearDown();
-    }
-
-    dao::Database& db() { return *globali().dbZelvo; }
-    vb::Variant valore(const QString& sql, const dao::Params& p = {}) {
-        auto rs = db().openRecordset(sql, p, dao::dbOpenSnapshot);
-        return rs->eof() ? vb::Variant() : rs->fields(0).value();
-    }
-    QString testo(const QString& sql, const dao::Params& p = {}) { return valore(sql, p).toText(); }
 
     // The key of the filing the program made last (0: none yet).
     long ultimaChiave() {
@@ -161,7 +146,6 @@ protected:
 
     long idPratica = 0;
     QString codice;
-    std::unique_ptr<strada::Programma> programma;
 };
 
 // The kit's sample, as shipped and as another program writes it with an

@@ -34,6 +34,7 @@
 #include "platform/win/Profili.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Programma.h"
+#include "tests/strada/ProvaProgramma.h"
 #include "tests/strada/Banco.h"
 #include "tests/support/UiTest.h"
 
@@ -65,13 +66,15 @@ using strada::scegli;
 using strada::seleziona;
 using strada::spunta;
 
-class StradaTest : public uitest::UiTest {
+class StradaTest : public strada::ProvaProgramma {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        programma = std::make_unique<strada::Programma>(strada::Programma::Profilo::primoAvvio);
+    StradaTest() : ProvaProgramma(strada::Programma::Profilo::primoAvvio) {}
+    void primaDellAvvio() override {
         boxes->answer(ui::vbOK, QStringLiteral("Attenzione: mancano uno o più parametri di configurazione obbligatori."));
-        ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its fresh folder";
+    }
+    void SetUp() override {
+        ProvaProgramma::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(mdiFrmCaricata());
         // What the road needs of the program's start: the parts joined to the
         // workbench (each joins with its own branch).
@@ -85,17 +88,6 @@ protected:
         if (!mancano.isEmpty())
             GTEST_SKIP() << "not joined to the workbench in this program: " << mancano.join(QStringLiteral(", ")).toStdString();
     }
-    void TearDown() override {
-        programma.reset();
-        UiTest::TearDown();
-    }
-
-    dao::Database& db() { return *globali().dbZelvo; }
-    vb::Variant valore(const QString& sql, const dao::Params& p = {}) {
-        auto rs = db().openRecordset(sql, p, dao::dbOpenSnapshot);
-        return rs->eof() ? vb::Variant() : rs->fields(0).value();
-    }
-    QString testo(const QString& sql, const dao::Params& p = {}) { return valore(sql, p).toText(); }
 
     // On request (ZELVO_STRADA_SCHERMATE names a folder) a picture of the
     // screen, or of a window, at a step of the road, for a look at it.
@@ -333,7 +325,6 @@ protected:
     }
 
     strada::Scarico prodotta;
-    std::unique_ptr<strada::Programma> programma;
 };
 
 TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {

@@ -24,6 +24,7 @@
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
+#include "tests/strada/ProvaProgramma.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -296,19 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Pratiche, StradaI2, ::testing::ValuesIn(kStrade),
 // saved, then "&Avvia" through the bodies, the validation report and the
 // cover sheet to the produced filing's window, and the data file in the
 // output folder.
-class AvvioI2 : public uitest::UiTest, public ::testing::WithParamInterface<CasoStrada> {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        programma = std::make_unique<strada::Programma>();
-        ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its fresh folder";
-    }
-    void TearDown() override {
-        programma.reset();
-        UiTest::TearDown();
-    }
-    std::unique_ptr<strada::Programma> programma;
-};
+class AvvioI2 : public strada::ProvaProgramma, public ::testing::WithParamInterface<CasoStrada> {};
 
 TEST_P(AvvioI2, TheFilingFilledInTheWindowGoesThroughAvviaToTheProducedFiling) {
     const CasoStrada& c = GetParam();
