@@ -132,7 +132,8 @@ void frm_3_NuovaPratica_2::costruisci() {
     txt.add(34, new ui::TextBox(fra2));
     txt(34).setMaxLength(7);
     txt(34).setLocked(true);
-    g->addWidget(&txt(34), r, 1);
+    // Over two columns, as the tax code, so that seven digits show whole.
+    g->addWidget(&txt(34), r, 1, 1, 2);
     ++r;
     lbl7 = disabilitata(etichettaPasso2(fra2, "lbl7", "Posizione (sigla pv) ......................"));
     g->addWidget(lbl7, r, 0);

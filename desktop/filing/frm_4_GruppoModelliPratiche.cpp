@@ -578,8 +578,10 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
     ComLegenda->setIcon(ImageList->icon(vb::Variant(4)));
     frModelli->setCaption(QStringLiteral("Modelli e Riquadri costituenti la pratica"));
     // The window is reused from filing to filing: the panels of the form
-    // clicked in the previous one go until a form of this one is clicked.
+    // clicked in the previous one go until a form of this one is clicked,
+    // and its tree goes too, so that this filing starts on its base form.
     TvRiquadri->clearNodes();
+    tvModuli->clearNodes();
     idModuloSelezionato = 0;
     codiceModuloSelezionato.clear();
     TvRiquadri->setVisible(true);

@@ -18,6 +18,7 @@
 #include "platform/vb/Funzioni.h"
 
 #include <QHBoxLayout>
+#include <QList>
 
 namespace {
 
@@ -240,11 +241,39 @@ void FormModulo::Form_Load() {
     AbilitaApplicaAnnulla();
 }
 
+// The panels as the workbench's list shows them, in its order: the number
+// before " / " ("4" of "4 / DITTA", "A1" of "A1 / TIPO DI LOCALIZZAZIONE"),
+// or the whole title when it has none ("ELENCO SOCI"); a panel the filing
+// has no title for goes last, by its key.
+static QStringList nomiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, QList<int> chiavi) {
+    QStringList nomi;
+    auto rs = globali().dbZelvo->openRecordset(
+        QStringLiteral("SELECT IDRiquadro, DescrizioneRiquadro FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND "
+                       "IDModulo = ? AND CodiceModulo = ? ORDER BY OrderKey"),
+        dao::Params{vb::Variant(idPratica), vb::Variant(idModulo), codiceModulo}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const int chiave = static_cast<int>(rs->value(QStringLiteral("IDRiquadro")).toLong());
+        QString titolo = rs->value(QStringLiteral("DescrizioneRiquadro")).toText().trimmed();
+        const int barra = titolo.indexOf(QStringLiteral(" / "));
+        if (barra > 0) titolo = titolo.left(barra).trimmed();
+        if (titolo.isEmpty() || !chiavi.contains(chiave)) continue;
+        chiavi.removeAll(chiave);
+        nomi << titolo;
+    }
+    rs->close();
+    for (int chiave : chiavi) nomi << QString::number(chiave);
+    return nomi;
+}
+
 void FormModulo::avvisoRiquadriNonSpuntati() {
     QStringList numeri;
-    if (!identita_.senzaStatiRiquadri)
+    if (!identita_.senzaStatiRiquadri) {
+        QList<int> chiavi;
         for (const InfoRiquadro& r : riquadriModulo())
-            if (!r.daCompilare && !r.vietato && !r.nascosto && r.idRiquadro > 0) numeri << QString::number(r.idRiquadro);
+            if (!r.daCompilare && !r.vietato && !r.nascosto && r.idRiquadro > 0) chiavi << r.idRiquadro;
+        if (!chiavi.isEmpty())
+            numeri = nomiRiquadri(globali().idPraticaCorrente, idModulo, identita_.codiceModulo, chiavi);
+    }
     lblRiquadriNonSpuntati->setVisible(!numeri.isEmpty());
     if (numeri.isEmpty()) {
         lblRiquadriNonSpuntati->setCaption(QString());

@@ -554,6 +554,29 @@ TEST_F(BancoTest, LaListaDeiRiquadriDellaPraticaPrecedenteNonRestaAllaRiapertura
     banco.unload();
 }
 
+// A filing opens with its base form highlighted, not the form at the place
+// highlighted in the previous filing ("Aggiungi modulo" on an attached
+// form would refuse at once).
+TEST_F(BancoTest, UnaPraticaSiApreColModuloBaseEvidenziatoAncheDopoUnAltra) {
+    const long prima = pratica(QStringLiteral("2"), 10);
+    const long seconda = pratica(QStringLiteral("2"), 11);
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL, APERTURA_UL) VALUES (20, True)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_UL (IDModuloUL, APERTURA_UL) VALUES (21, True)"));
+    rigaAlbero(prima, 3, QStringLiteral("5"), 20, 0, 0, 2);
+    rigaAlbero(seconda, 3, QStringLiteral("5"), 21, 0, 0, 2);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(prima);
+    ASSERT_GE(banco.tvModuli->nodeCount(), 2);
+    EXPECT_EQ(banco.tvModuli->selectedItem()->key(), QStringLiteral("B"));
+    ui::Node* allegato = banco.tvModuli->node(vb::Variant(2));
+    banco.tvModuli->setSelectedItem(allegato);
+    banco.tvModuli_NodeClick(allegato);
+    banco.unload();
+    apriBanco(seconda);
+    ASSERT_GE(banco.tvModuli->nodeCount(), 2);
+    EXPECT_EQ(banco.tvModuli->selectedItem()->key(), QStringLiteral("B"));
+    banco.unload();
+}
+
 // The capacity list follows the filing shown: its own entry, or ALTRO with
 // the text in the free box, also when the workbench opens again on another
 // filing.

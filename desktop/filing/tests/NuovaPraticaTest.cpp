@@ -305,6 +305,34 @@ TEST_F(NuovaPraticaTest, LImpresaSceltaDallAnagraficaSiVedeNellElencoERestaScelt
     EXPECT_EQ(riga->value(QStringLiteral("PartitaIVA_CF")).toText(), QStringLiteral("09876543210"));
 }
 
+// A seven-digit REA number chosen from the registry is shown whole in
+// step 2, not cut to its last digits.
+TEST_F(NuovaPraticaTest, IlNumeroREADellImpresaSceltaSiLeggeIntero) {
+    impresa(QStringLiteral("ALFA SRL"), QStringLiteral("01234567890"), QStringLiteral("SR"), QStringLiteral("RM"),
+            QStringLiteral("1234567"));
+    nuovaPratica(1, 2, QStringLiteral("S2"), [&](frm_3_NuovaPratica_2& f) {
+        dialogs->driveModal(QStringLiteral("frm_20_imprese"), [](ui::Form& r) {
+            auto& anagrafica = static_cast<frm_20_imprese&>(r);
+            ASSERT_GT(anagrafica.lsvElementi->topLevelItemCount(), 0);
+            QTreeWidgetItem* alfa = anagrafica.lsvElementi->topLevelItem(0);
+            QTest::mouseClick(anagrafica.lsvElementi->viewport(), Qt::LeftButton, {},
+                              anagrafica.lsvElementi->visualItemRect(alfa).center());
+            anagrafica.cmdSeleziona->click();
+        });
+        f.cmdImprese(0).click();
+        // As narrow as the window goes, as it opens on a small screen.
+        f.resize(f.minimumSizeHint().width(), f.height());
+        f.layout()->activate();
+        QCoreApplication::processEvents();
+        ui::TextBox& rea = f.txt(34);
+        EXPECT_EQ(rea.text(), QStringLiteral("1234567"));
+        // The frame and the text margins take about ten pixels of the box.
+        EXPECT_GE(rea.width() - 10, rea.fontMetrics().horizontalAdvance(QStringLiteral("1234567")))
+            << "box " << rea.width() << " px";
+        f.cmd3->setValue(true);
+    });
+}
+
 // The road of a new company filing up to its form: the wizard writes it, the
 // workbench opens the S1 window on its base form, the seat typed there is
 // saved. With ZELVO_SCHERMATE set to a folder, pictures of the seat's and the

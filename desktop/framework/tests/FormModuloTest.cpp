@@ -89,6 +89,20 @@ TEST_F(Modulo, ThePanelsLeftUntickedAreNamedWithWhereToTickThem) {
         << f.lblRiquadriNonSpuntati->caption().toStdString();
 }
 
+// The notice names the panels as the workbench's list shows them, in its
+// order, not by their keys: the number before " / ", or the whole title when
+// it has none.
+TEST_F(Modulo, TheUntickedPanelsAreNamedAsTheWorkbenchListShowsThem) {
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DescrizioneRiquadro = 'SEDE LEGALE' WHERE IDRiquadro = 2"));
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DescrizioneRiquadro = 'A5 / ATTI', orderKey = 5 WHERE "
+                          "IDRiquadro = 3"));
+    for (long riquadro : {2L, 3L})
+        GestioneRiquadri::ImpostaStatoRiquadro(1, 1, riquadro, QStringLiteral("9"), QStringLiteral("DaCompilare"), false);
+    prova::FinestraProva& f = apri();
+    EXPECT_TRUE(f.lblRiquadriNonSpuntati->caption().startsWith(QStringLiteral("Riquadri non spuntati: A5, SEDE LEGALE. ")))
+        << f.lblRiquadriNonSpuntati->caption().toStdString();
+}
+
 TEST_F(Modulo, TypingAndApplicaWriteTheRowAnnullaReadsItAgain) {
     prova::FinestraProva& f = apri();
     f.txt(2).setText(QStringLiteral("Milano"));
