@@ -203,6 +203,20 @@ void FormModulo::collegaComportamenti() {
         });
     }
 
+    // The whole part of an amount takes digits only: a comma typed there,
+    // as an Italian user writes the decimals, takes the focus on to the
+    // amount's decimals box instead of being dropped (dropped, "10000,50"
+    // would read 1.000.050).
+    for (const ComportamentoTesto& ct : comportamentiTesto) {
+        if (ct.pulizia != PuliziaUscita::decimali || !ct.importo || !ct.casella) continue;
+        ui::TextBox* decimali = ct.casella;
+        primaGestore(ct.importo->onKeyPress, [decimali](int& tasto) {
+            if (tasto != ',') return;
+            tasto = 0;
+            if (decimali->enabled() && decimali->visible()) funzioniGUI::daiFuoco(*decimali);
+        });
+    }
+
     for (const ValoreNascosto& v : valoriNascosti) {
         if (!v.casella) continue;
         const ValoreNascosto valore = v;

@@ -10,6 +10,7 @@
 #include "desktop/framework/tests/ModuloDiProva.h"
 #include "platform/vb/Errore.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QTest>
 #include <QVBoxLayout>
@@ -292,6 +293,17 @@ TEST_F(Kit, DecimalsWithoutTheirAmountOrRefusedAreEmptied) {
     f.decimaliAmmessi = false;
     digita(f.txt(2), QStringLiteral("5"));
     EXPECT_EQ(f.txt(2).text().toStdString(), "");
+}
+
+// "10000,50" typed key by key into an amount: the comma takes the typing on
+// into the decimals box, where the decimals land.
+TEST_F(Kit, ACommaInTheAmountGoesOnToItsDecimals) {
+    FinestraKit& f = apri();
+    uitest::focus(f.txt(1).editor());
+    for (QChar ch : QStringLiteral("10000,50")) uitest::type(QApplication::focusWidget(), QString(ch));
+    EXPECT_EQ(f.txt(1).text().toStdString(), "10.000");
+    EXPECT_EQ(QApplication::focusWidget(), f.txt(2).editor());
+    EXPECT_EQ(f.txt(2).text().toStdString(), "50");
 }
 
 TEST_F(Kit, ThousandsGroupingLeavesOtherTextAlone) {
