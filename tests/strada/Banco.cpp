@@ -9,12 +9,14 @@
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/validation/Frm_201_FileLog.h"
+#include "desktop/wizards/frm_17_InserisciTitolare.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -173,6 +175,40 @@ void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempime
         premi(*f.cmd3);
     });
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+}
+
+void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
+                   const QString& nascita) {
+    dialogs.driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=, &dialogs](ui::Form& f) {
+        auto& d = static_cast<frm_17_InserisciTitolare&>(f);
+        uitest::clickBox(&d.OptPersona(0));
+        dialogs.driveModal(QStringLiteral("frm_19_PersoneFisiche"), [=](ui::Form& w) {
+            auto& p = static_cast<frm_19_PersoneFisiche&>(w);
+            p.tool(QStringLiteral("cmdNuovo")).click();
+            digita(*p.txtCognome, cognome);
+            digita(*p.txtNome, nome);
+            digita(*p.txtCodiceFiscale, cf);
+            scegli(*p.cboSesso, QStringLiteral("M"));
+            digita(*p.dtpDataNascita, nascita);
+            digita(p.txtStato(2), QStringLiteral("I"));
+            p.sstElemento->setTab(1);
+            digita(*p.txtPrv, QStringLiteral("RM"));
+            // The municipality passed through again leaves the postcode typed.
+            digita(*p.txtComuneResidenza, QStringLiteral("FIUMICINO"));
+            digita(*p.txtCAPResidenza, QStringLiteral("00050"));
+            digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
+            uitest::focus(p.txtComuneResidenza->editor());
+            digita(*p.txtCivico, QStringLiteral("1"));
+            EXPECT_EQ(p.txtCAPResidenza->text(), QStringLiteral("00050"));
+            p.tool(QStringLiteral("cmdSalva")).click();
+            ASSERT_GT(p.idCorrente, 0) << "the person is saved";
+            premi(*p.cmdSeleziona);
+        });
+        premi(*d.cmdNuova);
+        digita(*d.TxtTitolo, QStringLiteral("01"));
+        if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
+        premi(*d.cmdInserisci);
+    });
 }
 
 void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa) {

@@ -69,6 +69,12 @@ void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempime
 // In step 2: the company added to the registry from "Anagrafica I&mprese"
 // and chosen there.
 void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa);
+// In the holder dialog the next action opens: a person added to the
+// registry from "&Anagrafica persone" (resident in FIUMICINO, a hamlet's
+// postcode typed over the town's) and chosen, in full ownership, the common
+// representative where the dialog asks one, "&Inserisci".
+void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
+                   const QString& nascita);
 // The municipality of that entry ("ROMA|RM") chosen in "(100) Ricerca
 // comune italiano", which the next municipality left with a name that
 // several places begin with opens.

@@ -17,9 +17,7 @@
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5.h"
-#include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/wizards/frm_16_WizPacchetto.h"
-#include "desktop/wizards/frm_17_InserisciTitolare.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
 #include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
@@ -165,43 +163,6 @@ protected:
         premi(*rp->CmdSalva);
         EXPECT_FALSE(rp->datiModificati) << "the document is saved";
         premi(*rp->cmdChiudi);
-    }
-
-    // In the holder dialog: a person added to the registry from
-    // "&Anagrafica persone" and chosen, in full ownership, the common
-    // representative where the dialog asks one, "&Inserisci".
-    void titolareNuovo(const QString& cognome, const QString& nome, const QString& cf, const QString& nascita) {
-        dialogs->driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=](ui::Form& f) {
-            auto& d = static_cast<frm_17_InserisciTitolare&>(f);
-            uitest::clickBox(&d.OptPersona(0));
-            dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [=](ui::Form& w) {
-                auto& p = static_cast<frm_19_PersoneFisiche&>(w);
-                p.tool(QStringLiteral("cmdNuovo")).click();
-                digita(*p.txtCognome, cognome);
-                digita(*p.txtNome, nome);
-                digita(*p.txtCodiceFiscale, cf);
-                scegli(*p.cboSesso, QStringLiteral("M"));
-                digita(*p.dtpDataNascita, nascita);
-                digita(p.txtStato(2), QStringLiteral("I"));
-                p.sstElemento->setTab(1);
-                digita(*p.txtPrv, QStringLiteral("RM"));
-                // A hamlet's postcode typed over the town's; the municipality
-                // passed through again leaves it.
-                digita(*p.txtComuneResidenza, QStringLiteral("FIUMICINO"));
-                digita(*p.txtCAPResidenza, QStringLiteral("00050"));
-                digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
-                uitest::focus(p.txtComuneResidenza->editor());
-                digita(*p.txtCivico, QStringLiteral("1"));
-                EXPECT_EQ(p.txtCAPResidenza->text(), QStringLiteral("00050"));
-                p.tool(QStringLiteral("cmdSalva")).click();
-                ASSERT_GT(p.idCorrente, 0) << "the person is saved";
-                premi(*p.cmdSeleziona);
-            });
-            premi(*d.cmdNuova);
-            digita(*d.TxtTitolo, QStringLiteral("01"));
-            if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
-            premi(*d.cmdInserisci);
-        });
     }
 
     // "Aggiungi modulo" under the base form: an INT P of appointment, its
@@ -434,7 +395,7 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
             digita(*p.TxtDecVersato, QStringLiteral("00"));
             premi(*p.cmdAvanti);
             premi(*p.cmdAvanti);
-            titolareNuovo(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+            strada::titolareNuovo(*dialogs, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
                           QStringLiteral("01/01/1980"));
             premi(*p.cmdNuovoContitolare);
             premi(*p.cmdAvanti);

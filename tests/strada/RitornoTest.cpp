@@ -10,9 +10,7 @@
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
-#include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/wizards/frm_16_WizPacchetto.h"
-#include "desktop/wizards/frm_17_InserisciTitolare.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_80_Importazione.h"
 #include "desktop/validation/Frm_201_FileLog.h"
@@ -110,38 +108,6 @@ protected:
                                      {vb::Variant(idPratica), QString::fromLatin1(codiceModulo)}, dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext()) r << rs->fields(0).value().toText();
         return r;
-    }
-
-    // In the holder dialog: a person added to the registry and chosen, in
-    // full ownership, the common representative where the dialog asks one.
-    void titolare() {
-        dialogs->driveModal(QStringLiteral("frm_17_InserisciTitolare"), [this](ui::Form& f) {
-            auto& d = static_cast<frm_17_InserisciTitolare&>(f);
-            uitest::clickBox(&d.OptPersona(0));
-            dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [](ui::Form& w) {
-                auto& p = static_cast<frm_19_PersoneFisiche&>(w);
-                p.tool(QStringLiteral("cmdNuovo")).click();
-                digita(*p.txtCognome, QStringLiteral("ROSSI"));
-                digita(*p.txtNome, QStringLiteral("MARIO"));
-                digita(*p.txtCodiceFiscale, QStringLiteral("RSSMRA80A01H501U"));
-                strada::scegli(*p.cboSesso, QStringLiteral("M"));
-                digita(*p.dtpDataNascita, QStringLiteral("01/01/1980"));
-                digita(p.txtStato(2), QStringLiteral("I"));
-                p.sstElemento->setTab(1);
-                digita(*p.txtPrv, QStringLiteral("RM"));
-                digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
-                digita(*p.txtCAPResidenza, QStringLiteral("00184"));
-                digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
-                digita(*p.txtCivico, QStringLiteral("1"));
-                p.tool(QStringLiteral("cmdSalva")).click();
-                ASSERT_GT(p.idCorrente, 0) << "the person is saved";
-                premi(*p.cmdSeleziona);
-            });
-            premi(*d.cmdNuova);
-            digita(*d.TxtTitolo, QStringLiteral("01"));
-            if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
-            premi(*d.cmdInserisci);
-        });
     }
 
     long idPratica = 0;
@@ -306,7 +272,8 @@ TEST_F(Ritorno, LElencoDeiSociProdottoEReimportato) {
             digita(*p.TxtDecVersato, QStringLiteral("00"));
             premi(*p.cmdAvanti);
             premi(*p.cmdAvanti);
-            titolare();
+            strada::titolareNuovo(*dialogs, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+                                  QStringLiteral("01/01/1980"));
             premi(*p.cmdNuovoContitolare);
             premi(*p.cmdAvanti);
             premi(*p.cmdFine);
