@@ -378,6 +378,11 @@ void frm_20_imprese::CaricaLista() {
             voce->setSubItem(2, rs->value(QStringLiteral("codiceFormaGiuridica")).toText());
         }
         rs->close();
+        // A sole trader's code has sixteen characters: its column widens to
+        // show the longest code listed whole (the list scrolls sideways).
+        const int larghezza = lsvElementi->columnWidth(1);
+        lsvElementi->resizeColumnToContents(1);
+        if (lsvElementi->columnWidth(1) < larghezza) lsvElementi->setColumnWidth(1, larghezza);
         if (trovate == 1) {
             lsvElementi->setSelectedItem(lsvElementi->item(1));
             lsvElementi_Click();

@@ -134,6 +134,19 @@ TEST_F(Imprese, AnIndividualFirmIsStoredWithoutALegalFormAndNeedsASixteenCharact
     EXPECT_FALSE(w->selezioneConfermata);
 }
 
+// The list shows a sole trader's sixteen-character code whole; a list of
+// companies' codes keeps the column's own width.
+TEST_F(Imprese, TheListShowsASoleTradersTaxCodeWhole) {
+    inserisci(1, QStringLiteral("ALFA SRL"), kCodiceImpresa, false, QStringLiteral("SR"));
+    w->load();
+    const int propria = w->lsvElementi->columnWidth(1);
+    EXPECT_GE(propria, w->lsvElementi->fontMetrics().horizontalAdvance(kCodiceImpresa));
+    inserisci(2, QStringLiteral("BIANCHI LUCA"), QStringLiteral("BNCLCU75B10H501W"), true, QString());
+    w->CaricaLista();
+    EXPECT_GT(w->lsvElementi->columnWidth(1), w->lsvElementi->fontMetrics().horizontalAdvance(QStringLiteral("BNCLCU75B10H501W")));
+    EXPECT_GE(w->lsvElementi->columnWidth(1), propria);
+}
+
 TEST_F(Imprese, TheTaxCodeRequestKeepsTheCodeAsideAndTheLegalFormFollowsItsCode) {
     w->load();
     nuova(QStringLiteral("ALFA SRL"), kCodiceImpresa);
