@@ -23,8 +23,6 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -121,30 +119,6 @@ bool& bancoChiusoMassimizzato() {
 frm_4_GruppoModelliPratiche* bancoDiLavoroAperto() {
     frm_4_GruppoModelliPratiche* banco = istanzaBanco().data();
     return banco && banco->loaded() ? banco : nullptr;
-}
-
-void tieniDavanti(ui::Form& finestra) {
-    if (!finestra.isVisible()) return;
-    QWidget* principale = finestra.window();
-    if (principale == &finestra) return;
-    auto* cornice = qobject_cast<QMdiSubWindow*>(finestra.parentWidget());
-    if (cornice && cornice->mdiArea() && cornice->mdiArea()->activeSubWindow() != cornice)
-        cornice->mdiArea()->setActiveSubWindow(cornice);
-    if (QWidget* attuale = principale->focusWidget(); attuale && finestra.isAncestorOf(attuale)) return;
-    QWidget* fuoco = finestra.focusWidget();
-    if (!fuoco || !fuoco->isVisible() || !fuoco->isEnabled() || fuoco->focusPolicy() == Qt::NoFocus) {
-        // The first control a Tab would reach, or the window itself.
-        fuoco = nullptr;
-        for (QWidget* w = finestra.nextInFocusChain(); w && w != &finestra && finestra.isAncestorOf(w); w = w->nextInFocusChain())
-            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-                fuoco = w;
-                break;
-            }
-    }
-    if (fuoco)
-        fuoco->setFocus(Qt::OtherFocusReason);
-    else
-        finestra.setFocus(Qt::OtherFocusReason);
 }
 
 frm_4_GruppoModelliPratiche& frm_4_GruppoModelliPratiche::istanza() {
@@ -563,7 +537,7 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
     if (bancoChiusoMassimizzato() && loaded() && windowStateCode() != ui::vbMaximized) setWindowStateCode(ui::vbMaximized);
     // A box of the opening (the header's missing fields) has taken the
     // activation from the main window meanwhile.
-    if (loaded()) tieniDavanti(*this);
+    if (loaded()) ui::keepInFront(*this);
 }
 
 void frm_4_GruppoModelliPratiche::Form_Load() {

@@ -253,9 +253,3 @@ private:
 // The loaded workbench, or nullptr.
 frm_4_GruppoModelliPratiche* bancoDiLavoroAperto();
 
-// Keeps a child window of the main window in front once it has been brought
-// there: a box answered meanwhile leaves the main window waiting for the
-// activation back, and the focus it then restores (the index's, say) would
-// bring its own window in front again. The focus to restore is put inside
-// finestra instead.
-void tieniDavanti(ui::Form& finestra);

@@ -822,7 +822,7 @@ void frm_1_Indice::apriPraticaSelezionata() {
                    ui::vbExclamation);
         banco->centre();
         ui::activate(banco);
-        tieniDavanti(*banco);
+        ui::keepInFront(*banco);
         return;
     }
     if (Grid->row() < 1) {

@@ -107,6 +107,30 @@ void activate(Form* f) {
     if (f->onActivate) detail::raise(nullptr, "Activate", f->onActivate);
 }
 
+void keepInFront(Form& f) {
+    if (!f.isVisible()) return;
+    QWidget* top = f.window();
+    if (top == &f) return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+    if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
+        frame->mdiArea()->setActiveSubWindow(frame);
+    if (QWidget* current = top->focusWidget(); current && f.isAncestorOf(current)) return;
+    QWidget* target = f.focusWidget();
+    if (!target || !target->isVisible() || !target->isEnabled() || target->focusPolicy() == Qt::NoFocus) {
+        // The first control a Tab would reach, or the window itself.
+        target = nullptr;
+        for (QWidget* w = f.nextInFocusChain(); w && w != &f && f.isAncestorOf(w); w = w->nextInFocusChain())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                target = w;
+                break;
+            }
+    }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    else
+        f.setFocus(Qt::OtherFocusReason);
+}
+
 int screenMousePointer() { return screenPointer(); }
 
 void setScreenMousePointer(int pointer) {

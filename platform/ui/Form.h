@@ -228,6 +228,12 @@ Control* activeControl();
 MdiForm* mdiForm();
 // Makes f the active window (raising Deactivate and Activate).
 void activate(Form* f);
+// Keeps a child window of the main window in front once it has been
+// brought there: its frame becomes the area's active one, and the focus the
+// main window restores when it gets the activation back (after a message
+// box, say) is put inside f, so that it does not bring another window in
+// front again. Nothing for a window that is not shown or not a child.
+void keepInFront(Form& f);
 
 // The program-wide pointer: vbHourglass (11) or vbDefault (0); the cursor
 // shows it when the program runs a graphical application.
