@@ -385,6 +385,7 @@ void FormModulo::RicaricaModulo() {
         CaricamentoModulo quieto(caricamentoInCorso);
         if (!infoControl.empty()) InterfaceAdapters::LeggiGUI(infoControl, identita_.campoChiave, idModulo, segna);
         if (!identita_.senzaStatiRiquadri) GestioneRiquadri::ControllaRiqInizializ(infoControl);
+        regolaStatiVuoti();
         DopoLettura();
         CopiaSegni();
         for (PannelloGriglia& p : griglie) caricaGriglia(p, false);

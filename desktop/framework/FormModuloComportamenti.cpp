@@ -391,6 +391,19 @@ void FormModulo::regolaItaliaDettaglio(const PannelloGriglia& p) {
     }
 }
 
+void FormModulo::regolaStatiVuoti() {
+    for (const BloccoIndirizzo& b : indirizzi) {
+        const ui::Control* stato = statoDi(b);
+        if (!stato || !codiceStato(b).isEmpty()) continue;
+        bool inDettaglio = false;
+        for (const PannelloGriglia& p : griglie)
+            if (p.dettaglio && p.dettaglio->isAncestorOf(stato->widget())) inDettaglio = true;
+        if (inDettaglio) continue;
+        svuotaProvincia(b);
+        if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+    }
+}
+
 void FormModulo::RegolaItalia(const ui::TextBox* stato) {
     for (const BloccoIndirizzo& b : indirizzi)
         if (b.stato == stato) regolaItalia(b);
@@ -452,7 +465,9 @@ void FormModulo::collegaIndirizzi() {
             dopoGestore(b.comune->onLostFocus, [this, b, entrato] {
                 const std::optional<QString> prima = std::exchange(*entrato, std::nullopt);
                 if (caricamentoInCorso) return;
-                if (b.comune->text().trimmed().isEmpty()) {
+                if (b.cercaAOgniUscita) {
+                    // Every leaving searches.
+                } else if (b.comune->text().trimmed().isEmpty()) {
                     if (!b.cercaSenzaNome) return;
                 } else if (prima && *prima == b.comune->text()) {
                     return;

@@ -372,9 +372,11 @@ TEST_F(Kit, AnUnmarkedHiddenBoxLeavesTheEditableControlsThatShowItInTheirColour)
 // ---- Address block and INPS office -----------------------------------------------
 
 TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProvince) {
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = NULL"));
     FinestraKit& f = apri();
     EXPECT_EQ(f.cmbStato(0).list(0).toStdString().substr(0, 6), "ITALIA") << "Italy first";
     f.txtStato(0).setText(QStringLiteral("I"));
+    f.txtPrv(0).setText(QStringLiteral("RM"));
     EXPECT_TRUE(f.txtPrv(0).enabled());
     EXPECT_EQ(f.txtPrv(0).text().toStdString(), "RM");
 
@@ -393,6 +395,22 @@ TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProv
     EXPECT_FALSE(f.cerca->enabled());
     f.cmd_Salva_Click();
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "MILANO");
+}
+
+// A stored empty state, which the box already shows and so never changes,
+// counts as not Italy when the window opens: no province, no search.
+TEST_F(Kit, AStoredEmptyStateClosesTheProvinceAtLoad) {
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = NULL, codiceProvincia = 'RM'"));
+    FinestraKit& f = apri();
+    EXPECT_EQ(f.txtStato(0).text().toStdString(), "");
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "a province only in Italy";
+    EXPECT_FALSE(f.txtPrv(0).enabled());
+    EXPECT_FALSE(f.CmbPrv(0).enabled());
+    EXPECT_FALSE(f.cerca->enabled());
+    EXPECT_FALSE(f.cmd_Salva->enabled()) << "the window opens unchanged";
+    f.txtStato(0).setText(QStringLiteral("I"));
+    EXPECT_TRUE(f.txtPrv(0).enabled());
+    EXPECT_TRUE(f.cerca->enabled());
 }
 
 // The state rule follows the stored state as it follows the user's typing:
