@@ -1,5 +1,7 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/TabOrder.h"
+
 #include "platform/ui/DataBound.h"
 #include "platform/ui/EventBoundary.h"
 #include "platform/ui/Dialogs.h"
@@ -380,6 +382,7 @@ void Form::setVisible(bool visible) {
         if (!loaded_) return;
     }
     const bool wasVisible = isVisible();
+    if (visible && !wasVisible) applyTabOrder();
     if (visible && !wasVisible && !sub_ && isWindow() && !dynamic_cast<MdiForm*>(this)) placeTopLevel();
     QMainWindow::setVisible(visible);
     if (!visible) {
@@ -392,6 +395,14 @@ void Form::setVisible(bool visible) {
                 leave(this);
         }
     }
+}
+
+void Form::keepTabOrder(QWidget* first, QWidget* second) { tabSteps_.append(std::make_pair(QPointer<QWidget>(first), QPointer<QWidget>(second))); }
+
+void Form::applyTabOrder() {
+    setReadingTabOrder(body_);
+    for (const auto& [first, second] : tabSteps_)
+        if (first && second) QWidget::setTabOrder(first, second);
 }
 
 void Form::resizeEvent(QResizeEvent* e) {

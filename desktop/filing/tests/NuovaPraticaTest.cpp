@@ -140,7 +140,8 @@ TEST_F(NuovaPraticaTest, IModelliChiusiNonSonoOffertiEIlTerzoPassoDiceDoveSonoAn
     for (const char* atteso :
          {"ATTENZIONE!", "- A partire dalla presente release, non sarà più possibile compilare i modelli I1 ed I2. Utilizzare Solvenda o Pluvexa.",
           "- TA - Atto di trasferimento proprietà o godimento di azienda", "- L'ex modello SE è stato sostituito dal modello UL.",
-          "- Il modello S6 non è più ammesso dalle nuove specifiche ministeriali.", "- Il modello CF non è compatibile a Zelvo Zodu."})
+          "- Il modello S6 non è più ammesso dalle nuove specifiche ministeriali.", "- Il modello CF (procedure concorsuali) non si compila con questa edizione del programma.",
+          "Il modello TA non si compila con questa edizione del programma: si presenta con la piattaforma web Tolmar."})
         EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testi.join(QLatin1Char('\n')).toStdString();
     for (int soggetto = 0; soggetto <= 3; ++soggetto)
         for (int adempimento = 0; adempimento <= 3; ++adempimento) {
