@@ -143,6 +143,9 @@ QWidget* paginaScorrevole(ui::SSTab& schede, int scheda) {
     auto* area = new AreaScorrevole(pagina);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // The page scrolls under the wheel and with its bar; Tab goes from
+    // control to control, never to the page itself.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* interno = new QWidget;
     area->setWidget(interno);
     lay->addWidget(area);

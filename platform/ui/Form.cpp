@@ -270,9 +270,14 @@ void Form::show(int modal) {
             if (pendingPos_) sub_->move(*pendingPos_);
             pendingPos_.reset();
         }
+        if (!QMainWindow::isVisible()) applyTabOrder();
         QMainWindow::setVisible(true);
         sub_->show();
         placeInArea();
+        // Once the window and the area have laid out their contents.
+        QTimer::singleShot(0, sub_, [self = QPointer<Form>(this)] {
+            if (self) self->placeInArea();
+        });
         m->area()->setActiveSubWindow(sub_);
     } else {
         setVisible(true);
@@ -539,6 +544,14 @@ void Form::placeTopLevel() {
 void Form::placeInArea() {
     if (!sub_ || !sub_->mdiArea() || sub_->isMaximized()) return;
     const QRect area = sub_->mdiArea()->viewport()->rect();
+    // Larger than the area, it is made smaller, down to what its contents
+    // need (its pages scroll inside it); only beyond that does the area
+    // scroll.
+    const QSize room = area.size();
+    const QSize least = sub_->minimumSizeHint().expandedTo(sub_->minimumSize());
+    const QSize most(qMax(room.width(), least.width()), qMax(room.height(), least.height()));
+    if (sub_->width() > most.width() || sub_->height() > most.height())
+        sub_->resize(qMin(sub_->width(), most.width()), qMin(sub_->height(), most.height()));
     QPoint at = sub_->pos();
     at.setX(qMax(0, qMin(at.x(), area.width() - sub_->width())));
     at.setY(qMax(0, qMin(at.y(), area.height() - sub_->height())));

@@ -32,8 +32,9 @@
 // window (on the screen when there is none). Every top-level window is
 // kept on the screen when shown: larger than the screen's free area, it is
 // made smaller; its frame never starts above or left of that area. A child
-// window opens with its frame inside the main window's area; the area scrolls
-// to reach a child larger than it.
+// window opens with its frame inside the main window's area, made smaller
+// when it is larger than the area (down to what its contents need); the
+// area scrolls to reach a child whose contents need more.
 //
 // Tab order: each time the window is shown, Tab follows its layout in
 // reading order (TabOrder.h), then the steps kept with keepTabOrder, in the
