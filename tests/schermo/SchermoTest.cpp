@@ -1,7 +1,8 @@
 // The program's windows as a user sees them on a 1366x768 screen (the
 // offscreen screen of this test has that size): the main window maximised,
 // every window's own buttons inside what the screen shows, and Tab moving
-// in reading order. The windows: the index, the new-filing wizard, the
+// in reading order (in the panels users named, in the order the window's
+// design lists their controls). The windows: the index, the new-filing wizard, the
 // workbench of the SDK's sample filing, and the window of every form of its
 // tree, every form the workbench offers to add among them.
 
@@ -17,7 +18,6 @@
 
 #include <QAbstractScrollArea>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -76,26 +77,8 @@ public:
 // What a window's check found wrong, one line each.
 using Difetti = QStringList;
 
-// Faults seen and not yet mended, each by the start of its line: printed by
-// the run, not failed on, so that any other fault fails it. Each one leaves
-// this list when its window is mended.
-const QStringList kNonAncoraSistemati = {
-    // The workbench's contents need more height than the area once its tree
-    // holds every form: "&Avvia" and "&Chiudi" are reached by scrolling.
-    QStringLiteral("frm_4_GruppoModelliPratiche: "),
-    // Panel A4's "Dtp(9)" row: Tab comes to its date after the option below.
-    QStringLiteral("Frm_32_ModuloS5_iniz tab \"Sez. A Attività Prevalente Impresa (A4 - D1)\": Tab goes back from Opt(6)"),
-};
-
 void segnala(const Difetti& d) {
-    for (const QString& r : d) {
-        bool noto = false;
-        for (const QString& n : kNonAncoraSistemati) noto = noto || r.startsWith(n);
-        if (noto)
-            std::fprintf(stderr, "not yet mended: %s\n", qPrintable(r));
-        else
-            ADD_FAILURE() << r.toStdString();
-    }
+    for (const QString& r : d) ADD_FAILURE() << r.toStdString();
 }
 
 QString nome(const QWidget* w) {
@@ -163,12 +146,13 @@ QWidget* controllo(QWidget* w) {
     return w;
 }
 
-// The containers that hold w, from the window down: panels, tab pages.
+// The containers that hold w, from the window down: panels, tab pages, and
+// the widgets that group controls inside them (a column of options, the
+// dates beside it), each read as one block beside its neighbours.
 QList<QWidget*> contenitori(QWidget* w, QWidget* finestra) {
     QList<QWidget*> c;
     for (QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
-        if (qobject_cast<QGroupBox*>(p) || (p->parentWidget() && qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget())))
-            c.prepend(p);
+        c.prepend(p);
     c.prepend(finestra);
     return c;
 }
@@ -201,6 +185,20 @@ QList<QWidget*> giroTab(ui::Form& f) {
     }
     std::rotate(giro.begin(), giro.begin() + primo, giro.end());
     return giro;
+}
+
+// The window's whole Tab chain, hidden and disabled controls included where
+// they come when shown or enabled.
+QStringList catenaIntera(ui::Form& f) {
+    QStringList c;
+    QWidget* inizio = f.body();
+    int passi = 0;
+    for (QWidget* w = inizio->nextInFocusChain(); w != inizio && passi < 5000; w = w->nextInFocusChain(), ++passi) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !f.isAncestorOf(w)) continue;
+        const QString n = nome(controllo(w));
+        if (!c.contains(n)) c << n;
+    }
+    return c;
 }
 
 // Tab goes through each panel in reading order, and through the panels of a
@@ -346,6 +344,61 @@ protected:
     frm_4_GruppoModelliPratiche* banco = nullptr;
 };
 
+// Panels whose order the users named, with their controls in the order the
+// window's design lists them: Tab meets them in that order.
+struct OrdineRiquadro {
+    const char* finestra;
+    const char* riquadro;
+    std::vector<const char*> controlli;
+};
+
+const OrdineRiquadro kOrdiniRiquadri[] = {
+    // Section 1: persona fisica / società, tax code (the company's in the
+    // same place), surname with its registry list, first name, sex, birth.
+    {"frm_13_ModuloIntP", "1",
+     {"Opt(0)", "Opt(1)", "txt(7)", "txt(19)", "txt(9)", "CmbAnagrafica", "txt(8)", "cmb1(1)", "Dtp(3)", "txtStato(6)",
+      "cmbStato(6)", "txtStato(2)", "cmbStato(2)", "txtPrv(0)", "CmbPrv(0)", "txt(20)"}},
+    {"frm_13_ModuloIntP_nomina", "1",
+     {"Opt(0)", "Opt(1)", "txt(0)", "txt(37)", "txt(1)", "CmbAnagrafica", "txt(2)", "cmb1(0)", "Dtp(0)", "txtStato(0)",
+      "cmbStato(0)", "txtStato(1)", "cmbStato(1)", "txtPrv(0)", "CmbPrv(0)", "txt(47)"}},
+    // The deed detail: form, code, date, repertory number, registration
+    // office, the Sì/No pair of the attached statute, registration date and
+    // number, then its Ok and Annulla.
+    {"frm_11_ModuloS1", "B",
+     {"txtFormaAtto", "CmbFormaAtto", "txtCodAtto", "CmbCodAtto", "Dtp(9)", "txt(76)", "txtCodUffReg", "CmbUffReg", "Opt(1)",
+      "Opt(3)", "Dtp(10)", "txt(77)", "Cmd(1)", "Cmd(0)"}},
+    // The unit's address: state, province, municipality and its search,
+    // hamlet, street, street number, postcode, care-of, then Normalizza.
+    {"frm_33_ModuloUL_Iscrizione", "A2",
+     {"txtStato(0)", "cmbStato(0)", "txtPrv(2)", "cmbPrv(2)", "txtComune(0)", "cmdCerca(0)", "txt(11)", "txt(13)", "txt(14)",
+      "txt(12)", "txt(16)", "cmdNormalizza(0)"}},
+};
+
+TEST_F(Schermo, TabMeetsTheNamedPanelsControlsInTheirListedOrder) {
+    aggiungiOgniModulo();
+    QStringList viste;
+    Difetti d;
+    perOgniFinestra([&](ui::Form& f) {
+        const QStringList catena = catenaIntera(f);
+        for (const OrdineRiquadro& o : kOrdiniRiquadri) {
+            if (f.name() != QLatin1String(o.finestra)) continue;
+            viste << f.name();
+            QStringList attesa;
+            for (const char* c : o.controlli) attesa << QString::fromLatin1(c);
+            QStringList incontrata;
+            for (const QString& c : catena)
+                if (attesa.contains(c)) incontrata << c;
+            if (incontrata != attesa)
+                d << QStringLiteral("%1 panel %2: Tab meets %3, not %4")
+                         .arg(f.name(), QLatin1String(o.riquadro), incontrata.join(QLatin1Char(' ')),
+                              attesa.join(QLatin1Char(' ')));
+        }
+    });
+    for (const OrdineRiquadro& o : kOrdiniRiquadri)
+        EXPECT_TRUE(viste.contains(QLatin1String(o.finestra))) << o.finestra << " was not opened from the tree";
+    segnala(d);
+}
+
 TEST_F(Schermo, TheMainWindowStartsMaximised) {
     EXPECT_EQ(mdiFrm().windowStateCode(), ui::vbMaximized);
 }
@@ -354,8 +407,13 @@ TEST_F(Schermo, EveryWindowsButtonsAreInView) {
     aggiungiOgniModulo();
     Difetti d = pulsantiFuori(*banco);
     perOgniFinestra([&d](ui::Form& f) { perOgniScheda(f, [&](const QString&) { d << pulsantiFuori(f); }); });
-    // The workbench again, with every form in its tree and every window seen.
+    // The workbench again, with every form in its tree and every window
+    // seen, then with its lists enlarged.
     d << pulsantiFuori(*banco);
+    banco->CmdDimensiona(0).click();
+    QCoreApplication::processEvents();
+    for (const QString& r : pulsantiFuori(*banco)) d << r + QStringLiteral(" (lists enlarged)");
+    banco->CmdDimensiona(1).click();
     frm_2_NuovaPratica procedura;
     procedura.show();
     QCoreApplication::processEvents();
