@@ -4,6 +4,7 @@
 #include "core/data/Tesko.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/Processi.h"
 
@@ -32,6 +33,7 @@ QStringList frm_2_NuovaPratica::righeModelliChiusi() {
 
 frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaPratica")) {
     setCaption(QStringLiteral("(2) Nuova Pratica"));
+    funzioniGUI::aiutoConF1(*this, [this] { return FileHelp(); });
     auto* radice = new QVBoxLayout(body());
 
     SSTab1 = new ui::SSTab(body(), 3);

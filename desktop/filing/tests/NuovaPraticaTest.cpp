@@ -10,11 +10,13 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/tests/Prova.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -127,6 +129,25 @@ TEST_F(NuovaPraticaTest, IlTerzoPassoElencaIModelliBaseDelSoggettoEDellAdempimen
     EXPECT_FALSE(f.opt3(0).value());
     f.cmd1->setValue(true);
     EXPECT_EQ(globali().idTipoModuloNuovaPratica, 0);
+}
+
+// F1 in either step of the wizard opens its help page (the main window's
+// help menu does not reach a modal window).
+TEST_F(NuovaPraticaTest, F1ApreLaPaginaDiAiutoDellaProcedura) {
+    QStringList aperte;
+    puntiDiIngressoModuli().mostraAiuto = [&](const QString& p) { aperte << p; };
+    frm_2_NuovaPratica f;
+    uitest::showActive(&f);
+    f.opt1(0).setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(aperte, QStringList{QStringLiteral("indice.htm")});
+    f.unload();
+    frm_3_NuovaPratica_2 g;
+    uitest::showActive(&g);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &g, Qt::Key_F1);
+    EXPECT_EQ(aperte, (QStringList{QStringLiteral("indice.htm"), QStringLiteral("indice.htm")}));
+    g.unload();
+    puntiDiIngressoModuli().mostraAiuto = {};
 }
 
 // Whatever the subject and the fulfilment, the base forms this edition no
