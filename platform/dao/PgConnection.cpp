@@ -420,7 +420,10 @@ QByteArray trustQuery(const QByteArray& office) {
            office +
            ", 'dao', 'public')), "
            "p AS ("
-           "SELECT 1 AS o, s.nspname AS n, 'owner' AS k, s.nspowner::regrole::text AS r, '' AS w FROM s "
+           "SELECT 1 AS o, s.nspname AS n, CASE WHEN s.nspowner = 'pg_database_owner'::regrole THEN 'dbowner' ELSE 'owner' END AS k, "
+           "CASE WHEN s.nspowner = 'pg_database_owner'::regrole "
+           "THEN (SELECT d.datdba::regrole::text FROM pg_database d WHERE d.datname = current_database()) "
+           "ELSE s.nspowner::regrole::text END AS r, '' AS w FROM s "
            "WHERE s.nspowner NOT IN (SELECT oid FROM ours) "
            "UNION ALL SELECT 2, s.nspname, 'create', CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE a.grantee::regrole::text END, '' "
            "FROM s CROSS JOIN LATERAL aclexplode(s.nspacl) a WHERE a.privilege_type = 'CREATE' AND a.grantee NOT IN (SELECT oid FROM ours) "
@@ -659,7 +662,13 @@ void PgConnection::refuseSchemas(const QString& found) {
     const QString me = sqlName(QString::fromUtf8(PQuser(pg_)));
     const QString where = QStringLiteral("lo schema «%1» della base dati «%2»").arg(f.value(1), QString::fromUtf8(PQdb(pg_)));
     QString text;
-    if (kind == QLatin1String("owner")) {
+    if (kind == QLatin1String("dbowner")) {
+        // The schema is the database owner's, and the database another role's.
+        text = QStringLiteral("Il server non è pronto per newZelvo: %1 appartiene al proprietario della base dati, il ruolo «%2», non a "
+                              "«%3» con cui accede la postazione. L'amministratore del server dia la base dati al ruolo dell'ufficio: "
+                              "ALTER DATABASE %4 OWNER TO %3;")
+                   .arg(where, role, me, sqlName(QString::fromUtf8(PQdb(pg_))));
+    } else if (kind == QLatin1String("owner")) {
         text = QStringLiteral("Il server non è pronto per newZelvo: %1 appartiene al ruolo «%2», non a «%3» con cui accede la postazione. ")
                    .arg(where, role, me);
         text += f.value(1) == QLatin1String("dao")

@@ -92,7 +92,7 @@ TEST_F(OtherRoles, EveryFunctionOfTheLayerHasItsNamesPinned) {
 
 struct Stranger {
     const char* label;
-    const char* setUp;   // as the administrator ("%1" the office's schema); "SET ROLE" makes the other role's objects
+    const char* setUp;   // as the administrator ("%1" the office's schema, "%2" its database); "SET ROLE" makes the other role's objects
     const char* said;    // in the message
     const char* change;  // what the message asks the administrator to run
 };
@@ -104,10 +104,10 @@ class StrangerInTheSchemas : public OtherRoles, public ::testing::WithParamInter
 TEST_P(StrangerInTheSchemas, IsRefusedNamingTheChangeThatIsEnough) {
     const Stranger& c = GetParam();
     f->close();
-    asAdministrator(database, QString::fromUtf8(c.setUp).replace(QStringLiteral("%1"), schema));
+    asAdministrator(database, QString::fromUtf8(c.setUp).replace(QStringLiteral("%1"), schema).replace(QStringLiteral("%2"), database));
     const auto [number, why] = openAgain();
     EXPECT_EQ(number, 3033) << why.toStdString();
-    const QString change = QString::fromUtf8(c.change).replace(QStringLiteral("%1"), schema);
+    const QString change = QString::fromUtf8(c.change).replace(QStringLiteral("%1"), schema).replace(QStringLiteral("%2"), database);
     EXPECT_TRUE(why.contains(QString::fromUtf8(c.said).replace(QStringLiteral("%1"), schema))) << why.toStdString();
     EXPECT_TRUE(why.contains(change)) << why.toStdString();
     // What the message asks is all it takes.
@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE TABLE public.t (x text);"
                  "RESET ROLE; REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo",
                  "«zelvo_estraneo»", "DROP TABLE public.t"},
+        Stranger{"the database, and so public, is another role's", "ALTER DATABASE \"%2\" OWNER TO zelvo_estraneo; GRANT CONNECT ON DATABASE \"%2\" TO zelvo_prova",
+                 "«zelvo_estraneo»", "ALTER DATABASE %2 OWNER TO zelvo_prova"},
         Stranger{"another role may create in the office's schema", "GRANT CREATE ON SCHEMA %1 TO zelvo_estraneo", "schema «%1»",
                  "REVOKE CREATE ON SCHEMA %1 FROM zelvo_estraneo"},
         Stranger{"the office's schema is another role's", "ALTER SCHEMA %1 OWNER TO zelvo_estraneo", "«zelvo_estraneo»",
