@@ -327,6 +327,27 @@ TEST_F(ModuloRModifica, AnyKeyOnTheTransferAnswersMarksTheWindow) {
     EXPECT_TRUE(f.cmd_Annulla->enabled());
 }
 
+// A filing that may not change: the save and the clear buttons of panels 2,
+// 3, 4, 6 and 9 are hidden; those of panel A and of the transfer of the REA
+// number stay, and clearing there only changes the screen.
+TEST_F(ModuloRModifica, AReadOnlyFilingKeepsTheClearButtonsOfPanelAAndOfTheTransfer) {
+    esegui(QStringLiteral("UPDATE MODULO_R SET matricolaINPS = '1234567890' WHERE IDMODULO_R = 1"));
+    globali().praticaNonModificabile = true;
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));
+    auto& f = apri();
+    EXPECT_FALSE(f.cmd_Salva->visible());
+    EXPECT_FALSE(f.cmd_Annulla->visible());
+    for (int riquadro : {22, 23, 25, 6, 19}) EXPECT_TRUE(f.cmdCancellaRiquadro(riquadro).isHidden()) << riquadro;
+    for (int riquadro : {65, 40}) EXPECT_FALSE(f.cmdCancellaRiquadro(riquadro).isHidden()) << riquadro;
+    ASSERT_EQ(f.txt(47).text().toStdString(), "1234567890");
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
+    f.SSTab->setTab(0);
+    QTest::mouseClick(&f.cmdCancellaRiquadro(65), Qt::LeftButton);
+    EXPECT_EQ(f.txt(47).text(), QString());
+    f.unload();
+    EXPECT_EQ(valore(QStringLiteral("SELECT matricolaINPS FROM MODULO_R WHERE IDMODULO_R = 1")).toText().toStdString(), "1234567890");
+}
+
 // A registry copy that fails half way leaves the window editable: what the
 // user types next is a change.
 TEST_F(ModuloRModifica, ARegistryCopyThatFailsLeavesTheWindowEditable) {
