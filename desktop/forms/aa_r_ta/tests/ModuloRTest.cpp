@@ -126,14 +126,14 @@ TEST_F(ModuloRInizio, TheRegistryCompanyIsCopiedInCapitalsAndTheHeaderFollows) {
     EXPECT_EQ(f.txt(8).text().toStdString(), "STUDIO");
     EXPECT_EQ(f.txt(20).text().toStdString(), "Rossi") << "the certified mail as stored";
     EXPECT_EQ(f.txt(21).text().toStdString(), "Pec.it");
-    EXPECT_EQ(f.cmb(0).boundText().toStdString(), "SR");
+    EXPECT_EQ(f.cmb(0).boundText().toStdString(), "AC");
     EXPECT_TRUE(f.cmd_Salva->enabled());
-    EXPECT_EQ(testo(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = 1")).toStdString(), "SR")
+    EXPECT_EQ(testo(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = 1")).toStdString(), "AC")
         << "the filing's header takes the company";
 }
 
 TEST_F(ModuloRInizio, ACompanyWithoutStreetIsReportedAndCopiedAllTheSame) {
-    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET via = NULL WHERE IDImpresa = 2"));
+    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET via = NULL, codiceFormaGiuridica = 'FO' WHERE IDImpresa = 2"));
     auto& f = apriR<Frm_35_ModuloR_InizioAtt>(1);
     sceltaInAnagrafica(QStringLiteral("BIANCHI SPA"));
     boxes->answer(ui::vbOK,
@@ -143,19 +143,22 @@ TEST_F(ModuloRInizio, ACompanyWithoutStreetIsReportedAndCopiedAllTheSame) {
     EXPECT_EQ(f.txt(7).text(), QString());
 }
 
-// Left without a choice, the registry fills the list of the companies that
-// may file a start; a name chosen there is looked up and copied as stored.
+// Left without a choice, the registry fills the list of the subjects that
+// may file a start (no company of the register, no individual firm); a name
+// chosen there is looked up and copied as stored.
 TEST_F(ModuloRInizio, TheListOffersCompaniesAndANameChosenIsCopiedAsStored) {
+    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET codiceFormaGiuridica = 'FO' WHERE IDImpresa = 2"));
     esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, codiceFormaGiuridica, "
                           "codiceStato, codiceProvincia, comune, via, impresaIndividuale, senzaCodiceFiscale) VALUES "
-                          "(4, '22222222224', 'BIANCHI SPA', 'SP', 'I', 'TO', 'TORINO', 'via po', False, False)"));
+                          "(4, '22222222224', 'BIANCHI SPA', 'FO', 'I', 'TO', 'TORINO', 'via po', False, False), "
+                          "(5, '33333333333', 'GAMMA SPA', 'SP', 'I', 'TO', 'TORINO', 'via po', False, False)"));
     auto& f = apriR<Frm_35_ModuloR_InizioAtt>(1);
     sceltaInAnagrafica(QString());
     f.CmdaggDitta_Click();
     QStringList voci;
     for (int i = 0; i < f.cmbImprese->listCount(); ++i) voci << f.cmbImprese->list(i).trimmed();
     EXPECT_EQ(voci, (QStringList{QStringLiteral("rossi srl"), QStringLiteral("BIANCHI SPA"), QStringLiteral("BIANCHI SPA")}))
-        << "no individual company, in the order of the names as stored";
+        << "no individual firm, no company of the register, in the order of the names as stored";
     f.txt(1).setText(QStringLiteral("99999999999"));
     scegli(2);
     f.cmbImprese->setListIndex(1);
