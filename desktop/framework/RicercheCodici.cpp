@@ -118,10 +118,16 @@ FinestraRicercaCodici::FinestraRicercaCodici(const QString& nome, const QString&
     lstSelezione->onDblClick = [this] { seleziona(); };
     cmdAnnulla->onClick = [this] { unload(); };
     // Keys as a user expects of a search list: Enter chooses the entry
-    // highlighted (the focused button keeps its own Enter), the arrows and
-    // page keys move it while the focus is in a box.
+    // highlighted (the focused button keeps its own Enter), Esc cancels as
+    // "&Annulla" does, the arrows and page keys move the highlight while the
+    // focus is in a box.
     setKeyPreview(true);
     onKeyPress = [this](int& k) {
+        if (k == 27) {
+            k = 0;
+            unload();
+            return;
+        }
         if (k != 13 || dynamic_cast<ui::CommandButton*>(activeControl())) return;
         k = 0;
         seleziona();

@@ -162,7 +162,7 @@ TEST_F(Ricerche, ChoosingAMunicipalityHandsBackItsRowsThroughTheLookUp) {
 }
 
 // From the search box, the arrows move the highlight and Enter chooses it;
-// Enter on "Annulla" still cancels.
+// Enter on "Annulla" and Esc cancel.
 TEST_F(Ricerche, EnterChoosesTheMunicipalityTheArrowsHighlight) {
     dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
         auto& r = static_cast<frm_100_Ricerca&>(f);
@@ -192,6 +192,18 @@ TEST_F(Ricerche, EnterChoosesTheMunicipalityTheArrowsHighlight) {
         uitest::showActive(&f);
         uitest::focus(r.cmdAnnulla);
         QTest::keyClick(r.cmdAnnulla, Qt::Key_Return);
+    });
+    w.Ricerca(base->handle(), QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICEPV"),
+              QStringLiteral("MILA"), QString());
+    EXPECT_EQ(w.rsResult, nullptr);
+
+    // Esc cancels too.
+    dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
+        auto& r = static_cast<frm_100_Ricerca&>(f);
+        uitest::showActive(&f);
+        uitest::focus(r.txtStringa);
+        QTest::keyClick(r.txtStringa->editor(), Qt::Key_Escape);
+        EXPECT_FALSE(f.loaded());
     });
     w.Ricerca(base->handle(), QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICEPV"),
               QStringLiteral("MILA"), QString());
