@@ -14,7 +14,7 @@ namespace {
 
 enum class Forma { Triangolo, Cerchio, Spunta, Croce, Quadrato, Domanda };
 
-ui::Picture disegna(Forma forma, const QColor& colore) {
+ui::Picture disegna(Forma forma, const QColor& colore, const QString& segno = QStringLiteral("!")) {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -34,7 +34,7 @@ ui::Picture disegna(Forma forma, const QColor& colore) {
         p.setPen(QPen(colore.darker(160), 1));
         p.drawPath(t);
         p.setPen(colore.lightness() > 160 ? Qt::black : Qt::white);
-        p.drawText(QRect(0, 4, 16, 12), Qt::AlignCenter, QStringLiteral("!"));
+        p.drawText(QRect(0, 4, 16, 12), Qt::AlignCenter, segno);
         break;
     }
     case Forma::Cerchio:
@@ -64,7 +64,7 @@ ui::Picture disegna(Forma forma, const QColor& colore) {
         p.setBrush(colore);
         p.setPen(QPen(colore.darker(160), 1));
         p.drawEllipse(QRectF(1, 1, 14, 14));
-        p.setPen(Qt::black);
+        p.setPen(colore.lightness() > 160 ? Qt::black : Qt::white);
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
@@ -73,11 +73,19 @@ ui::Picture disegna(Forma forma, const QColor& colore) {
 }
 
 const std::vector<ui::Picture>& immaginiSchede() {
+    // The mandatory family (2, 6, 7, 8) carries "*", not "!": a tab holding
+    // mandatory panels is no warning, and a clean validation leaves no
+    // warning sign on the tabs.
+    const QString obbligatorio = QStringLiteral("*");
     static const std::vector<ui::Picture> immagini = {
-        disegna(Forma::Triangolo, QColor(220, 0, 0)),   disegna(Forma::Triangolo, QColor(255, 220, 0)),
-        disegna(Forma::Cerchio, QColor(255, 220, 0)),   disegna(Forma::Spunta, QColor(0, 150, 0)),
-        disegna(Forma::Croce, QColor(210, 0, 0)),       disegna(Forma::Triangolo, QColor(0, 170, 0)),
-        disegna(Forma::Triangolo, QColor(220, 0, 0)),   disegna(Forma::Triangolo, QColor(30, 90, 230)),
+        disegna(Forma::Triangolo, QColor(220, 0, 0)),
+        disegna(Forma::Triangolo, QColor(255, 220, 0), obbligatorio),
+        disegna(Forma::Cerchio, QColor(255, 220, 0)),
+        disegna(Forma::Spunta, QColor(0, 150, 0)),
+        disegna(Forma::Croce, QColor(210, 0, 0)),
+        disegna(Forma::Triangolo, QColor(0, 170, 0), obbligatorio),
+        disegna(Forma::Triangolo, QColor(220, 0, 0), obbligatorio),
+        disegna(Forma::Triangolo, QColor(30, 90, 230), obbligatorio),
         disegna(Forma::Spunta, QColor(30, 90, 230)),
     };
     return immagini;
@@ -108,6 +116,11 @@ void CaricaImmaginiSchede(ui::ImageList& lista) {
 }
 
 ui::Picture immagineStatoRiquadro(int i) { return immagineDa(immaginiStati(), i); }
+
+ui::Picture immagineGuida() {
+    static const ui::Picture guida = disegna(Forma::Domanda, QColor(30, 90, 230));
+    return guida;
+}
 
 void CaricaImmaginiStatiRiquadro(ui::ImageList& lista) {
     for (int i = 1; i <= 3; ++i) lista.add(immagineStatoRiquadro(i));

@@ -461,6 +461,9 @@ void frm_14_ModuloINTS::RiempiCombo() {
 }
 
 void frm_14_ModuloINTS::DopoLettura() {
+    // The counts are the counters' to write: the panel's opening for typing
+    // leaves them disabled.
+    for (int i : {3, 4}) txt(i).setEnabled(false);
     codiceValuta = QStringLiteral("E");
     descrizioneValuta = QStringLiteral("Euro");
     formatoImporti = QStringLiteral("#,0.00");
