@@ -5,6 +5,8 @@
 // block with no state is in Italy.
 //
 // What the skeleton does with it:
+// - the municipality box is at least as wide as the longest municipality
+//   name of TABELLA_COM, which it shows whole;
 // - state and province are code fields (CampoCodice, TABELLA_STA with Italy
 //   first, TABELLA_PRV): the code box and its combo kept in step, wrong codes
 //   refused on leaving with "Codice Stato inserito non Corretto!" / "Codice

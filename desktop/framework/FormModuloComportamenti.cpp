@@ -12,6 +12,7 @@
 #include "desktop/framework/GestoriEventi.h"
 #include "platform/vb/Errore.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <memory>
@@ -303,8 +304,52 @@ void FormModulo::CopiaSegni() {
 
 // ---- Address blocks -------------------------------------------------------------
 
+namespace {
+
+// The longest municipality names of TABELLA_COM (those within a few
+// characters of the longest: in a proportional font a shorter name may be
+// the wider one), read once per run; none when the table cannot be read.
+const QStringList& comuniPiuLunghi() {
+    static std::optional<QStringList> nomi;
+    if (nomi) return *nomi;
+    nomi.emplace();
+    try {
+        dao::Database& db = *globali().dbZelvo;
+        auto massimo = db.openRecordset(QStringLiteral("SELECT Max(Len(DESCRIZIONE)) AS n FROM TABELLA_COM"), {},
+                                        dao::dbOpenSnapshot);
+        const long n = massimo->eof() || massimo->value(QStringLiteral("n")).isNull()
+                           ? 0
+                           : massimo->value(QStringLiteral("n")).toLong();
+        massimo->close();
+        auto rs = db.openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_COM WHERE Len(DESCRIZIONE) >= ?"),
+                                   dao::Params{vb::Variant(n - 4)}, dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) *nomi << rs->value(QStringLiteral("DESCRIZIONE")).toText();
+        rs->close();
+    } catch (const std::exception&) {
+        nomi->clear();
+    }
+    return *nomi;
+}
+
+// The width a municipality box needs for the longest name, 0 when unknown.
+int larghezzaComune(const ui::TextBox& casella) {
+    const QFontMetrics metrica(casella.editor()->font());
+    int piuLargo = 0;
+    for (const QString& nome : comuniPiuLunghi()) piuLargo = qMax(piuLargo, metrica.horizontalAdvance(nome));
+    if (piuLargo == 0) return 0;
+    // The editor's frame and its text margins around the name.
+    return piuLargo + casella.editor()->sizeHint().width() - metrica.horizontalAdvance(QString(17, QLatin1Char('x'))) + 4;
+}
+
+}  // namespace
+
 void FormModulo::aggiungiCampiIndirizzi() {
     for (const BloccoIndirizzo& b : indirizzi) {
+        // The municipality box shows the longest name whole.
+        if (b.comune) {
+            const int larghezza = larghezzaComune(*b.comune);
+            if (larghezza > b.comune->minimumWidth()) b.comune->setMinimumWidth(larghezza);
+        }
         if (b.stato && b.comboStato) {
             CampoCodice c;
             c.codice = b.stato;

@@ -280,7 +280,6 @@ protected:
         }
         const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
         dialogs->answerFile(esempio);
-        boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica esempio-S1.U3T.XML con identificativo"));
         boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
         ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
         banco = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4"));

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -395,6 +397,34 @@ TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProv
     EXPECT_FALSE(f.cerca->enabled());
     f.cmd_Salva_Click();
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "MILANO");
+}
+
+// The municipality box shows the widest of the longest names whole, however
+// narrow its row would make it.
+TEST_F(Kit, TheMunicipalityBoxShowsTheLongestNameWhole) {
+    FinestraKit& f = apri();
+    const long lunghezza = valore(QStringLiteral("SELECT Max(Len(DESCRIZIONE)) FROM TABELLA_COM")).toLong();
+    ASSERT_GT(lunghezza, 30);
+    const QFontMetrics metrica(f.txt(3).editor()->font());
+    int larghezza = 0;
+    QString nome;
+    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_COM WHERE Len(DESCRIZIONE) >= ?"),
+                                               dao::Params{vb::Variant(lunghezza - 4)}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString n = rs->value(QStringLiteral("DESCRIZIONE")).toText();
+        if (metrica.horizontalAdvance(n) > larghezza) {
+            larghezza = metrica.horizontalAdvance(n);
+            nome = n;
+        }
+    }
+    f.SSTab1->setTab(1);
+    f.moveTwips(0, 0, 300 * 15, f.heightTwips());
+    QCoreApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(f.txt(3).editor());
+    ASSERT_NE(editor, nullptr);
+    const QMargins margini = editor->textMargins();
+    const int spazio = editor->contentsRect().width() - margini.left() - margini.right() - 4;
+    EXPECT_GE(spazio, larghezza) << nome.toStdString();
 }
 
 // A stored empty state, which the box already shows and so never changes,
