@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -132,6 +133,37 @@ Difetti pulsantiFuori(ui::Form& f) {
                      .arg(r.y())
                      .arg(r.width())
                      .arg(r.height());
+    }
+    return d;
+}
+
+// ---- Texts whole --------------------------------------------------------------------
+
+// Every value a grid of the window shows fits its column: a column narrower
+// than the half of its grid is as wide as its longest value.
+Difetti testiTagliati(ui::Form& f, const QString& dove) {
+    Difetti d;
+    for (ui::FlexGrid* g : f.findChildren<ui::FlexGrid*>()) {
+        if (!g->isVisible()) continue;
+        const int margine = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        const int meta = g->viewport()->width() / 2;
+        for (int c = g->fixedCols(); c < g->cols(); ++c) {
+            const int vc = c - g->fixedCols();
+            const int larghezza = g->columnWidth(vc);
+            if (larghezza <= 0 || larghezza >= meta) continue;
+            for (int r = g->fixedRows(); r < g->rows(); ++r) {
+                const QString t = g->textMatrix(r, c);
+                if (g->fontMetrics().horizontalAdvance(t) + margine > larghezza) {
+                    d << QStringLiteral("%1%2: %3 column %4 cuts \"%5\" (%6 px for %7)")
+                             .arg(f.name(), dove, nome(g))
+                             .arg(c)
+                             .arg(t)
+                             .arg(larghezza)
+                             .arg(g->fontMetrics().horizontalAdvance(t) + margine);
+                    break;
+                }
+            }
+        }
     }
     return d;
 }
@@ -418,6 +450,14 @@ TEST_F(Schermo, EveryWindowsButtonsAreInView) {
     QCoreApplication::processEvents();
     d << pulsantiFuori(procedura);
     procedura.unload();
+    d.removeDuplicates();
+    segnala(d);
+}
+
+TEST_F(Schermo, EveryGridShowsItsValuesWhole) {
+    aggiungiOgniModulo();
+    Difetti d;
+    perOgniFinestra([&d](ui::Form& f) { perOgniScheda(f, [&](const QString& dove) { d << testiTagliati(f, dove); }); });
     d.removeDuplicates();
     segnala(d);
 }
