@@ -6,15 +6,16 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <cmath>
 #include <vector>
 
 namespace ImmaginiSegni {
 
 namespace {
 
-enum class Forma { Triangolo, Cerchio, Spunta, Croce, Quadrato, Domanda };
+enum class Forma { Triangolo, Cerchio, Spunta, Croce, Quadrato, Domanda, Asterisco };
 
-ui::Picture disegna(Forma forma, const QColor& colore, const QString& segno = QStringLiteral("!")) {
+ui::Picture disegna(Forma forma, const QColor& colore) {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -34,7 +35,7 @@ ui::Picture disegna(Forma forma, const QColor& colore, const QString& segno = QS
         p.setPen(QPen(colore.darker(160), 1));
         p.drawPath(t);
         p.setPen(colore.lightness() > 160 ? Qt::black : Qt::white);
-        p.drawText(QRect(0, 4, 16, 12), Qt::AlignCenter, segno);
+        p.drawText(QRect(0, 4, 16, 12), Qt::AlignCenter, QStringLiteral("!"));
         break;
     }
     case Forma::Cerchio:
@@ -60,6 +61,20 @@ ui::Picture disegna(Forma forma, const QColor& colore, const QString& segno = QS
         p.setBrush(colore);
         p.drawEllipse(QRectF(5, 5, 6, 6));
         break;
+    case Forma::Asterisco: {
+        // Six spokes, outlined so that a light colour shows on any face.
+        QPainterPath stella;
+        for (int i = 0; i < 3; ++i) {
+            const double a = i * 3.14159265358979 / 3 + 3.14159265358979 / 2;
+            stella.moveTo(8 + 6.5 * std::cos(a), 8 - 6.5 * std::sin(a));
+            stella.lineTo(8 - 6.5 * std::cos(a), 8 + 6.5 * std::sin(a));
+        }
+        p.setPen(QPen(colore.darker(170), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stella);
+        p.setPen(QPen(colore, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stella);
+        break;
+    }
     case Forma::Domanda:
         p.setBrush(colore);
         p.setPen(QPen(colore.darker(160), 1));
@@ -73,19 +88,14 @@ ui::Picture disegna(Forma forma, const QColor& colore, const QString& segno = QS
 }
 
 const std::vector<ui::Picture>& immaginiSchede() {
-    // The mandatory family (2, 6, 7, 8) carries "*", not "!": a tab holding
-    // mandatory panels is no warning, and a clean validation leaves no
-    // warning sign on the tabs.
-    const QString obbligatorio = QStringLiteral("*");
+    // The mandatory family (2, 6, 7, 8) is an asterisk, coloured by the
+    // outcome: a tab holding mandatory panels is no warning, and a clean
+    // validation leaves no warning sign on the tabs.
     static const std::vector<ui::Picture> immagini = {
-        disegna(Forma::Triangolo, QColor(220, 0, 0)),
-        disegna(Forma::Triangolo, QColor(255, 220, 0), obbligatorio),
-        disegna(Forma::Cerchio, QColor(255, 220, 0)),
-        disegna(Forma::Spunta, QColor(0, 150, 0)),
-        disegna(Forma::Croce, QColor(210, 0, 0)),
-        disegna(Forma::Triangolo, QColor(0, 170, 0), obbligatorio),
-        disegna(Forma::Triangolo, QColor(220, 0, 0), obbligatorio),
-        disegna(Forma::Triangolo, QColor(30, 90, 230), obbligatorio),
+        disegna(Forma::Triangolo, QColor(220, 0, 0)),  disegna(Forma::Asterisco, QColor(255, 200, 0)),
+        disegna(Forma::Cerchio, QColor(255, 220, 0)),  disegna(Forma::Spunta, QColor(0, 150, 0)),
+        disegna(Forma::Croce, QColor(210, 0, 0)),      disegna(Forma::Asterisco, QColor(0, 170, 0)),
+        disegna(Forma::Asterisco, QColor(220, 0, 0)),  disegna(Forma::Asterisco, QColor(30, 90, 230)),
         disegna(Forma::Spunta, QColor(30, 90, 230)),
     };
     return immagini;

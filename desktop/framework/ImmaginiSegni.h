@@ -3,11 +3,11 @@
 // gives the same pictures, so that their handles compare equal):
 // - the nine pictures of the tab marks, which the main window keeps in its
 //   image list ImageList1: 1 "WarningOld" red triangle with "!", 2
-//   "WarningYellow" yellow triangle with "*" (a mandatory panel), 3
-//   "Exclamation" yellow circle with "!", 4 green tick (valid), 5 red cross
-//   (invalid), 6 green triangle (mandatory, valid), 7 red triangle
-//   (mandatory, invalid), 8 blue triangle (mandatory, with warnings), 9 blue
-//   tick (with warnings); the mandatory family's triangles carry "*";
+//   "WarningYellow" a yellow asterisk (a mandatory panel), 3 "Exclamation"
+//   yellow circle with "!", 4 green tick (valid), 5 red cross (invalid), 6
+//   green asterisk (mandatory, valid), 7 red asterisk (mandatory, invalid),
+//   8 blue asterisk (mandatory, with warnings), 9 blue tick (with warnings):
+//   the mandatory family is an asterisk, not a warning sign;
 // - the three pictures of a panel's state in the workbench's panel list:
 //   1 filled, 2 to check, 3 not filled;
 // - the picture of a link to the compilation guide, a blue "?".
