@@ -57,12 +57,14 @@ protected:
     // Runs the action once, timed and counted, under its name.
     void misura(const std::string& nome, const std::function<void()>& azione) {
         const long long prima = dao::serverStatements();
+        std::fprintf(stderr, "=== %s\n", nome.c_str());
         QElapsedTimer t;
         t.start();
         azione();
         const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
         misure[nome].tempi.push_back(ms);
         misure[nome].istruzioni.push_back(dao::serverStatements() - prima);
+        std::fprintf(stderr, "=== end\n");
     }
 
     // The index with the filing's row selected.

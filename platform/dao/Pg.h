@@ -195,12 +195,28 @@ private:
     void connectSession(const QString& path);
     void installFunctions();
     void loadModels();
+    // One statement (guard: in a savepoint of its own inside a transaction);
+    // a read may go ahead of the BEGIN of a transaction that sent nothing
+    // yet. Raises the engine error.
     PgResult exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
-                  const ErrorContext& ctx);
+                  const ErrorContext& ctx, bool read = false);
+    // A statement of a batch, in the server's text.
+    struct Call {
+        QByteArray sql;
+        Params params;
+        std::vector<Kind> kinds;
+    };
+    // The statements in one round trip (with the transaction's commands not
+    // sent yet when withPending), each prepared once per session: inside a
+    // transaction each in a savepoint of its own (guard), and those after a
+    // failure not run; outside one each on its own. results: each
+    // statement's result, or its failure. Gives the first that failed, -1
+    // for none; raises only for the session lost.
+    int execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results);
     // A command of a pipeline: a statement in text with its parameters in
     // text, a statement prepared under a name, or a prepared one run.
     struct Step {
-        enum Kind { Text, Prepare, Prepared } kind = Text;
+        enum Kind { Text, Prepare, Prepared, Sync } kind = Text;
         QByteArray sql;
         QByteArray name;
         int n = 0;
@@ -209,10 +225,11 @@ private:
         const int* formats = nullptr;
         const Oid* types = nullptr;
     };
-    // The transaction's commands not sent yet, then the steps, in one round
-    // trip: the first result of each (those before a failure, the failure,
-    // then results of steps skipped after it).
-    std::vector<PgResult> pipeline(const std::vector<Step>& steps);
+    // The transaction's commands not sent yet (withPending), then the steps,
+    // in one round trip: the first result of each (those before a failure,
+    // the failure, then results of steps skipped after it up to the next
+    // sync point).
+    std::vector<PgResult> pipeline(const std::vector<Step>& steps, bool withPending = true);
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
     void storeModel(const TableModel& m);
     void dropModel(const QString& name);
@@ -288,6 +305,9 @@ private:
     QHash<QByteArray, bool> keepable_;
     quint64 keepableGeneration_ = 0;
     bool keepable(const QString& source, const QByteArray& sql);
+    // Whether a statement's text calls what gives another result by itself
+    // (the time, chance, sequences, the server's own functions).
+    static bool variesBySelf(const QByteArray& sql);
     // Models of the schema's tables by physical name, and the hidden
     // attributes of dao_tabelle, read once per generation of schemas().
     QHash<QString, std::shared_ptr<TableInfo>> models_;

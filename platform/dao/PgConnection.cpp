@@ -15,6 +15,8 @@
 
 #include <poll.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -513,6 +515,14 @@ SqliteConnection& PgConnection::evaluator() {
 namespace {
 long long roundTrips = 0;
 
+// One exchange with the server; with ZELVO_PG_GIRI set, what it carries is
+// written to the error output (to see where an action's round trips go).
+void trip(const QByteArray& what) {
+    ++roundTrips;
+    static const bool shown = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
+    if (shown) std::fprintf(stderr, "dao trip %lld: %s\n", roundTrips, what.left(300).simplified().constData());
+}
+
 // The reference tables (their physical names) and the count of writes this
 // process made to any of them.
 struct References {
@@ -561,14 +571,17 @@ bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
         else if (tableByPhysical(p)) other = true;
     }
     // Nothing that gives another result by itself.
-    const QByteArray lower = sql.toLower();
-    bool varies = false;
-    for (const char* w : {"now", "random", "current_", "clock_", "timeofday", "nextval", "currval", "setval", "pg_", "txid"})
-        if (lower.contains(w)) varies = true;
-    const bool keep = reference && !other && !varies;
+    const bool keep = reference && !other && !variesBySelf(sql);
     if (keepable_.size() > 4000) keepable_.clear();
     keepable_.insert(sql, keep);
     return keep;
+}
+
+bool PgConnection::variesBySelf(const QByteArray& sql) {
+    const QByteArray lower = sql.toLower();
+    for (const char* w : {"now", "random", "current_", "clock_", "timeofday", "nextval", "currval", "setval", "pg_", "txid"})
+        if (lower.contains(w)) return true;
+    return false;
 }
 
 std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Params& params, const ErrorContext& ctx, const QString& source) {
@@ -591,7 +604,9 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         auto it = reads_.constFind(key);
         if (it != reads_.constEnd()) return it.value();
     }
-    auto r = std::make_shared<PgResult>(run(sql, params, ctx));
+    // A plain read may go ahead of the transaction's BEGIN; one that may
+    // act by itself (a lock, a sequence) goes inside it.
+    auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
     if (keep && readsWrites_ == refs.writes) {
         const size_t bytes = PQresultMemorySize(r->get());
         if (bytes <= kLargestKept) {
@@ -612,12 +627,12 @@ PGresult* PgConnection::simple(const char* sql) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
         for (const Pending& p : std::exchange(pending_, {})) first += p.sql + "; ";
-        ++roundTrips;
+        trip(first);
         PgResult r(PQexec(pg_, first.constData()));
         afterExchange();
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) return r.release();
     }
-    ++roundTrips;
+    trip(sql);
     PGresult* r = PQexec(pg_, sql);
     afterExchange();
     return r;
@@ -724,19 +739,53 @@ void PgConnection::reopen() {
     }
 }
 
-std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
-    ++roundTrips;
+std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, bool withPending) {
+    {
+        QByteArray what;
+        if (withPending)
+            for (const Pending& p : pending_) what += p.sql + "; ";
+        for (const Step& st : steps)
+            if (st.kind != Step::Prepare && st.kind != Step::Sync) what += st.sql.left(160) + " | ";
+        trip(what);
+    }
     if (!PQenterPipelineMode(pg_)) {
         markLost();
         raise(jet::ErroreDisco);
     }
+    // Sent without waiting on the socket: a long pipeline whose answers fill
+    // the server's side while it is still being sent would block both ends.
+    PQsetnonblocking(pg_, 1);
     struct Leave {
         PGconn* c;
-        ~Leave() { PQexitPipelineMode(c); }
+        ~Leave() {
+            PQsetnonblocking(c, 0);
+            PQexitPipelineMode(c);
+        }
     } leave{pg_};
-    const QList<Pending> first = std::exchange(pending_, {});
+    const QList<Pending> first = withPending ? std::exchange(pending_, {}) : QList<Pending>();
     bool sent = true;
+    auto flush = [&] {
+        // What is queued goes out; answers that come meanwhile are taken in.
+        for (;;) {
+            const int f = PQflush(pg_);
+            if (f == 0) return;
+            if (f < 0) {
+                sent = false;
+                return;
+            }
+            pollfd p{PQsocket(pg_), POLLOUT | POLLIN, 0};
+            if (::poll(&p, 1, -1) < 0 && errno != EINTR) {
+                sent = false;
+                return;
+            }
+            if ((p.revents & POLLIN) && !PQconsumeInput(pg_)) {
+                sent = false;
+                return;
+            }
+        }
+    };
     for (const Pending& p : first) sent = PQsendQueryParams(pg_, p.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) && sent;
+    int queued = 0;
     for (const Step& st : steps) {
         switch (st.kind) {
         case Step::Text:
@@ -746,22 +795,33 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
         case Step::Prepared:
             sent = PQsendQueryPrepared(pg_, st.name.constData(), st.n, st.values, st.lengths, st.formats, 0) && sent;
             break;
+        case Step::Sync: sent = PQpipelineSync(pg_) && sent; break;
         }
+        if (++queued % 64 == 0) flush();
     }
     sent = PQpipelineSync(pg_) && sent;
+    flush();
     if (!sent) {
         // Whether any of it reached the server is not known.
         markLost();
         raise(jet::ErroreDisco);
     }
-    // Each command's results end with a null; after an error the rest come
-    // back aborted. The first result of each is kept.
+    PQsetnonblocking(pg_, 0);
+    // Each command's results end with a null (a sync point's result stands
+    // alone); after an error the rest up to the next sync point come back
+    // aborted. The first result of each is kept.
     std::vector<PgResult> out(static_cast<size_t>(first.size()) + steps.size());
-    for (PgResult& r : out)
+    for (size_t i = 0; i < out.size(); ++i) {
+        PgResult& r = out[i];
+        if (i >= static_cast<size_t>(first.size()) && steps[i - static_cast<size_t>(first.size())].kind == Step::Sync) {
+            r = PgResult(PQgetResult(pg_));
+            continue;
+        }
         while (PGresult* got = PQgetResult(pg_)) {
             if (!r.get()) r = PgResult(got);
             else PQclear(got);
         }
+    }
     if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
     afterExchange();
     if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
@@ -774,7 +834,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     ready();
     PgResult r;
     if (pending_.isEmpty()) {
-        ++roundTrips;
+        trip(sql);
         r = PgResult(PQexecParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
         afterExchange();
     } else {
@@ -805,80 +865,156 @@ PgResult PgConnection::run(const QByteArray& sql, const Params& params, const Er
 }
 
 PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
-                            const ErrorContext& ctx) {
+                            const ErrorContext& ctx, bool read) {
+    Call call;
+    call.sql = sql;
+    call.params = params;
+    if (kinds) call.kinds = *kinds;
+    std::vector<PgResult> results;
+    // A read ahead of the transaction's first write goes without it.
+    const bool withPending = !read || begunOnServer();
+    if (execBatch({call}, guard, withPending, results) >= 0) fail(results[0].get(), ctx);
+    return std::move(results[0]);
+}
+
+int PgConnection::execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results) {
     // Before anything depends on the session (its prepared statements).
     ready();
-    std::vector<Bound> bound;
-    bound.reserve(static_cast<size_t>(params.size()));
-    for (int i = 0; i < params.size(); ++i)
-        bound.push_back(boundOf(params[i], kinds && static_cast<size_t>(i) < kinds->size() ? (*kinds)[static_cast<size_t>(i)] : Kind::Unknown));
-    std::vector<const char*> values;
-    std::vector<int> lengths, formats;
-    std::vector<Oid> types;
-    QByteArray signature;
-    for (const Bound& b : bound) {
-        values.push_back(b.null ? nullptr : b.text.constData());
-        lengths.push_back(static_cast<int>(b.text.size()));
-        formats.push_back(b.binary ? 1 : 0);
-        types.push_back(b.binary ? 17 : b.type);
-        signature += b.binary ? 'b' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
+    results.clear();
+    results.resize(calls.size());
+    if (calls.empty()) return -1;
+    // Inside a transaction (begun on the server by now) each statement has a
+    // savepoint before it and its release after, so that a failure goes back
+    // to the savepoint and the transaction stays; outside one, each is a
+    // sync point of its own, so that statements stay apart as they would one
+    // by one.
+    if (!(inTransaction() && (begunOnServer() || (withPending && !pending_.isEmpty())))) guard = false;
+    struct Values {
+        std::vector<Bound> bound;
+        std::vector<const char*> values;
+        std::vector<int> lengths, formats;
+        std::vector<Oid> types;
+        QByteArray key, name;
+        bool known = false;
+    };
+    std::vector<Values> vs(calls.size());
+    QHash<QByteArray, QByteArray> preparing;
+    for (size_t c = 0; c < calls.size(); ++c) {
+        const Call& call = calls[c];
+        Values& v = vs[c];
+        v.bound.reserve(static_cast<size_t>(call.params.size()));
+        for (int i = 0; i < call.params.size(); ++i)
+            v.bound.push_back(boundOf(call.params[i], static_cast<size_t>(i) < call.kinds.size() ? call.kinds[static_cast<size_t>(i)] : Kind::Unknown));
+        QByteArray signature;
+        for (const Bound& b : v.bound) {
+            v.values.push_back(b.null ? nullptr : b.text.constData());
+            v.lengths.push_back(static_cast<int>(b.text.size()));
+            v.formats.push_back(b.binary ? 1 : 0);
+            v.types.push_back(b.binary ? 17 : b.type);
+            signature += b.binary ? 'b' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
+        }
+        // Kept prepared per text (and per binary parameters): parsed and planned
+        // once; a new statement twice in one batch is prepared once.
+        v.key = signature + '|' + call.sql;
+        if (auto it = preparedNames_.constFind(v.key); it != preparedNames_.constEnd()) {
+            v.name = it.value();
+            v.known = true;
+        } else if (auto in = preparing.constFind(v.key); in != preparing.constEnd()) {
+            v.name = in.value();
+            v.known = true;
+        } else {
+            v.name = "dao_p" + QByteArray::number(nextPrepared_++);
+            preparing.insert(v.key, v.name);
+        }
     }
-    // Kept prepared per text (and per binary parameters): parsed and planned once.
-    const QByteArray key = signature + '|' + sql;
-    auto it = preparedNames_.constFind(key);
-    const bool known = it != preparedNames_.constEnd();
-    const QByteArray name = known ? it.value() : "dao_p" + QByteArray::number(nextPrepared_++);
-    const int n = static_cast<int>(values.size());
-    if (!guard && known && pending_.isEmpty()) {
-        ++roundTrips;
-        PgResult r(PQexecPrepared(pg_, name.constData(), n, values.data(), lengths.data(), formats.data(), 0));
+    const bool pendingGoes = withPending && !pending_.isEmpty();
+    if (calls.size() == 1 && !guard && vs[0].known && !pendingGoes) {
+        Values& v = vs[0];
+        trip(calls[0].sql);
+        results[0] = PgResult(PQexecPrepared(pg_, v.name.constData(), static_cast<int>(v.values.size()), v.values.data(), v.lengths.data(),
+                                             v.formats.data(), 0));
         afterExchange();
-        const ExecStatusType s = PQresultStatus(r.get());
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) fail(r.get(), ctx);
-        return r;
+        const ExecStatusType s = PQresultStatus(results[0].get());
+        return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK ? -1 : 0;
     }
-    // One round trip: the transaction's commands not sent yet; inside a
-    // transaction a savepoint before the statement and its release after,
-    // so that a failure goes back to the savepoint and the transaction
-    // stays; the preparation of a new statement; the statement.
+    // One round trip: the transaction's commands not sent yet, then per
+    // statement its savepoint or sync point, its preparation when new, the
+    // statement.
     std::vector<Step> steps;
+    std::vector<size_t> statementAt(calls.size()), prepareAt(calls.size(), SIZE_MAX), savepointAt(calls.size(), SIZE_MAX);
+    const size_t before = pendingGoes ? static_cast<size_t>(pending_.size()) : 0;
     auto text = [&](const char* sql) {
         Step st;
         st.kind = Step::Text;
         st.sql = sql;
         steps.push_back(st);
     };
-    if (guard) text("SAVEPOINT dao_s");
-    if (!known) {
-        Step st;
-        st.kind = Step::Prepare;
-        st.name = name;
-        st.sql = sql;
-        st.n = n;
-        st.types = types.data();
-        steps.push_back(st);
-    }
-    {
+    for (size_t c = 0; c < calls.size(); ++c) {
+        Values& v = vs[c];
+        const int n = static_cast<int>(v.values.size());
+        if (guard) {
+            savepointAt[c] = before + steps.size();
+            text("SAVEPOINT dao_s");
+        }
+        if (!v.known) {
+            Step st;
+            st.kind = Step::Prepare;
+            st.name = v.name;
+            st.sql = calls[c].sql;
+            st.n = n;
+            st.types = v.types.data();
+            prepareAt[c] = before + steps.size();
+            steps.push_back(st);
+        }
         Step st;
         st.kind = Step::Prepared;
-        st.name = name;
+        st.name = v.name;
+        st.sql = calls[c].sql;
         st.n = n;
-        st.values = values.data();
-        st.lengths = lengths.data();
-        st.formats = formats.data();
+        st.values = v.values.data();
+        st.lengths = v.lengths.data();
+        st.formats = v.formats.data();
+        statementAt[c] = before + steps.size();
         steps.push_back(st);
-    }
-    if (guard) text("RELEASE SAVEPOINT dao_s");
-    const size_t before = static_cast<size_t>(pending_.size());
-    std::vector<PgResult> results = pipeline(steps);
-    const size_t savepointAt = before, prepareAt = before + (guard ? 1 : 0), statementAt = prepareAt + (known ? 0 : 1);
-    if (!known && PQresultStatus(results[prepareAt].get()) == PGRES_COMMAND_OK) preparedNames_.insert(key, name);
-    for (size_t i = 0; i < results.size(); ++i)
-        if (PQresultStatus(results[i].get()) == PGRES_FATAL_ERROR) {
-            if (guard && i > savepointAt) PQclear(undo("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
-            fail(results[i].get(), ctx);
+        if (guard) text("RELEASE SAVEPOINT dao_s");
+        else if (c + 1 < calls.size()) {
+            Step sync;
+            sync.kind = Step::Sync;
+            steps.push_back(sync);
         }
-    return std::move(results[statementAt]);
+    }
+    std::vector<PgResult> all = pipeline(steps, withPending);
+    for (size_t c = 0; c < calls.size(); ++c)
+        if (prepareAt[c] != SIZE_MAX && PQresultStatus(all[prepareAt[c]].get()) == PGRES_COMMAND_OK) preparedNames_.insert(vs[c].key, vs[c].name);
+    // A command of the transaction not sent before that failed fails the first statement.
+    for (size_t i = 0; i < before; ++i)
+        if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
+            results[0] = std::move(all[i]);
+            return 0;
+        }
+    int failed = -1;
+    for (size_t c = 0; c < calls.size(); ++c) {
+        size_t bad = SIZE_MAX;
+        const size_t from = guard ? savepointAt[c] : (prepareAt[c] != SIZE_MAX ? prepareAt[c] : statementAt[c]);
+        for (size_t i = from; i <= statementAt[c]; ++i)
+            if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
+                bad = i;
+                break;
+            }
+        if (bad == SIZE_MAX && guard && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR) bad = statementAt[c] + 1;
+        if (bad != SIZE_MAX) {
+            results[c] = std::move(all[bad]);
+            if (failed < 0) failed = static_cast<int>(c);
+            // Inside a transaction the rest did not run: back to the failed one's savepoint.
+            if (guard) {
+                if (bad > savepointAt[c]) PQclear(undo("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
+                break;
+            }
+            continue;
+        }
+        results[c] = std::move(all[statementAt[c]]);
+    }
+    return failed;
 }
 
 void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
@@ -1002,7 +1138,7 @@ void PgConnection::commitLevel(int level) {
     QByteArray sql;
     for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
     sql += "COMMIT";
-    ++roundTrips;
+    trip(sql);
     PgResult r(PQexec(pg_, sql.constData()));
     // A COMMIT without its answer: whether it took place is not known.
     transactionLevel = 0;

@@ -298,8 +298,8 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
 
 bool PgConnection::refetchRow(RecordsetCore& rs, long row) {
     RowSet& r = *rs.rows;
-    const PgResult res = run(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))},
-                             rs.db->context(rs.source));
+    const PgResult res = exec(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, nullptr,
+                              inTransaction(), rs.db->context(rs.source), true);
     if (res.rows() == 0) return false;
     const size_t base = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
     for (int i = 0; i < r.ncols; ++i) {
