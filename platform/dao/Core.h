@@ -75,6 +75,9 @@ struct QueryPlan {
     QByteArray plainSql;
     QByteArray rowidSql;    // "SELECT alias.rowid, <list> <from ...>"
     QByteArray refetchSql;  // one row again by rowid; empty when the list takes parameters
+    // The server engine's: the table as refetchSql names it and its select
+    // list, for a write to give the row back as stored.
+    QByteArray returningTable, returningList;
     // The schema generation the column metadata was read in (0: not read):
     // a schema change since (a column added, dropped or renamed) reads it again.
     quint64 metaGeneration[2] = {0, 0};

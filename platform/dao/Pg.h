@@ -148,6 +148,7 @@ public:
     bool refetchRow(RecordsetCore& rs, long row) override;
     qint64 writeRow(RecordsetCore& rs, const std::vector<int>& idx, bool editing) override;
     void deleteRow(RecordsetCore& rs, long row) override;
+    bool readBack(RecordsetCore& rs, long row) override;
     bool variesAlone(const QByteArray&) const override { return true; }
     SqliteConnection& evaluator() override;
     vb::Variant sessionValue(const QString& sql, const Params& params) override;
@@ -326,6 +327,8 @@ private:
     QHash<QByteArray, QByteArray> preparedNames_;
     int nextPrepared_ = 1;
     std::shared_ptr<SqliteConnection> evaluator_;
+    // The row the last writeRow gave back, for readBack.
+    PgResult written_;
     // The largest values kept for the open transaction (see
     // Database::maxValue): their tables are locked against other sessions'
     // writes until it ends, as a local file is; any statement of the

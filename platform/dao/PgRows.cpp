@@ -184,6 +184,14 @@ std::shared_ptr<QueryPlan> PgConnection::planFor(DatabaseCore&, const QString& s
                     return out;
                 };
                 plan->refetchSql = pgTranslate(text, one, columnsOf, false).sql;
+                // "SELECT <list> FROM <table> WHERE <key>": a write gives
+                // the row back through the same list.
+                const QByteArray& f = plan->refetchSql;
+                const int fromAt = f.lastIndexOf(" FROM "), whereAt = f.lastIndexOf(" WHERE ");
+                if (f.startsWith("SELECT ") && fromAt > 7 && whereAt > fromAt) {
+                    plan->returningList = f.mid(7, fromAt - 7);
+                    plan->returningTable = f.mid(fromAt + 6, whereAt - fromAt - 6);
+                }
             }
         }
     }
@@ -315,8 +323,11 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
     QByteArray key(reinterpret_cast<const char*>(c.dirty.data()), static_cast<qsizetype>(c.dirty.size()));
     key.append(editing ? 'u' : 'i');
     QByteArray& sql = c.plan->writeSql[key];
+    // The row as stored comes back with the write, through the recordset's
+    // own list, when its rows are read again by key.
+    const bool back = !r.refetchSql.isEmpty() && !c.plan->returningList.isEmpty();
     if (sql.isEmpty()) {
-        const QString table = quoted(r.baseTable);
+        const QString table = back ? QString::fromUtf8(c.plan->returningTable) : quoted(r.baseTable);
         QStringList cols, marks;
         int k = 0;
         for (int i : idx) {
@@ -327,12 +338,15 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
             QStringList sets;
             for (int j = 0; j < cols.size(); ++j) sets << cols[j] + QStringLiteral(" = ") + marks[j];
             sql = QStringLiteral("UPDATE %1 SET %2 WHERE \"dao_rowid\" = $%3").arg(table, sets.join(QStringLiteral(", "))).arg(k + 1).toUtf8();
-        } else if (idx.empty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING \"dao_rowid\"").arg(table).toUtf8();
+            if (back) sql += " RETURNING " + c.plan->returningList;
         } else {
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING \"dao_rowid\"")
-                      .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
-                      .toUtf8();
+            if (idx.empty())
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING \"dao_rowid\"").arg(table).toUtf8();
+            else
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING \"dao_rowid\"")
+                          .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                          .toUtf8();
+            if (back) sql += ", " + c.plan->returningList;
         }
     }
     Params values;
@@ -346,11 +360,28 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
         kinds.push_back(Kind::Long);
     }
     wrote(&r.baseTable);
-    const PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
+    written_ = PgResult();
+    PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
     Connection::changed();
     if (!kept_.empty()) followRow(r.baseTable, idx, c, !editing);
-    if (editing || res.rows() == 0) return 0;
-    return std::strtoll(res.value(0, 0), nullptr, 10);
+    const qint64 rowKey = editing || res.rows() == 0 ? 0 : std::strtoll(res.value(0, 0), nullptr, 10);
+    if (back && res.rows() == 1 && res.columns() == r.ncols + (editing ? 0 : 1)) written_ = std::move(res);
+    return rowKey;
+}
+
+bool PgConnection::readBack(RecordsetCore& rs, long row) {
+    if (!written_.get()) return false;
+    const PgResult res = std::move(written_);
+    RowSet& r = *rs.rows;
+    const int first = res.columns() - r.ncols;  // the new row's key before its columns
+    const size_t base = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
+    if (base + static_cast<size_t>(r.ncols) > r.cells.size()) return false;
+    for (int i = 0; i < r.ncols; ++i) {
+        Cell cell;
+        loadCell(res, 0, i + first, PQftype(res.get(), i + first), r.kinds[static_cast<size_t>(i)], r.arena, cell);
+        r.cells[base + static_cast<size_t>(i)] = cell;
+    }
+    return true;
 }
 
 bool PgConnection::keptMax(const QString& table, const QString& column, bool* null, qint64* value) {
