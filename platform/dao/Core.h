@@ -170,6 +170,9 @@ struct RowSet {
     CellStore cells;  // row-major
     Arena arena;
     std::vector<qint64> rowids;  // the engine's key of each row
+    // The server engine's, per row: its table's stamp when it was read (0:
+    // read it again when asked).
+    std::vector<quint64> engineStamps;
     std::vector<unsigned char> deleted;
     std::vector<quint64> stamps;
     int deletedCount = 0;

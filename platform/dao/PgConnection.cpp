@@ -7,6 +7,7 @@
 
 #include "platform/dao/Core.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -29,7 +30,7 @@ namespace {
 // The functions and operators of the engine's SQL as the server runs them,
 // made once per database in schema "dao" (kVersion tells a newer layer to
 // make them again).
-constexpr int kFunctionsVersion = 9;
+constexpr int kFunctionsVersion = 10;
 
 const char* kFunctions = R"SQL(
 CREATE SCHEMA IF NOT EXISTS dao;
@@ -278,11 +279,26 @@ BEGIN
   IF v IS NOT NULL AND v > coalesce(pg_sequence_last_value(s), 0) THEN PERFORM setval(s, v); END IF;
   RETURN NEW;
 END $$;
+-- A table's changes announced to the sessions that listen on its schema's
+-- channel (sent when the transaction commits, once per table).
+CREATE OR REPLACE FUNCTION dao.dao_avvisa() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pg_notify('dao_' || md5(TG_TABLE_SCHEMA), TG_TABLE_NAME);
+  RETURN NULL;
+END $$;
 GRANT USAGE ON SCHEMA dao TO PUBLIC;
 CREATE OR REPLACE FUNCTION dao.dao_versione() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT %VERSION% $$;
 )SQL";
 
 QByteArray utf8Of(const QString& s) { return s.toUtf8(); }
+
+// The server processes of this process's own sessions: what they announce
+// is known here already. Never destroyed: connections may close at exit.
+QSet<int>& ownBackends() {
+    static auto* s = new QSet<int>;
+    return *s;
+}
+
 
 // A value as the server reads it in text form (nullptr: Null).
 struct Bound {
@@ -362,6 +378,7 @@ void PgConnection::startSession(const QString& path) {
                             {utf8Of(schema_)});
     if (lock.rows() != 1 || qstrcmp(lock.value(0, 0), "t") != 0) raise(exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva, path);
     if (readOnly_) command("SET default_transaction_read_only = on");
+    announceTables();
 }
 
 std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int level) {
@@ -439,7 +456,10 @@ void PgConnection::connectSession(const QString& path) {
         }
         k.push_back(nullptr);
         v.push_back(nullptr);
-        if (pg_) PQfinish(pg_);
+        if (pg_) {
+            ownBackends().remove(PQbackendPID(pg_));
+            PQfinish(pg_);
+        }
         pg_ = PQconnectdbParams(k.data(), v.data(), 0);
         // The password does not stay in this process longer than the sign-in.
         for (QByteArray& x : values) x.fill('\0');
@@ -458,11 +478,15 @@ void PgConnection::connectSession(const QString& path) {
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    ownBackends().insert(PQbackendPID(pg_));
     {
         // The session's settings, in one round trip.
+        // The changes other sessions make to the schema's tables are
+        // announced on its channel.
+        channel_ = channel(schema_);
         PgResult set(simple(("SET search_path = " + quotedSchema_ +
                              ", dao, public; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3")
+                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; LISTEN \"" + QString::fromLatin1(channel_) + "\"")
                                 .toUtf8()
                                 .constData()));
         if (PQresultStatus(set.get()) != PGRES_COMMAND_OK) {
@@ -502,7 +526,10 @@ void PgConnection::installFunctions() {
 }
 
 PgConnection::~PgConnection() {
-    if (pg_) PQfinish(pg_);
+    if (pg_) {
+        ownBackends().remove(PQbackendPID(pg_));
+        PQfinish(pg_);
+    }
 }
 
 SqliteConnection& PgConnection::evaluator() {
@@ -536,6 +563,24 @@ References& references() {
 
 quint64 serverSchemas = 1;
 
+// What this process knows of the changes to the tables of each server
+// database (by the descriptor's path): a version per table (physical
+// name), raised by every write this process makes to it and by every commit
+// to it that another session announces; "all" raised when anything may
+// have changed (a statement whose target is not known, a session opened
+// again after announcements may have been missed). Versions come from one
+// counter, so that a row's stamp (the larger of its table's and "all") can
+// never come back.
+struct Versions {
+    QHash<QString, quint64> tables;
+    quint64 all = 1;
+};
+quint64 lastVersion = 1;
+QHash<QString, Versions>& versionsByPath() {
+    static auto* v = new QHash<QString, Versions>;
+    return *v;
+}
+
 // The largest result kept, and all of a connection's together.
 constexpr size_t kLargestKept = 8u << 20;
 constexpr size_t kAllKept = 64u << 20;
@@ -545,36 +590,98 @@ quint64 PgConnection::schemas() { return serverSchemas; }
 
 bool PgConnection::reference(const QString& name) { return references().names.contains(physical(name)); }
 
+QByteArray PgConnection::channel(const QString& schema) {
+    return "dao_" + QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
+quint64 PgConnection::stampOf(const QString& physicalTable) const {
+    const Versions& v = versionsByPath()[path_];
+    return std::max(v.all, v.tables.value(physicalTable, 0));
+}
+
+void PgConnection::changedTable(const QString* physicalTable) {
+    Versions& v = versionsByPath()[path_];
+    if (physicalTable) v.tables[*physicalTable] = ++lastVersion;
+    else v.all = ++lastVersion;
+}
+
 void PgConnection::wrote(const QString* table) {
+    // Every write, to any table: what this process kept of it goes, now and
+    // again at the end of the transaction (other connections may have read
+    // meanwhile what it had not committed yet).
+    const QString p = table ? physical(*table) : QString();
+    changedTable(table ? &p : nullptr);
+    if (inTransaction()) {
+        if (table) writtenInTransaction_.insert(p);
+        else wroteAnyInTransaction_ = true;
+    }
     References& r = references();
-    if (table && !r.names.contains(physical(*table))) return;
+    if (table && !r.names.contains(p)) return;
     ++r.writes;
     if (inTransaction()) referenceWritten_ = true;
 }
 
-bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
-    const References& r = references();
-    if (r.names.isEmpty()) return false;
-    if (keepableGeneration_ != schemas()) {
-        keepable_.clear();
-        keepableGeneration_ = schemas();
+void PgConnection::transactionEnded() {
+    for (const QString& t : std::exchange(writtenInTransaction_, {})) changedTable(&t);
+    if (std::exchange(wroteAnyInTransaction_, false)) changedTable(nullptr);
+}
+
+void PgConnection::takeAnnouncements() {
+    if (!pg_) return;
+    while (PGnotify* n = PQnotifies(pg_)) {
+        if (channel_ == n->relname && !ownBackends().contains(n->be_pid)) {
+            const QString t = QString::fromUtf8(n->extra);
+            changedTable(&t);
+            // Recordsets' rows of that table are read again when visited.
+            Connection::changed();
+        }
+        PQfreemem(n);
     }
-    auto it = keepable_.constFind(sql);
-    if (it != keepable_.constEnd()) return it.value();
-    // Every name of the statement that is a table of the schema is a
-    // reference table, and there is one.
-    bool reference = false, other = false;
+}
+
+void PgConnection::listen() {
+    if (!pg_ || PQstatus(pg_) != CONNECTION_OK || PQisBusy(pg_)) return;
+    pollfd p{PQsocket(pg_), POLLIN, 0};
+    if (p.fd >= 0 && ::poll(&p, 1, 0) > 0) PQconsumeInput(pg_);
+    takeAnnouncements();
+}
+
+const PgConnection::Reading& PgConnection::reading(const QString& source, const QByteArray& sql) {
+    if (readingsGeneration_ != schemas()) {
+        readings_.clear();
+        readingsGeneration_ = schemas();
+    }
+    auto it = readings_.constFind(sql);
+    if (it != readings_.constEnd()) return it.value();
+    // The tables a statement names (every name that is one of the schema's
+    // tables): its result holds while none of them changes, when each
+    // announces its changes (or is a reference table); never one that gives
+    // another result by itself or reads the server's own catalogue.
+    Reading rd;
+    const References& r = references();
+    bool announced = true;
     for (const Token& t : tokenize(source)) {
         if (t.type != Token::Word && t.type != Token::Name) continue;
         const QString p = physical(t.text);
-        if (r.names.contains(p)) reference = true;
-        else if (tableByPhysical(p)) other = true;
+        const bool ref = r.names.contains(p);
+        if (!ref && !tableByPhysical(p)) continue;
+        if (std::find(rd.tables.begin(), rd.tables.end(), p) != rd.tables.end()) continue;
+        rd.tables.push_back(p);
+        if (!ref) {
+            rd.reference = false;
+            if (unannounced_.contains(p)) announced = false;
+        }
     }
-    // Nothing that gives another result by itself.
-    const bool keep = reference && !other && !variesBySelf(sql);
-    if (keepable_.size() > 4000) keepable_.clear();
-    keepable_.insert(sql, keep);
-    return keep;
+    const QByteArray lower = sql.toLower();
+    rd.keep = !rd.tables.empty() && announced && !variesBySelf(sql) && !lower.contains("information_schema") &&
+              !lower.contains(("\"" + schema_.toLower() + "\".").toUtf8());
+    if (readings_.size() > 4000) readings_.clear();
+    return readings_.insert(sql, rd).value();
+}
+
+bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
+    const Reading& rd = reading(source, sql);
+    return rd.keep && rd.reference;
 }
 
 bool PgConnection::variesBySelf(const QByteArray& sql) {
@@ -591,8 +698,15 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         readsBytes_ = 0;
         readsWrites_ = refs.writes;
     }
-    const bool keep = !referenceWritten_ && !source.isEmpty() && keepable(source, sql);
+    // A result is given again while nothing it was read from has changed:
+    // a reference table's at any time (nobody writes them while the program
+    // works), others' outside a transaction begun on the server (inside
+    // one, the server holds back the announcements of other sessions'
+    // commits until it ends).
+    const Reading* rd = source.isEmpty() ? nullptr : &reading(source, sql);
+    const bool keep = rd && rd->keep && (rd->reference ? !referenceWritten_ : !begunOnServer());
     QByteArray key;
+    std::vector<quint64> stamps;
     if (keep) {
         key = sql;
         for (const vb::Variant& v : params) {
@@ -601,20 +715,29 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
             key += b.null ? 'n' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
             key += b.text;
         }
+        // What other sessions announced so far.
+        listen();
+        for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
         auto it = reads_.constFind(key);
-        if (it != reads_.constEnd()) return it.value();
+        if (it != reads_.constEnd()) {
+            if (it->stamps == stamps) return it->result;
+            readsBytes_ -= it->bytes;
+            reads_.erase(it);
+        }
     }
     // A plain read may go ahead of the transaction's BEGIN; one that may
     // act by itself (a lock, a sequence) goes inside it.
     auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
-    if (keep && readsWrites_ == refs.writes) {
+    if (keep && readsWrites_ == refs.writes && (rd->reference || !begunOnServer())) {
         const size_t bytes = PQresultMemorySize(r->get());
         if (bytes <= kLargestKept) {
             if (readsBytes_ + bytes > kAllKept) {
                 reads_.clear();
                 readsBytes_ = 0;
             }
-            reads_.insert(key, r);
+            // Kept with the stamps read before it was sent: whatever was
+            // announced while it travelled makes it stale.
+            reads_.insert(key, Kept{r, std::move(stamps), bytes});
             readsBytes_ += bytes;
         }
     }
@@ -672,7 +795,7 @@ bool PgConnection::alive() {
         if (p.fd < 0) return false;
         if (::poll(&p, 1, 0) <= 0) return true;
         if (!PQconsumeInput(pg_) || PQstatus(pg_) != CONNECTION_OK) return false;
-        while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
+        takeAnnouncements();
     }
     return PQstatus(pg_) == CONNECTION_OK;
 }
@@ -730,6 +853,8 @@ void PgConnection::reopen() {
     }
     pending_ = waiting;
     preparedNames_.clear();
+    // What was announced while no session listened is not known.
+    changedTable(nullptr);
     const auto handlers = reopenedHandlers();
     for (const auto& h : handlers) {
         try {
@@ -1124,6 +1249,7 @@ void PgConnection::commitLevel(int level) {
         ddlInTransaction_ = false;
         // What it wrote is there for every connection now.
         if (std::exchange(referenceWritten_, false)) ++references().writes;
+        transactionEnded();
     }
     if (unsentLevel(level)) return;
     if (level > 1) {
@@ -1149,7 +1275,10 @@ void PgConnection::commitLevel(int level) {
 void PgConnection::rollbackLevel(int level) {
     boundary();
     // What a connection read meanwhile may be gone with it.
-    if (level == 1 && std::exchange(referenceWritten_, false)) ++references().writes;
+    if (level == 1) {
+        if (std::exchange(referenceWritten_, false)) ++references().writes;
+        transactionEnded();
+    }
     if (unsentLevel(level)) {
         if (level == 1) ddlInTransaction_ = false;
         return;
@@ -1187,6 +1316,7 @@ void PgConnection::lostRollback(int level) {
     pending_.removeIf([level](const Pending& p) { return p.level >= level; });
     transactionLevel = level - 1;
     if (level > 1) return;
+    transactionEnded();
     session_ = Session::Gone;
     const bool ddl = std::exchange(ddlInTransaction_, false);
     if (ddl) schemaChanged();

@@ -214,6 +214,10 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     checkParams(plan->paramCount, r.params);
     ErrorContext ctx = db->context(r.source);
     ctx.translated = QString::fromUtf8(r.sql);
+    // The rows' stamp, taken before they are read (see refetchRow).
+    const QString base = rs->updatable ? physical(rs->baseTable) : QString();
+    if (rs->updatable) listen();
+    const quint64 stamp = rs->updatable ? stampOf(base) : 0;
     const std::shared_ptr<PgResult> kept = query(r.sql, r.params, ctx, plan->source);
     const PgResult& res = *kept;
     const int first = rs->updatable ? 1 : 0;
@@ -300,21 +304,32 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
         rs->deleted.push_back(0);
     }
     plan->rowsHint[first] = std::min<size_t>(rs->deleted.size(), 65536);
+    if (rs->updatable) rs->engineStamps.assign(rs->deleted.size(), begunOnServer() && !reference(base) ? 0 : stamp);
     for (int i = 0; i < n; ++i)
         if (rs->kinds[static_cast<size_t>(i)] == Kind::Unknown) rs->fields[static_cast<size_t>(i)]->kind = pgInferred(rs->cells, n, i);
 }
 
 bool PgConnection::refetchRow(RecordsetCore& rs, long row) {
     RowSet& r = *rs.rows;
+    // A row whose table has not changed since it was read is as it was
+    // (known outside a transaction begun on the server, and for a
+    // reference table at any time).
+    const QString base = physical(r.baseTable);
+    const bool known = !unannounced_.contains(base) && (!begunOnServer() || reference(base));
+    if (known) listen();
+    const quint64 stamp = stampOf(base);
+    if (r.engineStamps.size() < static_cast<size_t>(r.size())) r.engineStamps.resize(static_cast<size_t>(r.size()), 0);
+    if (known && r.engineStamps[static_cast<size_t>(row)] == stamp) return true;
     const PgResult res = exec(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, nullptr,
                               inTransaction(), rs.db->context(rs.source), true);
     if (res.rows() == 0) return false;
-    const size_t base = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
+    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
     for (int i = 0; i < r.ncols; ++i) {
         Cell c;
         loadCell(res, 0, i, PQftype(res.get(), i), r.kinds[static_cast<size_t>(i)], r.arena, c);
-        r.cells[base + static_cast<size_t>(i)] = c;
+        r.cells[at + static_cast<size_t>(i)] = c;
     }
+    r.engineStamps[static_cast<size_t>(row)] = begunOnServer() && !reference(base) ? 0 : stamp;
     return true;
 }
 
@@ -381,6 +396,9 @@ bool PgConnection::readBack(RecordsetCore& rs, long row) {
         loadCell(res, 0, i + first, PQftype(res.get(), i + first), r.kinds[static_cast<size_t>(i)], r.arena, cell);
         r.cells[base + static_cast<size_t>(i)] = cell;
     }
+    const QString table = physical(r.baseTable);
+    if (r.engineStamps.size() < static_cast<size_t>(r.size())) r.engineStamps.resize(static_cast<size_t>(r.size()), 0);
+    r.engineStamps[static_cast<size_t>(row)] = begunOnServer() && !reference(table) ? 0 : stampOf(table);
     return true;
 }
 
