@@ -74,6 +74,8 @@ protected:
     // Runs the action once, timed and counted, under its name.
     void misura(const std::string& nome, const std::function<void()>& azione) {
         const long long prima = dao::serverStatements();
+        // With the data layer's round trips shown (ZELVO_PG_GIRI), where each action starts.
+        if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== %s\n", nome.c_str());
         QElapsedTimer t;
         t.start();
         azione();
