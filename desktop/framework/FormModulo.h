@@ -554,7 +554,6 @@ private:
         bool colonne = false;
     };
     MenuPrima menuPrima_;
-    bool riquadroConDati(int riquadro) const;
     // The control behaviours and address blocks (FormModuloComportamenti.cpp).
     void collegaComportamenti();
     // The leave clean-up of a text box (not the date box's); the boxes marked
