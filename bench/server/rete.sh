@@ -37,7 +37,7 @@ ip_cliente=169.254.77.1
 ip_server=169.254.77.2
 
 smonta() {
-  [ -f "$lavoro/srv/server.pid" ] && ip netns exec "$server" bash "$sorgenti/scripts/server-prova" stop "$lavoro/srv" >/dev/null 2>&1
+  [ -f "$lavoro/srv/dati" ] && ip netns exec "$server" bash "$sorgenti/scripts/server-prova" stop "$lavoro/srv" >/dev/null 2>&1
   for pid in "$lavoro"/*.pid; do
     [ -f "$pid" ] || continue
     kill "$(cat "$pid")" 2>/dev/null
