@@ -178,7 +178,7 @@ void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempime
 }
 
 void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
-                   const QString& nascita) {
+                   const QString& nascita, const QString& ruolo) {
     dialogs.driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=, &dialogs](ui::Form& f) {
         auto& d = static_cast<frm_17_InserisciTitolare&>(f);
         uitest::clickBox(&d.OptPersona(0));
@@ -206,6 +206,7 @@ void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, c
         });
         premi(*d.cmdNuova);
         digita(*d.TxtTitolo, QStringLiteral("01"));
+        if (!ruolo.isEmpty()) scegli(*d.CmbTipoRuolo, ruolo);
         if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
         premi(*d.cmdInserisci);
     });

@@ -72,9 +72,11 @@ void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& pass
 // In the holder dialog the next action opens: a person added to the
 // registry from "&Anagrafica persone" (resident in FIUMICINO, a hamlet's
 // postcode typed over the town's) and chosen, in full ownership, the common
-// representative where the dialog asks one, "&Inserisci".
+// representative where the dialog asks one, the role whose entry starts
+// with ruolo where the dialog offers roles (a transfer's sides),
+// "&Inserisci".
 void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
-                   const QString& nascita);
+                   const QString& nascita, const QString& ruolo = QString());
 // The municipality of that entry ("ROMA|RM") chosen in "(100) Ricerca
 // comune italiano", which the next municipality left with a name that
 // several places begin with opens.
