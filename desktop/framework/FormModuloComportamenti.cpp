@@ -75,6 +75,18 @@ void copiaSegni(const ui::Control& origine, const QList<ui::Control*>& destinazi
     }
 }
 
+void virgolaAiDecimali(ui::TextBox& importo, ui::TextBox& decimali) {
+    ui::TextBox* d = &decimali;
+    gestori::primaGestore(importo.onKeyPress, [d](int& tasto) {
+        if (tasto != ',') return;
+        tasto = 0;
+        if (d->enabled() && d->visible())
+            funzioniGUI::daiFuoco(*d);
+        else
+            ui::msgBox(QStringLiteral("L'importo non ha decimali."), ui::vbInformation);
+    });
+}
+
 }  // namespace ComportamentiControlli
 
 namespace {
@@ -203,19 +215,11 @@ void FormModulo::collegaComportamenti() {
         });
     }
 
-    // The whole part of an amount takes digits only: a comma typed there,
-    // as an Italian user writes the decimals, takes the focus on to the
-    // amount's decimals box instead of being dropped (dropped, "10000,50"
-    // would read 1.000.050).
-    for (const ComportamentoTesto& ct : comportamentiTesto) {
-        if (ct.pulizia != PuliziaUscita::decimali || !ct.importo || !ct.casella) continue;
-        ui::TextBox* decimali = ct.casella;
-        primaGestore(ct.importo->onKeyPress, [decimali](int& tasto) {
-            if (tasto != ',') return;
-            tasto = 0;
-            if (decimali->enabled() && decimali->visible()) funzioniGUI::daiFuoco(*decimali);
-        });
-    }
+    // The whole part of an amount takes digits only: a comma typed there
+    // goes on to the amount's decimals box.
+    for (const ComportamentoTesto& ct : comportamentiTesto)
+        if (ct.pulizia == PuliziaUscita::decimali && ct.importo && ct.casella)
+            ComportamentiControlli::virgolaAiDecimali(*ct.importo, *ct.casella);
 
     for (const ValoreNascosto& v : valoriNascosti) {
         if (!v.casella) continue;

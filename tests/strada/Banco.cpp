@@ -61,7 +61,13 @@ void digita(ui::TextBox& casella, const QString& testo) {
             QTest::keyClick(casella.editor(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
         }
     }
-    uitest::type(casella.editor(), testo);
+    // Key by key into the box that has the focus, as a keyboard types: a
+    // key that takes the focus on (a comma in an amount, a full line) sends
+    // the next ones there.
+    for (QChar c : testo) {
+        QWidget* fuoco = QApplication::focusWidget();
+        uitest::type(fuoco ? fuoco : casella.editor(), QString(c));
+    }
 }
 
 void premi(ui::CommandButton& pulsante) {

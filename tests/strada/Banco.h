@@ -33,8 +33,9 @@ F* finestraAperta(const QString& nome) {
 }
 
 // Typing into a box as the user does: the focus first, what the box holds
-// selected, then key by key (the box left gets its LostFocus when the
-// focus moves on).
+// selected, then key by key into the box that has the focus (a key that
+// takes the focus on sends the next ones there; the box left gets its
+// LostFocus when the focus moves on).
 void digita(ui::TextBox& casella, const QString& testo);
 // A click on a button the user can see and press.
 void premi(ui::CommandButton& pulsante);

@@ -407,10 +407,10 @@ TEST_F(Ritorno, IlTrasferimentoDiQuoteProdottoEReimportato) {
         dialogs->driveModal(QStringLiteral("frm_22_WizTrasferimento"), [&](ui::Form& f) {
             auto& w = static_cast<frm_22_WizTrasferimento&>(f);
             digita(*w.dtpDataTrasf, QStringLiteral("18/12/2026"));
-            digita(*w.txtValoreAzioni, QStringLiteral("3000"));
-            digita(*w.txtDecimali, QStringLiteral("10"));
-            digita(*w.TxtVersato, QStringLiteral("3000"));
-            digita(*w.TxtDecVersato, QStringLiteral("10"));
+            // As an Italian user writes amounts: the comma goes on to the
+            // decimals.
+            digita(*w.txtValoreAzioni, QStringLiteral("3000,10"));
+            digita(*w.TxtVersato, QStringLiteral("3000,10"));
             premi(*w.cmdAvanti);
             premi(*w.cmdAvanti);
             strada::titolareNuovo(*dialogs, QStringLiteral("VERDI"), QStringLiteral("LUCA"), QStringLiteral("VRDLCU90C10H501O"),
