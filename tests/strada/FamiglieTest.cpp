@@ -274,6 +274,61 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
 }
 
+// A change of a local unit's activity alone: UL as the base form of a
+// change, kind change, only C4 ticked, panel A and the change of activity
+// typed in. The state "I" the window puts by itself into the two addresses
+// it shows is not data the user gave: the registered address and C2 stay
+// unticked and not compiled, the data file carries no address (of panel 85
+// only the kind of the notice) and the cover sheet no C2.
+TEST_F(Famiglie, LaModificaDellAttivitaDiUnUnitaLocaleNonDichiaraIndirizzi) {
+    famiglia = QStringLiteral("ul-modifica");
+    strada::Impresa impresa{QStringLiteral("BETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("123456");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("UL"), QStringLiteral("Modifica"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 47);
+    {
+        auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+        ASSERT_NE(ul, nullptr) << nodi(*b).toStdString();
+        frm_33_ModuloUL& w = *ul;
+        ASSERT_EQ(w.tipo(), frm_33_ModuloUL::modifica);
+        w.SSTab1->setTab(0);
+        EXPECT_EQ(w.txtStato(1).text(), QStringLiteral("I")) << "the window's own state of the registered address";
+        digita(w.txt(0), QStringLiteral("654321"));
+        digita(w.txtPrv(0), QStringLiteral("RM"));
+        w.SSTab1->setTab(4);
+        digita(w.Dtp(6), QStringLiteral("01/03/2025"));
+        uitest::clickBox(&w.chk(0));
+        digita(w.txt(23), QStringLiteral("COMMERCIO AL DETTAGLIO DI LIBRI"));
+        premi(*w.cmd_Salva);
+        ASSERT_FALSE(w.datiModificati) << "UL saved";
+        premi(*w.cmd_Chiudi);
+    }
+    const auto stato = [this](int riquadro) {
+        auto rs = db().openRecordset(QStringLiteral("SELECT daCompilare, Inizializzata FROM RIQUADRI_X_MODULO WHERE IDPratica = ? "
+                                                    "AND CodiceModulo = '5' AND IDRiquadro = ?"),
+                                     {vb::Variant(idPratica), vb::Variant(riquadro)}, dao::dbOpenSnapshot);
+        if (rs->eof()) return QStringLiteral("none");
+        const auto vero = [](const vb::Variant& v) { return !v.isNull() && v.toBool(); };
+        return QString::fromLatin1(vero(rs->fields(0).value()) ? "ticked" : "unticked") +
+               QString::fromLatin1(vero(rs->fields(1).value()) ? " compiled" : "");
+    };
+    EXPECT_EQ(stato(47), QStringLiteral("ticked compiled"));
+    EXPECT_EQ(stato(85), QStringLiteral("unticked"));
+    EXPECT_EQ(stato(25), QStringLiteral("unticked"));
+    produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("COMMERCIO AL DETTAGLIO DI LIBRI")));
+    EXPECT_FALSE(datiProdotti.contains(QStringLiteral("<RIQUADRO cody=\"25\">"))) << datiProdotti.toStdString();
+    // The kind of the notice, which the filing carries, and no address.
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("<RIQUADRO cody=\"85\"><CODZ_CAMPO codz=\"30\" maxsize=\"80\">X</CODZ_CAMPO>"
+                                                     "</RIQUADRO>")))
+        << datiProdotti.toStdString();
+    EXPECT_FALSE(distinta.contains(QStringLiteral("C2 / INDIRIZZO"))) << distinta.toStdString();
+}
+
 // A local unit as the base form, of each kind the wizard asks: the filing
 // opens in the workbench without a word, UL and its summary of documents
 // list their panels, the kind's window opens from the tree, and "Valida
