@@ -13,6 +13,7 @@
 #include "platform/vb/Errore.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -84,6 +85,23 @@ void virgolaAiDecimali(ui::TextBox& importo, ui::TextBox& decimali) {
             funzioniGUI::daiFuoco(*d);
         else
             ui::msgBox(QStringLiteral("L'importo non ha decimali."), ui::vbInformation);
+    });
+}
+
+void rifiutaOltreLunghezza(ui::TextBox& casella) {
+    ui::TextBox* t = &casella;
+    auto avvisato = std::make_shared<bool>(false);
+    gestori::dopoGestore(t->onKeyPress, [t, avvisato](int& tasto) {
+        const int massimo = t->maxLength();
+        if (tasto < 32 || massimo <= 0 || t->locked()) return;
+        if (t->text().length() - t->selLength() < massimo) return;
+        tasto = 0;
+        if (*avvisato) return;
+        *avvisato = true;
+        ui::msgBox(QStringLiteral("Il campo accetta al massimo %1 caratteri.").arg(massimo), ui::vbInformation);
+        // The other keys of the same paste, handled before this clears, are
+        // refused without a further box.
+        QTimer::singleShot(0, t, [avvisato] { *avvisato = false; });
     });
 }
 
@@ -220,6 +238,22 @@ void FormModulo::collegaComportamenti() {
     for (const ComportamentoTesto& ct : comportamentiTesto)
         if (ct.pulizia == PuliziaUscita::decimali && ct.importo && ct.casella)
             ComportamentiControlli::virgolaAiDecimali(*ct.importo, *ct.casella);
+
+    // A key that no longer fits a bound box is refused with a box; a box
+    // whose line runs on into the next is left to do so.
+    QList<ui::TextBox*> limitate;
+    for (const ComportamentoTesto& ct : comportamentiTesto)
+        if (ct.prossima) limitate << ct.casella;
+    const auto rifiuta = [&limitate](const ListaInfoControlli& legami) {
+        for (const InfoControl& b : legami) {
+            auto* t = dynamic_cast<ui::TextBox*>(b.controllo);
+            if (!t || limitate.contains(t)) continue;
+            limitate << t;
+            ComportamentiControlli::rifiutaOltreLunghezza(*t);
+        }
+    };
+    rifiuta(infoControl);
+    for (const PannelloGriglia& p : griglie) rifiuta(p.infoControl);
 
     for (const ValoreNascosto& v : valoriNascosti) {
         if (!v.casella) continue;

@@ -403,8 +403,11 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         digita(*f.txtCodAtto, QStringLiteral("A01"));
         digita(f.Dtp(44), QStringLiteral("10/01/2025"));
         // The number of the deed's register holds 15 characters: what goes
-        // beyond is refused as it is typed, so what the box shows is stored.
+        // beyond is refused with a box as it is typed, so what the box shows
+        // is stored.
+        boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 15 caratteri."));
         digita(f.txt(76), QStringLiteral("VERBALE CDA N. 12"));
+        EXPECT_EQ(boxes->pending(), 0) << "the characters beyond the box's length are refused with a box";
         EXPECT_EQ(f.txt(76).text(), QStringLiteral("VERBALE CDA N. "));
         strada::confermaRiga(f, 0);
         f.SSTab1(0).setTab(2);

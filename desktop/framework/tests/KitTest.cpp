@@ -286,6 +286,25 @@ TEST_F(Kit, ALengthTheBindingGivesBeatsTheColumns) {
     EXPECT_EQ(w->txt(3).maxLength(), 40) << "the others from their columns";
 }
 
+// A key that no longer fits a box is refused with a box, once for the keys
+// typed on; what is selected is replaced without a word.
+TEST_F(Kit, AKeyThatNoLongerFitsIsRefusedWithABox) {
+    w = std::make_unique<FinestraKit>();
+    w->infoControl[0].maxlenght = 4;
+    w->OpenForm();
+    uitest::showActive(w.get());
+    ui::TextBox& t = w->txt(0);
+    t.setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 4 caratteri."));
+    uitest::focus(t.editor());
+    for (QChar c : QStringLiteral("05512")) uitest::type(t.editor(), QString(c));
+    EXPECT_EQ(t.text().toStdString(), "0551");
+    t.setSelStart(0);
+    t.setSelLength(4);
+    uitest::type(t.editor(), QStringLiteral("06"));
+    EXPECT_EQ(t.text().toStdString(), "06") << "a selection is typed over";
+}
+
 TEST_F(Kit, ABoxMarkedSoIsCleanedWhenTheSaveStartsWithoutBeingLeft) {
     FinestraKit& f = apri();
     f.txt(0).setText(QStringLiteral("  perché nuova  "));
