@@ -685,6 +685,21 @@ TEST_P(Bilancio, DepositatoDallaProceduraGuidata) {
             << documento << " is filed under the deed of the kind ticked";
     if (!caso.rifiuto) {
         produci(*b, QStringLiteral("BO"), QStringLiteral("GAMMA SRL"));
+        // Every document the filing names (in its data file, as its summary
+        // of documents lists it) is in the produced folder under that very
+        // name, the user's statement among them.
+        const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
+        const QStringList presenti = QDir(cartella).entryList(QDir::Files);
+        xml::Document dati;
+        ASSERT_TRUE(dati.load(cartella + codice + QStringLiteral(".U3T.XML")));
+        QStringList nominati;
+        for (const xml::Node& n : dati.selectNodes(QStringLiteral("//MODELLO[@codx='O']/RIQUADRO[@cody='1']/CODZ_CAMPO[@codz='10']")))
+            nominati << n.text();
+        EXPECT_TRUE(nominati.contains(QStringLiteral("BILANCIO.PDF"), Qt::CaseInsensitive)) << nominati.join(' ').toStdString();
+        for (const QString& nome : nominati)
+            EXPECT_TRUE(presenti.contains(nome) || presenti.contains(nome + QStringLiteral(".P7M")) ||
+                        presenti.contains(nome + QStringLiteral(".p7m")))
+                << nome.toStdString() << " is not in the folder as the filing names it: " << presenti.join(' ').toStdString();
         return;
     }
     // "&Avvia": the bodies, then the report of a validation that fails; it
