@@ -456,6 +456,10 @@ void frm_8_Distinta::CaricaComboEstremiAutorizzazione(const QString& codiceCamer
         for (; !rs->eof(); rs->moveNext())
             cmbEstremiautorizzazione->addItem(vb::trim(rs->value(QStringLiteral("DESCRIZIONE")).toText()));
         commonCombo::SelezionaElementoCombo(*cmbEstremiautorizzazione, codiceCamera);
+        // Every entry is this chamber's: when none names the code (Rome's
+        // reads "ROMA", not "RM"), the first is proposed.
+        if (cmbEstremiautorizzazione->listIndex() < 0 && cmbEstremiautorizzazione->listCount() > 0)
+            cmbEstremiautorizzazione->setListIndex(0);
     });
 }
 

@@ -385,7 +385,11 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
         ASSERT_FALSE(modo.isEmpty()) << "the stamp duty through the chamber is offered";
         scegli(*d.cmbModoBollo, modo);
         ASSERT_GT(d.cmbEstremiautorizzazione->listCount(), 0) << "the chamber's authorisation is offered";
-        scegli(*d.cmbEstremiautorizzazione, d.cmbEstremiautorizzazione->list(0));
+        // Proposed already: the user needs to choose nothing.
+        EXPECT_EQ(d.cmbEstremiautorizzazione->text(), QStringLiteral("BOLLO ASSOLTO VIRTUALMENTE TRAMITE LA CCIAA DI ROMA"))
+            << "the chamber's authorisation is proposed";
+        if (d.cmbEstremiautorizzazione->text().isEmpty())
+            scegli(*d.cmbEstremiautorizzazione, d.cmbEstremiautorizzazione->list(0));
         foto("7-distinta");
         boxes.answer(ui::vbNo, QStringLiteral("Visualizzare la cartella?"));
         premi(*d.CmdSalva);

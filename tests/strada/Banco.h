@@ -131,7 +131,8 @@ using Schermata = std::function<void(const QString& nome)>;
 // the register notified (and the Revenue Agency where it is offered), the
 // report looked at and left with "Avanti", the cover sheet for the chamber
 // of Rome with the stamp duty paid through the chamber under its
-// authorisation, saved without looking at the folder, the produced filing's
+// authorisation (which it proposes), saved without looking at the folder,
+// the produced filing's
 // window read and closed.
 void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& boxes, ui::ScriptedDialogService& dialogs,
            Scarico& esito, const Schermata& schermata = {});

@@ -8,13 +8,16 @@
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
+#include "desktop/framework/FormModulo.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
 #include "desktop/wizards/frm_16_WizPacchetto.h"
 #include "desktop/wizards/frm_22_WizTrasferimento.h"
 #include "desktop/wizards/frm_25_sceltaSociEUTrasf.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/frm_80_Importazione.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
@@ -22,6 +25,7 @@
 #include "tests/strada/ProvaProgramma.h"
 #include "tests/support/UiTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -32,6 +36,7 @@ namespace {
 
 using strada::digita;
 using strada::premi;
+using strada::scegli;
 
 class Ritorno : public strada::ProvaProgramma {
 protected:
@@ -296,6 +301,113 @@ TEST_P(CampioneImportato, EValidoComeArriva) {
 INSTANTIATE_TEST_SUITE_P(Ritorno, CampioneImportato,
                          ::testing::Values(Campione{"ComeSpedito", false}, Campione{"INTPSenzaTipo", true}),
                          [](const ::testing::TestParamInfo<Campione>& i) { return std::string(i.param.nome); });
+
+// The kit's sample imported with the kit's request file, as another program
+// drives the silent mode, by an operator of Florence: the registration of
+// ALFA SRL opened from the index of filings and produced as it came, with no
+// change of the user's. It comes in as the limited company the request
+// names, its seat's chamber Rome, the cover sheet offers the stamp duty
+// under Rome's authorisation, and the deed it deposits is the deed of
+// incorporation.
+class CampioneDellaRichiesta : public Ritorno {
+protected:
+    void primaDellAvvio() override {
+        programma->scriviChiave(QStringLiteral("Parametri Zelvo"), QStringLiteral("PROVINCIA"), QStringLiteral("FI"));
+        programma->scriviChiave(QStringLiteral("Parametri Zelvo"), QStringLiteral("COMUNE"), QStringLiteral("FIRENZE"));
+        QByteArray richiesta = strada::leggiFile(programma->percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
+        ASSERT_FALSE(richiesta.isEmpty()) << "the program folder ships the sample request";
+        // Its paths into this program folder and drive C.
+        const QString esportazione = programma->discoC() + QStringLiteral("/esportate");
+        ASSERT_TRUE(QDir().mkpath(esportazione));
+        richiesta.replace("/opt/newZelvo", programma->cartella().toLocal8Bit());
+        richiesta.replace("/tmp/esportate", esportazione.toLocal8Bit());
+        const QString file = programma->percorso(QStringLiteral("richiesta.xml"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(richiesta);
+        f.close();
+        QByteArray uscita;
+        ASSERT_EQ(programma->esegui({QStringLiteral("/s"), file, programma->percorso(QStringLiteral("risposta.xml"))}, &uscita), 0)
+            << uscita.toStdString();
+        const QByteArray risposta = strada::leggiFile(programma->percorso(QStringLiteral("risposta.xml")));
+        ASSERT_TRUE(risposta.contains("stato=\"1\"") || risposta.contains("<stato>1</stato>")) << risposta.toStdString();
+    }
+};
+
+TEST_F(CampioneDellaRichiesta, SiProduceComeArriva) {
+    idPratica = valore(QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE CodiceZelvo = 'C15A1200'")).toLong();
+    ASSERT_GT(idPratica, 0) << "the request imported the sample";
+    codice = QStringLiteral("C15A1200");
+    EXPECT_EQ(testo(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)}),
+              QStringLiteral("SR"));
+    // The operator, who signs, added to the registry of persons from the
+    // main window.
+    dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [](ui::Form& w) {
+        auto& p = static_cast<frm_19_PersoneFisiche&>(w);
+        p.tool(QStringLiteral("cmdNuovo")).click();
+        digita(*p.txtCognome, QStringLiteral("ROSSI"));
+        digita(*p.txtNome, QStringLiteral("MARIO"));
+        digita(*p.txtCodiceFiscale, QStringLiteral("RSSMRA80A01H501U"));
+        strada::scegli(*p.cboSesso, QStringLiteral("M"));
+        digita(*p.dtpDataNascita, QStringLiteral("01/01/1980"));
+        digita(p.txtStato(2), QStringLiteral("I"));
+        p.sstElemento->setTab(1);
+        digita(*p.txtPrv, QStringLiteral("RM"));
+        digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
+        digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+        digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA 1"));
+        p.tool(QStringLiteral("cmdSalva")).click();
+        ASSERT_GT(p.idCorrente, 0) << "the person is saved";
+        p.unload();  // the window's close box
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuAnagrafichePersone")).click());
+    // The index of filings, the filing chosen there and opened; the
+    // workbench asks for the signatory the data file does not carry.
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
+    frm_1_Indice* indice = mdiFrm().indiceAperto();
+    ASSERT_NE(indice, nullptr);
+    int riga = -1;
+    for (int r = 1; r < indice->Grid->rows(); ++r)
+        for (int c = 0; c < indice->Grid->cols(); ++c)
+            if (indice->Grid->textMatrix(r, c) == codice) riga = r;
+    ASSERT_GT(riga, 0) << "the index lists the imported filing";
+    indice->Salta_a_Riga(riga);
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+    indice->ApriPratica();
+    frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+    ASSERT_NE(b, nullptr) << "the filing opens in its workbench";
+    EXPECT_EQ(b->txtFormaG->text(), QStringLiteral("SR")) << "a limited company, not a sole trader";
+    EXPECT_FALSE(b->txt(9).isVisible() && b->txt(9).text() == QStringLiteral("DITTA INDIVIDUALE"));
+    EXPECT_EQ(b->cmb(4).boundText(), QStringLiteral("RM")) << "the seat's chamber";
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceAtto FROM G_ATTI WHERE IDMODULO_S1 = (SELECT IDModulo FROM MODULI_X_PRATICHE "
+                                   "WHERE IDPratica = ? AND codiceModulo = '2')"),
+                    {vb::Variant(idPratica)}),
+              QStringLiteral("A01"))
+        << "a registration deposits the deed of incorporation";
+    // Each form opened once and closed, as an imported filing asks before
+    // its first output, nothing typed.
+    for (const auto& [modello, finestra] : {std::pair{"S1", "frm_11_ModuloS1"}, std::pair{"INTERCALARE P", "frm_13_ModuloIntP"},
+                                            std::pair{"RP", "frm_60_Riepilogo"}}) {
+        ui::Node* n = strada::nodo(*b, QString::fromLatin1(modello));
+        ASSERT_NE(n, nullptr) << strada::nodi(*b).toStdString();
+        strada::seleziona(*b, n->key());
+        auto* f = strada::apriModulo<FormModulo>(*b, QString::fromLatin1(modello), QString::fromLatin1(finestra));
+        ASSERT_NE(f, nullptr) << modello;
+        premi(*f->cmd_Chiudi);
+    }
+    // The signatory, which no data file carries, chosen in the header and
+    // saved: the filing itself is left as it came.
+    scegli(*b->CmbAnagrafica, QStringLiteral("ROSSI MARIO"));
+    scegli(*b->cmbqualita, QStringLiteral("LEGALE RAPPRESENTANTE"));
+    premi(b->Cmd(9));
+    strada::seleziona(*b, QStringLiteral("B"));
+    strada::Scarico prodotta;
+    strada::avvia(*b, *boxes, *dialogs, prodotta);
+    ASSERT_FALSE(HasFailure());
+    const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
+    EXPECT_TRUE(QFileInfo::exists(cartella + codice + QStringLiteral(".U3T"))) << "produced";
+    EXPECT_TRUE(strada::testoPdf(cartella + codice + QStringLiteral(".PDF")).contains(QStringLiteral("TRAMITE LA CCIAA DI ROMA")));
+}
 
 // A change of the company's people started with INT P as the base form:
 // the wizard asks no kind, so it is the single page. The person and an

@@ -222,7 +222,7 @@ protected:
         // The deed: a deed of incorporation by public act.
         f.SSTab1->setTab(0);
         strada::aggiungiRiga(f, 0);
-        for (const auto& [nome, testo] : {std::pair{"txtFormaAtto", "A"}, std::pair{"txtCodAtto", "508"},
+        for (const auto& [nome, testo] : {std::pair{"txtFormaAtto", "A"}, std::pair{"txtCodAtto", "A01"},
                                           std::pair{"Dtp(9)", "15/03/2024"}, std::pair{"txt(76)", "1234"}})
             digita(casella(nome), QString::fromLatin1(testo));
         strada::confermaRiga(f, 0);
@@ -513,9 +513,10 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
     ASSERT_NE(banco, nullptr) << "the imported filing opens in the workbench";
     schermata(QStringLiteral("11-campione-importato"));
-    // The header's seat chamber (the REA position) stays empty: the file's
-    // chamber is the destination one, which the cover sheet shows below, and
-    // a company being registered has no REA position yet.
+    // The header's seat chamber is the file's destination chamber, which the
+    // cover sheet shows below too; a company being registered has no REA
+    // number yet.
+    EXPECT_EQ(banco->cmb(4).boundText(), QStringLiteral("RM"));
 
     // The signatory the import asked for, chosen in the header and saved.
     scegli(*banco->CmbAnagrafica, QStringLiteral("ROSSI MARIO"));
