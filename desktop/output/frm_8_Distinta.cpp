@@ -427,7 +427,8 @@ void frm_8_Distinta::CaricaComboCCIAADestinataria() {
             ui::msgBox(QStringLiteral("Errore durante la lettura del numero REA dall'intestazione della pratica!"),
                        ui::vbCritical, QStringLiteral("CaricaComboCCIAADestinataria"));
         } else {
-            rea = rs->value(QStringLiteral("NrREA")).toText();
+            // A header without the number: the base form's panel A.
+            rea = CaricaDistinta::reaSede(objPratica ? objPratica->Id() : 0L);
             reaIntestazioneLetto = true;
         }
     }

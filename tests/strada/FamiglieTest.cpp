@@ -577,11 +577,16 @@ TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
 // A sole trader's change: the wizard's subject of individual entrepreneurs,
 // whose "&Avanti >" only warns that forms I1 and I2 can no longer be
 // compiled; the tabs lead on to the base forms, I2 among them. The firm's
-// new name typed in.
-TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
-    famiglia = QStringLiteral("i2");
+// new name typed in. Its REA number comes from the registry, or, for a firm
+// the registry holds without it, is typed in I2's panel A; either way the
+// cover sheet names it.
+class ImpresaIndividuale : public Famiglie, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ImpresaIndividuale, LaModificaDiUnImpresaIndividuale) {
+    const bool reaInAnagrafica = GetParam();
+    famiglia = reaInAnagrafica ? QStringLiteral("i2") : QStringLiteral("i2-senza-rea");
     strada::Impresa impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
-    impresa.numeroREA = QStringLiteral("998877");
+    if (reaInAnagrafica) impresa.numeroREA = QStringLiteral("998877");
     dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
         auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
         uitest::clickBox(&f.opt1(1));
@@ -613,7 +618,10 @@ TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
         frm_37_ModuloI2& f = *i2;
         f.SSTab(0).setTab(0);
         EXPECT_EQ(f.txt(65).text(), QStringLiteral("RM")) << "panel A from the filing";
-        EXPECT_EQ(f.txt(46).text(), QStringLiteral("998877"));
+        if (reaInAnagrafica)
+            EXPECT_EQ(f.txt(46).text(), QStringLiteral("998877"));
+        else
+            digita(f.txt(46), QStringLiteral("998877"));
         f.SSTab(0).setTab(1);
         f.SSTab(1).setTab(3);
         digita(f.Dtp(2), QStringLiteral("01/03/2025"));
@@ -626,7 +634,14 @@ TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
     }
     produci(*b, QStringLiteral("3O"), QStringLiteral("ROSSI MARIO"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("ROSSI MARIO TESSUTI")));
+    // The cover sheet names the firm's REA number, which its panel A holds.
+    EXPECT_TRUE(distinta.contains(QRegularExpression(QStringLiteral("R\\.E\\.A\\.\\s*998877")))) << distinta.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "ReaInAnagrafica" : "ReaNelRiquadroA");
+                         });
 
 // The financial statements of a company: B as the base form, the kind of
 // statement with its date and approval and the XBRL indication; the
