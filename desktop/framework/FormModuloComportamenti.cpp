@@ -394,6 +394,13 @@ QString codiceStato(const BloccoIndirizzo& b) {
 // A block with no state is in Italy.
 bool italiano(const BloccoIndirizzo& b) { return !statoDi(b) || codiceStato(b) == QLatin1String("I"); }
 
+// A municipality of TABELLA_COM, by its name.
+bool comuneItaliano(const QString& nome) {
+    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT CODICE FROM TABELLA_COM WHERE DESCRIZIONE = ?"),
+                                               dao::Params{vb::Variant(nome.trimmed())}, dao::dbOpenSnapshot);
+    return !rs->eof();
+}
+
 void svuotaProvincia(const BloccoIndirizzo& b) {
     if (b.provincia)
         b.provincia->setText(QString());
@@ -458,8 +465,17 @@ void FormModulo::collegaIndirizzi() {
             if (t) dopoGestore(t->onChange, daNormalizzare);
         // Also while the window or a row loads: a stored state sets the
         // block as the user's typing would.
-        auto regolaStato = [this, b] {
+        auto statoPrima = std::make_shared<QString>(codiceStato(b));
+        auto regolaStato = [this, b, statoPrima] {
+            const QString prima = std::exchange(*statoPrima, codiceStato(b));
             if (!italiano(b)) svuotaProvincia(b);
+            // Back to Italy from another state: a municipality that is no
+            // Italian one (PARIGI) goes, and its postcode with it.
+            if (!caricamentoInCorso && italiano(b) && !prima.isEmpty() && prima != QLatin1String("I") &&
+                !b.comune->text().trimmed().isEmpty() && !comuneItaliano(b.comune->text())) {
+                b.comune->setText(QString());
+                if (b.cap) b.cap->setText(QString());
+            }
             if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
             if (!caricamentoInCorso && globali().normalizzatorePresente && b.normalizzazione)
                 b.normalizzazione->setText(QString());

@@ -6,6 +6,7 @@
 // "&Avvia", at the produced output folder with its cover sheet. The
 // database is only read, to check what the windows wrote.
 
+#include "address/frmVistaIndirizzi.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
@@ -475,6 +476,65 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
     // scheme: the window proposes the register alone.
     EXPECT_EQ(prodotta.enti, QStringList{QStringLiteral("Registro Imprese")});
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA VENETO")));
+}
+
+// A change of seat to Florence typed with the seat first abroad: France
+// chosen, PARIGI and 75001 typed, then the state back to Italy, which
+// clears the foreign town and its postcode. The Italian seat typed with a
+// postcode of no Florence street, "&Normalizza" pressed and its proposal
+// refused with "&Rifiuta": the postcode stays as typed, and the validation
+// says that the address may not be right, while the filing goes on to its
+// output.
+TEST_F(Famiglie, LaSedeRifiutataAllaNormalizzazioneLaDiceLaValidazione) {
+    famiglia = QStringLiteral("s2-normalizzazione");
+    if (!globali().normalizzatorePresente) GTEST_SKIP() << "no address library in this program";
+    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {66, 25}) spunta(*b, r);
+    {
+        auto* s2 = apriModulo<Frm_12_ModuloS2>(*b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
+        ASSERT_NE(s2, nullptr) << nodi(*b).toStdString();
+        Frm_12_ModuloS2& f = *s2;
+        f.SSTab1(0).setTab(0);
+        strada::aggiungiRiga(f, 0);
+        digita(*f.txtFormaAtto, QStringLiteral("A"));
+        digita(*f.txtCodAtto, QStringLiteral("A01"));
+        digita(f.Dtp(44), QStringLiteral("10/01/2025"));
+        strada::confermaRiga(f, 0);
+        f.SSTab1(0).setTab(2);
+        digita(f.txtStato(0), QStringLiteral("F"));
+        digita(f.txt(34), QStringLiteral("PARIGI"));
+        digita(f.txt(7), QStringLiteral("75001"));
+        digita(f.txtStato(0), QStringLiteral("I"));
+        EXPECT_EQ(f.txt(34).text(), QString()) << "the foreign town goes with the foreign state";
+        EXPECT_EQ(f.txt(7).text(), QString()) << "and its postcode";
+        digita(f.txtPrv(1), QStringLiteral("FI"));
+        digita(f.txt(34), QStringLiteral("FIRENZE"));
+        digita(f.txt(7), QStringLiteral("99999"));
+        digita(f.txt(8), QStringLiteral("VIA ROMA"));
+        digita(f.txt(9), QStringLiteral("1"));
+        bool proposto = false;
+        dialogs->driveModal(QStringLiteral("frmVistaIndirizzi"), [&proposto](ui::Form& w) {
+            proposto = true;
+            premi(*static_cast<Vavavuzidadevev::frmVistaIndirizzi&>(w).cmdAnnulla);
+        });
+        boxes->answer(ui::vbOK, QStringLiteral("Vavavuzidadevev non eseguita."));
+        premi(f.cmdNormalizza(0));
+        ASSERT_TRUE(proposto) << "the library proposed an address";
+        EXPECT_EQ(f.txt(7).text(), QStringLiteral("99999")) << "the postcode kept";
+        boxes->answer(ui::vbNo, QStringLiteral("Si vuole riflettere la modifica nell'anagrafica dell'impresa?"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("4O"), QStringLiteral("DELTA SRL"));
+    EXPECT_TRUE(prodotta.rapporto.contains(QStringLiteral("L'indirizzo potrebbe non essere normale"))) << prodotta.rapporto.toStdString();
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("99999")));
 }
 
 // The start of a company's activity in its seat, with the opening of a
