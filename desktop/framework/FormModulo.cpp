@@ -37,21 +37,6 @@ void mostraVoce(const char* nome, bool visibile) {
     if (ui::Menu* m = vocePrincipale(nome)) m->setVisible(visibile);
 }
 
-// A control that holds a value, as the panel flags see it.
-bool haValore(ui::Control& c) {
-    const QString tipo = vb::uCase(c.typeName());
-    if (tipo == QLatin1String("TEXTBOX")) return !dynamic_cast<ui::TextBox&>(c).text().isEmpty();
-    if (tipo == QLatin1String("DBCOMBO")) return !dynamic_cast<ui::DBCombo&>(c).boundText().isEmpty();
-    if (tipo == QLatin1String("COMBOBOX")) {
-        auto& cb = dynamic_cast<ui::ComboBox&>(c);
-        return cb.style() == ui::vbComboDropDownList ? cb.listIndex() != -1 : !cb.text().isEmpty();
-    }
-    if (tipo == QLatin1String("DTPICKER")) return !dynamic_cast<ui::DTPicker&>(c).value().isNull();
-    if (tipo == QLatin1String("CHECKBOX")) return dynamic_cast<ui::CheckBox&>(c).value() != 0;
-    if (tipo == QLatin1String("OPTIONBUTTON")) return dynamic_cast<ui::OptionButton&>(c).value();
-    return false;
-}
-
 // What a control holds, as text, to tell whether it changed.
 QString valoreControllo(ui::Control& c) {
     const QString tipo = vb::uCase(c.typeName());
@@ -640,6 +625,27 @@ void FormModulo::Form_Unload(bool&) {
     if (puntiDiIngressoModuli().aggiornaGruppoModelliPratiche) puntiDiIngressoModuli().aggiornaGruppoModelliPratiche();
 }
 
+namespace {
+
+// A control that holds a value, as the panel flags see it.
+bool haValore(ui::Control& c) {
+    const QString tipo = vb::uCase(c.typeName());
+    if (tipo == QLatin1String("TEXTBOX")) return !dynamic_cast<ui::TextBox&>(c).text().isEmpty();
+    if (tipo == QLatin1String("DBCOMBO")) return !dynamic_cast<ui::DBCombo&>(c).boundText().isEmpty();
+    if (tipo == QLatin1String("COMBOBOX")) {
+        auto& cb = dynamic_cast<ui::ComboBox&>(c);
+        return cb.style() == ui::vbComboDropDownList ? cb.listIndex() != -1 : !cb.text().isEmpty();
+    }
+    if (tipo == QLatin1String("DTPICKER")) return !dynamic_cast<ui::DTPicker&>(c).value().isNull();
+    if (tipo == QLatin1String("CHECKBOX")) return dynamic_cast<ui::CheckBox&>(c).value() != 0;
+    if (tipo == QLatin1String("OPTIONBUTTON")) return dynamic_cast<ui::OptionButton&>(c).value();
+    return false;
+}
+
+}  // namespace
+
+// Whether the panel's bound controls hold any of the user's data (a value
+// the window put in by itself is not).
 bool FormModulo::riquadroConDati(int riquadro) const {
     for (const InfoControl& b : infoControl) {
         if (b.coordY != riquadro || !b.controllo || !haValore(*b.controllo)) continue;
@@ -659,9 +665,11 @@ void FormModulo::cmdCancellaRiquadro_Click(int Index) {
     comando("cmdCancellaRiquadro_Click", [this, Index] {
         funzioniGUI::GestisciRiquadroGUI(*this, identita_.codiceModulo, Index, identita_.tipoModulo,
                                          QStringLiteral("S"));
-        // The panel holds data only when the clearing was refused.
+        // Whatever the answer, a panel to be filled counts as holding no
+        // field data until the next reading recomputes its flag.
         const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), Index);
-        if (i >= 0) riquadriModulo()[static_cast<size_t>(i)].datiCampi = riquadroConDati(Index);
+        if (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare)
+            riquadriModulo()[static_cast<size_t>(i)].datiCampi = false;
         ImpostaModificato();
     });
 }

@@ -31,8 +31,5 @@ QString LeggiModelloBase(long idPratica);
 // successful Importa: its Warning (refused attachments) and the notices
 // ("avv:") of its Log, one text each, in order.
 QStringList AvvisiImportazione(const com::ObjectPtr& importazione);
-// After an import: the note about the signatory, which no data file carries
-// ("" when the filing has both Sottoscritto and Qualità di).
-QString AvvisoSottoscrittore(long idPratica);
 
 }  // namespace OggettoPratica

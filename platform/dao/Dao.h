@@ -582,13 +582,18 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 //   Host=db.example        (or an address; the server's certificate must name it)
 //   Port=5432
 //   Database=zelvo
-//   Schema=zelvo           (optional: "public")
+//   Schema=zelvo           (optional: "public"; at most 63 bytes)
 //   User=zelvo
-//   TLS=verify-full        (or verify-ca; the server's certificate is always checked)
+//   TLS=verify-full        (the only value: the server's certificate and name are checked)
 //   Authority=ca.crt       (the authority that signed it; relative to the descriptor)
 //   Authentication=certificate   (Certificate=, Key=: the client's, relative as above)
 //   Authentication=password      (asked of the password source below)
-// A descriptor with a Password key is refused (3343). Opening a path picks
+// A descriptor with a Password key in any section is refused (3343); with a
+// password, the sign-in is bound to the TLS session (channel binding), so
+// that a server that asks for it otherwise gets nothing. A key file that
+// other users may read is refused naming its permissions (3051); a server
+// whose schemas would let another role's objects into the session is
+// refused naming the change to make (3033). Opening a path picks
 // the engine from what the file is, so whatever expects a file (its
 // existence, its folder) keeps working; the errors of a server that cannot
 // be reached are 3151, a sign-in refused 3031, a database or schema missing
@@ -618,10 +623,17 @@ struct ServerDescriptor {
     QString certificate;
     QString key;
 };
+// On a server every session open on a database (the schema a descriptor
+// names) holds the advisory lock (kServerSessionLock, the schema's oid as an
+// integer) for as long as it lasts: shared, or alone for an exclusive open.
+// The sessions of one database are the ones that hold it.
+constexpr int kServerSessionLock = 2053474422;
 // Whether the file at path is a descriptor (without reading more than its start).
 bool isServerDescriptor(const QString& path);
-// Reads one (3024 when missing, 3343 when it is none or holds a password);
-// file names come back absolute.
+// Reads one (3024 when missing; 3343 when it is none, holds a password key
+// in any section, asks for TLS other than "verify-full", names a socket
+// folder or a list of servers as its host, or a schema longer than the 63
+// bytes the server keeps); file names come back absolute.
 ServerDescriptor readServerDescriptor(const QString& path);
 // Writes one (file names as given).
 void writeServerDescriptor(const QString& path, const ServerDescriptor& descriptor);

@@ -11,7 +11,17 @@
 // they match however the program spells them; text columns are citext in
 // the "C" collation, which compares ASCII letters without regard to case
 // and orders as the local engine does. The Jet functions live in the schema
-// "dao", made once per database.
+// "dao", made once per database by the role that signs in and called by
+// their qualified names.
+//
+// Nothing of another role is trusted. The session searches the office's
+// schema, then "dao", then "public" (where the text type lives), and is
+// refused (3033) when any of them is owned by another role, lets another
+// role create objects, or holds an object of another role (superusers, and
+// the database's owner when it is the role itself or a superuser, are not
+// other roles). Every session holds the database's lock, the advisory lock
+// (kServerSessionLock, the schema's oid), shared or alone for an exclusive
+// open. A session that is not on TLS is closed at once.
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/JetSql.h"
@@ -193,7 +203,18 @@ private:
     // open), read-only when asked.
     void startSession(const QString& path);
     void connectSession(const QString& path);
-    void installFunctions();
+    // Makes the functions when their version (of schema "dao", 0 for none)
+    // is older than the layer's; the schema only when absent.
+    void installFunctions(int version);
+    // Raises 3033 for what the schemas of the search path hold of another
+    // role (kind, schema, role and object, separated by tabs), naming what
+    // the server's administrator must change.
+    [[noreturn]] void refuseSchemas(const QString& found);
+    // Raises number for the database's lock held elsewhere: naming the role
+    // when sessions of another role hold it.
+    [[noreturn]] void refuseLock(const QString& path, long number);
+    // The office's schema as a literal of SQL.
+    QByteArray officeLiteral() const;
     void loadModels();
     PgResult exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
                   const ErrorContext& ctx);

@@ -302,7 +302,7 @@ void PgConnection::keyTrigger(const TableModel& m) {
     const QString t = quotedSchema_ + QLatin1Char('.') + quoted(m.name);
     const QString f = quotedSchema_ + QLatin1Char('.') + quoteName(shortName("k_", m.name));
     const QString col = quoted(m.columns[key].name);
-    command(("CREATE OR REPLACE FUNCTION " + f + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW." + col +
+    command(("CREATE OR REPLACE FUNCTION " + f + "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$ BEGIN IF NEW." + col +
              " IS NULL THEN SELECT coalesce(max(" + col + "), 0) + 1 INTO NEW." + col + " FROM " + t + "; END IF; RETURN NEW; END $$")
                 .toUtf8());
     command(("DROP TRIGGER IF EXISTS " + quoteName(shortName("k_", m.name)) + " ON " + t).toUtf8());

@@ -1,4 +1,5 @@
 // The server engine's session: signing in by a descriptor over TLS, the
+// schemas of its search path checked for anything of another role, the
 // functions of schema "dao", statements with their parameters (guarded by a
 // savepoint inside a transaction, in one round trip), transactions, and the
 // server's errors as the engine's numbers.
@@ -7,6 +8,7 @@
 
 #include "platform/dao/Core.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -14,6 +16,9 @@
 #include <QThread>
 
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <utility>
@@ -25,52 +30,58 @@ QString serverPassword(const ServerDescriptor& d, bool again);
 namespace {
 
 // The functions and operators of the engine's SQL as the server runs them,
-// made once per database in schema "dao" (kVersion tells a newer layer to
-// make them again).
-constexpr int kFunctionsVersion = 9;
+// made once per database in schema "dao", which the signing role owns
+// (kFunctionsVersion, kept as the schema's comment, tells a newer layer to
+// make them again). Nothing in them is looked up by name when they run: a
+// SQL function has a standard body, bound to what its names meant when it
+// was made (with only pg_catalog searched, the text type's operators named
+// with their schema); the procedural and polymorphic ones run with their
+// search path pinned to pg_catalog. The server inlines the former, so that
+// a comparison of a text column can still use its index.
+constexpr int kFunctionsVersion = 10;
 
 const char* kFunctions = R"SQL(
-CREATE SCHEMA IF NOT EXISTS dao;
-CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE AS
-$$ BEGIN RAISE EXCEPTION 'dao:%:', n; END $$;
-CREATE OR REPLACE FUNCTION dao.ucase(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT upper($1 COLLATE "und-x-icu") $$;
-CREATE OR REPLACE FUNCTION dao.lcase(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT lower($1 COLLATE "und-x-icu") $$;
-CREATE OR REPLACE FUNCTION dao.len(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT char_length($1)::bigint $$;
-CREATE OR REPLACE FUNCTION dao.len(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT char_length(dao.dao_text($1))::bigint $$;
-CREATE OR REPLACE FUNCTION dao.dao_length(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT char_length($1)::bigint $$;
-CREATE OR REPLACE FUNCTION dao.dao_length(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT char_length(dao.dao_text($1))::bigint $$;
+CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, pg_temp AS $$ BEGIN RAISE EXCEPTION 'dao:%:', n; END $$;
+CREATE OR REPLACE FUNCTION dao.ucase(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN upper($1 COLLATE "und-x-icu");
+CREATE OR REPLACE FUNCTION dao.lcase(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN lower($1 COLLATE "und-x-icu");
 -- A number as the local engine writes it as text.
-CREATE OR REPLACE FUNCTION dao.dao_text(double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN $1 = trunc($1) AND abs($1) < 1e15 THEN trunc($1)::bigint::text ELSE $1::text END $$;
-CREATE OR REPLACE FUNCTION dao.mid(text, bigint, bigint DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 1 OR $3 < 0 THEN dao.dao_fail(5)
-               WHEN $3 IS NULL THEN substr($1, $2::integer) ELSE substr($1, $2::integer, $3::integer) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_left(text, bigint) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 0 THEN dao.dao_fail(5) ELSE left($1, $2::integer) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_right(text, bigint) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 0 THEN dao.dao_fail(5)
-               WHEN $2 = 0 THEN '' ELSE right($1, $2::integer) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_substr(text, bigint, bigint DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $2 >= 1 THEN (CASE WHEN $3 IS NULL THEN substr($1, $2::integer) ELSE substr($1, $2::integer, greatest($3, 0)::integer) END)
-               WHEN $2 = 0 THEN (CASE WHEN $3 IS NULL THEN $1 ELSE substr($1, 1, greatest($3 - 1, 0)::integer) END)
-               ELSE (CASE WHEN $3 IS NULL THEN right($1, (-$2)::integer)
-                          ELSE substr($1, greatest(char_length($1) + $2 + 1, 1)::integer,
-                                      greatest(least($3, char_length($1) + $2 + 1 + $3 - greatest(char_length($1) + $2 + 1, 1)), 0)::integer) END) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_char(VARIADIC c bigint[]) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT string_agg(chr(x::integer), '' ORDER BY n) FROM unnest(c) WITH ORDINALITY AS u(x, n) $$;
-CREATE OR REPLACE FUNCTION dao.dao_round(double precision, bigint DEFAULT 0) RETURNS double precision LANGUAGE sql IMMUTABLE AS
-$$ SELECT round($1::numeric, $2::integer)::double precision $$;
-CREATE OR REPLACE FUNCTION dao.dao_total(double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS
-$$ SELECT $1 $$;
+CREATE OR REPLACE FUNCTION dao.dao_text(double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN CASE WHEN $1 = trunc($1) AND abs($1) < 1e15 THEN trunc($1)::bigint::text ELSE $1::text END;
+CREATE OR REPLACE FUNCTION dao.len(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN char_length($1)::bigint;
+CREATE OR REPLACE FUNCTION dao.len(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN char_length(dao.dao_text($1))::bigint;
+CREATE OR REPLACE FUNCTION dao.dao_length(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN char_length($1)::bigint;
+CREATE OR REPLACE FUNCTION dao.dao_length(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN char_length(dao.dao_text($1))::bigint;
+CREATE OR REPLACE FUNCTION dao.mid(text, bigint, bigint DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 1 OR $3 < 0 THEN dao.dao_fail(5)
+            WHEN $3 IS NULL THEN substr($1, $2::integer) ELSE substr($1, $2::integer, $3::integer) END;
+CREATE OR REPLACE FUNCTION dao.dao_left(text, bigint) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 0 THEN dao.dao_fail(5) ELSE left($1, $2::integer) END;
+CREATE OR REPLACE FUNCTION dao.dao_right(text, bigint) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 0 THEN dao.dao_fail(5)
+            WHEN $2 = 0 THEN '' ELSE right($1, $2::integer) END;
+CREATE OR REPLACE FUNCTION dao.dao_substr(text, bigint, bigint DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $2 >= 1 THEN (CASE WHEN $3 IS NULL THEN substr($1, $2::integer) ELSE substr($1, $2::integer, greatest($3, 0)::integer) END)
+            WHEN $2 = 0 THEN (CASE WHEN $3 IS NULL THEN $1 ELSE substr($1, 1, greatest($3 - 1, 0)::integer) END)
+            ELSE (CASE WHEN $3 IS NULL THEN right($1, (-$2)::integer)
+                       ELSE substr($1, greatest(char_length($1) + $2 + 1, 1)::integer,
+                                   greatest(least($3, char_length($1) + $2 + 1 + $3 - greatest(char_length($1) + $2 + 1, 1)), 0)::integer) END) END;
+CREATE OR REPLACE FUNCTION dao.dao_char(VARIADIC c bigint[]) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN (SELECT string_agg(chr(x::integer), '' ORDER BY n) FROM unnest(c) WITH ORDINALITY AS u(x, n));
+CREATE OR REPLACE FUNCTION dao.dao_round(double precision, bigint DEFAULT 0) RETURNS double precision LANGUAGE sql IMMUTABLE
+RETURN round($1::numeric, $2::integer)::double precision;
+CREATE OR REPLACE FUNCTION dao.dao_total(double precision) RETURNS double precision LANGUAGE sql IMMUTABLE
+RETURN $1;
 -- Dates: the stored text "yyyy-mm-dd[ hh:mm:ss]", or a text as the
 -- regional settings write it ("15/06/2024"), or a serial number.
-CREATE OR REPLACE FUNCTION dao.dao_isodate(v text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dao.dao_isodate(v text) RETURNS text LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE m text[];
 BEGIN
   IF v IS NULL THEN RETURN NULL; END IF;
@@ -85,36 +96,37 @@ BEGIN
   EXCEPTION WHEN others THEN RETURN NULL;
   END;
 END $$;
-CREATE OR REPLACE FUNCTION dao.dao_serialdate(s double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT to_char(date '1899-12-30' + trunc($1)::integer, 'YYYY-MM-DD') ||
-          CASE WHEN abs($1 - trunc($1)) * 86400 < 0.5 THEN ''
-               ELSE ' ' || to_char(time '00:00' + make_interval(secs => least(round(abs($1 - trunc($1)) * 86400), 86399)), 'HH24:MI:SS') END $$;
-CREATE OR REPLACE FUNCTION dao.dao_todate(text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL
-               WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_serialdate(btrim($1)::double precision)
-               ELSE coalesce(dao.dao_isodate($1), dao.dao_fail(3421)) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_todate(double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_serialdate($1) $$;
-CREATE OR REPLACE FUNCTION dao.dao_tobool(double precision) RETURNS smallint LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $1 <> 0 THEN -1 ELSE 0 END::smallint $$;
-CREATE OR REPLACE FUNCTION dao.dao_tobool(text) RETURNS smallint LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL
-               WHEN lower($1) IN ('true', 'vero', 'yes', 'si', 'on') THEN -1
-               WHEN lower($1) IN ('false', 'falso', 'no', 'off') THEN 0
-               WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN (CASE WHEN btrim($1)::double precision <> 0 THEN -1 ELSE 0 END)
-               ELSE dao.dao_fail(3421)::smallint END::smallint $$;
-CREATE OR REPLACE FUNCTION dao.dao_datepart(v text, part integer) RETURNS integer LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN v IS NULL THEN NULL
-               WHEN dao.dao_isodate(v) IS NULL THEN dao.dao_fail(13)::integer
-               ELSE split_part(split_part(dao.dao_isodate(v), ' ', 1), '-', part)::integer END $$;
-CREATE OR REPLACE FUNCTION dao.year(text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart($1, 1) $$;
-CREATE OR REPLACE FUNCTION dao.month(text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart($1, 2) $$;
-CREATE OR REPLACE FUNCTION dao.day(text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart($1, 3) $$;
-CREATE OR REPLACE FUNCTION dao.year(double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart(dao.dao_serialdate($1), 1) $$;
-CREATE OR REPLACE FUNCTION dao.month(double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart(dao.dao_serialdate($1), 2) $$;
-CREATE OR REPLACE FUNCTION dao.day(double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart(dao.dao_serialdate($1), 3) $$;
+CREATE OR REPLACE FUNCTION dao.dao_serialdate(s double precision) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN to_char(date '1899-12-30' + trunc($1)::integer, 'YYYY-MM-DD') ||
+       CASE WHEN abs($1 - trunc($1)) * 86400 < 0.5 THEN ''
+            ELSE ' ' || to_char(time '00:00' + make_interval(secs => least(round(abs($1 - trunc($1)) * 86400), 86399)), 'HH24:MI:SS') END;
+CREATE OR REPLACE FUNCTION dao.dao_todate(text) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL
+            WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_serialdate(btrim($1)::double precision)
+            ELSE coalesce(dao.dao_isodate($1), dao.dao_fail(3421)) END;
+CREATE OR REPLACE FUNCTION dao.dao_todate(double precision) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN dao.dao_serialdate($1);
+CREATE OR REPLACE FUNCTION dao.dao_tobool(double precision) RETURNS smallint LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN $1 <> 0 THEN -1 ELSE 0 END::smallint;
+CREATE OR REPLACE FUNCTION dao.dao_tobool(text) RETURNS smallint LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL
+            WHEN lower($1) IN ('true', 'vero', 'yes', 'si', 'on') THEN -1
+            WHEN lower($1) IN ('false', 'falso', 'no', 'off') THEN 0
+            WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN (CASE WHEN btrim($1)::double precision <> 0 THEN -1 ELSE 0 END)
+            ELSE dao.dao_fail(3421)::smallint END::smallint;
+CREATE OR REPLACE FUNCTION dao.dao_datepart(v text, part integer) RETURNS integer LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN v IS NULL THEN NULL
+            WHEN dao.dao_isodate(v) IS NULL THEN dao.dao_fail(13)::integer
+            ELSE split_part(split_part(dao.dao_isodate(v), ' ', 1), '-', part)::integer END;
+CREATE OR REPLACE FUNCTION dao.year(text) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart($1, 1);
+CREATE OR REPLACE FUNCTION dao.month(text) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart($1, 2);
+CREATE OR REPLACE FUNCTION dao.day(text) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart($1, 3);
+CREATE OR REPLACE FUNCTION dao.year(double precision) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart(dao.dao_serialdate($1), 1);
+CREATE OR REPLACE FUNCTION dao.month(double precision) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart(dao.dao_serialdate($1), 2);
+CREATE OR REPLACE FUNCTION dao.day(double precision) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart(dao.dao_serialdate($1), 3);
 -- Whole numbers as the language converts: half to even, overflow 6, Null 94.
-CREATE OR REPLACE FUNCTION dao.dao_whole(v double precision, lo double precision, hi double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dao.dao_whole(v double precision, lo double precision, hi double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE r double precision;
 BEGIN
   IF v IS NULL THEN PERFORM dao.dao_fail(94); END IF;
@@ -123,7 +135,8 @@ BEGIN
   IF r < lo OR r > hi THEN PERFORM dao.dao_fail(6); END IF;
   RETURN r::bigint;
 END $$;
-CREATE OR REPLACE FUNCTION dao.dao_number(v text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dao.dao_number(v text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE t text := btrim(v);
 BEGIN
   IF v IS NULL THEN PERFORM dao.dao_fail(94); END IF;
@@ -134,22 +147,23 @@ BEGIN
   PERFORM dao.dao_fail(13);
   RETURN NULL;
 END $$;
-CREATE OR REPLACE FUNCTION dao.clng(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_whole($1, -2147483648, 2147483647) $$;
-CREATE OR REPLACE FUNCTION dao.clng(text) RETURNS bigint LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_whole(dao.dao_number($1), -2147483648, 2147483647) $$;
-CREATE OR REPLACE FUNCTION dao.cint(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_whole($1, -32768, 32767) $$;
-CREATE OR REPLACE FUNCTION dao.cint(text) RETURNS bigint LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_whole(dao.dao_number($1), -32768, 32767) $$;
-CREATE OR REPLACE FUNCTION dao.cstr(double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN dao.dao_fail(94) ELSE replace(dao.dao_text($1), '.', ',') END $$;
-CREATE OR REPLACE FUNCTION dao.cstr(text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN dao.dao_fail(94)
-               WHEN $1 ~ '^\d{4}-\d\d-\d\d$' THEN to_char($1::date, 'DD/MM/YYYY')
-               WHEN $1 ~ '^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$' THEN to_char($1::timestamp, 'DD/MM/YYYY HH24:MI:SS')
-               ELSE $1 END $$;
-CREATE OR REPLACE FUNCTION dao.val(text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dao.clng(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE
+RETURN dao.dao_whole($1, -2147483648, 2147483647);
+CREATE OR REPLACE FUNCTION dao.clng(text) RETURNS bigint LANGUAGE sql IMMUTABLE
+RETURN dao.dao_whole(dao.dao_number($1), -2147483648, 2147483647);
+CREATE OR REPLACE FUNCTION dao.cint(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE
+RETURN dao.dao_whole($1, -32768, 32767);
+CREATE OR REPLACE FUNCTION dao.cint(text) RETURNS bigint LANGUAGE sql IMMUTABLE
+RETURN dao.dao_whole(dao.dao_number($1), -32768, 32767);
+CREATE OR REPLACE FUNCTION dao.cstr(double precision) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN dao.dao_fail(94) ELSE replace(dao.dao_text($1), '.', ',') END;
+CREATE OR REPLACE FUNCTION dao.cstr(text) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN dao.dao_fail(94)
+            WHEN $1 ~ '^\d{4}-\d\d-\d\d$' THEN to_char($1::date, 'DD/MM/YYYY')
+            WHEN $1 ~ '^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$' THEN to_char($1::timestamp, 'DD/MM/YYYY HH24:MI:SS')
+            ELSE $1 END;
+CREATE OR REPLACE FUNCTION dao.val(text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE t text; m text;
 BEGIN
   IF $1 IS NULL THEN PERFORM dao.dao_fail(94); END IF;
@@ -168,33 +182,40 @@ BEGIN
   IF m IS NULL THEN RETURN 0; END IF;
   RETURN translate(m, 'dD', 'ee')::double precision;
 END $$;
-CREATE OR REPLACE FUNCTION dao.dao_truth(double precision) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce($1 <> 0, false) $$;
-CREATE OR REPLACE FUNCTION dao.dao_truth(boolean) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce($1, false) $$;
-CREATE OR REPLACE FUNCTION dao.dao_truth(text) RETURNS boolean LANGUAGE sql IMMUTABLE AS
-$$ SELECT coalesce(dao.dao_tobool($1) <> 0, false) $$;
-CREATE OR REPLACE FUNCTION dao.iif(boolean, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN coalesce($1, false) THEN $2 ELSE $3 END $$;
-CREATE OR REPLACE FUNCTION dao.iif(double precision, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN dao.dao_truth($1) THEN $2 ELSE $3 END $$;
-CREATE OR REPLACE FUNCTION dao.iif(text, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN dao.dao_truth($1) THEN $2 ELSE $3 END $$;
-CREATE OR REPLACE FUNCTION dao.nz(anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS
-$$ SELECT coalesce($1, $2) $$;
-CREATE OR REPLACE FUNCTION dao.nz(text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce($1, '') $$;
-CREATE OR REPLACE FUNCTION dao.dao_format(double precision, text DEFAULT '') RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN coalesce($2, '') = '' THEN replace(dao.dao_text($1), '.', ',')
-               WHEN $2 ~ '^0+$' THEN lpad(dao.dao_whole(round($1), -9.2e18, 9.2e18)::text, length($2), '0')
-               ELSE translate(btrim(to_char($1, 'FM' || translate($2, '#,.', '9GD'))), ',.', '.,') END $$;
-CREATE OR REPLACE FUNCTION dao.dao_format(text, text DEFAULT '') RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL
-               WHEN dao.dao_isodate($1) IS NOT NULL AND $2 ~* '[dmy]' THEN
-                 to_char(split_part(dao.dao_isodate($1), ' ', 1)::date,
-                         replace(replace(replace(replace(replace(replace(lower($2), 'yyyy', 'YYYY'), 'yy', 'YY'), 'mm', 'MM'), 'dd', 'DD'), 'm', 'FMMM'), 'd', 'FMDD'))
-               WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_format(btrim($1)::double precision, $2)
-               ELSE $1 END $$;
+CREATE OR REPLACE FUNCTION dao.dao_truth(double precision) RETURNS boolean LANGUAGE sql IMMUTABLE RETURN coalesce($1 <> 0, false);
+CREATE OR REPLACE FUNCTION dao.dao_truth(boolean) RETURNS boolean LANGUAGE sql IMMUTABLE RETURN coalesce($1, false);
+CREATE OR REPLACE FUNCTION dao.dao_truth(text) RETURNS boolean LANGUAGE sql IMMUTABLE
+RETURN coalesce(dao.dao_tobool($1) <> 0, false);
+-- Polymorphic: a quoted body, run with the search path pinned.
+CREATE OR REPLACE FUNCTION dao.iif(boolean, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$ SELECT CASE WHEN coalesce($1, false) THEN $2 ELSE $3 END $$;
+CREATE OR REPLACE FUNCTION dao.iif(double precision, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$ SELECT CASE WHEN dao.dao_truth($1) THEN $2 ELSE $3 END $$;
+CREATE OR REPLACE FUNCTION dao.iif(text, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$ SELECT CASE WHEN dao.dao_truth($1) THEN $2 ELSE $3 END $$;
+CREATE OR REPLACE FUNCTION dao.nz(anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$ SELECT coalesce($1, $2) $$;
+CREATE OR REPLACE FUNCTION dao.nz(text) RETURNS text LANGUAGE sql IMMUTABLE RETURN coalesce($1, '');
+CREATE OR REPLACE FUNCTION dao.dao_format(double precision, text DEFAULT '') RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN coalesce($2, '') = '' THEN replace(dao.dao_text($1), '.', ',')
+            WHEN $2 ~ '^0+$' THEN lpad(dao.dao_whole(round($1), -9.2e18, 9.2e18)::text, length($2), '0')
+            ELSE translate(btrim(to_char($1, 'FM' || translate($2, '#,.', '9GD'))), ',.', '.,') END;
+CREATE OR REPLACE FUNCTION dao.dao_format(text, text DEFAULT '') RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL
+            WHEN dao.dao_isodate($1) IS NOT NULL AND $2 ~* '[dmy]' THEN
+              to_char(split_part(dao.dao_isodate($1), ' ', 1)::date,
+                      replace(replace(replace(replace(replace(replace(lower($2), 'yyyy', 'YYYY'), 'yy', 'YY'), 'mm', 'MM'), 'dd', 'DD'), 'm', 'FMMM'), 'd', 'FMDD'))
+            WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_format(btrim($1)::double precision, $2)
+            ELSE $1 END;
 -- LIKE with the engine's patterns, without regard to case: * ? # [..] [!..].
-CREATE OR REPLACE FUNCTION dao.dao_like_re(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+-- A set is read as the local engine reads it: its first "]" closes it, "!"
+-- first negates it, "a-b" is a range when both ends are inside; letters
+-- compare in small letters, a range whose ends are reversed holds nothing,
+-- and a set that holds nothing matches no character (negated: any).
+CREATE OR REPLACE FUNCTION dao.dao_like_re(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE r text := '^'; i integer := 1; n integer := char_length(p); c text; j integer;
+        s text; k integer; a integer; b integer; neg boolean; items text;
 BEGIN
   WHILE i <= n LOOP
     c := substr(p, i, 1);
@@ -204,9 +225,26 @@ BEGIN
     ELSIF c = '[' THEN
       j := strpos(substr(p, i + 1), ']');
       IF j = 0 THEN r := r || '\['; ELSE
-        c := substr(p, i + 1, j - 1);
-        IF left(c, 1) = '!' THEN c := '^' || substr(c, 2); END IF;
-        r := r || '[' || replace(replace(c, '\', '\\'), '[', '\[') || ']';
+        s := substr(p, i + 1, j - 1);
+        neg := left(s, 1) = '!';
+        IF neg THEN s := substr(s, 2); END IF;
+        items := '';
+        k := 1;
+        WHILE k <= char_length(s) LOOP
+          a := ascii(lower(substr(s, k, 1) COLLATE "und-x-icu"));
+          IF k + 2 <= char_length(s) AND substr(s, k + 1, 1) = '-' THEN
+            b := ascii(lower(substr(s, k + 2, 1) COLLATE "und-x-icu"));
+            k := k + 3;
+          ELSE
+            b := a;
+            k := k + 1;
+          END IF;
+          IF a <= b THEN items := items || '\U' || lpad(to_hex(a), 8, '0') || '-\U' || lpad(to_hex(b), 8, '0'); END IF;
+        END LOOP;
+        IF items <> '' THEN r := r || '[' || CASE WHEN neg THEN '^' ELSE '' END || items || ']';
+        ELSIF neg THEN r := r || '.';
+        ELSE r := r || '(?!)';
+        END IF;
         i := i + j;
       END IF;
     ELSIF c ~ '[\^$.|+(){}\\]' OR c = ']' THEN r := r || '\' || c;
@@ -216,38 +254,38 @@ BEGIN
   END LOOP;
   RETURN r || '$';
 END $$;
-CREATE OR REPLACE FUNCTION dao.dao_like(v text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT (v COLLATE "und-x-icu") ~* dao.dao_like_re(p) $$;
-CREATE OR REPLACE FUNCTION dao.dao_like(v double precision, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT (dao.dao_text(v) COLLATE "und-x-icu") ~* dao.dao_like_re(p) $$;
+CREATE OR REPLACE FUNCTION dao.dao_like(v text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN (v COLLATE "und-x-icu") ~* dao.dao_like_re(p);
+CREATE OR REPLACE FUNCTION dao.dao_like(v double precision, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN (dao.dao_text(v) COLLATE "und-x-icu") ~* dao.dao_like_re(p);
 -- A comparison used as a number gives -1 and 0 when negated, as the engine's.
-CREATE OR REPLACE FUNCTION dao.dao_neg(boolean) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT -($1::integer) $$;
+CREATE OR REPLACE FUNCTION dao.dao_neg(boolean) RETURNS integer LANGUAGE sql IMMUTABLE RETURN -($1::integer);
 DO $$ BEGIN
   CREATE OPERATOR dao.- (RIGHTARG = boolean, FUNCTION = dao.dao_neg);
 EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$;
 -- A text column's comparison with a text wins over the text's: without
 -- regard to case, as the local engine compares with a column's collation.
-CREATE OR REPLACE FUNCTION dao.dao_ci_eq(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 = $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_ne(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 <> $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_lt(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 < $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_le(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 <= $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_gt(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 > $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_ge(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 >= $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_eq(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext = $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_ne(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext <> $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_lt(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext < $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_le(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext <= $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_gt(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext > $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_ge(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext >= $2 $$;
 -- A number compared with a text column is compared as its text, as the
 -- local engine converts it for the column.
 DO $$
 DECLARE o record; t record;
 BEGIN
-  FOR t IN SELECT * FROM (VALUES ('bigint', 'i'), ('double precision', 'r')) AS v(ty, k) LOOP
-    FOR o IN SELECT * FROM (VALUES ('=', 'eq', '='), ('<>', 'ne', '<>'), ('<', 'lt', '<'), ('<=', 'le', '<='), ('>', 'gt', '>'), ('>=', 'ge', '>=')) AS v(op, n, sym) LOOP
-      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_c%s_%s(public.citext, %s) RETURNS boolean LANGUAGE sql IMMUTABLE AS $f$ SELECT $1 %s dao.dao_text($2)::public.citext $f$', t.k, o.n, t.ty, o.sym);
-      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_%sc_%s(%s, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $f$ SELECT dao.dao_text($1)::public.citext %s $2 $f$', t.k, o.n, t.ty, o.sym);
+  FOR o IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('<=', 'le'), ('>', 'gt'), ('>=', 'ge')) AS v(op, n) LOOP
+    EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_ci_%s(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                   'RETURN $1 OPERATOR(public.%s) $2::public.citext', o.n, o.op);
+    EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_ic_%s(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                   'RETURN $1::public.citext OPERATOR(public.%s) $2', o.n, o.op);
+    BEGIN
+      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = dao.dao_ci_%s)', o.op, o.n);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
+    BEGIN
+      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = text, RIGHTARG = public.citext, FUNCTION = dao.dao_ic_%s)', o.op, o.n);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
+    FOR t IN SELECT * FROM (VALUES ('bigint', 'i'), ('double precision', 'r')) AS v(ty, k) LOOP
+      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_c%s_%s(public.citext, %s) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                     'RETURN $1 OPERATOR(public.%s) dao.dao_text($2)::public.citext', t.k, o.n, t.ty, o.op);
+      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_%sc_%s(%s, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                     'RETURN dao.dao_text($1)::public.citext OPERATOR(public.%s) $2', t.k, o.n, t.ty, o.op);
       BEGIN
         EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = %s, FUNCTION = dao.dao_c%s_%s)', o.op, t.ty, t.k, o.n);
       EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
@@ -257,27 +295,26 @@ BEGIN
     END LOOP;
   END LOOP;
 END $$;
-DO $$
-DECLARE o record;
-BEGIN
-  FOR o IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('<=', 'le'), ('>', 'gt'), ('>=', 'ge')) AS v(op, n) LOOP
-    BEGIN
-      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = dao.dao_ci_%s)', o.op, o.n);
-    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
-    BEGIN
-      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = text, RIGHTARG = public.citext, FUNCTION = dao.dao_ic_%s)', o.op, o.n);
-    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
-  END LOOP;
-END $$;
 -- A counter: rows written with a value of their own move it past that value.
-CREATE OR REPLACE FUNCTION dao.dao_contatore() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION dao.dao_contatore() RETURNS trigger LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE v bigint := (to_jsonb(NEW) ->> TG_ARGV[0])::bigint; s regclass := TG_ARGV[1]::regclass;
 BEGIN
   IF v IS NOT NULL AND v > coalesce(pg_sequence_last_value(s), 0) THEN PERFORM setval(s, v); END IF;
   RETURN NEW;
 END $$;
-GRANT USAGE ON SCHEMA dao TO PUBLIC;
-CREATE OR REPLACE FUNCTION dao.dao_versione() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT %VERSION% $$;
+-- The key triggers of the role's tables made before they were pinned.
+DO $$
+DECLARE f record;
+BEGIN
+  FOR f IN SELECT p.oid::regprocedure AS fn FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+           WHERE p.proowner = (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) AND p.proname LIKE 'k\_%'
+             AND p.prorettype = 'trigger'::regtype AND p.proconfig IS NULL
+             AND to_regclass(quote_ident(n.nspname) || '.dao_schema') IS NOT NULL LOOP
+    EXECUTE format('ALTER FUNCTION %s SET search_path = pg_catalog, pg_temp', f.fn);
+  END LOOP;
+END $$;
+COMMENT ON SCHEMA dao IS 'newZelvo %VERSION%';
 )SQL";
 
 QByteArray utf8Of(const QString& s) { return s.toUtf8(); }
@@ -341,6 +378,77 @@ QString asWritten(const QString& sql, const QString& physical) {
 
 // ---- opening --------------------------------------------------------------
 
+namespace {
+
+// No core dump from the moment a password is held: libpq keeps the one it
+// signed in with for as long as the session lasts.
+void noCoreDumps() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+}
+
+// The permissions of a private key that libpq would refuse (others may
+// read it; a key of root's may be read by its group), as octal; "" when
+// they are fine or the file cannot be looked at.
+QString loosePermissions(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return QString();
+    const mode_t allowed = st.st_uid == 0 ? S_IRUSR | S_IWUSR | S_IRGRP : S_IRUSR | S_IWUSR;
+    if ((st.st_mode & 0777 & ~allowed) == 0) return QString();
+    return QString::asprintf("%04o", static_cast<unsigned>(st.st_mode & 07777));
+}
+
+// A name as the administrator would type it in SQL.
+QString sqlName(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    return plain.match(name).hasMatch() ? name : quoteName(name);
+}
+
+// What the schemas of the search path hold that is not the signing role's
+// (nor a superuser's, nor the database owner's when that is either): an
+// owner, a right to create, an object. One row: the version of schema
+// "dao" (its comment), then the first thing found as kind, schema, role and
+// object, separated by tabs (Null for none).
+QByteArray trustQuery(const QByteArray& office) {
+    return "WITH ours AS (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user OR r.rolsuper "
+           "UNION ALL SELECT 'pg_database_owner'::regrole::oid FROM pg_database d JOIN pg_roles o ON o.oid = d.datdba "
+           "WHERE d.datname = current_database() AND (o.rolname = current_user OR o.rolsuper)), "
+           "s AS (SELECT n.oid, n.nspname, n.nspowner, n.nspacl FROM pg_namespace n WHERE n.nspname IN (" +
+           office +
+           ", 'dao', 'public')), "
+           "p AS ("
+           "SELECT 1 AS o, s.nspname AS n, CASE WHEN s.nspowner = 'pg_database_owner'::regrole THEN 'dbowner' ELSE 'owner' END AS k, "
+           "CASE WHEN s.nspowner = 'pg_database_owner'::regrole "
+           "THEN (SELECT d.datdba::regrole::text FROM pg_database d WHERE d.datname = current_database()) "
+           "ELSE s.nspowner::regrole::text END AS r, '' AS w FROM s "
+           "WHERE s.nspowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 2, s.nspname, 'create', CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE a.grantee::regrole::text END, '' "
+           "FROM s CROSS JOIN LATERAL aclexplode(s.nspacl) a WHERE a.privilege_type = 'CREATE' AND a.grantee NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, s.nspname, 'object', c.relowner::regrole::text, "
+           "CASE c.relkind WHEN 'v' THEN 'VIEW ' WHEN 'm' THEN 'MATERIALIZED VIEW ' WHEN 'S' THEN 'SEQUENCE ' "
+           "WHEN 'f' THEN 'FOREIGN TABLE ' WHEN 'c' THEN 'TYPE ' WHEN 'i' THEN 'INDEX ' WHEN 'I' THEN 'INDEX ' ELSE 'TABLE ' END "
+           "|| format('%I.%I', s.nspname, c.relname) FROM pg_class c JOIN s ON c.relnamespace = s.oid "
+           "WHERE c.relowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, s.nspname, 'object', f.proowner::regrole::text, "
+           "CASE f.prokind WHEN 'a' THEN 'AGGREGATE ' WHEN 'p' THEN 'PROCEDURE ' ELSE 'FUNCTION ' END || f.oid::regprocedure::text "
+           "FROM pg_proc f JOIN s ON f.pronamespace = s.oid WHERE f.proowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, s.nspname, 'object', x.oprowner::regrole::text, 'OPERATOR ' || x.oid::regoperator::text "
+           "FROM pg_operator x JOIN s ON x.oprnamespace = s.oid WHERE x.oprowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, s.nspname, 'object', t.typowner::regrole::text, "
+           "CASE t.typtype WHEN 'd' THEN 'DOMAIN ' ELSE 'TYPE ' END || t.oid::regtype::text "
+           "FROM pg_type t JOIN s ON t.typnamespace = s.oid WHERE t.typowner NOT IN (SELECT oid FROM ours) "
+           "AND t.typrelid = 0 AND t.typcategory <> 'A' AND t.typtype <> 'm' "
+           "UNION ALL SELECT 3, s.nspname, 'object', l.collowner::regrole::text, 'COLLATION ' || format('%I.%I', s.nspname, l.collname) "
+           "FROM pg_collation l JOIN s ON l.collnamespace = s.oid WHERE l.collowner NOT IN (SELECT oid FROM ours)) "
+           "SELECT (SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'), "
+           "(SELECT p.k || chr(9) || p.n || chr(9) || p.r || chr(9) || p.w FROM p ORDER BY p.o, p.n, p.w LIMIT 1)";
+}
+
+}  // namespace
+
 std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readOnly, bool exclusive) {
     std::shared_ptr<PgConnection> c(new PgConnection);
     c->readOnly_ = readOnly;
@@ -351,15 +459,40 @@ std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readO
 
 void PgConnection::startSession(const QString& path) {
     connectSession(path);
-    PgResult found = command("SELECT to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL", {utf8Of(schema_)});
-    if (found.rows() != 1 || qstrcmp(found.value(0, 0), "t") != 0) raise(jet::FileNonTrovato, path);
-    // Every session of the database holds its lock shared; an exclusive
-    // open holds it alone.
-    PgResult lock = command(exclusive_ ? "SELECT pg_try_advisory_lock(2053474422, hashtext($1))"
-                                       : "SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))",
+    // Every session of the database holds its lock (the schema's identity)
+    // shared; an exclusive open holds it alone.
+    PgResult lock = command(QByteArray(exclusive_ ? "SELECT pg_try_advisory_lock(" : "SELECT pg_try_advisory_lock_shared(") +
+                                QByteArray::number(kServerSessionLock) +
+                                ", n.oid::integer) FROM pg_namespace n "
+                                "WHERE n.nspname = $1 AND to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL",
                             {utf8Of(schema_)});
-    if (lock.rows() != 1 || qstrcmp(lock.value(0, 0), "t") != 0) raise(exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva, path);
+    if (lock.rows() != 1) raise(jet::FileNonTrovato, path);
+    if (qstrcmp(lock.value(0, 0), "t") != 0) refuseLock(path, exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva);
     if (readOnly_) command("SET default_transaction_read_only = on");
+}
+
+void PgConnection::refuseLock(const QString& path, long number) {
+    // Held by sessions of another role: not a workstation of the office.
+    PgResult others = command(
+        "SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+        "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 2 AND l.classid = " +
+            QByteArray::number(kServerSessionLock) +
+            " "
+        "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) "
+        "AND l.objid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1) AND a.usename <> current_user",
+        {utf8Of(schema_)});
+    if (others.rows() == 1 && !others.isNull(0, 0)) {
+        const QString roles = others.text(0, 0);
+        const QString database = QString::fromUtf8(PQdb(pg_));
+        throw vb::Errore(number,
+                         QStringLiteral("La base dati '%1' è bloccata da una sessione del ruolo «%2», che non è quello con cui "
+                                        "accede la postazione («%3»). L'amministratore del server chiuda quella sessione e lasci "
+                                        "collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %4 FROM PUBLIC; "
+                                        "GRANT CONNECT ON DATABASE %4 TO %5.")
+                             .arg(path, roles, QString::fromUtf8(PQuser(pg_)), sqlName(database), sqlName(QString::fromUtf8(PQuser(pg_)))),
+                         QStringLiteral("dao"));
+    }
+    raise(number, path);
 }
 
 std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int level) {
@@ -386,7 +519,9 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
         PQclear(c->undo("ROLLBACK"));
         throw;
     }
-    c->command("SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))", {utf8Of(c->schema_)});
+    c->command("SELECT pg_try_advisory_lock_shared(" + QByteArray::number(kServerSessionLock) +
+                   ", n.oid::integer) FROM pg_namespace n WHERE n.nspname = $1",
+               {utf8Of(c->schema_)});
     if (level > 0) {
         c->transactionLevel = 1;
         c->beginLevels(level);
@@ -400,11 +535,24 @@ void PgConnection::connectSession(const QString& path) {
     schema_ = d.schema;
     quotedSchema_ = quoteName(schema_);
     const bool password = d.authentication == QLatin1String("password");
+    const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
+    if (!password) {
+        // libpq refuses a key that others may read, and says so only in English.
+        const QString loose = loosePermissions(d.key);
+        if (!loose.isEmpty())
+            throw vb::Errore(jet::FileNonApribile,
+                             QStringLiteral("Impossibile usare la chiave privata '%1': altri utenti del computer possono leggerla "
+                                            "(permessi %2). Il collegamento con il server %3 la usa solo con i permessi 0600: "
+                                            "chmod 600 '%1'.")
+                                 .arg(d.key, loose, server),
+                             QStringLiteral("dao"));
+    }
     QString secret;
     for (int attempt = 0;; ++attempt) {
         if (password) {
             secret = serverPassword(d, attempt > 0);
             if (secret.isEmpty()) raise(jet::PasswordNonValida);
+            noCoreDumps();
         }
         std::vector<QByteArray> keys, values;
         auto add = [&](const char* k, const QString& v) {
@@ -416,8 +564,11 @@ void PgConnection::connectSession(const QString& path) {
         add("port", QString::number(d.port));
         add("dbname", d.database);
         add("user", d.user);
-        add("sslmode", d.tls);
+        // The server's certificate checked against the authority and its
+        // name against the host; encryption by TLS alone.
+        add("sslmode", QStringLiteral("verify-full"));
         add("sslrootcert", d.authority);
+        add("gssencmode", QStringLiteral("disable"));
         add("application_name", QStringLiteral("newZelvo"));
         add("connect_timeout", QStringLiteral("10"));
         add("client_encoding", QStringLiteral("UTF8"));
@@ -426,6 +577,9 @@ void PgConnection::connectSession(const QString& path) {
         add("passfile", QStringLiteral("/dev/null/nessuno"));
         if (password) {
             add("password", secret);
+            // The password goes only to the server whose TLS session it is
+            // bound to: a server that asks for it in another way gets nothing.
+            add("channel_binding", QStringLiteral("require"));
         } else {
             add("sslcert", d.certificate);
             add("sslkey", d.key);
@@ -439,7 +593,9 @@ void PgConnection::connectSession(const QString& path) {
         v.push_back(nullptr);
         if (pg_) PQfinish(pg_);
         pg_ = PQconnectdbParams(k.data(), v.data(), 0);
-        // The password does not stay in this process longer than the sign-in.
+        // The copies made here are wiped; libpq keeps its own for as long as
+        // the session lasts, and the program's password source may keep it
+        // for the run (no core dump is written meanwhile).
         for (QByteArray& x : values) x.fill('\0');
         secret.fill(QLatin1Char('\0'));
         if (PQstatus(pg_) == CONNECTION_OK) break;
@@ -452,38 +608,95 @@ void PgConnection::connectSession(const QString& path) {
         if (password && refused && attempt < 2) continue;
         if (why.contains(QLatin1String("does not exist")) && why.contains(QLatin1String("database"))) raise(jet::FileNonTrovato, d.database);
         if (refused) raise(jet::PasswordNonValida);
-        raise(jet::ConnessioneNonRiuscita, d.host + QLatin1Char(':') + QString::number(d.port));
+        raise(jet::ConnessioneNonRiuscita, server);
+    }
+    if (!PQsslInUse(pg_)) {
+        // Whatever led there, a session without TLS is not used.
+        PQfinish(pg_);
+        pg_ = nullptr;
+        throw vb::Errore(jet::ConnessioneNonRiuscita,
+                         QStringLiteral("Il collegamento con il server della base dati '%1' non è cifrato (TLS): è stato chiuso "
+                                        "senza usarlo.")
+                             .arg(server),
+                         QStringLiteral("dao"));
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    // The session's settings, with only pg_catalog searched while the
+    // schemas are looked at: what they hold of other roles, and the version
+    // of the functions; in one round trip.
     {
-        // The session's settings, in one round trip.
-        PgResult set(simple(("SET search_path = " + quotedSchema_ +
-                             ", dao, public; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3")
-                                .toUtf8()
+        PgResult set(simple(("SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
+                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; " +
+                             trustQuery(officeLiteral()))
                                 .constData()));
-        if (PQresultStatus(set.get()) != PGRES_COMMAND_OK) {
+        if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
             if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
             raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
         }
+        if (!set.isNull(0, 1)) refuseSchemas(set.text(0, 1));
+        const QString version = set.isNull(0, 0) ? QString() : set.text(0, 0);
+        installFunctions(version.startsWith(QLatin1String("newZelvo ")) ? version.mid(9).toInt() : 0);
     }
-    installFunctions();
-    PgResult t = command("SELECT 'public.citext'::regtype::oid");
+    // The office's schema first, then the functions', then the text type's:
+    // none of them holds anything of another role.
+    PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao, public; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
+    if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) {
+        if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());
+    }
     citext_ = static_cast<Oid>(QByteArray(t.value(0, 0)).toUInt());
 }
 
-void PgConnection::installFunctions() {
-    auto version = [this] {
-        PgResult there = command("SELECT to_regprocedure('dao.dao_versione()') IS NOT NULL");
-        if (qstrcmp(there.value(0, 0), "t") != 0) return 0;
-        return QByteArray(command("SELECT dao.dao_versione()").value(0, 0)).toInt();
-    };
-    if (version() >= kFunctionsVersion) return;
+QByteArray PgConnection::officeLiteral() const {
+    const QByteArray name = schema_.toUtf8();
+    char* quoted = PQescapeLiteral(pg_, name.constData(), static_cast<size_t>(name.size()));
+    const QByteArray out = quoted ? QByteArray(quoted) : QByteArray("''");
+    if (quoted) PQfreemem(quoted);
+    return out;
+}
+
+void PgConnection::refuseSchemas(const QString& found) {
+    const QStringList f = found.split(QLatin1Char('\t'));
+    const QString kind = f.value(0), schema = sqlName(f.value(1)), role = f.value(2), object = f.value(3);
+    const QString me = sqlName(QString::fromUtf8(PQuser(pg_)));
+    const QString where = QStringLiteral("lo schema «%1» della base dati «%2»").arg(f.value(1), QString::fromUtf8(PQdb(pg_)));
+    QString text;
+    if (kind == QLatin1String("dbowner")) {
+        // The schema is the database owner's, and the database another role's.
+        text = QStringLiteral("Il server non è pronto per newZelvo: %1 appartiene al proprietario della base dati, il ruolo «%2», non a "
+                              "«%3» con cui accede la postazione. L'amministratore del server dia la base dati al ruolo dell'ufficio: "
+                              "ALTER DATABASE %4 OWNER TO %3;")
+                   .arg(where, role, me, sqlName(QString::fromUtf8(PQdb(pg_))));
+    } else if (kind == QLatin1String("owner")) {
+        text = QStringLiteral("Il server non è pronto per newZelvo: %1 appartiene al ruolo «%2», non a «%3» con cui accede la postazione. ")
+                   .arg(where, role, me);
+        text += f.value(1) == QLatin1String("dao")
+                    ? QStringLiteral("L'amministratore del server lo rimuova (DROP SCHEMA dao CASCADE): newZelvo lo crea da sé quando manca.")
+                    : QStringLiteral("L'amministratore del server lo assegni al ruolo dell'ufficio: ALTER SCHEMA %1 OWNER TO %2;").arg(schema, me);
+    } else if (kind == QLatin1String("create")) {
+        text = QStringLiteral("Il server non è pronto per newZelvo: nel%1 può creare oggetti anche %2. L'amministratore del server tolga "
+                              "quel permesso: REVOKE CREATE ON SCHEMA %3 FROM %4;")
+                   .arg(where, role == QLatin1String("PUBLIC") ? QStringLiteral("qualsiasi ruolo (PUBLIC)") : QStringLiteral("il ruolo «") + role + QStringLiteral("»"), schema, role);
+    } else {
+        text = QStringLiteral("Il server non è pronto per newZelvo: nel%1 l'oggetto %2 appartiene al ruolo «%3». L'amministratore del "
+                              "server lo rimuova: DROP %2;")
+                   .arg(where, object, role);
+    }
+    throw vb::Errore(jet::Autorizzazioni, text, QStringLiteral("dao"));
+}
+
+void PgConnection::installFunctions(int version) {
+    if (version >= kFunctionsVersion) return;
     command("BEGIN");
     try {
         command("SELECT pg_advisory_xact_lock(2053474424)");
-        if (version() < kFunctionsVersion) {
+        // Again, now that no other session of the role is making them.
+        PgResult there = command("SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'");
+        const QString now = there.rows() == 1 && !there.isNull(0, 0) ? there.text(0, 0) : QString();
+        if (!(now.startsWith(QLatin1String("newZelvo ")) && now.mid(9).toInt() >= kFunctionsVersion)) {
+            // Made only when absent: one that is there was looked at already.
+            if (there.rows() == 0) command("CREATE SCHEMA dao");
             command("SET LOCAL check_function_bodies = off");
             command("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public");
             QByteArray sql(kFunctions);
@@ -495,6 +708,11 @@ void PgConnection::installFunctions() {
         command("COMMIT");
     } catch (...) {
         PQclear(undo("ROLLBACK"));
+        // A schema "dao" that another role made meanwhile is said as such.
+        if (PQstatus(pg_) == CONNECTION_OK) {
+            PgResult again(PQexec(pg_, trustQuery(officeLiteral()).constData()));
+            if (PQresultStatus(again.get()) == PGRES_TUPLES_OK && !again.isNull(0, 1)) refuseSchemas(again.text(0, 1));
+        }
         throw;
     }
 }

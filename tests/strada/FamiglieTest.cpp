@@ -596,11 +596,12 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
 }
 
 // The notice to the REA of the start of an activity: R as the base form,
-// kind start, the company's object and powers typed in; its legal
-// representative in an INT P added with "Aggiungi modulo".
+// kind start, for a subject that is no company of the register (an
+// association), its object and powers typed in; its legal representative in
+// an INT P added with "Aggiungi modulo".
 TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     famiglia = QStringLiteral("r");
-    strada::Impresa impresa{QStringLiteral("ZETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    strada::Impresa impresa{QStringLiteral("ASSOCIAZIONE ZETA"), QStringLiteral("01234567897"), QStringLiteral("AC")};
     // The seat in a hamlet, its postcode typed over the town's.
     impresa.comune = QStringLiteral("FIUMICINO");
     impresa.cap = QStringLiteral("00050");
@@ -630,7 +631,7 @@ TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     EXPECT_EQ(testo(QStringLiteral("SELECT cap FROM MODULO_R")), QStringLiteral("00050"));
     rappresentante(*b, QStringLiteral("AMU"));
     ASSERT_FALSE(HasFailure());
-    produci(*b, QStringLiteral("RPO"), QStringLiteral("ZETA SRL"));
+    produci(*b, QStringLiteral("RPO"), QStringLiteral("ASSOCIAZIONE ZETA"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("FALEGNAMERIA")));
 }
 

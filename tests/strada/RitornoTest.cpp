@@ -53,17 +53,15 @@ protected:
     }
 
     // The data file brought in with "Importa..." as a new filing: a file
-    // that carries its legal form comes in at once; for one that does not
-    // (a produced filing's), the import window asks it, then "&Importa" and
-    // "&Apri". The workbench opens on it and asks for the signatory the file
-    // does not carry.
+    // that carries its legal form comes in at once, without a word; for one
+    // that does not (a produced filing's), the import window asks it, then
+    // "&Importa" and "&Apri". The workbench opens on it and asks for the
+    // signatory the file does not carry.
     frm_4_GruppoModelliPratiche* importa(const QString& file, const QString& formaGiuridica = QString()) {
         if (frm_4_GruppoModelliPratiche* aperto = bancoDiLavoroAperto()) aperto->unload();
         const long prima = ultimaChiave();
         dialogs->answerFile(file);
-        if (formaGiuridica.isEmpty()) {
-            boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica ") + QFileInfo(file).fileName());
-        } else {
+        if (!formaGiuridica.isEmpty()) {
             dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [formaGiuridica](ui::Form& w) {
                 auto& f = dynamic_cast<frm_80_Importazione&>(w);
                 digita(*f.TxtFormaGiuridica, formaGiuridica);

@@ -501,9 +501,8 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
     dialogs->answerFile(esempio);
-    // The sample carries its legal form: it comes in at once, with a word on
-    // what it does not carry (the signatory), which the workbench asks for.
-    boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica esempio-S1.U3T.XML con identificativo"));
+    // The sample carries its legal form: it comes in at once, and the
+    // workbench asks for what it does not carry (the signatory).
     boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
     const long id = valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE")).toLong();
