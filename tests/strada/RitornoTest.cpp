@@ -549,6 +549,10 @@ TEST_F(Ritorno, IlTrasferimentoDiQuoteProdottoEReimportato) {
     ASSERT_EQ(trasferimento.size(), 3) << trasferimento.join(QLatin1Char('\n')).toStdString();
     const QString dati = datiProdotti(*b);
     ASSERT_FALSE(HasFailure());
+    // The cover sheet's panel view shows the transfer's date and value.
+    const QString visura = QString::fromLatin1(strada::leggiFile(QFileInfo(dati).path() + QLatin1Char('/') + codice + QStringLiteral(".txt")));
+    EXPECT_TRUE(visura.contains(QStringLiteral("Data del trasferimento: 18/12/2026")) && visura.contains(QStringLiteral("Valore nominale: 3000")))
+        << visura.toStdString();
 
     b = importa(dati, QStringLiteral("SR"));
     ASSERT_NE(b, nullptr);
