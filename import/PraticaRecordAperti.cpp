@@ -10,6 +10,7 @@
 #include "platform/vb/Funzioni.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Ventrapo3 {
 
@@ -95,9 +96,29 @@ int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella
 }  // namespace
 
 dao::RecordsetPtr Pratica::apriPerAggiunta(const QString& tabella, const QString& chiave, long valore) {
-    return db().openRecordset(QStringLiteral("SELECT * FROM ") + tabellaNota(tabella) + QStringLiteral(" WHERE ") +
-                                  colonnaNota(tabella, chiave) + QStringLiteral(" = ?"),
-                              {vb::Variant(static_cast<int32_t>(valore))}, dao::dbOpenDynaset);
+    const QString k = tabella.toUpper() + QChar(0x1F) + chiave.toUpper();
+    if (const auto aperto = perAggiunta_.constFind(k); aperto != perAggiunta_.constEnd()) return *aperto;
+    dao::RecordsetPtr rs = db().openRecordset(QStringLiteral("SELECT * FROM ") + tabellaNota(tabella) + QStringLiteral(" WHERE ") +
+                                                  colonnaNota(tabella, chiave) + QStringLiteral(" = ?"),
+                                              {vb::Variant(static_cast<int32_t>(valore))}, dao::dbOpenDynaset);
+    perAggiunta_.insert(k, rs);
+    return rs;
+}
+
+bool Pratica::perAggiunta(const dao::RecordsetPtr& rs) const {
+    for (const dao::RecordsetPtr& r : perAggiunta_)
+        if (r == rs) return true;
+    return false;
+}
+
+void Pratica::chiudiPerAggiunta() {
+    for (const dao::RecordsetPtr& r : std::exchange(perAggiunta_, {})) {
+        try {
+            if (r->editMode() != dao::dbEditNone) r->cancelUpdate();
+            r->close();
+        } catch (const vb::Errore&) {
+        }
+    }
 }
 
 QString Pratica::tabellaNota(const QString& tabella) {
@@ -311,7 +332,8 @@ void Pratica::SalvaRecordAperti() {
                 throw vb::Errore(errore.number(), QStringLiteral("riquadro ") + QString::number(e.coordY) + QStringLiteral(", campo ") +
                                                       QString::number(e.coordZ) + QStringLiteral(": ") + errore.description());
             }
-            e.recordsetAperto->close();
+            // A row set kept for the filing's next rows stays open.
+            if (!perAggiunta(e.recordsetAperto)) e.recordsetAperto->close();
         }
         colRecordAperti_.erase(colRecordAperti_.begin());
     }

@@ -691,18 +691,29 @@ void removeSessionReopenedHandler(int id);
 // once), for measures of the round trips an action costs.
 long long serverStatements();
 
+// What a connection to a server keeps. Each connection keeps the results of
+// its queries (by text and parameters) and gives them again without a round
+// trip while none of the tables they name has changed since: every write of
+// this process (a statement, a recordset's row, a statement of the engine's
+// own SQL other than a query, any change of the schema) counts at once and
+// again when its transaction ends, and every commit of another session is
+// announced by the server (each table of the database announces its
+// changes; a database made before is brought to it when opened, and a table
+// that cannot be is read every time). Never kept: a query that gives
+// another result by itself (the time, chance, sequences, the server's own
+// functions). A recordset's row whose table has not changed is not read
+// again when it is visited or edited, and a row written comes back with its
+// write. Inside a transaction begun on the server (by its first write: reads
+// before it go ahead of it, as they would see the same) the server holds
+// back the announcements until it ends, so only the reference tables' reads
+// are kept there. A local database reads its file every time.
+//
 // The reference tables of the program: tables that nobody writes while the
 // program works (codes, rules, catalogues; only the installation and the
-// upgrade, which holds the database alone, write them). On a server
-// database each connection keeps the results of its queries that read
-// these tables alone (at least one of them and no other table, nothing that
-// changes by itself such as the time or the session) and gives them again
-// without a round trip, for the same text and parameters. Anything this
-// process writes to one of them (a statement, a recordset's row, a
-// statement of the engine's own SQL other than a query, any change of the
-// schema) drops what every connection kept; inside a transaction that wrote
-// one, nothing is kept until it ends. A local database reads its file every
-// time. Names without regard to case; none by default.
+// upgrade, which holds the database alone, write them). Their reads are kept
+// inside transactions too; anything this process writes to one of them drops
+// what every connection kept, and inside a transaction that wrote one none
+// is kept until it ends. Names without regard to case; none by default.
 void setReferenceTables(const QStringList& tables);
 
 // The checksums of a database's tables as copyDatabase gives them.

@@ -9,6 +9,7 @@
 #include "platform/dao/Core.h"
 
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -20,6 +21,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -314,10 +317,26 @@ BEGIN
     EXECUTE format('ALTER FUNCTION %s SET search_path = pg_catalog, pg_temp', f.fn);
   END LOOP;
 END $$;
+-- A table's changes announced to the sessions that listen on its schema's
+-- channel (sent when the transaction commits, once per table).
+CREATE OR REPLACE FUNCTION dao.dao_avvisa() RETURNS trigger LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  PERFORM pg_notify('dao_' || md5(TG_TABLE_SCHEMA), TG_TABLE_NAME);
+  RETURN NULL;
+END $$;
 COMMENT ON SCHEMA dao IS 'newZelvo %VERSION%';
 )SQL";
 
 QByteArray utf8Of(const QString& s) { return s.toUtf8(); }
+
+// The server processes of this process's own sessions: what they announce
+// is known here already. Never destroyed: connections may close at exit.
+QSet<int>& ownBackends() {
+    static auto* s = new QSet<int>;
+    return *s;
+}
+
 
 // A value as the server reads it in text form (nullptr: Null).
 struct Bound {
@@ -469,6 +488,7 @@ void PgConnection::startSession(const QString& path) {
     if (lock.rows() != 1) raise(jet::FileNonTrovato, path);
     if (qstrcmp(lock.value(0, 0), "t") != 0) refuseLock(path, exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva);
     if (readOnly_) command("SET default_transaction_read_only = on");
+    announceTables();
 }
 
 void PgConnection::refuseLock(const QString& path, long number) {
@@ -591,7 +611,10 @@ void PgConnection::connectSession(const QString& path) {
         }
         k.push_back(nullptr);
         v.push_back(nullptr);
-        if (pg_) PQfinish(pg_);
+        if (pg_) {
+            ownBackends().remove(PQbackendPID(pg_));
+            PQfinish(pg_);
+        }
         pg_ = PQconnectdbParams(k.data(), v.data(), 0);
         // The copies made here are wiped; libpq keeps its own for as long as
         // the session lasts, and the program's password source may keep it
@@ -622,12 +645,15 @@ void PgConnection::connectSession(const QString& path) {
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    ownBackends().insert(PQbackendPID(pg_));
     // The session's settings, with only pg_catalog searched while the
     // schemas are looked at: what they hold of other roles, and the version
-    // of the functions; in one round trip.
+    // of the functions; in one round trip. The changes other sessions make
+    // to the schema's tables are announced on its channel.
     {
+        channel_ = channel(schema_);
         PgResult set(simple(("SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; " +
+                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; LISTEN \"" + channel_ + "\"; " +
                              trustQuery(officeLiteral()))
                                 .constData()));
         if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
@@ -718,7 +744,10 @@ void PgConnection::installFunctions(int version) {
 }
 
 PgConnection::~PgConnection() {
-    if (pg_) PQfinish(pg_);
+    if (pg_) {
+        ownBackends().remove(PQbackendPID(pg_));
+        PQfinish(pg_);
+    }
 }
 
 SqliteConnection& PgConnection::evaluator() {
@@ -730,6 +759,14 @@ SqliteConnection& PgConnection::evaluator() {
 
 namespace {
 long long roundTrips = 0;
+
+// One exchange with the server; with ZELVO_PG_GIRI set, what it carries is
+// written to the error output (to see where an action's round trips go).
+void trip(const QByteArray& what) {
+    ++roundTrips;
+    static const bool shown = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
+    if (shown) std::fprintf(stderr, "dao trip %lld: %s\n", roundTrips, what.left(300).simplified().constData());
+}
 
 // The reference tables (their physical names) and the count of writes this
 // process made to any of them.
@@ -744,6 +781,24 @@ References& references() {
 
 quint64 serverSchemas = 1;
 
+// What this process knows of the changes to the tables of each server
+// database (by the descriptor's path): a version per table (physical
+// name), raised by every write this process makes to it and by every commit
+// to it that another session announces; "all" raised when anything may
+// have changed (a statement whose target is not known, a session opened
+// again after announcements may have been missed). Versions come from one
+// counter, so that a row's stamp (the larger of its table's and "all") can
+// never come back.
+struct Versions {
+    QHash<QString, quint64> tables;
+    quint64 all = 1;
+};
+quint64 lastVersion = 1;
+QHash<QString, Versions>& versionsByPath() {
+    static auto* v = new QHash<QString, Versions>;
+    return *v;
+}
+
 // The largest result kept, and all of a connection's together.
 constexpr size_t kLargestKept = 8u << 20;
 constexpr size_t kAllKept = 64u << 20;
@@ -753,40 +808,105 @@ quint64 PgConnection::schemas() { return serverSchemas; }
 
 bool PgConnection::reference(const QString& name) { return references().names.contains(physical(name)); }
 
+QByteArray PgConnection::channel(const QString& schema) {
+    return "dao_" + QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
+quint64 PgConnection::stampOf(const QString& physicalTable) const {
+    const Versions& v = versionsByPath()[path_];
+    return std::max(v.all, v.tables.value(physicalTable, 0));
+}
+
+void PgConnection::changedTable(const QString* physicalTable) {
+    Versions& v = versionsByPath()[path_];
+    if (physicalTable) v.tables[*physicalTable] = ++lastVersion;
+    else v.all = ++lastVersion;
+}
+
 void PgConnection::wrote(const QString* table) {
+    // Every write, to any table: what this process kept of it goes, now and
+    // again at the end of the transaction (other connections may have read
+    // meanwhile what it had not committed yet).
+    const QString p = table ? physical(*table) : QString();
+    changedTable(table ? &p : nullptr);
+    if (inTransaction()) {
+        if (table) writtenInTransaction_.insert(p);
+        else wroteAnyInTransaction_ = true;
+    }
     References& r = references();
-    if (table && !r.names.contains(physical(*table))) return;
+    if (table && !r.names.contains(p)) return;
     ++r.writes;
     if (inTransaction()) referenceWritten_ = true;
 }
 
-bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
-    const References& r = references();
-    if (r.names.isEmpty()) return false;
-    if (keepableGeneration_ != schemas()) {
-        keepable_.clear();
-        keepableGeneration_ = schemas();
+void PgConnection::transactionEnded() {
+    for (const QString& t : std::exchange(writtenInTransaction_, {})) changedTable(&t);
+    if (std::exchange(wroteAnyInTransaction_, false)) changedTable(nullptr);
+}
+
+void PgConnection::takeAnnouncements() {
+    if (!pg_) return;
+    while (PGnotify* n = PQnotifies(pg_)) {
+        if (channel_ == n->relname && !ownBackends().contains(n->be_pid)) {
+            const QString t = QString::fromUtf8(n->extra);
+            changedTable(&t);
+            // Recordsets' rows of that table are read again when visited.
+            Connection::changed();
+        }
+        PQfreemem(n);
     }
-    auto it = keepable_.constFind(sql);
-    if (it != keepable_.constEnd()) return it.value();
-    // Every name of the statement that is a table of the schema is a
-    // reference table, and there is one.
-    bool reference = false, other = false;
+}
+
+void PgConnection::listen() {
+    if (!pg_ || PQstatus(pg_) != CONNECTION_OK || PQisBusy(pg_)) return;
+    pollfd p{PQsocket(pg_), POLLIN, 0};
+    if (p.fd >= 0 && ::poll(&p, 1, 0) > 0) PQconsumeInput(pg_);
+    takeAnnouncements();
+}
+
+const PgConnection::Reading& PgConnection::reading(const QString& source, const QByteArray& sql) {
+    if (readingsGeneration_ != schemas()) {
+        readings_.clear();
+        readingsGeneration_ = schemas();
+    }
+    auto it = readings_.constFind(sql);
+    if (it != readings_.constEnd()) return it.value();
+    // The tables a statement names (every name that is one of the schema's
+    // tables): its result holds while none of them changes, when each
+    // announces its changes (or is a reference table); never one that gives
+    // another result by itself or reads the server's own catalogue.
+    Reading rd;
+    const References& r = references();
+    bool announced = true;
     for (const Token& t : tokenize(source)) {
         if (t.type != Token::Word && t.type != Token::Name) continue;
         const QString p = physical(t.text);
-        if (r.names.contains(p)) reference = true;
-        else if (tableByPhysical(p)) other = true;
+        const bool ref = r.names.contains(p);
+        if (!ref && !tableByPhysical(p)) continue;
+        if (std::find(rd.tables.begin(), rd.tables.end(), p) != rd.tables.end()) continue;
+        rd.tables.push_back(p);
+        if (!ref) {
+            rd.reference = false;
+            if (unannounced_.contains(p)) announced = false;
+        }
     }
-    // Nothing that gives another result by itself.
     const QByteArray lower = sql.toLower();
-    bool varies = false;
+    rd.keep = !rd.tables.empty() && announced && !variesBySelf(sql) && !lower.contains("information_schema") &&
+              !lower.contains(("\"" + schema_.toLower() + "\".").toUtf8());
+    if (readings_.size() > 4000) readings_.clear();
+    return readings_.insert(sql, rd).value();
+}
+
+bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
+    const Reading& rd = reading(source, sql);
+    return rd.keep && rd.reference;
+}
+
+bool PgConnection::variesBySelf(const QByteArray& sql) {
+    const QByteArray lower = sql.toLower();
     for (const char* w : {"now", "random", "current_", "clock_", "timeofday", "nextval", "currval", "setval", "pg_", "txid"})
-        if (lower.contains(w)) varies = true;
-    const bool keep = reference && !other && !varies;
-    if (keepable_.size() > 4000) keepable_.clear();
-    keepable_.insert(sql, keep);
-    return keep;
+        if (lower.contains(w)) return true;
+    return false;
 }
 
 std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Params& params, const ErrorContext& ctx, const QString& source) {
@@ -796,8 +916,15 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         readsBytes_ = 0;
         readsWrites_ = refs.writes;
     }
-    const bool keep = !referenceWritten_ && !source.isEmpty() && keepable(source, sql);
+    // A result is given again while nothing it was read from has changed:
+    // a reference table's at any time (nobody writes them while the program
+    // works), others' outside a transaction begun on the server (inside
+    // one, the server holds back the announcements of other sessions'
+    // commits until it ends).
+    const Reading* rd = source.isEmpty() ? nullptr : &reading(source, sql);
+    const bool keep = rd && rd->keep && (rd->reference ? !referenceWritten_ : !begunOnServer());
     QByteArray key;
+    std::vector<quint64> stamps;
     if (keep) {
         key = sql;
         for (const vb::Variant& v : params) {
@@ -806,18 +933,29 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
             key += b.null ? 'n' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
             key += b.text;
         }
+        // What other sessions announced so far.
+        listen();
+        for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
         auto it = reads_.constFind(key);
-        if (it != reads_.constEnd()) return it.value();
+        if (it != reads_.constEnd()) {
+            if (it->stamps == stamps) return it->result;
+            readsBytes_ -= it->bytes;
+            reads_.erase(it);
+        }
     }
-    auto r = std::make_shared<PgResult>(run(sql, params, ctx));
-    if (keep && readsWrites_ == refs.writes) {
+    // A plain read may go ahead of the transaction's BEGIN; one that may
+    // act by itself (a lock, a sequence) goes inside it.
+    auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
+    if (keep && readsWrites_ == refs.writes && (rd->reference || !begunOnServer())) {
         const size_t bytes = PQresultMemorySize(r->get());
         if (bytes <= kLargestKept) {
             if (readsBytes_ + bytes > kAllKept) {
                 reads_.clear();
                 readsBytes_ = 0;
             }
-            reads_.insert(key, r);
+            // Kept with the stamps read before it was sent: whatever was
+            // announced while it travelled makes it stale.
+            reads_.insert(key, Kept{r, std::move(stamps), bytes});
             readsBytes_ += bytes;
         }
     }
@@ -830,12 +968,12 @@ PGresult* PgConnection::simple(const char* sql) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
         for (const Pending& p : std::exchange(pending_, {})) first += p.sql + "; ";
-        ++roundTrips;
+        trip(first);
         PgResult r(PQexec(pg_, first.constData()));
         afterExchange();
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) return r.release();
     }
-    ++roundTrips;
+    trip(sql);
     PGresult* r = PQexec(pg_, sql);
     afterExchange();
     return r;
@@ -875,7 +1013,7 @@ bool PgConnection::alive() {
         if (p.fd < 0) return false;
         if (::poll(&p, 1, 0) <= 0) return true;
         if (!PQconsumeInput(pg_) || PQstatus(pg_) != CONNECTION_OK) return false;
-        while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
+        takeAnnouncements();
     }
     return PQstatus(pg_) == CONNECTION_OK;
 }
@@ -933,6 +1071,8 @@ void PgConnection::reopen() {
     }
     pending_ = waiting;
     preparedNames_.clear();
+    // What was announced while no session listened is not known.
+    changedTable(nullptr);
     const auto handlers = reopenedHandlers();
     for (const auto& h : handlers) {
         try {
@@ -942,19 +1082,53 @@ void PgConnection::reopen() {
     }
 }
 
-std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
-    ++roundTrips;
+std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, bool withPending) {
+    {
+        QByteArray what;
+        if (withPending)
+            for (const Pending& p : pending_) what += p.sql + "; ";
+        for (const Step& st : steps)
+            if (st.kind != Step::Prepare && st.kind != Step::Sync) what += st.sql.left(160) + " | ";
+        trip(what);
+    }
     if (!PQenterPipelineMode(pg_)) {
         markLost();
         raise(jet::ErroreDisco);
     }
+    // Sent without waiting on the socket: a long pipeline whose answers fill
+    // the server's side while it is still being sent would block both ends.
+    PQsetnonblocking(pg_, 1);
     struct Leave {
         PGconn* c;
-        ~Leave() { PQexitPipelineMode(c); }
+        ~Leave() {
+            PQsetnonblocking(c, 0);
+            PQexitPipelineMode(c);
+        }
     } leave{pg_};
-    const QList<Pending> first = std::exchange(pending_, {});
+    const QList<Pending> first = withPending ? std::exchange(pending_, {}) : QList<Pending>();
     bool sent = true;
+    auto flush = [&] {
+        // What is queued goes out; answers that come meanwhile are taken in.
+        for (;;) {
+            const int f = PQflush(pg_);
+            if (f == 0) return;
+            if (f < 0) {
+                sent = false;
+                return;
+            }
+            pollfd p{PQsocket(pg_), POLLOUT | POLLIN, 0};
+            if (::poll(&p, 1, -1) < 0 && errno != EINTR) {
+                sent = false;
+                return;
+            }
+            if ((p.revents & POLLIN) && !PQconsumeInput(pg_)) {
+                sent = false;
+                return;
+            }
+        }
+    };
     for (const Pending& p : first) sent = PQsendQueryParams(pg_, p.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) && sent;
+    int queued = 0;
     for (const Step& st : steps) {
         switch (st.kind) {
         case Step::Text:
@@ -964,22 +1138,33 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
         case Step::Prepared:
             sent = PQsendQueryPrepared(pg_, st.name.constData(), st.n, st.values, st.lengths, st.formats, 0) && sent;
             break;
+        case Step::Sync: sent = PQpipelineSync(pg_) && sent; break;
         }
+        if (++queued % 64 == 0) flush();
     }
     sent = PQpipelineSync(pg_) && sent;
+    flush();
     if (!sent) {
         // Whether any of it reached the server is not known.
         markLost();
         raise(jet::ErroreDisco);
     }
-    // Each command's results end with a null; after an error the rest come
-    // back aborted. The first result of each is kept.
+    PQsetnonblocking(pg_, 0);
+    // Each command's results end with a null (a sync point's result stands
+    // alone); after an error the rest up to the next sync point come back
+    // aborted. The first result of each is kept.
     std::vector<PgResult> out(static_cast<size_t>(first.size()) + steps.size());
-    for (PgResult& r : out)
+    for (size_t i = 0; i < out.size(); ++i) {
+        PgResult& r = out[i];
+        if (i >= static_cast<size_t>(first.size()) && steps[i - static_cast<size_t>(first.size())].kind == Step::Sync) {
+            r = PgResult(PQgetResult(pg_));
+            continue;
+        }
         while (PGresult* got = PQgetResult(pg_)) {
             if (!r.get()) r = PgResult(got);
             else PQclear(got);
         }
+    }
     if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
     afterExchange();
     if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
@@ -992,7 +1177,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     ready();
     PgResult r;
     if (pending_.isEmpty()) {
-        ++roundTrips;
+        trip(sql);
         r = PgResult(PQexecParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
         afterExchange();
     } else {
@@ -1023,80 +1208,156 @@ PgResult PgConnection::run(const QByteArray& sql, const Params& params, const Er
 }
 
 PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
-                            const ErrorContext& ctx) {
+                            const ErrorContext& ctx, bool read) {
+    Call call;
+    call.sql = sql;
+    call.params = params;
+    if (kinds) call.kinds = *kinds;
+    std::vector<PgResult> results;
+    // A read ahead of the transaction's first write goes without it.
+    const bool withPending = !read || begunOnServer();
+    if (execBatch({call}, guard, withPending, results) >= 0) fail(results[0].get(), ctx);
+    return std::move(results[0]);
+}
+
+int PgConnection::execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results) {
     // Before anything depends on the session (its prepared statements).
     ready();
-    std::vector<Bound> bound;
-    bound.reserve(static_cast<size_t>(params.size()));
-    for (int i = 0; i < params.size(); ++i)
-        bound.push_back(boundOf(params[i], kinds && static_cast<size_t>(i) < kinds->size() ? (*kinds)[static_cast<size_t>(i)] : Kind::Unknown));
-    std::vector<const char*> values;
-    std::vector<int> lengths, formats;
-    std::vector<Oid> types;
-    QByteArray signature;
-    for (const Bound& b : bound) {
-        values.push_back(b.null ? nullptr : b.text.constData());
-        lengths.push_back(static_cast<int>(b.text.size()));
-        formats.push_back(b.binary ? 1 : 0);
-        types.push_back(b.binary ? 17 : b.type);
-        signature += b.binary ? 'b' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
+    results.clear();
+    results.resize(calls.size());
+    if (calls.empty()) return -1;
+    // Inside a transaction (begun on the server by now) each statement has a
+    // savepoint before it and its release after, so that a failure goes back
+    // to the savepoint and the transaction stays; outside one, each is a
+    // sync point of its own, so that statements stay apart as they would one
+    // by one.
+    if (!(inTransaction() && (begunOnServer() || (withPending && !pending_.isEmpty())))) guard = false;
+    struct Values {
+        std::vector<Bound> bound;
+        std::vector<const char*> values;
+        std::vector<int> lengths, formats;
+        std::vector<Oid> types;
+        QByteArray key, name;
+        bool known = false;
+    };
+    std::vector<Values> vs(calls.size());
+    QHash<QByteArray, QByteArray> preparing;
+    for (size_t c = 0; c < calls.size(); ++c) {
+        const Call& call = calls[c];
+        Values& v = vs[c];
+        v.bound.reserve(static_cast<size_t>(call.params.size()));
+        for (int i = 0; i < call.params.size(); ++i)
+            v.bound.push_back(boundOf(call.params[i], static_cast<size_t>(i) < call.kinds.size() ? call.kinds[static_cast<size_t>(i)] : Kind::Unknown));
+        QByteArray signature;
+        for (const Bound& b : v.bound) {
+            v.values.push_back(b.null ? nullptr : b.text.constData());
+            v.lengths.push_back(static_cast<int>(b.text.size()));
+            v.formats.push_back(b.binary ? 1 : 0);
+            v.types.push_back(b.binary ? 17 : b.type);
+            signature += b.binary ? 'b' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
+        }
+        // Kept prepared per text (and per binary parameters): parsed and planned
+        // once; a new statement twice in one batch is prepared once.
+        v.key = signature + '|' + call.sql;
+        if (auto it = preparedNames_.constFind(v.key); it != preparedNames_.constEnd()) {
+            v.name = it.value();
+            v.known = true;
+        } else if (auto in = preparing.constFind(v.key); in != preparing.constEnd()) {
+            v.name = in.value();
+            v.known = true;
+        } else {
+            v.name = "dao_p" + QByteArray::number(nextPrepared_++);
+            preparing.insert(v.key, v.name);
+        }
     }
-    // Kept prepared per text (and per binary parameters): parsed and planned once.
-    const QByteArray key = signature + '|' + sql;
-    auto it = preparedNames_.constFind(key);
-    const bool known = it != preparedNames_.constEnd();
-    const QByteArray name = known ? it.value() : "dao_p" + QByteArray::number(nextPrepared_++);
-    const int n = static_cast<int>(values.size());
-    if (!guard && known && pending_.isEmpty()) {
-        ++roundTrips;
-        PgResult r(PQexecPrepared(pg_, name.constData(), n, values.data(), lengths.data(), formats.data(), 0));
+    const bool pendingGoes = withPending && !pending_.isEmpty();
+    if (calls.size() == 1 && !guard && vs[0].known && !pendingGoes) {
+        Values& v = vs[0];
+        trip(calls[0].sql);
+        results[0] = PgResult(PQexecPrepared(pg_, v.name.constData(), static_cast<int>(v.values.size()), v.values.data(), v.lengths.data(),
+                                             v.formats.data(), 0));
         afterExchange();
-        const ExecStatusType s = PQresultStatus(r.get());
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) fail(r.get(), ctx);
-        return r;
+        const ExecStatusType s = PQresultStatus(results[0].get());
+        return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK ? -1 : 0;
     }
-    // One round trip: the transaction's commands not sent yet; inside a
-    // transaction a savepoint before the statement and its release after,
-    // so that a failure goes back to the savepoint and the transaction
-    // stays; the preparation of a new statement; the statement.
+    // One round trip: the transaction's commands not sent yet, then per
+    // statement its savepoint or sync point, its preparation when new, the
+    // statement.
     std::vector<Step> steps;
+    std::vector<size_t> statementAt(calls.size()), prepareAt(calls.size(), SIZE_MAX), savepointAt(calls.size(), SIZE_MAX);
+    const size_t before = pendingGoes ? static_cast<size_t>(pending_.size()) : 0;
     auto text = [&](const char* sql) {
         Step st;
         st.kind = Step::Text;
         st.sql = sql;
         steps.push_back(st);
     };
-    if (guard) text("SAVEPOINT dao_s");
-    if (!known) {
-        Step st;
-        st.kind = Step::Prepare;
-        st.name = name;
-        st.sql = sql;
-        st.n = n;
-        st.types = types.data();
-        steps.push_back(st);
-    }
-    {
+    for (size_t c = 0; c < calls.size(); ++c) {
+        Values& v = vs[c];
+        const int n = static_cast<int>(v.values.size());
+        if (guard) {
+            savepointAt[c] = before + steps.size();
+            text("SAVEPOINT dao_s");
+        }
+        if (!v.known) {
+            Step st;
+            st.kind = Step::Prepare;
+            st.name = v.name;
+            st.sql = calls[c].sql;
+            st.n = n;
+            st.types = v.types.data();
+            prepareAt[c] = before + steps.size();
+            steps.push_back(st);
+        }
         Step st;
         st.kind = Step::Prepared;
-        st.name = name;
+        st.name = v.name;
+        st.sql = calls[c].sql;
         st.n = n;
-        st.values = values.data();
-        st.lengths = lengths.data();
-        st.formats = formats.data();
+        st.values = v.values.data();
+        st.lengths = v.lengths.data();
+        st.formats = v.formats.data();
+        statementAt[c] = before + steps.size();
         steps.push_back(st);
-    }
-    if (guard) text("RELEASE SAVEPOINT dao_s");
-    const size_t before = static_cast<size_t>(pending_.size());
-    std::vector<PgResult> results = pipeline(steps);
-    const size_t savepointAt = before, prepareAt = before + (guard ? 1 : 0), statementAt = prepareAt + (known ? 0 : 1);
-    if (!known && PQresultStatus(results[prepareAt].get()) == PGRES_COMMAND_OK) preparedNames_.insert(key, name);
-    for (size_t i = 0; i < results.size(); ++i)
-        if (PQresultStatus(results[i].get()) == PGRES_FATAL_ERROR) {
-            if (guard && i > savepointAt) PQclear(undo("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
-            fail(results[i].get(), ctx);
+        if (guard) text("RELEASE SAVEPOINT dao_s");
+        else if (c + 1 < calls.size()) {
+            Step sync;
+            sync.kind = Step::Sync;
+            steps.push_back(sync);
         }
-    return std::move(results[statementAt]);
+    }
+    std::vector<PgResult> all = pipeline(steps, withPending);
+    for (size_t c = 0; c < calls.size(); ++c)
+        if (prepareAt[c] != SIZE_MAX && PQresultStatus(all[prepareAt[c]].get()) == PGRES_COMMAND_OK) preparedNames_.insert(vs[c].key, vs[c].name);
+    // A command of the transaction not sent before that failed fails the first statement.
+    for (size_t i = 0; i < before; ++i)
+        if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
+            results[0] = std::move(all[i]);
+            return 0;
+        }
+    int failed = -1;
+    for (size_t c = 0; c < calls.size(); ++c) {
+        size_t bad = SIZE_MAX;
+        const size_t from = guard ? savepointAt[c] : (prepareAt[c] != SIZE_MAX ? prepareAt[c] : statementAt[c]);
+        for (size_t i = from; i <= statementAt[c]; ++i)
+            if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
+                bad = i;
+                break;
+            }
+        if (bad == SIZE_MAX && guard && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR) bad = statementAt[c] + 1;
+        if (bad != SIZE_MAX) {
+            results[c] = std::move(all[bad]);
+            if (failed < 0) failed = static_cast<int>(c);
+            // Inside a transaction the rest did not run: back to the failed one's savepoint.
+            if (guard) {
+                if (bad > savepointAt[c]) PQclear(undo("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
+                break;
+            }
+            continue;
+        }
+        results[c] = std::move(all[statementAt[c]]);
+    }
+    return failed;
 }
 
 void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
@@ -1206,6 +1467,7 @@ void PgConnection::commitLevel(int level) {
         ddlInTransaction_ = false;
         // What it wrote is there for every connection now.
         if (std::exchange(referenceWritten_, false)) ++references().writes;
+        transactionEnded();
     }
     if (unsentLevel(level)) return;
     if (level > 1) {
@@ -1220,7 +1482,7 @@ void PgConnection::commitLevel(int level) {
     QByteArray sql;
     for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
     sql += "COMMIT";
-    ++roundTrips;
+    trip(sql);
     PgResult r(PQexec(pg_, sql.constData()));
     // A COMMIT without its answer: whether it took place is not known.
     transactionLevel = 0;
@@ -1231,7 +1493,10 @@ void PgConnection::commitLevel(int level) {
 void PgConnection::rollbackLevel(int level) {
     boundary();
     // What a connection read meanwhile may be gone with it.
-    if (level == 1 && std::exchange(referenceWritten_, false)) ++references().writes;
+    if (level == 1) {
+        if (std::exchange(referenceWritten_, false)) ++references().writes;
+        transactionEnded();
+    }
     if (unsentLevel(level)) {
         if (level == 1) ddlInTransaction_ = false;
         return;
@@ -1269,6 +1534,7 @@ void PgConnection::lostRollback(int level) {
     pending_.removeIf([level](const Pending& p) { return p.level >= level; });
     transactionLevel = level - 1;
     if (level > 1) return;
+    transactionEnded();
     session_ = Session::Gone;
     const bool ddl = std::exchange(ddlInTransaction_, false);
     if (ddl) schemaChanged();

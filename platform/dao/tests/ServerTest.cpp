@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -163,6 +164,9 @@ TEST_F(Server, AKeyThatOthersMayReadIsRefusedNamingItsPermissions) {
 class Impostor {
 public:
     Impostor(const QString& certificate, const QString& key) {
+        // The client hangs up in the middle of the handshake: the writes that
+        // follow must fail, not end the test with SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
         ctx_ = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate_file(ctx_, QFile::encodeName(certificate).constData(), SSL_FILETYPE_PEM);
         SSL_CTX_use_PrivateKey_file(ctx_, QFile::encodeName(key).constData(), SSL_FILETYPE_PEM);
@@ -196,7 +200,7 @@ private:
             timeval t{10, 0};
             ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
             unsigned char request[8];
-            if (::recv(c, request, 8, MSG_WAITALL) == 8 && ::send(c, "S", 1, 0) == 1) {
+            if (::recv(c, request, 8, MSG_WAITALL) == 8 && ::send(c, "S", 1, MSG_NOSIGNAL) == 1) {
                 SSL* ssl = SSL_new(ctx_);
                 SSL_set_fd(ssl, c);
                 if (SSL_accept(ssl) == 1) {
