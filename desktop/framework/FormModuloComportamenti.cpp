@@ -353,14 +353,9 @@ const QStringList& comuniPiuLunghi() {
     nomi.emplace();
     try {
         dao::Database& db = *globali().dbZelvo;
-        auto massimo = db.openRecordset(QStringLiteral("SELECT Max(Len(DESCRIZIONE)) AS n FROM TABELLA_COM"), {},
-                                        dao::dbOpenSnapshot);
-        const long n = massimo->eof() || massimo->value(QStringLiteral("n")).isNull()
-                           ? 0
-                           : massimo->value(QStringLiteral("n")).toLong();
-        massimo->close();
-        auto rs = db.openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_COM WHERE Len(DESCRIZIONE) >= ?"),
-                                   dao::Params{vb::Variant(n - 4)}, dao::dbOpenSnapshot);
+        auto rs = db.openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_COM WHERE Len(DESCRIZIONE) >= "
+                                                  "(SELECT Max(Len(DESCRIZIONE)) FROM TABELLA_COM) - 4"),
+                                   dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext()) *nomi << rs->value(QStringLiteral("DESCRIZIONE")).toText();
         rs->close();
     } catch (const std::exception&) {

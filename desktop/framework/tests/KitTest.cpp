@@ -431,13 +431,11 @@ TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProv
 // narrow its row would make it.
 TEST_F(Kit, TheMunicipalityBoxShowsTheLongestNameWhole) {
     FinestraKit& f = apri();
-    const long lunghezza = valore(QStringLiteral("SELECT Max(Len(DESCRIZIONE)) FROM TABELLA_COM")).toLong();
-    ASSERT_GT(lunghezza, 30);
     const QFontMetrics metrica(f.txt(3).editor()->font());
     int larghezza = 0;
     QString nome;
-    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_COM WHERE Len(DESCRIZIONE) >= ?"),
-                                               dao::Params{vb::Variant(lunghezza - 4)}, dao::dbOpenSnapshot);
+    // Every municipality, measured.
+    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_COM"), dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const QString n = rs->value(QStringLiteral("DESCRIZIONE")).toText();
         if (metrica.horizontalAdvance(n) > larghezza) {
