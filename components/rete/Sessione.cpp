@@ -4,6 +4,7 @@
 #include "platform/vb/Errore.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
+#include "platform/win/Sistema.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -95,6 +96,9 @@ void Sessione::imposta(const QString& cartellaProgramma, const QString& fileIni)
     const QString percorso = scritto.isEmpty() ? percorsoStandard() : win::resolvePath(scritto);
     const QString postazione = win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QString(), fileIni);
     if (!postazione.isEmpty()) postazione_ = postazione;
+    // A profile without a workstation: the program takes the computer's name.
+    if (postazione_.isEmpty()) postazione_ = win::computerName();
+    dao::setSessionName(nomeSessione(postazione_));
     if (percorso != percorso_) {
         // Another database: what was held on the previous one goes.
         lasciaTutto();
@@ -114,6 +118,7 @@ bool Sessione::suServer() const { return !schema_.isEmpty(); }
 void Sessione::impostaPostazione(const QString& postazione) {
     if (postazione.isEmpty() || postazione == postazione_) return;
     postazione_ = postazione;
+    dao::setSessionName(nomeSessione(postazione_));
     if (db_ && db_->isOpen()) nominaSessione();
 }
 
@@ -152,6 +157,7 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
                                  {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))})
                     .toBool()) {
                 tenute_.insert(idPratica, QDateTime::currentDateTime());
+                perse_.remove(idPratica);
                 db_ = db;
                 avviaVerifiche();
                 return Esito::concessa;
@@ -172,6 +178,8 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
 }
 
 bool Sessione::sblocca(long idPratica) {
+    // A filing lost is closed here: its next opening starts afresh.
+    perse_.remove(idPratica);
     if (!tenute_.contains(idPratica)) return true;
     tenute_.remove(idPratica);
     bool fatto = true;
@@ -190,6 +198,38 @@ bool Sessione::sblocca(long idPratica) {
         if (timer_) timer_->stop();
     }
     return fatto;
+}
+
+Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi, QString* errore) {
+    if (!suServer()) return Scrittura::concessa;
+    if (perse_.contains(idPratica)) {
+        if (chi) *chi = perse_.value(idPratica);
+        return Scrittura::persa;
+    }
+    try {
+        // The program's own session, inside its open transaction: a lock of
+        // the transaction on the filing's key, which this session's own
+        // lock (a filing open here) lets through and another's refuses.
+        dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
+        if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_xact_lock") + kChiave,
+                             {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))})
+                .toBool())
+            return Scrittura::concessa;
+        const Titolare t = titolare(idPratica, errore);
+        if (chi) *chi = t;
+        if (!tenute_.contains(idPratica)) return Scrittura::occupata;
+        // Held here once, by another now: lost for good.
+        tenute_.remove(idPratica);
+        perse_.insert(idPratica, t);
+        if (tenute_.isEmpty()) {
+            db_.reset();
+            if (timer_) timer_->stop();
+        }
+        return Scrittura::persa;
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return Scrittura::errore;
+    }
 }
 
 Titolare Sessione::titolare(long idPratica, QString* errore) {
@@ -315,7 +355,10 @@ void Sessione::verifica() {
         }
         perse.append({id, titolare(id, nullptr)});
     }
-    for (const auto& [id, chi] : perse) tenute_.remove(id);
+    for (const auto& [id, chi] : perse) {
+        tenute_.remove(id);
+        perse_.insert(id, chi);
+    }
     if (tenute_.isEmpty()) {
         db_.reset();
         if (timer_) timer_->stop();
@@ -325,12 +368,13 @@ void Sessione::verifica() {
             avvisoPerdita_(id, chi);
             continue;
         }
-        ui::msgBox(QStringLiteral("Il collegamento con la base dati è stato ripristinato, ma la pratica ") + QString::number(id) +
-                       QStringLiteral(" è stata aperta nel frattempo ") +
-                       (chi.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
-                                                 : QStringLiteral("dalla postazione ") + chi.postazione) +
-                       QStringLiteral(".\rLe modifiche ancora da salvare vanno annullate: chiudere la pratica."),
-                   ui::vbExclamation, QStringLiteral("Pratica non più riservata"));
+        // Told once the work in hand is over (a write's transaction may be open).
+        const QString testo = QStringLiteral("Il collegamento con la base dati è stato ripristinato, ma la pratica ") +
+                              QString::number(id) + QStringLiteral(" è stata aperta nel frattempo ") +
+                              (chi.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
+                                                        : QStringLiteral("dalla postazione ") + chi.postazione) +
+                              QStringLiteral(".\rLe modifiche ancora da salvare vanno annullate: chiudere la pratica.");
+        QTimer::singleShot(0, contesto_, [testo] { ui::msgBox(testo, ui::vbExclamation, QStringLiteral("Pratica non più riservata")); });
     }
 }
 
@@ -351,6 +395,7 @@ void Sessione::avviaVerifiche() {
 void Sessione::lasciaTutto() {
     for (const long id : tenute_.keys()) sblocca(id);
     tenute_.clear();
+    perse_.clear();
     db_.reset();
     if (timer_) timer_->stop();
 }

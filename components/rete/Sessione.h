@@ -41,7 +41,9 @@ namespace rete {
 
 // The session's name for a workstation ("newZelvo " and the name, with the
 // bytes that the server would not keep written as %XX; at most 63 bytes) and
-// the name back ("" for a session of the program that carries none).
+// the name back ("" for a session of the program that carries none). Every
+// session the program opens carries it from its start (dao::setSessionName,
+// set by imposta), silent runs too.
 QString nomeSessione(const QString& postazione);
 std::optional<QString> postazioneDiSessione(const QString& nomeApplicazione);
 
@@ -94,6 +96,14 @@ public:
     // Lets go of it: false only when the server refused while its session
     // lives on (the lock may still be held).
     bool sblocca(long idPratica);
+    // A write to a filing, asked inside the write's open transaction on the
+    // program's database: concessa when this workstation holds the filing,
+    // or when it is free (it is then locked until the transaction ends);
+    // occupata when another workstation holds it (titolare says who); persa
+    // when this workstation held it and another has taken it since; errore
+    // when the server did not answer. Never a box: the caller says why.
+    enum class Scrittura { concessa, occupata, persa, errore };
+    Scrittura riservaPerScrittura(long idPratica, Titolare* titolare, QString* errore);
     bool tiene(long idPratica) const { return tenute_.contains(idPratica); }
     QList<long> tenute() const { return tenute_.keys(); }
 
@@ -138,6 +148,8 @@ private:
     QString schema_;
     QString postazione_;
     QMap<long, QDateTime> tenute_;
+    // The filings this workstation held and lost to another, by who took them.
+    QMap<long, Titolare> perse_;
     // The handle on the session that holds the locks, kept while any is held.
     dao::DatabasePtr db_;
     QTimer* timer_ = nullptr;

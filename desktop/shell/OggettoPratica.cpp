@@ -60,4 +60,10 @@ QString AvvisoSottoscrittore(long idPratica) {
                           "nell'intestazione della pratica.");
 }
 
+void ScriviPostazione(long idPratica) {
+    const Globali& g = globali();
+    g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = ? WHERE IDPratica = ?"),
+                       {vb::Variant(g.idPostazione), vb::Variant(idPratica)}, dao::dbFailOnError);
+}
+
 }  // namespace OggettoPratica

@@ -34,5 +34,8 @@ QStringList AvvisiImportazione(const com::ObjectPtr& importazione);
 // After an import: the note about the signatory, which no data file carries
 // ("" when the filing has both Sottoscritto and Qualità di).
 QString AvvisoSottoscrittore(long idPratica);
+// After an import, inside its transaction: the new filing carries the
+// workstation that imported it (PRATICHE.IDPostazione).
+void ScriviPostazione(long idPratica);
 
 }  // namespace OggettoPratica

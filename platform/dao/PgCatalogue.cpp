@@ -548,3 +548,82 @@ void PgConnection::raiseCounter(const QString& table, const QString& column, qin
 }
 
 }  // namespace dao::detail
+
+// ---- keys and claims --------------------------------------------------------
+
+namespace dao::detail {
+
+namespace {
+// The sequence of a column's keys, in the schema (search_path's first).
+QString keySequence(const QString& table, const QString& column) {
+    return shortName("k_", PgConnection::physical(table), PgConnection::physical(column));
+}
+
+// The claims of values: one row per kind and value, with the session that
+// claimed it (its process and start, which no other session shares).
+const char* kClaims =
+    "CREATE TABLE IF NOT EXISTS dao_codici (tipo text NOT NULL, valore public.citext NOT NULL, sessione text NOT NULL, "
+    "momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (tipo, valore))";
+}  // namespace
+
+qint64 PgConnection::newKey(const QString& table, const QString& column) {
+    const PgResult r = run("SELECT dao.dao_chiave($1, $2, $3)",
+                           Params{vb::Variant(keySequence(table, column)), vb::Variant(physical(table)), vb::Variant(physical(column))}, {});
+    return r.rows() == 1 ? std::strtoll(r.value(0, 0), nullptr, 10) : 0;
+}
+
+bool PgConnection::claimValue(const QString& kind, const QString& value, const QString& table, const QString& column) {
+    // Free: no row has it, and its claim (if any) is this session's, or of a
+    // session that is gone, or older than a claim lives before its row is
+    // written (its row was written and removed since).
+    const QString t = quoted(table), c = quoted(column);
+    const QByteArray sql =
+        ("WITH io AS (SELECT a.pid::text || '@' || a.backend_start::text AS s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()) "
+         "INSERT INTO dao_codici AS d (tipo, valore, sessione) "
+         "SELECT $1, $2::public.citext, io.s FROM io WHERE NOT EXISTS (SELECT 1 FROM " + t + " WHERE " + c + " = $2::public.citext) "
+         "ON CONFLICT (tipo, valore) DO UPDATE SET sessione = excluded.sessione, momento = now() "
+         "WHERE (d.sessione = excluded.sessione OR d.momento < now() - interval '10 minutes' "
+         "OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || '@' || a.backend_start::text = d.sessione)) "
+         "AND NOT EXISTS (SELECT 1 FROM " + t + " WHERE " + c + " = $2::public.citext) "
+         "RETURNING 1")
+            .toUtf8();
+    const PgResult r = run(sql, Params{vb::Variant(kind), vb::Variant(value)}, {});
+    return r.rows() == 1;
+}
+
+void PgConnection::prepareKeys() {
+    loadModels();
+    command("BEGIN");
+    try {
+        // One preparer at a time; the others find it done.
+        command("SELECT pg_advisory_xact_lock(2053474425, hashtext($1))", {schema_.toUtf8()});
+        PgResult there = command("SELECT to_regclass(quote_ident($1) || '.dao_codici') IS NOT NULL", {schema_.toUtf8()});
+        if (qstrcmp(there.value(0, 0), "t") != 0) {
+            QByteArray sql;
+            for (const auto& info : std::as_const(models_)) {
+                const TableModel& m = info->model;
+                const IndexDef* pk = m.primaryKey();
+                if (!pk || pk->columns.size() != 1) continue;
+                const int ci = m.columnIndex(pk->columns.first());
+                if (ci < 0 || m.columns[ci].autoIncrement) continue;
+                const Kind k = m.columns[ci].kind;
+                if (k != Kind::Long && k != Kind::Integer) continue;
+                const QString s = quotedSchema_ + QLatin1Char('.') + quoteName(keySequence(m.name, m.columns[ci].name));
+                sql += ("CREATE SEQUENCE IF NOT EXISTS " + s + "; SELECT setval(" + literal(s) + ", coalesce((SELECT max(" + quoted(m.columns[ci].name) + ") FROM " +
+                        quotedSchema_ + "." + quoted(m.name) + "), 0) + 1, false); ")
+                           .toUtf8();
+            }
+            sql += (QStringLiteral("SET LOCAL search_path = ") + quotedSchema_ + QStringLiteral(", dao, public; ")).toUtf8();
+            sql += kClaims;
+            PgResult r(simple(sql.constData()));
+            if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+                raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+        }
+        command("COMMIT");
+    } catch (...) {
+        PQclear(undo("ROLLBACK"));
+        throw;
+    }
+}
+
+}  // namespace dao::detail

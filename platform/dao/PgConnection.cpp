@@ -13,9 +13,14 @@
 #include <QSet>
 #include <QThread>
 
-#include <poll.h>
+#include <QElapsedTimer>
 
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace dao::detail {
@@ -23,11 +28,28 @@ namespace dao::detail {
 QString serverPassword(const ServerDescriptor& d, bool again);
 
 namespace {
+QString& sessionName() {
+    static QString n = QStringLiteral("newZelvo");
+    return n;
+}
+std::shared_ptr<ServerWait>& serverWait() {
+    static std::shared_ptr<ServerWait> w;
+    return w;
+}
+// A statement of this process waits on a server (its window's events run).
+bool statementWaiting = false;
+// How long a statement waits before the wait window, and how long a link
+// that was asked to cancel has to answer.
+constexpr int kWaitWindowMs = 2000;
+constexpr int kCancelAnswerMs = 3000;
+}  // namespace
+
+namespace {
 
 // The functions and operators of the engine's SQL as the server runs them,
 // made once per database in schema "dao" (kVersion tells a newer layer to
 // make them again).
-constexpr int kFunctionsVersion = 9;
+constexpr int kFunctionsVersion = 10;
 
 const char* kFunctions = R"SQL(
 CREATE SCHEMA IF NOT EXISTS dao;
@@ -276,6 +298,27 @@ BEGIN
   IF v IS NOT NULL AND v > coalesce(pg_sequence_last_value(s), 0) THEN PERFORM setval(s, v); END IF;
   RETURN NEW;
 END $$;
+-- The next key of a column of a table of the current schema, from its
+-- sequence s (made at the first call when it is not there), past every key
+-- the table holds: rows written with keys of their own move it on.
+CREATE OR REPLACE FUNCTION dao.dao_chiave(s text, t text, c text) RETURNS bigint LANGUAGE plpgsql AS $$
+DECLARE q text := quote_ident(current_schema()) || '.' || quote_ident(s); v bigint; m bigint;
+BEGIN
+  IF to_regclass(q) IS NULL THEN
+    EXECUTE format('SELECT coalesce(max(%I), 0)::bigint FROM %I.%I', c, current_schema(), t) INTO m;
+    BEGIN
+      EXECUTE format('CREATE SEQUENCE %s START %s', q, m + 1);
+    EXCEPTION WHEN duplicate_table OR unique_violation THEN NULL;
+    END;
+  END IF;
+  v := nextval(q);
+  EXECUTE format('SELECT max(%I)::bigint FROM %I.%I', c, current_schema(), t) INTO m;
+  IF m IS NOT NULL AND m >= v THEN
+    IF m - v > 1000 THEN PERFORM setval(q, m); END IF;
+    WHILE m >= v LOOP v := nextval(q); END LOOP;
+  END IF;
+  RETURN v;
+END $$;
 GRANT USAGE ON SCHEMA dao TO PUBLIC;
 CREATE OR REPLACE FUNCTION dao.dao_versione() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT %VERSION% $$;
 )SQL";
@@ -351,8 +394,11 @@ std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readO
 
 void PgConnection::startSession(const QString& path) {
     connectSession(path);
-    PgResult found = command("SELECT to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL", {utf8Of(schema_)});
+    PgResult found = command("SELECT to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL, "
+                             "to_regclass(quote_ident($1) || '.dao_codici') IS NOT NULL",
+                             {utf8Of(schema_)});
     if (found.rows() != 1 || qstrcmp(found.value(0, 0), "t") != 0) raise(jet::FileNonTrovato, path);
+    if (!readOnly_ && qstrcmp(found.value(0, 1), "t") != 0) prepareKeys();
     // Every session of the database holds its lock shared; an exclusive
     // open holds it alone.
     PgResult lock = command(exclusive_ ? "SELECT pg_try_advisory_lock(2053474422, hashtext($1))"
@@ -418,8 +464,16 @@ void PgConnection::connectSession(const QString& path) {
         add("user", d.user);
         add("sslmode", d.tls);
         add("sslrootcert", d.authority);
-        add("application_name", QStringLiteral("newZelvo"));
+        add("application_name", sessionName());
         add("connect_timeout", QStringLiteral("10"));
+        // A link that dies is found within seconds: an idle session by its
+        // keepalives (5 s, then 3 probes 2 s apart), one that sends by the
+        // time its data may stay unacknowledged.
+        add("keepalives", QStringLiteral("1"));
+        add("keepalives_idle", QStringLiteral("5"));
+        add("keepalives_interval", QStringLiteral("2"));
+        add("keepalives_count", QStringLiteral("3"));
+        add("tcp_user_timeout", QStringLiteral("10000"));
         add("client_encoding", QStringLiteral("UTF8"));
         // No password file and no password from the environment: only the
         // certificate or the password asked for.
@@ -613,14 +667,84 @@ PGresult* PgConnection::simple(const char* sql) {
         QByteArray first;
         for (const Pending& p : std::exchange(pending_, {})) first += p.sql + "; ";
         ++roundTrips;
-        PgResult r(PQexec(pg_, first.constData()));
+        PgResult r(exchange(first.constData()));
         afterExchange();
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) return r.release();
     }
     ++roundTrips;
-    PGresult* r = PQexec(pg_, sql);
+    PGresult* r = exchange(sql);
     afterExchange();
     return r;
+}
+
+PGresult* PgConnection::exchange(const char* sql) { return collect(PQsendQuery(pg_, sql) != 0); }
+
+PGresult* PgConnection::collect(bool sent) {
+    PGresult* last = nullptr;
+    if (sent) {
+        for (;;) {
+            await();
+            PGresult* r = PQgetResult(pg_);
+            if (!r) break;
+            // After an error the rest is not run: the error is the answer.
+            if (last && PQresultStatus(last) == PGRES_FATAL_ERROR) {
+                PQclear(r);
+                continue;
+            }
+            if (last) PQclear(last);
+            last = r;
+        }
+    }
+    return last ? last : PQmakeEmptyPGresult(pg_, PGRES_FATAL_ERROR);
+}
+
+void PgConnection::await() {
+    if (!PQisBusy(pg_)) return;
+    statementWaiting = true;
+    std::shared_ptr<ServerWait> window;
+    struct Fine {
+        std::shared_ptr<ServerWait>& w;
+        ~Fine() {
+            statementWaiting = false;
+            if (w) w->end();
+        }
+    } fine{window};
+    QElapsedTimer t;
+    t.start();
+    qint64 cancelled = -1;
+    while (PQisBusy(pg_)) {
+        pollfd p{PQsocket(pg_), POLLIN, 0};
+        if (p.fd < 0) return;
+        const int rc = ::poll(&p, 1, 50);
+        if (rc < 0 && errno == EINTR) continue;
+        if (rc != 0) {
+            if (!PQconsumeInput(pg_)) return;
+            continue;
+        }
+        if (cancelled >= 0) {
+            // A link that does not answer the cancel either is given up.
+            if (t.elapsed() - cancelled > kCancelAnswerMs) ::shutdown(p.fd, SHUT_RDWR);
+            continue;
+        }
+        if (!window && t.elapsed() >= kWaitWindowMs && serverWait()) {
+            window = serverWait();
+            window->begin();
+        }
+        if (window && window->abandoned()) {
+            window->end();
+            window.reset();
+            abandoned_ = true;
+            cancelled = t.elapsed();
+            // Sent on a connection of its own, which a dead link may keep
+            // waiting: not on this thread.
+            if (PGcancel* c = PQgetCancel(pg_))
+                std::thread([c] {
+                    char why[256];
+                    PQcancel(c, why, sizeof why);
+                    PQfreeCancel(c);
+                }).detach();
+        }
+    }
 }
 
 PGresult* PgConnection::undo(const char* sql) {
@@ -667,7 +791,6 @@ void PgConnection::markLost() {
     // What the session held: its prepared statements, the tables locked for
     // the transaction's kept values.
     preparedNames_.clear();
-    kept_.clear();
 }
 
 void PgConnection::probe() {
@@ -675,6 +798,11 @@ void PgConnection::probe() {
 }
 
 void PgConnection::ready() {
+    // A statement asked from an event handled while another waits (a timer
+    // of the wait window's loop): not now.
+    if (statementWaiting)
+        throw vb::Errore(jet::Bloccato, QStringLiteral("La base dati in rete sta ancora rispondendo a un'altra operazione."),
+                         QStringLiteral("dao"));
     if (session_ == Session::Live) {
         const PGTransactionStatusType was = PQtransactionStatus(pg_);
         if (alive()) return;
@@ -758,10 +886,15 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
     // back aborted. The first result of each is kept.
     std::vector<PgResult> out(static_cast<size_t>(first.size()) + steps.size());
     for (PgResult& r : out)
-        while (PGresult* got = PQgetResult(pg_)) {
+        for (;;) {
+            await();
+            PGresult* got = PQgetResult(pg_);
+            if (!got) break;
             if (!r.get()) r = PgResult(got);
             else PQclear(got);
+            if (PQstatus(pg_) != CONNECTION_OK) break;
         }
+    await();
     if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
     afterExchange();
     if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
@@ -772,10 +905,12 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     std::vector<const char*> values;
     for (const QByteArray& p : params) values.push_back(p.constData());
     ready();
+    abandoned_ = false;
     PgResult r;
     if (pending_.isEmpty()) {
         ++roundTrips;
-        r = PgResult(PQexecParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+        r = PgResult(collect(PQsendQueryParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                                               nullptr, 0) != 0));
         afterExchange();
     } else {
         // The transaction's commands not sent yet go first, in the same round trip.
@@ -808,6 +943,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
                             const ErrorContext& ctx) {
     // Before anything depends on the session (its prepared statements).
     ready();
+    abandoned_ = false;
     std::vector<Bound> bound;
     bound.reserve(static_cast<size_t>(params.size()));
     for (int i = 0; i < params.size(); ++i)
@@ -831,7 +967,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     const int n = static_cast<int>(values.size());
     if (!guard && known && pending_.isEmpty()) {
         ++roundTrips;
-        PgResult r(PQexecPrepared(pg_, name.constData(), n, values.data(), lengths.data(), formats.data(), 0));
+        PgResult r(collect(PQsendQueryPrepared(pg_, name.constData(), n, values.data(), lengths.data(), formats.data(), 0) != 0));
         afterExchange();
         const ExecStatusType s = PQresultStatus(r.get());
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) fail(r.get(), ctx);
@@ -869,13 +1005,23 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
         steps.push_back(st);
     }
     if (guard) text("RELEASE SAVEPOINT dao_s");
+    // The transaction's id, once a statement has given it one: what a
+    // commit whose answer never came is settled by.
+    const bool askXid = guard && xid_.isEmpty();
+    if (askXid) text("SELECT pg_current_xact_id_if_assigned()::text");
     const size_t before = static_cast<size_t>(pending_.size());
     std::vector<PgResult> results = pipeline(steps);
+    if (askXid) {
+        const PgResult& x = results.back();
+        if (PQresultStatus(x.get()) == PGRES_TUPLES_OK && x.rows() == 1 && !x.isNull(0, 0)) xid_ = QByteArray(x.value(0, 0));
+    }
     const size_t savepointAt = before, prepareAt = before + (guard ? 1 : 0), statementAt = prepareAt + (known ? 0 : 1);
     if (!known && PQresultStatus(results[prepareAt].get()) == PGRES_COMMAND_OK) preparedNames_.insert(key, name);
     for (size_t i = 0; i < results.size(); ++i)
         if (PQresultStatus(results[i].get()) == PGRES_FATAL_ERROR) {
+            const bool gaveUp = abandoned_;
             if (guard && i > savepointAt) PQclear(undo("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
+            abandoned_ = gaveUp;
             fail(results[i].get(), ctx);
         }
     return std::move(results[statementAt]);
@@ -920,7 +1066,10 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
     }
     if (state == QLatin1String("22001")) raise(jet::CampoTroppoPiccolo);
     if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
-        raise(jet::Bloccato);
+        throw vb::Errore(jet::Bloccato,
+                         QStringLiteral("Un'altra postazione sta scrivendo gli stessi dati: riprovare fra qualche istante."),
+                         QStringLiteral("dao"));
+    if (state == QLatin1String("57014") && abandoned_) raise(jet::Annullata);
     if (state == QLatin1String("25006")) raise(jet::SolaLettura);
     if (state == QLatin1String("42P01")) {
         static const QRegularExpression reRel(QStringLiteral("relation \"(?:[^\"]*\\.)?([^\"]*)\" does not exist"));
@@ -968,6 +1117,7 @@ void PgConnection::beginLevels(int level) {
     boundary();
     // Sent with the next statement, in its round trip: a transaction that
     // sends none costs none.
+    if (transactionLevel == 0) xid_.clear();
     for (int l = transactionLevel + 1; l <= level; ++l)
         pending_.append(Pending{l, true, l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l)});
     if (level > transactionLevel) transactionLevel = level;
@@ -1003,11 +1153,58 @@ void PgConnection::commitLevel(int level) {
     for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
     sql += "COMMIT";
     ++roundTrips;
-    PgResult r(PQexec(pg_, sql.constData()));
-    // A COMMIT without its answer: whether it took place is not known.
+    const QByteArray xid = std::exchange(xid_, {});
+    const int pid = PQbackendPID(pg_);
+    PgResult r(exchange(sql.constData()));
     transactionLevel = 0;
     afterExchange();
-    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), {});
+    if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) return;
+    // An answer that refuses the commit, or none: the server is asked.
+    if (session_ == Session::Live) fail(r.get(), {});
+    settleCommit(xid, pid);
+}
+
+void PgConnection::settleCommit(const QByteArray& xid, int pid) {
+    // Nothing was written: nothing to keep or to lose.
+    if (xid.isEmpty()) return;
+    auto unknown = [] {
+        throw vb::Errore(jet::ErroreDisco,
+                         QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio e non è stato "
+                                        "possibile chiedere al server se sia stato eseguito: riaprire la pratica per verificarlo."),
+                         QStringLiteral("dao"));
+    };
+    QElapsedTimer t;
+    t.start();
+    bool ended = false;
+    for (;;) {
+        QByteArray status;
+        try {
+            // Opens the session again (ready), then asks.
+            PgResult s = command("SELECT pg_xact_status($1::xid8)", {xid});
+            if (s.rows() == 1 && !s.isNull(0, 0)) status = QByteArray(s.value(0, 0));
+            if (status == "in progress" && !ended && t.elapsed() > 1000 && pid > 0) {
+                // The COMMIT has not reached the old session: it never will.
+                command("SELECT pg_terminate_backend($1::integer, 3000)", {QByteArray::number(pid)});
+                ended = true;
+                continue;
+            }
+        } catch (const vb::Errore&) {
+            unknown();
+        }
+        if (status == "committed") {
+            if (auto w = serverWait()) w->settled(true);
+            return;
+        }
+        if (status == "aborted") {
+            if (auto w = serverWait()) w->settled(false);
+            throw vb::Errore(jet::ErroreDisco,
+                             QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio: salvataggio "
+                                            "non eseguito. I dati sono come prima del salvataggio."),
+                             QStringLiteral("dao"));
+        }
+        if (status != "in progress" || t.elapsed() > 10000) unknown();
+        QThread::msleep(100);
+    }
 }
 
 void PgConnection::rollbackLevel(int level) {
@@ -1051,6 +1248,7 @@ void PgConnection::lostRollback(int level) {
     pending_.removeIf([level](const Pending& p) { return p.level >= level; });
     transactionLevel = level - 1;
     if (level > 1) return;
+    xid_.clear();
     session_ = Session::Gone;
     const bool ddl = std::exchange(ddlInTransaction_, false);
     if (ddl) schemaChanged();
@@ -1077,6 +1275,10 @@ int dao::addSessionReopenedHandler(std::function<void(const QString& path)> hand
 }
 
 void dao::removeSessionReopenedHandler(int id) { detail::reopenedHandlers().remove(id); }
+
+void dao::setSessionName(const QString& name) { detail::sessionName() = name.isEmpty() ? QStringLiteral("newZelvo") : name; }
+
+void dao::setServerWait(std::shared_ptr<ServerWait> wait) { detail::serverWait() = std::move(wait); }
 
 void dao::setReferenceTables(const QStringList& tables) {
     detail::References& r = detail::references();
