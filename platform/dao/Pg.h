@@ -201,6 +201,7 @@ private:
     // table and a sequence for the key of every table keyed by one whole
     // number, above its keys.
     void prepareKeys();
+    QByteArray keySequenceSql(const TableModel& m) const;
     void installFunctions();
     void loadModels();
     PgResult exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,

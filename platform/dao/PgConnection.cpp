@@ -427,6 +427,10 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
                     "attributi integer NOT NULL DEFAULT 0, connessione text, "
                     "origine text)")
                        .toUtf8());
+        c->command(("CREATE TABLE " + c->quotedSchema_ +
+                    ".dao_codici (tipo text NOT NULL, valore public.citext NOT NULL, sessione text NOT NULL, "
+                    "momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (tipo, valore))")
+                       .toUtf8());
         if (level == 0) c->command("COMMIT");
     } catch (...) {
         PQclear(c->undo("ROLLBACK"));
@@ -693,6 +697,9 @@ PGresult* PgConnection::collect(bool sent) {
             }
             if (last) PQclear(last);
             last = r;
+            // A COPY goes on with its data: the caller's.
+            const ExecStatusType st = PQresultStatus(r);
+            if (st == PGRES_COPY_IN || st == PGRES_COPY_OUT || st == PGRES_COPY_BOTH) break;
         }
     }
     return last ? last : PQmakeEmptyPGresult(pg_, PGRES_FATAL_ERROR);
@@ -1182,7 +1189,7 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
             // Opens the session again (ready), then asks.
             PgResult s = command("SELECT pg_xact_status($1::xid8)", {xid});
             if (s.rows() == 1 && !s.isNull(0, 0)) status = QByteArray(s.value(0, 0));
-            if (status == "in progress" && !ended && t.elapsed() > 1000 && pid > 0) {
+            if (status == "in progress" && !ended && t.elapsed() > 6000 && pid > 0) {
                 // The COMMIT has not reached the old session: it never will.
                 command("SELECT pg_terminate_backend($1::integer, 3000)", {QByteArray::number(pid)});
                 ended = true;
@@ -1202,7 +1209,7 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
                                             "non eseguito. I dati sono come prima del salvataggio."),
                              QStringLiteral("dao"));
         }
-        if (status != "in progress" || t.elapsed() > 10000) unknown();
+        if (status != "in progress" || t.elapsed() > 15000) unknown();
         QThread::msleep(100);
     }
 }

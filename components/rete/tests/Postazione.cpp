@@ -7,6 +7,7 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_1_Indice.h"
 #include "platform/win/Percorsi.h"
 #include "components/rete/tests/Postazioni.h"
 #include "tests/strada/Banco.h"
@@ -103,6 +104,31 @@ TEST_F(Postazione, DoesWhatItIsAsked) {
     if (comando == QLatin1String("crea")) {
         ASSERT_GT(nuovaPratica(1), 0);
         // Holds the filing until the process is ended.
+        while (true) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+    }
+    if (comando == QLatin1String("apri")) {
+        // From the index, as soon as the filing's holder lets it go.
+        const long id = ambiente("ZELVO_POSTAZIONE_PRATICA").toLong();
+        QDeadlineTimer fine(60000);
+        while (!bancoDiLavoroAperto() && !fine.hasExpired()) {
+            mdiFrm().abilitDisabilitaIndice();
+            auto* indice = strada::finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
+            if (!indice) {
+                mdiFrm().voce(QStringLiteral("mnuIndice")).click();
+                indice = strada::finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
+            }
+            ASSERT_NE(indice, nullptr);
+            for (int r = 1; r < indice->Grid->rows(); ++r)
+                if (indice->Grid->textMatrix(r, 1) == QString::number(id)) indice->Salta_a_Riga(r);
+            // Refused while it is held: told in a box, and tried again.
+            strada::premi(indice->Cmd(1));
+            if (!bancoDiLavoroAperto()) QThread::msleep(50);
+        }
+        ASSERT_NE(bancoDiLavoroAperto(), nullptr);
+        riga(QStringLiteral("APERTA ") + QString::number(id));
         while (true) {
             QCoreApplication::processEvents();
             QThread::msleep(20);

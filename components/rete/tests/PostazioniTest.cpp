@@ -3,26 +3,35 @@
 // of the program folder whose profile names it, and, where a test needs one,
 // a workstation in this process driven through its windows.
 
+#include "components/rete/Sessione.h"
 #include "components/rete/clsRete.h"
 #include "components/rete/tests/Postazioni.h"
+#include "components/rete/tests/Rele.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "platform/win/Profili.h"
+#include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -40,6 +49,10 @@ protected:
         programma = std::make_unique<strada::Programma>();
     }
     void TearDown() override {
+        if (server_) {
+            server_->close();
+            spazio_->close();
+        }
         for (auto& p : postazioni)
             if (p->processo.state() != QProcess::NotRunning) {
                 p->processo.kill();
@@ -82,8 +95,136 @@ protected:
         return boxes->shown().isEmpty() ? QString() : boxes->shown().last().request.prompt;
     }
 
+    // The program's descriptor, and one of the test's own that reaches the
+    // server directly (the program's may go through a relay).
+    QString descrittore() const { return programma->percorso(QStringLiteral("db/zelvo.mdb")); }
+    QString diretto() {
+        if (diretto_.isEmpty()) {
+            diretto_ = cartellaTest_.filePath(QStringLiteral("diretto.mdb"));
+            dao::writeServerDescriptor(diretto_, dao::readServerDescriptor(descrittore()));
+        }
+        return diretto_;
+    }
+    // The program's workstation reaches the server through a relay of its own.
+    void attraversoIlRele() {
+        dao::ServerDescriptor d = dao::readServerDescriptor(descrittore());
+        diretto();
+        rele = std::make_unique<postazioni::Rele>(d.port);
+        d.port = rele->porta();
+        dao::writeServerDescriptor(descrittore(), d);
+    }
+    std::vector<dao::CopiedTable> somme() { return dao::tableChecksums(diretto(), QString()); }
+    void confronta(const std::vector<dao::CopiedTable>& prima) {
+        const std::vector<dao::CopiedTable> dopo = somme();
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (size_t i = 0; i < prima.size(); ++i) {
+            EXPECT_EQ(dopo[i].rows, prima[i].rows) << prima[i].name.toStdString();
+            EXPECT_EQ(dopo[i].checksum, prima[i].checksum) << prima[i].name.toStdString();
+        }
+    }
+    // A statement on the server, from the test's own session.
+    vb::Variant sulServer(const QString& sql, const dao::Params& p = {}) {
+        if (!server_) {
+            spazio_ = dao::dbEngine().createWorkspace(QStringLiteral("prova"));
+            server_ = spazio_->openDatabase(diretto(), QString());
+        }
+        return server_->sessionValue(sql, p);
+    }
+
+    // In this process: a new filing of form S1 with its seat typed and
+    // saved, its S1 window left open.
+    frm_11_ModuloS1* sedeSalvata(const QString& nome, int numero) {
+        strada::Impresa impresa{nome, postazioni::partitaIva(41, numero), QStringLiteral("SR"), QStringLiteral("RM"), QString()};
+        strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S1"), QString(),
+                             [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+        frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+        if (!b) return nullptr;
+        strada::seleziona(*b, QStringLiteral("B"));
+        for (int r : {5, 8, 10, 66}) strada::spunta(*b, r);
+        auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*b, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
+        if (!s1) return nullptr;
+        s1->SSTab1->setTab(2);
+        s1->txtPrv(0).setText(QStringLiteral("RM"));
+        s1->txt(42).setText(QStringLiteral("ROMA"));
+        s1->txt(8).setText(QStringLiteral("VIA PRIMA"));
+        s1->cmd_Salva->setValue(true);
+        EXPECT_FALSE(s1->datiModificati) << "the first save";
+        return s1;
+    }
+    QString viaSalvata(long id) {
+        return sulServer(QStringLiteral("SELECT m.via FROM modulo_s1 m JOIN moduli_x_pratiche x ON x.idmodulo = m.idmodulo_s1 "
+                                        "WHERE x.idpratica = ?::integer AND x.modulobase = -1"),
+                         {vb::Variant(id)})
+            .toText();
+    }
+
+    // A silent run (newZelvo /s) of a request with one import, on a
+    // workstation's program folder: the action's answer.
+    struct Risposta {
+        QString stato, errore, assegnato;
+        int boxes = 0;
+        QByteArray uscita;
+    };
+    Risposta importaInSilenzio(Postazione& p, const QString& codice, bool sovrascrittura) {
+        const QString richiesta = p.cartella.filePath(QStringLiteral("richiesta.xml"));
+        const QString risposta = p.cartella.filePath(QStringLiteral("risposta.xml"));
+        QFile::remove(risposta);
+        QFile f(richiesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richiesta software=\"Gestionale di prova\">"
+                               "<importazione id=\"importa\"><codiceZelvo>%1</codiceZelvo><sovrascrittura>%2</sovrascrittura>"
+                               "<pathU3t>%3</pathU3t></importazione></richiesta>\n")
+                    .arg(codice, sovrascrittura ? QStringLiteral("true") : QStringLiteral("false"),
+                         p.cartella.filePath(QStringLiteral("sdk/esempio-S1.U3T.XML")))
+                    .toUtf8());
+        f.close();
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.setWorkingDirectory(p.cartella.path());
+        run.start(p.cartella.filePath(QStringLiteral("newZelvo")), {QStringLiteral("/s"), richiesta, risposta});
+        Risposta r;
+        EXPECT_TRUE(run.waitForStarted() && run.waitForFinished(120000));
+        r.uscita = run.readAll();
+        r.boxes = static_cast<int>(r.uscita.count("MsgBox "));
+        xml::Document d;
+        if (!d.load(risposta)) {
+            r.errore = QStringLiteral("<no answer>");
+            return r;
+        }
+        const xml::Node a = d.selectSingleNode(QStringLiteral("/risposta/azione"));
+        r.stato = a.getAttribute(QStringLiteral("stato"));
+        r.errore = a.getAttribute(QStringLiteral("errore"));
+        const xml::Node c = d.selectSingleNode(QStringLiteral("/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"));
+        if (!c.isNull()) r.assegnato = c.text();
+        return r;
+    }
+
+    // Calls f every 50 ms while a save runs (the wait window's events), until it gives true.
+    void mentre(std::function<bool()> f) {
+        auto* t = new QTimer;
+        t->setInterval(50);
+        QObject::connect(t, &QTimer::timeout, [t, f] {
+            if (f()) t->deleteLater();
+        });
+        t->start();
+    }
+    static QWidget* finestraAttesa() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmAttesaBaseDati") && w->isVisible()) return w;
+        return nullptr;
+    }
+
     std::unique_ptr<strada::Programma> programma;
     std::vector<std::unique_ptr<Postazione>> postazioni;
+    std::unique_ptr<postazioni::Rele> rele;
+    QTemporaryDir cartellaTest_;
+    QString diretto_;
+    dao::WorkspacePtr spazio_;
+    dao::DatabasePtr server_;
 };
 
 // A filing made on one workstation is seen on another, which cannot open it
@@ -246,5 +387,229 @@ TEST_F(PostazioniTest, TheConnectionCutDuringASaveLeavesTheFilingAsItWas) {
     server->close();
     altro->close();
 }
+
+
+// A silent import that would replace a filing open on a workstation: the
+// filing stays as it is, nothing is imported, and the answer names the
+// workstation that holds it.
+TEST_F(PostazioniTest, ASilentImportDoesNotReplaceAFilingOpenOnAWorkstation) {
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("crea"));
+    const QString creata = a.attendi(QStringLiteral("CREATA "), 120000);
+    ASSERT_FALSE(creata.isEmpty()) << a.uscita.toStdString();
+    const long id = creata.mid(7).toLong();
+    const QString codice = sulServer(QStringLiteral("SELECT codicezelvo::text FROM pratiche WHERE idpratica = ?::integer"),
+                                     {vb::Variant(id)}).toText();
+    ASSERT_FALSE(codice.isEmpty());
+    const long prima = sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong();
+
+    auto importatore = postazioni::cartella(programma->cartella(), QStringLiteral("S"));
+    const Risposta r = importaInSilenzio(*importatore, codice, true);
+    EXPECT_EQ(r.stato, QStringLiteral("0")) << r.uscita.toStdString();
+    EXPECT_TRUE(r.errore.contains(QStringLiteral("è in uso sulla postazione POSTAZIONE-A"))) << r.errore.toStdString();
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT codicezelvo::text FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toText(),
+              codice)
+        << "the held filing is still there with its code";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong(), prima) << "nothing was imported";
+
+    // Once its workstation is gone, the same request replaces it, and the
+    // new filing keeps the code and names the workstation that imported it.
+    a.processo.kill();
+    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    const Risposta dopo = importaInSilenzio(*importatore, codice, true);
+    EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
+    EXPECT_EQ(dopo.assegnato, codice);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toLong(), 0);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT idpostazione::text FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toText(),
+              QStringLiteral("POSTAZIONE-S"));
+    EXPECT_EQ(dopo.boxes, 0) << dopo.uscita.toStdString();
+}
+
+// A workstation whose session was lost while another took its filing: its
+// next "&Applica" is refused with "Pratica non più riservata", nothing is
+// written and what was typed stays in the window.
+TEST_F(PostazioniTest, AFilingLostToAnotherWorkstationIsNotSavedOver) {
+    win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QStringLiteral("POSTAZIONE-B"),
+                                   programma->percorso(QStringLiteral("LIB/zelvonew.ini")));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    // Its locks are looked at when it writes, not on a timer here.
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA PERSA"), 1);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+
+    // Workstation A waits for the filing; B's session ends (its network went).
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
+    ASSERT_FALSE(a.attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << a.uscita.toStdString();
+    sulServer(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE application_name = 'newZelvo POSTAZIONE-B'"));
+    ASSERT_FALSE(a.attendi(QStringLiteral("APERTA "), 60000).isEmpty()) << a.uscita.toStdString();
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    s1->txt(8).setText(QStringLiteral("VIA DOPO"));
+    boxes->answer(ui::vbOK, QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
+                                QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A."));
+    boxes->answer(ui::vbOK, QStringLiteral("è stata aperta nel frattempo dalla postazione POSTAZIONE-A"));
+    s1->cmd_Salva->setValue(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(s1->datiModificati) << "what was typed stays";
+    EXPECT_EQ(s1->txt(8).text(), QStringLiteral("VIA DOPO"));
+    confronta(prima);
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA PRIMA"));
+}
+
+// Six workstations saving forms and silent importers at once, for a bounded
+// time: every save and every import is done, and no box is shown.
+TEST_F(PostazioniTest, SixWorkstationsAndSilentImportersWorkAtOnceWithoutALostSave) {
+    constexpr int kSecondi = 15;
+    QTemporaryDir via;
+    const QString segnale = via.filePath(QStringLiteral("via"));
+    for (const QString& s : {"A", "B", "C", "D", "E", "F"})
+        avvia(s, QStringLiteral("lavora"),
+              {QStringLiteral("ZELVO_POSTAZIONE_VIA=") + segnale, QStringLiteral("ZELVO_POSTAZIONE_SECONDI=") + QString::number(kSecondi)});
+    std::vector<std::unique_ptr<Postazione>> importatori;
+    for (const QString& s : {"S", "T", "U"}) importatori.push_back(postazioni::cartella(programma->cartella(), s));
+    for (auto& p : postazioni) ASSERT_FALSE(p->attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << p->uscita.toStdString();
+    QFile(segnale).open(QIODevice::WriteOnly);
+
+    // The importers, each one silent run after the other, in threads of their own.
+    struct Conto {
+        int fatte = 0, fallite = 0, boxes = 0;
+        QStringList errori;
+    };
+    std::vector<Conto> conti(importatori.size());
+    std::vector<std::thread> fili;
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(kSecondi);
+    for (size_t i = 0; i < importatori.size(); ++i)
+        fili.emplace_back([&, i] {
+            while (std::chrono::steady_clock::now() < fine) {
+                const Risposta r = importaInSilenzio(*importatori[i], QString(), false);
+                conti[i].boxes += r.boxes;
+                if (r.stato == QLatin1String("1")) ++conti[i].fatte;
+                else {
+                    ++conti[i].fallite;
+                    conti[i].errori << r.errore + QLatin1Char(' ') + QString::fromUtf8(r.uscita.right(2000));
+                }
+            }
+        });
+    int create = 0, salvate = 0, boxesPostazioni = 0;
+    for (auto& p : postazioni) {
+        EXPECT_TRUE(p->processo.waitForFinished(180000)) << p->sigla.toStdString();
+        p->leggi();
+        EXPECT_EQ(p->processo.exitCode(), 0) << p->uscita.toStdString();
+        EXPECT_EQ(p->conInizio(QStringLiteral("BOX ")), QStringList()) << p->sigla.toStdString();
+        EXPECT_FALSE(p->conInizio(QStringLiteral("FINE")).isEmpty()) << p->uscita.toStdString();
+        create += static_cast<int>(p->conInizio(QStringLiteral("CREATA ")).size());
+        salvate += static_cast<int>(p->conInizio(QStringLiteral("SALVATA ")).size());
+        boxesPostazioni += static_cast<int>(p->conInizio(QStringLiteral("BOX ")).size());
+    }
+    for (std::thread& f : fili) f.join();
+    int importate = 0, fallite = 0, boxesImport = 0;
+    for (const Conto& c : conti) {
+        importate += c.fatte;
+        fallite += c.fallite;
+        boxesImport += c.boxes;
+        EXPECT_EQ(c.errori, QStringList());
+    }
+    // The run's figures, for the report.
+    std::printf("load run: %d s, 6 workstations: %d filings, %d saves done, %d not done; %zu importers: %d imports done, %d failed; "
+                "boxes: %d\n",
+                kSecondi, create, salvate, create - salvate, importatori.size(), importate, fallite, boxesPostazioni + boxesImport);
+    RecordProperty("salvataggi", salvate);
+    RecordProperty("importazioni", importate);
+    EXPECT_EQ(salvate, create) << "every save done";
+    EXPECT_GT(salvate, 0);
+    EXPECT_GT(importate, 0);
+    EXPECT_EQ(fallite, 0);
+    EXPECT_EQ(boxesPostazioni + boxesImport, 0);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT codicezelvo) FROM pratiche")).toLong(),
+              sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong())
+        << "every filing has a code of its own";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE coalesce(idpostazione, '') = ''")).toLong(), 0)
+        << "every filing names its workstation";
+}
+
+// The link cut while a save waits on the server: the wait window shows
+// within seconds, the save ends with the network's error once the link is
+// gone, nothing of it is kept, and what was typed can be saved again.
+TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) {
+    attraversoIlRele();
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA TAGLIATA"), 2);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    s1->txt(8).setText(QStringLiteral("VIA TAGLIATA"));
+    QElapsedTimer t;
+    qint64 finestra = -1;
+    mentre([&] {
+        if (!finestraAttesa()) return false;
+        finestra = t.elapsed();
+        rele->uccidi();  // the link is gone for good
+        return true;
+    });
+    boxes->answer(ui::vbOK, QStringLiteral("Errore del disco o della rete."));
+    rele->taglia();
+    t.start();
+    s1->cmd_Salva->setValue(true);
+    const qint64 durata = t.elapsed();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_GE(finestra, 1500) << "the wait window shows after about two seconds";
+    EXPECT_LT(finestra, 5000);
+    EXPECT_LT(durata, 15000);
+    EXPECT_EQ(finestraAttesa(), nullptr) << "and goes with the wait";
+    EXPECT_TRUE(s1->datiModificati);
+    confronta(prima);
+
+    // The network back: the same Applica saves it.
+    s1->cmd_Salva->setValue(true);
+    EXPECT_FALSE(s1->datiModificati);
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA TAGLIATA"));
+}
+
+// The link lost while the COMMIT of a save is on its way: once connected
+// again the program asks the server how it went, says so, and is right.
+class CommitPerso : public PostazioniTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CommitPerso, TheProgramSaysWhetherTheSaveTookPlaceAndIsRight) {
+    const bool eseguito = GetParam();
+    attraversoIlRele();
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA CONFERMA"), eseguito ? 3 : 4);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    // The server takes its time over this save's COMMIT (and refuses it,
+    // for the save that is not done): the link goes meanwhile.
+    sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION commit_lento() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "IF NEW.via = 'VIA CONFERMATA' THEN PERFORM pg_sleep(4); ") +
+              (eseguito ? QString() : QStringLiteral("RAISE EXCEPTION 'rifiutato'; ")) +
+              QStringLiteral("END IF; RETURN NULL; END $$"));
+    sulServer(QStringLiteral("CREATE CONSTRAINT TRIGGER commit_lento AFTER UPDATE ON modulo_s1 DEFERRABLE INITIALLY DEFERRED "
+                             "FOR EACH ROW EXECUTE FUNCTION commit_lento()"));
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    s1->txt(8).setText(QStringLiteral("VIA CONFERMATA"));
+    mentre([&] {
+        if (!finestraAttesa()) return false;
+        rele->uccidi();
+        return true;
+    });
+    boxes->answer(ui::vbOK, eseguito ? QStringLiteral("salvataggio eseguito") : QStringLiteral("salvataggio non eseguito"));
+    s1->cmd_Salva->setValue(true);
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.prompt.contains(QStringLiteral("non eseguito")), !eseguito);
+    sulServer(QStringLiteral("DROP TRIGGER commit_lento ON modulo_s1"));
+    if (eseguito) {
+        EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA CONFERMATA"));
+        EXPECT_FALSE(s1->datiModificati) << "the window shows what was stored";
+    } else {
+        confronta(prima);
+        EXPECT_TRUE(s1->datiModificati) << "what was typed stays, to be saved again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conferma, CommitPerso, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Eseguito" : "NonEseguito"; });
 
 }  // namespace
