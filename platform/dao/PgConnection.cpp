@@ -1172,6 +1172,11 @@ void PgConnection::commitLevel(int level) {
 }
 
 void PgConnection::settleCommit(const QByteArray& xid, int pid) {
+    // The transaction is over here either way: the next statement opens a
+    // new session.
+    session_ = Session::Gone;
+    pending_.clear();
+    transactionLevel = 0;
     // Nothing was written: nothing to keep or to lose.
     if (xid.isEmpty()) return;
     auto unknown = [] {
@@ -1195,7 +1200,8 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
                 ended = true;
                 continue;
             }
-        } catch (const vb::Errore&) {
+        } catch (const vb::Errore& e) {
+            qWarning("dao: the server could not be asked about a commit: %s", qPrintable(e.description()));
             unknown();
         }
         if (status == "committed") {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <vector>
 
 namespace postazioni {
@@ -38,6 +39,17 @@ Rele::Rele(int porta) : server_(porta) {
     filo_ = std::thread([this] { gira(); });
 }
 
+// Both return once the relay's thread has done it.
+void Rele::taglia() {
+    taglia_ = true;
+    while (taglia_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void Rele::uccidi() {
+    uccidi_ = true;
+    while (uccidi_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 Rele::~Rele() {
     fine_ = true;
     filo_.join();
@@ -53,11 +65,14 @@ void Rele::gira() {
     };
     char buffer[65536];
     while (!fine_) {
-        if (taglia_.exchange(false))
+        if (taglia_) {
             for (Coppia& c : coppie) c.tagliata = true;
-        if (uccidi_.exchange(false)) {
+            taglia_ = false;
+        }
+        if (uccidi_) {
             for (Coppia& c : coppie) chiudi(c);
             coppie.clear();
+            uccidi_ = false;
         }
         std::vector<pollfd> attesa{{ascolto_, POLLIN, 0}};
         for (const Coppia& c : coppie)

@@ -23,9 +23,9 @@ public:
 
     int porta() const { return mia_; }
     // The links open now carry nothing more, either way.
-    void taglia() { taglia_ = true; }
+    void taglia();
     // The links open now are closed (taglia's included).
-    void uccidi() { uccidi_ = true; }
+    void uccidi();
     // Connections relayed so far.
     int collegamenti() const { return collegamenti_; }
 
