@@ -463,11 +463,11 @@ TEST_F(PostazioniTest, SixWorkstationsAndSilentImportersWorkAtOnceWithoutALostSa
     constexpr int kSecondi = 15;
     QTemporaryDir via;
     const QString segnale = via.filePath(QStringLiteral("via"));
-    for (const QString& s : {"A", "B", "C", "D", "E", "F"})
-        avvia(s, QStringLiteral("lavora"),
+    for (const char* s : {"A", "B", "C", "D", "E", "F"})
+        avvia(QLatin1String(s), QStringLiteral("lavora"),
               {QStringLiteral("ZELVO_POSTAZIONE_VIA=") + segnale, QStringLiteral("ZELVO_POSTAZIONE_SECONDI=") + QString::number(kSecondi)});
     std::vector<std::unique_ptr<Postazione>> importatori;
-    for (const QString& s : {"S", "T", "U"}) importatori.push_back(postazioni::cartella(programma->cartella(), s));
+    for (const char* s : {"S", "T", "U"}) importatori.push_back(postazioni::cartella(programma->cartella(), QLatin1String(s)));
     for (auto& p : postazioni) ASSERT_FALSE(p->attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << p->uscita.toStdString();
     QFile(segnale).open(QIODevice::WriteOnly);
 
@@ -573,6 +573,54 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
     s1->cmd_Salva->setValue(true);
     EXPECT_FALSE(s1->datiModificati);
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA TAGLIATA"));
+}
+
+// A registry import whose merge window stays open while another workstation
+// adds a company: the import's new companies take keys of their own when
+// they are written, and every company is there at the end.
+TEST_F(PostazioniTest, ARegistryImportAndAnotherWorkstationAddingACompanyKeepEveryCompany) {
+    ASSERT_TRUE(programma->avviaInProcesso());
+    // Another workstation: its own session, a key drawn and a row added as
+    // the registry window does.
+    sulServer(QStringLiteral("SELECT 1"));
+    auto aggiungi = [&](const QString& cf, const QString& nome) {
+        const qint64 k = server_->newKey(QStringLiteral("ANAGRAFICA_IMPRESE"), QStringLiteral("IDImpresa"));
+        server_->execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, ImpresaIndividuale) "
+                                        "VALUES (?, ?, ?, False)"),
+                         {vb::Variant(k), vb::Variant(cf), vb::Variant(nome)}, dao::dbFailOnError);
+    };
+    aggiungi(QStringLiteral("01234567890"), QStringLiteral("ALFA SRL"));
+
+    // A new company, one the registry has (the merge window), another new one.
+    const QString file = cartellaTest_.filePath(QStringLiteral("imprese.xml"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    auto impresa = [](const char* cf, const char* nome) {
+        return QStringLiteral("<ANAGRAFICA_IMPRESE><codiceFiscale>%1</codiceFiscale><Denominazione1>%2</Denominazione1>"
+                              "<ImpresaIndividuale>0</ImpresaIndividuale></ANAGRAFICA_IMPRESE>")
+            .arg(QLatin1String(cf), QLatin1String(nome));
+    };
+    f.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<dataroot generated=\"2024-01-01T00:00:00\">") +
+             impresa("11111111111", "NUOVA UNO") + impresa("01234567890", "ALFA SRL") + impresa("22222222222", "NUOVA DUE") +
+             QStringLiteral("</dataroot>\n"))
+                .toLatin1());
+    f.close();
+
+    dialogs->answerFile(file);
+    dialogs->driveModal(QStringLiteral("frm_401_ImportAnagrafiche"), [&](ui::Form& w) {
+        // While the user decides, the other workstation adds its company.
+        aggiungi(QStringLiteral("33333333333"), QStringLiteral("ALTRA POSTAZIONE"));
+        static_cast<ui::CommandButton*>(w.control(QStringLiteral("cmdNessuno")))->click();
+    });
+    boxes->answer(ui::vbOK, QStringLiteral("Sono state aggiunte 2 imprese, ne sono state aggiornate 0, ne sono state mantenute 1"));
+    EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaAnagraficheImprese")).click());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM anagrafica_imprese")).toLong(), 4);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT idimpresa) FROM anagrafica_imprese")).toLong(), 4);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT string_agg(denominazione1::text, ',' ORDER BY denominazione1) FROM anagrafica_imprese"))
+                  .toText(),
+              QStringLiteral("ALFA SRL,ALTRA POSTAZIONE,NUOVA DUE,NUOVA UNO"));
 }
 
 // The link lost while the COMMIT of a save is on its way: once connected
