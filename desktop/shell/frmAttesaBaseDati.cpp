@@ -50,11 +50,20 @@ void frmAttesaBaseDati::fine() {
 
 namespace {
 
+// The window lives only while a wait lasts: one kept by the data layer's
+// process-wide hook would be destroyed after the application at exit.
 class AttesaBaseDati : public dao::ServerWait {
 public:
-    void begin() override { finestra().inizio(); }
-    bool abandoned() override { return finestra().abbandonata(); }
-    void end() override { finestra().fine(); }
+    void begin() override {
+        finestra_ = std::make_unique<frmAttesaBaseDati>();
+        finestra_->inizio();
+    }
+    bool abandoned() override { return finestra_ && finestra_->abbandonata(); }
+    void end() override {
+        if (!finestra_) return;
+        finestra_->fine();
+        finestra_.reset();
+    }
     void settled(bool committed) override {
         // The answer that was lost: the server says how it went.
         if (committed)
@@ -64,10 +73,6 @@ public:
     }
 
 private:
-    frmAttesaBaseDati& finestra() {
-        if (!finestra_) finestra_ = std::make_unique<frmAttesaBaseDati>();
-        return *finestra_;
-    }
     std::unique_ptr<frmAttesaBaseDati> finestra_;
 };
 
