@@ -74,13 +74,27 @@ void Rele::gira() {
             coppie.clear();
             uccidi_ = false;
         }
+        // What is watched now: the listener, then both ends of each link
+        // that still carries data (chi: which link each pair of entries is).
         std::vector<pollfd> attesa{{ascolto_, POLLIN, 0}};
-        for (const Coppia& c : coppie)
-            if (!c.tagliata) {
-                attesa.push_back({c.cliente, POLLIN, 0});
-                attesa.push_back({c.server, POLLIN, 0});
+        std::vector<size_t> chi;
+        for (size_t k = 0; k < coppie.size(); ++k)
+            if (!coppie[k].tagliata) {
+                attesa.push_back({coppie[k].cliente, POLLIN, 0});
+                attesa.push_back({coppie[k].server, POLLIN, 0});
+                chi.push_back(k);
             }
         if (::poll(attesa.data(), attesa.size(), 20) <= 0) continue;
+        for (size_t j = 0; j < chi.size(); ++j) {
+            Coppia& c = coppie[chi[j]];
+            for (int verso = 0; verso < 2; ++verso) {
+                if (c.cliente < 0 || !(attesa[1 + 2 * j + static_cast<size_t>(verso)].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                const int da = verso == 0 ? c.cliente : c.server, a = verso == 0 ? c.server : c.cliente;
+                const ssize_t letti = ::read(da, buffer, sizeof buffer);
+                if (letti <= 0 || ::send(a, buffer, static_cast<size_t>(letti), MSG_NOSIGNAL) != letti) chiudi(c);
+            }
+        }
+        // A new link joins once those watched have been served.
         if (attesa[0].revents & POLLIN) {
             const int cliente = ::accept(ascolto_, nullptr, nullptr);
             const int server = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -91,16 +105,6 @@ void Rele::gira() {
             } else {
                 if (cliente >= 0) ::close(cliente);
                 ::close(server);
-            }
-        }
-        size_t i = 1;
-        for (Coppia& c : coppie) {
-            if (c.tagliata) continue;
-            for (int verso = 0; verso < 2; ++verso, ++i) {
-                if (c.cliente < 0 || !(attesa[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-                const int da = verso == 0 ? c.cliente : c.server, a = verso == 0 ? c.server : c.cliente;
-                const ssize_t letti = ::read(da, buffer, sizeof buffer);
-                if (letti <= 0 || ::send(a, buffer, static_cast<size_t>(letti), MSG_NOSIGNAL) != letti) chiudi(c);
             }
         }
         std::erase_if(coppie, [](const Coppia& c) { return c.cliente < 0; });
