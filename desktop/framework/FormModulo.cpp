@@ -436,7 +436,15 @@ void FormModulo::scriviCancellazioni() {
 
 bool FormModulo::EseguiCancellazioniInSospeso() {
     if (cancellazioniInSospeso.isEmpty()) return true;
-    dati::inTransazione([this] { scriviCancellazioni(); });
+    try {
+        // Under the filing's lock (network mode).
+        dati::inTransazione(globali().idPraticaCorrente, [this] { scriviCancellazioni(); });
+    } catch (const vb::Errore& e) {
+        if (!dati::erroreDiRete(e)) throw;
+        // Rolled back: the rows stay, and the user reads why.
+        dati::avvisoDiRete(e);
+        return false;
+    }
     AzzeraCancellazioniInSospeso();
     return true;
 }

@@ -186,7 +186,8 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
         if (importazione) c[QStringLiteral("Esaminato")] = !c.value(QStringLiteral("daCompilare"));
         nuovi.push_back(std::move(nuovo));
     }
-    dati::inTransazione([&] {
+    // Under the filing's lock (network mode), all or nothing.
+    dati::inTransazione(idPratica, [&] {
         for (const RegoleRiquadri::StatoNuovo& n : nuovi) RegoleRiquadri::aggiungiStato(db, n);
     });
 }

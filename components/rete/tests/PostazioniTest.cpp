@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QTimer>
 #include <QProcess>
@@ -166,16 +168,20 @@ protected:
         QByteArray uscita;
     };
     Risposta importaInSilenzio(Postazione& p, const QString& codice, bool sovrascrittura) {
+        return inSilenzio(p, QStringLiteral("<importazione id=\"importa\"><codiceZelvo>%1</codiceZelvo><sovrascrittura>%2</sovrascrittura>"
+                                            "<pathU3t>%3</pathU3t></importazione>")
+                                 .arg(codice, sovrascrittura ? QStringLiteral("true") : QStringLiteral("false"),
+                                      p.cartella.filePath(QStringLiteral("sdk/esempio-S1.U3T.XML"))));
+    }
+    // A silent run of a request with that one action.
+    Risposta inSilenzio(Postazione& p, const QString& azione) {
         const QString richiesta = p.cartella.filePath(QStringLiteral("richiesta.xml"));
         const QString risposta = p.cartella.filePath(QStringLiteral("risposta.xml"));
         QFile::remove(risposta);
         QFile f(richiesta);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richiesta software=\"Gestionale di prova\">"
-                               "<importazione id=\"importa\"><codiceZelvo>%1</codiceZelvo><sovrascrittura>%2</sovrascrittura>"
-                               "<pathU3t>%3</pathU3t></importazione></richiesta>\n")
-                    .arg(codice, sovrascrittura ? QStringLiteral("true") : QStringLiteral("false"),
-                         p.cartella.filePath(QStringLiteral("sdk/esempio-S1.U3T.XML")))
+        f.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richiesta software=\"Gestionale di prova\">") + azione +
+                 QStringLiteral("</richiesta>\n"))
                     .toUtf8());
         f.close();
         QProcess run;
@@ -441,6 +447,41 @@ TEST_F(PostazioniTest, ASilentImportDoesNotReplaceAFilingOpenOnAWorkstation) {
     EXPECT_EQ(sulServer(QStringLiteral("SELECT idpostazione::text FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toText(),
               QStringLiteral("POSTAZIONE-S"));
     EXPECT_EQ(dopo.boxes, 0) << dopo.uscita.toStdString();
+}
+
+// A silent export of a filing open on a workstation: nothing is exported
+// and the filing keeps its state; the answer names the workstation. Once it
+// is closed there, the same request exports it.
+TEST_F(PostazioniTest, ASilentExportLeavesAFilingOpenOnAWorkstationAlone) {
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("crea"));
+    const QString creata = a.attendi(QStringLiteral("CREATA "), 120000);
+    ASSERT_FALSE(creata.isEmpty()) << a.uscita.toStdString();
+    const long id = creata.mid(7).toLong();
+    const QString codice = sulServer(QStringLiteral("SELECT codicezelvo::text FROM pratiche WHERE idpratica = ?::integer"),
+                                     {vb::Variant(id)}).toText();
+    auto stato = [&] {
+        return sulServer(QStringLiteral("SELECT coalesce(stato, 0) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toLong();
+    };
+    const long statoPrima = stato();
+
+    auto esportatore = postazioni::cartella(programma->cartella(), QStringLiteral("E"));
+    const QString destinazione = esportatore->disco.filePath(QStringLiteral("esportate"));
+    ASSERT_TRUE(QDir().mkpath(destinazione));
+    const QString azione = QStringLiteral("<esportazione id=\"e\"><codiceZelvo>%1</codiceZelvo><sovrascrittura>true</sovrascrittura>"
+                                          "<pathU3t>%2</pathU3t></esportazione>")
+                               .arg(codice, destinazione);
+    const Risposta r = inSilenzio(*esportatore, azione);
+    EXPECT_NE(r.stato, QStringLiteral("1")) << r.uscita.toStdString();
+    EXPECT_TRUE(r.errore.contains(QStringLiteral("è in uso sulla postazione POSTAZIONE-A"))) << r.errore.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(destinazione + QLatin1Char('/') + codice)) << "nothing was made";
+    EXPECT_EQ(stato(), statoPrima);
+    EXPECT_EQ(r.boxes, 0) << r.uscita.toStdString();
+
+    a.processo.kill();
+    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    const Risposta dopo = inSilenzio(*esportatore, azione);
+    EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(destinazione + QLatin1Char('/') + codice)) << "exported once it is free";
 }
 
 // A workstation whose session was lost while another took its filing: its
