@@ -134,6 +134,21 @@ TEST_F(Postazione, DoesWhatItIsAsked) {
             QThread::msleep(20);
         }
     }
+    if (comando == QLatin1String("anagrafiche")) {
+        // Once the start file exists: the companies' file imported through
+        // the registry menu, every company found taken from the file.
+        const QString via = ambiente("ZELVO_POSTAZIONE_VIA");
+        while (!QFileInfo::exists(via)) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        dialogs->answerFile(ambiente("ZELVO_POSTAZIONE_FILE"));
+        dialogs->driveModal(QStringLiteral("frm_401_ImportAnagrafiche"),
+                            [](ui::Form& f) { static_cast<ui::CommandButton*>(f.control(QStringLiteral("cmdTutti")))->click(); });
+        mdiFrm().voce(QStringLiteral("mnuImportaAnagraficheImprese")).click();
+        riga(QStringLiteral("FINE"));
+        return;
+    }
     ASSERT_EQ(comando, QStringLiteral("lavora"));
     const QString via = ambiente("ZELVO_POSTAZIONE_VIA");
     while (!QFileInfo::exists(via)) {

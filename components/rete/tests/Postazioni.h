@@ -17,7 +17,12 @@
 //                              and its workbench closed;
 //                              "apri": the filing ZELVO_POSTAZIONE_PRATICA
 //                              opened from the index as soon as it can be,
-//                              and held until the process is ended.
+//                              and held until the process is ended;
+//                              "anagrafiche": once the file ZELVO_POSTAZIONE_VIA
+//                              exists, the companies' exchange file
+//                              ZELVO_POSTAZIONE_FILE imported through the
+//                              registry menu, every company found taken
+//                              from the file ("Tutti").
 //   ZELVO_POSTAZIONE_PAROLA    the server's password, typed when the program
 //                              asks for it (it must then be asked once);
 //                              without it, no password window may open.

@@ -688,6 +688,61 @@ TEST_F(PostazioniTest, ARegistryImportAndAnotherWorkstationAddingACompanyKeepEve
               QStringLiteral("ALFA SRL,ALTRA POSTAZIONE,NUOVA DUE,NUOVA UNO"));
 }
 
+// Two workstations import registry files that update the same two
+// companies, listed in opposite orders, at the same moment: both imports
+// are done (each writes the rows in one order; in file order they would
+// wait on each other in a circle, and the server would end one of them).
+TEST_F(PostazioniTest, TwoRegistryImportsOfTheSameCompaniesInOppositeOrdersBothGoThrough) {
+    sulServer(QStringLiteral("SELECT 1"));
+    for (const auto& [cf, nome] : {std::pair{"01234567890", "ALFA SRL"}, std::pair{"09876543210", "BETA SRL"}}) {
+        const qint64 k = server_->newKey(QStringLiteral("ANAGRAFICA_IMPRESE"), QStringLiteral("IDImpresa"));
+        server_->execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, ImpresaIndividuale) "
+                                        "VALUES (?, ?, ?, False)"),
+                         {vb::Variant(k), vb::Variant(QLatin1String(cf)), vb::Variant(QLatin1String(nome))}, dao::dbFailOnError);
+    }
+    // Each import's first update waits (at most half a second) for the
+    // other's, so that the two overlap.
+    sulServer(QStringLiteral("CREATE SEQUENCE barriera"));
+    sulServer(QStringLiteral("CREATE FUNCTION barriera() RETURNS trigger LANGUAGE plpgsql AS $$ DECLARE t timestamptz := clock_timestamp(); "
+                             "BEGIN IF current_setting('zelvo.barriera', true) IS DISTINCT FROM 'passata' THEN "
+                             "PERFORM set_config('zelvo.barriera', 'passata', true); PERFORM nextval('barriera'); "
+                             "WHILE (SELECT last_value FROM barriera) < 2 AND clock_timestamp() < t + interval '500 milliseconds' LOOP "
+                             "PERFORM pg_sleep(0.02); END LOOP; END IF; RETURN NEW; END $$"));
+    sulServer(QStringLiteral("CREATE TRIGGER barriera BEFORE UPDATE ON anagrafica_imprese FOR EACH ROW EXECUTE FUNCTION barriera()"));
+
+    QTemporaryDir via;
+    const QString segnale = via.filePath(QStringLiteral("via"));
+    auto impresa = [](const char* cf, const char* nome, const QString& da) {
+        return QStringLiteral("<ANAGRAFICA_IMPRESE><codiceFiscale>%1</codiceFiscale><Denominazione1>%2</Denominazione1>"
+                              "<Denominazione2>%3</Denominazione2><ImpresaIndividuale>0</ImpresaIndividuale></ANAGRAFICA_IMPRESE>")
+            .arg(QLatin1String(cf), QLatin1String(nome), da);
+    };
+    for (const QString& sigla : {QStringLiteral("A"), QStringLiteral("B")}) {
+        const QString file = via.filePath(QStringLiteral("imprese-") + sigla + QStringLiteral(".xml"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QString alfa = impresa("01234567890", "ALFA SRL", QStringLiteral("DA ") + sigla);
+        const QString beta = impresa("09876543210", "BETA SRL", QStringLiteral("DA ") + sigla);
+        f.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<dataroot generated=\"2024-01-01T00:00:00\">") +
+                 (sigla == QLatin1String("A") ? alfa + beta : beta + alfa) + QStringLiteral("</dataroot>\n"))
+                    .toLatin1());
+        f.close();
+        avvia(sigla, QStringLiteral("anagrafiche"),
+              {QStringLiteral("ZELVO_POSTAZIONE_VIA=") + segnale, QStringLiteral("ZELVO_POSTAZIONE_FILE=") + file});
+    }
+    for (auto& p : postazioni) ASSERT_FALSE(p->attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << p->uscita.toStdString();
+    QFile(segnale).open(QIODevice::WriteOnly);
+    for (auto& p : postazioni) {
+        ASSERT_FALSE(p->attendi(QStringLiteral("FINE"), 120000).isEmpty()) << p->uscita.toStdString();
+        const QStringList visti = p->conInizio(QStringLiteral("BOX "));
+        ASSERT_EQ(visti.size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(visti.first().contains(QStringLiteral("ne sono state aggiornate 2"))) << visti.first().toStdString();
+    }
+    EXPECT_GE(sulServer(QStringLiteral("SELECT last_value FROM barriera")).toLong(), 2) << "both imports wrote";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT denominazione2) FROM anagrafica_imprese")).toLong(), 1)
+        << "the import that went second wrote both rows";
+}
+
 // The link lost while the COMMIT of a save is on its way: once connected
 // again the program asks the server how it went, says so, and is right.
 class CommitPerso : public PostazioniTest, public ::testing::WithParamInterface<bool> {};

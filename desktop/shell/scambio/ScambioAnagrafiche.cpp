@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace ScambioAnagrafiche {
@@ -291,8 +292,15 @@ QList<ScritturaAnagrafica> pianificaRighe(dao::Database& db, const xml::NodeList
     return scritture;
 }
 
-// The second pass, inside the run's transaction: no box is shown here.
-void scriviRighe(dao::Database& db, int tipo, const QList<ScritturaAnagrafica>& scritture) {
+// The second pass, inside the run's transaction: no box is shown here. The
+// stored rows are written in the order of their keys, then the new ones in
+// file order: two runs (or workstations) that update the same rows take
+// their locks in one order and never wait on each other in a circle.
+void scriviRighe(dao::Database& db, int tipo, QList<ScritturaAnagrafica> scritture) {
+    std::stable_sort(scritture.begin(), scritture.end(), [](const ScritturaAnagrafica& a, const ScritturaAnagrafica& b) {
+        if (a.nuova != b.nuova) return !a.nuova;
+        return !a.nuova && a.chiave < b.chiave;
+    });
     const QString tabella = TabellaAnagrafica(tipo);
     dao::RecordsetPtr struttura = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"), dao::dbOpenSnapshot);
     const QList<ColonnaAnagrafica> colonne = colonneDi(*struttura);
