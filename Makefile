@@ -1,7 +1,7 @@
 # The two commands of the README:
 #   make test   install what is needed, configure, build, run every test
 #   make run    install what is needed, build, start the program from build/dist
-# Further targets: build, bench, fuzz, dist, clean, monkey.
+# Further targets: build, bench, bench-server, fuzz, dist, clean, monkey.
 
 BUILD      ?= build
 FUZZ_BUILD ?= build-fuzz
@@ -9,7 +9,7 @@ BENCH_BUILD?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build test fuzz run bench dist clean monkey
+.PHONY: deps configure build test fuzz run bench bench-server dist clean monkey
 
 deps:
 	@bash scripts/install-deps
@@ -66,6 +66,15 @@ bench: deps
 	fi
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
 	@cmake --build $(BENCH_BUILD) --target run_benchmarks
+
+# The server engine behind links of 0, 2.5 and 10 ms of round trip against
+# the local file, per action (needs root; also part of `make bench`).
+bench-server: deps
+	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null; \
+	fi
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target shell_bench bench_importazione bench_azioni
+	@bash bench/server/rete.sh $(CURDIR) $(BENCH_BUILD)/bench
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -617,8 +617,9 @@ int calcolaVisura(const ParametriVisura& p) {
     const std::string pathU3T = p.cartella + "/" + p.nomeU3T;
     const std::string pathVista = nomeFileVista(p.cartella, prn ? FileVista::VisuraPrn : FileVista::Visura);
     const std::string pathEstratto = nomeFileVista(p.cartella, prn ? FileVista::EstrattoPrn : FileVista::Estratto);
-    // The work file lies inside the output folder, beside the outputs.
-    const std::string pathTemp = p.cartella + "/" + nomeTemporaneo;
+    // The work file lies beside the output folder: its path is the folder's
+    // own followed by the file name, with no separator.
+    const std::string pathTemp = p.cartella + nomeTemporaneo;
 
     Versione versione = Versione::Form41;
     if (FilePtr f = apriFile(pathU3T, "rb")) versione = versioneFile(f.get());

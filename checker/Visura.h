@@ -2,8 +2,9 @@
 // rendered through the form's guide files, panel by panel, into "VISQUAD" and,
 // for the chosen forms, "KZALTER".
 //
-// Each panel's lines (a section) are built in the work file "ARDEF000.TMP" in
-// the output folder and copied to the outputs when the panel ends. With pages,
+// Each panel's lines (a section) are built in a work file beside the output
+// folder, named as the folder followed by "ARDEF000.TMP" with no separator,
+// and copied to the outputs when the panel ends; it is gone at the end. With pages,
 // a section that fits on a page is moved to the next page rather than split,
 // and every form's opening panel but the first starts a page.
 #pragma once

@@ -244,8 +244,13 @@ private:
     QString tabellaNota(const QString& tabella);
     QString colonnaNota(const QString& tabella, const QString& colonna);
     // An updatable row set of the table selecting the rows whose key is the
-    // value: none yet, rows are added to it.
+    // value: none yet, rows are added to it. One per table for the filing
+    // being imported, opened at its first row (each open is a round trip to
+    // a server) and closed when the filing is done.
     dao::RecordsetPtr apriPerAggiunta(const QString& tabella, const QString& chiave, long valore);
+    QHash<QString, dao::RecordsetPtr> perAggiunta_;
+    bool perAggiunta(const dao::RecordsetPtr& rs) const;
+    void chiudiPerAggiunta();
     // The rows of the filing's form tree: read once from the database at the
     // first form, then kept as this import adds them.
     struct RigaAlbero {

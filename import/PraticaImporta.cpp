@@ -148,6 +148,7 @@ long Pratica::CompilaPratica() {
         // The summary is written in the same transaction, so that one commit
         // (one sync of the file) ends the import; its failure rolls it all back.
         if (erroreVuoto()) CompilaRiepilogo(IDPratica);
+        chiudiPerAggiunta();
         if (erroreVuoto()) {
             transazione->conferma();
             risultato = IDPratica;
@@ -159,6 +160,7 @@ long Pratica::CompilaPratica() {
     } catch (const std::exception& e) {
         // Rows still open belong to the transaction being undone.
         colRecordAperti_.clear();
+        chiudiPerAggiunta();
         chiavi.reset();
         if (transazione) transazione->annulla();
         const QString d = descrizioneErroreImport(e);

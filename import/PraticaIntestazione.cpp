@@ -204,9 +204,15 @@ void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
             }
         };
         const xml::Node cciaa = campo("65", "30");
+        // A file without the seat's chamber in a panel 65 (a registration's)
+        // is addressed to that chamber: the head's destination chamber is the
+        // seat's position, which the workbench shows and the output needs.
+        const xml::Node destinataria = xmlPratica_->selectSingleNode(QStringLiteral("FILEZELVO_U3T/CCIAA_DESTINATARIA"));
         auto camera = [&] {
             if (!cciaa.isNull())
                 scrivi(QStringLiteral("CCIAA"), cciaa);
+            else if (!destinataria.isNull() && !destinataria.text().trimmed().isEmpty())
+                scrivi(QStringLiteral("CCIAA"), destinataria);
             else
                 voceLog(QStringLiteral("err:"), voce, QStringLiteral("Non è stata specificata la CCIAA della sede."));
         };

@@ -7,8 +7,10 @@
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
+#include "platform/vb/Funzioni.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Ventrapo3 {
 
@@ -34,6 +36,30 @@ constexpr NuovaOccorrenzaImport kNuoveOccorrenze[] = {
     {"C", 47, 48, 210, 220, 110, 120, true},  {"P", 3, 7, 110, 110, -1, -1, false},
     {"P", 23, 23, 20, 40, -1, -1, false},     {"P", 27, 27, 120, 140, -1, -1, false},
 };
+
+// Whether the writer of this program cut the line that goes on in the
+// element seguente right after the element precedente (both as the file has
+// them), and with what the two join. The writer cuts only a line longer than
+// 80 characters: each window of 80 ends at its last blank, or inside the word
+// when it holds none, and each piece is trimmed. So a piece ended inside a
+// word has 80 characters and no blank, and joins with nothing; a piece ended
+// at a blank has at most 79, no blank at either end, the next word would not
+// have fitted after it, and the line ran on beyond 80; it joins with a blank.
+// Anything else (a value of 80 with blanks, one with a blank at an end, two
+// that make a line of 80 at most) was written whole.
+bool pezzoTagliato(const QString& precedente, const QString& seguente, QString& separatore) {
+    if (precedente.size() == 80 && !precedente.contains(QLatin1Char(' '))) {
+        separatore = QString();
+        return true;
+    }
+    const QString resto = seguente.trimmed();
+    if (precedente.isEmpty() || precedente.size() > 79 || precedente != precedente.trimmed() || resto.isEmpty()) return false;
+    const int blank = resto.indexOf(QLatin1Char(' '));
+    const int parola = blank < 0 ? static_cast<int>(resto.size()) : blank;
+    if (precedente.size() + 1 + parola < 80 || precedente.size() + 1 + resto.size() <= 80) return false;
+    separatore = QStringLiteral(" ");
+    return true;
+}
 
 bool iniziaOccorrenza(const QString& codx, long cody, long codz, int ultimoZ) {
     for (const auto& r : kNuoveOccorrenze) {
@@ -70,9 +96,29 @@ int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella
 }  // namespace
 
 dao::RecordsetPtr Pratica::apriPerAggiunta(const QString& tabella, const QString& chiave, long valore) {
-    return db().openRecordset(QStringLiteral("SELECT * FROM ") + tabellaNota(tabella) + QStringLiteral(" WHERE ") +
-                                  colonnaNota(tabella, chiave) + QStringLiteral(" = ?"),
-                              {vb::Variant(static_cast<int32_t>(valore))}, dao::dbOpenDynaset);
+    const QString k = tabella.toUpper() + QChar(0x1F) + chiave.toUpper();
+    if (const auto aperto = perAggiunta_.constFind(k); aperto != perAggiunta_.constEnd()) return *aperto;
+    dao::RecordsetPtr rs = db().openRecordset(QStringLiteral("SELECT * FROM ") + tabellaNota(tabella) + QStringLiteral(" WHERE ") +
+                                                  colonnaNota(tabella, chiave) + QStringLiteral(" = ?"),
+                                              {vb::Variant(static_cast<int32_t>(valore))}, dao::dbOpenDynaset);
+    perAggiunta_.insert(k, rs);
+    return rs;
+}
+
+bool Pratica::perAggiunta(const dao::RecordsetPtr& rs) const {
+    for (const dao::RecordsetPtr& r : perAggiunta_)
+        if (r == rs) return true;
+    return false;
+}
+
+void Pratica::chiudiPerAggiunta() {
+    for (const dao::RecordsetPtr& r : std::exchange(perAggiunta_, {})) {
+        try {
+            if (r->editMode() != dao::dbEditNone) r->cancelUpdate();
+            r->close();
+        } catch (const vb::Errore&) {
+        }
+    }
 }
 
 QString Pratica::tabellaNota(const QString& tabella) {
@@ -238,28 +284,20 @@ bool Pratica::ControllaNuovaOccorrenza(const QString& codx, long cody, long codz
     }
     if (codz == ultimoZ) {
         const int tipo = tipoCampo(rs, campo);
-        // The writer cuts a line longer than 80 characters into pieces, at
-        // the last blank of each 80-character window (inside a word when it
-        // has none), and trims them: a piece that follows a piece so long
-        // that the next word would not have fitted continues its line. Only
-        // a column that holds more than 80 characters can have been cut.
-        const bool lunga = tipo == dao::dbMemo ||
-                           ((tipo == dao::dbText || tipo == dao::dbChar) && rs.fields(campo).size() > 80);
-        if (lunga) {
-            const QString precedente = E.ultimoPezzo;
-            const QString resto = pezzo.trimmed();
-            const int blank = resto.indexOf(QLatin1Char(' '));
-            const int parola = blank < 0 ? resto.size() : blank;
-            if (precedente.size() >= 80 && !precedente.contains(QLatin1Char(' '))) {
-                separatore = QString();
-                return true;
-            }
-            if (!precedente.isEmpty() && precedente.size() + 1 + parola >= 80) {
-                separatore = QStringLiteral(" ");
+        const bool memo = tipo == dao::dbMemo;
+        // Only a column that holds more than 80 characters can have been cut.
+        const int dimensione = tipo == dao::dbText || tipo == dao::dbChar ? rs.fields(campo).size() : 0;
+        QString taglio;
+        if ((memo || dimensione > 80) && pezzoTagliato(E.ultimoPezzo, pezzo, taglio)) {
+            // A Text column holds one value: pieces it could not hold are two.
+            QString seguito = pezzo;
+            FiltraTesto(seguito, false, false, tipo);
+            if (memo || testoCampo(rs, campo).size() + taglio.size() + vb::trim(seguito).size() <= dimensione) {
+                separatore = taglio;
                 return true;
             }
         }
-        if (tipo == dao::dbMemo) {
+        if (memo) {
             separatore = QStringLiteral("\r\n");
             return true;
         }
@@ -298,7 +336,8 @@ void Pratica::SalvaRecordAperti() {
                 throw vb::Errore(errore.number(), QStringLiteral("riquadro ") + QString::number(e.coordY) + QStringLiteral(", campo ") +
                                                       QString::number(e.coordZ) + QStringLiteral(": ") + errore.description());
             }
-            e.recordsetAperto->close();
+            // A row set kept for the filing's next rows stays open.
+            if (!perAggiunta(e.recordsetAperto)) e.recordsetAperto->close();
         }
         colRecordAperti_.erase(colRecordAperti_.begin());
     }

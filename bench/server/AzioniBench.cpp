@@ -1,20 +1,24 @@
-// Three actions of a user on one filing, timed, and on a server database
-// counted in the statements (round trips) they send: opening the filing from
-// the index into its workbench, saving its base form (the S1 window, the
-// seat's street changed and "Salva" pressed), and the whole validation the
-// output runs before it produces the filing. The program runs in this
+// Actions of a user on one filing, timed, and on a server database counted
+// in the statements (round trips) they send: opening the filing from the
+// index into its workbench, saving its base form (the S1 window, the seat's
+// street changed and "Salva" pressed), the whole validation the output runs
+// before it produces the filing, and the import of the SDK's sample filing
+// as the silent mode calls the import library. On a server the time of one
+// round trip of the link is measured too (a statement that reads nothing). The program runs in this
 // process, with its windows offscreen, on a copy of the built program folder;
 // with ZELVO_TEST_SERVER its database is moved to that server first, as the
 // road tests run there. Each action is repeated (ZELVO_BENCH_RIPETIZIONI,
-// 7 by default) and its median printed; bench/server/confronta.sh runs it on
-// both engines and gives the ratios.
+// 7 by default) and its median printed; bench/server/rete.sh runs it on the
+// local file and on a server behind delayed links.
 
 #include "core/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/shell/Componenti.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "platform/dao/Dao.h"
 #include "tests/strada/Banco.h"
@@ -38,6 +42,19 @@ struct Misura {
     std::vector<long long> istruzioni;
 };
 
+// The import as the silent mode calls it; the new filing's key.
+long importa(const QString& file) {
+    Globali& g = globali();
+    com::ObjectPtr imp = OggettoPratica::Crea(QStringLiteral("Ventrapo3.Pratica"));
+    imp->set(QStringLiteral("Schema"), vb::Variant(g.percorsoProgramma + QStringLiteral("\\lib\\u3t.xsd")));
+    imp->set(QStringLiteral("Produttore"), vb::Variant(QStringLiteral("bench_azioni")));
+    com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(file)};
+    const long id = imp->call(QStringLiteral("Importa"), args).toLong();
+    Componenti::riprendiDatabase(args[0]);
+    EXPECT_GE(id, 1) << imp->get(QStringLiteral("messaggioErrore")).toText().toStdString();
+    return id;
+}
+
 double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -57,6 +74,8 @@ protected:
     // Runs the action once, timed and counted, under its name.
     void misura(const std::string& nome, const std::function<void()>& azione) {
         const long long prima = dao::serverStatements();
+        // With the data layer's round trips shown (ZELVO_PG_GIRI), where each action starts.
+        if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== %s\n", nome.c_str());
         QElapsedTimer t;
         t.start();
         azione();
@@ -138,6 +157,13 @@ TEST_F(Azioni, OpenAFilingSaveAFormValidate) {
         });
         banco->cmdChiudi->setValue(true);
         ASSERT_EQ(bancoDiLavoroAperto(), nullptr);
+    }
+    const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
+    for (int n = 0; n < ripetizioni && !HasFailure(); ++n) misura("import the sample", [&] { importa(esempio); });
+    if (support::serverMode()) {
+        // The link itself: a statement that reads nothing, with nothing else sent.
+        for (int n = 0; n < 21; ++n)
+            misura("round trip", [&] { globali().dbZelvo->sessionValue(QStringLiteral("SELECT 1")); });
     }
     dao::DatabasePtr db = programma->apriDatabase();
     auto via = db->openRecordset(QStringLiteral("SELECT via FROM MODULO_S1 WHERE IDMODULO_S1 = (SELECT IDModulo FROM MODULI_X_PRATICHE "

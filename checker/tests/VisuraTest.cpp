@@ -393,15 +393,17 @@ TEST_F(Visura, FilesThatCannotBeOpenedOrCreated) {
     EXPECT_EQ(calcola(-2), -10);
 
     u3t({apertura('2')});
+    // A folder where the file should go; the work file lies beside the
+    // output folder, its name the folder's own followed by "ARDEF000.TMP".
     struct {
-        const char* ostacolo;   // a folder where the file should go
+        std::string ostacolo;
         int atteso;
-    } casi[] = {{"VISQUAD.TXT", -3}, {"KZALTER.TXT", -4}, {"ARDEF000.TMP", -6}};
+    } casi[] = {{uscita() + "/VISQUAD.TXT", -3}, {uscita() + "/KZALTER.TXT", -4}, {uscita() + "ARDEF000.TMP", -6}};
     for (const auto& c : casi) {
-        fs::remove_all(fs::path(uscita()) / c.ostacolo);
-        supporto::scriviFile(fs::path(uscita()) / c.ostacolo / "x", "x");
+        fs::remove_all(c.ostacolo);
+        supporto::scriviFile(fs::path(c.ostacolo) / "x", "x");
         EXPECT_EQ(calcola(-2), c.atteso) << c.ostacolo;
-        fs::remove_all(fs::path(uscita()) / c.ostacolo);
+        fs::remove_all(c.ostacolo);
     }
 }
 

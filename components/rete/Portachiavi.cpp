@@ -16,6 +16,9 @@
 
 #include <mutex>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace rete::portachiavi {
 
 // The Secret Service's secret: (session, parameters, value, content type).
@@ -74,6 +77,17 @@ QString chiave(const dao::ServerDescriptor& d) {
 QHash<QString, QString>& memoria() {
     static QHash<QString, QString> m;
     return m;
+}
+
+// From the moment a password is held the process writes no core dump (a dump
+// would hold it), and stays so: the password is kept for the run.
+void senzaCoreDump() {
+    static std::once_flag fatto;
+    std::call_once(fatto, [] {
+        ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+        const rlimit niente{0, 0};
+        ::setrlimit(RLIMIT_CORE, &niente);
+    });
 }
 
 // A session of the Secret Service in its plain form (the bus is the session's own).
@@ -207,10 +221,12 @@ bool scrivi(const dao::ServerDescriptor& d, const QString& password, QString* pe
 }
 
 void ricorda(const dao::ServerDescriptor& d, const QString& password) {
-    if (password.isEmpty())
+    if (password.isEmpty()) {
         memoria().remove(chiave(d));
-    else
-        memoria().insert(chiave(d), password);
+        return;
+    }
+    senzaCoreDump();
+    memoria().insert(chiave(d), password);
 }
 
 void dimentica(const dao::ServerDescriptor& d) { memoria().remove(chiave(d)); }
@@ -225,10 +241,16 @@ void installaSorgente() {
             } else {
                 if (memoria().contains(k)) return memoria().value(k);
                 const QString delPortachiavi = leggi(d);
-                if (!delPortachiavi.isEmpty()) return delPortachiavi;
+                if (!delPortachiavi.isEmpty()) {
+                    senzaCoreDump();
+                    return delPortachiavi;
+                }
             }
             const QString scritta = chiedi(d, ancora);
-            if (!scritta.isEmpty()) memoria().insert(k, scritta);
+            if (!scritta.isEmpty()) {
+                senzaCoreDump();
+                memoria().insert(k, scritta);
+            }
             return scritta;
         });
     });

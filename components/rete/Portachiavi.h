@@ -8,7 +8,9 @@
 //   user as attributes, as the data layer looks for it;
 // - else the user is asked, in a small window; a run without a user (the
 //   dialog service's silent face) gets no password and the sign-in fails.
-// A password the server refused is forgotten and asked again.
+// A password the server refused is forgotten and asked again. From the moment
+// the process holds a password it writes no core dump (it is marked not
+// dumpable, its core size limit is 0), for the rest of the run.
 
 #include "platform/dao/Dao.h"
 

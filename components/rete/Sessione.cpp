@@ -19,18 +19,26 @@ namespace {
 const QString kPrefisso = QStringLiteral("newZelvo");
 constexpr int kLunghezzaNome = 63;  // what the server keeps of an application name
 
-// The 64-bit key of a filing's lock: the high half from the schema (two
-// archives of one server database never share a lock), the low half the
-// filing's id. Locks of one 64-bit key are apart from the data layer's own,
-// which take two 32-bit keys.
-const QString kChiave = QStringLiteral("((hashtext(?)::bigint << 32) | ?::bigint)");
+// The 64-bit key of a filing's lock: the high half the schema's identity
+// (its oid: two archives of one server database never share a lock), the
+// low half the filing's id. Locks of one 64-bit key are apart from the data
+// layer's own, which take two 32-bit keys.
+const QString kSchema = QStringLiteral("(SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?)");
+const QString kChiave = QStringLiteral("((") + kSchema + QStringLiteral("::bigint << 32) | ?::bigint)");
 // The same key as pg_locks shows it: classid the high half, objid the low one.
 const QString kDiQuesteChiavi = QStringLiteral(
-    "l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 "
-    "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
-    "AND l.classid::bigint = (hashtext(?)::bigint & 4294967295)");
-
-QString tipo(const QString& schema) { return QStringLiteral("newZelvo.pratica.") + schema; }
+                                    "l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 "
+                                    "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                                    "AND l.classid = ") +
+                                kSchema;
+// The sessions of this database (its schema): those that hold its lock.
+const QString kDiQuestaBaseDati = QStringLiteral(
+                                      "EXISTS (SELECT 1 FROM pg_locks d WHERE d.pid = a.pid AND d.locktype = 'advisory' AND d.granted "
+                                      "AND d.objsubid = 2 AND d.classid = %1 "
+                                      "AND d.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                                      "AND d.objid = ")
+                                      .arg(dao::kServerSessionLock) +
+                                  kSchema + QStringLiteral(")");
 
 QString testo(const vb::Errore& e) { return vb::testoErrore(e); }
 
@@ -154,7 +162,7 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
         // Twice: a holder that lets go between the try and the look-up.
         for (int volta = 0; volta < 2; ++volta) {
             if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
-                                 {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))})
+                                 {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                     .toBool()) {
                 tenute_.insert(idPratica, QDateTime::currentDateTime());
                 perse_.remove(idPratica);
@@ -169,7 +177,11 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
                 return Esito::occupata;
             }
         }
-        if (chi) *chi = Titolare{true, 0, QString(), false};
+        if (chi) {
+            *chi = Titolare{};
+            chi->pratica = idPratica;
+            chi->bloccata = true;
+        }
         return Esito::occupata;
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
@@ -187,7 +199,7 @@ bool Sessione::sblocca(long idPratica) {
     if (db_ && db_->isOpen()) {
         try {
             db_->sessionValue(QStringLiteral("SELECT pg_advisory_unlock") + kChiave,
-                              {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))});
+                              {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))});
         } catch (const vb::Errore& e) {
             qCWarning(lcRete).noquote() << "sblocco della pratica" << idPratica << ":" << testo(e);
             fatto = e.number() == 3043 || e.number() == 3151;
@@ -212,7 +224,7 @@ Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi,
         // lock (a filing open here) lets through and another's refuses.
         dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
         if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_xact_lock") + kChiave,
-                             {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))})
+                             {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                 .toBool())
             return Scrittura::concessa;
         const Titolare t = titolare(idPratica, errore);
@@ -234,20 +246,27 @@ Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi,
 
 Titolare Sessione::titolare(long idPratica, QString* errore) {
     Titolare t;
+    t.pratica = idPratica;
     if (!suServer()) return t;
     try {
         dao::DatabasePtr db = sessione();
         const vb::Variant riga = db->sessionValue(
             QStringLiteral("SELECT l.pid::text || chr(9) || (l.pid = pg_backend_pid())::text || chr(9) || "
-                           "coalesce(a.application_name, '') FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE ") +
+                           "coalesce(a.application_name, '') || chr(9) || coalesce(a.usename::text, '') || chr(9) || "
+                           "coalesce((a.usename <> current_user)::text, '') "
+                           "FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE ") +
                 kDiQuesteChiavi + QStringLiteral(" AND l.objid::bigint = ? ORDER BY l.pid LIMIT 1"),
-            {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(idPratica))});
+            {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))});
         if (riga.isNull()) return t;
         const QStringList campi = riga.toText().split(QLatin1Char('\t'));
         t.bloccata = true;
         t.pid = campi.value(0).toInt();
         t.questaSessione = campi.value(1) == QLatin1String("true");
-        t.postazione = postazioneDiSessione(campi.value(2)).value_or(QString());
+        t.ruolo = campi.value(3);
+        // A session of another role is no workstation of the office,
+        // whatever name it carries.
+        t.altroRuolo = campi.value(4) == QLatin1String("true");
+        if (!t.altroRuolo) t.postazione = postazioneDiSessione(campi.value(2)).value_or(QString());
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
     }
@@ -265,8 +284,10 @@ QList<Collegata> Sessione::collegate(QString* errore) {
                            "FROM pg_locks l WHERE l.pid = a.pid AND ") +
                 kDiQuesteChiavi +
                 QStringLiteral("), ''), chr(10) ORDER BY a.application_name, a.pid) FROM pg_stat_activity a "
-                               "WHERE a.datname = current_database() AND a.application_name LIKE 'newZelvo%'"),
-            {vb::Variant(tipo(schema_))});
+                               "WHERE a.datname = current_database() AND a.application_name LIKE 'newZelvo%' "
+                               "AND a.usename = current_user AND ") +
+                kDiQuestaBaseDati,
+            {vb::Variant(schema_), vb::Variant(schema_)});
         for (const QString& riga : righe.toText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList campi = riga.split(QLatin1Char('\t'));
             const std::optional<QString> nome = postazioneDiSessione(campi.value(2));
@@ -284,15 +305,61 @@ QList<Collegata> Sessione::collegate(QString* errore) {
     return elenco;
 }
 
+const QString kNonPiuTitolare = QStringLiteral("nel frattempo quella postazione ha chiuso la pratica");
+
 QString Sessione::terminaTitolare(const Titolare& t) {
     if (!t.bloccata || t.pid <= 0 || t.questaSessione) return QStringLiteral("nessuna sessione da chiudere");
+    if (t.altroRuolo) return QStringLiteral("la tiene una sessione di un altro ruolo del server");
     try {
-        // Waits (up to five seconds) for the session to be gone.
-        const bool chiusa =
-            sessione()->sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {vb::Variant(t.pid)}).toBool();
-        return chiusa ? QString() : QStringLiteral("la sessione non si è chiusa");
+        // Only a session that still holds the filing's lock, and is of the
+        // office's role, as the statement finds it; it waits (up to five
+        // seconds) for the session to be gone.
+        const vb::Variant chiusa = sessione()->sessionValue(
+            QStringLiteral("SELECT pg_terminate_backend(l.pid, 5000) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid WHERE ") +
+                kDiQuesteChiavi +
+                QStringLiteral(" AND l.objid::bigint = ? AND l.pid = ?::integer AND l.pid <> pg_backend_pid() "
+                               "AND a.usename = current_user LIMIT 1"),
+            {vb::Variant(schema_), vb::Variant(static_cast<long long>(t.pratica)), vb::Variant(t.pid)});
+        if (chiusa.isNull()) return kNonPiuTitolare;
+        return chiusa.toBool() ? QString() : QStringLiteral("la sessione non si è chiusa");
     } catch (const vb::Errore& e) {
         return e.description();
+    }
+}
+
+QString avvisoAccessi(dao::Database& db) {
+    // PUBLIC, else the roles that may sign in there besides the office's (its
+    // members act as it, superusers as anyone); the database; the role.
+    const QString riga =
+        db.sessionValue(QStringLiteral(
+                            "SELECT coalesce(CASE WHEN EXISTS (SELECT 1 FROM pg_database d WHERE d.datname = current_database() AND "
+                            "(d.datacl IS NULL OR EXISTS (SELECT 1 FROM aclexplode(d.datacl) x WHERE x.grantee = 0 AND x.privilege_type = 'CONNECT'))) "
+                            "THEN 'PUBLIC' ELSE (SELECT string_agg(quote_ident(r.rolname), ', ' ORDER BY r.rolname) FROM pg_roles r "
+                            "WHERE r.rolcanlogin AND NOT r.rolsuper AND r.rolname <> current_user "
+                            "AND NOT pg_has_role(r.oid, (SELECT u.oid FROM pg_roles u WHERE u.rolname = current_user), 'MEMBER') "
+                            "AND has_database_privilege(r.oid, (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()), 'CONNECT')) END, '') "
+                            "|| chr(9) || quote_ident(current_database()) || chr(9) || quote_ident(current_user)"))
+            .toText();
+    const QStringList campi = riga.split(QLatin1Char('\t'));
+    const QString altri = campi.value(0), base = campi.value(1), ruolo = campi.value(2);
+    if (altri.isEmpty()) return QString();
+    const bool tutti = altri == QLatin1String("PUBLIC");
+    return QStringLiteral("Alla base dati ") + base + QStringLiteral(" del server possono collegarsi ") +
+           (tutti ? QStringLiteral("tutti i ruoli del server (PUBLIC)") : QStringLiteral("anche i ruoli ") + altri) +
+           QStringLiteral(", non solo quello dell'ufficio (") + ruolo +
+           QStringLiteral("): un altro ruolo può bloccare le pratiche o l'intera base dati.\r"
+                          "L'amministratore del server lasci collegare solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE ") +
+           base + QStringLiteral(" FROM ") + altri + QStringLiteral("; GRANT CONNECT ON DATABASE ") + base + QStringLiteral(" TO ") +
+           ruolo + QLatin1Char(';');
+}
+
+QString Sessione::avvisoAccessi(QString* errore) {
+    if (!suServer()) return QString();
+    try {
+        return rete::avvisoAccessi(*sessione());
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return QString();
     }
 }
 
@@ -322,7 +389,7 @@ void Sessione::verifica() {
         db = db_ && db_->isOpen() ? db_ : sessione();
         const QString ora = db->sessionValue(QStringLiteral("SELECT string_agg(l.objid::text, ',') FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") +
                                                  kDiQuesteChiavi,
-                                             {vb::Variant(tipo(schema_))})
+                                             {vb::Variant(schema_)})
                                 .toText();
         const QStringList tenuteOra = ora.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const long id : tenute_.keys())
@@ -345,7 +412,7 @@ void Sessione::verifica() {
     for (const long id : mancanti) {
         try {
             if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
-                                 {vb::Variant(tipo(schema_)), vb::Variant(static_cast<long long>(id))})
+                                 {vb::Variant(schema_), vb::Variant(static_cast<long long>(id))})
                     .toBool())
                 continue;
         } catch (const vb::Errore& e) {
@@ -369,11 +436,14 @@ void Sessione::verifica() {
             continue;
         }
         // Told once the work in hand is over (a write's transaction may be open).
-        const QString testo = QStringLiteral("Il collegamento con la base dati è stato ripristinato, ma la pratica ") +
-                              QString::number(id) + QStringLiteral(" è stata aperta nel frattempo ") +
-                              (chi.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
-                                                        : QStringLiteral("dalla postazione ") + chi.postazione) +
-                              QStringLiteral(".\rLe modifiche ancora da salvare vanno annullate: chiudere la pratica.");
+        const QString testo =
+            QStringLiteral("Il collegamento con la base dati è stato ripristinato, ma la pratica ") + QString::number(id) +
+            (chi.altroRuolo ? QStringLiteral(" è stata bloccata nel frattempo da una sessione del ruolo «") + chi.ruolo +
+                                  QStringLiteral("», che non è una postazione dell'ufficio")
+                            : QStringLiteral(" è stata aperta nel frattempo ") +
+                                  (chi.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
+                                                            : QStringLiteral("dalla postazione ") + chi.postazione)) +
+            QStringLiteral(".\rLe modifiche ancora da salvare vanno annullate: chiudere la pratica.");
         QTimer::singleShot(0, contesto_, [testo] { ui::msgBox(testo, ui::vbExclamation, QStringLiteral("Pratica non più riservata")); });
     }
 }

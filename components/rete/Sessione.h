@@ -22,6 +22,11 @@
 // locks taken back then. A local database is not shared: every lock is
 // granted and nothing is kept.
 //
+// Locks are advisory locks, which any session of the database could take:
+// the server is meant to let only the office's role connect there, and a
+// lock held by a session of another role is told as such (Titolare), never
+// as a workstation's.
+//
 // Nothing here raises: a failure of the server comes back as a text.
 
 #include "platform/dao/Dao.h"
@@ -49,19 +54,31 @@ std::optional<QString> postazioneDiSessione(const QString& nomeApplicazione);
 
 // Who holds a filing.
 struct Titolare {
+    long pratica = 0;
     bool bloccata = false;
     int pid = 0;
-    QString postazione;     // "" when the session carries no name
+    QString postazione;     // "" when the session carries no name (or is of another role)
     bool questaSessione = false;
+    QString ruolo;          // the role the holding session signed in as
+    bool altroRuolo = false;  // not the office's: no workstation of it
 };
 
-// A workstation connected to the same database.
+// A workstation connected to the same database: a session of the office's
+// role that holds the lock of this database's schema.
 struct Collegata {
     int pid = 0;
     QString postazione;
     bool questaSessione = false;
     QList<long> pratiche;   // the filings it holds
 };
+
+// Why terminaTitolare closed nothing: the session let go of the filing.
+extern const QString kNonPiuTitolare;
+
+// The warning for a database on a server that roles other than the one signed
+// in (and its members, and superusers) may connect to: PUBLIC or the roles,
+// and the grants that make it the office's alone; "" when there are none.
+QString avvisoAccessi(dao::Database& db);
 
 class Sessione {
 public:
@@ -108,10 +125,17 @@ public:
     QList<long> tenute() const { return tenute_.keys(); }
 
     Titolare titolare(long idPratica, QString* errore);
+    // The workstations of this database's schema signed in as the office's
+    // role; sessions of other schemas and roles are not listed.
     QList<Collegata> collegate(QString* errore);
     // Ends the server session that holds a filing (the only way to free a lock
-    // of another session); "" when done, else why not.
+    // of another session), only if, when the statement runs, that session
+    // still holds the filing's lock and is of the office's role; "" when
+    // done, kNonPiuTitolare when it holds the filing no more, else why not.
     QString terminaTitolare(const Titolare& titolare);
+    // Who besides the office's role may connect to the database: a warning
+    // to show, "" when nobody else (or on a local database).
+    QString avvisoAccessi(QString* errore);
     // A description of the connection (server, version, encryption); "" and
     // errore on failure.
     QString descriviCollegamento(QString* errore);

@@ -5,6 +5,8 @@
 #include "components/rete/frmConfigurazioneRete.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QSet>
+
 namespace rete {
 
 const QString kChiHaLaPratica = QStringLiteral("Chi ha aperto la pratica");
@@ -32,6 +34,13 @@ QString inUso(long id, const Titolare& t) {
 QString senzaRisposta(long id, const QString& errore) {
     return pratica(id) + QStringLiteral(" non può essere riservata a questa postazione: il server non ha risposto.") + kCrRete + errore;
 }
+// A filing held by a session of another role: no workstation of the office.
+QString bloccataDaAltri(const Titolare& t) {
+    return pratica(t.pratica) + QStringLiteral(" è bloccata da una sessione del ruolo «") + t.ruolo +
+           QStringLiteral("», che non è una postazione dell'ufficio");
+}
+const QString kChiudaLAmministratore =
+    QStringLiteral("L'amministratore del server chiuda quella sessione e lasci collegare alla base dati solo il ruolo dell'ufficio.");
 
 QString locale(const Sessione& s) {
     return QStringLiteral("La base dati in uso è locale (") + s.percorsoBaseDati() +
@@ -44,6 +53,7 @@ QString chiHaLaPratica(Sessione& s, long id) {
     const Titolare t = s.titolare(id, &errore);
     if (!errore.isEmpty()) return QStringLiteral("Il server non ha risposto: ") + errore;
     if (!t.bloccata) return pratica(id) + QStringLiteral(" non è aperta su nessuna postazione.");
+    if (t.altroRuolo) return bloccataDaAltri(t) + QStringLiteral(".");
     if (t.questaSessione) return pratica(id) + QStringLiteral(" è aperta su questa postazione (") + s.postazione() + QStringLiteral(").");
     return pratica(id) + QStringLiteral(" è aperta ") + dove(t) + QStringLiteral(".");
 }
@@ -71,6 +81,7 @@ QString sbloccaPratica(Sessione& s, long id) {
     const Titolare t = s.titolare(id, &errore);
     if (!errore.isEmpty()) return QStringLiteral("Il server non ha risposto: ") + errore;
     if (!t.bloccata) return pratica(id) + QStringLiteral(" non è bloccata: può essere aperta da qualsiasi postazione.");
+    if (t.altroRuolo) return bloccataDaAltri(t) + QStringLiteral(": da qui non si può sbloccare.") + kCrRete + kChiudaLAmministratore;
     if (t.questaSessione) return pratica(id) + QStringLiteral(" è aperta su questa postazione: per sbloccarla basta chiuderla.");
     const int risposta = ui::msgBox(
         pratica(id) + QStringLiteral(" risulta aperta ") + dove(t) + QStringLiteral(".") + kCrRete +
@@ -80,6 +91,15 @@ QString sbloccaPratica(Sessione& s, long id) {
         ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kSbloccaPratica);
     if (risposta != ui::vbYes) return QString();
     const QString perche = s.terminaTitolare(t);
+    if (perche == kNonPiuTitolare) {
+        // Closed there while the question waited: that workstation stays connected.
+        const Titolare ora = s.titolare(id, nullptr);
+        if (!ora.bloccata) return pratica(id) + QStringLiteral(" è stata chiusa nel frattempo: può essere aperta da qualsiasi postazione.");
+        return pratica(id) + QStringLiteral(" è stata chiusa nel frattempo ed è ora ") +
+               (ora.altroRuolo ? QStringLiteral("bloccata da una sessione del ruolo «") + ora.ruolo + QStringLiteral("»")
+                               : QStringLiteral("aperta ") + dove(ora)) +
+               QStringLiteral(": nessun collegamento è stato chiuso.");
+    }
     if (!perche.isEmpty()) return pratica(id) + QStringLiteral(" non è stata sbloccata: ") + perche;
     const Titolare ora = s.titolare(id, nullptr);
     if (ora.bloccata && ora.pid != t.pid) return pratica(id) + QStringLiteral(" è stata sbloccata ed è ora aperta ") + dove(ora) + QStringLiteral(".");
@@ -105,6 +125,8 @@ QString verificaCollegamento(Sessione& s) {
     testo += dati.value(2).isEmpty() ? QStringLiteral(", collegamento non cifrato.")
                                      : QStringLiteral(", collegamento cifrato ") + dati.value(2) + QStringLiteral(".");
     testo += kCrRete + QStringLiteral("Postazione: ") + s.postazione() + QStringLiteral(".");
+    const QString accessi = s.avvisoAccessi(nullptr);
+    if (!accessi.isEmpty()) testo += kCrRete + QStringLiteral("Attenzione: ") + accessi;
     return testo;
 }
 
@@ -157,7 +179,16 @@ void clsRete::ApriConfigurazione() { frmConfigurazioneRete::apri(Sessione::corre
 
 bool clsRete::ElencaOperazioni(QStringList& elenco) {
     elenco = operazioni();
-    Sessione::corrente().nominaSessione();
+    Sessione& s = Sessione::corrente();
+    s.nominaSessione();
+    // Once per run and database, when the main window builds its menu: a
+    // database that other roles may connect to is the office's no more.
+    static QSet<QString> avvisate;
+    if (s.suServer() && !avvisate.contains(s.percorsoBaseDati())) {
+        const QString accessi = s.avvisoAccessi(nullptr);
+        avvisate.insert(s.percorsoBaseDati());
+        if (!accessi.isEmpty()) ui::msgBox(accessi, ui::vbExclamation, QStringLiteral("Base dati in rete"));
+    }
     return true;
 }
 
@@ -183,6 +214,11 @@ bool clsRete::NotificaAperturaPratica(long idPratica, const QString& postazione)
     case Sessione::Esito::concessa:
         return true;
     case Sessione::Esito::occupata:
+        if (t.altroRuolo) {
+            ui::msgBox(bloccataDaAltri(t) + QStringLiteral(": non si può aprire.") + kCrRete + kChiudaLAmministratore, ui::vbExclamation,
+                       QStringLiteral("Pratica bloccata"));
+            return false;
+        }
         ui::msgBox(inUso(idPratica, t), ui::vbExclamation, QStringLiteral("Pratica in uso"));
         return false;
     case Sessione::Esito::errore:
@@ -201,11 +237,16 @@ QString clsRete::RiservaPerScrittura(long idPratica, const QString& postazione) 
     case Sessione::Scrittura::concessa:
         return QString();
     case Sessione::Scrittura::occupata:
+        // The opening's refusal.
+        if (t.altroRuolo) return bloccataDaAltri(t) + QStringLiteral(": non si può aprire.") + kCrRete + kChiudaLAmministratore;
         return inUso(idPratica, t);
     case Sessione::Scrittura::persa:
         return QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(idPratica) +
-               QStringLiteral(" è stata aperta nel frattempo ") +
-               (t.postazione.isEmpty() ? QStringLiteral("da un'altra postazione") : QStringLiteral("dalla postazione ") + t.postazione) +
+               (t.altroRuolo ? QStringLiteral(" è stata bloccata nel frattempo da una sessione del ruolo «") + t.ruolo +
+                                   QStringLiteral("», che non è una postazione dell'ufficio")
+                             : QStringLiteral(" è stata aperta nel frattempo ") +
+                                   (t.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
+                                                           : QStringLiteral("dalla postazione ") + t.postazione)) +
                QStringLiteral(".") + kCrRete + QStringLiteral("Le modifiche non sono state salvate: chiudere la pratica.");
     case Sessione::Scrittura::errore:
         return senzaRisposta(idPratica, errore);

@@ -10,14 +10,21 @@
 // - ApriConfigurazione(): the window "Configurazione Rete" (modal); it writes
 //   PATH_DB_ZELVO and ID_POSTAZIONE of the active profile, never a secret.
 // - ElencaOperazioni(elenco): True, and elenco the captions of the operations,
-//   one per line; the program's session is named after the workstation.
+//   one per line; the program's session is named after the workstation. The
+//   first time in a run for a database that roles other than the office's
+//   may connect to, a box says so and names the grants to change.
 // - EseguiOperazione(voce, postazione, idPratica, Null): runs the operation of
 //   that caption on the filing selected in the index; the text to show, "" for
 //   none.
 // - NotificaAperturaPratica(idPratica, postazione): True when the filing is
 //   locked for this workstation (always on a local database); False after a
-//   box that names the workstation holding it, or says why the server cannot
-//   be asked.
+//   box that names the workstation holding it (or the role of a session that
+//   is no workstation of the office), or says why the server cannot be asked.
+// The operations: "Chi ha aperto la pratica", "Postazioni collegate" (this
+// archive's workstations of the office's role), "Sblocca la pratica" (after
+// the user's yes, ends the holding workstation's session only if it still
+// holds the filing then; never another role's), "Verifica del collegamento"
+// (with a warning when other roles may connect).
 // - NotificaChiusuraPratica(idPratica): lets go of the lock; False only when
 //   the server could not be told and the lock may still hold.
 // - RiservaPerScrittura(idPratica, postazione): asked inside the open

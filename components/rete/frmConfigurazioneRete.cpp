@@ -93,8 +93,9 @@ frmConfigurazioneRete::frmConfigurazioneRete(Sessione& sessione)
     auto* gt = new QGridLayout(fraSicurezza);
     cmbVerificaServer = new ui::ComboBox(fraSicurezza, ui::vbComboDropDownList);
     cmbVerificaServer->setName(QStringLiteral("cmbVerificaServer"));
+    // The one way the server is trusted: its certificate signed by the
+    // authority, and its name the address typed.
     cmbVerificaServer->addItem(QStringLiteral("Certificato e nome del server"));
-    cmbVerificaServer->addItem(QStringLiteral("Solo certificato del server"));
     riga(gt, fraSicurezza, 0, QStringLiteral("&Verifica del server (TLS)"), cmbVerificaServer);
     txtAutorita = casella(fraSicurezza, QStringLiteral("txtAutorita"));
     cmdAutorita = pulsante(fraSicurezza, QStringLiteral("cmdAutorita"), QStringLiteral("..."));
@@ -187,7 +188,6 @@ void frmConfigurazioneRete::Form_Load() {
             txtBaseDati->setText(d.database);
             txtSchema->setText(d.schema);
             txtUtente->setText(d.user);
-            cmbVerificaServer->setListIndex(d.tls == QLatin1String("verify-ca") ? 1 : 0);
             txtAutorita->setText(d.authority);
             if (d.authentication == QLatin1String("password"))
                 optPassword->setValue(true);
@@ -257,6 +257,9 @@ std::optional<dao::ServerDescriptor> frmConfigurazioneRete::descrittore(QString*
     dao::ServerDescriptor d;
     d.host = txtServer->text().trimmed();
     if (d.host.isEmpty()) return rifiuta(QStringLiteral("Indicare l'indirizzo del server."));
+    if (d.host.startsWith(QLatin1Char('/')) || d.host.startsWith(QLatin1Char('@')) || d.host.contains(QLatin1Char(',')))
+        return rifiuta(QStringLiteral("L'indirizzo del server è il nome o l'indirizzo di rete di un solo server (non una cartella del "
+                                      "computer né un elenco)."));
     bool numero = false;
     d.port = txtPorta->text().trimmed().toInt(&numero);
     if (!numero || d.port < 1 || d.port > 65535) return rifiuta(QStringLiteral("La porta del server è un numero da 1 a 65535."));
@@ -264,9 +267,11 @@ std::optional<dao::ServerDescriptor> frmConfigurazioneRete::descrittore(QString*
     if (d.database.isEmpty()) return rifiuta(QStringLiteral("Indicare il nome della base dati sul server."));
     d.schema = txtSchema->text().trimmed();
     if (d.schema.isEmpty()) d.schema = QStringLiteral("public");
+    if (d.schema.toUtf8().size() > 63)
+        return rifiuta(QStringLiteral("Il nome dello schema è troppo lungo: il server ne tiene al più 63 byte."));
     d.user = txtUtente->text().trimmed();
     if (d.user.isEmpty()) return rifiuta(QStringLiteral("Indicare l'utente con cui la postazione accede al server."));
-    d.tls = cmbVerificaServer->listIndex() == 1 ? QStringLiteral("verify-ca") : QStringLiteral("verify-full");
+    d.tls = QStringLiteral("verify-full");
     d.authority = file(*txtAutorita);
     if (txtAutorita->text().trimmed().isEmpty())
         return rifiuta(QStringLiteral("Indicare il file dell'autorità di certificazione che ha firmato il certificato del server."));
@@ -314,12 +319,13 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
     progresso(QStringLiteral("Collegamento con il server ") + d.host + QStringLiteral(" in corso..."));
     ui::setScreenMousePointer(ui::vbHourglass);
     std::optional<long> esito;
-    QString errore;
+    QString errore, accessi;
     long numero = 0;
     dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("verifica_rete"));
     try {
         dao::writeServerDescriptor(prova, d);
         dao::DatabasePtr db = ws->openDatabase(prova, false, true, QString());
+        accessi = avvisoAccessi(*db);
         auto rs = db->openRecordset(QStringLiteral("SELECT COUNT(*) FROM PRATICHE"), dao::dbOpenSnapshot);
         esito = rs->fields(0).value().toLong();
         rs->close();
@@ -333,6 +339,8 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
     } catch (const vb::Errore&) {
     }
     ui::setScreenMousePointer(ui::vbDefault);
+    // Signed in: told before anything else when other roles may connect.
+    if (!accessi.isEmpty()) avviso(QStringLiteral("Attenzione: ") + accessi);
     if (esito) {
         progresso(QStringLiteral("Collegamento riuscito: nell'archivio sul server ci sono ") + QString::number(*esito) +
                   QStringLiteral(" pratiche."));

@@ -3,7 +3,9 @@
 // database is and what the workstation is called.
 //
 // The server's settings (address, port, database, schema, user), how it is
-// trusted (TLS with the server's certificate checked against an authority)
+// trusted (TLS, with the server's certificate checked against an authority
+// and its name against the address: the only choice; a folder of the
+// computer is no address, a schema name is at most 63 bytes)
 // and how the workstation signs in (a client certificate, or a password that
 // goes to the desktop's keyring or stays in memory for the run, never to a
 // file). The settings are kept in a descriptor file of the program folder's
@@ -13,7 +15,8 @@
 //
 // Buttons:
 // - "Verifica collegamento": signs in with the settings shown and says whether
-//   the server holds an archive there, and how many filings;
+//   the server holds an archive there, and how many filings (and first, when
+//   roles other than the office's may connect there, a warning);
 // - "Usa la base dati del server": a workstation joins an archive that is on
 //   the server already;
 // - "Sposta la base dati sul server": the local database in use is copied to

@@ -17,7 +17,9 @@
 //   block of no panel) the province, its combo and "Cerca" are enabled only
 //   for Italy, with the address library "Normalizza" too; with
 //   provinciaColoreStato the province of an Italian address takes the state
-//   box's background; outside loading the normalisation state is emptied;
+//   box's background; outside loading the normalisation state is emptied,
+//   and a change from another state back to Italy empties a municipality
+//   that is no Italian one (a foreign town typed meanwhile) and the postcode;
 // - provinciaConComune: the province and its combo are enabled only for
 //   Italy with a municipality typed, and a change of the municipality applies
 //   that again (also while loading); the province's caption

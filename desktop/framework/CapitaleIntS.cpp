@@ -86,8 +86,7 @@ void RipulisciDatiIntS(long idPratica, const QString& tipo) {
 
 QString sqlFormeGiuridiche() {
     return QStringLiteral(
-        "SELECT CODICE, DESCRIZIONE FROM TABELLA_FGS UNION SELECT CODICE, DESCRIZIONE FROM TABELLA_FGO ORDER BY "
-        "DESCRIZIONE");
+        "SELECT CODICE, DESCRIZIONE FROM TABELLA_FGO ORDER BY DESCRIZIONE");
 }
 
 }  // namespace CapitaleIntS

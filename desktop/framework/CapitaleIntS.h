@@ -15,9 +15,10 @@
 //   the share counts and other share type of the packages ("QU" as type) and
 //   the share counts of the transfers. Another kind, or no INT S: nothing.
 //
-// Also the legal forms a company's form offers: those of companies
-// (TABELLA_FGS) and the other registered forms (consortia, GEIE, public
-// bodies: TABELLA_FGO), CODICE and DESCRIZIONE ordered by description.
+// Also the legal forms a company's form offers: TABELLA_FGO, the forms of
+// the register's companies and of the other subjects that register with the
+// forms of companies (consortia, GEIE, public economic bodies), CODICE and
+// DESCRIZIONE ordered by description.
 
 #include <QString>
 

@@ -109,4 +109,26 @@ void filtra(FiltroTasti filtro, int& tasto);
 // ValoreNascosto).
 void copiaSegni(const ui::Control& origine, const QList<ui::Control*>& destinazioni);
 
+// An amount in two boxes, the whole part and its decimals: a comma typed in
+// the whole part, as an Italian user writes the decimals, is not typed there
+// (it would be dropped, and "6000,25" read 600.025) but takes the focus on
+// to the decimals box, where the typing goes on. When the decimals box is
+// disabled or hidden (an amount that takes none) the comma is refused with
+// the information box "L'importo non ha decimali." instead. Runs before the
+// handlers already on the whole part's KeyPress: connect it after them.
+// The form windows get it from the skeleton for every decimals box
+// (PuliziaUscita::decimali) with its `importo`; other windows call it.
+void virgolaAiDecimali(ui::TextBox& importo, ui::TextBox& decimali);
+
+// A box with a length limit: a key typed when the box is full (nothing
+// selected to replace) is refused with the information box "Il campo
+// accetta al massimo N caratteri." instead of vanishing without a word (a
+// phone prefix typed whole with its number, a postcode typed over the one
+// the municipality proposed without selecting it). One box for the keys of
+// one paste. Runs after the handlers already on the box's KeyPress (a key
+// they drop is not looked at): connect it after them. The form windows get
+// it from the skeleton for every bound box but those whose line runs on
+// into the next (prossima).
+void rifiutaOltreLunghezza(ui::TextBox& casella);
+
 }  // namespace ComportamentiControlli

@@ -38,21 +38,6 @@ void mostraVoce(const char* nome, bool visibile) {
     if (ui::Menu* m = vocePrincipale(nome)) m->setVisible(visibile);
 }
 
-// A control that holds a value, as the panel flags see it.
-bool haValore(ui::Control& c) {
-    const QString tipo = vb::uCase(c.typeName());
-    if (tipo == QLatin1String("TEXTBOX")) return !dynamic_cast<ui::TextBox&>(c).text().isEmpty();
-    if (tipo == QLatin1String("DBCOMBO")) return !dynamic_cast<ui::DBCombo&>(c).boundText().isEmpty();
-    if (tipo == QLatin1String("COMBOBOX")) {
-        auto& cb = dynamic_cast<ui::ComboBox&>(c);
-        return cb.style() == ui::vbComboDropDownList ? cb.listIndex() != -1 : !cb.text().isEmpty();
-    }
-    if (tipo == QLatin1String("DTPICKER")) return !dynamic_cast<ui::DTPicker&>(c).value().isNull();
-    if (tipo == QLatin1String("CHECKBOX")) return dynamic_cast<ui::CheckBox&>(c).value() != 0;
-    if (tipo == QLatin1String("OPTIONBUTTON")) return dynamic_cast<ui::OptionButton&>(c).value();
-    return false;
-}
-
 // What a control holds, as text, to tell whether it changed.
 QString valoreControllo(ui::Control& c) {
     const QString tipo = vb::uCase(c.typeName());
@@ -179,6 +164,9 @@ void FormModulo::Form_Load() {
             GestioneRiquadri::CaricaStatiRiquadri(*this, g.idPraticaCorrente, idModulo, identita_.codiceModulo,
                                                   identita_.tipoModulo, identita_.sottoModulo);
         CostruisciInfoControl();
+        for (InfoControl& b : infoControl)
+            for (const auto& [casella, valore] : valoriPropri_)
+                if (b.controllo == casella) b.valoreProprio = valore;
         for (PannelloGriglia& p : griglie) {
             // The child row's link to the form row, always saved.
             if (!p.chiavePadre) {
@@ -512,7 +500,35 @@ bool FormModulo::scriviModulo() {
 }
 
 bool FormModulo::ScriviRigaModulo() {
-    return infoControl.empty() || InterfaceAdapters::SalvaGUI(infoControl, identita_.campoChiave, idModulo, QString());
+    if (infoControl.empty()) return true;
+    // A box holding only what the window put in by itself, in a panel with
+    // nothing else, is written empty: the panel stays without data, so the
+    // validation does not file it. The box shows its value again at once,
+    // without a change.
+    std::vector<std::pair<ui::TextBox*, QString>> propri;
+    for (const InfoControl& b : infoControl) {
+        auto* t = dynamic_cast<ui::TextBox*>(b.controllo);
+        if (t && !b.valoreProprio.isEmpty() && t->text() == b.valoreProprio && !riquadroConDati(b.coordY))
+            propri.emplace_back(t, t->text());
+    }
+    const auto metti = [&propri](bool vuoti) {
+        for (const auto& [t, testo] : propri) {
+            std::function<void()> cambio = std::move(t->onChange);
+            t->onChange = nullptr;
+            t->setText(vuoti ? QString() : testo);
+            t->onChange = std::move(cambio);
+        }
+    };
+    metti(true);
+    bool scritta = false;
+    try {
+        scritta = InterfaceAdapters::SalvaGUI(infoControl, identita_.campoChiave, idModulo, QString());
+    } catch (...) {
+        metti(false);
+        throw;
+    }
+    metti(false);
+    return scritta;
 }
 
 void FormModulo::SegnalaErrore(const QString& procedura, const std::exception& e) {
@@ -643,10 +659,39 @@ void FormModulo::Form_Unload(bool&) {
     if (puntiDiIngressoModuli().aggiornaGruppoModelliPratiche) puntiDiIngressoModuli().aggiornaGruppoModelliPratiche();
 }
 
-bool FormModulo::riquadroConDati(int riquadro) const {
-    for (const InfoControl& b : infoControl)
-        if (b.coordY == riquadro && b.controllo && haValore(*b.controllo)) return true;
+namespace {
+
+// A control that holds a value, as the panel flags see it.
+bool haValore(ui::Control& c) {
+    const QString tipo = vb::uCase(c.typeName());
+    if (tipo == QLatin1String("TEXTBOX")) return !dynamic_cast<ui::TextBox&>(c).text().isEmpty();
+    if (tipo == QLatin1String("DBCOMBO")) return !dynamic_cast<ui::DBCombo&>(c).boundText().isEmpty();
+    if (tipo == QLatin1String("COMBOBOX")) {
+        auto& cb = dynamic_cast<ui::ComboBox&>(c);
+        return cb.style() == ui::vbComboDropDownList ? cb.listIndex() != -1 : !cb.text().isEmpty();
+    }
+    if (tipo == QLatin1String("DTPICKER")) return !dynamic_cast<ui::DTPicker&>(c).value().isNull();
+    if (tipo == QLatin1String("CHECKBOX")) return dynamic_cast<ui::CheckBox&>(c).value() != 0;
+    if (tipo == QLatin1String("OPTIONBUTTON")) return dynamic_cast<ui::OptionButton&>(c).value();
     return false;
+}
+
+}  // namespace
+
+// Whether the panel's bound controls hold any of the user's data (a value
+// the window put in by itself is not).
+bool FormModulo::riquadroConDati(int riquadro) const {
+    for (const InfoControl& b : infoControl) {
+        if (b.coordY != riquadro || !b.controllo || !haValore(*b.controllo)) continue;
+        auto* t = dynamic_cast<ui::TextBox*>(b.controllo);
+        if (!b.valoreProprio.isEmpty() && t && t->text() == b.valoreProprio) continue;
+        return true;
+    }
+    return false;
+}
+
+void FormModulo::valoreProprio(ui::TextBox* casella, const QString& valore) {
+    if (casella) valoriPropri_.append({casella, valore});
 }
 
 void FormModulo::cmdCancellaRiquadro_Click(int Index) {
@@ -654,9 +699,11 @@ void FormModulo::cmdCancellaRiquadro_Click(int Index) {
     comando("cmdCancellaRiquadro_Click", [this, Index] {
         funzioniGUI::GestisciRiquadroGUI(*this, identita_.codiceModulo, Index, identita_.tipoModulo,
                                          QStringLiteral("S"));
-        // The panel holds data only when the clearing was refused.
+        // Whatever the answer, a panel to be filled counts as holding no
+        // field data until the next reading recomputes its flag.
         const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), Index);
-        if (i >= 0) riquadriModulo()[static_cast<size_t>(i)].datiCampi = riquadroConDati(Index);
+        if (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare)
+            riquadriModulo()[static_cast<size_t>(i)].datiCampi = false;
         ImpostaModificato();
     });
 }

@@ -28,6 +28,8 @@
 //   of its controls (key filters, the clean-up of a box when it is left,
 //   thousands, date boxes, hidden value boxes, Delete clearing:
 //   ComportamentiControlli.h);
+// - valoreProprio(box, value): a value the window puts into a bound box by
+//   itself, which is no data of the user's for the panel flags;
 // - indirizzi: the address blocks (BloccoIndirizzo.h);
 // - sedeINPS: the INPS-office rule (RegolaSedeINPS below).
 //
@@ -454,6 +456,12 @@ protected:
     // false); false after its message.
     bool controllaIndirizzo(const BloccoIndirizzo& b);
 
+    // A value the window puts into a bound text box by itself (a default):
+    // the box holding only that holds no data of the user's, so a panel
+    // with nothing else is neither ticked nor compiled, and not filed. The
+    // skeleton marks the box's binding after CostruisciInfoControl.
+    void valoreProprio(ui::TextBox* casella, const QString& valore);
+
     ListaInfoControlli infoControl;
     std::deque<PannelloGriglia> griglie;
     std::vector<CampoCodice> campiCodice;
@@ -555,6 +563,7 @@ private:
     };
     MenuPrima menuPrima_;
     bool riquadroConDati(int riquadro) const;
+    QList<QPair<ui::TextBox*, QString>> valoriPropri_;
     // The control behaviours and address blocks (FormModuloComportamenti.cpp).
     void collegaComportamenti();
     // The leave clean-up of a text box (not the date box's); the boxes marked

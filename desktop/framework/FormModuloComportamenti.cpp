@@ -13,6 +13,7 @@
 #include "platform/vb/Errore.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -73,6 +74,35 @@ void copiaSegni(const ui::Control& origine, const QList<ui::Control*>& destinazi
         c->setBackColor(senzaSegno ? coloreSenzaSegno(*c) : colore);
         c->setToolTipText(senzaSegno ? QString() : origine.toolTipText());
     }
+}
+
+void virgolaAiDecimali(ui::TextBox& importo, ui::TextBox& decimali) {
+    ui::TextBox* d = &decimali;
+    gestori::primaGestore(importo.onKeyPress, [d](int& tasto) {
+        if (tasto != ',') return;
+        tasto = 0;
+        if (d->enabled() && d->visible())
+            funzioniGUI::daiFuoco(*d);
+        else
+            ui::msgBox(QStringLiteral("L'importo non ha decimali."), ui::vbInformation);
+    });
+}
+
+void rifiutaOltreLunghezza(ui::TextBox& casella) {
+    ui::TextBox* t = &casella;
+    auto avvisato = std::make_shared<bool>(false);
+    gestori::dopoGestore(t->onKeyPress, [t, avvisato](int& tasto) {
+        const int massimo = t->maxLength();
+        if (tasto < 32 || massimo <= 0 || t->locked()) return;
+        if (t->text().length() - t->selLength() < massimo) return;
+        tasto = 0;
+        if (*avvisato) return;
+        *avvisato = true;
+        ui::msgBox(QStringLiteral("Il campo accetta al massimo %1 caratteri.").arg(massimo), ui::vbInformation);
+        // The other keys of the same paste, handled before this clears, are
+        // refused without a further box.
+        QTimer::singleShot(0, t, [avvisato] { *avvisato = false; });
+    });
 }
 
 }  // namespace ComportamentiControlli
@@ -203,19 +233,27 @@ void FormModulo::collegaComportamenti() {
         });
     }
 
-    // The whole part of an amount takes digits only: a comma typed there,
-    // as an Italian user writes the decimals, takes the focus on to the
-    // amount's decimals box instead of being dropped (dropped, "10000,50"
-    // would read 1.000.050).
-    for (const ComportamentoTesto& ct : comportamentiTesto) {
-        if (ct.pulizia != PuliziaUscita::decimali || !ct.importo || !ct.casella) continue;
-        ui::TextBox* decimali = ct.casella;
-        primaGestore(ct.importo->onKeyPress, [decimali](int& tasto) {
-            if (tasto != ',') return;
-            tasto = 0;
-            if (decimali->enabled() && decimali->visible()) funzioniGUI::daiFuoco(*decimali);
-        });
-    }
+    // The whole part of an amount takes digits only: a comma typed there
+    // goes on to the amount's decimals box.
+    for (const ComportamentoTesto& ct : comportamentiTesto)
+        if (ct.pulizia == PuliziaUscita::decimali && ct.importo && ct.casella)
+            ComportamentiControlli::virgolaAiDecimali(*ct.importo, *ct.casella);
+
+    // A key that no longer fits a bound box is refused with a box; a box
+    // whose line runs on into the next is left to do so.
+    QList<ui::TextBox*> limitate;
+    for (const ComportamentoTesto& ct : comportamentiTesto)
+        if (ct.prossima) limitate << ct.casella;
+    const auto rifiuta = [&limitate](const ListaInfoControlli& legami) {
+        for (const InfoControl& b : legami) {
+            auto* t = dynamic_cast<ui::TextBox*>(b.controllo);
+            if (!t || limitate.contains(t)) continue;
+            limitate << t;
+            ComportamentiControlli::rifiutaOltreLunghezza(*t);
+        }
+    };
+    rifiuta(infoControl);
+    for (const PannelloGriglia& p : griglie) rifiuta(p.infoControl);
 
     for (const ValoreNascosto& v : valoriNascosti) {
         if (!v.casella) continue;
@@ -356,6 +394,13 @@ QString codiceStato(const BloccoIndirizzo& b) {
 // A block with no state is in Italy.
 bool italiano(const BloccoIndirizzo& b) { return !statoDi(b) || codiceStato(b) == QLatin1String("I"); }
 
+// A municipality of TABELLA_COM, by its name.
+bool comuneItaliano(const QString& nome) {
+    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT CODICE FROM TABELLA_COM WHERE DESCRIZIONE = ?"),
+                                               dao::Params{vb::Variant(nome.trimmed())}, dao::dbOpenSnapshot);
+    return !rs->eof();
+}
+
 void svuotaProvincia(const BloccoIndirizzo& b) {
     if (b.provincia)
         b.provincia->setText(QString());
@@ -420,8 +465,17 @@ void FormModulo::collegaIndirizzi() {
             if (t) dopoGestore(t->onChange, daNormalizzare);
         // Also while the window or a row loads: a stored state sets the
         // block as the user's typing would.
-        auto regolaStato = [this, b] {
+        auto statoPrima = std::make_shared<QString>(codiceStato(b));
+        auto regolaStato = [this, b, statoPrima] {
+            const QString prima = std::exchange(*statoPrima, codiceStato(b));
             if (!italiano(b)) svuotaProvincia(b);
+            // Back to Italy from another state: a municipality that is no
+            // Italian one (PARIGI) goes, and its postcode with it.
+            if (!caricamentoInCorso && italiano(b) && !prima.isEmpty() && prima != QLatin1String("I") &&
+                !b.comune->text().trimmed().isEmpty() && !comuneItaliano(b.comune->text())) {
+                b.comune->setText(QString());
+                if (b.cap) b.cap->setText(QString());
+            }
             if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
             if (!caricamentoInCorso && globali().normalizzatorePresente && b.normalizzazione)
                 b.normalizzazione->setText(QString());

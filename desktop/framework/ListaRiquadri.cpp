@@ -421,7 +421,9 @@ void ControllaRiqInizializ(const ListaInfoControlli& bindings) {
         InfoRiquadro& r = lista[j];
         const QString tipo = vb::uCase(c->typeName());
         if (tipo == QLatin1String("TEXTBOX")) {
-            if (!dynamic_cast<ui::TextBox*>(c)->text().isEmpty()) r.datiCampi = true;
+            // What the window put in by itself is not the user's data.
+            const QString testo = dynamic_cast<ui::TextBox*>(c)->text();
+            if (!testo.isEmpty() && (b.valoreProprio.isEmpty() || testo != b.valoreProprio)) r.datiCampi = true;
         } else if (tipo == QLatin1String("DBCOMBO")) {
             if (!dynamic_cast<ui::DBCombo*>(c)->boundText().isEmpty()) r.datiCampi = true;
         } else if (tipo == QLatin1String("COMBOBOX")) {

@@ -31,6 +31,11 @@ struct InfoControl {
     QString nomeCampoRiferimento;       // also the report's field name, in lower case
     int coordY = 0;                     // the panel number
     int maxlenght = 0;
+    // The value the window puts into the control by itself (the state "I"
+    // of an address that has none): a control holding just that holds no
+    // data the user gave, so its panel is not ticked or compiled for it
+    // (ControllaRiqInizializ). Empty: every value is the user's.
+    QString valoreProprio;
 };
 
 using ListaInfoControlli = std::vector<InfoControl>;

@@ -16,13 +16,17 @@ namespace {
 
 const QString kTitoloAllegati = QStringLiteral("Function trasferisciAllegatiPratica");
 
-// The name of the ordinary file the path names, as the file system gives it;
-// "" when there is none (a folder, a missing file, a hidden file).
-QString nomeSorgente(const QString& percorso) {
-    if (percorso.isEmpty() || !win::fileExists(percorso)) return QString();
-    const QString nome = QFileInfo(win::resolvePath(percorso)).fileName();
-    return nome.startsWith(QLatin1Char('.')) ? QString() : nome;
+// Whether the path names an ordinary file (not a folder, a missing file or a
+// hidden file), found as the program finds files.
+bool fileOrdinario(const QString& percorso) {
+    if (percorso.isEmpty() || !win::fileExists(percorso)) return false;
+    return !QFileInfo(win::resolvePath(percorso)).fileName().startsWith(QLatin1Char('.'));
 }
+
+// The name the filing gives the document: its stored path without the
+// folder, as the filing data file and the summary name it (the file system
+// may spell the file otherwise, "bilancio.pdf" for "BILANCIO.PDF").
+QString nomeNellaPratica(const QString& percorso) { return percorso.mid(percorso.lastIndexOf(QLatin1Char('\\')) + 1); }
 
 void avvisaMancanteScarico(const QString& nomeFile) {
     const QString titolo = QStringLiteral("Scarico dei dati di una pratica");
@@ -77,8 +81,7 @@ bool trasferisciAllegatiPratica(long IDPratica, const QString& cartella, bool pe
             tipo == QLatin1String("B00"))
             continue;
         const QString nomeFile = rs->fields(0).value().toText();
-        const QString nome = nomeSorgente(nomeFile);
-        if (nome.isEmpty()) {
+        if (!fileOrdinario(nomeFile)) {
             if (perEsportazione)
                 ui::msgBox(QStringLiteral("Uno o più file allegati da trasferire non sono presente su questa postazione di "
                                           "lavoro!\r Se desideri esportare anche gli allegati, l'esportazione dati di una "
@@ -92,6 +95,8 @@ bool trasferisciAllegatiPratica(long IDPratica, const QString& cartella, bool pe
                 if (daRimuovere(c)) QFile::remove(win::resolvePath(destinazione + c));
             return false;
         }
+        // The copy bears the name the filing gives the document.
+        const QString nome = nomeNellaPratica(nomeFile);
         if (!nomeFileSemplice(nome)) {
             ui::msgBox(QStringLiteral("Il nome del file allegato:\r\r") + nomeFile +
                            QStringLiteral("\r\rnon è un nome di file ammesso (contiene \"..\", un separatore di cartella o "

@@ -8,9 +8,11 @@
 
 namespace AllegatiPratica {
 
-// Copies the attachments of the filing into cartella, each under the name its
-// source file has. perEsportazione chooses the messages: the filing export's
-// one box or the output's two.
+// Copies the attachments of the filing into cartella, each under the name the
+// filing gives it (its stored path without the folder, as the data file and
+// the summary of documents name it), whatever letter case the source file
+// has on disk. perEsportazione chooses the messages: the filing export's one
+// box or the output's two.
 // - false after a critical box (titled "Function trasferisciAllegatiPratica")
 //   for a missing folder, a key below 1 or a filing without documents;
 // - an attachment missing on this workstation stops the transfer (false, after

@@ -1,7 +1,10 @@
 #include "desktop/output/CaricaDistinta.h"
 
 #include "core/common/Globali.h"
+#include "automation/model/NomiSchema.h"
 #include "core/common/commonFile.h"
+#include "core/data/commonDB.h"
+#include "platform/vb/Errore.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QStringList>
@@ -115,7 +118,7 @@ bool caricadatiDistinta(DatiDistinta& d, long IDPratica, bool senzaCartella) {
         d.impresaSoggetto = rs->value(QStringLiteral("ImpresaSoggetto")).toText();
         d.partitaIvaCF = rs->value(QStringLiteral("PartitaIVA_CF")).toText();
         d.cciaaSede = rs->value(QStringLiteral("CCIAA")).toText();
-        d.nrREASede = rs->value(QStringLiteral("nrREA")).toText();
+        d.nrREASede = reaSede(IDPratica);
         d.cciaaUfficio = d.cciaaDestinataria;
         formaGiuridica = rs->value(QStringLiteral("FormaGiuridica")).toText();
         const QString riferimento = rs->value(QStringLiteral("Riferimento_PV")).toText();
@@ -184,6 +187,30 @@ bool caricadatiDistinta(DatiDistinta& d, long IDPratica, bool senzaCartella) {
 
     if (senzaCartella) return true;
     return commonFile::PreparaCartellaDati(d.codicePratica);
+}
+
+QString reaSede(long IDPratica) {
+    auto rs = leggiDistinta(QStringLiteral("SELECT nrREA FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(IDPratica)});
+    const QString intestazione = rs->eof() ? QString() : rs->value(QStringLiteral("nrREA")).toText().trimmed();
+    if (!intestazione.isEmpty()) return intestazione;
+    auto base = leggiDistinta(QStringLiteral("SELECT codiceModulo, IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND "
+                                             "moduloBase = True ORDER BY IDModxPratica"),
+                              {vb::Variant(IDPratica)});
+    if (base->eof()) return QString();
+    dao::Database& db = *globali().dbZelvo;
+    QString chiave;
+    const QString tabella = commonDB::LeggiNomeTabella(globali().dbZelvo, base->value(QStringLiteral("codiceModulo")).toText(), chiave);
+    if (tabella.isEmpty() || chiave.isEmpty()) return QString();
+    // Only a base form with a panel A that holds the seat's number.
+    try {
+        const QString sql = QStringLiteral("SELECT ") + newZelvoDll3::schema::colonna(db, tabella, QStringLiteral("numeroREA")) +
+                            QStringLiteral(" FROM ") + newZelvoDll3::schema::tabella(db, tabella) + QStringLiteral(" WHERE ") +
+                            newZelvoDll3::schema::colonna(db, tabella, chiave) + QStringLiteral(" = ?");
+        auto riga = leggiDistinta(sql, {base->value(QStringLiteral("IDModulo"))});
+        return riga->eof() ? QString() : riga->fields(0).value().toText().trimmed();
+    } catch (const vb::Errore&) {
+        return QString();  // a base form without the column
+    }
 }
 
 QString leggiSezioniRichieste(long IDPratica, long idModulo, const QString& codiceModulo, const QString& formaGiuridica) {

@@ -18,7 +18,7 @@ namespace CaricaDistinta {
 //   reference only when the mode is "O";
 // - the filing's PRATICHE row (none: "Record pratica non trovato!", False,
 //   only the profile's fields set): code, digital signature, declarant,
-//   capacity, company, tax code, seat chamber and REA; the office is the
+//   capacity, company, tax code, seat chamber and REA (reaSede); the office is the
 //   configured chamber, the destination the reference protocol's province
 //   when it has one;
 // - the base form (none: "Codice Modulo base non trovata!"), its sections and
@@ -31,6 +31,11 @@ namespace CaricaDistinta {
 // (commonFile::PreparaCartellaDati) and returns its result; with senzaCartella
 // the result is True.
 bool caricadatiDistinta(DatiDistinta& datiDistinta, long IDPratica, bool senzaCartella);
+
+// The REA number of the company's seat: the filing header's; when the header
+// has none, the one panel A of the filing's base form holds (a firm the
+// registry knew without it, its number typed in the form). "" when neither.
+QString reaSede(long IDPratica);
 
 // The register sections the filing asks for, joined by ", " (names may repeat).
 QString leggiSezioniRichieste(long IDPratica, long idModulo, const QString& codiceModulo, const QString& formaGiuridica);

@@ -427,7 +427,8 @@ void frm_8_Distinta::CaricaComboCCIAADestinataria() {
             ui::msgBox(QStringLiteral("Errore durante la lettura del numero REA dall'intestazione della pratica!"),
                        ui::vbCritical, QStringLiteral("CaricaComboCCIAADestinataria"));
         } else {
-            rea = rs->value(QStringLiteral("NrREA")).toText();
+            // A header without the number: the base form's panel A.
+            rea = CaricaDistinta::reaSede(objPratica ? objPratica->Id() : 0L);
             reaIntestazioneLetto = true;
         }
     }
@@ -456,6 +457,10 @@ void frm_8_Distinta::CaricaComboEstremiAutorizzazione(const QString& codiceCamer
         for (; !rs->eof(); rs->moveNext())
             cmbEstremiautorizzazione->addItem(vb::trim(rs->value(QStringLiteral("DESCRIZIONE")).toText()));
         commonCombo::SelezionaElementoCombo(*cmbEstremiautorizzazione, codiceCamera);
+        // Every entry is this chamber's: when none names the code (Rome's
+        // reads "ROMA", not "RM"), the first is proposed.
+        if (cmbEstremiautorizzazione->listIndex() < 0 && cmbEstremiautorizzazione->listCount() > 0)
+            cmbEstremiautorizzazione->setListIndex(0);
     });
 }
 

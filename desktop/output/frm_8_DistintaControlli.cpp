@@ -2,6 +2,7 @@
 // checks before output (destination chamber, mandatory fields).
 
 #include "desktop/output/frm_8_Distinta.h"
+#include "desktop/output/CaricaDistinta.h"
 
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
@@ -37,7 +38,8 @@ QString frm_8_Distinta::CercaREAIntestazione() {
                        ui::vbCritical, kTitoloCombo);
             return QString();
         }
-        return rs->value(QStringLiteral("NrREA")).toText();
+        // A header without the number: the base form's panel A.
+        return CaricaDistinta::reaSede(objPratica->Id());
     });
 }
 

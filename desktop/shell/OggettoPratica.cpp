@@ -47,19 +47,6 @@ QStringList AvvisiImportazione(const com::ObjectPtr& importazione) {
     return avvisi;
 }
 
-QString AvvisoSottoscrittore(long idPratica) {
-    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT sottoscritto, InQualitaDi FROM PRATICHE WHERE IDPratica = ?"),
-                                               {vb::Variant(static_cast<int32_t>(idPratica))}, dao::dbOpenSnapshot);
-    if (rs->eof()) return QString();
-    const auto vuoto = [&rs](const char* c) {
-        const vb::Variant v = rs->value(QString::fromLatin1(c));
-        return v.isNull() || v.toText().trimmed().isEmpty();
-    };
-    if (!vuoto("sottoscritto") && !vuoto("InQualitaDi")) return QString();
-    return QStringLiteral("Il file dati non indica chi sottoscrive la pratica: completare Sottoscritto e Qualità di "
-                          "nell'intestazione della pratica.");
-}
-
 void ScriviPostazione(long idPratica) {
     const Globali& g = globali();
     g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = ? WHERE IDPratica = ?"),

@@ -31,9 +31,6 @@ QString LeggiModelloBase(long idPratica);
 // successful Importa: its Warning (refused attachments) and the notices
 // ("avv:") of its Log, one text each, in order.
 QStringList AvvisiImportazione(const com::ObjectPtr& importazione);
-// After an import: the note about the signatory, which no data file carries
-// ("" when the filing has both Sottoscritto and Qualità di).
-QString AvvisoSottoscrittore(long idPratica);
 // After an import, inside its transaction: the new filing carries the
 // workstation that imported it (PRATICHE.IDPostazione).
 void ScriviPostazione(long idPratica);

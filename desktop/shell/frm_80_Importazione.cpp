@@ -336,20 +336,18 @@ bool frm_80_Importazione::EseguiImportazione() {
     } else {
         OggettoPratica::ApriPratica(g.idPraticaCorrente);
         GestioneRiquadri::CreaListaRiquadriPratica(g.idPraticaCorrente, QStringLiteral("I"));
-        // What was imported and what was left out, with the import's notices.
-        QString testo = QStringLiteral("Importata la pratica ") + win::fileName(win::resolvePath(fileU3t)) +
-                        QStringLiteral(" con identificativo ") + QString::number(g.idPraticaCorrente);
-        QStringList avvisi = OggettoPratica::AvvisiImportazione(importazione);
-        const QString sottoscrittore = OggettoPratica::AvvisoSottoscrittore(g.idPraticaCorrente);
-        if (!sottoscrittore.isEmpty()) avvisi << sottoscrittore;
-        if (!avvisi.isEmpty()) testo += QStringLiteral("\r\rNon importato o da completare:\r") + avvisi.join(QStringLiteral("\r"));
         if (isVisible()) {
+            // What was imported, with the import's warning on a line of its own.
+            QString testo = QStringLiteral("Importata la pratica ") + win::fileName(win::resolvePath(fileU3t)) +
+                            QStringLiteral(" con identificativo ") + QString::number(g.idPraticaCorrente);
+            const QString warning = importazione->get(QStringLiteral("Warning")).toText();
+            if (!warning.isEmpty()) testo += QStringLiteral("\r") + warning;
             lblAvviso->setCaption(testo);
             cmdImporta->setCaption(QStringLiteral("&Apri"));
             cmdAnnulla->setCaption(QStringLiteral("&Ok"));
         } else {
+            // A file that asked nothing opens its workbench at once.
             unload();
-            ui::msgBox(testo, ui::vbInformation, modo == QStringLiteral("OPEN") ? kTitoloApri : kTitoloImporta);
             ApriBanco();
         }
     }

@@ -319,20 +319,23 @@ bool QuadraturaErrataSegnalata() {
 }
 
 namespace {
+// The squaring; decisa tells whether it reached its decision, which alone
+// moves the status bar's mark (the early returns leave it as it is).
 bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, const QString& valuta, bool quote,
-                         const QString& formaGiuridica, bool silenzioso);
+                         const QString& formaGiuridica, bool silenzioso, bool& decisa);
 }  // namespace
 
 bool QuadraturaPacchettiAzionari(long idBase, long idINTS, const QString& moduloBase, const QString& valuta, bool quote,
                                  const QString& formaGiuridica, bool silenzioso) {
-    const bool risultato = quadraturaPacchetti(idBase, idINTS, moduloBase, valuta, quote, formaGiuridica, silenzioso);
-    marcaBarraStato(risultato);
+    bool decisa = false;
+    const bool risultato = quadraturaPacchetti(idBase, idINTS, moduloBase, valuta, quote, formaGiuridica, silenzioso, decisa);
+    if (decisa) marcaBarraStato(risultato);
     return risultato;
 }
 
 namespace {
 bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, const QString& valuta, bool quote,
-                         const QString& formaGiuridica, bool silenzioso) {
+                         const QString& formaGiuridica, bool silenzioso, bool& decisa) {
     const dao::Params pacchetto{vb::Variant(idINTS)};
     const QString conta = QStringLiteral("SELECT COUNT(*) FROM MODULO_INTS_AZIONIQUOTE WHERE IDModulo_INTS = ?");
     bool conAzioni = false, conNominali = false;
@@ -361,7 +364,7 @@ bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, co
         colonnaCapitale = QStringLiteral("capitaleSottoscritto");
         colonnaDecimali = QStringLiteral("capitaleSottoscritto_decimali");
     } else {
-        avvisoQuadratura(silenzioso, QStringLiteral("Modulo base non riconosciuto!"), ui::vbCritical,
+        ui::msgBox(QStringLiteral("Modulo base non riconosciuto!"), ui::vbCritical,
                          QStringLiteral("function QuadraturaPacchettiAzionari"));
         return false;
     }
@@ -381,25 +384,22 @@ bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, co
                 if (!conAzioni) return true;
                 conNominali = false;
             } else if (moduloBase == QLatin1String("S1")) {
-                avvisoQuadratura(silenzioso,
-                                 QStringLiteral("CAPITALE SOTTOSCRITTO non dichiarato!\rTornare alla compilazione del MODULO S1 "
+                ui::msgBox(QStringLiteral("CAPITALE SOTTOSCRITTO non dichiarato!\rTornare alla compilazione del MODULO S1 "
                                                 "di questa pratica scheda CAPITALE SOCIALE (8-9) e completarla"),
                                  ui::vbExclamation, QStringLiteral("manca CAPITALE SOTTOSCRITTO"));
             } else {
-                avvisoQuadratura(silenzioso, QStringLiteral("CAPITALE SOCIALE non dichiarato!\rTornare sulla scheda "
-                                                            "GENERALITA' e compilarlo"));
+                ui::msgBox(QStringLiteral("CAPITALE SOCIALE non dichiarato!\rTornare sulla scheda GENERALITA' e compilarlo"),
+                           ui::vbExclamation);
             }
         }
         const long tutti = contaRighe(conta, pacchetto);
         if (conAzioni && tutti > numeroConAzioni) {
-            avvisoQuadratura(silenzioso,
-                             QStringLiteral("In una o più occorrenze dell'elenco soci manca la compilazione del numero azioni!"),
+            ui::msgBox(QStringLiteral("In una o più occorrenze dell'elenco soci manca la compilazione del numero azioni!"),
                              ui::vbExclamation, QStringLiteral("COMPILAZIONE MODULO ES NON CORRETTA"));
             return false;
         }
         if (conNominali && tutti > numeroConNominali) {
-            avvisoQuadratura(silenzioso,
-                             QStringLiteral("In una o più occorrenze dell'elenco soci manca la compilazione del valore "
+            ui::msgBox(QStringLiteral("In una o più occorrenze dell'elenco soci manca la compilazione del valore "
                                             "nominale azioni/quote!"),
                              ui::vbExclamation, QStringLiteral("COMPILAZIONE MODULO ES NON CORRETTA"));
             return false;
@@ -435,6 +435,7 @@ bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, co
                                              QStringLiteral("\rLa somma dei singoli pacchetti azionari è di ") + testoNumero(azioni));
         }
     }
+    decisa = true;
     return risultato;
 }
 }  // namespace

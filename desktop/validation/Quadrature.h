@@ -34,8 +34,13 @@ bool DeterminaQuoteAzioni(const QString& formaGiuridica, long idINTS, int& modo,
 bool VerificaRappresentanti(long idPratica, QStringList& messaggi, long riquadro);
 
 // The packages of an INT S form against the declared capital and number of
-// shares; silenzioso keeps every box away. Marks the main window's status
-// bar ("Quadratura errata!") by its outcome, whichever way it ends.
+// shares. silenzioso keeps away the boxes of a capital row not found and of
+// the two mismatches; an unknown base form, a capital not declared and a
+// package without its share count or nominal value are told also then. A
+// squaring that reaches its decision marks the main window's status bar
+// ("Quadratura errata!" added or taken away); one that ends early (forms not
+// squared, an unknown base form, a consortium's packages without share
+// counts, a package not filled in) leaves the mark as it was.
 bool QuadraturaPacchettiAzionari(long idBase, long idINTS, const QString& moduloBase, const QString& valuta, bool quote,
                                  const QString& formaGiuridica, bool silenzioso);
 

@@ -9,6 +9,7 @@
 #include "core/common/Globali.h"
 #include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/validation/ControlliGeneraliPratica.h"
 #include "desktop/validation/ControlliIncrociati.h"
@@ -300,9 +301,14 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         // A silent run shows no box: its rule-table pass runs in one
         // transaction, which reads the database under one lock and writes
         // what the pass writes (new panel states, the documents' file names)
-        // at once.
+        // at once. The few notices given also in a silent run (faults of the
+        // rule set, the squaring's) are kept until the transaction is over.
+        std::optional<MessaggiTrattenuti> trattenuti;
         std::optional<dati::Transazione> passata;
-        if (!mostraMessaggi) passata.emplace(id);
+        if (!mostraMessaggi) {
+            trattenuti.emplace();
+            passata.emplace(id);
+        }
         for (; !moduli->eof(); moduli->moveNext()) {
             xml::Node modulo = elementoModulo(d, *moduli, elementoPratica);
             const long chiave = LeggiChiaveModulo(*moduli);

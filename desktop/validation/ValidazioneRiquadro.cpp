@@ -151,9 +151,10 @@ bool ValidazioneElementoRiquadro(const dao::DatabasePtr& db, const Regole& regol
             const long valoreChiave = riga.value(nomeChiave).toLong();
             bool consentito = true;
             if (r.Descrizione_Sottoriquadro.contains(QLatin1Char('|'))) {
-                if (mostra)
-                    ui::msgBox(QStringLiteral("E' stato inserito un operatore '|' non ammissibile nel controllo sottoriquadro!"),
-                               ui::vbInformation, QStringLiteral("ValidazioneElementoRiquadro"));
+                // A fault of the rule set: told also in a run without
+                // messages (a run without a user logs it).
+                ui::msgBox(QStringLiteral("E' stato inserito un operatore '|' non ammissibile nel controllo sottoriquadro!"),
+                           ui::vbInformation, QStringLiteral("ValidazioneElementoRiquadro"));
             } else if (!r.Descrizione_Sottoriquadro.isEmpty()) {
                 consentito = ControlloSottoriquadroDipendenteDaValore(db, regole, i, nomeChiave, valoreChiave, mostra);
             }

@@ -6,6 +6,7 @@
 #include "core/data/DatiAnagraficiPratica.h"
 #include "core/data/Tesko.h"
 #include "core/data/commonDB.h"
+#include "desktop/framework/ComportamentiControlli.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
@@ -187,6 +188,8 @@ frm_16_WizPacchetto::frm_16_WizPacchetto() : Autocomposizione(QStringLiteral("fr
     const auto passo = [this] { impostaPasso(); };
     CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, passo, true);
     CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, passo);
+    ComportamentiControlli::virgolaAiDecimali(*txtValoreAzioni, *txtDecimali);
+    ComportamentiControlli::virgolaAiDecimali(*TxtVersato, *TxtDecVersato);
     CampiAutocomposizione::collegaTesti({txtAltro, TxtVincoli, txtNote});
     lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });
     cmdNuovoContitolare->onClick = [this] { cmdNuovoContitolare_Click(); };

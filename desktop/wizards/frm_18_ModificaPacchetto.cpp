@@ -4,6 +4,7 @@
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
 #include "core/data/Tesko.h"
+#include "desktop/framework/ComportamentiControlli.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
@@ -188,6 +189,8 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     TxtTipoAzioni->onLostFocus = [this] { TxtTipoAzioni_LostFocus(); };
     CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, cambia, false);
     CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, cambia);
+    ComportamentiControlli::virgolaAiDecimali(*txtValoreAzioni, *txtDecimali);
+    ComportamentiControlli::virgolaAiDecimali(*TxtVersato, *TxtDecVersato);
     txtAltro->onChange = [this] { txtAltro_Change(); };
     CampiAutocomposizione::collegaTesti({TxtVincoli, txtNote}, cambia);
     lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });

@@ -4,6 +4,7 @@
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
 #include "core/data/Tesko.h"
+#include "desktop/framework/ComportamentiControlli.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
@@ -266,6 +267,8 @@ frm_22_WizTrasferimento::frm_22_WizTrasferimento() : Autocomposizione(QStringLit
             TxtDecVersato->setText(QStringLiteral("00"));
     };
     CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, passo);
+    ComportamentiControlli::virgolaAiDecimali(*txtValoreAzioni, *txtDecimali);
+    ComportamentiControlli::virgolaAiDecimali(*TxtVersato, *TxtDecVersato);
     CampiAutocomposizione::collegaTesti({txtNote, TxtVincoli});
     lblNote.handle(&ui::Label::onClick, [this](int i) {
         if (lblNote(i).enabled()) CampiAutocomposizione::importaNota(i == 0 ? *txtNote : *TxtVincoli, QStringLiteral("IntS"));

@@ -4,6 +4,7 @@
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
 #include "core/data/Tesko.h"
+#include "desktop/framework/ComportamentiControlli.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
@@ -220,6 +221,8 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
     cboTipoTrasferimento->onClick = [this] { cboTipoTrasferimento_Click(); };
     CampiAutocomposizione::collegaImporti({txtNumeroAzioni, txtValoreAzioni, TxtVersato}, cambia, false);
     CampiAutocomposizione::collegaDecimali({txtDecimali, TxtDecVersato}, cambia);
+    ComportamentiControlli::virgolaAiDecimali(*txtValoreAzioni, *txtDecimali);
+    ComportamentiControlli::virgolaAiDecimali(*TxtVersato, *TxtDecVersato);
     TxtValutaTot->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCaratteri(k); };
     TxtValutaTot->onChange = [this] { TxtValutaTot_Change(); };
     TxtValutaTot->onLostFocus = [this] { TxtValutaTot_LostFocus(); };

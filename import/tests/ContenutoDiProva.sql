@@ -8,6 +8,7 @@ INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '10', '0
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '11', '010', 'MODULO_S1', 'provaNote');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '12', '010', 'MODULO_S1_16_IMPRESE_CUI_SUCCEDE', 'provaDenominazione');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '12', '020', 'MODULO_S1_16_IMPRESE_CUI_SUCCEDE', 'provaCodice');
+INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '14', '010', 'MODULO_S1_16_IMPRESE_CUI_SUCCEDE', 'provaLunga');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '13', '010', 'TABELLA_CHE_NON_ESISTE', 'colonna');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('2', '65', '030', 'MODULO_S1', 'provaCCIAA');
 INSERT INTO XMLCodifica (CodX, CodY, CodZ, Tabella, Campo) VALUES ('4', '65', '030', 'MODULO_S2', 'CCIAAdi');

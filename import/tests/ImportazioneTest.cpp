@@ -237,6 +237,62 @@ TEST_F(ImportazioneTest, ChiaviDelleRigheDopoUnImportazioneAnnullata) {
     }
 }
 
+// Two elements of one field in a row: a line this program's writer cut into
+// pieces comes back whole, into a long Text column of a repeated table or a
+// memo; anything its writer would have written whole is a value of its own
+// (a further row, a further line of the memo).
+struct CasoPezzi {
+    const char* nome;
+    const char* cody;    // "14": a Text(100) of a repeated table; "11": a memo of the form row
+    QStringList pezzi;
+    QStringList attesi;  // the rows of the Text column, or the memo's value
+};
+
+void PrintTo(const CasoPezzi& c, std::ostream* os) { *os << c.nome; }
+
+class PezziDiUnaRiga : public ImportazioneTest, public ::testing::WithParamInterface<CasoPezzi> {};
+
+TEST_P(PezziDiUnaRiga, SoloIlTaglioDelloScrittoreSiRicongiunge) {
+    const CasoPezzi& c = GetParam();
+    QList<provaimport::Campo> campi;
+    for (const QString& p : c.pezzi) campi << provaimport::Campo{10, p};
+    const long id = importa(scriviFile(QStringLiteral("C17F2530.U3T.XML"),
+                                       xmlPratica({modelloS1({{QString::fromLatin1(c.cody), campi}})})));
+    ASSERT_GE(id, 1) << pratica->messaggioErrore().toStdString();
+    QStringList scritti;
+    auto righe = base->db().openRecordset(
+        QString::fromLatin1(c.cody) == QLatin1String("14")
+            ? QStringLiteral("SELECT provaLunga FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE ORDER BY IDImpresa")
+            : QStringLiteral("SELECT provaNote FROM MODULO_S1"),
+        dao::dbOpenSnapshot);
+    for (; !righe->eof(); righe->moveNext()) scritti << righe->fields(0).value().toText();
+    EXPECT_EQ(scritti, c.attesi);
+}
+
+const QString k70 = QString(70, QLatin1Char('A'));
+const QString k75 = k70 + QStringLiteral(" BBBB");                                      // 75, cut at its blank
+const QString k80 = QString(40, QLatin1Char('A')) + QLatin1Char(' ') + QString(39, QLatin1Char('B'));  // 80 with a blank
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PezziDiUnaRiga,
+    ::testing::Values(
+        CasoPezzi{"cut_at_a_blank", "14", {k75, QStringLiteral("CCCCCCCCCC DDD")}, {k75 + QStringLiteral(" CCCCCCCCCC DDD")}},
+        CasoPezzi{"cut_inside_a_word", "14", {QString(80, QLatin1Char('A')), QStringLiteral("BBBBB")},
+                  {QString(80, QLatin1Char('A')) + QStringLiteral("BBBBB")}},
+        CasoPezzi{"eighty_with_a_blank_is_whole", "14", {k80, QStringLiteral("SECONDA")}, {k80, QStringLiteral("SECONDA")}},
+        CasoPezzi{"a_line_of_eighty_is_never_cut", "14", {QString(75, QLatin1Char('A')), QStringLiteral("ABCD")},
+                  {QString(75, QLatin1Char('A')), QStringLiteral("ABCD")}},
+        CasoPezzi{"a_blank_at_the_end_was_written_whole", "14", {QString(78, QLatin1Char('A')) + QLatin1Char(' '),
+                                                                 QStringLiteral("SECONDAPAROLA")},
+                  {QString(78, QLatin1Char('A')), QStringLiteral("SECONDAPAROLA")}},
+        CasoPezzi{"more_than_the_column_holds_is_two_values", "14",
+                  {k70 + QStringLiteral(" BBBBBBBB"), QString(25, QLatin1Char('C')) + QStringLiteral(" DDDD")},
+                  {k70 + QStringLiteral(" BBBBBBBB"), QString(25, QLatin1Char('C')) + QStringLiteral(" DDDD")}},
+        CasoPezzi{"a_memo_line_cut_at_a_blank", "11", {k75, QStringLiteral("CCCCCCCCCC DDD")},
+                  {k75 + QStringLiteral(" CCCCCCCCCC DDD")}},
+        CasoPezzi{"memo_lines_written_whole", "11", {k80, QStringLiteral("SECONDA")}, {k80 + QStringLiteral("\r\nSECONDA")}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // A value of a date field that is no date fails the import, naming the field,
 // and writes nothing; a real date before 1601 leaves the column empty.
 struct CasoData {

@@ -2,7 +2,9 @@
 -- the recoding of place names used by the address normalisation. The
 -- provinces, municipalities and states are in 32_common_luoghi.sql.
 
--- Legal forms: TABELLA_FGS those of the companies of the register, TABELLA_FGO the others.
+-- Legal forms: TABELLA_FGO those of the register's companies and of the other
+-- subjects that register with the company forms, TABELLA_FGS those of the
+-- subjects that are no company (individual firms, the subjects of form R).
 CREATE TABLE TABELLA_FGO (
   CODICE TEXT(2) NOT NULL PRIMARY KEY,
   DESCRIZIONE TEXT(100)

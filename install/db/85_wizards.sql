@@ -113,7 +113,7 @@ CREATE TABLE G_PERSONExTRASFERIMENTO (
   presso_altre_indic TEXT(30),
   nome_email_certificata TEXT(40),
   dominio_email_certificata TEXT(40),
-  IQRiq4 DOUBLE,
+  IQRiq4 SHORT,
   valenza_domicilio TEXT(1)
 );
 CREATE INDEX idxPersoneTrasferimento ON G_PERSONExTRASFERIMENTO (IDTrasferimento);

@@ -130,6 +130,10 @@ public:
     // of a new row; gives the new row's key.
     virtual qint64 writeRow(RecordsetCore& rs, const std::vector<int>& idx, bool editing) = 0;
     virtual void deleteRow(RecordsetCore& rs, long row) = 0;
+    // After writeRow: puts the row as stored (defaults, values as the engine
+    // keeps them) into the row set's row, when the write gave it back; false
+    // when it is to be read again.
+    virtual bool readBack(RecordsetCore&, long) { return false; }
     // Whether a statement may give other rows on the same data (time,
     // chance, files not followed): a requery then always reads again.
     virtual bool variesAlone(const QByteArray& sql) const = 0;

@@ -75,6 +75,9 @@ struct QueryPlan {
     QByteArray plainSql;
     QByteArray rowidSql;    // "SELECT alias.rowid, <list> <from ...>"
     QByteArray refetchSql;  // one row again by rowid; empty when the list takes parameters
+    // The server engine's: the table as refetchSql names it and its select
+    // list, for a write to give the row back as stored.
+    QByteArray returningTable, returningList;
     // The schema generation the column metadata was read in (0: not read):
     // a schema change since (a column added, dropped or renamed) reads it again.
     quint64 metaGeneration[2] = {0, 0};
@@ -167,6 +170,9 @@ struct RowSet {
     CellStore cells;  // row-major
     Arena arena;
     std::vector<qint64> rowids;  // the engine's key of each row
+    // The server engine's, per row: its table's stamp when it was read (0:
+    // read it again when asked).
+    std::vector<quint64> engineStamps;
     std::vector<unsigned char> deleted;
     std::vector<quint64> stamps;
     int deletedCount = 0;

@@ -597,13 +597,18 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 //   Host=db.example        (or an address; the server's certificate must name it)
 //   Port=5432
 //   Database=zelvo
-//   Schema=zelvo           (optional: "public")
+//   Schema=zelvo           (optional: "public"; at most 63 bytes)
 //   User=zelvo
-//   TLS=verify-full        (or verify-ca; the server's certificate is always checked)
+//   TLS=verify-full        (the only value: the server's certificate and name are checked)
 //   Authority=ca.crt       (the authority that signed it; relative to the descriptor)
 //   Authentication=certificate   (Certificate=, Key=: the client's, relative as above)
 //   Authentication=password      (asked of the password source below)
-// A descriptor with a Password key is refused (3343). Opening a path picks
+// A descriptor with a Password key in any section is refused (3343); with a
+// password, the sign-in is bound to the TLS session (channel binding), so
+// that a server that asks for it otherwise gets nothing. A key file that
+// other users may read is refused naming its permissions (3051); a server
+// whose schemas would let another role's objects into the session is
+// refused naming the change to make (3033). Opening a path picks
 // the engine from what the file is, so whatever expects a file (its
 // existence, its folder) keeps working; the errors of a server that cannot
 // be reached are 3151, a sign-in refused 3031, a database or schema missing
@@ -633,10 +638,17 @@ struct ServerDescriptor {
     QString certificate;
     QString key;
 };
+// On a server every session open on a database (the schema a descriptor
+// names) holds the advisory lock (kServerSessionLock, the schema's oid as an
+// integer) for as long as it lasts: shared, or alone for an exclusive open.
+// The sessions of one database are the ones that hold it.
+constexpr int kServerSessionLock = 2053474422;
 // Whether the file at path is a descriptor (without reading more than its start).
 bool isServerDescriptor(const QString& path);
-// Reads one (3024 when missing, 3343 when it is none or holds a password);
-// file names come back absolute.
+// Reads one (3024 when missing; 3343 when it is none, holds a password key
+// in any section, asks for TLS other than "verify-full", names a socket
+// folder or a list of servers as its host, or a schema longer than the 63
+// bytes the server keeps); file names come back absolute.
 ServerDescriptor readServerDescriptor(const QString& path);
 // Writes one (file names as given).
 void writeServerDescriptor(const QString& path, const ServerDescriptor& descriptor);
@@ -727,18 +739,29 @@ void setServerWait(std::shared_ptr<ServerWait> wait);
 // once), for measures of the round trips an action costs.
 long long serverStatements();
 
+// What a connection to a server keeps. Each connection keeps the results of
+// its queries (by text and parameters) and gives them again without a round
+// trip while none of the tables they name has changed since: every write of
+// this process (a statement, a recordset's row, a statement of the engine's
+// own SQL other than a query, any change of the schema) counts at once and
+// again when its transaction ends, and every commit of another session is
+// announced by the server (each table of the database announces its
+// changes; a database made before is brought to it when opened, and a table
+// that cannot be is read every time). Never kept: a query that gives
+// another result by itself (the time, chance, sequences, the server's own
+// functions). A recordset's row whose table has not changed is not read
+// again when it is visited or edited, and a row written comes back with its
+// write. Inside a transaction begun on the server (by its first write: reads
+// before it go ahead of it, as they would see the same) the server holds
+// back the announcements until it ends, so only the reference tables' reads
+// are kept there. A local database reads its file every time.
+//
 // The reference tables of the program: tables that nobody writes while the
 // program works (codes, rules, catalogues; only the installation and the
-// upgrade, which holds the database alone, write them). On a server
-// database each connection keeps the results of its queries that read
-// these tables alone (at least one of them and no other table, nothing that
-// changes by itself such as the time or the session) and gives them again
-// without a round trip, for the same text and parameters. Anything this
-// process writes to one of them (a statement, a recordset's row, a
-// statement of the engine's own SQL other than a query, any change of the
-// schema) drops what every connection kept; inside a transaction that wrote
-// one, nothing is kept until it ends. A local database reads its file every
-// time. Names without regard to case; none by default.
+// upgrade, which holds the database alone, write them). Their reads are kept
+// inside transactions too; anything this process writes to one of them drops
+// what every connection kept, and inside a transaction that wrote one none
+// is kept until it ends. Names without regard to case; none by default.
 void setReferenceTables(const QStringList& tables);
 
 // The checksums of a database's tables as copyDatabase gives them.

@@ -1,4 +1,6 @@
-// Descriptors of server databases, and where a server role's password comes
+// Descriptors of server databases (one server reached over TLS with its
+// certificate and name checked, no secret in any section, a schema name the
+// server keeps whole), and where a server role's password comes
 // from: the program's source, else the desktop's keyring (the Secret Service
 // of the session bus), never a file.
 
@@ -27,28 +29,41 @@ namespace {
 
 constexpr qint64 kLargestDescriptor = 64 * 1024;
 
-// The section line and the key lines of a descriptor's text; false when it is none.
-bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys) {
+// The keys of a descriptor's section "[Server]", which comes first; false
+// when the text is none. *secret tells whether any section (the others are
+// not the descriptor's, but travel with it) has a key that holds a secret.
+bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, bool* secret = nullptr) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    bool section = false;
+    bool section = false, server = false;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('['))) {
-            if (!section) {
-                if (line.compare(QLatin1String("[Server]"), Qt::CaseInsensitive) != 0) return false;
-                section = true;
-                continue;
-            }
-            break;  // other sections are not the descriptor's
+            if (!section && line.compare(QLatin1String("[Server]"), Qt::CaseInsensitive) != 0) return false;
+            server = !section;
+            section = true;
+            continue;
         }
         if (!section) return false;
         const int eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0) return false;
-        if (keys) keys->insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+        if (eq <= 0) {
+            if (server) return false;
+            continue;
+        }
+        const QString key = line.left(eq).trimmed().toLower();
+        static const QStringList secrets = {QStringLiteral("password"), QStringLiteral("pwd"), QStringLiteral("passphrase"),
+                                            QStringLiteral("sslpassword")};
+        if (secret && secrets.contains(key)) *secret = true;
+        if (server && keys) keys->insert(key, line.mid(eq + 1).trimmed());
     }
     return section;
+}
+
+// 3343 for the descriptor at path, saying why.
+[[noreturn]] void refuse(const QString& path, const QString& why) {
+    throw vb::Errore(jet::FormatoNonRiconosciuto, descrizione(jet::FormatoNonRiconosciuto, {path}) + QLatin1Char(' ') + why,
+                     QStringLiteral("dao"));
 }
 
 PasswordSource& passwordSource() {
@@ -73,12 +88,11 @@ ServerDescriptor readServerDescriptor(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) raise(jet::FileNonApribile, path);
     QHash<QString, QString> k;
+    bool secret = false;
     const QByteArray bytes = f.read(kLargestDescriptor);
-    if (bytes.contains('\0') || !parseDescriptor(bytes, &k)) raise(jet::FormatoNonRiconosciuto, path);
-    // A secret in the file is refused whatever else it says.
-    if (k.contains(QStringLiteral("password")) || k.contains(QStringLiteral("pwd")) ||
-        k.contains(QStringLiteral("passphrase")))
-        raise(jet::FormatoNonRiconosciuto, path);
+    if (bytes.contains('\0') || !parseDescriptor(bytes, &k, &secret)) raise(jet::FormatoNonRiconosciuto, path);
+    // A secret in the file is refused whatever else it says, in any section.
+    if (secret) refuse(path, QStringLiteral("Il descrittore contiene una password: le password non si scrivono nei file."));
     ServerDescriptor d;
     const QDir folder = fi.absoluteDir();
     auto file = [&](const QString& key) {
@@ -97,12 +111,22 @@ ServerDescriptor readServerDescriptor(const QString& path) {
         d.authentication = k.value(QStringLiteral("authentication")).toLower();
     d.certificate = file(QStringLiteral("certificate"));
     d.key = file(QStringLiteral("key"));
-    const bool tlsChecked = d.tls == QLatin1String("verify-full") || d.tls == QLatin1String("verify-ca");
     const bool kind = d.authentication == QLatin1String("certificate") || d.authentication == QLatin1String("password");
     if (!ok || d.port <= 0 || d.port > 65535 || d.host.isEmpty() || d.database.isEmpty() || d.user.isEmpty() ||
-        !tlsChecked || d.authority.isEmpty() || !kind ||
+        d.authority.isEmpty() || !kind ||
         (d.authentication == QLatin1String("certificate") && (d.certificate.isEmpty() || d.key.isEmpty())))
         raise(jet::FormatoNonRiconosciuto, path);
+    if (d.tls != QLatin1String("verify-full"))
+        refuse(path, QStringLiteral("Il collegamento con il server va cifrato controllando il certificato e il nome del server "
+                                    "(TLS=verify-full)."));
+    // A folder (a local socket, where libpq does without TLS) or a list of
+    // servers is not a server's address.
+    if (d.host.startsWith(QLatin1Char('/')) || d.host.startsWith(QLatin1Char('@')) || d.host.contains(QLatin1Char(',')))
+        refuse(path, QStringLiteral("L'indirizzo del server (Host=") + d.host +
+                         QStringLiteral(") deve essere il nome o l'indirizzo di rete di un solo server."));
+    // The server keeps 63 bytes of a name: a longer one would be another's.
+    if (d.schema.toUtf8().size() > 63)
+        refuse(path, QStringLiteral("Il nome dello schema è più lungo di 63 byte."));
     return d;
 }
 

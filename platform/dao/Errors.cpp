@@ -30,6 +30,10 @@ const QHash<long, QString>& testi() {
         {jet::SpazioDisco, QStringLiteral("Spazio su disco insufficiente.")},
         {jet::SolaLettura, QStringLiteral("Impossibile aggiornare. Il database o l'oggetto è di sola lettura.")},
         {jet::PasswordNonValida, QStringLiteral("Password non valida.")},
+        {jet::Autorizzazioni,
+         QStringLiteral("Non si dispone delle autorizzazioni necessarie per utilizzare l'oggetto '|1'. Rivolgersi "
+                        "all'amministratore di sistema o alla persona che ha creato l'oggetto per ottenere le "
+                        "autorizzazioni necessarie.")},
         {jet::TransazioneNonIniziata,
          QStringLiteral("Si è tentato di eseguire il commit o il rollback di una transazione senza averla prima "
                         "iniziata.")},

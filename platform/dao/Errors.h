@@ -25,6 +25,7 @@ constexpr long FileNonTrovato = 3024;
 constexpr long SpazioDisco = 3026;
 constexpr long SolaLettura = 3027;
 constexpr long PasswordNonValida = 3031;
+constexpr long Autorizzazioni = 3033;
 constexpr long TransazioneNonIniziata = 3034;
 constexpr long ErroreDisco = 3043;
 constexpr long Annullata = 3059;

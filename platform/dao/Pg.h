@@ -11,7 +11,17 @@
 // they match however the program spells them; text columns are citext in
 // the "C" collation, which compares ASCII letters without regard to case
 // and orders as the local engine does. The Jet functions live in the schema
-// "dao", made once per database.
+// "dao", made once per database by the role that signs in and called by
+// their qualified names.
+//
+// Nothing of another role is trusted. The session searches the office's
+// schema, then "dao", then "public" (where the text type lives), and is
+// refused (3033) when any of them is owned by another role, lets another
+// role create objects, or holds an object of another role (superusers, and
+// the database's owner when it is the role itself or a superuser, are not
+// other roles). Every session holds the database's lock, the advisory lock
+// (kServerSessionLock, the schema's oid), shared or alone for an exclusive
+// open. A session that is not on TLS is closed at once.
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/JetSql.h"
@@ -148,6 +158,7 @@ public:
     bool refetchRow(RecordsetCore& rs, long row) override;
     qint64 writeRow(RecordsetCore& rs, const std::vector<int>& idx, bool editing) override;
     void deleteRow(RecordsetCore& rs, long row) override;
+    bool readBack(RecordsetCore& rs, long row) override;
     bool variesAlone(const QByteArray&) const override { return true; }
     SqliteConnection& evaluator() override;
     vb::Variant sessionValue(const QString& sql, const Params& params) override;
@@ -202,14 +213,41 @@ private:
     // number, above its keys.
     void prepareKeys();
     QByteArray keySequenceSql(const TableModel& m) const;
-    void installFunctions();
+    // Makes the functions when their version (of schema "dao", 0 for none)
+    // is older than the layer's; the schema only when absent.
+    void installFunctions(int version);
+    // Raises 3033 for what the schemas of the search path hold of another
+    // role (kind, schema, role and object, separated by tabs), naming what
+    // the server's administrator must change.
+    [[noreturn]] void refuseSchemas(const QString& found);
+    // Raises number for the database's lock held elsewhere: naming the role
+    // when sessions of another role hold it.
+    [[noreturn]] void refuseLock(const QString& path, long number);
+    // The office's schema as a literal of SQL.
+    QByteArray officeLiteral() const;
     void loadModels();
+    // One statement (guard: in a savepoint of its own inside a transaction);
+    // a read may go ahead of the BEGIN of a transaction that sent nothing
+    // yet. Raises the engine error.
     PgResult exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
-                  const ErrorContext& ctx);
+                  const ErrorContext& ctx, bool read = false);
+    // A statement of a batch, in the server's text.
+    struct Call {
+        QByteArray sql;
+        Params params;
+        std::vector<Kind> kinds;
+    };
+    // The statements in one round trip (with the transaction's commands not
+    // sent yet when withPending), each prepared once per session: inside a
+    // transaction each in a savepoint of its own (guard), and those after a
+    // failure not run; outside one each on its own. results: each
+    // statement's result, or its failure. Gives the first that failed, -1
+    // for none; raises only for the session lost.
+    int execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results);
     // A command of a pipeline: a statement in text with its parameters in
     // text, a statement prepared under a name, or a prepared one run.
     struct Step {
-        enum Kind { Text, Prepare, Prepared } kind = Text;
+        enum Kind { Text, Prepare, Prepared, Sync } kind = Text;
         QByteArray sql;
         QByteArray name;
         int n = 0;
@@ -218,10 +256,11 @@ private:
         const int* formats = nullptr;
         const Oid* types = nullptr;
     };
-    // The transaction's commands not sent yet, then the steps, in one round
-    // trip: the first result of each (those before a failure, the failure,
-    // then results of steps skipped after it).
-    std::vector<PgResult> pipeline(const std::vector<Step>& steps);
+    // The transaction's commands not sent yet (withPending), then the steps,
+    // in one round trip: the first result of each (those before a failure,
+    // the failure, then results of steps skipped after it up to the next
+    // sync point).
+    std::vector<PgResult> pipeline(const std::vector<Step>& steps, bool withPending = true);
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
     // Waits for the server's answer to what was sent (the wait window after
     // about two seconds, dao::ServerWait); returns when a result can be read
@@ -271,6 +310,7 @@ private:
     // After an exchange: marks the session lost when it went.
     void afterExchange() {
         if (session_ == Session::Live && PQstatus(pg_) != CONNECTION_OK) markLost();
+        takeAnnouncements();
     }
     // Before every exchange of a statement: raises when the session is gone
     // and cannot be opened again here; else leaves it live.
@@ -302,19 +342,58 @@ private:
     bool unsentLevel(int level);
     // The open transaction changed the schema: its rollback changes it back.
     bool ddlInTransaction_ = false;
-    // Results of queries of the reference tables alone, by statement and
-    // parameters, read while the process's count of writes to those tables
-    // was readsWrites_; their size; none kept while the open transaction
-    // has written one of those tables.
-    QHash<QByteArray, std::shared_ptr<PgResult>> reads_;
+    // Results of queries kept, by statement and parameters, with the stamps
+    // of the tables they read (as they were before the read went); their
+    // size; dropped all when the process's count of writes to the reference
+    // tables moves from readsWrites_; reference tables' not kept while the
+    // open transaction has written one of them.
+    struct Kept {
+        std::shared_ptr<PgResult> result;
+        std::vector<quint64> stamps;
+        size_t bytes = 0;
+    };
+    QHash<QByteArray, Kept> reads_;
     size_t readsBytes_ = 0;
     quint64 readsWrites_ = 0;
     bool referenceWritten_ = false;
-    // Whether a statement reads reference tables alone, by its text, for
-    // the schema generation and set of tables it was decided in.
-    QHash<QByteArray, bool> keepable_;
-    quint64 keepableGeneration_ = 0;
+    // What a statement reads, by its text, for the schema generation it was
+    // decided in: whether its result may be kept, the tables (physical
+    // names) it names, whether they are all reference tables.
+    struct Reading {
+        bool keep = false;
+        bool reference = true;
+        std::vector<QString> tables;
+    };
+    QHash<QByteArray, Reading> readings_;
+    quint64 readingsGeneration_ = 0;
+    const Reading& reading(const QString& source, const QByteArray& sql);
     bool keepable(const QString& source, const QByteArray& sql);
+    // Whether a statement's text calls what gives another result by itself
+    // (the time, chance, sequences, the server's own functions).
+    static bool variesBySelf(const QByteArray& sql);
+    // ---- changes announced
+    // The schema's tables announce every statement that changes them on the
+    // channel of the schema (a trigger of each table): a session listens to
+    // it and raises the table's version for each commit of another session.
+    static QByteArray channel(const QString& schema);
+    QByteArray channel_;
+    // The tables of the schema that do not announce their changes (a
+    // database made by an older layer that could not be brought up to
+    // date): never kept.
+    QSet<QString> unannounced_;
+    // Takes what the server announced, reading what came without waiting.
+    void listen();
+    void takeAnnouncements();
+    // The stamp of a table now (see Versions), and raising it (nullptr: every table).
+    quint64 stampOf(const QString& physicalTable) const;
+    void changedTable(const QString* physicalTable);
+    // The tables the open transaction wrote, raised again when it ends.
+    QSet<QString> writtenInTransaction_;
+    bool wroteAnyInTransaction_ = false;
+    void transactionEnded();
+    // Makes the tables that lack it announce their changes.
+    void announceTables();
+    QByteArray announcement(const QString& physicalName) const;
     // Models of the schema's tables by physical name, and the hidden
     // attributes of dao_tabelle, read once per generation of schemas().
     QHash<QString, std::shared_ptr<TableInfo>> models_;
@@ -333,6 +412,8 @@ private:
     QHash<QByteArray, QByteArray> preparedNames_;
     int nextPrepared_ = 1;
     std::shared_ptr<SqliteConnection> evaluator_;
+    // The row the last writeRow gave back, for readBack.
+    PgResult written_;
 };
 
 // The text of a SELECT, INSERT, UPDATE or DELETE in the local engine's

@@ -236,6 +236,32 @@ void PgConnection::createPhysical(const TableModel& m, const QString& physicalNa
     for (const ColumnDef& c : m.columns) items << pgColumn(c, withChecks, m.name);
     exec(("CREATE TABLE " + quotedSchema_ + QLatin1Char('.') + quoteName(physicalName) + " (" + items.join(QStringLiteral(", ")) + ")").toUtf8(),
          {}, nullptr, false, {});
+    command(announcement(physicalName));
+}
+
+QByteArray PgConnection::announcement(const QString& physicalName) const {
+    return ("CREATE TRIGGER dao_avviso AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + quotedSchema_ + QLatin1Char('.') +
+            quoteName(physicalName) + " FOR EACH STATEMENT EXECUTE FUNCTION dao.dao_avvisa()")
+        .toUtf8();
+}
+
+void PgConnection::announceTables() {
+    unannounced_.clear();
+    PgResult r = command("SELECT c.relname FROM pg_class c WHERE c.relnamespace = to_regnamespace(quote_ident($1)) AND c.relkind = 'r' "
+                         "AND c.relname NOT IN ('dao_schema', 'dao_tabelle') AND NOT EXISTS "
+                         "(SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid AND t.tgname = 'dao_avviso')",
+                         {schema_.toUtf8()});
+    for (int i = 0; i < r.rows(); ++i) unannounced_.insert(r.text(i, 0));
+    if (unannounced_.isEmpty() || readOnly_) return;
+    // A database made by an older layer: its tables are made to announce,
+    // all in one transaction that waits little on other sessions' locks;
+    // when that fails, those tables are read anew every time.
+    QByteArray sql = "BEGIN; SET LOCAL lock_timeout = '1s'; ";
+    for (const QString& t : unannounced_) sql += announcement(t) + "; ";
+    sql += "COMMIT";
+    PgResult done(simple(sql.constData()));
+    if (PQresultStatus(done.get()) == PGRES_COMMAND_OK && PQtransactionStatus(pg_) == PQTRANS_IDLE) unannounced_.clear();
+    else PQclear(undo("ROLLBACK"));
 }
 
 void PgConnection::addChecks(const TableModel& m) {
@@ -325,7 +351,7 @@ void PgConnection::keyTrigger(const TableModel& m) {
     const QString t = quotedSchema_ + QLatin1Char('.') + quoted(m.name);
     const QString f = quotedSchema_ + QLatin1Char('.') + quoteName(shortName("k_", m.name));
     const QString col = quoted(m.columns[key].name);
-    command(("CREATE OR REPLACE FUNCTION " + f + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW." + col +
+    command(("CREATE OR REPLACE FUNCTION " + f + "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$ BEGIN IF NEW." + col +
              " IS NULL THEN SELECT coalesce(max(" + col + "), 0) + 1 INTO NEW." + col + " FROM " + t + "; END IF; RETURN NEW; END $$")
                 .toUtf8());
     command(("DROP TRIGGER IF EXISTS " + quoteName(shortName("k_", m.name)) + " ON " + t).toUtf8());
@@ -587,14 +613,16 @@ QString keySequence(const QString& table, const QString& column) {
 
 // The claims of values: one row per kind and value, with the session that
 // claimed it (its process and start, which no other session shares).
-const char* kClaims =
-    "CREATE TABLE IF NOT EXISTS dao_codici (tipo text NOT NULL, valore public.citext NOT NULL, sessione text NOT NULL, "
+const char* kClaimsColumns =
+    " (tipo text NOT NULL, valore public.citext NOT NULL, sessione text NOT NULL, "
     "momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (tipo, valore))";
 }  // namespace
 
 qint64 PgConnection::newKey(const QString& table, const QString& column) {
-    const PgResult r = run("SELECT dao.dao_chiave($1, $2, $3)",
-                           Params{vb::Variant(keySequence(table, column)), vb::Variant(physical(table)), vb::Variant(physical(column))}, {});
+    const PgResult r = run("SELECT dao.dao_chiave($1, $2, $3, $4)",
+                           Params{vb::Variant(schema_), vb::Variant(keySequence(table, column)), vb::Variant(physical(table)),
+                                  vb::Variant(physical(column))},
+                           {});
     return r.rows() == 1 ? std::strtoll(r.value(0, 0), nullptr, 10) : 0;
 }
 
@@ -603,10 +631,10 @@ bool PgConnection::claimValue(const QString& kind, const QString& value, const Q
     // waited for: its lock is only tried), and its claim (if any) is this
     // session's, or of a session that is gone, or older than a claim lives
     // before its row is written (its row was written and removed since).
-    const QString t = quoted(table), c = quoted(column);
+    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(table), c = quoted(column);
     const QByteArray sql =
         ("WITH io AS (SELECT a.pid::text || '@' || a.backend_start::text AS s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()) "
-         "INSERT INTO dao_codici AS d (tipo, valore, sessione) "
+         "INSERT INTO " + quotedSchema_ + ".dao_codici AS d (tipo, valore, sessione) "
          "SELECT $1, $2::public.citext, io.s FROM io WHERE pg_try_advisory_xact_lock(2053474426, hashtext($1 || '|' || upper($2))) "
          "AND NOT EXISTS (SELECT 1 FROM " + t + " WHERE " + c + " = $2::public.citext) "
          "ON CONFLICT (tipo, valore) DO UPDATE SET sessione = excluded.sessione, momento = now() "
@@ -629,8 +657,7 @@ void PgConnection::prepareKeys() {
         if (qstrcmp(there.value(0, 0), "t") != 0) {
             QByteArray sql;
             for (const auto& info : std::as_const(models_)) sql += keySequenceSql(info->model);
-            sql += (QStringLiteral("SET LOCAL search_path = ") + quotedSchema_ + QStringLiteral(", dao, public; ")).toUtf8();
-            sql += kClaims;
+            sql += ("CREATE TABLE IF NOT EXISTS " + quotedSchema_ + ".dao_codici").toUtf8() + kClaimsColumns;
             PgResult r(simple(sql.constData()));
             if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
                 raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());

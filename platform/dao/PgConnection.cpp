@@ -1,4 +1,5 @@
 // The server engine's session: signing in by a descriptor over TLS, the
+// schemas of its search path checked for anything of another role, the
 // functions of schema "dao", statements with their parameters (guarded by a
 // savepoint inside a transaction, in one round trip), transactions, and the
 // server's errors as the engine's numbers.
@@ -7,6 +8,8 @@
 
 #include "platform/dao/Core.h"
 
+#include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -16,9 +19,13 @@
 #include <QElapsedTimer>
 
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -47,52 +54,58 @@ constexpr int kCancelAnswerMs = 3000;
 namespace {
 
 // The functions and operators of the engine's SQL as the server runs them,
-// made once per database in schema "dao" (kVersion tells a newer layer to
-// make them again).
-constexpr int kFunctionsVersion = 10;
+// made once per database in schema "dao", which the signing role owns
+// (kFunctionsVersion, kept as the schema's comment, tells a newer layer to
+// make them again). Nothing in them is looked up by name when they run: a
+// SQL function has a standard body, bound to what its names meant when it
+// was made (with only pg_catalog searched, the text type's operators named
+// with their schema); the procedural and polymorphic ones run with their
+// search path pinned to pg_catalog. The server inlines the former, so that
+// a comparison of a text column can still use its index.
+constexpr int kFunctionsVersion = 11;
 
 const char* kFunctions = R"SQL(
-CREATE SCHEMA IF NOT EXISTS dao;
-CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE AS
-$$ BEGIN RAISE EXCEPTION 'dao:%:', n; END $$;
-CREATE OR REPLACE FUNCTION dao.ucase(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT upper($1 COLLATE "und-x-icu") $$;
-CREATE OR REPLACE FUNCTION dao.lcase(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT lower($1 COLLATE "und-x-icu") $$;
-CREATE OR REPLACE FUNCTION dao.len(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT char_length($1)::bigint $$;
-CREATE OR REPLACE FUNCTION dao.len(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT char_length(dao.dao_text($1))::bigint $$;
-CREATE OR REPLACE FUNCTION dao.dao_length(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT char_length($1)::bigint $$;
-CREATE OR REPLACE FUNCTION dao.dao_length(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT char_length(dao.dao_text($1))::bigint $$;
+CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, pg_temp AS $$ BEGIN RAISE EXCEPTION 'dao:%:', n; END $$;
+CREATE OR REPLACE FUNCTION dao.ucase(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN upper($1 COLLATE "und-x-icu");
+CREATE OR REPLACE FUNCTION dao.lcase(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN lower($1 COLLATE "und-x-icu");
 -- A number as the local engine writes it as text.
-CREATE OR REPLACE FUNCTION dao.dao_text(double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN $1 = trunc($1) AND abs($1) < 1e15 THEN trunc($1)::bigint::text ELSE $1::text END $$;
-CREATE OR REPLACE FUNCTION dao.mid(text, bigint, bigint DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 1 OR $3 < 0 THEN dao.dao_fail(5)
-               WHEN $3 IS NULL THEN substr($1, $2::integer) ELSE substr($1, $2::integer, $3::integer) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_left(text, bigint) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 0 THEN dao.dao_fail(5) ELSE left($1, $2::integer) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_right(text, bigint) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 0 THEN dao.dao_fail(5)
-               WHEN $2 = 0 THEN '' ELSE right($1, $2::integer) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_substr(text, bigint, bigint DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $2 >= 1 THEN (CASE WHEN $3 IS NULL THEN substr($1, $2::integer) ELSE substr($1, $2::integer, greatest($3, 0)::integer) END)
-               WHEN $2 = 0 THEN (CASE WHEN $3 IS NULL THEN $1 ELSE substr($1, 1, greatest($3 - 1, 0)::integer) END)
-               ELSE (CASE WHEN $3 IS NULL THEN right($1, (-$2)::integer)
-                          ELSE substr($1, greatest(char_length($1) + $2 + 1, 1)::integer,
-                                      greatest(least($3, char_length($1) + $2 + 1 + $3 - greatest(char_length($1) + $2 + 1, 1)), 0)::integer) END) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_char(VARIADIC c bigint[]) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT string_agg(chr(x::integer), '' ORDER BY n) FROM unnest(c) WITH ORDINALITY AS u(x, n) $$;
-CREATE OR REPLACE FUNCTION dao.dao_round(double precision, bigint DEFAULT 0) RETURNS double precision LANGUAGE sql IMMUTABLE AS
-$$ SELECT round($1::numeric, $2::integer)::double precision $$;
-CREATE OR REPLACE FUNCTION dao.dao_total(double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS
-$$ SELECT $1 $$;
+CREATE OR REPLACE FUNCTION dao.dao_text(double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN CASE WHEN $1 = trunc($1) AND abs($1) < 1e15 THEN trunc($1)::bigint::text ELSE $1::text END;
+CREATE OR REPLACE FUNCTION dao.len(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN char_length($1)::bigint;
+CREATE OR REPLACE FUNCTION dao.len(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN char_length(dao.dao_text($1))::bigint;
+CREATE OR REPLACE FUNCTION dao.dao_length(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN char_length($1)::bigint;
+CREATE OR REPLACE FUNCTION dao.dao_length(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN char_length(dao.dao_text($1))::bigint;
+CREATE OR REPLACE FUNCTION dao.mid(text, bigint, bigint DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 1 OR $3 < 0 THEN dao.dao_fail(5)
+            WHEN $3 IS NULL THEN substr($1, $2::integer) ELSE substr($1, $2::integer, $3::integer) END;
+CREATE OR REPLACE FUNCTION dao.dao_left(text, bigint) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 0 THEN dao.dao_fail(5) ELSE left($1, $2::integer) END;
+CREATE OR REPLACE FUNCTION dao.dao_right(text, bigint) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN $2 < 0 THEN dao.dao_fail(5)
+            WHEN $2 = 0 THEN '' ELSE right($1, $2::integer) END;
+CREATE OR REPLACE FUNCTION dao.dao_substr(text, bigint, bigint DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $2 >= 1 THEN (CASE WHEN $3 IS NULL THEN substr($1, $2::integer) ELSE substr($1, $2::integer, greatest($3, 0)::integer) END)
+            WHEN $2 = 0 THEN (CASE WHEN $3 IS NULL THEN $1 ELSE substr($1, 1, greatest($3 - 1, 0)::integer) END)
+            ELSE (CASE WHEN $3 IS NULL THEN right($1, (-$2)::integer)
+                       ELSE substr($1, greatest(char_length($1) + $2 + 1, 1)::integer,
+                                   greatest(least($3, char_length($1) + $2 + 1 + $3 - greatest(char_length($1) + $2 + 1, 1)), 0)::integer) END) END;
+CREATE OR REPLACE FUNCTION dao.dao_char(VARIADIC c bigint[]) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN (SELECT string_agg(chr(x::integer), '' ORDER BY n) FROM unnest(c) WITH ORDINALITY AS u(x, n));
+CREATE OR REPLACE FUNCTION dao.dao_round(double precision, bigint DEFAULT 0) RETURNS double precision LANGUAGE sql IMMUTABLE
+RETURN round($1::numeric, $2::integer)::double precision;
+CREATE OR REPLACE FUNCTION dao.dao_total(double precision) RETURNS double precision LANGUAGE sql IMMUTABLE
+RETURN $1;
 -- Dates: the stored text "yyyy-mm-dd[ hh:mm:ss]", or a text as the
 -- regional settings write it ("15/06/2024"), or a serial number.
-CREATE OR REPLACE FUNCTION dao.dao_isodate(v text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dao.dao_isodate(v text) RETURNS text LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE m text[];
 BEGIN
   IF v IS NULL THEN RETURN NULL; END IF;
@@ -107,36 +120,37 @@ BEGIN
   EXCEPTION WHEN others THEN RETURN NULL;
   END;
 END $$;
-CREATE OR REPLACE FUNCTION dao.dao_serialdate(s double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT to_char(date '1899-12-30' + trunc($1)::integer, 'YYYY-MM-DD') ||
-          CASE WHEN abs($1 - trunc($1)) * 86400 < 0.5 THEN ''
-               ELSE ' ' || to_char(time '00:00' + make_interval(secs => least(round(abs($1 - trunc($1)) * 86400), 86399)), 'HH24:MI:SS') END $$;
-CREATE OR REPLACE FUNCTION dao.dao_todate(text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL
-               WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_serialdate(btrim($1)::double precision)
-               ELSE coalesce(dao.dao_isodate($1), dao.dao_fail(3421)) END $$;
-CREATE OR REPLACE FUNCTION dao.dao_todate(double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_serialdate($1) $$;
-CREATE OR REPLACE FUNCTION dao.dao_tobool(double precision) RETURNS smallint LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $1 <> 0 THEN -1 ELSE 0 END::smallint $$;
-CREATE OR REPLACE FUNCTION dao.dao_tobool(text) RETURNS smallint LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL
-               WHEN lower($1) IN ('true', 'vero', 'yes', 'si', 'on') THEN -1
-               WHEN lower($1) IN ('false', 'falso', 'no', 'off') THEN 0
-               WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN (CASE WHEN btrim($1)::double precision <> 0 THEN -1 ELSE 0 END)
-               ELSE dao.dao_fail(3421)::smallint END::smallint $$;
-CREATE OR REPLACE FUNCTION dao.dao_datepart(v text, part integer) RETURNS integer LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN v IS NULL THEN NULL
-               WHEN dao.dao_isodate(v) IS NULL THEN dao.dao_fail(13)::integer
-               ELSE split_part(split_part(dao.dao_isodate(v), ' ', 1), '-', part)::integer END $$;
-CREATE OR REPLACE FUNCTION dao.year(text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart($1, 1) $$;
-CREATE OR REPLACE FUNCTION dao.month(text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart($1, 2) $$;
-CREATE OR REPLACE FUNCTION dao.day(text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart($1, 3) $$;
-CREATE OR REPLACE FUNCTION dao.year(double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart(dao.dao_serialdate($1), 1) $$;
-CREATE OR REPLACE FUNCTION dao.month(double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart(dao.dao_serialdate($1), 2) $$;
-CREATE OR REPLACE FUNCTION dao.day(double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dao.dao_datepart(dao.dao_serialdate($1), 3) $$;
+CREATE OR REPLACE FUNCTION dao.dao_serialdate(s double precision) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN to_char(date '1899-12-30' + trunc($1)::integer, 'YYYY-MM-DD') ||
+       CASE WHEN abs($1 - trunc($1)) * 86400 < 0.5 THEN ''
+            ELSE ' ' || to_char(time '00:00' + make_interval(secs => least(round(abs($1 - trunc($1)) * 86400), 86399)), 'HH24:MI:SS') END;
+CREATE OR REPLACE FUNCTION dao.dao_todate(text) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL
+            WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_serialdate(btrim($1)::double precision)
+            ELSE coalesce(dao.dao_isodate($1), dao.dao_fail(3421)) END;
+CREATE OR REPLACE FUNCTION dao.dao_todate(double precision) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN dao.dao_serialdate($1);
+CREATE OR REPLACE FUNCTION dao.dao_tobool(double precision) RETURNS smallint LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN $1 <> 0 THEN -1 ELSE 0 END::smallint;
+CREATE OR REPLACE FUNCTION dao.dao_tobool(text) RETURNS smallint LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL
+            WHEN lower($1) IN ('true', 'vero', 'yes', 'si', 'on') THEN -1
+            WHEN lower($1) IN ('false', 'falso', 'no', 'off') THEN 0
+            WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN (CASE WHEN btrim($1)::double precision <> 0 THEN -1 ELSE 0 END)
+            ELSE dao.dao_fail(3421)::smallint END::smallint;
+CREATE OR REPLACE FUNCTION dao.dao_datepart(v text, part integer) RETURNS integer LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN v IS NULL THEN NULL
+            WHEN dao.dao_isodate(v) IS NULL THEN dao.dao_fail(13)::integer
+            ELSE split_part(split_part(dao.dao_isodate(v), ' ', 1), '-', part)::integer END;
+CREATE OR REPLACE FUNCTION dao.year(text) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart($1, 1);
+CREATE OR REPLACE FUNCTION dao.month(text) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart($1, 2);
+CREATE OR REPLACE FUNCTION dao.day(text) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart($1, 3);
+CREATE OR REPLACE FUNCTION dao.year(double precision) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart(dao.dao_serialdate($1), 1);
+CREATE OR REPLACE FUNCTION dao.month(double precision) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart(dao.dao_serialdate($1), 2);
+CREATE OR REPLACE FUNCTION dao.day(double precision) RETURNS integer LANGUAGE sql IMMUTABLE RETURN dao.dao_datepart(dao.dao_serialdate($1), 3);
 -- Whole numbers as the language converts: half to even, overflow 6, Null 94.
-CREATE OR REPLACE FUNCTION dao.dao_whole(v double precision, lo double precision, hi double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dao.dao_whole(v double precision, lo double precision, hi double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE r double precision;
 BEGIN
   IF v IS NULL THEN PERFORM dao.dao_fail(94); END IF;
@@ -145,7 +159,8 @@ BEGIN
   IF r < lo OR r > hi THEN PERFORM dao.dao_fail(6); END IF;
   RETURN r::bigint;
 END $$;
-CREATE OR REPLACE FUNCTION dao.dao_number(v text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dao.dao_number(v text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE t text := btrim(v);
 BEGIN
   IF v IS NULL THEN PERFORM dao.dao_fail(94); END IF;
@@ -156,22 +171,23 @@ BEGIN
   PERFORM dao.dao_fail(13);
   RETURN NULL;
 END $$;
-CREATE OR REPLACE FUNCTION dao.clng(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_whole($1, -2147483648, 2147483647) $$;
-CREATE OR REPLACE FUNCTION dao.clng(text) RETURNS bigint LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_whole(dao.dao_number($1), -2147483648, 2147483647) $$;
-CREATE OR REPLACE FUNCTION dao.cint(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_whole($1, -32768, 32767) $$;
-CREATE OR REPLACE FUNCTION dao.cint(text) RETURNS bigint LANGUAGE sql IMMUTABLE AS
-$$ SELECT dao.dao_whole(dao.dao_number($1), -32768, 32767) $$;
-CREATE OR REPLACE FUNCTION dao.cstr(double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN dao.dao_fail(94) ELSE replace(dao.dao_text($1), '.', ',') END $$;
-CREATE OR REPLACE FUNCTION dao.cstr(text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN dao.dao_fail(94)
-               WHEN $1 ~ '^\d{4}-\d\d-\d\d$' THEN to_char($1::date, 'DD/MM/YYYY')
-               WHEN $1 ~ '^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$' THEN to_char($1::timestamp, 'DD/MM/YYYY HH24:MI:SS')
-               ELSE $1 END $$;
-CREATE OR REPLACE FUNCTION dao.val(text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dao.clng(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE
+RETURN dao.dao_whole($1, -2147483648, 2147483647);
+CREATE OR REPLACE FUNCTION dao.clng(text) RETURNS bigint LANGUAGE sql IMMUTABLE
+RETURN dao.dao_whole(dao.dao_number($1), -2147483648, 2147483647);
+CREATE OR REPLACE FUNCTION dao.cint(double precision) RETURNS bigint LANGUAGE sql IMMUTABLE
+RETURN dao.dao_whole($1, -32768, 32767);
+CREATE OR REPLACE FUNCTION dao.cint(text) RETURNS bigint LANGUAGE sql IMMUTABLE
+RETURN dao.dao_whole(dao.dao_number($1), -32768, 32767);
+CREATE OR REPLACE FUNCTION dao.cstr(double precision) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN dao.dao_fail(94) ELSE replace(dao.dao_text($1), '.', ',') END;
+CREATE OR REPLACE FUNCTION dao.cstr(text) RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN dao.dao_fail(94)
+            WHEN $1 ~ '^\d{4}-\d\d-\d\d$' THEN to_char($1::date, 'DD/MM/YYYY')
+            WHEN $1 ~ '^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$' THEN to_char($1::timestamp, 'DD/MM/YYYY HH24:MI:SS')
+            ELSE $1 END;
+CREATE OR REPLACE FUNCTION dao.val(text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE t text; m text;
 BEGIN
   IF $1 IS NULL THEN PERFORM dao.dao_fail(94); END IF;
@@ -190,33 +206,40 @@ BEGIN
   IF m IS NULL THEN RETURN 0; END IF;
   RETURN translate(m, 'dD', 'ee')::double precision;
 END $$;
-CREATE OR REPLACE FUNCTION dao.dao_truth(double precision) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce($1 <> 0, false) $$;
-CREATE OR REPLACE FUNCTION dao.dao_truth(boolean) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce($1, false) $$;
-CREATE OR REPLACE FUNCTION dao.dao_truth(text) RETURNS boolean LANGUAGE sql IMMUTABLE AS
-$$ SELECT coalesce(dao.dao_tobool($1) <> 0, false) $$;
-CREATE OR REPLACE FUNCTION dao.iif(boolean, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN coalesce($1, false) THEN $2 ELSE $3 END $$;
-CREATE OR REPLACE FUNCTION dao.iif(double precision, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN dao.dao_truth($1) THEN $2 ELSE $3 END $$;
-CREATE OR REPLACE FUNCTION dao.iif(text, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN dao.dao_truth($1) THEN $2 ELSE $3 END $$;
-CREATE OR REPLACE FUNCTION dao.nz(anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS
-$$ SELECT coalesce($1, $2) $$;
-CREATE OR REPLACE FUNCTION dao.nz(text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce($1, '') $$;
-CREATE OR REPLACE FUNCTION dao.dao_format(double precision, text DEFAULT '') RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL WHEN coalesce($2, '') = '' THEN replace(dao.dao_text($1), '.', ',')
-               WHEN $2 ~ '^0+$' THEN lpad(dao.dao_whole(round($1), -9.2e18, 9.2e18)::text, length($2), '0')
-               ELSE translate(btrim(to_char($1, 'FM' || translate($2, '#,.', '9GD'))), ',.', '.,') END $$;
-CREATE OR REPLACE FUNCTION dao.dao_format(text, text DEFAULT '') RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN $1 IS NULL THEN NULL
-               WHEN dao.dao_isodate($1) IS NOT NULL AND $2 ~* '[dmy]' THEN
-                 to_char(split_part(dao.dao_isodate($1), ' ', 1)::date,
-                         replace(replace(replace(replace(replace(replace(lower($2), 'yyyy', 'YYYY'), 'yy', 'YY'), 'mm', 'MM'), 'dd', 'DD'), 'm', 'FMMM'), 'd', 'FMDD'))
-               WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_format(btrim($1)::double precision, $2)
-               ELSE $1 END $$;
+CREATE OR REPLACE FUNCTION dao.dao_truth(double precision) RETURNS boolean LANGUAGE sql IMMUTABLE RETURN coalesce($1 <> 0, false);
+CREATE OR REPLACE FUNCTION dao.dao_truth(boolean) RETURNS boolean LANGUAGE sql IMMUTABLE RETURN coalesce($1, false);
+CREATE OR REPLACE FUNCTION dao.dao_truth(text) RETURNS boolean LANGUAGE sql IMMUTABLE
+RETURN coalesce(dao.dao_tobool($1) <> 0, false);
+-- Polymorphic: a quoted body, run with the search path pinned.
+CREATE OR REPLACE FUNCTION dao.iif(boolean, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$ SELECT CASE WHEN coalesce($1, false) THEN $2 ELSE $3 END $$;
+CREATE OR REPLACE FUNCTION dao.iif(double precision, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$ SELECT CASE WHEN dao.dao_truth($1) THEN $2 ELSE $3 END $$;
+CREATE OR REPLACE FUNCTION dao.iif(text, anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$ SELECT CASE WHEN dao.dao_truth($1) THEN $2 ELSE $3 END $$;
+CREATE OR REPLACE FUNCTION dao.nz(anycompatible, anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp AS $$ SELECT coalesce($1, $2) $$;
+CREATE OR REPLACE FUNCTION dao.nz(text) RETURNS text LANGUAGE sql IMMUTABLE RETURN coalesce($1, '');
+CREATE OR REPLACE FUNCTION dao.dao_format(double precision, text DEFAULT '') RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL WHEN coalesce($2, '') = '' THEN replace(dao.dao_text($1), '.', ',')
+            WHEN $2 ~ '^0+$' THEN lpad(dao.dao_whole(round($1), -9.2e18, 9.2e18)::text, length($2), '0')
+            ELSE translate(btrim(to_char($1, 'FM' || translate($2, '#,.', '9GD'))), ',.', '.,') END;
+CREATE OR REPLACE FUNCTION dao.dao_format(text, text DEFAULT '') RETURNS text LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN $1 IS NULL THEN NULL
+            WHEN dao.dao_isodate($1) IS NOT NULL AND $2 ~* '[dmy]' THEN
+              to_char(split_part(dao.dao_isodate($1), ' ', 1)::date,
+                      replace(replace(replace(replace(replace(replace(lower($2), 'yyyy', 'YYYY'), 'yy', 'YY'), 'mm', 'MM'), 'dd', 'DD'), 'm', 'FMMM'), 'd', 'FMDD'))
+            WHEN $1 ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$' THEN dao.dao_format(btrim($1)::double precision, $2)
+            ELSE $1 END;
 -- LIKE with the engine's patterns, without regard to case: * ? # [..] [!..].
-CREATE OR REPLACE FUNCTION dao.dao_like_re(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+-- A set is read as the local engine reads it: its first "]" closes it, "!"
+-- first negates it, "a-b" is a range when both ends are inside; letters
+-- compare in small letters, a range whose ends are reversed holds nothing,
+-- and a set that holds nothing matches no character (negated: any).
+CREATE OR REPLACE FUNCTION dao.dao_like_re(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE r text := '^'; i integer := 1; n integer := char_length(p); c text; j integer;
+        s text; k integer; a integer; b integer; neg boolean; items text;
 BEGIN
   WHILE i <= n LOOP
     c := substr(p, i, 1);
@@ -226,9 +249,26 @@ BEGIN
     ELSIF c = '[' THEN
       j := strpos(substr(p, i + 1), ']');
       IF j = 0 THEN r := r || '\['; ELSE
-        c := substr(p, i + 1, j - 1);
-        IF left(c, 1) = '!' THEN c := '^' || substr(c, 2); END IF;
-        r := r || '[' || replace(replace(c, '\', '\\'), '[', '\[') || ']';
+        s := substr(p, i + 1, j - 1);
+        neg := left(s, 1) = '!';
+        IF neg THEN s := substr(s, 2); END IF;
+        items := '';
+        k := 1;
+        WHILE k <= char_length(s) LOOP
+          a := ascii(lower(substr(s, k, 1) COLLATE "und-x-icu"));
+          IF k + 2 <= char_length(s) AND substr(s, k + 1, 1) = '-' THEN
+            b := ascii(lower(substr(s, k + 2, 1) COLLATE "und-x-icu"));
+            k := k + 3;
+          ELSE
+            b := a;
+            k := k + 1;
+          END IF;
+          IF a <= b THEN items := items || '\U' || lpad(to_hex(a), 8, '0') || '-\U' || lpad(to_hex(b), 8, '0'); END IF;
+        END LOOP;
+        IF items <> '' THEN r := r || '[' || CASE WHEN neg THEN '^' ELSE '' END || items || ']';
+        ELSIF neg THEN r := r || '.';
+        ELSE r := r || '(?!)';
+        END IF;
         i := i + j;
       END IF;
     ELSIF c ~ '[\^$.|+(){}\\]' OR c = ']' THEN r := r || '\' || c;
@@ -238,38 +278,38 @@ BEGIN
   END LOOP;
   RETURN r || '$';
 END $$;
-CREATE OR REPLACE FUNCTION dao.dao_like(v text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT (v COLLATE "und-x-icu") ~* dao.dao_like_re(p) $$;
-CREATE OR REPLACE FUNCTION dao.dao_like(v double precision, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT (dao.dao_text(v) COLLATE "und-x-icu") ~* dao.dao_like_re(p) $$;
+CREATE OR REPLACE FUNCTION dao.dao_like(v text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN (v COLLATE "und-x-icu") ~* dao.dao_like_re(p);
+CREATE OR REPLACE FUNCTION dao.dao_like(v double precision, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN (dao.dao_text(v) COLLATE "und-x-icu") ~* dao.dao_like_re(p);
 -- A comparison used as a number gives -1 and 0 when negated, as the engine's.
-CREATE OR REPLACE FUNCTION dao.dao_neg(boolean) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT -($1::integer) $$;
+CREATE OR REPLACE FUNCTION dao.dao_neg(boolean) RETURNS integer LANGUAGE sql IMMUTABLE RETURN -($1::integer);
 DO $$ BEGIN
   CREATE OPERATOR dao.- (RIGHTARG = boolean, FUNCTION = dao.dao_neg);
 EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$;
 -- A text column's comparison with a text wins over the text's: without
 -- regard to case, as the local engine compares with a column's collation.
-CREATE OR REPLACE FUNCTION dao.dao_ci_eq(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 = $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_ne(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 <> $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_lt(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 < $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_le(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 <= $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_gt(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 > $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ci_ge(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1 >= $2::public.citext $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_eq(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext = $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_ne(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext <> $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_lt(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext < $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_le(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext <= $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_gt(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext > $2 $$;
-CREATE OR REPLACE FUNCTION dao.dao_ic_ge(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$ SELECT $1::public.citext >= $2 $$;
 -- A number compared with a text column is compared as its text, as the
 -- local engine converts it for the column.
 DO $$
 DECLARE o record; t record;
 BEGIN
-  FOR t IN SELECT * FROM (VALUES ('bigint', 'i'), ('double precision', 'r')) AS v(ty, k) LOOP
-    FOR o IN SELECT * FROM (VALUES ('=', 'eq', '='), ('<>', 'ne', '<>'), ('<', 'lt', '<'), ('<=', 'le', '<='), ('>', 'gt', '>'), ('>=', 'ge', '>=')) AS v(op, n, sym) LOOP
-      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_c%s_%s(public.citext, %s) RETURNS boolean LANGUAGE sql IMMUTABLE AS $f$ SELECT $1 %s dao.dao_text($2)::public.citext $f$', t.k, o.n, t.ty, o.sym);
-      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_%sc_%s(%s, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE AS $f$ SELECT dao.dao_text($1)::public.citext %s $2 $f$', t.k, o.n, t.ty, o.sym);
+  FOR o IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('<=', 'le'), ('>', 'gt'), ('>=', 'ge')) AS v(op, n) LOOP
+    EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_ci_%s(public.citext, text) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                   'RETURN $1 OPERATOR(public.%s) $2::public.citext', o.n, o.op);
+    EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_ic_%s(text, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                   'RETURN $1::public.citext OPERATOR(public.%s) $2', o.n, o.op);
+    BEGIN
+      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = dao.dao_ci_%s)', o.op, o.n);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
+    BEGIN
+      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = text, RIGHTARG = public.citext, FUNCTION = dao.dao_ic_%s)', o.op, o.n);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
+    FOR t IN SELECT * FROM (VALUES ('bigint', 'i'), ('double precision', 'r')) AS v(ty, k) LOOP
+      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_c%s_%s(public.citext, %s) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                     'RETURN $1 OPERATOR(public.%s) dao.dao_text($2)::public.citext', t.k, o.n, t.ty, o.op);
+      EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_%sc_%s(%s, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                     'RETURN dao.dao_text($1)::public.citext OPERATOR(public.%s) $2', t.k, o.n, t.ty, o.op);
       BEGIN
         EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = %s, FUNCTION = dao.dao_c%s_%s)', o.op, t.ty, t.k, o.n);
       EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
@@ -279,51 +319,67 @@ BEGIN
     END LOOP;
   END LOOP;
 END $$;
-DO $$
-DECLARE o record;
-BEGIN
-  FOR o IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('<=', 'le'), ('>', 'gt'), ('>=', 'ge')) AS v(op, n) LOOP
-    BEGIN
-      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = dao.dao_ci_%s)', o.op, o.n);
-    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
-    BEGIN
-      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = text, RIGHTARG = public.citext, FUNCTION = dao.dao_ic_%s)', o.op, o.n);
-    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
-  END LOOP;
-END $$;
 -- A counter: rows written with a value of their own move it past that value.
-CREATE OR REPLACE FUNCTION dao.dao_contatore() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION dao.dao_contatore() RETURNS trigger LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE v bigint := (to_jsonb(NEW) ->> TG_ARGV[0])::bigint; s regclass := TG_ARGV[1]::regclass;
 BEGIN
   IF v IS NOT NULL AND v > coalesce(pg_sequence_last_value(s), 0) THEN PERFORM setval(s, v); END IF;
   RETURN NEW;
 END $$;
--- The next key of a column of a table of the current schema, from its
--- sequence s (made at the first call when it is not there), past every key
--- the table holds: rows written with keys of their own move it on.
-CREATE OR REPLACE FUNCTION dao.dao_chiave(s text, t text, c text) RETURNS bigint LANGUAGE plpgsql AS $$
-DECLARE q text := quote_ident(current_schema()) || '.' || quote_ident(s); v bigint; m bigint;
+-- The key triggers of the role's tables made before they were pinned.
+DO $$
+DECLARE f record;
+BEGIN
+  FOR f IN SELECT p.oid::regprocedure AS fn FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+           WHERE p.proowner = (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) AND p.proname LIKE 'k\_%'
+             AND p.prorettype = 'trigger'::regtype AND p.proconfig IS NULL
+             AND to_regclass(quote_ident(n.nspname) || '.dao_schema') IS NOT NULL LOOP
+    EXECUTE format('ALTER FUNCTION %s SET search_path = pg_catalog, pg_temp', f.fn);
+  END LOOP;
+END $$;
+-- The next key of column c of table t of schema n, from its sequence s
+-- (made at the first call when it is not there), past every key the table
+-- holds: rows written with keys of their own move it on.
+CREATE OR REPLACE FUNCTION dao.dao_chiave(n text, s text, t text, c text) RETURNS bigint LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+DECLARE q text := format('%I.%I', n, s); v bigint; m bigint;
 BEGIN
   IF to_regclass(q) IS NULL THEN
-    EXECUTE format('SELECT coalesce(max(%I), 0)::bigint FROM %I.%I', c, current_schema(), t) INTO m;
+    EXECUTE format('SELECT coalesce(max(%I), 0)::bigint FROM %I.%I', c, n, t) INTO m;
     BEGIN
       EXECUTE format('CREATE SEQUENCE %s START %s', q, m + 1);
     EXCEPTION WHEN duplicate_table OR unique_violation THEN NULL;
     END;
   END IF;
-  v := nextval(q);
-  EXECUTE format('SELECT max(%I)::bigint FROM %I.%I', c, current_schema(), t) INTO m;
+  v := nextval(q::regclass);
+  EXECUTE format('SELECT max(%I)::bigint FROM %I.%I', c, n, t) INTO m;
   IF m IS NOT NULL AND m >= v THEN
-    IF m - v > 1000 THEN PERFORM setval(q, m); END IF;
-    WHILE m >= v LOOP v := nextval(q); END LOOP;
+    IF m - v > 1000 THEN PERFORM setval(q::regclass, m); END IF;
+    WHILE m >= v LOOP v := nextval(q::regclass); END LOOP;
   END IF;
   RETURN v;
 END $$;
-GRANT USAGE ON SCHEMA dao TO PUBLIC;
-CREATE OR REPLACE FUNCTION dao.dao_versione() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT %VERSION% $$;
+-- A table's changes announced to the sessions that listen on its schema's
+-- channel (sent when the transaction commits, once per table).
+CREATE OR REPLACE FUNCTION dao.dao_avvisa() RETURNS trigger LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  PERFORM pg_notify('dao_' || md5(TG_TABLE_SCHEMA), TG_TABLE_NAME);
+  RETURN NULL;
+END $$;
+COMMENT ON SCHEMA dao IS 'newZelvo %VERSION%';
 )SQL";
 
 QByteArray utf8Of(const QString& s) { return s.toUtf8(); }
+
+// The server processes of this process's own sessions: what they announce
+// is known here already. Never destroyed: connections may close at exit.
+QSet<int>& ownBackends() {
+    static auto* s = new QSet<int>;
+    return *s;
+}
+
 
 // A value as the server reads it in text form (nullptr: Null).
 struct Bound {
@@ -384,6 +440,77 @@ QString asWritten(const QString& sql, const QString& physical) {
 
 // ---- opening --------------------------------------------------------------
 
+namespace {
+
+// No core dump from the moment a password is held: libpq keeps the one it
+// signed in with for as long as the session lasts.
+void noCoreDumps() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+}
+
+// The permissions of a private key that libpq would refuse (others may
+// read it; a key of root's may be read by its group), as octal; "" when
+// they are fine or the file cannot be looked at.
+QString loosePermissions(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return QString();
+    const mode_t allowed = st.st_uid == 0 ? S_IRUSR | S_IWUSR | S_IRGRP : S_IRUSR | S_IWUSR;
+    if ((st.st_mode & 0777 & ~allowed) == 0) return QString();
+    return QString::asprintf("%04o", static_cast<unsigned>(st.st_mode & 07777));
+}
+
+// A name as the administrator would type it in SQL.
+QString sqlName(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    return plain.match(name).hasMatch() ? name : quoteName(name);
+}
+
+// What the schemas of the search path hold that is not the signing role's
+// (nor a superuser's, nor the database owner's when that is either): an
+// owner, a right to create, an object. One row: the version of schema
+// "dao" (its comment), then the first thing found as kind, schema, role and
+// object, separated by tabs (Null for none).
+QByteArray trustQuery(const QByteArray& office) {
+    return "WITH ours AS (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user OR r.rolsuper "
+           "UNION ALL SELECT 'pg_database_owner'::regrole::oid FROM pg_database d JOIN pg_roles o ON o.oid = d.datdba "
+           "WHERE d.datname = current_database() AND (o.rolname = current_user OR o.rolsuper)), "
+           "s AS (SELECT n.oid, n.nspname, n.nspowner, n.nspacl FROM pg_namespace n WHERE n.nspname IN (" +
+           office +
+           ", 'dao', 'public')), "
+           "p AS ("
+           "SELECT 1 AS o, s.nspname AS n, CASE WHEN s.nspowner = 'pg_database_owner'::regrole THEN 'dbowner' ELSE 'owner' END AS k, "
+           "CASE WHEN s.nspowner = 'pg_database_owner'::regrole "
+           "THEN (SELECT d.datdba::regrole::text FROM pg_database d WHERE d.datname = current_database()) "
+           "ELSE s.nspowner::regrole::text END AS r, '' AS w FROM s "
+           "WHERE s.nspowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 2, s.nspname, 'create', CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE a.grantee::regrole::text END, '' "
+           "FROM s CROSS JOIN LATERAL aclexplode(s.nspacl) a WHERE a.privilege_type = 'CREATE' AND a.grantee NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, s.nspname, 'object', c.relowner::regrole::text, "
+           "CASE c.relkind WHEN 'v' THEN 'VIEW ' WHEN 'm' THEN 'MATERIALIZED VIEW ' WHEN 'S' THEN 'SEQUENCE ' "
+           "WHEN 'f' THEN 'FOREIGN TABLE ' WHEN 'c' THEN 'TYPE ' WHEN 'i' THEN 'INDEX ' WHEN 'I' THEN 'INDEX ' ELSE 'TABLE ' END "
+           "|| format('%I.%I', s.nspname, c.relname) FROM pg_class c JOIN s ON c.relnamespace = s.oid "
+           "WHERE c.relowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, s.nspname, 'object', f.proowner::regrole::text, "
+           "CASE f.prokind WHEN 'a' THEN 'AGGREGATE ' WHEN 'p' THEN 'PROCEDURE ' ELSE 'FUNCTION ' END || f.oid::regprocedure::text "
+           "FROM pg_proc f JOIN s ON f.pronamespace = s.oid WHERE f.proowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, s.nspname, 'object', x.oprowner::regrole::text, 'OPERATOR ' || x.oid::regoperator::text "
+           "FROM pg_operator x JOIN s ON x.oprnamespace = s.oid WHERE x.oprowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, s.nspname, 'object', t.typowner::regrole::text, "
+           "CASE t.typtype WHEN 'd' THEN 'DOMAIN ' ELSE 'TYPE ' END || t.oid::regtype::text "
+           "FROM pg_type t JOIN s ON t.typnamespace = s.oid WHERE t.typowner NOT IN (SELECT oid FROM ours) "
+           "AND t.typrelid = 0 AND t.typcategory <> 'A' AND t.typtype <> 'm' "
+           "UNION ALL SELECT 3, s.nspname, 'object', l.collowner::regrole::text, 'COLLATION ' || format('%I.%I', s.nspname, l.collname) "
+           "FROM pg_collation l JOIN s ON l.collnamespace = s.oid WHERE l.collowner NOT IN (SELECT oid FROM ours)) "
+           "SELECT (SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'), "
+           "(SELECT p.k || chr(9) || p.n || chr(9) || p.r || chr(9) || p.w FROM p ORDER BY p.o, p.n, p.w LIMIT 1)";
+}
+
+}  // namespace
+
 std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readOnly, bool exclusive) {
     std::shared_ptr<PgConnection> c(new PgConnection);
     c->readOnly_ = readOnly;
@@ -394,18 +521,48 @@ std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readO
 
 void PgConnection::startSession(const QString& path) {
     connectSession(path);
-    PgResult found = command("SELECT to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL, "
-                             "to_regclass(quote_ident($1) || '.dao_codici') IS NOT NULL",
-                             {utf8Of(schema_)});
-    if (found.rows() != 1 || qstrcmp(found.value(0, 0), "t") != 0) raise(jet::FileNonTrovato, path);
-    if (!readOnly_ && qstrcmp(found.value(0, 1), "t") != 0) prepareKeys();
-    // Every session of the database holds its lock shared; an exclusive
-    // open holds it alone.
-    PgResult lock = command(exclusive_ ? "SELECT pg_try_advisory_lock(2053474422, hashtext($1))"
-                                       : "SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))",
+    // Every session of the database holds its lock (the schema's identity)
+    // shared; an exclusive open holds it alone.
+    PgResult lock = command(QByteArray(exclusive_ ? "SELECT pg_try_advisory_lock(" : "SELECT pg_try_advisory_lock_shared(") +
+                                QByteArray::number(kServerSessionLock) +
+                                ", n.oid::integer) FROM pg_namespace n "
+                                "WHERE n.nspname = $1 AND to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL",
                             {utf8Of(schema_)});
-    if (lock.rows() != 1 || qstrcmp(lock.value(0, 0), "t") != 0) raise(exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva, path);
-    if (readOnly_) command("SET default_transaction_read_only = on");
+    if (lock.rows() != 1) raise(jet::FileNonTrovato, path);
+    if (qstrcmp(lock.value(0, 0), "t") != 0) refuseLock(path, exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva);
+    if (readOnly_) {
+        command("SET default_transaction_read_only = on");
+    } else {
+        // A database made before the server gave keys and claims: its
+        // sequences and claims' table, once.
+        PgResult claims = command("SELECT to_regclass(quote_ident($1) || '.dao_codici') IS NOT NULL", {utf8Of(schema_)});
+        if (claims.rows() == 1 && qstrcmp(claims.value(0, 0), "t") != 0) prepareKeys();
+    }
+    announceTables();
+}
+
+void PgConnection::refuseLock(const QString& path, long number) {
+    // Held by sessions of another role: not a workstation of the office.
+    PgResult others = command(
+        "SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+        "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 2 AND l.classid = " +
+            QByteArray::number(kServerSessionLock) +
+            " "
+        "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) "
+        "AND l.objid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1) AND a.usename <> current_user",
+        {utf8Of(schema_)});
+    if (others.rows() == 1 && !others.isNull(0, 0)) {
+        const QString roles = others.text(0, 0);
+        const QString database = QString::fromUtf8(PQdb(pg_));
+        throw vb::Errore(number,
+                         QStringLiteral("La base dati '%1' è bloccata da una sessione del ruolo «%2», che non è quello con cui "
+                                        "accede la postazione («%3»). L'amministratore del server chiuda quella sessione e lasci "
+                                        "collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %4 FROM PUBLIC; "
+                                        "GRANT CONNECT ON DATABASE %4 TO %5.")
+                             .arg(path, roles, QString::fromUtf8(PQuser(pg_)), sqlName(database), sqlName(QString::fromUtf8(PQuser(pg_)))),
+                         QStringLiteral("dao"));
+    }
+    raise(number, path);
 }
 
 std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int level) {
@@ -436,7 +593,9 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
         PQclear(c->undo("ROLLBACK"));
         throw;
     }
-    c->command("SELECT pg_try_advisory_lock_shared(2053474422, hashtext($1))", {utf8Of(c->schema_)});
+    c->command("SELECT pg_try_advisory_lock_shared(" + QByteArray::number(kServerSessionLock) +
+                   ", n.oid::integer) FROM pg_namespace n WHERE n.nspname = $1",
+               {utf8Of(c->schema_)});
     if (level > 0) {
         c->transactionLevel = 1;
         c->beginLevels(level);
@@ -450,11 +609,24 @@ void PgConnection::connectSession(const QString& path) {
     schema_ = d.schema;
     quotedSchema_ = quoteName(schema_);
     const bool password = d.authentication == QLatin1String("password");
+    const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
+    if (!password) {
+        // libpq refuses a key that others may read, and says so only in English.
+        const QString loose = loosePermissions(d.key);
+        if (!loose.isEmpty())
+            throw vb::Errore(jet::FileNonApribile,
+                             QStringLiteral("Impossibile usare la chiave privata '%1': altri utenti del computer possono leggerla "
+                                            "(permessi %2). Il collegamento con il server %3 la usa solo con i permessi 0600: "
+                                            "chmod 600 '%1'.")
+                                 .arg(d.key, loose, server),
+                             QStringLiteral("dao"));
+    }
     QString secret;
     for (int attempt = 0;; ++attempt) {
         if (password) {
             secret = serverPassword(d, attempt > 0);
             if (secret.isEmpty()) raise(jet::PasswordNonValida);
+            noCoreDumps();
         }
         std::vector<QByteArray> keys, values;
         auto add = [&](const char* k, const QString& v) {
@@ -466,8 +638,11 @@ void PgConnection::connectSession(const QString& path) {
         add("port", QString::number(d.port));
         add("dbname", d.database);
         add("user", d.user);
-        add("sslmode", d.tls);
+        // The server's certificate checked against the authority and its
+        // name against the host; encryption by TLS alone.
+        add("sslmode", QStringLiteral("verify-full"));
         add("sslrootcert", d.authority);
+        add("gssencmode", QStringLiteral("disable"));
         add("application_name", sessionName());
         add("connect_timeout", QStringLiteral("10"));
         // A link that dies is found within seconds: an idle session by its
@@ -484,6 +659,9 @@ void PgConnection::connectSession(const QString& path) {
         add("passfile", QStringLiteral("/dev/null/nessuno"));
         if (password) {
             add("password", secret);
+            // The password goes only to the server whose TLS session it is
+            // bound to: a server that asks for it in another way gets nothing.
+            add("channel_binding", QStringLiteral("require"));
         } else {
             add("sslcert", d.certificate);
             add("sslkey", d.key);
@@ -495,9 +673,14 @@ void PgConnection::connectSession(const QString& path) {
         }
         k.push_back(nullptr);
         v.push_back(nullptr);
-        if (pg_) PQfinish(pg_);
+        if (pg_) {
+            ownBackends().remove(PQbackendPID(pg_));
+            PQfinish(pg_);
+        }
         pg_ = PQconnectdbParams(k.data(), v.data(), 0);
-        // The password does not stay in this process longer than the sign-in.
+        // The copies made here are wiped; libpq keeps its own for as long as
+        // the session lasts, and the program's password source may keep it
+        // for the run (no core dump is written meanwhile).
         for (QByteArray& x : values) x.fill('\0');
         secret.fill(QLatin1Char('\0'));
         if (PQstatus(pg_) == CONNECTION_OK) break;
@@ -510,38 +693,98 @@ void PgConnection::connectSession(const QString& path) {
         if (password && refused && attempt < 2) continue;
         if (why.contains(QLatin1String("does not exist")) && why.contains(QLatin1String("database"))) raise(jet::FileNonTrovato, d.database);
         if (refused) raise(jet::PasswordNonValida);
-        raise(jet::ConnessioneNonRiuscita, d.host + QLatin1Char(':') + QString::number(d.port));
+        raise(jet::ConnessioneNonRiuscita, server);
+    }
+    if (!PQsslInUse(pg_)) {
+        // Whatever led there, a session without TLS is not used.
+        PQfinish(pg_);
+        pg_ = nullptr;
+        throw vb::Errore(jet::ConnessioneNonRiuscita,
+                         QStringLiteral("Il collegamento con il server della base dati '%1' non è cifrato (TLS): è stato chiuso "
+                                        "senza usarlo.")
+                             .arg(server),
+                         QStringLiteral("dao"));
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    ownBackends().insert(PQbackendPID(pg_));
+    // The session's settings, with only pg_catalog searched while the
+    // schemas are looked at: what they hold of other roles, and the version
+    // of the functions; in one round trip. The changes other sessions make
+    // to the schema's tables are announced on its channel.
     {
-        // The session's settings, in one round trip.
-        PgResult set(simple(("SET search_path = " + quotedSchema_ +
-                             ", dao, public; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3")
-                                .toUtf8()
+        channel_ = channel(schema_);
+        PgResult set(simple(("SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
+                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; LISTEN \"" + channel_ + "\"; " +
+                             trustQuery(officeLiteral()))
                                 .constData()));
-        if (PQresultStatus(set.get()) != PGRES_COMMAND_OK) {
+        if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
             if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
             raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
         }
+        if (!set.isNull(0, 1)) refuseSchemas(set.text(0, 1));
+        const QString version = set.isNull(0, 0) ? QString() : set.text(0, 0);
+        installFunctions(version.startsWith(QLatin1String("newZelvo ")) ? version.mid(9).toInt() : 0);
     }
-    installFunctions();
-    PgResult t = command("SELECT 'public.citext'::regtype::oid");
+    // The office's schema first, then the functions', then the text type's:
+    // none of them holds anything of another role.
+    PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao, public; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
+    if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) {
+        if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());
+    }
     citext_ = static_cast<Oid>(QByteArray(t.value(0, 0)).toUInt());
 }
 
-void PgConnection::installFunctions() {
-    auto version = [this] {
-        PgResult there = command("SELECT to_regprocedure('dao.dao_versione()') IS NOT NULL");
-        if (qstrcmp(there.value(0, 0), "t") != 0) return 0;
-        return QByteArray(command("SELECT dao.dao_versione()").value(0, 0)).toInt();
-    };
-    if (version() >= kFunctionsVersion) return;
+QByteArray PgConnection::officeLiteral() const {
+    const QByteArray name = schema_.toUtf8();
+    char* quoted = PQescapeLiteral(pg_, name.constData(), static_cast<size_t>(name.size()));
+    const QByteArray out = quoted ? QByteArray(quoted) : QByteArray("''");
+    if (quoted) PQfreemem(quoted);
+    return out;
+}
+
+void PgConnection::refuseSchemas(const QString& found) {
+    const QStringList f = found.split(QLatin1Char('\t'));
+    const QString kind = f.value(0), schema = sqlName(f.value(1)), role = f.value(2), object = f.value(3);
+    const QString me = sqlName(QString::fromUtf8(PQuser(pg_)));
+    const QString where = QStringLiteral("lo schema «%1» della base dati «%2»").arg(f.value(1), QString::fromUtf8(PQdb(pg_)));
+    QString text;
+    if (kind == QLatin1String("dbowner")) {
+        // The schema is the database owner's, and the database another role's.
+        text = QStringLiteral("Il server non è pronto per newZelvo: %1 appartiene al proprietario della base dati, il ruolo «%2», non a "
+                              "«%3» con cui accede la postazione. L'amministratore del server dia la base dati al ruolo dell'ufficio: "
+                              "ALTER DATABASE %4 OWNER TO %3;")
+                   .arg(where, role, me, sqlName(QString::fromUtf8(PQdb(pg_))));
+    } else if (kind == QLatin1String("owner")) {
+        text = QStringLiteral("Il server non è pronto per newZelvo: %1 appartiene al ruolo «%2», non a «%3» con cui accede la postazione. ")
+                   .arg(where, role, me);
+        text += f.value(1) == QLatin1String("dao")
+                    ? QStringLiteral("L'amministratore del server lo rimuova (DROP SCHEMA dao CASCADE): newZelvo lo crea da sé quando manca.")
+                    : QStringLiteral("L'amministratore del server lo assegni al ruolo dell'ufficio: ALTER SCHEMA %1 OWNER TO %2;").arg(schema, me);
+    } else if (kind == QLatin1String("create")) {
+        text = QStringLiteral("Il server non è pronto per newZelvo: nel%1 può creare oggetti anche %2. L'amministratore del server tolga "
+                              "quel permesso: REVOKE CREATE ON SCHEMA %3 FROM %4;")
+                   .arg(where, role == QLatin1String("PUBLIC") ? QStringLiteral("qualsiasi ruolo (PUBLIC)") : QStringLiteral("il ruolo «") + role + QStringLiteral("»"), schema, role);
+    } else {
+        text = QStringLiteral("Il server non è pronto per newZelvo: nel%1 l'oggetto %2 appartiene al ruolo «%3». L'amministratore del "
+                              "server lo rimuova: DROP %2;")
+                   .arg(where, object, role);
+    }
+    throw vb::Errore(jet::Autorizzazioni, text, QStringLiteral("dao"));
+}
+
+void PgConnection::installFunctions(int version) {
+    if (version >= kFunctionsVersion) return;
     command("BEGIN");
     try {
         command("SELECT pg_advisory_xact_lock(2053474424)");
-        if (version() < kFunctionsVersion) {
+        // Again, now that no other session of the role is making them.
+        PgResult there = command("SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'");
+        const QString now = there.rows() == 1 && !there.isNull(0, 0) ? there.text(0, 0) : QString();
+        if (!(now.startsWith(QLatin1String("newZelvo ")) && now.mid(9).toInt() >= kFunctionsVersion)) {
+            // Made only when absent: one that is there was looked at already.
+            if (there.rows() == 0) command("CREATE SCHEMA dao");
             command("SET LOCAL check_function_bodies = off");
             command("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public");
             QByteArray sql(kFunctions);
@@ -553,12 +796,20 @@ void PgConnection::installFunctions() {
         command("COMMIT");
     } catch (...) {
         PQclear(undo("ROLLBACK"));
+        // A schema "dao" that another role made meanwhile is said as such.
+        if (PQstatus(pg_) == CONNECTION_OK) {
+            PgResult again(PQexec(pg_, trustQuery(officeLiteral()).constData()));
+            if (PQresultStatus(again.get()) == PGRES_TUPLES_OK && !again.isNull(0, 1)) refuseSchemas(again.text(0, 1));
+        }
         throw;
     }
 }
 
 PgConnection::~PgConnection() {
-    if (pg_) PQfinish(pg_);
+    if (pg_) {
+        ownBackends().remove(PQbackendPID(pg_));
+        PQfinish(pg_);
+    }
 }
 
 SqliteConnection& PgConnection::evaluator() {
@@ -570,6 +821,14 @@ SqliteConnection& PgConnection::evaluator() {
 
 namespace {
 long long roundTrips = 0;
+
+// One exchange with the server; with ZELVO_PG_GIRI set, what it carries is
+// written to the error output (to see where an action's round trips go).
+void trip(const QByteArray& what) {
+    ++roundTrips;
+    static const bool shown = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
+    if (shown) std::fprintf(stderr, "dao trip %lld: %s\n", roundTrips, what.left(300).simplified().constData());
+}
 
 // The reference tables (their physical names) and the count of writes this
 // process made to any of them.
@@ -584,6 +843,24 @@ References& references() {
 
 quint64 serverSchemas = 1;
 
+// What this process knows of the changes to the tables of each server
+// database (by the descriptor's path): a version per table (physical
+// name), raised by every write this process makes to it and by every commit
+// to it that another session announces; "all" raised when anything may
+// have changed (a statement whose target is not known, a session opened
+// again after announcements may have been missed). Versions come from one
+// counter, so that a row's stamp (the larger of its table's and "all") can
+// never come back.
+struct Versions {
+    QHash<QString, quint64> tables;
+    quint64 all = 1;
+};
+quint64 lastVersion = 1;
+QHash<QString, Versions>& versionsByPath() {
+    static auto* v = new QHash<QString, Versions>;
+    return *v;
+}
+
 // The largest result kept, and all of a connection's together.
 constexpr size_t kLargestKept = 8u << 20;
 constexpr size_t kAllKept = 64u << 20;
@@ -593,40 +870,105 @@ quint64 PgConnection::schemas() { return serverSchemas; }
 
 bool PgConnection::reference(const QString& name) { return references().names.contains(physical(name)); }
 
+QByteArray PgConnection::channel(const QString& schema) {
+    return "dao_" + QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
+quint64 PgConnection::stampOf(const QString& physicalTable) const {
+    const Versions& v = versionsByPath()[path_];
+    return std::max(v.all, v.tables.value(physicalTable, 0));
+}
+
+void PgConnection::changedTable(const QString* physicalTable) {
+    Versions& v = versionsByPath()[path_];
+    if (physicalTable) v.tables[*physicalTable] = ++lastVersion;
+    else v.all = ++lastVersion;
+}
+
 void PgConnection::wrote(const QString* table) {
+    // Every write, to any table: what this process kept of it goes, now and
+    // again at the end of the transaction (other connections may have read
+    // meanwhile what it had not committed yet).
+    const QString p = table ? physical(*table) : QString();
+    changedTable(table ? &p : nullptr);
+    if (inTransaction()) {
+        if (table) writtenInTransaction_.insert(p);
+        else wroteAnyInTransaction_ = true;
+    }
     References& r = references();
-    if (table && !r.names.contains(physical(*table))) return;
+    if (table && !r.names.contains(p)) return;
     ++r.writes;
     if (inTransaction()) referenceWritten_ = true;
 }
 
-bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
-    const References& r = references();
-    if (r.names.isEmpty()) return false;
-    if (keepableGeneration_ != schemas()) {
-        keepable_.clear();
-        keepableGeneration_ = schemas();
+void PgConnection::transactionEnded() {
+    for (const QString& t : std::exchange(writtenInTransaction_, {})) changedTable(&t);
+    if (std::exchange(wroteAnyInTransaction_, false)) changedTable(nullptr);
+}
+
+void PgConnection::takeAnnouncements() {
+    if (!pg_) return;
+    while (PGnotify* n = PQnotifies(pg_)) {
+        if (channel_ == n->relname && !ownBackends().contains(n->be_pid)) {
+            const QString t = QString::fromUtf8(n->extra);
+            changedTable(&t);
+            // Recordsets' rows of that table are read again when visited.
+            Connection::changed();
+        }
+        PQfreemem(n);
     }
-    auto it = keepable_.constFind(sql);
-    if (it != keepable_.constEnd()) return it.value();
-    // Every name of the statement that is a table of the schema is a
-    // reference table, and there is one.
-    bool reference = false, other = false;
+}
+
+void PgConnection::listen() {
+    if (!pg_ || PQstatus(pg_) != CONNECTION_OK || PQisBusy(pg_)) return;
+    pollfd p{PQsocket(pg_), POLLIN, 0};
+    if (p.fd >= 0 && ::poll(&p, 1, 0) > 0) PQconsumeInput(pg_);
+    takeAnnouncements();
+}
+
+const PgConnection::Reading& PgConnection::reading(const QString& source, const QByteArray& sql) {
+    if (readingsGeneration_ != schemas()) {
+        readings_.clear();
+        readingsGeneration_ = schemas();
+    }
+    auto it = readings_.constFind(sql);
+    if (it != readings_.constEnd()) return it.value();
+    // The tables a statement names (every name that is one of the schema's
+    // tables): its result holds while none of them changes, when each
+    // announces its changes (or is a reference table); never one that gives
+    // another result by itself or reads the server's own catalogue.
+    Reading rd;
+    const References& r = references();
+    bool announced = true;
     for (const Token& t : tokenize(source)) {
         if (t.type != Token::Word && t.type != Token::Name) continue;
         const QString p = physical(t.text);
-        if (r.names.contains(p)) reference = true;
-        else if (tableByPhysical(p)) other = true;
+        const bool ref = r.names.contains(p);
+        if (!ref && !tableByPhysical(p)) continue;
+        if (std::find(rd.tables.begin(), rd.tables.end(), p) != rd.tables.end()) continue;
+        rd.tables.push_back(p);
+        if (!ref) {
+            rd.reference = false;
+            if (unannounced_.contains(p)) announced = false;
+        }
     }
-    // Nothing that gives another result by itself.
     const QByteArray lower = sql.toLower();
-    bool varies = false;
+    rd.keep = !rd.tables.empty() && announced && !variesBySelf(sql) && !lower.contains("information_schema") &&
+              !lower.contains(("\"" + schema_.toLower() + "\".").toUtf8());
+    if (readings_.size() > 4000) readings_.clear();
+    return readings_.insert(sql, rd).value();
+}
+
+bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
+    const Reading& rd = reading(source, sql);
+    return rd.keep && rd.reference;
+}
+
+bool PgConnection::variesBySelf(const QByteArray& sql) {
+    const QByteArray lower = sql.toLower();
     for (const char* w : {"now", "random", "current_", "clock_", "timeofday", "nextval", "currval", "setval", "pg_", "txid"})
-        if (lower.contains(w)) varies = true;
-    const bool keep = reference && !other && !varies;
-    if (keepable_.size() > 4000) keepable_.clear();
-    keepable_.insert(sql, keep);
-    return keep;
+        if (lower.contains(w)) return true;
+    return false;
 }
 
 std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Params& params, const ErrorContext& ctx, const QString& source) {
@@ -636,8 +978,15 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         readsBytes_ = 0;
         readsWrites_ = refs.writes;
     }
-    const bool keep = !referenceWritten_ && !source.isEmpty() && keepable(source, sql);
+    // A result is given again while nothing it was read from has changed:
+    // a reference table's at any time (nobody writes them while the program
+    // works), others' outside a transaction begun on the server (inside
+    // one, the server holds back the announcements of other sessions'
+    // commits until it ends).
+    const Reading* rd = source.isEmpty() ? nullptr : &reading(source, sql);
+    const bool keep = rd && rd->keep && (rd->reference ? !referenceWritten_ : !begunOnServer());
     QByteArray key;
+    std::vector<quint64> stamps;
     if (keep) {
         key = sql;
         for (const vb::Variant& v : params) {
@@ -646,18 +995,29 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
             key += b.null ? 'n' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
             key += b.text;
         }
+        // What other sessions announced so far.
+        listen();
+        for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
         auto it = reads_.constFind(key);
-        if (it != reads_.constEnd()) return it.value();
+        if (it != reads_.constEnd()) {
+            if (it->stamps == stamps) return it->result;
+            readsBytes_ -= it->bytes;
+            reads_.erase(it);
+        }
     }
-    auto r = std::make_shared<PgResult>(run(sql, params, ctx));
-    if (keep && readsWrites_ == refs.writes) {
+    // A plain read may go ahead of the transaction's BEGIN; one that may
+    // act by itself (a lock, a sequence) goes inside it.
+    auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
+    if (keep && readsWrites_ == refs.writes && (rd->reference || !begunOnServer())) {
         const size_t bytes = PQresultMemorySize(r->get());
         if (bytes <= kLargestKept) {
             if (readsBytes_ + bytes > kAllKept) {
                 reads_.clear();
                 readsBytes_ = 0;
             }
-            reads_.insert(key, r);
+            // Kept with the stamps read before it was sent: whatever was
+            // announced while it travelled makes it stale.
+            reads_.insert(key, Kept{r, std::move(stamps), bytes});
             readsBytes_ += bytes;
         }
     }
@@ -670,12 +1030,12 @@ PGresult* PgConnection::simple(const char* sql) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
         for (const Pending& p : std::exchange(pending_, {})) first += p.sql + "; ";
-        ++roundTrips;
+        trip(first);
         PgResult r(exchange(first.constData()));
         afterExchange();
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) return r.release();
     }
-    ++roundTrips;
+    trip(sql);
     PGresult* r = exchange(sql);
     afterExchange();
     return r;
@@ -788,7 +1148,7 @@ bool PgConnection::alive() {
         if (p.fd < 0) return false;
         if (::poll(&p, 1, 0) <= 0) return true;
         if (!PQconsumeInput(pg_) || PQstatus(pg_) != CONNECTION_OK) return false;
-        while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
+        takeAnnouncements();
     }
     return PQstatus(pg_) == CONNECTION_OK;
 }
@@ -850,6 +1210,8 @@ void PgConnection::reopen() {
     }
     pending_ = waiting;
     preparedNames_.clear();
+    // What was announced while no session listened is not known.
+    changedTable(nullptr);
     const auto handlers = reopenedHandlers();
     for (const auto& h : handlers) {
         try {
@@ -859,19 +1221,53 @@ void PgConnection::reopen() {
     }
 }
 
-std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
-    ++roundTrips;
+std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, bool withPending) {
+    {
+        QByteArray what;
+        if (withPending)
+            for (const Pending& p : pending_) what += p.sql + "; ";
+        for (const Step& st : steps)
+            if (st.kind != Step::Prepare && st.kind != Step::Sync) what += st.sql.left(160) + " | ";
+        trip(what);
+    }
     if (!PQenterPipelineMode(pg_)) {
         markLost();
         raise(jet::ErroreDisco);
     }
+    // Sent without waiting on the socket: a long pipeline whose answers fill
+    // the server's side while it is still being sent would block both ends.
+    PQsetnonblocking(pg_, 1);
     struct Leave {
         PGconn* c;
-        ~Leave() { PQexitPipelineMode(c); }
+        ~Leave() {
+            PQsetnonblocking(c, 0);
+            PQexitPipelineMode(c);
+        }
     } leave{pg_};
-    const QList<Pending> first = std::exchange(pending_, {});
+    const QList<Pending> first = withPending ? std::exchange(pending_, {}) : QList<Pending>();
     bool sent = true;
+    auto flush = [&] {
+        // What is queued goes out; answers that come meanwhile are taken in.
+        for (;;) {
+            const int f = PQflush(pg_);
+            if (f == 0) return;
+            if (f < 0) {
+                sent = false;
+                return;
+            }
+            pollfd p{PQsocket(pg_), POLLOUT | POLLIN, 0};
+            if (::poll(&p, 1, -1) < 0 && errno != EINTR) {
+                sent = false;
+                return;
+            }
+            if ((p.revents & POLLIN) && !PQconsumeInput(pg_)) {
+                sent = false;
+                return;
+            }
+        }
+    };
     for (const Pending& p : first) sent = PQsendQueryParams(pg_, p.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) && sent;
+    int queued = 0;
     for (const Step& st : steps) {
         switch (st.kind) {
         case Step::Text:
@@ -881,18 +1277,29 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
         case Step::Prepared:
             sent = PQsendQueryPrepared(pg_, st.name.constData(), st.n, st.values, st.lengths, st.formats, 0) && sent;
             break;
+        case Step::Sync: sent = PQpipelineSync(pg_) && sent; break;
         }
+        if (++queued % 64 == 0) flush();
     }
     sent = PQpipelineSync(pg_) && sent;
+    flush();
     if (!sent) {
         // Whether any of it reached the server is not known.
         markLost();
         raise(jet::ErroreDisco);
     }
-    // Each command's results end with a null; after an error the rest come
-    // back aborted. The first result of each is kept.
+    PQsetnonblocking(pg_, 0);
+    // Each command's results end with a null (a sync point's result stands
+    // alone); after an error the rest up to the next sync point come back
+    // aborted. The first result of each is kept.
     std::vector<PgResult> out(static_cast<size_t>(first.size()) + steps.size());
-    for (PgResult& r : out)
+    for (size_t i = 0; i < out.size(); ++i) {
+        PgResult& r = out[i];
+        if (i >= static_cast<size_t>(first.size()) && steps[i - static_cast<size_t>(first.size())].kind == Step::Sync) {
+            await();
+            r = PgResult(PQgetResult(pg_));
+            continue;
+        }
         for (;;) {
             await();
             PGresult* got = PQgetResult(pg_);
@@ -901,6 +1308,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps) {
             else PQclear(got);
             if (PQstatus(pg_) != CONNECTION_OK) break;
         }
+    }
     await();
     if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
     afterExchange();
@@ -915,7 +1323,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     abandoned_ = false;
     PgResult r;
     if (pending_.isEmpty()) {
-        ++roundTrips;
+        trip(sql);
         r = PgResult(collect(PQsendQueryParams(pg_, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
                                                nullptr, 0) != 0));
         afterExchange();
@@ -947,91 +1355,171 @@ PgResult PgConnection::run(const QByteArray& sql, const Params& params, const Er
 }
 
 PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const std::vector<Kind>* kinds, bool guard,
-                            const ErrorContext& ctx) {
+                            const ErrorContext& ctx, bool read) {
+    Call call;
+    call.sql = sql;
+    call.params = params;
+    if (kinds) call.kinds = *kinds;
+    std::vector<PgResult> results;
+    // A read ahead of the transaction's first write goes without it.
+    const bool withPending = !read || begunOnServer();
+    if (execBatch({call}, guard, withPending, results) >= 0) fail(results[0].get(), ctx);
+    return std::move(results[0]);
+}
+
+int PgConnection::execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results) {
     // Before anything depends on the session (its prepared statements).
     ready();
     abandoned_ = false;
-    std::vector<Bound> bound;
-    bound.reserve(static_cast<size_t>(params.size()));
-    for (int i = 0; i < params.size(); ++i)
-        bound.push_back(boundOf(params[i], kinds && static_cast<size_t>(i) < kinds->size() ? (*kinds)[static_cast<size_t>(i)] : Kind::Unknown));
-    std::vector<const char*> values;
-    std::vector<int> lengths, formats;
-    std::vector<Oid> types;
-    QByteArray signature;
-    for (const Bound& b : bound) {
-        values.push_back(b.null ? nullptr : b.text.constData());
-        lengths.push_back(static_cast<int>(b.text.size()));
-        formats.push_back(b.binary ? 1 : 0);
-        types.push_back(b.binary ? 17 : b.type);
-        signature += b.binary ? 'b' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
+    results.clear();
+    results.resize(calls.size());
+    if (calls.empty()) return -1;
+    // Inside a transaction (begun on the server by now) each statement has a
+    // savepoint before it and its release after, so that a failure goes back
+    // to the savepoint and the transaction stays; outside one, each is a
+    // sync point of its own, so that statements stay apart as they would one
+    // by one.
+    if (!(inTransaction() && (begunOnServer() || (withPending && !pending_.isEmpty())))) guard = false;
+    struct Values {
+        std::vector<Bound> bound;
+        std::vector<const char*> values;
+        std::vector<int> lengths, formats;
+        std::vector<Oid> types;
+        QByteArray key, name;
+        bool known = false;
+    };
+    std::vector<Values> vs(calls.size());
+    QHash<QByteArray, QByteArray> preparing;
+    for (size_t c = 0; c < calls.size(); ++c) {
+        const Call& call = calls[c];
+        Values& v = vs[c];
+        v.bound.reserve(static_cast<size_t>(call.params.size()));
+        for (int i = 0; i < call.params.size(); ++i)
+            v.bound.push_back(boundOf(call.params[i], static_cast<size_t>(i) < call.kinds.size() ? call.kinds[static_cast<size_t>(i)] : Kind::Unknown));
+        QByteArray signature;
+        for (const Bound& b : v.bound) {
+            v.values.push_back(b.null ? nullptr : b.text.constData());
+            v.lengths.push_back(static_cast<int>(b.text.size()));
+            v.formats.push_back(b.binary ? 1 : 0);
+            v.types.push_back(b.binary ? 17 : b.type);
+            signature += b.binary ? 'b' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
+        }
+        // Kept prepared per text (and per binary parameters): parsed and planned
+        // once; a new statement twice in one batch is prepared once.
+        v.key = signature + '|' + call.sql;
+        if (auto it = preparedNames_.constFind(v.key); it != preparedNames_.constEnd()) {
+            v.name = it.value();
+            v.known = true;
+        } else if (auto in = preparing.constFind(v.key); in != preparing.constEnd()) {
+            v.name = in.value();
+            v.known = true;
+        } else {
+            v.name = "dao_p" + QByteArray::number(nextPrepared_++);
+            preparing.insert(v.key, v.name);
+        }
     }
-    // Kept prepared per text (and per binary parameters): parsed and planned once.
-    const QByteArray key = signature + '|' + sql;
-    auto it = preparedNames_.constFind(key);
-    const bool known = it != preparedNames_.constEnd();
-    const QByteArray name = known ? it.value() : "dao_p" + QByteArray::number(nextPrepared_++);
-    const int n = static_cast<int>(values.size());
-    if (!guard && known && pending_.isEmpty()) {
-        ++roundTrips;
-        PgResult r(collect(PQsendQueryPrepared(pg_, name.constData(), n, values.data(), lengths.data(), formats.data(), 0) != 0));
+    const bool pendingGoes = withPending && !pending_.isEmpty();
+    if (calls.size() == 1 && !guard && vs[0].known && !pendingGoes) {
+        Values& v = vs[0];
+        trip(calls[0].sql);
+        results[0] = PgResult(collect(PQsendQueryPrepared(pg_, v.name.constData(), static_cast<int>(v.values.size()), v.values.data(),
+                                                          v.lengths.data(), v.formats.data(), 0) != 0));
         afterExchange();
-        const ExecStatusType s = PQresultStatus(r.get());
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) fail(r.get(), ctx);
-        return r;
+        const ExecStatusType s = PQresultStatus(results[0].get());
+        return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK ? -1 : 0;
     }
-    // One round trip: the transaction's commands not sent yet; inside a
-    // transaction a savepoint before the statement and its release after,
-    // so that a failure goes back to the savepoint and the transaction
-    // stays; the preparation of a new statement; the statement.
+    // One round trip: the transaction's commands not sent yet, then per
+    // statement its savepoint or sync point, its preparation when new, the
+    // statement.
     std::vector<Step> steps;
+    std::vector<size_t> statementAt(calls.size()), prepareAt(calls.size(), SIZE_MAX), savepointAt(calls.size(), SIZE_MAX);
+    const size_t before = pendingGoes ? static_cast<size_t>(pending_.size()) : 0;
     auto text = [&](const char* sql) {
         Step st;
         st.kind = Step::Text;
         st.sql = sql;
         steps.push_back(st);
     };
-    if (guard) text("SAVEPOINT dao_s");
-    if (!known) {
-        Step st;
-        st.kind = Step::Prepare;
-        st.name = name;
-        st.sql = sql;
-        st.n = n;
-        st.types = types.data();
-        steps.push_back(st);
-    }
-    {
+    for (size_t c = 0; c < calls.size(); ++c) {
+        Values& v = vs[c];
+        const int n = static_cast<int>(v.values.size());
+        if (guard) {
+            savepointAt[c] = before + steps.size();
+            text("SAVEPOINT dao_s");
+        }
+        if (!v.known) {
+            Step st;
+            st.kind = Step::Prepare;
+            st.name = v.name;
+            st.sql = calls[c].sql;
+            st.n = n;
+            st.types = v.types.data();
+            prepareAt[c] = before + steps.size();
+            steps.push_back(st);
+        }
         Step st;
         st.kind = Step::Prepared;
-        st.name = name;
+        st.name = v.name;
+        st.sql = calls[c].sql;
         st.n = n;
-        st.values = values.data();
-        st.lengths = lengths.data();
-        st.formats = formats.data();
+        st.values = v.values.data();
+        st.lengths = v.lengths.data();
+        st.formats = v.formats.data();
+        statementAt[c] = before + steps.size();
         steps.push_back(st);
+        if (guard) text("RELEASE SAVEPOINT dao_s");
+        else if (c + 1 < calls.size()) {
+            Step sync;
+            sync.kind = Step::Sync;
+            steps.push_back(sync);
+        }
     }
-    if (guard) text("RELEASE SAVEPOINT dao_s");
     // The transaction's id, once a statement has given it one: what a
     // commit whose answer never came is settled by.
     const bool askXid = guard && xid_.isEmpty();
+    const size_t xidAt = before + steps.size();
     if (askXid) text("SELECT pg_current_xact_id_if_assigned()::text");
-    const size_t before = static_cast<size_t>(pending_.size());
-    std::vector<PgResult> results = pipeline(steps);
-    if (askXid) {
-        const PgResult& x = results.back();
+    std::vector<PgResult> all = pipeline(steps, withPending);
+    if (askXid && xidAt < all.size()) {
+        const PgResult& x = all[xidAt];
         if (PQresultStatus(x.get()) == PGRES_TUPLES_OK && x.rows() == 1 && !x.isNull(0, 0)) xid_ = QByteArray(x.value(0, 0));
     }
-    const size_t savepointAt = before, prepareAt = before + (guard ? 1 : 0), statementAt = prepareAt + (known ? 0 : 1);
-    if (!known && PQresultStatus(results[prepareAt].get()) == PGRES_COMMAND_OK) preparedNames_.insert(key, name);
-    for (size_t i = 0; i < results.size(); ++i)
-        if (PQresultStatus(results[i].get()) == PGRES_FATAL_ERROR) {
-            const bool gaveUp = abandoned_;
-            if (guard && i > savepointAt) PQclear(undo("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
-            abandoned_ = gaveUp;
-            fail(results[i].get(), ctx);
+    for (size_t c = 0; c < calls.size(); ++c)
+        if (prepareAt[c] != SIZE_MAX && PQresultStatus(all[prepareAt[c]].get()) == PGRES_COMMAND_OK) preparedNames_.insert(vs[c].key, vs[c].name);
+    // A command of the transaction not sent before that failed fails the first statement.
+    for (size_t i = 0; i < before; ++i)
+        if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
+            results[0] = std::move(all[i]);
+            return 0;
         }
-    return std::move(results[statementAt]);
+    int failed = -1;
+    for (size_t c = 0; c < calls.size(); ++c) {
+        size_t bad = SIZE_MAX;
+        const size_t from = guard ? savepointAt[c] : (prepareAt[c] != SIZE_MAX ? prepareAt[c] : statementAt[c]);
+        for (size_t i = from; i <= statementAt[c]; ++i)
+            if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
+                bad = i;
+                break;
+            }
+        if (bad == SIZE_MAX && guard && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR) bad = statementAt[c] + 1;
+        if (bad != SIZE_MAX) {
+            results[c] = std::move(all[bad]);
+            if (failed < 0) failed = static_cast<int>(c);
+            // Inside a transaction the rest did not run: back to the failed one's savepoint.
+            if (guard) {
+                if (bad > savepointAt[c]) {
+                    // A statement the user gave up stays given up.
+                    const bool gaveUp = abandoned_;
+                    PQclear(undo("ROLLBACK TO SAVEPOINT dao_s; RELEASE SAVEPOINT dao_s"));
+                    abandoned_ = gaveUp;
+                }
+                break;
+            }
+            continue;
+        }
+        results[c] = std::move(all[statementAt[c]]);
+    }
+    return failed;
 }
 
 void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
@@ -1145,6 +1633,7 @@ void PgConnection::commitLevel(int level) {
         ddlInTransaction_ = false;
         // What it wrote is there for every connection now.
         if (std::exchange(referenceWritten_, false)) ++references().writes;
+        transactionEnded();
     }
     if (unsentLevel(level)) return;
     if (level > 1) {
@@ -1159,7 +1648,7 @@ void PgConnection::commitLevel(int level) {
     QByteArray sql;
     for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
     sql += "COMMIT";
-    ++roundTrips;
+    trip(sql);
     const QByteArray xid = std::exchange(xid_, {});
     const int pid = PQbackendPID(pg_);
     PgResult r(exchange(sql.constData()));
@@ -1223,7 +1712,10 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
 void PgConnection::rollbackLevel(int level) {
     boundary();
     // What a connection read meanwhile may be gone with it.
-    if (level == 1 && std::exchange(referenceWritten_, false)) ++references().writes;
+    if (level == 1) {
+        if (std::exchange(referenceWritten_, false)) ++references().writes;
+        transactionEnded();
+    }
     if (unsentLevel(level)) {
         if (level == 1) ddlInTransaction_ = false;
         return;
@@ -1262,6 +1754,7 @@ void PgConnection::lostRollback(int level) {
     transactionLevel = level - 1;
     if (level > 1) return;
     xid_.clear();
+    transactionEnded();
     session_ = Session::Gone;
     const bool ddl = std::exchange(ddlInTransaction_, false);
     if (ddl) schemaChanged();

@@ -184,6 +184,14 @@ std::shared_ptr<QueryPlan> PgConnection::planFor(DatabaseCore&, const QString& s
                     return out;
                 };
                 plan->refetchSql = pgTranslate(text, one, columnsOf, false).sql;
+                // "SELECT <list> FROM <table> WHERE <key>": a write gives
+                // the row back through the same list.
+                const QByteArray& f = plan->refetchSql;
+                const int fromAt = f.lastIndexOf(" FROM "), whereAt = f.lastIndexOf(" WHERE ");
+                if (f.startsWith("SELECT ") && fromAt > 7 && whereAt > fromAt) {
+                    plan->returningList = f.mid(7, fromAt - 7);
+                    plan->returningTable = f.mid(fromAt + 6, whereAt - fromAt - 6);
+                }
             }
         }
     }
@@ -206,6 +214,10 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     checkParams(plan->paramCount, r.params);
     ErrorContext ctx = db->context(r.source);
     ctx.translated = QString::fromUtf8(r.sql);
+    // The rows' stamp, taken before they are read (see refetchRow).
+    const QString base = rs->updatable ? physical(rs->baseTable) : QString();
+    if (rs->updatable) listen();
+    const quint64 stamp = rs->updatable ? stampOf(base) : 0;
     const std::shared_ptr<PgResult> kept = query(r.sql, r.params, ctx, plan->source);
     const PgResult& res = *kept;
     const int first = rs->updatable ? 1 : 0;
@@ -292,21 +304,32 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
         rs->deleted.push_back(0);
     }
     plan->rowsHint[first] = std::min<size_t>(rs->deleted.size(), 65536);
+    if (rs->updatable) rs->engineStamps.assign(rs->deleted.size(), begunOnServer() && !reference(base) ? 0 : stamp);
     for (int i = 0; i < n; ++i)
         if (rs->kinds[static_cast<size_t>(i)] == Kind::Unknown) rs->fields[static_cast<size_t>(i)]->kind = pgInferred(rs->cells, n, i);
 }
 
 bool PgConnection::refetchRow(RecordsetCore& rs, long row) {
     RowSet& r = *rs.rows;
-    const PgResult res = run(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))},
-                             rs.db->context(rs.source));
+    // A row whose table has not changed since it was read is as it was
+    // (known outside a transaction begun on the server, and for a
+    // reference table at any time).
+    const QString base = physical(r.baseTable);
+    const bool known = !unannounced_.contains(base) && (!begunOnServer() || reference(base));
+    if (known) listen();
+    const quint64 stamp = stampOf(base);
+    if (r.engineStamps.size() < static_cast<size_t>(r.size())) r.engineStamps.resize(static_cast<size_t>(r.size()), 0);
+    if (known && r.engineStamps[static_cast<size_t>(row)] == stamp) return true;
+    const PgResult res = exec(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, nullptr,
+                              inTransaction(), rs.db->context(rs.source), true);
     if (res.rows() == 0) return false;
-    const size_t base = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
+    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
     for (int i = 0; i < r.ncols; ++i) {
         Cell c;
         loadCell(res, 0, i, PQftype(res.get(), i), r.kinds[static_cast<size_t>(i)], r.arena, c);
-        r.cells[base + static_cast<size_t>(i)] = c;
+        r.cells[at + static_cast<size_t>(i)] = c;
     }
+    r.engineStamps[static_cast<size_t>(row)] = begunOnServer() && !reference(base) ? 0 : stamp;
     return true;
 }
 
@@ -315,8 +338,11 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
     QByteArray key(reinterpret_cast<const char*>(c.dirty.data()), static_cast<qsizetype>(c.dirty.size()));
     key.append(editing ? 'u' : 'i');
     QByteArray& sql = c.plan->writeSql[key];
+    // The row as stored comes back with the write, through the recordset's
+    // own list, when its rows are read again by key.
+    const bool back = !r.refetchSql.isEmpty() && !c.plan->returningList.isEmpty();
     if (sql.isEmpty()) {
-        const QString table = quoted(r.baseTable);
+        const QString table = back ? QString::fromUtf8(c.plan->returningTable) : quoted(r.baseTable);
         QStringList cols, marks;
         int k = 0;
         for (int i : idx) {
@@ -327,12 +353,15 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
             QStringList sets;
             for (int j = 0; j < cols.size(); ++j) sets << cols[j] + QStringLiteral(" = ") + marks[j];
             sql = QStringLiteral("UPDATE %1 SET %2 WHERE \"dao_rowid\" = $%3").arg(table, sets.join(QStringLiteral(", "))).arg(k + 1).toUtf8();
-        } else if (idx.empty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING \"dao_rowid\"").arg(table).toUtf8();
+            if (back) sql += " RETURNING " + c.plan->returningList;
         } else {
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING \"dao_rowid\"")
-                      .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
-                      .toUtf8();
+            if (idx.empty())
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING \"dao_rowid\"").arg(table).toUtf8();
+            else
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING \"dao_rowid\"")
+                          .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                          .toUtf8();
+            if (back) sql += ", " + c.plan->returningList;
         }
     }
     Params values;
@@ -346,10 +375,30 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
         kinds.push_back(Kind::Long);
     }
     wrote(&r.baseTable);
-    const PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
+    written_ = PgResult();
+    PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
     Connection::changed();
-    if (editing || res.rows() == 0) return 0;
-    return std::strtoll(res.value(0, 0), nullptr, 10);
+    const qint64 rowKey = editing || res.rows() == 0 ? 0 : std::strtoll(res.value(0, 0), nullptr, 10);
+    if (back && res.rows() == 1 && res.columns() == r.ncols + (editing ? 0 : 1)) written_ = std::move(res);
+    return rowKey;
+}
+
+bool PgConnection::readBack(RecordsetCore& rs, long row) {
+    if (!written_.get()) return false;
+    const PgResult res = std::move(written_);
+    RowSet& r = *rs.rows;
+    const int first = res.columns() - r.ncols;  // the new row's key before its columns
+    const size_t base = static_cast<size_t>(row) * static_cast<size_t>(r.ncols);
+    if (base + static_cast<size_t>(r.ncols) > r.cells.size()) return false;
+    for (int i = 0; i < r.ncols; ++i) {
+        Cell cell;
+        loadCell(res, 0, i + first, PQftype(res.get(), i + first), r.kinds[static_cast<size_t>(i)], r.arena, cell);
+        r.cells[base + static_cast<size_t>(i)] = cell;
+    }
+    const QString table = physical(r.baseTable);
+    if (r.engineStamps.size() < static_cast<size_t>(r.size())) r.engineStamps.resize(static_cast<size_t>(r.size()), 0);
+    r.engineStamps[static_cast<size_t>(row)] = begunOnServer() && !reference(table) ? 0 : stampOf(table);
+    return true;
 }
 
 // A server keeps no largest value for a transaction: its keys come from its

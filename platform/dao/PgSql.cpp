@@ -1,7 +1,7 @@
 // The local engine's spelling of a statement (JetSql's translation) written
 // for the server, token by token: names in small letters and quoted, "?"
 // marks numbered, the Jet functions and LIKE as the functions of schema
-// "dao", "*" spelled out without the row key, NULLs placed in ORDER BY as
+// "dao" called by their qualified names, "*" spelled out without the row key, NULLs placed in ORDER BY as
 // the local engine places them (first going up, last going down), and a
 // single table read without ORDER BY in the order its rows were added.
 
@@ -52,6 +52,19 @@ const QSet<QString>& pgAggregates() {
     static const QSet<QString> s = {QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("avg"),
                                     QStringLiteral("min"),   QStringLiteral("max"), QStringLiteral("total"),
                                     QStringLiteral("group_concat")};
+    return s;
+}
+
+// The functions of schema "dao" that the local engine's spelling may call.
+const QSet<QString>& pgFunctions() {
+    static const QSet<QString> s = {
+        QStringLiteral("ucase"),      QStringLiteral("lcase"),       QStringLiteral("len"),         QStringLiteral("mid"),
+        QStringLiteral("year"),       QStringLiteral("month"),       QStringLiteral("day"),         QStringLiteral("clng"),
+        QStringLiteral("cint"),       QStringLiteral("cstr"),        QStringLiteral("val"),         QStringLiteral("iif"),
+        QStringLiteral("nz"),         QStringLiteral("dao_left"),    QStringLiteral("dao_right"),   QStringLiteral("dao_char"),
+        QStringLiteral("dao_substr"), QStringLiteral("dao_length"),  QStringLiteral("dao_format"),  QStringLiteral("dao_round"),
+        QStringLiteral("dao_like"),   QStringLiteral("dao_total"),   QStringLiteral("dao_todate"),  QStringLiteral("dao_tobool"),
+        QStringLiteral("dao_text"),   QStringLiteral("dao_truth"),   QStringLiteral("dao_isodate"), QStringLiteral("dao_group_concat")};
     return s;
 }
 
@@ -547,15 +560,7 @@ private:
             if (pgKeywords().contains(u)) return t.text;
             if (l == QLatin1String("ifnull")) return QStringLiteral("coalesce");
             if (l == QLatin1String("instr")) return QStringLiteral("strpos");
-            if (l == QLatin1String("char")) return QStringLiteral("dao_char");
             if (l == QLatin1String("unicode")) return QStringLiteral("ascii");
-            if (l == QLatin1String("substr") || l == QLatin1String("substring")) return QStringLiteral("dao_substr");
-            if (l == QLatin1String("length")) return QStringLiteral("dao_length");
-            if (l == QLatin1String("format")) return QStringLiteral("dao_format");
-            if (l == QLatin1String("round")) return QStringLiteral("dao_round");
-            if (l == QLatin1String("like")) return QStringLiteral("dao_like");
-            if (l == QLatin1String("total")) return QStringLiteral("dao_total");
-            if (l == QLatin1String("group_concat")) return QStringLiteral("dao_group_concat");
             if (l == QLatin1String("max") || l == QLatin1String("min")) {
                 const int close = ps_[static_cast<size_t>(i + 1)].match;
                 bool several = false;
@@ -563,6 +568,16 @@ private:
                     if (at_depth(k) == at_depth(i) + 1 && punct(k, ",")) several = true;
                 if (several) return l == QLatin1String("max") ? QStringLiteral("greatest") : QStringLiteral("least");
             }
+            // The functions of schema "dao" by their qualified names: a
+            // function of the same name elsewhere is never the one called.
+            static const QHash<QString, QString> renamed = {
+                {QStringLiteral("char"), QStringLiteral("dao_char")},     {QStringLiteral("substr"), QStringLiteral("dao_substr")},
+                {QStringLiteral("substring"), QStringLiteral("dao_substr")}, {QStringLiteral("length"), QStringLiteral("dao_length")},
+                {QStringLiteral("format"), QStringLiteral("dao_format")}, {QStringLiteral("round"), QStringLiteral("dao_round")},
+                {QStringLiteral("like"), QStringLiteral("dao_like")},     {QStringLiteral("total"), QStringLiteral("dao_total")},
+                {QStringLiteral("group_concat"), QStringLiteral("dao_group_concat")}};
+            const QString name = renamed.value(l, l);
+            if (pgFunctions().contains(name)) return QStringLiteral("dao.") + name;
             return l;
         }
         if (!castDepth.empty() && castDepth.back() == at_depth(i) && word(i - 1, "AS")) {

@@ -443,8 +443,12 @@ void Recordset::update() {
             r.cells[static_cast<size_t>(row) * n + static_cast<size_t>(i)] =
                 cellOf(c.buffer[static_cast<size_t>(i)], r.kinds[static_cast<size_t>(i)], r.arena);
         if (!r.stamps.empty()) {
-            r.stamps[static_cast<size_t>(row)] = 0;
-            c.refresh(row);
+            if (conn.readBack(c, row)) {
+                r.stamps[static_cast<size_t>(row)] = Connection::stamp();
+            } else {
+                r.stamps[static_cast<size_t>(row)] = 0;
+                c.refresh(row);
+            }
         }
         c.lastModified = row;
         c.cancelEdit();
@@ -456,9 +460,10 @@ void Recordset::update() {
     for (size_t i = 0; i < n; ++i) r.cells.push_back(cellOf(c.buffer[i], r.kinds[i], r.arena));
     r.deleted.push_back(0);
     // The new row is read back (defaults, values as stored) at its first
-    // use, not here: an import adds many rows it never reads again. Every
-    // reader of a row's cells refreshes a row whose stamp is 0 first.
-    if (!r.refetchSql.isEmpty()) r.stamps.push_back(0);
+    // use, not here, unless the write gave it back: an import adds many rows
+    // it never reads again. Every reader of a row's cells refreshes a row
+    // whose stamp is 0 first.
+    if (!r.refetchSql.isEmpty()) r.stamps.push_back(conn.readBack(c, oldSize) ? Connection::stamp() : 0);
     ++r.highWater;
     if (c.pos >= oldSize) c.pos = r.size();
     c.lastModified = oldSize;

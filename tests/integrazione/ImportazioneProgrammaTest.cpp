@@ -157,9 +157,9 @@ protected:
     QList<long> banchiAperti;
 };
 
-// Imported at once: a message says what came in and what was left out (the
-// log's notices, the signatory the file does not carry), then the workbench
-// opens on the filing, whose panels are all to check.
+// A file that carries its legal form and replaces no filing is imported
+// without the window or any box: the workbench opens at once on the filing,
+// whose panels are all to check; the log lies beside the file.
 TEST_F(FinestraImportazione, ConFormaGiuridicaImportaSubitoEScriveIlLog) {
     const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"),
                                 xmlPratica({modelloS1({{QStringLiteral("77"), {{10, QStringLiteral("senza coordinata")}}}})}, [] {
@@ -168,13 +168,10 @@ TEST_F(FinestraImportazione, ConFormaGiuridicaImportaSubitoEScriveIlLog) {
                                     return c;
                                 }()));
     frm_80_Importazione f;
-    boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica C17F2540.U3T.XML con identificativo "));
     f.OpenForm(file, QStringLiteral("IMPORT"));
-    ASSERT_FALSE(boxes->shown().isEmpty());
-    const QString messaggio = boxes->shown().last().request.prompt;
-    EXPECT_TRUE(messaggio.contains(QStringLiteral("Coordinate 2,77,10 non esistenti."))) << messaggio.toStdString();
-    EXPECT_TRUE(messaggio.contains(QStringLiteral("completare Sottoscritto e Qualità di"))) << messaggio.toStdString();
+    EXPECT_TRUE(boxes->shown().isEmpty()) << boxes->shown().value(0).request.prompt.toStdString();
     EXPECT_TRUE(dialogs->modalForms().isEmpty());
+    EXPECT_FALSE(f.isVisible());
     const long id = globali().idPraticaCorrente;
     ASSERT_GE(id, 1);
     EXPECT_EQ(banchiAperti, QList<long>{id});
@@ -185,7 +182,32 @@ TEST_F(FinestraImportazione, ConFormaGiuridicaImportaSubitoEScriveIlLog) {
     EXPECT_EQ(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = True", {vb::Variant(id)}), "0");
     QFile log(p.percorso(QStringLiteral("dati/C17F2540_U3T_XML.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().startsWith("*** Importazione pratica "));
+    const QByteArray testo = log.readAll();
+    EXPECT_TRUE(testo.startsWith("*** Importazione pratica "));
+    EXPECT_TRUE(testo.contains("Coordinate 2,77,10 non esistenti.")) << "the notices are in the log";
+}
+
+// In the window the outcome reads what came in and, on a line of its own,
+// the import's warning (here an attachment the file's folder lacks).
+TEST_F(FinestraImportazione, LEsitoNellaFinestraDiceLaPraticaEIlWarning) {
+    const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"),
+                                xmlPratica({modelloS1(), Modello{QStringLiteral("O"),
+                                                                 {{QStringLiteral("1"),
+                                                                   {{10, QStringLiteral("MANCANTE.PDF")}, {20, QStringLiteral("98")}}}}}}));
+    frm_80_Importazione f;
+    QString avviso;
+    dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [&avviso](ui::Form& w) {
+        auto& finestra = static_cast<frm_80_Importazione&>(w);
+        finestra.chkDittaIndividuale->setValue(ui::vbChecked);
+        finestra.cmdImporta->click();
+        avviso = finestra.lblAvviso->caption();
+        finestra.cmdAnnulla->click();
+    });
+    f.OpenForm(file, QStringLiteral("IMPORT"));
+    const long id = globali().idPraticaCorrente;
+    ASSERT_GE(id, 1) << avviso.toStdString();
+    EXPECT_EQ(avviso, QStringLiteral("Importata la pratica C17F2540.U3T.XML con identificativo ") + QString::number(id) +
+                          QStringLiteral("\r | Impossibile trovare l'allegato MANCANTE.PDF"));
 }
 
 TEST_F(FinestraImportazione, SenzaFormaGiuridicaChiedeDittaIndividuale) {
@@ -326,7 +348,6 @@ TEST_F(FinestraImportazione, LaDomandaSulleSpecificheNonTieneApertaLaTransazione
 TEST_F(FinestraImportazione, AperturaDelFileDatiDaRigaDiComando) {
     installaFinestraImportazione();
     const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(QStringLiteral("SR")));
-    boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica C17F2540.U3T.XML"));
     commandLine::ApriFileDatiPratica(file);
     const long id = globali().idPraticaCorrente;
     ASSERT_GE(id, 1);

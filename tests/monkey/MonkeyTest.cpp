@@ -142,7 +142,6 @@ protected:
         const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
         ASSERT_TRUE(QFileInfo::exists(esempio));
         dialogs->answerFile(esempio);
-        boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica esempio-S1.U3T.XML con identificativo"));
         boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
         ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
         auto* banco = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4"));

@@ -61,7 +61,13 @@ void digita(ui::TextBox& casella, const QString& testo) {
             QTest::keyClick(casella.editor(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
         }
     }
-    uitest::type(casella.editor(), testo);
+    // Key by key into the box that has the focus, as a keyboard types: a
+    // key that takes the focus on (a comma in an amount, a full line) sends
+    // the next ones there.
+    for (QChar c : testo) {
+        QWidget* fuoco = QApplication::focusWidget();
+        uitest::type(fuoco ? fuoco : casella.editor(), QString(c));
+    }
 }
 
 void premi(ui::CommandButton& pulsante) {
@@ -178,7 +184,7 @@ void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempime
 }
 
 void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
-                   const QString& nascita) {
+                   const QString& nascita, const QString& ruolo) {
     dialogs.driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=, &dialogs](ui::Form& f) {
         auto& d = static_cast<frm_17_InserisciTitolare&>(f);
         uitest::clickBox(&d.OptPersona(0));
@@ -206,6 +212,7 @@ void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, c
         });
         premi(*d.cmdNuova);
         digita(*d.TxtTitolo, QStringLiteral("01"));
+        if (!ruolo.isEmpty()) scegli(*d.CmbTipoRuolo, ruolo);
         if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
         premi(*d.cmdInserisci);
     });
@@ -378,7 +385,11 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
         ASSERT_FALSE(modo.isEmpty()) << "the stamp duty through the chamber is offered";
         scegli(*d.cmbModoBollo, modo);
         ASSERT_GT(d.cmbEstremiautorizzazione->listCount(), 0) << "the chamber's authorisation is offered";
-        scegli(*d.cmbEstremiautorizzazione, d.cmbEstremiautorizzazione->list(0));
+        // Proposed already: the user needs to choose nothing.
+        EXPECT_EQ(d.cmbEstremiautorizzazione->text(), QStringLiteral("BOLLO ASSOLTO VIRTUALMENTE TRAMITE LA CCIAA DI ROMA"))
+            << "the chamber's authorisation is proposed";
+        if (d.cmbEstremiautorizzazione->text().isEmpty())
+            scegli(*d.cmbEstremiautorizzazione, d.cmbEstremiautorizzazione->list(0));
         foto("7-distinta");
         boxes.answer(ui::vbNo, QStringLiteral("Visualizzare la cartella?"));
         premi(*d.CmdSalva);

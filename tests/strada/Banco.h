@@ -33,8 +33,9 @@ F* finestraAperta(const QString& nome) {
 }
 
 // Typing into a box as the user does: the focus first, what the box holds
-// selected, then key by key (the box left gets its LostFocus when the
-// focus moves on).
+// selected, then key by key into the box that has the focus (a key that
+// takes the focus on sends the next ones there; the box left gets its
+// LostFocus when the focus moves on).
 void digita(ui::TextBox& casella, const QString& testo);
 // A click on a button the user can see and press.
 void premi(ui::CommandButton& pulsante);
@@ -72,9 +73,11 @@ void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& pass
 // In the holder dialog the next action opens: a person added to the
 // registry from "&Anagrafica persone" (resident in FIUMICINO, a hamlet's
 // postcode typed over the town's) and chosen, in full ownership, the common
-// representative where the dialog asks one, "&Inserisci".
+// representative where the dialog asks one, the role whose entry starts
+// with ruolo where the dialog offers roles (a transfer's sides),
+// "&Inserisci".
 void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
-                   const QString& nascita);
+                   const QString& nascita, const QString& ruolo = QString());
 // The municipality of that entry ("ROMA|RM") chosen in "(100) Ricerca
 // comune italiano", which the next municipality left with a name that
 // several places begin with opens.
@@ -128,7 +131,8 @@ using Schermata = std::function<void(const QString& nome)>;
 // the register notified (and the Revenue Agency where it is offered), the
 // report looked at and left with "Avanti", the cover sheet for the chamber
 // of Rome with the stamp duty paid through the chamber under its
-// authorisation, saved without looking at the folder, the produced filing's
+// authorisation (which it proposes), saved without looking at the folder,
+// the produced filing's
 // window read and closed.
 void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& boxes, ui::ScriptedDialogService& dialogs,
            Scarico& esito, const Schermata& schermata = {});

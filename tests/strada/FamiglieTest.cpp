@@ -6,6 +6,7 @@
 // "&Avvia", at the produced output folder with its cover sheet. The
 // database is only read, to check what the windows wrote.
 
+#include "address/frmVistaIndirizzi.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
@@ -274,6 +275,61 @@ TEST_F(Famiglie, LUnitaLocaleAperta) {
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("BOTTEGA BETA")));
 }
 
+// A change of a local unit's activity alone: UL as the base form of a
+// change, kind change, only C4 ticked, panel A and the change of activity
+// typed in. The state "I" the window puts by itself into the two addresses
+// it shows is not data the user gave: the registered address and C2 stay
+// unticked and not compiled, the data file carries no address (of panel 85
+// only the kind of the notice) and the cover sheet no C2.
+TEST_F(Famiglie, LaModificaDellAttivitaDiUnUnitaLocaleNonDichiaraIndirizzi) {
+    famiglia = QStringLiteral("ul-modifica");
+    strada::Impresa impresa{QStringLiteral("BETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("123456");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("UL"), QStringLiteral("Modifica"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 47);
+    {
+        auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+        ASSERT_NE(ul, nullptr) << nodi(*b).toStdString();
+        frm_33_ModuloUL& w = *ul;
+        ASSERT_EQ(w.tipo(), frm_33_ModuloUL::modifica);
+        w.SSTab1->setTab(0);
+        EXPECT_EQ(w.txtStato(1).text(), QStringLiteral("I")) << "the window's own state of the registered address";
+        digita(w.txt(0), QStringLiteral("654321"));
+        digita(w.txtPrv(0), QStringLiteral("RM"));
+        w.SSTab1->setTab(4);
+        digita(w.Dtp(6), QStringLiteral("01/03/2025"));
+        uitest::clickBox(&w.chk(0));
+        digita(w.txt(23), QStringLiteral("COMMERCIO AL DETTAGLIO DI LIBRI"));
+        premi(*w.cmd_Salva);
+        ASSERT_FALSE(w.datiModificati) << "UL saved";
+        premi(*w.cmd_Chiudi);
+    }
+    const auto stato = [this](int riquadro) {
+        auto rs = db().openRecordset(QStringLiteral("SELECT daCompilare, Inizializzata FROM RIQUADRI_X_MODULO WHERE IDPratica = ? "
+                                                    "AND CodiceModulo = '5' AND IDRiquadro = ?"),
+                                     {vb::Variant(idPratica), vb::Variant(riquadro)}, dao::dbOpenSnapshot);
+        if (rs->eof()) return QStringLiteral("none");
+        const auto vero = [](const vb::Variant& v) { return !v.isNull() && v.toBool(); };
+        return QString::fromLatin1(vero(rs->fields(0).value()) ? "ticked" : "unticked") +
+               QString::fromLatin1(vero(rs->fields(1).value()) ? " compiled" : "");
+    };
+    EXPECT_EQ(stato(47), QStringLiteral("ticked compiled"));
+    EXPECT_EQ(stato(85), QStringLiteral("unticked"));
+    EXPECT_EQ(stato(25), QStringLiteral("unticked"));
+    produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("COMMERCIO AL DETTAGLIO DI LIBRI")));
+    EXPECT_FALSE(datiProdotti.contains(QStringLiteral("<RIQUADRO cody=\"25\">"))) << datiProdotti.toStdString();
+    // The kind of the notice, which the filing carries, and no address.
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("<RIQUADRO cody=\"85\"><CODZ_CAMPO codz=\"30\" maxsize=\"80\">X</CODZ_CAMPO>"
+                                                     "</RIQUADRO>")))
+        << datiProdotti.toStdString();
+    EXPECT_FALSE(distinta.contains(QStringLiteral("C2 / INDIRIZZO"))) << distinta.toStdString();
+}
+
 // A local unit as the base form, of each kind the wizard asks: the filing
 // opens in the workbench without a word, UL and its summary of documents
 // list their panels, the kind's window opens from the tree, and "Valida
@@ -348,8 +404,11 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
         digita(*f.txtCodAtto, QStringLiteral("A01"));
         digita(f.Dtp(44), QStringLiteral("10/01/2025"));
         // The number of the deed's register holds 15 characters: what goes
-        // beyond is refused as it is typed, so what the box shows is stored.
+        // beyond is refused with a box as it is typed, so what the box shows
+        // is stored.
+        boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 15 caratteri."));
         digita(f.txt(76), QStringLiteral("VERBALE CDA N. 12"));
+        EXPECT_EQ(boxes->pending(), 0) << "the characters beyond the box's length are refused with a box";
         EXPECT_EQ(f.txt(76).text(), QStringLiteral("VERBALE CDA N. "));
         strada::confermaRiga(f, 0);
         f.SSTab1(0).setTab(2);
@@ -419,6 +478,65 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("VIA VENETO")));
 }
 
+// A change of seat to Florence typed with the seat first abroad: France
+// chosen, PARIGI and 75001 typed, then the state back to Italy, which
+// clears the foreign town and its postcode. The Italian seat typed with a
+// postcode of no Florence street, "&Normalizza" pressed and its proposal
+// refused with "&Rifiuta": the postcode stays as typed, and the validation
+// says that the address may not be right, while the filing goes on to its
+// output.
+TEST_F(Famiglie, LaSedeRifiutataAllaNormalizzazioneLaDiceLaValidazione) {
+    famiglia = QStringLiteral("s2-normalizzazione");
+    if (!globali().normalizzatorePresente) GTEST_SKIP() << "no address library in this program";
+    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {66, 25}) spunta(*b, r);
+    {
+        auto* s2 = apriModulo<Frm_12_ModuloS2>(*b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
+        ASSERT_NE(s2, nullptr) << nodi(*b).toStdString();
+        Frm_12_ModuloS2& f = *s2;
+        f.SSTab1(0).setTab(0);
+        strada::aggiungiRiga(f, 0);
+        digita(*f.txtFormaAtto, QStringLiteral("A"));
+        digita(*f.txtCodAtto, QStringLiteral("A01"));
+        digita(f.Dtp(44), QStringLiteral("10/01/2025"));
+        strada::confermaRiga(f, 0);
+        f.SSTab1(0).setTab(2);
+        digita(f.txtStato(0), QStringLiteral("F"));
+        digita(f.txt(34), QStringLiteral("PARIGI"));
+        digita(f.txt(7), QStringLiteral("75001"));
+        digita(f.txtStato(0), QStringLiteral("I"));
+        EXPECT_EQ(f.txt(34).text(), QString()) << "the foreign town goes with the foreign state";
+        EXPECT_EQ(f.txt(7).text(), QString()) << "and its postcode";
+        digita(f.txtPrv(1), QStringLiteral("FI"));
+        digita(f.txt(34), QStringLiteral("FIRENZE"));
+        digita(f.txt(7), QStringLiteral("99999"));
+        digita(f.txt(8), QStringLiteral("VIA ROMA"));
+        digita(f.txt(9), QStringLiteral("1"));
+        bool proposto = false;
+        dialogs->driveModal(QStringLiteral("frmVistaIndirizzi"), [&proposto](ui::Form& w) {
+            proposto = true;
+            premi(*static_cast<Vavavuzidadevev::frmVistaIndirizzi&>(w).cmdAnnulla);
+        });
+        boxes->answer(ui::vbOK, QStringLiteral("Vavavuzidadevev non eseguita."));
+        premi(f.cmdNormalizza(0));
+        ASSERT_TRUE(proposto) << "the library proposed an address";
+        EXPECT_EQ(f.txt(7).text(), QStringLiteral("99999")) << "the postcode kept";
+        boxes->answer(ui::vbNo, QStringLiteral("Si vuole riflettere la modifica nell'anagrafica dell'impresa?"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("4O"), QStringLiteral("DELTA SRL"));
+    EXPECT_TRUE(prodotta.rapporto.contains(QStringLiteral("L'indirizzo potrebbe non essere normale"))) << prodotta.rapporto.toStdString();
+    EXPECT_TRUE(datiProdotti.contains(QStringLiteral("99999")));
+}
+
 // The start of a company's activity in its seat, with the opening of a
 // local unit: S5 as the base form, kind start, the date and the activity
 // typed in; a UL of kind opening added with "Aggiungi modulo" under it.
@@ -478,11 +596,12 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
 }
 
 // The notice to the REA of the start of an activity: R as the base form,
-// kind start, the company's object and powers typed in; its legal
-// representative in an INT P added with "Aggiungi modulo".
+// kind start, for a subject that is no company of the register (an
+// association), its object and powers typed in; its legal representative in
+// an INT P added with "Aggiungi modulo".
 TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     famiglia = QStringLiteral("r");
-    strada::Impresa impresa{QStringLiteral("ZETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    strada::Impresa impresa{QStringLiteral("ASSOCIAZIONE ZETA"), QStringLiteral("01234567897"), QStringLiteral("AC")};
     // The seat in a hamlet, its postcode typed over the town's.
     impresa.comune = QStringLiteral("FIUMICINO");
     impresa.cap = QStringLiteral("00050");
@@ -512,18 +631,23 @@ TEST_F(Famiglie, LInizioDiAttivitaAlRea) {
     EXPECT_EQ(testo(QStringLiteral("SELECT cap FROM MODULO_R")), QStringLiteral("00050"));
     rappresentante(*b, QStringLiteral("AMU"));
     ASSERT_FALSE(HasFailure());
-    produci(*b, QStringLiteral("RPO"), QStringLiteral("ZETA SRL"));
+    produci(*b, QStringLiteral("RPO"), QStringLiteral("ASSOCIAZIONE ZETA"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("FALEGNAMERIA")));
 }
 
 // A sole trader's change: the wizard's subject of individual entrepreneurs,
 // whose "&Avanti >" only warns that forms I1 and I2 can no longer be
 // compiled; the tabs lead on to the base forms, I2 among them. The firm's
-// new name typed in.
-TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
-    famiglia = QStringLiteral("i2");
+// new name typed in. Its REA number comes from the registry, or, for a firm
+// the registry holds without it, is typed in I2's panel A; either way the
+// cover sheet names it.
+class ImpresaIndividuale : public Famiglie, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ImpresaIndividuale, LaModificaDiUnImpresaIndividuale) {
+    const bool reaInAnagrafica = GetParam();
+    famiglia = reaInAnagrafica ? QStringLiteral("i2") : QStringLiteral("i2-senza-rea");
     strada::Impresa impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
-    impresa.numeroREA = QStringLiteral("998877");
+    if (reaInAnagrafica) impresa.numeroREA = QStringLiteral("998877");
     dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
         auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
         uitest::clickBox(&f.opt1(1));
@@ -555,7 +679,10 @@ TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
         frm_37_ModuloI2& f = *i2;
         f.SSTab(0).setTab(0);
         EXPECT_EQ(f.txt(65).text(), QStringLiteral("RM")) << "panel A from the filing";
-        EXPECT_EQ(f.txt(46).text(), QStringLiteral("998877"));
+        if (reaInAnagrafica)
+            EXPECT_EQ(f.txt(46).text(), QStringLiteral("998877"));
+        else
+            digita(f.txt(46), QStringLiteral("998877"));
         f.SSTab(0).setTab(1);
         f.SSTab(1).setTab(3);
         digita(f.Dtp(2), QStringLiteral("01/03/2025"));
@@ -568,7 +695,14 @@ TEST_F(Famiglie, LaModificaDiUnImpresaIndividuale) {
     }
     produci(*b, QStringLiteral("3O"), QStringLiteral("ROSSI MARIO"));
     EXPECT_TRUE(datiProdotti.contains(QStringLiteral("ROSSI MARIO TESSUTI")));
+    // The cover sheet names the firm's REA number, which its panel A holds.
+    EXPECT_TRUE(distinta.contains(QRegularExpression(QStringLiteral("R\\.E\\.A\\.\\s*998877")))) << distinta.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "ReaInAnagrafica" : "ReaNelRiquadroA");
+                         });
 
 // The financial statements of a company: B as the base form, the kind of
 // statement with its date and approval and the XBRL indication; the
@@ -627,6 +761,21 @@ TEST_P(Bilancio, DepositatoDallaProceduraGuidata) {
             << documento << " is filed under the deed of the kind ticked";
     if (!caso.rifiuto) {
         produci(*b, QStringLiteral("BO"), QStringLiteral("GAMMA SRL"));
+        // Every document the filing names (in its data file, as its summary
+        // of documents lists it) is in the produced folder under that very
+        // name, the user's statement among them.
+        const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
+        const QStringList presenti = QDir(cartella).entryList(QDir::Files);
+        xml::Document dati;
+        ASSERT_TRUE(dati.load(cartella + codice + QStringLiteral(".U3T.XML")));
+        QStringList nominati;
+        for (const xml::Node& n : dati.selectNodes(QStringLiteral("//MODELLO[@codx='O']/RIQUADRO[@cody='1']/CODZ_CAMPO[@codz='10']")))
+            nominati << n.text();
+        EXPECT_TRUE(nominati.contains(QStringLiteral("BILANCIO.PDF"), Qt::CaseInsensitive)) << nominati.join(' ').toStdString();
+        for (const QString& nome : nominati)
+            EXPECT_TRUE(presenti.contains(nome) || presenti.contains(nome + QStringLiteral(".P7M")) ||
+                        presenti.contains(nome + QStringLiteral(".p7m")))
+                << nome.toStdString() << " is not in the folder as the filing names it: " << presenti.join(' ').toStdString();
         return;
     }
     // "&Avvia": the bodies, then the report of a validation that fails; it

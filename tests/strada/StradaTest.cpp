@@ -190,7 +190,24 @@ protected:
         f.SSTab1->setTab(2);
         digita(f.txtPrv(0), QStringLiteral("RM"));
         digita(f.txt(42), QStringLiteral("ROMA"));
+        // The municipality proposed its postcode: a postcode typed after a
+        // click into it, where it does not fit, is refused with a box; typed
+        // over the selected one it goes in.
+        EXPECT_EQ(f.txt(7).text().size(), 5) << "the town's postcode is proposed";
+        boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 5 caratteri."));
+        uitest::focus(f.txt(7).editor());
+        QTest::keyClick(f.txt(7).editor(), Qt::Key_End);
+        uitest::type(f.txt(7).editor(), QStringLiteral("00184"));
+        EXPECT_EQ(boxes->pending(), 0) << "the postcode that did not fit was refused with a box";
         digita(f.txt(7), QStringLiteral("00184"));
+        // The whole number typed into the prefix: what does not fit is
+        // refused with a box, and the user splits it.
+        boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 4 caratteri."));
+        digita(f.txt(11), QStringLiteral("055123456"));
+        EXPECT_EQ(boxes->pending(), 0) << "the digits that did not fit were refused with a box";
+        EXPECT_EQ(f.txt(11).text(), QStringLiteral("0551"));
+        digita(f.txt(11), QStringLiteral("055"));
+        digita(f.txt(12), QStringLiteral("123456"));
         digita(f.txt(8), QStringLiteral("VIA NAZIONALE"));
         digita(f.txt(9), QStringLiteral("10"));
         schermata(QStringLiteral("3-s1-sede"));
@@ -205,7 +222,7 @@ protected:
         // The deed: a deed of incorporation by public act.
         f.SSTab1->setTab(0);
         strada::aggiungiRiga(f, 0);
-        for (const auto& [nome, testo] : {std::pair{"txtFormaAtto", "A"}, std::pair{"txtCodAtto", "508"},
+        for (const auto& [nome, testo] : {std::pair{"txtFormaAtto", "A"}, std::pair{"txtCodAtto", "A01"},
                                           std::pair{"Dtp(9)", "15/03/2024"}, std::pair{"txt(76)", "1234"}})
             digita(casella(nome), QString::fromLatin1(testo));
         strada::confermaRiga(f, 0);
@@ -342,6 +359,11 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
     schermata(QStringLiteral("1-banco-di-lavoro"));
     compilaS1(*banco);
     ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(testo(QStringLiteral("SELECT prefissoTelefono || '/' || nrTelefono || ' ' || cap FROM MODULO_S1 WHERE IDMODULO_S1 = "
+                                   "(SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = '2')"),
+                    p),
+              QStringLiteral("055/123456 00184"))
+        << "the S1 window saved the telephone and the postcode as typed";
     aggiungiINTP(*banco);
     ASSERT_FALSE(HasFailure());
     for (const auto& [colonna, atteso] : {std::pair{"cognome", "ROSSI"}, std::pair{"codiceFiscale", "RSSMRA80A01H501U"},
@@ -479,9 +501,8 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
     dialogs->answerFile(esempio);
-    // The sample carries its legal form: it comes in at once, with a word on
-    // what it does not carry (the signatory), which the workbench asks for.
-    boxes->answer(ui::vbOK, QStringLiteral("Importata la pratica esempio-S1.U3T.XML con identificativo"));
+    // The sample carries its legal form: it comes in at once, and the
+    // workbench asks for what it does not carry (the signatory).
     boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
     const long id = valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE")).toLong();
@@ -491,9 +512,10 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
     ASSERT_NE(banco, nullptr) << "the imported filing opens in the workbench";
     schermata(QStringLiteral("11-campione-importato"));
-    // The header's seat chamber (the REA position) stays empty: the file's
-    // chamber is the destination one, which the cover sheet shows below, and
-    // a company being registered has no REA position yet.
+    // The header's seat chamber is the file's destination chamber, which the
+    // cover sheet shows below too; a company being registered has no REA
+    // number yet.
+    EXPECT_EQ(banco->cmb(4).boundText(), QStringLiteral("RM"));
 
     // The signatory the import asked for, chosen in the header and saved.
     scegli(*banco->CmbAnagrafica, QStringLiteral("ROSSI MARIO"));

@@ -60,6 +60,17 @@ public:
                                         .arg(c.z);
                 return;
             }
+        // A second box that shows a field of its panel, kept in step with the
+        // field's own box, is one of the panel's further controls.
+        if (!altro)
+            for (const campi::Riquadro& r : riquadri_) {
+                if (r.y != riquadro ||
+                    std::none_of(r.controlli.begin(), r.controlli.end(), [&](const std::string& n) { return q(n) == nome; }))
+                    continue;
+                for (const campi::Campo& c : r.campi)
+                    if (!c.ctl.empty() && uguali(b.nomeTabellaRiferimento, c.tabella) && uguali(b.nomeCampoRiferimento, c.colonna))
+                        return;
+            }
         if (altro)
             scarti << chi + QStringLiteral(", but the table gives %1 to %2.%3 (field %4-%5)")
                                 .arg(nome, q(altro->tabella), q(altro->colonna))

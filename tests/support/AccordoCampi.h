@@ -16,7 +16,9 @@
 //   the table gives no field, or gives a field of another table and column,
 //   or of another panel (a grid's bindings belong to the grid's panel); the
 //   key columns (the form row's key, a grid's parent link and key, the keys
-//   of a window's own list) and bindings without a control are passed over;
+//   of a window's own list) and bindings without a control are passed over,
+//   and so is a second box of a field, kept in step with the field's own box,
+//   that the panel's controlli= names;
 // - a control of a ctl= or controlli= entry the window does not have (found
 //   by name as the binding class finds it);
 // - a tab of a schede= entry that is not a tab of a tab control of the window;

@@ -137,6 +137,8 @@ void moveToServer(const QString& path, const QString& password) {
     }
     const QString name = newServerName("t");
     serverMaintenance().sessionValue(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, model));
+    // As the office's database is set up: its role alone may connect there.
+    serverMaintenance().sessionValue(QStringLiteral("REVOKE CONNECT ON DATABASE \"%1\" FROM PUBLIC").arg(name));
     QFile::remove(path);
     dao::writeServerDescriptor(path, descriptorOf(name));
 }

@@ -20,7 +20,8 @@ namespace support {
 // throwaway server's script writes (scripts/server-prova, "server.ini"),
 // the fixtures' databases live on that server: each FreshDatabase is a
 // schema of its own there, filled by copying a local database made from
-// the same SQL, and its path is a descriptor file. Tests mark with it what
+// the same SQL, and its path is a descriptor file; only the office's role
+// (the server's certificate role) may connect to it. Tests mark with it what
 // truly differs between the engines (a lock file, a key, a damaged file).
 bool serverMode();
 // Writes at path a descriptor of a new, empty schema on the test server.

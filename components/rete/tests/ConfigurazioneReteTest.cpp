@@ -84,9 +84,10 @@ QStringList attributi(const dao::ServerDescriptor& d) {
 
 // SQL run on the test server's database by its administrator (through the
 // server's own socket); the first value of the last result, as psql prints it.
-QString comeAmministratore(const QString& sql) {
+QString comeAmministratore(const QString& sql, const QString& base = QString()) {
     const QString ini = qEnvironmentVariable("ZELVO_TEST_SERVER");
-    const dao::ServerDescriptor d = dao::readServerDescriptor(ini);
+    dao::ServerDescriptor d = dao::readServerDescriptor(ini);
+    if (!base.isEmpty()) d.database = base;
     QProcess p;
     p.start(qEnvironmentVariable("ZELVO_PG_BIN", QStringLiteral("/usr/lib/postgresql/15/bin")) + QStringLiteral("/psql"),
             {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
@@ -126,6 +127,9 @@ struct Server {
     dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
     QString utenteParola = win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("PasswordUser"), QString(),
                                                         qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    // The password role's own database: the office's schemas are of one role.
+    QString baseDatiParola = win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("PasswordDatabase"), QString(),
+                                                          qEnvironmentVariable("ZELVO_TEST_SERVER"));
     QString parola() const {
         QFile f(win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("PasswordFile"), QString(),
                                              qEnvironmentVariable("ZELVO_TEST_SERVER")));
@@ -139,7 +143,7 @@ void compila(frmConfigurazioneRete& w, const Server& s, const QString& schema, c
     for (ui::TextBox* t : {w.txtServer, w.txtPorta, w.txtBaseDati, w.txtSchema, w.txtUtente, w.txtAutorita}) t->setText(QString());
     strada::digita(*w.txtServer, s.d.host);
     strada::digita(*w.txtPorta, QString::number(s.d.port));
-    strada::digita(*w.txtBaseDati, s.d.database);
+    strada::digita(*w.txtBaseDati, password.isEmpty() ? s.d.database : s.baseDatiParola);
     strada::digita(*w.txtSchema, schema);
     strada::digita(*w.txtUtente, utente);
     strada::digita(*w.txtAutorita, s.d.authority);
@@ -163,7 +167,8 @@ protected:
     void TearDown() override {
         // The schema goes with the test.
         if (!schema.isEmpty() && support::serverMode())
-            comeAmministratore(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(schema));
+            for (const QString& base : {server.d.database, server.baseDatiParola})
+                comeAmministratore(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(schema), base);
         UiTest::TearDown();
     }
     Server server;
@@ -231,7 +236,7 @@ TEST_F(ConfigurazioneReteTest, TheShippedDatabaseGoesToTheServerThenToALocalCopy
         EXPECT_FALSE(altra->attendi(QStringLiteral("CREATA "), 120000).isEmpty()) << altra->uscita.toStdString();
         EXPECT_EQ(altra->conInizio(QStringLiteral("PAROLA ")),
                   QStringList{QStringLiteral("Password dell'utente ") + server.utenteParola + QStringLiteral(" per la base dati ") +
-                              server.d.database + QStringLiteral(" sul server ") + server.d.host + QLatin1Char(':')});
+                              server.baseDatiParola + QStringLiteral(" sul server ") + server.d.host + QLatin1Char(':')});
         altra->processo.kill();
         altra->processo.waitForFinished(5000);
     }
@@ -314,6 +319,38 @@ TEST_F(ConfigurazioneReteTest, TheConnectionTestSaysWhatItFoundAndWritesNothing)
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(strada::leggiFile(profilo), prima);
     EXPECT_TRUE(QDir(cartella.path(QStringLiteral("db"))).entryList({QStringLiteral("*.zdb")}, QDir::Files).isEmpty());
+    w.unload();
+}
+
+// The server is trusted one way only, by its certificate and its name; an
+// address that is a folder of the computer (a local socket, where the
+// connection would not be encrypted) or a schema name the server would cut
+// is refused before anything is tried.
+TEST_F(ConfigurazioneReteTest, TheServerIsReachedByNameWithItsCertificateAndNameChecked) {
+    testsupport::ScratchProgramFolder cartella;
+    const QString profilo = cartella.path(QStringLiteral("LIB/zelvonew.ini"));
+    win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QStringLiteral("UFFICIO1"), profilo);
+    rete::Sessione sessione(dao::dbEngine().createWorkspace(QStringLiteral("finestra")));
+    sessione.imposta(cartella.path(), profilo);
+    frmConfigurazioneRete w(sessione);
+    w.show();
+    ASSERT_EQ(w.cmbVerificaServer->listCount(), 1);
+    EXPECT_EQ(w.cmbVerificaServer->list(0), QStringLiteral("Certificato e nome del server"));
+
+    compila(w, server, schema, server.utenteParola, server.parola());
+    w.txtServer->setText(win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("Socket"), QString(),
+                                                      qEnvironmentVariable("ZELVO_TEST_SERVER")));
+    boxes->answer(ui::vbOK, QStringLiteral("L'indirizzo del server è il nome o l'indirizzo di rete di un solo server"));
+    strada::premi(*w.cmdVerifica);
+    w.txtServer->setText(server.d.host);
+    w.txtSchema->setText(QString(64, QLatin1Char('s')));
+    boxes->answer(ui::vbOK, QStringLiteral("Il nome dello schema è troppo lungo"));
+    strada::premi(*w.cmdVerifica);
+    w.txtSchema->setText(schema);
+    const std::optional<dao::ServerDescriptor> d = w.descrittore(nullptr);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tls, QStringLiteral("verify-full"));
+    EXPECT_EQ(boxes->pending(), 0);
     w.unload();
 }
 

@@ -506,12 +506,19 @@ TEST_F(PostazioniTest, AFilingLostToAnotherWorkstationIsNotSavedOver) {
     const std::vector<dao::CopiedTable> prima = somme();
 
     s1->txt(8).setText(QStringLiteral("VIA DOPO"));
-    boxes->answer(ui::vbOK, QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
-                                QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A."));
-    boxes->answer(ui::vbOK, QStringLiteral("è stata aperta nel frattempo dalla postazione POSTAZIONE-A"));
+    // The refusal; and, when the workstation noticed the loss as the write
+    // began, its notice that the link came back to a filing opened
+    // elsewhere (in either order): each names who has it.
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
     s1->cmd_Salva->setValue(true);
     QCoreApplication::processEvents();
-    EXPECT_EQ(boxes->pending(), 0);
+    ui::setMessageBoxService(boxes);
+    const QString rifiuto = QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
+                            QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A.");
+    EXPECT_EQ(visti.filter(rifiuto).size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(visti.size(), 2) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visti.filter(QStringLiteral("è stata aperta nel frattempo dalla postazione POSTAZIONE-A")).size(), visti.size());
     EXPECT_TRUE(s1->datiModificati) << "what was typed stays";
     EXPECT_EQ(s1->txt(8).text(), QStringLiteral("VIA DOPO"));
     confronta(prima);

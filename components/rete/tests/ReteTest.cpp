@@ -6,8 +6,10 @@
 #include "components/rete/Sessione.h"
 #include "components/rete/clsRete.h"
 #include "core/common/commonChiavi.h"
+#include "components/rete/Portachiavi.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/Profili.h"
@@ -19,6 +21,9 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include <ostream>
 
@@ -216,6 +221,131 @@ TEST_F(ReteTest, AStaleLockIsReleasedOnlyAfterTheQuestion) {
               QStringLiteral("La pratica 9 è aperta su questa postazione: per sbloccarla basta chiuderla."));
     EXPECT_EQ(esegui(rete::kSbloccaPratica, 4),
               QStringLiteral("La pratica 4 non è bloccata: può essere aperta da qualsiasi postazione."));
+}
+
+// A box that lets something happen while it waits for the user, then is
+// answered by the scripted service.
+class MentreAttende : public ui::MessageBoxService {
+public:
+    MentreAttende(std::shared_ptr<ui::MessageBoxService> poi, std::function<void()> intanto)
+        : poi_(std::move(poi)), intanto_(std::move(intanto)) {}
+    int show(const ui::MessageBoxRequest& r) override {
+        if (intanto_) std::exchange(intanto_, {})();
+        return poi_->show(r);
+    }
+
+private:
+    std::shared_ptr<ui::MessageBoxService> poi_;
+    std::function<void()> intanto_;
+};
+
+// The workstation closes the filing while the question waits: "Sblocca"
+// ends no session then, and that workstation keeps its other filings.
+TEST_F(ReteTest, AStaleLockLetGoWhileTheQuestionWaitsEndsNoSession) {
+    ASSERT_EQ(altra->blocca(9, nullptr, nullptr), Sessione::Esito::concessa);
+    ASSERT_EQ(altra->blocca(10, nullptr, nullptr), Sessione::Esito::concessa);
+    const int pid = titolareDallAltra(10).pid;
+    ui::setMessageBoxService(std::make_shared<MentreAttende>(boxes, [&] { altra->sblocca(9); }));
+    boxes->answer(ui::vbYes, QStringLiteral("Sbloccare la pratica?"));
+    EXPECT_EQ(esegui(rete::kSbloccaPratica, 9), QStringLiteral("La pratica 9 è stata chiusa nel frattempo: può essere aperta da qualsiasi postazione."));
+    ui::setMessageBoxService(boxes);
+    // Still there, with its other filing.
+    rete::Titolare dieci;
+    EXPECT_EQ(Sessione::corrente().blocca(10, &dieci, nullptr), Sessione::Esito::occupata);
+    EXPECT_EQ(dieci.pid, pid);
+    EXPECT_EQ(dieci.postazione, QStringLiteral("UFFICIO2"));
+    EXPECT_TRUE(altra->tiene(10));
+}
+
+// Another program's role that can connect to the database takes a filing's
+// lock, under a workstation's name: the filing is said to be held by that
+// role (not in use by a workstation), and cannot be released from here.
+TEST_F(ReteTest, AFilingLockedByAnotherRoleIsNamedAsSuchAndNotReleasedFromHere) {
+    const QString base = support::databaseOf(db->path()), schema = support::schemaOf(db->path());
+    support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
+    support::ForeignSession estranea(base);
+    estranea.run(QStringLiteral("SET application_name = 'newZelvo UFFICIO2'"));
+    estranea.run(QStringLiteral("SELECT pg_advisory_lock(((SELECT oid FROM pg_namespace WHERE nspname = '%1')::bigint << 32) | 7)").arg(schema));
+
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica 7 è bloccata da una sessione del ruolo «zelvo_estraneo», che non è una postazione "
+                                           "dell'ufficio: non si può aprire."));
+    EXPECT_FALSE(apri(7));
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(esegui(rete::kChiHaLaPratica, 7),
+              QStringLiteral("La pratica 7 è bloccata da una sessione del ruolo «zelvo_estraneo», che non è una postazione dell'ufficio."));
+    const int mostrate = static_cast<int>(boxes->shown().size());
+    EXPECT_TRUE(esegui(rete::kSbloccaPratica, 7).contains(QStringLiteral("da qui non si può sbloccare")));
+    EXPECT_EQ(boxes->shown().size(), mostrate) << "no question asked";
+    EXPECT_FALSE(esegui(rete::kPostazioniCollegate, 0).contains(QStringLiteral("UFFICIO2"))) << "it is no workstation";
+    EXPECT_EQ(estranea.run(QStringLiteral("SELECT 1")), QStringLiteral("1")) << "its session lives on";
+}
+
+// Workstations of another archive of the same database, or sessions of
+// another role named as workstations, are not this archive's.
+TEST_F(ReteTest, TheWorkstationsListedAreThoseOfThisArchiveAndRole) {
+    dao::ServerDescriptor d = dao::readServerDescriptor(db->path());
+    d.schema = QStringLiteral("altro_%1").arg(QCoreApplication::applicationPid());
+    const QString altroArchivio = cartella.path(QStringLiteral("db/altro.zdb"));
+    dao::writeServerDescriptor(altroArchivio, d);
+    dao::WorkspacePtr spazio = dao::dbEngine().createWorkspace(QStringLiteral("ALTROARCHIVIO"));
+    spazio->createDatabase(altroArchivio, QString())->close();
+    Sessione terza(spazio);
+    terza.imposta(cartella.path(), profilo(cartella, QStringLiteral("terza.ini"), altroArchivio, QStringLiteral("ALTROARCHIVIO")));
+    ASSERT_EQ(terza.blocca(21, nullptr, nullptr), Sessione::Esito::concessa);
+    support::asAdministrator(d.database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(d.database));
+    support::ForeignSession estranea(d.database);
+    estranea.run(QStringLiteral("SET application_name = 'newZelvo INTRUSO'"));
+    ASSERT_EQ(altra->blocca(11, nullptr, nullptr), Sessione::Esito::concessa);
+
+    const QStringList collegate = esegui(rete::kPostazioniCollegate, 0).split(QLatin1Char('\r'));
+    EXPECT_EQ(collegate, (QStringList{QStringLiteral("Postazioni collegate alla base dati in rete:"), QStringLiteral("- UFFICIO1 (questa postazione)"),
+                                       QStringLiteral("- UFFICIO2: pratica aperta 11")}));
+    QString errore;
+    const QList<rete::Collegata> diLa = terza.collegate(&errore);
+    ASSERT_EQ(diLa.size(), 1) << errore.toStdString();
+    EXPECT_EQ(diLa.value(0).postazione, QStringLiteral("ALTROARCHIVIO"));
+    EXPECT_EQ(diLa.value(0).pratiche, QList<long>{21});
+    terza.sblocca(21);
+    spazio->close();
+}
+
+// A database that other roles may connect to is the office's no more: the
+// connection check says so, and the program once when it starts, naming
+// the grants that make it the office's alone.
+TEST_F(ReteTest, TheOfficeIsToldWhenOtherRolesMayConnect) {
+    const QString base = support::databaseOf(db->path());
+    EXPECT_FALSE(esegui(rete::kVerificaCollegamento, 0).contains(QStringLiteral("Attenzione")));
+    support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO PUBLIC").arg(base));
+    const QString verifica = esegui(rete::kVerificaCollegamento, 0);
+    EXPECT_TRUE(verifica.contains(QStringLiteral("tutti i ruoli del server (PUBLIC)")) &&
+                verifica.contains(QStringLiteral("REVOKE CONNECT ON DATABASE ") + base + QStringLiteral(" FROM PUBLIC; GRANT CONNECT ON DATABASE ") +
+                                  base + QStringLiteral(" TO zelvo_prova;")))
+        << verifica.toStdString();
+    com::Args elenco{vb::Variant()};
+    boxes->answer(ui::vbOK, QStringLiteral("possono collegarsi tutti i ruoli del server (PUBLIC)"));
+    EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
+    EXPECT_EQ(boxes->pending(), 0);
+    const int mostrate = static_cast<int>(boxes->shown().size());
+    EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
+    EXPECT_EQ(boxes->shown().size(), mostrate) << "once per run";
+
+    support::asAdministrator(base, QStringLiteral("REVOKE CONNECT ON DATABASE \"%1\" FROM PUBLIC; GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
+    EXPECT_TRUE(esegui(rete::kVerificaCollegamento, 0).contains(QStringLiteral("anche i ruoli zelvo_estraneo")));
+}
+
+// From the moment the program holds a password it writes no core dump.
+TEST(Portachiavi, NoCoreDumpOnceAPasswordIsHeld) {
+    dao::ServerDescriptor d;
+    d.host = QStringLiteral("server.ufficio");
+    d.database = QStringLiteral("zelvo");
+    d.user = QStringLiteral("segreteria");
+    rete::portachiavi::ricorda(d, QStringLiteral("parola"));
+    EXPECT_EQ(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+    rlimit core{};
+    ASSERT_EQ(::getrlimit(RLIMIT_CORE, &core), 0);
+    EXPECT_EQ(core.rlim_cur, 0u);
+    EXPECT_EQ(core.rlim_max, 0u);
+    rete::portachiavi::dimentica(d);
 }
 
 // Two workstations asking for keys of the same table at once: each reads only

@@ -219,6 +219,14 @@ void Frm_35_ModuloR_ModAtt::CostruisciInfoControl() {
     lega(&txt(43), 40, "trasferimentoContinuaAttivita");
 }
 
+// A filing that may not change keeps the clear buttons of panel A and of
+// the transfer of the REA number: clearing there changes only the screen,
+// the save being hidden.
+void Frm_35_ModuloR_ModAtt::SolaLettura() {
+    for (int riquadro : {65, 40})
+        if (cmdCancellaRiquadro.exists(riquadro)) cmdCancellaRiquadro(riquadro).setVisible(true);
+}
+
 void Frm_35_ModuloR_ModAtt::DopoLettura() { denominazioneCaricata = txt(2).text(); }
 
 bool Frm_35_ModuloR_ModAtt::ControlliSalvataggio() {

@@ -48,6 +48,7 @@ public:
 protected:
     void CostruisciInfoControl() override;
     void DopoLettura() override;
+    void SolaLettura() override;
     bool ControlliSalvataggio() override;
     void ScrittureCollegate() override;
     void ScrittureCollegateConfermate() override;

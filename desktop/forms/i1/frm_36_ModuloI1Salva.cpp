@@ -179,10 +179,14 @@ void frm_36_ModuloI1::DopoCaricamento() {
     }
 }
 
+// The collaborators can still be opened, added and deleted in a filing
+// that may not change: nothing stores them, since their "Salva dettaglio"
+// and the form's save stay hidden and a deletion waits for that save.
 void frm_36_ModuloI1::SolaLettura() {
     CmdaggDitta->setVisible(false);
     cmdAggPersona->setVisible(false);
     CmbImprese->setEnabled(false);
+    for (ui::CommandButton* b : {&cmd(20), &cmd(21), cmdDettagli}) b->setVisible(true);
 }
 
 // ---- Save ---------------------------------------------------------------------------

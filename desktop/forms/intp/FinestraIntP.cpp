@@ -1665,11 +1665,14 @@ void FinestraIntP::CopiaSegni() {
     if (CmbOperazione) segniOperazione();
 }
 
+// Delete withdraws the choice; any key that reaches an option counts as an
+// edit of the window.
 void FinestraIntP::Opt_KeyDown(int Index, int& KeyCode, int) {
-    if (KeyCode != kTastoCanc) return;
-    Opt(Index).setValue(false);
-    for (const CoppiaOpzioni& c : coppieOpzioni)
-        if ((Index == c.prima || Index == c.seconda) && !Opt(c.prima).value() && !Opt(c.seconda).value()) c.svuota();
+    if (KeyCode == kTastoCanc) {
+        Opt(Index).setValue(false);
+        for (const CoppiaOpzioni& c : coppieOpzioni)
+            if ((Index == c.prima || Index == c.seconda) && !Opt(c.prima).value() && !Opt(c.seconda).value()) c.svuota();
+    }
     if (caricamentoInCorso) return;
     ImpostaModificato();
 }

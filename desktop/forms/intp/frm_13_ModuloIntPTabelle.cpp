@@ -10,8 +10,10 @@
 // The MODULO_INTP row: every record is written on every save, whatever the
 // state of its control; the normalisation state of the domicile only with
 // the address library. The person or company options come first, so that
-// reading them clears panel 1 before its fields are filled. The company's
-// change date Dtp(2) holds a copy of the person's Dtp(4): one column.
+// reading them clears panel 1 before its fields are filled. The person's
+// Dtp(4) and the company's Dtp(2) both carry the change date, one column:
+// each keeps the other in step, so both read it, the save writes it, and
+// the marks of the field reach the box on show.
 void frm_13_ModuloIntP::tabellaSingola() {
     const QString tabella = QStringLiteral("MODULO_INTP");
     auto lega = [this, &tabella](ui::Control* c, int riquadro, const char* campo, bool imf = false) {
@@ -34,6 +36,7 @@ void frm_13_ModuloIntP::tabellaSingola() {
     lega(&txt(6), 21, "denominazioneSocieta2");
     lega(&txtStato(4), 21, "StatoCostituzione");
     lega(&txt(19), 21, "codiceFiscaleSocietaRappresentante");
+    lega(&Dtp(2), 21, "dataVariazioneDatiAnagrafici");
     lega(&txt(60), 22, "nome_email_certificata", true);
     lega(&txt(61), 22, "dominio_email_certificata", true);
     lega(&txtStato(3), 22, "codiceStato");

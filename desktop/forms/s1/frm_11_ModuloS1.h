@@ -32,9 +32,8 @@
 //   municipality search;
 // - the EUID register search and the seat's normalisation on demand.
 //
-// The legal form is looked up among the legal forms of companies
-// (TABELLA_FGS) and the other forms that register with S1 (consortia, GEIE,
-// public bodies: TABELLA_FGO), the list the workbench's header offers.
+// The legal form is looked up among the forms of the register's companies
+// and of the other subjects that register with S1 (TABELLA_FGO).
 
 #include "automation/model/clsDatiAnagrafici.h"
 #include "core/common/INPSDM.h"

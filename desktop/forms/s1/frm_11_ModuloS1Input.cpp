@@ -240,7 +240,7 @@ void frm_11_ModuloS1::cmb_Change(int) {
 // ---- Code fields' dependants ----------------------------------------------------------
 
 // The legal form: looked up from two characters among the legal forms of
-// companies and the others, "VALORE NON CORRETTO!" for a code of neither.
+// the company forms, "VALORE NON CORRETTO!" for a code they lack.
 void frm_11_ModuloS1::TxtFormaGiur_Change() {
     const QString codice = TxtFormaGiur->text();
     cmb(1).setBoundText(codice);

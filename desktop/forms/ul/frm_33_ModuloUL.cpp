@@ -71,6 +71,9 @@ frm_33_ModuloUL::frm_33_ModuloUL(int tipo) : FormModulo(nomeFinestra(tipo), iden
     costruisciSchede();
     costruisciTabelle();
     costruisciReazioni();
+    // The state "I" the window gives an address without one (DopoLettura)
+    // is not the user's: an address panel holding only that stays unfiled.
+    for (ui::TextBox* s : txtStato.items()) valoreProprio(s, QStringLiteral("I"));
 }
 
 frm_33_ModuloUL::~frm_33_ModuloUL() = default;

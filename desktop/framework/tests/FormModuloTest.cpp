@@ -398,13 +398,20 @@ TEST_F(Modulo, ClosingGivesTheMenusBackToTheWindowInFront) {
     banco.unload();
 }
 
-TEST_F(Modulo, ClearingAPanelAsksAndItsFlagFollowsTheAnswer) {
+// Whatever the answer, the cleared panel (one to be filled) counts as
+// holding no field data until the next reading, and the window is changed.
+TEST_F(Modulo, ClearingAPanelAsksAndClearsItsFlagWhateverTheAnswer) {
     prova::FinestraProva& f = apri();
+    ASSERT_TRUE(riquadro(2).daCompilare);
+    ASSERT_TRUE(riquadro(2).datiCampi);
     boxes->answer(ui::vbNo, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
     f.cmdCancellaRiquadro(2).setValue(true);
     EXPECT_EQ(f.txt(2).text().toStdString(), "ROMA");
-    EXPECT_TRUE(riquadro(2).datiCampi) << "the panel still holds its data";
+    EXPECT_FALSE(riquadro(2).datiCampi) << "declined: the flag is cleared all the same";
+    EXPECT_TRUE(riquadro(1).datiCampi) << "another panel";
     EXPECT_TRUE(f.cmd_Salva->enabled());
+    f.cmd_Annulla_Click();
+    EXPECT_TRUE(riquadro(2).datiCampi) << "the reading recomputes it";
     boxes->answer(ui::vbYes, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
     f.cmdCancellaRiquadro(2).setValue(true);
     EXPECT_EQ(f.txt(2).text().toStdString(), "");

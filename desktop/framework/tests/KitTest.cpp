@@ -32,8 +32,10 @@ FormModulo::Identita identitaKit(bool variantePrecedente) {
 // A window that is nothing but tables, with switches for the hooks.
 class FinestraKit : public FormModulo {
 public:
-    explicit FinestraKit(bool variantePrecedente = false)
-        : FormModulo(QStringLiteral("frm_99_ModuloProva"), identitaKit(variantePrecedente)) {
+    // statoProprio: the window gives the address an empty state "I" by
+    // itself when it reads the row, and says so (valoreProprio).
+    explicit FinestraKit(bool variantePrecedente = false, bool statoProprio = false)
+        : FormModulo(QStringLiteral("frm_99_ModuloProva"), identitaKit(variantePrecedente)), statoProprio_(statoProprio) {
         auto* lay = new QVBoxLayout(body());
         SSTab1 = new ui::SSTab(body(), 4);
         SSTab1->setName(QStringLiteral("SSTab1"));
@@ -119,6 +121,7 @@ public:
         sede.normalizza = normalizza;
         indirizzi.push_back(sede);
         sedeINPS = {&txt(5), nullptr, T, QStringLiteral("codiceProvincia")};
+        if (statoProprio) valoreProprio(&txtStato(0), QStringLiteral("I"));
 
         PannelloGriglia atti;
         atti.riquadro = 3;
@@ -186,12 +189,18 @@ protected:
     void DopoCaricamento() override {
         if (primaScheda) SSTab1->setTab(0);
     }
+    void DopoLettura() override {
+        if (statoProprio_ && txtStato(0).text().isEmpty()) txtStato(0).setText(QStringLiteral("I"));
+    }
     bool SalvaPerChiusura() override { return salvaPerChiusura ? salvaPerChiusura() : FormModulo::SalvaPerChiusura(); }
     bool ModificheDaSalvare() const override { return sempreModificato || FormModulo::ModificheDaSalvare(); }
     bool ControlloChiusura() override { return chiusuraAmmessa; }
     void ScrittureCollegate() override {
         if (scrittureCollegate) scrittureCollegate();
     }
+
+private:
+    bool statoProprio_ = false;
 };
 
 class Kit : public prova::BaseModulo {
@@ -204,8 +213,8 @@ protected:
         w.reset();
         BaseModulo::TearDown();
     }
-    FinestraKit& apri(bool variantePrecedente = false) {
-        w = std::make_unique<FinestraKit>(variantePrecedente);
+    FinestraKit& apri(bool variantePrecedente = false, bool statoProprio = false) {
+        w = std::make_unique<FinestraKit>(variantePrecedente, statoProprio);
         w->OpenForm();
         uitest::showActive(w.get());
         return *w;
@@ -275,6 +284,25 @@ TEST_F(Kit, ALengthTheBindingGivesBeatsTheColumns) {
     w->OpenForm();
     EXPECT_EQ(w->txt(0).maxLength(), 8);
     EXPECT_EQ(w->txt(3).maxLength(), 40) << "the others from their columns";
+}
+
+// A key that no longer fits a box is refused with a box, once for the keys
+// typed on; what is selected is replaced without a word.
+TEST_F(Kit, AKeyThatNoLongerFitsIsRefusedWithABox) {
+    w = std::make_unique<FinestraKit>();
+    w->infoControl[0].maxlenght = 4;
+    w->OpenForm();
+    uitest::showActive(w.get());
+    ui::TextBox& t = w->txt(0);
+    t.setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 4 caratteri."));
+    uitest::focus(t.editor());
+    for (QChar c : QStringLiteral("05512")) uitest::type(t.editor(), QString(c));
+    EXPECT_EQ(t.text().toStdString(), "0551");
+    t.setSelStart(0);
+    t.setSelLength(4);
+    uitest::type(t.editor(), QStringLiteral("06"));
+    EXPECT_EQ(t.text().toStdString(), "06") << "a selection is typed over";
 }
 
 TEST_F(Kit, ABoxMarkedSoIsCleanedWhenTheSaveStartsWithoutBeingLeft) {
@@ -393,6 +421,36 @@ TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProv
     EXPECT_FALSE(f.cerca->enabled());
     f.cmd_Salva_Click();
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "MILANO");
+}
+
+// The state "I" the window gives an empty address by itself is no data of
+// the user's: saving another panel leaves the address unwritten and its
+// panel without data, while the box still shows "I"; once the user types
+// into the address, the state is saved with it.
+TEST_F(Kit, AValueTheWindowPutsInByItselfIsNoData) {
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = NULL, codiceProvincia = NULL, Comune = NULL"));
+    FinestraKit& f = apri(false, true);
+    const auto datiRiquadro = [](int riquadro) {
+        const ListaRiquadri& l = riquadriModulo();
+        const int i = GestioneRiquadri::TrovaRiquadro(l, riquadro);
+        return i >= 0 && l[static_cast<size_t>(i)].datiCampi;
+    };
+    EXPECT_EQ(f.txtStato(0).text().toStdString(), "I");
+    f.SSTab1->setTab(0);
+    digita(f.txt(0), QStringLiteral("ALFA"));
+    f.cmd_Salva_Click();
+    ASSERT_FALSE(f.datiModificati);
+    EXPECT_EQ(testo(QStringLiteral("SELECT Denominazione FROM MODULO_PROVA")).toStdString(), "ALFA");
+    EXPECT_TRUE(valore(QStringLiteral("SELECT codiceStato FROM MODULO_PROVA")).isNull()) << "the window's own state unwritten";
+    EXPECT_EQ(f.txtStato(0).text().toStdString(), "I");
+    EXPECT_TRUE(datiRiquadro(1));
+    EXPECT_FALSE(datiRiquadro(2)) << "the address holds no data of the user's";
+
+    f.SSTab1->setTab(1);
+    f.txt(3).setText(QStringLiteral("ROMA"));
+    f.cmd_Salva_Click();
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceStato FROM MODULO_PROVA")).toStdString(), "I");
+    EXPECT_TRUE(datiRiquadro(2));
 }
 
 // The state rule follows the stored state as it follows the user's typing:

@@ -226,12 +226,14 @@ struct CasoOrigine {
     QStringList attese;
 };
 
+// Form R takes the subjects whose legal form is of TABELLA_FGS, the forms of
+// subjects that are no company (here a body), not a company of the register.
 class OrigineImprese : public Imprese, public ::testing::WithParamInterface<CasoOrigine> {};
 
 TEST_P(OrigineImprese, SelectionListsTheCompaniesTheCallerMayTake) {
     inserisci(1, QStringLiteral("ALFA SRL"), QString(), false, QStringLiteral("SR"));
     inserisci(2, QStringLiteral("BIANCHI ANNA"), QString(), true, QString());
-    inserisci(3, QStringLiteral("CONSORZIO X"), QString(), false, QStringLiteral("ZZ"));
+    inserisci(3, QStringLiteral("ENTE X"), QString(), false, QStringLiteral("EN"));
     (*g)->testoImprenditore = QString::fromLatin1(GetParam().imprenditore);
     w->permettiSelezione = true;
     w->modelloOrigineSelezione = QString::fromLatin1(GetParam().modello);
@@ -239,15 +241,15 @@ TEST_P(OrigineImprese, SelectionListsTheCompaniesTheCallerMayTake) {
     EXPECT_EQ(righe(), GetParam().attese);
 }
 
-const QStringList kTutte{QStringLiteral("ALFA SRL"), QStringLiteral("BIANCHI ANNA"), QStringLiteral("CONSORZIO X")};
+const QStringList kTutte{QStringLiteral("ALFA SRL"), QStringLiteral("BIANCHI ANNA"), QStringLiteral("ENTE X")};
 
 INSTANTIATE_TEST_SUITE_P(
     Modelli, OrigineImprese,
-    ::testing::Values(CasoOrigine{"S1", "", {"ALFA SRL", "CONSORZIO X"}}, CasoOrigine{"s_17", "", {"ALFA SRL", "CONSORZIO X"}},
-                      CasoOrigine{"B", "Imprenditore", {"ALFA SRL", "CONSORZIO X"}},
-                      CasoOrigine{"I1", "", {"BIANCHI ANNA"}}, CasoOrigine{"R", "", {"ALFA SRL"}},
+    ::testing::Values(CasoOrigine{"S1", "", {"ALFA SRL", "ENTE X"}}, CasoOrigine{"s_17", "", {"ALFA SRL", "ENTE X"}},
+                      CasoOrigine{"B", "Imprenditore", {"ALFA SRL", "ENTE X"}},
+                      CasoOrigine{"I1", "", {"BIANCHI ANNA"}}, CasoOrigine{"R", "", {"ENTE X"}},
                       CasoOrigine{"TA", "", kTutte}, CasoOrigine{"TA", "Imprenditore", {"BIANCHI ANNA"}},
-                      CasoOrigine{"TA_38", "Imprenditore", {"ALFA SRL", "CONSORZIO X"}},
+                      CasoOrigine{"TA_38", "Imprenditore", {"ALFA SRL", "ENTE X"}},
                       CasoOrigine{"4", "Imprenditore", {"BIANCHI ANNA"}}, CasoOrigine{"", "", kTutte}));
 
 // ---- hand-over -----------------------------------------------------------------------

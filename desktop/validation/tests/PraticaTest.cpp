@@ -173,6 +173,42 @@ TEST_F(Pratica, StateAfterAValidAndAnInvalidSilentRun) {
     EXPECT_TRUE(dialogs->modalForms().isEmpty()) << "a silent run opens no window";
 }
 
+// A notice a silent run gives (a fault of the rule set) waits until the
+// run's transaction is over: when it shows, the report is written.
+class AvvisoDopoLaPassata : public ui::MessageBoxService {
+public:
+    AvvisoDopoLaPassata(std::shared_ptr<ui::MessageBoxService> altri, QString rapporto)
+        : altri_(std::move(altri)), rapporto_(std::move(rapporto)) {}
+    int show(const ui::MessageBoxRequest& r) override {
+        if (r.prompt.contains(QStringLiteral("operatore '|'"))) {
+            ++avvisi;
+            rapportoScritto = QFile::exists(rapporto_);
+        }
+        return altri_->show(r);
+    }
+    int avvisi = 0;
+    bool rapportoScritto = false;
+
+private:
+    std::shared_ptr<ui::MessageBoxService> altri_;
+    QString rapporto_;
+};
+
+TEST_F(Pratica, ANoticeOfASilentRunWaitsForItsTransactionToEnd) {
+    esegui(QStringLiteral("INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_Z, Tabella, nomeCampo, AzioneControllo, "
+                          "AzioneC, Descrizione_Campo, Descrizione_Sottoriquadro, orderKey) VALUES ('RS', 'S', 2, 20, 'MODULO_INTS', "
+                          "Null, 'S', 'S*2*30', 'Sottoriquadro', 'O*S*2*10*X|O*S*2*10*Y', 2)"));
+    const QString rapporto = programma->path(QStringLiteral("EsitiValidazione/PRATICA2.xml"));
+    QFile::remove(rapporto);
+    auto avviso = std::make_shared<AvvisoDopoLaPassata>(boxes, rapporto);
+    ui::setMessageBoxService(avviso);
+    boxes->answer(ui::vbOK, QStringLiteral("E' stato inserito un operatore '|' non ammissibile nel controllo sottoriquadro!"));
+    valida(2);
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(avviso->avvisi, 1);
+    EXPECT_TRUE(avviso->rapportoScritto);
+}
+
 TEST_F(Pratica, InteractiveRunAsksAndShowsTheReport) {
     bool procedi = true;
     boxes->answer(ui::vbNo, QStringLiteral("Non sono stati riscontrati errori.\r\nVisualizzare il rapporto di validazione?"));

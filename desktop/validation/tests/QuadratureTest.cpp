@@ -157,8 +157,10 @@ TEST_F(Squadra, CapitalAgainstPackagesInCurrency) {
     EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QStringLiteral("EURO"), true, QStringLiteral("SR"), false));
     EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QStringLiteral("EURO"), true, QStringLiteral("SR"), true))
         << "silent: no box";
+    boxes->answer(ui::vbOK, QStringLiteral("Modulo base non riconosciuto!"));
     EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("XY"), QString(), true, QStringLiteral("SR"), true))
-        << "an unknown base form, silently";
+        << "an unknown base form is told also in silence";
+    EXPECT_EQ(boxes->shown().last().request.title, QStringLiteral("function QuadraturaPacchettiAzionari"));
 }
 
 TEST_F(Squadra, ShareCountsOfEveryPackage) {
@@ -167,7 +169,9 @@ TEST_F(Squadra, ShareCountsOfEveryPackage) {
     esegui(QStringLiteral("UPDATE MODULO_INTS SET nrAzioni = '10' WHERE idINTS = 1"));
     pacchetto(1, "50", "0", "5");
     pacchetto(2, "50", "0", "");
-    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), false, QStringLiteral("SP"), true));
+    boxes->answer(ui::vbOK, QStringLiteral("In una o più occorrenze dell'elenco soci manca la compilazione del numero azioni!"));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), false, QStringLiteral("SP"), true))
+        << "a package without its share count is told also in silence";
     esegui(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET numeroAzioni = '5' WHERE idPacchetto = 2"));
     EXPECT_TRUE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), false, QStringLiteral("SP"), true));
     esegui(QStringLiteral("UPDATE MODULO_INTS SET nrAzioni = '11' WHERE idINTS = 1"));
@@ -191,14 +195,56 @@ TEST_F(Squadra, MainWindowCarriesTheSquaringMark) {
     EXPECT_TRUE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), true, QStringLiteral("SR"), true));
     EXPECT_EQ(barra->panelText(2), QStringLiteral("Pratica "));
     EXPECT_FALSE(QuadraturaErrataSegnalata());
-    // A squaring that ends early (the packages of a consortium, which are
-    // not squared) takes the mark away as well.
+    // A squaring that ends early leaves the mark as it was: the packages of
+    // a consortium (not squared), an unknown base form, a package without
+    // its nominal value; neither mark nor clear.
     esegui(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET nominali = '50'"));
     EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), true, QStringLiteral("SR"), true));
     EXPECT_TRUE(QuadraturaErrataSegnalata());
     EXPECT_TRUE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), true, QStringLiteral("CO"), true));
+    EXPECT_TRUE(QuadraturaErrataSegnalata()) << "a consortium's packages are not squared";
+    esegui(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET nominali = '100'"));
+    EXPECT_TRUE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), true, QStringLiteral("SR"), true));
     EXPECT_FALSE(QuadraturaErrataSegnalata());
+    boxes->answer(ui::vbOK, QStringLiteral("Modulo base non riconosciuto!"));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("XY"), QString(), true, QStringLiteral("SR"), true));
+    EXPECT_FALSE(QuadraturaErrataSegnalata()) << "an unknown base form";
+    pacchetto(2, "", "0");
+    boxes->answer(ui::vbOK, QStringLiteral("manca la compilazione del valore nominale azioni/quote!"));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QString(), true, QStringLiteral("SR"), true));
+    EXPECT_FALSE(QuadraturaErrataSegnalata()) << "a package without its nominal value";
 }
+
+// The capital not declared while the packages carry nominal values is told
+// also in silence, and the squaring goes on: its mismatch stays silent.
+struct CapitaleNonDichiarato {
+    const char* base;
+    const char* testo;
+    const char* titolo;
+};
+class CapitaleMancante : public Squadra, public ::testing::WithParamInterface<CapitaleNonDichiarato> {};
+
+TEST_P(CapitaleMancante, IsToldAlsoInSilence) {
+    Validazione::Contesto c(handle(), 1, true, false);
+    ints(QStringLiteral("SR"), "0", "0");
+    esegui(QStringLiteral("INSERT INTO MODULO_S1 (IDMODULO_S1, capitaleSottoscritto, capitaleSottoscritto_decimali) VALUES (1, '0', '0')"));
+    pacchetto(1, "50", "0");
+    boxes->answer(ui::vbOK, QString::fromUtf8(GetParam().testo));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QString::fromLatin1(GetParam().base), QStringLiteral("EURO"), true,
+                                             QStringLiteral("SR"), true));
+    ASSERT_EQ(boxes->shown().size(), 1) << "the mismatch that follows is silent";
+    const QString titolo = QString::fromLatin1(GetParam().titolo);
+    EXPECT_EQ(boxes->shown().first().request.title, titolo.isEmpty() ? ui::appTitle() : titolo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Basi, CapitaleMancante,
+    ::testing::Values(CapitaleNonDichiarato{"S", "CAPITALE SOCIALE non dichiarato!\rTornare sulla scheda GENERALITA' e compilarlo", ""},
+                      CapitaleNonDichiarato{"S1",
+                                            "CAPITALE SOTTOSCRITTO non dichiarato!\rTornare alla compilazione del MODULO S1 di "
+                                            "questa pratica scheda CAPITALE SOCIALE (8-9) e completarla",
+                                            "manca CAPITALE SOTTOSCRITTO"}),
+    [](const ::testing::TestParamInfo<CapitaleNonDichiarato>& i) { return std::string(i.param.base); });
 
 // ---- the kind of capital ------------------------------------------------------------------
 

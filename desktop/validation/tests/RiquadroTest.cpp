@@ -155,7 +155,10 @@ TEST_F(Riquadro, BarInASubPanelConditionIsAdmittedWithANotice) {
     boxes->answer(ui::vbOK, QStringLiteral("E' stato inserito un operatore '|' non ammissibile nel controllo sottoriquadro!"));
     EXPECT_EQ(forma(cammina(12, esito, true)), QStringLiteral("sottoriquadro Sottoriquadro di prova(1)[campo 30(1)]"));
     EXPECT_TRUE(esito);
-    cammina(12, esito, false);  // a silent run shows nothing
+    // A run without messages tells it as well.
+    boxes->answer(ui::vbOK, QStringLiteral("E' stato inserito un operatore '|' non ammissibile nel controllo sottoriquadro!"));
+    EXPECT_EQ(forma(cammina(12, esito, false)), QStringLiteral("sottoriquadro Sottoriquadro di prova(1)[campo 30(1)]"));
+    EXPECT_EQ(boxes->shown().size(), 2);
 }
 
 TEST_F(Riquadro, PanelWithoutElementRulesCannotBeValidated) {

@@ -1,4 +1,7 @@
 #include "desktop/wizards/tests/Anagrafe.h"
+#include "tests/support/UiTest.h"
+
+#include <QApplication>
 
 namespace provawiz {
 
@@ -55,6 +58,11 @@ void Anagrafe::scegli(frm_17_InserisciTitolare& d, const Scelta& s) {
 
 void Anagrafe::titolare(const Scelta& s) {
     titolare([s](frm_17_InserisciTitolare& d) { scegli(d, s); });
+}
+
+void Anagrafe::digitaTasti(ui::TextBox& t, const QString& testo) {
+    uitest::focus(t.editor());
+    for (QChar c : testo) uitest::type(QApplication::focusWidget(), QString(c));
 }
 
 void Anagrafe::titolareAnnullato() {

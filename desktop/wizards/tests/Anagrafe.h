@@ -43,6 +43,9 @@ protected:
     void SetUp() override;
 
     static void clic(ui::CommandButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // The box entered and the text typed key by key into whatever box has
+    // the focus as the typing goes on.
+    static void digitaTasti(ui::TextBox& t, const QString& testo);
     static void scegli(frm_17_InserisciTitolare& d, const Scelta& s);
     // Queues the holder dialog's next opening, driven by s (or cancelled).
     void titolare(const Scelta& s);

@@ -125,6 +125,22 @@ TEST_F(Editor, OpensOnThePackageWithItsHoldersInTheGrid) {
     });
 }
 
+// The editor's amounts take a comma typed in them on into their decimals.
+TEST_F(Editor, ACommaInAnAmountGoesOnToItsDecimals) {
+    apri([this](E& e) {
+        e.txtValoreAzioni->setText(QString());
+        digitaTasti(*e.txtValoreAzioni, QStringLiteral("6000,25"));
+        EXPECT_EQ(e.txtValoreAzioni->text(), QStringLiteral("6.000"));
+        EXPECT_EQ(e.txtDecimali->text(), QStringLiteral("25"));
+        e.TxtVersato->setText(QString());
+        digitaTasti(*e.TxtVersato, QStringLiteral("6000,25"));
+        EXPECT_EQ(e.TxtVersato->text(), QStringLiteral("6.000"));
+        EXPECT_EQ(e.TxtDecVersato->text(), QStringLiteral("25"));
+        boxes->answer(ui::vbYes, QStringLiteral("Si è scelto di annullare le modifiche"));
+        clic(e.cmdAnnulla);
+    });
+}
+
 TEST_F(Editor, WithoutTheFormRowOrWithoutTheSinglePackageItDoesNotOpen) {
     boxes->answer(ui::vbOK, QStringLiteral("IDINTS non valorizzato!"));
     QString formato;

@@ -81,6 +81,22 @@ protected:
 
 const QString kPartiIniziali = QStringLiteral("10 DA ROSSI 1 1 X, 11 AV BIANCHI 1 1 X");
 
+// The editor's amounts take a comma typed in them on into their decimals.
+TEST_F(EditorTrasferimento, ACommaInAnAmountGoesOnToItsDecimals) {
+    apri([this](M& m) {
+        m.txtValoreAzioni->setText(QString());
+        digitaTasti(*m.txtValoreAzioni, QStringLiteral("3000,10"));
+        EXPECT_EQ(m.txtValoreAzioni->text(), QStringLiteral("3.000"));
+        EXPECT_EQ(m.txtDecimali->text(), QStringLiteral("10"));
+        m.TxtVersato->setText(QString());
+        digitaTasti(*m.TxtVersato, QStringLiteral("3000,10"));
+        EXPECT_EQ(m.TxtVersato->text(), QStringLiteral("3.000"));
+        EXPECT_EQ(m.TxtDecVersato->text(), QStringLiteral("10"));
+        boxes->answer(ui::vbYes);
+        clic(m.cmdAnnulla);
+    });
+}
+
 TEST_F(EditorTrasferimento, OpensOnTheHeaderWithThePartiesInTheGrid) {
     apri([](M& m) {
         EXPECT_EQ(m.caption(), QStringLiteral("(23) Modifica Trasferimenti"));

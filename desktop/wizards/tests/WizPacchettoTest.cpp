@@ -80,6 +80,27 @@ TEST_F(Pacchetto, AQuotaPackageWithItsHolderIsStoredWithTheNextKeys) {
               QStringLiteral("5|ROSSI|MARIO|RSSMRA80A01H501U|M|01/01/1980|I|1|1|1|01|X"));
 }
 
+// "6000,25" typed as an Italian user writes it: the comma takes the typing
+// on into the decimals, in the nominal value and in the paid-up amount, and
+// the package is stored with 6000 and 25.
+TEST_F(Pacchetto, ACommaInAnAmountGoesOnToItsDecimals) {
+    guida(true, QStringLiteral("E"), QStringLiteral("SR"), [this](W& w) {
+        digitaTasti(*w.txtValoreAzioni, QStringLiteral("6000,25"));
+        EXPECT_EQ(w.txtValoreAzioni->text(), QStringLiteral("6.000"));
+        EXPECT_EQ(w.txtDecimali->text(), QStringLiteral("25"));
+        digitaTasti(*w.TxtVersato, QStringLiteral("6000,25"));
+        EXPECT_EQ(w.TxtVersato->text(), QStringLiteral("6.000"));
+        EXPECT_EQ(w.TxtDecVersato->text(), QStringLiteral("25"));
+        clic(w.cmdAvanti);
+        clic(w.cmdAvanti);
+        aggiungi(w, Scelta{true, 1, QStringLiteral("01"), {}, true});
+        clic(w.cmdAvanti);
+        clic(w.cmdFine);
+    });
+    EXPECT_EQ(riga(QStringLiteral("SELECT nominali, nominaliDecimali, versato, versatoDecimali FROM MODULO_INTS_AZIONIQUOTE")),
+              QStringLiteral("6000|25|6000|25"));
+}
+
 TEST_F(Pacchetto, WithoutTheFormRowTheWizardDoesNotOpen) {
     boxes->answer(ui::vbOK, QStringLiteral("IDINTS non valorizzato!"));
     W::OpenfrmWizPacchetto(0, true, QStringLiteral("E"), false, false, QStringLiteral("SR"));

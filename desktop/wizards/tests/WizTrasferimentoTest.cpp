@@ -408,6 +408,28 @@ TEST_F(Trasferimento, AParentColumnOutsideTheTwoFormsIsRefused) {
     EXPECT_EQ(conta(QStringLiteral("G_PERSONExTRASFERIMENTO")), 0);
 }
 
+// A comma typed in the nominal value or the paid-up amount takes the typing
+// on into its decimals; in another currency, whose nominal value has no
+// decimals, the comma is refused with a box and nothing else is lost.
+TEST_F(Trasferimento, ACommaInAnAmountGoesOnToItsDecimals) {
+    guida({}, [this](T& w) {
+        digitaTasti(*w.txtValoreAzioni, QStringLiteral("3000,10"));
+        EXPECT_EQ(w.txtValoreAzioni->text(), QStringLiteral("3.000"));
+        EXPECT_EQ(w.txtDecimali->text(), QStringLiteral("10"));
+        digitaTasti(*w.TxtVersato, QStringLiteral("3000,10"));
+        EXPECT_EQ(w.TxtVersato->text(), QStringLiteral("3.000"));
+        EXPECT_EQ(w.TxtDecVersato->text(), QStringLiteral("10"));
+        w.txtValuta->setText(QStringLiteral("USD"));
+        ASSERT_FALSE(w.txtDecimali->isEnabled());
+        w.txtValoreAzioni->setText(QString());
+        boxes->answer(ui::vbOK, QStringLiteral("L'importo non ha decimali."));
+        digitaTasti(*w.txtValoreAzioni, QStringLiteral("500,"));
+        EXPECT_EQ(w.txtValoreAzioni->text(), QStringLiteral("500"));
+        boxes->answer(ui::vbYes, QStringLiteral("Attenzione!"));
+        clic(w.cmdAnnulla);
+    });
+}
+
 TEST_F(Trasferimento, AnotherCurrencyStoresItsCodeAndNoDecimals) {
     Apertura22 a;
     a.nomeID = QStringLiteral("IDMODULO_S6");

@@ -42,8 +42,7 @@ const Campo kCampi[] = {
     {"txtCodAtto", "TABELLA_ATT", 0, 0, 3, 0, Filtro::Caratteri, true},
     {"txtCodUffReg", "TABELLA_CUR", 0, 0, 3, 0, Filtro::Caratteri, true},
     {"txtFormaAtto", "TABELLA_FAT", 0, 0, 1, 0, Filtro::Lettere, true},
-    {"TxtFormaGiur (companies)", "TABELLA_FGS", 0, 0, 2, 0, Filtro::Nessuno, true},
-    {"TxtFormaGiur (other forms)", "TABELLA_FGO", 0, 0, 2, 0, Filtro::Nessuno, true},
+    {"TxtFormaGiur", "TABELLA_FGO", 0, 0, 2, 0, Filtro::Nessuno, true},
     {"txtStato(0)", "TABELLA_STA", 1, 2, 3, 0, Filtro::Lettere, true},
     {"txtPrv(0)", "TABELLA_PRV", 0, 0, 2, 0, Filtro::Lettere, true},
     {"TxtSedeINPS", "TABELLA_CSI", 0, 0, 4, 0, Filtro::Numeri, true},
@@ -135,8 +134,8 @@ TEST(Codici, TheCodesTheProgramNamesAreThere) {
     for (const Atteso& a : {Atteso{"TABELLA_STA", "I"}, Atteso{"TABELLA_TEC", "IT"}, Atteso{"TABELLA_CPC", "CSO"},
                             Atteso{"TABELLA_CPC", "CED"}, Atteso{"TABELLA_PRV", "RM"}, Atteso{"TABELLA_BOL", "O"},
                             Atteso{"TABELLA_BOL", "N"}, Atteso{"TABELLA_DOC", "U3T"}, Atteso{"TABELLA_DOC", "DIS"},
-                            Atteso{"TABELLA_ATT", "A01"}, Atteso{"TABELLA_FGS", "SR"}, Atteso{"TABELLA_FGS", "SP"},
-                            Atteso{"TABELLA_FGS", "SC"}})
+                            Atteso{"TABELLA_ATT", "A01"}, Atteso{"TABELLA_FGO", "SR"}, Atteso{"TABELLA_FGO", "SP"},
+                            Atteso{"TABELLA_FGO", "SC"}, Atteso{"TABELLA_FGS", "AC"}})
         EXPECT_EQ(valore(QStringLiteral("SELECT Count(*) FROM ") + QString::fromLatin1(a.tabella) +
                              QStringLiteral(" WHERE CODICE = ?"),
                          {QString::fromLatin1(a.codice)}),

@@ -9,6 +9,11 @@
 #include "platform/dao/tests/TestUtil.h"
 #include "tests/support/FreshDatabase.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,6 +40,22 @@ long long giri(const std::function<void()>& f) {
     return dao::serverStatements() - prima;
 }
 
+// SQL run on the database a descriptor names by the test server's
+// administrator through the server's own socket: another session, of
+// another process.
+void comeAltraSessione(const QString& descrittore, const QString& sql) {
+    const QString ini = qEnvironmentVariable("ZELVO_TEST_SERVER");
+    const dao::ServerDescriptor d = dao::readServerDescriptor(descrittore);
+    QSettings prova(ini, QSettings::IniFormat);
+    QProcess p;
+    p.start(qEnvironmentVariable("ZELVO_PG_BIN", QStringLiteral("/usr/lib/postgresql/15/bin")) + QStringLiteral("/psql"),
+            {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
+             prova.value(QStringLiteral("Prova/Socket")).toString(), QStringLiteral("-p"), QString::number(d.port), QStringLiteral("-U"),
+             prova.value(QStringLiteral("Prova/Admin")).toString(), QStringLiteral("-d"), d.database, QStringLiteral("-c"), sql});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
 class RoundTrips : public ::testing::Test {
 protected:
     void SetUp() override { dao::setReferenceTables({QStringLiteral("codici"), QStringLiteral("ALTRI")}); }
@@ -46,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(RoundTrips, AReadOfReferenceTablesAloneIsKeptForTheSameTextAndParameters) {
+TEST_F(RoundTrips, AReadIsKeptForTheSameTextAndParameters) {
     EXPECT_EQ(descrizione(), QStringLiteral("prima"));
     EXPECT_EQ(giri([&] { EXPECT_EQ(descrizione(), QStringLiteral("prima")); }), 0);
     EXPECT_EQ(giri([&] {
@@ -56,23 +77,122 @@ TEST_F(RoundTrips, AReadOfReferenceTablesAloneIsKeptForTheSameTextAndParameters)
               }),
               support::serverMode() ? 1 : 0);
     EXPECT_EQ(giri([&] { scalar(db(), QStringLiteral("select c.descrizione from CODICI c inner join [Altri] a on a.codice = c.codice")); }), 0);
-    // Other parameters, another table beside, the session's own: read each time.
+    // Other parameters, the session's own: read each time; another table
+    // beside is kept too while nothing changes it.
     EXPECT_EQ(descrizione(QStringLiteral("B")), QStringLiteral("seconda"));
-    const long long conPratiche = support::serverMode() ? 1 : 0;
-    for (int i = 0; i < 2; ++i) {
+    const long long server = support::serverMode() ? 1 : 0;
+    for (long long attesi : {server, 0LL}) {
         EXPECT_EQ(giri([&] {
                       EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Descrizione FROM Codici INNER JOIN Pratiche ON Pratiche.Codice = "
                                                             "Codici.Codice WHERE ID = 1"))
                                     .toText(),
                                 QStringLiteral("prima"));
                   }),
-                  conPratiche);
+                  attesi);
         EXPECT_EQ(giri([&] { db().openRecordset(QStringLiteral("SELECT Codice FROM Codici WHERE Codice IN (SELECT Codice FROM Pratiche)"),
                                                 dao::dbOpenSnapshot); }),
-                  conPratiche);
+                  attesi);
     }
-    if (support::serverMode())
+    if (support::serverMode()) {
         EXPECT_EQ(giri([&] { scalar(db(), QStringLiteral("SELECT Descrizione FROM Codici WHERE pg_backend_pid() > 0")); }), 1);
+        EXPECT_EQ(giri([&] { scalar(db(), QStringLiteral("SELECT Descrizione FROM Codici WHERE pg_backend_pid() > 0")); }), 1);
+    }
+}
+
+TEST_F(RoundTrips, AReadOfOtherTablesIsKeptUntilAWriteAndNotInsideATransactionThatWrote) {
+    dao::setReferenceTables({QStringLiteral("Codici")});
+    const long long server = support::serverMode() ? 1 : 0;
+    auto codice = [&] { return scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(); };
+    EXPECT_EQ(codice(), QStringLiteral("A"));
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
+    // Another table written: still kept.
+    db().execute(QStringLiteral("UPDATE Altri SET Valore = 2"), dao::dbFailOnError);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    // Before the transaction's first write the kept read still holds.
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
+    db().execute(QStringLiteral("UPDATE Altri SET Valore = 3"), dao::dbFailOnError);
+    // Once the transaction has begun on the server, others' commits are not
+    // announced to it until it ends: read there every time.
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), server);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), server);
+    ws->commitTrans();
+    EXPECT_EQ(codice(), QStringLiteral("A"));
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
+}
+
+TEST_F(RoundTrips, AReadKeptIsReadAgainOnceAnotherSessionCommitsToItsTable) {
+    if (!support::serverMode()) GTEST_SKIP() << "a local file has no other sessions";
+    const QString schema = QLatin1Char('"') + dao::readServerDescriptor(f.path()).schema + QLatin1Char('"');
+    auto codice = [&] { return scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(); };
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE ID = 1"), dao::dbOpenDynaset);
+    EXPECT_EQ(codice(), QStringLiteral("A"));
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
+    // Another table changed elsewhere: still kept.
+    comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.altri SET valore = 9").arg(schema));
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
+    comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.pratiche SET codice = 'Q' WHERE id = 1").arg(schema));
+    // The server announces the commit to this session as soon as it is
+    // made; it comes by the network, so it is waited for (a few seconds at most).
+    QElapsedTimer t;
+    t.start();
+    while (codice() != QStringLiteral("Q") && t.elapsed() < 5000) QThread::msleep(2);
+    EXPECT_EQ(codice(), QStringLiteral("Q"));
+    rs->moveFirst();
+    EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("Q")) << "a recordset's row is read again";
+    // A rolled back change is not announced.
+    comeAltraSessione(f.path(), QStringLiteral("BEGIN; UPDATE %1.pratiche SET codice = 'R' WHERE id = 1; ROLLBACK").arg(schema));
+    comeAltraSessione(f.path(), QStringLiteral("SELECT 1"));
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("Q")); }), 0);
+}
+
+TEST_F(RoundTrips, ATableOfAnOlderDatabaseIsMadeToAnnounceItsChangesWhenOpened) {
+    if (!support::serverMode()) GTEST_SKIP() << "a local file has no other sessions";
+    const QString schema = QLatin1Char('"') + dao::readServerDescriptor(f.path()).schema + QLatin1Char('"');
+    comeAltraSessione(f.path(), QStringLiteral("DROP TRIGGER dao_avviso ON %1.pratiche").arg(schema));
+    f.reopen();
+    auto codice = [&] { return scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(); };
+    EXPECT_EQ(codice(), QStringLiteral("A"));
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
+    comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.pratiche SET codice = 'Q' WHERE id = 1").arg(schema));
+    QElapsedTimer t;
+    t.start();
+    while (codice() != QStringLiteral("Q") && t.elapsed() < 5000) QThread::msleep(2);
+    EXPECT_EQ(codice(), QStringLiteral("Q"));
+}
+
+TEST_F(RoundTrips, ARecordsetRowIsNotReadAgainWhileItsTableIsUnchangedAndComesBackWithItsWrite) {
+    dao::setReferenceTables({QStringLiteral("Codici")});
+    const long long server = support::serverMode() ? 1 : 0;
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE ID = 1"), dao::dbOpenDynaset);
+    db().execute(QStringLiteral("UPDATE Altri SET Valore = 4"), dao::dbFailOnError);
+    EXPECT_EQ(giri([&] {
+                  rs->moveFirst();
+                  rs->edit();
+                  rs->setValue(QStringLiteral("Codice"), Variant("ab"));
+              }),
+              0);
+    // The row as stored comes back with the write: "ab" as written.
+    EXPECT_EQ(giri([&] { rs->update(); }), server);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("ab")); }), 0);
+    // Written by another statement: read again.
+    db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'C' WHERE ID = 1"), dao::dbFailOnError);
+    EXPECT_EQ(giri([&] {
+                  rs->moveFirst();
+                  EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("C"));
+              }),
+              server);
+    // A row added comes back with its INSERT.
+    EXPECT_EQ(giri([&] {
+                  rs->addNew();
+                  rs->setValue(QStringLiteral("ID"), Variant(5));
+                  rs->update();
+                  rs->moveLast();
+                  EXPECT_EQ(rs->value(QStringLiteral("ID")).toLong(), 5);
+                  EXPECT_TRUE(rs->value(QStringLiteral("Codice")).isNull());
+              }),
+              server);
 }
 
 // Every road of a write through this process: the next read sees it.

@@ -105,7 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Pattern{"a*b", "a[*]b", true}, Pattern{"axb", "a[*]b", false},
                       Pattern{"VIA ROMA 1", "* roma *", true}, Pattern{"VIA ROMA", "* roma *", false},
                       Pattern{"Città", "CITTÀ", true}, Pattern{"", "*", true}, Pattern{"", "?", false},
-                      Pattern{"abc", "", false}));
+                      Pattern{"abc", "", false},
+                      // Sets as the engine reads them: the first "]" closes one, a set
+                      // holding nothing matches no character (negated, any one), a
+                      // reversed range holds nothing, letters in any case.
+                      Pattern{"abc", "a[]c", false}, Pattern{"a]c", "a[]]c", false}, Pattern{"abc", "a[!]c", true},
+                      Pattern{"ac", "a[!]c", false}, Pattern{"abc", "a[z-a]c", false}, Pattern{"abc", "a[!z-a]c", true},
+                      Pattern{"abc", "a[bz-a]c", true}, Pattern{"aBc", "a[A-C]c", true}, Pattern{"abc", "a[B]c", true},
+                      Pattern{"x", "[^a]", false}, Pattern{"^", "[^a]", true}, Pattern{"a-c", "a[x-]c", true},
+                      Pattern{"a\\c", "a[\\]c", true}, Pattern{"a[c", "a[[]c", true}, Pattern{"à", "[À-Ý]", true}));
 
 // A prefix search finds through the index exactly the rows the pattern finds
 // without it (the parenthesised column keeps the plain scan).

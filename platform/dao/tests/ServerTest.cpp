@@ -17,6 +17,17 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -38,6 +49,16 @@ QByteArray digest(const QString& path) {
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+long errorNumber(const std::function<void()>& f, QString* description = nullptr) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        if (description) *description = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
 class Server : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,31 +75,51 @@ protected:
 };
 
 TEST_F(Server, ADescriptorNamesTheServerAndNeverHoldsASecret) {
-    write("buono.zdb", "[Server]\nHost=db.example\nPort=6543\nDatabase=zelvo\nUser=ufficio\nTLS=verify-ca\n"
-                       "Authority=ca.crt\nAuthentication=certificate\nCertificate=sub/c.crt\nKey=sub/c.key\n");
+    write("buono.zdb", "[Server]\nHost=db.example\nPort=6543\nDatabase=zelvo\nUser=ufficio\nTLS=verify-full\n"
+                       "Authority=ca.crt\nAuthentication=certificate\nCertificate=sub/c.crt\nKey=sub/c.key\n\n[Note]\nPasswordFile=altrove\n");
     EXPECT_TRUE(dao::isServerDescriptor(file("buono.zdb")));
     const dao::ServerDescriptor d = dao::readServerDescriptor(file("buono.zdb"));
     EXPECT_EQ(d.host, QStringLiteral("db.example"));
     EXPECT_EQ(d.port, 6543);
     EXPECT_EQ(d.schema, QStringLiteral("public"));
-    EXPECT_EQ(d.tls, QStringLiteral("verify-ca"));
+    EXPECT_EQ(d.tls, QStringLiteral("verify-full"));
     EXPECT_EQ(d.authority, file("ca.crt"));
     EXPECT_EQ(d.key, file("sub/c.key"));
+    const QByteArray rest = "Database=d\nUser=u\nAuthority=a\nAuthentication=password\n";
     struct Case {
         const char* label;
         QByteArray text;
+        const char* why;  // in the description, when the descriptor is refused for a reason of its own
     } refused[] = {
-        {"a password", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthority=a\nAuthentication=password\nPassword=segreta\n"},
-        {"no check of the server's certificate", "[Server]\nHost=h\nDatabase=d\nUser=u\nTLS=require\nAuthority=a\nAuthentication=password\n"},
-        {"no authority", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthentication=password\n"},
-        {"a certificate without its key", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthority=a\nCertificate=c\n"},
-        {"another section", "[Altro]\nHost=h\n"},
+        {"a password", "[Server]\nHost=h\n" + rest + "Password=segreta\n", "password"},
+        {"a password in another section", "[Server]\nHost=h\n" + rest + "\n[Altro]\nPassword=segreta\n", "password"},
+        {"a key's passphrase", "[Server]\nHost=h\n" + rest + "[Chiave]\nsslpassword=segreta\n", "password"},
+        {"no check of the server's certificate", "[Server]\nHost=h\nTLS=require\n" + rest, "verify-full"},
+        {"no check of the server's name", "[Server]\nHost=h\nTLS=verify-ca\n" + rest, "verify-full"},
+        {"a socket folder", "[Server]\nHost=/var/run/postgresql\n" + rest, "Host=/var/run/postgresql"},
+        {"an abstract socket", "[Server]\nHost=@zelvo\n" + rest, "Host=@zelvo"},
+        {"a list of servers", "[Server]\nHost=db.example,/tmp\n" + rest, "un solo server"},
+        {"a schema the server would cut", "[Server]\nHost=h\nSchema=" + QByteArray(64, 's') + "\n" + rest, "63 byte"},
+        {"a schema of 32 letters in 64 bytes", "[Server]\nHost=h\nSchema=" + QString(32, QChar(0xE0)).toUtf8() + "\n" + rest, "63 byte"},
+        {"no authority", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthentication=password\n", nullptr},
+        {"a certificate without its key", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthority=a\nCertificate=c\n", nullptr},
+        {"another section", "[Altro]\nHost=h\n", nullptr},
     };
     for (const Case& c : refused) {
         write("cattivo.zdb", c.text);
-        EXPECT_EQ(errorOf([&] { dao::readServerDescriptor(file("cattivo.zdb")); }), 3343) << c.label;
+        QString why;
+        try {
+            dao::readServerDescriptor(file("cattivo.zdb"));
+        } catch (const vb::Errore& e) {
+            EXPECT_EQ(e.number(), 3343) << c.label;
+            why = e.description();
+        }
+        if (c.why) EXPECT_TRUE(why.contains(QString::fromUtf8(c.why))) << c.label << ": " << why.toStdString();
         EXPECT_EQ(errorOf([&] { dao::openDatabase(file("cattivo.zdb")); }), 3343) << c.label;
     }
+    // 63 bytes are kept whole.
+    write("lungo.zdb", "[Server]\nHost=h\nSchema=" + QByteArray(63, 's') + "\n" + rest);
+    EXPECT_EQ(dao::readServerDescriptor(file("lungo.zdb")).schema.size(), 63);
     EXPECT_EQ(errorOf([&] { dao::openDatabase(file("manca.zdb")); }), 3024);
     // A database file is no descriptor.
     FreshDatabase local;
@@ -98,6 +139,148 @@ TEST_F(Server, TheServersCertificateIsChecked) {
     EXPECT_EQ(errorOf([&] { dao::openDatabase(file("vuota.zdb")); }), 3024);
 }
 
+// A private key that other users of the computer may read is not used, and
+// the message names its permissions; with 0600 the sign-in goes on.
+TEST_F(Server, AKeyThatOthersMayReadIsRefusedNamingItsPermissions) {
+    dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    d.schema = QStringLiteral("nessuno");
+    ASSERT_TRUE(QFile::copy(d.key, file("chiave.key")));
+    d.key = file("chiave.key");
+    dao::writeServerDescriptor(file("chiave.zdb"), d);
+    QFile::setPermissions(d.key, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QString why;
+    EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("chiave.zdb")); }, &why), 3051);
+    EXPECT_TRUE(why.contains(d.key) && why.contains(QStringLiteral("0644")) && why.contains(QStringLiteral("chmod 600")))
+        << why.toStdString();
+    QFile::setPermissions(d.key, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("chiave.zdb")); }), 3024) << "signed in: no archive there";
+}
+
+// ---- a server that is not the office's -----------------------------------------
+
+// It listens on the loopback, answers a client's request for TLS with the
+// certificate it has, and records what the client then sends: the startup
+// message (the role's name), and the password it asks for in clear.
+class Impostor {
+public:
+    Impostor(const QString& certificate, const QString& key) {
+        // The client hangs up in the middle of the handshake: the writes that
+        // follow must fail, not end the test with SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
+        ctx_ = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate_file(ctx_, QFile::encodeName(certificate).constData(), SSL_FILETYPE_PEM);
+        SSL_CTX_use_PrivateKey_file(ctx_, QFile::encodeName(key).constData(), SSL_FILETYPE_PEM);
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 4);
+        socklen_t n = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~Impostor() {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+        SSL_CTX_free(ctx_);
+    }
+    int port() const { return port_; }
+    std::atomic<int> handshakes{0}, startups{0};
+    std::mutex m;
+    QByteArray password;
+
+private:
+    void serve() {
+        for (;;) {
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            timeval t{10, 0};
+            ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+            unsigned char request[8];
+            if (::recv(c, request, 8, MSG_WAITALL) == 8 && ::send(c, "S", 1, MSG_NOSIGNAL) == 1) {
+                SSL* ssl = SSL_new(ctx_);
+                SSL_set_fd(ssl, c);
+                if (SSL_accept(ssl) == 1) {
+                    ++handshakes;
+                    QByteArray startup = readMessage(ssl, false);
+                    if (!startup.isEmpty()) {
+                        ++startups;
+                        // "Send the password in clear."
+                        const unsigned char ask[] = {'R', 0, 0, 0, 8, 0, 0, 0, 3};
+                        SSL_write(ssl, ask, sizeof ask);
+                        const QByteArray p = readMessage(ssl, true);
+                        std::lock_guard<std::mutex> l(m);
+                        if (!p.isEmpty()) password = p.left(p.indexOf('\0'));
+                    }
+                }
+                SSL_free(ssl);
+            }
+            ::close(c);
+        }
+    }
+    // A message's body: a length first (a type before it when typed).
+    static QByteArray readMessage(SSL* ssl, bool typed) {
+        auto readAll = [&](unsigned char* to, int n) {
+            for (int got = 0; got < n;) {
+                const int r = SSL_read(ssl, to + got, n - got);
+                if (r <= 0) return false;
+                got += r;
+            }
+            return true;
+        };
+        unsigned char head[5];
+        if (!readAll(head, typed ? 5 : 4)) return QByteArray();
+        const unsigned char* l = typed ? head + 1 : head;
+        const int length = (l[0] << 24) | (l[1] << 16) | (l[2] << 8) | l[3];
+        if (length < 4 || length > 10000) return QByteArray();
+        QByteArray body(length - 4, '\0');
+        if (!readAll(reinterpret_cast<unsigned char*>(body.data()), length - 4)) return QByteArray();
+        return body.isEmpty() ? QByteArray(1, '\0') : body;
+    }
+    SSL_CTX* ctx_ = nullptr;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A server presenting a workstation's certificate (signed by the office's
+// authority, for another name) is refused before anything is sent to it: the
+// descriptor asks for the server's name to be checked, and may ask nothing less.
+TEST_F(Server, AServerWithAWorkstationsCertificateIsRefusedBeforeItHearsAnything) {
+    const dao::ServerDescriptor office = dao::readServerDescriptor(serverIni());
+    Impostor impostor(office.certificate, office.key);
+    dao::ServerDescriptor d = office;
+    d.port = impostor.port();
+    for (const char* tls : {"verify-ca", "verify-full"}) {
+        SCOPED_TRACE(tls);
+        d.tls = QString::fromLatin1(tls);
+        dao::writeServerDescriptor(file("impostore.zdb"), d);
+        EXPECT_EQ(errorOf([&] { dao::openDatabase(file("impostore.zdb")); }), d.tls == QLatin1String("verify-ca") ? 3343 : 3151);
+    }
+    EXPECT_LE(impostor.handshakes, 1);
+    EXPECT_EQ(impostor.startups, 0) << "the impostor was told the role";
+}
+
+// A server with a certificate for its address that asks for the password in
+// clear gets nothing: the password goes only through the exchange bound to
+// the TLS session.
+TEST_F(Server, AServerThatAsksForThePasswordInClearGetsNothing) {
+    Impostor impostor(prova("ImpostorCertificate"), prova("ImpostorKey"));
+    dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    d.port = impostor.port();
+    d.authentication = QStringLiteral("password");
+    d.user = prova("PasswordUser");
+    dao::writeServerDescriptor(file("impostore.zdb"), d);
+    dao::setPasswordSource([](const dao::ServerDescriptor&, bool) { return QStringLiteral("segreta-di-prova"); });
+    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("impostore.zdb")); }), 3151);
+    EXPECT_GE(impostor.startups, 1) << "the impostor's certificate names the address";
+    std::lock_guard<std::mutex> l(impostor.m);
+    EXPECT_EQ(impostor.password, QByteArray());
+}
+
 TEST_F(Server, APasswordComesFromTheProgramsSourceAndIsAskedAgainWhenRefused) {
     QFile pw(prova("PasswordFile"));
     ASSERT_TRUE(pw.open(QIODevice::ReadOnly));
@@ -105,6 +288,7 @@ TEST_F(Server, APasswordComesFromTheProgramsSourceAndIsAskedAgainWhenRefused) {
     dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
     d.authentication = QStringLiteral("password");
     d.user = prova("PasswordUser");
+    d.database = prova("PasswordDatabase");
     d.schema = QStringLiteral("parola_%1").arg(QCoreApplication::applicationPid());
     dao::writeServerDescriptor(file("parola.zdb"), d);
     QStringList asked;
@@ -271,16 +455,6 @@ long sessionPid(dao::Database& db) { return db.sessionValue(QStringLiteral("SELE
 // Another session ends the session pid, and waits until it is gone.
 void endSession(dao::Database& by, long pid) {
     ASSERT_TRUE(by.sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {Variant(pid)}).toBool());
-}
-
-long errorNumber(const std::function<void()>& f, QString* description = nullptr) {
-    try {
-        f();
-    } catch (const vb::Errore& e) {
-        if (description) *description = e.description();
-        return e.number();
-    }
-    return 0;
 }
 
 TEST_F(Server, OutsideATransactionALostSessionIsOpenedAgainWithWhatTheOpenSetUp) {

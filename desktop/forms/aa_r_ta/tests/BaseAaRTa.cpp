@@ -23,14 +23,14 @@ const char* const kTabelleDellaPratica[] = {
 
 const char* const kDatiPratiche = R"(
 INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, PartitaIVA_CF, CCIAA, nrREA)
-  VALUES (1, 'PROVAR01', 20, 'ROSSI SRL', 'SR', '01234567897', 'RM', 123456);
+  VALUES (1, 'PROVAR01', 20, 'ROSSI SRL', 'AC', '01234567897', 'RM', 123456);
 INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase,
   tipoModulo, OrdineModuli, DescrizioneModulo) VALUES (1, 1, 1, 0, 0, 'R', True, 1, 1, 'Modulo R');
 INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase,
   tipoModulo, OrdineModuli, DescrizioneModulo) VALUES (1, 2, 2, 0, 0, '7', False, 0, 2, 'Intercalare AA');
 INSERT INTO MODULO_R (IDMODULO_R, INIZIOATTIVITA, codiceFiscale, denominazione1, codiceFormaGiuridica, codiceStato,
   codiceProvincia, comune, cap, via, nrCivico, CCIAAdi, numeroREA)
-  VALUES (1, True, '01234567897', 'ROSSI SRL', 'SR', 'I', 'RM', 'ROMA', '00184', 'VIA NAZIONALE', '10', 'RM', 123456);
+  VALUES (1, True, '01234567897', 'ROSSI SRL', 'AC', 'I', 'RM', 'ROMA', '00184', 'VIA NAZIONALE', '10', 'RM', 123456);
 INSERT INTO MODULO_AA (IDModuloAA) VALUES (2);
 INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, PartitaIVA_CF, CCIAA, nrREA)
   VALUES (2, 'PROVATA1', 20, 'BIANCHI SPA', 'SP', '11111111115', 'MI', 654321);
@@ -41,7 +41,7 @@ INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, partitaIVA, Denominazi
   codiceFormaGiuridica, codiceStato, codiceProvincia, comune, cap, frazione, via, nrCivico, presso, prefissoTelefono,
   nrTelefono, nome_email_certificata, dominio_email_certificata, oggetto_Sociale, impresaIndividuale,
   senzaCodiceFiscale, CCIAAdi, numeroREA)
-  VALUES (1, '01234567897', '01234567897', ' rossi srl ', 'e figli', 'SR', 'I', 'RM', 'ROMA', '00184', 'centro',
+  VALUES (1, '01234567897', '01234567897', ' rossi srl ', 'e figli', 'AC', 'I', 'RM', 'ROMA', '00184', 'centro',
   'via nazionale', '10', 'studio', '06', '1234567', 'Rossi', 'Pec.it', 'COMMERCIO DI BENI', False, False, 'RM', 123456);
 INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, partitaIVA, Denominazione1, codiceFormaGiuridica, codiceStato,
   codiceProvincia, comune, cap, via, nrCivico, impresaIndividuale, senzaCodiceFiscale, CCIAAdi, numeroREA)

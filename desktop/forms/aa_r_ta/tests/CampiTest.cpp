@@ -35,7 +35,7 @@ const FinestraCampi kFinestre[] = {
       {"txt(16)", "terza", "denominazione3", "TERZA", "TERZA"},
       {"txt(17)", "quarta", "denominazione4", "QUARTA", "QUARTA"},
       {"txt(19)", "vsrl", "sigladenominazione", "VSRL", "VSRL"},
-      {"cmb(0)", "SP", "codiceFormaGiuridica", "SP"},
+      {"cmb(0)", "FO", "codiceFormaGiuridica", "FO"},
       {"txtStato(0)", "I", "codiceStato", "I"},
       {"txtPrv(0)", "MI", "codiceProvincia", "MI"},
       {"txtComune", "MILANO", "comune", "MILANO"},

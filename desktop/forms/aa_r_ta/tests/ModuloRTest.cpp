@@ -126,14 +126,14 @@ TEST_F(ModuloRInizio, TheRegistryCompanyIsCopiedInCapitalsAndTheHeaderFollows) {
     EXPECT_EQ(f.txt(8).text().toStdString(), "STUDIO");
     EXPECT_EQ(f.txt(20).text().toStdString(), "Rossi") << "the certified mail as stored";
     EXPECT_EQ(f.txt(21).text().toStdString(), "Pec.it");
-    EXPECT_EQ(f.cmb(0).boundText().toStdString(), "SR");
+    EXPECT_EQ(f.cmb(0).boundText().toStdString(), "AC");
     EXPECT_TRUE(f.cmd_Salva->enabled());
-    EXPECT_EQ(testo(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = 1")).toStdString(), "SR")
+    EXPECT_EQ(testo(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = 1")).toStdString(), "AC")
         << "the filing's header takes the company";
 }
 
 TEST_F(ModuloRInizio, ACompanyWithoutStreetIsReportedAndCopiedAllTheSame) {
-    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET via = NULL WHERE IDImpresa = 2"));
+    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET via = NULL, codiceFormaGiuridica = 'FO' WHERE IDImpresa = 2"));
     auto& f = apriR<Frm_35_ModuloR_InizioAtt>(1);
     sceltaInAnagrafica(QStringLiteral("BIANCHI SPA"));
     boxes->answer(ui::vbOK,
@@ -143,19 +143,22 @@ TEST_F(ModuloRInizio, ACompanyWithoutStreetIsReportedAndCopiedAllTheSame) {
     EXPECT_EQ(f.txt(7).text(), QString());
 }
 
-// Left without a choice, the registry fills the list of the companies that
-// may file a start; a name chosen there is looked up and copied as stored.
+// Left without a choice, the registry fills the list of the subjects that
+// may file a start (no company of the register, no individual firm); a name
+// chosen there is looked up and copied as stored.
 TEST_F(ModuloRInizio, TheListOffersCompaniesAndANameChosenIsCopiedAsStored) {
+    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET codiceFormaGiuridica = 'FO' WHERE IDImpresa = 2"));
     esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, codiceFormaGiuridica, "
                           "codiceStato, codiceProvincia, comune, via, impresaIndividuale, senzaCodiceFiscale) VALUES "
-                          "(4, '22222222224', 'BIANCHI SPA', 'SP', 'I', 'TO', 'TORINO', 'via po', False, False)"));
+                          "(4, '22222222224', 'BIANCHI SPA', 'FO', 'I', 'TO', 'TORINO', 'via po', False, False), "
+                          "(5, '33333333333', 'GAMMA SPA', 'SP', 'I', 'TO', 'TORINO', 'via po', False, False)"));
     auto& f = apriR<Frm_35_ModuloR_InizioAtt>(1);
     sceltaInAnagrafica(QString());
     f.CmdaggDitta_Click();
     QStringList voci;
     for (int i = 0; i < f.cmbImprese->listCount(); ++i) voci << f.cmbImprese->list(i).trimmed();
     EXPECT_EQ(voci, (QStringList{QStringLiteral("rossi srl"), QStringLiteral("BIANCHI SPA"), QStringLiteral("BIANCHI SPA")}))
-        << "no individual company, in the order of the names as stored";
+        << "no individual firm, no company of the register, in the order of the names as stored";
     f.txt(1).setText(QStringLiteral("99999999999"));
     scegli(2);
     f.cmbImprese->setListIndex(1);
@@ -325,6 +328,27 @@ TEST_F(ModuloRModifica, AnyKeyOnTheTransferAnswersMarksTheWindow) {
     QTest::keyClick(&f.Opt(39), Qt::Key_Right);
     EXPECT_TRUE(f.cmd_Salva->enabled());
     EXPECT_TRUE(f.cmd_Annulla->enabled());
+}
+
+// A filing that may not change: the save and the clear buttons of panels 2,
+// 3, 4, 6 and 9 are hidden; those of panel A and of the transfer of the REA
+// number stay, and clearing there only changes the screen.
+TEST_F(ModuloRModifica, AReadOnlyFilingKeepsTheClearButtonsOfPanelAAndOfTheTransfer) {
+    esegui(QStringLiteral("UPDATE MODULO_R SET matricolaINPS = '1234567890' WHERE IDMODULO_R = 1"));
+    globali().praticaNonModificabile = true;
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));
+    auto& f = apri();
+    EXPECT_FALSE(f.cmd_Salva->visible());
+    EXPECT_FALSE(f.cmd_Annulla->visible());
+    for (int riquadro : {22, 23, 25, 6, 19}) EXPECT_TRUE(f.cmdCancellaRiquadro(riquadro).isHidden()) << riquadro;
+    for (int riquadro : {65, 40}) EXPECT_FALSE(f.cmdCancellaRiquadro(riquadro).isHidden()) << riquadro;
+    ASSERT_EQ(f.txt(47).text().toStdString(), "1234567890");
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
+    f.SSTab->setTab(0);
+    QTest::mouseClick(&f.cmdCancellaRiquadro(65), Qt::LeftButton);
+    EXPECT_EQ(f.txt(47).text(), QString());
+    f.unload();
+    EXPECT_EQ(valore(QStringLiteral("SELECT matricolaINPS FROM MODULO_R WHERE IDMODULO_R = 1")).toText().toStdString(), "1234567890");
 }
 
 // A registry copy that fails half way leaves the window editable: what the

@@ -248,20 +248,32 @@ TEST_F(GriglieI1, OutsideTheEnrolmentThereIsOnePreposto) {
     EXPECT_EQ(boxes->shown().size(), 1);
 }
 
-TEST_F(GriglieI1, AReadOnlyFilingHidesEveryButtonOfTheCollaborators) {
+// A filing that may not change: the collaborators' add and delete and
+// "Apri Dettaglio" stay, so a collaborator can be read; what would store a
+// collaborator or the form is hidden, and nothing reaches the database.
+TEST_F(GriglieI1, AReadOnlyFilingKeepsTheCollaboratorsToBeRead) {
     collaboratore(5, "VERDI", "N");
     globali().praticaNonModificabile = true;
     boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));
     frm_36_ModuloI1& f = apri();
-    for (ui::CommandButton* b : {&f.cmd(20), &f.cmd(21), &f.cmd(22), &f.cmd(23), f.cmdDettagli, f.CmdaggDitta,
-                                 f.cmdAggPersona})
+    for (ui::CommandButton* b : {&f.cmd(22), &f.cmd(23), f.CmdaggDitta, f.cmdAggPersona})
         EXPECT_TRUE(b->isHidden()) << b->displayName().toStdString();
+    for (ui::CommandButton* b : {&f.cmd(20), &f.cmd(21), f.cmdDettagli})
+        EXPECT_FALSE(b->isHidden()) << b->displayName().toStdString();
     EXPECT_FALSE(f.CmbImprese->isEnabled());
+    f.SSTab1->setTab(3);
+    seleziona(f.Grid(5), 1);
+    clic(*f.cmdDettagli);
+    EXPECT_TRUE(f.Fra(9).isVisibleTo(&f)) << "the collaborator's detail opens to be read";
+    EXPECT_EQ(f.txt(82).text().toStdString(), "VERDI");
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    clic(f.cmd(21));
     // It closes without a question.
     f.txt(13).setText(QStringLiteral("ALTRO"));
     f.txt(6).setText(QStringLiteral("VRDGPP85M10H501S"));
     f.unload();
-    EXPECT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().size(), 2);
+    EXPECT_EQ(conta(QStringLiteral("G_COLLAB_TITOLARE_SOCIO")), 1) << "the deletion never ran";
 }
 
 }  // namespace

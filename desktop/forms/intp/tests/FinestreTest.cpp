@@ -440,6 +440,7 @@ TEST_P(CodiciINPS, TheCompanyCodeFollowsTheDeclaration) {
 
 const char* const kPrimaUnoODue = "Il Codice Azienda INPS deve avere come primo numero 1 o 2!";
 const char* const kOttoCaratteri = "Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!";
+const char* const kAlMassimoOtto = "Il campo accetta al massimo 8 caratteri.";
 
 const CodiceINPS kCodiciINPS[] = {
     {&kModifica, "NoOperationFirstDigitThree", "", "", "3", kPrimaUnoODue, kTitoloAC, ""},
@@ -465,10 +466,11 @@ const CodiceINPS kCodiciINPS[] = {
      "Il Codice Azienda INPS deve avere come primo numero il 2!", kTitoloAC, ""},
     {&kSingola, "SevenDigitsWithCodeOneAreReported", "NON ISCRIZIONE", "1", "1234567", kOttoCaratteri, kTitoloAC,
      "1234567"},
-    // The box takes 8 characters, whatever its column holds.
-    {&kModifica, "TenDigitsKeepEight", "", "", "1234567890", nullptr, nullptr, "12345678"},
-    {&kNomina, "TenDigitsKeepEight", "NON ISCRIZIONE", "4", "9123456789", nullptr, nullptr, "91234567"},
-    {&kSingola, "TenDigitsKeepEight", "NON ISCRIZIONE", "2", "2123456789", nullptr, nullptr, "21234567"},
+    // The box takes 8 characters, whatever its column holds: the digits
+    // typed beyond them are refused with a box.
+    {&kModifica, "TenDigitsKeepEight", "", "", "1234567890", kAlMassimoOtto, nullptr, "12345678"},
+    {&kNomina, "TenDigitsKeepEight", "NON ISCRIZIONE", "4", "9123456789", kAlMassimoOtto, nullptr, "91234567"},
+    {&kSingola, "TenDigitsKeepEight", "NON ISCRIZIONE", "2", "2123456789", kAlMassimoOtto, nullptr, "21234567"},
 };
 
 INSTANTIATE_TEST_SUITE_P(INPS, CodiciINPS, ::testing::ValuesIn(kCodiciINPS),

@@ -7,6 +7,8 @@
 #include "install/campi/genera/TabellaCampi.h"
 #include "tests/support/AccordoCampi.h"
 
+#include <QTest>
+
 #include <functional>
 
 namespace provanomina {
@@ -264,6 +266,21 @@ TEST_F(NominaIntP, TheSaveStoresTheOpenRowsInItsOrder) {
     EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_INFO_PERSONA")), 1) << "6b comes before the family member";
     EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), 0);
     EXPECT_TRUE(f->datiModificati);
+}
+
+// Any key that reaches an option button marks the window changed, the
+// choice staying as it was unless the key is Delete.
+TEST_F(NominaIntP, AnyKeyOnAnOptionChangesTheWindow) {
+    esegui(QStringLiteral("UPDATE MODULO_INTP SET personaFisica = True WHERE IDMODULO_INTP = 10"));
+    apri();
+    ASSERT_TRUE(f->Opt(0).value());
+    ASSERT_FALSE(f->datiModificati);
+    uitest::focus(&f->Opt(0));
+    QTest::keyClick(&f->Opt(0), Qt::Key_A);
+    EXPECT_TRUE(f->Opt(0).value());
+    EXPECT_TRUE(f->datiModificati);
+    EXPECT_TRUE(f->cmd_Salva->enabled());
+    EXPECT_TRUE(f->cmd_Annulla->enabled());
 }
 
 // A collaborator's detail opened and left unedited closes with the save.

@@ -177,17 +177,20 @@ TEST_F(PaginaSingola, ADeclinedOrEmptyDeletionKeepsTheWindowChanged) {
     EXPECT_TRUE(f->cancellazioniInSospeso.isEmpty());
 }
 
-// A key on an option button other than Delete changes nothing.
-TEST_F(PaginaSingola, OnlyDeleteOnAnOptionChangesTheWindow) {
+// Any key on an option button marks the window changed; Delete also
+// withdraws the choice. Tab only moves on.
+TEST_F(PaginaSingola, AnyKeyOnAnOptionChangesTheWindow) {
     esegui(QStringLiteral("UPDATE MODULO_INTP SET personaFisica = True WHERE IDMODULO_INTP = 10"));
     apri();
     ASSERT_TRUE(f->Opt(0).value());
     uitest::focus(&f->Opt(0));
-    QTest::keyClick(&f->Opt(0), Qt::Key_A);
     QTest::keyClick(&f->Opt(0), Qt::Key_Tab);
     EXPECT_FALSE(f->datiModificati);
-    EXPECT_FALSE(f->cmd_Salva->enabled());
     uitest::focus(&f->Opt(0));
+    QTest::keyClick(&f->Opt(0), Qt::Key_A);
+    EXPECT_TRUE(f->Opt(0).value());
+    EXPECT_TRUE(f->datiModificati);
+    EXPECT_TRUE(f->cmd_Salva->enabled());
     QTest::keyClick(&f->Opt(0), Qt::Key_Delete);
     EXPECT_FALSE(f->Opt(0).value());
     EXPECT_TRUE(f->datiModificati);

@@ -4,6 +4,7 @@
 
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/tests/PaginaSingola.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "install/campi/genera/TabellaCampi.h"
 #include "tests/support/AccordoCampi.h"
 
@@ -98,6 +99,29 @@ TEST_F(PaginaSingola, ChoosingTheCompanyAfterThePersonEmptiesPanelsOneAndTwo) {
     EXPECT_EQ(f->txt(9).text().toStdString(), "NERI") << "the reading does not empty what it fills";
     EXPECT_EQ(f->txt(1).text().toStdString(), "VIA ROMA");
     EXPECT_FALSE(f->datiModificati);
+}
+
+// The company's "Data modifica" is bound to the change date as the
+// person's box is: what the company's box shows is saved, and the marks of
+// the field reach it after an immediate validation.
+TEST_F(PaginaSingola, TheCompanysChangeDateIsBoundAndMarked) {
+    puntiDiIngressoModuli().validazioneImmediataModulo = [this](const dao::DatabasePtr&, long, long, const QString&,
+                                                                const ListaRiquadri&) {
+        rapporto(QStringLiteral("<esito><modulo id='10' codice='P'><riquadro y='21' valido='0'><campo z='170' "
+                                "nome='datavariazionedatianagrafici' valido='0' errore='O'/></riquadro></modulo></esito>"));
+    };
+    esegui(QStringLiteral("UPDATE MODULO_INTP SET personaFisica = False, societa = True WHERE IDMODULO_INTP = 10"));
+    apri();
+    ASSERT_TRUE(f->Dtp(2).isVisibleTo(f));
+    const auto legato = std::find_if(f->infoControl.begin(), f->infoControl.end(),
+                                     [this](const InfoControl& b) { return b.controllo == &f->Dtp(2); });
+    ASSERT_NE(legato, f->infoControl.end()) << "the company's change date is in the binding list";
+    EXPECT_EQ(legato->nomeCampoRiferimento.toStdString(), "dataVariazioneDatiAnagrafici");
+    f->ChkValidazione->setValue(ui::vbChecked);
+    digita(f->Dtp(2), QStringLiteral("05/03/2024"));
+    premi(f->cmd_Salva);
+    EXPECT_EQ(f->Dtp(2).text().toStdString(), "05/03/2024");
+    EXPECT_EQ(f->Dtp(2).backColor(), 0x00FFFF) << "the field's mark on the box on show";
 }
 
 // Delete on the chosen option goes back to neither: the subject's frames and

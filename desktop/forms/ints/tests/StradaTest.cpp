@@ -118,8 +118,9 @@ TEST_F(Strada, AnS1FilingWithItsINTSValidatesAndIsProduced) {
     };
     puntiDiIngressoSoci().apriWizTrasferimento = [this](QString&, long& id, QString&, bool&, QString&, int, long& ultimo,
                                                          const QString& codice) {
-        esegui(QStringLiteral("INSERT INTO G_TRASFERIMENTI (IDTrasferimento, IDMODULO_INTS, nrAzioni, nominali, "
-                              "nominaliDecimali, codiceTipoTrasferimento) VALUES (1, ?, '5000', '5000', '00', ?)"),
+        esegui(QStringLiteral("INSERT INTO G_TRASFERIMENTI (IDTrasferimento, IDMODULO_INTS, data, nrAzioni, nominali, "
+                              "nominaliDecimali, codiceTipoTrasferimento, valutaEuro, altraValuta) "
+                              "VALUES (1, ?, '2024-03-15', '5000', '5000', '00', ?, True, False)"),
                {vb::Variant(id), codice});
         esegui(QStringLiteral("INSERT INTO G_PERSONExTRASFERIMENTO (IDTrasferimentoPersona, IDTrasferimento, "
                               "cognomeDenominazione, Nome, codiceFiscale, sesso, personaGiuridica, codiceTipoRuolo, "

@@ -106,17 +106,20 @@ INSTANTIATE_TEST_SUITE_P(Coppie, CodiciS1, ::testing::ValuesIn(kCoppie));
 
 class CodiciS1Casi : public provas1::BaseS1 {};
 
-// The legal forms of companies and the other forms that register with S1
-// are both accepted; a code of neither is refused.
-TEST_F(CodiciS1Casi, TheLegalFormTakesCompaniesAndTheOtherRegisteredForms) {
+// The legal form is one of TABELLA_FGO: the companies and the other forms
+// that register with S1 are accepted; a form of a subject that is no company
+// (an association, an individual firm) is refused like a code of no table.
+TEST_F(CodiciS1Casi, TheLegalFormTakesTheFormsOfCompaniesOnly) {
     frm_11_ModuloS1& f = apri();
     for (const char* codice : {"SC", "SP", "SR", "CO", "GE"}) {
         f.TxtFormaGiur->setText(QString::fromLatin1(codice));
         EXPECT_EQ(commonCombo::GetCodiceCombo(*f.CmbFormaGiur).toStdString(), codice);
     }
-    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
-    f.TxtFormaGiur->setText(QStringLiteral("ZZ"));
-    EXPECT_EQ(f.TxtFormaGiur->text(), QString());
+    for (const char* codice : {"ZZ", "AC", "DI"}) {
+        boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+        f.TxtFormaGiur->setText(QString::fromLatin1(codice));
+        EXPECT_EQ(f.TxtFormaGiur->text(), QString()) << codice;
+    }
     f.TxtFormaGiur->setText(QStringLiteral("S"));
     EXPECT_EQ(f.TxtFormaGiur->text().toStdString(), "S") << "one character is not looked up";
 }

@@ -1,0 +1,216 @@
+// Another role on the same server: what it may have put in the schemas a
+// session searches is refused, naming what the administrator must change;
+// functions of the same names as the layer's are never called; the
+// database's lock held by another role's session is named as such. Run on
+// the throwaway server only, with its roles (tests/support/ServerRoles.h).
+
+#include "platform/dao/Dao.h"
+#include "platform/dao/tests/TestUtil.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using daotest::errorOf;
+using daotest::scalar;
+using support::asAdministrator;
+using support::FreshDatabase;
+using vb::Variant;
+
+// The number and description of what f raises (0 and "" for nothing).
+std::pair<long, QString> raised(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Errore& e) {
+        return {e.number(), e.description()};
+    }
+    return {0, QString()};
+}
+
+class OtherRoles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
+        f = std::make_unique<FreshDatabase>(QStringLiteral("CREATE TABLE T (ID LONG NOT NULL PRIMARY KEY, Nome TEXT(20));"
+                                                           "INSERT INTO T VALUES (1, 'uno'); INSERT INTO T VALUES (2, 'due')"));
+        database = support::databaseOf(f->path());
+        schema = support::schemaOf(f->path());
+        stranger = support::serverSetting("ForeignUser");
+    }
+    // Opens the fixture's database on a session of its own.
+    std::pair<long, QString> openAgain() {
+        dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("postazione"));
+        auto r = raised([&] { ws->openDatabase(f->path(), f->connect())->close(); });
+        ws->close();
+        return r;
+    }
+    std::unique_ptr<FreshDatabase> f;
+    QString database, schema, stranger;
+};
+
+// Functions named as the layer's, put in "public" by someone the layer
+// trusts (the administrator), with overloads for the text columns' type that
+// would win an unqualified call: the layer's own are called.
+TEST_F(OtherRoles, TheLayersFunctionsAreCalledByTheirSchemaWhateverElseHasTheirNames) {
+    asAdministrator(database,
+                    "CREATE FUNCTION public.ucase(public.citext) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                    "CREATE FUNCTION public.dao_like(public.citext, text) RETURNS boolean LANGUAGE sql RETURN true;"
+                    "CREATE FUNCTION public.mid(public.citext, bigint, bigint) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                    "CREATE FUNCTION public.len(public.citext) RETURNS bigint LANGUAGE sql RETURN 99;"
+                    "CREATE FUNCTION public.nz(public.citext, text) RETURNS text LANGUAGE sql RETURN 'PIANTATA'");
+    dao::Database& db = f->db();
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT UCase(Nome) FROM T WHERE ID = 1")), Variant("UNO"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome LIKE 'z*'")).toLong(), 0);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Mid(Nome, 2, 1) FROM T WHERE ID = 2")), Variant("u"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Len(Nome) FROM T WHERE ID = 2")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Nz(Nome, 'x') FROM T WHERE ID = 2")), Variant("due"));
+}
+
+// Every function of the layer, and the triggers' functions of the office's
+// tables, look up no name in the session's search path when they run.
+TEST_F(OtherRoles, EveryFunctionOfTheLayerHasItsNamesPinned) {
+    const QString loose = asAdministrator(
+        database, QStringLiteral("SELECT coalesce(string_agg(p.oid::regprocedure::text, ', '), '') || '|' || count(*) FROM pg_proc p "
+                                 "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname IN ('dao', '%1') AND p.prosqlbody IS NULL "
+                                 "AND NOT coalesce('search_path=pg_catalog, pg_temp' = ANY (p.proconfig), false)")
+                      .arg(schema));
+    EXPECT_EQ(loose.toStdString(), "|0");
+    EXPECT_GT(asAdministrator(database, QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                                       "WHERE n.nspname IN ('dao', '%1')")
+                                            .arg(schema))
+                  .toInt(),
+              60);
+    EXPECT_EQ(f->db().sessionValue(QStringLiteral("SHOW search_path")).toText().toStdString(), (schema + QStringLiteral(", dao, public")).toStdString());
+}
+
+struct Stranger {
+    const char* label;
+    const char* setUp;   // as the administrator ("%1" the office's schema, "%2" its database); "SET ROLE" makes the other role's objects
+    const char* said;    // in the message
+    const char* change;  // what the message asks the administrator to run
+};
+
+void PrintTo(const Stranger& s, std::ostream* os) { *os << s.label; }
+
+class StrangerInTheSchemas : public OtherRoles, public ::testing::WithParamInterface<Stranger> {};
+
+TEST_P(StrangerInTheSchemas, IsRefusedNamingTheChangeThatIsEnough) {
+    const Stranger& c = GetParam();
+    f->close();
+    asAdministrator(database, QString::fromUtf8(c.setUp).replace(QStringLiteral("%1"), schema).replace(QStringLiteral("%2"), database));
+    const auto [number, why] = openAgain();
+    EXPECT_EQ(number, 3033) << why.toStdString();
+    const QString change = QString::fromUtf8(c.change).replace(QStringLiteral("%1"), schema).replace(QStringLiteral("%2"), database);
+    EXPECT_TRUE(why.contains(QString::fromUtf8(c.said).replace(QStringLiteral("%1"), schema))) << why.toStdString();
+    EXPECT_TRUE(why.contains(change)) << why.toStdString();
+    // What the message asks is all it takes.
+    asAdministrator(database, change);
+    const auto [after, afterWhy] = openAgain();
+    EXPECT_EQ(after, 0) << afterWhy.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, StrangerInTheSchemas,
+    ::testing::Values(
+        Stranger{"another role may create in public", "GRANT CREATE ON SCHEMA public TO zelvo_estraneo", "«zelvo_estraneo»",
+                 "REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo"},
+        Stranger{"every role may create in public", "GRANT CREATE ON SCHEMA public TO PUBLIC", "(PUBLIC)",
+                 "REVOKE CREATE ON SCHEMA public FROM PUBLIC"},
+        Stranger{"another role's function left in public",
+                 "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo;"
+                 "CREATE FUNCTION public.dao_like(public.citext, text) RETURNS boolean LANGUAGE sql RETURN true;"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP FUNCTION public.dao_like(public.citext,text)"},
+        Stranger{"another role's operator left in public",
+                 "CREATE FUNCTION public.unisci(public.citext, text) RETURNS text LANGUAGE sql RETURN 'x';"
+                 "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo;"
+                 "CREATE OPERATOR public.|| (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = public.unisci);"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP OPERATOR public.||(public.citext,text)"},
+        Stranger{"another role's table left in public",
+                 "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE TABLE public.t (x text);"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP TABLE public.t"},
+        Stranger{"the database, and so public, is another role's", "ALTER DATABASE \"%2\" OWNER TO zelvo_estraneo; GRANT CONNECT ON DATABASE \"%2\" TO zelvo_prova",
+                 "«zelvo_estraneo»", "ALTER DATABASE %2 OWNER TO zelvo_prova"},
+        Stranger{"another role may create in the office's schema", "GRANT CREATE ON SCHEMA %1 TO zelvo_estraneo", "schema «%1»",
+                 "REVOKE CREATE ON SCHEMA %1 FROM zelvo_estraneo"},
+        Stranger{"the office's schema is another role's", "ALTER SCHEMA %1 OWNER TO zelvo_estraneo", "«zelvo_estraneo»",
+                 "ALTER SCHEMA %1 OWNER TO zelvo_prova"},
+        Stranger{"every role may create in the functions' schema", "GRANT CREATE ON SCHEMA dao TO PUBLIC", "schema «dao»",
+                 "REVOKE CREATE ON SCHEMA dao FROM PUBLIC"},
+        Stranger{"the functions' schema is another role's", "ALTER SCHEMA dao OWNER TO zelvo_estraneo", "«zelvo_estraneo»",
+                 "DROP SCHEMA dao CASCADE"}));
+
+// A schema "dao" that another role made first, with functions of its own
+// that claim to be the newest: the office's database is not made there
+// until the administrator removes it; then the layer makes its own.
+TEST(OtherRolesFirst, AFunctionsSchemaMadeFirstByAnotherRoleIsRefused) {
+    if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
+    const QString name = QStringLiteral("primo_%1").arg(QCoreApplication::applicationPid());
+    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    asAdministrator(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 ENCODING 'UTF8' "
+                                                              "LC_COLLATE 'C' LC_CTYPE 'C'")
+                                                    .arg(name, d.user));
+    asAdministrator(name, QStringLiteral("CREATE EXTENSION citext SCHEMA public; GRANT CREATE ON DATABASE %1 TO zelvo_estraneo;"
+                                         "SET ROLE zelvo_estraneo; CREATE SCHEMA dao;"
+                                         "CREATE FUNCTION dao.ucase(text) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                                         "CREATE FUNCTION dao.dao_versione() RETURNS integer LANGUAGE sql RETURN 99;"
+                                         "COMMENT ON SCHEMA dao IS 'newZelvo 99'")
+                              .arg(name));
+    QTemporaryDir dir;
+    d.database = name;
+    d.schema = QStringLiteral("ufficio");
+    dao::writeServerDescriptor(dir.filePath(QStringLiteral("primo.zdb")), d);
+    const auto [number, why] = raised([&] { dao::createDatabase(dir.filePath(QStringLiteral("primo.zdb")), QString())->close(); });
+    EXPECT_EQ(number, 3033);
+    EXPECT_TRUE(why.contains(QStringLiteral("«dao»")) && why.contains(QStringLiteral("«zelvo_estraneo»")) &&
+                why.contains(QStringLiteral("DROP SCHEMA dao CASCADE")))
+        << why.toStdString();
+    asAdministrator(name, QStringLiteral("DROP SCHEMA dao CASCADE"));
+    {
+        dao::DatabasePtr db = dao::createDatabase(dir.filePath(QStringLiteral("primo.zdb")), QString());
+        db->execute(QStringLiteral("CREATE TABLE T (Nome TEXT(10))"));
+        db->execute(QStringLiteral("INSERT INTO T VALUES ('uno')"));
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT UCase(Nome) FROM T")), Variant("UNO"));
+        db->close();
+    }
+    EXPECT_EQ(asAdministrator(name, QStringLiteral("SELECT nspowner::regrole::text FROM pg_namespace WHERE nspname = 'dao'")), d.user);
+    dao::dbEngine().workspace(0)->close();
+    asAdministrator(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
+}
+
+// The database's lock is the schema's identity: a session of another role
+// that holds it keeps the office out, and is named, not taken for a
+// workstation that has the database in use.
+TEST_F(OtherRoles, TheDatabasesLockHeldByAnotherRoleIsNamedAsSuch) {
+    f->close();
+    asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(database));
+    support::ForeignSession other(database);
+    const QString key = QStringLiteral("%1, (SELECT oid FROM pg_namespace WHERE nspname = '%2')::integer").arg(dao::kServerSessionLock).arg(schema);
+    other.run(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(key));
+    auto [number, why] = openAgain();
+    EXPECT_EQ(number, 3356);
+    EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) && why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE")))
+        << why.toStdString();
+    EXPECT_FALSE(why.contains(QStringLiteral("in uso"))) << why.toStdString();
+
+    // Held shared, as a workstation holds it: an exclusive open is kept out, and told by whom.
+    other.run(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(key));
+    other.run(QStringLiteral("SELECT pg_advisory_lock_shared(%1)").arg(key));
+    EXPECT_EQ(openAgain().first, 0);
+    dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("sola"));
+    std::tie(number, why) = raised([&] { ws->openDatabase(f->path(), true, false, f->connect()); });
+    ws->close();
+    EXPECT_EQ(number, 3045);
+    EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»"))) << why.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "tests/support/ServerRoles.h"
+
+#include "platform/dao/Dao.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <vector>
+
+namespace support {
+
+namespace {
+
+QString serverIni() { return qEnvironmentVariable("ZELVO_TEST_SERVER"); }
+
+PGconn* connect(const std::vector<std::pair<const char*, QByteArray>>& settings) {
+    std::vector<const char*> k, v;
+    for (const auto& [key, value] : settings) {
+        k.push_back(key);
+        v.push_back(value.constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(k.data(), v.data(), 0);
+    // The server's notices (what a DROP ... CASCADE took along) are not the test's.
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    return c;
+}
+
+// The first value of the last result of sql on c.
+QString firstValue(PGconn* c, const QString& sql) {
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const ExecStatusType s = PQresultStatus(r);
+    QString out;
+    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
+        ADD_FAILURE() << sql.toStdString() << ": " << PQresultErrorMessage(r);
+    else if (PQntuples(r) > 0 && PQnfields(r) > 0)
+        out = QString::fromUtf8(PQgetvalue(r, 0, 0));
+    PQclear(r);
+    return out;
+}
+
+}  // namespace
+
+QString serverSetting(const char* key) {
+    QSettings s(serverIni(), QSettings::IniFormat);
+    return s.value(QStringLiteral("Prova/") + QString::fromLatin1(key)).toString();
+}
+
+QString asAdministrator(const QString& database, const QString& sql) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    PGconn* c = connect({{"host", serverSetting("Socket").toUtf8()},
+                         {"port", QByteArray::number(d.port)},
+                         {"user", serverSetting("Admin").toUtf8()},
+                         {"dbname", database.toUtf8()}});
+    QString out;
+    if (PQstatus(c) != CONNECTION_OK)
+        ADD_FAILURE() << "administrator: " << PQerrorMessage(c);
+    else
+        out = firstValue(c, sql);
+    PQfinish(c);
+    return out;
+}
+
+QString databaseOf(const QString& descriptor) { return dao::readServerDescriptor(descriptor).database; }
+QString schemaOf(const QString& descriptor) { return dao::readServerDescriptor(descriptor).schema; }
+
+ForeignSession::ForeignSession(const QString& database) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    QFile f(serverSetting("ForeignPasswordFile"));
+    const QByteArray password = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+    c_ = connect({{"host", d.host.toUtf8()},
+                  {"port", QByteArray::number(d.port)},
+                  {"user", serverSetting("ForeignUser").toUtf8()},
+                  {"password", password},
+                  {"dbname", database.toUtf8()},
+                  {"sslmode", "verify-full"},
+                  {"sslrootcert", d.authority.toUtf8()},
+                  {"application_name", "altro programma"}});
+    if (PQstatus(c_) != CONNECTION_OK) ADD_FAILURE() << "foreign role: " << PQerrorMessage(c_);
+}
+
+ForeignSession::~ForeignSession() { PQfinish(c_); }
+
+QString ForeignSession::run(const QString& sql) { return firstValue(c_, sql); }
+
+int ForeignSession::pid() const { return PQbackendPID(c_); }
+
+}  // namespace support

@@ -1,0 +1,42 @@
+#pragma once
+// The test server's roles beside the office's (scripts/server-prova, section
+// [Prova] of its server.ini): its administrator, through the server's own
+// socket, and "zelvo_estraneo", another program's role on the same server,
+// signed in over TLS with its password as another program would be. Server
+// runs only (support::serverMode()); a failure of theirs fails the test.
+
+#include <QString>
+
+struct pg_conn;
+
+namespace support {
+
+// A value of section [Prova] of the test server's server.ini.
+QString serverSetting(const char* key);
+
+// Runs sql (one or more statements) as the administrator on database: the
+// first value of the last result, "" when it gives none.
+QString asAdministrator(const QString& database, const QString& sql);
+
+// The database and schema of a descriptor written by the fixtures.
+QString databaseOf(const QString& descriptor);
+QString schemaOf(const QString& descriptor);
+
+// A session of the other program's role on a database of the test server,
+// held while it lives (the administrator lets that role connect there first).
+class ForeignSession {
+public:
+    explicit ForeignSession(const QString& database);
+    ~ForeignSession();
+    ForeignSession(const ForeignSession&) = delete;
+    ForeignSession& operator=(const ForeignSession&) = delete;
+
+    // The first value of the result of sql, "" when it gives none.
+    QString run(const QString& sql);
+    int pid() const;
+
+private:
+    pg_conn* c_ = nullptr;
+};
+
+}  // namespace support
