@@ -136,13 +136,33 @@ dao::DatabasePtr Sessione::sessione() {
                                             : dao::openDatabase(percorso_, false, false, QString());
     // The name and keepalives the server keeps for the session: a network
     // gone for half a minute ends the session and its locks.
-    db->sessionValue(QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false), "
-                                    "set_config('tcp_keepalives_idle', '15', false), "
-                                    "set_config('tcp_keepalives_interval', '5', false), "
-                                    "set_config('tcp_keepalives_count', '3', false), "
-                                    "set_config('tcp_user_timeout', '30000', false)"),
-                     {vb::Variant(nomeSessione(postazione_))});
+    pidSessione_ = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false), "
+                                                   "set_config('tcp_keepalives_idle', '15', false), "
+                                                   "set_config('tcp_keepalives_interval', '5', false), "
+                                                   "set_config('tcp_keepalives_count', '3', false), "
+                                                   "set_config('tcp_user_timeout', '30000', false)"),
+                                    {vb::Variant(nomeSessione(postazione_))})
+                                       .toLong());
     return db;
+}
+
+bool Sessione::riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long idPratica) {
+    if (pidBlocchi_ <= 0) return false;
+    const Titolare t = titolare(idPratica, nullptr);
+    // Only the very session that took this workstation's locks, of this
+    // workstation and the office's role: never another program's.
+    if (!t.bloccata || t.questaSessione || t.altroRuolo || t.pid != pidBlocchi_ || t.postazione != postazione_) return false;
+    const int adesso = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong());
+    if (adesso == pidBlocchi_) return false;
+    qCInfo(lcRete).noquote() << "la sessione precedente" << t.pid << "tiene ancora la pratica" << idPratica << ": chiusa";
+    db->sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {vb::Variant(t.pid)});
+    if (!db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
+                          {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
+             .toBool())
+        return false;
+    pidBlocchi_ = adesso;
+    db_ = db;
+    return true;
 }
 
 void Sessione::nominaSessione() {
@@ -167,6 +187,7 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
                 tenute_.insert(idPratica, QDateTime::currentDateTime());
                 perse_.remove(idPratica);
                 db_ = db;
+                pidBlocchi_ = pidSessione_;
                 avviaVerifiche();
                 return Esito::concessa;
             }
@@ -227,6 +248,7 @@ Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi,
                              {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                 .toBool())
             return Scrittura::concessa;
+        if (tenute_.contains(idPratica) && riprendiDallaSessionePrecedente(db, idPratica)) return Scrittura::concessa;
         const Titolare t = titolare(idPratica, errore);
         if (chi) *chi = t;
         if (!tenute_.contains(idPratica)) return Scrittura::occupata;
@@ -409,12 +431,17 @@ void Sessione::verifica() {
         return;
     }
     QList<std::pair<long, Titolare>> perse;
+    bool riprese = false;
     for (const long id : mancanti) {
         try {
             if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
                                  {vb::Variant(schema_), vb::Variant(static_cast<long long>(id))})
-                    .toBool())
+                    .toBool()) {
+                riprese = true;
                 continue;
+            }
+            // Still held by this workstation's session whose link died.
+            if (riprendiDallaSessionePrecedente(db, id)) continue;
         } catch (const vb::Errore& e) {
             qCWarning(lcRete).noquote() << "ripresa del blocco della pratica" << id << ":" << testo(e);
             db_.reset();
@@ -422,6 +449,8 @@ void Sessione::verifica() {
         }
         perse.append({id, titolare(id, nullptr)});
     }
+    // The locks taken again are this session's now.
+    if (riprese) pidBlocchi_ = pidSessione_;
     for (const auto& [id, chi] : perse) {
         tenute_.remove(id);
         perse_.insert(id, chi);
@@ -467,6 +496,7 @@ void Sessione::lasciaTutto() {
     tenute_.clear();
     perse_.clear();
     db_.reset();
+    pidBlocchi_ = 0;
     if (timer_) timer_->stop();
 }
 

@@ -176,6 +176,15 @@ private:
     QMap<long, Titolare> perse_;
     // The handle on the session that holds the locks, kept while any is held.
     dao::DatabasePtr db_;
+    // The server process of the session last named (sessione()), and of the
+    // one that took the locks held: once its link died, a session of this
+    // workstation that the server has not ended yet still holds them.
+    int pidSessione_ = 0;
+    int pidBlocchi_ = 0;
+    // A lock of the filing held by this workstation's previous session (its
+    // link dead, the server not yet aware): that session is ended and the
+    // lock taken on db; true when it is held there now.
+    bool riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long idPratica);
     QTimer* timer_ = nullptr;
     int intervallo_ = 3000;
     AvvisoPerdita avvisoPerdita_;

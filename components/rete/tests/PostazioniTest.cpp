@@ -647,6 +647,46 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA TAGLIATA"));
 }
 
+// The link of a workstation goes silent while the server still keeps its
+// session, and with it the lock of the filing open there. At the next
+// Applica the statement that waits is given up ("Abbandona"), the program
+// connects again, takes its own filing back from that session (instead of
+// counting it lost to "another" workstation of its own name) and saves.
+TEST_F(PostazioniTest, AWorkstationWhoseLinkDiedTakesItsFilingBackFromItsOwnOldSession) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-T"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA RIPRESA"), 5);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+
+    rele->taglia();
+    s1->txt(8).setText(QStringLiteral("VIA RIPRESA"));
+    bool abbandonata = false;
+    mentre([&abbandonata] {
+        QWidget* w = finestraAttesa();
+        if (!w) return false;
+        static_cast<ui::CommandButton*>(static_cast<ui::Form*>(w)->control(QStringLiteral("cmdAbbandona")))->click();
+        abbandonata = true;
+        return true;
+    });
+    const int collegamenti = rele->collegamenti();
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s1->cmd_Salva->setValue(true);
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
+    EXPECT_TRUE(abbandonata) << "the silent link kept a statement waiting";
+    EXPECT_GT(rele->collegamenti(), collegamenti) << "connected again";
+    EXPECT_FALSE(s1->datiModificati) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA RIPRESA"));
+    EXPECT_EQ(visti.filter(QStringLiteral("nel frattempo")), QStringList());
+    ASSERT_NE(selezionaNellIndice(id), nullptr);
+    EXPECT_EQ(operazione(rete::kChiHaLaPratica),
+              QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è aperta su questa postazione (POSTAZIONE-T)."));
+}
+
 // A registry import whose merge window stays open while another workstation
 // adds a company: the import's new companies take keys of their own when
 // they are written, and every company is there at the end.
