@@ -118,7 +118,10 @@ public:
     // or when it is free (it is then locked until the transaction ends);
     // occupata when another workstation holds it (titolare says who); persa
     // when this workstation held it and another has taken it since; errore
-    // when the server did not answer. Never a box: the caller says why.
+    // when the server did not answer. Never a box: the caller says why. A
+    // lock still held by the very session that took it, whose link died and
+    // which the server keeps a while longer, is taken back (that session is
+    // ended): the filing stays this workstation's. verifica does the same.
     enum class Scrittura { concessa, occupata, persa, errore };
     Scrittura riservaPerScrittura(long idPratica, Titolare* titolare, QString* errore);
     bool tiene(long idPratica) const { return tenute_.contains(idPratica); }
