@@ -177,7 +177,11 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
         newZelvoDll3::clsDatabase& database = servizi();
         const QString K = campoChiaveNoto(tabella);
         if (K.isEmpty()) throw vb::Errore(3265, QStringLiteral("La tabella ") + tabella + QStringLiteral(" non ha una chiave."));
-        const long N = commonChiavi::nuovoIDTabella(db(), tabella, K);
+        // The form's own row has the key its import drew for it: a server
+        // gives a new number at every draw, so it is not drawn again.
+        QString chiaveModulo;
+        const bool rigaDelModulo = tabellaModuloNota(codx, chiaveModulo).compare(tabella, Qt::CaseInsensitive) == 0;
+        const long N = rigaDelModulo ? idModulo : commonChiavi::nuovoIDTabella(db(), tabella, K);
         auto rs = apriPerAggiunta(tabella, K, N);
         if (posizioneInsieme(colRecordAperti_, tabella) >= 0)
             throw vb::Errore(457, QStringLiteral("Chiave già associata a un elemento dell'insieme."));

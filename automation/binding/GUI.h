@@ -42,7 +42,11 @@
 // the table and column in hand, and returns False. No box waits while the
 // transaction is open: the save's messages (and the emptying of a control
 // whose date was refused) come after the commit or the rollback, the state's
-// own failure text last, under "Aggiornamento stato pratica".
+// own failure text last, under "Aggiornamento stato pratica". In network
+// mode the save is made under the filing's lock (dati::Transazione): a
+// filing held by another workstation or lost to one, a lock wait that
+// failed, a link lost or a wait given up (dati::erroreDiRete) roll back and
+// reach the caller as the error, without a box here.
 //
 // Leggi(list, db, filing, key column, key, attiva, program folder, condition)
 // fills the controls from the rows under the key (a Null column shows as an

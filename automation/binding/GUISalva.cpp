@@ -12,6 +12,7 @@
 #include "core/common/commonChiavi.h"
 #include "core/data/Transazione.h"
 #include "platform/ui/MsgBox.h"
+#include "core/data/RiservaPratica.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
@@ -133,7 +134,8 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
     try {
         if (!dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
         dao::Database& db = *dbZelvo;
-        transazione.emplace();
+        // Under the filing's lock (network mode).
+        transazione.emplace(IDPratica);
         for (const auto& info : myInfoCTR) {
             if (!info) continue;
             ui::Control* c = info->controllo();
@@ -198,6 +200,19 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
         if (!erroreStato.isEmpty())
             ui::msgBox(erroreStato, ui::vbCritical, QStringLiteral("Aggiornamento stato pratica"));
     } catch (const vb::Errore& e) {
+        // Another workstation or the network: rolled back, and the caller
+        // tells the user why (no box here naming a column).
+        if (dati::erroreDiRete(e)) {
+            if (riga) {
+                try {
+                    riga->close();
+                } catch (const std::exception&) {
+                }
+            }
+            transazione.reset();
+            dopo.esegui();
+            throw;
+        }
         return segnala(e.description());
     } catch (const std::exception& e) {
         return segnala(QString::fromLocal8Bit(e.what()));

@@ -1,5 +1,6 @@
 #include "automation/model/Pratica.h"
 
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "automation/model/OggettiVariant.h"
 #include "core/common/Globali.h"
@@ -8,6 +9,8 @@
 #include "platform/vb/Errore.h"
 
 #include <QLoggingCategory>
+
+#include <optional>
 
 namespace newZelvoDll3 {
 
@@ -148,7 +151,15 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
     }
     dao::Database& d = db();
     {
-        dati::Transazione transazione;
+        // Under the filing's lock (network mode): a filing held by another
+        // workstation, or lost to one, keeps its state, and errore() says why.
+        std::optional<dati::Transazione> transazione;
+        try {
+            transazione.emplace(id_);
+        } catch (const dati::PraticaNonRiservata& e) {
+            errore_ = e.description();
+            return;
+        }
         // The row's write lock is taken before the stored state is read, so
         // that another workstation's write waits for this one.
         d.execute(QStringLiteral("UPDATE PRATICHE SET Stato = Stato WHERE IDPratica = ?"), dao::Params{vb::Variant(id_)});
@@ -171,7 +182,7 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
             }
         }
         rs->close();
-        transazione.conferma();
+        transazione->conferma();
     }
 }
 

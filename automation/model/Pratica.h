@@ -29,6 +29,9 @@
 //   write of the row run in one transaction of the default workspace that
 //   takes the row's write lock first, so two workstations cannot both apply
 //   the rule to the same stored state; a caller's transaction encloses it.
+//   In network mode the write is made under the filing's lock: a filing
+//   held by another workstation, or lost to one, keeps its state and
+//   errore() gives the refusal's text.
 // - A key below 1 or a key without a row is reported in errore() ("Pratica
 //   non identificata", "Pratica non esistente") and nothing is written.
 // - FormaGiuridicaImpresa: PRATICHE.FormaGiuridica, or the non-blank

@@ -4,6 +4,7 @@
 #include "platform/vb/Errore.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
+#include "platform/win/Sistema.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -103,6 +104,9 @@ void Sessione::imposta(const QString& cartellaProgramma, const QString& fileIni)
     const QString percorso = scritto.isEmpty() ? percorsoStandard() : win::resolvePath(scritto);
     const QString postazione = win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QString(), fileIni);
     if (!postazione.isEmpty()) postazione_ = postazione;
+    // A profile without a workstation: the program takes the computer's name.
+    if (postazione_.isEmpty()) postazione_ = win::computerName();
+    dao::setSessionName(nomeSessione(postazione_));
     if (percorso != percorso_) {
         // Another database: what was held on the previous one goes.
         lasciaTutto();
@@ -122,6 +126,7 @@ bool Sessione::suServer() const { return !schema_.isEmpty(); }
 void Sessione::impostaPostazione(const QString& postazione) {
     if (postazione.isEmpty() || postazione == postazione_) return;
     postazione_ = postazione;
+    dao::setSessionName(nomeSessione(postazione_));
     if (db_ && db_->isOpen()) nominaSessione();
 }
 
@@ -131,13 +136,33 @@ dao::DatabasePtr Sessione::sessione() {
                                             : dao::openDatabase(percorso_, false, false, QString());
     // The name and keepalives the server keeps for the session: a network
     // gone for half a minute ends the session and its locks.
-    db->sessionValue(QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false), "
-                                    "set_config('tcp_keepalives_idle', '15', false), "
-                                    "set_config('tcp_keepalives_interval', '5', false), "
-                                    "set_config('tcp_keepalives_count', '3', false), "
-                                    "set_config('tcp_user_timeout', '30000', false)"),
-                     {vb::Variant(nomeSessione(postazione_))});
+    pidSessione_ = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false), "
+                                                   "set_config('tcp_keepalives_idle', '15', false), "
+                                                   "set_config('tcp_keepalives_interval', '5', false), "
+                                                   "set_config('tcp_keepalives_count', '3', false), "
+                                                   "set_config('tcp_user_timeout', '30000', false)"),
+                                    {vb::Variant(nomeSessione(postazione_))})
+                                       .toLong());
     return db;
+}
+
+bool Sessione::riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long idPratica) {
+    if (pidBlocchi_ <= 0) return false;
+    const Titolare t = titolare(idPratica, nullptr);
+    // Only the very session that took this workstation's locks, of this
+    // workstation and the office's role: never another program's.
+    if (!t.bloccata || t.questaSessione || t.altroRuolo || t.pid != pidBlocchi_ || t.postazione != postazione_) return false;
+    const int adesso = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong());
+    if (adesso == pidBlocchi_) return false;
+    qCInfo(lcRete).noquote() << "la sessione precedente" << t.pid << "tiene ancora la pratica" << idPratica << ": chiusa";
+    db->sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {vb::Variant(t.pid)});
+    if (!db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
+                          {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
+             .toBool())
+        return false;
+    pidBlocchi_ = adesso;
+    db_ = db;
+    return true;
 }
 
 void Sessione::nominaSessione() {
@@ -160,7 +185,9 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
                                  {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                     .toBool()) {
                 tenute_.insert(idPratica, QDateTime::currentDateTime());
+                perse_.remove(idPratica);
                 db_ = db;
+                pidBlocchi_ = pidSessione_;
                 avviaVerifiche();
                 return Esito::concessa;
             }
@@ -184,6 +211,8 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
 }
 
 bool Sessione::sblocca(long idPratica) {
+    // A filing lost is closed here: its next opening starts afresh.
+    perse_.remove(idPratica);
     if (!tenute_.contains(idPratica)) return true;
     tenute_.remove(idPratica);
     bool fatto = true;
@@ -202,6 +231,39 @@ bool Sessione::sblocca(long idPratica) {
         if (timer_) timer_->stop();
     }
     return fatto;
+}
+
+Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi, QString* errore) {
+    if (!suServer()) return Scrittura::concessa;
+    if (perse_.contains(idPratica)) {
+        if (chi) *chi = perse_.value(idPratica);
+        return Scrittura::persa;
+    }
+    try {
+        // The program's own session, inside its open transaction: a lock of
+        // the transaction on the filing's key, which this session's own
+        // lock (a filing open here) lets through and another's refuses.
+        dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
+        if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_xact_lock") + kChiave,
+                             {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
+                .toBool())
+            return Scrittura::concessa;
+        if (tenute_.contains(idPratica) && riprendiDallaSessionePrecedente(db, idPratica)) return Scrittura::concessa;
+        const Titolare t = titolare(idPratica, errore);
+        if (chi) *chi = t;
+        if (!tenute_.contains(idPratica)) return Scrittura::occupata;
+        // Held here once, by another now: lost for good.
+        tenute_.remove(idPratica);
+        perse_.insert(idPratica, t);
+        if (tenute_.isEmpty()) {
+            db_.reset();
+            if (timer_) timer_->stop();
+        }
+        return Scrittura::persa;
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return Scrittura::errore;
+    }
 }
 
 Titolare Sessione::titolare(long idPratica, QString* errore) {
@@ -369,12 +431,17 @@ void Sessione::verifica() {
         return;
     }
     QList<std::pair<long, Titolare>> perse;
+    bool riprese = false;
     for (const long id : mancanti) {
         try {
             if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
                                  {vb::Variant(schema_), vb::Variant(static_cast<long long>(id))})
-                    .toBool())
+                    .toBool()) {
+                riprese = true;
                 continue;
+            }
+            // Still held by this workstation's session whose link died.
+            if (riprendiDallaSessionePrecedente(db, id)) continue;
         } catch (const vb::Errore& e) {
             qCWarning(lcRete).noquote() << "ripresa del blocco della pratica" << id << ":" << testo(e);
             db_.reset();
@@ -382,7 +449,12 @@ void Sessione::verifica() {
         }
         perse.append({id, titolare(id, nullptr)});
     }
-    for (const auto& [id, chi] : perse) tenute_.remove(id);
+    // The locks taken again are this session's now.
+    if (riprese) pidBlocchi_ = pidSessione_;
+    for (const auto& [id, chi] : perse) {
+        tenute_.remove(id);
+        perse_.insert(id, chi);
+    }
     if (tenute_.isEmpty()) {
         db_.reset();
         if (timer_) timer_->stop();
@@ -392,14 +464,16 @@ void Sessione::verifica() {
             avvisoPerdita_(id, chi);
             continue;
         }
-        ui::msgBox(QStringLiteral("Il collegamento con la base dati è stato ripristinato, ma la pratica ") + QString::number(id) +
-                       (chi.altroRuolo ? QStringLiteral(" è stata bloccata nel frattempo da una sessione del ruolo «") + chi.ruolo +
-                                             QStringLiteral("», che non è una postazione dell'ufficio")
-                                       : QStringLiteral(" è stata aperta nel frattempo ") +
-                                             (chi.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
-                                                                       : QStringLiteral("dalla postazione ") + chi.postazione)) +
-                       QStringLiteral(".\rLe modifiche ancora da salvare vanno annullate: chiudere la pratica."),
-                   ui::vbExclamation, QStringLiteral("Pratica non più riservata"));
+        // Told once the work in hand is over (a write's transaction may be open).
+        const QString testo =
+            QStringLiteral("Il collegamento con la base dati è stato ripristinato, ma la pratica ") + QString::number(id) +
+            (chi.altroRuolo ? QStringLiteral(" è stata bloccata nel frattempo da una sessione del ruolo «") + chi.ruolo +
+                                  QStringLiteral("», che non è una postazione dell'ufficio")
+                            : QStringLiteral(" è stata aperta nel frattempo ") +
+                                  (chi.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
+                                                            : QStringLiteral("dalla postazione ") + chi.postazione)) +
+            QStringLiteral(".\rLe modifiche ancora da salvare vanno annullate: chiudere la pratica.");
+        QTimer::singleShot(0, contesto_, [testo] { ui::msgBox(testo, ui::vbExclamation, QStringLiteral("Pratica non più riservata")); });
     }
 }
 
@@ -420,7 +494,9 @@ void Sessione::avviaVerifiche() {
 void Sessione::lasciaTutto() {
     for (const long id : tenute_.keys()) sblocca(id);
     tenute_.clear();
+    perse_.clear();
     db_.reset();
+    pidBlocchi_ = 0;
     if (timer_) timer_->stop();
 }
 

@@ -46,7 +46,9 @@ namespace rete {
 
 // The session's name for a workstation ("newZelvo " and the name, with the
 // bytes that the server would not keep written as %XX; at most 63 bytes) and
-// the name back ("" for a session of the program that carries none).
+// the name back ("" for a session of the program that carries none). Every
+// session the program opens carries it from its start (dao::setSessionName,
+// set by imposta), silent runs too.
 QString nomeSessione(const QString& postazione);
 std::optional<QString> postazioneDiSessione(const QString& nomeApplicazione);
 
@@ -111,6 +113,17 @@ public:
     // Lets go of it: false only when the server refused while its session
     // lives on (the lock may still be held).
     bool sblocca(long idPratica);
+    // A write to a filing, asked inside the write's open transaction on the
+    // program's database: concessa when this workstation holds the filing,
+    // or when it is free (it is then locked until the transaction ends);
+    // occupata when another workstation holds it (titolare says who); persa
+    // when this workstation held it and another has taken it since; errore
+    // when the server did not answer. Never a box: the caller says why. A
+    // lock still held by the very session that took it, whose link died and
+    // which the server keeps a while longer, is taken back (that session is
+    // ended): the filing stays this workstation's. verifica does the same.
+    enum class Scrittura { concessa, occupata, persa, errore };
+    Scrittura riservaPerScrittura(long idPratica, Titolare* titolare, QString* errore);
     bool tiene(long idPratica) const { return tenute_.contains(idPratica); }
     QList<long> tenute() const { return tenute_.keys(); }
 
@@ -162,8 +175,19 @@ private:
     QString schema_;
     QString postazione_;
     QMap<long, QDateTime> tenute_;
+    // The filings this workstation held and lost to another, by who took them.
+    QMap<long, Titolare> perse_;
     // The handle on the session that holds the locks, kept while any is held.
     dao::DatabasePtr db_;
+    // The server process of the session last named (sessione()), and of the
+    // one that took the locks held: once its link died, a session of this
+    // workstation that the server has not ended yet still holds them.
+    int pidSessione_ = 0;
+    int pidBlocchi_ = 0;
+    // A lock of the filing held by this workstation's previous session (its
+    // link dead, the server not yet aware): that session is ended and the
+    // lock taken on db; true when it is held there now.
+    bool riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long idPratica);
     QTimer* timer_ = nullptr;
     int intervallo_ = 3000;
     AvvisoPerdita avvisoPerdita_;

@@ -26,6 +26,14 @@ QString dove(const Titolare& t) {
 
 QString pratica(long id) { return QStringLiteral("La pratica ") + QString::number(id); }
 
+// The refusals of a filing held elsewhere, and of one the server was not asked about.
+QString inUso(long id, const Titolare& t) {
+    return pratica(id) + QStringLiteral(" è in uso ") + dove(t) + QStringLiteral(".") + kCrRete +
+           QStringLiteral("Si potrà aprire quando su quella postazione sarà chiusa.");
+}
+QString senzaRisposta(long id, const QString& errore) {
+    return pratica(id) + QStringLiteral(" non può essere riservata a questa postazione: il server non ha risposto.") + kCrRete + errore;
+}
 // A filing held by a session of another role: no workstation of the office.
 QString bloccataDaAltri(const Titolare& t) {
     return pratica(t.pratica) + QStringLiteral(" è bloccata da una sessione del ruolo «") + t.ruolo +
@@ -152,6 +160,10 @@ clsRete::clsRete() {
         com::checkArgs(a, 1, 2);
         return vb::Variant(NotificaAperturaPratica(a[0].toLong(), com::arg(a, 1).toText()));
     });
+    addMethod(QStringLiteral("RiservaPerScrittura"), [this](com::Args& a) {
+        com::checkArgs(a, 1, 2);
+        return vb::Variant(RiservaPerScrittura(a[0].toLong(), com::arg(a, 1).toText()));
+    });
     addMethod(QStringLiteral("NotificaChiusuraPratica"), [this](com::Args& a) {
         com::checkArgs(a, 1, 1);
         return vb::Variant(NotificaChiusuraPratica(a[0].toLong()));
@@ -207,17 +219,39 @@ bool clsRete::NotificaAperturaPratica(long idPratica, const QString& postazione)
                        QStringLiteral("Pratica bloccata"));
             return false;
         }
-        ui::msgBox(pratica(idPratica) + QStringLiteral(" è in uso ") + dove(t) + QStringLiteral(".") + kCrRete +
-                       QStringLiteral("Si potrà aprire quando su quella postazione sarà chiusa."),
-                   ui::vbExclamation, QStringLiteral("Pratica in uso"));
+        ui::msgBox(inUso(idPratica, t), ui::vbExclamation, QStringLiteral("Pratica in uso"));
         return false;
     case Sessione::Esito::errore:
-        ui::msgBox(pratica(idPratica) + QStringLiteral(" non può essere riservata a questa postazione: il server non ha risposto.") + kCrRete +
-                       errore,
-                   ui::vbExclamation, QStringLiteral("Pratica in rete"));
+        ui::msgBox(senzaRisposta(idPratica, errore), ui::vbExclamation, QStringLiteral("Pratica in rete"));
         return false;
     }
     return false;
+}
+
+QString clsRete::RiservaPerScrittura(long idPratica, const QString& postazione) {
+    Sessione& s = Sessione::corrente();
+    s.impostaPostazione(postazione);
+    Titolare t;
+    QString errore;
+    switch (s.riservaPerScrittura(idPratica, &t, &errore)) {
+    case Sessione::Scrittura::concessa:
+        return QString();
+    case Sessione::Scrittura::occupata:
+        // The opening's refusal.
+        if (t.altroRuolo) return bloccataDaAltri(t) + QStringLiteral(": non si può aprire.") + kCrRete + kChiudaLAmministratore;
+        return inUso(idPratica, t);
+    case Sessione::Scrittura::persa:
+        return QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(idPratica) +
+               (t.altroRuolo ? QStringLiteral(" è stata bloccata nel frattempo da una sessione del ruolo «") + t.ruolo +
+                                   QStringLiteral("», che non è una postazione dell'ufficio")
+                             : QStringLiteral(" è stata aperta nel frattempo ") +
+                                   (t.postazione.isEmpty() ? QStringLiteral("da un'altra postazione")
+                                                           : QStringLiteral("dalla postazione ") + t.postazione)) +
+               QStringLiteral(".") + kCrRete + QStringLiteral("Le modifiche non sono state salvate: chiudere la pratica.");
+    case Sessione::Scrittura::errore:
+        return senzaRisposta(idPratica, errore);
+    }
+    return QString();
 }
 
 bool clsRete::NotificaChiusuraPratica(long idPratica) { return Sessione::corrente().sblocca(idPratica); }

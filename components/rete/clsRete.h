@@ -27,6 +27,12 @@
 // (with a warning when other roles may connect).
 // - NotificaChiusuraPratica(idPratica): lets go of the lock; False only when
 //   the server could not be told and the lock may still hold.
+// - RiservaPerScrittura(idPratica, postazione): asked inside the open
+//   transaction of a write to that filing on the program's database: "" when
+//   it may be written (held here, or free and then locked until the
+//   transaction ends), else the refusal to show (held elsewhere, naming the
+//   holder; "Pratica non più riservata" when this workstation lost it to
+//   another; the server not answering). Never a box.
 // What the locks are and how long they last: Sessione.h.
 
 #include "platform/com/Oggetto.h"
@@ -53,6 +59,7 @@ public:
     QString EseguiOperazione(const QString& voce, const QString& postazione, long idPratica);
     bool NotificaAperturaPratica(long idPratica, const QString& postazione);
     bool NotificaChiusuraPratica(long idPratica);
+    QString RiservaPerScrittura(long idPratica, const QString& postazione);
 };
 
 }  // namespace rete

@@ -4,13 +4,10 @@
 //
 // On a server database several workstations ask at once, and each reads only
 // the rows the others have committed: there a plain key (without a secondary
-// number) is also claimed on the server, so that no other session gets it
-// until the claim ends: the largest key plus one, or the next number that no
-// other session holds. Inside a transaction the claim ends with it (its rows
-// are then there for all to see); outside one, at the next key this process
-// asks of the same table (by then the row is written, or will never be). The
-// same session asking again before it adds its row gets the same number, as
-// on a local file; a number claimed and not used leaves a gap.
+// number) comes from the server's sequence of that column
+// (dao::Database::newKey), one statement and no lock, so that no two
+// sessions ever get the same number: every call gives a new one, and a
+// number given and not used leaves a gap.
 
 #include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
@@ -50,20 +47,21 @@ long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QStri
 // A new filing's code (commonCodiceFiscale::CreaCodice): the clock's, or,
 // when a filing has it already, the code of the next second that is free
 // (the clock is not waited for). On a server database the code is claimed
-// as a plain key is, so that workstations making filings in the same second
-// never share one: no other session gets it while the claim lasts (to the
-// end of the open transaction; outside one, to this process's next code).
+// on the server (dao::Database::claimValue, one statement), so that
+// workstations making filings in the same second never share one: no other
+// live session gets it while no filing has it yet.
 // Raises vb::Errore when no code of the next day is free.
 QString nuovoCodicePratica(dao::Database& MyDb);
 // Whether a code asked for (an imported filing's) is free: no filing has it
 // and, on a server, no other session has claimed it; it is then claimed.
 bool riservaCodicePratica(dao::Database& MyDb, const QString& codice);
 
-// While one lives, nuovoIDTabella's plain keys of MyDb (without a secondary
-// number) come from the largest values the data layer keeps for the open
-// transaction (dao::Database::maxValue): for a writer that adds many rows in
-// one transaction and asks for a key before each. Made once the transaction
-// has begun, gone before it ends; the numbers are those of the plain reads.
+// While one lives, nuovoIDTabella's plain keys of a local MyDb (without a
+// secondary number) come from the largest values the data layer keeps for
+// the open transaction (dao::Database::maxValue): for a writer that adds
+// many rows in one transaction and asks for a key before each. Made once the
+// transaction has begun, gone before it ends; the numbers are those of the
+// plain reads. A server's keys come from its sequences all the same.
 class ChiaviInTransazione {
 public:
     explicit ChiaviInTransazione(dao::Database& MyDb);

@@ -137,11 +137,11 @@ private:
 
 // Panel-state snapshots saved before the same day of last month go; rows
 // whose day is not eight digits are left alone. Failures are ignored.
-void purgaIstantanee() {
+void purgaIstantanee(dao::Database& db) {
     const QString limite = vb::date().addMonths(-1).toString(QStringLiteral("yyyyMMdd"));
     for (const char* tabella : {"RIQUADRI_X_Pratica", "RIQUADRI_X_XML"}) {
         try {
-            dati::dbZelvo().execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) +
+            db.execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) +
                                         QStringLiteral(" WHERE dataSalvataggio LIKE '########'"
                                                        " AND CLng(dataSalvataggio) < ?"),
                                     {vb::Variant(limite.toLong())});
@@ -361,7 +361,16 @@ bool compattazioneRimandata() { return rimandata(); }
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
     const ServiziProgramma servizi = serviziProgramma();
     rimandata() = false;
-    purgaIstantanee();
+    // On a server the snapshots are rows of filings that other workstations
+    // may hold: they go only once this workstation has the database alone
+    // (the exclusive open below). A local file's go first, as ever.
+    const bool suServer = globali().dbZelvo && globali().dbZelvo->isOpen() && globali().dbZelvo->onServer();
+    if (!suServer) {
+        try {
+            purgaIstantanee(dati::dbZelvo());
+        } catch (...) {
+        }
+    }
 
     const QString percorso = percorsoBaseDati();
     const QString connessione = connessioneBaseDati();
@@ -377,7 +386,11 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
         servizi.ChiudiBaseDati(false);
         // A file held open elsewhere cannot be compacted: an exclusive open
         // tells (3045, 3356) before anything is written.
-        dao::openDatabase(percorso, true, false, connessione)->close();
+        {
+            dao::DatabasePtr sola = dao::openDatabase(percorso, true, false, connessione);
+            if (suServer) purgaIstantanee(*sola);
+            sola->close();
+        }
         ui::setScreenMousePointer(ui::vbHourglass);
         if (mostra) {
             servizi.MostraAvanzamento(QStringLiteral("Compattazione e riptistino della base dati in corso..."));

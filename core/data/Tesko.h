@@ -126,7 +126,9 @@ int CercaFormAperta(const QString& nome);
 // the database, which is left as it was. True when compacted and open again. A
 // database open elsewhere is put off ("La base dati non è accessibile in
 // modalità esclusiva."), an unknown format and a missing file are reported; a
-// failed compaction leaves the database as it was.
+// failed compaction leaves the database as it was. On a server the snapshots
+// (rows of filings other workstations may hold) are purged only once this
+// workstation has the database alone; one put off purges nothing.
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia);
 // Whether the last CompattaBaseDati was put off because the database was open
 // elsewhere (another workstation on a server database): its result then only

@@ -12,6 +12,10 @@
 //   dati::inTransazione([&] { ...writes... });  // commits when f returns,
 //                                               // rolls back and rethrows when it throws
 // Transactions nest as the engine's do: an inner one commits into the outer.
+//
+//   dati::Transazione t(idPratica);  // a write to a filing: begins and takes
+//                                    // the filing's lock (RiservaPratica.h), or
+//                                    // rolls back and throws PraticaNonRiservata
 
 #include "platform/dao/Dao.h"
 
@@ -23,6 +27,8 @@ namespace dati {
 class Transazione {
 public:
     Transazione();
+    // A write to that filing, on the default workspace.
+    explicit Transazione(long idPratica);
     // On another workspace (a second connection, as the archive copies use).
     explicit Transazione(dao::WorkspacePtr ws);
     ~Transazione();
@@ -35,13 +41,29 @@ public:
     void annulla();
 
 private:
+    void chiudi();
     dao::WorkspacePtr ws_;
     bool chiusa_ = false;
+    bool predefinito_ = false;
 };
 
 template <class F>
 decltype(auto) inTransazione(F&& f) {
     Transazione t;
+    if constexpr (std::is_void_v<decltype(std::forward<F>(f)())>) {
+        std::forward<F>(f)();
+        t.conferma();
+    } else {
+        decltype(auto) r = std::forward<F>(f)();
+        t.conferma();
+        return r;
+    }
+}
+
+// The same for a write to a filing, under its lock.
+template <class F>
+decltype(auto) inTransazione(long idPratica, F&& f) {
+    Transazione t(idPratica);
     if constexpr (std::is_void_v<decltype(std::forward<F>(f)())>) {
         std::forward<F>(f)();
         t.conferma();

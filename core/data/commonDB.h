@@ -95,7 +95,9 @@ bool OrdinaModuli(const dao::DatabasePtr& db, long IDPratica, bool display);
 // table keyed by the code's link column, when the schema has one; a form row
 // without a key has no rows of its own. All or nothing: on a failure nothing
 // is deleted, and unless silenzioso the box "EliminaPratica: " + number +
-// " - " + description.
+// " - " + description. In network mode the deletion is made under the
+// filing's lock: one held by another workstation is not deleted (unless
+// silenzioso, the box names who holds it).
 bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso);
 
 // Deletes one form: its child rows and its row in the form's table (the row

@@ -4,6 +4,8 @@
 
 #include "core/common/Globali.h"
 #include "core/data/Interni.h"
+#include "core/data/RiservaPratica.h"
+#include "core/data/Transazione.h"
 
 #include "platform/ui/MsgBox.h"
 
@@ -212,7 +214,8 @@ long chiaveModulo(const vb::Variant& v) { return v.isNull() ? 0 : v.toLong(); }
 bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso) {
     try {
         dao::Database& d = dati::aperto(db);
-        dati::Transazione transazione;
+        // Under the filing's lock: one open on another workstation stays.
+        dati::Transazione transazione(IDPratica);
         const dao::Params pratica{vb::Variant(IDPratica)};
         d.execute(QStringLiteral("DELETE * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
         auto moduli = d.openRecordset(
@@ -229,7 +232,10 @@ bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso)
         transazione.conferma();
         return true;
     } catch (const vb::Errore& e) {
-        if (!silenzioso) ui::msgBox(testoBox("EliminaPratica", " - ", e));
+        if (!silenzioso) {
+            if (dati::erroreDiRete(e)) dati::avvisoDiRete(e);
+            else ui::msgBox(testoBox("EliminaPratica", " - ", e));
+        }
         return false;
     }
 }

@@ -320,7 +320,7 @@ void Frm_6_GrModuliPratiche::InserisciModulo(QString& modello, const QString& de
 
     long chiave = 0;
     try {
-        dati::Transazione transazione;
+        dati::Transazione transazione(globali().idPraticaCorrente);
         chiave = commonChiavi::nuovoIDTabella(db, voce.nomeTabella, voce.nomeCampoChiave);
         if (chiave < 1) throw vb::Errore(vb::err::ChiamataNonValida);
         long numero = 1;

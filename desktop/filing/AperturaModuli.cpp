@@ -255,7 +255,7 @@ void frm_4_GruppoModelliPratiche::ConvertiINTS(long idINTS) {
     // The whole conversion is one transaction, and the filing leaves its old
     // specification in it: a step that fails leaves the form as it was and
     // the filing still to convert (the output still refuses it).
-    dati::inTransazione([&] {
+    dati::inTransazione(globali().idPraticaCorrente, [&] {
         db.execute(QStringLiteral("DELETE * FROM MODULO_INTS_SOCIENTRATIUSCITI WHERE IDModulo_INTS = ?"), chiave);
         db.execute(QStringLiteral("DELETE * FROM G_PERSONExTRASFERIMENTO WHERE idTrasferimento IN (SELECT idTrasferimento "
                                   "FROM G_TRASFERIMENTI WHERE IDModulo_INTS = ?)"),

@@ -271,7 +271,7 @@ void frm_4_GruppoModelliPratiche::Cmd_Click(int Index) {
             const QString forma = txt(9).text().isEmpty() ? txtFormaG->text() : QString();
             const QString camera = cmb(4).boundText();
             QString messaggio;
-            dati::inTransazione([&] {
+            dati::inTransazione(globali().idPraticaCorrente, [&] {
                 dao::Database& db = dbIntestazione();
                 db.execute(QStringLiteral("UPDATE PRATICHE SET ImpresaSoggetto = ?, FormaGiuridica = ?, PartitaIVA_CF = ?, "
                                           "CCIAA = ?, NrRea = ?, sottoscritto = ?, InQualitaDi = ?, Riferimento_PV = ?, "
@@ -377,7 +377,7 @@ void frm_4_GruppoModelliPratiche::AggiornaIntestazioneDaImpresa(long IDImpresa) 
     auto testo = [&rs](const char* colonna) { return vb::Variant(rs->value(QLatin1String(colonna)).toText()); };
     const QString camera = rs->value(QStringLiteral("CCIAAdi")).toText();
     const QString rea = rs->value(QStringLiteral("numeroREA")).toText();
-    dati::inTransazione([&] {
+    dati::inTransazione(globali().idPraticaCorrente, [&] {
         db.execute(QStringLiteral("UPDATE PRATICHE SET ImpresaSoggetto = ?, ImpresaSoggetto1 = ?, ImpresaSoggetto2 = ?, "
                                   "ImpresaSoggetto3 = ?, FormaGiuridica = ?, PartitaIVA_CF = ?, CCIAA = ?, NrRea = ? "
                                   "WHERE IDPratica = ?"),

@@ -106,7 +106,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
         // An attached INT P: its data, details, panel states and tree row.
         const long s = c.idSottoModulo;
         try {
-            dati::inTransazione([&] {
+            dati::inTransazione(globali().idPraticaCorrente, [&] {
                 eliminaDatiModulo(db, RigaAlbero{QStringLiteral("P"), 0, s});
                 for (const RigaAlbero& r : righe(db, QStringLiteral("idPratica = ? and ID_SottoModulo = ?"),
                                                  dao::Params{vb::Variant(id), vb::Variant(s)}))
@@ -136,7 +136,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
             const bool conINTS = std::any_of(allegati.begin(), allegati.end(),
                                              [](const RigaAlbero& r) { return r.codice.toUpper() == QLatin1String("S"); });
             try {
-                dati::inTransazione([&] {
+                dati::inTransazione(globali().idPraticaCorrente, [&] {
                     for (const RigaAlbero& r : allegati) {
                         eliminaDatiModulo(db, r);
                         GestioneRiquadri::EliminaRiquadriModulo(id, r.chiave(), r.codice);
@@ -169,7 +169,7 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
                                                 "gia associati, eliminare comunque?"),
                                  ui::vbYesNo | ui::vbQuestion) == ui::vbYes;
         if (procedi) {
-            dati::inTransazione([&] {
+            dati::inTransazione(globali().idPraticaCorrente, [&] {
                 for (const RigaAlbero& r : tutte) {
                     GestioneRiquadri::EliminaRiquadriModulo(id, r.chiave(), r.codice);
                     eliminaDatiModulo(db, r);

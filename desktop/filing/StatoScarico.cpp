@@ -229,7 +229,7 @@ void frm_4_GruppoModelliPratiche::AssegnaNuovoCodice() {
     bool trovata = false;
     {
         // The code and the two summary rows that carry it change together.
-        dati::inTransazione([&] {
+        dati::inTransazione(globali().idPraticaCorrente, [&] {
             auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE idPratica = ?"),
                                                dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenDynaset);
             if (!rs->eof()) {

@@ -70,7 +70,7 @@ void frm_62_CCIAA_nREA::Cmd_Click() {
     const QString codiceFiscale = banco ? banco->txt(1).text() : QString();
     try {
         // The filing and the registry company change together.
-        dati::inTransazione([&] {
+        dati::inTransazione(globali().idPraticaCorrente, [&] {
             const vb::Variant numero = rea.isEmpty() ? vb::Variant() : vb::Variant(vb::Variant(rea).toLong());
             if (rea.isEmpty())
                 g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET CCIAA = ? WHERE IDPratica = ?"),

@@ -77,7 +77,7 @@ bool VerificaCambioFormaGiuridica(const QString& codiceModuloBase, long idPratic
     // refusal, an error or a check alone gives the old rows back as they were.
     QString messaggio;
     {
-        dati::Transazione t;
+        dati::Transazione t(idPratica);
         if (!ricostruisci(codiceModuloBase, idPratica, codiceModulo, formaGiuridica, messaggio)) return true;
         if (messaggio.isEmpty()) {
             if (registra) t.conferma();
@@ -95,7 +95,7 @@ bool VerificaCambioFormaGiuridica(const QString& codiceModuloBase, long idPratic
 void RegistraCambioFormaGiuridica(const QString& codiceModuloBase, long idPratica, const QString& codiceModulo,
                                   const QString& formaGiuridica) {
     QString messaggio;
-    dati::Transazione t;
+    dati::Transazione t(idPratica);
     ricostruisci(codiceModuloBase, idPratica, codiceModulo, formaGiuridica, messaggio);
     if (!messaggio.isEmpty())
         throw vb::Errore(vb::err::ChiamataNonValida,

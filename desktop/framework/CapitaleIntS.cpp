@@ -18,7 +18,7 @@ const char* const kColonneSoggetto =
 
 void esegui(const QStringList& istruzioni, long chiave) {
     dao::Database& db = *globali().dbZelvo;
-    dati::inTransazione([&] {
+    dati::inTransazione(globali().idPraticaCorrente, [&] {
         for (const QString& sql : istruzioni) db.execute(sql, dao::Params{vb::Variant(chiave)}, dao::dbFailOnError);
     });
 }

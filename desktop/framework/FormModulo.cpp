@@ -13,6 +13,7 @@
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/MessaggiTrattenuti.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -427,7 +428,15 @@ void FormModulo::scriviCancellazioni() {
 
 bool FormModulo::EseguiCancellazioniInSospeso() {
     if (cancellazioniInSospeso.isEmpty()) return true;
-    dati::inTransazione([this] { scriviCancellazioni(); });
+    try {
+        // Under the filing's lock (network mode).
+        dati::inTransazione(globali().idPraticaCorrente, [this] { scriviCancellazioni(); });
+    } catch (const vb::Errore& e) {
+        if (!dati::erroreDiRete(e)) throw;
+        // Rolled back: the rows stay, and the user reads why.
+        dati::avvisoDiRete(e);
+        return false;
+    }
     AzzeraCancellazioniInSospeso();
     return true;
 }
@@ -451,20 +460,35 @@ bool FormModulo::scriviRigheAperte() {
 
 bool FormModulo::scriviModulo() {
     bool scritta = false;
+    std::optional<vb::Errore> diRete;
     {
         MessaggiTrattenuti trattenuti;
-        dati::Transazione t;
-        const bool prima = identita_.cancellazioni == OrdineCancellazioni::primaDellaRiga;
-        scritta = scriviRigheAperte();
-        if (scritta && prima) scriviCancellazioni();
-        if (scritta) scritta = ScriviRigaModulo();
-        if (scritta) {
-            if (!prima) scriviCancellazioni();
-            ScrittureCollegate();
-            t.conferma();
+        try {
+            // Under the filing's lock: refused when another workstation holds it.
+            dati::Transazione t(globali().idPraticaCorrente);
+            const bool prima = identita_.cancellazioni == OrdineCancellazioni::primaDellaRiga;
+            scritta = scriviRigheAperte();
+            if (scritta && prima) scriviCancellazioni();
+            if (scritta) scritta = ScriviRigaModulo();
+            if (scritta) {
+                if (!prima) scriviCancellazioni();
+                ScrittureCollegate();
+                t.conferma();
+            }
+        } catch (const vb::Errore& e) {
+            // Another workstation or the network: what was typed stays, and
+            // the user reads why (not the text about typed characters).
+            if (!dati::erroreDiRete(e)) throw;
+            diRete = e;
+            scritta = false;
         }
         // Leaving the block rolls back what a refused write left, then shows
         // the boxes held back.
+    }
+    if (diRete) {
+        ui::setScreenMousePointer(ui::vbDefault);
+        dati::avvisoDiRete(*diRete);
+        return false;
     }
     if (!scritta) {
         ui::setScreenMousePointer(ui::vbDefault);
@@ -535,9 +559,19 @@ bool FormModulo::SalvaModulo() {
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
     if (!righePrima && !confermaRigheAperte()) return false;
     if (!scriviModulo()) return false;
-    ScrittureCollegateConfermate();
-    ValidaDopoSalvataggio();
+    // Stored: whatever fails after this, the window shows what was stored
+    // (a second Applica must not add its new rows again).
+    std::exception_ptr dopo;
+    try {
+        ScrittureCollegateConfermate();
+        ValidaDopoSalvataggio();
+    } catch (...) {
+        dopo = std::current_exception();
+    }
+    for (PannelloGriglia& p : griglie) p.modalita = 0;
+    datiModificati = false;
     RicaricaModulo();
+    if (dopo) std::rethrow_exception(dopo);
     return true;
 }
 

@@ -186,7 +186,8 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
         if (importazione) c[QStringLiteral("Esaminato")] = !c.value(QStringLiteral("daCompilare"));
         nuovi.push_back(std::move(nuovo));
     }
-    dati::inTransazione([&] {
+    // Under the filing's lock (network mode), all or nothing.
+    dati::inTransazione(idPratica, [&] {
         for (const RegoleRiquadri::StatoNuovo& n : nuovi) RegoleRiquadri::aggiungiStato(db, n);
     });
 }
@@ -237,6 +238,8 @@ void ImpostaStatoRiquadro(long idPratica, long idModulo, long idRiquadro, const 
 void SalvaStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const ListaRiquadri& lista) {
     dao::Database& db = dbStati();
     const QHash<long, RegoleRiquadri::Stato> stati = statiPerRiquadro(db, idPratica, idModulo, codiceModulo);
+    // Under the filing's lock, all or nothing.
+    dati::Transazione t(idPratica);
     for (const InfoRiquadro& r : lista) {
         auto it = stati.constFind(r.idRiquadro);
         if (it == stati.constEnd()) continue;
@@ -246,6 +249,7 @@ void SalvaStatiRiquadri(long idPratica, long idModulo, const QString& codiceModu
                       QStringLiteral("Inizializzata = ?, Esaminato = True, daCompilare = ?"),
                       dao::Params{vb::Variant(dati), vb::Variant(daCompilare)});
     }
+    t.conferma();
 }
 
 void LeggiStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, ListaRiquadri& lista) {
@@ -264,6 +268,8 @@ void LeggiStatiRiquadri(long idPratica, long idModulo, const QString& codiceModu
 void ScriviStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const ListaRiquadri& lista) {
     dao::Database& db = dbStati();
     const QHash<long, RegoleRiquadri::Stato> stati = statiPerRiquadro(db, idPratica, idModulo, codiceModulo);
+    // Under the filing's lock, all or nothing.
+    dati::Transazione t(idPratica);
     for (const InfoRiquadro& r : lista) {
         if (!stati.contains(r.idRiquadro)) continue;
         bool daCompilare = r.daCompilare;
@@ -274,6 +280,7 @@ void ScriviStatiRiquadri(long idPratica, long idModulo, const QString& codiceMod
                       dao::Params{vb::Variant(daCompilare), vb::Variant(inizializzata), vb::Variant(r.nascosto),
                                   vb::Variant(r.vietato)});
     }
+    t.conferma();
 }
 
 bool EsistonoRiquadriNonEsaminati(long idPratica) {

@@ -3,6 +3,7 @@
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "desktop/framework/MessaggiTrattenuti.h"
 #include "platform/ui/Form.h"
@@ -47,7 +48,10 @@ bool esegui(const QString& procedura, const std::function<void(Scrittura&)>& scr
         {
             Clessidra clessidra;
             try {
-                dati::inTransazione([&] { scrivi(s); });
+                // A write of the filing in hand, under its lock.
+                dati::Transazione t(globali().idPraticaCorrente);
+                scrivi(s);
+                t.conferma();
             } catch (const Rifiuto& r) {
                 rifiuto = r;
             } catch (const vb::Errore& e) {
@@ -59,7 +63,8 @@ bool esegui(const QString& procedura, const std::function<void(Scrittura&)>& scr
         // The transaction is closed: the boxes held go first.
     }
     if (errore) {
-        segnalaErrore(procedura, *errore);
+        if (dati::erroreDiRete(*errore)) dati::avvisoDiRete(*errore);
+        else segnalaErrore(procedura, *errore);
         return false;
     }
     if (rifiuto) {

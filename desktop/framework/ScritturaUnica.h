@@ -25,6 +25,10 @@
 //   already explained why, in a box that follows the rollback).
 // - Any error ends the write the same way, its box being the standard error
 //   box titled procedura.
+// - The write is one of the filing in hand (globali().idPraticaCorrente):
+//   in network mode it is made under that filing's lock, and a filing held
+//   by another workstation, or lost to one, is refused with the box that
+//   says so (dati::PraticaNonRiservata); nothing is written.
 // esegui is true when the write committed.
 //
 // Clessidra: the hourglass for the life of a block, back to normal however

@@ -2,6 +2,8 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/RiservaPratica.h"
+#include "core/data/Transazione.h"
 #include "desktop/output/AllegatiPratica.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"
@@ -56,6 +58,13 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
         if (!trovata) {
             messaggio = QStringLiteral("Impossibile identificare la pratica da esportare.");
             return false;
+        }
+        {
+            // In network mode a filing held by another workstation (or lost
+            // to one) is not exported: its checks, state and code are that
+            // workstation's to write. Asked before anything is made.
+            dati::Transazione prova(id);
+            prova.conferma();
         }
         passoEsportazione(barra, etichetta, 10, QStringLiteral("Creazione della cartella di destinazione"));
         // A folder of this machine ("/...") is joined with "/", a Windows-style one with "\\".
@@ -134,6 +143,11 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
         passoEsportazione(barra, etichetta, 100, QString());
         return esito;
     } catch (const vb::Errore& e) {
+        if (dati::erroreDiRete(e)) {
+            // Another workstation or the network: its own words.
+            messaggio = e.description();
+            return false;
+        }
         messaggio = e.number() == vb::err::PercorsoNonTrovato
                         ? QStringLiteral("Impossibile creare la cartella di esportazione in '") + base + QStringLiteral("'.")
                         : QStringLiteral("Errore generico nell'esportazione.");

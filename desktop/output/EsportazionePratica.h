@@ -27,6 +27,8 @@ using PraticaPtr = std::shared_ptr<newZelvoDll3::Pratica>;
 // default). barra and etichetta, when given, follow the steps (0 to 100).
 // True when the data file was written. A failed data file or a refused export
 // without attachments removes the export folder only when it is empty.
+// In network mode a filing held by another workstation, or lost to one, is
+// not exported and nothing is made: messaggio is the refusal's text.
 bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sovrascrivi, QString& messaggio,
                     bool mostraMessaggi, ui::ProgressBar* barra = nullptr, ui::Label* etichetta = nullptr);
 

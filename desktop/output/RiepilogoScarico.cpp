@@ -186,7 +186,7 @@ void ricreaModuloRiepilogo(long IDPratica) {
     }
     const dao::Params chiaveNegativa{vb::Variant(-K)};
     {
-        dati::Transazione transazione;
+        dati::Transazione transazione(IDPratica);
         // Rows of an earlier rebuild that did not end would collide with the moved ones.
         d.execute(QStringLiteral("DELETE FROM MODULO_RP WHERE IDMODULO_RP = ?"), chiaveNegativa, dao::dbFailOnError);
         d.execute(QStringLiteral("UPDATE MODULO_RP SET IDMODULO_RP = ? WHERE IDMODULO_RP = ?"),

@@ -1,6 +1,8 @@
 #include "desktop/output/StatiPratica.h"
 
 #include "core/common/Globali.h"
+#include "core/data/RiservaPratica.h"
+#include "core/data/Transazione.h"
 #include "platform/win/File.h"
 
 namespace StatiPratica {
@@ -52,9 +54,16 @@ void AggiornaStatiPratiche(bool tutte, long idPratica) {
             }
         }
         if (nuovo != stato) {
-            rs->edit();
-            rs->setValue(QStringLiteral("Stato"), vb::Variant::integer(nuovo));
-            rs->update();
+            // Under the filing's lock (network mode): one held by another
+            // workstation is left to it.
+            try {
+                dati::Transazione t(rs->value(QStringLiteral("IDPratica")).toLong());
+                rs->edit();
+                rs->setValue(QStringLiteral("Stato"), vb::Variant::integer(nuovo));
+                rs->update();
+                t.conferma();
+            } catch (const dati::PraticaNonRiservata&) {
+            }
         }
     }
 }

@@ -24,7 +24,9 @@ namespace StatiPratica {
 // Derives the states of the produced filings (state 70 or more) from their
 // output folders: every filing, or the one filing. A new state is written
 // straight into the row (the filing service's traces are facts, not requests
-// that the state rule could refuse). Errors reach the caller.
+// that the state rule could refuse), under the filing's lock: in network
+// mode a filing held by another workstation is left to it. Errors reach the
+// caller.
 void AggiornaStatiPratiche(bool tutte, long idPratica);
 
 // 2 when the folder holds the code's ".sig" (the filing was sent), else 1.

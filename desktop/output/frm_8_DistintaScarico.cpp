@@ -9,6 +9,8 @@
 #include "core/common/commonCombo.h"
 #include "core/common/commonFile.h"
 #include "core/common/shellSincrona.h"
+#include "core/data/RiservaPratica.h"
+#include "core/data/Transazione.h"
 #include "desktop/output/AllegatiPratica.h"
 #include "desktop/output/ConvertitoriScarico.h"
 #include "desktop/output/MostraDocumento.h"
@@ -37,6 +39,12 @@ void scriviProprietaPadre(ui::Form& padre, const QString& cartella) {
 
 void frm_8_Distinta::CmdSalva_Click() {
     try {
+        // The output writes the filing's summary and state: in network mode
+        // only while this workstation holds it (asked before anything is written).
+        {
+            dati::Transazione prova(objPratica->Id());
+            prova.conferma();
+        }
         // The checks that may keep the window open.
         const QString dest = commonCombo::GetCodiceCombo(*cmbCCIAADestinataria);
         if (!ControlloProvincia(dest)) return;
@@ -53,6 +61,11 @@ void frm_8_Distinta::CmdSalva_Click() {
         }
     } catch (const Tesko::FineProgramma&) {
         throw;
+    } catch (const vb::Errore& e) {
+        // Another workstation or the network: its own words.
+        if (dati::erroreDiRete(e)) dati::avvisoDiRete(e);
+        else segnalaErrore(QStringLiteral("CmdSalva_Click"), e);
+        return;
     } catch (const std::exception& e) {
         segnalaErrore(QStringLiteral("CmdSalva_Click"), e);
         return;

@@ -13,6 +13,7 @@
 #include "desktop/shell/VoceDesktop.h"
 #include "desktop/shell/commandLine.h"
 #include "desktop/shell/frm_400_CollegamentoDatabase.h"
+#include "desktop/shell/frmAttesaBaseDati.h"
 #include "platform/com/Registro.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
@@ -168,6 +169,8 @@ bool AvvioInterattivo() {
     VerificaCartellaEsiti();
     VoceDesktop::Aggiorna(win::resolvePath(g.percorsoProgramma));
 
+    // A server that keeps a statement waiting shows its window from now on.
+    installaAttesaBaseDati();
     QString avvisi;
     const QString messaggio = ConnessioneBaseDati::PreparaAmbiente(ConnessioneBaseDati::kInterattivo, &avvisi);
     if (!g.dbZelvo) {

@@ -2,6 +2,7 @@
 
 #include "core/common/Globali.h"
 #include "core/data/Tesko.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/shell/Componenti.h"
@@ -63,8 +64,17 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
             com::ObjectPtr vecchia = OggettoPratica::ApriPratica(esistente);
             const xml::Node sovrascrittura = Figlio(azione, "sovrascrittura");
             if (!sovrascrittura.isNull() && Vero(sovrascrittura.text()) &&
-                vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110)
+                vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110) {
+                // Under its lock: a filing open on a workstation is neither
+                // deleted nor replaced, and the answer says who holds it.
+                try {
+                    dati::riservaPratica(esistente);
+                } catch (const dati::PraticaNonRiservata& e) {
+                    esito.setAttribute(QStringLiteral("errore"), e.description());
+                    return;
+                }
                 commonDB::EliminaPratica(g.dbZelvo, esistente, true);
+            }
         }
         if (file.isNull()) {
             // Nothing to import: the filing it would replace stays too.
@@ -79,6 +89,7 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
             esito.setAttribute(QStringLiteral("errore"), importazione->get(QStringLiteral("messaggioErrore")).toText());
             return;
         }
+        OggettoPratica::ScriviPostazione(nuova);
         transazione.conferma();
     }
     // The filing is stored: whatever fails from here on, the answer says so

@@ -47,4 +47,10 @@ QStringList AvvisiImportazione(const com::ObjectPtr& importazione) {
     return avvisi;
 }
 
+void ScriviPostazione(long idPratica) {
+    const Globali& g = globali();
+    g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = ? WHERE IDPratica = ?"),
+                       {vb::Variant(g.idPostazione), vb::Variant(idPratica)}, dao::dbFailOnError);
+}
+
 }  // namespace OggettoPratica

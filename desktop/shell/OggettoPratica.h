@@ -31,5 +31,8 @@ QString LeggiModelloBase(long idPratica);
 // successful Importa: its Warning (refused attachments) and the notices
 // ("avv:") of its Log, one text each, in order.
 QStringList AvvisiImportazione(const com::ObjectPtr& importazione);
+// After an import, inside its transaction: the new filing carries the
+// workstation that imported it (PRATICHE.IDPostazione).
+void ScriviPostazione(long idPratica);
 
 }  // namespace OggettoPratica

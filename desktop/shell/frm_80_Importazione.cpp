@@ -3,6 +3,7 @@
 #include "automation/services/clsCodiceZelvo.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
 #include "desktop/framework/GestioneRiquadri.h"
@@ -276,8 +277,20 @@ bool frm_80_Importazione::EseguiImportazione() {
         }
         dati::Transazione transazione;
         // The filing it replaces goes in the same transaction, silently: no
-        // box while the transaction is open.
-        if (chkSovrascrittura->value() == ui::vbChecked && !commonDB::EliminaPratica(g.dbZelvo, idPraticaEsistente, true)) {
+        // box while the transaction is open. One open on a workstation stays,
+        // and the window says who holds it.
+        QString rifiuto;
+        if (chkSovrascrittura->value() == ui::vbChecked) {
+            try {
+                dati::riservaPratica(idPraticaEsistente);
+            } catch (const dati::PraticaNonRiservata& e) {
+                rifiuto = e.description();
+            }
+        }
+        if (!rifiuto.isEmpty()) {
+            transazione.annulla();
+            avviso = QStringLiteral("La pratica ") + codicePratica + QStringLiteral(" non può essere sostituita: ") + rifiuto;
+        } else if (chkSovrascrittura->value() == ui::vbChecked && !commonDB::EliminaPratica(g.dbZelvo, idPraticaEsistente, true)) {
             transazione.annulla();
             avviso = QStringLiteral("La pratica ") + codicePratica + QStringLiteral(" non può essere eliminata.");
         } else {
@@ -298,6 +311,7 @@ bool frm_80_Importazione::EseguiImportazione() {
                 transazione.annulla();
                 avviso = importazione->get(QStringLiteral("messaggioErrore")).toText();
             } else {
+                OggettoPratica::ScriviPostazione(nuova);
                 transazione.conferma();
                 riuscita = true;
             }

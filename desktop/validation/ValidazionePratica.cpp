@@ -118,7 +118,8 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
         nuovePratica == instantaneeSalvate(d, idPratica,
                                            "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?"))
         return;
-    dati::Transazione transazione;
+    // Under the filing's lock (network mode).
+    dati::Transazione transazione(idPratica);
     eliminaInstantanee(d, idPratica);
     for (const RigaRiquadriXml& r : righe)
         d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
@@ -163,7 +164,7 @@ EsitoPtr giudizioRapporto(const xml::Document& documento, const xml::Node& prati
 void EliminaRiquadriXML(const dao::DatabasePtr& db, long idPratica, bool mostraMessaggi) {
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
-        dati::inTransazione([&] { eliminaInstantanee(*db, idPratica); });
+        dati::inTransazione(idPratica, [&] { eliminaInstantanee(*db, idPratica); });
     } catch (const std::exception& e) {
         mostraErrore(QStringLiteral("EliminaRiquadriXML"), e, mostraMessaggi);
     }
@@ -275,7 +276,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         }
         // The forms renumbered in one transaction (one write to disk), with no
         // box while it is open: the run's warning follows it.
-        const bool ordinati = dati::inTransazione([&] { return commonDB::OrdinaModuli(db, id, false); });
+        const bool ordinati = dati::inTransazione(id, [&] { return commonDB::OrdinaModuli(db, id, false); });
         if (!ordinati && mostraMessaggi)
             ui::msgBox(QStringLiteral("Il rapporto di validazione non sarà visualizzato secondo l'ordine corretto Zelvo"),
                        ui::vbExclamation,
@@ -306,7 +307,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         std::optional<dati::Transazione> passata;
         if (!mostraMessaggi) {
             trattenuti.emplace();
-            passata.emplace();
+            passata.emplace(id);
         }
         for (; !moduli->eof(); moduli->moveNext()) {
             xml::Node modulo = elementoModulo(d, *moduli, elementoPratica);

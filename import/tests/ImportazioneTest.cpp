@@ -170,12 +170,16 @@ TEST_F(ImportazioneTest, PraticaCompletaScriveTutteLeRighe) {
     EXPECT_FALSE(win::folderExists(programma->path(QStringLiteral("AllegatiImportati/C17F2530"))));
 }
 
-// The keys of the rows of a filing over several tables are the largest key
-// of each table plus one, row after row, as the tables stand when the import
-// begins: also after an import that failed halfway and was rolled back.
+// The keys of the rows of a filing over several tables are new keys of each
+// table, above every key it holds, and every child row points at its form's
+// row: also after an import that failed halfway and was rolled back. On a
+// local file they are the largest key of each table plus one, row after row,
+// as the tables stand when the import begins; a server's sequences leave the
+// numbers of the rolled-back import unused.
 TEST_F(ImportazioneTest, ChiaviDelleRigheDopoUnImportazioneAnnullata) {
     base->run(QStringLiteral("INSERT INTO MODULO_S1 (IDMODULO_S1) VALUES (40);"
                              "INSERT INTO MODULO_S1_16_IMPRESE_CUI_SUCCEDE (IDImpresa, IDMODULO_S1) VALUES (70, 40)"));
+    const bool locale = !base->db().onServer();
     const long prima = conta(QStringLiteral("SELECT Nz(MAX(idPratica), 0) FROM PRATICHE"));
     const QList<Riquadro> imprese{{QStringLiteral("12"),
                                    {{10, QStringLiteral("uno")}, {20, QStringLiteral("C1")}, {10, QStringLiteral("due")}, {20, QStringLiteral("C2")},
@@ -185,25 +189,52 @@ TEST_F(ImportazioneTest, ChiaviDelleRigheDopoUnImportazioneAnnullata) {
     fallita << Riquadro{QStringLiteral("10"), {{10, QString(60, QLatin1Char('X'))}}};
     EXPECT_EQ(importa(scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(fallita)}))), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1")), 1);
+
+    // The form row of the filing (through its tree row) and its grid rows.
+    auto rigaModulo = [&](long idPratica) {
+        return conta(QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True"),
+                     dao::Params{vb::Variant(static_cast<int32_t>(idPratica))});
+    };
+    auto righeDi = [&](long modulo) {
+        QList<long> chiavi;
+        auto righe = base->db().openRecordset(
+            QStringLiteral("SELECT IDImpresa FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE WHERE IDMODULO_S1 = ? ORDER BY IDImpresa"),
+            dao::Params{vb::Variant(static_cast<int32_t>(modulo))}, dao::dbOpenSnapshot);
+        for (; !righe->eof(); righe->moveNext()) chiavi << righe->value(QStringLiteral("IDImpresa")).toLong();
+        return chiavi;
+    };
 
     const long id = importa(scriviFile(QStringLiteral("C17F2531.U3T.XML"), xmlPratica({modelloS1(imprese)})));
     ASSERT_GE(id, 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
-    EXPECT_EQ(id, prima + 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT MAX(IDMODULO_S1) FROM MODULO_S1")), 41);
-    auto righe = base->db().openRecordset(
-        QStringLiteral("SELECT IDImpresa, IDMODULO_S1 FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE WHERE IDImpresa > 70 ORDER BY IDImpresa"),
-        dao::dbOpenSnapshot);
-    for (long atteso : {71L, 72L, 73L}) {
-        ASSERT_FALSE(righe->eof());
-        EXPECT_EQ(righe->value(QStringLiteral("IDImpresa")).toLong(), atteso);
-        EXPECT_EQ(righe->value(QStringLiteral("IDMODULO_S1")).toLong(), 41);
-        righe->moveNext();
+    EXPECT_GT(id, prima);
+    const long modulo = rigaModulo(id);
+    EXPECT_GT(modulo, 40);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1 WHERE IDMODULO_S1 = ?"), dao::Params{vb::Variant(static_cast<int32_t>(modulo))}),
+              1);
+    const QList<long> chiavi = righeDi(modulo);
+    ASSERT_EQ(chiavi.size(), 3);
+    EXPECT_GT(chiavi.first(), 70);
+    // Every grid row of the table is the old one or one of this filing's.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE")), 4);
+    if (locale) {
+        EXPECT_EQ(id, prima + 1);
+        EXPECT_EQ(modulo, 41);
+        EXPECT_EQ(chiavi, (QList<long>{71, 72, 73}));
     }
-    EXPECT_TRUE(righe->eof());
-    // A second filing goes on from there.
-    ASSERT_GE(importa(scriviFile(QStringLiteral("C17F2532.U3T.XML"), xmlPratica({modelloS1(imprese)}))), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT MAX(IDImpresa) FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE")), 76);
-    EXPECT_EQ(conta(QStringLiteral("SELECT MAX(IDMODULO_S1) FROM MODULO_S1")), 42);
+    // A second filing goes on from there, above the first one's keys.
+    const long seconda = importa(scriviFile(QStringLiteral("C17F2532.U3T.XML"), xmlPratica({modelloS1(imprese)})));
+    ASSERT_GE(seconda, 1);
+    EXPECT_GT(seconda, id);
+    const long moduloSeconda = rigaModulo(seconda);
+    EXPECT_GT(moduloSeconda, modulo);
+    const QList<long> chiaviSeconda = righeDi(moduloSeconda);
+    ASSERT_EQ(chiaviSeconda.size(), 3);
+    EXPECT_GT(chiaviSeconda.first(), chiavi.last());
+    if (locale) {
+        EXPECT_EQ(moduloSeconda, 42);
+        EXPECT_EQ(chiaviSeconda.last(), 76);
+    }
 }
 
 // Two elements of one field in a row: a line this program's writer cut into

@@ -476,9 +476,7 @@ public:
     // the connection (a statement, an edited or deleted row of that column,
     // a trigger's rows), a commit or rollback at any level, any execute, any
     // schema change. Other connections cannot write to the file while the
-    // transaction holds it. On a server, a value kept so is given to a call
-    // without keep as well (the table stays locked against other sessions'
-    // writes until the transaction ends).
+    // transaction holds it. A server keeps nothing (its keys: newKey).
     vb::Variant maxValue(const QString& table, const QString& column, bool keep = false);
 
     TableDefs& tableDefs();
@@ -496,6 +494,23 @@ public:
     // pg_try_advisory_lock, last as long as it does), with "?" marks bound
     // from params. The first value of its first row, Null for none.
     vb::Variant sessionValue(const QString& sql, const Params& params = {});
+
+    // On a server: the next key of a column of a table (names checked
+    // against the schema: 3078, 3061), from the server's sequence for that
+    // column, in one statement and without any lock: a number no other
+    // session gets, above every key the table holds (its rows written with
+    // keys of their own included). A number given and not used leaves a gap.
+    // On a local file: 3251 (the largest key plus one is the caller's).
+    qint64 newKey(const QString& table, const QString& column);
+    // On a server: claims a value of a kind (a filing's code, ...) for this
+    // session through the server's unique index of claimed values, in one
+    // statement: true when no row of table has it in column and no other
+    // live session holds its claim (a claim of a session that is gone, with
+    // no row written, is free again). The claim lasts as long as the row
+    // that uses it, and lives as long as this session otherwise; inside a
+    // transaction, until it ends when it rolls back. table and column are
+    // checked against the schema. On a local file: 3251.
+    bool claimValue(const QString& kind, const QString& value, const QString& table, const QString& column);
 
 private:
     friend struct detail::Access;
@@ -685,6 +700,39 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
 // the work to the event loop). Gives the handler's id.
 int addSessionReopenedHandler(std::function<void(const QString& path)> handler);
 void removeSessionReopenedHandler(int id);
+
+// The application name of every server session this process opens from now
+// on (the server shows it to the other sessions): the workstation's, so
+// that a session is named from its start. "newZelvo" until set.
+void setSessionName(const QString& name);
+
+// What the program shows while a server keeps a statement waiting, and what
+// it is told of a commit whose answer never came. Set by the program (none
+// by default: a statement then waits until the server answers, the link is
+// found dead, or a lock wait times out).
+//
+// - begin: a statement has waited about two seconds; abandoned: polled
+//   about every 50 ms from then on (the caller runs the window's events
+//   there): true when the user gave up, which cancels the statement on the
+//   server (3059, the transaction as it was before it); a link that does not
+//   answer the cancel either is closed (3043). end: the answer came, or the
+//   statement was given up. No other statement of the process reaches a
+//   server while one waits (3218).
+// - settled: the link died while a COMMIT was on its way; after opening the
+//   session again, the server was asked whether that transaction took place
+//   (by its id): committed true, and the commit returns; committed false,
+//   and the commit raises 3043 (nothing of the transaction was kept). Called
+//   after the transaction is over. When the server cannot be asked, the
+//   commit raises 3043 saying that whether it took place is not known.
+class ServerWait {
+public:
+    virtual ~ServerWait() = default;
+    virtual void begin() = 0;
+    virtual bool abandoned() = 0;
+    virtual void end() = 0;
+    virtual void settled(bool committed) = 0;
+};
+void setServerWait(std::shared_ptr<ServerWait> wait);
 
 // The statements this process has sent to database servers so far (each a
 // round trip: a statement with its savepoint inside a transaction counts

@@ -86,9 +86,7 @@ void DatabaseCore::syncLinks() {
 
 vb::Variant DatabaseCore::maxValue(const QString& table, const QString& column, bool keep) {
     ensureOpen();
-    // A server's table whose largest value is kept is locked against other
-    // sessions' writes: the value holds for any caller.
-    if (keep || conn->engine() == EngineKind::Server) {
+    if (keep) {
         bool null = true;
         qint64 value = 0;
         if (conn->keptMax(table, column, &null, &value)) return null ? vb::Variant::null() : vb::Variant(static_cast<long long>(value));

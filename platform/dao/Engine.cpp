@@ -161,6 +161,35 @@ vb::Variant Database::sessionValue(const QString& sql, const Params& params) {
     return core_->conn->sessionValue(sql, params);
 }
 
+namespace {
+// The server engine of a database, with the names of a table and a column
+// of its schema as it has them.
+detail::PgConnection& serverColumn(detail::DatabaseCore& core, const QString& table, const QString& column, QString* t, QString* c) {
+    core.ensureOpen();
+    auto* pg = dynamic_cast<detail::PgConnection*>(core.conn.get());
+    if (!pg) detail::raise(detail::jet::NonSupportata);
+    const detail::TableEntry* e = core.findTable(table);
+    if (!e) detail::raise(detail::jet::TabellaNonTrovata, table);
+    const int i = core.tableDef(*e)->fields().indexOf(column);
+    if (i < 0) detail::raise(detail::jet::ParametriInsufficienti, column);
+    *t = e->name;
+    *c = core.tableDef(*e)->fields()[i].name();
+    return *pg;
+}
+}  // namespace
+
+qint64 Database::newKey(const QString& table, const QString& column) {
+    QString t, c;
+    detail::PgConnection& pg = serverColumn(*core_, table, column, &t, &c);
+    return pg.newKey(t, c);
+}
+
+bool Database::claimValue(const QString& kind, const QString& value, const QString& table, const QString& column) {
+    QString t, c;
+    detail::PgConnection& pg = serverColumn(*core_, table, column, &t, &c);
+    return pg.claimValue(kind, value, t, c);
+}
+
 // ---- Workspace ----------------------------------------------------------
 
 Workspace::Workspace(const QString& name) : state_(std::make_unique<State>()) { state_->name = name; }

@@ -38,6 +38,7 @@ const QHash<long, QString>& testi() {
          QStringLiteral("Si è tentato di eseguire il commit o il rollback di una transazione senza averla prima "
                         "iniziata.")},
         {jet::ErroreDisco, QStringLiteral("Errore del disco o della rete.")},
+        {jet::Annullata, QStringLiteral("Operazione annullata dall'utente.")},
         {jet::PercorsoNonValido,
          QStringLiteral("'|1' non è un percorso valido. Verificare che il nome del percorso sia digitato "
                         "correttamente e di essere connessi al server in cui si trova il file.")},

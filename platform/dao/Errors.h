@@ -28,6 +28,7 @@ constexpr long PasswordNonValida = 3031;
 constexpr long Autorizzazioni = 3033;
 constexpr long TransazioneNonIniziata = 3034;
 constexpr long ErroreDisco = 3043;
+constexpr long Annullata = 3059;
 constexpr long PercorsoNonValido = 3044;
 constexpr long FileInUso = 3045;
 constexpr long DatabaseDanneggiato = 3049;

@@ -197,6 +197,10 @@ public:
     // Sets a table's counter to at least value.
     void raiseCounter(const QString& table, const QString& column, qint64 value);
 
+    // ---- keys and claims (Database::newKey, Database::claimValue), physical names
+    qint64 newKey(const QString& table, const QString& column);
+    bool claimValue(const QString& kind, const QString& value, const QString& table, const QString& column);
+
 private:
     PgConnection() : Connection(EngineKind::Server) {}
     // Signs in and sets the session up: the layer's settings and functions,
@@ -204,6 +208,11 @@ private:
     // open), read-only when asked.
     void startSession(const QString& path);
     void connectSession(const QString& path);
+    // Once per database, by its first session that may write: the claims'
+    // table and a sequence for the key of every table keyed by one whole
+    // number, above its keys.
+    void prepareKeys();
+    QByteArray keySequenceSql(const TableModel& m) const;
     // Makes the functions when their version (of schema "dao", 0 for none)
     // is older than the layer's; the schema only when absent.
     void installFunctions(int version);
@@ -253,6 +262,24 @@ private:
     // sync point).
     std::vector<PgResult> pipeline(const std::vector<Step>& steps, bool withPending = true);
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
+    // Waits for the server's answer to what was sent (the wait window after
+    // about two seconds, dao::ServerWait); returns when a result can be read
+    // without waiting, or the link is gone.
+    void await();
+    // Sends a statement in text (one or more, the simple protocol) and gives
+    // its last result (an error stops it), as PQexec does, with await.
+    PGresult* exchange(const char* sql);
+    // The results of what was sent, as PQexec gives them.
+    PGresult* collect(bool sent);
+    // The link went while COMMIT was on its way: asks the server, on a new
+    // session, whether the transaction xid (text; "" when it wrote nothing)
+    // of the session pid took place.
+    void settleCommit(const QByteArray& xid, int pid);
+    // The open transaction's id, once it has one (read with the statements
+    // that may give it one, in their round trip).
+    QByteArray xid_;
+    // The statement waited on was given up by the user.
+    bool abandoned_ = false;
     void storeModel(const TableModel& m);
     void dropModel(const QString& name);
     QString pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const;
@@ -387,19 +414,6 @@ private:
     std::shared_ptr<SqliteConnection> evaluator_;
     // The row the last writeRow gave back, for readBack.
     PgResult written_;
-    // The largest values kept for the open transaction (see
-    // Database::maxValue): their tables are locked against other sessions'
-    // writes until it ends, as a local file is; any statement of the
-    // caller's, a transaction's end and a schema change drop them, and rows
-    // added through recordsets are followed.
-    struct KeptMax {
-        QString table, asked, column;
-        bool null = true;
-        qint64 value = 0;
-        quint64 epoch = 0;
-    };
-    std::vector<KeptMax> kept_;
-    void followRow(const QString& table, const std::vector<int>& idx, const RecordsetCore& rs, bool added);
 };
 
 // The text of a SELECT, INSERT, UPDATE or DELETE in the local engine's

@@ -284,6 +284,24 @@ void PgConnection::addChecks(const TableModel& m) {
     }
 }
 
+// The statements that make the sequence of a table's keys (a primary key
+// of one whole-number column that is no counter) and move it past the
+// table's keys; "" for a table keyed otherwise.
+QByteArray PgConnection::keySequenceSql(const TableModel& m) const {
+    const IndexDef* pk = m.primaryKey();
+    if (!pk || pk->columns.size() != 1) return {};
+    const int ci = m.columnIndex(pk->columns.first());
+    if (ci < 0 || m.columns[ci].autoIncrement) return {};
+    const Kind k = m.columns[ci].kind;
+    if (k != Kind::Long && k != Kind::Integer) return {};
+    const QString seq = quotedSchema_ + QLatin1Char('.') +
+                        quoteName(shortName("k_", physical(m.name), physical(m.columns[ci].name)));
+    return ("CREATE SEQUENCE IF NOT EXISTS " + seq + "; SELECT setval(" + literal(seq) + ", greatest(coalesce((SELECT max(" +
+            quoted(m.columns[ci].name) + ") FROM " + quotedSchema_ + "." + quoted(m.name) + "), 0), coalesce(pg_sequence_last_value(" +
+            literal(seq) + "), 0)) + 1, false); ")
+        .toUtf8();
+}
+
 void PgConnection::createIndexes(const TableModel& m) {
     const QString t = quotedSchema_ + QLatin1Char('.') + quoted(m.name);
     command(("CREATE UNIQUE INDEX " + quoteName(shortName("r_", m.name)) + " ON " + t + " (\"dao_rowid\")").toUtf8());
@@ -295,6 +313,11 @@ void PgConnection::createIndexes(const TableModel& m) {
               quoteName(shortName("i_", m.name, idx.name)) + " ON " + t + " (" + cols.join(QStringLiteral(", ")) + ")")
                  .toUtf8(),
              {}, nullptr, false, {});
+    }
+    if (const QByteArray seq = keySequenceSql(m); !seq.isEmpty()) {
+        PgResult r(simple(seq.constData()));
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK && PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+            raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
     }
 }
 
@@ -563,6 +586,9 @@ void PgConnection::copyIn(const QString& table, const QStringList& columns, cons
     command(("SELECT setval(pg_get_serial_sequence(" + literal(t) + ", 'dao_rowid'), greatest((SELECT max(\"dao_rowid\") FROM " + t +
              "), 1), (SELECT count(*) > 0 FROM " + t + "))")
                 .toUtf8());
+    // The keys' sequence past the keys copied in.
+    if (auto info = tableByPhysical(physical(table)))
+        if (const QByteArray seq = keySequenceSql(info->model); !seq.isEmpty()) PQclear(simple(seq.constData()));
 }
 
 void PgConnection::raiseCounter(const QString& table, const QString& column, qint64 value) {
@@ -571,6 +597,76 @@ void PgConnection::raiseCounter(const QString& table, const QString& column, qin
     command(("SELECT setval(" + literal(seq) + ", greatest(" + QString::number(value) + ", coalesce((SELECT max(" + quoted(column) +
              ") FROM " + t + "), 0), 1), " + (value > 0 ? "true" : "(SELECT count(*) > 0 FROM " + t + ")") + ")")
                 .toUtf8());
+}
+
+}  // namespace dao::detail
+
+// ---- keys and claims --------------------------------------------------------
+
+namespace dao::detail {
+
+namespace {
+// The sequence of a column's keys, in the schema (search_path's first).
+QString keySequence(const QString& table, const QString& column) {
+    return shortName("k_", PgConnection::physical(table), PgConnection::physical(column));
+}
+
+// The claims of values: one row per kind and value, with the session that
+// claimed it (its process and start, which no other session shares).
+const char* kClaimsColumns =
+    " (tipo text NOT NULL, valore public.citext NOT NULL, sessione text NOT NULL, "
+    "momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (tipo, valore))";
+}  // namespace
+
+qint64 PgConnection::newKey(const QString& table, const QString& column) {
+    const PgResult r = run("SELECT dao.dao_chiave($1, $2, $3, $4)",
+                           Params{vb::Variant(schema_), vb::Variant(keySequence(table, column)), vb::Variant(physical(table)),
+                                  vb::Variant(physical(column))},
+                           {});
+    return r.rows() == 1 ? std::strtoll(r.value(0, 0), nullptr, 10) : 0;
+}
+
+bool PgConnection::claimValue(const QString& kind, const QString& value, const QString& table, const QString& column) {
+    // Free: no row has it, no other transaction is claiming it now (never
+    // waited for: its lock is only tried), and its claim (if any) is this
+    // session's, or of a session that is gone, or older than a claim lives
+    // before its row is written (its row was written and removed since).
+    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(table), c = quoted(column);
+    const QByteArray sql =
+        ("WITH io AS (SELECT a.pid::text || '@' || a.backend_start::text AS s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()) "
+         "INSERT INTO " + quotedSchema_ + ".dao_codici AS d (tipo, valore, sessione) "
+         "SELECT $1, $2::public.citext, io.s FROM io WHERE pg_try_advisory_xact_lock(2053474426, hashtext($1 || '|' || upper($2))) "
+         "AND NOT EXISTS (SELECT 1 FROM " + t + " WHERE " + c + " = $2::public.citext) "
+         "ON CONFLICT (tipo, valore) DO UPDATE SET sessione = excluded.sessione, momento = now() "
+         "WHERE (d.sessione = excluded.sessione OR d.momento < now() - interval '10 minutes' "
+         "OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || '@' || a.backend_start::text = d.sessione)) "
+         "AND NOT EXISTS (SELECT 1 FROM " + t + " WHERE " + c + " = $2::public.citext) "
+         "RETURNING 1")
+            .toUtf8();
+    const PgResult r = run(sql, Params{vb::Variant(kind), vb::Variant(value)}, {});
+    return r.rows() == 1;
+}
+
+void PgConnection::prepareKeys() {
+    loadModels();
+    command("BEGIN");
+    try {
+        // One preparer at a time; the others find it done.
+        command("SELECT pg_advisory_xact_lock(2053474425, hashtext($1))", {schema_.toUtf8()});
+        PgResult there = command("SELECT to_regclass(quote_ident($1) || '.dao_codici') IS NOT NULL", {schema_.toUtf8()});
+        if (qstrcmp(there.value(0, 0), "t") != 0) {
+            QByteArray sql;
+            for (const auto& info : std::as_const(models_)) sql += keySequenceSql(info->model);
+            sql += ("CREATE TABLE IF NOT EXISTS " + quotedSchema_ + ".dao_codici").toUtf8() + kClaimsColumns;
+            PgResult r(simple(sql.constData()));
+            if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+                raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+        }
+        command("COMMIT");
+    } catch (...) {
+        PQclear(undo("ROLLBACK"));
+        throw;
+    }
 }
 
 }  // namespace dao::detail

@@ -378,7 +378,6 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
     written_ = PgResult();
     PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
     Connection::changed();
-    if (!kept_.empty()) followRow(r.baseTable, idx, c, !editing);
     const qint64 rowKey = editing || res.rows() == 0 ? 0 : std::strtoll(res.value(0, 0), nullptr, 10);
     if (back && res.rows() == 1 && res.columns() == r.ncols + (editing ? 0 : 1)) written_ = std::move(res);
     return rowKey;
@@ -402,77 +401,14 @@ bool PgConnection::readBack(RecordsetCore& rs, long row) {
     return true;
 }
 
-bool PgConnection::keptMax(const QString& table, const QString& column, bool* null, qint64* value) {
-    if (!inTransaction()) {
-        kept_.clear();
-        return false;
-    }
-    for (const KeptMax& k : kept_)
-        if (k.epoch == epoch_ && sameName(k.column, column) && (sameName(k.asked, table) || sameName(k.table, table))) {
-            *null = k.null;
-            *value = k.value;
-            return true;
-        }
-    return false;
-}
+// A server keeps no largest value for a transaction: its keys come from its
+// sequences (newKey), and no table is locked against the other sessions.
+bool PgConnection::keptMax(const QString&, const QString&, bool*, qint64*) { return false; }
 
-void PgConnection::keepMax(const QString& table, const QString& asked, const QString& column, bool null, qint64 value) {
-    if (!inTransaction()) return;
-    // No other session adds rows to the table until this transaction ends
-    // (they read it meanwhile): the value kept stays the largest.
-    try {
-        run(("LOCK TABLE " + quoted(table) + " IN EXCLUSIVE MODE").toUtf8(), {}, {});
-    } catch (const vb::Errore&) {
-        return;  // not kept: read again next time
-    }
-    // The lock was taken after the read: read once more under it.
-    const PgResult r = run(("SELECT max(" + quoted(column) + ") FROM " + quoted(table)).toUtf8(), {}, {});
-    const bool nowNull = r.rows() == 0 || r.isNull(0, 0);
-    kept_.erase(std::remove_if(kept_.begin(), kept_.end(),
-                               [&](const KeptMax& k) { return k.epoch != epoch_ || (sameName(k.table, table) && sameName(k.column, column)); }),
-                kept_.end());
-    if (nowNull != null || (!nowNull && std::strtoll(r.value(0, 0), nullptr, 10) != value)) return;
-    kept_.push_back(KeptMax{table, asked, column, null, value, epoch_});
-}
-
-void PgConnection::followRow(const QString& table, const std::vector<int>& idx, const RecordsetCore& c, bool added) {
-    const RowSet& r = *c.rows;
-    for (auto k = kept_.begin(); k != kept_.end();) {
-        if (k->epoch != epoch_) {
-            k = kept_.erase(k);
-            continue;
-        }
-        if (!sameName(k->table, table)) {
-            ++k;
-            continue;
-        }
-        const vb::Variant* written = nullptr;
-        Kind kind = Kind::Unknown;
-        for (int i : idx)
-            if (sameName(r.baseColumns[static_cast<size_t>(i)], k->column)) {
-                written = &c.buffer[static_cast<size_t>(i)];
-                kind = r.kinds[static_cast<size_t>(i)];
-            }
-        bool follows = !added && !written;  // an edit that leaves the column alone
-        if (added && written && (kind == Kind::Long || kind == Kind::Integer || kind == Kind::Byte)) {
-            const vb::VarType t = written->varType();
-            if (t == vb::VarType::Long || t == vb::VarType::Integer || t == vb::VarType::Byte) {
-                const qint64 v = written->toLong();
-                if (k->null || v > k->value) k->value = v;
-                k->null = false;
-                follows = true;
-            } else if (t == vb::VarType::Null || t == vb::VarType::Empty) {
-                follows = true;
-            }
-        }
-        if (follows) ++k;
-        else k = kept_.erase(k);
-    }
-}
+void PgConnection::keepMax(const QString&, const QString&, const QString&, bool, qint64) {}
 
 void PgConnection::deleteRow(RecordsetCore& c, long row) {
     RowSet& r = *c.rows;
-    kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [&](const KeptMax& k) { return sameName(k.table, r.baseTable); }), kept_.end());
     wrote(&r.baseTable);
     run(QStringLiteral("DELETE FROM %1 WHERE \"dao_rowid\" = $1").arg(quoted(r.baseTable)).toUtf8(),
         Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, c.db->context(QString(), r.baseTable));

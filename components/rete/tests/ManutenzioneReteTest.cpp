@@ -55,19 +55,34 @@ protected:
     dao::DatabasePtr altra;
 };
 
+// The compaction waits for the other workstations to leave; so does the
+// purge of old panel snapshots, rows of filings the others may hold.
 TEST_F(ManutenzioneReteTest, TheCompactionIsPutOffWhileAnotherWorkstationIsConnected) {
     ASSERT_TRUE(programma->avviaInProcesso());
     altraPostazione();
+    // A snapshot of a filing's check of long ago, as the other workstation saved it.
+    altra->execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, descrizioneRiquadro, "
+                                  "dataSalvataggio) VALUES (1, 1, 'S1', 'SEDE', '20000101')"),
+                   dao::dbFailOnError);
+    auto istantanee = [&] {
+        dao::DatabasePtr db = programma->apriDatabase();
+        auto rs = db->openRecordset(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_PRATICA"), dao::dbOpenSnapshot);
+        const long n = rs->fields(0).value().toLong();
+        db->close();
+        return n;
+    };
     boxes->answer(ui::vbOK, QStringLiteral("La base dati non è accessibile in modalità esclusiva.\rCompattazione DB rimandata"));
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuCompattazione")).click());
     EXPECT_EQ(boxes->shown().size(), 1) << "put off, and not told it was done";
     ASSERT_TRUE(globali().dbZelvo && globali().dbZelvo->isOpen());
+    EXPECT_EQ(istantanee(), 1) << "the snapshot stays while another workstation is there";
 
     chiudiAltra();
     boxes->answer(ui::vbOK, QStringLiteral("Compattazione e ripristino completati."));
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuCompattazione")).click());
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_TRUE(globali().dbZelvo->onServer());
+    EXPECT_EQ(istantanee(), 0) << "alone, the old snapshot goes";
 }
 
 TEST_F(ManutenzioneReteTest, TheArchiveSplitSaysItCannotWorkOnAServer) {

@@ -7,6 +7,7 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_1_Indice.h"
 #include "platform/win/Percorsi.h"
 #include "components/rete/tests/Postazioni.h"
 #include "tests/strada/Banco.h"
@@ -107,6 +108,46 @@ TEST_F(Postazione, DoesWhatItIsAsked) {
             QCoreApplication::processEvents();
             QThread::msleep(20);
         }
+    }
+    if (comando == QLatin1String("apri")) {
+        // From the index, as soon as the filing's holder lets it go.
+        const long id = ambiente("ZELVO_POSTAZIONE_PRATICA").toLong();
+        QDeadlineTimer fine(60000);
+        while (!bancoDiLavoroAperto() && !fine.hasExpired()) {
+            mdiFrm().abilitDisabilitaIndice();
+            auto* indice = strada::finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
+            if (!indice) {
+                mdiFrm().voce(QStringLiteral("mnuIndice")).click();
+                indice = strada::finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
+            }
+            ASSERT_NE(indice, nullptr);
+            for (int r = 1; r < indice->Grid->rows(); ++r)
+                if (indice->Grid->textMatrix(r, 1) == QString::number(id)) indice->Salta_a_Riga(r);
+            // Refused while it is held: told in a box, and tried again.
+            strada::premi(indice->Cmd(1));
+            if (!bancoDiLavoroAperto()) QThread::msleep(50);
+        }
+        ASSERT_NE(bancoDiLavoroAperto(), nullptr);
+        riga(QStringLiteral("APERTA ") + QString::number(id));
+        while (true) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+    }
+    if (comando == QLatin1String("anagrafiche")) {
+        // Once the start file exists: the companies' file imported through
+        // the registry menu, every company found taken from the file.
+        const QString via = ambiente("ZELVO_POSTAZIONE_VIA");
+        while (!QFileInfo::exists(via)) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        dialogs->answerFile(ambiente("ZELVO_POSTAZIONE_FILE"));
+        dialogs->driveModal(QStringLiteral("frm_401_ImportAnagrafiche"),
+                            [](ui::Form& f) { static_cast<ui::CommandButton*>(f.control(QStringLiteral("cmdTutti")))->click(); });
+        mdiFrm().voce(QStringLiteral("mnuImportaAnagraficheImprese")).click();
+        riga(QStringLiteral("FINE"));
+        return;
     }
     ASSERT_EQ(comando, QStringLiteral("lavora"));
     const QString via = ambiente("ZELVO_POSTAZIONE_VIA");

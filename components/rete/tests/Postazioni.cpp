@@ -56,8 +56,7 @@ QStringList Postazione::conInizio(const QString& inizio) const {
     return out;
 }
 
-std::unique_ptr<Postazione> avvia(const QString& eseguibile, const QString& programma, const QString& sigla, const QString& comando,
-                                  const QStringList& altro) {
+std::unique_ptr<Postazione> cartella(const QString& programma, const QString& sigla) {
     auto p = std::make_unique<Postazione>();
     p->sigla = sigla;
     std::error_code errore;
@@ -66,6 +65,12 @@ std::unique_ptr<Postazione> avvia(const QString& eseguibile, const QString& prog
     if (errore) ADD_FAILURE() << "cannot copy the program folder: " << errore.message();
     win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QStringLiteral("POSTAZIONE-") + sigla,
                                    p->cartella.filePath(QStringLiteral("LIB/zelvonew.ini")));
+    return p;
+}
+
+std::unique_ptr<Postazione> avvia(const QString& eseguibile, const QString& programma, const QString& sigla, const QString& comando,
+                                  const QStringList& altro) {
+    auto p = cartella(programma, sigla);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZELVO_POSTAZIONE_CARTELLA"), p->cartella.path());
     env.insert(QStringLiteral("ZELVO_POSTAZIONE_DISCO"), p->disco.path());

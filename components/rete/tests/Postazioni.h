@@ -14,12 +14,20 @@
 //                              exists and for ZELVO_POSTAZIONE_SECONDI
 //                              seconds, new filings one after the other, each
 //                              with its base form's seat typed and saved,
-//                              and its workbench closed.
+//                              and its workbench closed;
+//                              "apri": the filing ZELVO_POSTAZIONE_PRATICA
+//                              opened from the index as soon as it can be,
+//                              and held until the process is ended;
+//                              "anagrafiche": once the file ZELVO_POSTAZIONE_VIA
+//                              exists, the companies' exchange file
+//                              ZELVO_POSTAZIONE_FILE imported through the
+//                              registry menu, every company found taken
+//                              from the file ("Tutti").
 //   ZELVO_POSTAZIONE_PAROLA    the server's password, typed when the program
 //                              asks for it (it must then be asked once);
 //                              without it, no password window may open.
 // It writes what it did on its standard output, one line each, after the
-// prefix "@@ ": "AVVIATA", "CREATA <id>", "SALVATA <id> <street>",
+// prefix "@@ ": "AVVIATA", "CREATA <id>", "APERTA <id>", "SALVATA <id> <street>",
 // "BOX <title> | <text>" for every message box (answered with its default
 // button), "PAROLA <request>" when the password is asked, "FINE" when it has
 // done its work.
@@ -52,6 +60,10 @@ struct Postazione {
     QString attendi(const QString& inizio, int ms);
     QStringList conInizio(const QString& inizio) const;
 };
+
+// A copy of the program folder programma whose profile names the
+// workstation POSTAZIONE-<sigla>, no process started (a silent run's).
+std::unique_ptr<Postazione> cartella(const QString& programma, const QString& sigla);
 
 // Starts the workstation process eseguibile (rete_postazione) on a copy of
 // the program folder programma whose profile names it POSTAZIONE-<sigla>,

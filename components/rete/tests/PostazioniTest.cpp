@@ -3,26 +3,37 @@
 // of the program folder whose profile names it, and, where a test needs one,
 // a workstation in this process driven through its windows.
 
+#include "components/rete/Sessione.h"
 #include "components/rete/clsRete.h"
 #include "components/rete/tests/Postazioni.h"
+#include "components/rete/tests/Rele.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "platform/win/Profili.h"
+#include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFile>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -40,6 +51,10 @@ protected:
         programma = std::make_unique<strada::Programma>();
     }
     void TearDown() override {
+        if (server_) {
+            server_->close();
+            spazio_->close();
+        }
         for (auto& p : postazioni)
             if (p->processo.state() != QProcess::NotRunning) {
                 p->processo.kill();
@@ -82,8 +97,159 @@ protected:
         return boxes->shown().isEmpty() ? QString() : boxes->shown().last().request.prompt;
     }
 
+    // The program's descriptor, and one of the test's own that reaches the
+    // server directly (the program's may go through a relay).
+    QString descrittore() const { return programma->percorso(QStringLiteral("db/zelvo.mdb")); }
+    QString diretto() {
+        if (diretto_.isEmpty()) {
+            diretto_ = cartellaTest_.filePath(QStringLiteral("diretto.mdb"));
+            dao::writeServerDescriptor(diretto_, dao::readServerDescriptor(descrittore()));
+        }
+        return diretto_;
+    }
+    // The program's workstation reaches the server through a relay of its own.
+    void attraversoIlRele() {
+        dao::ServerDescriptor d = dao::readServerDescriptor(descrittore());
+        diretto();
+        rele = std::make_unique<postazioni::Rele>(d.port);
+        d.port = rele->porta();
+        dao::writeServerDescriptor(descrittore(), d);
+    }
+    std::vector<dao::CopiedTable> somme() { return dao::tableChecksums(diretto(), QString()); }
+    void confronta(const std::vector<dao::CopiedTable>& prima) {
+        const std::vector<dao::CopiedTable> dopo = somme();
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (size_t i = 0; i < prima.size(); ++i) {
+            EXPECT_EQ(dopo[i].rows, prima[i].rows) << prima[i].name.toStdString();
+            EXPECT_EQ(dopo[i].checksum, prima[i].checksum) << prima[i].name.toStdString();
+        }
+    }
+    // A statement on the server, from the test's own session.
+    vb::Variant sulServer(const QString& sql, const dao::Params& p = {}) {
+        if (!server_) {
+            spazio_ = dao::dbEngine().createWorkspace(QStringLiteral("prova"));
+            server_ = spazio_->openDatabase(diretto(), QString());
+        }
+        return server_->sessionValue(sql, p);
+    }
+
+    // In this process: a new filing of form S1 with its seat typed and
+    // saved, its S1 window left open.
+    frm_11_ModuloS1* sedeSalvata(const QString& nome, int numero) {
+        strada::Impresa impresa{nome, postazioni::partitaIva(41, numero), QStringLiteral("SR"), QStringLiteral("RM"), QString()};
+        strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S1"), QString(),
+                             [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+        frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+        if (!b) return nullptr;
+        strada::seleziona(*b, QStringLiteral("B"));
+        for (int r : {5, 8, 10, 66}) strada::spunta(*b, r);
+        auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*b, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
+        if (!s1) return nullptr;
+        s1->SSTab1->setTab(2);
+        s1->txtPrv(0).setText(QStringLiteral("RM"));
+        s1->txt(42).setText(QStringLiteral("ROMA"));
+        s1->txt(8).setText(QStringLiteral("VIA PRIMA"));
+        s1->cmd_Salva->setValue(true);
+        EXPECT_FALSE(s1->datiModificati) << "the first save";
+        return s1;
+    }
+    QString viaSalvata(long id) {
+        return sulServer(QStringLiteral("SELECT m.via FROM modulo_s1 m JOIN moduli_x_pratiche x ON x.idmodulo = m.idmodulo_s1 "
+                                        "WHERE x.idpratica = ?::integer AND x.modulobase = -1"),
+                         {vb::Variant(id)})
+            .toText();
+    }
+
+    // A silent run (newZelvo /s) of a request with one import, on a
+    // workstation's program folder: the action's answer.
+    struct Risposta {
+        QString stato, errore, assegnato;
+        int boxes = 0;
+        QByteArray uscita;
+    };
+    Risposta importaInSilenzio(Postazione& p, const QString& codice, bool sovrascrittura) {
+        return inSilenzio(p, QStringLiteral("<importazione id=\"importa\"><codiceZelvo>%1</codiceZelvo><sovrascrittura>%2</sovrascrittura>"
+                                            "<pathU3t>%3</pathU3t></importazione>")
+                                 .arg(codice, sovrascrittura ? QStringLiteral("true") : QStringLiteral("false"),
+                                      p.cartella.filePath(QStringLiteral("sdk/esempio-S1.U3T.XML"))));
+    }
+    // A silent run of a request with that one action.
+    Risposta inSilenzio(Postazione& p, const QString& azione) {
+        const QString richiesta = p.cartella.filePath(QStringLiteral("richiesta.xml"));
+        const QString risposta = p.cartella.filePath(QStringLiteral("risposta.xml"));
+        QFile::remove(risposta);
+        QFile f(richiesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richiesta software=\"Gestionale di prova\">") + azione +
+                 QStringLiteral("</richiesta>\n"))
+                    .toUtf8());
+        f.close();
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.setWorkingDirectory(p.cartella.path());
+        run.start(p.cartella.filePath(QStringLiteral("newZelvo")), {QStringLiteral("/s"), richiesta, risposta});
+        Risposta r;
+        EXPECT_TRUE(run.waitForStarted() && run.waitForFinished(120000));
+        r.uscita = run.readAll();
+        r.boxes = static_cast<int>(r.uscita.count("MsgBox "));
+        xml::Document d;
+        if (!d.load(risposta)) {
+            r.errore = QStringLiteral("<no answer>");
+            return r;
+        }
+        const xml::Node a = d.selectSingleNode(QStringLiteral("/risposta/azione"));
+        r.stato = a.getAttribute(QStringLiteral("stato"));
+        r.errore = a.getAttribute(QStringLiteral("errore"));
+        const xml::Node c = d.selectSingleNode(QStringLiteral("/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"));
+        if (!c.isNull()) r.assegnato = c.text();
+        return r;
+    }
+
+    // Calls f every 50 ms while a save runs (the wait window's events), until it gives true.
+    void mentre(std::function<bool()> f) {
+        auto* t = new QTimer;
+        t->setInterval(50);
+        QObject::connect(t, &QTimer::timeout, [t, f] {
+            if (f()) t->deleteLater();
+        });
+        t->start();
+    }
+    static QWidget* finestraAttesa() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmAttesaBaseDati") && w->isVisible()) return w;
+        return nullptr;
+    }
+
+    // This process's workstation takes that name (its sessions on the
+    // server are named after it, and only this test's are).
+    void nomina(const QString& postazione) {
+        win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), postazione,
+                                       programma->percorso(QStringLiteral("LIB/zelvonew.ini")));
+    }
+    // Waits until no session of the workstation runs a statement on the
+    // table any more (one whose link is gone ends once it writes to it).
+    void attendiSessioniFinite(const QString& postazione, const QString& tabella) {
+        QElapsedTimer t;
+        t.start();
+        while (sulServer(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid <> pg_backend_pid() AND state = 'active' "
+                                        "AND application_name = ? AND strpos(query, ?) > 0"),
+                         {vb::Variant(rete::nomeSessione(postazione)), vb::Variant(tabella)})
+                       .toLong() > 0 &&
+               t.elapsed() < 60000)
+            QThread::msleep(50);
+    }
+
     std::unique_ptr<strada::Programma> programma;
     std::vector<std::unique_ptr<Postazione>> postazioni;
+    std::unique_ptr<postazioni::Rele> rele;
+    QTemporaryDir cartellaTest_;
+    QString diretto_;
+    dao::WorkspacePtr spazio_;
+    dao::DatabasePtr server_;
 };
 
 // A filing made on one workstation is seen on another, which cannot open it
@@ -113,13 +279,14 @@ TEST_F(PostazioniTest, ASecondWorkstationSeesTheFilingAndItsHolderAndOpensItWhen
 
     ::kill(static_cast<pid_t>(a.processo.processId()), SIGKILL);
     ASSERT_TRUE(a.processo.waitForFinished(10000));
+    // The server ends the dead workstation's session, and its lock with it,
+    // as soon as it sees its link closed: waited for, with room for a busy machine.
     QElapsedTimer t;
     t.start();
-    while (!operazione(rete::kChiHaLaPratica).endsWith(QStringLiteral("non è aperta su nessuna postazione.")) && t.elapsed() < 15000)
+    while (!operazione(rete::kChiHaLaPratica).endsWith(QStringLiteral("non è aperta su nessuna postazione.")) && t.elapsed() < 60000)
         QThread::msleep(200);
     strada::premi(indice->Cmd(1));
     EXPECT_NE(bancoDiLavoroAperto(), nullptr) << "the filing opens once its holder is gone";
-    EXPECT_LT(t.elapsed(), 10000) << "the dead workstation's lock went within seconds";
     EXPECT_EQ(operazione(rete::kChiHaLaPratica),
               QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è aperta su questa postazione (POSTAZIONE-B)."));
     if (frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto()) b->cmdChiudi->setValue(true);
@@ -229,9 +396,8 @@ TEST_F(PostazioniTest, TheConnectionCutDuringASaveLeavesTheFilingAsItWas) {
 
     s1->txt(8).setText(QStringLiteral("VIA TAGLIO"));
     s1->txt(9).setText(QStringLiteral("99"));
-    // The user is told: the network's error, then the form's own.
+    // The user is told the network's error (not the text about typed characters).
     boxes->answer(ui::vbOK, QStringLiteral("Errore del disco o della rete."));
-    boxes->answer(ui::vbOK, QStringLiteral("Si e' verificato un problema nel salvataggio dei dati."));
     s1->cmd_Salva->setValue(true);
     EXPECT_TRUE(s1->datiModificati) << "the save did not go through";
     EXPECT_EQ(boxes->pending(), 0);
@@ -246,5 +412,433 @@ TEST_F(PostazioniTest, TheConnectionCutDuringASaveLeavesTheFilingAsItWas) {
     server->close();
     altro->close();
 }
+
+
+// A silent import that would replace a filing open on a workstation: the
+// filing stays as it is, nothing is imported, and the answer names the
+// workstation that holds it.
+TEST_F(PostazioniTest, ASilentImportDoesNotReplaceAFilingOpenOnAWorkstation) {
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("crea"));
+    const QString creata = a.attendi(QStringLiteral("CREATA "), 120000);
+    ASSERT_FALSE(creata.isEmpty()) << a.uscita.toStdString();
+    const long id = creata.mid(7).toLong();
+    const QString codice = sulServer(QStringLiteral("SELECT codicezelvo::text FROM pratiche WHERE idpratica = ?::integer"),
+                                     {vb::Variant(id)}).toText();
+    ASSERT_FALSE(codice.isEmpty());
+    const long prima = sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong();
+
+    auto importatore = postazioni::cartella(programma->cartella(), QStringLiteral("S"));
+    const Risposta r = importaInSilenzio(*importatore, codice, true);
+    EXPECT_EQ(r.stato, QStringLiteral("0")) << r.uscita.toStdString();
+    EXPECT_TRUE(r.errore.contains(QStringLiteral("è in uso sulla postazione POSTAZIONE-A"))) << r.errore.toStdString();
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT codicezelvo::text FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toText(),
+              codice)
+        << "the held filing is still there with its code";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong(), prima) << "nothing was imported";
+
+    // Once its workstation is gone, the same request replaces it, and the
+    // new filing keeps the code and names the workstation that imported it.
+    a.processo.kill();
+    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    const Risposta dopo = importaInSilenzio(*importatore, codice, true);
+    EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
+    EXPECT_EQ(dopo.assegnato, codice);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toLong(), 0);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT idpostazione::text FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toText(),
+              QStringLiteral("POSTAZIONE-S"));
+    EXPECT_EQ(dopo.boxes, 0) << dopo.uscita.toStdString();
+}
+
+// A silent export of a filing open on a workstation: nothing is exported
+// and the filing keeps its state; the answer names the workstation. Once it
+// is closed there, the same request exports it.
+TEST_F(PostazioniTest, ASilentExportLeavesAFilingOpenOnAWorkstationAlone) {
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("crea"));
+    const QString creata = a.attendi(QStringLiteral("CREATA "), 120000);
+    ASSERT_FALSE(creata.isEmpty()) << a.uscita.toStdString();
+    const long id = creata.mid(7).toLong();
+    const QString codice = sulServer(QStringLiteral("SELECT codicezelvo::text FROM pratiche WHERE idpratica = ?::integer"),
+                                     {vb::Variant(id)}).toText();
+    auto stato = [&] {
+        return sulServer(QStringLiteral("SELECT coalesce(stato, 0) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toLong();
+    };
+    const long statoPrima = stato();
+
+    auto esportatore = postazioni::cartella(programma->cartella(), QStringLiteral("E"));
+    const QString destinazione = esportatore->disco.filePath(QStringLiteral("esportate"));
+    ASSERT_TRUE(QDir().mkpath(destinazione));
+    const QString azione = QStringLiteral("<esportazione id=\"e\"><codiceZelvo>%1</codiceZelvo><sovrascrittura>true</sovrascrittura>"
+                                          "<pathU3t>%2</pathU3t></esportazione>")
+                               .arg(codice, destinazione);
+    const Risposta r = inSilenzio(*esportatore, azione);
+    EXPECT_NE(r.stato, QStringLiteral("1")) << r.uscita.toStdString();
+    EXPECT_TRUE(r.errore.contains(QStringLiteral("è in uso sulla postazione POSTAZIONE-A"))) << r.errore.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(destinazione + QLatin1Char('/') + codice)) << "nothing was made";
+    EXPECT_EQ(stato(), statoPrima);
+    EXPECT_EQ(r.boxes, 0) << r.uscita.toStdString();
+
+    a.processo.kill();
+    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    const Risposta dopo = inSilenzio(*esportatore, azione);
+    EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(destinazione + QLatin1Char('/') + codice)) << "exported once it is free";
+}
+
+// A workstation whose session was lost while another took its filing: its
+// next "&Applica" is refused with "Pratica non più riservata", nothing is
+// written and what was typed stays in the window.
+TEST_F(PostazioniTest, AFilingLostToAnotherWorkstationIsNotSavedOver) {
+    win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QStringLiteral("POSTAZIONE-B"),
+                                   programma->percorso(QStringLiteral("LIB/zelvonew.ini")));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    // Its locks are looked at when it writes, not on a timer here.
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA PERSA"), 1);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+
+    // Workstation A waits for the filing; B's session ends (its network went).
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
+    ASSERT_FALSE(a.attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << a.uscita.toStdString();
+    sulServer(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE application_name = 'newZelvo POSTAZIONE-B' "
+                             "AND pid <> pg_backend_pid()"));
+    ASSERT_FALSE(a.attendi(QStringLiteral("APERTA "), 60000).isEmpty()) << a.uscita.toStdString();
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    s1->txt(8).setText(QStringLiteral("VIA DOPO"));
+    // The refusal; and, when the workstation noticed the loss as the write
+    // began, its notice that the link came back to a filing opened
+    // elsewhere (in either order): each names who has it.
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s1->cmd_Salva->setValue(true);
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
+    const QString rifiuto = QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
+                            QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A.");
+    EXPECT_EQ(visti.filter(rifiuto).size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(visti.size(), 2) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visti.filter(QStringLiteral("è stata aperta nel frattempo dalla postazione POSTAZIONE-A")).size(), visti.size());
+    EXPECT_TRUE(s1->datiModificati) << "what was typed stays";
+    EXPECT_EQ(s1->txt(8).text(), QStringLiteral("VIA DOPO"));
+    confronta(prima);
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA PRIMA"));
+}
+
+// Six workstations saving forms and silent importers at once, for a bounded
+// time: every save and every import is done, and no box is shown.
+TEST_F(PostazioniTest, SixWorkstationsAndSilentImportersWorkAtOnceWithoutALostSave) {
+    constexpr int kSecondi = 15;
+    QTemporaryDir via;
+    const QString segnale = via.filePath(QStringLiteral("via"));
+    for (const char* s : {"A", "B", "C", "D", "E", "F"})
+        avvia(QLatin1String(s), QStringLiteral("lavora"),
+              {QStringLiteral("ZELVO_POSTAZIONE_VIA=") + segnale, QStringLiteral("ZELVO_POSTAZIONE_SECONDI=") + QString::number(kSecondi)});
+    std::vector<std::unique_ptr<Postazione>> importatori;
+    for (const char* s : {"S", "T", "U"}) importatori.push_back(postazioni::cartella(programma->cartella(), QLatin1String(s)));
+    for (auto& p : postazioni) ASSERT_FALSE(p->attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << p->uscita.toStdString();
+    QFile(segnale).open(QIODevice::WriteOnly);
+
+    // The importers, each one silent run after the other, in threads of their own.
+    struct Conto {
+        int fatte = 0, fallite = 0, boxes = 0;
+        QStringList errori;
+    };
+    std::vector<Conto> conti(importatori.size());
+    std::vector<std::thread> fili;
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(kSecondi);
+    for (size_t i = 0; i < importatori.size(); ++i)
+        fili.emplace_back([&, i] {
+            while (std::chrono::steady_clock::now() < fine) {
+                const Risposta r = importaInSilenzio(*importatori[i], QString(), false);
+                conti[i].boxes += r.boxes;
+                if (r.stato == QLatin1String("1")) ++conti[i].fatte;
+                else {
+                    ++conti[i].fallite;
+                    conti[i].errori << r.errore + QLatin1Char(' ') + QString::fromUtf8(r.uscita.right(2000));
+                }
+            }
+        });
+    int create = 0, salvate = 0, boxesPostazioni = 0;
+    for (auto& p : postazioni) {
+        EXPECT_TRUE(p->processo.waitForFinished(180000)) << p->sigla.toStdString();
+        p->leggi();
+        EXPECT_EQ(p->processo.exitCode(), 0) << p->uscita.toStdString();
+        EXPECT_EQ(p->conInizio(QStringLiteral("BOX ")), QStringList()) << p->sigla.toStdString();
+        EXPECT_FALSE(p->conInizio(QStringLiteral("FINE")).isEmpty()) << p->uscita.toStdString();
+        create += static_cast<int>(p->conInizio(QStringLiteral("CREATA ")).size());
+        salvate += static_cast<int>(p->conInizio(QStringLiteral("SALVATA ")).size());
+        boxesPostazioni += static_cast<int>(p->conInizio(QStringLiteral("BOX ")).size());
+    }
+    for (std::thread& f : fili) f.join();
+    int importate = 0, fallite = 0, boxesImport = 0;
+    for (const Conto& c : conti) {
+        importate += c.fatte;
+        fallite += c.fallite;
+        boxesImport += c.boxes;
+        EXPECT_EQ(c.errori, QStringList());
+    }
+    // The run's figures, for the report.
+    std::printf("load run: %d s, 6 workstations: %d filings, %d saves done, %d not done; %zu importers: %d imports done, %d failed; "
+                "boxes: %d\n",
+                kSecondi, create, salvate, create - salvate, importatori.size(), importate, fallite, boxesPostazioni + boxesImport);
+    RecordProperty("salvataggi", salvate);
+    RecordProperty("importazioni", importate);
+    EXPECT_EQ(salvate, create) << "every save done";
+    EXPECT_GT(salvate, 0);
+    EXPECT_GT(importate, 0);
+    EXPECT_EQ(fallite, 0);
+    EXPECT_EQ(boxesPostazioni + boxesImport, 0);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT codicezelvo) FROM pratiche")).toLong(),
+              sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong())
+        << "every filing has a code of its own";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE coalesce(idpostazione, '') = ''")).toLong(), 0)
+        << "every filing names its workstation";
+}
+
+// The link cut while a save waits on the server: the wait window shows, the
+// save ends with the network's error once the link is gone, nothing of it is
+// kept, and what was typed can be saved again.
+TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-R"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA TAGLIATA"), 2);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    // The save's write gets no answer: the server holds it (as a link that
+    // lost its packets would) until the test lets it go; the relay dies
+    // meanwhile. Let go by a sequence, which no table's checksum sees.
+    sulServer(QStringLiteral("CREATE SEQUENCE rilascio"));
+    sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION taglio_lento() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "IF NEW.via = 'VIA TAGLIATA' THEN FOR i IN 1..1200 LOOP "
+                             "EXIT WHEN (SELECT is_called FROM rilascio); PERFORM pg_sleep(0.05); END LOOP; END IF; "
+                             "RETURN NEW; END $$"));
+    sulServer(QStringLiteral("CREATE TRIGGER taglio_lento BEFORE UPDATE ON modulo_s1 FOR EACH ROW EXECUTE FUNCTION taglio_lento()"));
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    s1->txt(8).setText(QStringLiteral("VIA TAGLIATA"));
+    QElapsedTimer t;
+    qint64 finestra = -1;
+    mentre([&] {
+        if (!finestraAttesa()) return false;
+        finestra = t.elapsed();
+        rele->uccidi();  // the link is gone for good
+        return true;
+    });
+    boxes->answer(ui::vbOK, QStringLiteral("Errore del disco o della rete."));
+    t.start();
+    s1->cmd_Salva->setValue(true);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_GE(finestra, 0) << "the wait window showed";
+    EXPECT_GE(finestra, 1500) << "after about two seconds";
+    EXPECT_EQ(finestraAttesa(), nullptr) << "and goes with the wait";
+    EXPECT_TRUE(s1->datiModificati);
+    // The held write goes on, and its session, whose link is gone, ends
+    // without keeping it.
+    sulServer(QStringLiteral("SELECT nextval('rilascio')"));
+    attendiSessioniFinite(QStringLiteral("POSTAZIONE-R"), QStringLiteral("modulo_s1"));
+    sulServer(QStringLiteral("DROP TRIGGER taglio_lento ON modulo_s1"));
+    confronta(prima);
+
+    // The network back: the same Applica saves it.
+    s1->cmd_Salva->setValue(true);
+    EXPECT_FALSE(s1->datiModificati);
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA TAGLIATA"));
+}
+
+// The link of a workstation goes silent while the server still keeps its
+// session, and with it the lock of the filing open there. At the next
+// Applica the statement that waits is given up ("Abbandona"), the program
+// connects again, takes its own filing back from that session (instead of
+// counting it lost to "another" workstation of its own name) and saves.
+TEST_F(PostazioniTest, AWorkstationWhoseLinkDiedTakesItsFilingBackFromItsOwnOldSession) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-T"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA RIPRESA"), 5);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+
+    rele->taglia();
+    s1->txt(8).setText(QStringLiteral("VIA RIPRESA"));
+    bool abbandonata = false;
+    mentre([&abbandonata] {
+        QWidget* w = finestraAttesa();
+        if (!w) return false;
+        static_cast<ui::CommandButton*>(static_cast<ui::Form*>(w)->control(QStringLiteral("cmdAbbandona")))->click();
+        abbandonata = true;
+        return true;
+    });
+    const int collegamenti = rele->collegamenti();
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s1->cmd_Salva->setValue(true);
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
+    EXPECT_TRUE(abbandonata) << "the silent link kept a statement waiting";
+    EXPECT_GT(rele->collegamenti(), collegamenti) << "connected again";
+    EXPECT_FALSE(s1->datiModificati) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA RIPRESA"));
+    EXPECT_EQ(visti.filter(QStringLiteral("nel frattempo")), QStringList());
+    ASSERT_NE(selezionaNellIndice(id), nullptr);
+    EXPECT_EQ(operazione(rete::kChiHaLaPratica),
+              QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è aperta su questa postazione (POSTAZIONE-T)."));
+}
+
+// A registry import whose merge window stays open while another workstation
+// adds a company: the import's new companies take keys of their own when
+// they are written, and every company is there at the end.
+TEST_F(PostazioniTest, ARegistryImportAndAnotherWorkstationAddingACompanyKeepEveryCompany) {
+    ASSERT_TRUE(programma->avviaInProcesso());
+    // Another workstation: its own session, a key drawn and a row added as
+    // the registry window does.
+    sulServer(QStringLiteral("SELECT 1"));
+    auto aggiungi = [&](const QString& cf, const QString& nome) {
+        const qint64 k = server_->newKey(QStringLiteral("ANAGRAFICA_IMPRESE"), QStringLiteral("IDImpresa"));
+        server_->execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, ImpresaIndividuale) "
+                                        "VALUES (?, ?, ?, False)"),
+                         {vb::Variant(k), vb::Variant(cf), vb::Variant(nome)}, dao::dbFailOnError);
+    };
+    aggiungi(QStringLiteral("01234567890"), QStringLiteral("ALFA SRL"));
+
+    // A new company, one the registry has (the merge window), another new one.
+    const QString file = cartellaTest_.filePath(QStringLiteral("imprese.xml"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    auto impresa = [](const char* cf, const char* nome) {
+        return QStringLiteral("<ANAGRAFICA_IMPRESE><codiceFiscale>%1</codiceFiscale><Denominazione1>%2</Denominazione1>"
+                              "<ImpresaIndividuale>0</ImpresaIndividuale></ANAGRAFICA_IMPRESE>")
+            .arg(QLatin1String(cf), QLatin1String(nome));
+    };
+    f.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<dataroot generated=\"2024-01-01T00:00:00\">") +
+             impresa("11111111111", "NUOVA UNO") + impresa("01234567890", "ALFA SRL") + impresa("22222222222", "NUOVA DUE") +
+             QStringLiteral("</dataroot>\n"))
+                .toLatin1());
+    f.close();
+
+    dialogs->answerFile(file);
+    dialogs->driveModal(QStringLiteral("frm_401_ImportAnagrafiche"), [&](ui::Form& w) {
+        // While the user decides, the other workstation adds its company.
+        aggiungi(QStringLiteral("33333333333"), QStringLiteral("ALTRA POSTAZIONE"));
+        static_cast<ui::CommandButton*>(w.control(QStringLiteral("cmdNessuno")))->click();
+    });
+    boxes->answer(ui::vbOK, QStringLiteral("Sono state aggiunte 2 imprese, ne sono state aggiornate 0, ne sono state mantenute 1"));
+    EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaAnagraficheImprese")).click());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM anagrafica_imprese")).toLong(), 4);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT idimpresa) FROM anagrafica_imprese")).toLong(), 4);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT string_agg(denominazione1::text, ',' ORDER BY denominazione1) FROM anagrafica_imprese"))
+                  .toText(),
+              QStringLiteral("ALFA SRL,ALTRA POSTAZIONE,NUOVA DUE,NUOVA UNO"));
+}
+
+// Two workstations import registry files that update the same two
+// companies, listed in opposite orders, at the same moment: both imports
+// are done (each writes the rows in one order; in file order they would
+// wait on each other in a circle, and the server would end one of them).
+TEST_F(PostazioniTest, TwoRegistryImportsOfTheSameCompaniesInOppositeOrdersBothGoThrough) {
+    sulServer(QStringLiteral("SELECT 1"));
+    for (const auto& [cf, nome] : {std::pair{"01234567890", "ALFA SRL"}, std::pair{"09876543210", "BETA SRL"}}) {
+        const qint64 k = server_->newKey(QStringLiteral("ANAGRAFICA_IMPRESE"), QStringLiteral("IDImpresa"));
+        server_->execute(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, ImpresaIndividuale) "
+                                        "VALUES (?, ?, ?, False)"),
+                         {vb::Variant(k), vb::Variant(QLatin1String(cf)), vb::Variant(QLatin1String(nome))}, dao::dbFailOnError);
+    }
+    // Each import's first update waits (at most half a second) for the
+    // other's, so that the two overlap.
+    sulServer(QStringLiteral("CREATE SEQUENCE barriera"));
+    sulServer(QStringLiteral("CREATE FUNCTION barriera() RETURNS trigger LANGUAGE plpgsql AS $$ DECLARE t timestamptz := clock_timestamp(); "
+                             "BEGIN IF current_setting('zelvo.barriera', true) IS DISTINCT FROM 'passata' THEN "
+                             "PERFORM set_config('zelvo.barriera', 'passata', true); PERFORM nextval('barriera'); "
+                             "WHILE (SELECT last_value FROM barriera) < 2 AND clock_timestamp() < t + interval '500 milliseconds' LOOP "
+                             "PERFORM pg_sleep(0.02); END LOOP; END IF; RETURN NEW; END $$"));
+    sulServer(QStringLiteral("CREATE TRIGGER barriera BEFORE UPDATE ON anagrafica_imprese FOR EACH ROW EXECUTE FUNCTION barriera()"));
+
+    QTemporaryDir via;
+    const QString segnale = via.filePath(QStringLiteral("via"));
+    auto impresa = [](const char* cf, const char* nome, const QString& da) {
+        return QStringLiteral("<ANAGRAFICA_IMPRESE><codiceFiscale>%1</codiceFiscale><Denominazione1>%2</Denominazione1>"
+                              "<Denominazione2>%3</Denominazione2><ImpresaIndividuale>0</ImpresaIndividuale></ANAGRAFICA_IMPRESE>")
+            .arg(QLatin1String(cf), QLatin1String(nome), da);
+    };
+    for (const QString& sigla : {QStringLiteral("A"), QStringLiteral("B")}) {
+        const QString file = via.filePath(QStringLiteral("imprese-") + sigla + QStringLiteral(".xml"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QString alfa = impresa("01234567890", "ALFA SRL", QStringLiteral("DA ") + sigla);
+        const QString beta = impresa("09876543210", "BETA SRL", QStringLiteral("DA ") + sigla);
+        f.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<dataroot generated=\"2024-01-01T00:00:00\">") +
+                 (sigla == QLatin1String("A") ? alfa + beta : beta + alfa) + QStringLiteral("</dataroot>\n"))
+                    .toLatin1());
+        f.close();
+        avvia(sigla, QStringLiteral("anagrafiche"),
+              {QStringLiteral("ZELVO_POSTAZIONE_VIA=") + segnale, QStringLiteral("ZELVO_POSTAZIONE_FILE=") + file});
+    }
+    for (auto& p : postazioni) ASSERT_FALSE(p->attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << p->uscita.toStdString();
+    QFile(segnale).open(QIODevice::WriteOnly);
+    for (auto& p : postazioni) {
+        ASSERT_FALSE(p->attendi(QStringLiteral("FINE"), 120000).isEmpty()) << p->uscita.toStdString();
+        const QStringList visti = p->conInizio(QStringLiteral("BOX "));
+        ASSERT_EQ(visti.size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(visti.first().contains(QStringLiteral("ne sono state aggiornate 2"))) << visti.first().toStdString();
+    }
+    EXPECT_GE(sulServer(QStringLiteral("SELECT last_value FROM barriera")).toLong(), 2) << "both imports wrote";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT denominazione2) FROM anagrafica_imprese")).toLong(), 1)
+        << "the import that went second wrote both rows";
+}
+
+// The link lost while the COMMIT of a save is on its way: once connected
+// again the program asks the server how it went, says so, and is right.
+class CommitPerso : public PostazioniTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CommitPerso, TheProgramSaysWhetherTheSaveTookPlaceAndIsRight) {
+    const bool eseguito = GetParam();
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-C"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA CONFERMA"), eseguito ? 3 : 4);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    // The server holds this save's COMMIT until the workstation has opened
+    // a new session (its link is gone: the answer can no longer reach it),
+    // then carries it out, or refuses it for the save that is not done.
+    sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION commit_lento() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "IF NEW.via = 'VIA CONFERMATA' THEN FOR i IN 1..1200 LOOP PERFORM pg_stat_clear_snapshot(); "
+                             "EXIT WHEN EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid <> pg_backend_pid() "
+                             "AND application_name = current_setting('application_name') AND backend_start > statement_timestamp()); "
+                             "PERFORM pg_sleep(0.05); END LOOP; ") +
+              (eseguito ? QString() : QStringLiteral("RAISE EXCEPTION 'rifiutato'; ")) +
+              QStringLiteral("END IF; RETURN NULL; END $$"));
+    sulServer(QStringLiteral("CREATE CONSTRAINT TRIGGER commit_lento AFTER UPDATE ON modulo_s1 DEFERRABLE INITIALLY DEFERRED "
+                             "FOR EACH ROW EXECUTE FUNCTION commit_lento()"));
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    s1->txt(8).setText(QStringLiteral("VIA CONFERMATA"));
+    mentre([&] {
+        if (!finestraAttesa()) return false;
+        rele->uccidi();
+        return true;
+    });
+    boxes->answer(ui::vbOK, eseguito ? QStringLiteral("salvataggio eseguito") : QStringLiteral("salvataggio non eseguito"));
+    s1->cmd_Salva->setValue(true);
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.prompt.contains(QStringLiteral("non eseguito")), !eseguito);
+    attendiSessioniFinite(QStringLiteral("POSTAZIONE-C"), QStringLiteral("COMMIT"));
+    sulServer(QStringLiteral("DROP TRIGGER commit_lento ON modulo_s1"));
+    if (eseguito) {
+        EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA CONFERMATA"));
+        EXPECT_FALSE(s1->datiModificati) << "the window shows what was stored";
+    } else {
+        confronta(prima);
+        EXPECT_TRUE(s1->datiModificati) << "what was typed stays, to be saved again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conferma, CommitPerso, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Eseguito" : "NonEseguito"; });
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <sys/prctl.h>
@@ -347,28 +349,31 @@ TEST(Portachiavi, NoCoreDumpOnceAPasswordIsHeld) {
 }
 
 // Two workstations asking for keys of the same table at once: each reads only
-// the rows the other has committed, and still never gets the other's number.
+// the rows the other has committed, and still never gets the other's number,
+// inside a transaction or outside, and past rows written with keys of their own.
 TEST_F(ReteTest, KeysAskedAtOnceByTwoWorkstationsNeverMeet) {
     db->run(QStringLiteral("CREATE TABLE NOTE (ID LONG NOT NULL PRIMARY KEY, Testo TEXT(20)); INSERT INTO NOTE VALUES (41, 'a')"));
     dao::WorkspacePtr spazioB = dao::dbEngine().createWorkspace(QStringLiteral("B"));
     dao::DatabasePtr b = spazioB->openDatabase(db->path(), db->connect());
     dao::Database& a = db->db();
     auto chiave = [](dao::Database& d) { return commonChiavi::nuovoIDTabella(d, QStringLiteral("NOTE"), QStringLiteral("ID")); };
+    QList<long> date;
 
     dao::dbEngine().workspace(0)->beginTrans();
-    EXPECT_EQ(chiave(a), 42);
-    EXPECT_EQ(chiave(a), 42) << "asked again before the row is added";
-    EXPECT_EQ(chiave(*b), 43) << "B outside a transaction, while A's claim lasts";
-    a.execute(QStringLiteral("INSERT INTO NOTE VALUES (42, 'a')"));
-    EXPECT_EQ(chiave(a), 44) << "after its row, past B's claim";
+    date << chiave(a);
+    EXPECT_EQ(date.last(), 42);
+    date << chiave(*b);
     spazioB->beginTrans();
-    EXPECT_EQ(chiave(*b), 43) << "B again, before adding its row";
-    b->execute(QStringLiteral("INSERT INTO NOTE VALUES (43, 'b')"));
-    EXPECT_EQ(chiave(*b), 45);
+    date << chiave(*b) << chiave(a);
+    a.execute(QStringLiteral("INSERT INTO NOTE VALUES (?, 'a')"), {vb::Variant(date.first())});
+    b->execute(QStringLiteral("INSERT INTO NOTE VALUES (100, 'b')"));
+    date << chiave(*b);
+    EXPECT_GT(date.last(), 100) << "past B's own row";
     dao::dbEngine().workspace(0)->commitTrans();
     spazioB->rollback();
-    EXPECT_EQ(chiave(*b), 43) << "the number B let go of is free again";
-    EXPECT_EQ(chiave(a), 44) << "A's claims ended with its transaction, B's claim of 43 goes on";
+    date << chiave(a) << chiave(*b);
+    EXPECT_EQ(QSet<long>(date.begin(), date.end()).size(), date.size()) << "no number given twice";
+    for (const long k : date) EXPECT_GT(k, 41);
     b->close();
     spazioB->close();
 }
@@ -418,8 +423,9 @@ TEST_F(CodiciPraticheTest, CodesMadeInTheSameSecondDiffer) {
 
     EXPECT_EQ(commonChiavi::nuovoCodicePratica(*b), QStringLiteral("305J2032")) << "A's filing is there for all to see";
     b->execute(QStringLiteral("INSERT INTO PRATICHE VALUES (3, '305J2032')"));
-    EXPECT_EQ(commonChiavi::nuovoCodicePratica(*b), QStringLiteral("305J2033")) << "the code A claimed and left unused is free again";
-    EXPECT_FALSE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2033")));
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(*b), QStringLiteral("305J2034")) << "the code A claimed stays A's while its session lives";
+    EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2033"))) << "A's own claim";
+    EXPECT_FALSE(commonChiavi::riservaCodicePratica(*b, QStringLiteral("305J2033")));
     EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2040")));
     b->close();
     spazioB->close();

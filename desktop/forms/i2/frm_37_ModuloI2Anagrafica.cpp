@@ -305,7 +305,7 @@ void frm_37_ModuloI2::CopiaInAnagrafica() {
                                                        (parti.contains(QStringLiteral("RESIDENZA")) ? 1 : 0);
             const long persona = perPersona ? RigaAnagrafica(false) : 0;
             const long impresa = perImpresa ? RigaAnagrafica(true) : 0;
-            dati::inTransazione([&] {
+            dati::inTransazione(globali().idPraticaCorrente, [&] {
                 for (const QString& p : parti) {
                     const bool diPersona = p == QLatin1String("ANAGRAFICA") || p == QLatin1String("RESIDENZA");
                     ScriviAnagrafica(p, diPersona ? persona : impresa);
@@ -323,7 +323,7 @@ void frm_37_ModuloI2::AggiornaAnagrafica(const QString& parte) {
     const bool diImpresa = p == QLatin1String("SEDE") || p == QLatin1String("DENOMINAZIONE") || p == QLatin1String("PEC");
     if (!diPersona && !diImpresa) return;
     const long id = RigaAnagrafica(diImpresa);
-    dati::inTransazione([&] { ScriviAnagrafica(p, id); });
+    dati::inTransazione(globali().idPraticaCorrente, [&] { ScriviAnagrafica(p, id); });
 }
 
 // The registry row of the holder (by the filing's or the new tax code) or of

@@ -150,7 +150,7 @@ void frm_60_Riepilogo::aggiungi() {
 }
 
 bool frm_60_Riepilogo::eliminaRighe(const QList<std::pair<QString, dao::Params>>& istruzioni) {
-    dati::inTransazione([&] {
+    dati::inTransazione(globali().idPraticaCorrente, [&] {
         for (const auto& [sql, parametri] : istruzioni) globali().dbZelvo->execute(sql, parametri, dao::dbFailOnError);
     });
     return true;

@@ -81,7 +81,7 @@ void frm_61_AggRiepilogo::Cmd_Click() {
                                          "pagina finale del Prospetto Contabile"));
 
         dao::Database& db = *globali().dbZelvo;
-        dati::inTransazione([&] {
+        dati::inTransazione(globali().idPraticaCorrente, [&] {
             db.execute(QStringLiteral("UPDATE MODULO_RP SET paginaIniziale = ? WHERE IDMODULO_RP = ? AND IDInterno = ? "
                                       "AND tipoDocumento = 'NI'"),
                        dao::Params{vb::Variant(inizioNI), vb::Variant(id_Riepilogo_), vb::Variant(idInternoNI_)},

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace ScambioAnagrafiche {
@@ -182,6 +183,8 @@ struct Conteggi {
 
 // One row the run writes: a new one (with its new key) or an existing one
 // (by its key) overwritten with the values.
+// A new row's chiave is the run's own number for it (below zero) until its
+// write draws its key.
 struct ScritturaAnagrafica {
     bool nuova;
     long chiave;
@@ -224,7 +227,7 @@ QList<ScritturaAnagrafica> pianificaRighe(dao::Database& db, const xml::NodeList
     const QList<ColonnaAnagrafica> colonne = colonneDi(*struttura);
     struttura->close();
     const QString chiave = tipo == kImprese ? nomeColonna(colonne, QStringLiteral("idImpresa")) : nomeColonna(colonne, QStringLiteral("idPersona"));
-    long prossimaChiave = 0;
+    long prossimaNuova = 0;
     QList<ScritturaAnagrafica> scritture;
     QList<RigaVista> nuove;           // rows added earlier in the run
     QHash<long, ValoriRiga> toccate;  // stored rows as overwritten earlier in the run
@@ -249,11 +252,10 @@ QList<ScritturaAnagrafica> pianificaRighe(dao::Database& db, const xml::NodeList
         }
         rs->close();
         if (!trovata) {
-            if (prossimaChiave == 0) {
-                prossimaChiave = commonChiavi::generaIDTabella(db, tabella, chiave);
-                if (prossimaChiave < 0) throw vb::Errore(5, QStringLiteral("generaIDTabella"));
-            }
-            ScritturaAnagrafica s{true, prossimaChiave++, valoriDaFile(colonne, riga, true, messaggio)};
+            // Its key is drawn when it is written: on a server another
+            // workstation may draw keys meanwhile (the merge window may stay
+            // open for long), and the numbers after one drawn are not ours.
+            ScritturaAnagrafica s{true, --prossimaNuova, valoriDaFile(colonne, riga, true, messaggio)};
             nuove.push_back({s.chiave, s.valori});
             scritture.push_back(s);
             ++n.aggiunte;
@@ -290,19 +292,30 @@ QList<ScritturaAnagrafica> pianificaRighe(dao::Database& db, const xml::NodeList
     return scritture;
 }
 
-// The second pass, inside the run's transaction: no box is shown here.
-void scriviRighe(dao::Database& db, int tipo, const QList<ScritturaAnagrafica>& scritture) {
+// The second pass, inside the run's transaction: no box is shown here. The
+// stored rows are written in the order of their keys, then the new ones in
+// file order: two runs (or workstations) that update the same rows take
+// their locks in one order and never wait on each other in a circle.
+void scriviRighe(dao::Database& db, int tipo, QList<ScritturaAnagrafica> scritture) {
+    std::stable_sort(scritture.begin(), scritture.end(), [](const ScritturaAnagrafica& a, const ScritturaAnagrafica& b) {
+        if (a.nuova != b.nuova) return !a.nuova;
+        return !a.nuova && a.chiave < b.chiave;
+    });
     const QString tabella = TabellaAnagrafica(tipo);
     dao::RecordsetPtr struttura = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"), dao::dbOpenSnapshot);
     const QList<ColonnaAnagrafica> colonne = colonneDi(*struttura);
     struttura->close();
     const QString chiave = tipo == kImprese ? nomeColonna(colonne, QStringLiteral("idImpresa")) : nomeColonna(colonne, QStringLiteral("idPersona"));
+    commonChiavi::ChiaviInTransazione chiavi(db);
     for (const ScritturaAnagrafica& s : scritture) {
+        // A new row's key: the largest plus one of a local file, row after
+        // row; a server's next number.
+        const long k = s.nuova ? commonChiavi::nuovoIDTabella(db, tabella, chiave) : s.chiave;
         dao::RecordsetPtr rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + chiave + QStringLiteral(" = ?"),
-                                                dao::Params{vb::Variant(static_cast<int32_t>(s.chiave))}, dao::dbOpenDynaset);
+                                                dao::Params{vb::Variant(static_cast<int32_t>(k))}, dao::dbOpenDynaset);
         if (s.nuova) {
             rs->addNew();
-            rs->setValue(chiave, vb::Variant(static_cast<int32_t>(s.chiave)));
+            rs->setValue(chiave, vb::Variant(static_cast<int32_t>(k)));
         } else {
             if (rs->eof()) throw vb::Errore(3021);
             rs->edit();

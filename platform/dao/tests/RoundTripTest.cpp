@@ -313,7 +313,8 @@ TEST_F(RoundTrips, ALargestValueKeptForTheTransactionAnswersEveryCallerUntilASta
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     ws->beginTrans();
     EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID"), true), Variant(1LL));
-    EXPECT_EQ(giri([&] { EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(1LL)); }), 0);
+    // A server keeps nothing (its keys come from its sequences): it reads again.
+    EXPECT_EQ(giri([&] { EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(1LL)); }), server);
     db().execute(QStringLiteral("INSERT INTO Pratiche VALUES (7, 'X')"), dao::dbFailOnError);
     EXPECT_EQ(giri([&] { EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(7LL)); }), server);
     ws->rollback();

@@ -1,0 +1,42 @@
+#pragma once
+// A TCP relay on the loopback between a workstation and the test server, in
+// a thread of its own: what the workstation sends goes to the server and
+// back, until the test cuts the link (nothing goes through any more, as on
+// a network that loses its packets) or kills it (its connections close, as
+// when the relay's process dies). New connections always go through: the
+// workstation can connect again after a link was killed.
+
+#include <QString>
+
+#include <atomic>
+#include <thread>
+
+namespace postazioni {
+
+class Rele {
+public:
+    // Listens on a free port of 127.0.0.1 and relays to porta of 127.0.0.1.
+    explicit Rele(int porta);
+    ~Rele();
+    Rele(const Rele&) = delete;
+    Rele& operator=(const Rele&) = delete;
+
+    int porta() const { return mia_; }
+    // The links open now carry nothing more, either way.
+    void taglia();
+    // The links open now are closed (taglia's included).
+    void uccidi();
+    // Connections relayed so far.
+    int collegamenti() const { return collegamenti_; }
+
+private:
+    void gira();
+    int ascolto_ = -1;
+    int mia_ = 0;
+    int server_ = 0;
+    std::atomic<bool> fine_{false}, taglia_{false}, uccidi_{false};
+    std::atomic<int> collegamenti_{0};
+    std::thread filo_;
+};
+
+}  // namespace postazioni

@@ -1,0 +1,74 @@
+#include "core/data/RiservaPratica.h"
+
+#include "core/common/Globali.h"
+#include "core/data/TransazioneInterna.h"
+#include "platform/com/Oggetto.h"
+#include "platform/com/Registro.h"
+#include "platform/ui/MsgBox.h"
+
+namespace dati {
+
+PraticaNonRiservata::PraticaNonRiservata(const QString& testo) : vb::Errore(kNumero, testo, QStringLiteral("Rete")) {}
+
+namespace {
+
+// The network component, told the program folder and the profile (Init); none
+// when it is absent or the database is not on a server.
+com::ObjectPtr componente() {
+    const Globali& g = globali();
+    if (!g.dbZelvo || !g.dbZelvo->isOpen() || !g.dbZelvo->onServer()) return nullptr;
+    com::ObjectPtr rete = com::createObject(QStringLiteral("Net.clsRete"));
+    if (rete) rete->call(QStringLiteral("Init"), {vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)});
+    return rete;
+}
+
+void chiedi(const com::ObjectPtr& rete, long idPratica) {
+    if (!rete || idPratica <= 0) return;
+    const QString rifiuto =
+        rete->call(QStringLiteral("RiservaPerScrittura"), {vb::Variant(idPratica), vb::Variant(globali().idPostazione)}).toText();
+    if (!rifiuto.isEmpty()) throw PraticaNonRiservata(rifiuto);
+    interno::praticheRiservate().insert(idPratica);
+}
+
+}  // namespace
+
+void riservaPratica(long idPratica) {
+    if (idPratica <= 0 || interno::praticheRiservate().contains(idPratica)) return;
+    chiedi(componente(), idPratica);
+}
+
+bool erroreDiRete(const vb::Errore& e) {
+    switch (e.number()) {
+    case PraticaNonRiservata::kNumero:
+    case 3218:  // a lock wait that failed
+    case 3043:  // the link lost
+    case 3059:  // a wait given up
+        return true;
+    default:
+        return false;
+    }
+}
+
+void avvisoDiRete(const vb::Errore& e) {
+    ui::msgBox(e.description(), ui::vbExclamation,
+               e.number() == PraticaNonRiservata::kNumero ? QStringLiteral("Pratica in rete") : QStringLiteral("Base dati in rete"));
+}
+
+namespace interno {
+
+QSet<long>& praticheRiservate() {
+    static QSet<long> riservate;
+    return riservate;
+}
+
+int& livelloTransazioni() {
+    static int livello = 0;
+    return livello;
+}
+
+com::ObjectPtr componenteRete() { return componente(); }
+void chiediRiserva(const com::ObjectPtr& rete, long idPratica) { chiedi(rete, idPratica); }
+
+}  // namespace interno
+
+}  // namespace dati

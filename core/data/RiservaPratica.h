@@ -1,0 +1,44 @@
+#pragma once
+// In network mode several workstations write to one database: every write
+// to a filing is made under that filing's lock. The lock of a filing open in
+// this workstation's workbench is held by its server session; any other
+// write takes it for the time of its transaction. The network component
+// (Net.clsRete, RiservaPerScrittura) says whether the filing may be written:
+// one held by another workstation, or one whose lock this workstation lost
+// to another, is refused, and nothing of the write is kept. A local database
+// is not shared: every filing may be written.
+//
+//   dati::Transazione t(idPratica);   // begins and takes the filing, or throws PraticaNonRiservata
+//   ...writes...
+//   t.conferma();
+//
+// Inside a transaction already open, riservaPratica takes one more filing
+// (a filing taken once stays taken until the outermost transaction ends).
+
+#include "platform/vb/Errore.h"
+
+#include <QString>
+
+namespace dati {
+
+// A write refused: description() is the text for the user (who holds the
+// filing, or that it is no longer reserved for this workstation).
+class PraticaNonRiservata : public vb::Errore {
+public:
+    explicit PraticaNonRiservata(const QString& testo);
+    static constexpr long kNumero = 3260;
+};
+
+// Raises PraticaNonRiservata when the filing may not be written now. Called
+// inside the write's open transaction of the program's database.
+void riservaPratica(long idPratica);
+
+// Whether an error says that the write met another workstation or the
+// network (a refusal, a lock wait that failed, the link lost, a wait given
+// up): its own description is then what the user must read.
+bool erroreDiRete(const vb::Errore& e);
+// Shows such an error as the user reads it: its description alone, with the
+// exclamation icon (after the transaction has ended).
+void avvisoDiRete(const vb::Errore& e);
+
+}  // namespace dati
