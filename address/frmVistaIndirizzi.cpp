@@ -163,6 +163,9 @@ void frmVistaIndirizzi::CaricaGriglia() {
     gridSimili->setRows(1);
     if (indirizziSimili)
         for (const auto& candidato : *indirizziSimili) gridSimili->addItem(parti(*candidato).join(QLatin1Char('\t')));
+    // Each column as wide as its longest value (the list scrolls sideways
+    // beyond the window): a range of numbers or a street is read whole.
+    for (int c = 0; c < gridSimili->cols(); ++c) gridSimili->fitColWidth(c);
     gridSimili->setRow(0);
     gridSimili->setCol(ricercaFrazione ? 2 : 3);
 }

@@ -57,6 +57,12 @@ TEST_F(Finestra, OpensOnTheStreetsWithNothingChosenAndAcceptsAClickedOne) {
         EXPECT_FALSE(w.picHelp->picture().pixmap().isNull()) << "info_large.gif beside the library";
         EXPECT_GT(w.gridSimili->rows(), 4);
         EXPECT_EQ(cella(w, 1, 3), "VIA DEI CALZAIUOLI");
+        // Every candidate's parts are read whole in their columns.
+        ui::FlexGrid& g = *w.gridSimili;
+        for (int c = 0; c < g.cols(); ++c)
+            for (int r = 1; r < g.rows(); ++r)
+                EXPECT_GE(g.columnWidth(c), g.fontMetrics().horizontalAdvance(g.textMatrix(r, c)))
+                    << g.textMatrix(r, c).toStdString();
         EXPECT_EQ(w.gridSimili->row(), 0) << "no candidate chosen";
         EXPECT_EQ(w.gridSimili->col(), 3);
         EXPECT_TRUE(w.fraEstendiRicerca->isVisible());

@@ -161,34 +161,41 @@ int CheckCodFiscPer(const QString& codice, const QString& cognome, const QString
 }
 
 bool verificaCFDatiAnagrafici(const QString& codice, const QString& cognome, const QString& nome, const QDate& dataNascita,
-                              const QString& sesso, bool mostraMessaggi) {
+                              const QString& sesso, QString* motivo) {
+    auto rifiuta = [motivo](const QString& testo) {
+        if (motivo) *motivo = testo;
+        return false;
+    };
+    if (motivo) motivo->clear();
     const struct {
         const QString& valore;
         const char* cosa;
     } richiesti[] = {{cognome, "il cognome"}, {nome, "il nome"}, {sesso, "il sesso"}};
     for (const auto& r : richiesti) {
-        if (vb::trim(r.valore).isEmpty()) {
-            avviso(mostraMessaggi, QStringLiteral("Inserire ") + QLatin1String(r.cosa) +
-                                       QStringLiteral(" relativo al codice fiscale ") + codice);
-            return false;
-        }
+        if (vb::trim(r.valore).isEmpty())
+            return rifiuta(QStringLiteral("Inserire ") + QLatin1String(r.cosa) + QStringLiteral(" relativo al codice fiscale ") +
+                           codice);
     }
     const QString data = dataNascita.isValid() ? dataNascita.toString(QStringLiteral("ddMMyyyy")) : QString();
     switch (CheckCodFiscPer(codice, cognome, nome, data, sesso)) {
     case 0: break;
-    case 1: avviso(mostraMessaggi, QStringLiteral("Codice fiscale ") + codice + QStringLiteral(" non congruente col cognome!")); return false;
-    case 2: avviso(mostraMessaggi, QStringLiteral("Codice fiscale ") + codice + QStringLiteral(" non congruente col nome!")); return false;
+    case 1: return rifiuta(QStringLiteral("Codice fiscale ") + codice + QStringLiteral(" non congruente col cognome!"));
+    case 2: return rifiuta(QStringLiteral("Codice fiscale ") + codice + QStringLiteral(" non congruente col nome!"));
     case 3:
-        avviso(mostraMessaggi,
-               QStringLiteral("Codice fiscale ") + codice + QStringLiteral(" non congruente con la data di nascita e/o sesso!"));
-        return false;
+        return rifiuta(QStringLiteral("Codice fiscale ") + codice +
+                       QStringLiteral(" non congruente con la data di nascita e/o sesso!"));
     default: return false;
     }
-    if (!verificaCodiceFiscale(codice)) {
-        avviso(mostraMessaggi, QStringLiteral("Codice fiscale errato."));
-        return false;
-    }
+    if (!verificaCodiceFiscale(codice)) return rifiuta(QStringLiteral("Codice fiscale errato."));
     return true;
+}
+
+bool verificaCFDatiAnagrafici(const QString& codice, const QString& cognome, const QString& nome, const QDate& dataNascita,
+                              const QString& sesso, bool mostraMessaggi) {
+    QString motivo;
+    if (verificaCFDatiAnagrafici(codice, cognome, nome, dataNascita, sesso, &motivo)) return true;
+    if (!motivo.isEmpty()) avviso(mostraMessaggi, motivo);
+    return false;
 }
 
 bool verificaCFEsterna(const QString& codice, const QString& cognome, const QString& nome) {

@@ -40,6 +40,11 @@ int CheckCodFiscPer(const QString& codice, const QString& cognome, const QString
 // an unknown place of birth (CheckCodFiscPer's 4) is refused without one.
 bool verificaCFDatiAnagrafici(const QString& codice, const QString& cognome, const QString& nome, const QDate& dataNascita,
                               const QString& sesso, bool mostraMessaggi);
+// The same check, the explanation of a refusal put into *motivo (empty when
+// there is none) rather than shown: for a caller that says it in one box
+// with its own conclusion.
+bool verificaCFDatiAnagrafici(const QString& codice, const QString& cognome, const QString& nome, const QDate& dataNascita,
+                              const QString& sesso, QString* motivo);
 
 // The formal check, then the code against surname and name only (a code
 // whose birth date or sex would not agree still passes; one whose place of

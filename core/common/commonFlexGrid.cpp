@@ -62,7 +62,9 @@ void FG_AggiungiRiga(ui::FlexGrid& grid, const QStringList& valori) {
     for (qsizetype i = 0; i < valori.size(); ++i) {
         const int colonna = static_cast<int>(i) + 1;
         if (colonna >= grid.cols()) break;
-        const long voluta = kTwipsPerCarattere * valori.at(i).size();
+        // 100 twips a character, and never less than the value needs whole
+        // in the grid's font, its cell margins included.
+        const long voluta = qMax(kTwipsPerCarattere * valori.at(i).size(), grid.textTwips(valori.at(i)));
         const long larghezza = grid.colWidth(colonna);
         if (larghezza > 0 && larghezza < voluta) grid.setColWidth(colonna, qMin(voluta, metaGriglia));
     }

@@ -35,7 +35,8 @@ void FG_CreaIntestazione(ui::FlexGrid& grid, const QStringList& titoli, const QL
 // ": " + description (critical, "FG_NascondiColonne").
 void FG_NascondiColonne(ui::FlexGrid& grid, const QList<long>& colonneNascoste);
 // Appends a row (empty marker, then the values) and makes it current. A
-// visible column narrower than 100 twips per character of its new value is
+// visible column narrower than 100 twips per character of its new value (or
+// than the value needs whole in the grid's font, when that is more) is
 // widened to that, up to half the grid's width; columns never narrow.
 void FG_AggiungiRiga(ui::FlexGrid& grid, const QStringList& valori);
 // Removes the row; a grid with at most one data row is cut to its header.

@@ -55,12 +55,11 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
     auto modulo = std::make_shared<newZelvoDll3::Modulo>();
     modulo->Ctor(g.dbZelvo, praticaInUso->ModBase(), praticaInUso->Id(), praticaInUso->IDModBase(), false);
     g.moduloCorrente = modulo;
+    // An incomplete header is said at once; "Salva modifiche" waits for
+    // something typed (enabled here it would make the closing ask about
+    // changes nobody made).
     bool completa = false;
     ControllaCampiObbligatoriIntestazione(modulo->modello()->Nome(), completa);
-    if (!completa) {
-        Cmd(9).setEnabled(true);
-        Cmd(10).setEnabled(true);
-    }
 
     // 2. The state.
     int stato = 0;

@@ -4,6 +4,7 @@
 #include "core/data/Tesko.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/Processi.h"
 
@@ -27,11 +28,12 @@ void nomina(ui::Control* c, const char* nome) { c->setName(QString::fromLatin1(n
 QStringList frm_2_NuovaPratica::righeModelliChiusi() {
     return {QStringLiteral("- L'ex modello SE è stato sostituito dal modello UL."),
             QStringLiteral("- Il modello S6 non è più ammesso dalle nuove specifiche ministeriali."),
-            QStringLiteral("- Il modello CF non è compatibile a ") + globali().nomeApplicazione + QLatin1Char('.')};
+            QStringLiteral("- Il modello CF (procedure concorsuali) non si compila con questa edizione del programma.")};
 }
 
 frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaPratica")) {
     setCaption(QStringLiteral("(2) Nuova Pratica"));
+    funzioniGUI::aiutoConF1(*this, [this] { return FileHelp(); });
     auto* radice = new QVBoxLayout(body());
 
     SSTab1 = new ui::SSTab(body(), 3);
@@ -97,7 +99,18 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     attenzione->setFontBold(true);
     p2->addWidget(attenzione);
     p2->addWidget(new ui::Label(f2, QStringLiteral("- ") + kAvvisoI1I2));
+    // What the platforms named above are for, and why TA cannot be chosen.
+    auto rientrata = [f2](const QString& testo) {
+        auto* l = new ui::Label(f2, testo);
+        l->setWordWrap(true);
+        l->setContentsMargins(12, 0, 0, 0);
+        return l;
+    };
+    p2->addWidget(rientrata(QStringLiteral("Solvenda e Pluvexa sono piattaforme web con cui si compilano e si inviano "
+                                           "le pratiche delle imprese individuali.")));
     p2->addWidget(new ui::Label(f2, QStringLiteral("- ") + kVoceTA));
+    p2->addWidget(rientrata(QStringLiteral("Il modello TA non si compila con questa edizione del programma: si presenta "
+                                           "con la piattaforma web Tolmar.")));
     auto* tolmar = new ui::Label(
         f2,
         QStringLiteral("Con la piattaforma web Tolmar si presentano i depositi dei bilanci, i trasferimenti d'azienda e "

@@ -55,6 +55,7 @@ frm_3_NuovaPratica_2::~frm_3_NuovaPratica_2() = default;
 
 void frm_3_NuovaPratica_2::costruisci() {
     setCaption(QStringLiteral("(3) Nuova pratica"));
+    funzioniGUI::aiutoConF1(*this, [this] { return FileHelp(); });
     auto* radice = new QVBoxLayout(body());
 
     lblAvviso.add(0, new ui::Label(body(),

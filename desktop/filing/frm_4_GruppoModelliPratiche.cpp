@@ -13,6 +13,7 @@
 #include "desktop/framework/Frm_57_Legenda_Riquadri.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/ImmaginiSegni.h"
+#include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/funzioniGUIFormaGiuridica.h"
 #include "platform/com/Registro.h"
 #include "platform/ui/Look.h"
@@ -20,6 +21,7 @@
 #include "platform/vb/Funzioni.h"
 #include "platform/win/Percorsi.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -165,11 +167,18 @@ void frm_4_GruppoModelliPratiche::costruisci() {
     ImgRiquadri = new ui::ImageList(this, QStringLiteral("ImgRiquadri"));
     ImmaginiSegni::CaricaImmaginiStatiRiquadro(*ImgRiquadri);
 
+    // The header and the lists scroll when the main window's area is too
+    // short for them (a produced filing's notice, lists enlarged with "+"):
+    // the output frame and "Chiudi" below them stay in view.
     auto* radice = new QVBoxLayout(body());
-    costruisciIntestazione(body());
-    radice->addWidget(Fra);
-    costruisciModelli(body());
-    radice->addWidget(frModelli, 1);
+    parteAlta = impaginazione::parteScorrevole(body());
+    auto* alto = new QVBoxLayout(parteAlta->widget());
+    alto->setContentsMargins(0, 0, 0, 0);
+    costruisciIntestazione(parteAlta->widget());
+    alto->addWidget(Fra);
+    costruisciModelli(parteAlta->widget());
+    alto->addWidget(frModelli, 1);
+    radice->addWidget(parteAlta, 1);
     costruisciScarico(body());
     radice->addWidget(Frm);
     txtValidazioneInCorso = new ui::TextBox(body(), true);
@@ -382,7 +391,9 @@ void frm_4_GruppoModelliPratiche::costruisciIntestazione(QWidget* area) {
 void frm_4_GruppoModelliPratiche::costruisciModelli(QWidget* area) {
     frModelli = new ui::Frame(area);
     nominaBanco(frModelli, "frModelli");
-    auto* h = new QHBoxLayout(frModelli);
+    auto* v = new QVBoxLayout(frModelli);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h, 1);
     tvModuli = new ui::TreeView(frModelli);
     nominaBanco(tvModuli, "tvModuli");
     tvModuli->setImageList(ImgList);
@@ -409,8 +420,6 @@ void frm_4_GruppoModelliPratiche::costruisciModelli(QWidget* area) {
     lblRiquadriSpunta = new ui::Label(frModelli, QStringLiteral("Spuntare un riquadro per compilarlo: i riquadri non spuntati "
                                                                   "restano disabilitati e le loro schede nascoste."));
     nominaBanco(lblRiquadriSpunta, "lblRiquadriSpunta");
-    lblRiquadriSpunta->setWordWrap(true);
-    riquadri->addWidget(lblRiquadriSpunta);
     h->addLayout(riquadri, 3);
     auto* colonna = new QVBoxLayout;
     CmdDimensiona.add(0, new ui::CommandButton(frModelli, QStringLiteral("+")));
@@ -431,6 +440,9 @@ void frm_4_GruppoModelliPratiche::costruisciModelli(QWidget* area) {
     colonna->addWidget(ComLegenda);
     colonna->addStretch();
     h->addLayout(colonna);
+    // One line under both lists: a wrapped text would make the frame ask
+    // for the lists' whole height.
+    v->addWidget(lblRiquadriSpunta);
     for (ui::TreeView* t : {tvModuli, TvRiquadri}) t->setMinimumHeight(ui::pixels(1575));
 
     tvModuli->onNodeClick = [this](ui::Node* n) { tvModuli_NodeClick(n); };
@@ -693,8 +705,13 @@ void frm_4_GruppoModelliPratiche::imgAvviso_Click() { ui::msgBox(LblAvviso->capt
 void frm_4_GruppoModelliPratiche::CmdDimensiona_Click(int Index) {
     const long altezza = Index == 0 ? 3615 : 1575;
     for (ui::TreeView* t : {tvModuli, TvRiquadri}) t->setMinimumHeight(ui::pixels(altezza));
-    // Enlarged, the lists take the room of the header's lower part.
+    // Enlarged, the lists take the room of the header's lower part: the
+    // header scrolls up to show them whole.
     txtInfo->setMaximumHeight(Index == 0 ? 0 : 60);
+    if (Index == 0) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        parteAlta->ensureWidgetVisible(frModelli, 0, 0);
+    }
 }
 
 void frm_4_GruppoModelliPratiche::ricaricaRiquadriSelezionati() {

@@ -35,6 +35,8 @@
 #include <QString>
 #include <QStringList>
 
+class QScrollArea;
+
 #include <functional>
 #include <memory>
 
@@ -191,6 +193,8 @@ public:
     ui::Label* LblAvviso;
     ui::TextBox* txtInfo;
     ui::Frame* frModelli;
+    // The header and the forms frame, scrolling when the area is too short.
+    QScrollArea* parteAlta;
     ui::TreeView* tvModuli;
     ui::TreeView* TvRiquadri;
     ui::Label* LabSelectAll;

@@ -5,6 +5,8 @@
 // block with no state is in Italy.
 //
 // What the skeleton does with it:
+// - the municipality box is at least as wide as the longest municipality
+//   name of TABELLA_COM, which it shows whole;
 // - state and province are code fields (CampoCodice, TABELLA_STA with Italy
 //   first, TABELLA_PRV): the code box and its combo kept in step, wrong codes
 //   refused on leaving with "Codice Stato inserito non Corretto!" / "Codice
@@ -30,7 +32,8 @@
 // - the municipality search, run by "Cerca" and by leaving the municipality
 //   box with a name typed, changed since the box got the focus (not when the
 //   user is clicking "Cerca" itself); with cercaSenzaNome also leaving the
-//   box empty, each time, changed or not: for
+//   box empty, each time, changed or not; with cercaAOgniUscita on every
+//   leaving, the name changed or not: for
 //   Italy (or a block with no state box) RicercaComune fills municipality,
 //   province and postcode, or opens the search window when the name is not
 //   unique; another state searches nothing; an empty state shows, with
@@ -86,6 +89,9 @@ struct BloccoIndirizzo {
     // Leaving an empty municipality box searches as well: with Italy every
     // municipality (of the province typed), with no state the message.
     bool cercaSenzaNome = false;
+    // Leaving the municipality box searches every time, with its name changed
+    // or not, empty or not (cercaSenzaNome included).
+    bool cercaAOgniUscita = false;
     // False for the address of a grid row's detail (the save leaves it to
     // the row's own check, made when the row is stored) and for a window that
     // checks it among its own checks (FormModulo::controllaIndirizzo).

@@ -271,10 +271,13 @@ void FormModulo::avvisoRiquadriNonSpuntati() {
     constexpr int kMassimo = 15;
     const QString elenco = numeri.size() > kMassimo ? QStringList(numeri.mid(0, kMassimo)).join(QStringLiteral(", ")) + QStringLiteral(", ...")
                                                     : numeri.join(QStringLiteral(", "));
+    const bool uno = numeri.size() == 1;
     lblRiquadriNonSpuntati->setCaption(
-        (numeri.size() == 1 ? QStringLiteral("Riquadro non spuntato: ") : QStringLiteral("Riquadri non spuntati: ")) + elenco +
-        QStringLiteral(". Per compilarli spuntarli nell'elenco dei riquadri della finestra (4) della pratica: finché "
-                       "non sono spuntati i loro campi restano disabilitati e le loro schede nascoste."));
+        (uno ? QStringLiteral("Riquadro non spuntato: ") : QStringLiteral("Riquadri non spuntati: ")) + elenco +
+        (uno ? QStringLiteral(". Per compilarlo spuntarlo nell'elenco dei riquadri della finestra (4) della pratica: "
+                              "finché non è spuntato i suoi campi restano disabilitati e la sua scheda nascosta.")
+             : QStringLiteral(". Per compilarli spuntarli nell'elenco dei riquadri della finestra (4) della pratica: "
+                              "finché non sono spuntati i loro campi restano disabilitati e le loro schede nascoste.")));
 }
 
 void FormModulo::collegaEventi() {
@@ -374,6 +377,7 @@ void FormModulo::RicaricaModulo() {
         CaricamentoModulo quieto(caricamentoInCorso);
         if (!infoControl.empty()) InterfaceAdapters::LeggiGUI(infoControl, identita_.campoChiave, idModulo, segna);
         if (!identita_.senzaStatiRiquadri) GestioneRiquadri::ControllaRiqInizializ(infoControl);
+        regolaStatiVuoti();
         DopoLettura();
         CopiaSegni();
         for (PannelloGriglia& p : griglie) caricaGriglia(p, false);

@@ -577,6 +577,10 @@ private:
     // The state rule of the blocks inside p's detail, once the detail's
     // controls were enabled all together.
     void regolaItaliaDettaglio(const PannelloGriglia& p);
+    // After the form row was read: the state rule of the blocks outside the
+    // grid details whose state is empty, which no change of the box has run
+    // (an empty state counts as not Italy).
+    void regolaStatiVuoti();
     // The block's municipality search; true when it searched.
     bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();

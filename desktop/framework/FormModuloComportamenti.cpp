@@ -12,6 +12,7 @@
 #include "desktop/framework/GestoriEventi.h"
 #include "platform/vb/Errore.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -341,8 +342,47 @@ void FormModulo::CopiaSegni() {
 
 // ---- Address blocks -------------------------------------------------------------
 
+namespace {
+
+// The longest municipality names of TABELLA_COM (those within a few
+// characters of the longest: in a proportional font a shorter name may be
+// the wider one), read once per run; none when the table cannot be read.
+const QStringList& comuniPiuLunghi() {
+    static std::optional<QStringList> nomi;
+    if (nomi) return *nomi;
+    nomi.emplace();
+    try {
+        dao::Database& db = *globali().dbZelvo;
+        auto rs = db.openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_COM WHERE Len(DESCRIZIONE) >= "
+                                                  "(SELECT Max(Len(DESCRIZIONE)) FROM TABELLA_COM) - 4"),
+                                   dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) *nomi << rs->value(QStringLiteral("DESCRIZIONE")).toText();
+        rs->close();
+    } catch (const std::exception&) {
+        nomi->clear();
+    }
+    return *nomi;
+}
+
+// The width a municipality box needs for the longest name, 0 when unknown.
+int larghezzaComune(const ui::TextBox& casella) {
+    const QFontMetrics metrica(casella.editor()->font());
+    int piuLargo = 0;
+    for (const QString& nome : comuniPiuLunghi()) piuLargo = qMax(piuLargo, metrica.horizontalAdvance(nome));
+    if (piuLargo == 0) return 0;
+    // The editor's frame and its text margins around the name.
+    return piuLargo + casella.editor()->sizeHint().width() - metrica.horizontalAdvance(QString(17, QLatin1Char('x'))) + 4;
+}
+
+}  // namespace
+
 void FormModulo::aggiungiCampiIndirizzi() {
     for (const BloccoIndirizzo& b : indirizzi) {
+        // The municipality box shows the longest name whole.
+        if (b.comune) {
+            const int larghezza = larghezzaComune(*b.comune);
+            if (larghezza > b.comune->minimumWidth()) b.comune->setMinimumWidth(larghezza);
+        }
         if (b.stato && b.comboStato) {
             CampoCodice c;
             c.codice = b.stato;
@@ -436,6 +476,19 @@ void FormModulo::regolaItaliaDettaglio(const PannelloGriglia& p) {
     }
 }
 
+void FormModulo::regolaStatiVuoti() {
+    for (const BloccoIndirizzo& b : indirizzi) {
+        const ui::Control* stato = statoDi(b);
+        if (!stato || !codiceStato(b).isEmpty()) continue;
+        bool inDettaglio = false;
+        for (const PannelloGriglia& p : griglie)
+            if (p.dettaglio && p.dettaglio->isAncestorOf(stato->widget())) inDettaglio = true;
+        if (inDettaglio) continue;
+        svuotaProvincia(b);
+        if (riquadroDaCompilare(b.riquadro)) regolaItalia(b);
+    }
+}
+
 void FormModulo::RegolaItalia(const ui::TextBox* stato) {
     for (const BloccoIndirizzo& b : indirizzi)
         if (b.stato == stato) regolaItalia(b);
@@ -506,7 +559,9 @@ void FormModulo::collegaIndirizzi() {
             dopoGestore(b.comune->onLostFocus, [this, b, entrato] {
                 const std::optional<QString> prima = std::exchange(*entrato, std::nullopt);
                 if (caricamentoInCorso) return;
-                if (b.comune->text().trimmed().isEmpty()) {
+                if (b.cercaAOgniUscita) {
+                    // Every leaving searches.
+                } else if (b.comune->text().trimmed().isEmpty()) {
                     if (!b.cercaSenzaNome) return;
                 } else if (prima && *prima == b.comune->text()) {
                     return;

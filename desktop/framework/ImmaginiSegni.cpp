@@ -6,13 +6,14 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <cmath>
 #include <vector>
 
 namespace ImmaginiSegni {
 
 namespace {
 
-enum class Forma { Triangolo, Cerchio, Spunta, Croce, Quadrato, Domanda };
+enum class Forma { Triangolo, Cerchio, Spunta, Croce, Quadrato, Domanda, Asterisco };
 
 ui::Picture disegna(Forma forma, const QColor& colore) {
     QPixmap pm(16, 16);
@@ -60,11 +61,25 @@ ui::Picture disegna(Forma forma, const QColor& colore) {
         p.setBrush(colore);
         p.drawEllipse(QRectF(5, 5, 6, 6));
         break;
+    case Forma::Asterisco: {
+        // Six spokes, outlined so that a light colour shows on any face.
+        QPainterPath stella;
+        for (int i = 0; i < 3; ++i) {
+            const double a = i * 3.14159265358979 / 3 + 3.14159265358979 / 2;
+            stella.moveTo(8 + 6.5 * std::cos(a), 8 - 6.5 * std::sin(a));
+            stella.lineTo(8 - 6.5 * std::cos(a), 8 + 6.5 * std::sin(a));
+        }
+        p.setPen(QPen(colore.darker(170), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stella);
+        p.setPen(QPen(colore, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stella);
+        break;
+    }
     case Forma::Domanda:
         p.setBrush(colore);
         p.setPen(QPen(colore.darker(160), 1));
         p.drawEllipse(QRectF(1, 1, 14, 14));
-        p.setPen(Qt::black);
+        p.setPen(colore.lightness() > 160 ? Qt::black : Qt::white);
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
@@ -73,11 +88,14 @@ ui::Picture disegna(Forma forma, const QColor& colore) {
 }
 
 const std::vector<ui::Picture>& immaginiSchede() {
+    // The mandatory family (2, 6, 7, 8) is an asterisk, coloured by the
+    // outcome: a tab holding mandatory panels is no warning, and a clean
+    // validation leaves no warning sign on the tabs.
     static const std::vector<ui::Picture> immagini = {
-        disegna(Forma::Triangolo, QColor(220, 0, 0)),   disegna(Forma::Triangolo, QColor(255, 220, 0)),
-        disegna(Forma::Cerchio, QColor(255, 220, 0)),   disegna(Forma::Spunta, QColor(0, 150, 0)),
-        disegna(Forma::Croce, QColor(210, 0, 0)),       disegna(Forma::Triangolo, QColor(0, 170, 0)),
-        disegna(Forma::Triangolo, QColor(220, 0, 0)),   disegna(Forma::Triangolo, QColor(30, 90, 230)),
+        disegna(Forma::Triangolo, QColor(220, 0, 0)),  disegna(Forma::Asterisco, QColor(255, 200, 0)),
+        disegna(Forma::Cerchio, QColor(255, 220, 0)),  disegna(Forma::Spunta, QColor(0, 150, 0)),
+        disegna(Forma::Croce, QColor(210, 0, 0)),      disegna(Forma::Asterisco, QColor(0, 170, 0)),
+        disegna(Forma::Asterisco, QColor(220, 0, 0)),  disegna(Forma::Asterisco, QColor(30, 90, 230)),
         disegna(Forma::Spunta, QColor(30, 90, 230)),
     };
     return immagini;
@@ -108,6 +126,11 @@ void CaricaImmaginiSchede(ui::ImageList& lista) {
 }
 
 ui::Picture immagineStatoRiquadro(int i) { return immagineDa(immaginiStati(), i); }
+
+ui::Picture immagineGuida() {
+    static const ui::Picture guida = disegna(Forma::Domanda, QColor(30, 90, 230));
+    return guida;
+}
 
 void CaricaImmaginiStatiRiquadro(ui::ImageList& lista) {
     for (int i = 1; i <= 3; ++i) lista.add(immagineStatoRiquadro(i));

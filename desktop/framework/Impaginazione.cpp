@@ -1,7 +1,11 @@
 #include "desktop/framework/Impaginazione.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -143,10 +147,81 @@ QWidget* paginaScorrevole(ui::SSTab& schede, int scheda) {
     auto* area = new AreaScorrevole(pagina);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // The page scrolls under the wheel and with its bar; Tab goes from
+    // control to control, never to the page itself.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* interno = new QWidget;
     area->setWidget(interno);
     lay->addWidget(area);
     return interno;
+}
+
+namespace {
+
+// A scroll area that needs its contents' whole height as long as the room
+// around its window allows it (the main window's area for a child window,
+// the screen for a top-level one), and scrolls beyond: the window grows to
+// show the contents whole where it can, and what lies outside the area
+// (the window's own buttons) stays in view where it cannot.
+class ParteScorrevole : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override {
+        const QSize base = QScrollArea::minimumSizeHint();
+        const QWidget* w = widget();
+        if (!w) return base;
+        const QSize contenuto = w->minimumSizeHint().expandedTo(w->minimumSize());
+        const int cornice = 2 * frameWidth();
+        const int larghezza = contenuto.width() + cornice + verticalScrollBar()->sizeHint().width();
+        const int altezza = qMin(contenuto.height() + cornice, spazio());
+        spazioUsato_ = spazio();
+        return QSize(qMax(base.width(), larghezza), qMax(base.height(), altezza));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        // The room changed (the window went into the main window's area,
+        // the area was resized): the need is asked again.
+        if (spazio() != spazioUsato_) updateGeometry();
+    }
+    void showEvent(QShowEvent* e) override {
+        QScrollArea::showEvent(e);
+        if (spazio() != spazioUsato_) updateGeometry();
+    }
+
+private:
+    // The height the scroll area may take: the room around its window less
+    // what the window holds beside it (frame, title, menus, buttons).
+    int spazio() const {
+        for (const QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+            if (const auto* sub = qobject_cast<const QMdiSubWindow*>(p)) {
+                if (!sub->mdiArea()) break;
+                return qMax(0, sub->mdiArea()->viewport()->height() - (sub->height() - height()));
+            }
+            if (p->isWindow()) {
+                const QScreen* s = p->screen() ? p->screen() : QGuiApplication::primaryScreen();
+                if (!s) break;
+                const int fuori = p->isVisible() ? p->frameGeometry().height() - height() : 0;
+                return qMax(0, s->availableGeometry().height() - fuori);
+            }
+        }
+        return QWIDGETSIZE_MAX;
+    }
+    mutable int spazioUsato_ = -1;
+};
+
+}  // namespace
+
+QScrollArea* parteScorrevole(QWidget* genitore) {
+    auto* area = new ParteScorrevole(genitore);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    auto* interno = new QWidget;
+    area->setWidget(interno);
+    return area;
 }
 
 QVBoxLayout* colonna(QWidget* w) {

@@ -26,6 +26,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -72,6 +73,13 @@ private:
 // The inner widget of tab `scheda`, inside a scroll area that fills the tab:
 // a window whose pages are taller than the screen still fits (1366x768).
 QWidget* paginaScorrevole(ui::SSTab& schede, int scheda);
+// A part of a window that scrolls when the window cannot show it whole: a
+// scroll area, placed in genitore, whose widget() takes the contents. The
+// window grows to show them whole as far as the room around it allows (the
+// main window's area for a child window, the screen for a top-level one);
+// beyond, they scroll inside the window, and what the window holds outside
+// this part (its own buttons) stays in view.
+QScrollArea* parteScorrevole(QWidget* genitore);
 // The vertical layout of a widget (made when it has none): a page's column
 // of panels.
 QVBoxLayout* colonna(QWidget* w);

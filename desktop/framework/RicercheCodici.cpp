@@ -117,6 +117,36 @@ FinestraRicercaCodici::FinestraRicercaCodici(const QString& nome, const QString&
     cmdSeleziona->onClick = [this] { seleziona(); };
     lstSelezione->onDblClick = [this] { seleziona(); };
     cmdAnnulla->onClick = [this] { unload(); };
+    // Keys as a user expects of a search list: Enter chooses the entry
+    // highlighted (the focused button keeps its own Enter), Esc cancels as
+    // "&Annulla" does, the arrows and page keys move the highlight while the
+    // focus is in a box.
+    setKeyPreview(true);
+    onKeyPress = [this](int& k) {
+        if (k == 27) {
+            k = 0;
+            unload();
+            return;
+        }
+        if (k != 13 || dynamic_cast<ui::CommandButton*>(activeControl())) return;
+        k = 0;
+        seleziona();
+    };
+    onKeyDown = [this](int& k, int shift) {
+        ui::Control* c = activeControl();
+        if (shift != 0 || (c != ricerca_ && c != filtro_) || !lstSelezione->isEnabled()) return;
+        const int ultima = lstSelezione->listCount() - 1;
+        int riga = lstSelezione->listIndex();
+        switch (k) {
+        case ui::vbKeyDown: ++riga; break;
+        case ui::vbKeyUp: --riga; break;
+        case ui::vbKeyPageDown: riga += 10; break;
+        case ui::vbKeyPageUp: riga -= 10; break;
+        default: return;
+        }
+        k = 0;
+        if (ultima >= 0) lstSelezione->setListIndex(qBound(0, riga, ultima));
+    };
     moveTwips(0, 0, 7500, 5200);
 }
 

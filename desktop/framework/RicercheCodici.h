@@ -13,6 +13,10 @@
 // - frm_420_RicercaEUID, "(420) Ricerca EUID": a business register of
 //   TABELLA_TER within the caller's state (TABELLA_TEC); CodEUID.
 //
+// Enter chooses the highlighted entry as "&Seleziona" does, Esc cancels as
+// "&Annulla" does; while the focus
+// is in a box, the arrow and page keys move the highlight along the list.
+//
 // Every typed value is bound as a parameter; in the prefix patterns the
 // user's wildcard characters match themselves. A database error is reported
 // in a box titled with the dialog's search and leaves the list empty.

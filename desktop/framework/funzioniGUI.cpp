@@ -4,6 +4,7 @@
 #include "core/common/Globali.h"
 #include "desktop/framework/InterfaceAdapters.h"
 #include "desktop/framework/NomiFormaGiuridica.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -87,6 +88,15 @@ void CentraForm(ui::Form& form) {
     const long alto = static_cast<long>(std::lround(static_cast<double>(ui::screenHeightTwips() - form.heightTwips() - 200))) / 2;
     const long sinistra = static_cast<long>(std::lround(static_cast<double>(ui::screenWidthTwips() - form.widthTwips()))) / 2;
     form.moveTwips(sinistra, alto);
+}
+
+void aiutoConF1(ui::Form& form, std::function<QString()> pagina) {
+    form.setKeyPreview(true);
+    form.onKeyDown = [pagina = std::move(pagina)](int& tasto, int shift) {
+        if (tasto != ui::vbKeyF1 || shift != 0) return;
+        tasto = 0;
+        if (puntiDiIngressoModuli().mostraAiuto) puntiDiIngressoModuli().mostraAiuto(pagina());
+    };
 }
 
 void ImpostaCarattereForm(ui::Form& form, const QString& carattere) {

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // One per bound control of a form window. A window keeps its records in a
@@ -76,6 +77,10 @@ void ImpostaMaxLengthGUI(const ListaInfoControlli& lista);
 // Centres a window whose state is normal (twips): Top = ((screen height -
 // height - 200) rounded) \ 2, Left = ((screen width - width) rounded) \ 2.
 void CentraForm(ui::Form& form);
+// F1 in a window that the main window's help menu does not reach (a modal
+// dialog) opens the window's help page, pagina() (puntiDiIngressoModuli's
+// mostraAiuto). Sets the window's key preview and its KeyDown.
+void aiutoConF1(ui::Form& form, std::function<QString()> pagina);
 // The font of the window's text boxes, data combos, combos, date pickers and
 // labels; command buttons get it in bold. Other controls are left alone.
 void ImpostaCarattereForm(ui::Form& form, const QString& carattere);

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The widest an intermediary's box grows to show its text (pixels).
+constexpr int kLarghezzaMassimaIntermediario = 520;
+
 constexpr long kGrigio = ui::rgb(224, 224, 224);
 const QString kTitoloFinestra = QStringLiteral("(8) Distinta di accompagnamento");
 const QString kClausolaDomicilio = QStringLiteral(
@@ -308,6 +311,16 @@ void frm_8_Distinta::visualizzaDatisuForm() {
         txtRagSoc->setText(d.ragioneSocialeDepositante);
         txtIndirizzo->setText(d.indirizzoDepositante);
         txtAltriDati->setText(d.altriDatiDepositante);
+        // The intermediary's name, address and e-mail are read whole: each
+        // box as wide as its text, as far as the screen leaves room (beyond,
+        // the box scrolls and its tool tip holds the whole text).
+        for (ui::TextBox* t : {txtRagSoc, txtIndirizzo, txtAltriDati}) {
+            QWidget* e = t->editor();
+            const int serve = e->fontMetrics().horizontalAdvance(t->text()) + e->sizeHint().width() -
+                              e->fontMetrics().horizontalAdvance(QString(17, QLatin1Char('x'))) + 4;
+            t->setMinimumWidth(qMin(serve, kLarghezzaMassimaIntermediario));
+            t->setToolTipText(serve > kLarghezzaMassimaIntermediario ? t->text() : QString());
+        }
         lblCodPratica->setCaption(d.codicePratica);
         txtCodiceFiscaleDepositante->setText(d.codiceFiscaleDepositante);
         txtUserID->setText(d.userID);

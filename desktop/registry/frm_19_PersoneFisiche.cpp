@@ -439,9 +439,13 @@ bool frm_19_PersoneFisiche::ControllaObbligatori() {
             ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
             return false;
         }
+        // What is wrong with the code and that the save stops, in one box.
+        QString motivo;
         if (!commonCodiceFiscale::verificaCFDatiAnagrafici(txtCodiceFiscale->text(), txtCognome->text(), txtNome->text(),
-                                                           vb::serialToDateTime(seriale).date(), cboSesso->text(), true)) {
-            ui::msgBox(QStringLiteral("Salvataggio anagrafica persona annullato!"), ui::vbExclamation);
+                                                           vb::serialToDateTime(seriale).date(), cboSesso->text(), &motivo)) {
+            ui::msgBox((motivo.isEmpty() ? QString() : motivo + CRp + CRp) +
+                           QStringLiteral("Salvataggio anagrafica persona annullato!"),
+                       ui::vbExclamation);
             return false;
         }
     }

@@ -142,10 +142,14 @@ long frm_19_PersoneFisiche::Salva() {
             double seriale = 0;
             if (!vb::textToDateSerial(dtpDataNascita->text(), &seriale))
                 throw vb::Errore(vb::err::TipoNonCorrispondente);
+            // What is wrong with the code, then that it is wrong, in one box.
+            QString motivo;
             if (!commonCodiceFiscale::verificaCFDatiAnagrafici(codiceFiscale, txtCognome->text(), txtNome->text(),
-                                                               vb::serialToDateTime(seriale).date(), cboSesso->text(), true)) {
+                                                               vb::serialToDateTime(seriale).date(), cboSesso->text(), &motivo)) {
                 ui::setScreenMousePointer(ui::vbDefault);
-                ui::msgBox(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QStringLiteral("Salvataggio annullato"));
+                const QString errato = QStringLiteral("Codice fiscale errato.");
+                ui::msgBox(motivo.isEmpty() || motivo == errato ? errato : motivo + QStringLiteral("\r\r") + errato,
+                           ui::vbExclamation, QStringLiteral("Salvataggio annullato"));
                 return 0;
             }
             // One person per tax code: any other row holding it refuses the save.

@@ -191,6 +191,9 @@ bool AvvioInterattivo() {
     }
     avvio.unload();
     MDIFrm& principale = mdiFrm();
+    // The main window takes the whole screen: a filing's workbench and the
+    // form windows fit inside it on a 1366x768 screen.
+    principale.setWindowStateCode(ui::vbMaximized);
     principale.show(ui::vbModeless);
     // From now on the system's request to stop closes the program as its main window does.
     win::onStopRequest(ChiusuraDiSistema);

@@ -43,14 +43,19 @@ void installa() {
     // workbench are joined by the workbench's own installer.
     if (!p.apriGestioneFilePratica) p.apriGestioneFilePratica = [](long id) { frm63GestioneFilePratica().OpenForm(id); };
     // The produced-folder window closed: the workbench empties its panel tree
-    // and refreshes its output banner and buttons.
+    // and refreshes its output banner and buttons; then it and the index show
+    // the stored state at once: the panel list of the form chosen in the tree,
+    // read as the filing now is (read-only once produced), and the index's
+    // rows searched again.
     if (!Frm_63_GestioneFilePratica::alChiudere())
         Frm_63_GestioneFilePratica::alChiudere() = [] {
             if (frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto()) {
                 banco->TvRiquadri->clearNodes();
                 banco->TvRiquadri->update();
                 banco->GestioneTastiScarico();
+                if (ui::Node* scelto = banco->tvModuli->selectedItem()) banco->tvModuli_NodeClick(scelto);
             }
+            if (puntiDiIngressoPratica().aggiornaIndice) puntiDiIngressoPratica().aggiornaIndice();
         };
     if (!Frm_63_GestioneFilePratica::apriServizioDeposito())
         Frm_63_GestioneFilePratica::apriServizioDeposito() = [] {

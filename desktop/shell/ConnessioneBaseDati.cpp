@@ -69,6 +69,20 @@ QString connessione() {
     return QStringLiteral(";pwd=") + win::installationSetting(QStringLiteral("Base dati"), QStringLiteral("Password"));
 }
 
+QString nomeBaseDati() {
+    const Globali& g = globali();
+    const QString file = win::resolvePath(g.percorsoDB.isEmpty() ? percorsoStandard() : g.percorsoDB);
+    try {
+        if (dao::isServerDescriptor(file)) {
+            const dao::ServerDescriptor d = dao::readServerDescriptor(file);
+            return d.database + QStringLiteral(" sul server ") + d.host + QLatin1Char(':') + QString::number(d.port);
+        }
+    } catch (const vb::Errore&) {
+        // An unreadable descriptor is named by its file.
+    }
+    return file;
+}
+
 QString profiloBase() { return globali().percorsoProgramma + QStringLiteral("\\lib\\zelvonew.ini"); }
 
 bool ApriBaseDati(bool mostraChiusura) {

@@ -29,6 +29,10 @@ QString percorsoStandard();
 // ";pwd=" and the installation's password: the connect text of the main
 // database and of its archives.
 QString connessione();
+// The database the program works on, as a user knows it: the local file's
+// full path, or the server's database ("zelvo sul server db.example:5432")
+// for a descriptor; percorsoDB empty names the standard file.
+QString nomeBaseDati();
 // The base profile, where CLEAN lives: the program folder + "\lib\zelvonew.ini".
 QString profiloBase();
 

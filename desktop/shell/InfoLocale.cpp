@@ -57,6 +57,17 @@ QString voceDi(const QLocale& l, long voce) {
     }
 }
 
+// The C library's C locale: no thousands separator, dates as "%m/%d/%y".
+QString voceC(long voce) {
+    switch (voce) {
+    case 14: return QStringLiteral(".");
+    case 15: return QString();
+    case 29: return QStringLiteral("/");
+    case 30: return QStringLiteral(":");
+    default: return QStringLiteral("MM/dd/yy");
+    }
+}
+
 }  // namespace
 
 QString LocaleDiSessione(long voce) {
@@ -64,13 +75,13 @@ QString LocaleDiSessione(long voce) {
     if (nome.isEmpty()) nome = qEnvironmentVariable(voceNumerica(voce) ? "LC_NUMERIC" : "LC_TIME");
     if (nome.isEmpty()) nome = qEnvironmentVariable("LANG");
     nome = nome.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    if (nome == QLatin1String("C") || nome == QLatin1String("POSIX")) return QString();
+    if (nome.isEmpty() || nome == QLatin1String("POSIX")) return QStringLiteral("C");
     return nome;
 }
 
 long LocaleDiSistema() {
     const QString nome = LocaleDiSessione(kVoceSeparatoreMigliaia);
-    if (nome.isEmpty()) return kLocaleItaliano;
+    if (nome == QLatin1String("C")) return kLocaleDiSistema;
     const QLocale l(nome);
     for (const LocaleNoto& n : kLocaliNoti)
         if (l.language() == n.lingua && l.territory() == n.paese && l.name() == nome) return n.lcid;
@@ -81,7 +92,7 @@ QString LeggiInfoLocale(long locale, long voce) {
     if (voce != 14 && voce != 15 && voce != 29 && voce != 30 && voce != 31) return QString();
     if (locale == kLocaleDiSistema) {
         const QString nome = LocaleDiSessione(voce);
-        if (nome.isEmpty()) return LeggiInfoLocale(kLocaleItaliano, voce);
+        if (nome == QLatin1String("C")) return voceC(voce);
         const QLocale l(nome);
         // A name Qt does not know falls back to the C locale: nothing to read.
         if (l.language() == QLocale::C) return QString();

@@ -8,7 +8,8 @@
 // session's: LC_ALL, else the category of the item (LC_NUMERIC for the
 // separators of numbers, LC_TIME for dates and times), else LANG, as
 // "it_IT.UTF-8". A session that names no locale, or "C" or "POSIX", has
-// the program's own settings (the Italian ones of its conversions).
+// the C locale's settings: "." for decimals and no thousands separator, so
+// the main window warns there as in any session that is not Italian.
 // Items are the Windows locale item codes (win::LocaleItem): 14 decimal
 // separator, 15 thousands separator, 29 date separator, 30 time separator,
 // 31 short date.
@@ -29,12 +30,12 @@ QString LeggiInfoLocale(long locale, long voce);
 QString LeggiSeparatoreMigliaia();
 
 // The system's default locale (GetSystemDefaultLCID): the identifier of the
-// session's numeric locale, kLocaleItaliano where the session names none,
-// kLocaleDiSistema for a locale known only by its name.
+// session's numeric locale, kLocaleDiSistema for a locale known only by its
+// name (the C locale among them).
 long LocaleDiSistema();
 
 // The name of the session's locale for an item ("it_IT", without encoding
-// or modifier); "" where the session names none or names "C" or "POSIX".
+// or modifier); "C" where the session names none or names "C" or "POSIX".
 QString LocaleDiSessione(long voce);
 
 }  // namespace InfoLocale

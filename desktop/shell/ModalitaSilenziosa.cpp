@@ -121,7 +121,6 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
 }
 
 void EseguiEsportazione(const xml::Node& azione, xml::Node& esito, QStringList&) {
-    Globali& g = globali();
     QString messaggio;
     auto impostato = [&messaggio] { return !vb::trim(messaggio).isEmpty(); };
     const xml::Node codice = Figlio(azione, "codiceZelvo");
@@ -133,7 +132,7 @@ void EseguiEsportazione(const xml::Node& azione, xml::Node& esito, QStringList&)
         id = commonDB::LeggiPraticaDaCodice(codice.text(), modello);
         if (id == 0)
             messaggio = QStringLiteral("Nessuna pratica è identificata dal codice ") + codice.text() + QStringLiteral(" nella base di dati '") +
-                        g.percorsoDB + QStringLiteral("'.");
+                        ConnessioneBaseDati::nomeBaseDati() + QStringLiteral("'.");
     }
     QString cartella;
     if (!impostato()) {

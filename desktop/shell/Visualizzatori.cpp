@@ -12,7 +12,9 @@
 #include "platform/xml/Document.h"
 #include "platform/xml/Transform.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QWindow>
 #include <algorithm>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -110,6 +112,12 @@ void VisualizzatoreDocumenti::mostra(const QString& indirizzo) {
     Indirizzo = indirizzo;
     const bool caricata = loaded();
     if (caricata && windowStateCode() == ui::vbMinimized) setWindowStateCode(ui::vbNormal);
+    // Asked from a modal window (F1 in a wizard): the viewer belongs to it,
+    // so that it comes above it and can be read and scrolled meanwhile.
+    if (QWidget* modale = QApplication::activeModalWidget(); modale && modale->window() != window()) {
+        winId();
+        if (QWindow* sopra = modale->window()->windowHandle()) windowHandle()->setTransientParent(sopra);
+    }
     show(ui::vbModeless);
     // Asked again while it is shown: the new document at once, as its
     // coming to the front would bring it.

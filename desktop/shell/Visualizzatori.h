@@ -5,7 +5,8 @@
 // frm_206_GuidaC ("Guida alla compilazione") shows the compilation guide
 // lib\GuidaC.htm, optionally at an anchor.
 //
-// Both are modeless and stay open until closed; each reloads its page when it
+// Both are modeless and stay open until closed (opened from a modal window,
+// they come above it and take input meanwhile); each reloads its page when it
 // comes back to the front after its address or the current filing or form
 // changed. HTML pages are shown in the window's HTML view at their anchor; a
 // validation report (an XML file carrying an xml-stylesheet instruction) is

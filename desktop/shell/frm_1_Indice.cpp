@@ -52,8 +52,10 @@ ui::Form* bancoDiLavoro() {
 }
 
 // The state word of a filing and its colour (0: the default colour).
-std::pair<QString, long> statoPratica(const vb::Variant& stato, bool autografa, const QString& drive) {
-    const QString suffisso = drive.isEmpty() ? QString() : QLatin1Char('(') + drive + QLatin1Char(')');
+// The state word; the output's folder has a column of its own, so the word
+// carries no drive letter (which on this system names nothing to a user).
+std::pair<QString, long> statoPratica(const vb::Variant& stato, bool autografa, const QString&) {
+    const QString suffisso;
     const long rosso = ui::rgb(255, 0, 0), blu = ui::rgb(0, 0, 255), blunotte = ui::rgb(0, 0, 128),
                verdescuro = ui::rgb(0, 64, 0), verde = ui::rgb(0, 192, 0), marrone = ui::rgb(192, 64, 0),
                arancio = ui::rgb(255, 128, 0);
@@ -75,6 +77,15 @@ std::pair<QString, long> statoPratica(const vb::Variant& stato, bool autografa, 
     case 140: return {QStringLiteral("Spedita (Varnisol)"), verdescuro};
     default: return {QString(), 0};
     }
+}
+
+// The folder a stored drive letter stands for ("C" -> "/home/anna"); a
+// letter that names none shows nothing, any other text as stored.
+QString cartellaDrive(const QString& drive) {
+    const QString d = drive.trimmed();
+    if (d.size() == 1 && d[0].isLetter()) return win::driveRoot(d[0]);
+    if (d.size() == 2 && d[0].isLetter() && d[1] == QLatin1Char(':')) return win::driveRoot(d[0]);
+    return drive;
 }
 
 QString abbreviaFormaGiuridica(QString d) {
@@ -464,9 +475,10 @@ void frm_1_Indice::RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs) {
             if (v.isString()) conTab = conTab || celle.back().contains(QLatin1Char('\t'));
             if (i == firma) autografa = std::move(v);
         }
-        // The drive and the producer repeat: each text kept once.
-        for (const int i : {drive, colonnaProduttore_})
-            celle[i + 1] = ricordato(ripetuti, celle[i + 1], [](const QString& t) { return t; });
+        // The drive and the producer repeat: each text kept once. The drive
+        // is shown as the folder it stands for.
+        celle[drive + 1] = ricordato(ripetuti, celle[drive + 1], cartellaDrive);
+        celle[colonnaProduttore_ + 1] = ricordato(ripetuti, celle[colonnaProduttore_ + 1], [](const QString& t) { return t; });
         ChiaveStato chiave;
         chiave.nullo = stato.isNull() || stato.isEmpty();
         if (!chiave.nullo) chiave.stato = stato.toLong();
@@ -532,8 +544,10 @@ void frm_1_Indice::ImpostaLarghezzeColonne(int colonnaModello) {
     larghezza(11 + d, 450, ui::flexAlignCenterCenter);
     larghezza(12 + d, 0);
     if (colonnaPostazione > 0) larghezza(colonnaPostazione + 1, 1300);
-    // Every state word whole; the columns wider than the grid scroll sideways.
+    // Every state word and every output folder whole; the columns wider than
+    // the grid scroll sideways.
     if (colonnaStato + 1 < Grid->cols()) Grid->fitColWidth(colonnaStato + 1);
+    if (11 + d < Grid->cols()) Grid->fitColWidth(11 + d);
     Grid->setSelectionMode(ui::flexSelectionByRow);
 }
 

@@ -167,15 +167,15 @@ frm_16_WizPacchetto::frm_16_WizPacchetto() : Autocomposizione(QStringLiteral("fr
     v3->addWidget(fine);
     v3->addStretch(1);
 
-    QWidget::setTabOrder(TxtTipoAzioni, cboTipoAzioni);
-    QWidget::setTabOrder(cboTipoAzioni, txtNumeroAzioni);
-    QWidget::setTabOrder(txtNumeroAzioni, txtValoreAzioni);
-    QWidget::setTabOrder(txtValoreAzioni, txtDecimali);
-    QWidget::setTabOrder(txtDecimali, txtAltro);
-    QWidget::setTabOrder(txtAltro, TxtVersato);
-    QWidget::setTabOrder(TxtVersato, TxtDecVersato);
-    QWidget::setTabOrder(TxtDecVersato, TxtVincoli);
-    QWidget::setTabOrder(TxtVincoli, txtNote);
+    keepTabOrder(TxtTipoAzioni, cboTipoAzioni);
+    keepTabOrder(cboTipoAzioni, txtNumeroAzioni);
+    keepTabOrder(txtNumeroAzioni, txtValoreAzioni);
+    keepTabOrder(txtValoreAzioni, txtDecimali);
+    keepTabOrder(txtDecimali, txtAltro);
+    keepTabOrder(txtAltro, TxtVersato);
+    keepTabOrder(TxtVersato, TxtDecVersato);
+    keepTabOrder(TxtDecVersato, TxtVincoli);
+    keepTabOrder(TxtVincoli, txtNote);
 
     txtAltro->setEnabled(false);
     txtAltro->setBackColor(ui::vbButtonFace);

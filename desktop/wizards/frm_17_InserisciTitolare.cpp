@@ -171,19 +171,19 @@ frm_17_InserisciTitolare::frm_17_InserisciTitolare() : ui::Form(QStringLiteral("
     ChkPressoSede->hide();
     ChkPressoSede->setEnabled(false);
 
-    QWidget::setTabOrder(OptPersona.find(0), OptPersona.find(1));
-    QWidget::setTabOrder(OptPersona.find(1), cmdNuova);
-    QWidget::setTabOrder(cmdNuova, cboPersona);
-    QWidget::setTabOrder(cboPersona, TxtTitolo);
-    QWidget::setTabOrder(TxtTitolo, cboTitolo);
-    QWidget::setTabOrder(cboTitolo, txtAltro);
-    QWidget::setTabOrder(txtAltro, txtFrazioneNum);
-    QWidget::setTabOrder(txtFrazioneNum, txtFrazioneDen);
-    QWidget::setTabOrder(txtFrazioneDen, CmbTipoRuolo);
-    QWidget::setTabOrder(CmbTipoRuolo, ChkRappr);
-    QWidget::setTabOrder(ChkRappr, ChkPressoSede);
-    QWidget::setTabOrder(ChkPressoSede, cmdInserisci);
-    QWidget::setTabOrder(cmdInserisci, cmdAnnulla);
+    keepTabOrder(OptPersona.find(0), OptPersona.find(1));
+    keepTabOrder(OptPersona.find(1), cmdNuova);
+    keepTabOrder(cmdNuova, cboPersona);
+    keepTabOrder(cboPersona, TxtTitolo);
+    keepTabOrder(TxtTitolo, cboTitolo);
+    keepTabOrder(cboTitolo, txtAltro);
+    keepTabOrder(txtAltro, txtFrazioneNum);
+    keepTabOrder(txtFrazioneNum, txtFrazioneDen);
+    keepTabOrder(txtFrazioneDen, CmbTipoRuolo);
+    keepTabOrder(CmbTipoRuolo, ChkRappr);
+    keepTabOrder(ChkRappr, ChkPressoSede);
+    keepTabOrder(ChkPressoSede, cmdInserisci);
+    keepTabOrder(cmdInserisci, cmdAnnulla);
 
     onKeyPress = [](int& tasto) { commonControlloInput::FiltroPassaCaratteri(tasto); };
     OptPersona.handle(&ui::OptionButton::onClick, [this](int i) { OptPersona_Click(i); });

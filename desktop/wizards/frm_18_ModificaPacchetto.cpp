@@ -166,15 +166,15 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     mnuCancella = mnuSocio->add(QStringLiteral("mnuCancella"), QStringLiteral("&Cancella"));
     mnuRecupera = mnuSocio->add(QStringLiteral("mnuRecupera"), QStringLiteral("&Recupera"));
 
-    QWidget::setTabOrder(txtNumeroAzioni, txtValoreAzioni);
-    QWidget::setTabOrder(txtValoreAzioni, txtDecimali);
-    QWidget::setTabOrder(txtDecimali, txtAltro);
-    QWidget::setTabOrder(txtAltro, TxtVersato);
-    QWidget::setTabOrder(TxtVersato, TxtDecVersato);
-    QWidget::setTabOrder(TxtDecVersato, TxtVincoli);
-    QWidget::setTabOrder(TxtVincoli, txtNote);
-    QWidget::setTabOrder(txtNote, cboTipoAzioni);
-    QWidget::setTabOrder(cboTipoAzioni, TxtTipoAzioni);
+    keepTabOrder(txtNumeroAzioni, txtValoreAzioni);
+    keepTabOrder(txtValoreAzioni, txtDecimali);
+    keepTabOrder(txtDecimali, txtAltro);
+    keepTabOrder(txtAltro, TxtVersato);
+    keepTabOrder(TxtVersato, TxtDecVersato);
+    keepTabOrder(TxtDecVersato, TxtVincoli);
+    keepTabOrder(TxtVincoli, txtNote);
+    keepTabOrder(txtNote, cboTipoAzioni);
+    keepTabOrder(cboTipoAzioni, TxtTipoAzioni);
 
     txtAltro->setEnabled(false);
     txtAltro->setBackColor(ui::vbButtonFace);

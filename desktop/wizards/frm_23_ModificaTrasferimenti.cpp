@@ -194,17 +194,17 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
     mnuCancella = mnuTrasferimento->add(QStringLiteral("mnuCancella"), QStringLiteral("&Cancella"));
     mnuRecupera = mnuTrasferimento->add(QStringLiteral("mnuRecupera"), QStringLiteral("&Recupera"));
 
-    QWidget::setTabOrder(dtpTrasferimento, TxtTipoTrasferimento);
-    QWidget::setTabOrder(TxtTipoTrasferimento, cboTipoTrasferimento);
-    QWidget::setTabOrder(cboTipoTrasferimento, txtNumeroAzioni);
-    QWidget::setTabOrder(txtNumeroAzioni, txtValoreAzioni);
-    QWidget::setTabOrder(txtValoreAzioni, txtDecimali);
-    QWidget::setTabOrder(txtDecimali, TxtValutaTot);
-    QWidget::setTabOrder(TxtValutaTot, cboValutaTot);
-    QWidget::setTabOrder(cboValutaTot, TxtVersato);
-    QWidget::setTabOrder(TxtVersato, TxtDecVersato);
-    QWidget::setTabOrder(TxtDecVersato, TxtVincoli);
-    QWidget::setTabOrder(TxtVincoli, txtNote);
+    keepTabOrder(dtpTrasferimento, TxtTipoTrasferimento);
+    keepTabOrder(TxtTipoTrasferimento, cboTipoTrasferimento);
+    keepTabOrder(cboTipoTrasferimento, txtNumeroAzioni);
+    keepTabOrder(txtNumeroAzioni, txtValoreAzioni);
+    keepTabOrder(txtValoreAzioni, txtDecimali);
+    keepTabOrder(txtDecimali, TxtValutaTot);
+    keepTabOrder(TxtValutaTot, cboValutaTot);
+    keepTabOrder(cboValutaTot, TxtVersato);
+    keepTabOrder(TxtVersato, TxtDecVersato);
+    keepTabOrder(TxtDecVersato, TxtVincoli);
+    keepTabOrder(TxtVincoli, txtNote);
 
     // Design state: the restrictions wait for the legal form's rule.
     for (ui::Control* c : std::initializer_list<ui::Control*>{TxtVincoli, Label14}) c->widget()->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "platform/ui/FlexGrid.h"
+
 #include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/ColumnWidth.h"
@@ -9,6 +10,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLocale>
 #include <QSet>
 #include <QMouseEvent>
@@ -489,6 +491,15 @@ void FlexGrid::fitColWidth(int c) {
     long tw = detail::columnTwips(px, font());
     while (detail::columnPixels(tw, font()) < px) ++tw;
     setColWidth(c, tw);
+}
+
+long FlexGrid::textTwips(const QString& text) const {
+    if (text.isEmpty()) return 0;
+    const int margini = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+    const int px = fontMetrics().horizontalAdvance(text) + margini;
+    long tw = detail::columnTwips(px, font());
+    while (detail::columnPixels(tw, font()) < px) ++tw;
+    return tw;
 }
 
 void FlexGrid::applyWidth(int c) {

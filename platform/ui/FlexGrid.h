@@ -93,6 +93,9 @@ public:
     // the fixed column keep their width. Columns wider together than the grid
     // scroll sideways.
     void fitColWidth(int col);
+    // The twips a column needs to show text whole in the grid's font, its
+    // cell margins included.
+    long textTwips(const QString& text) const;
     int colAlignment(int col) const;
     void setColAlignment(int col, int alignment);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/TabOrder.h"
+
 #include "platform/ui/DataBound.h"
 #include "platform/ui/EventBoundary.h"
 #include "platform/ui/Dialogs.h"
@@ -268,9 +270,14 @@ void Form::show(int modal) {
             if (pendingPos_) sub_->move(*pendingPos_);
             pendingPos_.reset();
         }
+        if (!QMainWindow::isVisible()) applyTabOrder();
         QMainWindow::setVisible(true);
         sub_->show();
         placeInArea();
+        // Once the window and the area have laid out their contents.
+        QTimer::singleShot(0, sub_, [self = QPointer<Form>(this)] {
+            if (self) self->placeInArea();
+        });
         m->area()->setActiveSubWindow(sub_);
     } else {
         setVisible(true);
@@ -380,6 +387,7 @@ void Form::setVisible(bool visible) {
         if (!loaded_) return;
     }
     const bool wasVisible = isVisible();
+    if (visible && !wasVisible) applyTabOrder();
     if (visible && !wasVisible && !sub_ && isWindow() && !dynamic_cast<MdiForm*>(this)) placeTopLevel();
     QMainWindow::setVisible(visible);
     if (!visible) {
@@ -392,6 +400,14 @@ void Form::setVisible(bool visible) {
                 leave(this);
         }
     }
+}
+
+void Form::keepTabOrder(QWidget* first, QWidget* second) { tabSteps_.append(std::make_pair(QPointer<QWidget>(first), QPointer<QWidget>(second))); }
+
+void Form::applyTabOrder() {
+    setReadingTabOrder(body_);
+    for (const auto& [first, second] : tabSteps_)
+        if (first && second) QWidget::setTabOrder(first, second);
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
@@ -528,6 +544,14 @@ void Form::placeTopLevel() {
 void Form::placeInArea() {
     if (!sub_ || !sub_->mdiArea() || sub_->isMaximized()) return;
     const QRect area = sub_->mdiArea()->viewport()->rect();
+    // Larger than the area, it is made smaller, down to what its contents
+    // need (its pages scroll inside it); only beyond that does the area
+    // scroll.
+    const QSize room = area.size();
+    const QSize least = sub_->minimumSizeHint().expandedTo(sub_->minimumSize());
+    const QSize most(qMax(room.width(), least.width()), qMax(room.height(), least.height()));
+    if (sub_->width() > most.width() || sub_->height() > most.height())
+        sub_->resize(qMin(sub_->width(), most.width()), qMin(sub_->height(), most.height()));
     QPoint at = sub_->pos();
     at.setX(qMax(0, qMin(at.x(), area.width() - sub_->width())));
     at.setY(qMax(0, qMin(at.y(), area.height() - sub_->height())));

@@ -32,8 +32,14 @@
 // window (on the screen when there is none). Every top-level window is
 // kept on the screen when shown: larger than the screen's free area, it is
 // made smaller; its frame never starts above or left of that area. A child
-// window opens with its frame inside the main window's area; the area scrolls
-// to reach a child larger than it.
+// window opens with its frame inside the main window's area, made smaller
+// when it is larger than the area (down to what its contents need); the
+// area scrolls to reach a child whose contents need more.
+//
+// Tab order: each time the window is shown, Tab follows its layout in
+// reading order (TabOrder.h), then the steps kept with keepTabOrder, in the
+// order they were kept: a window whose design gives an order of its own
+// keeps it.
 //
 // Geometry is in twips. Controls are found by name without regard to case:
 // a missing name raises error 730, a missing element of an array 340.
@@ -113,6 +119,10 @@ public:
     int windowStateCode() const;
     void setWindowStateCode(int state);
 
+    // A step of the window's own Tab order: second comes right after first
+    // (QWidget::setTabOrder), applied after the reading order at each show.
+    void keepTabOrder(QWidget* first, QWidget* second);
+
     // The controls of the window (menus included), in tree order.
     QList<Control*> controls() const;
     // index -1: a single control. Errors 730 (no such name), 340 (no such
@@ -174,8 +184,12 @@ private:
     // scrolls instead): kept whenever the contents lay out again.
     void keepContentsWhole();
 
+    // The reading order, then the window's own steps.
+    void applyTabOrder();
+
     QWidget* body_;
     QMdiSubWindow* sub_ = nullptr;
+    QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> tabSteps_;
     // A position set on an MDI child before its frame exists (in its Load),
     // given to the frame when it is made.
     std::optional<QPoint> pendingPos_;

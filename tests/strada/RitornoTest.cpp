@@ -583,8 +583,7 @@ TEST_F(Ritorno, IlTrasferimentoDiQuoteProdottoEReimportato) {
     f.write(senzaData.toLatin1());
     f.close();
     // The workbench of the imported filing, whose signatory was not given,
-    // closed without saving.
-    boxes->answer(ui::vbNo, QStringLiteral("Modifiche in corso!"));
+    // closed: nothing was typed, so nothing is asked.
     b->unload();
     b = importa(file, QStringLiteral("SR"));
     ASSERT_NE(b, nullptr);

@@ -26,6 +26,7 @@
 #include "desktop/output/XmlPratica.h"
 #include "core/common/commonCombo.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_80_Importazione.h"
 #include "desktop/shell/frm_150_Richiesta.h"
@@ -562,8 +563,31 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
             EXPECT_EQ(spuntati(*banco), (QList<int>{1, 2, 3}));
     }
     seleziona(*banco, QStringLiteral("B"));
+    // The index opened from the main window's menu (which lists it once the
+    // main window is active with a filing stored).
+    mdiFrm().abilitDisabilitaIndice();
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
+    frm_1_Indice* indice = mdiFrm().indiceAperto();
+    ASSERT_NE(indice, nullptr);
+    ui::activate(banco);
     scarico(*banco);
     ASSERT_FALSE(HasFailure()) << erroriRapporto(codice).toStdString();
+    // The workbench and the index show the produced filing at once: the base
+    // form's panels stay listed, and the index's rows are those a new search
+    // gives.
+    EXPECT_GT(banco->TvRiquadri->nodeCount(), 0) << "the panel list after the output";
+    auto righeIndice = [indice] {
+        QStringList r;
+        for (int i = indice->Grid->fixedRows(); i < indice->Grid->rows(); ++i) {
+            QStringList celle;
+            for (int c = 0; c < indice->Grid->cols(); ++c) celle << indice->Grid->textMatrix(i, c);
+            r << celle.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    const QStringList mostrate = righeIndice();
+    indice->Ricerca();
+    EXPECT_EQ(mostrate, righeIndice()) << "the index showed the stored state";
 
     const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice + QStringLiteral(".U3A/");
     for (const QString& f : {codice + ".U3T.XML", codice + ".U3T", codice + ".PDF"})

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyle>
+
 using namespace commonFlexGrid;
 
 namespace {
@@ -76,6 +78,17 @@ TEST_F(Griglie, AppendedRowsBecomeCurrentAndWidenVisibleColumnsUpToHalfTheGrid) 
     FG_AggiungiRiga(grid, {"3", "a", "b"});
     EXPECT_EQ(grid.colWidth(3), 1200) << "never narrowed";
     EXPECT_EQ(grid.row(), 3);
+}
+
+// A value whose characters are wider than 100 twips each in the grid's font
+// still shows whole, its cell's margins included.
+TEST_F(Griglie, AnAppendedValueShowsWholeInItsColumn) {
+    grid.setColWidth(3, 300);
+    for (const QString& v : {QStringLiteral("18/12/2024"), QStringLiteral("MMMMWWWW")}) {
+        FG_AggiungiRiga(grid, {"1", "a", v});
+        const int margini = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+        EXPECT_GE(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(v) + margini) << v.toStdString();
+    }
 }
 
 TEST_F(Griglie, RemovingTheOnlyDataRowLeavesTheHeader) {

@@ -787,7 +787,8 @@ TEST_F(BancoTest, UnBancoChiusoIngranditoSiRiapreIngrandito) {
 
 // Opened from the index while the header lacks a mandatory field, the
 // workbench says so at its opening and is the active window once the main
-// window is active again, as it is without the box.
+// window is active again, as it is without the box; with nothing typed it
+// closes without asking about changes.
 TEST_F(BancoTest, DopoIlMessaggioDApertureIlBancoStaDavantiAllIndice) {
     apriFinestraPrincipale();
     ui::Form indice(QStringLiteral("frm_1_Indice"));
@@ -812,7 +813,12 @@ TEST_F(BancoTest, DopoIlMessaggioDApertureIlBancoStaDavantiAllIndice) {
     EXPECT_EQ(ui::activeForm(), &banco);
     EXPECT_TRUE(banco.isAncestorOf(QApplication::focusWidget()));
 
-    boxes->answer(ui::vbNo, QStringLiteral("Salvarle?"));
+    // Nothing typed: nothing to save, and the closing asks nothing.
+    EXPECT_FALSE(banco.Cmd(9).enabled());
+    EXPECT_FALSE(banco.Cmd(10).enabled());
+    const auto mostrati = boxes->shown().size();
     banco.cmdChiudi->setValue(true);
+    EXPECT_FALSE(banco.loaded());
+    EXPECT_EQ(boxes->shown().size(), mostrati);
     indice.unload();
 }

@@ -10,11 +10,13 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/tests/Prova.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -129,6 +131,25 @@ TEST_F(NuovaPraticaTest, IlTerzoPassoElencaIModelliBaseDelSoggettoEDellAdempimen
     EXPECT_EQ(globali().idTipoModuloNuovaPratica, 0);
 }
 
+// F1 in either step of the wizard opens its help page (the main window's
+// help menu does not reach a modal window).
+TEST_F(NuovaPraticaTest, F1ApreLaPaginaDiAiutoDellaProcedura) {
+    QStringList aperte;
+    puntiDiIngressoModuli().mostraAiuto = [&](const QString& p) { aperte << p; };
+    frm_2_NuovaPratica f;
+    uitest::showActive(&f);
+    f.opt1(0).setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(aperte, QStringList{QStringLiteral("indice.htm")});
+    f.unload();
+    frm_3_NuovaPratica_2 g;
+    uitest::showActive(&g);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &g, Qt::Key_F1);
+    EXPECT_EQ(aperte, (QStringList{QStringLiteral("indice.htm"), QStringLiteral("indice.htm")}));
+    g.unload();
+    puntiDiIngressoModuli().mostraAiuto = {};
+}
+
 // Whatever the subject and the fulfilment, the base forms this edition no
 // longer starts are never offered: the transfer of a business stands last,
 // disabled, and the third tab says where each of them went.
@@ -140,7 +161,8 @@ TEST_F(NuovaPraticaTest, IModelliChiusiNonSonoOffertiEIlTerzoPassoDiceDoveSonoAn
     for (const char* atteso :
          {"ATTENZIONE!", "- A partire dalla presente release, non sarà più possibile compilare i modelli I1 ed I2. Utilizzare Solvenda o Pluvexa.",
           "- TA - Atto di trasferimento proprietà o godimento di azienda", "- L'ex modello SE è stato sostituito dal modello UL.",
-          "- Il modello S6 non è più ammesso dalle nuove specifiche ministeriali.", "- Il modello CF non è compatibile a Zelvo Zodu."})
+          "- Il modello S6 non è più ammesso dalle nuove specifiche ministeriali.", "- Il modello CF (procedure concorsuali) non si compila con questa edizione del programma.",
+          "Il modello TA non si compila con questa edizione del programma: si presenta con la piattaforma web Tolmar."})
         EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testi.join(QLatin1Char('\n')).toStdString();
     for (int soggetto = 0; soggetto <= 3; ++soggetto)
         for (int adempimento = 0; adempimento <= 3; ++adempimento) {

@@ -395,6 +395,8 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
     sede.normalizzazione = &txt(35);
     sede.cerca = &cmdCerca(0);
     sede.normalizza = &cmdNormalizza(0);
+    // Leaving the municipality searches it each time, even unchanged or empty.
+    sede.cercaAOgniUscita = true;
     indirizzi.push_back(sede);
 
     struct Voce {

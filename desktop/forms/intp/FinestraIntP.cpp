@@ -715,9 +715,13 @@ void FinestraIntP::cambiaTipoSelezione(ui::CommandButton& persone, ui::CommandBu
     // In manual mode the two save buttons say which registry each writes to.
     persone.setCaption(selezione ? QStringLiteral("Anagrafica &Persone") : QStringLiteral("Salva Anagrafica Persone"));
     ditta.setCaption(selezione ? QStringLiteral("Anagrafica &Impresa") : QStringLiteral("Salva Anagrafica Impresa"));
-    lblCondizione->setCaption(selezione ? QStringLiteral("Selezione dall'anagrafica")
-                                        : QStringLiteral("Compilazione Manuale"));
+    didascaliaTipoSelezione();
     ImpostaTipoCompilazione(!selezione, selezione);
+}
+
+void FinestraIntP::didascaliaTipoSelezione() {
+    lblCondizione->setCaption(chkTipoSelezione->value() == ui::vbChecked ? QStringLiteral("Selezione dall'anagrafica")
+                                                                           : QStringLiteral("Compilazione Manuale"));
 }
 
 namespace {
@@ -1303,6 +1307,8 @@ void FinestraIntP::sceltaSoggetto(bool persona) {
     anagraficaDaAggiornare = false;
     cmdCancellaRiquadro(ruoli.riquadro1).setVisible(!globali().praticaNonModificabile);
     chkTipoSelezione->setVisible(true);
+    // The mode the box shows, never the design's "Selezione ...".
+    didascaliaTipoSelezione();
     lblCondizione->setVisible(true);
     if (!caricamentoInCorso) {
         CaricamentoModulo quieto(caricamentoInCorso);

@@ -589,6 +589,8 @@ protected:
     // The click of chkTipoSelezione: refused while the subject was edited,
     // else captions and ImpostaTipoCompilazione.
     void cambiaTipoSelezione(ui::CommandButton& persone, ui::CommandButton& ditta);
+    // lblCondizione names the mode chkTipoSelezione shows.
+    void didascaliaTipoSelezione();
     // The look-up of a registry person (by key above 0, else by exact surname
     // and name) or company (by key above 0, else by Denominazione1) with the
     // occurrence picker among several: the statement positioned on the row,

@@ -7,6 +7,7 @@
 #include "core/common/commonCombo.h"
 #include "core/data/DatiAnagraficiPratica.h"
 #include "desktop/framework/GestoriEventi.h"
+#include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
@@ -163,7 +164,9 @@ void frm_14_ModuloINTS::costruisciSchede() {
     int nLbl = 40;
 
     // ---- Tab 0: general data and deeds ------------------------------------------------
-    QWidget* p = SSTab1->page(0);
+    // The page scrolls when the main window's area is too short for it:
+    // "Applica", "Annulla" and "Chiudi" below the tabs stay in view.
+    QWidget* p = impaginazione::paginaScorrevole(*SSTab1, 0);
     auto* v = new QVBoxLayout(p);
     auto* f = Frm.add(1, new ui::Frame(p, QStringLiteral("       GENERALITA'")));
     auto* g = new QGridLayout(f);
@@ -461,6 +464,9 @@ void frm_14_ModuloINTS::RiempiCombo() {
 }
 
 void frm_14_ModuloINTS::DopoLettura() {
+    // The counts are the counters' to write: the panel's opening for typing
+    // leaves them disabled.
+    for (int i : {3, 4}) txt(i).setEnabled(false);
     codiceValuta = QStringLiteral("E");
     descrizioneValuta = QStringLiteral("Euro");
     formatoImporti = QStringLiteral("#,0.00");

@@ -9,13 +9,13 @@
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
+#include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/RicercheCodici.h"
 #include "desktop/framework/funzioniGUI.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using impaginazione::Allarga;
@@ -181,7 +181,9 @@ void frm_41_ModuloIVA::costruisciSchede() {
         auto* a = imgAvviso.add(i, new ui::Image(g));
         a->setFixedSize(20, 20);
         a->setStretch(true);
-        a->setPicture(ui::Picture(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(20, 20)));
+        // A link to the guide, not a warning.
+        a->setPicture(ImmaginiSegni::immagineGuida());
+        a->setCursor(Qt::PointingHandCursor);
         a->setToolTipText(QStringLiteral("Guida alla compilazione"));
         a->setVisible(false);
         return a;

@@ -29,8 +29,8 @@ frm_61_AggRiepilogo::frm_61_AggRiepilogo() : ui::Form(QStringLiteral("frm_61_Agg
         txt(i).setMaximumWidth(60);
     }
     // The PC box comes first.
-    QWidget::setTabOrder(&txt(1), &txt(0));
-    QWidget::setTabOrder(&txt(0), cmd);
+    keepTabOrder(&txt(1), &txt(0));
+    keepTabOrder(&txt(0), cmd);
 
     txt.handle(&ui::TextBox::onKeyPress, [](int, int& k) { commonControlloInput::FiltroPassaCifre(k); });
     cmd->onClick = [this] { Cmd_Click(); };

@@ -35,8 +35,8 @@ INSERT INTO ctr (modello, tipoAllegato, modelloBase, Tabs, Controls) VALUES ('0'
 INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica) VALUES (1, 'PROVA001', 20, 'ROSSI SRL', 'SR');
 INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, ID_SottoModulo, IDPadreModPrat, codiceModulo, moduloBase,
   tipoModulo, OrdineModuli, DescrizioneModulo) VALUES (1, 1, 1, 0, 0, '9', True, 0, 1, 'Modulo di prova');
-INSERT INTO MODULO_PROVA (IDMODULO_PROVA, Denominazione, codiceProvincia, Comune, DataAtto, Attivo)
-  VALUES (1, 'ROSSI SRL', 'RM', 'ROMA', '2024-03-15', True);
+INSERT INTO MODULO_PROVA (IDMODULO_PROVA, Denominazione, codiceProvincia, Comune, DataAtto, Attivo, codiceStato)
+  VALUES (1, 'ROSSI SRL', 'RM', 'ROMA', '2024-03-15', True, 'I');
 INSERT INTO FIGLIO_PROVA VALUES (1, 1, 'PRIMA', 1);
 INSERT INTO FIGLIO_PROVA VALUES (2, 1, 'SECONDA', 2)
 )";

@@ -83,10 +83,10 @@ TEST_F(Modulo, ThePanelsLeftUntickedAreNamedWithWhereToTickThem) {
     GestioneRiquadri::ImpostaStatoRiquadro(1, 1, 3, QStringLiteral("9"), QStringLiteral("DaCompilare"), false);
     prova::FinestraProva& f = apri();
     EXPECT_TRUE(f.lblRiquadriNonSpuntati->visible());
-    EXPECT_TRUE(f.lblRiquadriNonSpuntati->caption().startsWith(QStringLiteral("Riquadro non spuntato: 3. Per compilarli "
-                                                                              "spuntarli nell'elenco dei riquadri della "
-                                                                              "finestra (4)")))
-        << f.lblRiquadriNonSpuntati->caption().toStdString();
+    EXPECT_EQ(f.lblRiquadriNonSpuntati->caption().toStdString(),
+              "Riquadro non spuntato: 3. Per compilarlo spuntarlo nell'elenco dei riquadri della finestra (4) della "
+              "pratica: finché non è spuntato i suoi campi restano disabilitati e la sua scheda nascosta.")
+        << "one panel: the singular";
 }
 
 // The notice names the panels as the workbench's list shows them, in its
@@ -99,7 +99,7 @@ TEST_F(Modulo, TheUntickedPanelsAreNamedAsTheWorkbenchListShowsThem) {
     for (long riquadro : {2L, 3L})
         GestioneRiquadri::ImpostaStatoRiquadro(1, 1, riquadro, QStringLiteral("9"), QStringLiteral("DaCompilare"), false);
     prova::FinestraProva& f = apri();
-    EXPECT_TRUE(f.lblRiquadriNonSpuntati->caption().startsWith(QStringLiteral("Riquadri non spuntati: A5, SEDE LEGALE. ")))
+    EXPECT_TRUE(f.lblRiquadriNonSpuntati->caption().startsWith(QStringLiteral("Riquadri non spuntati: A5, SEDE LEGALE. Per compilarli spuntarli")))
         << f.lblRiquadriNonSpuntati->caption().toStdString();
 }
 

@@ -5,6 +5,10 @@
 #include "tests/support/UiTest.h"
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -72,6 +76,45 @@ TEST_F(Impaginazione, CaptionsAreNumberedInTurnOrGivenByTheWindow) {
     EXPECT_EQ(prossima, 5);
     EXPECT_EQ(lbl(9).x(), lbl(3).x()) << "a caption the window made sits in the caption column";
     EXPECT_EQ(terzo->x(), primo->x());
+}
+
+// A window's scrolling part shows its contents whole where the main window's
+// area has room for them, and scrolls where it has not, the window's own
+// button below it staying inside the area.
+TEST_F(Impaginazione, AScrollingPartGrowsAsFarAsTheAreaAllowsThenScrolls) {
+    ui::MdiForm principale(QStringLiteral("MDIFrm"));
+    principale.show();
+    principale.resize(800, 500);
+    QCoreApplication::processEvents();
+    const int area = principale.area()->viewport()->height();
+    for (const int altezza : {area / 2, area * 2}) {
+        ui::Form figlio(QStringLiteral("frmFiglio"));
+        figlio.setMdiChild(true);
+        auto* v = new QVBoxLayout(figlio.body());
+        QScrollArea* parte = impaginazione::parteScorrevole(figlio.body());
+        auto* contenuto = new QWidget(parte->widget());
+        contenuto->setMinimumHeight(altezza);
+        (new QVBoxLayout(parte->widget()))->addWidget(contenuto);
+        v->addWidget(parte, 1);
+        auto* chiudi = new ui::CommandButton(figlio.body(), QStringLiteral("&Chiudi"));
+        v->addWidget(chiudi);
+        figlio.moveTwips(0, 0, 400 * 15, 100 * 15);
+        figlio.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QWidget* cornice = figlio.parentWidget();
+        const QRect pulsante(chiudi->mapTo(principale.area()->viewport(), QPoint(0, 0)), chiudi->size());
+        EXPECT_TRUE(principale.area()->viewport()->rect().contains(pulsante)) << "contents of " << altezza;
+        EXPECT_LE(cornice->height(), area);
+        if (altezza < area) {
+            EXPECT_EQ(parte->verticalScrollBar()->maximum(), 0) << "the window grew to show them whole";
+            EXPECT_GE(contenuto->height(), altezza);
+        } else {
+            EXPECT_GT(parte->verticalScrollBar()->maximum(), 0) << "they scroll inside the window";
+        }
+        figlio.unload();
+    }
+    principale.unload();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -400,9 +402,11 @@ TEST_F(Kit, AnUnmarkedHiddenBoxLeavesTheEditableControlsThatShowItInTheirColour)
 // ---- Address block and INPS office -----------------------------------------------
 
 TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProvince) {
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = NULL"));
     FinestraKit& f = apri();
     EXPECT_EQ(f.cmbStato(0).list(0).toStdString().substr(0, 6), "ITALIA") << "Italy first";
     f.txtStato(0).setText(QStringLiteral("I"));
+    f.txtPrv(0).setText(QStringLiteral("RM"));
     EXPECT_TRUE(f.txtPrv(0).enabled());
     EXPECT_EQ(f.txtPrv(0).text().toStdString(), "RM");
 
@@ -421,6 +425,48 @@ TEST_F(Kit, TheAddressBlockFollowsItsCountryAndRefusesAMunicipalityOfAnotherProv
     EXPECT_FALSE(f.cerca->enabled());
     f.cmd_Salva_Click();
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "MILANO");
+}
+
+// The municipality box shows the widest of the longest names whole, however
+// narrow its row would make it.
+TEST_F(Kit, TheMunicipalityBoxShowsTheLongestNameWhole) {
+    FinestraKit& f = apri();
+    const QFontMetrics metrica(f.txt(3).editor()->font());
+    int larghezza = 0;
+    QString nome;
+    // Every municipality, measured.
+    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_COM"), dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString n = rs->value(QStringLiteral("DESCRIZIONE")).toText();
+        if (metrica.horizontalAdvance(n) > larghezza) {
+            larghezza = metrica.horizontalAdvance(n);
+            nome = n;
+        }
+    }
+    f.SSTab1->setTab(1);
+    f.moveTwips(0, 0, 300 * 15, f.heightTwips());
+    QCoreApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(f.txt(3).editor());
+    ASSERT_NE(editor, nullptr);
+    const QMargins margini = editor->textMargins();
+    const int spazio = editor->contentsRect().width() - margini.left() - margini.right() - 4;
+    EXPECT_GE(spazio, larghezza) << nome.toStdString();
+}
+
+// A stored empty state, which the box already shows and so never changes,
+// counts as not Italy when the window opens: no province, no search.
+TEST_F(Kit, AStoredEmptyStateClosesTheProvinceAtLoad) {
+    esegui(QStringLiteral("UPDATE MODULO_PROVA SET codiceStato = NULL, codiceProvincia = 'RM'"));
+    FinestraKit& f = apri();
+    EXPECT_EQ(f.txtStato(0).text().toStdString(), "");
+    EXPECT_EQ(f.txtPrv(0).text().toStdString(), "") << "a province only in Italy";
+    EXPECT_FALSE(f.txtPrv(0).enabled());
+    EXPECT_FALSE(f.CmbPrv(0).enabled());
+    EXPECT_FALSE(f.cerca->enabled());
+    EXPECT_FALSE(f.cmd_Salva->enabled()) << "the window opens unchanged";
+    f.txtStato(0).setText(QStringLiteral("I"));
+    EXPECT_TRUE(f.txtPrv(0).enabled());
+    EXPECT_TRUE(f.cerca->enabled());
 }
 
 // The state "I" the window gives an empty address by itself is no data of

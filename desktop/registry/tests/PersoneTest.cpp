@@ -124,6 +124,24 @@ TEST_F(Persone, ATaxCodeHeldByAnotherPersonIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(valore(QStringLiteral("SELECT nrCivicoResidenza FROM ANAGRAFICA_PERSONE_FISICHE")).toText(), QStringLiteral("12"));
 }
 
+// A wrong tax code is said in one box, what is wrong and that the save
+// stops together; nothing is written. The same for a foreigner's code,
+// checked by the save itself.
+TEST_F(Persone, AWrongTaxCodeIsSaidInOneBox) {
+    apri();
+    nuova(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501A"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato.\r\rSalvataggio anagrafica persona annullato!"));
+    clic("cmdSalva");
+    EXPECT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE")), 0);
+
+    nuova(QStringLiteral("VERDI"), QStringLiteral("MARIO"), kCodiceRossi, QStringLiteral("D"));
+    boxes->answer(ui::vbOK, QStringLiteral("non congruente col cognome!\r\rCodice fiscale errato."));
+    clic("cmdSalva");
+    EXPECT_EQ(boxes->shown().size(), 2u);
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_PERSONE_FISICHE")), 0);
+}
+
 TEST_F(Persone, ABirthDateTypedAndNotLeftIsCompletedBeforeTheSave) {
     apri();
     nuova(QStringLiteral("MULLER"), QStringLiteral("ANNA"), QString(), QStringLiteral("D"));

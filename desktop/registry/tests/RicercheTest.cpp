@@ -9,6 +9,8 @@
 
 #include "core/common/Globali.h"
 
+#include <QTest>
+
 namespace {
 
 const char* const kTabelleRicerca = R"(
@@ -157,6 +159,55 @@ TEST_F(Ricerche, ChoosingAMunicipalityHandsBackItsRowsThroughTheLookUp) {
     EXPECT_EQ(comune.text(), QStringLiteral("MI"));
     EXPECT_EQ(cap.text(), QStringLiteral("98057"));
     commonCombo::impostaFinestraRicerca(nullptr);
+}
+
+// From the search box, the arrows move the highlight and Enter chooses it;
+// Enter on "Annulla" and Esc cancel.
+TEST_F(Ricerche, EnterChoosesTheMunicipalityTheArrowsHighlight) {
+    dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
+        auto& r = static_cast<frm_100_Ricerca&>(f);
+        uitest::showActive(&f);
+        uitest::focus(r.txtStringa);
+        uitest::type(r.txtStringa->editor(), QStringLiteral("mi"));
+        ASSERT_EQ(voci(*r.lstSelezione), (QStringList{QStringLiteral("MI*NO|MI"), QStringLiteral("MILANO|MI"),
+                                                       QStringLiteral("MILAZZO|ME")}));
+        QTest::keyClick(r.txtStringa->editor(), Qt::Key_Down);
+        QTest::keyClick(r.txtStringa->editor(), Qt::Key_Down);
+        QTest::keyClick(r.txtStringa->editor(), Qt::Key_Down);
+        QTest::keyClick(r.txtStringa->editor(), Qt::Key_Up);
+        EXPECT_EQ(r.lstSelezione->listIndex(), 1);
+        EXPECT_EQ(r.txtStringa->text(), QStringLiteral("MI")) << "the arrows leave the text alone";
+        QTest::keyClick(r.txtStringa->editor(), Qt::Key_Return);
+        EXPECT_FALSE(f.loaded()) << "Enter chose the entry and closed the dialog";
+    });
+    frm_100_Ricerca w;
+    w.Ricerca(base->handle(), QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICEPV"), QString(),
+              QString());
+    ASSERT_NE(w.rsResult, nullptr);
+    EXPECT_EQ(w.rsResult->value(QStringLiteral("DESCRIZIONE")).toText(), QStringLiteral("MILANO"));
+    w.EndRicerca();
+
+    dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
+        auto& r = static_cast<frm_100_Ricerca&>(f);
+        uitest::showActive(&f);
+        uitest::focus(r.cmdAnnulla);
+        QTest::keyClick(r.cmdAnnulla, Qt::Key_Return);
+    });
+    w.Ricerca(base->handle(), QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICEPV"),
+              QStringLiteral("MILA"), QString());
+    EXPECT_EQ(w.rsResult, nullptr);
+
+    // Esc cancels too.
+    dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
+        auto& r = static_cast<frm_100_Ricerca&>(f);
+        uitest::showActive(&f);
+        uitest::focus(r.txtStringa);
+        QTest::keyClick(r.txtStringa->editor(), Qt::Key_Escape);
+        EXPECT_FALSE(f.loaded());
+    });
+    w.Ricerca(base->handle(), QStringLiteral("TABELLA_COM"), QStringLiteral("DESCRIZIONE"), QStringLiteral("CODICEPV"),
+              QStringLiteral("MILA"), QString());
+    EXPECT_EQ(w.rsResult, nullptr);
 }
 
 TEST_F(Ricerche, WithoutASecondFieldTheSearchIsOnTheNameAlone) {

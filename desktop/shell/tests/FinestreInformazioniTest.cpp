@@ -334,8 +334,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleSessione{{.time = "de_DE.UTF-8", .lang = "en_US.UTF-8"}, ",", "."},
                       LocaleSessione{{.all = "de_CH.UTF-8", .numeric = "it_IT.UTF-8"}, "’", "."},
                       LocaleSessione{{.lang = "fr_FR.UTF-8@euro"}, "\u202f", "/"},
-                      LocaleSessione{{.lang = "C.UTF-8"}, ".", "/"},  // no regional settings: the program's own
-                      LocaleSessione{{}, ".", "/"},
+                      LocaleSessione{{.lang = "C.UTF-8"}, "", "/"},  // the C locale has no thousands separator
+                      LocaleSessione{{.all = "POSIX", .lang = "it_IT.UTF-8"}, "", "/"},
+                      LocaleSessione{{}, "", "/"},
                       LocaleSessione{{.lang = "xx_YY"}, "", ""}));  // a locale nobody knows: nothing
 
 class SeparatoreMainWindow : public prova::FinestraPrincipaleDiProva {};
@@ -347,6 +348,15 @@ TEST_F(SeparatoreMainWindow, ACommaWarnsOnceAndTheWindowOpens) {
     EXPECT_TRUE(w->loaded());
     EXPECT_EQ(boxes->shown().size(), 1);
     EXPECT_EQ(boxes->shown().first().request.title, "Errore Impostazioni Internazionali");
+}
+
+// A session in the C locale is not an Italian one: the program says so.
+TEST_F(SeparatoreMainWindow, ACSessionWarns) {
+    const Sessione s({.lang = "C.UTF-8"});
+    boxes->answer(ui::vbOK, "Verificare il separatore delle migliaia.");
+    mostra();
+    EXPECT_TRUE(w->loaded());
+    EXPECT_EQ(boxes->shown().size(), 1);
 }
 
 TEST_F(SeparatoreMainWindow, AFullStopSaysNothing) {

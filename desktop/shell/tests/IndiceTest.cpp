@@ -9,6 +9,7 @@
 #include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/tests/FinestraPrincipaleDiProva.h"
 #include "platform/vb/Funzioni.h"
+#include "platform/win/Percorsi.h"
 #include "tests/support/UiTest.h"
 
 #include <QLineEdit>
@@ -162,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
     Codici, Stati,
     ::testing::Values(Stato{0, false, "", "nessuno", 0}, Stato{10, false, "", "no quadratura", kRosso},
                       Stato{20, false, "", "in compilazione", ui::vbButtonText}, Stato{40, false, "", "validata", kBlu},
-                      Stato{60, false, "E", "allegati mancanti(E)", kRosso}, Stato{60, false, "", "allegati mancanti", kRosso},
-                      Stato{70, false, "F", "allegati da firmare(F)", ui::rgb(192, 64, 0)}, Stato{100, true, "E", "X floppy", kVerde},
-                      Stato{100, false, "E", "da spedire(E)", kVerde}, Stato{110, false, "", "scaricata", ui::rgb(0, 0, 128)},
+                      Stato{60, false, "E", "allegati mancanti", kRosso}, Stato{60, false, "", "allegati mancanti", kRosso},
+                      Stato{70, false, "F", "allegati da firmare", ui::rgb(192, 64, 0)}, Stato{100, true, "E", "X floppy", kVerde},
+                      Stato{100, false, "E", "da spedire", kVerde}, Stato{110, false, "", "scaricata", ui::rgb(0, 0, 128)},
                       Stato{120, true, "", "floppy (autografa)", kVerdeScuro}, Stato{120, false, "", "floppy (digitale)", kVerdeScuro},
-                      Stato{130, false, "G", "parcheggiata(G)", ui::rgb(255, 128, 0)},
+                      Stato{130, false, "G", "parcheggiata", ui::rgb(255, 128, 0)},
                       Stato{135, false, "", "Eliminata (Varnisol)", kVerdeScuro}, Stato{140, false, "", "Spedita (Varnisol)", kVerdeScuro},
                       Stato{150, false, "", "", 0}, Stato{QVariant(), false, "", "", 0}));
 
@@ -195,6 +196,22 @@ INSTANTIATE_TEST_SUITE_P(Valori, Celle,
                                            Cella{"configurazione", "Studio.ini", "CONFIG", "STUDIO"},
                                            Cella{"configurazione", "zelvonew.ini", "CONFIG", "BASE"},
                                            Cella{"Riferimento_PV", "RM", "PRT.", ""}, Cella{"ImpresaSoggetto", "L'ALBERO", "MOD.", " I.P"}));
+
+// The output's drive shows as the folder it stands for, whole; the state
+// word names no letter.
+TEST_F(Indice, TheDriveColumnShowsTheOutputFolderWhole) {
+    const QString cartella = win::driveRoot(QLatin1Char('C'));
+    ASSERT_FALSE(cartella.isEmpty());
+    p.aggiungiPratica(900, "2", {{"Stato", vb::Variant(100)}, {"drive", vb::Variant(QStringLiteral("C"))}});
+    p.aggiungiPratica(901, "2", {{"Stato", vb::Variant(100)}, {"drive", vb::Variant(QStringLiteral("Q"))}});
+    win::setDrive(QLatin1Char('Q'), QString());
+    apri();
+    EXPECT_EQ(cella(900, "DRV"), cartella);
+    EXPECT_EQ(cella(901, "DRV"), "") << "a letter that names no folder";
+    EXPECT_EQ(cella(900, "STATO"), "da spedire");
+    EXPECT_GE(grid().columnWidth(colonna("DRV") - grid().fixedCols()), QFontMetrics(grid().font()).horizontalAdvance(cartella))
+        << "the folder whole";
+}
 
 TEST_F(Indice, AnImportedFilingIsMarked) {
     p.aggiungiPratica(900, "2", {{"produttore", "Gestionale esterno"}});
@@ -354,7 +371,11 @@ TEST_F(Indice, HiddenColumnsComeFromTheProfileAndGoBackToItWhenTheIndexCloses) {
     EXPECT_EQ(grid().colWidth(colonna("DRV")), 0);
     EXPECT_FALSE(w->voce("mnuColDRV").checked());
     w->voce("mnuColDRV").click();
-    EXPECT_EQ(grid().colWidth(colonna("DRV")), 450) << "showing it again restores its width";
+    const long drv = grid().colWidth(colonna("DRV"));
+    EXPECT_GT(drv, 0) << "shown again";
+    w->voce("mnuColDRV").click();
+    w->voce("mnuColDRV").click();
+    EXPECT_EQ(grid().colWidth(colonna("DRV")), drv) << "showing it again restores its width";
     const long larghezza = grid().colWidth(colonna("F.G."));
     w->voce("mnuColFG").click();
     EXPECT_EQ(grid().colWidth(colonna("F.G.")), 0);
@@ -369,7 +390,7 @@ TEST_F(Indice, HiddenColumnsComeFromTheProfileAndGoBackToItWhenTheIndexCloses) {
     w->voce("mnuIndice").click();
     ASSERT_NE(w->indiceAperto(), nullptr) << "the index opens again";
     EXPECT_EQ(grid().colWidth(colonna("STATO")), 0);
-    EXPECT_EQ(grid().colWidth(colonna("DRV")), 450);
+    EXPECT_GT(grid().colWidth(colonna("DRV")), 0);
     EXPECT_EQ(grid().rows(), kPratiche + 1);
 }
 

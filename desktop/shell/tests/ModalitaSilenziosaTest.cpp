@@ -152,7 +152,7 @@ class Esportazioni : public Silenziosa, public ::testing::WithParamInterface<Esp
 TEST_P(Esportazioni, EachCheckGivesItsMessage) {
     const xml::Document r = esegui(QByteArray("<richiesta software=\"x\">") + GetParam().azione + "</richiesta>");
     QString atteso = QString::fromUtf8(GetParam().errore);
-    atteso.replace("<db>", globali().percorsoDB);
+    atteso.replace("<db>", p.percorso("db/zelvo.mdb"));
     EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "0");
     EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), atteso);
 }
@@ -166,6 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Nessun percorso di esportazione è stato indicato."},
                       Esportazione{"<esportazione><codiceZelvo>PR000003</codiceZelvo><pathU3t>/tmp</pathU3t></esportazione>",
                                    "Non è stata indicata la modalità di sovrascrittura."}));
+
+// The message names the database the run works on, also where the profile
+// names none (the standard file of the program folder).
+TEST_F(Silenziosa, AnUnknownCodeNamesTheDatabaseFile) {
+    for (const QString& impostazione : {QString(), QStringLiteral("\\db\\zelvo.mdb")}) {
+        globali().percorsoDB = impostazione.isEmpty() ? impostazione : globali().percorsoProgramma + impostazione;
+        const xml::Document r = esegui("<richiesta software=\"x\"><esportazione><codiceZelvo>NONCE</codiceZelvo></esportazione></richiesta>");
+        EXPECT_EQ(attributo(r, "/risposta/azione/@errore"),
+                  "Nessuna pratica è identificata dal codice NONCE nella base di dati '" + p.percorso("db/zelvo.mdb") + "'.")
+            << impostazione.toStdString();
+    }
+}
 
 TEST_F(Silenziosa, AnExportGoesToTheExportAndItsMessageIsTheAnswer) {
     QStringList esportate;

@@ -70,10 +70,26 @@ std::string rigaModello(const std::string& x, int y, const std::string& gruppo, 
     return r + t + "\r\n";
 }
 
+// The width of a panel-view line (rigaModello's text).
+constexpr std::size_t kRigaVisura = 79;
+
+// The field's label: whole when it fits the line beside its value ("  ",
+// the label, ": ", the value; a memo's value has a line of its own), else
+// cut to what fits, never below 40 characters.
 std::string etichetta(const Campo& c) {
     std::string e = c.etichetta.empty() ? c.titolo : c.etichetta;
-    if (e.size() > 40) e = e.substr(0, 40);
+    const std::size_t valore = c.tipo == 'M' || c.larghezza < 0 ? 0 : std::size_t(c.larghezza < 3 ? 3 : c.larghezza);
+    const std::size_t spazio = kRigaVisura > 4 + valore ? kRigaVisura - 4 - valore : 0;
+    const std::size_t massimo = spazio > 40 ? spazio : 40;
+    if (e.size() > massimo) e = e.substr(0, massimo);
     return e;
+}
+
+// The value's width in the panel view: a memo's lines stand on their own,
+// each as wide as the line; any other field the width of its table.
+int larghezzaVisura(const Campo& c) {
+    if (c.tipo == 'M' && c.larghezza >= 0 && std::size_t(c.larghezza) < kRigaVisura) return int(kRigaVisura);
+    return c.larghezza;
 }
 
 bool ripetuto(const Riquadro& r) {
@@ -247,7 +263,7 @@ std::string chiavi(const Modulo& m) {
         for (const Campo& c : r.campi) {
             if (!c.esportato) continue;
             const char formato = c.formato.empty() ? ' ' : c.formato[0];
-            s += rigaChiave(m.codice, r.y, c.z, 'A', gruppo(c), c.tipo, formato, c.larghezza,
+            s += rigaChiave(m.codice, r.y, c.z, 'A', gruppo(c), c.tipo, formato, larghezzaVisura(c),
                             formato == 'E' ? c.testo : c.titolo);
             ++n;
         }

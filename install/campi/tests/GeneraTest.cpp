@@ -54,6 +54,28 @@ size_t conta(const std::string& testo, const std::string& cosa) {
     return n;
 }
 
+// The panel view prints a label whole when the line holds it beside its
+// value, and a memo's lines as wide as the line.
+TEST(GeneraVisura, LongLabelsAndMemosAreNotCutShortOfTheLine) {
+    const std::string tabella = R"campi(
+riquadro 1 O "1 / DATI"
+  10 MODULO_N9.data    F "Data inizio attività della localizzazione" data
+  20 MODULO_N9.attivita F "Attività primaria" w=60 memo
+  30 MODULO_N9.codice  F "Un titolo molto lungo che con il suo valore largo non sta nella riga" w=60
+)campi";
+    const campi::Modulo m = campi::leggiTesto(std::string(kTesta) + tabella, "N9.campi");
+    const std::string modelli = campi::modelli(m);
+    EXPECT_NE(modelli.find("  Data inizio attivit\xe0 della localizzazione: [A]"), std::string::npos) << modelli;
+    EXPECT_NE(modelli.find("  Un titolo molto lungo che con il suo val: [A]"), std::string::npos)
+        << "cut to 40 beside a wide value: " << modelli;
+    const std::string chiavi = campi::chiavi(m);
+    std::string memo;
+    std::istringstream in(chiavi);
+    for (std::string l; std::getline(in, l);)
+        if (l.find("Attivit") != std::string::npos) memo = l;
+    EXPECT_NE(memo.find("79"), std::string::npos) << memo;
+}
+
 TEST(GeneraFinestra, PanelControlsAreTheFormRowsFieldsThenThePanelsOwnUnderEachKind) {
     const campi::Modulo m = campi::leggiTesto(std::string(kTesta) + kTabella, "N9.campi");
     const std::string sql = campi::sql(m);

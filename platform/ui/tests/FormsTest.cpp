@@ -410,8 +410,9 @@ TEST_F(Windows, TheHourglassProgramWideAndPerWindow) {
 
 // Where windows open: a dialog the code did not move opens over the middle of
 // the main window; one moved by the code opens there; one larger than the
-// screen is made smaller with its frame on the screen; the main window's
-// area scrolls to a child larger than it.
+// screen is made smaller with its frame on the screen; a child larger than
+// the main window's area is made smaller, and the area scrolls to one whose
+// contents need more.
 TEST_F(Windows, DialogsOpenOverTheMainWindowAndOnTheScreen) {
     MainWindow main(&log);
     main.show();
@@ -461,14 +462,33 @@ TEST_F(Windows, DialogsOpenOverTheMainWindowAndOnTheScreen) {
     EXPECT_LE(grande.frameGeometry().height(), libero.height());
     grande.unload();
 
+    // A child larger than the area, whose contents need less, is made as
+    // small as the area.
     LifeWindow figlio(QStringLiteral("frm_11_ModuloS1"), &log);
     figlio.setMdiChild(true);
-    figlio.show();
     figlio.moveTwips(0, 0, 900 * 15, 700 * 15);
+    figlio.show();
     QApplication::processEvents();
+    const QSize area = main.area()->viewport()->size();
+    EXPECT_LE(figlio.parentWidget()->width(), area.width());
+    EXPECT_LE(figlio.parentWidget()->height(), area.height());
+    EXPECT_EQ(main.area()->verticalScrollBar()->maximum(), 0);
+    figlio.unload();
+
+    // One whose contents need more than the area keeps their size, and the
+    // area scrolls to it.
+    LifeWindow pieno(QStringLiteral("frm_4_GruppoModelliPratiche"), &log);
+    pieno.setMdiChild(true);
+    auto* contenuto = new QWidget(pieno.body());
+    contenuto->setMinimumSize(900, 700);
+    (new QVBoxLayout(pieno.body()))->addWidget(contenuto);
+    pieno.show();
+    QApplication::processEvents();
+    EXPECT_GE(contenuto->width(), 900);
+    EXPECT_GE(contenuto->height(), 700);
     EXPECT_GT(main.area()->horizontalScrollBar()->maximum(), 0) << "the area scrolls to the child's right edge";
     EXPECT_GT(main.area()->verticalScrollBar()->maximum(), 0);
-    figlio.unload();
+    pieno.unload();
     main.unload();
 }
 

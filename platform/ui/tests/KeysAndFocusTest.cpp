@@ -5,7 +5,12 @@
 
 #include <QClipboard>
 #include <QTest>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTabBar>
 #include <QVBoxLayout>
+
+#include "platform/ui/TabOrder.h"
 
 using namespace ui;
 
@@ -402,3 +407,89 @@ TEST_F(FocusEvents, AMessageBoxInValidateRaisesNoFurtherEvents) {
 }
 
 }  // namespace
+
+// ---- Tab order ---------------------------------------------------------------------
+
+namespace {
+
+// Controls made in another order than their rows show them: a grid of two
+// rows (caption, box, box), a row of options, a tab control with a box on
+// each page, and a button placed without a layout at the bottom.
+struct TabWindow : Form {
+    TextBox *cognome, *nome, *codice, *cap, *civico, *pagina1, *pagina0;
+    OptionButton *si, *no;
+    CommandButton *ok, *libero;
+    SSTab* schede;
+
+    TabWindow() : Form(QStringLiteral("frmTab")) {
+        auto* v = new QVBoxLayout(body());
+        auto* g = new QGridLayout;
+        codice = new TextBox(body());
+        nome = new TextBox(body());
+        cognome = new TextBox(body());
+        civico = new TextBox(body());
+        cap = new TextBox(body());
+        g->addWidget(new Label(body(), QStringLiteral("Cognome")), 0, 0);
+        g->addWidget(cognome, 0, 1);
+        g->addWidget(nome, 0, 2);
+        g->addWidget(codice, 1, 1);
+        g->addWidget(civico, 2, 1);
+        g->addWidget(cap, 2, 2);
+        v->addLayout(g);
+        auto* h = new QHBoxLayout;
+        no = new OptionButton(body(), QStringLiteral("No"));
+        si = new OptionButton(body(), QStringLiteral("Sì"));
+        h->addWidget(si);
+        h->addWidget(no);
+        v->addLayout(h);
+        schede = new SSTab(body(), 2);
+        pagina1 = new TextBox(schede->page(1));
+        pagina0 = new TextBox(schede->page(0));
+        (new QVBoxLayout(schede->page(0)))->addWidget(pagina0);
+        (new QVBoxLayout(schede->page(1)))->addWidget(pagina1);
+        v->addWidget(schede);
+        ok = new CommandButton(body(), QStringLiteral("Ok"));
+        v->addWidget(ok);
+        v->addSpacing(40);
+        libero = new CommandButton(body(), QStringLiteral("Libero"));
+        libero->move(0, 1000);
+    }
+};
+
+// The chain Tab walks from the first control, as far as it reaches.
+// A text box's editor stands for the box.
+QWidget* controllo(QWidget* w) {
+    return w->parentWidget() && w->parentWidget()->focusProxy() == w ? w->parentWidget() : w;
+}
+QList<QWidget*> catena(QWidget* primo, int n) {
+    QWidget* inizio = primo->focusProxy() ? primo->focusProxy() : primo;
+    QList<QWidget*> c{primo};
+    for (QWidget* w = inizio->nextInFocusChain(); w != inizio && c.size() < n; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !w->isWindow() && !c.contains(controllo(w)))
+            c << controllo(w);
+    return c;
+}
+
+}  // namespace
+
+TEST(TabOrder, TabFollowsTheRowsOfTheLayoutWhateverOrderTheControlsWereMadeIn) {
+    TabWindow f;
+    f.show();
+    const QList<QWidget*> attesa{f.cognome, f.nome, f.codice, f.civico, f.cap, f.si, f.no, f.schede->tabBar(),
+                                 f.pagina0, f.pagina1, f.ok, f.libero};
+    EXPECT_EQ(readingOrder(f.body()), attesa);
+    QList<QWidget*> controlli = attesa;
+    controlli[7] = f.schede;  // the tab control, through its bar
+    EXPECT_EQ(catena(f.cognome, attesa.size()), controlli);
+}
+
+// A window's own order, kept, comes after the reading order at each show.
+TEST(TabOrder, AWindowsOwnStepsWinOverTheReadingOrder) {
+    TabWindow f;
+    f.keepTabOrder(f.cognome, f.codice);
+    f.show();
+    EXPECT_EQ(catena(f.cognome, 3), (QList<QWidget*>{f.cognome, f.codice, f.nome}));
+    f.hide();
+    f.show();
+    EXPECT_EQ(catena(f.cognome, 3), (QList<QWidget*>{f.cognome, f.codice, f.nome})) << "again at the next show";
+}

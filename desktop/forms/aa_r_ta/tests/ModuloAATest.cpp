@@ -3,6 +3,7 @@
 // deletions, the code fields and their stored descriptions, the check boxes
 // that lock parts of the window, read-only mode.
 
+#include "core/common/commonCombo.h"
 #include "desktop/forms/aa_r_ta/Frm_34_ModuloAA.h"
 #include "desktop/forms/aa_r_ta/tests/BaseAaRTa.h"
 
@@ -176,6 +177,34 @@ TEST_F(ModuloAA, TheCancellationCauseIsStoredWithItsDescription) {
     QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
     EXPECT_EQ(provaart::riga(baseDati(), QStringLiteral("SELECT codiceCessazione, descrizioneCessazione FROM MODULO_AA")),
               QStringLiteral("03/TRASFERIMENTO IN ALTRA PROVINCIA"));
+}
+
+// The search window, recording what it was asked and choosing nothing.
+struct RicercaRegistrataAA : commonCombo::FinestraRicerca {
+    QStringList nomi;
+    void Ricerca(const dao::DatabasePtr&, const QString&, const QString&, const QString&, const QString& nome,
+                 const QString&) override {
+        nomi << nome;
+    }
+    dao::RecordsetPtr rsResult() override { return nullptr; }
+    void EndRicerca() override {}
+};
+
+// Leaving the seat's municipality searches it every time: typed, passed
+// through unchanged, or empty.
+TEST_F(ModuloAA, LeavingTheMunicipalitySearchesEachTimeChangedOrNotEmptyOrNot) {
+    auto ricerca = std::make_shared<RicercaRegistrataAA>();
+    commonCombo::impostaFinestraRicerca(ricerca);
+    auto& f = apri();
+    f.SSTab1->setTab(1);
+    digita(*f.txtComune, QStringLiteral("SAN"));
+    uitest::focus(f.txtComune);
+    lascia();
+    f.txtComune->setText(QString());
+    uitest::focus(f.txtComune);
+    lascia();
+    commonCombo::impostaFinestraRicerca(nullptr);
+    EXPECT_EQ(ricerca->nomi, QStringList({QStringLiteral("SAN"), QStringLiteral("SAN"), QString()}));
 }
 
 TEST_F(ModuloAA, Code99OpensTheDescriptionOfTheRequirements) {

@@ -204,6 +204,24 @@ INSTANTIATE_TEST_SUITE_P(Controlli, ControlliFinestre, ::testing::ValuesIn(kCont
 
 class AnagraficaFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
 
+// The person or company chosen, the mode's caption beside its box says the
+// mode the box shows, never the design's "Selezione ...".
+TEST_P(AnagraficaFinestre, TheModesCaptionSaysWhatTheBoxShows) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    clicca(&fi->Opt(0));
+    ASSERT_TRUE(fi->lblCondizione->isVisibleTo(fi));
+    const auto attesa = [this] {
+        return fi->chkTipoSelezione->value() == ui::vbChecked ? QStringLiteral("Selezione dall'anagrafica")
+                                                               : QStringLiteral("Compilazione Manuale");
+    };
+    EXPECT_EQ(fi->lblCondizione->caption(), attesa());
+    clicca(fi->chkTipoSelezione);
+    EXPECT_EQ(fi->lblCondizione->caption(), attesa());
+    clicca(&fi->Opt(1));
+    EXPECT_EQ(fi->lblCondizione->caption(), attesa());
+}
+
 // A registry person picked fills panel 1 and the domicile, and is stored.
 TEST_P(AnagraficaFinestre, ARegistryPersonPickedFillsPanelsOneAndTwo) {
     const Finestra& w = *GetParam();

@@ -135,10 +135,17 @@ TEST_F(Strada, AnS1FilingWithItsINTSValidatesAndIsProduced) {
         ultimo = 1;
     };
     apri(1, QStringLiteral("C17F2530"), 5, QStringLiteral("2"));
+    // The general data ticked to fill, as in the workbench's panel list.
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET DACompilare = True WHERE IDPratica = 1 AND IDRiquadro = 86"));
     {
         frm_14_ModuloINTS w;
         w.OpenForm(1, 5, 1, QStringLiteral("2"));
         ASSERT_TRUE(w.isVisible());
+        // The two counts are written by the window's counters: their boxes
+        // stay disabled beside the general data open for typing.
+        EXPECT_TRUE(w.Dtp(0).enabled());
+        EXPECT_FALSE(w.txt(3).enabled());
+        EXPECT_FALSE(w.txt(4).enabled());
         QTest::mouseClick(w.cmdNuovoPacchetto, Qt::LeftButton);
         QTest::mouseClick(w.cmdNuovoPacchetto, Qt::LeftButton);
         ASSERT_EQ(valore(QStringLiteral("SELECT Count(*) FROM MODULO_INTS_AZIONIQUOTE")).toLong(), 2);

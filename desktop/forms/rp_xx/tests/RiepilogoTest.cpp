@@ -13,6 +13,7 @@
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -239,6 +240,25 @@ TEST_F(Riepilogo, ADocumentIsAttachedCodedSavedAndRemoved) {
     EXPECT_EQ(conta(QStringLiteral("IDMODULO_RP = 5")), 2);
     EXPECT_EQ(f.Grd(0).rows(), 3);
     EXPECT_TRUE(QFile::exists(disco.filePath(QStringLiteral("atto costitutivo.pdf")))) << "the user's file stays";
+}
+
+// A document of a long path: the list keeps its last columns in view and
+// the path's file name, cut in the middle; the whole path is in the detail.
+TEST_F(Riepilogo, ALongPathLeavesTheListsLastColumnsInView) {
+    frm_60_Riepilogo& f = apri();
+    const QString nome = QString(50, QLatin1Char('a')) + QStringLiteral(" atto costitutivo.pdf");
+    nuovoDocumento(nome);
+    compila(QStringLiteral("A01"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("15/05/2024"));
+    f.CmdSalva->setValue(true);
+    ui::FlexGrid& g = f.Grd(0);
+    ASSERT_EQ(g.rows(), 4);
+    QCoreApplication::processEvents();
+    const int ultima = 12 - g.fixedCols();
+    EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width())
+        << "\"da firmare\" in view";
+    EXPECT_EQ(g.textElideMode(), Qt::ElideMiddle) << "the file name at the path's end stays in view";
+    clicca(3);
+    EXPECT_TRUE(f.txt(0).text().endsWith(nome.toUpper()) || f.txt(0).text().endsWith(nome)) << f.txt(0).text().toStdString();
 }
 
 TEST_F(Riepilogo, ANewRowOnASignedFileIsSavedAsSigned) {

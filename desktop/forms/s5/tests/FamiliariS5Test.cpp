@@ -161,6 +161,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlloFamiliare{"ModificaAltroNome", 2, "VERDI", "RSSMRA80A01H501U", "Codice fiscale errato", 0}),
     [](const ::testing::TestParamInfo<ControlloFamiliare>& i) { return std::string(i.param.nome); });
 
+// A roll and a licence being entered in the start window are written only
+// once the member being entered has passed its check: a refused save leaves
+// none of them written, and the next save writes them all.
+TEST_F(ControlliFamiliareS5, ARefusedMemberLeavesTheOpenRollAndLicenceUnwritten) {
+    Frm_32_ModuloS5& f = apriS5(1);
+    f.Cmd(9).click();
+    f.TxtEnte->setText(QStringLiteral("AC"));
+    f.Cmd(14).click();
+    f.TxtLicenza(0).setText(QStringLiteral("CO"));
+    f.Cmd(8).click();
+    f.chkTipoSelezione->setValue(ui::vbUnchecked);
+    f.cognomeFamiliare().setText(QStringLiteral("ROSSI"));
+    f.nomeFamiliare().setText(QStringLiteral("MARIO"));
+    f.codiceFiscaleFamiliare().setText(QStringLiteral("RSSMRA80A01H501X"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato."));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI")), 0);
+    EXPECT_EQ(conta(QStringLiteral("G_LICENZE_AUTORIZZAZIONI")), 0);
+    EXPECT_TRUE(f.Cmd(3).enabled()) << "the roll is still being entered";
+    EXPECT_TRUE(f.Cmd(0).enabled()) << "the licence is still being entered";
+    f.codiceFiscaleFamiliare().setText(QStringLiteral("RSSMRA80A01H501U"));
+    EXPECT_TRUE(f.SalvaModulo());
+    EXPECT_EQ(conta(QStringLiteral("G_ALBI_RUOLI")), 1);
+    EXPECT_EQ(conta(QStringLiteral("G_LICENZE_AUTORIZZAZIONI")), 1);
+    EXPECT_EQ(conta(QStringLiteral("G_FAMILIARI_PARTECIPI_ATTIVITA")), 1);
+}
+
 class ProvinciaAlboS5 : public BaseS5 {};
 
 // The roll being entered in the change window: a province code needs its

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,20 @@ TEST_F(FinestraDistinta, FirmaDigitaleEModoBolloO) {
         EXPECT_EQ(w.FGFirme->rows(), 1);
         EXPECT_EQ(w.FGFirme->textMatrix(0, 3), QStringLiteral("Accertamento"));
         EXPECT_EQ(w.FGFirme->colWidth(3), 0);
+    });
+}
+
+// The intermediary's address, e-mail included, is read whole in its box.
+TEST_F(FinestraDistinta, LIndirizzoDellIntermediarioSiLeggeIntero) {
+    globali().cfgIndirizzo = QStringLiteral("VIA DEI MILLE 123 - studio.professionale.mario.rossi@example.it");
+    praticaS1();
+    apri([&](frm_8_Distinta& w) {
+        QCoreApplication::processEvents();
+        auto* e = qobject_cast<QLineEdit*>(w.txtIndirizzo->editor());
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(w.txtIndirizzo->text().contains(QStringLiteral("@example.it")));
+        const QMargins m = e->textMargins();
+        EXPECT_GE(e->contentsRect().width() - m.left() - m.right() - 4, e->fontMetrics().horizontalAdvance(e->text()));
     });
 }
 
