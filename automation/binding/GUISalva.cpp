@@ -28,6 +28,9 @@ namespace newZelvoDll3 {
 
 namespace {
 
+// The engine's error for a disk that is full.
+constexpr long kSpazioSuDisco = 3026;
+
 bool valoreVuotoSalva(const vb::Variant& v) {
     return v.isNull() || v.isEmpty() || (v.isString() && v.toString().isEmpty());
 }
@@ -213,6 +216,8 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
             dopo.esegui();
             throw;
         }
+        // A full disk is no fault of the value in hand: its message alone.
+        if (e.number() == kSpazioSuDisco) inMano = nullptr;
         return segnala(e.description());
     } catch (const std::exception& e) {
         return segnala(QString::fromLocal8Bit(e.what()));

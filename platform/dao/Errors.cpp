@@ -136,7 +136,9 @@ QString descrizione(long number, const QStringList& args) {
 
 void raise(long number, const QStringList& args) { throw vb::Errore(number, descrizione(number, args), QStringLiteral("dao")); }
 
-void raiseSqlite(sqlite3* db, int rc, const ErrorContext& context) {
+namespace {
+
+[[noreturn]] void mapSqlite(sqlite3* db, int rc, const ErrorContext& context) {
     const int primary = rc & 0xff;
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     static const QRegularExpression reNear(QStringLiteral("^near \"(.*)\": syntax error$"));
@@ -217,6 +219,18 @@ void raiseSqlite(sqlite3* db, int rc, const ErrorContext& context) {
         msg.startsWith(QLatin1String("ambiguous column name")))
         raise(jet::SintassiQuery, context.sql.simplified());
     raise(jet::ErroreMotore, msg);
+}
+
+}  // namespace
+
+void raiseSqlite(sqlite3* db, int rc, const ErrorContext& context) {
+    try {
+        mapSqlite(db, rc, context);
+    } catch (const vb::Errore& e) {
+        // The connection asks the engine whether its transaction survived.
+        if (db) SqliteConnection::failed(db, e);
+        throw;
+    }
 }
 
 }  // namespace dao::detail

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dao::detail {
@@ -144,6 +145,20 @@ public:
     // A statement mapped for this file: prepared once per schema.
     PreparedSql& prepare(const QString& sql, bool ignoreRefused);
 
+    // ---- a transaction the engine ended by itself
+    // On a full disk, and on some I/O errors, the engine rolls the whole
+    // transaction back by itself while the caller still counts its levels.
+    // After every failure (raiseSqlite tells the connection) and before every
+    // statement the engine is asked whether the caller's transaction is still
+    // open. One it ended is refused from then on: every statement, read,
+    // commit and savepoint raises the error that ended it, so nothing runs
+    // outside the transaction, until the rollback of level 1, which sends
+    // nothing; inner levels begin and roll back meanwhile without a statement.
+    // The failure about to be raised on the handle db.
+    static void failed(sqlite3* db, const vb::Errore& e);
+    // Whether the engine ended the caller's transaction.
+    bool transactionEnded();
+
     // ---- Connection
     void beginLevels(int level) override;
     void commitLevel(int level) override;
@@ -188,7 +203,12 @@ public:
 private:
     SqliteConnection() : Connection(EngineKind::Local) {}
     const KeptMax* findKept(const QString& table, const QString& column);
+    // Raises the error that ended the transaction, when the engine ended it.
+    void refuseWhenEnded();
+    // Known by its handle to failed() while open.
+    void enrol();
     sqlite3* db_ = nullptr;
+    std::optional<vb::Errore> ended_;  // what ended the caller's transaction
     QHash<QByteArray, sqlite3_stmt*> statements_;
     QHash<sqlite3_stmt*, quint64> lastUse_;  // of the kept statements: the least used go first
     quint64 uses_ = 0;

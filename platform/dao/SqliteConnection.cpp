@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <algorithm>
 #include <vector>
@@ -39,7 +40,49 @@ void checkPath(const QString& path) {
     if (fi.isDir()) raise(jet::FileNonApribile, path);
 }
 
+// The open connections by their handle, for the failures raiseSqlite reports.
+QMutex& handlesMutex() {
+    static QMutex m;
+    return m;
+}
+QHash<sqlite3*, SqliteConnection*>& handles() {
+    static QHash<sqlite3*, SqliteConnection*> h;
+    return h;
+}
+
 }  // namespace
+
+void SqliteConnection::enrol() {
+    QMutexLocker lock(&handlesMutex());
+    handles().insert(db_, this);
+}
+
+void SqliteConnection::failed(sqlite3* db, const vb::Errore& e) {
+    SqliteConnection* c = nullptr;
+    {
+        QMutexLocker lock(&handlesMutex());
+        c = handles().value(db);
+    }
+    if (!c || c->ended_ || c->transactionLevel == 0 || !sqlite3_get_autocommit(db)) return;
+    c->ended_ = e;
+    c->boundary();
+    Connection::changed();  // rows read inside it may be gone
+}
+
+bool SqliteConnection::transactionEnded() {
+    if (!ended_ && transactionLevel > 0 && sqlite3_get_autocommit(db_)) {
+        // Ended by a failure that was not raised (a step whose error is
+        // passed over): the disk is the engine's only reason to do so.
+        ended_ = vb::Errore(jet::ErroreDisco, descrizione(jet::ErroreDisco), QStringLiteral("dao"));
+        boundary();
+        Connection::changed();
+    }
+    return ended_.has_value();
+}
+
+void SqliteConnection::refuseWhenEnded() {
+    if (transactionLevel > 0 && transactionEnded()) throw *ended_;
+}
 
 std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, const QString& key, bool readOnly, bool exclusive,
                                              bool createAttached) {
@@ -121,6 +164,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, co
     run(c->db_, kCacheSizePragma);
     if (scratchDatabases()) run(c->db_, "PRAGMA synchronous = OFF");
     registerFunctions(c->db_);
+    c->enrol();
     return c;
 }
 
@@ -148,6 +192,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::create(const QString& path, 
     if (scratchDatabases()) run(c->db_, "PRAGMA synchronous = OFF");
     registerFunctions(c->db_);
     c->lock_.acquire(c->path_, false);
+    c->enrol();
     return c;
 }
 
@@ -162,6 +207,11 @@ bool SqliteConnection::holdAttached(const QString& path) {
 void SqliteConnection::releaseAttached(const QString& path) { attachedLocks_.remove(path); }
 
 SqliteConnection::~SqliteConnection() {
+    {
+        QMutexLocker lock(&handlesMutex());
+        auto it = handles().find(db_);
+        if (it != handles().end() && it.value() == this) handles().erase(it);
+    }
     clearStatements();
     if (db_) sqlite3_close_v2(db_);
 }
@@ -181,6 +231,11 @@ QString savepointName(int level) { return QStringLiteral("dao_t%1").arg(level); 
 }  // namespace
 
 void SqliteConnection::beginLevels(int level) {
+    if (transactionLevel > 0 && transactionEnded()) {
+        // Counted only: its statements are refused, its rollback sends nothing.
+        if (level > transactionLevel) transactionLevel = level;
+        return;
+    }
     for (int l = transactionLevel + 1; l <= level; ++l)
         execKept(l == 1 ? QByteArray("BEGIN") : (QStringLiteral("SAVEPOINT ") + savepointName(l)).toUtf8());
     transactionLevel = level;
@@ -192,6 +247,16 @@ void SqliteConnection::commitLevel(int level) {
 }
 
 void SqliteConnection::rollbackLevel(int level) {
+    if (transactionEnded()) {
+        // The engine rolled it all back already: nothing to send.
+        transactionLevel = level - 1;
+        if (level == 1) {
+            ended_.reset();
+            boundary();
+            schemaChanged();
+        }
+        return;
+    }
     if (level == 1) exec("ROLLBACK");
     else exec((QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepointName(level))).toUtf8());
     transactionLevel = level - 1;
@@ -199,12 +264,14 @@ void SqliteConnection::rollbackLevel(int level) {
 }
 
 void SqliteConnection::exec(const QByteArray& sql, const ErrorContext& context) {
+    refuseWhenEnded();
     boundary();
     int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) raiseSqlite(db_, rc, context);
 }
 
 void SqliteConnection::execKept(const QByteArray& sql, const ErrorContext& context) {
+    refuseWhenEnded();
     boundary();
     Stmt st(*this, sql, context);
     const int rc = sqlite3_step(st);
@@ -220,6 +287,7 @@ sqlite3_stmt* SqliteConnection::acquire(const QByteArray& sql, const ErrorContex
 }
 
 sqlite3_stmt* SqliteConnection::tryAcquire(const QByteArray& sql, int* rc) {
+    refuseWhenEnded();
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd() && !inUse_.contains(it.value())) {
         inUse_.insert(it.value(), true);
