@@ -1,0 +1,146 @@
+// The silent import on a disk that fills, or errs, at one of its writes (each
+// of a spread of them in turn): the response says why in the program's
+// words, the archive keeps exactly the rows it had, and the next import,
+// once the disk has room again, files what a first import files and nothing
+// more.
+
+#include "desktop/shell/ModalitaSilenziosa.h"
+#include "desktop/shell/PuntiDiIngresso.h"
+#include "desktop/shell/tests/ProgrammaDiProva.h"
+#include "import/Pratica.h"
+#include "import/tests/ImportazioneDiProva.h"
+#include "platform/com/Registro.h"
+#include "platform/dao/tests/DiscoDiProva.h"
+#include "tests/support/UiTest.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using discoprova::Guasto;
+
+const QString kRiquadri = QStringLiteral("RIQUADRI_X_MODULO");
+
+struct Caso {
+    const char* nome;
+    Guasto guasto;
+    const char* testo;
+};
+
+class GuastiImportazione : public uitest::UiTest, public ::testing::WithParamInterface<Caso> {
+protected:
+    void SetUp() override {
+        uitest::UiTest::SetUp();
+        disco.emplace();
+        p.creaDatabase();
+        p.creaAggiornamento();
+        p.registraClassiAutomazione();
+        p.folder.copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
+        com::registerClass(QStringLiteral("Ventrapo3.Pratica"), [] { return std::make_shared<Ventrapo3::Pratica>(); });
+        provaimport::Coda c;
+        c.natgiu = QStringLiteral("SR");
+        QByteArray latin1;
+        for (const QChar ch : provaimport::xmlPratica({provaimport::modelloS1()}, c))
+            latin1.append(static_cast<char>(ch.unicode() < 256 ? ch.unicode() : '?'));
+        p.folder.writeFile(QStringLiteral("dati/C17F2540.U3T.XML"), latin1);
+    }
+    void TearDown() override {
+        p.chiudi();
+        com::unregisterClass(QStringLiteral("Ventrapo3.Pratica"));
+        puntiDiIngresso() = PuntiDiIngresso();
+        disco.reset();
+        uitest::UiTest::TearDown();
+    }
+    // Imports the file as a new filing: the response's state and error.
+    std::pair<QString, QString> importa(const QString& codice) {
+        p.chiudi();
+        p.folder.writeFile(QStringLiteral("richiesta.xml"),
+                           QStringLiteral("<richiesta software=\"Gestionale\"><importazione><codiceZelvo>%1</codiceZelvo>"
+                                          "<pathU3t>%2</pathU3t></importazione></richiesta>")
+                               .arg(codice, p.percorso(QStringLiteral("dati/C17F2540.U3T.XML")))
+                               .toUtf8());
+        ModalitaSilenziosa::EseguiRichiestaSilenziosa({"/s", p.percorso("richiesta.xml"), p.percorso("risposta.xml")});
+        xml::Document r;
+        EXPECT_TRUE(r.load(p.percorso("risposta.xml"))) << r.parseError().reason.toStdString();
+        const xml::Node stato = r.selectSingleNode(QStringLiteral("/risposta/azione/@stato"));
+        const xml::Node errore = r.selectSingleNode(QStringLiteral("/risposta/azione/@errore"));
+        return {stato.isNull() ? QString() : stato.text(), errore.isNull() ? QString() : errore.text()};
+    }
+    // The rows of every table of the archive.
+    QMap<QString, long> righe() {
+        QMap<QString, long> n;
+        dao::DatabasePtr db = p.aperto();
+        dao::TableDefs& defs = db->tableDefs();
+        for (int i = 0; i < defs.count(); ++i) {
+            const dao::TableDefPtr t = defs[i];
+            if (t->attributes() & (dao::dbSystemObject | dao::dbAttachedTable)) continue;
+            n.insert(t->name(), p.valore(QStringLiteral("SELECT Count(*) FROM [") + t->name() + QStringLiteral("]")).toLong());
+        }
+        p.chiudi();
+        return n;
+    }
+    static QMap<QString, long> differenza(const QMap<QString, long>& prima, const QMap<QString, long>& dopo) {
+        QMap<QString, long> d;
+        for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
+            if (it.value() != prima.value(it.key())) d.insert(it.key(), it.value() - prima.value(it.key()));
+        return d;
+    }
+    std::optional<discoprova::Disco> disco;
+    prova::ProgrammaDiProva p;
+};
+
+TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNulla) {
+    const Caso& c = GetParam();
+    // What an import files, from a first one on a sound disk.
+    const QMap<QString, long> inizio = righe();
+    ASSERT_EQ(importa(QStringLiteral("C17F2541")).first, "1");
+    QMap<QString, long> prima = righe();
+    const QMap<QString, long> unaPratica = differenza(inizio, prima);
+    ASSERT_GT(unaPratica.value(QStringLiteral("MODULI_X_PRATICHE")), 0);
+
+    int falliti = 0;
+    for (int punto = 0, passo = 1;; punto += passo, passo += passo / 2 + 1) {
+        SCOPED_TRACE(testing::Message() << "write " << punto);
+        disco->guastaLaScrittura(punto, c.guasto);
+        const auto [stato, errore] = importa(QStringLiteral("C17F%1").arg(2542 + punto));
+        const bool guastato = disco->guastata();
+        disco->ripara();
+        if (!guastato || stato == QLatin1String("1")) {
+            // The import stored: the whole filing. A disk that failed after
+            // its commit leaves the list of its panels to its first opening,
+            // and the answer says so.
+            EXPECT_EQ(stato, "1") << errore.toStdString();
+            const QMap<QString, long> dopo = righe();
+            QMap<QString, long> attesa = unaPratica;
+            if (guastato && dopo.value(kRiquadri) == prima.value(kRiquadri)) {
+                attesa.remove(kRiquadri);
+                EXPECT_TRUE(p.folder.readFile(QStringLiteral("risposta.xml")).contains("elenco dei suoi riquadri non"));
+            }
+            EXPECT_EQ(differenza(prima, dopo), attesa) << "nothing inherited from the failed imports";
+            if (!guastato) break;
+            prima = dopo;
+            continue;
+        }
+        ++falliti;
+        EXPECT_EQ(stato, "0");
+        // The import's own words, or the program's report of an error, ending
+        // with the disk's message: no column named after it.
+        EXPECT_TRUE(errore.startsWith(QStringLiteral("Importazione annullata:")) || errore.startsWith(QStringLiteral("Errore n. ")))
+            << errore.toStdString();
+        EXPECT_TRUE(errore.endsWith(QString::fromUtf8(c.testo))) << errore.toStdString();
+        EXPECT_EQ(righe(), prima) << "no stray row";
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(falliti, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GuastiImportazione,
+                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente."},
+                                           Caso{"ErroreDelDisco", Guasto::ErroreIO, "Errore del disco o della rete."}),
+                         [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+}  // namespace
