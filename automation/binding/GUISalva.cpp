@@ -203,9 +203,9 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
         if (!erroreStato.isEmpty())
             ui::msgBox(erroreStato, ui::vbCritical, QStringLiteral("Aggiornamento stato pratica"));
     } catch (const vb::Errore& e) {
-        // Another workstation or the network: rolled back, and the caller
-        // tells the user why (no box here naming a column).
-        if (dati::erroreDiRete(e)) {
+        // Another workstation, the network or a full disk: rolled back, and
+        // the caller tells the user why, once (no box here naming a column).
+        if (dati::erroreDiRete(e) || e.number() == kSpazioSuDisco) {
             if (riga) {
                 try {
                     riga->close();
@@ -216,8 +216,6 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
             dopo.esegui();
             throw;
         }
-        // A full disk is no fault of the value in hand: its message alone.
-        if (e.number() == kSpazioSuDisco) inMano = nullptr;
         return segnala(e.description());
     } catch (const std::exception& e) {
         return segnala(QString::fromLocal8Bit(e.what()));

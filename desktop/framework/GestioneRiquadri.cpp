@@ -1,4 +1,5 @@
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 
 #include "automation/model/clsDatiAnagrafici.h"
 #include "automation/services/clsDatabase.h"
@@ -207,6 +208,11 @@ void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
                                       dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
         if (!stati->eof()) return;
     }
+    // The whole filing's list or none: a list cut short (a full disk) would
+    // never be completed, since a filing with any panel state has its list.
+    // Its notices are shown once the transaction is over.
+    MessaggiTrattenuti trattenuti;
+    dati::Transazione t(idPratica);
     for (; !moduli->eof(); moduli->moveNext()) {
         const QString codice = moduli->value(QStringLiteral("CodiceModulo")).toText();
         if (veroStati(moduli->value(QStringLiteral("ModuloBase")))) codiceBase = codice;
@@ -215,6 +221,7 @@ void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
         const long id = sottoModulo ? sotto.toLong() : moduli->value(QStringLiteral("IDModulo")).toLong();
         CreaListaRiquadri(idPratica, id, codice, modo, sottoModulo, codiceBase, QString());
     }
+    t.conferma();
 }
 
 void EliminaRiquadriModulo(long idPratica, long idModulo, const QString& codiceModulo) {

@@ -41,13 +41,15 @@ void checkPath(const QString& path) {
 }
 
 // The open connections by their handle, for the failures raiseSqlite reports.
+// Never destroyed: connections held by static objects close after exit
+// has destroyed the other statics.
 QMutex& handlesMutex() {
-    static QMutex m;
-    return m;
+    static auto* m = new QMutex;
+    return *m;
 }
 QHash<sqlite3*, SqliteConnection*>& handles() {
-    static QHash<sqlite3*, SqliteConnection*> h;
-    return h;
+    static auto* h = new QHash<sqlite3*, SqliteConnection*>;
+    return *h;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The silent import on a disk that fills, or errs, at one of its writes (each
-// of a spread of them in turn): the response says why in the program's
+// The silent import of the shipped sample on a disk that fills, or errs, at
+// one of its writes (each of them in turn): the response says why in the program's
 // words, the archive keeps exactly the rows it had, and the next import,
 // once the disk has room again, files what a first import files and nothing
 // more.
@@ -29,6 +29,7 @@ struct Caso {
     const char* nome;
     Guasto guasto;
     const char* testo;
+    int passo;  // the writes failed: every one, or one in so many
 };
 
 class GuastiImportazione : public uitest::UiTest, public ::testing::WithParamInterface<Caso> {
@@ -41,12 +42,8 @@ protected:
         p.registraClassiAutomazione();
         p.folder.copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
         com::registerClass(QStringLiteral("Ventrapo3.Pratica"), [] { return std::make_shared<Ventrapo3::Pratica>(); });
-        provaimport::Coda c;
-        c.natgiu = QStringLiteral("SR");
-        QByteArray latin1;
-        for (const QChar ch : provaimport::xmlPratica({provaimport::modelloS1()}, c))
-            latin1.append(static_cast<char>(ch.unicode() < 256 ? ch.unicode() : '?'));
-        p.folder.writeFile(QStringLiteral("dati/C17F2540.U3T.XML"), latin1);
+        // The sample filing the program ships: a base form and its companions.
+        p.folder.copyFromInstall(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     }
     void TearDown() override {
         p.chiudi();
@@ -61,7 +58,7 @@ protected:
         p.folder.writeFile(QStringLiteral("richiesta.xml"),
                            QStringLiteral("<richiesta software=\"Gestionale\"><importazione><codiceZelvo>%1</codiceZelvo>"
                                           "<pathU3t>%2</pathU3t></importazione></richiesta>")
-                               .arg(codice, p.percorso(QStringLiteral("dati/C17F2540.U3T.XML")))
+                               .arg(codice, p.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")))
                                .toUtf8());
         ModalitaSilenziosa::EseguiRichiestaSilenziosa({"/s", p.percorso("richiesta.xml"), p.percorso("risposta.xml")});
         xml::Document r;
@@ -103,7 +100,7 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
     ASSERT_GT(unaPratica.value(QStringLiteral("MODULI_X_PRATICHE")), 0);
 
     int falliti = 0;
-    for (int punto = 0, passo = 1;; punto += passo, passo += passo / 2 + 1) {
+    for (int punto = 0;; punto += c.passo) {
         SCOPED_TRACE(testing::Message() << "write " << punto);
         disco->guastaLaScrittura(punto, c.guasto);
         const auto [stato, errore] = importa(QStringLiteral("C17F%1").arg(2542 + punto));
@@ -139,8 +136,8 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiImportazione,
-                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente."},
-                                           Caso{"ErroreDelDisco", Guasto::ErroreIO, "Errore del disco o della rete."}),
+                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente.", 1},
+                                           Caso{"ErroreDelDisco", Guasto::ErroreIO, "Errore del disco o della rete.", 3}),
                          [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 }  // namespace
