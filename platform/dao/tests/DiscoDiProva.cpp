@@ -6,7 +6,11 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace discoprova {
 
@@ -37,6 +41,7 @@ int leggi(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return vero(f)->pM
 int scrivi(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
     const int numero = fatte.fetch_add(1);
     if (numero == daGuastare.load()) {
+        if (tipo.load() == static_cast<int>(Guasto::Morte)) ::kill(::getpid(), SIGKILL);
         guasto = true;
         return tipo.load() == static_cast<int>(Guasto::Pieno) ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     }

@@ -5,11 +5,13 @@
 // disk that fills (full) or a disk that errs (I/O error) fails it. Only the
 // write chosen fails: the space the engine frees by rolling back is there
 // again for the writes that follow, as on a real disk that filled up.
-// Files opened before construction are not reached.
+// Files opened before construction are not reached. Morte: the process is
+// killed (SIGKILL) at that write instead, before it is made, as a power cut
+// or a killed program stops it in the middle of its writes.
 
 namespace discoprova {
 
-enum class Guasto { Pieno, ErroreIO };
+enum class Guasto { Pieno, ErroreIO, Morte };
 
 class Disco {
 public:
