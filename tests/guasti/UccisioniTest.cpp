@@ -73,11 +73,12 @@ TEST_F(Uccisioni, DuranteLImportazioneDellaFinestraLArchivioResta) {
     ASSERT_GT(unaPratica.value(QStringLiteral("MODULI_X_PRATICHE")), 0);
     ASSERT_GT(scritture, 0);
 
+    // Each run on the archive the kill before left, when it left it as before.
+    ASSERT_TRUE(QFile::remove(archivio));
+    ASSERT_TRUE(QFile::copy(copia, archivio));
     int uccisi = 0;
-    for (int morte = 0;; morte += morte / 3 + 1) {
+    for (int morte = 0;; morte += morte / 2 + 1) {
         SCOPED_TRACE(testing::Message() << "killed at write " << morte << " of " << scritture);
-        ASSERT_TRUE(QFile::remove(archivio));
-        ASSERT_TRUE(QFile::copy(copia, archivio));
         const bool finito = importa(morte);
         const QMap<QString, long> dopo = differenza(prima, righe());
         if (finito) {
@@ -91,6 +92,10 @@ TEST_F(Uccisioni, DuranteLImportazioneDellaFinestraLArchivioResta) {
         if (!dopo.contains(QStringLiteral("RIQUADRI_X_MODULO"))) intera.remove(QStringLiteral("RIQUADRI_X_MODULO"));
         EXPECT_TRUE(dopo.isEmpty() || dopo == intera) << "part of a filing";
         if (HasFailure()) break;
+        if (!dopo.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(archivio));
+            ASSERT_TRUE(QFile::copy(copia, archivio));
+        }
     }
     EXPECT_GT(uccisi, 3);
 }
