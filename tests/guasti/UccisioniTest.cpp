@@ -1,13 +1,17 @@
-// The program killed in the middle of the import window's import, at each of
-// a spread of its writes: the archive opens again whole (the engine's check
-// finds nothing), as it was before the import or with the whole filing,
-// never with part of it; and the same import then goes through.
+// The program killed in the middle of the import window's import, and of
+// "&Avvia", at each of a spread of their writes: the archive opens again
+// whole (the engine's check finds nothing), as it was before or as it is
+// after, never in between; the same import then goes through.
 
 #include "desktop/shell/tests/ProgrammaDiProva.h"
+#include "platform/win/Profili.h"
 
 #include <QFile>
 #include <QMap>
+#include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -99,5 +103,105 @@ TEST_F(Uccisioni, DuranteLImportazioneDellaFinestraLArchivioResta) {
     }
     EXPECT_GT(uccisi, 3);
 }
+
+#ifdef GUASTI_AVVIA_FIGLIO
+
+// What "&Avvia" may change of the archive: the rows of every table, and the
+// filings' states.
+QString statoArchivio(const QString& file, const QString& chiave) {
+    dao::DatabasePtr db = dao::openDatabase(file, QStringLiteral(";pwd=") + chiave);
+    QString s = db->sessionValue(QStringLiteral("PRAGMA integrity_check")).toText();
+    dao::TableDefs& defs = db->tableDefs();
+    for (int i = 0; i < defs.count(); ++i) {
+        const dao::TableDefPtr t = defs[i];
+        if (t->attributes() & (dao::dbSystemObject | dao::dbAttachedTable)) continue;
+        auto rs = db->openRecordset(QStringLiteral("SELECT Count(*) FROM [") + t->name() + QStringLiteral("]"), {}, dao::dbOpenSnapshot);
+        s += QLatin1Char(' ') + t->name() + QLatin1Char('=') + rs->fields(0).value().toText();
+    }
+    auto rs = db->openRecordset(QStringLiteral("SELECT IDPratica, Stato FROM PRATICHE ORDER BY IDPratica"), {}, dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext()) s += QStringLiteral(" pratica") + rs->fields(0).value().toText() + QLatin1Char('=') + rs->fields(1).value().toText();
+    db->close();
+    return s;
+}
+
+// The parts of a that b lacks, for a message.
+std::string differenze(const QString& a, const QString& b) {
+    const QStringList pb = b.split(QLatin1Char(' '));
+    QStringList d;
+    for (const QString& x : a.split(QLatin1Char(' ')))
+        if (!pb.contains(x)) d << x;
+    return d.join(QLatin1Char(' ')).toStdString();
+}
+
+struct Avviata {
+    bool finita = false;
+    int scritture = 0;
+    QString prima, dopo;  // the archive before the press, and as the run left it
+};
+
+// The road to "&Avvia" in a child, killed at write morte (-1: never).
+Avviata avvia(int morte) {
+    Avviata a;
+    QProcess figlio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GUASTI_MORTE"), QString::number(morte));
+    figlio.setProcessEnvironment(env);
+    figlio.setProcessChannelMode(QProcess::SeparateChannels);
+    figlio.start(QStringLiteral(GUASTI_AVVIA_FIGLIO), {});
+    EXPECT_TRUE(figlio.waitForFinished(300000));
+    const QList<QByteArray> righe = figlio.readAllStandardOutput().split('\n');
+    QString cartella, discoC;
+    for (const QByteArray& r : righe) {
+        if (r.startsWith("cartella ")) {
+            const QStringList due = QString::fromLocal8Bit(r.mid(9)).split(QLatin1Char('|'));
+            cartella = due.value(0);
+            discoC = due.value(1);
+        }
+        if (r.startsWith("finito ")) {
+            a.finita = true;
+            a.scritture = r.mid(7).toInt();
+        }
+    }
+    if (cartella.isEmpty()) {
+        ADD_FAILURE() << "the road did not reach the press: " << figlio.readAllStandardError().toStdString();
+        return a;
+    }
+    if (!a.finita && figlio.exitStatus() != QProcess::CrashExit)
+        ADD_FAILURE() << "the program ended otherwise: " << figlio.readAllStandardError().toStdString();
+    {
+        const QString chiave = win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(),
+                                                            cartella + QStringLiteral("/LIB/installazione.ini"));
+        a.prima = statoArchivio(cartella + QStringLiteral("/db/prima.mdb"), chiave);
+        a.dopo = statoArchivio(cartella + QStringLiteral("/db/zelvo.mdb"), chiave);
+    }
+    QDir(cartella).removeRecursively();
+    QDir(discoC).removeRecursively();
+    return a;
+}
+
+TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
+    const Avviata intera = avvia(-1);
+    ASSERT_TRUE(intera.finita);
+    ASSERT_NE(intera.prima, intera.dopo) << "the output changes the archive";
+    ASSERT_TRUE(intera.dopo.startsWith(QStringLiteral("ok "))) << intera.dopo.toStdString();
+    // The output done, before the produced filing's window read its folder:
+    // the filing's state is still the one the output gives (110), which that
+    // window refines from the files the next time it opens.
+    QString prodotta = intera.dopo;
+    prodotta.replace(QRegularExpression(QStringLiteral(" pratica1=\\d+")), QStringLiteral(" pratica1=110"));
+    int uccisi = 0;
+    for (int morte : {0, intera.scritture / 4, intera.scritture / 2, 3 * intera.scritture / 4, intera.scritture - 1}) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << morte << " of " << intera.scritture);
+        const Avviata a = avvia(morte);
+        if (a.finita) continue;
+        ++uccisi;
+        EXPECT_EQ(a.prima, intera.prima) << "the same road to the press";
+        EXPECT_TRUE(a.dopo == a.prima || a.dopo == intera.dopo || a.dopo == prodotta)
+            << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
+    }
+    EXPECT_GT(uccisi, 2);
+}
+
+#endif
 
 }  // namespace
