@@ -822,3 +822,39 @@ TEST_F(BancoTest, DopoIlMessaggioDApertureIlBancoStaDavantiAllIndice) {
     EXPECT_EQ(boxes->shown().size(), mostrati);
     indice.unload();
 }
+
+// Removing the base form deletes the filing: its workbench closes with the
+// form window open on it, neither asking to save what was changed in them
+// (the header, the form) nor writing anything back for the filing.
+TEST_F(BancoTest, EliminandoIlModuloBaseIlBancoSiChiudeConLeSueFinestreSenzaDomande) {
+    ui::MdiForm principale(QStringLiteral("MDIFrm"));
+    const long id = pratica(QStringLiteral("4"), 10);
+    esegui(QStringLiteral("INSERT INTO MODULO_XX (IDModuloXX, annotazione) VALUES (80, 'NOTA')"));
+    rigaAlbero(id, 3, QStringLiteral("Z"), 80, 0, 0, -1);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    QPointer<frm_4_GruppoModelliPratiche> bancoAperto(&banco);
+    banco.txt(11).setText(QStringLiteral("VERDI ANNA"));
+    ASSERT_TRUE(banco.Cmd(9).enabled());
+    banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(ChiaviAlbero::chiaveModulo(id, 3, 80))));
+    banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
+    banco.tvModuli_DblClick();
+    QPointer<ui::Form> xx;
+    for (ui::Form* f : ui::forms())
+        if (f->name() == QLatin1String("frm_50_ModuloXX")) xx = f;
+    ASSERT_TRUE(xx);
+    dynamic_cast<ui::TextBox*>(xx->control(QStringLiteral("txt(0)")))->setText(QStringLiteral("ALTRA NOTA"));
+
+    banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(QStringLiteral("B"))));
+    boxes->answer(ui::vbYes);  // "Attenzione stai per eliminare il modulo: ..."
+    boxes->answer(ui::vbYes, QStringLiteral("Attenzione il modulo che stai per eliminare è un modulo base ed ha dei moduli gia "
+                                            "associati, eliminare comunque?"));
+    banco.mnu_eliminaModulo_Click();
+    EXPECT_EQ(boxes->shown().size(), 2);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_FALSE(xx && xx->loaded());
+    EXPECT_FALSE(bancoAperto && bancoAperto->loaded());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), {vb::Variant(id)}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_XX WHERE IDModuloXX = 80")), 0);
+}
