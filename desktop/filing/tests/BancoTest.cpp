@@ -19,6 +19,10 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -858,3 +862,29 @@ TEST_F(BancoTest, EliminandoIlModuloBaseIlBancoSiChiudeConLeSueFinestreSenzaDoma
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), {vb::Variant(id)}), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_XX WHERE IDModuloXX = 80")), 0);
 }
+
+// The signatory typed or pasted into the header's list is written the
+// register's way, as every header box writes it, and stored as shown.
+class SottoscrittoTest : public BancoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SottoscrittoTest, LeLettereAccentateSiScrivonoComeNelRegistro) {
+    const long id = pratica(QStringLiteral("4"), 10);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    uitest::showActive(&banco);
+    // The keys reach the list, whose box shows what is typed.
+    uitest::focus(banco.CmbAnagrafica);
+    banco.CmbAnagrafica->lineEdit()->selectAll();
+    if (GetParam()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("BIANCHI LUCÌA"));
+        QTest::keyClick(banco.CmbAnagrafica, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        uitest::type(banco.CmbAnagrafica, QStringLiteral("BIANCHI LUCÌA"));
+    }
+    EXPECT_EQ(banco.CmbAnagrafica->text(), QStringLiteral("BIANCHI LUCI'A"));
+    EXPECT_EQ(banco.txt(11).text(), QStringLiteral("BIANCHI LUCI'A"));
+    banco.Cmd(9).setValue(true);
+    EXPECT_EQ(valore(QStringLiteral("SELECT sottoscritto FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toText(),
+              QStringLiteral("BIANCHI LUCI'A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DigitatoEIncollato, SottoscrittoTest, ::testing::Bool());
