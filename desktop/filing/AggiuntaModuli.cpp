@@ -14,10 +14,15 @@
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/frm_62_CCIAA_nREA.h"
 #include "desktop/framework/RegoleRiquadri.h"
+#include "desktop/framework/frm_204_caricamento.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QGridLayout>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QHBoxLayout>
@@ -236,6 +241,21 @@ void Frm_6_GrModuliPratiche::cmdChiudi_Click() { unload(); }
 
 void Frm_6_GrModuliPratiche::InserisciModuliScelti() {
     Globali& g = globali();
+    // The copies asked for, within the spin control's range: a number typed
+    // or pasted beyond it is refused before anything is asked or written.
+    long copie = 1;
+    if (txt->isEnabled() && !txt->text().isEmpty()) {
+        const double v = vb::val(txt->text());
+        copie = v - 1 < -0.5 ? 0 : vb::Variant(std::min(v, 1e6) - 1).toLong() + 1;
+        if (copie > UpDown->maximum()) {
+            ui::msgBox(QStringLiteral("Il numero di allegati deve essere compreso tra %1 e %2.")
+                           .arg(UpDown->minimum())
+                           .arg(UpDown->maximum()),
+                       ui::vbExclamation, QStringLiteral("Attenzione"));
+            txt->setFocus();
+            return;
+        }
+    }
     QString m = modelloRegole(modelloScelto).toUpper();
     const QString p = modelloRegole(moduloPadre->modello()->Nome());
     const int tipoPadre = moduloPadre->modello()->Tipo;
@@ -274,13 +294,33 @@ void Frm_6_GrModuliPratiche::InserisciModuliScelti() {
     }
     if (tipo == 5) return;
 
-    long copie = 1;
-    if (txt->isEnabled() && !txt->text().isEmpty()) {
-        const double v = vb::val(txt->text());
-        copie = v - 1 < -0.5 ? 0 : vb::Variant(v - 1).toLong() + 1;
-    }
     QString nome = modelloScelto;
-    for (long i = 0; i < copie; ++i) InserisciModulo(nome, descrizioneScelta, tipo);
+    {
+        // Several copies take a while: the counter window shows how far it got.
+        std::unique_ptr<frm_204_caricamento> avanzamento;
+        if (copie > 1) {
+            avanzamento = std::make_unique<frm_204_caricamento>();
+            avanzamento->setCaption(QStringLiteral("Inserimento moduli in corso..."));
+            avanzamento->OpenForm();
+            avanzamento->lProgressivo->setCaption(QStringLiteral("0"));
+            avanzamento->lTotale->setCaption(QString::number(copie));
+            avanzamento->ProgressBar1->setMin(0);
+            avanzamento->ProgressBar1->setMax(static_cast<float>(copie));
+        }
+        ui::setScreenMousePointer(ui::vbHourglass);
+        const auto ripristina = qScopeGuard([&avanzamento] {
+            ui::setScreenMousePointer(ui::vbDefault);
+            if (avanzamento) avanzamento->unload();
+        });
+        for (long i = 0; i < copie; ++i) {
+            InserisciModulo(nome, descrizioneScelta, tipo);
+            if (avanzamento) {
+                avanzamento->ProgressBar1->setValue(static_cast<float>(i + 1));
+                avanzamento->lProgressivo->setCaption(QString::number(i + 1));
+                avanzamento->repaint();
+            }
+        }
+    }
     banco_.CreaAlbero();
     CreaListaModuli();
     ServiziPratica::aggiornaStatoPratica(20, g.idPraticaCorrente);

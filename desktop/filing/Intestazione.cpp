@@ -64,6 +64,7 @@ void frm_4_GruppoModelliPratiche::collegaEventiIntestazione() {
         SegnalaModificaIntestazione();
         txt(0).setText(cmbImprese->text());
     };
+    CmbAnagrafica->onKeyPress = [](int& k) { FiltroPassaCaratteri(k); };
     CmbAnagrafica->onChange = [this] { txt(11).setText(CmbAnagrafica->text()); };
     CmbAnagrafica->onClick = [this] { txt(11).setText(CmbAnagrafica->text()); };
     cmb.handle(&ui::DBCombo::onChange, [this](int) {

@@ -177,6 +177,8 @@ void frm_4_GruppoModelliPratiche::EliminaNodoModulo(const QString& chiave) {
                 db.execute(QStringLiteral("delete * from MODULI_X_PRATICHE where IDPRATICA = ?"), dao::Params{vb::Variant(id)});
                 db.execute(QStringLiteral("DELETE * FROM PRATICHE WHERE IDPratica = ?"), dao::Params{vb::Variant(id)});
             });
+            // The workbench and its windows close with the filing, asking nothing.
+            setProperty("praticaEliminata", true);
         }
         unload();
     }

@@ -10,6 +10,7 @@
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "platform/ui/NestedLoop.h"
 #include "platform/vb/Errore.h"
 
 #include <QEventLoop>
@@ -188,6 +189,7 @@ void frm_4_GruppoModelliPratiche::ValidaPerScarico(const PraticaPtr& pratica, bo
         attesaTastoPerProve(*this);
     } else if (durataAttesaTastoP > 0 && !chiusuraInCorso) {
         QEventLoop ciclo;
+        ui::NestedLoop annidato;
         cicloAttesa_ = &ciclo;
         QTimer::singleShot(durataAttesaTastoP, &ciclo, &QEventLoop::quit);
         ciclo.exec();

@@ -521,6 +521,7 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
     Globali& g = globali();
     praticaInUso = pratica;
     g.idPraticaCorrente = pratica->Id();
+    setProperty("praticaEliminata", false);
     logApertura = QStringList{QStringLiteral("OpenForm: Inizio")};
     scriviLog();
     auto modulo = std::make_shared<newZelvoDll3::Modulo>();
@@ -782,11 +783,13 @@ void frm_4_GruppoModelliPratiche::cmdChiudi_Click() { unload(); }
 
 void frm_4_GruppoModelliPratiche::Form_QueryUnload(bool& cancel, int) {
     cancel = false;
+    // A filing just deleted: nothing of it is left to save or to ask about.
+    const bool eliminata = property("praticaEliminata").toBool();
     // The filing's other windows close first; one that refuses keeps the workbench open.
-    const QList<ui::Form*> aperte = ui::forms();
-    for (ui::Form* f : aperte) {
-        if (f == this || !f->loaded() || !finestraDellaPratica(f->name())) continue;
-        ui::activate(f);
+    const QList<QPointer<ui::Form>> aperte(ui::forms().begin(), ui::forms().end());
+    for (const QPointer<ui::Form>& f : aperte) {
+        if (!f || f == this || !f->loaded() || !finestraDellaPratica(f->name())) continue;
+        if (!eliminata) ui::activate(f);
         f->unload();
     }
     for (ui::Form* f : ui::forms())
@@ -794,7 +797,7 @@ void frm_4_GruppoModelliPratiche::Form_QueryUnload(bool& cancel, int) {
             cancel = true;
             return;
         }
-    if (Cmd(9).enabled()) {
+    if (Cmd(9).enabled() && !eliminata) {
         const int risposta = ui::msgBox(QStringLiteral("Modifiche in corso!\rSalvarle?"), ui::vbYesNoCancel | ui::vbQuestion);
         if (risposta == ui::vbYes) {
             Cmd_Click(9);

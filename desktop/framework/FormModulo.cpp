@@ -140,6 +140,8 @@ void FormModulo::Form_Load() {
                                  : ui::vbUnchecked);
     ChkValidazione->setVisible(!identita_.senzaStatiRiquadri);
     idModulo = g.idModuloCorrente;
+    idPraticaModulo_ = g.idPraticaCorrente;
+    praticaPersa_ = false;
     if (!eventiCollegati_) aggiungiCampiIndirizzi();
     moveTwips(0, 0);
 
@@ -308,6 +310,11 @@ void FormModulo::collegaEventi() {
         dopoGestore(p.griglia->onSelChange, [this, indice] { SelezionaRiga(indice); });
     }
     for (CampoCodice& c : campiCodice) collegaCampoCodice(c);
+    // The window's own activation runs only while its filing is there.
+    onActivate = [this, proprio = onActivate] {
+        if (!praticaAncoraPresente()) return;
+        if (proprio) proprio();
+    };
     collegaComportamenti();
     collegaIndirizzi();
     collegaSedeINPS();
@@ -612,11 +619,35 @@ void FormModulo::ValidaDopoSalvataggio() {
 }
 
 void FormModulo::cmd_Salva_Click() {
+    if (!praticaAncoraPresente()) return;
     comando("cmd_Salva_Click", [this] { SalvaModulo(); });
 }
 
 void FormModulo::cmd_Annulla_Click() {
+    if (!praticaAncoraPresente()) return;
     comando("cmd_Annulla_Click", [this] { AnnullaModifiche(); });
+}
+
+bool FormModulo::praticaEsiste() const {
+    const Globali& g = globali();
+    if (idPraticaModulo_ < 1 || !g.dbZelvo) return true;
+    try {
+        auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE IDPratica = ?"),
+                                           dao::Params{vb::Variant(idPraticaModulo_)}, dao::dbOpenSnapshot);
+        return !rs->eof();
+    } catch (const vb::Errore&) {
+        // A database that cannot answer now: the window's own commands will say so.
+        return true;
+    }
+}
+
+bool FormModulo::praticaAncoraPresente() {
+    if (!praticaPersa_ && praticaEsiste()) return true;
+    const bool avvisa = !praticaPersa_;
+    praticaPersa_ = true;
+    if (avvisa) ui::msgBox(QStringLiteral("Pratica non trovata!"), ui::vbCritical);
+    if (loaded()) unload();
+    return false;
 }
 
 void FormModulo::AnnullaModifiche() {
@@ -637,7 +668,8 @@ void FormModulo::cmd_Chiudi_Click() {
 }
 
 void FormModulo::Form_QueryUnload(bool& cancel, int) {
-    if (globali().praticaNonModificabile || !ModificheDaSalvare()) return;
+    if (!praticaPersa_ && !praticaEsiste()) praticaPersa_ = true;
+    if (praticaPersa_ || globali().praticaNonModificabile || !ModificheDaSalvare()) return;
     const int risposta = ui::msgBox(identita_.domandaChiusura, ui::vbYesNoCancel | ui::vbQuestion);
     if (risposta == ui::vbCancel) {
         cancel = true;
@@ -650,6 +682,13 @@ void FormModulo::Form_QueryUnload(bool& cancel, int) {
 
 void FormModulo::Form_Unload(bool&) {
     Globali& g = globali();
+    if (praticaPersa_) {
+        // Nothing of a filing that is gone is written back.
+        g.idModuloCorrente = 0;
+        AzzeraCancellazioniInSospeso();
+        ripristinaMenuPrincipale();
+        return;
+    }
     comando("Form_Unload", [this] { AllaChiusura(); });
     // The panel states of every closing that goes ahead.
     if (!identita_.senzaStatiRiquadri)

@@ -111,6 +111,10 @@
 // Ok, cancel and detail button of every grid panel and every "Svuota il
 // riquadro" are hidden, then SolaLettura for the window's own extras.
 //
+// A window whose filing no longer exists (removed meanwhile) says so when it
+// is activated and on "&Applica" or "A&nnulla" ("Pratica non trovata!") and
+// closes; closing it then asks nothing and stores no panel states.
+//
 // Errors of the commands are reported with the procedure's name (Errori.h);
 // errors of the load reach the code that shows the window.
 
@@ -589,9 +593,19 @@ private:
     void collegaSedeINPS();
     void abilitaSedeINPS(bool roma);
 
+    // Whether the filing the window was opened on is still in the database
+    // (its base form removed in the workbench, another workstation's work).
+    bool praticaEsiste() const;
+    // The same, said to the user: a window whose filing is gone shows
+    // "Pratica non trovata!" and closes without asking or writing anything.
+    bool praticaAncoraPresente();
+
     Identita identita_;
     QWidget* barra_;
     QMap<int, ui::TextBox*> destinazioniNote_;
+    long idPraticaModulo_ = 0;
+    // The filing has gone: the window closes leaving nothing behind.
+    bool praticaPersa_ = false;
     bool eventiCollegati_ = false;
     bool salvataggioInCorso_ = false;
     bool rigaRifiutata_ = false;

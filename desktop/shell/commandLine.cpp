@@ -6,6 +6,7 @@
 #include "desktop/shell/ModalitaSilenziosa.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
@@ -27,12 +28,29 @@ void apriPraticaCorrente() {
 }
 
 // Imports the data file as a new filing through the import window and
-// records where the filing came from.
+// records where the filing came from. An import that makes no filing (given
+// up, refused while a filing is open) leaves every filing as it was.
 void importaFileDati(const QString& percorso) {
     Globali& g = globali();
+    const long prima = g.idPraticaCorrente;
     if (puntiDiIngresso().apriImportazione) puntiDiIngresso().apriImportazione(percorso, QStringLiteral("OPEN"));
+    if (g.idPraticaCorrente < 1 || g.idPraticaCorrente == prima) return;
     g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET fileOrigine = ? WHERE IDPratica = ?"),
                        dao::Params{vb::Variant(percorso), vb::Variant(g.idPraticaCorrente)});
+}
+
+// The workbench holds a filing: another one opens only once it is closed.
+bool bancoAperto() {
+    for (ui::Form* f : ui::forms())
+        if (f->loaded() && f->name() == QLatin1String("frm_4_GruppoModelliPratiche")) {
+            ui::msgBox(QStringLiteral("La pratica ") + QString::number(globali().idPraticaCorrente) + QStringLiteral(" è aperta.") +
+                           QStringLiteral("\r") + QStringLiteral("Chiuderla per proseguire."),
+                       ui::vbExclamation);
+            f->centre();
+            ui::activate(f);
+            return true;
+        }
+    return false;
 }
 }  // namespace
 
@@ -112,22 +130,27 @@ void EseguiRigaComando(const QStringList& args) {
 void ApriFileDatiPratica(const QString& percorso) {
     Globali& g = globali();
     QString modello;
-    g.idPraticaCorrente = commonDB::LeggiPraticaDaFileOrigine(percorso, modello);
-    if (g.idPraticaCorrente < 1) {
+    // The filing the file made before; the open filing, if any, stays the
+    // current one until another one opens.
+    const long importata = commonDB::LeggiPraticaDaFileOrigine(percorso, modello);
+    if (importata < 1) {
         importaFileDati(percorso);
         return;
     }
-    const QString id = QString::number(g.idPraticaCorrente);
+    const QString id = QString::number(importata);
     const int risposta = ui::msgBox(QStringLiteral("Il file ") + percorso + QStringLiteral(" è già stato precedentemente inserito come pratica ") +
                                         id + QStringLiteral(" nella base di dati di ") + g.nomeApplicazione + QStringLiteral(".") + CRLF +
                                         QStringLiteral("È possibile aprire la pratica ") + id +
                                         QStringLiteral(" oppure crearne una nuova basata sullo stesso file.") + CRLF +
                                         QStringLiteral("Aprire la pratica ") + id + QStringLiteral("?"),
                                     ui::vbQuestion | ui::vbYesNo, QStringLiteral("Apertura pratica"));
-    if (risposta == ui::vbYes)
+    if (risposta == ui::vbYes) {
+        if (bancoAperto()) return;
+        g.idPraticaCorrente = importata;
         apriPraticaCorrente();
-    else
+    } else {
         importaFileDati(percorso);
+    }
 }
 
 }  // namespace commandLine

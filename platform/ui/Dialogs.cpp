@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/NestedLoop.h"
 #include "platform/ui/Printer.h"
 #include "platform/vb/Errore.h"
 
@@ -119,6 +120,7 @@ DialogService& dialogService() {
 
 std::optional<QString> QtDialogService::chooseFile(const FileDialogRequest& r) {
     detail::ModalLoopScope modal;
+    NestedLoop nested;
     QWidget* parent = QApplication::activeWindow();
     const QStringList filters = qtFilters(r.filter);
     QString selected = filters.value(r.filterIndex - 1);
@@ -161,12 +163,14 @@ std::optional<QString> QtDialogService::chooseFile(const FileDialogRequest& r) {
 bool QtDialogService::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     detail::ModalLoopScope modal;
+    NestedLoop nested;
     return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogService::popupMenu(Menu& menu) {
     // The chosen item's Click runs inside the menu's own loop, at a boundary of its own.
     detail::ModalLoopScope modal;
+    NestedLoop nested;
     if (menu.submenu()) menu.submenu()->exec(QCursor::pos());
 }
 

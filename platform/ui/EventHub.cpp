@@ -365,8 +365,12 @@ void EventHub::focusChanged(QWidget* now) {
         // The window can still tell which control receives the focus, also
         // after a message box shown in the handler.
         QPointer<QObject> pendingBefore = st.pending;
-        st.pending = c->object();
+        QPointer<QObject> arriving = c->object();
+        st.pending = arriving;
         detail::raise(prev, "LostFocus", prev->onLostFocus);
+        // The handler's window (a search, a box) may have closed the window
+        // or control the focus was going to.
+        if (!arriving) return;
         st.pending = pendingBefore;
     }
     if (st.focused) {

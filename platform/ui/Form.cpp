@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/NestedLoop.h"
 #include "platform/ui/TitleWidth.h"
 #include "platform/vb/Errore.h"
 
@@ -290,7 +291,12 @@ void Form::show(int modal) {
 void Form::runModal() {
     QPointer<Form> self(this);
     modal_ = true;
-    dialogService().runModal(*this);
+    {
+        // Whatever waits for the window (a loop, a test's driver) runs inside
+        // the handler that showed it.
+        NestedLoop nested;
+        dialogService().runModal(*this);
+    }
     if (self) modal_ = false;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NestedLoop.h"
 #include "platform/ui/EventBoundary.h"
 
 #include "platform/ui/TitleWidth.h"
@@ -94,6 +95,7 @@ int defaultAnswer(int buttons) {
 
 int msgBox(const QString& prompt, int buttons, const QString& boxTitle) {
     MessageBoxRequest r{prompt, buttons, boxTitle.isEmpty() ? appTitle() : boxTitle};
+    NestedLoop nested;
     return messageBoxService().show(r);
 }
 

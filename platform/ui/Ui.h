@@ -18,6 +18,7 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NestedLoop.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"

@@ -19,6 +19,10 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -822,3 +826,65 @@ TEST_F(BancoTest, DopoIlMessaggioDApertureIlBancoStaDavantiAllIndice) {
     EXPECT_EQ(boxes->shown().size(), mostrati);
     indice.unload();
 }
+
+// Removing the base form deletes the filing: its workbench closes with the
+// form window open on it, neither asking to save what was changed in them
+// (the header, the form) nor writing anything back for the filing.
+TEST_F(BancoTest, EliminandoIlModuloBaseIlBancoSiChiudeConLeSueFinestreSenzaDomande) {
+    ui::MdiForm principale(QStringLiteral("MDIFrm"));
+    const long id = pratica(QStringLiteral("4"), 10);
+    esegui(QStringLiteral("INSERT INTO MODULO_XX (IDModuloXX, annotazione) VALUES (80, 'NOTA')"));
+    rigaAlbero(id, 3, QStringLiteral("Z"), 80, 0, 0, -1);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    QPointer<frm_4_GruppoModelliPratiche> bancoAperto(&banco);
+    banco.txt(11).setText(QStringLiteral("VERDI ANNA"));
+    ASSERT_TRUE(banco.Cmd(9).enabled());
+    banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(ChiaviAlbero::chiaveModulo(id, 3, 80))));
+    banco.tvModuli_NodeClick(banco.tvModuli->selectedItem());
+    banco.tvModuli_DblClick();
+    QPointer<ui::Form> xx;
+    for (ui::Form* f : ui::forms())
+        if (f->name() == QLatin1String("frm_50_ModuloXX")) xx = f;
+    ASSERT_TRUE(xx);
+    dynamic_cast<ui::TextBox*>(xx->control(QStringLiteral("txt(0)")))->setText(QStringLiteral("ALTRA NOTA"));
+
+    banco.tvModuli->setSelectedItem(banco.tvModuli->node(vb::Variant(QStringLiteral("B"))));
+    boxes->answer(ui::vbYes);  // "Attenzione stai per eliminare il modulo: ..."
+    boxes->answer(ui::vbYes, QStringLiteral("Attenzione il modulo che stai per eliminare è un modulo base ed ha dei moduli gia "
+                                            "associati, eliminare comunque?"));
+    banco.mnu_eliminaModulo_Click();
+    EXPECT_EQ(boxes->shown().size(), 2);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_FALSE(xx && xx->loaded());
+    EXPECT_FALSE(bancoAperto && bancoAperto->loaded());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), {vb::Variant(id)}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_XX WHERE IDModuloXX = 80")), 0);
+}
+
+// The signatory typed or pasted into the header's list is written the
+// register's way, as every header box writes it, and stored as shown.
+class SottoscrittoTest : public BancoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SottoscrittoTest, LeLettereAccentateSiScrivonoComeNelRegistro) {
+    const long id = pratica(QStringLiteral("4"), 10);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    uitest::showActive(&banco);
+    // The keys reach the list, whose box shows what is typed.
+    uitest::focus(banco.CmbAnagrafica);
+    banco.CmbAnagrafica->lineEdit()->selectAll();
+    if (GetParam()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("BIANCHI LUCÌA"));
+        QTest::keyClick(banco.CmbAnagrafica, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        uitest::type(banco.CmbAnagrafica, QStringLiteral("BIANCHI LUCÌA"));
+    }
+    EXPECT_EQ(banco.CmbAnagrafica->text(), QStringLiteral("BIANCHI LUCI'A"));
+    EXPECT_EQ(banco.txt(11).text(), QStringLiteral("BIANCHI LUCI'A"));
+    banco.Cmd(9).setValue(true);
+    EXPECT_EQ(valore(QStringLiteral("SELECT sottoscritto FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}).toText(),
+              QStringLiteral("BIANCHI LUCI'A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DigitatoEIncollato, SottoscrittoTest, ::testing::Bool());

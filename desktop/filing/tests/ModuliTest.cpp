@@ -251,3 +251,39 @@ TEST_F(ModuliTest, EliminareUnModuloTogliePureQuelloCheGliEAllegato) {
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1 WHERE IDMODULO_S1 = 10")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_RP")), 0);
 }
+
+// The number of copies typed or pasted beside the spin control is bounded
+// as the spin control is: beyond 100 nothing is asked or written.
+struct CasoCopie {
+    const char* testo;
+    long aggiunte;
+    bool rifiutato;
+};
+
+class CopieModuloTest : public ModuliTest, public ::testing::WithParamInterface<CasoCopie> {};
+
+TEST_P(CopieModuloTest, IlNumeroDiCopieStaNeiLimitiDelContatore) {
+    const CasoCopie c = GetParam();
+    const long id = pratica(QStringLiteral("2"), 10, 40);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    seleziona(banco, QStringLiteral("B"));
+    if (c.rifiutato)
+        boxes->answer(ui::vbOK, QStringLiteral("Il numero di allegati deve essere compreso tra 1 e 100."));
+    else
+        risposteRichiesta << 1;
+    const long prima = righe(id);
+    aggiungi(banco, [&](Frm_6_GrModuliPratiche& d) {
+        scegli(d, QStringLiteral("UL"));
+        d.txt->setText(QString::fromUtf8(c.testo));
+        d.Cmd->setValue(true);
+        d.cmdChiudi->setValue(true);
+    });
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(richieste.size(), c.rifiutato ? 0 : 1) << "the kind is asked only for copies within the bounds";
+    EXPECT_EQ(righe(id) - prima, c.aggiunte);
+    for (ui::Form* f : ui::forms()) EXPECT_NE(f->name(), QStringLiteral("frm_204_caricamento")) << "the counter is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Copie, CopieModuloTest,
+                         ::testing::Values(CasoCopie{"10000.50", 0, true}, CasoCopie{"101", 0, true},
+                                           CasoCopie{"3", 3, false}, CasoCopie{"0", 0, false}));

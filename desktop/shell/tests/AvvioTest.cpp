@@ -116,6 +116,34 @@ TEST_F(FileDati, NoImportsTheFileAgainAndTheNewFilingRemembersIt) {
     EXPECT_EQ(banco, QList<long>{9}) << "the newer filing of that file is offered";
 }
 
+// "Importa dati RI" while a filing is open in the workbench: the open
+// filing stays the current one, an import that makes no filing writes the
+// file's origin nowhere, and an earlier filing of the file opens only once
+// the workbench is closed.
+TEST_F(FileDati, WithAFilingOpenItStaysTheCurrentOne) {
+    EXPECT_TRUE(avvia(""));
+    ui::Form aperto(QStringLiteral("frm_4_GruppoModelliPratiche"));
+    aperto.load();
+    p.aggiungiPratica(7, "4");
+    globali().idPraticaCorrente = 7;
+    // The import window refuses while the filing is open: no filing is made.
+    puntiDiIngresso().apriImportazione = [this](const QString& f, const QString& modo) { importazioni << f + "|" + modo; };
+    const QString nuovo = p.percorso("altra.xml");
+    p.folder.writeFile("altra.xml", "<FILEZELVO_U3T/>");
+    commandLine::ApriFileDatiPratica(nuovo);
+    EXPECT_EQ(importazioni, QStringList{nuovo + "|OPEN"});
+    EXPECT_EQ(globali().idPraticaCorrente, 7);
+    EXPECT_NE(p.valore("SELECT fileOrigine FROM PRATICHE WHERE IDPratica = 7"), nuovo);
+    // The file imported before as filing 8: Yes is told the open filing first.
+    boxes->answer(ui::vbYes, "Aprire la pratica 8?");
+    boxes->answer(ui::vbOK, "La pratica 7 è aperta.\rChiuderla per proseguire.");
+    commandLine::ApriFileDatiPratica(file);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(banco.isEmpty());
+    EXPECT_EQ(globali().idPraticaCorrente, 7);
+    aperto.unload();
+}
+
 TEST_F(Avvio_, ASecondWindowedStartIsRefused) {
     win::InstanceLock altra(Avvio::nomeIstanzaUnica(p.cartella()));
     ASSERT_TRUE(altra.acquired());

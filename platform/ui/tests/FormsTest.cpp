@@ -229,6 +229,50 @@ TEST_F(Windows, AModalWindowIsDrivenByTheTestAndReturnsWhenClosed) {
     owner.unload();
 }
 
+// A box left by a click whose LostFocus opens a modal window (a search):
+// a window closed just before, whose deletion Qt defers, must outlive the
+// loop that waits for the modal window, since the handler reads it after.
+TEST_F(Windows, AWindowClosedBeforeAModalWindowOutlivesTheLoopThatWaitsForIt) {
+    NoteDialog owner(&log);
+    auto* other = new TextBox(owner.body());
+    owner.body()->layout()->addWidget(other);
+    QPointer<NoteDialog> gone;
+    bool aliveAfterModal = false;
+    QString captionRead;
+    owner.txtNota->onLostFocus = [&] {
+        NoteDialog search(&log);
+        search.show(vbModal);
+        aliveAfterModal = gone;
+        if (gone) captionRead = gone->caption();
+    };
+    bool searched = false;
+    dialogs->driveModal(QStringLiteral("frm_21_Note"), [&](Form& f) {
+        searched = true;
+        // The wait lets the loop run, as a modal window's loop does.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f.unload();
+    });
+    uitest::showActive(&owner);
+    uitest::focus(owner.txtNota->editor());
+    auto* closed = new NoteDialog(&log);
+    closed->setAttribute(Qt::WA_DeleteOnClose);
+    closed->setCaption(QStringLiteral("chiusa"));
+    closed->show();
+    gone = closed;
+    closed->unload();  // deleted later, once the code is back in the event loop
+    QTest::mouseClick(other->editor(), Qt::LeftButton);
+    EXPECT_TRUE(searched);
+    EXPECT_TRUE(aliveAfterModal);
+    EXPECT_EQ(captionRead.toStdString(), "chiusa");
+    EXPECT_FALSE(NestedLoop::running());
+    // Back in the event loop, the deletion goes ahead.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(NestedLoop::held(), 0);
+    owner.unload();
+}
+
 TEST_F(Windows, AModalWindowHiddenIsShownAgainModeless) {
     NoteDialog dlg(&log);
     dialogs->driveModal(QStringLiteral("frm_21_Note"), [](Form& f) { f.hide(); });

@@ -12,6 +12,12 @@
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/intp/tests/PaginaSingola.h"
+#include "core/common/commonCombo.h"
+#include "desktop/framework/RicercheCodici.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+#include "tests/support/UiTest.h"
+
+#include <QTest>
 
 #include <ostream>
 #include <vector>
@@ -836,4 +842,48 @@ const Finestra* const kConQuote[] = {&kModifica, &kNomina};
 INSTANTIATE_TEST_SUITE_P(Finestre, QuoteFinestre, ::testing::ValuesIn(kConQuote),
                          [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });
 
+// The person registry opened from the appointment to save the person typed
+// in: a birth place left for a list, whose pop-up opens and closes, opens
+// the municipality search from the focus change; the search, the registry
+// and the form window then close with nothing of theirs deleted under the
+// code still using it.
+TEST_F(Finestre, TheRegistrysTownSearchOpenedByAFocusChangeClosesCleanly) {
+    ricerche::installaRicercheCodici();
+    apri(kNomina);
+    soggetto(true, false);
+    digita(casella(kNomina.cognome), QStringLiteral("BRUNI"));
+    digita(casella(kNomina.nome1), QStringLiteral("ELENA"));
+    bool cercato = false;
+    QPointer<ui::Form> registro;
+    dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [&](ui::Form& d) {
+        auto& p = static_cast<frm_19_PersoneFisiche&>(d);
+        registro = &p;
+        uitest::showActive(&p);
+        p.txtStato(1).setText(QStringLiteral("I"));
+        uitest::focus(p.txtComuneNascita->editor());
+        p.txtComuneNascita->setText(QStringLiteral("ROMA"));
+        QTest::mouseClick(p.cboSesso, Qt::LeftButton);
+        EXPECT_TRUE(cercato) << "the search opened from the focus change";
+        p.cboSesso->hidePopup();
+        QCoreApplication::processEvents();
+        boxes->answer(ui::vbNo);  // "... non è ancora stato salvato. Vuoi salvare ?"
+        if (registro && registro->loaded()) registro->unload();
+    });
+    dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& r) {
+        cercato = true;
+        // Its loop runs while it waits for the choice.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        static_cast<frm_100_Ricerca&>(r).cmdAnnulla->click();
+    });
+    premi(&pulsante(kNomina.pulsantePersona));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(registro);
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_TRUE(fi->loaded());
+    chiudi();
+    commonCombo::impostaFinestraRicerca(nullptr);
+}
+
 }  // namespace provafinestre
+
