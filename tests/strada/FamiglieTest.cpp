@@ -19,6 +19,11 @@
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5.h"
 #include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_22_WizTrasferimento.h"
+#include "desktop/wizards/frm_24_WizSociEntratiUsciti.h"
+#include "desktop/wizards/frm_25_sceltaSociEUTrasf.h"
+#include "desktop/wizards/frm_26_WizGruppiSocietari.h"
+#include "desktop/wizards/frm_27_InserisciPersonaXgruppo.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
 #include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
@@ -84,6 +89,12 @@ protected:
         for (const xml::Node& n : r.selectNodes(QStringLiteral("//*[@errore!='']|//avviso"))) {
             QStringList attributi;
             for (const xml::Node& a : n.attributes()) attributi << a.nodeName() + QLatin1Char('=') + a.text();
+            // Where it is: the panel and the form that hold it.
+            for (xml::Node su = n.parentNode(); !su.isNull() && su.nodeName() != QLatin1String("#document"); su = su.parentNode()) {
+                QStringList dove;
+                for (const xml::Node& a : su.attributes()) dove << a.nodeName() + QLatin1Char('=') + a.text();
+                attributi << QLatin1Char('<') + su.nodeName() + QLatin1Char(' ') + dove.join(QLatin1Char(' '));
+            }
             righe << n.nodeName() + QLatin1Char(' ') + attributi.join(QLatin1Char(' '));
         }
         return righe.join(QLatin1Char('\n'));
@@ -209,6 +220,76 @@ protected:
         premi(*f.cmd_Chiudi);
     }
 
+    // A panel of form x in the produced data file, its fields in their order
+    // as "z=value", one blank apart.
+    QString riquadro(const QString& x, int y) {
+        xml::Document dati;
+        if (!dati.loadXML(datiProdotti)) return QStringLiteral("no data file");
+        QStringList v;
+        for (const xml::Node& c :
+             dati.selectNodes(QStringLiteral("//MODELLO[@codx='%1']/RIQUADRO[@cody='%2']/CODZ_CAMPO").arg(x).arg(y)))
+            v << c.getAttribute(QStringLiteral("codz")) + QLatin1Char('=') + c.text();
+        return v.join(QLatin1Char(' '));
+    }
+
+    // A change of seat within Rome in S2, the base form: its deed and the
+    // new address typed in, the registry left as it is.
+    void sedeS2(frm_4_GruppoModelliPratiche& b) {
+        seleziona(b, QStringLiteral("B"));
+        for (int r : {66, 25}) spunta(b, r);
+        auto* s2 = apriModulo<Frm_12_ModuloS2>(b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
+        ASSERT_NE(s2, nullptr) << nodi(b).toStdString();
+        Frm_12_ModuloS2& f = *s2;
+        f.SSTab1(0).setTab(0);
+        strada::aggiungiRiga(f, 0);
+        digita(*f.txtFormaAtto, QStringLiteral("A"));
+        digita(*f.txtCodAtto, QStringLiteral("A01"));
+        digita(f.Dtp(44), QStringLiteral("10/01/2025"));
+        strada::confermaRiga(f, 0);
+        f.SSTab1(0).setTab(2);
+        digita(f.txtStato(0), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(34), QStringLiteral("ROMA"));
+        digita(f.txt(7), QStringLiteral("00187"));
+        digita(f.txt(8), QStringLiteral("VIA VENETO"));
+        digita(f.txt(9), QStringLiteral("3"));
+        boxes->answer(ui::vbNo, QStringLiteral("Si vuole riflettere la modifica nell'anagrafica dell'impresa?"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+
+    // "Aggiungi modulo" under the base form: an INT S, the panels ticked,
+    // opened from the tree.
+    frm_14_ModuloINTS* elencoSoci(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> riquadri) {
+        seleziona(b, QStringLiteral("B"));
+        strada::aggiungiModulo(b, *dialogs, QStringLiteral("INTERCALARE S - "));
+        ui::Node* n = nodo(b, QStringLiteral("INTERCALARE S"));
+        EXPECT_NE(n, nullptr) << nodi(b).toStdString();
+        if (!n) return nullptr;
+        seleziona(b, n->key());
+        for (int r : riquadri) spunta(b, r);
+        auto* s = apriModulo<frm_14_ModuloINTS>(b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+        EXPECT_NE(s, nullptr) << nodi(b).toStdString();
+        return s;
+    }
+
+    // The general data of INT S: the capital subscribed (integer part and
+    // cents) and the deed depositing the list, "&Applica".
+    void generalitaINTS(frm_14_ModuloINTS& s, const QString& capitale, const QString& centesimi) {
+        s.SSTab1->setTab(0);
+        digita(s.txt(0), capitale);
+        digita(s.txt(1), centesimi);
+        digita(s.Dtp(0), QStringLiteral("10/01/2025"));
+        uitest::clickBox(&s.Opt(0));
+        strada::aggiungiRiga(s, 0);
+        digita(*s.atti->txtFormaAtto, QStringLiteral("A"));
+        digita(*s.atti->txtCodAtto, QStringLiteral("508"));
+        digita(s.Dtp(44), QStringLiteral("10/01/2025"));
+        premi(*s.cmd_Salva);
+        EXPECT_FALSE(s.datiModificati) << "INT S saved";
+    }
+
     QString famiglia;
     long idPratica = 0;
     QString codice;
@@ -328,6 +409,142 @@ TEST_F(Famiglie, LaModificaDellAttivitaDiUnUnitaLocaleNonDichiaraIndirizzi) {
                                                      "</RIQUADRO>")))
         << datiProdotti.toStdString();
     EXPECT_FALSE(distinta.contains(QStringLiteral("C2 / INDIRIZZO"))) << distinta.toStdString();
+}
+
+// The list of partners of a limited company made in the share wizards from
+// the INT S window, under a change of seat (S2): a package of quotas held by
+// a person and a company (each added to the registry from the holder
+// dialog), its nominal value with cents; a sale of quotas with its date,
+// currency, nominal value and its two sides; a company group declared with
+// the company that directs it. Panels 3, 4 and 6 of the data file carry what
+// the wizards were typed.
+TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
+    famiglia = QStringLiteral("ints-wizard");
+    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    sedeS2(*b);
+    ASSERT_FALSE(HasFailure());
+    frm_14_ModuloINTS* aperta = elencoSoci(*b, {3, 4, 6});
+    ASSERT_NE(aperta, nullptr);
+    frm_14_ModuloINTS& s = *aperta;
+    generalitaINTS(s, QStringLiteral("3000"), QStringLiteral("10"));
+    strada::Impresa socia{QStringLiteral("ALFA SPA"), QStringLiteral("09876543217"), QStringLiteral("SP")};
+    socia.numeroREA = QStringLiteral("654321");
+    socia.via = QStringLiteral("VIA CAVOUR");
+    // The package: quotas worth the capital, paid up, held half each.
+    dialogs->driveModal(QStringLiteral("frm_16_WizPacchetto"), [&](ui::Form& f) {
+        auto& p = static_cast<frm_16_WizPacchetto&>(f);
+        // As an Italian user writes amounts: the comma goes on to the
+        // decimals.
+        digita(*p.txtValoreAzioni, QStringLiteral("3000,10"));
+        EXPECT_EQ(p.txtValoreAzioni->text() + QLatin1Char(',') + p.txtDecimali->text(), QStringLiteral("3.000,10"));
+        digita(*p.TxtVersato, QStringLiteral("3000,10"));
+        EXPECT_EQ(p.TxtVersato->text() + QLatin1Char(',') + p.TxtDecVersato->text(), QStringLiteral("3.000,10"));
+        premi(*p.cmdAvanti);
+        uitest::clickBox(&p.optTitolare(1));
+        premi(*p.cmdAvanti);
+        strada::titolareNuovo(*dialogs, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+                              QStringLiteral("01/01/1980"), strada::Quota{QStringLiteral("01"), QStringLiteral("1/2"), true, {}});
+        premi(*p.cmdNuovoContitolare);
+        strada::titolareImpresaNuova(*dialogs, socia, strada::Quota{QStringLiteral("01"), QStringLiteral("1/2"), false, {}});
+        premi(*p.cmdNuovoContitolare);
+        EXPECT_EQ(p.lsvContitolari->itemCount(), 2);
+        premi(*p.cmdAvanti);
+        schermata(QStringLiteral("3-pacchetto"), &p);
+        premi(*p.cmdFine);
+        EXPECT_FALSE(p.loaded()) << "the package is stored";
+    });
+    s.SSTab1->setTab(1);
+    premi(*s.cmdNuovoPacchetto);
+    ASSERT_EQ(dialogs->pending(), 0) << "the package wizard ran";
+    // The sale of the quota: ROSSI gives, ALFA SPA has it.
+    dialogs->driveModal(QStringLiteral("frm_25_sceltaSociEUTrasf"), [](ui::Form& f) {
+        auto& c = static_cast<frm_25_sceltaSociEUTrasf&>(f);
+        uitest::clickBox(c.OptTrasf);
+        digita(*c.TxtTipoTrasf, QStringLiteral("01"));
+        premi(*c.CmdConferma);
+    });
+    dialogs->driveModal(QStringLiteral("frm_22_WizTrasferimento"), [&](ui::Form& f) {
+        auto& t = static_cast<frm_22_WizTrasferimento&>(f);
+        EXPECT_EQ(t.TxtTipoTrasf->text(), QStringLiteral("01")) << "the kind chosen";
+        digita(*t.dtpDataTrasf, QStringLiteral("18/12/2026"));
+        digita(*t.txtValuta, QStringLiteral("EU"));
+        digita(*t.txtValoreAzioni, QStringLiteral("1500,05"));
+        digita(*t.TxtVersato, QStringLiteral("1500,05"));
+        EXPECT_EQ(t.txtValoreAzioni->text() + QLatin1Char(',') + t.txtDecimali->text(), QStringLiteral("1.500,05"));
+        uitest::focus(t.txtNote->editor());
+        EXPECT_EQ(t.dtpDataTrasf->text(), QStringLiteral("18/12/2026")) << "the date completed";
+        premi(*t.cmdAvanti);
+        ASSERT_EQ(t.passoCorrente(), 1);
+        premi(*t.cmdAvanti);
+        strada::titolareInAnagrafica(*dialogs, true, QStringLiteral("ROSSI MARIO"),
+                                     strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("DANTE CAUSA")});
+        premi(*t.cmdNuovoDN);
+        premi(*t.cmdAvanti);
+        premi(*t.cmdAvanti);
+        strada::titolareInAnagrafica(*dialogs, false, QStringLiteral("ALFA SPA"),
+                                     strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("AVENTE CAUSA")});
+        premi(*t.cmdNuovoContitolare);
+        premi(*t.cmdAvanti);
+        ASSERT_EQ(t.passoCorrente(), 6);
+        schermata(QStringLiteral("3-trasferimento"), &t);
+        premi(*t.cmdFine);
+        EXPECT_FALSE(t.loaded()) << "the transfer is stored";
+    });
+    s.SSTab1->setTab(2);
+    boxes->answer(ui::vbYes, QStringLiteral("In questa pratica è prevista la possibilità di modificare la forma giuridica"));
+    premi(*s.cmdNuovoTrasferimento);
+    ASSERT_EQ(dialogs->pending(), 0) << "the transfer wizard ran";
+    // The group: ALFA SPA directs and coordinates the company.
+    dialogs->driveModal(QStringLiteral("frm_26_WizGruppiSocietari"), [&](ui::Form& f) {
+        auto& g = static_cast<frm_26_WizGruppiSocietari&>(f);
+        digita(*g.TxtTipoElenco, QStringLiteral("I"));
+        digita(*g.dtpDataDichiarazione, QStringLiteral("01/12/2026"));
+        premi(*g.cmdAvanti);
+        dialogs->driveModal(QStringLiteral("frm_27_InserisciPersonaXgruppo"), [](ui::Form& m) {
+            auto& d = static_cast<frm_27_InserisciPersonaXgruppo&>(m);
+            scegli(*d.cboPersona, QStringLiteral("ALFA SPA"));
+            digita(*d.TxtStatoControllo, QStringLiteral("I"));
+            digita(*d.dtpDataRiferimento, QStringLiteral("01/11/2026"));
+            digita(*d.TxtTipoControllo, QStringLiteral("01"));
+            premi(*d.cmdInserisci);
+        });
+        premi(*g.cmdNuovo);
+        premi(*g.cmdAvanti);
+        schermata(QStringLiteral("3-gruppo"), &g);
+        premi(*g.cmdFine);
+        EXPECT_FALSE(g.loaded()) << "the group is stored";
+    });
+    s.SSTab1->setTab(3);
+    premi(*s.cmdNuovoGruppo);
+    ASSERT_EQ(dialogs->pending(), 0) << "the group wizard ran";
+    schermata(QStringLiteral("3-ints"));
+    premi(*s.cmd_Chiudi);
+    ASSERT_FALSE(HasFailure());
+    produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
+    const QString S = QStringLiteral("S");
+    // Panel 3: the package (nominal and paid-up, cents apart), then each
+    // holder in the order typed: the person with the registry's data and
+    // its residence as the representative's domicile, the company without a
+    // citizenship, half each.
+    EXPECT_EQ(riquadro(S, 3), QStringLiteral("20=3000 30=10 60=3000 70=10 "
+                                             "100=ROSSI 110=RSSMRA80A01H501U 121=MARIO 130=M 140=01011980 150=I 160=1 162=2 "
+                                             "164=01 170=X 190=I 200=RM 210=00050 220=FIUMICINO 240=VIA ROMA 250=1 290=1 "
+                                             "100=ALFA SPA 110=09876543217 115=X 160=1 162=2 164=01"));
+    // Panel 4: the sale, its date and euro value, the side giving and the
+    // side receiving, each its side's representative with its domicile.
+    EXPECT_EQ(riquadro(S, 4), QStringLiteral("10=01 20=18122026 40=1500 50=05 60=1500 70=05 80=X "
+                                             "100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 150=I 164=01 "
+                                             "170=DA 180=X 200=I 210=RM 215=00050 220=FIUMICINO 230=VIA ROMA 235=1 270=1 "
+                                             "100=ALFA SPA 120=09876543217 125=X 164=01 170=AV 180=X 200=I 210=RM 215=00184 "
+                                             "220=ROMA 230=VIA CAVOUR 235=10 270=1"));
+    // Panel 6: the declaration of the group and the company that directs it.
+    EXPECT_EQ(riquadro(S, 6), QStringLiteral("10=01122026 20=F 30=I 40=X 100=ALFA SPA 110=09876543217 115=X 170=I 180=RM "
+                                             "190=654321 200=E 210=I 220=01112026 230=01"));
 }
 
 // A local unit as the base form, of each kind the wizard asks: the filing
