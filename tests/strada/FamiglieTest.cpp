@@ -547,6 +547,55 @@ TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
                                              "190=654321 200=E 210=I 220=01112026 230=01"));
 }
 
+// The partners entered and left of a consortium, under a change of seat
+// (S2): INT S's "&Nuovo" opens the partners wizard at once; a person
+// entering, added to the registry from the holder dialog, and a company
+// leaving, added from it too, with the date of the declaration. Panel 4 of
+// the data file carries the declaration and its two partners.
+TEST_F(Famiglie, ISociEntratiEUscitiDiUnConsorzio) {
+    famiglia = QStringLiteral("ints-consorzio");
+    strada::Impresa impresa{QStringLiteral("CONSORZIO OMEGA"), QStringLiteral("01234567897"), QStringLiteral("CO")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    sedeS2(*b);
+    ASSERT_FALSE(HasFailure());
+    frm_14_ModuloINTS* aperta = elencoSoci(*b, {4});
+    ASSERT_NE(aperta, nullptr);
+    frm_14_ModuloINTS& s = *aperta;
+    EXPECT_TRUE(s.SSTab1->isTabVisible(2)) << "the tab of the panel ticked";
+    strada::Impresa uscente{QStringLiteral("ALFA SPA"), QStringLiteral("09876543217"), QStringLiteral("SP")};
+    uscente.numeroREA = QStringLiteral("654321");
+    dialogs->driveModal(QStringLiteral("frm_24_WizSociEntratiUsciti"), [&](ui::Form& f) {
+        auto& w = static_cast<frm_24_WizSociEntratiUsciti&>(f);
+        digita(*w.dtpData, QStringLiteral("18/12/2026"));
+        strada::titolareNuovo(*dialogs, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+                              QStringLiteral("01/01/1980"), strada::Quota{QStringLiteral("EN"), {}, false, {}});
+        premi(*w.cmdNuovoSocioEntratoUscito);
+        strada::titolareImpresaNuova(*dialogs, uscente, strada::Quota{QStringLiteral("US"), {}, false, {}});
+        premi(*w.cmdNuovoSocioEntratoUscito);
+        EXPECT_EQ(w.lsvSocioEntratoUscito->itemCount(), 2);
+        schermata(QStringLiteral("3-soci-entrati-usciti"), &w);
+        premi(*w.cmdFine);
+        EXPECT_FALSE(w.loaded()) << "the declaration is stored";
+    });
+    s.SSTab1->setTab(2);
+    boxes->answer(ui::vbYes, QStringLiteral("In questa pratica è prevista la possibilità di modificare la forma giuridica"));
+    premi(*s.cmdNuovoTrasferimento);
+    ASSERT_EQ(dialogs->pending(), 0) << "the partners wizard ran";
+    EXPECT_EQ(s.tvTrasferimenti->nodeCount(), 3) << "the declaration and its two partners";
+    premi(*s.cmd_Chiudi);
+    ASSERT_FALSE(HasFailure());
+    produci(*b, QStringLiteral("4SO"), QStringLiteral("CONSORZIO OMEGA"));
+    // The kind "08" of a declaration, its date, the person entering with the
+    // registry's data, the company leaving without a citizenship.
+    EXPECT_EQ(riquadro(QStringLiteral("S"), 4),
+              QStringLiteral("10=08 20=18122026 100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 150=I 170=EN "
+                             "100=ALFA SPA 120=09876543217 125=X 170=US"));
+}
+
 // A local unit as the base form, of each kind the wizard asks: the filing
 // opens in the workbench without a word, UL and its summary of documents
 // list their panels, the kind's window opens from the tree, and "Valida
