@@ -596,6 +596,51 @@ TEST_F(Famiglie, ISociEntratiEUscitiDiUnConsorzio) {
                              "100=ALFA SPA 120=09876543217 125=X 170=US"));
 }
 
+// The closing of a local unit: UL as the base form of a change, kind
+// closing; panel A with the unit's chamber and REA number, the address of
+// the unit closed, and the date and reason of its closing typed in. The
+// produced data file carries the kind of the notice and what was typed.
+TEST_F(Famiglie, LaCessazioneDiUnUnitaLocale) {
+    famiglia = QStringLiteral("ul-cessazione");
+    strada::Impresa impresa{QStringLiteral("BETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("123456");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("UL"), QStringLiteral("Cessazione"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {85, 17}) spunta(*b, r);
+    {
+        auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+        ASSERT_NE(ul, nullptr) << nodi(*b).toStdString();
+        frm_33_ModuloUL& w = *ul;
+        ASSERT_EQ(w.tipo(), frm_33_ModuloUL::cessazione);
+        w.SSTab1->setTab(0);
+        digita(w.txtPrv(0), QStringLiteral("RM"));
+        digita(w.txt(0), QStringLiteral("654321"));
+        strada::scegliComune(*dialogs, QStringLiteral("ROMA|RM"));
+        digita(w.txtComune(1), QStringLiteral("ROMA"));
+        digita(w.txt(3), QStringLiteral("VIA CAVOUR"));
+        EXPECT_EQ(w.txtPrv(1).text(), QStringLiteral("RM")) << "the municipality's search gives the province";
+        digita(w.txt(4), QStringLiteral("5"));
+        w.SSTab1->setTab(2);
+        digita(w.Dtp(0), QStringLiteral("18/12/2026"));
+        digita(*w.TxtMotivoCess, QStringLiteral("CU"));
+        schermata(QStringLiteral("2-ul"));
+        premi(*w.cmd_Salva);
+        ASSERT_FALSE(w.datiModificati) << "UL saved";
+        premi(*w.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
+    const QString UL = QStringLiteral("5");
+    EXPECT_EQ(riquadro(UL, 65), QStringLiteral("20=654321 30=RM")) << "the unit's REA number and chamber";
+    // The kind of the notice and the unit's address, with the town's
+    // postcode the municipality proposed.
+    EXPECT_EQ(riquadro(UL, 85), QStringLiteral("20=X 110=ROMA 120=00100 130=VIA CAVOUR 140=5 150=1 160=I 170=RM"));
+    EXPECT_EQ(riquadro(UL, 17), QStringLiteral("10=18122026 20=CU")) << "the date and reason of the closing";
+    EXPECT_EQ(riquadro(UL, 7), QString()) << "no panel of an opening";
+}
+
 // A local unit as the base form, of each kind the wizard asks: the filing
 // opens in the workbench without a word, UL and its summary of documents
 // list their panels, the kind's window opens from the tree, and "Valida
