@@ -12,6 +12,7 @@
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/i1/frm_36_ModuloI1.h"
 #include "desktop/forms/i2/frm_37_ModuloI2.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
@@ -1014,6 +1015,93 @@ INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "ReaInAnagrafica" : "ReaNelRiquadroA");
                          });
+
+// A sole trader's registration: the wizard's subject of individual
+// entrepreneurs (whose "&Avanti >" only warns), the fulfilment of a
+// registration and I1 as the base form; in I1 the kind of the application,
+// the entrepreneur, the residence, the firm, the seat and the activity
+// typed in. The produced folder's data file carries them.
+TEST_F(Famiglie, LIscrizioneDiUnImpresaIndividuale) {
+    famiglia = QStringLiteral("i1");
+    strada::Impresa impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
+    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
+        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+        uitest::clickBox(&f.opt1(1));
+        boxes->answer(ui::vbOK, QStringLiteral("non sarà più possibile compilare i modelli I1 ed I2."));
+        premi(*f.cmd3);
+        f.SSTab1->setTab(1);
+        uitest::clickBox(&f.opt2(0));
+        f.SSTab1->setTab(2);
+        int posto = -1;
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+            if (f.opt3(i).visible() && f.opt3(i).enabled() && f.opt3(i).caption().startsWith(QStringLiteral("I1 - "))) posto = i;
+        ASSERT_GE(posto, 0) << "I1 is offered";
+        uitest::clickBox(&f.opt3(posto));
+        premi(*f.cmd3);
+    });
+    dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
+        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+        EXPECT_EQ(f.codiceModuloBase, QStringLiteral("I1"));
+        strada::impresaNuova(*dialogs, f, impresa);
+        premi(*f.cmd3);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {85, 1, 2, 3, 5, 53}) spunta(*b, r);
+    boxes->answer(ui::vbOK, QStringLiteral("Il codice fiscale dell'imprenditore è stato compilato in base al codice fiscale"));
+    {
+        auto* i1 = apriModulo<frm_36_ModuloI1>(*b, QStringLiteral("I1"), QStringLiteral("frm_36_ModuloI1"));
+        ASSERT_NE(i1, nullptr) << nodi(*b).toStdString();
+        frm_36_ModuloI1& f = *i1;
+        f.SSTab1->setTab(0);
+        uitest::clickBox(&f.Opt(0));
+        f.SSTab1->setTab(1);
+        f.SSTab2->setTab(0);
+        EXPECT_EQ(f.txt(6).text(), QStringLiteral("RSSMRA80A01H501U")) << "the firm's tax code proposed";
+        digita(f.txt(1), QStringLiteral("ROSSI"));
+        digita(f.txt(2), QStringLiteral("MARIO"));
+        scegli(f.Com(1), QStringLiteral("M"));
+        digita(f.dtp(10), QStringLiteral("01/01/1980"));
+        digita(f.TxtStato(7), QStringLiteral("I"));
+        digita(f.TxtStato(4), QStringLiteral("I"));
+        digita(f.TxtPrv(0), QStringLiteral("RM"));
+        digita(f.txt(50), QStringLiteral("ROMA"));
+        f.SSTab2->setTab(1);
+        digita(f.TxtStato(5), QStringLiteral("I"));
+        digita(f.TxtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(48), QStringLiteral("ROMA"));
+        digita(f.txt(3), QStringLiteral("00185"));
+        digita(f.txt(5), QStringLiteral("VIA MERULANA"));
+        digita(f.txt(7), QStringLiteral("20"));
+        f.SSTab2->setTab(3);
+        EXPECT_EQ(f.txt(9).text(), QStringLiteral("ROSSI MARIO")) << "the firm from the filing";
+        f.SSTab1->setTab(2);
+        digita(f.TxtStato(6), QStringLiteral("I"));
+        digita(f.TxtPrv(2), QStringLiteral("RM"));
+        digita(f.txt(46), QStringLiteral("ROMA"));
+        digita(f.txt(15), QStringLiteral("00184"));
+        digita(f.txt(17), QStringLiteral("VIA NAZIONALE"));
+        digita(f.txt(16), QStringLiteral("10"));
+        f.SSTab1->setTab(4);
+        f.SSTab3->setTab(2);
+        uitest::clickBox(&f.Opt(7));
+        digita(f.txt(29), QStringLiteral("COMMERCIO AL DETTAGLIO DI FRUTTA E VERDURA"));
+        schermata(QStringLiteral("2-i1"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "I1 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("1O"), QStringLiteral("ROSSI MARIO"));
+    const QString I1 = QStringLiteral("1");
+    EXPECT_EQ(riquadro(I1, 85), QStringLiteral("10=X")) << "as a trading entrepreneur";
+    EXPECT_EQ(riquadro(I1, 1), QStringLiteral("10=RSSMRA80A01H501U 30=ROSSI 40=MARIO 50=M 60=01011980 70=I 80=I 90=RM 100=ROMA"));
+    EXPECT_EQ(riquadro(I1, 2), QStringLiteral("10=I 20=RM 30=00185 40=ROMA 60=VIA MERULANA 70=20 90=1"));
+    EXPECT_EQ(riquadro(I1, 3), QStringLiteral("10=ROSSI MARIO"));
+    EXPECT_EQ(riquadro(I1, 5), QStringLiteral("10=I 20=RM 30=00184 40=ROMA 60=VIA NAZIONALE 70=10 190=1"));
+    EXPECT_EQ(riquadro(I1, 53), QStringLiteral("10=N 20=COMMERCIO AL DETTAGLIO DI FRUTTA E VERDURA"));
+}
 
 // The financial statements of a company: B as the base form, the kind of
 // statement with its date and approval and the XBRL indication; the
