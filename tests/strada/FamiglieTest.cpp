@@ -291,6 +291,56 @@ protected:
         EXPECT_FALSE(s.datiModificati) << "INT S saved";
     }
 
+    // A sale of quotas: its date, currency and value (paid up in full)
+    // typed, one party giving and one receiving, each from the registry.
+    struct Vendita {
+        QString data, valuta, valore;
+        bool personaDa;
+        QString da;
+        bool personaA;
+        QString a;
+    };
+    // INT S's "&Nuovo" of the transfers: the kind chosen in the chooser, the
+    // transfer wizard to "&Fine !".
+    void trasferimento(frm_14_ModuloINTS& s, const Vendita& v) {
+        dialogs->driveModal(QStringLiteral("frm_25_sceltaSociEUTrasf"), [](ui::Form& f) {
+            auto& c = static_cast<frm_25_sceltaSociEUTrasf&>(f);
+            uitest::clickBox(c.OptTrasf);
+            digita(*c.TxtTipoTrasf, QStringLiteral("01"));
+            premi(*c.CmdConferma);
+        });
+        dialogs->driveModal(QStringLiteral("frm_22_WizTrasferimento"), [&](ui::Form& f) {
+            auto& t = static_cast<frm_22_WizTrasferimento&>(f);
+            EXPECT_EQ(t.TxtTipoTrasf->text(), QStringLiteral("01")) << "the kind chosen";
+            digita(*t.dtpDataTrasf, v.data);
+            digita(*t.txtValuta, v.valuta);
+            const bool euro = v.valuta == QLatin1String("EU");
+            EXPECT_EQ(t.txtDecimali->isEnabled(), euro) << "cents for the euro alone";
+            digita(*t.txtValoreAzioni, v.valore);
+            digita(*t.TxtVersato, v.valore);
+            uitest::focus(t.txtNote->editor());
+            EXPECT_EQ(t.dtpDataTrasf->text(), v.data);
+            premi(*t.cmdAvanti);
+            ASSERT_EQ(t.passoCorrente(), 1);
+            premi(*t.cmdAvanti);
+            strada::titolareInAnagrafica(*dialogs, v.personaDa, v.da,
+                                         strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("DANTE CAUSA")});
+            premi(*t.cmdNuovoDN);
+            premi(*t.cmdAvanti);
+            premi(*t.cmdAvanti);
+            strada::titolareInAnagrafica(*dialogs, v.personaA, v.a,
+                                         strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("AVENTE CAUSA")});
+            premi(*t.cmdNuovoContitolare);
+            premi(*t.cmdAvanti);
+            ASSERT_EQ(t.passoCorrente(), 6);
+            schermata(QStringLiteral("3-trasferimento-") + v.valuta, &t);
+            premi(*t.cmdFine);
+            EXPECT_FALSE(t.loaded()) << "the transfer is stored";
+        });
+        premi(*s.cmdNuovoTrasferimento);
+        EXPECT_EQ(dialogs->pending(), 0) << "the transfer wizard ran";
+    }
+
     QString famiglia;
     long idPratica = 0;
     QString codice;
@@ -415,10 +465,10 @@ TEST_F(Famiglie, LaModificaDellAttivitaDiUnUnitaLocaleNonDichiaraIndirizzi) {
 // The list of partners of a limited company made in the share wizards from
 // the INT S window, under a change of seat (S2): a package of quotas held by
 // a person and a company (each added to the registry from the holder
-// dialog), its nominal value with cents; a sale of quotas with its date,
-// currency, nominal value and its two sides; a company group declared with
-// the company that directs it. Panels 3, 4 and 6 of the data file carry what
-// the wizards were typed.
+// dialog), its nominal value with cents; two sales of quotas, in euro and
+// in another currency, each with its date, value and two sides; a company
+// group declared with the company that directs it. Panels 3, 4 and 6 of the
+// data file carry what the wizards were typed.
 TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
     famiglia = QStringLiteral("ints-wizard");
     strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
@@ -462,44 +512,15 @@ TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
     s.SSTab1->setTab(1);
     premi(*s.cmdNuovoPacchetto);
     ASSERT_EQ(dialogs->pending(), 0) << "the package wizard ran";
-    // The sale of the quota: ROSSI gives, ALFA SPA has it.
-    dialogs->driveModal(QStringLiteral("frm_25_sceltaSociEUTrasf"), [](ui::Form& f) {
-        auto& c = static_cast<frm_25_sceltaSociEUTrasf&>(f);
-        uitest::clickBox(c.OptTrasf);
-        digita(*c.TxtTipoTrasf, QStringLiteral("01"));
-        premi(*c.CmdConferma);
-    });
-    dialogs->driveModal(QStringLiteral("frm_22_WizTrasferimento"), [&](ui::Form& f) {
-        auto& t = static_cast<frm_22_WizTrasferimento&>(f);
-        EXPECT_EQ(t.TxtTipoTrasf->text(), QStringLiteral("01")) << "the kind chosen";
-        digita(*t.dtpDataTrasf, QStringLiteral("18/12/2026"));
-        digita(*t.txtValuta, QStringLiteral("EU"));
-        digita(*t.txtValoreAzioni, QStringLiteral("1500,05"));
-        digita(*t.TxtVersato, QStringLiteral("1500,05"));
-        EXPECT_EQ(t.txtValoreAzioni->text() + QLatin1Char(',') + t.txtDecimali->text(), QStringLiteral("1.500,05"));
-        uitest::focus(t.txtNote->editor());
-        EXPECT_EQ(t.dtpDataTrasf->text(), QStringLiteral("18/12/2026")) << "the date completed";
-        premi(*t.cmdAvanti);
-        ASSERT_EQ(t.passoCorrente(), 1);
-        premi(*t.cmdAvanti);
-        strada::titolareInAnagrafica(*dialogs, true, QStringLiteral("ROSSI MARIO"),
-                                     strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("DANTE CAUSA")});
-        premi(*t.cmdNuovoDN);
-        premi(*t.cmdAvanti);
-        premi(*t.cmdAvanti);
-        strada::titolareInAnagrafica(*dialogs, false, QStringLiteral("ALFA SPA"),
-                                     strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("AVENTE CAUSA")});
-        premi(*t.cmdNuovoContitolare);
-        premi(*t.cmdAvanti);
-        ASSERT_EQ(t.passoCorrente(), 6);
-        schermata(QStringLiteral("3-trasferimento"), &t);
-        premi(*t.cmdFine);
-        EXPECT_FALSE(t.loaded()) << "the transfer is stored";
-    });
+    // The sale of half the quotas in euro, ROSSI giving and ALFA SPA
+    // receiving; then a sale in Swiss francs, which take no cents, back the
+    // other way.
     s.SSTab1->setTab(2);
     boxes->answer(ui::vbYes, QStringLiteral("In questa pratica è prevista la possibilità di modificare la forma giuridica"));
-    premi(*s.cmdNuovoTrasferimento);
-    ASSERT_EQ(dialogs->pending(), 0) << "the transfer wizard ran";
+    trasferimento(s, {QStringLiteral("18/12/2026"), QStringLiteral("EU"), QStringLiteral("1500,05"), true,
+                      QStringLiteral("ROSSI MARIO"), false, QStringLiteral("ALFA SPA")});
+    trasferimento(s, {QStringLiteral("20/12/2026"), QStringLiteral("CHF"), QStringLiteral("1500"), false,
+                      QStringLiteral("ALFA SPA"), true, QStringLiteral("ROSSI MARIO")});
     // The group: ALFA SPA directs and coordinates the company.
     dialogs->driveModal(QStringLiteral("frm_26_WizGruppiSocietari"), [&](ui::Form& f) {
         auto& g = static_cast<frm_26_WizGruppiSocietari&>(f);
@@ -536,13 +557,17 @@ TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
                                              "100=ROSSI 110=RSSMRA80A01H501U 121=MARIO 130=M 140=01011980 150=I 160=1 162=2 "
                                              "164=01 170=X 190=I 200=RM 210=00050 220=FIUMICINO 240=VIA ROMA 250=1 290=1 "
                                              "100=ALFA SPA 110=09876543217 115=X 160=1 162=2 164=01"));
-    // Panel 4: the sale, its date and euro value, the side giving and the
-    // side receiving, each its side's representative with its domicile.
-    EXPECT_EQ(riquadro(S, 4), QStringLiteral("10=01 20=18122026 40=1500 50=05 60=1500 70=05 80=X "
-                                             "100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 150=I 164=01 "
-                                             "170=DA 180=X 200=I 210=RM 215=00050 220=FIUMICINO 230=VIA ROMA 235=1 270=1 "
-                                             "100=ALFA SPA 120=09876543217 125=X 164=01 170=AV 180=X 200=I 210=RM 215=00184 "
-                                             "220=ROMA 230=VIA CAVOUR 235=10 270=1"));
+    // Panel 4: each sale, its date, value and currency (the euro's mark, or
+    // the other currency's with its code), the side giving and the side
+    // receiving, each its side's representative with its domicile.
+    const QString rossi = QStringLiteral("100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 150=I 164=01 170=%1 180=X "
+                                         "200=I 210=RM 215=00050 220=FIUMICINO 230=VIA ROMA 235=1 270=1");
+    const QString alfa = QStringLiteral("100=ALFA SPA 120=09876543217 125=X 164=01 170=%1 180=X 200=I 210=RM 215=00184 220=ROMA "
+                                        "230=VIA CAVOUR 235=10 270=1");
+    EXPECT_EQ(riquadro(S, 4), QStringLiteral("10=01 20=18122026 40=1500 50=05 60=1500 70=05 80=X ") + rossi.arg(QStringLiteral("DA")) +
+                                  QStringLiteral(" ") + alfa.arg(QStringLiteral("AV")) +
+                                  QStringLiteral(" 10=01 20=20122026 40=1500 60=1500 85=X 90=CHF ") + alfa.arg(QStringLiteral("DA")) +
+                                  QStringLiteral(" ") + rossi.arg(QStringLiteral("AV")));
     // Panel 6: the declaration of the group and the company that directs it.
     EXPECT_EQ(riquadro(S, 6), QStringLiteral("10=01122026 20=F 30=I 40=X 100=ALFA SPA 110=09876543217 115=X 170=I 180=RM "
                                              "190=654321 200=E 210=I 220=01112026 230=01"));
