@@ -636,6 +636,10 @@ void frm_17_InserisciTitolare::riempiDaRigaSalvata() {
     soggetto_.PressoRes = testo(*rs, "presso_altre_indic");
     soggetto_.NomeEmail = testo(*rs, "nome_email_certificata");
     soggetto_.SitoEmail = testo(*rs, "dominio_email_certificata");
+    // A company is stored without a citizenship: its state is its seat's,
+    // as the registry gives it.
+    const vb::Variant giuridica = rs->value(QStringLiteral("personaGiuridica"));
+    if (soggetto_.Cittadinanza.isEmpty() && !giuridica.isNull() && giuridica.toBool()) soggetto_.Cittadinanza = soggetto_.StatoRes;
 }
 
 // ---- field input -------------------------------------------------------------------

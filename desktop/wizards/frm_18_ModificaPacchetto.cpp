@@ -752,7 +752,7 @@ void frm_18_ModificaPacchetto::scriviDatiSocio(ScritturaUnica::Scrittura& s, int
         metti("dataNascita", vb::Variant::null());
     else if (!cella(cDataNascita).isEmpty())
         metti("dataNascita", vb::Variant(vb::Variant(cella(cDataNascita)).toQDate()));
-    metti("CodiceCittadinanza", vb::Variant(cella(cCittadinanza)));
+    metti("CodiceCittadinanza", impresa ? vb::Variant::null() : vb::Variant(cella(cCittadinanza)));  // a company has none
     QString numeratore, denominatore;
     Tesko::spezzaFrazione(cella(cFrazione), numeratore, denominatore);
     metti("frazioneNumeratore", vb::Variant(numeratore));

@@ -243,7 +243,8 @@ void frm_24_WizSociEntratiUsciti::scrivi(ScritturaUnica::Scrittura& s) {
                     vb::Variant(sog.cognomeDenominazione), impresa ? vb::Variant::null() : vb::Variant(sog.nome),
                     impresa || sog.dataNascitaTesto().isEmpty() ? vb::Variant::null()
                                                                 : vb::Variant(sog.dataNascita.toQDate()),
-                    impresa ? vb::Variant::null() : vb::Variant(sog.sesso), vb::Variant(sog.cittadinanza),
+                    impresa ? vb::Variant::null() : vb::Variant(sog.sesso),
+                    impresa ? vb::Variant::null() : vb::Variant(sog.cittadinanza),  // a company has none
                     vb::Variant(impresa)},
                    dao::dbFailOnError);
     }

@@ -183,8 +183,38 @@ void nuovaPratica(ui::ScriptedDialogService& dialogs, int soggetto, int adempime
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
 }
 
+namespace {
+
+// The terms of a holder typed in the holder dialog, and "&Inserisci".
+void inserisciTitolare(frm_17_InserisciTitolare& d, const Quota& quota) {
+    digita(*d.TxtTitolo, quota.diritto);
+    if (!quota.frazione.isEmpty()) {
+        const qsizetype barra = quota.frazione.indexOf(QLatin1Char('/'));
+        digita(*d.txtFrazioneNum, quota.frazione.left(barra));
+        digita(*d.txtFrazioneDen, quota.frazione.mid(barra + 1));
+    }
+    if (!quota.ruolo.isEmpty()) scegli(*d.CmbTipoRuolo, quota.ruolo);
+    if (!d.ChkRappr->isHidden() && (d.ChkRappr->value() == ui::vbChecked) != quota.rappresentante)
+        uitest::clickBox(d.ChkRappr);
+    premi(*d.cmdInserisci);
+    EXPECT_FALSE(d.isVisible()) << "the holder dialog takes the holder";
+}
+
+// The company typed into the registry window the next action opens, saved
+// and chosen with "Seleziona".
+void compilaImpresa(ui::ScriptedDialogService& dialogs, const Impresa& impresa);
+
+}  // namespace
+
 void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
                    const QString& nascita, const QString& ruolo) {
+    Quota quota;
+    quota.ruolo = ruolo;
+    titolareNuovo(dialogs, cognome, nome, cf, nascita, quota);
+}
+
+void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
+                   const QString& nascita, const Quota& quota) {
     dialogs.driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=, &dialogs](ui::Form& f) {
         auto& d = static_cast<frm_17_InserisciTitolare&>(f);
         uitest::clickBox(&d.OptPersona(0));
@@ -211,14 +241,34 @@ void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, c
             premi(*p.cmdSeleziona);
         });
         premi(*d.cmdNuova);
-        digita(*d.TxtTitolo, QStringLiteral("01"));
-        if (!ruolo.isEmpty()) scegli(*d.CmbTipoRuolo, ruolo);
-        if (!d.ChkRappr->isHidden() && d.ChkRappr->value() != ui::vbChecked) uitest::clickBox(d.ChkRappr);
-        premi(*d.cmdInserisci);
+        inserisciTitolare(d, quota);
     });
 }
 
-void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa) {
+void titolareImpresaNuova(ui::ScriptedDialogService& dialogs, const Impresa& impresa, const Quota& quota) {
+    dialogs.driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=, &dialogs](ui::Form& f) {
+        auto& d = static_cast<frm_17_InserisciTitolare&>(f);
+        uitest::clickBox(&d.OptPersona(1));
+        EXPECT_EQ(d.cmdNuova->caption(), QStringLiteral("&Anagrafica imprese"));
+        compilaImpresa(dialogs, impresa);
+        premi(*d.cmdNuova);
+        EXPECT_TRUE(d.TxtDenom->text().startsWith(impresa.denominazione)) << d.TxtDenom->text().toStdString();
+        inserisciTitolare(d, quota);
+    });
+}
+
+void titolareInAnagrafica(ui::ScriptedDialogService& dialogs, bool persona, const QString& voce, const Quota& quota) {
+    dialogs.driveModal(QStringLiteral("frm_17_InserisciTitolare"), [=](ui::Form& f) {
+        auto& d = static_cast<frm_17_InserisciTitolare&>(f);
+        uitest::clickBox(&d.OptPersona(persona ? 0 : 1));
+        scegli(*d.cboPersona, voce);
+        inserisciTitolare(d, quota);
+    });
+}
+
+namespace {
+
+void compilaImpresa(ui::ScriptedDialogService& dialogs, const Impresa& impresa) {
     dialogs.driveModal(QStringLiteral("frm_20_imprese"), [impresa](ui::Form& w) {
         auto& i = static_cast<frm_20_imprese&>(w);
         i.tool(QStringLiteral("cmdNuovo")).click();
@@ -244,6 +294,12 @@ void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& pass
         ASSERT_GT(i.idCorrente, 0) << "the company is saved";
         premi(*i.cmdSeleziona);
     });
+}
+
+}  // namespace
+
+void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa) {
+    compilaImpresa(dialogs, impresa);
     premi(passo2.cmdImprese(0));
     EXPECT_EQ(passo2.txt(0).text(), impresa.denominazione);
     EXPECT_EQ(passo2.txt(1).text(), impresa.codiceFiscale);

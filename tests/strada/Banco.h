@@ -78,6 +78,27 @@ void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& pass
 // "&Inserisci".
 void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
                    const QString& nascita, const QString& ruolo = QString());
+// How a holder takes part, as the holder dialog asks it: the right's code,
+// the fraction typed where co-holders are asked one ("1/2", empty: none
+// typed), whether it is the common representative (where the dialog asks),
+// the role whose entry starts with ruolo (a transfer's sides).
+struct Quota {
+    QString diritto = QStringLiteral("01");
+    QString frazione;
+    bool rappresentante = true;
+    QString ruolo;
+};
+// The same on those terms.
+void titolareNuovo(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
+                   const QString& nascita, const Quota& quota);
+// In the holder dialog the next action opens: a company added to the
+// registry from "&Anagrafica imprese" and chosen, on those terms,
+// "&Inserisci".
+void titolareImpresaNuova(ui::ScriptedDialogService& dialogs, const Impresa& impresa, const Quota& quota);
+// In the holder dialog the next action opens: the subject of the registry
+// (a person, or a company) whose list entry starts with voce, on those
+// terms, "&Inserisci".
+void titolareInAnagrafica(ui::ScriptedDialogService& dialogs, bool persona, const QString& voce, const Quota& quota);
 // The municipality of that entry ("ROMA|RM") chosen in "(100) Ricerca
 // comune italiano", which the next municipality left with a name that
 // several places begin with opens.

@@ -12,6 +12,7 @@
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_InizioAtt.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/i1/frm_36_ModuloI1.h"
 #include "desktop/forms/i2/frm_37_ModuloI2.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
@@ -19,6 +20,11 @@
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5.h"
 #include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_22_WizTrasferimento.h"
+#include "desktop/wizards/frm_24_WizSociEntratiUsciti.h"
+#include "desktop/wizards/frm_25_sceltaSociEUTrasf.h"
+#include "desktop/wizards/frm_26_WizGruppiSocietari.h"
+#include "desktop/wizards/frm_27_InserisciPersonaXgruppo.h"
 #include "desktop/forms/rp_xx/frm_61_AggRiepilogo.h"
 #include "desktop/forms/se_b_cf/frm_10_ModuloB.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
@@ -84,6 +90,12 @@ protected:
         for (const xml::Node& n : r.selectNodes(QStringLiteral("//*[@errore!='']|//avviso"))) {
             QStringList attributi;
             for (const xml::Node& a : n.attributes()) attributi << a.nodeName() + QLatin1Char('=') + a.text();
+            // Where it is: the panel and the form that hold it.
+            for (xml::Node su = n.parentNode(); !su.isNull() && su.nodeName() != QLatin1String("#document"); su = su.parentNode()) {
+                QStringList dove;
+                for (const xml::Node& a : su.attributes()) dove << a.nodeName() + QLatin1Char('=') + a.text();
+                attributi << QLatin1Char('<') + su.nodeName() + QLatin1Char(' ') + dove.join(QLatin1Char(' '));
+            }
             righe << n.nodeName() + QLatin1Char(' ') + attributi.join(QLatin1Char(' '));
         }
         return righe.join(QLatin1Char('\n'));
@@ -209,6 +221,126 @@ protected:
         premi(*f.cmd_Chiudi);
     }
 
+    // A panel of form x in the produced data file, its fields in their order
+    // as "z=value", one blank apart.
+    QString riquadro(const QString& x, int y) {
+        xml::Document dati;
+        if (!dati.loadXML(datiProdotti)) return QStringLiteral("no data file");
+        QStringList v;
+        for (const xml::Node& c :
+             dati.selectNodes(QStringLiteral("//MODELLO[@codx='%1']/RIQUADRO[@cody='%2']/CODZ_CAMPO").arg(x).arg(y)))
+            v << c.getAttribute(QStringLiteral("codz")) + QLatin1Char('=') + c.text();
+        return v.join(QLatin1Char(' '));
+    }
+
+    // A change of seat within Rome in S2, the base form: its deed and the
+    // new address typed in, the registry left as it is.
+    void sedeS2(frm_4_GruppoModelliPratiche& b) {
+        seleziona(b, QStringLiteral("B"));
+        for (int r : {66, 25}) spunta(b, r);
+        auto* s2 = apriModulo<Frm_12_ModuloS2>(b, QStringLiteral("S2"), QStringLiteral("Frm_12_ModuloS2"));
+        ASSERT_NE(s2, nullptr) << nodi(b).toStdString();
+        Frm_12_ModuloS2& f = *s2;
+        f.SSTab1(0).setTab(0);
+        strada::aggiungiRiga(f, 0);
+        digita(*f.txtFormaAtto, QStringLiteral("A"));
+        digita(*f.txtCodAtto, QStringLiteral("A01"));
+        digita(f.Dtp(44), QStringLiteral("10/01/2025"));
+        strada::confermaRiga(f, 0);
+        f.SSTab1(0).setTab(2);
+        digita(f.txtStato(0), QStringLiteral("I"));
+        digita(f.txtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(34), QStringLiteral("ROMA"));
+        digita(f.txt(7), QStringLiteral("00187"));
+        digita(f.txt(8), QStringLiteral("VIA VENETO"));
+        digita(f.txt(9), QStringLiteral("3"));
+        boxes->answer(ui::vbNo, QStringLiteral("Si vuole riflettere la modifica nell'anagrafica dell'impresa?"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "S2 saved";
+        premi(*f.cmd_Chiudi);
+    }
+
+    // "Aggiungi modulo" under the base form: an INT S, the panels ticked,
+    // opened from the tree.
+    frm_14_ModuloINTS* elencoSoci(frm_4_GruppoModelliPratiche& b, std::initializer_list<int> riquadri) {
+        seleziona(b, QStringLiteral("B"));
+        strada::aggiungiModulo(b, *dialogs, QStringLiteral("INTERCALARE S - "));
+        ui::Node* n = nodo(b, QStringLiteral("INTERCALARE S"));
+        EXPECT_NE(n, nullptr) << nodi(b).toStdString();
+        if (!n) return nullptr;
+        seleziona(b, n->key());
+        for (int r : riquadri) spunta(b, r);
+        auto* s = apriModulo<frm_14_ModuloINTS>(b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+        EXPECT_NE(s, nullptr) << nodi(b).toStdString();
+        return s;
+    }
+
+    // The general data of INT S: the capital subscribed (integer part and
+    // cents) and the deed depositing the list, "&Applica".
+    void generalitaINTS(frm_14_ModuloINTS& s, const QString& capitale, const QString& centesimi) {
+        s.SSTab1->setTab(0);
+        digita(s.txt(0), capitale);
+        digita(s.txt(1), centesimi);
+        digita(s.Dtp(0), QStringLiteral("10/01/2025"));
+        uitest::clickBox(&s.Opt(0));
+        strada::aggiungiRiga(s, 0);
+        digita(*s.atti->txtFormaAtto, QStringLiteral("A"));
+        digita(*s.atti->txtCodAtto, QStringLiteral("508"));
+        digita(s.Dtp(44), QStringLiteral("10/01/2025"));
+        premi(*s.cmd_Salva);
+        EXPECT_FALSE(s.datiModificati) << "INT S saved";
+    }
+
+    // A sale of quotas: its date, currency and value (paid up in full)
+    // typed, one party giving and one receiving, each from the registry.
+    struct Vendita {
+        QString data, valuta, valore;
+        bool personaDa;
+        QString da;
+        bool personaA;
+        QString a;
+    };
+    // INT S's "&Nuovo" of the transfers: the kind chosen in the chooser, the
+    // transfer wizard to "&Fine !".
+    void trasferimento(frm_14_ModuloINTS& s, const Vendita& v) {
+        dialogs->driveModal(QStringLiteral("frm_25_sceltaSociEUTrasf"), [](ui::Form& f) {
+            auto& c = static_cast<frm_25_sceltaSociEUTrasf&>(f);
+            uitest::clickBox(c.OptTrasf);
+            digita(*c.TxtTipoTrasf, QStringLiteral("01"));
+            premi(*c.CmdConferma);
+        });
+        dialogs->driveModal(QStringLiteral("frm_22_WizTrasferimento"), [&](ui::Form& f) {
+            auto& t = static_cast<frm_22_WizTrasferimento&>(f);
+            EXPECT_EQ(t.TxtTipoTrasf->text(), QStringLiteral("01")) << "the kind chosen";
+            digita(*t.dtpDataTrasf, v.data);
+            digita(*t.txtValuta, v.valuta);
+            const bool euro = v.valuta == QLatin1String("EU");
+            EXPECT_EQ(t.txtDecimali->isEnabled(), euro) << "cents for the euro alone";
+            digita(*t.txtValoreAzioni, v.valore);
+            digita(*t.TxtVersato, v.valore);
+            uitest::focus(t.txtNote->editor());
+            EXPECT_EQ(t.dtpDataTrasf->text(), v.data);
+            premi(*t.cmdAvanti);
+            ASSERT_EQ(t.passoCorrente(), 1);
+            premi(*t.cmdAvanti);
+            strada::titolareInAnagrafica(*dialogs, v.personaDa, v.da,
+                                         strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("DANTE CAUSA")});
+            premi(*t.cmdNuovoDN);
+            premi(*t.cmdAvanti);
+            premi(*t.cmdAvanti);
+            strada::titolareInAnagrafica(*dialogs, v.personaA, v.a,
+                                         strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("AVENTE CAUSA")});
+            premi(*t.cmdNuovoContitolare);
+            premi(*t.cmdAvanti);
+            ASSERT_EQ(t.passoCorrente(), 6);
+            schermata(QStringLiteral("3-trasferimento-") + v.valuta, &t);
+            premi(*t.cmdFine);
+            EXPECT_FALSE(t.loaded()) << "the transfer is stored";
+        });
+        premi(*s.cmdNuovoTrasferimento);
+        EXPECT_EQ(dialogs->pending(), 0) << "the transfer wizard ran";
+    }
+
     QString famiglia;
     long idPratica = 0;
     QString codice;
@@ -328,6 +460,211 @@ TEST_F(Famiglie, LaModificaDellAttivitaDiUnUnitaLocaleNonDichiaraIndirizzi) {
                                                      "</RIQUADRO>")))
         << datiProdotti.toStdString();
     EXPECT_FALSE(distinta.contains(QStringLiteral("C2 / INDIRIZZO"))) << distinta.toStdString();
+}
+
+// The list of partners of a limited company made in the share wizards from
+// the INT S window, under a change of seat (S2): a package of quotas held by
+// a person and a company (each added to the registry from the holder
+// dialog), its nominal value with cents; two sales of quotas, in euro and
+// in another currency, each with its date, value and two sides; a company
+// group declared with the company that directs it. Panels 3, 4 and 6 of the
+// data file carry what the wizards were typed.
+TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
+    famiglia = QStringLiteral("ints-wizard");
+    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    sedeS2(*b);
+    ASSERT_FALSE(HasFailure());
+    frm_14_ModuloINTS* aperta = elencoSoci(*b, {3, 4, 6});
+    ASSERT_NE(aperta, nullptr);
+    frm_14_ModuloINTS& s = *aperta;
+    generalitaINTS(s, QStringLiteral("3000"), QStringLiteral("10"));
+    strada::Impresa socia{QStringLiteral("ALFA SPA"), QStringLiteral("09876543217"), QStringLiteral("SP")};
+    socia.numeroREA = QStringLiteral("654321");
+    socia.via = QStringLiteral("VIA CAVOUR");
+    // The package: quotas worth the capital, paid up, held half each.
+    dialogs->driveModal(QStringLiteral("frm_16_WizPacchetto"), [&](ui::Form& f) {
+        auto& p = static_cast<frm_16_WizPacchetto&>(f);
+        // As an Italian user writes amounts: the comma goes on to the
+        // decimals.
+        digita(*p.txtValoreAzioni, QStringLiteral("3000,10"));
+        EXPECT_EQ(p.txtValoreAzioni->text() + QLatin1Char(',') + p.txtDecimali->text(), QStringLiteral("3.000,10"));
+        digita(*p.TxtVersato, QStringLiteral("3000,10"));
+        EXPECT_EQ(p.TxtVersato->text() + QLatin1Char(',') + p.TxtDecVersato->text(), QStringLiteral("3.000,10"));
+        premi(*p.cmdAvanti);
+        uitest::clickBox(&p.optTitolare(1));
+        premi(*p.cmdAvanti);
+        strada::titolareNuovo(*dialogs, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+                              QStringLiteral("01/01/1980"), strada::Quota{QStringLiteral("01"), QStringLiteral("1/2"), true, {}});
+        premi(*p.cmdNuovoContitolare);
+        strada::titolareImpresaNuova(*dialogs, socia, strada::Quota{QStringLiteral("01"), QStringLiteral("1/2"), false, {}});
+        premi(*p.cmdNuovoContitolare);
+        EXPECT_EQ(p.lsvContitolari->itemCount(), 2);
+        premi(*p.cmdAvanti);
+        schermata(QStringLiteral("3-pacchetto"), &p);
+        premi(*p.cmdFine);
+        EXPECT_FALSE(p.loaded()) << "the package is stored";
+    });
+    s.SSTab1->setTab(1);
+    premi(*s.cmdNuovoPacchetto);
+    ASSERT_EQ(dialogs->pending(), 0) << "the package wizard ran";
+    // The sale of half the quotas in euro, ROSSI giving and ALFA SPA
+    // receiving; then a sale in Swiss francs, which take no cents, back the
+    // other way.
+    s.SSTab1->setTab(2);
+    boxes->answer(ui::vbYes, QStringLiteral("In questa pratica è prevista la possibilità di modificare la forma giuridica"));
+    trasferimento(s, {QStringLiteral("18/12/2026"), QStringLiteral("EU"), QStringLiteral("1500,05"), true,
+                      QStringLiteral("ROSSI MARIO"), false, QStringLiteral("ALFA SPA")});
+    trasferimento(s, {QStringLiteral("20/12/2026"), QStringLiteral("CHF"), QStringLiteral("1500"), false,
+                      QStringLiteral("ALFA SPA"), true, QStringLiteral("ROSSI MARIO")});
+    // The group: ALFA SPA directs and coordinates the company.
+    dialogs->driveModal(QStringLiteral("frm_26_WizGruppiSocietari"), [&](ui::Form& f) {
+        auto& g = static_cast<frm_26_WizGruppiSocietari&>(f);
+        digita(*g.TxtTipoElenco, QStringLiteral("I"));
+        digita(*g.dtpDataDichiarazione, QStringLiteral("01/12/2026"));
+        premi(*g.cmdAvanti);
+        dialogs->driveModal(QStringLiteral("frm_27_InserisciPersonaXgruppo"), [](ui::Form& m) {
+            auto& d = static_cast<frm_27_InserisciPersonaXgruppo&>(m);
+            scegli(*d.cboPersona, QStringLiteral("ALFA SPA"));
+            digita(*d.TxtStatoControllo, QStringLiteral("I"));
+            digita(*d.dtpDataRiferimento, QStringLiteral("01/11/2026"));
+            digita(*d.TxtTipoControllo, QStringLiteral("01"));
+            premi(*d.cmdInserisci);
+        });
+        premi(*g.cmdNuovo);
+        premi(*g.cmdAvanti);
+        schermata(QStringLiteral("3-gruppo"), &g);
+        premi(*g.cmdFine);
+        EXPECT_FALSE(g.loaded()) << "the group is stored";
+    });
+    s.SSTab1->setTab(3);
+    premi(*s.cmdNuovoGruppo);
+    ASSERT_EQ(dialogs->pending(), 0) << "the group wizard ran";
+    schermata(QStringLiteral("3-ints"));
+    premi(*s.cmd_Chiudi);
+    ASSERT_FALSE(HasFailure());
+    produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
+    const QString S = QStringLiteral("S");
+    // Panel 3: the package (nominal and paid-up, cents apart), then each
+    // holder in the order typed: the person with the registry's data and
+    // its residence as the representative's domicile, the company without a
+    // citizenship, half each.
+    EXPECT_EQ(riquadro(S, 3), QStringLiteral("20=3000 30=10 60=3000 70=10 "
+                                             "100=ROSSI 110=RSSMRA80A01H501U 121=MARIO 130=M 140=01011980 150=I 160=1 162=2 "
+                                             "164=01 170=X 190=I 200=RM 210=00050 220=FIUMICINO 240=VIA ROMA 250=1 290=1 "
+                                             "100=ALFA SPA 110=09876543217 115=X 160=1 162=2 164=01"));
+    // Panel 4: each sale, its date, value and currency (the euro's mark, or
+    // the other currency's with its code), the side giving and the side
+    // receiving, each its side's representative with its domicile.
+    const QString rossi = QStringLiteral("100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 150=I 164=01 170=%1 180=X "
+                                         "200=I 210=RM 215=00050 220=FIUMICINO 230=VIA ROMA 235=1 270=1");
+    const QString alfa = QStringLiteral("100=ALFA SPA 120=09876543217 125=X 164=01 170=%1 180=X 200=I 210=RM 215=00184 220=ROMA "
+                                        "230=VIA CAVOUR 235=10 270=1");
+    EXPECT_EQ(riquadro(S, 4), QStringLiteral("10=01 20=18122026 40=1500 50=05 60=1500 70=05 80=X ") + rossi.arg(QStringLiteral("DA")) +
+                                  QStringLiteral(" ") + alfa.arg(QStringLiteral("AV")) +
+                                  QStringLiteral(" 10=01 20=20122026 40=1500 60=1500 85=X 90=CHF ") + alfa.arg(QStringLiteral("DA")) +
+                                  QStringLiteral(" ") + rossi.arg(QStringLiteral("AV")));
+    // Panel 6: the declaration of the group and the company that directs it.
+    EXPECT_EQ(riquadro(S, 6), QStringLiteral("10=01122026 20=F 30=I 40=X 100=ALFA SPA 110=09876543217 115=X 170=I 180=RM "
+                                             "190=654321 200=E 210=I 220=01112026 230=01"));
+}
+
+// The partners entered and left of a consortium, under a change of seat
+// (S2): INT S's "&Nuovo" opens the partners wizard at once; a person
+// entering, added to the registry from the holder dialog, and a company
+// leaving, added from it too, with the date of the declaration. Panel 4 of
+// the data file carries the declaration and its two partners.
+TEST_F(Famiglie, ISociEntratiEUscitiDiUnConsorzio) {
+    famiglia = QStringLiteral("ints-consorzio");
+    strada::Impresa impresa{QStringLiteral("CONSORZIO OMEGA"), QStringLiteral("01234567897"), QStringLiteral("CO")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    sedeS2(*b);
+    ASSERT_FALSE(HasFailure());
+    frm_14_ModuloINTS* aperta = elencoSoci(*b, {4});
+    ASSERT_NE(aperta, nullptr);
+    frm_14_ModuloINTS& s = *aperta;
+    EXPECT_TRUE(s.SSTab1->isTabVisible(2)) << "the tab of the panel ticked";
+    strada::Impresa uscente{QStringLiteral("ALFA SPA"), QStringLiteral("09876543217"), QStringLiteral("SP")};
+    uscente.numeroREA = QStringLiteral("654321");
+    dialogs->driveModal(QStringLiteral("frm_24_WizSociEntratiUsciti"), [&](ui::Form& f) {
+        auto& w = static_cast<frm_24_WizSociEntratiUsciti&>(f);
+        digita(*w.dtpData, QStringLiteral("18/12/2026"));
+        strada::titolareNuovo(*dialogs, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+                              QStringLiteral("01/01/1980"), strada::Quota{QStringLiteral("EN"), {}, false, {}});
+        premi(*w.cmdNuovoSocioEntratoUscito);
+        strada::titolareImpresaNuova(*dialogs, uscente, strada::Quota{QStringLiteral("US"), {}, false, {}});
+        premi(*w.cmdNuovoSocioEntratoUscito);
+        EXPECT_EQ(w.lsvSocioEntratoUscito->itemCount(), 2);
+        schermata(QStringLiteral("3-soci-entrati-usciti"), &w);
+        premi(*w.cmdFine);
+        EXPECT_FALSE(w.loaded()) << "the declaration is stored";
+    });
+    s.SSTab1->setTab(2);
+    boxes->answer(ui::vbYes, QStringLiteral("In questa pratica è prevista la possibilità di modificare la forma giuridica"));
+    premi(*s.cmdNuovoTrasferimento);
+    ASSERT_EQ(dialogs->pending(), 0) << "the partners wizard ran";
+    EXPECT_EQ(s.tvTrasferimenti->nodeCount(), 3) << "the declaration and its two partners";
+    premi(*s.cmd_Chiudi);
+    ASSERT_FALSE(HasFailure());
+    produci(*b, QStringLiteral("4SO"), QStringLiteral("CONSORZIO OMEGA"));
+    // The kind "08" of a declaration, its date, the person entering with the
+    // registry's data, the company leaving without a citizenship.
+    EXPECT_EQ(riquadro(QStringLiteral("S"), 4),
+              QStringLiteral("10=08 20=18122026 100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 150=I 170=EN "
+                             "100=ALFA SPA 120=09876543217 125=X 170=US"));
+}
+
+// The closing of a local unit: UL as the base form of a change, kind
+// closing; panel A with the unit's chamber and REA number, the address of
+// the unit closed, and the date and reason of its closing typed in. The
+// produced data file carries the kind of the notice and what was typed.
+TEST_F(Famiglie, LaCessazioneDiUnUnitaLocale) {
+    famiglia = QStringLiteral("ul-cessazione");
+    strada::Impresa impresa{QStringLiteral("BETA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("123456");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("UL"), QStringLiteral("Cessazione"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {85, 17}) spunta(*b, r);
+    {
+        auto* ul = apriModulo<frm_33_ModuloUL>(*b, QStringLiteral("UL"), QStringLiteral("frm_33_ModuloUL"));
+        ASSERT_NE(ul, nullptr) << nodi(*b).toStdString();
+        frm_33_ModuloUL& w = *ul;
+        ASSERT_EQ(w.tipo(), frm_33_ModuloUL::cessazione);
+        w.SSTab1->setTab(0);
+        digita(w.txtPrv(0), QStringLiteral("RM"));
+        digita(w.txt(0), QStringLiteral("654321"));
+        strada::scegliComune(*dialogs, QStringLiteral("ROMA|RM"));
+        digita(w.txtComune(1), QStringLiteral("ROMA"));
+        digita(w.txt(3), QStringLiteral("VIA CAVOUR"));
+        EXPECT_EQ(w.txtPrv(1).text(), QStringLiteral("RM")) << "the municipality's search gives the province";
+        digita(w.txt(4), QStringLiteral("5"));
+        w.SSTab1->setTab(2);
+        digita(w.Dtp(0), QStringLiteral("18/12/2026"));
+        digita(*w.TxtMotivoCess, QStringLiteral("CU"));
+        schermata(QStringLiteral("2-ul"));
+        premi(*w.cmd_Salva);
+        ASSERT_FALSE(w.datiModificati) << "UL saved";
+        premi(*w.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("5O"), QStringLiteral("BETA SRL"));
+    const QString UL = QStringLiteral("5");
+    EXPECT_EQ(riquadro(UL, 65), QStringLiteral("20=654321 30=RM")) << "the unit's REA number and chamber";
+    // The kind of the notice and the unit's address, with the town's
+    // postcode the municipality proposed.
+    EXPECT_EQ(riquadro(UL, 85), QStringLiteral("20=X 110=ROMA 120=00100 130=VIA CAVOUR 140=5 150=1 160=I 170=RM"));
+    EXPECT_EQ(riquadro(UL, 17), QStringLiteral("10=18122026 20=CU")) << "the date and reason of the closing";
+    EXPECT_EQ(riquadro(UL, 7), QString()) << "no panel of an opening";
 }
 
 // A local unit as the base form, of each kind the wizard asks: the filing
@@ -703,6 +1040,93 @@ INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "ReaInAnagrafica" : "ReaNelRiquadroA");
                          });
+
+// A sole trader's registration: the wizard's subject of individual
+// entrepreneurs (whose "&Avanti >" only warns), the fulfilment of a
+// registration and I1 as the base form; in I1 the kind of the application,
+// the entrepreneur, the residence, the firm, the seat and the activity
+// typed in. The produced folder's data file carries them.
+TEST_F(Famiglie, LIscrizioneDiUnImpresaIndividuale) {
+    famiglia = QStringLiteral("i1");
+    strada::Impresa impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
+    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
+        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+        uitest::clickBox(&f.opt1(1));
+        boxes->answer(ui::vbOK, QStringLiteral("non sarà più possibile compilare i modelli I1 ed I2."));
+        premi(*f.cmd3);
+        f.SSTab1->setTab(1);
+        uitest::clickBox(&f.opt2(0));
+        f.SSTab1->setTab(2);
+        int posto = -1;
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+            if (f.opt3(i).visible() && f.opt3(i).enabled() && f.opt3(i).caption().startsWith(QStringLiteral("I1 - "))) posto = i;
+        ASSERT_GE(posto, 0) << "I1 is offered";
+        uitest::clickBox(&f.opt3(posto));
+        premi(*f.cmd3);
+    });
+    dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
+        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+        EXPECT_EQ(f.codiceModuloBase, QStringLiteral("I1"));
+        strada::impresaNuova(*dialogs, f, impresa);
+        premi(*f.cmd3);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {85, 1, 2, 3, 5, 53}) spunta(*b, r);
+    boxes->answer(ui::vbOK, QStringLiteral("Il codice fiscale dell'imprenditore è stato compilato in base al codice fiscale"));
+    {
+        auto* i1 = apriModulo<frm_36_ModuloI1>(*b, QStringLiteral("I1"), QStringLiteral("frm_36_ModuloI1"));
+        ASSERT_NE(i1, nullptr) << nodi(*b).toStdString();
+        frm_36_ModuloI1& f = *i1;
+        f.SSTab1->setTab(0);
+        uitest::clickBox(&f.Opt(0));
+        f.SSTab1->setTab(1);
+        f.SSTab2->setTab(0);
+        EXPECT_EQ(f.txt(6).text(), QStringLiteral("RSSMRA80A01H501U")) << "the firm's tax code proposed";
+        digita(f.txt(1), QStringLiteral("ROSSI"));
+        digita(f.txt(2), QStringLiteral("MARIO"));
+        scegli(f.Com(1), QStringLiteral("M"));
+        digita(f.dtp(10), QStringLiteral("01/01/1980"));
+        digita(f.TxtStato(7), QStringLiteral("I"));
+        digita(f.TxtStato(4), QStringLiteral("I"));
+        digita(f.TxtPrv(0), QStringLiteral("RM"));
+        digita(f.txt(50), QStringLiteral("ROMA"));
+        f.SSTab2->setTab(1);
+        digita(f.TxtStato(5), QStringLiteral("I"));
+        digita(f.TxtPrv(1), QStringLiteral("RM"));
+        digita(f.txt(48), QStringLiteral("ROMA"));
+        digita(f.txt(3), QStringLiteral("00185"));
+        digita(f.txt(5), QStringLiteral("VIA MERULANA"));
+        digita(f.txt(7), QStringLiteral("20"));
+        f.SSTab2->setTab(3);
+        EXPECT_EQ(f.txt(9).text(), QStringLiteral("ROSSI MARIO")) << "the firm from the filing";
+        f.SSTab1->setTab(2);
+        digita(f.TxtStato(6), QStringLiteral("I"));
+        digita(f.TxtPrv(2), QStringLiteral("RM"));
+        digita(f.txt(46), QStringLiteral("ROMA"));
+        digita(f.txt(15), QStringLiteral("00184"));
+        digita(f.txt(17), QStringLiteral("VIA NAZIONALE"));
+        digita(f.txt(16), QStringLiteral("10"));
+        f.SSTab1->setTab(4);
+        f.SSTab3->setTab(2);
+        uitest::clickBox(&f.Opt(7));
+        digita(f.txt(29), QStringLiteral("COMMERCIO AL DETTAGLIO DI FRUTTA E VERDURA"));
+        schermata(QStringLiteral("2-i1"));
+        premi(*f.cmd_Salva);
+        ASSERT_FALSE(f.datiModificati) << "I1 saved";
+        premi(*f.cmd_Chiudi);
+    }
+    produci(*b, QStringLiteral("1O"), QStringLiteral("ROSSI MARIO"));
+    const QString I1 = QStringLiteral("1");
+    EXPECT_EQ(riquadro(I1, 85), QStringLiteral("10=X")) << "as a trading entrepreneur";
+    EXPECT_EQ(riquadro(I1, 1), QStringLiteral("10=RSSMRA80A01H501U 30=ROSSI 40=MARIO 50=M 60=01011980 70=I 80=I 90=RM 100=ROMA"));
+    EXPECT_EQ(riquadro(I1, 2), QStringLiteral("10=I 20=RM 30=00185 40=ROMA 60=VIA MERULANA 70=20 90=1"));
+    EXPECT_EQ(riquadro(I1, 3), QStringLiteral("10=ROSSI MARIO"));
+    EXPECT_EQ(riquadro(I1, 5), QStringLiteral("10=I 20=RM 30=00184 40=ROMA 60=VIA NAZIONALE 70=10 190=1"));
+    EXPECT_EQ(riquadro(I1, 53), QStringLiteral("10=N 20=COMMERCIO AL DETTAGLIO DI FRUTTA E VERDURA"));
+}
 
 // The financial statements of a company: B as the base form, the kind of
 // statement with its date and approval and the XBRL indication; the

@@ -381,6 +381,35 @@ TEST_F(Titolare, ASubjectMissingFromTheRegistryTakesTheStoredRow) {
     EXPECT_EQ(dopoCambio, QStringLiteral("GIALLI CARLA - GLLCRL85L55H501N|Salva in anagrafica"));
 }
 
+// A company the filing stores as the wizards store one, without a
+// citizenship, that the registry no longer holds: its representative's
+// domicile in Italy gives its seat's state, and the dialog confirms it.
+TEST_F(Titolare, AStoredCompanyMissingFromTheRegistryTakesItsStateFromTheSeat) {
+    esegui(QStringLiteral(
+        "INSERT INTO MODULO_INTS_SOCI (IDSocio, Idpacchetto, personaGiuridica, cognomeDenominazione, codiceFiscale, "
+        "stato, provincia, cap, comune, via, nr_civico, rappresentante) VALUES (8, 1, True, 'OMEGA SRL', '02222222222', "
+        "'I', 'RM', '00100', 'ROMA', 'VIA PO', '9', 'X')"));
+    bool confermato = true;
+    titolare([&](frm_17_InserisciTitolare& f) {
+        EXPECT_EQ(f.cmdNuova->caption(), QStringLiteral("Salva in anagrafica"));
+        clic(f.cmdInserisci);
+        if (f.isVisible()) {
+            confermato = false;
+            clic(f.cmdAnnulla);
+        }
+    });
+    Dati d = quotaSingola();
+    d.IDSocio = 8;
+    d.modificaTitolare = true;
+    d.TipoPersona = QStringLiteral("G");
+    d.nomePersona = QStringLiteral("OMEGA SRL - 02222222222 - ");
+    d.Titolarita = QStringLiteral("01");
+    d.Rappresentante = QStringLiteral("X");
+    frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
+    EXPECT_TRUE(confermato) << "no \"Stato Sede\" asked of a company whose seat is known";
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
 // "&Anagrafica persone": the person chosen in the registry window is the one
 // the dialog hands back.
 TEST_F(Titolare, ThePersonChosenInTheRegistryIsTheHolder) {
