@@ -31,7 +31,11 @@
 #include "tests/strada/Programma.h"
 #include "tests/support/UiTest.h"
 
+#include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_17_InserisciTitolare.h"
+#include "desktop/wizards/frm_22_WizTrasferimento.h"
 #include "desktop/wizards/frm_25_sceltaSociEUTrasf.h"
 #include "desktop/wizards/frm_26_WizGruppiSocietari.h"
 
@@ -79,10 +83,12 @@ const Caso kCasi[] = {
     {"S1", "", "", "SR", 1, "", "frm_11_ModuloS1 frm_14_ModuloINTS frm_13_ModuloIntP_nomina Frm_34_ModuloAA frm_41_ModuloIVA "
                                  "frm_50_ModuloXX frm_60_Riepilogo Frm_32_ModuloS5_iniz frm_33_ModuloUL_Iscrizione frm_16_WizPacchetto "
                                  "frm_17_InserisciTitolare frm_25_sceltaSociEUTrasf frm_22_WizTrasferimento "
-                                 "frm_26_WizGruppiSocietari frm_27_InserisciPersonaXgruppo "
-                                 "frm_2_NuovaPratica"},
+                                 "frm_26_WizGruppiSocietari frm_27_InserisciPersonaXgruppo frm_18_ModificaPacchetto "
+                                 "frm_23_ModificaTrasferimenti frm_2_NuovaPratica frm_3_NuovaPratica_2"},
     // A consortium's list of partners changes by partners in and out.
     {"S1Consorzio", "S1", "", "CO", 1, nullptr, "frm_11_ModuloS1 frm_14_ModuloINTS frm_24_WizSociEntratiUsciti"},
+    // A cooperative's validation asks whether its capital is in quotas or shares.
+    {"S1Cooperativa", "S1", "", "SC", 1, nullptr, "frm_11_ModuloS1 frm_14_ModuloINTS frm_207_azioniquote"},
     {"S2", "S2", "", "SR", 2, nullptr, "Frm_12_ModuloS2 frm_13_ModuloIntP_modifica frm_33_ModuloUL_Modifica Frm_32_ModuloS5_modi"},
     {"S2Cessazioni", "S2", "", "SR", 3, nullptr, "Frm_32_ModuloS5_cess frm_33_ModuloUL_Cessazione"},
     {"S3", "S3", "", "SR", 1, nullptr, "frm_30_ModuloS3"},
@@ -289,37 +295,145 @@ void praticaDiUnEdizionePrecedente(const strada::Programma& programma, const QSt
     db->close();
 }
 
-// The steps of a user in the share wizards, so that each opens the window
-// behind it: the package wizard led to its holders' page, where "Nuovo"
-// opens the holder dialog; the operation chooser answered with a transfer
-// and then with a change of partners; the groups wizard led to its list.
+// The registry of persons the next action opens: a person added, saved,
+// the window closed.
+void personaNuova(ui::ScriptedDialogService& dialogs, const QString& cognome, const QString& nome, const QString& cf,
+                  const QString& nascita) {
+    dialogs.driveModal(QStringLiteral("frm_19_PersoneFisiche"), [=](ui::Form& w) {
+        auto& p = static_cast<frm_19_PersoneFisiche&>(w);
+        p.tool(QStringLiteral("cmdNuovo")).click();
+        strada::digita(*p.txtCognome, cognome);
+        strada::digita(*p.txtNome, nome);
+        strada::digita(*p.txtCodiceFiscale, cf);
+        strada::scegli(*p.cboSesso, QStringLiteral("M"));
+        strada::digita(*p.dtpDataNascita, nascita);
+        strada::digita(p.txtStato(2), QStringLiteral("I"));
+        p.sstElemento->setTab(1);
+        strada::digita(*p.txtPrv, QStringLiteral("RM"));
+        strada::digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
+        strada::digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+        strada::digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA"));
+        strada::digita(*p.txtCivico, QStringLiteral("1"));
+        p.tool(QStringLiteral("cmdSalva")).click();
+        ASSERT_GT(p.idCorrente, 0) << "the person is saved";
+        p.unload();
+    });
+}
+
+// A click on a node of a tree, as the user clicks it.
+void clicNodo(ui::TreeView& albero, ui::Node* n) {
+    albero.scrollToItem(n);
+    QTest::mouseClick(albero.viewport(), Qt::LeftButton, Qt::NoModifier, albero.visualItemRect(n).center());
+}
+
+void clic(ui::CommandButton* b) {
+    if (b && b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The steps of a user in the wizards, so that each reaches the window
+// behind it. The first opening of the package and transfer wizards is
+// walked to its end (a holder of the registry in full ownership on each
+// side), so that the packages and transfers to change are there; the later
+// ones are led to the page whose button opens the holder dialog, which is
+// then played at random. The operation chooser is answered with a
+// transfer and then with a change of partners; the groups wizard is led to
+// its list; the new-filing wizard's first opening is led to its step 2.
 void guideDeiWizard(scimmia::Scimmia& s) {
-    s.guida(QStringLiteral("frm_16_WizPacchetto"), [](ui::Form& f) {
+    struct Stato {
+        QString ruolo;          // the role of the holder a guided wizard is inserting
+        QString persona;        // and the registry's person it is
+        bool titolare = false;  // a guided wizard is inserting a holder
+        int pacchetti = 0, trasferimenti = 0, scelte = 0, nuove = 0;
+    };
+    auto stato = std::make_shared<Stato>();
+    s.guida(QStringLiteral("frm_17_InserisciTitolare"), [stato](ui::Form& f) {
+        if (!stato->titolare) return;
+        auto& d = static_cast<frm_17_InserisciTitolare&>(f);
+        d.OptPersona(0).setValue(true);
+        for (int i = 0; i < d.cboPersona->listCount(); ++i)
+            if (d.cboPersona->list(i).startsWith(stato->persona)) d.cboPersona->setListIndex(i);
+        d.TxtTitolo->setText(QStringLiteral("01"));
+        if (!d.ChkRappr->isHidden()) d.ChkRappr->setValue(ui::vbChecked);
+        if (!stato->ruolo.isEmpty())
+            for (int i = 0; i < d.CmbTipoRuolo->listCount(); ++i)
+                if (d.CmbTipoRuolo->list(i).contains(QLatin1Char('[') + stato->ruolo + QLatin1Char(']')))
+                    d.CmbTipoRuolo->setListIndex(i);
+        clic(d.cmdInserisci);
+    });
+    auto titolare = [stato](ui::CommandButton* nuovo, const QString& ruolo, const QString& persona) {
+        stato->titolare = true;
+        stato->ruolo = ruolo;
+        stato->persona = persona;
+        clic(nuovo);
+        stato->titolare = false;
+    };
+    s.guida(QStringLiteral("frm_16_WizPacchetto"), [stato, titolare](ui::Form& f) {
         auto& p = static_cast<frm_16_WizPacchetto&>(f);
+        QPointer<ui::Form> aperta(&f);
+        const bool intero = stato->pacchetti++ == 0;
         p.txtValoreAzioni->setText(QStringLiteral("10000"));
         p.TxtVersato->setText(QStringLiteral("10000"));
         p.TxtDecVersato->setText(QStringLiteral("00"));
-        for (int i = 0; i < 2 && p.loaded() && p.cmdAvanti->isEnabled(); ++i) QTest::mouseClick(p.cmdAvanti, Qt::LeftButton);
-        if (p.loaded() && p.cmdNuovoContitolare->isVisible() && p.cmdNuovoContitolare->isEnabled())
-            QTest::mouseClick(p.cmdNuovoContitolare, Qt::LeftButton);
+        for (int i = 0; i < 2 && aperta && p.loaded(); ++i) clic(p.cmdAvanti);
+        if (!aperta || !p.loaded()) return;
+        if (!intero) {
+            clic(p.cmdNuovoContitolare);
+            return;
+        }
+        titolare(p.cmdNuovoContitolare, QString(), QStringLiteral("ROSSI"));
+        if (aperta && p.loaded()) clic(p.cmdAvanti);
+        if (aperta && p.loaded()) clic(p.cmdFine);
     });
-    auto volte = std::make_shared<int>(0);
-    s.guida(QStringLiteral("frm_25_sceltaSociEUTrasf"), [volte](ui::Form& f) {
+    s.guida(QStringLiteral("frm_25_sceltaSociEUTrasf"), [stato](ui::Form& f) {
         auto& c = static_cast<frm_25_sceltaSociEUTrasf&>(f);
-        if ((*volte)++ % 2 == 0) {
+        if (stato->scelte++ % 2 == 0 || !c.OptVariazione->isEnabled()) {
             c.OptTrasf->setValue(true);
             c.TxtTipoTrasf->setText(QStringLiteral("01"));
         } else {
             c.OptVariazione->setValue(true);
         }
-        QTest::mouseClick(c.CmdConferma, Qt::LeftButton);
+        clic(c.CmdConferma);
+    });
+    s.guida(QStringLiteral("frm_22_WizTrasferimento"), [stato, titolare](ui::Form& f) {
+        if (stato->trasferimenti++ > 0) return;
+        auto& t = static_cast<frm_22_WizTrasferimento&>(f);
+        QPointer<ui::Form> aperta(&f);
+        auto avanti = [&] {
+            if (aperta && t.loaded()) clic(t.cmdAvanti);
+        };
+        t.dtpDataTrasf->setText(QStringLiteral("15/03/2024"));
+        t.TxtVersato->setText(QStringLiteral("10000"));
+        t.TxtDecVersato->setText(QStringLiteral("00"));
+        avanti();
+        if (!aperta || !t.loaded()) return;
+        if (t.optTitolare.indices().contains(0)) t.optTitolare(0).setValue(true);
+        avanti();
+        if (aperta && t.loaded()) titolare(t.cmdNuovoDN, QStringLiteral("DA"), QStringLiteral("ROSSI"));
+        avanti();
+        if (aperta && t.loaded() && t.optTitolareAN.indices().contains(0)) t.optTitolareAN(0).setValue(true);
+        avanti();
+        if (aperta && t.loaded()) titolare(t.cmdNuovoContitolare, QStringLiteral("AV"), QStringLiteral("VERDI"));
+        avanti();
+        if (aperta && t.loaded()) clic(t.cmdFine);
     });
     s.guida(QStringLiteral("frm_26_WizGruppiSocietari"), [](ui::Form& f) {
         auto& g = static_cast<frm_26_WizGruppiSocietari&>(f);
         g.TxtTipoElenco->setText(QStringLiteral("I"));
         g.dtpDataDichiarazione->setText(QStringLiteral("01/03/2024"));
-        QTest::mouseClick(g.cmdAvanti, Qt::LeftButton);
-        if (g.loaded() && g.cmdNuovo->isVisible() && g.cmdNuovo->isEnabled()) QTest::mouseClick(g.cmdNuovo, Qt::LeftButton);
+        clic(g.cmdAvanti);
+        if (g.loaded()) clic(g.cmdNuovo);
+    });
+    s.guida(QStringLiteral("frm_2_NuovaPratica"), [stato](ui::Form& f) {
+        if (stato->nuove++ > 0) return;
+        auto& n = static_cast<frm_2_NuovaPratica&>(f);
+        QPointer<ui::Form> aperta(&f);
+        n.SSTab1->setTab(2);
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+            if (n.opt3(i).visible() && n.opt3(i).enabled()) {
+                n.opt3(i).setValue(true);
+                break;
+            }
+        clic(n.cmd3);
     });
 }
 
@@ -331,13 +445,18 @@ void premiWizardINTS(frm_14_ModuloINTS& w) {
         const char* nome;
     };
     QPointer<frm_14_ModuloINTS> f(&w);
-    for (const Pulsante& p : {Pulsante{1, "cmdNuovoPacchetto"}, Pulsante{2, "cmdNuovoTrasferimento"},
+    // New packages and transfers (the first walked to the end), a group,
+    // then the first package and transfer changed.
+    for (const Pulsante& p : {Pulsante{1, "cmdNuovoPacchetto"}, Pulsante{1, "cmdNuovoPacchetto"},
+                              Pulsante{2, "cmdNuovoTrasferimento"}, Pulsante{2, "cmdNuovoTrasferimento"},
                               Pulsante{2, "cmdNuovoTrasferimento"}, Pulsante{3, "cmdNuovoGruppo"},
                               Pulsante{1, "cmdModificaSoci"}, Pulsante{2, "cmdModificaTrasferimento"}}) {
         if (!f || !f->loaded()) return;
         const bool scheda = f->SSTab1->tabVisible(p.scheda);
         if (scheda) f->SSTab1->setTab(p.scheda);
         QCoreApplication::processEvents();
+        ui::TreeView* albero = p.scheda == 2 ? f->tvTrasferimenti : f->tvSoci;
+        if (QByteArray(p.nome).contains("Modifica") && albero->nodeCount() > 0) clicNodo(*albero, albero->node(vb::Variant(1)));
         ui::CommandButton* b = f ? f->findChild<ui::CommandButton*>(QString::fromLatin1(p.nome)) : nullptr;
         if (!b || !b->isVisible() || !b->isEnabled()) {
             if (qEnvironmentVariableIsSet("MONKEY_VERBOSE"))
@@ -345,9 +464,6 @@ void premiWizardINTS(frm_14_ModuloINTS& w) {
                              !scheda ? "its tab is hidden" : !b ? "no button" : b->isVisible() ? "disabled" : "not visible");
             continue;
         }
-        // A node of the tree the button acts on chosen first.
-        ui::TreeView* albero = p.scheda == 2 ? f->tvTrasferimenti : f->tvSoci;
-        if (albero->nodeCount() > 0) albero->node(vb::Variant(albero->nodeCount()))->setSelected(true);
         QTest::mouseClick(b, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
@@ -365,6 +481,15 @@ protected:
             ASSERT_NO_FATAL_FAILURE(praticaDiUnEdizionePrecedente(*programma, QString::fromLatin1(caso.importa + 1)));
         ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its folder";
         ASSERT_TRUE(mdiFrmCaricata());
+        // The partners the share wizards take from the registry of persons,
+        // added there from the main window.
+        if (finestreAttese(caso).contains(QStringLiteral("frm_14_ModuloINTS")))
+            for (const auto& [cognome, nome, cf, nascita] : {std::tuple{"ROSSI", "MARIO", "RSSMRA80A01H501U", "01/01/1980"},
+                                                             std::tuple{"VERDI", "LUCA", "VRDLCU90C10H501O", "10/03/1990"}}) {
+                ASSERT_NO_FATAL_FAILURE(personaNuova(*dialogs, QString::fromLatin1(cognome), QString::fromLatin1(nome),
+                                                     QString::fromLatin1(cf), QString::fromLatin1(nascita)));
+                ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuAnagrafichePersone")).click());
+            }
         if (caso.importa && caso.importa[0] == '=') {
             // The filing chosen in the index and opened, its questions answered Yes.
             auto servizi = std::make_shared<Preparazione>();
@@ -510,8 +635,12 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
                 if (!giocata && qEnvironmentVariableIsSet("MONKEY_VERBOSE"))
                     std::fprintf(stderr, "monkey: no window opened for %s\n", chiave.toLocal8Bit().constData());
             }
-            if (QPointer<frm_4_GruppoModelliPratiche> b = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4")))
-                s.gioca(*b, n);
+            if (QPointer<frm_4_GruppoModelliPratiche> b = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4"))) {
+                // A filing with partners validated once, with the windows
+                // the validation opens.
+                if (strada::nodo(*b, QStringLiteral("INTERCALARE S")) && b->mnuValidazione->canBeChosen()) b->mnuValidazione->click();
+                if (b) s.gioca(*b, n);
+            }
         }
         // The main window with its index and whatever its menus open (the
         // new-filing wizard first, the filing closed).
