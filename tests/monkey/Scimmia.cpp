@@ -178,6 +178,7 @@ void Scimmia::gioca(ui::Form& finestra, int eventi) {
     if (qEnvironmentVariableIsSet("MONKEY_VERBOSE"))
         std::fprintf(stderr, "monkey seed %u: %s\n", seme_, finestra.name().toLocal8Bit().constData());
     QPointer<ui::Form> f(&finestra);
+    if (eventi > 0) giocate_ << finestra.name();
     for (int i = 0; i < eventi && f && f->loaded(); ++i) evento(*f);
 }
 
@@ -261,6 +262,16 @@ bool Scimmia::giocaModale(ui::Form& finestra) {
     // A window opened from a window opened from a window: closed at once.
     if (profondita_ < 3) {
         ++profondita_;
+        giocate_ << finestra.name();
+        if (auto passi = guide_.value(finestra.name())) {
+            annota(QStringLiteral("the user's steps in %1").arg(finestra.name()));
+            try {
+                passi(finestra);
+                QCoreApplication::processEvents();
+            } catch (const std::exception& e) {
+                guasto(QStringLiteral("an error escaped a handler: %1").arg(QString::fromLocal8Bit(e.what())));
+            }
+        }
         const int eventi = 8 + caso(25);
         for (int i = 0; i < eventi && f && f->loaded() && f->isVisible(); ++i) evento(*f);
         --profondita_;

@@ -10,6 +10,8 @@
 
 #include "platform/ui/Ui.h"
 
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,6 +43,12 @@ public:
     void gioca(ui::Form& finestra, int eventi);
     // Menu items never chosen (by name), as the run's end or a network wait.
     void escludiMenu(const QStringList& nomi) { menuEsclusi_ << nomi; }
+    // Steps a user takes in a modal window (by name) as it opens, before
+    // its random events: a wizard led to the page whose buttons open the
+    // next window, which is then played in turn.
+    void guida(const QString& finestra, std::function<void(ui::Form&)> passi) { guide_.insert(finestra, std::move(passi)); }
+    // The windows that received events, by name.
+    const QSet<QString>& finestreGiocate() const { return giocate_; }
 
     int eventiGiocati() const { return giocati_; }
     int boxRisposti() const { return box_; }
@@ -64,6 +72,8 @@ private:
     std::function<void(const QString&)> segnala_;
     QStringList ultime_;
     QStringList menuEsclusi_;
+    QMap<QString, std::function<void(ui::Form&)>> guide_;
+    QSet<QString> giocate_;
     std::shared_ptr<Servizi> servizi_;
     std::shared_ptr<ui::MessageBoxService> boxPrima_;
     QTemporaryDir scratch_;
