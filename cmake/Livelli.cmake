@@ -10,7 +10,8 @@ set(_regole
   "automation|desktop/"
   "import|desktop/"
   "address|desktop/"
-  "checker|desktop/")
+  "checker|desktop/"
+  "desktop/framework|desktop/registry/ desktop/wizards/ desktop/validation/ desktop/output/ desktop/forms/ desktop/filing/ desktop/shell/")
 set(_errori)
 
 # The include lines of a file, as the paths they name.
