@@ -5,7 +5,7 @@
 
 #include "desktop/framework/ReteErrori.h"
 #include "desktop/framework/RicercheCodici.h"
-#include "desktop/framework/frm_21_Note.h"
+#include "desktop/registry/frm_21_Note.h"
 #include "desktop/registry/Registro.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/CollegamentoPratiche.h"

@@ -1,17 +1,16 @@
-// Adding forms to the filing open in the workbench: the menu command and the
-// dialog Frm_6_GrModuliPratiche.
+// Adding forms to the filing open in the workbench: the dialog
+// Frm_6_GrModuliPratiche.
 
 #include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
 #include "core/data/Transazione.h"
-#include "core/data/DatiAnagraficiPratica.h"
+#include "desktop/filing/BancoDiLavoro.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
-#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/filing/frm_62_CCIAA_nREA.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "desktop/framework/frm_204_caricamento.h"
@@ -74,7 +73,7 @@ const QString kAllegatoINTP = QStringLiteral("Intercalare P - Atti o fatti relat
 
 }  // namespace
 
-Frm_6_GrModuliPratiche::Frm_6_GrModuliPratiche(frm_4_GruppoModelliPratiche& banco)
+Frm_6_GrModuliPratiche::Frm_6_GrModuliPratiche(BancoDiLavoro& banco)
     : ui::Form(QStringLiteral("Frm_6_GrModuliPratiche")), banco_(banco) {
     setCaption(QStringLiteral("(6) Seleziona moduli da allegare..."));
     auto* radice = new QVBoxLayout(body());
@@ -154,9 +153,9 @@ void Frm_6_GrModuliPratiche::CreaListaModuli() {
     Globali& g = globali();
     dao::Database& db = *g.dbZelvo;
     Lst->clear();
-    if (!banco_.testoNodoSelezionato.isEmpty() && banco_.nodoFiglio) {
+    if (!banco_.testoNodoScelto().isEmpty() && banco_.nodoSceltoFiglio()) {
         // Attachments: only a UL form takes one, the INT P.
-        const QString nome = ChiaviAlbero::modelloDaTesto(banco_.testoNodoSelezionato);
+        const QString nome = ChiaviAlbero::modelloDaTesto(banco_.testoNodoScelto());
         const ServiziPratica::VoceCatalogo voce = ServiziPratica::catalogoPerModello(db, nome);
         if (voce.modello == QLatin1String("UL")) {
             Lst->addItem(kAllegatoINTP.toUpper());
@@ -339,8 +338,8 @@ void Frm_6_GrModuliPratiche::InserisciModulo(QString& modello, const QString& de
                                    dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
         if (!rs->eof()) codiceBase = rs->value(QStringLiteral("CodiceModulo")).toText();
     }
-    const bool allegato = !banco_.chiaveNodoSelezionato.isEmpty() && banco_.nodoFiglio;
-    const ChiaviAlbero::Chiave padre = ChiaviAlbero::leggi(banco_.chiaveNodoSelezionato);
+    const bool allegato = !banco_.chiaveNodoScelto().isEmpty() && banco_.nodoSceltoFiglio();
+    const ChiaviAlbero::Chiave padre = ChiaviAlbero::leggi(banco_.chiaveNodoScelto());
     if (allegato && padre.tipo != ChiaviAlbero::Tipo::modulo) throw vb::Errore(vb::err::ChiamataNonValida);
 
     // The seat's chamber and REA number of a UL change or closing are asked
@@ -349,14 +348,14 @@ void Frm_6_GrModuliPratiche::InserisciModulo(QString& modello, const QString& de
                                                 QStringLiteral("6"), QStringLiteral("C")};
     const bool cameraUL = !allegato && voce.nomeTabella == QLatin1String("MODULO_UL") && (tipo == 2 || tipo == 3) &&
                           !basiSenzaCamera.contains(codiceBase);
-    if (cameraUL && (banco_.txt(34).text().isEmpty() || banco_.cmb(4).boundText().isEmpty())) {
+    if (cameraUL && (banco_.reaSede().isEmpty() || banco_.cameraSede().isEmpty())) {
         ui::msgBox(QStringLiteral("Attenzione! Non sono stati inseriti il Nr. R.E.A. o la Posizione (sigla pv) della sede"),
                    ui::vbExclamation, QStringLiteral("Attenzione"));
         frm_62_CCIAA_nREA dialogo;
         dialogo.OpenForm();
     }
-    const QString camera = banco_.cmb(4).boundText();
-    const QString rea = banco_.txt(34).text();
+    const QString camera = banco_.cameraSede();
+    const QString rea = banco_.reaSede();
 
     long chiave = 0;
     try {
@@ -411,38 +410,10 @@ void Frm_6_GrModuliPratiche::InserisciModulo(QString& modello, const QString& de
         e.mostra();
         throw vb::Errore(vb::err::ChiamataNonValida);
     }
-    banco_.registraVersione = true;
+    banco_.segnalaLavoro();
     // A form without its rule set is reported now that nothing is pending.
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND CodiceModulo = ? AND ") +
                                    (allegato ? QStringLiteral("ID_SottoModulo = ?") : QStringLiteral("IDModulo = ?")),
                                dao::Params{vb::Variant(id), voce.identificativo, vb::Variant(chiave)}, dao::dbOpenSnapshot);
     if (!rs->eof()) ServiziPratica::regoleModuloPresenti(*rs);
-}
-
-void frm_4_GruppoModelliPratiche::mnu_aggungiModulo_Click() {
-    Globali& g = globali();
-    int posizione = 0;
-    for (int i = 1; i <= tvModuli->nodeCount(); ++i)
-        if (tvModuli->node(vb::Variant(i))->selected()) posizione = i;
-    if (posizione == 0) {
-        ui::msgBox(QStringLiteral("ATTENZIONE\rSelezionare il modello a cui deve essere aggiunto l'allegato"),
-                   ui::vbExclamation);
-        return;
-    }
-    registraVersione = true;
-    nodoFiglio = posizione != 1;
-    try {
-        auto corrente = std::dynamic_pointer_cast<newZelvoDll3::Modulo>(g.moduloCorrente);
-        g.modBasePratica = corrente ? corrente->modello()->Nome() : QString();
-        const QString forma = DatiAnagraficiPratica::LeggiFormaGiuridicaPratica(praticaInUso->Id(), g.modBasePratica, false);
-        if (corrente && !corrente->CodModello().isEmpty()) {
-            Frm_6_GrModuliPratiche dialogo(*this);
-            dialogo.OpenForm(corrente, forma);
-        } else {
-            ui::msgBox(QStringLiteral("Seleziona il Modello in cui vuoi inserire un allegato!"), ui::vbInformation);
-        }
-    } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("mnu_aggungiModulo: ") + QString::number(e.number()) + QStringLiteral("-") + e.description());
-    }
-    CreaAlbero();
 }

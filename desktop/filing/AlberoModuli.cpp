@@ -1,11 +1,14 @@
 // The tree of forms of the workbench: built afresh from MODULI_X_PRATICHE,
 // with the node keys of ChiaviAlbero and the node texts the other commands
-// read the model name from.
+// read the model name from; and the menu command that adds forms under the
+// node chosen (the dialog Frm_6_GrModuliPratiche).
 
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
+#include "core/data/DatiAnagraficiPratica.h"
 #include "core/data/commonDB.h"
 #include "desktop/filing/ChiaviAlbero.h"
+#include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "platform/vb/Errore.h"
@@ -172,4 +175,32 @@ bool frm_4_GruppoModelliPratiche::CreaAlbero() {
     }
     scriviLog();
     return risultato;
+}
+
+void frm_4_GruppoModelliPratiche::mnu_aggungiModulo_Click() {
+    Globali& g = globali();
+    int posizione = 0;
+    for (int i = 1; i <= tvModuli->nodeCount(); ++i)
+        if (tvModuli->node(vb::Variant(i))->selected()) posizione = i;
+    if (posizione == 0) {
+        ui::msgBox(QStringLiteral("ATTENZIONE\rSelezionare il modello a cui deve essere aggiunto l'allegato"),
+                   ui::vbExclamation);
+        return;
+    }
+    registraVersione = true;
+    nodoFiglio = posizione != 1;
+    try {
+        auto corrente = std::dynamic_pointer_cast<newZelvoDll3::Modulo>(g.moduloCorrente);
+        g.modBasePratica = corrente ? corrente->modello()->Nome() : QString();
+        const QString forma = DatiAnagraficiPratica::LeggiFormaGiuridicaPratica(praticaInUso->Id(), g.modBasePratica, false);
+        if (corrente && !corrente->CodModello().isEmpty()) {
+            Frm_6_GrModuliPratiche dialogo(*this);
+            dialogo.OpenForm(corrente, forma);
+        } else {
+            ui::msgBox(QStringLiteral("Seleziona il Modello in cui vuoi inserire un allegato!"), ui::vbInformation);
+        }
+    } catch (const vb::Errore& e) {
+        ui::msgBox(QStringLiteral("mnu_aggungiModulo: ") + QString::number(e.number()) + QStringLiteral("-") + e.description());
+    }
+    CreaAlbero();
 }

@@ -1,7 +1,7 @@
 #include "desktop/filing/CollegamentoValidazioneScarico.h"
 
+#include "desktop/filing/BancoDiLavoro.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
-#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/output/ConvertitoriScarico.h"
 #include "desktop/output/ScaricoPratica.h"
 #include "desktop/output/frm_8_Distinta.h"
@@ -26,7 +26,7 @@ void installa() {
     // The folder the cover sheet produced becomes the workbench's output
     // folder, which its output state and buttons read next.
     frm_8_Distinta::scriviPercorsoPadre = [](ui::Form& padre, const QString& cartella) {
-        if (auto* banco = dynamic_cast<frm_4_GruppoModelliPratiche*>(&padre)) banco->local_pathPratica = cartella;
+        if (auto* banco = dynamic_cast<BancoDiLavoro*>(&padre)) banco->impostaCartellaPratica(cartella);
     };
     p.preparaFileDati = [](const PraticaPtr& pratica, const QString& cartella) {
         return ScaricoPratica::preparaFileDati(pratica, cartella);

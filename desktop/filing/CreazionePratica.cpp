@@ -9,10 +9,10 @@
 #include "core/data/Transazione.h"
 #include "core/common/commonControlloInput.h"
 #include "core/data/commonDB.h"
+#include "desktop/filing/BancoDiLavoro.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
-#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -474,5 +474,5 @@ void frm_3_NuovaPratica_2::creaPratica() {
 
     PraticaPtr creata = pratica;
     unload();
-    frm_4_GruppoModelliPratiche::apri(creata);
+    apriBancoDiLavoro(creata);
 }

@@ -18,11 +18,11 @@
 
 #include <memory>
 
-class frm_4_GruppoModelliPratiche;
+class BancoDiLavoro;
 
 class Frm_6_GrModuliPratiche : public ui::Form {
 public:
-    explicit Frm_6_GrModuliPratiche(frm_4_GruppoModelliPratiche& banco);
+    explicit Frm_6_GrModuliPratiche(BancoDiLavoro& banco);
 
     // Stores the parent form and the legal form and shows the dialog modally.
     void OpenForm(const std::shared_ptr<newZelvoDll3::Modulo>& moduloPadre, const QString& codiceFormaGiuridica);
@@ -54,5 +54,5 @@ public:
 
 private:
     void Form_Load();
-    frm_4_GruppoModelliPratiche& banco_;
+    BancoDiLavoro& banco_;
 };

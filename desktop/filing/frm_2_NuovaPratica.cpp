@@ -2,8 +2,9 @@
 
 #include "core/common/Globali.h"
 #include "core/data/Tesko.h"
+#include "desktop/filing/BancoDiLavoro.h"
+#include "desktop/filing/PassiNuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
-#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/Processi.h"
@@ -272,12 +273,12 @@ void apriPassoDue() { nuovaFinestra<frm_3_NuovaPratica_2>()->show(ui::vbModal); 
 
 void mnuNuovaPratica_Click() {
     Globali& g = globali();
-    if (frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto()) {
+    if (BancoDiLavoro* banco = bancoAperto()) {
         ui::msgBox(QStringLiteral("La pratica ") + QString::number(g.idPraticaCorrente) + QStringLiteral(" è aperta.") +
                        QStringLiteral("\r") + QStringLiteral("Chiuderla per crearne una nuova."),
                    ui::vbExclamation);
-        banco->raise();
-        ui::activate(banco);
+        banco->finestra().raise();
+        ui::activate(&banco->finestra());
         return;
     }
     if (g.nomeApplicazione == QLatin1String("Pirel Zodu"))

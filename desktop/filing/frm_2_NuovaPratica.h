@@ -55,16 +55,6 @@ private:
     int sceltaGruppo(const ui::ControlArray<ui::OptionButton>& gruppo) const;
 };
 
-// The address of the online platform the transfer notice and the third tab's
-// link lead to.
-extern const QString kIndirizzoTolmar;
-
-// The two steps, each a new window that goes when it has closed: step 1
-// (modal from the main window, modeless when step 2 goes back to it) and
-// step 2 (modal).
-void apriPassoUno(bool modale);
-void apriPassoDue();
-
 // The main window's "Nuova...": with the workbench loaded, says that the
 // filing is open and brings the workbench to the front; otherwise shows the
 // wizard modally (step 2 at once under the sibling edition).

@@ -5,7 +5,7 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/filing/Anagrafiche.h"
 #include "desktop/filing/ServiziPratica.h"
-#include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/filing/PassiNuovaPratica.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"

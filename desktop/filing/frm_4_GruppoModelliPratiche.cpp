@@ -123,6 +123,10 @@ frm_4_GruppoModelliPratiche* bancoDiLavoroAperto() {
     return banco && banco->loaded() ? banco : nullptr;
 }
 
+BancoDiLavoro* bancoAperto() { return bancoDiLavoroAperto(); }
+
+void apriBancoDiLavoro(const PraticaPtr& pratica) { frm_4_GruppoModelliPratiche::apri(pratica); }
+
 frm_4_GruppoModelliPratiche& frm_4_GruppoModelliPratiche::istanza() {
     QPointer<frm_4_GruppoModelliPratiche>& p = istanzaBanco();
     if (!p) p = new frm_4_GruppoModelliPratiche;

@@ -24,10 +24,12 @@
 // writes "Y" into TxtCaricaRiquadri, which refreshes the panel list and the
 // tree and stamps the program version on the filing after work on it.
 // letturaDati is also the Qt property "letturaDati", which procedures that
-// write the header from outside raise meanwhile.
+// write the header from outside raise meanwhile. Its dialogs, the new-filing
+// wizard and the output's joins see it as a BancoDiLavoro.
 
 #include "automation/model/Pratica.h"
 #include "automation/model/clsDatiAnagrafici.h"
+#include "desktop/filing/BancoDiLavoro.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "platform/com/Oggetto.h"
 #include "platform/ui/Ui.h"
@@ -42,7 +44,7 @@ class QScrollArea;
 
 class QEventLoop;
 
-class frm_4_GruppoModelliPratiche : public ui::Form {
+class frm_4_GruppoModelliPratiche : public ui::Form, public BancoDiLavoro {
 public:
     frm_4_GruppoModelliPratiche();
     ~frm_4_GruppoModelliPratiche() override;
@@ -58,7 +60,22 @@ public:
     // ---- public operations
     void OpenForm(const PraticaPtr& pratica);
     void GestioneTastiScarico();
-    bool CreaAlbero();
+    bool CreaAlbero() override;
+
+    // ---- what its dialogs, the new-filing wizard and the output's joins ask of it
+    ui::Form& finestra() override { return *this; }
+    QString testoNodoScelto() const override { return testoNodoSelezionato; }
+    QString chiaveNodoScelto() const override { return chiaveNodoSelezionato; }
+    bool nodoSceltoFiglio() const override { return nodoFiglio; }
+    QString codiceFiscaleIntestazione() const override { return txt(1).text(); }
+    QString cameraSede() const override { return cmb(4).boundText(); }
+    QString reaSede() const override { return txt(34).text(); }
+    void mostraSede(const QString& camera, const QString& rea) override {
+        txt(34).setText(rea);
+        cmb(4).setBoundText(camera);
+    }
+    void segnalaLavoro() override { registraVersione = true; }
+    void impostaCartellaPratica(const QString& cartella) override { local_pathPratica = cartella; }
 
     // ---- the header
     void CaricaIntestazione();

@@ -4,7 +4,7 @@
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
-#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/filing/BancoDiLavoro.h"
 #include "platform/vb/Errore.h"
 
 #include <QGridLayout>
@@ -66,8 +66,8 @@ void frm_62_CCIAA_nREA::Cmd_Click() {
     }
     const QString camera = cmbCCIAA->boundText();
     const QString rea = txtNrRea->text().trimmed();
-    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
-    const QString codiceFiscale = banco ? banco->txt(1).text() : QString();
+    BancoDiLavoro* banco = bancoAperto();
+    const QString codiceFiscale = banco ? banco->codiceFiscaleIntestazione() : QString();
     try {
         // The filing and the registry company change together.
         dati::inTransazione(globali().idPraticaCorrente, [&] {
@@ -92,9 +92,6 @@ void frm_62_CCIAA_nREA::Cmd_Click() {
         segnalaErrore(QStringLiteral("Cmd_Click"), e);
         return;
     }
-    if (banco) {
-        banco->txt(34).setText(txtNrRea->text());
-        banco->cmb(4).setBoundText(camera);
-    }
+    if (banco) banco->mostraSede(camera, txtNrRea->text());
     unload();
 }

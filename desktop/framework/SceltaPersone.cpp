@@ -1,8 +1,8 @@
 #include "desktop/framework/SceltaPersone.h"
 
+#include "automation/services/FinestreCondivise.h"
 #include "core/common/Globali.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
-#include "desktop/registry/frm_19_PersoneFisiche.h"
 
 namespace SceltaPersone {
 
@@ -92,9 +92,14 @@ dao::RecordsetPtr TrovaPersona(long idPersona, const QString& cognome, const QSt
 
 long ScegliInAnagrafica(const QString& cognome, const QString& nome) {
     long id = -1;
-    frm_19_PersoneFisiche registro;
-    registro.OpenForm(cognome + QLatin1Char(' ') + nome, cognome, nome, id, false, true, QString(), false, nullptr,
-                      nullptr);
+    newZelvoDll3::ApriPersoneFisiche a;
+    a.cognomeNome = cognome + QLatin1Char(' ') + nome;
+    a.cognome = cognome;
+    a.Nome = nome;
+    a.idPersonaSelezionata = &id;
+    a.soloElementoSelezionato = false;
+    a.permettiSelezione = true;
+    newZelvoDll3::apriPersoneFisiche(a);
     return id;
 }
 

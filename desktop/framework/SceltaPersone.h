@@ -39,8 +39,10 @@ void DividiVoce(const QString& voce, QString& cognome, QString& nome);
 // goes on with the chosen one. Null when no person matches.
 dao::RecordsetPtr TrovaPersona(long idPersona, const QString& cognome, const QString& nome);
 
-// Opens the person registry (frm_19_PersoneFisiche) for choosing, on the
-// given surname and name: the key of the person chosen, -1 when none was.
+// Opens the person registry (frm_19_PersoneFisiche, the window the registry
+// installs at start-up as the shared person window of FinestreCondivise.h)
+// for choosing, on the given surname and name: the key of the person chosen,
+// -1 when none was. With no window installed it raises 429.
 long ScegliInAnagrafica(const QString& cognome, const QString& nome);
 
 }  // namespace SceltaPersone

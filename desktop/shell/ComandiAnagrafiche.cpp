@@ -1,7 +1,7 @@
 #include "desktop/shell/ComandiAnagrafiche.h"
 
 #include "core/common/Errori.h"
-#include "desktop/framework/frm_21_Note.h"
+#include "desktop/registry/frm_21_Note.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
 

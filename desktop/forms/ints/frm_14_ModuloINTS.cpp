@@ -18,10 +18,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-using s3s6::Righe;
-using s3s6::casellaCodice;
-using s3s6::comboCodice;
-using s3s6::nascosta;
+using societari::Righe;
+using societari::casellaCodice;
+using societari::comboCodice;
+using societari::nascosta;
 
 namespace {
 
@@ -126,8 +126,8 @@ bool frm_14_ModuloINTS::apertura(long myIDINTS, long myIDModuloBase, const QStri
             return false;
         }
         if (societaDiCapitali(fg)) {
-            const QString interi = s3s6::testoCampo(*rs, "capitaleSottoscritto");
-            const QString decimali = s3s6::testoCampo(*rs, "capitaleSottoscritto_decimali");
+            const QString interi = societari::testoCampo(*rs, "capitaleSottoscritto");
+            const QString decimali = societari::testoCampo(*rs, "capitaleSottoscritto_decimali");
             const double capitale = (interi.isEmpty() ? QStringLiteral("0") : interi).toDouble() +
                                     (QStringLiteral("0.") + (decimali.isEmpty() ? QStringLiteral("0") : decimali)).toDouble();
             if (!(capitale > 0)) {
@@ -232,7 +232,7 @@ void frm_14_ModuloINTS::costruisciSchede() {
     auto* titolo = lbl.add(2, new ui::Label(p, QStringLiteral("B / ESTREMI DELL' ATTO")));
     titolo->setFontBold(true);
     v->addWidget(titolo);
-    s3s6::PannelloAtti::Configurazione c;
+    societari::PannelloAtti::Configurazione c;
     c.campoPadre = QStringLiteral("IDMODULO_INTS");
     c.dataAtto = 44;
     c.dataRegistrazione = 45;
@@ -258,14 +258,14 @@ void frm_14_ModuloINTS::costruisciSchede() {
     c.messaggioFormaAtto = "Codice Forma Atto inserito non Corretto!";
     c.queryAtti = QStringLiteral("SELECT * FROM TABELLA_ATT WHERE CODICE='508' OR CODICE='520' OR CODICE='A18' OR "
                                  "CODICE='A19' OR CODICE='A25' ORDER BY CODICE");
-    atti = std::make_unique<s3s6::PannelloAtti>(p, c, Grid, Fra, txt, Dtp, Opt, lbl, nLbl);
+    atti = std::make_unique<societari::PannelloAtti>(p, c, Grid, Fra, txt, Dtp, Opt, lbl, nLbl);
     for (auto [i, d] : {std::pair{10, "A&ggiungi"}, {11, "Canc&ella"}, {0, "Ok"}, {9, "Annulla"}})
         atti->pulsantiRiga->addWidget(Cmd.add(i, new ui::CommandButton(atti->contenitore, QString::fromLatin1(d))));
     v->addWidget(atti->contenitore, 1);
 
     // ---- Tabs 1 to 3: the trees ---------------------------------------------------------
     ImageList1 = new ui::ImageList(this, QStringLiteral("ImageList1"));
-    s3s6::caricaImmaginiAlberi(*ImageList1);
+    societari::caricaImmaginiAlberi(*ImageList1);
     auto pagina = [this](int scheda, const QString& titoloPagina, ui::Label* etichetta, ui::TreeView*& albero,
                          const char* nome) {
         QWidget* pg = SSTab1->page(scheda);
@@ -326,7 +326,7 @@ void frm_14_ModuloINTS::costruisciTabelle() {
     deeds.senzaConferma = true;
     griglie.push_back(deeds);
     atti->campiCodice(campiCodice, 0);
-    s3s6::aggiungiCampiCodice(campiCodice, {{txtValuta, CmbValuta, "TABELLA_VAL", true, 1, 2, 3, FiltroTasti::lettere,
+    societari::aggiungiCampiCodice(campiCodice, {{txtValuta, CmbValuta, "TABELLA_VAL", true, 1, 2, 3, FiltroTasti::lettere,
                                              "Codice Valuta inserito non Corretto!",
                                              QString::fromUtf8("Riq. Generalità"), false, false, -1}});
 

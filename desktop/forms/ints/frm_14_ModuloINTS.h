@@ -33,7 +33,7 @@
 // points (PuntiDiIngressoSoci.h) and delete rows in one transaction each,
 // failing on any row they cannot delete.
 
-#include "desktop/forms/s3_s6/ComponentiS3S6.h"
+#include "desktop/framework/ComponentiSocietari.h"
 #include "desktop/framework/FormModulo.h"
 #include "desktop/framework/PannelloAlbero.h"
 #include "platform/ui/Ui.h"
@@ -72,7 +72,7 @@ public:
     ui::CommandButton *cmdNuovoTrasferimento, *cmdModificaTrasferimento, *cmdEliminaTrasferimento,
         *cmdEliminaTuttoTrasferimento;
     ui::CommandButton *cmdNuovoGruppo, *cmdEliminaGruppo;
-    std::unique_ptr<s3s6::PannelloAtti> atti;
+    std::unique_ptr<societari::PannelloAtti> atti;
     std::unique_ptr<PannelloAlbero> soci, trasferimenti, gruppi;
 
     // The window's state (what the trees and the wizards read).

@@ -17,7 +17,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-using s3s6::testoCampo;
+using societari::testoCampo;
 
 namespace {
 
@@ -166,7 +166,7 @@ void frm_14_ModuloINTS::CaricaElencoSoci() {
                 if (tipo == QLatin1String("99"))
                     testo += testoCampo(*rs, "altroTipoAzione");
                 else
-                    testo += s3s6::descrizioneCodice(QStringLiteral("TABELLA_TAZ"), tipo, QStringLiteral("non specificato")) +
+                    testo += societari::descrizioneCodice(QStringLiteral("TABELLA_TAZ"), tipo, QStringLiteral("non specificato")) +
                              QStringLiteral(" -");
             }
             QString cifra = testoCampo(*rs, "nominali") + QLatin1Char(',') + testoCampo(*rs, "nominaliDecimali");
@@ -198,7 +198,7 @@ void frm_14_ModuloINTS::CaricaElencoSoci() {
                 else if (codice.isEmpty())
                     diritto = QStringLiteral("(TIPO PROPRIETA' NON COMPILATO)");
                 else {
-                    const QString d = s3s6::descrizioneCodice(QStringLiteral("TABELLA_TQP"), codice, QString());
+                    const QString d = societari::descrizioneCodice(QStringLiteral("TABELLA_TQP"), codice, QString());
                     diritto = d.isEmpty() ? QStringLiteral("(TIPO PROPRIETA' NON RICONOSCIUTO!)")
                                           : d + QStringLiteral(" (") + codice + QLatin1Char(')');
                 }
@@ -396,7 +396,7 @@ void frm_14_ModuloINTS::CaricaTrasferimenti() {
                                 QStringLiteral(" - ") + QString::number(n);
                 if (!variazioni) testo += QStringLiteral(" del ") + testoCampo(*rs, "data");
                 testo += QStringLiteral(" di ") + numero + QLatin1Char(' ') + unita + QStringLiteral(" (") +
-                         s3s6::descrizioneCodice(QStringLiteral("TABELLA_TQS"), testoCampo(*rs, "codiceTipoTrasferimento"),
+                         societari::descrizioneCodice(QStringLiteral("TABELLA_TQS"), testoCampo(*rs, "codiceTipoTrasferimento"),
                                                  QStringLiteral("atto non riconosciuto")) +
                          QStringLiteral(") per un valore di ") + valuta + QLatin1Char(' ') + nominale;
                 const QString note = testoCampo(*rs, "Annotazioni");
@@ -424,7 +424,7 @@ void frm_14_ModuloINTS::CaricaTrasferimenti() {
                         ruolo.clear();
                     QString t = QString::number(i) + QStringLiteral(": ") + testoCampo(p, "cognomeDenominazione") +
                                 QLatin1Char(' ') + testoCampo(p, "Nome") + QStringLiteral(" in ") +
-                                s3s6::descrizioneCodice(QStringLiteral("TABELLA_TQP"), testoCampo(p, "codiceTipoDiritto"),
+                                societari::descrizioneCodice(QStringLiteral("TABELLA_TQP"), testoCampo(p, "codiceTipoDiritto"),
                                                         QString::fromUtf8("tipo proprietà non riconosciuto")) +
                                 QStringLiteral(" per ") + testoCampo(p, "frazioneNumeratore") + QLatin1Char('/') +
                                 testoCampo(p, "frazioneDenominatore") + QStringLiteral(" [") + ruolo + QLatin1Char(']');
@@ -613,10 +613,10 @@ void frm_14_ModuloINTS::CaricaGruppiSocietari() {
             for (; !persone->eof(); persone->moveNext()) {
                 dao::Recordset& p = *persone;
                 QString t = testoCampo(p, "cognomeDenominazione") + QStringLiteral(" - ") +
-                            s3s6::descrizioneCodice(QStringLiteral("TABELLA_GRP"), testoCampo(p, "codiceStatoControllo"),
+                            societari::descrizioneCodice(QStringLiteral("TABELLA_GRP"), testoCampo(p, "codiceStatoControllo"),
                                                     QStringLiteral("?")) +
                             QStringLiteral(" data: ") + testoCampo(p, "dataRiferimentoControllo") + QStringLiteral(" - ") +
-                            s3s6::descrizioneCodice(QStringLiteral("TABELLA_TCT"), testoCampo(p, "codiceTipoControllo"),
+                            societari::descrizioneCodice(QStringLiteral("TABELLA_TCT"), testoCampo(p, "codiceTipoControllo"),
                                                     QStringLiteral("?"));
                 const QString descrizione = testoCampo(p, "descrizioneControllo");
                 if (!descrizione.isEmpty()) t += QStringLiteral(" - ") + descrizione;

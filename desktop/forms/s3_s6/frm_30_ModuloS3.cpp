@@ -15,10 +15,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-using s3s6::Righe;
-using s3s6::casellaCodice;
-using s3s6::comboCodice;
-using s3s6::nascosta;
+using societari::Righe;
+using societari::casellaCodice;
+using societari::comboCodice;
+using societari::nascosta;
 
 namespace {
 
@@ -131,7 +131,7 @@ void frm_30_ModuloS3::costruisciSchede() {
         QWidget* p = SSTab1->page(1);
         auto* v = new QVBoxLayout(p);
         v->addWidget(titolo(0, p, QStringLiteral("B / ESTREMI DELL' ATTO")));
-        s3s6::PannelloAtti::Configurazione c;
+        societari::PannelloAtti::Configurazione c;
         c.campoPadre = QStringLiteral("IDMODULO_S3");
         c.dataAtto = 9;
         c.dataRegistrazione = 10;
@@ -156,7 +156,7 @@ void frm_30_ModuloS3::costruisciSchede() {
                          QStringLiteral("allegato_statuto_patto_integrale")};
         c.formaAttoRigaVuota = false;
         c.messaggioFormaAtto = "";
-        atti = std::make_unique<s3s6::PannelloAtti>(p, c, Grid, Fra, txt, Dtp, Option1, lbl, nLbl);
+        atti = std::make_unique<societari::PannelloAtti>(p, c, Grid, Fra, txt, Dtp, Option1, lbl, nLbl);
         atti->pulsantiRiga->addWidget(pulsante(2, atti->contenitore, QStringLiteral("A&ggiungi")));
         atti->pulsantiRiga->addWidget(pulsante(11, atti->contenitore, QStringLiteral("Canc&ella")));
         atti->pulsantiRiga->addWidget(pulsante(1, atti->contenitore, QStringLiteral("Ok")));
@@ -401,7 +401,7 @@ void frm_30_ModuloS3::costruisciTabelle() {
     };
     s.presetAggiungi = [this] {
         CaricamentoModulo quieto(caricamentoInCorso);
-        s3s6::CaricaComboImprese(cmbImprese(1), 0, QString());
+        societari::CaricaComboImprese(cmbImprese(1), 0, QString());
     };
     griglie.push_back(s);
 
@@ -412,7 +412,7 @@ void frm_30_ModuloS3::costruisciTabelle() {
                                           "S.R.L. e Cooperative)"),
                            QStringLiteral("Riq. 19 / REVOCA DELLA LIQUIDAZIONE ")};
     atti->campiCodice(campiCodice, 0);
-    s3s6::aggiungiCampiCodice(
+    societari::aggiungiCampiCodice(
         campiCodice,
         {{TxtSedeINPS, CmbSedeINPS, "TABELLA_CSI", true, 0, 0, 4, FiltroTasti::numeri,
           "Codice Sede INPS inserito non Corretto!", A, false, false, -1},
@@ -540,7 +540,7 @@ void frm_30_ModuloS3::collegaEventiS3() {
     Grid(1).onSelChange = [this] {
         if (Grid(1).row() < 1) return;
         CaricamentoModulo quieto(caricamentoInCorso);
-        s3s6::CaricaComboImprese(cmbImprese(1), 0, QString());
+        societari::CaricaComboImprese(cmbImprese(1), 0, QString());
     };
 }
 
@@ -664,7 +664,7 @@ void frm_30_ModuloS3::cmdImprese_Click(int Index) {
         long chiave = c.text().isEmpty() || c.listIndex() < 0 ? 0 : c.itemData(c.listIndex());
         frm_20_imprese registro;
         registro.OpenForm(c.text(), chiave, false, true, QStringLiteral("4"), QString(), false, nullptr, nullptr);
-        if (chiave > 0) s3s6::CaricaComboImprese(c, chiave, QString());
+        if (chiave > 0) societari::CaricaComboImprese(c, chiave, QString());
     });
 }
 

@@ -23,7 +23,7 @@
 //   closing question keeps the window open;
 // - the company picker of the successor row and the notice of panel 6A.
 
-#include "desktop/forms/s3_s6/ComponentiS3S6.h"
+#include "desktop/framework/ComponentiSocietari.h"
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
@@ -55,7 +55,7 @@ public:
     ui::ControlArray<ui::ComboBox> cmbStato{QStringLiteral("cmbStato")};
     ui::TextBox *TxtSedeINPS, *TxtCausaleCess, *TxtTribunale, *txtDescTribunale, *TxtTitoloSub;
     ui::ComboBox *CmbSedeINPS, *CmbCausaleCess, *CmbTribunale, *CmbTitoloSub;
-    std::unique_ptr<s3s6::PannelloAtti> atti;
+    std::unique_ptr<societari::PannelloAtti> atti;
 
     // Handlers with the names the window's design gives them.
     void Opt_Click(int Index);

@@ -74,7 +74,7 @@ void frm_31_ModuloS6::costruisciSchede() {
         auto* t = Lbl.add(0, new ui::Label(p, QStringLiteral("B / ESTREMI DELL' ATTO")));
         t->setFontBold(true);
         v->addWidget(t);
-        s3s6::PannelloAtti::Configurazione c;
+        societari::PannelloAtti::Configurazione c;
         c.campoPadre = QStringLiteral("IDMODULO_S6");
         c.dataAtto = 0;
         c.dataRegistrazione = 1;
@@ -95,7 +95,7 @@ void frm_31_ModuloS6::costruisciSchede() {
                          QStringLiteral("allegato_statuto_patto_integrale")};
         c.formaAttoRigaVuota = true;
         c.messaggioFormaAtto = "";
-        atti = std::make_unique<s3s6::PannelloAtti>(p, c, Grid, Fra, txt, Dtp, Opt, Lbl, nLbl);
+        atti = std::make_unique<societari::PannelloAtti>(p, c, Grid, Fra, txt, Dtp, Opt, Lbl, nLbl);
         cmd_B_Aggiungi = new ui::CommandButton(atti->contenitore, QStringLiteral("A&ggiungi"));
         cmd_B_Aggiungi->setName(QStringLiteral("cmd_B_Aggiungi"));
         cmd_B_Cancella = new ui::CommandButton(atti->contenitore, QStringLiteral("Canc&ella"));
@@ -126,7 +126,7 @@ void frm_31_ModuloS6::costruisciSchede() {
         t->setFontBold(true);
         v->addWidget(t);
         ImageList1 = new ui::ImageList(p, QStringLiteral("ImageList1"));
-        s3s6::caricaImmaginiAlberi(*ImageList1);
+        societari::caricaImmaginiAlberi(*ImageList1);
         tvTrasferimenti = new ui::TreeView(p);
         tvTrasferimenti->setName(QStringLiteral("tvTrasferimenti"));
         tvTrasferimenti->setImageList(ImageList1);
@@ -228,23 +228,23 @@ void frm_31_ModuloS6::CaricaTrasferimenti() {
         for (; !rs->eof(); rs->moveNext()) {
             almenoUno = true;
             const long id = rs->value(QStringLiteral("IDTrasferimento")).toLong();
-            QString numero = s3s6::testoCampo(*rs, "nrAzioni");
+            QString numero = societari::testoCampo(*rs, "nrAzioni");
             if (numero == QLatin1String("0")) numero.clear();
             const vb::Variant euro = rs->value(QStringLiteral("valutaEuro"));
             const QString valuta = !euro.isNull() && euro.toBool() ? QStringLiteral("euro")
-                                                                   : s3s6::testoCampo(*rs, "CodiceAltraValuta");
+                                                                   : societari::testoCampo(*rs, "CodiceAltraValuta");
             const vb::Variant interi = rs->value(QStringLiteral("nominali"));
             const vb::Variant decimali = rs->value(QStringLiteral("nominaliDecimali"));
             const QString valore = interi.isNull() && decimali.isNull()
                                        ? QStringLiteral(",")
-                                       : s3s6::importo(interi.toText(), decimali.toText(), 2);
-            QString testo = s3s6::testoCampo(*rs, "data") + QStringLiteral(" - Trasferimento di ") + numero +
+                                       : societari::importo(interi.toText(), decimali.toText(), 2);
+            QString testo = societari::testoCampo(*rs, "data") + QStringLiteral(" - Trasferimento di ") + numero +
                             QLatin1Char(' ') + unita + QStringLiteral(" (") +
-                            s3s6::descrizioneCodice(QStringLiteral("TABELLA_TQS"),
-                                                    s3s6::testoCampo(*rs, "codiceTipoTrasferimento"),
+                            societari::descrizioneCodice(QStringLiteral("TABELLA_TQS"),
+                                                    societari::testoCampo(*rs, "codiceTipoTrasferimento"),
                                                     QStringLiteral("atto non riconosciuto")) +
                             QStringLiteral(") per un valore di ") + valuta + QLatin1Char(' ') + valore;
-            const QString note = s3s6::testoCampo(*rs, "Annotazioni");
+            const QString note = societari::testoCampo(*rs, "Annotazioni");
             if (!note.isEmpty()) testo += QStringLiteral(" (") + note + QLatin1Char(')');
             ui::Node* padre = trasferimenti->aggiungi(QStringLiteral("P"), id, testo, QStringLiteral("pacchetto"));
 
@@ -255,18 +255,18 @@ void frm_31_ModuloS6::CaricaTrasferimenti() {
             for (; !persone->eof(); persone->moveNext()) {
                 conPersone = true;
                 Tesko::aggiustaNumeratoreDenominatoreFrazioni(*persone);
-                const QString ruolo = s3s6::testoCampo(*persone, "codiceTipoRuolo") == QLatin1String("DA")
+                const QString ruolo = societari::testoCampo(*persone, "codiceTipoRuolo") == QLatin1String("DA")
                                           ? QStringLiteral("DA - dante causa")
                                           : QStringLiteral("AV - avente causa");
-                QString t = s3s6::testoCampo(*persone, "cognomeDenominazione") + QLatin1Char(' ') +
-                            s3s6::testoCampo(*persone, "Nome") + QStringLiteral(" in ") +
-                            s3s6::descrizioneCodice(QStringLiteral("TABELLA_TQP"),
-                                                    s3s6::testoCampo(*persone, "codiceTipoDiritto"),
+                QString t = societari::testoCampo(*persone, "cognomeDenominazione") + QLatin1Char(' ') +
+                            societari::testoCampo(*persone, "Nome") + QStringLiteral(" in ") +
+                            societari::descrizioneCodice(QStringLiteral("TABELLA_TQP"),
+                                                    societari::testoCampo(*persone, "codiceTipoDiritto"),
                                                     QString::fromUtf8("tipo proprietà non riconosciuto")) +
-                            QStringLiteral(" per ") + s3s6::testoCampo(*persone, "frazioneNumeratore") +
-                            QLatin1Char('/') + s3s6::testoCampo(*persone, "frazioneDenominatore") +
+                            QStringLiteral(" per ") + societari::testoCampo(*persone, "frazioneNumeratore") +
+                            QLatin1Char('/') + societari::testoCampo(*persone, "frazioneDenominatore") +
                             QStringLiteral(" [") + ruolo + QLatin1Char(']');
-                const QString altro = s3s6::testoCampo(*persone, "altroDirittoDescrizione");
+                const QString altro = societari::testoCampo(*persone, "altroDirittoDescrizione");
                 if (!altro.isEmpty()) t += QStringLiteral(" (") + altro + QLatin1Char(')');
                 const vb::Variant giuridica = persone->value(QStringLiteral("personaGiuridica"));
                 const bool societa = !giuridica.isNull() && giuridica.toBool();

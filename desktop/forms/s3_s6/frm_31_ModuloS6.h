@@ -13,7 +13,7 @@
 // one or every transfer in one transaction) are the tree panel's; the
 // read-only mode hides their buttons.
 
-#include "desktop/forms/s3_s6/ComponentiS3S6.h"
+#include "desktop/framework/ComponentiSocietari.h"
 #include "desktop/framework/FormModulo.h"
 #include "desktop/framework/PannelloAlbero.h"
 #include "platform/ui/Ui.h"
@@ -37,7 +37,7 @@ public:
     ui::ImageList* ImageList1;
     ui::CommandButton *cmdNuovoTrasferimento, *cmdModificaTrasferimento, *cmdEliminaTrasferimento,
         *cmdEliminaTuttoTrasferimento;
-    std::unique_ptr<s3s6::PannelloAtti> atti;
+    std::unique_ptr<societari::PannelloAtti> atti;
     std::unique_ptr<PannelloAlbero> trasferimenti;
 
     QString codiceFormaGiuridicaImpresa;

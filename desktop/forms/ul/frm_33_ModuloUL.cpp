@@ -6,7 +6,7 @@
 #include "core/common/Stringa.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonControlloInput.h"
-#include "desktop/forms/s3_s6/ComponentiS3S6.h"
+#include "desktop/framework/ComponentiSocietari.h"
 #include "desktop/framework/GriglieComuni.h"
 #include "desktop/framework/ImpreseAnagrafica.h"
 #include "desktop/framework/Impaginazione.h"
@@ -232,7 +232,7 @@ void frm_33_ModuloUL::riquadroUbicazione(QWidget* p) {
 }
 
 void frm_33_ModuloUL::paginaAtti(QWidget* p) {
-    s3s6::PannelloAtti::Configurazione c;
+    societari::PannelloAtti::Configurazione c;
     c.campoPadre = QStringLiteral("IDMODULO_UL");
     c.dataAtto = 19;
     c.dataRegistrazione = 20;
@@ -261,7 +261,7 @@ void frm_33_ModuloUL::paginaAtti(QWidget* p) {
     auto* titolo = lbl.add(nLbl_++, new ui::Label(p, QStringLiteral("B / ESTREMI DELL'ATTO")));
     titolo->setFontBold(true);
     colonna(p)->addWidget(titolo);
-    atti = std::make_unique<s3s6::PannelloAtti>(p, c, Grid, Fra, txt, Dtp, OptAllegato, lbl, nLbl_);
+    atti = std::make_unique<societari::PannelloAtti>(p, c, Grid, Fra, txt, Dtp, OptAllegato, lbl, nLbl_);
     cmdAggiungi = nominato(new ui::CommandButton(atti->contenitore, QStringLiteral("A&ggiungi")), QStringLiteral("cmdAggiungi"));
     cmdCancella = nominato(new ui::CommandButton(atti->contenitore, QStringLiteral("Canc&ella")), QStringLiteral("cmdCancella"));
     cmdOK = nominato(new ui::CommandButton(atti->contenitore, QStringLiteral("&Ok")), QStringLiteral("cmdOK"));
@@ -793,13 +793,13 @@ void frm_33_ModuloUL::costruisciTabelle() {
 
     // Code fields.
     const QString A = QStringLiteral("Riq. A / ESTREMI DELLA DOMANDA/DENUNCIA");
-    s3s6::aggiungiCampiCodice(campiCodice, {{&txtPrv(0), &cmbPrv(0), "TABELLA_PRV", true, 0, 0, 2, FiltroTasti::lettere,
+    societari::aggiungiCampiCodice(campiCodice, {{&txtPrv(0), &cmbPrv(0), "TABELLA_PRV", true, 0, 0, 2, FiltroTasti::lettere,
                                              "Codice Provincia inserito non Corretto!", A, true, false, -1},
                                             {TxtSedeINPS, CmbSedeINPS, "TABELLA_CSI", true, 0, 0, 4, FiltroTasti::numeri,
                                              "Codice Sede INPS inserito non Corretto!", A, false, false, -1}});
     switch (tipo()) {
     case cessazione:
-        s3s6::aggiungiCampiCodice(
+        societari::aggiungiCampiCodice(
             campiCodice,
             {{TxtMotivoCess, cmbMotivoCess, "TABELLA_CRD", false, 0, 0, 2, FiltroTasti::lettere,
               "Codice Motivo Cessazione inserito non Corretto!", QStringLiteral("Riq. B1 / CESSAZIONE DELLA LOCALIZZAZIONE"),
@@ -822,7 +822,7 @@ void frm_33_ModuloUL::costruisciTabelle() {
                                   : QStringLiteral("Riq. C10 / COMMERCIO AL DETTAGLIO IN SEDE FISSA");
         const char* tipoErrato = "Codice Tipo Localizzazione inserito non Corretto!";
         const char* enteErrato = "Codice Ente inserito non Corretto!";
-        s3s6::aggiungiCampiCodice(
+        societari::aggiungiCampiCodice(
             campiCodice,
             {{&TxtTipoLoc(0), &CmbTipoLoc(0), "TABELLA_TUL", false, 1, 2, 3, FiltroTasti::lettere, tipoErrato, tipoUL,
               true, false, -1},

@@ -42,7 +42,7 @@
 #include <memory>
 #include <vector>
 
-namespace s3s6 {
+namespace societari {
 class PannelloAtti;
 }
 
@@ -94,7 +94,7 @@ public:
     ui::CommandButton* CmdaggDitta = nullptr;
     // The deeds panel's row buttons.
     ui::CommandButton *cmdAggiungi = nullptr, *cmdCancella = nullptr, *cmdOK = nullptr, *cmdAnnulla = nullptr;
-    std::unique_ptr<s3s6::PannelloAtti> atti;
+    std::unique_ptr<societari::PannelloAtti> atti;
 
     // The panel numbers of this kind's registers and licences grids (0: none).
     int riquadroAlbi() const;

@@ -4,7 +4,7 @@
 // note handed back to the form window that asked for it.
 
 #include "desktop/framework/PuntiDiIngressoModuli.h"
-#include "desktop/framework/frm_21_Note.h"
+#include "desktop/registry/frm_21_Note.h"
 #include "desktop/registry/tests/Prova.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/vb/Funzioni.h"

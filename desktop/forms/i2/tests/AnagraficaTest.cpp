@@ -6,7 +6,7 @@
 
 #include "desktop/forms/i2/tests/BaseI2.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
-#include "desktop/framework/frm_21_Note.h"
+#include "desktop/registry/frm_21_Note.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // their commands, with the share wizards and editors replaced by the test.
 
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
-#include "desktop/forms/s3_s6/tests/BaseSoci.h"
+#include "tests/support/BaseSoci.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoSoci.h"
 

@@ -3,7 +3,7 @@
 // shows the package as it is stored.
 
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
-#include "desktop/forms/s3_s6/tests/BaseSoci.h"
+#include "tests/support/BaseSoci.h"
 #include "desktop/wizards/CollegamentoWizardSoci.h"
 #include "desktop/wizards/frm_18_ModificaPacchetto.h"
 

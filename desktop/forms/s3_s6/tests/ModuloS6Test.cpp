@@ -3,7 +3,7 @@
 // 4's flags) and the transfer commands with the wizard and editor replaced.
 
 #include "desktop/forms/s3_s6/frm_31_ModuloS6.h"
-#include "desktop/forms/s3_s6/tests/BaseSoci.h"
+#include "tests/support/BaseSoci.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/PuntiDiIngressoSoci.h"

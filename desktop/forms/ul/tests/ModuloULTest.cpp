@@ -6,8 +6,8 @@
 // field table.
 
 #include "automation/services/clsDatabase.h"
-#include "desktop/forms/s3_s6/ComponentiS3S6.h"
-#include "desktop/forms/s3_s6/tests/BaseSoci.h"
+#include "desktop/framework/ComponentiSocietari.h"
+#include "tests/support/BaseSoci.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"

@@ -5,7 +5,7 @@
 // which carries the panels filled.
 
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
-#include "desktop/forms/s3_s6/tests/BaseStrada.h"
+#include "tests/support/BaseStrada.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "tests/support/PraticaS1Completa.h"
 

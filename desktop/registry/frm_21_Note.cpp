@@ -1,4 +1,4 @@
-#include "desktop/framework/frm_21_Note.h"
+#include "desktop/registry/frm_21_Note.h"
 
 #include "core/common/Globali.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"

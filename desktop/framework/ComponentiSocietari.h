@@ -1,5 +1,5 @@
 #pragma once
-// What the S3, S6 and INT S windows share: rows of captioned controls for
+// What the S3, S6, INT S and UL windows share: rows of captioned controls for
 // their pages, the code fields (a code box paired with the combo of a code
 // table) declared as one table each, the company picker of the registry,
 // and the deed panel B ("Estremi dell'atto", panel 66): a grid of G_ATTI rows
@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-namespace s3s6 {
+namespace societari {
 
 // Rows of a grid layout: a caption in column 0, then the controls side by
 // side, the last one taking the rest of the row.
@@ -133,4 +133,4 @@ private:
     Configurazione c_;
 };
 
-}  // namespace s3s6
+}  // namespace societari

@@ -1,4 +1,4 @@
-#include "desktop/forms/s3_s6/ComponentiS3S6.h"
+#include "desktop/framework/ComponentiSocietari.h"
 
 #include "core/common/Globali.h"
 #include "desktop/framework/GriglieComuni.h"
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace s3s6 {
+namespace societari {
 
 namespace {
 constexpr int kColonne = 5;
@@ -260,4 +260,4 @@ ValoreNascosto PannelloAtti::allegato() const {
     return {allegatoNascosto, {{si, QStringLiteral("S")}, {no, QStringLiteral("N")}}, {}};
 }
 
-}  // namespace s3s6
+}  // namespace societari

@@ -7,7 +7,7 @@
 
 #include "automation/model/Pratica.h"
 #include "core/common/Globali.h"
-#include "desktop/forms/s3_s6/tests/BaseSoci.h"
+#include "tests/support/BaseSoci.h"
 #include "desktop/framework/PuntiDiIngressoSoci.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"

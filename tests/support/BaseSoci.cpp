@@ -1,4 +1,4 @@
-#include "desktop/forms/s3_s6/tests/BaseSoci.h"
+#include "tests/support/BaseSoci.h"
 
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/ImmaginiSegni.h"
