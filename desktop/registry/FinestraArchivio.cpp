@@ -2,6 +2,8 @@
 
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
@@ -9,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLinearGradient>
@@ -422,6 +425,146 @@ void FinestraArchivio::Elimina() {
     } catch (const vb::Errore& e) {
         segnalaErrore(QStringLiteral("Elimina"), e);
     }
+}
+
+ui::SSTab* FinestraArchivio::dettaglioASchede(const QStringList& schede, const QString& seleziona,
+                                              ui::CommandButton*& cmdSeleziona) {
+    auto* contenuto = new QWidget;
+    auto* colonna = new QVBoxLayout(contenuto);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    auto* tab = new ui::SSTab(contenuto, static_cast<int>(schede.size()));
+    tab->setName(QStringLiteral("sstElemento"));
+    for (int i = 0; i < schede.size(); ++i) tab->setTabCaption(i, schede[i]);
+    colonna->addWidget(tab, 1);
+    cmdSeleziona = new ui::CommandButton(contenuto, seleziona);
+    cmdSeleziona->setName(QStringLiteral("cmdSeleziona"));
+    cmdSeleziona->setFontBold(true);
+    cmdSeleziona->setVisible(false);
+    auto* fondo = new QHBoxLayout;
+    fondo->addStretch(1);
+    fondo->addWidget(cmdSeleziona);
+    colonna->addLayout(fondo);
+    impostaDettaglio(contenuto);
+    return tab;
+}
+
+void FinestraArchivio::strumentiIniziali() {
+    iconaEdizione();
+    tool(QStringLiteral("cmdNuovo")).setEnabled(true);
+    tool(QStringLiteral("cmdElimina")).setEnabled(false);
+    tool(QStringLiteral("cmdSalva")).setEnabled(false);
+    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
+}
+
+void FinestraArchivio::mostraNuovoSoggetto(ui::SSTab& schede) {
+    schede.setVisible(true);
+    schede.setTab(0);
+    caricamentoInCorso = false;
+    tool(QStringLiteral("cmdNuovo")).setEnabled(false);
+    tool(QStringLiteral("cmdElimina")).setEnabled(false);
+    tool(QStringLiteral("cmdChiudi")).setEnabled(true);
+    tool(QStringLiteral("cmdSalva")).setEnabled(true);
+    ImpostaModificato(true);
+}
+
+void FinestraArchivio::dettaglioChiuso(ui::SSTab& schede) {
+    ImpostaModificato(false);
+    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
+    schede.setVisible(false);
+}
+
+void FinestraArchivio::dopoEliminazioneComune(ui::SSTab& schede) {
+    dettaglioChiuso(schede);
+    tool(QStringLiteral("cmdElimina")).setEnabled(false);
+    tool(QStringLiteral("cmdNuovo")).setEnabled(true);
+}
+
+void FinestraArchivio::attendiScelta(long& scelto) {
+    show(ui::vbModal);
+    if (permettiSelezione) {
+        if (idCorrente > 0) scelto = idCorrente;
+    } else {
+        scelto = idCorrente;
+    }
+}
+
+bool FinestraArchivio::elementoScelto(const QString& cosa) {
+    if (idCorrente > 0) return true;
+    ui::msgBox(QStringLiteral("Nessuna ") + cosa + QStringLiteral(" selezionata!\rSe è stata inserita una nuova ") + cosa +
+                   QStringLiteral(" occorre prima salvarla."),
+               ui::vbInformation);
+    return false;
+}
+
+bool FinestraArchivio::codiceDiversoAccettato(const QString& riga1, const QString& riga2) {
+    return ui::msgBox(QStringLiteral("ATTENZIONE\r") + riga1 + QLatin1Char('\r') + riga2 +
+                          QStringLiteral("\r\rCONTINUARE CON LA SELEZIONE?"),
+                      ui::vbYesNo + ui::vbExclamation) != ui::vbNo;
+}
+
+int FinestraArchivio::chiediSalvataggio(const QString& nome, const std::function<bool()>& salva) {
+    try {
+        if (!modificato) return 0;
+        const int scelta = ui::msgBox(nome + QStringLiteral(" non è ancora stato salvato. Vuoi salvare ?"),
+                                      ui::vbYesNoCancel + ui::vbInformation);
+        if (scelta == ui::vbYes) {
+            // A refused save keeps the user on the element: the edits are not lost.
+            if (!salva()) return ui::vbCancel;
+            ImpostaModificato(false);
+            CaricaLista();
+            modificato = false;
+            return ui::vbYes;
+        }
+        if (scelta == ui::vbNo) {
+            modificato = false;
+            return ui::vbNo;
+        }
+        // Cancel keeps the edits marked: a second attempt asks again.
+        return ui::vbCancel;
+    } catch (const vb::Errore& e) {
+        segnalaErrore(QStringLiteral("RichiestaSalvataggio"), e);
+        return 0;
+    }
+}
+
+bool FinestraArchivio::capAccettato(const QString& stato, const QString& cap) {
+    if (stato != QLatin1String("I") || cap.size() >= 5) return true;
+    ui::msgBox(QStringLiteral("La lunghezza del cap non è corretta, inserisci il cap corretto"));
+    return false;
+}
+
+void pulisciTesto(ui::TextBox& t) {
+    QString messaggio;
+    t.setText(commonControlloInput::trasformaTesto(t.text(), messaggio));
+}
+
+void pulisciTestoIMF(ui::TextBox& t) {
+    QString messaggio;
+    t.setText(commonControlloInput::trasformaTestoIMF(t.text(), messaggio));
+}
+
+void soloNumeri(ui::TextBox& t) {
+    QString testo = t.text();
+    t.setText(commonControlloInput::ControllaNumerico(testo));
+}
+
+bool haScelta(const ui::ComboBox& c) { return !c.text().isEmpty(); }
+
+void cercaProvincia(ui::TextBox& codice, ui::ComboBox& lista) {
+    const QString testo = codice.text();
+    if (testo.isEmpty()) {
+        lista.setListIndex(-1);
+    } else if (testo.size() == 2) {
+        commonCombo::CaricaComboLookup(lista, QStringLiteral("TABELLA_PRV"), QStringLiteral("CODICE"),
+                                       QStringLiteral("DESCRIZIONE"), testo, true);
+        if (!haScelta(lista)) codice.setText(QString());
+    }
+}
+
+void avvisaOmonimi(int trovate, const QString& cosa) {
+    ui::msgBox(QStringLiteral("Trovate ") + QString::number(trovate) + QLatin1Char(' ') + cosa +
+                   QStringLiteral("\rControllare e selezionare quella corretta."),
+               ui::vbInformation, QStringLiteral("Denominazioni multiple"));
 }
 
 }  // namespace registro

@@ -25,6 +25,8 @@
 #include <QGridLayout>
 #include <QStringList>
 
+#include <functional>
+
 namespace registro {
 
 // List views of lsvElementi.
@@ -147,6 +149,43 @@ protected:
 
     void resizeEvent(QResizeEvent* e) override;
 
+    // ---- What the person and company windows share ------------------------------------
+    // The detail: the tabs sstElemento with the captions schede and, below
+    // them on the right, the bold hidden button cmdSeleziona (seleziona).
+    ui::SSTab* dettaglioASchede(const QStringList& schede, const QString& seleziona, ui::CommandButton*& cmdSeleziona);
+    // At load: the edition's icon, "Nuovo" enabled, "Elimina", "Salva" and
+    // "Chiudi" disabled.
+    void strumentiIniziali();
+    // A subject handed over by a form, its fields filled: the detail on its
+    // first tab, "Chiudi" and "Salva" enabled, "Nuovo" and "Elimina"
+    // disabled, the subject marked modified.
+    void mostraNuovoSoggetto(ui::SSTab& schede);
+    // The detail closed, its fields emptied: nothing modified, "Chiudi"
+    // disabled, the tabs out of sight.
+    void dettaglioChiuso(ui::SSTab& schede);
+    // After a deletion, the list filled again and the fields emptied: the
+    // detail closed, "Elimina" disabled and "Nuovo" enabled.
+    void dopoEliminazioneComune(ui::SSTab& schede);
+    // The window shown modal; then the caller's key: with selection the
+    // element chosen (a key above 0) and otherwise the caller's key as it
+    // was, without selection the element shown.
+    void attendiScelta(long& scelto);
+    // "Nessuna <cosa> selezionata!\rSe è stata inserita una nuova <cosa>
+    // occorre prima salvarla." while no stored element is shown (false).
+    bool elementoScelto(const QString& cosa);
+    // "ATTENZIONE" with riga1 and riga2 and "CONTINUARE CON LA SELEZIONE?"
+    // (Yes and No): false on No.
+    static bool codiceDiversoAccettato(const QString& riga1, const QString& riga2);
+    // The save prompt of a modified element: "<nome> non è ancora stato
+    // salvato. Vuoi salvare ?" (Yes, No, Cancel). Yes: salva, then nothing
+    // modified and the list filled again (6); a refused save gives Cancel (2)
+    // with the edits kept. No: the edits dropped (7). Cancel: the edits kept
+    // marked (2). Nothing modified: 0, as after an error, which is shown.
+    int chiediSalvataggio(const QString& nome, const std::function<bool()>& salva);
+    // An Italian address's post code has five digits: a shorter one shows
+    // "La lunghezza del cap non è corretta, inserisci il cap corretto" (false).
+    static bool capAccettato(const QString& stato, const QString& cap);
+
 private:
     void actbAnagrafica_TextChange(Strumento& strumento);
 
@@ -156,6 +195,21 @@ private:
     bool trascinamento_ = false;
     long altezzaLista_ = -1;
 };
+
+// The clean-up of a box left: its text through trasformaTesto (or
+// trasformaTestoIMF for a certified e-mail), or ControllaNumerico, each with
+// its own notice when needed.
+void pulisciTesto(ui::TextBox& t);
+void pulisciTestoIMF(ui::TextBox& t);
+void soloNumeri(ui::TextBox& t);
+// A list with an entry chosen (its text not empty).
+bool haScelta(const ui::ComboBox& c);
+// A province code typed beside its list: empty, nothing chosen; two
+// letters, the province looked up, and a code the list does not hold emptied.
+void cercaProvincia(ui::TextBox& codice, ui::ComboBox& lista);
+// "Trovate <n> <cosa>\rControllare e selezionare quella corretta.", titled
+// "Denominazioni multiple".
+void avvisaOmonimi(int trovate, const QString& cosa);
 
 // The program's open main database; error 91 when there is none.
 dao::Database& baseDati();

@@ -50,23 +50,8 @@ frm_19_PersoneFisiche::~frm_19_PersoneFisiche() = default;
 void frm_19_PersoneFisiche::costruisci() {
     using impaginazione::nuovaCasella;
     using impaginazione::nuovaLista;
-    auto* contenuto = new QWidget;
-    auto* colonna = new QVBoxLayout(contenuto);
-    colonna->setContentsMargins(0, 0, 0, 0);
-    sstElemento = new ui::SSTab(contenuto, 2);
-    sstElemento->setName(QStringLiteral("sstElemento"));
-    sstElemento->setTabCaption(0, QStringLiteral("Generali"));
-    sstElemento->setTabCaption(1, QStringLiteral("Domicilio/Residenza"));
-    colonna->addWidget(sstElemento, 1);
-    cmdSeleziona = new ui::CommandButton(contenuto, QStringLiteral("Seleziona Persona"));
-    cmdSeleziona->setName(QStringLiteral("cmdSeleziona"));
-    cmdSeleziona->setFontBold(true);
-    cmdSeleziona->setVisible(false);
-    auto* fondo = new QHBoxLayout;
-    fondo->addStretch(1);
-    fondo->addWidget(cmdSeleziona);
-    colonna->addLayout(fondo);
-    impostaDettaglio(contenuto);
+    sstElemento = dettaglioASchede({QStringLiteral("Generali"), QStringLiteral("Domicilio/Residenza")},
+                                   QStringLiteral("Seleziona Persona"), cmdSeleziona);
 
     const QString siglaStato = QStringLiteral("Sigla dello stato");
     const QString statoSede = QStringLiteral("Stato della sede legale");
@@ -181,12 +166,7 @@ void frm_19_PersoneFisiche::OpenForm(const QString& cognomeNomeDato, const QStri
         cmdSeleziona->setVisible(true);
     else
         idCorrente = -1;
-    show(ui::vbModal);
-    if (permettiSelezione) {
-        if (idCorrente > 0) idPersonaSelezionata = idCorrente;
-    } else {
-        idPersonaSelezionata = idCorrente;
-    }
+    attendiScelta(idPersonaSelezionata);
 }
 
 void frm_19_PersoneFisiche::riempiListeStati() {
@@ -196,11 +176,7 @@ void frm_19_PersoneFisiche::riempiListeStati() {
 }
 
 void frm_19_PersoneFisiche::Form_Load() {
-    iconaEdizione();
-    tool(QStringLiteral("cmdNuovo")).setEnabled(true);
-    tool(QStringLiteral("cmdElimina")).setEnabled(false);
-    tool(QStringLiteral("cmdSalva")).setEnabled(false);
-    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
+    strumentiIniziali();
     for (const char* nome : {"txtRicerca", "cmdFiltra"}) {
         tool(QString::fromLatin1(nome)).setEnabled(!soloElementoSelezionato);
         tool(QString::fromLatin1(nome)).setVisible(!soloElementoSelezionato);
@@ -224,14 +200,7 @@ void frm_19_PersoneFisiche::Form_Load() {
     CaricaLista();
     if (NewSoggetto) {
         CaricaCampi();
-        sstElemento->setVisible(true);
-        sstElemento->setTab(0);
-        caricamentoInCorso = false;
-        tool(QStringLiteral("cmdNuovo")).setEnabled(false);
-        tool(QStringLiteral("cmdElimina")).setEnabled(false);
-        tool(QStringLiteral("cmdChiudi")).setEnabled(true);
-        tool(QStringLiteral("cmdSalva")).setEnabled(true);
-        ImpostaModificato(true);
+        mostraNuovoSoggetto(*sstElemento);
     }
     cmdNormalizza(0).setVisible(globali().normalizzatorePresente);
     ui::setScreenMousePointer(ui::vbDefault);
@@ -318,10 +287,7 @@ void frm_19_PersoneFisiche::CaricaLista() {
             lsvElementi->setSelectedItem(lsvElementi->item(1));
             lsvElementi_Click();
             if (trovate > 1)
-                ui::msgBox(QStringLiteral("Trovate ") + QString::number(trovate) +
-                               QStringLiteral(" persone con lo stesso Nome e Cognome!") + CRp +
-                               QStringLiteral("Controllare e selezionare quella corretta."),
-                           ui::vbInformation, QStringLiteral("Denominazioni multiple"));
+                registro::avvisaOmonimi(trovate, QStringLiteral("persone con lo stesso Nome e Cognome!"));
         }
         caricamentoInCorso = false;
     } catch (const vb::Errore& e) {
@@ -374,9 +340,7 @@ void frm_19_PersoneFisiche::ImpostaModificato(bool flag) {
 
 void frm_19_PersoneFisiche::ChiudiElemento() {
     SvuotaCampi();
-    ImpostaModificato(false);
-    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
-    sstElemento->setVisible(false);
+    dettaglioChiuso(*sstElemento);
 }
 
 void frm_19_PersoneFisiche::NuovoElemento() {
@@ -399,10 +363,7 @@ void frm_19_PersoneFisiche::SalvaElemento() {
     txtCognome->setText(vb::trim(txtCognome->text()));
     txtNome->setText(vb::trim(txtNome->text()));
     if (!ControllaObbligatori()) return;
-    if (txtStato(0).text() == QLatin1String("I") && txtCAPResidenza->text().size() < 5) {
-        ui::msgBox(QStringLiteral("La lunghezza del cap non è corretta, inserisci il cap corretto"));
-        return;
-    }
+    if (!capAccettato(txtStato(0).text(), txtCAPResidenza->text())) return;
     if (Salva() == -1) {
         ImpostaModificato(false);
         cognome = txtCognome->text();
@@ -453,31 +414,8 @@ bool frm_19_PersoneFisiche::ControllaObbligatori() {
 }
 
 int frm_19_PersoneFisiche::RichiestaSalvataggio() {
-    int risposta = 0;
-    try {
-        if (!modificato) return 0;
-        const int scelta = ui::msgBox(txtCognome->text() + QLatin1Char(' ') + txtNome->text() +
-                                          QStringLiteral(" non è ancora stato salvato. Vuoi salvare ?"),
-                                      ui::vbYesNoCancel + ui::vbInformation);
-        if (scelta == ui::vbYes) {
-            if (!ControllaObbligatori()) return ui::vbCancel;
-            // A refused save keeps the user on the person: the edits are not lost.
-            if (Salva() != -1) return ui::vbCancel;
-            ImpostaModificato(false);
-            CaricaLista();
-            modificato = false;
-            risposta = ui::vbYes;
-        } else if (scelta == ui::vbNo) {
-            modificato = false;
-            risposta = ui::vbNo;
-        } else {
-            risposta = ui::vbCancel;
-        }
-    } catch (const vb::Errore& e) {
-        segnalaErrore(QStringLiteral("RichiestaSalvataggio"), e);
-        return 0;
-    }
-    return risposta;
+    return chiediSalvataggio(txtCognome->text() + QLatin1Char(' ') + txtNome->text(),
+                             [this] { return ControllaObbligatori() && Salva() == -1; });
 }
 
 QString frm_19_PersoneFisiche::domandaEliminazione(const ui::ListItem& voce) const {
@@ -487,31 +425,18 @@ QString frm_19_PersoneFisiche::domandaEliminazione(const ui::ListItem& voce) con
 void frm_19_PersoneFisiche::dopoEliminazione() {
     CaricaLista();
     SvuotaCampi();
-    sstElemento->setVisible(false);
-    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
-    ImpostaModificato(false);
-    tool(QStringLiteral("cmdElimina")).setEnabled(false);
-    tool(QStringLiteral("cmdNuovo")).setEnabled(true);
+    dopoEliminazioneComune(*sstElemento);
 }
 
 // ---- hand-over -----------------------------------------------------------------
 
 void frm_19_PersoneFisiche::cmdSeleziona_Click() {
-    if (idCorrente <= 0) {
-        ui::msgBox(QStringLiteral("Nessuna persona selezionata!") + CRp +
-                       QStringLiteral("Se è stata inserita una nuova persona occorre prima salvarla."),
-                   ui::vbInformation);
-        return;
-    }
+    if (!elementoScelto(QStringLiteral("persona"))) return;
     if (!codFiscaleImpresaIndividualeDaConfrontare.isEmpty() && permettiSelezione &&
-        txtCodiceFiscale->text() != codFiscaleImpresaIndividualeDaConfrontare) {
-        const int r = ui::msgBox(QStringLiteral("ATTENZIONE") + CRp +
-                                     QStringLiteral("Il codice fiscale della persona selezionata non coincide") + CRp +
-                                     QStringLiteral("col codice fiscale della ditta individuale nel modello di base!") + CRp +
-                                     CRp + QStringLiteral("CONTINUARE CON LA SELEZIONE?"),
-                                 ui::vbYesNo + ui::vbExclamation);
-        if (r == ui::vbNo) return;
-    }
+        txtCodiceFiscale->text() != codFiscaleImpresaIndividualeDaConfrontare &&
+        !codiceDiversoAccettato(QStringLiteral("Il codice fiscale della persona selezionata non coincide"),
+                                QStringLiteral("col codice fiscale della ditta individuale nel modello di base!")))
+        return;
     if (NewSoggetto && FormPadre) registro::consegnaPersona(*FormPadre);
     selezioneConfermata = true;
     unload();

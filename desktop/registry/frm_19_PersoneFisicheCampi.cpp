@@ -18,23 +18,10 @@ namespace {
 
 const QString kItaliaPersona = QStringLiteral("I");
 
-// The text box's text through trasformaTesto (its own notice when needed).
-void pulisciTesto(ui::TextBox& t) {
-    QString messaggio;
-    t.setText(commonControlloInput::trasformaTesto(t.text(), messaggio));
-}
-
-void pulisciTestoIMF(ui::TextBox& t) {
-    QString messaggio;
-    t.setText(commonControlloInput::trasformaTestoIMF(t.text(), messaggio));
-}
-
-void soloNumeri(ui::TextBox& t) {
-    QString testo = t.text();
-    t.setText(commonControlloInput::ControllaNumerico(testo));
-}
-
-bool haScelta(const ui::ComboBox& c) { return !c.text().isEmpty(); }
+using registro::haScelta;
+using registro::pulisciTesto;
+using registro::pulisciTestoIMF;
+using registro::soloNumeri;
 
 }  // namespace
 
@@ -164,14 +151,7 @@ void frm_19_PersoneFisiche::txtStato_LostFocus(int i) {
 void frm_19_PersoneFisiche::cmbStato_Click(int i) { txtStato(i).setText(commonCombo::GetCodiceCombo(cmbStato(i))); }
 
 void frm_19_PersoneFisiche::txtPrv_Change() {
-    const QString testo = txtPrv->text();
-    if (testo.isEmpty()) {
-        CmbPrv->setListIndex(-1);
-    } else if (testo.size() == 2) {
-        commonCombo::CaricaComboLookup(*CmbPrv, QStringLiteral("TABELLA_PRV"), QStringLiteral("CODICE"),
-                                       QStringLiteral("DESCRIZIONE"), testo, true);
-        if (!haScelta(*CmbPrv)) txtPrv->setText(QString());
-    }
+    registro::cercaProvincia(*txtPrv, *CmbPrv);
     svuotaNormalizzazione();
     if (!caricamentoInCorso) ImpostaModificato(true);
 }

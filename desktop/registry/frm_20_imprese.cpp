@@ -48,25 +48,9 @@ frm_20_imprese::~frm_20_imprese() = default;
 void frm_20_imprese::costruisci() {
     using impaginazione::nuovaCasella;
     using impaginazione::nuovaLista;
-    auto* contenuto = new QWidget;
-    auto* colonna = new QVBoxLayout(contenuto);
-    colonna->setContentsMargins(0, 0, 0, 0);
-    sstElemento = new ui::SSTab(contenuto, 4);
-    sstElemento->setName(QStringLiteral("sstElemento"));
-    sstElemento->setTabCaption(0, QStringLiteral("Generali"));
-    sstElemento->setTabCaption(1, QStringLiteral("Sede legale"));
-    sstElemento->setTabCaption(2, QStringLiteral("Oggetto Sociale"));
-    sstElemento->setTabCaption(3, QStringLiteral("Estensioni ..."));
-    colonna->addWidget(sstElemento, 1);
-    cmdSeleziona = new ui::CommandButton(contenuto, QStringLiteral("Seleziona Impresa"));
-    cmdSeleziona->setName(QStringLiteral("cmdSeleziona"));
-    cmdSeleziona->setFontBold(true);
-    cmdSeleziona->setVisible(false);
-    auto* fondo = new QHBoxLayout;
-    fondo->addStretch(1);
-    fondo->addWidget(cmdSeleziona);
-    colonna->addLayout(fondo);
-    impostaDettaglio(contenuto);
+    sstElemento = dettaglioASchede({QStringLiteral("Generali"), QStringLiteral("Sede legale"), QStringLiteral("Oggetto Sociale"),
+                                    QStringLiteral("Estensioni ...")},
+                                   QStringLiteral("Seleziona Impresa"), cmdSeleziona);
 
     // Tab 0: "Generali".
     QWidget* p0 = sstElemento->page(0);
@@ -216,12 +200,7 @@ int frm_20_imprese::OpenForm(const QString& NomeDato, long& idImpresaSelezionata
         abilitaCaselle(true);
         lsvElementi_Click();
     }
-    show(ui::vbModal);
-    if (permettiSelezione) {
-        if (idCorrente > 0) idImpresaSelezionata = idCorrente;
-    } else {
-        idImpresaSelezionata = idCorrente;
-    }
+    attendiScelta(idImpresaSelezionata);
     return 0;
 }
 
@@ -236,11 +215,7 @@ void frm_20_imprese::riempiListeSede() {
 
 void frm_20_imprese::Form_Load() {
     if (globali().nomeApplicazione == QLatin1String("Pirel Zodu")) chkNoCF->setVisible(false);
-    iconaEdizione();
-    tool(QStringLiteral("cmdNuovo")).setEnabled(true);
-    tool(QStringLiteral("cmdElimina")).setEnabled(false);
-    tool(QStringLiteral("cmdSalva")).setEnabled(false);
-    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
+    strumentiIniziali();
     sstElemento->setVisible(false);
     sstElemento->setTabEnabled(2, false);
     sstElemento->setTabEnabled(3, false);
@@ -253,14 +228,7 @@ void frm_20_imprese::Form_Load() {
     ImpostaModificato(false);
     if (NewSoggetto) {
         CaricaCampi();
-        sstElemento->setVisible(true);
-        sstElemento->setTab(0);
-        caricamentoInCorso = false;
-        tool(QStringLiteral("cmdNuovo")).setEnabled(false);
-        tool(QStringLiteral("cmdElimina")).setEnabled(false);
-        tool(QStringLiteral("cmdChiudi")).setEnabled(true);
-        tool(QStringLiteral("cmdSalva")).setEnabled(true);
-        ImpostaModificato(true);
+        mostraNuovoSoggetto(*sstElemento);
     }
     chkDI->setForeColor(ui::vbGrayText);
     ui::setScreenMousePointer(ui::vbDefault);
@@ -388,10 +356,7 @@ void frm_20_imprese::CaricaLista() {
             lsvElementi_Click();
         } else if (trovate > 1) {
             lsvElementi->setSelectedItem(lsvElementi->item(1));
-            ui::msgBox(QStringLiteral("Trovate ") + QString::number(trovate) +
-                           QStringLiteral(" imprese con la stessa denominazione!") + CRi +
-                           QStringLiteral("Controllare e selezionare quella corretta."),
-                       ui::vbInformation, QStringLiteral("Denominazioni multiple"));
+            registro::avvisaOmonimi(trovate, QStringLiteral("imprese con la stessa denominazione!"));
         }
         caricamentoInCorso = false;
     } catch (const vb::Errore& e) {
@@ -433,9 +398,7 @@ void frm_20_imprese::ImpostaModificato(bool flag) { FinestraArchivio::ImpostaMod
 
 void frm_20_imprese::ChiudiElemento() {
     SvuotaCampi();
-    ImpostaModificato(false);
-    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
-    sstElemento->setVisible(false);
+    dettaglioChiuso(*sstElemento);
     lsvElementi->setVisible(true);
 }
 
@@ -456,10 +419,7 @@ void frm_20_imprese::NuovoElemento() {
 
 bool frm_20_imprese::SalvaImpresa() {
     txtDenominazione(1).setText(vb::trim(txtDenominazione(1).text()));
-    if (txtStato->text() == QLatin1String("I") && txtCAPResidenza->text().size() < 5) {
-        ui::msgBox(QStringLiteral("La lunghezza del cap non è corretta, inserisci il cap corretto"));
-        return false;
-    }
+    if (!capAccettato(txtStato->text(), txtCAPResidenza->text())) return false;
     if (!Salva()) return false;
     ImpostaModificato(false);
     Nome = txtDenominazione(1).text();
@@ -471,27 +431,8 @@ bool frm_20_imprese::SalvaImpresa() {
 }
 
 int frm_20_imprese::RichiestaSalvataggio() {
-    try {
-        if (!modificato) return 0;
-        const int scelta = ui::msgBox(txtCodiceFiscale->text() + QLatin1Char(' ') + txtDenominazione(1).text() +
-                                          QStringLiteral(" non è ancora stato salvato. Vuoi salvare ?"),
-                                      ui::vbYesNoCancel + ui::vbInformation);
-        if (scelta == ui::vbYes) {
-            if (!Salva()) return ui::vbCancel;
-            ImpostaModificato(false);
-            CaricaLista();
-            return ui::vbYes;
-        }
-        if (scelta == ui::vbNo) {
-            modificato = false;
-            return ui::vbNo;
-        }
-        // Cancel keeps the edits marked: a second attempt asks again.
-        return ui::vbCancel;
-    } catch (const vb::Errore& e) {
-        segnalaErrore(QStringLiteral("RichiestaSalvataggio"), e);
-        return 0;
-    }
+    return chiediSalvataggio(txtCodiceFiscale->text() + QLatin1Char(' ') + txtDenominazione(1).text(),
+                             [this] { return Salva(); });
 }
 
 QString frm_20_imprese::domandaEliminazione(const ui::ListItem& voce) const {
@@ -501,32 +442,19 @@ QString frm_20_imprese::domandaEliminazione(const ui::ListItem& voce) const {
 void frm_20_imprese::dopoEliminazione() {
     CaricaLista();
     SvuotaCampi();
-    sstElemento->setVisible(false);
-    tool(QStringLiteral("cmdChiudi")).setEnabled(false);
-    ImpostaModificato(false);
-    tool(QStringLiteral("cmdElimina")).setEnabled(false);
-    tool(QStringLiteral("cmdNuovo")).setEnabled(true);
+    dopoEliminazioneComune(*sstElemento);
     cmdSeleziona->setEnabled(false);
 }
 
 // ---- hand-over -----------------------------------------------------------------
 
 void frm_20_imprese::cmdSeleziona_Click() {
-    if (idCorrente <= 0) {
-        ui::msgBox(QStringLiteral("Nessuna impresa selezionata!") + CRi +
-                       QStringLiteral("Se è stata inserita una nuova impresa occorre prima salvarla."),
-                   ui::vbInformation);
-        return;
-    }
+    if (!elementoScelto(QStringLiteral("impresa"))) return;
     if (codFiscalePersonaDaConfrontare.size() > 11) {
-        if (txtCodiceFiscale->text() != codFiscalePersonaDaConfrontare) {
-            const int r = ui::msgBox(QStringLiteral("ATTENZIONE") + CRi +
-                                         QStringLiteral("Il codice fiscale dell'impresa individuale selezionata non coincide") +
-                                         CRi + QStringLiteral("col codice fiscale dell'imprenditore nel modello di base!") + CRi +
-                                         CRi + QStringLiteral("CONTINUARE CON LA SELEZIONE?"),
-                                     ui::vbYesNo + ui::vbExclamation);
-            if (r == ui::vbNo) return;
-        }
+        if (txtCodiceFiscale->text() != codFiscalePersonaDaConfrontare &&
+            !codiceDiversoAccettato(QStringLiteral("Il codice fiscale dell'impresa individuale selezionata non coincide"),
+                                    QStringLiteral("col codice fiscale dell'imprenditore nel modello di base!")))
+            return;
     } else if (chkDI->value() == ui::vbChecked && !txtCodiceFiscale->text().isEmpty() && txtCodiceFiscale->text().size() != 16) {
         ui::msgBox(QStringLiteral("Il codice fiscale di una Impresa Individuale deve essere di 16 caratteri!") + CRi +
                        QStringLiteral("Prima di procedere alla selezione, correggere il codice fiscale"),

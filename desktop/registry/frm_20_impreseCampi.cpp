@@ -18,22 +18,9 @@ namespace {
 
 const QString kItaliaImpresa = QStringLiteral("I");
 
-bool sceltaImpresa(const ui::ComboBox& c) { return !c.text().isEmpty(); }
-
-void pulisciTestoImpresa(ui::TextBox& t) {
-    QString messaggio;
-    t.setText(commonControlloInput::trasformaTesto(t.text(), messaggio));
-}
-
-void pulisciTestoIMFImpresa(ui::TextBox& t) {
-    QString messaggio;
-    t.setText(commonControlloInput::trasformaTestoIMF(t.text(), messaggio));
-}
-
-void soloNumeriImpresa(ui::TextBox& t) {
-    QString testo = t.text();
-    t.setText(commonControlloInput::ControllaNumerico(testo));
-}
+using registro::pulisciTesto;
+using registro::pulisciTestoIMF;
+using registro::soloNumeri;
 
 }  // namespace
 
@@ -93,17 +80,17 @@ void frm_20_imprese::collegaEventi() {
         switch (r.uscita) {
         case Testo:
             t->onLostFocus = [this, t] {
-                if (!caricamentoInCorso) pulisciTestoImpresa(*t);
+                if (!caricamentoInCorso) pulisciTesto(*t);
             };
             break;
         case TestoIMF:
             t->onLostFocus = [this, t] {
-                if (!caricamentoInCorso) pulisciTestoIMFImpresa(*t);
+                if (!caricamentoInCorso) pulisciTestoIMF(*t);
             };
             break;
         case Numerico:
             t->onLostFocus = [this, t] {
-                if (!caricamentoInCorso) soloNumeriImpresa(*t);
+                if (!caricamentoInCorso) soloNumeri(*t);
             };
             break;
         case Nessuna:
@@ -111,13 +98,13 @@ void frm_20_imprese::collegaEventi() {
         }
     }
     txt.handle(&ui::TextBox::onChange, [this](int) { campoCambiato(false); });
-    txtCAPResidenza->onValidate = [this](bool&) { soloNumeriImpresa(*txtCAPResidenza); };
+    txtCAPResidenza->onValidate = [this](bool&) { soloNumeri(*txtCAPResidenza); };
 
     for (ui::TextBox* t : txtDenominazione.items()) {
         tastiCtrl(t);
         t->onKeyPress = [this](int& k) { filtra(k, FiltroPassaCaratteri); };
         t->onLostFocus = [this, t] {
-            if (!caricamentoInCorso) pulisciTestoImpresa(*t);
+            if (!caricamentoInCorso) pulisciTesto(*t);
         };
     }
     txtDenominazione.handle(&ui::TextBox::onChange, [this](int i) { txtDenominazione_Change(i); });
@@ -259,7 +246,7 @@ void frm_20_imprese::txtStato_Change() {
     } else {
         commonCombo::CaricaComboLookup(*cmbStato, QStringLiteral("TABELLA_STA"), QStringLiteral("CODICE"),
                                        QStringLiteral("DESCRIZIONE"), testo, true);
-        if (!sceltaImpresa(*cmbStato)) txtStato->setText(QString());
+        if (!registro::haScelta(*cmbStato)) txtStato->setText(QString());
     }
     if (caricamentoInCorso) return;
     const bool italia = txtStato->text() == kItaliaImpresa;
@@ -299,7 +286,7 @@ void frm_20_imprese::cmbStato_Click() {
 }
 
 void frm_20_imprese::txtStato_LostFocus() {
-    if (txtStato->text().isEmpty() == !sceltaImpresa(*cmbStato)) return;
+    if (txtStato->text().isEmpty() == !registro::haScelta(*cmbStato)) return;
     ui::Control* arrivo = activeControl();
     ui::msgBox(QStringLiteral("Codice Stato inserito non Corretto!"), ui::vbInformation,
                QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE"));
@@ -308,14 +295,7 @@ void frm_20_imprese::txtStato_LostFocus() {
 }
 
 void frm_20_imprese::txtPrv_Change() {
-    const QString testo = txtPrv->text();
-    if (testo.isEmpty()) {
-        CmbPrv->setListIndex(-1);
-    } else if (testo.size() == 2) {
-        commonCombo::CaricaComboLookup(*CmbPrv, QStringLiteral("TABELLA_PRV"), QStringLiteral("CODICE"),
-                                       QStringLiteral("DESCRIZIONE"), testo, true);
-        if (!sceltaImpresa(*CmbPrv)) txtPrv->setText(QString());
-    }
+    registro::cercaProvincia(*txtPrv, *CmbPrv);
     if (caricamentoInCorso) return;
     svuotaNormalizzazione();
     ImpostaModificato(true);
@@ -325,18 +305,18 @@ void frm_20_imprese::CmbPrv_Click() { txtPrv->setText(commonCombo::GetCodiceComb
 
 void frm_20_imprese::txtPrv_LostFocus() {
     const int n = static_cast<int>(txtPrv->text().size());
-    const bool scelta = sceltaImpresa(*CmbPrv);
+    const bool scelta = registro::haScelta(*CmbPrv);
     if (n == 1 || (n < 2 && scelta) || (n == 2 && !scelta)) {
         ui::Control* arrivo = activeControl();
         ui::msgBox(QStringLiteral("Codice Provincia inserito non Corretto!"), ui::vbInformation, QStringLiteral("Riq. Sede Legale"));
         txtPrv->setText(QString());
         if (arrivo && arrivo != txtPrv && !arrivo->defaultValue().toText().isEmpty()) txtPrv->setFocus();
     }
-    if (!caricamentoInCorso) pulisciTestoImpresa(*txtPrv);
+    if (!caricamentoInCorso) pulisciTesto(*txtPrv);
 }
 
 void frm_20_imprese::txtComuneResidenza_LostFocus() {
-    if (!caricamentoInCorso) pulisciTestoImpresa(*txtComuneResidenza);
+    if (!caricamentoInCorso) pulisciTesto(*txtComuneResidenza);
     const bool cambiato = txtComuneResidenza->text() != std::exchange(comuneEntrato_, QString());
     if (cambiato && txtStato->text() == kItaliaImpresa && !txtComuneResidenza->text().isEmpty())
         commonCombo::RicercaComune(*txtComuneResidenza, *txtPrv, txtCAPResidenza, false);

@@ -222,4 +222,49 @@ QString didascaliaNote(int lunghezza) {
     return testo;
 }
 
+void rigaImporto(QGridLayout& g, QWidget* p, int riga, ui::TextBox*& intero, const char* nomeIntero, int lunghezza,
+                 ui::Label*& virgola, const char* nomeVirgola, ui::TextBox*& decimali, const char* nomeDecimali) {
+    intero = new ui::TextBox(p);
+    intero->setName(QString::fromLatin1(nomeIntero));
+    if (lunghezza > 0) intero->setMaxLength(lunghezza);
+    g.addWidget(intero, riga, 1, 1, 2);
+    virgola = new ui::Label(p, QStringLiteral(","));
+    virgola->setName(QString::fromLatin1(nomeVirgola));
+    g.addWidget(virgola, riga, 3);
+    decimali = new ui::TextBox(p);
+    decimali->setName(QString::fromLatin1(nomeDecimali));
+    decimali->setMaxLength(2);
+    decimali->setMaximumWidth(ui::pixels(400));
+    g.addWidget(decimali, riga, 4);
+}
+
+ui::TextBox* notaConLink(QGridLayout& g, QWidget* p, int riga, const char* nome, ui::ControlArray<ui::Label>& lblNote,
+                         int indice) {
+    auto* box = new ui::TextBox(p, true);
+    box->setName(QString::fromLatin1(nome));
+    box->setMaximumHeight(ui::pixels(700));
+    g.addWidget(box, riga, 1, 1, 4);
+    g.addWidget(lblNote.add(indice, linkNote(p)), riga, 5, Qt::AlignTop);
+    return box;
+}
+
+void inserisciRiga(dao::Database& db, const QString& tabella, const QStringList& colonne,
+                   const QList<vb::Variant>& valori) {
+    QStringList segnaposto;
+    for (int i = 0; i < valori.size(); ++i) segnaposto << QStringLiteral("?");
+    db.execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) +
+                   QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')'),
+               valori, dao::dbFailOnError);
+}
+
+void aggiornaRiga(dao::Database& db, const QString& tabella, const QStringList& colonne, QList<vb::Variant> valori,
+                  const QString& colonnaChiave, long id) {
+    QStringList assegna;
+    for (const QString& c : colonne) assegna << c + QStringLiteral(" = ?");
+    valori.append(vb::Variant(id));
+    db.execute(QStringLiteral("UPDATE ") + tabella + QStringLiteral(" SET ") + assegna.join(QStringLiteral(", ")) +
+                   QStringLiteral(" WHERE ") + colonnaChiave + QStringLiteral(" = ?"),
+               valori, dao::dbFailOnError);
+}
+
 }  // namespace CampiAutocomposizione

@@ -60,12 +60,27 @@
 //   lunghezza characters when given).
 // - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
 //   a paid-up amount and exactly one representative each.
+// - rigaImporto: an amount's row of a package's or transfer's grid layout,
+//   its caption left to the caller in column 0: the whole part over columns
+//   1 and 2 (at most lunghezza characters when given), "," in column 3, the
+//   decimals (two characters, narrow) in column 4, each named.
+// - notaConLink: a notes box of such a layout, its caption left to the
+//   caller in column 0: the multi-line box over columns 1 to 4 and its
+//   "Importa Note" link lblNote(indice) in column 5.
+// - inserisciRiga / aggiornaRiga: one row of tabella written with its
+//   columns and values (bound, never pasted): inserted, or changed where
+//   colonnaChiave holds id.
 
+#include "platform/dao/Dao.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Ui.h"
 
+#include <QGridLayout>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -87,6 +102,14 @@ void immaginiSoggetti(ui::ImageList& immagini);
 void allineaADestra(ui::TextBox& t);
 void centra(ui::TextBox& t);
 bool formaConVersato(const QString& codFormaGiur);
+void rigaImporto(QGridLayout& g, QWidget* p, int riga, ui::TextBox*& intero, const char* nomeIntero, int lunghezza,
+                 ui::Label*& virgola, const char* nomeVirgola, ui::TextBox*& decimali, const char* nomeDecimali);
+ui::TextBox* notaConLink(QGridLayout& g, QWidget* p, int riga, const char* nome, ui::ControlArray<ui::Label>& lblNote,
+                         int indice);
+void inserisciRiga(dao::Database& db, const QString& tabella, const QStringList& colonne,
+                   const QList<vb::Variant>& valori);
+void aggiornaRiga(dao::Database& db, const QString& tabella, const QStringList& colonne, QList<vb::Variant> valori,
+                  const QString& colonnaChiave, long id);
 QString didascaliaNote(int lunghezza = 0);
 void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
                     bool primaDelRaggruppamento);

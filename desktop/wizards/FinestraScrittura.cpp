@@ -24,6 +24,15 @@ FinestraScrittura::FinestraScrittura(const QString& nome) : ui::Form(nome) {
 QString FinestraScrittura::domandaAnnullare() { return QString::fromUtf8(kAvviso) + QStringLiteral("Annullare?"); }
 QString FinestraScrittura::domandaContinuare() { return QString::fromUtf8(kAvviso) + QStringLiteral("Continuare?"); }
 
+void FinestraScrittura::annullaModifiche() {
+    if (datiModificati &&
+        ui::msgBox(QStringLiteral("Si è scelto di annullare le modifiche eventualmente effettuate!\rConfermi ?"),
+                   ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+        return;
+    datiModificati = false;
+    unload();
+}
+
 bool FinestraScrittura::conferma(const QString& procedura) {
     if (!primaDellaScrittura()) return false;
     if (!ScritturaUnica::esegui(procedura, [this](ScritturaUnica::Scrittura& s) { scrivi(s); })) {

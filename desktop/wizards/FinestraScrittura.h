@@ -60,6 +60,10 @@ public:
     bool chiudiDopoErrore = false;
 
     bool conferma(const QString& procedura);
+    // An editor's "&Annulla": with changes, "Si è scelto di annullare le
+    // modifiche eventualmente effettuate!\rConfermi ?" (Yes and No); on Yes,
+    // or with nothing changed, the window closes without writing.
+    void annullaModifiche();
 
 protected:
     virtual bool primaDellaScrittura() { return true; }

@@ -69,37 +69,17 @@ frm_16_WizPacchetto::frm_16_WizPacchetto() : Autocomposizione(QStringLiteral("fr
     txtNumeroAzioni->setMaxLength(17);
     g->addWidget(txtNumeroAzioni, 3, 1, 1, 2);
     g->addWidget(lbl.add(2, etichetta(fraDati, QStringLiteral("Pari a  nominali........................"))), 4, 0);
-    txtValoreAzioni = new ui::TextBox(fraDati);
-    nomina(txtValoreAzioni, "txtValoreAzioni");
-    txtValoreAzioni->setMaxLength(19);
-    g->addWidget(txtValoreAzioni, 4, 1, 1, 2);
-    lVirgola = etichetta(fraDati, QStringLiteral(","));
-    nomina(lVirgola, "lVirgola");
-    g->addWidget(lVirgola, 4, 3);
-    txtDecimali = new ui::TextBox(fraDati);
-    nomina(txtDecimali, "txtDecimali");
-    txtDecimali->setMaxLength(2);
-    txtDecimali->setMaximumWidth(ui::pixels(400));
+    CampiAutocomposizione::rigaImporto(*g, fraDati, 4, txtValoreAzioni, "txtValoreAzioni", 19, lVirgola, "lVirgola",
+                                       txtDecimali, "txtDecimali");
     txtDecimali->setText(QStringLiteral("00"));
-    g->addWidget(txtDecimali, 4, 4);
     lValuta = etichetta(fraDati, QString());
     nomina(lValuta, "lValuta");
     g->addWidget(lValuta, 4, 5);
     LVersato = etichetta(fraDati, QStringLiteral("Versato.............................."));
     nomina(LVersato, "LVersato");
     g->addWidget(LVersato, 5, 0);
-    TxtVersato = new ui::TextBox(fraDati);
-    nomina(TxtVersato, "TxtVersato");
-    TxtVersato->setMaxLength(19);
-    g->addWidget(TxtVersato, 5, 1, 1, 2);
-    LVirgVersato = etichetta(fraDati, QStringLiteral(","));
-    nomina(LVirgVersato, "LVirgVersato");
-    g->addWidget(LVirgVersato, 5, 3);
-    TxtDecVersato = new ui::TextBox(fraDati);
-    nomina(TxtDecVersato, "TxtDecVersato");
-    TxtDecVersato->setMaxLength(2);
-    TxtDecVersato->setMaximumWidth(ui::pixels(400));
-    g->addWidget(TxtDecVersato, 5, 4);
+    CampiAutocomposizione::rigaImporto(*g, fraDati, 5, TxtVersato, "TxtVersato", 19, LVirgVersato, "LVirgVersato",
+                                       TxtDecVersato, "TxtDecVersato");
     LVersatoValuta = etichetta(fraDati, QString());
     nomina(LVersatoValuta, "LVersatoValuta");
     g->addWidget(LVersatoValuta, 5, 5);
@@ -109,12 +89,7 @@ frm_16_WizPacchetto::frm_16_WizPacchetto() : Autocomposizione(QStringLiteral("fr
     auto nota = [&](int riga, int indiceEtichetta, const QString& testo, int indiceNota, ui::TextBox*& box,
                     const char* nome) {
         g->addWidget(lbl.add(indiceEtichetta, etichetta(fraDati, testo)), riga, 0, Qt::AlignTop);
-        box = new ui::TextBox(fraDati, true);
-        nomina(box, nome);
-        box->setMaximumHeight(ui::pixels(700));
-        g->addWidget(box, riga, 1, 1, 4);
-        auto* link = lblNote.add(indiceNota, CampiAutocomposizione::linkNote(fraDati));
-        g->addWidget(link, riga, 5, Qt::AlignTop);
+        box = CampiAutocomposizione::notaConLink(*g, fraDati, riga, nome, lblNote, indiceNota);
     };
     nota(6, 4, QStringLiteral("Vincoli..............."), 1, TxtVincoli, "TxtVincoli");
     nota(7, 5, CampiAutocomposizione::didascaliaNote(19), 0, txtNote, "txtNote");

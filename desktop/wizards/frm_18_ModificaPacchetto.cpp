@@ -7,6 +7,7 @@
 #include "desktop/framework/ComportamentiControlli.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/wizards/CampiAutocomposizione.h"
+#include "desktop/wizards/GrigliaPersone.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
 #include "desktop/wizards/SoggettoRegistro.h"
 #include "desktop/wizards/frm_17_InserisciTitolare.h"
@@ -19,7 +20,11 @@
 namespace {
 
 const char* const kTitoloCampi = "Modifica Pacchetto (18)";
-const QString kSede = QStringLiteral("SEDE DELLA SOCIETA'");
+using GrigliaPersone::kSede;
+// The columns the shared grid steps read are where this grid has them.
+static_assert(int{frm_18_ModificaPacchetto::cDescrizione} == int{GrigliaPersone::cAltroDiritto} &&
+              int{frm_18_ModificaPacchetto::cDomStato} == int{GrigliaPersone::cDomStato} &&
+              int{frm_18_ModificaPacchetto::cNormalizzazione} == int{GrigliaPersone::cNormalizzazione});
 
 struct Intestazione {
     const char* testo;
@@ -78,18 +83,9 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     lValore = etichetta(QStringLiteral("Pari a nominali......................"));
     nomina(lValore, "lValore");
     g->addWidget(lValore, 2, 0);
-    txtValoreAzioni = new ui::TextBox(p0);
-    nomina(txtValoreAzioni, "txtValoreAzioni");
-    g->addWidget(txtValoreAzioni, 2, 1, 1, 2);
-    lVirgola = etichetta(QStringLiteral(","));
-    nomina(lVirgola, "lVirgola");
-    g->addWidget(lVirgola, 2, 3);
-    txtDecimali = new ui::TextBox(p0);
-    nomina(txtDecimali, "txtDecimali");
-    txtDecimali->setMaxLength(2);
-    txtDecimali->setMaximumWidth(ui::pixels(400));
+    CampiAutocomposizione::rigaImporto(*g, p0, 2, txtValoreAzioni, "txtValoreAzioni", 0, lVirgola, "lVirgola",
+                                       txtDecimali, "txtDecimali");
     txtDecimali->setText(QStringLiteral("00"));
-    g->addWidget(txtDecimali, 2, 4);
     lValuta = etichetta(QStringLiteral("(valuta)"));
     nomina(lValuta, "lValuta");
     g->addWidget(lValuta, 2, 5);
@@ -104,17 +100,8 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     LVersato = etichetta(QStringLiteral("Versato............................."));
     nomina(LVersato, "LVersato");
     g->addWidget(LVersato, 4, 0);
-    TxtVersato = new ui::TextBox(p0);
-    nomina(TxtVersato, "TxtVersato");
-    g->addWidget(TxtVersato, 4, 1, 1, 2);
-    LDecVersato = etichetta(QStringLiteral(","));
-    nomina(LDecVersato, "LDecVersato");
-    g->addWidget(LDecVersato, 4, 3);
-    TxtDecVersato = new ui::TextBox(p0);
-    nomina(TxtDecVersato, "TxtDecVersato");
-    TxtDecVersato->setMaxLength(2);
-    TxtDecVersato->setMaximumWidth(ui::pixels(400));
-    g->addWidget(TxtDecVersato, 4, 4);
+    CampiAutocomposizione::rigaImporto(*g, p0, 4, TxtVersato, "TxtVersato", 0, LDecVersato, "LDecVersato", TxtDecVersato,
+                                       "TxtDecVersato");
     LValutaVersato = etichetta(QStringLiteral("(valuta)"));
     nomina(LValutaVersato, "LValutaVersato");
     g->addWidget(LValutaVersato, 4, 5);
@@ -122,12 +109,7 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) CampiAutocomposizione::centra(*t);
     auto nota = [&](int riga, int indiceEtichetta, const QString& t, int indiceNota, ui::TextBox*& box, const char* nome) {
         g->addWidget(lbl.add(indiceEtichetta, etichetta(t)), riga, 0, Qt::AlignTop);
-        box = new ui::TextBox(p0, true);
-        nomina(box, nome);
-        box->setMaximumHeight(ui::pixels(700));
-        g->addWidget(box, riga, 1, 1, 4);
-        auto* link = lblNote.add(indiceNota, CampiAutocomposizione::linkNote(p0));
-        g->addWidget(link, riga, 5, Qt::AlignTop);
+        box = CampiAutocomposizione::notaConLink(*g, p0, riga, nome, lblNote, indiceNota);
     };
     nota(5, 6, QStringLiteral("Vincoli.........."), 1, TxtVincoli, "TxtVincoli");
     nota(6, 1, CampiAutocomposizione::didascaliaNote(), 0, txtNote, "txtNote");
@@ -137,11 +119,7 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     // Holders.
     QWidget* p1 = SSTab1->page(1);
     auto* v = new QVBoxLayout(p1);
-    grES = new ui::FlexGrid(p1, 2, kColonne);
-    nomina(grES, "grES");
-    grES->setFixedRows(1);
-    grES->setFixedCols(0);
-    v->addWidget(grES, 1);
+    grES = GrigliaPersone::griglia(p1, v, "grES", kColonne);
     auto* legenda = new QHBoxLayout;
     legenda->addWidget(lbl.add(0, new ui::Label(p1, QStringLiteral("Stato: legenda"))));
     legenda->addWidget(lbl.add(5, new ui::Label(p1, QStringLiteral("N - nuovo"))));
@@ -150,21 +128,8 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     legenda->addStretch(1);
     v->addLayout(legenda);
 
-    auto* riga = new QHBoxLayout;
-    riga->addStretch(1);
-    cmdAnnulla = new ui::CommandButton(body(), QStringLiteral("&Annulla"));
-    nomina(cmdAnnulla, "cmdAnnulla");
-    CmdConferma = new ui::CommandButton(body(), QStringLiteral("&Ok"));
-    nomina(CmdConferma, "CmdConferma");
-    riga->addWidget(cmdAnnulla);
-    riga->addWidget(CmdConferma);
-    colonna->addLayout(riga);
-
-    mnuSocio = addMenu(QStringLiteral("mnuSocio"), QStringLiteral("&Socio"));
-    mnuNuovo = mnuSocio->add(QStringLiteral("mnuNuovo"), QStringLiteral("&Nuovo"));
-    mnuModifica = mnuSocio->add(QStringLiteral("mnuModifica"), QStringLiteral("&Modifica"));
-    mnuCancella = mnuSocio->add(QStringLiteral("mnuCancella"), QStringLiteral("&Cancella"));
-    mnuRecupera = mnuSocio->add(QStringLiteral("mnuRecupera"), QStringLiteral("&Recupera"));
+    mnuSocio = GrigliaPersone::comandi(*this, colonna, false, "mnuSocio", QStringLiteral("&Socio"),
+                                       QStringLiteral("&Nuovo"));
 
     keepTabOrder(txtNumeroAzioni, txtValoreAzioni);
     keepTabOrder(txtValoreAzioni, txtDecimali);
@@ -195,19 +160,7 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
     CampiAutocomposizione::collegaTesti({TxtVincoli, txtNote}, cambia);
     lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });
 
-    grES->onSelChange = [this] {
-        if (grES->rowSel() != grES->row()) grES->setRow(grES->rowSel());
-    };
-    grES->onMouseDown = [this](int button, int, double, double) {
-        if (button == ui::vbLeftButton) popupMenu(*mnuSocio);
-    };
-    SSTab1->onClick = [this](int precedente) { mnuSocio->setEnabled(precedente != 1); };
-    mnuNuovo->onClick = [this] { mnuNuovo_Click(); };
-    mnuModifica->onClick = [this] { mnuModifica_Click(); };
-    mnuCancella->onClick = [this] { mnuCancella_Click(); };
-    mnuRecupera->onClick = [this] { mnuRecupera_Click(); };
-    CmdConferma->onClick = [this] { CmdConferma_Click(); };
-    cmdAnnulla->onClick = [this] { cmdAnnulla_Click(); };
+    GrigliaPersone::collega(*this, *grES, *mnuSocio);
 
     // The close box asks its own question; the program's own unloads ask none.
     onQueryUnload = [this](bool& annulla, int modo) {
@@ -426,35 +379,12 @@ void frm_18_ModificaPacchetto::azzeraSelezione() {
     grES->setColSel(c);
 }
 
+// The e-mail alone empties the normalisation state; a new holder's address
+// without one reads "0", a changed one's "".
 void frm_18_ModificaPacchetto::copiaDaRegistro(int riga, const QString& tipo, long id, const QString& rappresentante,
                                                const QString& pressoSede, bool nuovo) {
-    const bool impresa = tipo != QLatin1String("F");
-    const SoggettoRegistro s = SoggettoRegistro::leggi(*globali().dbZelvo, impresa, id);
-    if (!s.trovato) return;
-    auto metti = [&](int c, const QString& t) { grES->setTextMatrix(riga, c, t); };
-    metti(cCognome, s.cognomeDenominazione);
-    metti(cNome, impresa ? QString() : s.nome);
-    metti(cCodiceFiscale, s.codiceFiscale);
-    metti(cSesso, impresa ? QString() : s.sesso);
-    metti(cDataNascita, impresa ? QString() : s.dataNascitaTesto());
-    metti(cCittadinanza, s.cittadinanza);
-    if (rappresentante.isEmpty()) return;
-    if (!pressoSede.isEmpty()) {
-        metti(cDomPresso, kSede);
-        return;
-    }
-    if (!s.indirizzoCompleto() && s.pecCompleta()) {
-        for (int c = cDomStato; c <= cDomPresso; ++c) metti(c, QString());
-        metti(cPecNome, s.pecNome);
-        metti(cPecDominio, s.pecDominio);
-        metti(cNormalizzazione, QString());
-        return;
-    }
-    const QString valori[] = {s.stato, s.provincia, s.cap, s.comune, s.frazione, s.via, s.civico, s.presso, s.pecNome,
-                              s.pecDominio};
-    for (int k = 0; k < 10; ++k) metti(cDomStato + k, valori[k]);
-    metti(cNormalizzazione, nuovo ? QStringLiteral("0") : QString());
-    if (!s.normalizzazione.isNull()) metti(cNormalizzazione, s.normalizzazione.toText());
+    GrigliaPersone::copiaDaRegistro(*grES, riga, tipo, id, rappresentante, pressoSede,
+                                    nuovo ? QStringLiteral("0") : QString(), true);
 }
 
 namespace {
@@ -473,14 +403,8 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& forma, bool quote
 // The cells of a holder row that the holder dialog's choice fills, for a new
 // holder and a changed one alike.
 void scriviScelta(ui::FlexGrid& g, int riga, const frm_17_InserisciTitolare::DatiTitolare& d) {
-    using F = frm_18_ModificaPacchetto;
-    g.setTextMatrix(riga, F::cTipo, d.TipoPersona);
-    g.setTextMatrix(riga, F::cFrazione, d.Frazione);
-    g.setTextMatrix(riga, F::cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    g.setTextMatrix(riga, F::cDescrizione, d.titoloAltroDesc);
-    g.setTextMatrix(riga, F::cRappresentante, d.Rappresentante);
-    g.setTextMatrix(riga, F::cPressoSede, d.PressoSede);
-    g.setTextMatrix(riga, F::cPersona, QString::number(d.IDPersona));
+    GrigliaPersone::scriviScelta(g, riga, d);
+    g.setTextMatrix(riga, frm_18_ModificaPacchetto::cPersona, QString::number(d.IDPersona));
 }
 
 }  // namespace
@@ -504,37 +428,20 @@ void frm_18_ModificaPacchetto::mnuNuovo_Click() {
 void frm_18_ModificaPacchetto::mnuModifica_Click() {
     const int riga = grES->row();
     if (riga < 1) return;
+    if (!GrigliaPersone::modificabile(*grES, riga)) return;
     auto cella = [&](int c) { return grES->textMatrix(riga, c); };
-    if (cella(cStato).contains(QLatin1Char('C'))) {
-        ui::msgBox(QStringLiteral("Questo è un socio da cancellare.\rNon sono accettate modifiche"),
-                   ui::vbExclamation + ui::vbOKOnly);
-        return;
-    }
     auto d = apertura(formaGiur_, quote_);
     d.Caption = QStringLiteral("Modifica socio");
     d.IDSocio = cella(cSocio).toLong();
     d.TipoPersona = cella(cNome).isEmpty() ? QStringLiteral("G") : cella(cTipo);
     d.IDPersona = cella(cPersona).toLong();
-    d.nomePersona = cella(cNome).isEmpty() ? cella(cCognome) : cella(cCognome) + QLatin1Char(' ') + cella(cNome);
-    d.Titolarita = cella(cDiritto).left(2);
-    d.TitolaritaDesc = cella(cDiritto).mid(5);
-    d.titoloAltroDesc = cella(cDescrizione);
-    d.Frazione = cella(cFrazione);
-    d.Rappresentante = cella(cRappresentante);
-    d.PressoSede = cella(cPressoSede);
-    if (d.PressoSede.isEmpty() && cella(cDomPresso).toUpper() == kSede) d.PressoSede = QStringLiteral("X");
-    d.modificaTitolare = true;
+    GrigliaPersone::leggiRiga(*grES, riga, d);
     d.flag_contitolari = grES->rows() - 1 > 1;
-    d.CodFiscale = cella(cCodiceFiscale);
     frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
     if (d.nomePersona.isEmpty()) return;
     segnaModifica();
-    grES->setRow(riga);
-    grES->setCol(cStato);
-    grES->setCellForeColor(ui::vbRed);
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede, false);
-    const QString stato = cella(cStato);
-    grES->setTextMatrix(riga, cStato, stato.contains(QLatin1Char('N')) ? stato + QLatin1Char('M') : QStringLiteral("M"));
+    GrigliaPersone::segnaModificata(*grES, riga);
     scriviScelta(*grES, riga, d);
     azzeraSelezione();
 }
@@ -543,42 +450,20 @@ void frm_18_ModificaPacchetto::mnuCancella_Click() {
     const int riga = grES->row();
     if (riga < 1) return;
     segnaModifica();
-    const QString stato = grES->textMatrix(riga, cStato);
-    if (!stato.contains(QLatin1Char('C'))) {
-        grES->setTextMatrix(riga, cStato, stato.trimmed() + QLatin1Char('C'));
-        grES->setCol(cStato);
-        grES->setCellForeColor(ui::vbRed);
-        for (int c = 1; c < grES->cols(); ++c) {
-            grES->setCol(c);
-            grES->setCellForeColor(ui::vbGrayText);
-        }
-    }
+    GrigliaPersone::marcaCancellata(*grES, riga);
     azzeraSelezione();
 }
 
 void frm_18_ModificaPacchetto::mnuRecupera_Click() {
     const int riga = grES->row();
     if (riga < 1) return;
-    QString stato = grES->textMatrix(riga, cStato);
-    if (stato.contains(QLatin1Char('C'))) {
-        stato.remove(QLatin1Char('C'));
-        grES->setTextMatrix(riga, cStato, stato);
-        for (int c = 1; c < grES->cols(); ++c) {
-            grES->setCol(c);
-            grES->setCellForeColor(ui::vbBlack);
-        }
-    } else {
-        ui::msgBox(QStringLiteral("L'azione RECUPERA ha effetto solo su persone il cui stato è C (cancellato)"),
-                   ui::vbInformation + ui::vbOKOnly);
-    }
+    GrigliaPersone::recupera(*grES, riga);
     azzeraSelezione();
 }
 
 // ---- confirmation and cancel ----------------------------------------------------------------------
 
-bool frm_18_ModificaPacchetto::rigaAttiva(int riga) const {
-    return !grES->textMatrix(riga, cStato).contains(QLatin1Char('C'));
-}
+bool frm_18_ModificaPacchetto::rigaAttiva(int riga) const { return GrigliaPersone::attiva(*grES, riga); }
 
 int frm_18_ModificaPacchetto::quadraturaPacchetto() const {
     QList<QuadraturaFrazioni::Quota> quote;
@@ -596,14 +481,7 @@ bool frm_18_ModificaPacchetto::unicoRappresentante() const {
 
 void frm_18_ModificaPacchetto::CmdConferma_Click() { conferma(QStringLiteral("CmdConferma_Click")); }
 
-void frm_18_ModificaPacchetto::cmdAnnulla_Click() {
-    if (datiModificati &&
-        ui::msgBox(QStringLiteral("Si è scelto di annullare le modifiche eventualmente effettuate!\rConfermi ?"),
-                   ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
-        return;
-    datiModificati = false;
-    unload();
-}
+void frm_18_ModificaPacchetto::cmdAnnulla_Click() { annullaModifiche(); }
 
 bool frm_18_ModificaPacchetto::primaDellaScrittura() {
     if (!txtNote->text().isEmpty()) CampiAutocomposizione::normalizza(*txtNote);
@@ -617,23 +495,7 @@ bool frm_18_ModificaPacchetto::primaDellaScrittura() {
                    QStringLiteral("Errore su Decimali Versato"));
         return false;
     }
-    for (int r = 1; r < grES->rows(); ++r) {
-        const QString stato = grES->textMatrix(r, cStato);
-        if (!stato.contains(QLatin1Char('N')) || stato.contains(QLatin1Char('C'))) continue;
-        const QString cf = grES->textMatrix(r, cCodiceFiscale);
-        if (cf.isEmpty()) continue;
-        for (int a = 1; a < grES->rows(); ++a) {
-            if (a == r || !rigaAttiva(a)) continue;
-            if (grES->textMatrix(a, cCodiceFiscale) == cf && grES->textMatrix(a, cTipo) == grES->textMatrix(r, cTipo) &&
-                grES->textMatrix(a, cDiritto) == grES->textMatrix(r, cDiritto)) {
-                ui::msgBox(grES->textMatrix(a, cCognome) +
-                               QStringLiteral(" è indicata più volte con lo stesso tipo di diritto.\rOperazione di "
-                                              "salvataggio annullata!"),
-                           ui::vbExclamation);
-                return false;
-            }
-        }
-    }
+    if (!GrigliaPersone::senzaDoppioni(*grES)) return false;
     const int quadratura = quadraturaPacchetto();
     if (quadratura == -1 && !txtValoreAzioni->text().isEmpty()) {
         ui::msgBox(QStringLiteral("ATTENZIONE!\rLa somma delle frazioni dei titoli in PROPRIETA',\rINTESTAZIONE "
@@ -684,50 +546,28 @@ void frm_18_ModificaPacchetto::scrivi(ScritturaUnica::Scrittura& s) {
         rs->close();
         return trovato;
     };
-    auto nonTrovato = [](long id, const char* cosa) {
-        ui::msgBox(QStringLiteral("Non trovato il socio ID=") + QString::number(id) + QLatin1Char('\r') +
-                       QString::fromLatin1(cosa),
-                   ui::vbExclamation);
+    GrigliaPersone::Passi passi;
+    passi.chiave = [this](int r, long& id) {
+        id = grES->textMatrix(r, cSocio).toLong();
+        return true;
     };
-    // The rows this write has stored, so that later passes skip them.
-    QList<int> salvate;
-    auto stato = [&](int r) {
-        return salvate.contains(r) ? QStringLiteral("S") : grES->textMatrix(r, cStato);
-    };
-    for (int r = 1; r < grES->rows(); ++r) {
-        const QString st = stato(r);
-        if (!st.contains(QLatin1Char('C'))) continue;
-        if (st.contains(QLatin1Char('N'))) {
-            salvate.append(r);
-            continue;
-        }
-        const long id = grES->textMatrix(r, cSocio).toLong();
-        if (!esiste(id)) {
-            nonTrovato(id, "Cancellazione fallita");
-            continue;
-        }
+    passi.esiste = esiste;
+    passi.nonTrovata = "Non trovato il socio ID=";
+    passi.cancella = [this, &s](int, long id) {
         s.db().execute(QStringLiteral("DELETE FROM MODULO_INTS_SOCI WHERE IDSocio = ?"), {vb::Variant(id)},
                        dao::dbFailOnError);
-        salvate.append(r);
         s.dopoConferma([this, id] { rimuoviNodoSocio(id); });
-    }
-    for (int r = 1; r < grES->rows(); ++r) {
-        if (!stato(r).contains(QLatin1Char('N'))) continue;
+    };
+    passi.inserisci = [this, &s](int r) {
         const long id = s.nuovaChiave(QStringLiteral("MODULO_INTS_SOCI"), QStringLiteral("idSocio"));
         scriviDatiSocio(s, r, true, id);
-        salvate.append(r);
         s.dopoConferma([this, id] { AggiornaNodoSocio(QStringLiteral("I"), id); });
-    }
-    for (int r = 1; r < grES->rows(); ++r) {
-        if (!stato(r).contains(QLatin1Char('M'))) continue;
-        const long id = grES->textMatrix(r, cSocio).toLong();
-        if (!esiste(id)) {
-            nonTrovato(id, "Modifica fallita");
-            continue;
-        }
+    };
+    passi.modifica = [this, &s](int r, long id) {
         scriviDatiSocio(s, r, false, id);
         s.dopoConferma([this, id] { AggiornaNodoSocio(QStringLiteral("M"), id); });
-    }
+    };
+    const QList<int> salvate = GrigliaPersone::riproduci(*grES, passi);
     s.dopoConferma([this, salvate] {
         for (int r : salvate) grES->setTextMatrix(r, cStato, QStringLiteral("S"));
         if (rsPacchetto_ && *rsPacchetto_) (*rsPacchetto_)->requery();
@@ -780,19 +620,11 @@ void frm_18_ModificaPacchetto::scriviDatiSocio(ScritturaUnica::Scrittura& s, int
     if (nuovo) {
         colonne.prepend(QStringLiteral("IDSocio"));
         valori.prepend(vb::Variant(idSocio));
-        QStringList segnaposto;
-        for (int i = 0; i < valori.size(); ++i) segnaposto << QStringLiteral("?");
-        s.db().execute(QStringLiteral("INSERT INTO MODULO_INTS_SOCI (") + colonne.join(QStringLiteral(", ")) +
-                           QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                       valori, dao::dbFailOnError);
+        CampiAutocomposizione::inserisciRiga(s.db(), QStringLiteral("MODULO_INTS_SOCI"), colonne, valori);
         return;
     }
-    QStringList assegna;
-    for (const QString& c : colonne) assegna << c + QStringLiteral(" = ?");
-    valori.append(vb::Variant(idSocio));
-    s.db().execute(QStringLiteral("UPDATE MODULO_INTS_SOCI SET ") + assegna.join(QStringLiteral(", ")) +
-                       QStringLiteral(" WHERE IDSocio = ?"),
-                   valori, dao::dbFailOnError);
+    CampiAutocomposizione::aggiornaRiga(s.db(), QStringLiteral("MODULO_INTS_SOCI"), colonne, valori,
+                                        QStringLiteral("IDSocio"), idSocio);
 }
 
 // ---- tree texts ----------------------------------------------------------------------------------------

@@ -132,45 +132,20 @@ frm_22_WizTrasferimento::frm_22_WizTrasferimento() : Autocomposizione(QStringLit
     txtNumeroAzioni->setMaxLength(17);
     g->addWidget(txtNumeroAzioni, 4, 1, 1, 2);
     g->addWidget(etichetta(QStringLiteral("Valore nominale.................")), 5, 0);
-    txtValoreAzioni = new ui::TextBox(p0);
-    nomina(txtValoreAzioni, "txtValoreAzioni");
-    txtValoreAzioni->setMaxLength(19);
-    g->addWidget(txtValoreAzioni, 5, 1, 1, 2);
-    lVirgola = etichetta(QStringLiteral(","));
-    nomina(lVirgola, "lVirgola");
-    g->addWidget(lVirgola, 5, 3);
-    txtDecimali = new ui::TextBox(p0);
-    nomina(txtDecimali, "txtDecimali");
-    txtDecimali->setMaxLength(2);
-    txtDecimali->setMaximumWidth(ui::pixels(400));
-    g->addWidget(txtDecimali, 5, 4);
+    CampiAutocomposizione::rigaImporto(*g, p0, 5, txtValoreAzioni, "txtValoreAzioni", 19, lVirgola, "lVirgola",
+                                       txtDecimali, "txtDecimali");
     g->addWidget(LblObbligatori.find(2), 5, 6);
     LVersato = etichetta(QStringLiteral("Versato................................."));
     nomina(LVersato, "LVersato");
     g->addWidget(LVersato, 6, 0);
-    TxtVersato = new ui::TextBox(p0);
-    nomina(TxtVersato, "TxtVersato");
-    TxtVersato->setMaxLength(19);
-    g->addWidget(TxtVersato, 6, 1, 1, 2);
-    LVirgolaVersato = etichetta(QStringLiteral(","));
-    nomina(LVirgolaVersato, "LVirgolaVersato");
-    g->addWidget(LVirgolaVersato, 6, 3);
-    TxtDecVersato = new ui::TextBox(p0);
-    nomina(TxtDecVersato, "TxtDecVersato");
-    TxtDecVersato->setMaxLength(2);
-    TxtDecVersato->setMaximumWidth(ui::pixels(400));
-    g->addWidget(TxtDecVersato, 6, 4);
+    CampiAutocomposizione::rigaImporto(*g, p0, 6, TxtVersato, "TxtVersato", 19, LVirgolaVersato, "LVirgolaVersato",
+                                       TxtDecVersato, "TxtDecVersato");
     for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) CampiAutocomposizione::allineaADestra(*t);
     for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) CampiAutocomposizione::centra(*t);
     auto nota = [&](int riga, const QString& testo, int indice, ui::TextBox*& box, const char* nome) {
         auto* l = etichetta(testo);
         g->addWidget(l, riga, 0, Qt::AlignTop);
-        box = new ui::TextBox(p0, true);
-        nomina(box, nome);
-        box->setMaximumHeight(ui::pixels(700));
-        g->addWidget(box, riga, 1, 1, 4);
-        auto* link = lblNote.add(indice, CampiAutocomposizione::linkNote(p0));
-        g->addWidget(link, riga, 5, Qt::AlignTop);
+        box = CampiAutocomposizione::notaConLink(*g, p0, riga, nome, lblNote, indice);
         return l;
     };
     lblVincoli = nota(7, QStringLiteral("Vincoli............."), 1, TxtVincoli, "TxtVincoli");
@@ -815,11 +790,7 @@ void frm_22_WizTrasferimento::scrivi(ScritturaUnica::Scrittura& s) {
         metti("altraValuta", vb::Variant(!euro));
         if (!euro) metti("CodiceAltraValuta", vb::Variant(valuta));
     }
-    QStringList segnaposto;
-    for (int i = 0; i < valori.size(); ++i) segnaposto << QStringLiteral("?");
-    s.db().execute(QStringLiteral("INSERT INTO G_TRASFERIMENTI (") + colonne.join(QStringLiteral(", ")) +
-                       QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                   valori, dao::dbFailOnError);
+    CampiAutocomposizione::inserisciRiga(s.db(), QStringLiteral("G_TRASFERIMENTI"), colonne, valori);
     for (ui::ListView* lista : {lsvContitolariDN, lsvContitolariAN})
         for (int i = 1; i <= lista->itemCount(); ++i) scriviParte(s, *lista->item(i), id);
 }
@@ -886,9 +857,5 @@ void frm_22_WizTrasferimento::scriviParte(ScritturaUnica::Scrittura& s, const ui
     metti("frazioneDenominatore", vb::Variant(denominatore));
     metti("codiceTipoDiritto", vb::Variant(voce.subItem(1)));
     metti("altroDirittoDescrizione", vb::Variant(voce.subItem(4)));
-    QStringList segnaposto;
-    for (int i = 0; i < valori.size(); ++i) segnaposto << QStringLiteral("?");
-    s.db().execute(QStringLiteral("INSERT INTO G_PERSONExTRASFERIMENTO (") + colonne.join(QStringLiteral(", ")) +
-                       QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                   valori, dao::dbFailOnError);
+    CampiAutocomposizione::inserisciRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"), colonne, valori);
 }

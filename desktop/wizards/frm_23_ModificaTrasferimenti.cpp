@@ -7,6 +7,7 @@
 #include "desktop/framework/ComportamentiControlli.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/wizards/CampiAutocomposizione.h"
+#include "desktop/wizards/GrigliaPersone.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
 #include "desktop/wizards/SoggettoRegistro.h"
 #include "desktop/wizards/frm_17_InserisciTitolare.h"
@@ -19,7 +20,11 @@
 namespace {
 
 const char* const kTitoloCampi = "Modifica Trasferimento (23)";
-const QString kSede = QStringLiteral("SEDE DELLA SOCIETA'");
+using GrigliaPersone::kSede;
+// The columns the shared grid steps read are where this grid has them.
+static_assert(int{frm_23_ModificaTrasferimenti::cAltroDiritto} == int{GrigliaPersone::cAltroDiritto} &&
+              int{frm_23_ModificaTrasferimenti::cDomStato} == int{GrigliaPersone::cDomStato} &&
+              int{frm_23_ModificaTrasferimenti::cNormalizzazione} == int{GrigliaPersone::cNormalizzazione});
 
 struct Intestazione {
     const char* testo;
@@ -110,15 +115,8 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
     g->addWidget(txtNumeroAzioni, 2, 1, 1, 2);
     lValore = etichetta("lValore", QStringLiteral("Pari a nominali......................"));
     g->addWidget(lValore, 3, 0);
-    txtValoreAzioni = casella("txtValoreAzioni");
-    txtValoreAzioni->setMaxLength(19);
-    g->addWidget(txtValoreAzioni, 3, 1, 1, 2);
-    lVirgola = etichetta("lVirgola", QStringLiteral(","));
-    g->addWidget(lVirgola, 3, 3);
-    txtDecimali = casella("txtDecimali");
-    txtDecimali->setMaxLength(2);
-    txtDecimali->setMaximumWidth(ui::pixels(400));
-    g->addWidget(txtDecimali, 3, 4);
+    CampiAutocomposizione::rigaImporto(*g, p0, 3, txtValoreAzioni, "txtValoreAzioni", 19, lVirgola, "lVirgola",
+                                       txtDecimali, "txtDecimali");
     g->addWidget(LblObbligatori.find(2), 3, 6);
     Label10 = etichetta("Label10", QStringLiteral("Valuta..............................."));
     g->addWidget(Label10, 4, 0);
@@ -131,27 +129,15 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
     g->addWidget(cboValutaTot, 4, 2, 1, 4);
     LVersato = etichetta("LVersato", QStringLiteral("Versato............................."));
     g->addWidget(LVersato, 5, 0);
-    TxtVersato = casella("TxtVersato");
-    TxtVersato->setMaxLength(19);
-    g->addWidget(TxtVersato, 5, 1, 1, 2);
-    LVirgolaVersato = etichetta("LVirgolaVersato", QStringLiteral(","));
-    g->addWidget(LVirgolaVersato, 5, 3);
-    TxtDecVersato = casella("TxtDecVersato");
-    TxtDecVersato->setMaxLength(2);
-    TxtDecVersato->setMaximumWidth(ui::pixels(400));
-    g->addWidget(TxtDecVersato, 5, 4);
+    CampiAutocomposizione::rigaImporto(*g, p0, 5, TxtVersato, "TxtVersato", 19, LVirgolaVersato, "LVirgolaVersato",
+                                       TxtDecVersato, "TxtDecVersato");
     for (ui::TextBox* t : {txtNumeroAzioni, txtValoreAzioni, TxtVersato}) CampiAutocomposizione::allineaADestra(*t);
     for (ui::TextBox* t : {txtDecimali, TxtDecVersato}) CampiAutocomposizione::centra(*t);
     auto nota = [&](int riga, const char* nomeEtichetta, const QString& t, int indiceNota, ui::Label*& label,
                     ui::TextBox*& box, const char* nome) {
         label = etichetta(nomeEtichetta, t);
         g->addWidget(label, riga, 0, Qt::AlignTop);
-        box = new ui::TextBox(p0, true);
-        nomina(box, nome);
-        box->setMaximumHeight(ui::pixels(700));
-        g->addWidget(box, riga, 1, 1, 4);
-        auto* link = lblNote.add(indiceNota, CampiAutocomposizione::linkNote(p0));
-        g->addWidget(link, riga, 5, Qt::AlignTop);
+        box = CampiAutocomposizione::notaConLink(*g, p0, riga, nome, lblNote, indiceNota);
     };
     nota(6, "Label14", QStringLiteral("Vincoli..............................."), 1, Label14, TxtVincoli, "TxtVincoli");
     nota(7, "Label2", CampiAutocomposizione::didascaliaNote(38), 0, Label2, txtNote, "txtNote");
@@ -166,11 +152,7 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
     // Parties.
     QWidget* p1 = SSTab1->page(1);
     auto* v = new QVBoxLayout(p1);
-    grTR = new ui::FlexGrid(p1, 2, kColonne);
-    nomina(grTR, "grTR");
-    grTR->setFixedRows(1);
-    grTR->setFixedCols(0);
-    v->addWidget(grTR, 1);
+    grTR = GrigliaPersone::griglia(p1, v, "grTR", kColonne);
     auto* legenda = new QHBoxLayout;
     for (const char* t : {"Legenda  Stato:", "N - nuovo", "M - modificato", "C - da cancellare", "F/G:",
                           "F - persone fisica", "G - persona giuridica"})
@@ -178,21 +160,8 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
     legenda->addStretch(1);
     v->addLayout(legenda);
 
-    auto* riga = new QHBoxLayout;
-    riga->addStretch(1);
-    CmdConferma = new ui::CommandButton(body(), QStringLiteral("&Ok"));
-    nomina(CmdConferma, "CmdConferma");
-    cmdAnnulla = new ui::CommandButton(body(), QStringLiteral("&Annulla"));
-    nomina(cmdAnnulla, "cmdAnnulla");
-    riga->addWidget(CmdConferma);
-    riga->addWidget(cmdAnnulla);
-    colonna->addLayout(riga);
-
-    mnuTrasferimento = addMenu(QStringLiteral("mnuTrasferimento"), QStringLiteral("&Persona"));
-    mnuNuovo = mnuTrasferimento->add(QStringLiteral("mnuNuovo"), QStringLiteral("&Nuova"));
-    mnuModifica = mnuTrasferimento->add(QStringLiteral("mnuModifica"), QStringLiteral("&Modifica"));
-    mnuCancella = mnuTrasferimento->add(QStringLiteral("mnuCancella"), QStringLiteral("&Cancella"));
-    mnuRecupera = mnuTrasferimento->add(QStringLiteral("mnuRecupera"), QStringLiteral("&Recupera"));
+    mnuTrasferimento = GrigliaPersone::comandi(*this, colonna, true, "mnuTrasferimento", QStringLiteral("&Persona"),
+                                               QStringLiteral("&Nuova"));
 
     keepTabOrder(dtpTrasferimento, TxtTipoTrasferimento);
     keepTabOrder(TxtTipoTrasferimento, cboTipoTrasferimento);
@@ -232,19 +201,7 @@ frm_23_ModificaTrasferimenti::frm_23_ModificaTrasferimenti()
         if (lblNote(i).enabled()) CampiAutocomposizione::importaNota(i == 0 ? *txtNote : *TxtVincoli, QStringLiteral("IntS"));
     });
 
-    grTR->onSelChange = [this] {
-        if (grTR->rowSel() != grTR->row()) grTR->setRow(grTR->rowSel());
-    };
-    grTR->onMouseDown = [this](int button, int, double, double) {
-        if (button == ui::vbLeftButton) popupMenu(*mnuTrasferimento);
-    };
-    SSTab1->onClick = [this](int precedente) { mnuTrasferimento->setEnabled(precedente != 1); };
-    mnuNuovo->onClick = [this] { mnuNuovo_Click(); };
-    mnuModifica->onClick = [this] { mnuModifica_Click(); };
-    mnuCancella->onClick = [this] { mnuCancella_Click(); };
-    mnuRecupera->onClick = [this] { mnuRecupera_Click(); };
-    CmdConferma->onClick = [this] { CmdConferma_Click(); };
-    cmdAnnulla->onClick = [this] { cmdAnnulla_Click(); };
+    GrigliaPersone::collega(*this, *grTR, *mnuTrasferimento);
 
     // The close box asks its own question; the program's own unloads ask none.
     onQueryUnload = [this](bool& annulla, int modo) {
@@ -465,37 +422,13 @@ void frm_23_ModificaTrasferimenti::azzeraSelezione() {
     grTR->setColSel(0);
 }
 
-bool frm_23_ModificaTrasferimenti::rigaAttiva(int riga) const {
-    return !grTR->textMatrix(riga, cStato).contains(QLatin1Char('C'));
-}
+bool frm_23_ModificaTrasferimenti::rigaAttiva(int riga) const { return GrigliaPersone::attiva(*grTR, riga); }
 
+// An address without a normalisation state reads "0"; the e-mail alone
+// leaves the state as it was.
 void frm_23_ModificaTrasferimenti::copiaDaRegistro(int riga, const QString& tipo, long id,
                                                    const QString& rappresentante, const QString& pressoSede) {
-    const bool impresa = tipo != QLatin1String("F");
-    const SoggettoRegistro s = SoggettoRegistro::leggi(*globali().dbZelvo, impresa, id);
-    if (!s.trovato) return;
-    auto metti = [&](int c, const QString& t) { grTR->setTextMatrix(riga, c, t); };
-    metti(cCognome, s.cognomeDenominazione);
-    metti(cNome, impresa ? QString() : s.nome);
-    metti(cCodiceFiscale, s.codiceFiscale);
-    metti(cSesso, impresa ? QString() : s.sesso);
-    metti(cDataNascita, impresa ? QString() : s.dataNascitaTesto());
-    metti(cCittadinanza, s.cittadinanza);
-    if (rappresentante.isEmpty()) return;
-    if (!pressoSede.isEmpty()) {
-        metti(cDomPresso, kSede);
-        return;
-    }
-    if (!s.indirizzoCompleto() && s.pecCompleta()) {
-        for (int c = cDomStato; c <= cDomPresso; ++c) metti(c, QString());
-        metti(cPecNome, s.pecNome);
-        metti(cPecDominio, s.pecDominio);
-        return;
-    }
-    const QString valori[] = {s.stato, s.provincia, s.cap, s.comune, s.frazione, s.via, s.civico, s.presso, s.pecNome,
-                              s.pecDominio};
-    for (int k = 0; k < 10; ++k) metti(cDomStato + k, valori[k]);
-    metti(cNormalizzazione, s.normalizzazione.isNull() ? QStringLiteral("0") : s.normalizzazione.toText());
+    GrigliaPersone::copiaDaRegistro(*grTR, riga, tipo, id, rappresentante, pressoSede, QStringLiteral("0"), false);
 }
 
 namespace {
@@ -516,14 +449,8 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& frmOrig, const QS
 // The cells of a party row that the holder dialog's choice fills, for a new
 // party and a changed one alike.
 void scriviScelta(ui::FlexGrid& g, int riga, const frm_17_InserisciTitolare::DatiTitolare& d) {
-    using F = frm_23_ModificaTrasferimenti;
-    g.setTextMatrix(riga, F::cTipo, d.TipoPersona);
-    g.setTextMatrix(riga, F::cFrazione, d.Frazione);
-    g.setTextMatrix(riga, F::cDiritto, d.Titolarita + QStringLiteral(" - ") + d.TitolaritaDesc);
-    g.setTextMatrix(riga, F::cAltroDiritto, d.titoloAltroDesc);
-    g.setTextMatrix(riga, F::cRuolo, d.TipoRuolo);
-    g.setTextMatrix(riga, F::cRappresentante, d.Rappresentante);
-    g.setTextMatrix(riga, F::cPressoSede, d.PressoSede);
+    GrigliaPersone::scriviScelta(g, riga, d);
+    g.setTextMatrix(riga, frm_23_ModificaTrasferimenti::cRuolo, d.TipoRuolo);
 }
 
 }  // namespace
@@ -556,27 +483,14 @@ void frm_23_ModificaTrasferimenti::mnuModifica_Click() {
         mnuNuovo_Click();
         return;
     }
-    if (cella(cStato).contains(QLatin1Char('C'))) {
-        ui::msgBox(QStringLiteral("Questo è un socio da cancellare.\rNon sono accettate modifiche"),
-                   ui::vbOKOnly + ui::vbExclamation);
-        return;
-    }
+    if (!GrigliaPersone::modificabile(*grTR, riga)) return;
     auto d = apertura(frmOrig_, formaGiur_, quote_, TxtTipoTrasferimento->text() == QLatin1String("07"));
     d.Caption = QStringLiteral("Modifica Persona");
     d.IDSocio = cella(cParte).toLong();
     d.TipoPersona = cella(cTipo);
     d.IDPersona = 0;
-    d.nomePersona = cella(cNome).isEmpty() ? cella(cCognome) : cella(cCognome) + QLatin1Char(' ') + cella(cNome);
-    d.Titolarita = cella(cDiritto).left(2);
-    d.TitolaritaDesc = cella(cDiritto).mid(5);
-    d.titoloAltroDesc = cella(cAltroDiritto);
-    d.Frazione = cella(cFrazione);
-    d.Rappresentante = cella(cRappresentante);
-    d.PressoSede = cella(cPressoSede);
-    if (d.PressoSede.isEmpty() && cella(cDomPresso).toUpper() == kSede) d.PressoSede = QStringLiteral("X");
+    GrigliaPersone::leggiRiga(*grTR, riga, d);
     d.TipoRuolo = cella(cRuolo);
-    d.modificaTitolare = true;
-    d.CodFiscale = cella(cCodiceFiscale);
     // Co-holders: the row's side counts more than one row, whatever their states.
     const bool precedente = ruoloDelLato(cella(cRuolo), QStringLiteral("DA"));
     if (grTR->rows() - 1 >= 2) {
@@ -589,12 +503,8 @@ void frm_23_ModificaTrasferimenti::mnuModifica_Click() {
     frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
     if (d.nomePersona.isEmpty()) return;
     segnaModifica();
-    grTR->setRow(riga);
-    grTR->setCol(cStato);
-    grTR->setCellForeColor(ui::vbRed);
     copiaDaRegistro(riga, d.TipoPersona, d.IDPersona, d.Rappresentante, d.PressoSede);
-    const QString stato = cella(cStato);
-    grTR->setTextMatrix(riga, cStato, stato.contains(QLatin1Char('N')) ? stato + QLatin1Char('M') : QStringLiteral("M"));
+    GrigliaPersone::segnaModificata(*grTR, riga);
     scriviScelta(*grTR, riga, d);
     azzeraSelezione();
 }
@@ -603,45 +513,18 @@ void frm_23_ModificaTrasferimenti::mnuCancella_Click() {
     const int riga = grTR->row();
     if (riga < 1 || riga >= grTR->rows()) return;
     segnaModifica();
-    const QString stato = grTR->textMatrix(riga, cStato);
-    if (!stato.contains(QLatin1Char('C'))) {
-        grTR->setTextMatrix(riga, cStato, stato.trimmed() + QLatin1Char('C'));
-        grTR->setCol(cStato);
-        grTR->setCellForeColor(ui::vbRed);
-        for (int c = 1; c < grTR->cols(); ++c) {
-            grTR->setCol(c);
-            grTR->setCellForeColor(ui::vbGrayText);
-        }
-    }
+    GrigliaPersone::marcaCancellata(*grTR, riga);
     azzeraSelezione();
 }
 
 void frm_23_ModificaTrasferimenti::mnuRecupera_Click() {
     const int riga = grTR->row();
     if (riga < 1 || riga >= grTR->rows()) return;
-    QString stato = grTR->textMatrix(riga, cStato);
-    if (stato.contains(QLatin1Char('C'))) {
-        stato.remove(QLatin1Char('C'));
-        grTR->setTextMatrix(riga, cStato, stato);
-        for (int c = 1; c < grTR->cols(); ++c) {
-            grTR->setCol(c);
-            grTR->setCellForeColor(ui::vbBlack);
-        }
-    } else {
-        ui::msgBox(QStringLiteral("L'azione RECUPERA ha effetto solo su persone il cui stato è C (cancellato)"),
-                   ui::vbInformation);
-    }
+    GrigliaPersone::recupera(*grTR, riga);
     azzeraSelezione();
 }
 
-void frm_23_ModificaTrasferimenti::cmdAnnulla_Click() {
-    if (datiModificati &&
-        ui::msgBox(QStringLiteral("Si è scelto di annullare le modifiche eventualmente effettuate!\rConfermi ?"),
-                   ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
-        return;
-    datiModificati = false;
-    unload();
-}
+void frm_23_ModificaTrasferimenti::cmdAnnulla_Click() { annullaModifiche(); }
 
 // ---- confirmation ------------------------------------------------------------------------------
 
@@ -716,23 +599,7 @@ bool frm_23_ModificaTrasferimenti::primaDellaScrittura() {
     else if (!txtValoreAzioni->text().isEmpty() && txtDecimali->text().isEmpty())
         txtDecimali->setText(QStringLiteral("00"));
 
-    for (int i = 1; i < grTR->rows(); ++i) {
-        const QString stato = grTR->textMatrix(i, cStato);
-        if (!stato.contains(QLatin1Char('N')) || stato.contains(QLatin1Char('C'))) continue;
-        const QString cf = grTR->textMatrix(i, cCodiceFiscale);
-        if (cf.isEmpty()) continue;
-        for (int j = 1; j < grTR->rows(); ++j) {
-            if (j == i || !rigaAttiva(j)) continue;
-            if (grTR->textMatrix(j, cCodiceFiscale) == cf && grTR->textMatrix(j, cTipo) == grTR->textMatrix(i, cTipo) &&
-                grTR->textMatrix(j, cDiritto) == grTR->textMatrix(i, cDiritto)) {
-                ui::msgBox(grTR->textMatrix(j, cCognome) +
-                               QStringLiteral(" è indicata più volte con lo stesso tipo di diritto.\rOperazione di "
-                                              "salvataggio annullata!"),
-                           ui::vbExclamation);
-                return false;
-            }
-        }
-    }
+    if (!GrigliaPersone::senzaDoppioni(*grTR)) return false;
     if (!cinque && !numeroMinimoDA_AV(QStringLiteral("DA"))) return false;
     if (!numeroMinimoDA_AV(QStringLiteral("AV"))) return false;
 
@@ -829,48 +696,23 @@ void frm_23_ModificaTrasferimenti::scrivi(ScritturaUnica::Scrittura& s) {
         rs->close();
         return trovata;
     };
-    auto nonTrovata = [](long id, const char* cosa) {
-        ui::msgBox(QStringLiteral("Non trovata la persona:") + QString::number(id) + QLatin1Char('\r') +
-                       QString::fromLatin1(cosa),
-                   ui::vbExclamation);
-    };
-    QList<int> salvate;
-    auto stato = [&](int r) { return salvate.contains(r) ? QStringLiteral("S") : grTR->textMatrix(r, cStato); };
-    for (int r = 1; r < grTR->rows(); ++r) {
-        const QString st = stato(r);
-        if (!st.contains(QLatin1Char('C'))) continue;
-        if (st.contains(QLatin1Char('N'))) {
-            salvate.append(r);
-            continue;
-        }
-        long id = 0;
-        if (!chiave(r, id)) continue;  // the empty row of a transfer without parties
-        if (!esiste(id)) {
-            nonTrovata(id, "Cancellazione fallita");
-            continue;
-        }
+    QList<std::pair<int, long>> nuove;
+    GrigliaPersone::Passi passi;
+    // The empty row of a transfer without parties has no key.
+    passi.chiave = chiave;
+    passi.esiste = esiste;
+    passi.nonTrovata = "Non trovata la persona:";
+    passi.cancella = [&s](int, long id) {
         s.db().execute(QStringLiteral("DELETE FROM G_PERSONExTRASFERIMENTO WHERE IDTrasferimentoPersona = ?"),
                        {vb::Variant(id)}, dao::dbFailOnError);
-        salvate.append(r);
-    }
-    QList<std::pair<int, long>> nuove;
-    for (int r = 1; r < grTR->rows(); ++r) {
-        if (!stato(r).contains(QLatin1Char('N'))) continue;
+    };
+    passi.inserisci = [this, &s, &nuove](int r) {
         const long id = s.nuovaChiave(QStringLiteral("G_PERSONExTRASFERIMENTO"), QStringLiteral("idTrasferimentoPersona"));
         scriviPersona(s, r, true, id);
-        salvate.append(r);
         nuove.append({r, id});
-    }
-    for (int r = 1; r < grTR->rows(); ++r) {
-        if (!stato(r).contains(QLatin1Char('M'))) continue;
-        long id = 0;
-        if (!chiave(r, id)) continue;
-        if (!esiste(id)) {
-            nonTrovata(id, "Modifica fallita");
-            continue;
-        }
-        scriviPersona(s, r, false, id);
-    }
+    };
+    passi.modifica = [this, &s](int r, long id) { scriviPersona(s, r, false, id); };
+    const QList<int> salvate = GrigliaPersone::riproduci(*grTR, passi);
     s.dopoConferma([this, salvate, nuove] {
         for (const auto& [r, id] : nuove) {
             grTR->setTextMatrix(r, cParte, QString::number(id));
@@ -927,17 +769,9 @@ void frm_23_ModificaTrasferimenti::scriviPersona(ScritturaUnica::Scrittura& s, i
     if (nuova) {
         colonne.prepend(QStringLiteral("IDTrasferimentoPersona"));
         valori.prepend(vb::Variant(idParte));
-        QStringList segnaposto;
-        for (int i = 0; i < valori.size(); ++i) segnaposto << QStringLiteral("?");
-        s.db().execute(QStringLiteral("INSERT INTO G_PERSONExTRASFERIMENTO (") + colonne.join(QStringLiteral(", ")) +
-                           QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                       valori, dao::dbFailOnError);
+        CampiAutocomposizione::inserisciRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"), colonne, valori);
         return;
     }
-    QStringList assegna;
-    for (const QString& c : colonne) assegna << c + QStringLiteral(" = ?");
-    valori.append(vb::Variant(idParte));
-    s.db().execute(QStringLiteral("UPDATE G_PERSONExTRASFERIMENTO SET ") + assegna.join(QStringLiteral(", ")) +
-                       QStringLiteral(" WHERE IDTrasferimentoPersona = ?"),
-                   valori, dao::dbFailOnError);
+    CampiAutocomposizione::aggiornaRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"), colonne, valori,
+                                        QStringLiteral("IDTrasferimentoPersona"), idParte);
 }

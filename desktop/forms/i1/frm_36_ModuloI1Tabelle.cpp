@@ -5,6 +5,7 @@
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/framework/GriglieComuni.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/forms/i1/frm_36_ModuloI1.h"
 #include "platform/ui/Look.h"
 
@@ -45,16 +46,7 @@ void frm_36_ModuloI1::CostruisciInfoControl() {
     infoControl.clear();
     auto lega = [&](ui::Control* c, int riquadro, const char* campo, bool migliaia = false, bool imf = false,
                     int lunghezza = 0) {
-        InfoControl r;
-        r.controllo = c;
-        r.nomeTabellaRiferimento = T;
-        r.coordY = riquadro;
-        r.nomeCampoRiferimento = QString::fromLatin1(campo);
-        r.Obbligatorio = true;
-        r.formattazioneMigliaia = migliaia;
-        r.campoIMF = imf;
-        r.maxlenght = lunghezza;
-        infoControl.push_back(r);
+        infoControl.push_back(tabelleModulo::legame(c, T, riquadro, QString::fromLatin1(campo), migliaia, imf, lunghezza));
     };
     const bool normalizzatore = globali().normalizzatorePresente;
     lega(&Opt(0), 85, "imprenditore_commerciale");
@@ -324,41 +316,17 @@ void frm_36_ModuloI1::costruisciCampiCodice() {
         // The reason's leaving check is its own (a warning).
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 1, selezione, FiltroPassaNumeri, "", QString(), -1},
     };
-    for (const Voce& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.strettoDa = v.n;
-        c.filtro = v.filtro;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = v.titolo;
-        c.segnalaCorto = v.controllo != selezione;
-        c.segnalaVuotoScelto = v.controllo == coppia;
-        c.griglia = v.griglia;
-        campiCodice.push_back(c);
-    }
+    for (const Voce& v : voci)
+        campiCodice.push_back(tabelleModulo::campoCodice({v.codice, v.combo, v.tabella, v.rigaVuota, 0, 0, v.n, 0, v.filtro,
+                                                          v.messaggio, v.titolo, v.controllo != selezione,
+                                                          v.controllo == coppia, v.griglia}));
     // The citizenships: a country code looked up from its first letter,
     // refused loudly from the third; Italy first in the list.
     const std::pair<int, QString> cittadinanze[] = {
         {7, QStringLiteral("Riq. 1 / DATI ANAGRAFICI DELL'IMPRENDITORE")}, {0, tAC}, {2, tAA}};
-    for (const auto& [i, titolo] : cittadinanze) {
-        CampoCodice c;
-        c.codice = &TxtStato(i);
-        c.combo = &CmbStato(i);
-        c.tabella = QStringLiteral("TABELLA_STA");
-        c.codiceInTesta = QStringLiteral("I");
-        c.quietoDa = 1;
-        c.quietoA = 2;
-        c.strettoDa = 3;
-        c.filtro = FiltroPassaLettere;
-        c.messaggio = QStringLiteral("Codice Stato inserito non Corretto!");
-        c.titolo = titolo;
-        c.segnalaVuotoScelto = true;
-        c.griglia = i == 0 ? kCollaboratori : i == 2 ? kFamiliari : -1;
-        campiCodice.push_back(c);
-    }
+    for (const auto& [i, titolo] : cittadinanze)
+        campiCodice.push_back(tabelleModulo::cittadinanza(TxtStato(i), CmbStato(i), titolo,
+                                                          i == 0 ? kCollaboratori : i == 2 ? kFamiliari : -1));
 
     ancore = {{SSTab1, 0, QStringLiteral("#TipoDomanda")},
               {SSTab1, 2, QStringLiteral("#SedeImpresa")},

@@ -10,6 +10,7 @@
 #include "desktop/framework/GriglieSocietarie.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/ListaRiquadri.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 
@@ -51,15 +52,7 @@ void frm_37_ModuloI2::CostruisciInfoControl() {
     txt(51).setText(QString::number(idModulo));
     infoControl.clear();
     auto lega = [&](ui::Control* c, int riquadro, const char* campo, bool migliaia = false, bool imf = false) {
-        InfoControl r;
-        r.controllo = c;
-        r.nomeTabellaRiferimento = T;
-        r.coordY = riquadro;
-        r.nomeCampoRiferimento = QString::fromLatin1(campo);
-        r.Obbligatorio = true;
-        r.formattazioneMigliaia = migliaia;
-        r.campoIMF = imf;
-        infoControl.push_back(r);
+        infoControl.push_back(tabelleModulo::legame(c, T, riquadro, QString::fromLatin1(campo), migliaia, imf));
     };
     const bool normalizzatore = globali().normalizzatorePresente;
     // A
@@ -545,25 +538,10 @@ void frm_37_ModuloI2::costruisciCampiCodice() {
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 1, 0, C, FiltroPassaNumeri, "", QString(), -1},
     };
     for (const Voce& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        if (v.m > 0) {
-            c.quietoDa = v.n;
-            c.quietoA = v.m - 1;
-            c.strettoDa = v.m;
-        } else {
-            c.strettoDa = v.n;
-        }
-        c.filtro = v.filtro;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = v.titolo;
-        c.segnalaCorto = v.prova == A || v.prova == B;
-        c.segnalaVuotoScelto = v.prova == B;
-        c.griglia = v.griglia;
-        campiCodice.push_back(c);
+        const bool dueStadi = v.m > 0;
+        campiCodice.push_back(tabelleModulo::campoCodice(
+            {v.codice, v.combo, v.tabella, v.rigaVuota, dueStadi ? v.n : 0, dueStadi ? v.m - 1 : 0, dueStadi ? v.m : v.n,
+             0, v.filtro, v.messaggio, v.titolo, v.prova == A || v.prova == B, v.prova == B, v.griglia}));
     }
     // A sector that is not in the table stays until the box is left.
     for (CampoCodice& c : campiCodice)
@@ -571,24 +549,10 @@ void frm_37_ModuloI2::costruisciCampiCodice() {
     // The citizenships: a country code, Italy first in the list.
     const std::pair<int, QString> cittadinanze[] = {
         {1, QStringLiteral("Riq. 1 / DATI ANAGRAFICI DELL'IMPRENDITORE")}, {4, tAB}, {6, tAC}};
-    for (const auto& voce : cittadinanze) {
-        const int i = voce.first;
-        CampoCodice c;
-        c.codice = &txtStato(i);
-        c.combo = &cmbStato(i);
-        c.tabella = QStringLiteral("TABELLA_STA");
-        c.codiceInTesta = QStringLiteral("I");
+    for (const auto& [i, titolo] : cittadinanze) {
+        CampoCodice c = tabelleModulo::cittadinanza(txtStato(i), cmbStato(i), titolo,
+                                                    i == 6 ? kCollaboratori : i == 4 ? kFamiliari : -1);
         c.rigaVuota = i != 0;
-        // One or two letters are looked up quietly; from three a code the
-        // table lacks is refused at once.
-        c.quietoDa = 1;
-        c.quietoA = 2;
-        c.strettoDa = 3;
-        c.filtro = FiltroPassaLettere;
-        c.messaggio = QStringLiteral("Codice Stato inserito non Corretto!");
-        c.titolo = voce.second;
-        c.segnalaVuotoScelto = true;
-        c.griglia = i == 6 ? kCollaboratori : i == 4 ? kFamiliari : -1;
         campiCodice.push_back(c);
     }
     // The network companies' list and the fixed list of the type.

@@ -24,6 +24,76 @@
 
 FinestraIntP::FinestraIntP(const QString& nome, const Identita& identita) : FormModulo(nome, identita) {}
 
+FormModulo::Identita FinestraIntP::identitaIntP(const QString& didascalia, int tipoModulo) {
+    Identita i;
+    i.didascalia = didascalia;
+    i.codiceModulo = QStringLiteral("P");
+    i.tipoModulo = tipoModulo;
+    i.tabella = QStringLiteral("MODULO_INTP");
+    i.campoChiave = QStringLiteral("IDMODULO_INTP");
+    i.paginaAiuto = QStringLiteral("MODULO-INTP.htm");
+    i.origineNote = QStringLiteral("INTP");
+    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    return i;
+}
+
+PannelloGriglia* FinestraIntP::pannello(const QString& sezione) {
+    const int i = sezioni.value(sezione, -1);
+    return i >= 0 && i < static_cast<int>(griglie.size()) ? &griglie[static_cast<size_t>(i)] : nullptr;
+}
+
+void FinestraIntP::costruisciLegami(const std::function<void()>& legaRiga) {
+    chiaveRiga->setText(QString::number(idModulo));
+    infoControl.clear();
+    legaRiga();
+    if (griglie.empty()) {
+        costruisciGriglie();
+        callbackGriglie();
+    }
+}
+
+void FinestraIntP::comportamentiCaselle(const QList<int>& nascite, const QList<int>& cifre, bool conQuote,
+                                        const QList<int>& nascoste) {
+    for (int i : Dtp.indices())
+        comportamento(&Dtp(i), FiltroTasti::data, PuliziaUscita::data).dataNascita = nascite.contains(i);
+    for (int i : cifre) comportamento(&txt(i), FiltroTasti::cifre, PuliziaUscita::numerico);
+    const QList<int> quote = conQuote ? QList<int>{13, 14, 15, 16} : QList<int>{};
+    if (conQuote) {
+        comportamenti(txt, {13, 15, 16}, FiltroTasti::numeri, PuliziaUscita::numerico, true);
+        // The share's decimals are completed by the section's own handler.
+        comportamento(&txt(14), FiltroTasti::cifre, PuliziaUscita::numerico);
+    }
+    comportamenti(txt, {60, 61}, FiltroTasti::caratteriIMF, PuliziaUscita::testoIMF);
+    for (int i : txt.indices())
+        if (!cifre.contains(i) && !quote.contains(i) && !nascoste.contains(i) && i != 60 && i != 61)
+            comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo);
+    for (int i : txtComune.indices()) comportamento(&txtComune(i), FiltroTasti::caratteri, PuliziaUscita::testo);
+    comportamento(txtCodINPS, FiltroTasti::cifre, PuliziaUscita::numerico);
+}
+
+std::vector<FinestraIntP::Colonna> FinestraIntP::colonneConferimenti(ui::TextBox* cittadinanza) {
+    return {{"quotaDiPartecipazione", "Quota Di Partecipazione", &txt(13)},
+            {"quotapartecipazioneDecimali", "Quota Dì Partecipazione Dec.", &txt(14)},
+            {"InRagioneDiNum", "In Ragione Di Num.", &txt(15)},
+            {"InRagioneDiDenom", "In Ragione Di Denom.", &txt(16)},
+            {"TipoDiritto", "Tipo Diritto", TxtTipoDir},
+            {"AltroDiritto", "Altro Diritto", &txt(19)},
+            {"PersonaGiuridica", "Persona Giuridica", &OptPersona(1)},
+            {"PersonaFisica", "Persona Fisica", &OptPersona(0)},
+            {"CognomeDenominazione", "Cognome  o Denominazione", &txt(5)},
+            {"CodiceFiscale", "Codice Fiscale", &txt(17)},
+            {"Nome", "Nome", &txt(20)},
+            {"DataNascita", "Data Nascita", &Dtp(1)},
+            {"Sesso", "Sesso", &cmbSesso(0)},
+            {"Cittadinanza", "Cittadinanza", cittadinanza}};
+}
+
+void FinestraIntP::rispostaPreposto() {
+    if (caricamentoInCorso) return;
+    txt(74).setText(Opt(35).value() ? QStringLiteral("S") : QStringLiteral("N"));
+    dettaglioACModificato = true;
+}
+
 FinestraIntP::~FinestraIntP() = default;
 
 // ---- Layout -------------------------------------------------------------------------

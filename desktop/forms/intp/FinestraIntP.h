@@ -17,6 +17,8 @@
 #include "platform/ui/Ui.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -33,6 +35,15 @@ class FinestraIntP : public FormModulo {
 public:
     FinestraIntP(const QString& nome, const Identita& identita);
     ~FinestraIntP() override;
+
+    // What every INT P window's identity holds: form code "P", the
+    // MODULO_INTP row, its help page and notes, the closing question. The
+    // window sets its caption, kind and what else is its own.
+    static Identita identitaIntP(const QString& didascalia, int tipoModulo);
+
+    // The grid panel of a section ("3", "AB", "AC"...); null when the window
+    // has none in its mode, or before the first load.
+    PannelloGriglia* pannello(const QString& sezione);
 
     // ---- Controls ------------------------------------------------------------
     ui::ControlArray<ui::Frame> Fra{QStringLiteral("Fra")};
@@ -515,6 +526,27 @@ protected:
                             ui::CommandButton* annulla);
     // The box that holds the form row's key, written into every child row.
     ui::TextBox* chiaveRiga = nullptr;
+    // The index in griglie of each section's panel, set by costruisciGriglie.
+    QHash<QString, int> sezioni;
+    // The first load's list of bindings: the key written into chiaveRiga,
+    // the row's bindings by legaRiga, the grid panels built and their steps
+    // set once (the skeleton connects their commands once).
+    void costruisciLegami(const std::function<void()>& legaRiga);
+    virtual void costruisciGriglie() = 0;
+    virtual void callbackGriglie() = 0;
+    // The key filters and the clean-up on leaving of the boxes: the dates
+    // (those of nascite may not lie in the future), the digits of cifre,
+    // the contribution's amounts (txt(13), 15, 16 with their thousands, the
+    // decimals txt(14)) where conQuote, the certified e-mail txt(60) and 61,
+    // plain text in every other box but the hidden ones of nascoste, the
+    // places and the INPS code.
+    void comportamentiCaselle(const QList<int>& nascite, const QList<int>& cifre, bool conQuote,
+                              const QList<int>& nascoste);
+    // The columns of section 6's grid, the holder's citizenship the window's own.
+    std::vector<Colonna> colonneConferimenti(ui::TextBox* cittadinanza);
+    // The collaborator's preposto answer (Opt(35) yes, Opt(36) no) kept in
+    // txt(74), the detail changed; nothing while loading.
+    void rispostaPreposto();
 
 private:
     bool eventiFinestra_ = false;

@@ -22,15 +22,7 @@ using intp::testoFisso;
 namespace {
 
 FormModulo::Identita identitaSingola() {
-    FormModulo::Identita i;
-    i.didascalia = QStringLiteral("(13) Modulo Intercalare P");
-    i.codiceModulo = QStringLiteral("P");
-    i.tipoModulo = 0;
-    i.tabella = QStringLiteral("MODULO_INTP");
-    i.campoChiave = QStringLiteral("IDMODULO_INTP");
-    i.paginaAiuto = QStringLiteral("MODULO-INTP.htm");
-    i.origineNote = QStringLiteral("INTP");
-    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    FormModulo::Identita i = FinestraIntP::identitaIntP(QStringLiteral("(13) Modulo Intercalare P"), 0);
     // The queued deletions run once every check has passed, just before the
     // form row is written.
     i.cancellazioni = FormModulo::OrdineCancellazioni::primaDellaRiga;
@@ -85,14 +77,6 @@ frm_13_ModuloIntP::frm_13_ModuloIntP() : FinestraIntP(QStringLiteral("frm_13_Mod
 }
 
 frm_13_ModuloIntP::~frm_13_ModuloIntP() = default;
-
-PannelloGriglia* frm_13_ModuloIntP::pannello(const QString& sezione) {
-    const int i = sezione == QLatin1String("3")    ? g3_
-                  : sezione == QLatin1String("AB") ? gAB_
-                  : sezione == QLatin1String("AC") ? gAC_
-                                                   : -1;
-    return i >= 0 && i < static_cast<int>(griglie.size()) ? &griglie[static_cast<size_t>(i)] : nullptr;
-}
 
 void frm_13_ModuloIntP::costruisciSchede() {
     auto* principale = new QVBoxLayout(body());

@@ -43,9 +43,6 @@ public:
     ui::CommandButton *cmd_AB_Aggiungi, *cmd_AB_Cancella, *cmd_AB_Salva, *cmd_AB_Annulla;
     ui::CommandButton *cmd_AC_Aggiungi, *cmd_AC_Cancella, *cmd_AC_Salva, *cmd_AC_Annulla;
 
-    // The grid panel of a section ("3", "AB", "AC"); null before the first load.
-    PannelloGriglia* pannello(const QString& sezione);
-
     // Event handlers of the window's own.
     void Opt_Click(int Index) override;
     void txt_Change(int Index) override;
@@ -90,8 +87,8 @@ private:
     void costruisciComportamenti();
     void collegaEventiIntP();
     void tabellaSingola();
-    void costruisciGriglie();
-    void callbackGriglie();
+    void costruisciGriglie() override;
+    void callbackGriglie() override;
     void collegaDopoSkeleton();
     // On tab 3 the operation frame and the collaborators' grid, the
     // declaration frame when an operation is chosen; elsewhere none.
@@ -117,6 +114,5 @@ private:
     bool numerazioneNomina_ = false;
     bool numerato_ = false;
 
-    int g3_ = -1, gAB_ = -1, gAC_ = -1;
     bool dopoSkeleton_ = false;
 };

@@ -90,9 +90,7 @@ void frm_13_ModuloIntP::Opt_Click(int Index) {
         break;
     case 35:
     case 36:
-        if (caricamentoInCorso) return;
-        txt(74).setText(Opt(35).value() ? QStringLiteral("S") : QStringLiteral("N"));
-        dettaglioACModificato = true;
+        rispostaPreposto();
         return;
     default:
         break;

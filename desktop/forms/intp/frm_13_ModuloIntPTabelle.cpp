@@ -75,10 +75,10 @@ void frm_13_ModuloIntP::tabellaSingola() {
 // detail's bindings in their save order (the parent key txt(10) with them).
 void frm_13_ModuloIntP::costruisciGriglie() {
     griglie.clear();
-    gAB_ = pannelloFamiliari(0, {8, 18, 17, 16, 13, 0, 7, 1, 2, 15, 14}, false, cmd_AB_Aggiungi, cmd_AB_Cancella,
+    sezioni[QStringLiteral("AB")] = pannelloFamiliari(0, {8, 18, 17, 16, 13, 0, 7, 1, 2, 15, 14}, false, cmd_AB_Aggiungi, cmd_AB_Cancella,
                              cmd_AB_Salva, cmd_AB_Annulla);
     // The rows of the other offices (section 7) share the table and stay out.
-    g3_ = pannelloSezione(1, riq(23), 6, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
+    sezioni[QStringLiteral("3")] = pannelloSezione(1, riq(23), 6, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                           {{"Nomina", "E' stata nominata", &Opt(10)},
                            {"Conferma", "E' stata confermata", &Opt(11)},
                            {"Cessazione", "E' cessata dalla", &Opt(12)},
@@ -107,7 +107,7 @@ void frm_13_ModuloIntP::costruisciGriglie() {
                            {&chk(2), "potereAgireCongiuntamente", false, false}},
                           cmd_3_Aggiungi, cmd_3_Cancella, cmd_3_Salva, cmd_3_Annulla, 0);
     griglie.back().condizione = QStringLiteral("altraCarica = 0");
-    gAC_ = pannelloSezione(2, riq(33), 9, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore", "IDCollaboratore",
+    sezioni[QStringLiteral("AC")] = pannelloSezione(2, riq(33), 9, "G_COLLAB_TITOLARE_SOCIO", "IDCollaboratore", "IDCollaboratore",
                            {{"Cognome", "Cognome", &txt(82)},
                             {"Nome", "Nome", &txt(83)},
                             {"codiceFiscale", "Codice Fiscale", &txt(84)},
@@ -190,15 +190,7 @@ void frm_13_ModuloIntP::numeraRiquadri() {
 
 void frm_13_ModuloIntP::CostruisciInfoControl() {
     numeraRiquadri();
-    txt(10).setText(QString::number(idModulo));
-    infoControl.clear();
-    tabellaSingola();
-    // The grid panels are the skeleton's from the first load on (it connects
-    // their commands once).
-    if (griglie.empty()) {
-        costruisciGriglie();
-        callbackGriglie();
-    }
+    costruisciLegami([this] { tabellaSingola(); });
 }
 
 // The code fields that no address block holds, the address blocks, the help
@@ -254,22 +246,13 @@ void frm_13_ModuloIntP::costruisciCampiCodice() {
 // Key filters and the clean-up of the boxes when they are left; the dates;
 // the yes/no answers held in hidden boxes.
 void frm_13_ModuloIntP::costruisciComportamenti() {
-    // The three birth dates may not lie in the future.
-    for (int i : Dtp.indices())
-        comportamento(&Dtp(i), FiltroTasti::data, PuliziaUscita::data).dataNascita = QList<int>{3, 13, 36}.contains(i);
-    const QList<int> cifre{3, 12, 13, 46, 77};
-    comportamenti(txt, {3, 12, 13, 46, 77}, FiltroTasti::cifre, PuliziaUscita::numerico);
-    comportamenti(txt, {60, 61}, FiltroTasti::caratteriIMF, PuliziaUscita::testoIMF);
-    // The hidden boxes (keys, answers, descriptions, normalisation states) are no one's to type into.
-    const QList<int> nascoste{4, 10, 29, 38, 40, 41, 74};
-    for (int i : txt.indices())
-        if (!cifre.contains(i) && !nascoste.contains(i) && i != 60 && i != 61) {
-            ComportamentoTesto& c = comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo);
-            // The company's first name line runs on into the second.
-            if (i == 5) c.prossima = &txt(6);
-        }
-    for (int i : txtComune.indices()) comportamento(&txtComune(i), FiltroTasti::caratteri, PuliziaUscita::testo);
-    comportamento(txtCodINPS, FiltroTasti::cifre, PuliziaUscita::numerico);
+    // The three birth dates may not lie in the future; the hidden boxes
+    // (keys, answers, descriptions, normalisation states) are no one's to
+    // type into.
+    comportamentiCaselle({3, 13, 36}, {3, 12, 13, 46, 77}, false, {4, 10, 29, 38, 40, 41, 74});
+    // The company's first name line runs on into the second.
+    for (ComportamentoTesto& c : comportamentiTesto)
+        if (c.casella == &txt(5)) c.prossima = &txt(6);
     valoriNascosti.push_back({&txt(29), {{&Opt(3), QStringLiteral("S")}, {&Opt(4), QStringLiteral("N")}}, {}});
     valoriNascosti.push_back({TxtProsecuzione, {{chkDichiaraProsecuzione, QStringLiteral("X")}}, {}});
 }

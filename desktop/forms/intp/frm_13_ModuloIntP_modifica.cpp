@@ -22,19 +22,11 @@ using intp::testoFisso;
 namespace {
 
 FormModulo::Identita identitaModifica() {
-    FormModulo::Identita i;
-    i.didascalia = QStringLiteral("(13 M) Modulo Int P - Modifica");
-    i.codiceModulo = QStringLiteral("P");
     // The panel states are those of the change kind in both modes.
-    i.tipoModulo = 2;
+    FormModulo::Identita i = FinestraIntP::identitaIntP(QStringLiteral("(13 M) Modulo Int P - Modifica"), 2);
     // The workbench opens an INT P of a local unit or secondary office as a
     // sub-form (its key in ID_SottoModulo).
     i.sottoModulo = globali().codiceModuloCorrente == QLatin1String("S");
-    i.tabella = QStringLiteral("MODULO_INTP");
-    i.campoChiave = QStringLiteral("IDMODULO_INTP");
-    i.paginaAiuto = QStringLiteral("MODULO-INTP.htm");
-    i.origineNote = QStringLiteral("INTP");
-    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
     return i;
 }
 
@@ -87,19 +79,6 @@ frm_13_ModuloIntP_modifica::frm_13_ModuloIntP_modifica()
 }
 
 frm_13_ModuloIntP_modifica::~frm_13_ModuloIntP_modifica() = default;
-
-PannelloGriglia* frm_13_ModuloIntP_modifica::pannello(const QString& sezione) {
-    const int i = sezione == QLatin1String("3")    ? g3_
-                  : sezione == QLatin1String("5")  ? g5_
-                  : sezione == QLatin1String("6")  ? g6_
-                  : sezione == QLatin1String("6b") ? g6b_
-                  : sezione == QLatin1String("7")  ? g7_
-                  : sezione == QLatin1String("9")  ? g9_
-                  : sezione == QLatin1String("AB") ? gAB_
-                  : sezione == QLatin1String("AC") ? gAC_
-                                                   : -1;
-    return i >= 0 && i < static_cast<int>(griglie.size()) ? &griglie[static_cast<size_t>(i)] : nullptr;
-}
 
 void frm_13_ModuloIntP_modifica::costruisciSchede() {
     const char* const schede[] = {"&Dati generali (1-2)",

@@ -32,7 +32,6 @@
 
 #include <QString>
 
-
 class frm_13_ModuloIntP_modifica : public FinestraIntP {
 public:
     frm_13_ModuloIntP_modifica();
@@ -55,10 +54,6 @@ public:
     // ---- State ---------------------------------------------------------------
     // "M" change, "C" termination (the form's kind 3); fixed at load.
     QString modalita = QStringLiteral("M");
-
-    // The grid panel of a section ("3", "5", "6", "6b", "7", "9", "AB",
-    // "AC"); null when the mode has none (termination: AB and AC only).
-    PannelloGriglia* pannello(const QString& sezione);
 
     // ---- Operations ----------------------------------------------------------
     // The domicile button follows the entry mode.
@@ -107,21 +102,19 @@ private:
     void collegaEventiIntP();
     void tabellaModifica();
     void tabellaCessazione();
-    void costruisciGriglie();
+    void costruisciGriglie() override;
     void regolaFrameAC() override;
     void riconfrontaAnagrafica();
     void codiceINPSCambiato() override;
     void codiceSelezionatoCambiato() override;
     void codiceSelezionatoLasciato() override;
     // The sections' own steps around the skeleton's row commands.
-    void callbackGriglie();
+    void callbackGriglie() override;
     void collegaDopoSkeleton();
     bool controlliCodiceFiscaleRiquadro1();
     bool controlloRigaConferimento();
     bool controlloRigaAlbo();
     void selezioneAltraCarica();
 
-    // The indices of the sections' panels in griglie (-1: none in this mode).
-    int g3_ = -1, g5_ = -1, g6_ = -1, g6b_ = -1, g7_ = -1, g9_ = -1, gAB_ = -1, gAC_ = -1;
     bool dopoSkeleton_ = false;
 };

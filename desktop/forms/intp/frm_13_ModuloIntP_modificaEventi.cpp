@@ -150,10 +150,7 @@ void frm_13_ModuloIntP_modifica::Opt_Click(int Index) {
         break;
     case 35:
     case 36:
-        if (!caricamentoInCorso) {
-            txt(74).setText(Opt(35).value() ? QStringLiteral("S") : QStringLiteral("N"));
-            dettaglioACModificato = true;
-        }
+        rispostaPreposto();
         break;
     default:
         break;

@@ -125,11 +125,11 @@ void frm_13_ModuloIntP_modifica::tabellaCessazione() {
 // their save order (the parent key txt(36) with them), the row limit.
 void frm_13_ModuloIntP_modifica::costruisciGriglie() {
     griglie.clear();
-    g3_ = g5_ = g6_ = g6b_ = g7_ = g9_ = gAB_ = gAC_ = -1;
+    sezioni.clear();
     const bool modifica = modalita == QLatin1String("M");
 
     if (modifica) {
-        g5_ = pannelloSezione(0, 25, 7, "MODULO_INTP_5_POTERI", "IDPotere", "ID Carica",
+        sezioni[QStringLiteral("5")] = pannelloSezione(0, 25, 7, "MODULO_INTP_5_POTERI", "IDPotere", "ID Carica",
                               {{"Poteri", "Poteri", CmbPoteri},
                                {"descrizione", "Descrizione potere", &txt(12)},
                                {"codicePotere", "Carica", TxtPoteriAss}},
@@ -137,7 +137,7 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                                {&txt(12), "descrizione", false, false},
                                {TxtPoteriAss, "codicePotere", false, false}},
                               cmd_5_Aggiungi, cmd_5_Cancella, cmd_5_Salva, cmd_5_Annulla, 5);
-        g7_ = pannelloSezione(1, 27, 10, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
+        sezioni[QStringLiteral("7")] = pannelloSezione(1, 27, 10, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                               {{"nomina", "Nomina", &Opt(24)},
                                {"conferma", "Conferma", &Opt(23)},
                                {"cessazione", "Cessazione", &Opt(22)},
@@ -157,28 +157,15 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                                {&Opt(22), "cessazione", false, false}},
                               cmd_7_Aggiungi, cmd_7_Cancella, cmd_7_Salva, cmd_7_Annulla, 0);
         griglie.back().condizione = QStringLiteral("altraCarica <> 0");
-        g9_ = pannelloRegistrazioni(2, 42, true, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
+        sezioni[QStringLiteral("9")] = pannelloRegistrazioni(2, 42, true, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
     }
-    gAB_ = pannelloFamiliari(3, {.cittadinanza = 6}, false, cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla);
+    sezioni[QStringLiteral("AB")] = pannelloFamiliari(3, {.cittadinanza = 6}, false, cmd_AB_Aggiungi, cmd_AB_Cancella, cmd_AB_Salva, cmd_AB_Annulla);
     if (modifica) {
         // The holder's kind comes before the boxes it empties; the kind of
         // right before the other right it shows.
-        g6_ = pannelloSezione(4, 26, 8, "MODULO_INTP_CONFERIMENTI", "IDConferimento", "ID Conferimento",
-                              {{"quotaDiPartecipazione", "Quota Di Partecipazione", &txt(13)},
-                               {"quotapartecipazioneDecimali", "Quota Dì Partecipazione Dec.", &txt(14)},
-                               {"InRagioneDiNum", "In Ragione Di Num.", &txt(15)},
-                               {"InRagioneDiDenom", "In Ragione Di Denom.", &txt(16)},
-                               {"TipoDiritto", "Tipo Diritto", TxtTipoDir},
-                               {"AltroDiritto", "Altro Diritto", &txt(19)},
-                               {"PersonaGiuridica", "Persona Giuridica", &OptPersona(1)},
-                               {"PersonaFisica", "Persona Fisica", &OptPersona(0)},
-                               {"CognomeDenominazione", "Cognome  o Denominazione", &txt(5)},
-                               {"CodiceFiscale", "Codice Fiscale", &txt(17)},
-                               {"Nome", "Nome", &txt(20)},
-                               {"DataNascita", "Data Nascita", &Dtp(1)},
-                               {"Sesso", "Sesso", &cmbSesso(0)},
-                               {"Cittadinanza", "Cittadinanza", &txtStato(4)}},
-                              {{&txt(13), "quotaDiPartecipazione", false, true},
+        sezioni[QStringLiteral("6")] = pannelloSezione(4, 26, 8, "MODULO_INTP_CONFERIMENTI", "IDConferimento", "ID Conferimento",
+                              colonneConferimenti(&txtStato(4)),
+                              std::vector<Legame>{{&txt(13), "quotaDiPartecipazione", false, true},
                                {&txt(14), "quotapartecipazioneDecimali", false, false},
                                {&txt(15), "InRagioneDiNum", false, true},
                                {&txt(16), "InRagioneDiDenom", false, true},
@@ -197,7 +184,7 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
     }
     // A change or termination also has the end of the activity, the date of
     // effect and the kind of event.
-    gAC_ = pannelloCollaboratori(5, 9,
+    sezioni[QStringLiteral("AC")] = pannelloCollaboratori(5, 9,
                                  {{"data_fine_att", "Data Fine attività", &Dtp(41)},
                                   {"data_effetto", "Data Effetto", &Dtp(5)},
                                   {"Tipo_Evento", "Tipo Evento", &TxtTipoEvento(1)}},
@@ -206,7 +193,7 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                                   {&TxtTipoEvento(1), "Tipo_Evento", true, false}},
                                  cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla);
     if (modifica) {
-        g3_ = pannelloSezione(6, 23, 5, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
+        sezioni[QStringLiteral("3")] = pannelloSezione(6, 23, 5, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                               {{"Nomina", "E' stata nominata", &Opt(4)},
                                {"Conferma", "E' stata confermata", &Opt(5)},
                                {"Cessazione", "E' cessata dalla", &Opt(14)},
@@ -235,23 +222,19 @@ void frm_13_ModuloIntP_modifica::costruisciGriglie() {
                                {&chk(5), "potereAgireCongiuntamente", false, false}},
                               cmd_3_Aggiungi, cmd_3_Cancella, cmd_3_Salva, cmd_3_Annulla, 0);
         griglie.back().condizione = QStringLiteral("altraCarica = 0");
-        g6b_ = pannelloInfoPersona(26, 6, 43, &Grid(4), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
+        sezioni[QStringLiteral("6b")] = pannelloInfoPersona(26, 6, 43, &Grid(4), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
     }
 }
 
+// The grid panels are built at the first load only: the mode of the window
+// does not change.
 void frm_13_ModuloIntP_modifica::CostruisciInfoControl() {
-    txt(36).setText(QString::number(idModulo));
-    infoControl.clear();
-    if (modalita == QLatin1String("M"))
-        tabellaModifica();
-    else
-        tabellaCessazione();
-    // The grid panels are the skeleton's from the first load on (it connects
-    // their commands once): the mode of the window does not change.
-    if (griglie.empty()) {
-        costruisciGriglie();
-        callbackGriglie();
-    }
+    costruisciLegami([this] {
+        if (modalita == QLatin1String("M"))
+            tabellaModifica();
+        else
+            tabellaCessazione();
+    });
 }
 
 // The code fields: code box, combo, table, the lengths looked up quietly and
@@ -301,21 +284,7 @@ void frm_13_ModuloIntP_modifica::costruisciCampiCodice() {
 // Key filters and the clean-up of the boxes when they are left; the dates.
 void frm_13_ModuloIntP_modifica::costruisciComportamenti() {
     // The four birth dates may not lie in the future.
-    for (int i : Dtp.indices())
-        comportamento(&Dtp(i), FiltroTasti::data, PuliziaUscita::data).dataNascita =
-            QList<int>{0, 1, 11, 36}.contains(i);
-    comportamenti(txt, {6, 10, 18, 27, 33, 34, 77}, FiltroTasti::cifre, PuliziaUscita::numerico);
-    // The amounts show their thousands while typed; the share's decimals are
-    // completed by the section's own handler.
-    comportamenti(txt, {13, 15, 16}, FiltroTasti::numeri, PuliziaUscita::numerico, true);
-    comportamento(&txt(14), FiltroTasti::cifre, PuliziaUscita::numerico);
-    comportamenti(txt, {60, 61}, FiltroTasti::caratteriIMF, PuliziaUscita::testoIMF);
-    QList<int> liberi;
-    for (int i : txt.indices())
-        if (!QList<int>{6, 10, 13, 14, 15, 16, 18, 27, 33, 34, 77, 60, 61, 36, 29, 74, 41}.contains(i)) liberi << i;
-    for (int i : liberi) comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo);
-    for (int i : txtComune.indices()) comportamento(&txtComune(i), FiltroTasti::caratteri, PuliziaUscita::testo);
-    comportamento(txtCodINPS, FiltroTasti::cifre, PuliziaUscita::numerico);
+    comportamentiCaselle({0, 1, 11, 36}, {6, 10, 18, 27, 33, 34, 77}, true, {36, 29, 74, 41});
     // Delete clears the data combo of panel 1.
     cancellabiliConTasto << &cmb(4);
     valoriNascosti.push_back({&txt(29), {{&Opt(11), QStringLiteral("S")}, {&Opt(10), QStringLiteral("N")}}, {}});

@@ -22,18 +22,10 @@ using intp::testoFisso;
 namespace {
 
 FormModulo::Identita identitaNomina() {
-    FormModulo::Identita i;
-    i.didascalia = QStringLiteral("(13 N) Modulo Int P - Nomina");
-    i.codiceModulo = QStringLiteral("P");
-    i.tipoModulo = 1;
+    FormModulo::Identita i = FinestraIntP::identitaIntP(QStringLiteral("(13 N) Modulo Int P - Nomina"), 1);
     // The workbench opens an INT P of a local unit or secondary office as a
     // sub-form (its key in ID_SottoModulo).
     i.sottoModulo = globali().codiceModuloCorrente == QLatin1String("S");
-    i.tabella = QStringLiteral("MODULO_INTP");
-    i.campoChiave = QStringLiteral("IDMODULO_INTP");
-    i.paginaAiuto = QStringLiteral("MODULO-INTP.htm");
-    i.origineNote = QStringLiteral("INTP");
-    i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
     // The queued deletions run once every check has passed, just before the
     // form row is written.
     i.cancellazioni = FormModulo::OrdineCancellazioni::primaDellaRiga;
@@ -91,19 +83,6 @@ frm_13_ModuloIntP_nomina::frm_13_ModuloIntP_nomina()
 }
 
 frm_13_ModuloIntP_nomina::~frm_13_ModuloIntP_nomina() = default;
-
-PannelloGriglia* frm_13_ModuloIntP_nomina::pannello(const QString& sezione) {
-    const int i = sezione == QLatin1String("3")    ? g3_
-                  : sezione == QLatin1String("5")  ? g5_
-                  : sezione == QLatin1String("6")  ? g6_
-                  : sezione == QLatin1String("6b") ? g6b_
-                  : sezione == QLatin1String("7")  ? g7_
-                  : sezione == QLatin1String("9")  ? g9_
-                  : sezione == QLatin1String("AA") ? gAA_
-                  : sezione == QLatin1String("AC") ? gAC_
-                                                   : -1;
-    return i >= 0 && i < static_cast<int>(griglie.size()) ? &griglie[static_cast<size_t>(i)] : nullptr;
-}
 
 void frm_13_ModuloIntP_nomina::costruisciSchede() {
     const char* const schede[] = {"Dati generali (1-2)",

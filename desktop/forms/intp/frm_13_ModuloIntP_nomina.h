@@ -47,10 +47,6 @@ public:
     ui::CommandButton *cmd_AA_Aggiungi, *cmd_AA_Cancella, *cmd_AA_Salva, *cmd_AA_Annulla;
     ui::CommandButton *cmd_AC_Aggiungi, *cmd_AC_Cancella, *cmd_AC_Salva, *cmd_AC_Annulla;
 
-    // The grid panel of a section ("3", "5", "6", "6b", "7", "9", "AA",
-    // "AC"); null before the first load.
-    PannelloGriglia* pannello(const QString& sezione);
-
     // Event handlers of the window's own.
     void Opt_Click(int Index) override;
     void txt_Change(int Index) override;
@@ -80,7 +76,7 @@ private:
     void costruisciComportamenti();
     void collegaEventiIntP();
     void tabellaNomina();
-    void costruisciGriglie();
+    void costruisciGriglie() override;
     // The declaration frame of the chosen option on tab 9, none elsewhere.
     void regolaFrameAC() override;
     // Neither registration nor non-registration: the declaration emptied.
@@ -90,12 +86,10 @@ private:
     void codiceSelezionatoCambiato() override;
     void codiceSelezionatoLasciato() override;
     // The sections' own steps around the skeleton's row commands.
-    void callbackGriglie();
+    void callbackGriglie() override;
     void collegaDopoSkeleton();
     // Neither a person nor a company: panels 1 and 2 out of sight.
     void senzaSoggetto();
 
-    // The indices of the sections' panels in griglie (-1: none yet).
-    int g3_ = -1, g5_ = -1, g6_ = -1, g6b_ = -1, g7_ = -1, g9_ = -1, gAA_ = -1, gAC_ = -1;
     bool dopoSkeleton_ = false;
 };

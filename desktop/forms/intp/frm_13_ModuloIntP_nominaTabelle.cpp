@@ -70,7 +70,7 @@ void frm_13_ModuloIntP_nomina::tabellaNomina() {
 // txt(36) with them), the row limit.
 void frm_13_ModuloIntP_nomina::costruisciGriglie() {
     griglie.clear();
-    g3_ = pannelloSezione(0, 3, 5, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
+    sezioni[QStringLiteral("3")] = pannelloSezione(0, 3, 5, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                           {{"codiceCarica", "Cod. Carica", TxtCarica},
                            {"descrizioneCarica", "Descrizione Carica", &txt(40)},
                            {"dataNomina", "Data nomina", &Dtp(2)},
@@ -95,11 +95,11 @@ void frm_13_ModuloIntP_nomina::costruisciGriglie() {
                            {TxtCarica, "codiceCarica", false, false}},
                           cmd_3_Aggiungi, cmd_3_Cancella, cmd_3_Salva, cmd_3_Annulla, 0);
     griglie.back().condizione = QStringLiteral("altraCarica = 0");
-    g5_ = pannelloSezione(1, 5, 7, "MODULO_INTP_5_POTERI", "IDPotere", "ID Carica",
+    sezioni[QStringLiteral("5")] = pannelloSezione(1, 5, 7, "MODULO_INTP_5_POTERI", "IDPotere", "ID Carica",
                           {{"codicePotere", "Carica", TxtPoteriAss}, {"descrizione", "Descrizione potere", &txt(12)}},
                           {{&txt(12), "descrizione", false, false}, {TxtPoteriAss, "codicePotere", false, false}},
                           cmd_5_Aggiungi, cmd_5_Cancella, cmd_5_Salva, cmd_5_Annulla, 5);
-    g7_ = pannelloSezione(2, 7, 10, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
+    sezioni[QStringLiteral("7")] = pannelloSezione(2, 7, 10, "MODULO_INTP_3_7_CARICHE", "IDCarica", "Id Carica",
                           {{"codiceCarica", "Carica", TxtAltreCariche},
                            {"dataNomina", "Data nomina", &Dtp(6)},
                            {"dataTermine", "Data termine", &Dtp(8)},
@@ -117,27 +117,14 @@ void frm_13_ModuloIntP_nomina::costruisciGriglie() {
                            {&chk(6), "altraCarica", true, false}},
                           cmd_7_Aggiungi, cmd_7_Cancella, cmd_7_Salva, cmd_7_Annulla, 0);
     griglie.back().condizione = QStringLiteral("altraCarica <> 0");
-    g9_ = pannelloRegistrazioni(3, 41, false, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
-    g6b_ = pannelloInfoPersona(6, 9, 49, &Grid(5), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
+    sezioni[QStringLiteral("9")] = pannelloRegistrazioni(3, 41, false, cmd_9_Aggiungi, cmd_9_Cancella, cmd_9_Salva, cmd_9_Annulla);
+    sezioni[QStringLiteral("6b")] = pannelloInfoPersona(6, 9, 49, &Grid(5), cmd_6b_Aggiungi, cmd_6b_Cancella, cmd_6b_Salva, cmd_6b_Annulla);
     // The holder's kind comes before the boxes it empties; the kind of right
     // before the other right it shows. The share, the ratio and the right are
     // written only while they can be edited, the holder always.
-    g6_ = pannelloSezione(5, 6, 12, "MODULO_INTP_CONFERIMENTI", "IDConferimento", "ID Conferimento",
-                          {{"quotaDiPartecipazione", "Quota Di Partecipazione", &txt(13)},
-                           {"quotapartecipazioneDecimali", "Quota Dì Partecipazione Dec.", &txt(14)},
-                           {"InRagioneDiNum", "In Ragione Di Num.", &txt(15)},
-                           {"InRagioneDiDenom", "In Ragione Di Denom.", &txt(16)},
-                           {"TipoDiritto", "Tipo Diritto", TxtTipoDir},
-                           {"AltroDiritto", "Altro Diritto", &txt(19)},
-                           {"PersonaGiuridica", "Persona Giuridica", &OptPersona(1)},
-                           {"PersonaFisica", "Persona Fisica", &OptPersona(0)},
-                           {"CognomeDenominazione", "Cognome  o Denominazione", &txt(5)},
-                           {"CodiceFiscale", "Codice Fiscale", &txt(17)},
-                           {"Nome", "Nome", &txt(20)},
-                           {"DataNascita", "Data Nascita", &Dtp(1)},
-                           {"Sesso", "Sesso", &cmbSesso(0)},
-                           {"Cittadinanza", "Cittadinanza", &txtStato(3)}},
-                          {{&txt(13), "quotaDiPartecipazione", false, true},
+    sezioni[QStringLiteral("6")] = pannelloSezione(5, 6, 12, "MODULO_INTP_CONFERIMENTI", "IDConferimento", "ID Conferimento",
+                          colonneConferimenti(&txtStato(3)),
+                          std::vector<Legame>{{&txt(13), "quotaDiPartecipazione", false, true},
                            {&txt(14), "quotapartecipazioneDecimali", false, false},
                            {&txt(15), "InRagioneDiNum", false, true},
                            {&txt(16), "InRagioneDiDenom", false, true},
@@ -154,20 +141,12 @@ void frm_13_ModuloIntP_nomina::costruisciGriglie() {
                           cmd_6_Aggiungi, cmd_6_Cancella, cmd_6_Salva, cmd_6_Annulla, 0);
     griglie.back().secondaGriglia = &Grid(7);
     // Every field of a family member is written whatever the state of its control.
-    gAA_ = pannelloFamiliari(4, {}, true, cmd_AA_Aggiungi, cmd_AA_Cancella, cmd_AA_Salva, cmd_AA_Annulla);
-    gAC_ = pannelloCollaboratori(6, 2, {}, {}, cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla);
+    sezioni[QStringLiteral("AA")] = pannelloFamiliari(4, {}, true, cmd_AA_Aggiungi, cmd_AA_Cancella, cmd_AA_Salva, cmd_AA_Annulla);
+    sezioni[QStringLiteral("AC")] = pannelloCollaboratori(6, 2, {}, {}, cmd_AC_Aggiungi, cmd_AC_Cancella, cmd_AC_Salva, cmd_AC_Annulla);
 }
 
 void frm_13_ModuloIntP_nomina::CostruisciInfoControl() {
-    txt(36).setText(QString::number(idModulo));
-    infoControl.clear();
-    tabellaNomina();
-    // The grid panels are the skeleton's from the first load on (it connects
-    // their commands once).
-    if (griglie.empty()) {
-        costruisciGriglie();
-        callbackGriglie();
-    }
+    costruisciLegami([this] { tabellaNomina(); });
 }
 
 // The code fields: those of the sections that the change window has too,
@@ -212,19 +191,7 @@ void frm_13_ModuloIntP_nomina::costruisciCampiCodice() {
 // the yes/no answers held in hidden boxes.
 void frm_13_ModuloIntP_nomina::costruisciComportamenti() {
     // The four birth dates may not lie in the future.
-    for (int i : Dtp.indices())
-        comportamento(&Dtp(i), FiltroTasti::data, PuliziaUscita::data).dataNascita =
-            QList<int>{0, 1, 11, 36}.contains(i);
-    comportamenti(txt, {6, 10, 11, 22, 34, 38, 46, 77}, FiltroTasti::cifre, PuliziaUscita::numerico);
-    for (int i : {13, 15, 16}) comportamento(&txt(i), FiltroTasti::numeri, PuliziaUscita::numerico).migliaia = true;
-    // The share's decimals are completed by the section's own handler.
-    comportamento(&txt(14), FiltroTasti::cifre, PuliziaUscita::numerico);
-    comportamenti(txt, {60, 61}, FiltroTasti::caratteriIMF, PuliziaUscita::testoIMF);
-    for (int i : txt.indices())
-        if (!QList<int>{6, 10, 11, 13, 14, 15, 16, 22, 34, 38, 46, 77, 60, 61, 36, 27, 29, 41, 74}.contains(i))
-            comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo);
-    for (int i : txtComune.indices()) comportamento(&txtComune(i), FiltroTasti::caratteri, PuliziaUscita::testo);
-    comportamento(txtCodINPS, FiltroTasti::cifre, PuliziaUscita::numerico);
+    comportamentiCaselle({0, 1, 11, 36}, {6, 10, 11, 22, 34, 38, 46, 77}, true, {36, 27, 29, 41, 74});
     // Delete clears the data combo of panel 1.
     cancellabiliConTasto << &cmb(4);
     valoriNascosti.push_back({&txt(34), {{&Opt(11), QStringLiteral("S")}, {&Opt(10), QStringLiteral("N")}}, {}});

@@ -5,23 +5,9 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/GriglieSocietarie.h"
+#include "desktop/framework/TabelleModulo.h"
 
 namespace {
-
-// A binding record of the S1 window.
-InfoControl s1Legame(ui::Control* controllo, const QString& tabella, int riquadro, const QString& campo,
-                     bool obbligatorio, bool migliaia = false, bool imf = false, int lunghezza = 0) {
-    InfoControl r;
-    r.controllo = controllo;
-    r.nomeTabellaRiferimento = tabella;
-    r.coordY = riquadro;
-    r.nomeCampoRiferimento = campo;
-    r.Obbligatorio = obbligatorio;
-    r.formattazioneMigliaia = migliaia;
-    r.campoIMF = imf;
-    r.maxlenght = lunghezza;
-    return r;
-}
 
 // The companies an S1 company succeeds.
 const GriglieComuni::TabellaComune& impreseCuiSuccede() {
@@ -45,7 +31,7 @@ void frm_11_ModuloS1::CostruisciInfoControl() {
     infoControl.clear();
     auto lega = [&](ui::Control* c, int riquadro, const char* campo, bool migliaia = false, bool imf = false,
                     int lunghezza = 0) {
-        infoControl.push_back(s1Legame(c, T, riquadro, QString::fromLatin1(campo), true, migliaia, imf, lunghezza));
+        infoControl.push_back(tabelleModulo::legame(c, T, riquadro, QString::fromLatin1(campo), migliaia, imf, lunghezza));
     };
     lega(&txt(0), 1, "codiceFiscale");
     lega(&txt(1), 2, "partitaIVA");
@@ -139,14 +125,9 @@ void frm_11_ModuloS1::CostruisciInfoControl() {
 void frm_11_ModuloS1::tabelleGriglie() {
     auto griglia = [this](int g, int riquadro, int fra, PannelloGriglia p, int ok, int annulla, int aggiungi,
                           int cancella, int limite) {
-        p.riquadro = riquadro;
-        p.griglia = &Grid(g);
-        p.pulsanti = {&Cmd(aggiungi), &Cmd(cancella), &Cmd(ok), &Cmd(annulla)};
-        p.dettaglio = &Fra(fra);
-        p.chiavePadre = &txt(54);
-        p.infoControl.push_back(s1Legame(&txt(54), p.tabella, 0, QStringLiteral("IDMODULO_S1"), true));
-        p.massimoRighe = limite;
-        griglie.push_back(p);
+        griglie.push_back(tabelleModulo::pannello(std::move(p), riquadro, Grid(g), Fra(fra),
+                                                  {&Cmd(aggiungi), &Cmd(cancella), &Cmd(ok), &Cmd(annulla)}, txt(54),
+                                                  QStringLiteral("IDMODULO_S1"), limite));
     };
     const QString S1 = QStringLiteral("IDMODULO_S1");
     using GriglieComuni::dichiara;
@@ -220,19 +201,7 @@ void frm_11_ModuloS1::costruisciCampiCodice() {
     using namespace commonControlloInput;
     const QString sede = QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE");
     const QString coop = QStringLiteral("Riq. 31 / ISCRIZIONE COOPERATIVE");
-    struct Voce {
-        ui::TextBox* codice;
-        ui::ComboBox* combo;
-        const char* tabella;
-        bool rigaVuota;
-        int quietoDa, quietoA, strettoDa, strettoA;
-        void (*filtro)(int&);
-        const char* messaggio;
-        QString titolo;
-        bool segnalaCorto, segnalaVuotoScelto;
-        int griglia;
-    };
-    const Voce voci[] = {
+    const tabelleModulo::VoceCodice voci[] = {
         {txtCodAtto, CmbCodAtto, "TABELLA_ATT", true, 0, 0, 3, 0, FiltroPassaCaratteri,
          "Codice Atto inserito non Corretto!", QStringLiteral("Estremi dell'atto (B)"), true, false, 0},
         {txtCodUffReg, CmbUffReg, "TABELLA_CUR", true, 0, 0, 3, 0, FiltroPassaCaratteri,
@@ -272,24 +241,7 @@ void frm_11_ModuloS1::costruisciCampiCodice() {
         {TxtTipoInfo, CmbTipoInfo, "TABELLA_SUI", false, 0, 0, 3, 0, FiltroPassaNumeri,
          "Codice Start-up inserito non Corretto!", QStringLiteral("Start-up ed Incubatori (32)"), true, false, 8},
     };
-    for (const Voce& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.quietoDa = v.quietoDa;
-        c.quietoA = v.quietoA;
-        c.strettoDa = v.strettoDa;
-        c.strettoA = v.strettoA;
-        if (v.filtro) c.filtro = v.filtro;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = v.titolo;
-        c.segnalaCorto = v.segnalaCorto;
-        c.segnalaVuotoScelto = v.segnalaVuotoScelto;
-        c.griglia = v.griglia;
-        campiCodice.push_back(c);
-    }
+    for (const tabelleModulo::VoceCodice& v : voci) campiCodice.push_back(tabelleModulo::campoCodice(v));
     ancore = {{SSTab1, 0, QStringLiteral("#EstremiAtto")},      {SSTab1, 1, QStringLiteral("#CodiceFiscale")},
               {SSTab1, 2, QStringLiteral("#SedeLegale")},       {SSTab1, 3, QStringLiteral("#CapitaleSociale")},
               {SSTab1, 4, QStringLiteral("#OggettoSociale")},   {SSTab1, 5, QStringLiteral("#OrganiSociali")},

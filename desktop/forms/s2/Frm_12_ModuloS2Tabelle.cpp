@@ -5,6 +5,7 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
 #include "desktop/framework/GriglieSocietarie.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/framework/funzioniGUI.h"
 
 namespace {
@@ -58,16 +59,7 @@ void Frm_12_ModuloS2::CostruisciInfoControl() {
     infoControl.clear();
     auto lega = [&](ui::Control* c, int riquadro, const char* campo, int lunghezza = 0, bool migliaia = false,
                     bool imf = false) {
-        InfoControl r;
-        r.controllo = c;
-        r.nomeTabellaRiferimento = T;
-        r.coordY = riquadro;
-        r.nomeCampoRiferimento = QString::fromLatin1(campo);
-        r.Obbligatorio = true;
-        r.formattazioneMigliaia = migliaia;
-        r.campoIMF = imf;
-        r.maxlenght = lunghezza;
-        infoControl.push_back(r);
+        infoControl.push_back(tabelleModulo::legame(c, T, riquadro, QString::fromLatin1(campo), migliaia, imf, lunghezza));
     };
     lega(&txt(63), 65, "CCIAAdi");
     lega(&txt(48), 65, "numeroREA");
@@ -210,19 +202,9 @@ void Frm_12_ModuloS2::CostruisciInfoControl() {
 void Frm_12_ModuloS2::tabelleGriglie() {
     auto griglia = [this](int g, int riquadro, int fra, PannelloGriglia p, int aggiungi, int cancella, int ok,
                           int annulla, int limite) {
-        p.riquadro = riquadro;
-        p.griglia = &Grid(g);
-        p.pulsanti = {&Cmd(aggiungi), &Cmd(cancella), &Cmd(ok), &Cmd(annulla)};
-        p.dettaglio = &Fra(fra);
-        p.massimoRighe = limite;
-        p.chiavePadre = &txt(55);
-        InfoControl chiave;
-        chiave.controllo = &txt(55);
-        chiave.nomeTabellaRiferimento = p.tabella;
-        chiave.nomeCampoRiferimento = QStringLiteral("IDMODULO_S2");
-        chiave.Obbligatorio = true;
-        p.infoControl.push_back(chiave);
-        griglie.push_back(p);
+        griglie.push_back(tabelleModulo::pannello(std::move(p), riquadro, Grid(g), Fra(fra),
+                                                  {&Cmd(aggiungi), &Cmd(cancella), &Cmd(ok), &Cmd(annulla)}, txt(55),
+                                                  QStringLiteral("IDMODULO_S2"), limite));
     };
     const QString S2 = QStringLiteral("IDMODULO_S2");
     using GriglieComuni::dichiara;
@@ -325,20 +307,7 @@ void Frm_12_ModuloS2::costruisciCampiCodice() {
     using namespace commonControlloInput;
     const QString sede = QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE");
     const QString coop = QStringLiteral("Riq. 31 / ISCRIZIONE COOPERATIVE");
-    struct Voce {
-        ui::TextBox* codice;
-        ui::ComboBox* combo;
-        const char* tabella;
-        bool rigaVuota;
-        int quietoDa, quietoA, strettoDa, strettoA;
-        void (*filtro)(int&);
-        const char* messaggio;
-        QString titolo;
-        bool segnalaCorto, segnalaVuotoScelto;
-        int griglia;
-        const char* inTesta;
-    };
-    const Voce voci[] = {
+    const tabelleModulo::VoceCodice voci[] = {
         {txtCodAtto, CmbCodAtto, "TABELLA_ATT", true, 0, 0, 3, 0, FiltroPassaCaratteri,
          "Codice Atto inserito non Corretto!", QStringLiteral("Estremi dell'atto (B)"), true, false, 0, ""},
         {txtCodUffReg, CmbUffReg, "TABELLA_CUR", true, 0, 0, 3, 0, FiltroPassaCaratteri,
@@ -385,25 +354,7 @@ void Frm_12_ModuloS2::costruisciCampiCodice() {
         {TxtTipoAdempimento, CmbTipoAdempimento, "TABELLA_CRI", false, 0, 0, 1, 0, FiltroPassaLettere,
          "Codice Tipo adempimento inserito non Corretto!", QStringLiteral("RETI DI IMPRESE (30)"), true, false, -1, ""},
     };
-    for (const Voce& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.quietoDa = v.quietoDa;
-        c.quietoA = v.quietoA;
-        c.strettoDa = v.strettoDa;
-        c.strettoA = v.strettoA;
-        if (v.filtro) c.filtro = v.filtro;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = v.titolo;
-        c.segnalaCorto = v.segnalaCorto;
-        c.segnalaVuotoScelto = v.segnalaVuotoScelto;
-        c.griglia = v.griglia;
-        c.codiceInTesta = QString::fromLatin1(v.inTesta);
-        campiCodice.push_back(c);
-    }
+    for (const tabelleModulo::VoceCodice& v : voci) campiCodice.push_back(tabelleModulo::campoCodice(v));
     ui::SSTab* s = &SSTab1(0);
     ancore = {{s, 0, QStringLiteral("#EstremiIscrizione")},
               {s, 1, QStringLiteral("#Denominazione")},
