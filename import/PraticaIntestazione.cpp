@@ -149,12 +149,11 @@ void Pratica::AssegnaCodicePratica(dao::Recordset& rs) {
     newZelvoDll3::clsFilesFunctions().TogliU3TDaNomeFile(nome);
     const QString proposto = codiceZelvo_.isEmpty() ? nome.left(8) : codiceZelvo_;
     newZelvoDll3::clsCodiceZelvo codici;
-    QString codice;
-    if (codici.CodiceZelvoValido(proposto) && commonChiavi::riservaCodicePratica(db(), proposto)) {
-        codice = proposto;
+    // The code asked for when it is free, else the clock's: one claim.
+    const QString codice = commonChiavi::nuovoCodicePratica(db(), codici.CodiceZelvoValido(proposto) ? proposto : QString());
+    if (codice.compare(proposto, Qt::CaseInsensitive) == 0) {
         rs.setValue(QStringLiteral("codiceZelvo"), vb::Variant(codice));
     } else {
-        codice = GeneraCodiceUnivoco();
         rs.setValue(QStringLiteral("codiceZelvo"), vb::Variant(codice));
         // The note names the code asked for; one too long for the column is cut.
         const QString nota = proposto + QStringLiteral(" IMPORTATA");

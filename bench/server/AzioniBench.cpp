@@ -3,8 +3,10 @@
 // index into its workbench, saving its base form (the S1 window, the seat's
 // street changed and "Salva" pressed), the whole validation the output runs
 // before it produces the filing, and the import of the SDK's sample filing
-// as the silent mode calls the import library. On a server the time of one
-// round trip of the link is measured too (a statement that reads nothing). The program runs in this
+// as the silent mode calls the import library (on the archive as the
+// actions left it, and again on an archive of 10,000 filings). On a server
+// the time of one round trip of the link is measured too (a statement that
+// reads nothing). The program runs in this
 // process, with its windows offscreen, on a copy of the built program folder;
 // with ZELVO_TEST_SERVER its database is moved to that server first, as the
 // road tests run there. Each action is repeated (ZELVO_BENCH_RIPETIZIONI,
@@ -53,6 +55,36 @@ long importa(const QString& file) {
     Componenti::riprendiDatabase(args[0]);
     EXPECT_GE(id, 1) << imp->get(QStringLiteral("messaggioErrore")).toText().toStdString();
     return id;
+}
+
+// The archive brought to n filings: filings of past years (their codes
+// those of other days), added in one transaction.
+void archivioDi(int n) {
+    dao::Database& db = *globali().dbZelvo;
+    auto conta = db.openRecordset(QStringLiteral("SELECT COUNT(*), MAX(IDPratica) FROM PRATICHE"), dao::dbOpenSnapshot);
+    const int presenti = conta->fields(0).value().toLong();
+    long id = conta->fields(1).value().isNull() ? 0 : conta->fields(1).value().toLong();
+    conta->close();
+    auto ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    db.holdInserts(true);
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = 0"), dao::dbOpenDynaset);
+    static const char* forme[] = {"SR", "SP", "SN", "SA"};
+    for (int i = presenti; i < n; ++i) {
+        ++id;
+        rs->addNew();
+        rs->setValue(QStringLiteral("IDPratica"), vb::Variant(static_cast<int32_t>(id)));
+        rs->setValue(QStringLiteral("CodiceZelvo"), vb::Variant(QStringLiteral("A%1").arg(id, 7, 10, QLatin1Char('0'))));
+        rs->setValue(QStringLiteral("Stato"), vb::Variant::integer(20));
+        rs->setValue(QStringLiteral("ImpresaSoggetto"), vb::Variant(QStringLiteral("IMPRESA DI ARCHIVIO %1 S.R.L.").arg(id)));
+        rs->setValue(QStringLiteral("FormaGiuridica"), vb::Variant(QString::fromLatin1(forme[id % 4])));
+        rs->setValue(QStringLiteral("PartitaIVA_CF"), vb::Variant(QStringLiteral("%1").arg(id, 11, 10, QLatin1Char('0'))));
+        rs->setValue(QStringLiteral("DataCreazione"), vb::Variant(QDate(2015 + id % 6, 1 + id % 12, 1 + id % 28)));
+        rs->update();
+    }
+    rs->close();
+    db.holdInserts(false);
+    ws->commitTrans();
 }
 
 double mediana(std::vector<double> v) {
@@ -160,6 +192,9 @@ TEST_F(Azioni, OpenAFilingSaveAFormValidate) {
     }
     const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     for (int n = 0; n < ripetizioni && !HasFailure(); ++n) misura("import the sample", [&] { importa(esempio); });
+    // The same import once the archive holds 10,000 filings.
+    archivioDi(10000);
+    for (int n = 0; n < ripetizioni && !HasFailure(); ++n) misura("import the sample, 10,000 filings", [&] { importa(esempio); });
     if (support::serverMode()) {
         // The link itself: a statement that reads nothing, with nothing else sent.
         for (int n = 0; n < 21; ++n)

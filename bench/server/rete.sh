@@ -122,6 +122,7 @@ righe=(
   "save the S1 form|azione|save a form"
   "whole validation|azione|validate"
   "import of the shipped sample|azione|import the sample"
+  "the same, 10,000 filings archived|azione|import the sample, 10,000 filings"
   "import of 200 deeds and persons|bm|Importazione/200/real_time|server statements of the import of 200 deeds and persons: "
   "index load, 10,000 filings|bm|BM_IndiceCaricaGriglia/10000/real_time|server statements of an index load of 10000 filings: "
 )

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace commonChiavi {
 
 namespace {
@@ -47,8 +49,24 @@ bool riservaCodicePratica(dao::Database& MyDb, const QString& codice) {
     return MyDb.claimValue(QStringLiteral("CodiceZelvo"), codice, QStringLiteral("PRATICHE"), QStringLiteral("CodiceZelvo"));
 }
 
-QString nuovoCodicePratica(dao::Database& MyDb) {
+QString nuovoCodicePratica(dao::Database& MyDb, const QString& preferito) {
     const QDateTime adesso(vb::date(), vb::now().time());
+    if (MyDb.onServer()) {
+        // The codes of the next seconds offered together: the server claims
+        // the first free one, in one statement for each group.
+        constexpr int kGruppo = 256;
+        for (int da = 0; da < 86400; da += kGruppo) {
+            QStringList codici;
+            if (da == 0 && !preferito.isEmpty()) codici << preferito;
+            for (int secondi = da; secondi < std::min(da + kGruppo, 86400); ++secondi)
+                codici << commonCodiceFiscale::CreaCodice(adesso.addSecs(secondi));
+            const int libero = MyDb.claimFirstValue(QStringLiteral("CodiceZelvo"), codici, QStringLiteral("PRATICHE"),
+                                                    QStringLiteral("CodiceZelvo"));
+            if (libero >= 0) return codici.at(libero);
+        }
+        throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("Nessun codice di pratica libero."));
+    }
+    if (!preferito.isEmpty() && riservaCodicePratica(MyDb, preferito)) return preferito;
     for (int secondi = 0; secondi < 86400; ++secondi) {
         const QString codice = commonCodiceFiscale::CreaCodice(adesso.addSecs(secondi));
         if (riservaCodicePratica(MyDb, codice)) return codice;

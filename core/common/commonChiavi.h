@@ -50,8 +50,10 @@ long nuovoIDTabella(dao::Database& MyDb, const QString& nomeTabella, const QStri
 // on the server (dao::Database::claimValue, one statement), so that
 // workstations making filings in the same second never share one: no other
 // live session gets it while no filing has it yet.
-// Raises vb::Errore when no code of the next day is free.
-QString nuovoCodicePratica(dao::Database& MyDb);
+// With preferito (an imported filing's code), that code when it is free,
+// asked in the same statement. Raises vb::Errore when no code of the next
+// day is free.
+QString nuovoCodicePratica(dao::Database& MyDb, const QString& preferito = QString());
 // Whether a code asked for (an imported filing's) is free: no filing has it
 // and, on a server, no other session has claimed it; it is then claimed.
 bool riservaCodicePratica(dao::Database& MyDb, const QString& codice);

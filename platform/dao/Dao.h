@@ -511,6 +511,23 @@ public:
     // transaction, until it ends when it rolls back. table and column are
     // checked against the schema. On a local file: 3251.
     bool claimValue(const QString& kind, const QString& value, const QString& table, const QString& column);
+    // On a server: the first of values that is free, claimed as claimValue
+    // claims one, all in one statement: its position in values, -1 when none
+    // is. On a local file: 3251.
+    int claimFirstValue(const QString& kind, const QStringList& values, const QString& table, const QString& column);
+    // On a server, while on and inside a transaction: a row a recordset adds
+    // to a table keyed by one whole-number column, with its key given, goes
+    // to the server with the next statement sent (or the commit), all such
+    // rows together, instead of in a round trip of its own; it is read back
+    // when it is first used. A row the server refuses then is raised by that
+    // statement (or the commit) with the row's own error, the rows held with
+    // it are undone, and the transaction can only be rolled back (a commit
+    // raises 3000). A row that a rule of its table refuses here (a required
+    // column without a value, a zero-length text where none is allowed) is
+    // written at once, refused by its own update. For writers that add many
+    // rows in one transaction and stop at the first refusal. A local file
+    // writes every row at once.
+    void holdInserts(bool on);
 
 private:
     friend struct detail::Access;

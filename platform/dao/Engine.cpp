@@ -190,6 +190,17 @@ bool Database::claimValue(const QString& kind, const QString& value, const QStri
     return pg.claimValue(kind, value, t, c);
 }
 
+int Database::claimFirstValue(const QString& kind, const QStringList& values, const QString& table, const QString& column) {
+    QString t, c;
+    detail::PgConnection& pg = serverColumn(*core_, table, column, &t, &c);
+    return pg.claimFirst(kind, values, t, c);
+}
+
+void Database::holdInserts(bool on) {
+    core_->ensureOpen();
+    if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->holdInserts(on);
+}
+
 // ---- Workspace ----------------------------------------------------------
 
 Workspace::Workspace(const QString& name) : state_(std::make_unique<State>()) { state_->name = name; }

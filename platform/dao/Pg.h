@@ -198,8 +198,19 @@ public:
     void raiseCounter(const QString& table, const QString& column, qint64 value);
 
     // ---- keys and claims (Database::newKey, Database::claimValue), physical names
+    // Inside a transaction the keys of a column are drawn in blocks, kept
+    // until it ends: the first as large as the column's last transaction
+    // took, each further one four times the one before (at most 1024).
     qint64 newKey(const QString& table, const QString& column);
+    // The keys of a block (newKey, newRowid): the next one, drawn by draw(n)
+    // when the block is spent.
+    qint64 fromBlock(const QString& name, const std::function<std::vector<qint64>(int)>& draw);
     bool claimValue(const QString& kind, const QString& value, const QString& table, const QString& column);
+    // The first of values free, claimed as claimValue does, in one
+    // statement: its position, -1 for none.
+    int claimFirst(const QString& kind, const QStringList& values, const QString& table, const QString& column);
+    // Database::holdInserts.
+    void holdInserts(bool on) { deferInserts_ = on; }
 
 private:
     PgConnection() : Connection(EngineKind::Server) {}
@@ -275,6 +286,39 @@ private:
     // session, whether the transaction xid (text; "" when it wrote nothing)
     // of the session pid took place.
     void settleCommit(const QByteArray& xid, int pid);
+    // ---- rows held back (holdInserts)
+    // A new row held back: sent, in one savepoint with the others, ahead of
+    // the next statement (execBatch) or of the commit; raised with its own
+    // context when refused.
+    struct Deferred {
+        Call call;
+        ErrorContext ctx;
+    };
+    std::vector<Deferred> deferred_;
+    bool deferInserts_ = false;
+    // Rows held back were refused and undone: the transaction can only be
+    // rolled back (its commits raise 3000).
+    bool deferredLost_ = false;
+    // Whether a new row may be held back: no rule of its columns refuses it
+    // here, and its row key is known: its whole-number key, given, or drawn
+    // (drawn) from the table's counter of row keys.
+    bool holdable(RecordsetCore& c, const std::vector<int>& idx, qint64* key, bool* drawn);
+    // A row key of a table (physical name) whose rows are not keyed by one
+    // whole-number column, from its counter, in blocks as newKey's; 0 when
+    // the table has none.
+    qint64 newRowid(const QString& table);
+    // Sends the rows held back, in a round trip of their own.
+    void sendDeferred();
+    // ---- key blocks (newKey), by table and column
+    struct KeyBlock {
+        std::vector<qint64> keys;
+        size_t next = 0;
+        size_t drawn = 0;     // blocks' sizes summed in this transaction
+        size_t appetite = 1;  // keys the last transaction took
+        size_t used = 0;
+    };
+    QHash<QString, KeyBlock> keyBlocks_;
+    void keysEnded();
     // The open transaction's id, once it has one (read with the statements
     // that may give it one, in their round trip).
     QByteArray xid_;

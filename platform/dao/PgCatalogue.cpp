@@ -10,6 +10,8 @@
 #include <QCryptographicHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace dao::detail {
 
 namespace {
@@ -618,33 +620,88 @@ const char* kClaimsColumns =
     "momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (tipo, valore))";
 }  // namespace
 
+namespace {
+// The numbers of an array's text ({k1,k2,...}), in ascending order.
+std::vector<qint64> numbersOf(const PgResult& r) {
+    std::vector<qint64> keys;
+    if (r.rows() == 1 && !r.isNull(0, 0))
+        for (const QByteArray& k : QByteArray(r.value(0, 0)).mid(1).chopped(1).split(','))
+            if (!k.isEmpty()) keys.push_back(std::strtoll(k.constData(), nullptr, 10));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+}  // namespace
+
+qint64 PgConnection::fromBlock(const QString& name, const std::function<std::vector<qint64>(int)>& draw) {
+    KeyBlock& b = keyBlocks_[name];
+    if (b.next < b.keys.size()) {
+        ++b.used;
+        return b.keys[b.next++];
+    }
+    // Outside a transaction one key; inside, a block kept until it ends.
+    if (!inTransaction()) {
+        const std::vector<qint64> one = draw(1);
+        return one.empty() ? 0 : one.front();
+    }
+    const size_t want = std::clamp<size_t>(b.drawn == 0 ? b.appetite : 4 * b.keys.size(), 1, 1024);
+    std::vector<qint64> keys = draw(static_cast<int>(want));
+    if (keys.empty()) return 0;
+    b.keys = std::move(keys);
+    b.drawn += b.keys.size();
+    b.next = 1;
+    ++b.used;
+    return b.keys.front();
+}
+
 qint64 PgConnection::newKey(const QString& table, const QString& column) {
-    const PgResult r = run("SELECT dao.dao_chiave($1, $2, $3, $4)",
-                           Params{vb::Variant(schema_), vb::Variant(keySequence(table, column)), vb::Variant(physical(table)),
-                                  vb::Variant(physical(column))},
-                           {});
-    return r.rows() == 1 ? std::strtoll(r.value(0, 0), nullptr, 10) : 0;
+    return fromBlock(table + QChar(0x1F) + column, [&](int n) {
+        return numbersOf(run("SELECT dao.dao_chiavi($1, $2, $3, $4, $5::integer)",
+                             Params{vb::Variant(schema_), vb::Variant(keySequence(table, column)), vb::Variant(physical(table)),
+                                    vb::Variant(physical(column)), vb::Variant(static_cast<int32_t>(n))},
+                             {}));
+    });
+}
+
+qint64 PgConnection::newRowid(const QString& table) {
+    return fromBlock(table + QChar(0x1F), [&](int n) {
+        return numbersOf(run("SELECT array_agg(nextval(s::regclass)) FROM (SELECT pg_get_serial_sequence($1, 'dao_rowid') AS s) q "
+                             "CROSS JOIN generate_series(1, $2::integer) WHERE s IS NOT NULL",
+                             Params{vb::Variant(quotedSchema_ + QLatin1Char('.') + quoteName(table)), vb::Variant(static_cast<int32_t>(n))},
+                             {}));
+    });
+}
+
+void PgConnection::keysEnded() {
+    // Keys left over are not given again: their order among other
+    // sessions' keys would not be the order the rows were written in.
+    for (KeyBlock& b : keyBlocks_) {
+        if (b.drawn == 0) continue;
+        b.appetite = std::max<size_t>(1, b.used);
+        b.keys.clear();
+        b.next = b.drawn = b.used = 0;
+    }
 }
 
 bool PgConnection::claimValue(const QString& kind, const QString& value, const QString& table, const QString& column) {
-    // Free: no row has it, no other transaction is claiming it now (never
-    // waited for: its lock is only tried), and its claim (if any) is this
-    // session's, or of a session that is gone, or older than a claim lives
-    // before its row is written (its row was written and removed since).
-    const QString t = quotedSchema_ + QLatin1Char('.') + quoted(table), c = quoted(column);
-    const QByteArray sql =
-        ("WITH io AS (SELECT a.pid::text || '@' || a.backend_start::text AS s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()) "
-         "INSERT INTO " + quotedSchema_ + ".dao_codici AS d (tipo, valore, sessione) "
-         "SELECT $1, $2::public.citext, io.s FROM io WHERE pg_try_advisory_xact_lock(2053474426, hashtext($1 || '|' || upper($2))) "
-         "AND NOT EXISTS (SELECT 1 FROM " + t + " WHERE " + c + " = $2::public.citext) "
-         "ON CONFLICT (tipo, valore) DO UPDATE SET sessione = excluded.sessione, momento = now() "
-         "WHERE (d.sessione = excluded.sessione OR d.momento < now() - interval '10 minutes' "
-         "OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || '@' || a.backend_start::text = d.sessione)) "
-         "AND NOT EXISTS (SELECT 1 FROM " + t + " WHERE " + c + " = $2::public.citext) "
-         "RETURNING 1")
-            .toUtf8();
-    const PgResult r = run(sql, Params{vb::Variant(kind), vb::Variant(value)}, {});
-    return r.rows() == 1;
+    return claimFirst(kind, QStringList{value}, table, column) == 0;
+}
+
+int PgConnection::claimFirst(const QString& kind, const QStringList& values, const QString& table, const QString& column) {
+    if (values.isEmpty()) return -1;
+    // The values as an array literal of text.
+    QString array = QStringLiteral("{");
+    for (int i = 0; i < values.size(); ++i) {
+        QString v = values[i];
+        v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        array += (i ? QStringLiteral(",\"") : QStringLiteral("\"")) + v + QLatin1Char('"');
+    }
+    array += QLatin1Char('}');
+    const PgResult r = run("SELECT dao.dao_riserva($1, $2, $3::text[], $4, $5)",
+                           Params{vb::Variant(schema_), vb::Variant(kind), vb::Variant(array), vb::Variant(physical(table)),
+                                  vb::Variant(physical(column))},
+                           {});
+    const int at = r.rows() == 1 && !r.isNull(0, 0) ? std::atoi(r.value(0, 0)) : 0;
+    return at - 1;
 }
 
 void PgConnection::prepareKeys() {
@@ -652,7 +709,7 @@ void PgConnection::prepareKeys() {
     command("BEGIN");
     try {
         // One preparer at a time; the others find it done.
-        command("SELECT pg_advisory_xact_lock(2053474425, hashtext($1))", {schema_.toUtf8()});
+        command("SELECT pg_advisory_xact_lock(2053474425, n.oid::integer) FROM pg_namespace n WHERE n.nspname = $1", {schema_.toUtf8()});
         PgResult there = command("SELECT to_regclass(quote_ident($1) || '.dao_codici') IS NOT NULL", {schema_.toUtf8()});
         if (qstrcmp(there.value(0, 0), "t") != 0) {
             QByteArray sql;

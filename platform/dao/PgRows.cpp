@@ -13,6 +13,8 @@
 
 namespace dao::detail {
 
+int pgRowidColumn(const TableModel& m);
+
 namespace {
 
 bool pgSimpleName(const QString& name) {
@@ -376,11 +378,82 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
     }
     wrote(&r.baseTable);
     written_ = PgResult();
+    qint64 held = 0;
+    bool drawn = false;
+    if (!editing && holdable(c, idx, &held, &drawn)) {
+        // Sent with the next statement; the row is read back at its first
+        // use. A row key drawn here is written with the row.
+        QByteArray heldSql = sql;
+        if (drawn) {
+            QByteArray& withKey = c.plan->writeSql[key + 'h'];
+            if (withKey.isEmpty()) {
+                QStringList cols{QStringLiteral("\"dao_rowid\"")}, marks{QStringLiteral("$1")};
+                int k = 1;
+                for (int i : idx) {
+                    cols << quoted(r.baseColumns[static_cast<size_t>(i)]);
+                    marks << QStringLiteral("$%1").arg(++k);
+                }
+                withKey = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(quoted(r.baseTable), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                              .toUtf8();
+            }
+            heldSql = withKey;
+            values.prepend(vb::Variant(static_cast<long long>(held)));
+            kinds.insert(kinds.begin(), Kind::Long);
+        }
+        deferred_.push_back(Deferred{Call{heldSql, std::move(values), std::move(kinds)}, c.db->context(QString(), r.baseTable)});
+        Connection::changed();
+        return held;
+    }
     PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
     Connection::changed();
     const qint64 rowKey = editing || res.rows() == 0 ? 0 : std::strtoll(res.value(0, 0), nullptr, 10);
     if (back && res.rows() == 1 && res.columns() == r.ncols + (editing ? 0 : 1)) written_ = std::move(res);
     return rowKey;
+}
+
+bool PgConnection::holdable(RecordsetCore& c, const std::vector<int>& idx, qint64* key, bool* drawn) {
+    if (!deferInserts_ || !inTransaction() || session_ != Session::Live) return false;
+    const RowSet& r = *c.rows;
+    const QString table = physical(r.baseTable);
+    const std::shared_ptr<TableInfo> info = tableByPhysical(table);
+    if (!info) return false;
+    const TableModel& m = info->model;
+    const int keyColumn = pgRowidColumn(m);
+    std::vector<const vb::Variant*> given(static_cast<size_t>(m.columns.size()), nullptr);
+    for (int i : idx) {
+        const int at = m.columnIndex(r.baseColumns[static_cast<size_t>(i)]);
+        if (at < 0) return false;
+        given[static_cast<size_t>(at)] = &c.buffer[static_cast<size_t>(i)];
+    }
+    // What the table's rules would refuse goes at once, refused by its write.
+    for (int j = 0; j < m.columns.size(); ++j) {
+        const ColumnDef& col = m.columns[j];
+        const vb::Variant* v = given[static_cast<size_t>(j)];
+        if (!v) {
+            if (col.required && col.defaultSql.trimmed().isEmpty()) return false;
+            continue;
+        }
+        if (col.required && (v->isNull() || v->isEmpty())) return false;
+        if (!col.allowZeroLength && (col.kind == Kind::Text || col.kind == Kind::Memo) && !v->isNull() && v->toText().isEmpty())
+            return false;
+    }
+    if (keyColumn < 0) {
+        // The row key from the table's own counter, drawn in blocks.
+        const qint64 rowid = newRowid(table);
+        if (rowid <= 0) return false;
+        *key = rowid;
+        *drawn = true;
+        return true;
+    }
+    const vb::Variant* k = given[static_cast<size_t>(keyColumn)];
+    if (!k || k->isNull() || k->isEmpty()) return false;
+    bool ok = false;
+    const qint64 value = k->toText().toLongLong(&ok);
+    if (!ok) return false;
+    *key = value;
+    *drawn = false;
+    return true;
 }
 
 bool PgConnection::readBack(RecordsetCore& rs, long row) {

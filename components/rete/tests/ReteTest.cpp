@@ -6,6 +6,7 @@
 #include "components/rete/Sessione.h"
 #include "components/rete/clsRete.h"
 #include "core/common/commonChiavi.h"
+#include "core/common/commonCodiceFiscale.h"
 #include "components/rete/Portachiavi.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
@@ -429,6 +430,36 @@ TEST_F(CodiciPraticheTest, CodesMadeInTheSameSecondDiffer) {
     EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2040")));
     b->close();
     spazioB->close();
+}
+
+// A run of codes taken (the filings of an archive made in one go) is passed
+// in one claim on a server, not code by code; a lock another role holds on
+// the key the claims once shared with every schema of the server does not
+// keep this archive's code from being claimed.
+TEST_F(CodiciPraticheTest, ARunOfTakenCodesIsPassedInOneClaimAndAnotherRolesLockDoesNotStopIt) {
+    dao::Database& a = db->db();
+    const QDateTime adesso(QDate(2024, 3, 5), QTime(10, 20, 30));
+    auto ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    for (int s = 1; s <= 300; ++s)
+        a.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (?, ?)"),
+                  {vb::Variant(s + 1), vb::Variant(commonCodiceFiscale::CreaCodice(adesso.addSecs(s)))}, dao::dbFailOnError);
+    ws->commitTrans();
+    const QString libero = commonCodiceFiscale::CreaCodice(adesso.addSecs(301));
+    std::unique_ptr<support::ForeignSession> estranea;
+    if (support::serverMode()) {
+        const QString base = support::databaseOf(db->path());
+        support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
+        estranea = std::make_unique<support::ForeignSession>(base);
+        estranea->run(QStringLiteral("SELECT pg_advisory_lock(2053474426, hashtext('CodiceZelvo|' || upper('%1')))").arg(libero));
+    }
+    EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J9998")));  // the table's names known
+    const long long prima = dao::serverStatements();
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), libero);
+    if (support::serverMode()) EXPECT_LE(dao::serverStatements() - prima, 2) << "a claim per 256 codes";
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J2030")), libero)
+        << "an imported filing's code taken: the clock's first free one";
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J9999")), QStringLiteral("305J9999")) << "a free code asked for";
 }
 
 // ---- a local database ----------------------------------------------------------

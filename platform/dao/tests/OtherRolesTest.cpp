@@ -213,4 +213,29 @@ TEST_F(OtherRoles, TheDatabasesLockHeldByAnotherRoleIsNamedAsSuch) {
     EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»"))) << why.toStdString();
 }
 
+// The locks of the layer's own work on a schema are keyed by that schema's
+// identity: a session of another role holding the key that making a schema
+// once took (computed from the schema's name, which any schema of the
+// server could share) does not keep the office from making its database.
+TEST_F(OtherRoles, AnotherRolesLockOnTheOldKeyOfASchemasNameDoesNotStopItsMaking) {
+    asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(database));
+    const QString nuovo = QStringLiteral("nuovo_%1").arg(QCoreApplication::applicationPid());
+    support::ForeignSession other(database);
+    other.run(QStringLiteral("SELECT pg_advisory_lock(2053474423, hashtext('%1'))").arg(nuovo));
+    QTemporaryDir dir;
+    dao::ServerDescriptor d = dao::readServerDescriptor(f->path());
+    d.schema = nuovo;
+    const QString path = dir.filePath(QStringLiteral("nuovo.zdb"));
+    dao::writeServerDescriptor(path, d);
+    const auto [number, why] = raised([&] {
+        dao::DatabasePtr db = dao::createDatabase(path, QString());
+        db->execute(QStringLiteral("CREATE TABLE T (Nome TEXT(10))"));
+        db->close();
+    });
+    EXPECT_EQ(number, 0) << why.toStdString();
+    EXPECT_EQ(raised([&] { dao::createDatabase(path, QString())->close(); }).first, 3204) << "made once";
+    dao::dbEngine().workspace(0)->close();
+    asAdministrator(database, QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(nuovo));
+}
+
 }  // namespace

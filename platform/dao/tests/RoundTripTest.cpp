@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -319,6 +320,101 @@ TEST_F(RoundTrips, ALargestValueKeptForTheTransactionAnswersEveryCallerUntilASta
     EXPECT_EQ(giri([&] { EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(7LL)); }), server);
     ws->rollback();
     EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(1LL));
+}
+
+// Rows held back (holdInserts) go to a server together, with the next
+// statement; the rows read the same as rows written one by one. A row the
+// server refuses fails that statement or the commit with its own error, and
+// the transaction then only rolls back; a row a rule of its table refuses is
+// refused by its own update, on both engines.
+TEST_F(RoundTrips, HeldRowsGoTogetherWithTheNextStatementAndARefusedOneLeavesOnlyTheRollback) {
+    const long long server = support::serverMode() ? 1 : 0;
+    db().execute(QStringLiteral("CREATE TABLE Obbligo (ID LONG CONSTRAINT PrimaryKey PRIMARY KEY, Nome TEXT(10) NOT NULL)"));
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    db().holdInserts(true);
+    struct Fine {
+        dao::Database& d;
+        ~Fine() { d.holdInserts(false); }
+    } fine{db()};
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE ID = 0"), dao::dbOpenDynaset);
+    auto aggiungi = [&](dao::Recordset& r, int id, const Variant& codice) {
+        r.addNew();
+        r.setValue(QStringLiteral("ID"), Variant(id));
+        r.setValue(r.fields(1).name(), codice);
+        r.update();
+    };
+    ws->beginTrans();
+    EXPECT_EQ(giri([&] {
+                  for (int id = 2; id <= 201; ++id) aggiungi(*rs, id, Variant(QStringLiteral("R%1").arg(id % 100)));
+              }),
+              0);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche")).toLong(), 201); }), server)
+        << "the rows held and the read in one round trip";
+    aggiungi(*rs, 202, Variant(QStringLiteral("ULT")));
+    rs->moveLast();
+    EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("ULT")) << "a row held is read back at its first use";
+    ws->commitTrans();
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 150")).toText(), QStringLiteral("R50"));
+
+    // A duplicate key: refused at its update on a local file, with the
+    // commit on a server, which then only rolls back.
+    ws->beginTrans();
+    aggiungi(*rs, 300, Variant(QStringLiteral("NUOVA")));
+    long rifiuto = 0;
+    try {
+        aggiungi(*rs, 150, Variant(QStringLiteral("DUP")));
+    } catch (const vb::Errore& e) {
+        rifiuto = e.number();
+        rs->cancelUpdate();
+    }
+    if (rifiuto == 0) {
+        try {
+            ws->commitTrans();
+        } catch (const vb::Errore& e) {
+            rifiuto = e.number();
+        }
+        EXPECT_THROW(ws->commitTrans(), vb::Errore) << "only the rollback is left";
+    }
+    EXPECT_EQ(rifiuto, 3022);
+    ws->rollback();
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche WHERE ID = 300")).toLong(), 0);
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 150")).toText(), QStringLiteral("R50"));
+
+    // A required column left empty is refused by its own update.
+    auto obbligo = db().openRecordset(QStringLiteral("SELECT * FROM Obbligo WHERE ID = 0"), dao::dbOpenDynaset);
+    ws->beginTrans();
+    aggiungi(*obbligo, 1, Variant(QStringLiteral("UNO")));
+    EXPECT_THROW(aggiungi(*obbligo, 2, Variant::null()), vb::Errore);
+    obbligo->cancelUpdate();
+    ws->commitTrans();
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Obbligo")).toLong(), 1);
+}
+
+// On a server the keys of a transaction come in blocks: many keys cost a
+// few round trips, and the next transaction that takes as many one; every
+// key is above the table's and none is another session's.
+TEST_F(RoundTrips, KeysOfATransactionComeInBlocksThatNoOtherSessionShares) {
+    if (!support::serverMode()) GTEST_SKIP() << "a local file's keys are the caller's";
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    dao::WorkspacePtr altro = dao::dbEngine().createWorkspace(QStringLiteral("ALTRO"));
+    dao::DatabasePtr b = altro->openDatabase(f.path(), f.connect());
+    std::vector<qint64> chiavi;
+    auto prendi = [&](int n) {
+        for (int i = 0; i < n; ++i) chiavi.push_back(db().newKey(QStringLiteral("Pratiche"), QStringLiteral("ID")));
+    };
+    prendi(1);  // outside a transaction: one key, and the tables known
+    ws->beginTrans();
+    EXPECT_LE(giri([&] { prendi(300); }), 5);
+    const qint64 dellAltro = b->newKey(QStringLiteral("Pratiche"), QStringLiteral("ID"));
+    ws->commitTrans();
+    ws->beginTrans();
+    EXPECT_EQ(giri([&] { prendi(300); }), 1) << "as many as the last transaction took, at once";
+    ws->rollback();
+    EXPECT_GT(chiavi.front(), 1);
+    for (size_t i = 1; i < chiavi.size(); ++i) ASSERT_LT(chiavi[i - 1], chiavi[i]) << i;
+    EXPECT_EQ(std::count(chiavi.begin(), chiavi.end(), dellAltro), 0);
+    EXPECT_GT(chiavi[301], dellAltro) << "a new transaction draws above the other session's";
+    b->close();
 }
 
 }  // namespace
