@@ -3,6 +3,9 @@
 #include "platform/ui/EventBoundary.h"
 #include "platform/vb/Locale.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QTest>
 
 namespace uitest {
@@ -89,4 +92,45 @@ void type(QWidget* w, const QString& text) {
 }
 
 void clickBox(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2)); }
+
+void pressSpace(QWidget* w) {
+    focus(w);
+    QTest::keyClick(w, Qt::Key_Space);
+}
+
+void typeDate(QDateTimeEdit* box, const QDate& date) {
+    focus(box);
+    QTest::keyClick(box, Qt::Key_Home);
+    type(box, date.toString(QStringLiteral("ddMMyyyy")));
+}
+
+bool chooseByKeys(QComboBox* list, int index) {
+    if (index < 0 || index >= list->count()) return false;
+    focus(list);
+    QAbstractItemView* view = list->view();
+    // F4, else Alt+Down (a window that previews its keys may take F4), else
+    // a click on the box.
+    QTest::keyClick(list, Qt::Key_F4);
+    if (!view->isVisible()) QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    if (!view->isVisible()) QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(list->width() - 8, list->height() / 2));
+    if (!view->isVisible()) return false;
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool stepThroughList(QComboBox* list, const std::function<bool()>& found) {
+    focus(list);
+    // Up to the first item (Home would move the cursor of an editable list).
+    for (int guard = list->count(); list->currentIndex() > 0 && guard > 0; --guard) QTest::keyClick(list, Qt::Key_Up);
+    if (list->currentIndex() < 0 && list->count() > 0) QTest::keyClick(list, Qt::Key_Down);
+    if (found()) return true;
+    while (list->currentIndex() + 1 < list->count()) {
+        QTest::keyClick(list, Qt::Key_Down);
+        if (found()) return true;
+    }
+    return false;
+}
 }  // namespace uitest

@@ -10,8 +10,13 @@
 #include <QStringList>
 #include <QWidget>
 
+class QComboBox;
+class QDate;
+class QDateTimeEdit;
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace uitest {
@@ -36,6 +41,25 @@ void type(QWidget* w, const QString& text);
 
 // A left click where a check box's or option button's box is.
 void clickBox(QWidget* w);
+
+// The space bar pressed on a check box or option button, which takes the
+// focus first (as Tab gives it).
+void pressSpace(QWidget* w);
+
+// A date typed into a date box key by key: the focus, Home to its first
+// section, then the day, the month and the year as "dd/MM/yyyy" shows them
+// (the box goes on to the next section when one is complete).
+void typeDate(QDateTimeEdit* box, const QDate& date);
+
+// A list opened with F4 (or Alt+Down, or a click on its button) and its
+// item at index chosen with the arrow keys
+// and Return. False when the list has no such item or did not open (what
+// the list shows afterwards is the window's: its handlers may change it).
+bool chooseByKeys(QComboBox* list, int index);
+
+// The arrow keys on a closed list, from its first item down, until found()
+// holds after a step; false when the list ended first.
+bool stepThroughList(QComboBox* list, const std::function<bool()>& found);
 
 // Message boxes as a window manager handles them: while a box is up it holds
 // the activation, and the window it came from gets the activation back only

@@ -317,7 +317,7 @@ void leggiRiquadro(Modulo& m, const std::vector<Voce>& voci, const std::string& 
 void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& file, int riga) {
     if (m.regole.empty() || m.regole.back().riquadri.empty()) errore(file, riga, "campo fuori da un riquadro");
     Linea l = analizza(voci, 4,
-                       {"cond", "alt", "controllo", "sotto", "w", "fmt", "testo", "regola", "etichetta", "fg", "ctl"},
+                       {"cond", "alt", "controllo", "sotto", "w", "fmt", "testo", "regola", "etichetta", "fg", "ctl", "fuori"},
                        {"data", "memo", "scelta", "sino", "noxml", "marca"}, file, riga);
     Riquadro& r = m.regole.back().riquadri.back();
     Campo c;
@@ -362,6 +362,19 @@ void leggiCampo(Modulo& m, const std::vector<Voce>& voci, const std::string& fil
     c.marca = l.segni.count("marca") > 0;
     if (c.marca && c.ctl.empty() && c.ctlPerTipo.empty())
         errore(file, riga, "marca vuole il controllo del campo (ctl=)");
+    if (l.attributi.count("fuori")) {
+        const std::string f = attributo(l, "fuori");
+        const size_t due = f.find(':');
+        c.fuori = f.substr(0, due);
+        if (due != std::string::npos) {
+            const size_t inizio = f.find_first_not_of(' ', due + 1);
+            if (inizio != std::string::npos) c.fuoriMotivo = f.substr(inizio);
+        }
+        if (c.fuori != "assente" && c.fuori != "chiuso" && c.fuori != "procedura" && c.fuori != "finestra")
+            errore(file, riga, "fuori vuole assente, chiuso, procedura o finestra: " + c.fuori);
+        if (due == std::string::npos || c.fuoriMotivo.empty()) errore(file, riga, "fuori vuole il motivo dopo i due punti");
+        if (c.ctl.empty() && c.ctlPerTipo.empty()) errore(file, riga, "fuori vuole il controllo del campo (ctl=)");
+    }
     if (l.segni.count("data")) {
         if (!c.formato.empty()) errore(file, riga, "data e fmt insieme");
         c.formato = "D";

@@ -43,6 +43,13 @@ struct Campo {
     // ("2:txt(0) 0:txt(7)"): it takes the place of ctl under that kind.
     std::map<int, std::string> ctlPerTipo;
     bool marca = false;        // marked mandatory on the window although its action is not O
+    // Why a user does not type the field although the table names its
+    // control (fuori="<kind>: <reason>"): kind assente (the window does not
+    // bind the control), chiuso (the control is disabled for every kind),
+    // procedura (a wizard fills it), finestra (the window fills it from
+    // another action of the user); empty for a field the user types.
+    std::string fuori;
+    std::string fuoriMotivo;
     // Legal-form overrides: action letter -> names of code sets (insieme).
     std::map<std::string, std::vector<std::string>> formeGiuridiche;
     int riga = 0;              // line of the table, for messages

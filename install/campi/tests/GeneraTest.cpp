@@ -189,6 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 ctl=\"5:txt(1)\"\n", "non del riquadro"),
         std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 ctl=\"txt(1) txt(2)\"\n",
                         "un solo controllo senza tipo"),
+        // A field the user does not type says why: a known kind, its reason,
+        // and the control it names.
+        std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 ctl=txt(1) fuori=\"nascosto: no\"\n",
+                        "fuori vuole assente, chiuso"),
+        std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 ctl=txt(1) fuori=chiuso:\n", "fuori vuole il motivo"),
+        std::make_tuple("riquadro 1 O \"1\"\n  10 MODULO_N9.a O \"A\" w=3 fuori=\"chiuso: sempre\"\n",
+                        "fuori vuole il controllo"),
         // What stays in the program: with its reason, once, and only a
         // column the data file does not carry; a column a window binds is
         // carried or named.
@@ -220,6 +227,19 @@ riquadro 1 O "1"
     EXPECT_EQ(campi::locale(m, "MODULO_N9", "b")->motivo, "calcolata dalla finestra");
     EXPECT_NE(campi::locale(m, "G_N9", "qualunque"), nullptr);
     EXPECT_EQ(campi::locale(m, "MODULO_N9", "a"), nullptr);
+}
+
+TEST(GeneraFinestra, AFieldTheUserDoesNotTypeKeepsItsKindAndReason) {
+    const campi::Modulo m = campi::leggiTesto(std::string(kTesta) + R"campi(
+riquadro 1 O "1"
+  10 MODULO_N9.a O "A" w=3 ctl=txt(1) fuori="procedura: il prospetto dei soci"
+  20 MODULO_N9.b F "B" w=3 ctl=txt(2)
+)campi",
+                                              "N9.campi");
+    const std::vector<campi::Campo>& c = m.riquadri.front().campi;
+    EXPECT_EQ(c[0].fuori, "procedura");
+    EXPECT_EQ(c[0].fuoriMotivo, "il prospetto dei soci");
+    EXPECT_EQ(c[1].fuori, "");
 }
 
 }  // namespace
