@@ -5,6 +5,7 @@
 
 #include "desktop/shell/tests/ProgrammaDiProva.h"
 #include "platform/win/Profili.h"
+#include "tests/support/FreshDatabase.h"
 
 #include <QFile>
 #include <QMap>
@@ -20,6 +21,7 @@ namespace {
 class Uccisioni : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (support::serverMode()) GTEST_SKIP() << "the local file";
         p.creaDatabase();
         p.creaAggiornamento();
         p.completaProfilo();
@@ -180,6 +182,7 @@ Avviata avvia(int morte) {
 }
 
 TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
+    if (support::serverMode()) GTEST_SKIP() << "the local file";
     const Avviata intera = avvia(-1);
     ASSERT_TRUE(intera.finita);
     ASSERT_NE(intera.prima, intera.dopo) << "the output changes the archive";
