@@ -151,6 +151,9 @@ Avviata avvia(int morte, int pieno = -1) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("GUASTI_MORTE"), QString::number(morte));
     if (pieno >= 0) env.insert(QStringLiteral("GUASTI_PIENO"), QString::number(pieno));
+    // The child runs its one case whatever share of the cases this run has.
+    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_FILTER", "GTEST_OUTPUT"})
+        env.remove(QString::fromLatin1(v));
     figlio.setProcessEnvironment(env);
     figlio.setProcessChannelMode(QProcess::SeparateChannels);
     figlio.start(QStringLiteral(GUASTI_AVVIA_FIGLIO), {});
