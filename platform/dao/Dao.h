@@ -546,7 +546,12 @@ public:
     DatabasePtr createDatabase(const QString& name, const QString& locale);
 
     // Nested transactions over every database of the workspace. commitTrans or
-    // rollback without beginTrans raise 3034.
+    // rollback without beginTrans raise 3034. A transaction the engine ended
+    // by itself (a local file on a full disk, 3026, or after an I/O error,
+    // 3043; a server session lost, 3043) is refused from then on: every
+    // statement, read and commit raises that error until the rollback of the
+    // outermost level, which succeeds; inner levels begin and roll back
+    // meanwhile. Nothing runs outside the transaction.
     void beginTrans();
     void commitTrans();
     void rollback();

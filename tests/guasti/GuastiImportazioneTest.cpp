@@ -11,6 +11,7 @@
 #include "import/tests/ImportazioneDiProva.h"
 #include "platform/com/Registro.h"
 #include "platform/dao/tests/DiscoDiProva.h"
+#include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
 #include <QMap>
@@ -32,9 +33,12 @@ struct Caso {
     int passo;  // the writes failed: every one, or one in so many
 };
 
-class GuastiImportazione : public uitest::UiTest, public ::testing::WithParamInterface<Caso> {
+class ImportazioneProva : public uitest::UiTest {
 protected:
+    // The cases of a local file, or of the test server.
+    explicit ImportazioneProva(bool server) : server_(server) {}
     void SetUp() override {
+        if (server_ != support::serverMode()) GTEST_SKIP() << (server_ ? "no test server" : "a local disk");
         uitest::UiTest::SetUp();
         disco.emplace();
         p.creaDatabase();
@@ -46,6 +50,7 @@ protected:
         p.folder.copyFromInstall(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     }
     void TearDown() override {
+        if (IsSkipped()) return;
         p.chiudi();
         com::unregisterClass(QStringLiteral("Ventrapo3.Pratica"));
         puntiDiIngresso() = PuntiDiIngresso();
@@ -88,6 +93,14 @@ protected:
     }
     std::optional<discoprova::Disco> disco;
     prova::ProgrammaDiProva p;
+
+private:
+    bool server_;
+};
+
+class GuastiImportazione : public ImportazioneProva, public ::testing::WithParamInterface<Caso> {
+protected:
+    GuastiImportazione() : ImportazioneProva(false) {}
 };
 
 TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNulla) {
@@ -139,5 +152,40 @@ INSTANTIATE_TEST_SUITE_P(Casi, GuastiImportazione,
                          ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente.", 1},
                                            Caso{"ErroreDelDisco", Guasto::ErroreIO, "Errore del disco o della rete.", 3}),
                          [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// On a server the import's session ends in the middle of its writes (the
+// server ends it as it writes the filing's forms): the response says the
+// transaction was lost, the archive keeps the rows it had, and the import
+// goes through once the session can stay.
+class SessioneFinita : public ImportazioneProva {
+protected:
+    SessioneFinita() : ImportazioneProva(true) {}
+};
+
+TEST_F(SessioneFinita, LArchivioSulServerRestaComeEra) {
+    const QMap<QString, long> inizio = righe();
+    ASSERT_EQ(importa(QStringLiteral("C17F2541")).first, "1");
+    const QMap<QString, long> prima = righe();
+    const QMap<QString, long> unaPratica = differenza(inizio, prima);
+    {
+        dao::DatabasePtr db = p.aperto();
+        db->sessionValue(QStringLiteral("CREATE FUNCTION prova_fine_sessione() RETURNS trigger LANGUAGE plpgsql AS "
+                                        "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$"));
+        db->sessionValue(QStringLiteral("CREATE TRIGGER prova_fine_sessione AFTER INSERT ON moduli_x_pratiche "
+                                        "FOR EACH ROW EXECUTE FUNCTION prova_fine_sessione()"));
+        p.chiudi();
+    }
+    const auto [stato, errore] = importa(QStringLiteral("C17F2542"));
+    EXPECT_EQ(stato, "0");
+    EXPECT_TRUE(errore.contains(QStringLiteral("interrotto"))) << errore.toStdString();
+    EXPECT_EQ(righe(), prima) << "no stray row";
+    {
+        dao::DatabasePtr db = p.aperto();
+        db->sessionValue(QStringLiteral("DROP TRIGGER prova_fine_sessione ON moduli_x_pratiche"));
+        p.chiudi();
+    }
+    EXPECT_EQ(importa(QStringLiteral("C17F2543")).first, "1");
+    EXPECT_EQ(differenza(prima, righe()), unaPratica);
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "desktop/shell/tests/ProgrammaDiProva.h"
 #include "platform/win/Profili.h"
+#include "tests/support/FreshDatabase.h"
 
 #include <QFile>
 #include <QMap>
@@ -20,6 +21,7 @@ namespace {
 class Uccisioni : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (support::serverMode()) GTEST_SKIP() << "the local file";
         p.creaDatabase();
         p.creaAggiornamento();
         p.completaProfilo();
@@ -135,16 +137,23 @@ std::string differenze(const QString& a, const QString& b) {
 
 struct Avviata {
     bool finita = false;
+    bool guastata = false;
+    QStringList avvisi;  // the boxes shown after the press
     int scritture = 0;
     QString prima, dopo;  // the archive before the press, and as the run left it
 };
 
-// The road to "&Avvia" in a child, killed at write morte (-1: never).
-Avviata avvia(int morte) {
+// The road to "&Avvia" in a child, killed at write morte (-1: never), or
+// with the disk full at write pieno.
+Avviata avvia(int morte, int pieno = -1) {
     Avviata a;
     QProcess figlio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("GUASTI_MORTE"), QString::number(morte));
+    if (pieno >= 0) env.insert(QStringLiteral("GUASTI_PIENO"), QString::number(pieno));
+    // The child runs its one case whatever share of the cases this run has.
+    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_FILTER", "GTEST_OUTPUT"})
+        env.remove(QString::fromLatin1(v));
     figlio.setProcessEnvironment(env);
     figlio.setProcessChannelMode(QProcess::SeparateChannels);
     figlio.start(QStringLiteral(GUASTI_AVVIA_FIGLIO), {});
@@ -157,6 +166,8 @@ Avviata avvia(int morte) {
             cartella = due.value(0);
             discoC = due.value(1);
         }
+        if (r.startsWith("box ")) a.avvisi << QString::fromLocal8Bit(r.mid(4));
+        if (r.startsWith("guastata ")) a.guastata = r.mid(9).toInt() == 1;
         if (r.startsWith("finito ")) {
             a.finita = true;
             a.scritture = r.mid(7).toInt();
@@ -180,6 +191,7 @@ Avviata avvia(int morte) {
 }
 
 TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
+    if (support::serverMode()) GTEST_SKIP() << "the local file";
     const Avviata intera = avvia(-1);
     ASSERT_TRUE(intera.finita);
     ASSERT_NE(intera.prima, intera.dopo) << "the output changes the archive";
@@ -200,6 +212,31 @@ TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
             << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
     }
     EXPECT_GT(uccisi, 2);
+}
+
+// "&Avvia" on a disk that fills at one of a spread of its writes: the user
+// reads the disk's message, and no engine's error; the archive is as before
+// the press or with the output done.
+TEST(GuastiAvvia, SuUnDiscoPienoLArchivioEComePrimaOComeDopo) {
+    if (support::serverMode()) GTEST_SKIP() << "the local file";
+    const Avviata intera = avvia(-1);
+    ASSERT_TRUE(intera.finita);
+    QString prodotta = intera.dopo;
+    prodotta.replace(QRegularExpression(QStringLiteral(" pratica1=\\d+")), QStringLiteral(" pratica1=110"));
+    int guastati = 0;
+    for (int punto : {0, intera.scritture / 3, 2 * intera.scritture / 3, intera.scritture - 1}) {
+        SCOPED_TRACE(testing::Message() << "full at write " << punto << " of " << intera.scritture);
+        const Avviata a = avvia(-1, punto);
+        ASSERT_TRUE(a.finita);
+        if (!a.guastata) continue;
+        ++guastati;
+        EXPECT_TRUE(a.dopo == a.prima || a.dopo == intera.dopo || a.dopo == prodotta)
+            << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
+        const QString avvisi = a.avvisi.join(QStringLiteral(" / "));
+        EXPECT_TRUE(avvisi.contains(QStringLiteral("Spazio su disco insufficiente."))) << avvisi.toStdString();
+        EXPECT_FALSE(avvisi.contains(QStringLiteral("Errore n. 3000"))) << avvisi.toStdString();
+    }
+    EXPECT_GT(guastati, 2);
 }
 
 #endif

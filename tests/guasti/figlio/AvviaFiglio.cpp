@@ -1,7 +1,9 @@
 // The program, started in this process on a copy of its folder, takes the
 // kit's sample from the silent import to "&Avvia" as a user does, and is
 // killed at the write of the output numbered by GUASTI_MORTE (counted from
-// the press; unset or -1: never). Before the press it writes
+// the press; unset or -1: never), or finds the disk full at the write
+// numbered by GUASTI_PIENO; then it writes the boxes the user read
+// ("box <text>") and whether the write failed ("guastata 1"). Before the press it writes
 // "cartella <program folder>|<drive C>" and copies its database to
 // db/prima.mdb; when the output is over it writes "finito <writes>" and ends
 // without removing its folders: the test that started it reads them, and
@@ -104,11 +106,16 @@ TEST_F(Avvia, FinoAllaPraticaProdotta) {
     std::printf("cartella %s|%s\n", qPrintable(programma->cartella()), qPrintable(programma->discoC()));
     std::fflush(stdout);
     const char* morte = std::getenv("GUASTI_MORTE");
-    disco->guastaLaScrittura(morte ? std::atoi(morte) : -1, discoprova::Guasto::Morte);
+    const char* pieno = std::getenv("GUASTI_PIENO");
+    if (pieno) disco->guastaLaScrittura(std::atoi(pieno), discoprova::Guasto::Pieno);
+    else disco->guastaLaScrittura(morte ? std::atoi(morte) : -1, discoprova::Guasto::Morte);
+    const qsizetype mostrati = boxes->shown().size();
     strada::Scarico prodotta;
     strada::avvia(*b, *boxes, *dialogs, prodotta);
-    ASSERT_FALSE(HasFailure());
-    std::printf("finito %d\n", disco->scritture());
+    // On a full disk the road is not the one scripted: what the user read.
+    for (qsizetype i = mostrati; i < boxes->shown().size(); ++i)
+        std::printf("box %s\n", qPrintable(boxes->shown().at(i).request.prompt.simplified()));
+    std::printf("guastata %d\nfinito %d\n", disco->guastata() ? 1 : 0, disco->scritture());
     std::fflush(stdout);
     std::_Exit(0);
 }
