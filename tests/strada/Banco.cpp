@@ -202,7 +202,33 @@ void inserisciTitolare(frm_17_InserisciTitolare& d, const Quota& quota) {
 
 // The company typed into the registry window the next action opens, saved
 // and chosen with "Seleziona".
-void compilaImpresa(ui::ScriptedDialogService& dialogs, const Impresa& impresa);
+void compilaImpresa(ui::ScriptedDialogService& dialogs, const Impresa& impresa) {
+    dialogs.driveModal(QStringLiteral("frm_20_imprese"), [impresa](ui::Form& w) {
+        auto& i = static_cast<frm_20_imprese&>(w);
+        i.tool(QStringLiteral("cmdNuovo")).click();
+        digita(i.txtDenominazione(1), impresa.denominazione);
+        digita(*i.txtCodiceFiscale, impresa.codiceFiscale);
+        if (!impresa.formaGiuridica.isEmpty())
+            digita(*i.txtCodiceFormaGiuridica, impresa.formaGiuridica);
+        else if (i.chkDI->value() != ui::vbChecked)
+            uitest::clickBox(i.chkDI);
+        digita(*i.txtCCIAA, impresa.cciaa);
+        if (!impresa.numeroREA.isEmpty()) digita(*i.txtNumeroREA, impresa.numeroREA);
+        i.sstElemento->setTab(1);
+        digita(*i.txtPrv, QStringLiteral("RM"));
+        digita(*i.txtComuneResidenza, impresa.comune);
+        digita(*i.txtCAPResidenza, impresa.cap);
+        // Back through the municipality, which stays as it is: the postcode
+        // typed stays too.
+        digita(*i.txtIndirizzo, impresa.via);
+        uitest::focus(i.txtComuneResidenza->editor());
+        digita(*i.txtCivico, impresa.civico);
+        EXPECT_EQ(i.txtCAPResidenza->text(), impresa.cap) << "the postcode typed stays";
+        i.tool(QStringLiteral("cmdSalva")).click();
+        ASSERT_GT(i.idCorrente, 0) << "the company is saved";
+        premi(*i.cmdSeleziona);
+    });
+}
 
 }  // namespace
 
@@ -266,37 +292,6 @@ void titolareInAnagrafica(ui::ScriptedDialogService& dialogs, bool persona, cons
     });
 }
 
-namespace {
-
-void compilaImpresa(ui::ScriptedDialogService& dialogs, const Impresa& impresa) {
-    dialogs.driveModal(QStringLiteral("frm_20_imprese"), [impresa](ui::Form& w) {
-        auto& i = static_cast<frm_20_imprese&>(w);
-        i.tool(QStringLiteral("cmdNuovo")).click();
-        digita(i.txtDenominazione(1), impresa.denominazione);
-        digita(*i.txtCodiceFiscale, impresa.codiceFiscale);
-        if (!impresa.formaGiuridica.isEmpty())
-            digita(*i.txtCodiceFormaGiuridica, impresa.formaGiuridica);
-        else if (i.chkDI->value() != ui::vbChecked)
-            uitest::clickBox(i.chkDI);
-        digita(*i.txtCCIAA, impresa.cciaa);
-        if (!impresa.numeroREA.isEmpty()) digita(*i.txtNumeroREA, impresa.numeroREA);
-        i.sstElemento->setTab(1);
-        digita(*i.txtPrv, QStringLiteral("RM"));
-        digita(*i.txtComuneResidenza, impresa.comune);
-        digita(*i.txtCAPResidenza, impresa.cap);
-        // Back through the municipality, which stays as it is: the postcode
-        // typed stays too.
-        digita(*i.txtIndirizzo, impresa.via);
-        uitest::focus(i.txtComuneResidenza->editor());
-        digita(*i.txtCivico, impresa.civico);
-        EXPECT_EQ(i.txtCAPResidenza->text(), impresa.cap) << "the postcode typed stays";
-        i.tool(QStringLiteral("cmdSalva")).click();
-        ASSERT_GT(i.idCorrente, 0) << "the company is saved";
-        premi(*i.cmdSeleziona);
-    });
-}
-
-}  // namespace
 
 void impresaNuova(ui::ScriptedDialogService& dialogs, frm_3_NuovaPratica_2& passo2, const Impresa& impresa) {
     compilaImpresa(dialogs, impresa);
