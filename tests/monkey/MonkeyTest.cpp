@@ -480,8 +480,9 @@ protected:
         win::setDocumentOpener(QStringLiteral("true"));
         programma = std::make_unique<strada::Programma>(strada::Programma::Profilo::completo);
         const Caso& caso = std::get<0>(GetParam());
-        if (caso.importa && caso.importa[0] == '=')
+        if (caso.importa && caso.importa[0] == '=') {
             ASSERT_NO_FATAL_FAILURE(praticaDiUnEdizionePrecedente(*programma, QString::fromLatin1(caso.importa + 1)));
+        }
         ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its folder";
         ASSERT_TRUE(mdiFrmCaricata());
         // The partners the share wizards take from the registry of persons,
@@ -541,10 +542,11 @@ protected:
         } else {
             // "Nuova..." with the base form (and kind), a company added to
             // the registry from step 2.
-            strada::Impresa impresa{QStringLiteral("ALFA SRL"), QStringLiteral("01234567897"),
-                                    QString::fromLatin1(caso.formaGiuridica)};
-            if (impresa.formaGiuridica.isEmpty())
-                impresa = strada::Impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
+            strada::Impresa impresa;
+            impresa.formaGiuridica = QString::fromLatin1(caso.formaGiuridica);
+            impresa.denominazione = impresa.formaGiuridica.isEmpty() ? QStringLiteral("ROSSI MARIO") : QStringLiteral("ALFA SRL");
+            impresa.codiceFiscale =
+                impresa.formaGiuridica.isEmpty() ? QStringLiteral("RSSMRA80A01H501U") : QStringLiteral("01234567897");
             impresa.numeroREA = QStringLiteral("123456");
             strada::nuovaPratica(*dialogs, 0, 0, QString::fromUtf8(caso.sigla), QString::fromUtf8(caso.tipo),
                                  [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
