@@ -336,8 +336,9 @@ void clic(ui::CommandButton* b) {
 // side), so that the packages and transfers to change are there; the later
 // ones are led to the page whose button opens the holder dialog, which is
 // then played at random. The operation chooser is answered with a
-// transfer and then with a change of partners; the groups wizard is led to
-// its list; the new-filing wizard's first opening is led to its step 2.
+// transfer, then with a change of partners, then played at random; the
+// groups wizard is led to its list; the new-filing wizard's first opening
+// is led to its step 2.
 void guideDeiWizard(scimmia::Scimmia& s) {
     struct Stato {
         QString ruolo;          // the role of the holder a guided wizard is inserting
@@ -386,7 +387,9 @@ void guideDeiWizard(scimmia::Scimmia& s) {
     });
     s.guida(QStringLiteral("frm_25_sceltaSociEUTrasf"), [stato](ui::Form& f) {
         auto& c = static_cast<frm_25_sceltaSociEUTrasf&>(f);
-        if (stato->scelte++ % 2 == 0 || !c.OptVariazione->isEnabled()) {
+        const int volta = stato->scelte++;
+        if (volta > 1) return;
+        if (volta == 0 || !c.OptVariazione->isEnabled()) {
             c.OptTrasf->setValue(true);
             c.TxtTipoTrasf->setText(QStringLiteral("01"));
         } else {
@@ -477,8 +480,9 @@ protected:
         win::setDocumentOpener(QStringLiteral("true"));
         programma = std::make_unique<strada::Programma>(strada::Programma::Profilo::completo);
         const Caso& caso = std::get<0>(GetParam());
-        if (caso.importa && caso.importa[0] == '=')
+        if (caso.importa && caso.importa[0] == '=') {
             ASSERT_NO_FATAL_FAILURE(praticaDiUnEdizionePrecedente(*programma, QString::fromLatin1(caso.importa + 1)));
+        }
         ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its folder";
         ASSERT_TRUE(mdiFrmCaricata());
         // The partners the share wizards take from the registry of persons,
@@ -538,10 +542,11 @@ protected:
         } else {
             // "Nuova..." with the base form (and kind), a company added to
             // the registry from step 2.
-            strada::Impresa impresa{QStringLiteral("ALFA SRL"), QStringLiteral("01234567897"),
-                                    QString::fromLatin1(caso.formaGiuridica)};
-            if (impresa.formaGiuridica.isEmpty())
-                impresa = strada::Impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
+            strada::Impresa impresa;
+            impresa.formaGiuridica = QString::fromLatin1(caso.formaGiuridica);
+            impresa.denominazione = impresa.formaGiuridica.isEmpty() ? QStringLiteral("ROSSI MARIO") : QStringLiteral("ALFA SRL");
+            impresa.codiceFiscale =
+                impresa.formaGiuridica.isEmpty() ? QStringLiteral("RSSMRA80A01H501U") : QStringLiteral("01234567897");
             impresa.numeroREA = QStringLiteral("123456");
             strada::nuovaPratica(*dialogs, 0, 0, QString::fromUtf8(caso.sigla), QString::fromUtf8(caso.tipo),
                                  [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
@@ -642,14 +647,16 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
                 if (b) s.gioca(*b, n);
             }
         }
-        // The main window with its index and whatever its menus open (the
-        // new-filing wizard first, the filing closed).
-        if (QPointer<frm_4_GruppoModelliPratiche> b = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4")))
-            chiudi(*b);
-        if (mdiFrmCaricata()) {
+        // The main window with its index and whatever its menus open: the
+        // new-filing wizard first (led to its step 2, then at random), with
+        // no filing open.
+        for (int volta = 0; volta < 2 && mdiFrmCaricata(); ++volta) {
+            if (QPointer<frm_4_GruppoModelliPratiche> b = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4")))
+                chiudi(*b);
+            if (!mdiFrmCaricata()) break;
             if (ui::Menu& nuova = mdiFrm().voce(QStringLiteral("mnuNuovaPratica")); nuova.canBeChosen()) nuova.click();
-            if (mdiFrmCaricata()) s.gioca(mdiFrm(), n);
         }
+        if (mdiFrmCaricata()) s.gioca(mdiFrm(), n);
         std::fprintf(stderr, "monkey %s seed %u: %d events, %d boxes\n", std::get<0>(GetParam()).nome, seme, s.eventiGiocati(),
                      s.boxRisposti());
         giocate = s.finestreGiocate();
