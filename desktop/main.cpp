@@ -5,8 +5,8 @@
 
 #include "desktop/framework/ReteErrori.h"
 #include "desktop/framework/RicercheCodici.h"
-#include "desktop/registry/frm_21_Note.h"
 #include "desktop/registry/Registro.h"
+#include "desktop/registry/frm_21_Note.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/CollegamentoPratiche.h"
 #include "desktop/shell/Edizione.h"

@@ -1,9 +1,9 @@
 #include "desktop/shell/ComandiAnagrafiche.h"
 
 #include "core/common/Errori.h"
-#include "desktop/registry/frm_21_Note.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
+#include "desktop/registry/frm_21_Note.h"
 
 namespace ComandiAnagrafiche {
 

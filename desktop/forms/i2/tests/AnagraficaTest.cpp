@@ -4,10 +4,13 @@
 // buttons and pickers, the INPS commerce declaration and company code, the
 // notes import, the place fields and the typology code.
 
+#include "automation/services/FinestreCondivise.h"
 #include "desktop/forms/i2/tests/BaseI2.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
-#include "desktop/registry/frm_21_Note.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
+#include "desktop/registry/Registro.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
+#include "desktop/registry/frm_21_Note.h"
 
 namespace {
 
@@ -355,6 +358,35 @@ TEST_F(AnagraficaI2, ANoteOfTheArchiveIsAppendedToTheDeclarationAfterABlank) {
     puntiDiIngressoModuli().apriArchivioNote = nullptr;
     EXPECT_EQ(f.txt(59).text().toStdString(), "VENDITA COMMERCIO DI FIORI");
     EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+// The registry button beside a detail's surname opens the person registry
+// (the window the registry installs at start-up) on the name typed; the
+// person chosen there fills the detail's boxes.
+TEST_F(AnagraficaI2, TheRegistryButtonOfADetailOpensThePersonRegistryAndTheChoiceFillsIt) {
+    registro::installaFinestreRegistro();
+    frm_37_ModuloI2& f = apri();
+    clic(f.Cmd(3));
+    imposta(f.txt(43), QStringLiteral("BIANCHI"));
+    imposta(f.txt(44), QStringLiteral("LUCA"));
+    bool aperta = false;
+    dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [&aperta](ui::Form& r) {
+        auto& p = static_cast<frm_19_PersoneFisiche&>(r);
+        aperta = true;
+        for (int i = 1; i <= p.lsvElementi->itemCount(); ++i)
+            if (p.lsvElementi->item(i)->text().startsWith(QLatin1String("BIANCHI")))
+                p.lsvElementi->setSelectedItem(p.lsvElementi->item(i));
+        p.lsvElementi_Click();
+        EXPECT_EQ(p.idCorrente, 2);
+        p.cmdSeleziona->click();
+    });
+    clic(f.CmdAnagrafica(0));
+    newZelvoDll3::installaFinestraPersoneFisiche({});
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(f.txt(43).text().toStdString(), "BIANCHI");
+    EXPECT_EQ(f.txt(44).text().toStdString(), "LUCA");
+    EXPECT_EQ(f.txt(45).text().toStdString(), "BNCLCU80A01F205T");
+    EXPECT_EQ(f.txtComune(4).text().toStdString(), "MILANO");
 }
 
 TEST_F(AnagraficaI2, AForeignCountrySwitchesOffItsProvinceAndMarksTheCopyBack) {

@@ -2,9 +2,9 @@
 // their commands, with the share wizards and editors replaced by the test.
 
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
-#include "tests/support/BaseSoci.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoSoci.h"
+#include "tests/support/BaseSoci.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // shows the package as it is stored.
 
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
-#include "tests/support/BaseSoci.h"
 #include "desktop/wizards/CollegamentoWizardSoci.h"
 #include "desktop/wizards/frm_18_ModificaPacchetto.h"
+#include "tests/support/BaseSoci.h"
 
 #include <memory>
 

@@ -3,10 +3,10 @@
 // without the large panels, the presso-sede correction, and its field table.
 
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
-#include "tests/support/BaseSoci.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/AccordoCampi.h"
+#include "tests/support/BaseSoci.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -3,10 +3,10 @@
 // tree and its row count read the rows the wizard writes.
 
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
-#include "tests/support/BaseSoci.h"
 #include "desktop/wizards/CollegamentoWizardSoci.h"
 #include "desktop/wizards/frm_17_InserisciTitolare.h"
 #include "desktop/wizards/frm_24_WizSociEntratiUsciti.h"
+#include "tests/support/BaseSoci.h"
 
 #include <QTest>
 

@@ -9,7 +9,6 @@
 #include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
-#include "tests/support/BaseStrada.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoSoci.h"
 #include "desktop/output/DatiDistinta.h"
@@ -25,6 +24,7 @@
 #include "import/Pratica.h"
 #include "platform/win/Percorsi.h"
 #include "platform/xml/Document.h"
+#include "tests/support/BaseStrada.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/PraticaS1Completa.h"
 

@@ -4,8 +4,8 @@
 // keeps the window open on a closing with Yes) and its field table.
 
 #include "desktop/forms/s3_s6/frm_30_ModuloS3.h"
-#include "tests/support/BaseSoci.h"
 #include "tests/support/AccordoCampi.h"
+#include "tests/support/BaseSoci.h"
 
 #include <QTest>
 

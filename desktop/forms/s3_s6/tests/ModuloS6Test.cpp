@@ -3,11 +3,11 @@
 // 4's flags) and the transfer commands with the wizard and editor replaced.
 
 #include "desktop/forms/s3_s6/frm_31_ModuloS6.h"
-#include "tests/support/BaseSoci.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/PuntiDiIngressoSoci.h"
 #include "tests/support/AccordoCampi.h"
+#include "tests/support/BaseSoci.h"
 
 #include <memory>
 

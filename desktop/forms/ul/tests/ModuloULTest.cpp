@@ -6,14 +6,14 @@
 // field table.
 
 #include "automation/services/clsDatabase.h"
-#include "desktop/framework/ComponentiSocietari.h"
-#include "tests/support/BaseSoci.h"
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
+#include "desktop/framework/ComponentiSocietari.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "tests/support/AccordoCampi.h"
+#include "tests/support/BaseSoci.h"
 
 #include <QApplication>
 #include <functional>

@@ -5,8 +5,8 @@
 // which carries the panels filled.
 
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
-#include "tests/support/BaseStrada.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "tests/support/BaseStrada.h"
 #include "tests/support/PraticaS1Completa.h"
 
 #include <QTest>
