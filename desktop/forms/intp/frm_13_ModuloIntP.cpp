@@ -118,26 +118,10 @@ void frm_13_ModuloIntP::costruisciSchede() {
         v->addWidget(f2);
 
         // The person.
-        auto* f3 = Fra.add(3, new ui::Frame(p, QStringLiteral("        1 / DATI ANAGRAFICI")));
-        CmbAnagrafica = nominata(comboCodice(f3), "CmbAnagrafica");
-        cmb1.add(1, sesso(new ui::ComboBox(f3, ui::vbComboDropDownList), false));
-        txt.add(29, casellaNascosta(f3));
-        cmd_Cerca.add(1, new ui::CommandButton(f3, QStringLiteral("Ce&rca")));
-        Pagina(f3)
-            .riga(QStringLiteral("Cognome"), {testo(9, f3), CmbAnagrafica})
-            .riga(QStringLiteral("Nome"), {testo(8, f3)})
-            .riga(QStringLiteral("Sesso"),
-                  {&cmb1(1), new ui::Label(f3, QStringLiteral("Data di nascita")), data(3, f3)}, Allarga::nessuno)
-            .riga(QStringLiteral("Cittadinanza"), {stato(6, f3)})
-            .riga(QStringLiteral("Stato nascita"), {stato(2, f3)})
-            .riga(QStringLiteral("Provincia nascita"), {provincia(0, f3)})
-            .riga(QStringLiteral("Comune nascita"), {testo(20, f3), &cmd_Cerca(1)})
-            .riga(QStringLiteral("Rappresentante dell'impresa"),
-                  {rigaOpzioni(f3, {opzione(3, f3, QStringLiteral("Sì")), opzione(4, f3, QStringLiteral("No"))},
-                               QString(), true),
-                   &txt(29)})
-            .riga(QStringLiteral("Data modifica"), {data(4, f3)}, Allarga::nessuno);
-        v->addWidget(f3);
+        Pagina persona = datiAnagrafici1(p, 3, QStringLiteral("        1 / DATI ANAGRAFICI"),
+                                         {1, 29, 9, 8, 3, 6, 2, 20, 3, 4, "Ce&rca", "Rappresentante dell'impresa", true});
+        persona.riga(QStringLiteral("Data modifica"), {data(4, &Fra(3))}, Allarga::nessuno);
+        v->addWidget(&Fra(3));
 
         // The company.
         auto* f1 = Fra.add(1, new ui::Frame(p, QStringLiteral("         1 / DATI ANAGRAFICI")));
@@ -286,14 +270,8 @@ void frm_13_ModuloIntP::costruisciSchede() {
         auto* v = new QVBoxLayout(base);
         auto* r = new ui::Frame(base, QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
         auto* vr = new QVBoxLayout(r);
-        vr->addWidget(testoFisso(
-            r, QStringLiteral("Integrazione della domanda di iscrizione, variazione, cancellazione nel registro delle "
-                              "imprese da parte degli imprenditori individuali, dei soci di società di persone e di "
-                              "S.r.l. operanti nei settori del commercio, terziario e turismo, ai sensi dell'art.44 "
-                              "c8, D.L. 30/09/2003 n.269")));
-        vr->addWidget(testoFisso(
-            r, QStringLiteral("Da compilare solo se la persona partecipa al lavoro dell'impresa nei settori del "
-                              "commercio, terziario e turismo.")));
+        vr->addWidget(testoFisso(r, intp::integrazioneAC()));
+        vr->addWidget(testoFisso(r, intp::daCompilareAC()));
         txtCodINPS = nominata(casellaCodice(r, 8), "txtCodINPS");
         vr->addLayout(impaginazione::fila({etichetta(82, r, QStringLiteral("Codice Azienda INPS")), txtCodINPS,
                                            etichetta(186, r, QStringLiteral("Data effetto modifica")), data(40, r)},
@@ -316,20 +294,10 @@ void frm_13_ModuloIntP::costruisciSchede() {
         CmbCodSelezionato = nominata(comboCodice(f1), "CmbCodSelezionato");
         Pagina(f1)
             .riga(QStringLiteral("Codice Dichiarazione:"), {txtCodSelezionato, CmbCodSelezionato})
-            .intera(lbl.add(4, testoFisso(f1, QStringLiteral("1. Svolge attività lavorativa dipendente a tempo pieno "
-                                                             "presso ( fornire il codice fiscale valorizzando "
-                                                             "l'apposito campo, ed almeno la denominazione  nel campo "
-                                                             "\"Altre Informazioni\" ):"))))
-            .intera(lbl.add(6, testoFisso(f1, QStringLiteral("2. Partecipa alla realizzazione dello scopo sociale "
-                                                             "esclusivamente tramite conferimento di capitale."))))
-            .intera(lbl.add(12, testoFisso(f1, QStringLiteral("3. Per l'attività prevalentemente svolta è iscritto "
-                                                              "ai fini pensionistici all'Ente/Cassa di ( fornire il "
-                                                              "codice fiscale valorizzando l'apposito campo, ed "
-                                                              "almeno la denominazione  nel campo \"Altre "
-                                                              "Informazioni\" ):"))))
-            .intera(lbl.add(13, testoFisso(f1, QStringLiteral("4. E' iscritto alla Gestione speciale INPS "
-                                                              "artigiani/commercianti in qualità di titolare o "
-                                                              "coadiutore con cod.az. INPS"))));
+            .intera(lbl.add(4, testoFisso(f1, intp::motivoNonIscrizione(1))))
+            .intera(lbl.add(6, testoFisso(f1, intp::motivoNonIscrizione(2))))
+            .intera(lbl.add(12, testoFisso(f1, intp::motivoNonIscrizione(3))))
+            .intera(lbl.add(13, testoFisso(f1, intp::motivoNonIscrizione(4))));
         auto* f0 = Frm.add(0, new ui::Frame(f3));
         chkDichiaraProsecuzione = nominata(new ui::CheckBox(f0, QStringLiteral("Dichiara")), "chkDichiaraProsecuzione");
         TxtProsecuzione = nominata(casellaNascosta(f0), "TxtProsecuzione");
