@@ -617,14 +617,8 @@ void frm_18_ModificaPacchetto::scriviDatiSocio(ScritturaUnica::Scrittura& s, int
         metti("IQRiq3", vb::Variant::null());
     }
     metti("IDPacchetto", vb::Variant(cella(cPacchetto).toLong()));
-    if (nuovo) {
-        colonne.prepend(QStringLiteral("IDSocio"));
-        valori.prepend(vb::Variant(idSocio));
-        CampiAutocomposizione::inserisciRiga(s.db(), QStringLiteral("MODULO_INTS_SOCI"), colonne, valori);
-        return;
-    }
-    CampiAutocomposizione::aggiornaRiga(s.db(), QStringLiteral("MODULO_INTS_SOCI"), colonne, valori,
-                                        QStringLiteral("IDSocio"), idSocio);
+    CampiAutocomposizione::scriviRiga(s.db(), QStringLiteral("MODULO_INTS_SOCI"), QStringLiteral("IDSocio"), idSocio,
+                                      nuovo, colonne, valori);
 }
 
 // ---- tree texts ----------------------------------------------------------------------------------------

@@ -766,12 +766,6 @@ void frm_23_ModificaTrasferimenti::scriviPersona(ScritturaUnica::Scrittura& s, i
     if (!cella(cAltroDiritto).isEmpty()) metti("altroDirittoDescrizione", vb::Variant(cella(cAltroDiritto)));
     metti("codiceTipoRuolo", vb::Variant(cella(cRuolo)));
     metti("IDTrasferimento", vb::Variant(cella(cTrasferimento).toLong()));
-    if (nuova) {
-        colonne.prepend(QStringLiteral("IDTrasferimentoPersona"));
-        valori.prepend(vb::Variant(idParte));
-        CampiAutocomposizione::inserisciRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"), colonne, valori);
-        return;
-    }
-    CampiAutocomposizione::aggiornaRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"), colonne, valori,
-                                        QStringLiteral("IDTrasferimentoPersona"), idParte);
+    CampiAutocomposizione::scriviRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"),
+                                      QStringLiteral("IDTrasferimentoPersona"), idParte, nuova, colonne, valori);
 }
