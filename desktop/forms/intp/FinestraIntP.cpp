@@ -190,6 +190,16 @@ impaginazione::Pagina FinestraIntP::domicilio2(QWidget* p, int comune, int press
     return pagina;
 }
 
+void FinestraIntP::poteriDettaglioCarica(impaginazione::Pagina& pagina, QWidget* d, int sola, int congiunta,
+                                         ui::CommandButton*& salva, ui::CommandButton*& annulla) {
+    pagina
+        .riga(QStringLiteral("La persona ha potere di agire"),
+              {chk.add(sola, new ui::CheckBox(d, QStringLiteral("da sola"))),
+               chk.add(congiunta, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
+              impaginazione::Allarga::nessuno)
+        .intera(pulsantiDettaglio(d, "3", salva, annulla, QStringLiteral("Salva"), QStringLiteral("Annulla")));
+}
+
 ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva,
                                            ui::CommandButton*& annulla, const char* sezione) {
     auto* d = Fra.add(14, new ui::Frame(r));

@@ -440,6 +440,11 @@ protected:
     // after them. The window adds its own rows to the page it gives back.
     impaginazione::Pagina domicilio2(QWidget* p, int comune, int presso, const int (&telefoni)[4], bool conDomicilio,
                                      int svuota);
+    // The last rows of section 3's detail d: the powers to act alone
+    // chk(sola) "da sola" and jointly chk(congiunta) "congiuntamente", the
+    // section's Salva and Annulla.
+    void poteriDettaglioCarica(impaginazione::Pagina& pagina, QWidget* d, int sola, int congiunta,
+                               ui::CommandButton*& salva, ui::CommandButton*& annulla);
     // The artisan's family member's detail frame Fra(14) in r (surname with
     // its pick list and registry button, name, tax code, birth, citizenship
     // cittadinanza, birth place, kinship, start, event) with the section's

@@ -184,7 +184,8 @@ void frm_13_ModuloIntP::costruisciSchede() {
         // The descriptions of the office and of its duration, kept with the row.
         txt.add(40, casellaNascosta(d));
         txt.add(38, casellaNascosta(d));
-        Pagina(d)
+        Pagina carica(d);
+        carica
             .riga(QStringLiteral("La persona"),
                   {rigaOpzioni(d, {opzione(10, d, QStringLiteral("è stata nominata alla")),
                                    opzione(11, d, QStringLiteral("è stata confermata alla")),
@@ -196,13 +197,8 @@ void frm_13_ModuloIntP::costruisciSchede() {
             .riga(QString(),
                   {etichetta(120, d, QStringLiteral("Anni / Esercizi")), testo(13, d),
                    etichetta(118, d, QStringLiteral("Approvazione bilancio al")), data(12, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("La persona ha potere di agire"),
-                  {chk.add(1, new ui::CheckBox(d, QStringLiteral("da sola"))),
-                   chk.add(2, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
-                  Allarga::nessuno)
-            .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
+                  Allarga::nessuno);
+        poteriDettaglioCarica(carica, d, 1, 2, cmd_3_Salva, cmd_3_Annulla);
         txt(13).setFixedWidth(50);
         vr->addWidget(d);
         v->addWidget(r);

@@ -170,7 +170,8 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbCarica = nominata(comboCodice(d), "CmbCarica");
         TxtDurata.add(0, casellaCodice(d, 2));
         CmbDurata.add(0, comboCodice(d));
-        Pagina(d)
+        Pagina carica(d);
+        carica
             .riga(QStringLiteral("La persona"),
                   {rigaOpzioni(d, {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
                                    opzione(5, d, QStringLiteral("è stata confermata alla")),
@@ -183,13 +184,8 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
             .riga(QStringLiteral("Descrizione durata"), {testo(40, d)})
             .riga(etichetta(25, d, QStringLiteral("Anni / Esercizi")),
                   {testo(10, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("La persona ha potere di agire"),
-                  {chk.add(4, new ui::CheckBox(d, QStringLiteral("da sola"))),
-                   chk.add(5, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
-                  Allarga::nessuno)
-            .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
+                  Allarga::nessuno);
+        poteriDettaglioCarica(carica, d, 4, 5, cmd_3_Salva, cmd_3_Annulla);
         txt(10).setFixedWidth(50);
         vr->addWidget(d);
         v->addWidget(r);

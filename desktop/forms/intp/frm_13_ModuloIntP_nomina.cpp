@@ -158,7 +158,8 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         CmbDurata.add(0, comboCodice(d));
         txt.add(40, casellaNascosta(d));
         txt.add(10, casellaNascosta(d));
-        Pagina(d)
+        Pagina carica(d);
+        carica
             .riga(QStringLiteral("Carica"), {TxtCarica, CmbCarica, &txt(40)})
             .riga(QStringLiteral("Data di nomina"),
                   {data(2, d), new ui::Label(d, QStringLiteral("Data notifica")), data(3, d),
@@ -167,13 +168,8 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
             .riga(QStringLiteral("Durata"), {&TxtDurata(0), &CmbDurata(0), &txt(10)})
             .riga(etichetta(25, d, QStringLiteral("Anni / Esercizi")),
                   {testo(11, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("La persona ha potere di agire"),
-                  {chk.add(5, new ui::CheckBox(d, QStringLiteral("da sola"))),
-                   chk.add(9, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
-                  Allarga::nessuno)
-            .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
+                  Allarga::nessuno);
+        poteriDettaglioCarica(carica, d, 5, 9, cmd_3_Salva, cmd_3_Annulla);
         txt(11).setFixedWidth(50);
         vr->addWidget(d);
         v->addWidget(r);
