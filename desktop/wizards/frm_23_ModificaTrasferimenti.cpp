@@ -9,7 +9,6 @@
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "desktop/wizards/GrigliaPersone.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
-#include "desktop/wizards/SoggettoRegistro.h"
 #include "desktop/wizards/frm_17_InserisciTitolare.h"
 #include "platform/vb/Funzioni.h"
 
