@@ -267,4 +267,15 @@ void aggiornaRiga(dao::Database& db, const QString& tabella, const QStringList& 
                valori, dao::dbFailOnError);
 }
 
+void scriviRiga(dao::Database& db, const QString& tabella, const QString& colonnaChiave, long id, bool nuova,
+                QStringList colonne, QList<vb::Variant> valori) {
+    if (!nuova) {
+        aggiornaRiga(db, tabella, colonne, std::move(valori), colonnaChiave, id);
+        return;
+    }
+    colonne.prepend(colonnaChiave);
+    valori.prepend(vb::Variant(id));
+    inserisciRiga(db, tabella, colonne, valori);
+}
+
 }  // namespace CampiAutocomposizione

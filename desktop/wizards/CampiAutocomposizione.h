@@ -69,7 +69,8 @@
 //   "Importa Note" link lblNote(indice) in column 5.
 // - inserisciRiga / aggiornaRiga: one row of tabella written with its
 //   columns and values (bound, never pasted): inserted, or changed where
-//   colonnaChiave holds id.
+//   colonnaChiave holds id. scriviRiga: inserted with colonnaChiave = id
+//   first when nuova, changed otherwise.
 
 #include "platform/dao/Dao.h"
 #include "platform/ui/ControlArray.h"
@@ -110,6 +111,8 @@ void inserisciRiga(dao::Database& db, const QString& tabella, const QStringList&
                    const QList<vb::Variant>& valori);
 void aggiornaRiga(dao::Database& db, const QString& tabella, const QStringList& colonne, QList<vb::Variant> valori,
                   const QString& colonnaChiave, long id);
+void scriviRiga(dao::Database& db, const QString& tabella, const QString& colonnaChiave, long id, bool nuova,
+                QStringList colonne, QList<vb::Variant> valori);
 QString didascaliaNote(int lunghezza = 0);
 void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
                     bool primaDelRaggruppamento);

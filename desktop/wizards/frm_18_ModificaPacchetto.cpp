@@ -9,7 +9,6 @@
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "desktop/wizards/GrigliaPersone.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
-#include "desktop/wizards/SoggettoRegistro.h"
 #include "desktop/wizards/frm_17_InserisciTitolare.h"
 #include "platform/vb/Funzioni.h"
 
@@ -617,14 +616,8 @@ void frm_18_ModificaPacchetto::scriviDatiSocio(ScritturaUnica::Scrittura& s, int
         metti("IQRiq3", vb::Variant::null());
     }
     metti("IDPacchetto", vb::Variant(cella(cPacchetto).toLong()));
-    if (nuovo) {
-        colonne.prepend(QStringLiteral("IDSocio"));
-        valori.prepend(vb::Variant(idSocio));
-        CampiAutocomposizione::inserisciRiga(s.db(), QStringLiteral("MODULO_INTS_SOCI"), colonne, valori);
-        return;
-    }
-    CampiAutocomposizione::aggiornaRiga(s.db(), QStringLiteral("MODULO_INTS_SOCI"), colonne, valori,
-                                        QStringLiteral("IDSocio"), idSocio);
+    CampiAutocomposizione::scriviRiga(s.db(), QStringLiteral("MODULO_INTS_SOCI"), QStringLiteral("IDSocio"), idSocio,
+                                      nuovo, colonne, valori);
 }
 
 // ---- tree texts ----------------------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include "desktop/wizards/CampiAutocomposizione.h"
 #include "desktop/wizards/GrigliaPersone.h"
 #include "desktop/wizards/QuadraturaFrazioni.h"
-#include "desktop/wizards/SoggettoRegistro.h"
 #include "desktop/wizards/frm_17_InserisciTitolare.h"
 #include "platform/vb/Funzioni.h"
 
@@ -766,12 +765,6 @@ void frm_23_ModificaTrasferimenti::scriviPersona(ScritturaUnica::Scrittura& s, i
     if (!cella(cAltroDiritto).isEmpty()) metti("altroDirittoDescrizione", vb::Variant(cella(cAltroDiritto)));
     metti("codiceTipoRuolo", vb::Variant(cella(cRuolo)));
     metti("IDTrasferimento", vb::Variant(cella(cTrasferimento).toLong()));
-    if (nuova) {
-        colonne.prepend(QStringLiteral("IDTrasferimentoPersona"));
-        valori.prepend(vb::Variant(idParte));
-        CampiAutocomposizione::inserisciRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"), colonne, valori);
-        return;
-    }
-    CampiAutocomposizione::aggiornaRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"), colonne, valori,
-                                        QStringLiteral("IDTrasferimentoPersona"), idParte);
+    CampiAutocomposizione::scriviRiga(s.db(), QStringLiteral("G_PERSONExTRASFERIMENTO"),
+                                      QStringLiteral("IDTrasferimentoPersona"), idParte, nuova, colonne, valori);
 }

@@ -125,6 +125,81 @@ ui::SSTab* FinestraIntP::schedeEChiave(const char* const (&schede)[10]) {
     return tab;
 }
 
+impaginazione::Pagina FinestraIntP::datiAnagrafici1(QWidget* p, int fra, const QString& titolo,
+                                                   const IndiciPersona1& i) {
+    using impaginazione::Allarga;
+    auto* f = Fra.add(fra, new ui::Frame(p, titolo));
+    CmbAnagrafica = nominata(impaginazione::comboCodice(f), "CmbAnagrafica");
+    cmb1.add(i.sesso, sesso(new ui::ComboBox(f, ui::vbComboDropDownList), false));
+    txt.add(i.rappresentante, impaginazione::casellaNascosta(f));
+    cmd_Cerca.add(1, new ui::CommandButton(f, QString::fromUtf8(i.cerca)));
+    const bool brevi = i.etichetteBrevi;
+    impaginazione::Pagina pagina(f);
+    pagina.riga(QStringLiteral("Cognome"), {testo(i.cognome, f), CmbAnagrafica})
+        .riga(QStringLiteral("Nome"), {testo(i.nome, f)})
+        .riga(QStringLiteral("Sesso"),
+              {&cmb1(i.sesso), new ui::Label(f, QStringLiteral("Data di nascita")), data(i.nascita, f)}, Allarga::nessuno)
+        .riga(QStringLiteral("Cittadinanza"), {stato(i.cittadinanza, f)})
+        .riga(brevi ? QStringLiteral("Stato nascita") : QStringLiteral("Stato di nascita"), {stato(i.statoNascita, f)})
+        .riga(brevi ? QStringLiteral("Provincia nascita") : QStringLiteral("Provincia di nascita"), {provincia(0, f)})
+        .riga(brevi ? QStringLiteral("Comune nascita") : QStringLiteral("Comune di nascita"),
+              {testo(i.comune, f), &cmd_Cerca(1)})
+        .riga(QString::fromUtf8(i.rappresentanza),
+              {impaginazione::rigaOpzioni(f, {opzione(i.si, f, QStringLiteral("Sì")), opzione(i.no, f, QStringLiteral("No"))},
+                                          QString(), true),
+               &txt(i.rappresentante)});
+    return pagina;
+}
+
+impaginazione::Pagina FinestraIntP::domicilio2(QWidget* p, int comune, int presso, const int (&telefoni)[4],
+                                              bool conDomicilio, int svuota) {
+    using impaginazione::Allarga;
+    auto* f = Fra.add(4, new ui::Frame(p, QStringLiteral("        2 / DOMICILIO DELLA PERSONA")));
+    cmd_Cerca.add(0, new ui::CommandButton(f, QStringLiteral("Ce&rca")));
+    cmdNormalizza.add(0, new ui::CommandButton(f, QStringLiteral("&Normalizza")));
+    if (conDomicilio) CmdaggResidenza.add(1, new ui::CommandButton(f, QStringLiteral("&Domicilio")));
+    txt.add(41, impaginazione::casellaNascosta(f));
+    impaginazione::Pagina pagina(f);
+    pagina.riga(QStringLiteral("Stato"), {stato(2, f)}).riga(QStringLiteral("Provincia"), {provincia(1, f)});
+    if (conDomicilio)
+        pagina.riga(QStringLiteral("Comune"), {testo(comune, f), &cmd_Cerca(0), &cmdNormalizza(0), &CmdaggResidenza(1)},
+                    Allarga::primo);
+    else
+        pagina.riga(QStringLiteral("Comune"), {testo(comune, f), &cmd_Cerca(0), &cmdNormalizza(0)}, Allarga::primo);
+    pagina.riga(QStringLiteral("C.A.P."), {testo(6, f), new ui::Label(f, QStringLiteral("Frazione")), testo(7, f)},
+                Allarga::nessuno)
+        .riga(QStringLiteral("Via, viale, piazza"),
+              {testo(8, f), new ui::Label(f, QStringLiteral("N. civico")), testo(9, f), &txt(41)}, Allarga::nessuno)
+        .riga(QStringLiteral("Presso"), {testo(presso, f)})
+        .riga(QStringLiteral("Posta elettronica certificata"),
+              {testo(60, f), new ui::Label(f, QStringLiteral("@")), testo(61, f)}, Allarga::nessuno);
+    ui::TextBox* prefisso = testo(telefoni[0], f);
+    ui::TextBox* numero = testo(telefoni[1], f);
+    auto* fax = new ui::Label(f, QStringLiteral("Telefax"));
+    ui::TextBox* prefissoFax = testo(telefoni[2], f);
+    ui::TextBox* numeroFax = testo(telefoni[3], f);
+    if (svuota >= 0)
+        pagina.riga(QStringLiteral("Telefono"), {prefisso, numero, fax, prefissoFax, numeroFax, pulsanteSvuota(svuota, f)},
+                    Allarga::nessuno);
+    else
+        pagina.riga(QStringLiteral("Telefono"), {prefisso, numero, fax, prefissoFax, numeroFax}, Allarga::nessuno);
+    txt(6).setFixedWidth(70);
+    txt(9).setFixedWidth(80);
+    for (ui::TextBox* t : {prefisso, prefissoFax}) t->setFixedWidth(60);
+    for (ui::TextBox* t : {numero, numeroFax}) t->setFixedWidth(120);
+    return pagina;
+}
+
+void FinestraIntP::poteriDettaglioCarica(impaginazione::Pagina& pagina, QWidget* d, int sola, int congiunta,
+                                         ui::CommandButton*& salva, ui::CommandButton*& annulla) {
+    pagina
+        .riga(QStringLiteral("La persona ha potere di agire"),
+              {chk.add(sola, new ui::CheckBox(d, QStringLiteral("da sola"))),
+               chk.add(congiunta, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
+              impaginazione::Allarga::nessuno)
+        .intera(pulsantiDettaglio(d, "3", salva, annulla, QStringLiteral("Salva"), QStringLiteral("Annulla")));
+}
+
 ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::CommandButton*& salva,
                                            ui::CommandButton*& annulla, const char* sezione) {
     auto* d = Fra.add(14, new ui::Frame(r));

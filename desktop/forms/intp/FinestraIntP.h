@@ -417,6 +417,34 @@ protected:
     }
     // A state (txtStato(i), cmbStato(i)) or province (txtPrv(i), CmbPrv(i))
     // code pair side by side.
+    // Panel 1's person in the frame Fra(fra) of p, titled titolo: surname
+    // with the registry's list CmbAnagrafica, name, sex cmb1(sesso) and
+    // birth date, citizenship, state, province txtPrv(0) and municipality of
+    // birth with cmd_Cerca(1), the representative's answer (Opt(si) "Sì",
+    // Opt(no) "No") kept in the hidden txt(rappresentante). The window adds
+    // its own rows to the page it gives back.
+    struct IndiciPersona1 {
+        int sesso, rappresentante, cognome, nome, nascita, cittadinanza, statoNascita, comune, si, no;
+        const char* cerca;           // cmd_Cerca(1)'s caption
+        const char* rappresentanza;  // the answer's caption
+        bool etichetteBrevi;         // "Stato nascita" for "Stato di nascita", and so on
+    };
+    impaginazione::Pagina datiAnagrafici1(QWidget* p, int fra, const QString& titolo, const IndiciPersona1& i);
+    // Panel 2 of the appointment and change windows, the frame Fra(4) of p:
+    // state txtStato(2), province txtPrv(1), municipality txt(comune) with
+    // cmd_Cerca(0), cmdNormalizza(0) and, conDomicilio, the registry's
+    // domicile CmdaggResidenza(1); post code txt(6), hamlet txt(7), street
+    // txt(8), number txt(9) with the hidden normalisation state txt(41),
+    // presso txt(presso), the certified e-mail txt(60) @ txt(61), telephone
+    // and fax txt(telefoni[0] to [3]), the clear button svuota (-1: none)
+    // after them. The window adds its own rows to the page it gives back.
+    impaginazione::Pagina domicilio2(QWidget* p, int comune, int presso, const int (&telefoni)[4], bool conDomicilio,
+                                     int svuota);
+    // The last rows of section 3's detail d: the powers to act alone
+    // chk(sola) "da sola" and jointly chk(congiunta) "congiuntamente", the
+    // section's Salva and Annulla.
+    void poteriDettaglioCarica(impaginazione::Pagina& pagina, QWidget* d, int sola, int congiunta,
+                               ui::CommandButton*& salva, ui::CommandButton*& annulla);
     // The artisan's family member's detail frame Fra(14) in r (surname with
     // its pick list and registry button, name, tax code, birth, citizenship
     // cittadinanza, birth place, kinship, start, event) with the section's

@@ -17,4 +17,10 @@ QWidget* insieme(QWidget* genitore, std::initializer_list<QWidget*> controlli);
 // A fixed text that wraps.
 ui::Label* testoFisso(QWidget* genitore, const QString& testo);
 
+// The texts of panel AC: what the declaration completes, for whom it is,
+// and the four reasons of a non-registration (motivoNonIscrizione(1) to 4).
+QString integrazioneAC();
+QString daCompilareAC();
+QString motivoNonIscrizione(int numero);
+
 }  // namespace intp

@@ -118,26 +118,10 @@ void frm_13_ModuloIntP::costruisciSchede() {
         v->addWidget(f2);
 
         // The person.
-        auto* f3 = Fra.add(3, new ui::Frame(p, QStringLiteral("        1 / DATI ANAGRAFICI")));
-        CmbAnagrafica = nominata(comboCodice(f3), "CmbAnagrafica");
-        cmb1.add(1, sesso(new ui::ComboBox(f3, ui::vbComboDropDownList), false));
-        txt.add(29, casellaNascosta(f3));
-        cmd_Cerca.add(1, new ui::CommandButton(f3, QStringLiteral("Ce&rca")));
-        Pagina(f3)
-            .riga(QStringLiteral("Cognome"), {testo(9, f3), CmbAnagrafica})
-            .riga(QStringLiteral("Nome"), {testo(8, f3)})
-            .riga(QStringLiteral("Sesso"),
-                  {&cmb1(1), new ui::Label(f3, QStringLiteral("Data di nascita")), data(3, f3)}, Allarga::nessuno)
-            .riga(QStringLiteral("Cittadinanza"), {stato(6, f3)})
-            .riga(QStringLiteral("Stato nascita"), {stato(2, f3)})
-            .riga(QStringLiteral("Provincia nascita"), {provincia(0, f3)})
-            .riga(QStringLiteral("Comune nascita"), {testo(20, f3), &cmd_Cerca(1)})
-            .riga(QStringLiteral("Rappresentante dell'impresa"),
-                  {rigaOpzioni(f3, {opzione(3, f3, QStringLiteral("Sì")), opzione(4, f3, QStringLiteral("No"))},
-                               QString(), true),
-                   &txt(29)})
-            .riga(QStringLiteral("Data modifica"), {data(4, f3)}, Allarga::nessuno);
-        v->addWidget(f3);
+        Pagina persona = datiAnagrafici1(p, 3, QStringLiteral("        1 / DATI ANAGRAFICI"),
+                                         {1, 29, 9, 8, 3, 6, 2, 20, 3, 4, "Ce&rca", "Rappresentante dell'impresa", true});
+        persona.riga(QStringLiteral("Data modifica"), {data(4, &Fra(3))}, Allarga::nessuno);
+        v->addWidget(&Fra(3));
 
         // The company.
         auto* f1 = Fra.add(1, new ui::Frame(p, QStringLiteral("         1 / DATI ANAGRAFICI")));
@@ -200,7 +184,8 @@ void frm_13_ModuloIntP::costruisciSchede() {
         // The descriptions of the office and of its duration, kept with the row.
         txt.add(40, casellaNascosta(d));
         txt.add(38, casellaNascosta(d));
-        Pagina(d)
+        Pagina carica(d);
+        carica
             .riga(QStringLiteral("La persona"),
                   {rigaOpzioni(d, {opzione(10, d, QStringLiteral("è stata nominata alla")),
                                    opzione(11, d, QStringLiteral("è stata confermata alla")),
@@ -212,13 +197,8 @@ void frm_13_ModuloIntP::costruisciSchede() {
             .riga(QString(),
                   {etichetta(120, d, QStringLiteral("Anni / Esercizi")), testo(13, d),
                    etichetta(118, d, QStringLiteral("Approvazione bilancio al")), data(12, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("La persona ha potere di agire"),
-                  {chk.add(1, new ui::CheckBox(d, QStringLiteral("da sola"))),
-                   chk.add(2, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
-                  Allarga::nessuno)
-            .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
+                  Allarga::nessuno);
+        poteriDettaglioCarica(carica, d, 1, 2, cmd_3_Salva, cmd_3_Annulla);
         txt(13).setFixedWidth(50);
         vr->addWidget(d);
         v->addWidget(r);
@@ -286,14 +266,8 @@ void frm_13_ModuloIntP::costruisciSchede() {
         auto* v = new QVBoxLayout(base);
         auto* r = new ui::Frame(base, QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
         auto* vr = new QVBoxLayout(r);
-        vr->addWidget(testoFisso(
-            r, QStringLiteral("Integrazione della domanda di iscrizione, variazione, cancellazione nel registro delle "
-                              "imprese da parte degli imprenditori individuali, dei soci di società di persone e di "
-                              "S.r.l. operanti nei settori del commercio, terziario e turismo, ai sensi dell'art.44 "
-                              "c8, D.L. 30/09/2003 n.269")));
-        vr->addWidget(testoFisso(
-            r, QStringLiteral("Da compilare solo se la persona partecipa al lavoro dell'impresa nei settori del "
-                              "commercio, terziario e turismo.")));
+        vr->addWidget(testoFisso(r, intp::integrazioneAC()));
+        vr->addWidget(testoFisso(r, intp::daCompilareAC()));
         txtCodINPS = nominata(casellaCodice(r, 8), "txtCodINPS");
         vr->addLayout(impaginazione::fila({etichetta(82, r, QStringLiteral("Codice Azienda INPS")), txtCodINPS,
                                            etichetta(186, r, QStringLiteral("Data effetto modifica")), data(40, r)},
@@ -316,20 +290,10 @@ void frm_13_ModuloIntP::costruisciSchede() {
         CmbCodSelezionato = nominata(comboCodice(f1), "CmbCodSelezionato");
         Pagina(f1)
             .riga(QStringLiteral("Codice Dichiarazione:"), {txtCodSelezionato, CmbCodSelezionato})
-            .intera(lbl.add(4, testoFisso(f1, QStringLiteral("1. Svolge attività lavorativa dipendente a tempo pieno "
-                                                             "presso ( fornire il codice fiscale valorizzando "
-                                                             "l'apposito campo, ed almeno la denominazione  nel campo "
-                                                             "\"Altre Informazioni\" ):"))))
-            .intera(lbl.add(6, testoFisso(f1, QStringLiteral("2. Partecipa alla realizzazione dello scopo sociale "
-                                                             "esclusivamente tramite conferimento di capitale."))))
-            .intera(lbl.add(12, testoFisso(f1, QStringLiteral("3. Per l'attività prevalentemente svolta è iscritto "
-                                                              "ai fini pensionistici all'Ente/Cassa di ( fornire il "
-                                                              "codice fiscale valorizzando l'apposito campo, ed "
-                                                              "almeno la denominazione  nel campo \"Altre "
-                                                              "Informazioni\" ):"))))
-            .intera(lbl.add(13, testoFisso(f1, QStringLiteral("4. E' iscritto alla Gestione speciale INPS "
-                                                              "artigiani/commercianti in qualità di titolare o "
-                                                              "coadiutore con cod.az. INPS"))));
+            .intera(lbl.add(4, testoFisso(f1, intp::motivoNonIscrizione(1))))
+            .intera(lbl.add(6, testoFisso(f1, intp::motivoNonIscrizione(2))))
+            .intera(lbl.add(12, testoFisso(f1, intp::motivoNonIscrizione(3))))
+            .intera(lbl.add(13, testoFisso(f1, intp::motivoNonIscrizione(4))));
         auto* f0 = Frm.add(0, new ui::Frame(f3));
         chkDichiaraProsecuzione = nominata(new ui::CheckBox(f0, QStringLiteral("Dichiara")), "chkDichiaraProsecuzione");
         TxtProsecuzione = nominata(casellaNascosta(f0), "TxtProsecuzione");

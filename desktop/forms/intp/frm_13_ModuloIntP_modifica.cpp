@@ -118,25 +118,10 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         v->addWidget(cf);
 
         // The person.
-        auto* f1 = Fra.add(1, new ui::Frame(p, QStringLiteral("1 / DATI ANAGRAFICI")));
-        CmbAnagrafica = nominata(comboCodice(f1), "CmbAnagrafica");
-        cmb1.add(0, sesso(new ui::ComboBox(f1, ui::vbComboDropDownList), false));
-        txt.add(29, casellaNascosta(f1));
-        cmd_Cerca.add(1, new ui::CommandButton(f1, QStringLiteral("Cerca")));
-        Pagina(f1)
-            .riga(QStringLiteral("Cognome"), {testo(1, f1), CmbAnagrafica})
-            .riga(QStringLiteral("Nome"), {testo(2, f1)})
-            .riga(QStringLiteral("Sesso"),
-                  {&cmb1(0), new ui::Label(f1, QStringLiteral("Data di nascita")), data(0, f1)}, Allarga::nessuno)
-            .riga(QStringLiteral("Cittadinanza"), {stato(0, f1)})
-            .riga(QStringLiteral("Stato di nascita"), {stato(1, f1)})
-            .riga(QStringLiteral("Provincia di nascita"), {provincia(0, f1)})
-            .riga(QStringLiteral("Comune di nascita"), {testo(37, f1), &cmd_Cerca(1)})
-            .riga(QStringLiteral("Rappresentante legale"),
-                  {rigaOpzioni(f1, {opzione(11, f1, QStringLiteral("Sì")), opzione(10, f1, QStringLiteral("No"))},
-                               QString(), true),
-                   &txt(29)})
-            .riga(
+        Pagina persona = datiAnagrafici1(p, 1, QStringLiteral("1 / DATI ANAGRAFICI"),
+                                         {0, 29, 1, 2, 0, 0, 1, 37, 11, 10, "Cerca", "Rappresentante legale", false});
+        ui::Frame* f1 = &Fra(1);
+        persona.riga(
                 etichetta(84, f1, QStringLiteral("Data di variazione dati anagrafici")),
                 {data(18, f1), etichetta(108, f1,
                                          QStringLiteral("(Obbligatoria per denunciare qualsiasi variazione di dati del "
@@ -161,34 +146,10 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         v->addWidget(f3);
 
         // Panel 2: the domicile of the person, or the seat of the company.
-        auto* f4 = Fra.add(4, new ui::Frame(p, QStringLiteral("        2 / DOMICILIO DELLA PERSONA")));
-        cmd_Cerca.add(0, new ui::CommandButton(f4, QStringLiteral("Ce&rca")));
-        cmdNormalizza.add(0, new ui::CommandButton(f4, QStringLiteral("&Normalizza")));
-        CmdaggResidenza.add(1, new ui::CommandButton(f4, QStringLiteral("&Domicilio")));
-        txt.add(41, casellaNascosta(f4));
-        Pagina(f4)
-            .riga(QStringLiteral("Stato"), {stato(2, f4)})
-            .riga(QStringLiteral("Provincia"), {provincia(1, f4)})
-            .riga(QStringLiteral("Comune"), {testo(38, f4), &cmd_Cerca(0), &cmdNormalizza(0), &CmdaggResidenza(1)},
-                  Allarga::primo)
-            .riga(QStringLiteral("C.A.P."), {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")), testo(7, f4)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Via, viale, piazza"),
-                  {testo(8, f4), new ui::Label(f4, QStringLiteral("N. civico")), testo(9, f4), &txt(41)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Presso"), {testo(22, f4)})
-            .riga(QStringLiteral("Posta elettronica certificata"),
-                  {testo(60, f4), new ui::Label(f4, QStringLiteral("@")), testo(61, f4)}, Allarga::nessuno)
-            .riga(QStringLiteral("Telefono"),
-                  {testo(42, f4), testo(34, f4), new ui::Label(f4, QStringLiteral("Telefax")), testo(30, f4),
-                   testo(27, f4)},
-                  Allarga::nessuno)
-            .riga(etichetta(86, f4, QStringLiteral("Data variazione")), {data(20, f4), pulsanteSvuota(22, f4)},
-                  Allarga::nessuno);
-        txt(6).setFixedWidth(70);
-        txt(9).setFixedWidth(80);
-        for (int i : {42, 30}) txt(i).setFixedWidth(60);
-        for (int i : {34, 27}) txt(i).setFixedWidth(120);
+        Pagina domicilio = domicilio2(p, 38, 22, {42, 34, 30, 27}, true, -1);
+        ui::Frame* f4 = &Fra(4);
+        domicilio.riga(etichetta(86, f4, QStringLiteral("Data variazione")), {data(20, f4), pulsanteSvuota(22, f4)},
+                       Allarga::nessuno);
         v->addWidget(f4);
         v->addStretch(1);
     }
@@ -209,7 +170,8 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbCarica = nominata(comboCodice(d), "CmbCarica");
         TxtDurata.add(0, casellaCodice(d, 2));
         CmbDurata.add(0, comboCodice(d));
-        Pagina(d)
+        Pagina carica(d);
+        carica
             .riga(QStringLiteral("La persona"),
                   {rigaOpzioni(d, {opzione(4, d, QStringLiteral("è stata nominata/iscritta alla")),
                                    opzione(5, d, QStringLiteral("è stata confermata alla")),
@@ -222,13 +184,8 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
             .riga(QStringLiteral("Descrizione durata"), {testo(40, d)})
             .riga(etichetta(25, d, QStringLiteral("Anni / Esercizi")),
                   {testo(10, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("La persona ha potere di agire"),
-                  {chk.add(4, new ui::CheckBox(d, QStringLiteral("da sola"))),
-                   chk.add(5, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
-                  Allarga::nessuno)
-            .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
+                  Allarga::nessuno);
+        poteriDettaglioCarica(carica, d, 4, 5, cmd_3_Salva, cmd_3_Annulla);
         txt(10).setFixedWidth(50);
         vr->addWidget(d);
         v->addWidget(r);
@@ -424,14 +381,8 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         auto* v = new QVBoxLayout(base);
         auto* r = new ui::Frame(base, QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
         auto* vr = new QVBoxLayout(r);
-        vr->addWidget(testoFisso(
-            r, QStringLiteral("Integrazione della domanda di iscrizione, variazione, cancellazione nel registro delle "
-                              "imprese da parte degli imprenditori individuali, dei soci di società di persone e di "
-                              "S.r.l. operanti nei settori del commercio, terziario e turismo, ai sensi dell'art.44 "
-                              "c8, D.L. 30/09/2003 n.269")));
-        vr->addWidget(testoFisso(
-            r, QStringLiteral("Da compilare solo se la persona partecipa al lavoro dell'impresa nei settori del "
-                              "commercio, terziario e turismo.")));
+        vr->addWidget(testoFisso(r, intp::integrazioneAC()));
+        vr->addWidget(testoFisso(r, intp::daCompilareAC()));
         txtCodINPS = nominata(casellaCodice(r, 8), "txtCodINPS");
         auto* f2 = Frm.add(2, new ui::Frame(r, QStringLiteral("Operazione")));
         CmbOperazione = nominata(new ui::ComboBox(f2, ui::vbComboDropDownList), "CmbOperazione");
@@ -453,17 +404,10 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         CmbCodSelezionato = nominata(comboCodice(f1), "CmbCodSelezionato");
         Pagina(f1)
             .riga(QString(), {txtCodSelezionato, CmbCodSelezionato})
-            .intera(testoFisso(f1, QStringLiteral("1. Svolge attività lavorativa dipendente a tempo pieno presso ( "
-                                                  "fornire il codice fiscale valorizzando l'apposito campo, ed almeno "
-                                                  "la denominazione  nel campo \"Altre Informazioni\" ):")))
-            .intera(testoFisso(f1, QStringLiteral("2. Partecipa alla realizzazione dello scopo sociale esclusivamente "
-                                                  "tramite conferimento di capitale.")))
-            .intera(testoFisso(f1, QStringLiteral("3. Per l'attività prevalentemente svolta è iscritto ai fini "
-                                                  "pensionistici all'Ente/Cassa di ( fornire il codice fiscale "
-                                                  "valorizzando l'apposito campo, ed almeno la denominazione  nel "
-                                                  "campo \"Altre Informazioni\" ):")))
-            .intera(testoFisso(f1, QStringLiteral("4. E' iscritto alla Gestione speciale INPS artigiani/commercianti "
-                                                  "in qualità di titolare o coadiutore con cod.az. INPS")));
+            .intera(testoFisso(f1, intp::motivoNonIscrizione(1)))
+            .intera(testoFisso(f1, intp::motivoNonIscrizione(2)))
+            .intera(testoFisso(f1, intp::motivoNonIscrizione(3)))
+            .intera(testoFisso(f1, intp::motivoNonIscrizione(4)));
         auto* f0 = Frm.add(0, new ui::Frame(f3, QStringLiteral("Prosecuzione attività")));
         chkDichiaraProsecuzione = nominata(new ui::CheckBox(f0, QStringLiteral("Dichiara")), "chkDichiaraProsecuzione");
         TxtProsecuzione = nominata(casellaNascosta(f0), "TxtProsecuzione");

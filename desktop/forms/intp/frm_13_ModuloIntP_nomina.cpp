@@ -121,25 +121,9 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         v->addWidget(f0);
 
         // The person.
-        auto* f1 = Fra.add(1, new ui::Frame(p, QStringLiteral("      1 / DATI ANAGRAFICI")));
-        CmbAnagrafica = nominata(comboCodice(f1), "CmbAnagrafica");
-        cmb1.add(0, sesso(new ui::ComboBox(f1, ui::vbComboDropDownList), false));
-        txt.add(34, casellaNascosta(f1));
-        cmd_Cerca.add(1, new ui::CommandButton(f1, QStringLiteral("Cerca")));
-        Pagina(f1)
-            .riga(QStringLiteral("Cognome"), {testo(1, f1), CmbAnagrafica})
-            .riga(QStringLiteral("Nome"), {testo(2, f1)})
-            .riga(QStringLiteral("Sesso"),
-                  {&cmb1(0), new ui::Label(f1, QStringLiteral("Data di nascita")), data(0, f1)}, Allarga::nessuno)
-            .riga(QStringLiteral("Cittadinanza"), {stato(0, f1)})
-            .riga(QStringLiteral("Stato di nascita"), {stato(1, f1)})
-            .riga(QStringLiteral("Provincia di nascita"), {provincia(0, f1)})
-            .riga(QStringLiteral("Comune di nascita"), {testo(47, f1), &cmd_Cerca(1)})
-            .riga(QStringLiteral("Rappresentante dell'impresa"),
-                  {rigaOpzioni(f1, {opzione(11, f1, QStringLiteral("Sì")), opzione(10, f1, QStringLiteral("No"))},
-                               QString(), true),
-                   &txt(34)});
-        v->addWidget(f1);
+        datiAnagrafici1(p, 1, QStringLiteral("      1 / DATI ANAGRAFICI"),
+                        {0, 34, 1, 2, 0, 0, 1, 47, 11, 10, "Cerca", "Rappresentante dell'impresa", false});
+        v->addWidget(&Fra(1));
 
         // The company.
         auto* f3 = Fra.add(3, new ui::Frame(p, QStringLiteral("     1 / DATI ANAGRAFICI")));
@@ -153,32 +137,8 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         v->addWidget(f3);
 
         // Panel 2: the domicile of the person, or the seat of the company.
-        auto* f4 = Fra.add(4, new ui::Frame(p, QStringLiteral("        2 / DOMICILIO DELLA PERSONA")));
-        cmd_Cerca.add(0, new ui::CommandButton(f4, QStringLiteral("Ce&rca")));
-        cmdNormalizza.add(0, new ui::CommandButton(f4, QStringLiteral("&Normalizza")));
-        txt.add(41, casellaNascosta(f4));
-        Pagina(f4)
-            .riga(QStringLiteral("Stato"), {stato(2, f4)})
-            .riga(QStringLiteral("Provincia"), {provincia(1, f4)})
-            .riga(QStringLiteral("Comune"), {testo(48, f4), &cmd_Cerca(0), &cmdNormalizza(0)},
-                  Allarga::primo)
-            .riga(QStringLiteral("C.A.P."), {testo(6, f4), new ui::Label(f4, QStringLiteral("Frazione")), testo(7, f4)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Via, viale, piazza"),
-                  {testo(8, f4), new ui::Label(f4, QStringLiteral("N. civico")), testo(9, f4), &txt(41)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("Presso"), {testo(35, f4)})
-            .riga(QStringLiteral("Posta elettronica certificata"),
-                  {testo(60, f4), new ui::Label(f4, QStringLiteral("@")), testo(61, f4)}, Allarga::nessuno)
-            .riga(QStringLiteral("Telefono"),
-                  {testo(30, f4), testo(38, f4), new ui::Label(f4, QStringLiteral("Telefax")), testo(39, f4),
-                   testo(46, f4), pulsanteSvuota(2, f4)},
-                  Allarga::nessuno);
-        txt(6).setFixedWidth(70);
-        txt(9).setFixedWidth(80);
-        for (int i : {30, 39}) txt(i).setFixedWidth(60);
-        for (int i : {38, 46}) txt(i).setFixedWidth(120);
-        v->addWidget(f4);
+        domicilio2(p, 48, 35, {30, 38, 39, 46}, false, 2);
+        v->addWidget(&Fra(4));
         v->addStretch(1);
     }
 
@@ -198,7 +158,8 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         CmbDurata.add(0, comboCodice(d));
         txt.add(40, casellaNascosta(d));
         txt.add(10, casellaNascosta(d));
-        Pagina(d)
+        Pagina carica(d);
+        carica
             .riga(QStringLiteral("Carica"), {TxtCarica, CmbCarica, &txt(40)})
             .riga(QStringLiteral("Data di nomina"),
                   {data(2, d), new ui::Label(d, QStringLiteral("Data notifica")), data(3, d),
@@ -207,13 +168,8 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
             .riga(QStringLiteral("Durata"), {&TxtDurata(0), &CmbDurata(0), &txt(10)})
             .riga(etichetta(25, d, QStringLiteral("Anni / Esercizi")),
                   {testo(11, d), etichetta(75, d, QStringLiteral("Approvazione bilancio al")), data(13, d)},
-                  Allarga::nessuno)
-            .riga(QStringLiteral("La persona ha potere di agire"),
-                  {chk.add(5, new ui::CheckBox(d, QStringLiteral("da sola"))),
-                   chk.add(9, new ui::CheckBox(d, QStringLiteral("congiuntamente")))},
-                  Allarga::nessuno)
-            .intera(pulsantiDettaglio(d, "3", cmd_3_Salva, cmd_3_Annulla, QStringLiteral("Salva"),
-                                      QStringLiteral("Annulla")));
+                  Allarga::nessuno);
+        poteriDettaglioCarica(carica, d, 5, 9, cmd_3_Salva, cmd_3_Annulla);
         txt(11).setFixedWidth(50);
         vr->addWidget(d);
         v->addWidget(r);
@@ -370,11 +326,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         auto* v = new QVBoxLayout(base);
         auto* r = new ui::Frame(base, QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
         auto* vr = new QVBoxLayout(r);
-        vr->addWidget(testoFisso(
-            r, QStringLiteral("Integrazione della domanda di iscrizione, variazione, cancellazione nel registro delle "
-                              "imprese da parte degli imprenditori individuali, dei soci di società di persone e di "
-                              "S.r.l. operanti nei settori del commercio, terziario e turismo, ai sensi dell'art.44 "
-                              "c8, D.L. 30/09/2003 n.269")));
+        vr->addWidget(testoFisso(r, intp::integrazioneAC()));
         vr->addLayout(impaginazione::fila(
             {new ui::Label(r, QStringLiteral("Dichiarazione")),
              rigaOpzioni(r,
@@ -402,24 +354,15 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
             l->setWordWrap(true);
             return l;
         };
-        const QString altre = QStringLiteral(
-            "nel campo \"Altre Informazioni\" ):");
         Pagina(f1)
             .riga(etichetta(120, f1, QStringLiteral("Dichiara")),
                   {fisso(119, QStringLiteral("di non essere tenuto all'iscrizione alla Gestione speciale INPS degli "
                                              "esercenti attività commerciali per il seguente motivo:"))})
             .riga(etichetta(125, f1, QStringLiteral("Codice Dichiarazione:")), {txtCodSelezionato, CmbCodSelezionato})
-            .intera(fisso(121, QStringLiteral("1. Svolge attività lavorativa dipendente a tempo pieno presso ( "
-                                              "fornire il codice fiscale valorizzando l'apposito campo, ed almeno la "
-                                              "denominazione  ") + altre))
-            .intera(fisso(122, QStringLiteral("2. Partecipa alla realizzazione dello scopo sociale esclusivamente "
-                                              "tramite conferimento di capitale.")))
-            .intera(fisso(123, QStringLiteral("3. Per l'attività prevalentemente svolta è iscritto ai fini "
-                                              "pensionistici all'Ente/Cassa di ( fornire il codice fiscale "
-                                              "valorizzando l'apposito campo, ed almeno la denominazione  ") +
-                                   altre))
-            .intera(fisso(124, QStringLiteral("4. E' iscritto alla Gestione speciale INPS artigiani/commercianti in "
-                                              "qualità di titolare o coadiutore con cod.az. INPS")))
+            .intera(fisso(121, intp::motivoNonIscrizione(1)))
+            .intera(fisso(122, intp::motivoNonIscrizione(2)))
+            .intera(fisso(123, intp::motivoNonIscrizione(3)))
+            .intera(fisso(124, intp::motivoNonIscrizione(4)))
             .riga(etichetta(79, f1, QStringLiteral("Codice Azienda INPS")), {txtCodINPS})
             .riga(etichetta(80, f1, QStringLiteral("Codice fiscale Impresa/Ente")), {testo(18, f1)})
             .riga(etichetta(126, f1, QStringLiteral("Altre informazioni")),
