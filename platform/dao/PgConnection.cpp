@@ -1002,6 +1002,11 @@ const PgConnection::Reading& PgConnection::reading(const QString& source, const 
     const QByteArray lower = sql.toLower();
     rd.keep = !rd.tables.empty() && announced && !variesBySelf(sql) && !lower.contains("information_schema") &&
               !lower.contains(("\"" + schema_.toLower() + "\".").toUtf8());
+    // A query of one table whose whole condition is false ("WHERE 1 = 0",
+    // the way to open a table to add rows to) reads no row, whatever the
+    // table holds: only its columns, which change with the schema alone.
+    static const QRegularExpression reNone(QStringLiteral("^select [^()]* from \"[^\"]+\" where (1 = 0|0 = 1|false)( order by [^()]*)?$"));
+    rd.none = rd.tables.size() == 1 && rd.keep && reNone.match(QString::fromUtf8(lower.simplified())).hasMatch();
     if (readings_.size() > 4000) readings_.clear();
     return readings_.insert(sql, rd).value();
 }
@@ -1031,7 +1036,7 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
     // one, the server holds back the announcements of other sessions'
     // commits until it ends).
     const Reading* rd = source.isEmpty() ? nullptr : &reading(source, sql);
-    const bool keep = rd && rd->keep && (rd->reference ? !referenceWritten_ : !begunOnServer());
+    const bool keep = rd && rd->keep && (rd->none || (rd->reference ? !referenceWritten_ : !begunOnServer()));
     QByteArray key;
     std::vector<quint64> stamps;
     if (keep) {
@@ -1044,7 +1049,8 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         }
         // What other sessions announced so far.
         listen();
-        for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
+        if (!rd->none)
+            for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
         auto it = reads_.constFind(key);
         if (it != reads_.constEnd()) {
             if (it->stamps == stamps) return it->result;
@@ -1055,7 +1061,7 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
     // A plain read may go ahead of the transaction's BEGIN; one that may
     // act by itself (a lock, a sequence) goes inside it.
     auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
-    if (keep && readsWrites_ == refs.writes && (rd->reference || !begunOnServer())) {
+    if (keep && readsWrites_ == refs.writes && (rd->none || rd->reference || !begunOnServer())) {
         const size_t bytes = PQresultMemorySize(r->get());
         if (bytes <= kLargestKept) {
             if (readsBytes_ + bytes > kAllKept) {
