@@ -355,6 +355,9 @@ private:
     Session session_ = Session::Live;
     // Whether the caller's transaction has sent its BEGIN.
     bool begunOnServer() const;
+    // Whether the open transaction sent reads ahead of its BEGIN: a session
+    // lost then takes the transaction with it (TransactionGone).
+    bool readAhead_ = false;
     // The session still there, as far as can be told without sending.
     bool alive();
     // The state a session found gone leaves.

@@ -949,6 +949,7 @@ void PgConnection::wrote(const QString* table) {
 }
 
 void PgConnection::transactionEnded() {
+    readAhead_ = false;
     for (const QString& t : std::exchange(writtenInTransaction_, {})) changedTable(&t);
     if (std::exchange(wroteAnyInTransaction_, false)) changedTable(nullptr);
 }
@@ -1214,7 +1215,9 @@ bool PgConnection::alive() {
 }
 
 void PgConnection::markLost() {
-    session_ = begunOnServer() ? Session::TransactionGone : Session::Gone;
+    // A transaction whose reads went ahead of its start read them on this
+    // session: it does not go on on another.
+    session_ = begunOnServer() || readAhead_ ? Session::TransactionGone : Session::Gone;
     // What the session held: its prepared statements, the tables locked for
     // the transaction's kept values.
     preparedNames_.clear();
@@ -1496,6 +1499,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         }
     }
     const bool pendingGoes = withPending && !pending_.isEmpty();
+    if (inTransaction() && !begunOnServer() && !pendingGoes) readAhead_ = true;
     if (calls.size() == 1 && !guard && vs[0].known && !pendingGoes && nd == 0) {
         Values& v = vs[0];
         trip(calls[0].sql);
