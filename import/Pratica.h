@@ -243,11 +243,11 @@ private:
     // bracketed (Interni.h); a name found is kept, one not found raises again.
     QString tabellaNota(const QString& tabella);
     QString colonnaNota(const QString& tabella, const QString& colonna);
-    // An updatable row set of the table selecting the rows whose key is the
-    // value: none yet, rows are added to it. One per table for the filing
-    // being imported, opened at its first row (each open is a round trip to
-    // a server) and closed when the filing is done.
-    dao::RecordsetPtr apriPerAggiunta(const QString& tabella, const QString& chiave, long valore);
+    // An updatable row set of the table (whose key column is chiave) that
+    // selects no row: rows are added to it. One per table for the filing
+    // being imported, opened at its first row and closed when the filing is
+    // done.
+    dao::RecordsetPtr apriPerAggiunta(const QString& tabella, const QString& chiave);
     QHash<QString, dao::RecordsetPtr> perAggiunta_;
     bool perAggiunta(const dao::RecordsetPtr& rs) const;
     void chiudiPerAggiunta();
@@ -306,6 +306,10 @@ private:
     // versions agree or the database has none.
     std::optional<bool> proseguiVersione_;
     bool versioneChiesta_ = false;  // ChiediVersione already asked
+    // The database's specification version and its id, read before the
+    // import's transaction opens.
+    QString versioneDb_;
+    long idVersioneDb_ = 0;
     // The question itself: the answer, or nothing when the versions agree.
     std::optional<bool> domandaVersione(const dao::DatabasePtr& dbZelvo, const QString& versioneFile, const QString& software) const;
     // Open rows by table, in the order they were added.

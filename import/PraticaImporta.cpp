@@ -121,6 +121,11 @@ long Pratica::CompilaPratica() {
         // the transaction, so that no box waits while it is open.
         if (!versioneChiesta_) proseguiVersione_ = domandaVersione(dbZelvo_, testoCoda("VERSIONE_SOFTWARE"), SoftwareImp_);
         versioneChiesta_ = false;
+        {
+            newZelvoDll3::clsDatabase database;
+            versioneDb_ = database.VersioneSpecifica(dbZelvo_);
+            idVersioneDb_ = database.IDVersioneSpec(dbZelvo_);
+        }
         transazione.emplace();
         chiavi.emplace(db());
         Warning_.clear();

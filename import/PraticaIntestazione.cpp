@@ -72,16 +72,9 @@ long Pratica::CompilaIntestazionePratica() {
     long risultato = 0;
     try {
         dao::Database& d = db();
-        newZelvoDll3::clsDatabase database;
         const long chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
-        auto rs = d.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE idPratica = ?"), {vb::Variant(static_cast<int32_t>(chiave))},
-                                  dao::dbOpenDynaset);
-        if (!rs->eof()) {
-            const QString testo = QStringLiteral("Errore di generazione della pratica ") + QString::number(chiave) + QLatin1Char('.');
-            aggiungiErrore(testo);
-            voceLog(QStringLiteral("err:"), voce, testo);
-            return 0;
-        }
+        // A new key is above every filing's: the row set only adds.
+        auto rs = d.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE 1 = 0"), dao::dbOpenDynaset);
         rs->addNew();
         rs->setValue(QStringLiteral("idPratica"), vb::Variant(static_cast<int32_t>(chiave)));
         AssegnaCodicePratica(*rs);
@@ -102,8 +95,9 @@ long Pratica::CompilaIntestazionePratica() {
 
         // Specification version of the file against the database's.
         versioneFileImportato_.clear();
-        const QString versioneDb = database.VersioneSpecifica(dbZelvo_);
-        const long idVersione = database.IDVersioneSpec(dbZelvo_);
+        // Read before the transaction began (domandaVersione).
+        const QString versioneDb = versioneDb_;
+        const long idVersione = idVersioneDb_;
         bool prosegui = false;
         if (!versioneDb.isEmpty()) {
             prosegui = true;

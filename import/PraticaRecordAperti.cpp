@@ -95,12 +95,14 @@ int posizioneInsieme(const std::vector<Insieme>& insiemi, const QString& tabella
 
 }  // namespace
 
-dao::RecordsetPtr Pratica::apriPerAggiunta(const QString& tabella, const QString& chiave, long valore) {
+dao::RecordsetPtr Pratica::apriPerAggiunta(const QString& tabella, const QString& chiave) {
     const QString k = tabella.toUpper() + QChar(0x1F) + chiave.toUpper();
     if (const auto aperto = perAggiunta_.constFind(k); aperto != perAggiunta_.constEnd()) return *aperto;
-    dao::RecordsetPtr rs = db().openRecordset(QStringLiteral("SELECT * FROM ") + tabellaNota(tabella) + QStringLiteral(" WHERE ") +
-                                                  colonnaNota(tabella, chiave) + QStringLiteral(" = ?"),
-                                              {vb::Variant(static_cast<int32_t>(valore))}, dao::dbOpenDynaset);
+    // Only its new rows: a condition that reads none (kept by a server's
+    // connection without a round trip once the table's columns are known).
+    colonnaNota(tabella, chiave);
+    dao::RecordsetPtr rs =
+        db().openRecordset(QStringLiteral("SELECT * FROM ") + tabellaNota(tabella) + QStringLiteral(" WHERE 1 = 0"), dao::dbOpenDynaset);
     perAggiunta_.insert(k, rs);
     return rs;
 }
@@ -182,7 +184,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
         QString chiaveModulo;
         const bool rigaDelModulo = tabellaModuloNota(codx, chiaveModulo).compare(tabella, Qt::CaseInsensitive) == 0;
         const long N = rigaDelModulo ? idModulo : commonChiavi::nuovoIDTabella(db(), tabella, K);
-        auto rs = apriPerAggiunta(tabella, K, N);
+        auto rs = apriPerAggiunta(tabella, K);
         if (posizioneInsieme(colRecordAperti_, tabella) >= 0)
             throw vb::Errore(457, QStringLiteral("Chiave già associata a un elemento dell'insieme."));
         colRecordAperti_.push_back(Insieme{rs, tabella, K, static_cast<int32_t>(N), 0, 0});
@@ -204,7 +206,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
             } else {
                 const QString K1 = campoChiaveNoto(T1);
                 const long N1 = commonChiavi::nuovoIDTabella(db(), T1, K1);
-                auto rs1 = apriPerAggiunta(T1, K1, N1);
+                auto rs1 = apriPerAggiunta(T1, K1);
                 rs1->addNew();
                 rs1->setValue(K1, vb::Variant(static_cast<int32_t>(N1)));
                 colonnaNota(T1, L1);

@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace Ventrapo3 {
 
 namespace {
@@ -45,41 +48,63 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
     try {
         dao::Database& d = db();
         dati::Transazione transazione;
+        const vb::Variant idPratica(static_cast<int32_t>(IDPratica));
+        // The filing's tree in one read: its next number, and the summary's
+        // row when it has one.
         long prossimo = 1;
-        {
-            auto rs = d.openRecordset(QStringLiteral("SELECT MAX(IDModxPratica) AS m FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
-                                      {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
-            const vb::Variant m = rs->value(QStringLiteral("m"));
-            if (!m.isNull() && !m.isEmpty()) prossimo = m.toLong() + 1;
-        }
         long chiave = 0;
         bool nelAlbero = false;
         {
-            auto rs = d.openRecordset(
-                QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O' ORDER BY IDModxPratica"),
-                {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
-            if (!rs->eof()) {
-                chiave = rs->value(QStringLiteral("IDModulo")).toLong();
-                nelAlbero = true;
+            auto rs = d.openRecordset(QStringLiteral("SELECT IDModxPratica, IDModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? "
+                                                     "ORDER BY IDModxPratica"),
+                                      {idPratica}, dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                const vb::Variant n = rs->value(QStringLiteral("IDModxPratica"));
+                if (!n.isNull() && !n.isEmpty()) prossimo = std::max<long>(prossimo, n.toLong() + 1);
+                if (!nelAlbero && testoCampo(*rs, QStringLiteral("codiceModulo")) == QStringLiteral("O")) {
+                    chiave = rs->value(QStringLiteral("IDModulo")).toLong();
+                    nelAlbero = true;
+                }
             }
         }
         if (!nelAlbero)
             chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
-
+        const vb::Variant idRiepilogo(static_cast<int32_t>(chiave));
+        // The summary's rows, read once (a new summary has none).
+        struct RigaRp {
+            long interno;
+            vb::Variant tipo;
+            vb::Variant nome;
+        };
+        std::vector<RigaRp> righe;
+        if (nelAlbero) {
+            auto rs = d.openRecordset(QStringLiteral("SELECT IDInterno, tipoDocumento, nomeFile FROM MODULO_RP WHERE IDMODULO_RP = ?"),
+                                      {idRiepilogo}, dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext())
+                righe.push_back(RigaRp{rs->value(QStringLiteral("IDInterno")).toLong(), rs->value(QStringLiteral("tipoDocumento")),
+                                       rs->value(QStringLiteral("nomeFile"))});
+        }
+        auto diTipo = [](const RigaRp& r, const QString& tipo) {
+            return !r.tipo.isNull() && !r.tipo.isEmpty() && r.tipo.toText().compare(tipo, Qt::CaseInsensitive) == 0;
+        };
+        auto rinomina = [&](long interno, const QString& nome) {
+            d.execute(QStringLiteral("UPDATE MODULO_RP SET nomeFile = ? WHERE IDMODULO_RP = ? AND IDInterno = ?"),
+                      {vb::Variant(nome), idRiepilogo, vb::Variant(static_cast<int32_t>(interno))}, dao::dbFailOnError);
+        };
+        dao::RecordsetPtr nuove;
         static const RigaDocumento kDocumenti[] = {
             {1, "U3T", ".U3T", "FILE DATI ZELVO", 1, "Errore nella struttura del Riepilogo: il file U3T è duplicato."},
             {2, "DIS", ".PDF", "DISTINTA ZELVO", 3, "Errore nella struttura del Riepilogo: il file DISTINTA è duplicato."},
         };
         for (const RigaDocumento& doc : kDocumenti) {
-            auto rs = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND tipoDocumento = ?"),
-                                      {vb::Variant(static_cast<int32_t>(chiave)), vb::Variant(QString::fromLatin1(doc.tipo))},
-                                      dao::dbOpenDynaset);
+            const QString tipo = QString::fromLatin1(doc.tipo);
             long quante = 0;
-            if (!rs->eof()) {
-                rs->moveLast();
-                quante = rs->recordCount();
-                rs->moveFirst();
-            }
+            long suo = 0;
+            for (const RigaRp& r : righe)
+                if (diTipo(r, tipo)) {
+                    ++quante;
+                    suo = r.interno;
+                }
             const QString nome = codiceZelvo_ + QString::fromLatin1(doc.estensione);
             if (quante > 1) {
                 if (!messaggioErrore_.isEmpty()) messaggioErrore_ += QStringLiteral(" | ");
@@ -88,59 +113,51 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
                 // Its usual number, or the next free one when the file's
                 // attachments already hold it.
                 long interno = doc.interno;
-                {
-                    auto occupato = d.openRecordset(
-                        QStringLiteral("SELECT COUNT(*) AS n FROM MODULO_RP WHERE IDMODULO_RP = ? AND IDInterno = ?"),
-                        {vb::Variant(static_cast<int32_t>(chiave)), vb::Variant(static_cast<int32_t>(interno))}, dao::dbOpenSnapshot);
-                    if (occupato->value(QStringLiteral("n")).toLong() > 0) {
-                        auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDInterno) AS m FROM MODULO_RP WHERE IDMODULO_RP = ?"),
-                                                       {vb::Variant(static_cast<int32_t>(chiave))}, dao::dbOpenSnapshot);
-                        interno = massimo->value(QStringLiteral("m")).toLong() + 1;
-                    }
+                long massimo = 0;
+                bool occupato = false;
+                for (const RigaRp& r : righe) {
+                    massimo = std::max(massimo, r.interno);
+                    if (r.interno == interno) occupato = true;
                 }
-                rs->addNew();
-                rs->setValue(QStringLiteral("IDMODULO_RP"), vb::Variant(static_cast<int32_t>(chiave)));
-                rs->setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno)));
-                rs->setValue(QStringLiteral("nomeFile"), vb::Variant(nome));
-                rs->setValue(QStringLiteral("tipoDocumento"), vb::Variant(QString::fromLatin1(doc.tipo)));
-                rs->setValue(QStringLiteral("descrizioneDocumento"), vb::Variant(QString::fromLatin1(doc.descrizione)));
-                rs->setValue(QStringLiteral("paginaIniziale"), vb::Variant(int16_t(1)));
-                rs->setValue(QStringLiteral("paginaFinale"), vb::Variant(static_cast<int16_t>(doc.paginaFinale)));
-                rs->setValue(QStringLiteral("dataDocumento"), vb::Variant(vb::date()));
-                rs->update();
+                if (occupato) interno = massimo + 1;
+                if (!nuove) nuove = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE 1 = 0"), dao::dbOpenDynaset);
+                nuove->addNew();
+                nuove->setValue(QStringLiteral("IDMODULO_RP"), idRiepilogo);
+                nuove->setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno)));
+                nuove->setValue(QStringLiteral("nomeFile"), vb::Variant(nome));
+                nuove->setValue(QStringLiteral("tipoDocumento"), vb::Variant(tipo));
+                nuove->setValue(QStringLiteral("descrizioneDocumento"), vb::Variant(QString::fromLatin1(doc.descrizione)));
+                nuove->setValue(QStringLiteral("paginaIniziale"), vb::Variant(int16_t(1)));
+                nuove->setValue(QStringLiteral("paginaFinale"), vb::Variant(static_cast<int16_t>(doc.paginaFinale)));
+                nuove->setValue(QStringLiteral("dataDocumento"), vb::Variant(vb::date()));
+                nuove->update();
+                righe.push_back(RigaRp{interno, vb::Variant(tipo), vb::Variant(nome)});
                 // The summary's place in the form tree, when it has none yet.
                 if (doc.interno == 1 && !nelAlbero) {
                     d.execute(QStringLiteral("INSERT INTO MODULI_X_PRATICHE (IDPratica, IDModxPratica, IDModulo, IDPadreModPrat, "
                                              "ID_SottoModulo, moduloBase, codiceModulo, tipoModulo, ordineModuli, descrizioneModulo) "
                                              "VALUES (?, ?, ?, 0, 0, False, 'O', 0, ?, 'RIEPILOGO')"),
-                              {vb::Variant(static_cast<int32_t>(IDPratica)), vb::Variant(static_cast<int32_t>(prossimo)),
-                               vb::Variant(static_cast<int32_t>(chiave)), vb::Variant(static_cast<int32_t>(prossimo))},
+                              {idPratica, vb::Variant(static_cast<int32_t>(prossimo)), idRiepilogo,
+                               vb::Variant(static_cast<int32_t>(prossimo))},
                               dao::dbFailOnError);
                     nelAlbero = true;
                 }
             } else {
-                rs->edit();
-                rs->setValue(QStringLiteral("nomeFile"), vb::Variant(nome));
-                rs->update();
+                rinomina(suo, nome);
             }
         }
-
+        if (nuove) nuove->close();
         QString origine = win::parentFolderName(u3t_);
         while (origine.endsWith(QLatin1Char('\\')) || (origine.size() > 1 && origine.endsWith(QLatin1Char('/')))) origine.chop(1);
         // The archive folder in capitals, as the stored paths have always
         // named it; the files are then found through the case-insensitive
         // path lookup.
         const QString archivio = ArchiviaAllegatiPratica(origine).toUpper();
-        auto allegati = d.openRecordset(
-            QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND tipoDocumento <> 'U3T' AND tipoDocumento <> 'DIS'"),
-            {vb::Variant(static_cast<int32_t>(chiave))}, dao::dbOpenDynaset);
-        for (; !allegati->eof(); allegati->moveNext()) {
-            const vb::Variant nome = allegati->value(QStringLiteral("nomeFile"));
-            if (nome.isNull()) throw vb::Errore(vb::err::UsoNonValidoDiNull);
-            const QString percorso = PercorsoAllegato(nome.toText(), archivio, origine + QLatin1Char('\\'));
-            allegati->edit();
-            allegati->setValue(QStringLiteral("nomeFile"), vb::Variant(percorso));
-            allegati->update();
+        // The attachments (a row of no kind is none).
+        for (const RigaRp& r : righe) {
+            if (r.tipo.isNull() || r.tipo.isEmpty() || diTipo(r, QStringLiteral("U3T")) || diTipo(r, QStringLiteral("DIS"))) continue;
+            if (r.nome.isNull()) throw vb::Errore(vb::err::UsoNonValidoDiNull);
+            rinomina(r.interno, PercorsoAllegato(r.nome.toText(), archivio, origine + QLatin1Char('\\')));
         }
         if (erroreVuoto())
             transazione.conferma();

@@ -244,6 +244,15 @@ Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi,
         // the transaction on the filing's key, which this session's own
         // lock (a filing open here) lets through and another's refuses.
         dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
+        // A filing open here whose lock this session holds: a read, which
+        // leaves the transaction's reads ahead of its start (a session lost
+        // after it takes the transaction with it).
+        if (tenute_.contains(idPratica) &&
+            db->sessionValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") +
+                                 kDiQuesteChiavi + QStringLiteral(" AND l.objid::bigint = ?)"),
+                             {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
+                .toBool())
+            return Scrittura::concessa;
         if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_xact_lock") + kChiave,
                              {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                 .toBool())

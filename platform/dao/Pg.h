@@ -200,11 +200,10 @@ public:
     // ---- keys and claims (Database::newKey, Database::claimValue), physical names
     // Inside a transaction the keys of a column are drawn in blocks, kept
     // until it ends: the first as large as the column's last transaction
-    // took, each further one four times the one before (at most 1024).
+    // took, each further one four times the one before (at most 1024); a
+    // transaction that starts drawing as the last one did draws the first
+    // blocks of all that one's columns in one round trip.
     qint64 newKey(const QString& table, const QString& column);
-    // The keys of a block (newKey, newRowid): the next one, drawn by draw(n)
-    // when the block is spent.
-    qint64 fromBlock(const QString& name, const std::function<std::vector<qint64>(int)>& draw);
     bool claimValue(const QString& kind, const QString& value, const QString& table, const QString& column);
     // The first of values free, claimed as claimValue does, in one
     // statement: its position, -1 for none.
@@ -309,15 +308,24 @@ private:
     qint64 newRowid(const QString& table);
     // Sends the rows held back, in a round trip of their own.
     void sendDeferred();
-    // ---- key blocks (newKey), by table and column
+    // ---- key blocks (newKey, newRowid), by table and column ("" for the
+    // row keys)
     struct KeyBlock {
+        QString table, column;
         std::vector<qint64> keys;
         size_t next = 0;
         size_t drawn = 0;     // blocks' sizes summed in this transaction
-        size_t appetite = 1;  // keys the last transaction took
+        size_t appetite = 1;  // keys the last transaction that drew any took
+        bool last = false;    // whether it drew keys there
         size_t used = 0;
     };
     QHash<QString, KeyBlock> keyBlocks_;
+    bool keysInTransaction_ = false;  // a block was drawn in this transaction
+    // The next key of a block, drawn when it is spent.
+    qint64 fromBlock(const QString& table, const QString& column);
+    // The expression that draws n keys of a block, its values in params.
+    QByteArray drawSql(const KeyBlock& b, int n, Params& params) const;
+    // At the end of a transaction: the blocks' appetites, and their keys dropped.
     void keysEnded();
     // The open transaction's id, once it has one (read with the statements
     // that may give it one, in their round trip).
@@ -347,6 +355,9 @@ private:
     Session session_ = Session::Live;
     // Whether the caller's transaction has sent its BEGIN.
     bool begunOnServer() const;
+    // Whether the open transaction sent reads ahead of its BEGIN: a session
+    // lost then takes the transaction with it (TransactionGone).
+    bool readAhead_ = false;
     // The session still there, as far as can be told without sending.
     bool alive();
     // The state a session found gone leaves.
@@ -406,6 +417,7 @@ private:
     struct Reading {
         bool keep = false;
         bool reference = true;
+        bool none = false;  // reads no row whatever the table holds
         std::vector<QString> tables;
     };
     QHash<QByteArray, Reading> readings_;

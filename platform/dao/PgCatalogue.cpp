@@ -621,62 +621,87 @@ const char* kClaimsColumns =
 }  // namespace
 
 namespace {
-// The numbers of an array's text ({k1,k2,...}), in ascending order.
-std::vector<qint64> numbersOf(const PgResult& r) {
+// The numbers of an array's text ({k1,k2,...}) in a result's column, in
+// ascending order.
+std::vector<qint64> numbersOf(const PgResult& r, int column) {
     std::vector<qint64> keys;
-    if (r.rows() == 1 && !r.isNull(0, 0))
-        for (const QByteArray& k : QByteArray(r.value(0, 0)).mid(1).chopped(1).split(','))
+    if (r.rows() == 1 && column < r.columns() && !r.isNull(0, column))
+        for (const QByteArray& k : QByteArray(r.value(0, column)).mid(1).chopped(1).split(','))
             if (!k.isEmpty()) keys.push_back(std::strtoll(k.constData(), nullptr, 10));
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 }  // namespace
 
-qint64 PgConnection::fromBlock(const QString& name, const std::function<std::vector<qint64>(int)>& draw) {
-    KeyBlock& b = keyBlocks_[name];
+QByteArray PgConnection::drawSql(const KeyBlock& b, int n, Params& params) const {
+    auto mark = [&](const vb::Variant& v) {
+        params << v;
+        return "$" + QByteArray::number(params.size());
+    };
+    if (b.column.isEmpty()) {
+        const QByteArray t = mark(vb::Variant(quotedSchema_ + QLatin1Char('.') + quoteName(b.table)));
+        return "(SELECT array_agg(nextval(s::regclass)) FROM (SELECT pg_get_serial_sequence(" + t +
+               ", 'dao_rowid') AS s) q CROSS JOIN generate_series(1, " + mark(vb::Variant(static_cast<int32_t>(n))) +
+               "::integer) WHERE s IS NOT NULL)";
+    }
+    const QByteArray a = mark(vb::Variant(schema_)), sq = mark(vb::Variant(keySequence(b.table, b.column))),
+                     t = mark(vb::Variant(physical(b.table))), c = mark(vb::Variant(physical(b.column)));
+    return "dao.dao_chiavi(" + a + ", " + sq + ", " + t + ", " + c + ", " + mark(vb::Variant(static_cast<int32_t>(n))) + "::integer)";
+}
+
+qint64 PgConnection::fromBlock(const QString& table, const QString& column) {
+    KeyBlock& b = keyBlocks_[table + QChar(0x1F) + column];
+    b.table = table;
+    b.column = column;
     if (b.next < b.keys.size()) {
         ++b.used;
         return b.keys[b.next++];
     }
-    // Outside a transaction one key; inside, a block kept until it ends.
+    Params params;
     if (!inTransaction()) {
-        const std::vector<qint64> one = draw(1);
+        // Outside a transaction one key.
+        const std::vector<qint64> one = numbersOf(run("SELECT " + drawSql(b, 1, params), params, {}), 0);
         return one.empty() ? 0 : one.front();
     }
-    const size_t want = std::clamp<size_t>(b.drawn == 0 ? b.appetite : 4 * b.keys.size(), 1, 1024);
-    std::vector<qint64> keys = draw(static_cast<int>(want));
-    if (keys.empty()) return 0;
-    b.keys = std::move(keys);
-    b.drawn += b.keys.size();
-    b.next = 1;
+    // Inside one, a block kept until it ends. A transaction that starts as
+    // the last one did (this column drew keys there too) draws the blocks
+    // of every column the last one drew, each as large, in this round trip.
+    std::vector<KeyBlock*> together{&b};
+    if (!keysInTransaction_ && b.last)
+        for (KeyBlock& o : keyBlocks_)
+            if (&o != &b && o.last && o.drawn == 0) together.push_back(&o);
+    keysInTransaction_ = true;
+    QByteArray sql = "SELECT ";
+    for (size_t i = 0; i < together.size(); ++i) {
+        const KeyBlock& k = *together[i];
+        const size_t want = std::clamp<size_t>(k.drawn == 0 ? k.appetite : 4 * k.keys.size(), 1, 1024);
+        sql += (i ? ", " : "") + drawSql(k, static_cast<int>(want), params);
+    }
+    const PgResult r = run(sql, params, {});
+    for (size_t i = 0; i < together.size(); ++i) {
+        KeyBlock& k = *together[i];
+        std::vector<qint64> keys = numbersOf(r, static_cast<int>(i));
+        if (keys.empty() && &k != &b) continue;
+        k.keys = std::move(keys);
+        k.drawn += k.keys.size();
+        k.next = 0;
+    }
+    if (b.keys.empty()) return 0;
     ++b.used;
-    return b.keys.front();
+    return b.keys[b.next++];
 }
 
-qint64 PgConnection::newKey(const QString& table, const QString& column) {
-    return fromBlock(table + QChar(0x1F) + column, [&](int n) {
-        return numbersOf(run("SELECT dao.dao_chiavi($1, $2, $3, $4, $5::integer)",
-                             Params{vb::Variant(schema_), vb::Variant(keySequence(table, column)), vb::Variant(physical(table)),
-                                    vb::Variant(physical(column)), vb::Variant(static_cast<int32_t>(n))},
-                             {}));
-    });
-}
+qint64 PgConnection::newKey(const QString& table, const QString& column) { return fromBlock(table, column); }
 
-qint64 PgConnection::newRowid(const QString& table) {
-    return fromBlock(table + QChar(0x1F), [&](int n) {
-        return numbersOf(run("SELECT array_agg(nextval(s::regclass)) FROM (SELECT pg_get_serial_sequence($1, 'dao_rowid') AS s) q "
-                             "CROSS JOIN generate_series(1, $2::integer) WHERE s IS NOT NULL",
-                             Params{vb::Variant(quotedSchema_ + QLatin1Char('.') + quoteName(table)), vb::Variant(static_cast<int32_t>(n))},
-                             {}));
-    });
-}
+qint64 PgConnection::newRowid(const QString& table) { return fromBlock(table, QString()); }
 
 void PgConnection::keysEnded() {
     // Keys left over are not given again: their order among other
     // sessions' keys would not be the order the rows were written in.
+    if (!std::exchange(keysInTransaction_, false)) return;
     for (KeyBlock& b : keyBlocks_) {
-        if (b.drawn == 0) continue;
-        b.appetite = std::max<size_t>(1, b.used);
+        b.last = b.used > 0;
+        if (b.last) b.appetite = b.used;
         b.keys.clear();
         b.next = b.drawn = b.used = 0;
     }

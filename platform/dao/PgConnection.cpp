@@ -949,6 +949,7 @@ void PgConnection::wrote(const QString* table) {
 }
 
 void PgConnection::transactionEnded() {
+    readAhead_ = false;
     for (const QString& t : std::exchange(writtenInTransaction_, {})) changedTable(&t);
     if (std::exchange(wroteAnyInTransaction_, false)) changedTable(nullptr);
 }
@@ -1002,6 +1003,11 @@ const PgConnection::Reading& PgConnection::reading(const QString& source, const 
     const QByteArray lower = sql.toLower();
     rd.keep = !rd.tables.empty() && announced && !variesBySelf(sql) && !lower.contains("information_schema") &&
               !lower.contains(("\"" + schema_.toLower() + "\".").toUtf8());
+    // A query of one table whose whole condition is false ("WHERE 1 = 0",
+    // the way to open a table to add rows to) reads no row, whatever the
+    // table holds: only its columns, which change with the schema alone.
+    static const QRegularExpression reNone(QStringLiteral("^select [^()]* from \"[^\"]+\" where (1 = 0|0 = 1|false)( order by [^()]*)?$"));
+    rd.none = rd.tables.size() == 1 && rd.keep && reNone.match(QString::fromUtf8(lower.simplified())).hasMatch();
     if (readings_.size() > 4000) readings_.clear();
     return readings_.insert(sql, rd).value();
 }
@@ -1031,7 +1037,7 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
     // one, the server holds back the announcements of other sessions'
     // commits until it ends).
     const Reading* rd = source.isEmpty() ? nullptr : &reading(source, sql);
-    const bool keep = rd && rd->keep && (rd->reference ? !referenceWritten_ : !begunOnServer());
+    const bool keep = rd && rd->keep && (rd->none || (rd->reference ? !referenceWritten_ : !begunOnServer()));
     QByteArray key;
     std::vector<quint64> stamps;
     if (keep) {
@@ -1044,7 +1050,8 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         }
         // What other sessions announced so far.
         listen();
-        for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
+        if (!rd->none)
+            for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
         auto it = reads_.constFind(key);
         if (it != reads_.constEnd()) {
             if (it->stamps == stamps) return it->result;
@@ -1055,7 +1062,7 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
     // A plain read may go ahead of the transaction's BEGIN; one that may
     // act by itself (a lock, a sequence) goes inside it.
     auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
-    if (keep && readsWrites_ == refs.writes && (rd->reference || !begunOnServer())) {
+    if (keep && readsWrites_ == refs.writes && (rd->none || rd->reference || !begunOnServer())) {
         const size_t bytes = PQresultMemorySize(r->get());
         if (bytes <= kLargestKept) {
             if (readsBytes_ + bytes > kAllKept) {
@@ -1208,7 +1215,9 @@ bool PgConnection::alive() {
 }
 
 void PgConnection::markLost() {
-    session_ = begunOnServer() ? Session::TransactionGone : Session::Gone;
+    // A transaction whose reads went ahead of its start read them on this
+    // session: it does not go on on another.
+    session_ = begunOnServer() || readAhead_ ? Session::TransactionGone : Session::Gone;
     // What the session held: its prepared statements, the tables locked for
     // the transaction's kept values.
     preparedNames_.clear();
@@ -1490,6 +1499,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         }
     }
     const bool pendingGoes = withPending && !pending_.isEmpty();
+    if (inTransaction() && !begunOnServer() && !pendingGoes) readAhead_ = true;
     if (calls.size() == 1 && !guard && vs[0].known && !pendingGoes && nd == 0) {
         Values& v = vs[0];
         trip(calls[0].sql);

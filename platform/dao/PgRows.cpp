@@ -504,7 +504,14 @@ vb::Variant PgConnection::sessionValue(const QString& sql, const Params& params)
     if (writes) wrote(nullptr);
     // The largest values kept may change with it.
     if (!select) boundary();
-    const PgResult r = run(text.toUtf8(), params, {});
+    // A query that changes nothing by itself (no lock, sequence, signal or
+    // setting) may go ahead of the transaction's start, as other reads.
+    const QByteArray lower = text.toLower().toUtf8();
+    bool acts = !select;
+    for (const char* w : {"advisory_", "nextval", "setval", "pg_terminate", "pg_cancel", "pg_notify", "set_config", "pg_sleep",
+                          "dao.", "pg_reload", "pg_rotate", "txid_current", "pg_current_xact"})
+        if (lower.contains(w)) acts = true;
+    const PgResult r = exec(text.toUtf8(), params, nullptr, inTransaction(), {}, !acts);
     Connection::changed();
     if (inTransaction() && !select) ddlInTransaction_ = true;
     if (r.rows() == 0 || r.columns() == 0) return vb::Variant::null();
