@@ -241,11 +241,17 @@ void frm_36_ModuloI1::costruisciGriglie() {
                                             {"nrCivico", &txt(68)},
                                             {"Qualifica_Preposto", &txt(74)},
                                             {"data_inizio_att", &dtp(16)}};
-    if (globali().normalizzatorePresente) collaboratore.push_back({"IQRiqAC", &txt(67), QString(), false});
+    // The residence's normalisation state, in a box the user cannot change,
+    // is written with the row as every other column (a binding that is not
+    // mandatory skips a disabled box).
+    QStringList obbligatori{QStringLiteral("codiceProvinciaNascita"), QStringLiteral("codiceProvincia"),
+                            QStringLiteral("Qualifica_Preposto")};
+    if (globali().normalizzatorePresente) {
+        collaboratore.push_back({"IQRiqAC", &txt(67), QString(), false});
+        obbligatori << QStringLiteral("IQRiqAC");
+    }
     PannelloGriglia* collaboratori = pannello(
-        GriglieComuni::grigliaCollaboratori(padre, collaboratore,
-                                            {QStringLiteral("codiceProvinciaNascita"), QStringLiteral("codiceProvincia"),
-                                             QStringLiteral("Qualifica_Preposto")}),
+        GriglieComuni::grigliaCollaboratori(padre, collaboratore, obbligatori),
         31, 5, 9, 20, 21, 22, 23, 0, "IDCollaboratore");
     collaboratori->dettaglioSovrapposto = true;
     collaboratori->apriDettaglio = cmdDettagli;

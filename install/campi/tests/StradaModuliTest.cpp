@@ -2,21 +2,29 @@
 // file. The filing is made as the new-filing wizard and "Aggiungi modulo"
 // make it (the form under its own base, or under the S1 or S2 the rule table
 // admits it to; a form that may also start a filing, once more as its base
-// form), every panel of the form ticked to compile. Through the form's window
-// a user gives a value to every control the form's field table binds: the tab
-// clicked, the box entered and typed key by key, the option taken, the
-// registry's entry or the code chosen where the window takes the value from
-// there, one row in each grid; the window is saved. Where the window offers a
+// form), every panel of the form ticked to compile, the address library
+// beside the program as a user has it. Through the form's window a user gives
+// a value to every control the form's field table binds: the tab clicked, the
+// box entered and typed key by key, the date typed into its date box, the list
+// opened and its entry chosen with the keys, the option taken with the space
+// bar and the box ticked with a click, the registry's entry or the code chosen
+// where the window takes the value from there, one row in each grid; a hidden
+// or disabled control is never set (a hidden box holds what the options and
+// boxes that show it put there). The window is saved. Where the window offers a
 // choice (the options of one frame, an alternative group of fields, a list),
-// each member is taken on a road of its own, and every field the window binds
-// must be typed and kept on some road. On each road the filing is validated,
-// its data file written, converted and checked; every value is in the file at
-// its coordinate. The file imported into a second database puts every value
+// each member is taken on a road of its own. Every field with a control must
+// be bound by the window and typed and kept on some road, unless its table
+// says why not (fuori=), and the reason holds. On each road the filing is
+// validated, its data file written, converted and checked; the window keeps
+// what it showed, and the file holds at each coordinate what the window showed
+// once typed (a repeated panel: the row the road added, with its own values).
+// The file imported into a second database puts every value
 // back in its column, the window opened on the imported filing shows it, and
 // that filing's data file is the same file (a filing of I1, I2 or TA is the
 // other platform's, and one that starts with an SE is refused: the import
 // says so). The columns a form keeps to itself are the field table's "locale"
-// lines, with their reasons: only they may come back otherwise.
+// lines, with their reasons: only they may come back otherwise, and a table
+// kept whole is one no window of the form fills.
 //
 // The two databases, the program folder and the main window serve every
 // case; each case makes a filing of its own in the first database.
@@ -31,6 +39,7 @@
 #include "core/common/Globali.h"
 #include "core/common/INPSDM.h"
 #include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonNormalizzazione.h"
 #include "core/data/commonDB.h"
 #include "desktop/filing/FabbricaFinestre.h"
 #include "desktop/filing/ServiziPratica.h"
@@ -58,6 +67,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -154,23 +165,36 @@ std::string nomeCaso(const ::testing::TestParamInfo<Caso>& i) {
 struct Ritocco {
     const char* guida;
     const char* controllo;
-    const char* valore;
+    const char* valore;   // values separated by "|": one on each road in turn
     const char* se = "";  // only with this option taken
 };
 const Ritocco kRitocchi[] = {
     // A document the user attaches (the data file and the cover sheet are the program's).
     {"RP", "txtCodDocumento", "A01"},
-    // A collaborator who is not the preposto (the holder declares the
-    // enrolment, or another collaborator is).
-    {"I1", "txt(74)", "N"},
-    {"I2", "txt(74)", "N"},
-    {"P", "txt(74)", "N"},
+    // The duration of an office by years and by the approval of the
+    // accounts, each on a road of its own (each code shows its box).
+    {"P", "TxtDurata", "NA|AB"},
+    {"P", "TxtDurata(0)", "NA|AB"},
+    {"P", "TxtDurata(1)", "NA"},
+    // Another object of the deed, described in its box.
+    {"TA", "TxtTipoOg", "99"},
     // Another way of acquiring the requirements, described in its box.
     {"AA", "TxtCodReqArtig", "99"},
     // The company moves abroad: the new address abroad is asked for.
     {"S3", "TxtCausaleCess", "TE"},
     // The holder's new tax code, which matches the holder's data.
     {"I2", "txt(7)", "RSSMRA80A01H501U", "Opt(4)"},
+};
+
+// A control the window of a form hides from the filing's company (an
+// S.R.L., with quotas) whatever the user does: not offered.
+struct NascostoAllaForma {
+    const char* guida;
+    const char* controllo;
+};
+const NascostoAllaForma kNascostiAllaForma[] = {
+    // The number of shares: a company with quotas has none.
+    {"S", "txt(2)"},
 };
 
 // A box the window shows a user on the way, and the user's answer.
@@ -188,6 +212,9 @@ const Avviso kAvvisi[] = {
     {"", "Ci sono altri Riquadri modificati. Desideri salvarli?", ui::vbYes},
     // The window of S6 shows what the partners' wizard wrote, read-only.
     {"S6", "La pratica non è modificabile", ui::vbOK},
+    // A collaborator who may not be the preposto (the holder declares the
+    // enrolment, or another collaborator is): the window keeps NO.
+    {"", "Puoi scegliere solo NO", ui::vbOK},
     // Contributions that do not add up to the whole, closed all the same.
     {"P", "La quadratura del Riq 6 non è corretta", ui::vbYes},
     // One transferor and no transferee: the squaring's notice at the closing.
@@ -287,17 +314,29 @@ const QString kNonMostrato = QStringLiteral("(panel not on this window)");
 
 // ---- the data file ------------------------------------------------------------
 
-// The pieces at each coordinate of a data file, "X|Y|Z" -> texts in order.
-std::map<QString, QStringList> pezzi(const QString& file) {
-    std::map<QString, QStringList> out;
+// A row of a panel in a data file: field number -> its pieces in order.
+using RigaNelFile = std::map<int, QStringList>;
+
+// The rows of each panel of a data file, "X|Y" -> rows in order: a panel's
+// fields come row by row, each row's in ascending order, the pieces of one
+// value (a memo's lines, a long line cut) under the same number one after
+// the other; a number below the one before starts the next row.
+std::map<QString, std::vector<RigaNelFile>> righeNelFile(const QString& file) {
+    std::map<QString, std::vector<RigaNelFile>> out;
     xml::Document d;
     if (!d.load(file)) return out;
     for (const xml::Node& m : d.documentElement().selectNodes(QStringLiteral("RECORD_DATI/MODELLO")))
-        for (const xml::Node& r : m.selectNodes(QStringLiteral("RIQUADRO")))
-            for (const xml::Node& c : r.selectNodes(QStringLiteral("CODZ_CAMPO")))
-                out[m.getAttribute(QStringLiteral("codx")) + QLatin1Char('|') + r.getAttribute(QStringLiteral("cody")) +
-                    QLatin1Char('|') + c.getAttribute(QStringLiteral("codz"))]
-                    << c.text();
+        for (const xml::Node& r : m.selectNodes(QStringLiteral("RIQUADRO"))) {
+            std::vector<RigaNelFile>& righe =
+                out[m.getAttribute(QStringLiteral("codx")) + QLatin1Char('|') + r.getAttribute(QStringLiteral("cody"))];
+            int prima = 0;
+            for (const xml::Node& c : r.selectNodes(QStringLiteral("CODZ_CAMPO"))) {
+                const int z = c.getAttribute(QStringLiteral("codz")).toInt();
+                if (righe.empty() || z < prima) righe.emplace_back();
+                righe.back()[z] << c.text();
+                prima = z;
+            }
+        }
     return out;
 }
 
@@ -316,6 +355,7 @@ struct Voce {
     QString impostato;      // what was set
     QString mostrato;       // what the control showed once everything was set
     QString salvato;        // the column's value once saved ("" for none)
+    QString daSalvare;      // what the control showed, as its column holds it
     QString condizione;     // the grid's condition on the rows of a table two grids share
     bool escluso = false;   // another member of its choice was taken
     bool scelto = false;    // the member of its choice taken
@@ -333,6 +373,16 @@ public:
         terreno->programma = std::make_unique<testsupport::ScratchProgramFolder>();
         terreno->programma->copyFromInstall(QStringLiteral("LIB/dateFuture.ini"));
         terreno->programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
+        // The address library beside the program, as a user's program folder
+        // has it (its database keyed with the installation's password): the
+        // address blocks bind their normalisation state, and saving
+        // normalises the address.
+        terreno->programma->copyFromInstall(QStringLiteral("LIB/components"));
+        terreno->programma->copyFromInstall(QStringLiteral("LIB/installazione.ini"));
+        for (const char* f : {"libVavavuzidadevev.so", "Vavavuzidadevev.ced", "info_large.gif"}) {
+            QFile::remove(terreno->programma->path(QLatin1String(f)));
+            EXPECT_TRUE(QFile::copy(QStringLiteral(ZELVO_DIST_DIR "/") + QLatin1String(f), terreno->programma->path(QLatin1String(f)))) << f;
+        }
         terreno->origine = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
         terreno->destinazione = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
         // The company and the person the filings are made for, in the
@@ -387,6 +437,9 @@ protected:
         v.cfgValidazioneImmediata = QStringLiteral("N");
         v.fileINI = terreno->programma->path(QStringLiteral("LIB/zelvonew.ini"));
         v.dbZelvo = terreno->origine->handle();
+        // As the program's start finds it.
+        v.normalizzatorePresente = commonNormalizzazione::CreaNormalizzatore() != nullptr;
+        ASSERT_TRUE(v.normalizzatorePresente) << "the address library did not load";
         principale = finestraPrincipale();
         ui::setMessageBoxService(std::make_shared<Avvisi>(GetParam().guida));
         tabella_ = &tabella(GetParam().guida);
@@ -562,11 +615,21 @@ protected:
             }
         }
     }
-    // A control the window fills itself there: the chosen file's path (RP),
-    // the counts of the partners' and transfers' trees (INT S, boxes always
-    // disabled).
-    bool riempitoDallaFinestra(const campi::Campo& c) const {
-        return (tabella_->guida == "RP" && c.ctl == "txt(0)") || (tabella_->guida == "S" && (c.ctl == "txt(3)" || c.ctl == "txt(4)"));
+    // A field whose control the window or a wizard fills (the field table
+    // says why, fuori=finestra or fuori=procedura): not typed.
+    static bool riempitoDallaFinestra(const campi::Campo& c) { return c.fuori == "finestra" || c.fuori == "procedura"; }
+    // A field forbidden to the legal form of the filing's company (SR; a
+    // sole trader has none) by its fg= sets, or that the window hides from it.
+    bool vietatoAllaForma(const campi::Campo& c) const {
+        if (!individuale())
+            for (const NascostoAllaForma& n : kNascostiAllaForma)
+                if (GetParam().guida == n.guida && c.ctl == n.controllo) return true;
+        const auto v = c.formeGiuridiche.find("V");
+        if (v == c.formeGiuridiche.end() || individuale()) return false;
+        for (const std::string& insieme : v->second)
+            if (const auto i = tabella_->insiemi.find(insieme); i != tabella_->insiemi.end())
+                if (std::find(i->second.begin(), i->second.end(), "SR") != i->second.end()) return true;
+        return false;
     }
     QString cartellaDati() const { return QStringLiteral("C:\\A%1\\").arg(idPratica_); }
 
@@ -648,6 +711,8 @@ protected:
             a.idModuloBase = basi->fields(0).value().toLong();
             a.codiceModuloBase = basi->fields(1).value().toText();
         }
+        // The workbench keeps the base form of the filing it shows.
+        v.modBasePratica = a.codiceModuloBase;
         f.apri(a);
         for (ui::Form* w : ui::forms())
             if (w->name() == f.nome && w->isVisible())
@@ -690,7 +755,10 @@ protected:
         for (const Ritocco& k : kRitocchi) {
             if (GetParam().guida != k.guida || c.ctl != k.controllo) continue;
             auto* se = *k.se ? dynamic_cast<ui::OptionButton*>(controllo(*const_cast<FormModulo*>(finestra_), k.se)) : nullptr;
-            if (!*k.se || (se && se->value())) return QString::fromUtf8(k.valore);
+            if (*k.se && !(se && se->value())) continue;
+            const QStringList valori = QString::fromUtf8(k.valore).split(QLatin1Char('|'));
+            if (variante_ == 0) giriBase_ = std::max(giriBase_, static_cast<int>(valori.size()));
+            return valori.at(variante_ % valori.size());
         }
         if (dynamic_cast<ui::CheckBox*>(&ctl) || dynamic_cast<ui::OptionButton*>(&ctl)) return QStringLiteral("1");
         const InfoColonna col = infoColonna(db(), QString::fromStdString(c.tabella), QString::fromStdString(c.colonna));
@@ -849,21 +917,20 @@ protected:
 
     // The value given as a user gives it: the control entered (the one left
     // before checks what it got), a text typed key by key over what the box
-    // held (a memo's lines each ended by Return), a box ticked with a click.
-    // A hidden box, which the window fills from the option buttons or check
-    // boxes that show it, takes its text as they give it.
-    static void imposta(ui::Control& c, const QString& valore) {
+    // held (a memo's lines each ended by Return), a date typed into the date
+    // box (its check box ticked first), a list opened and its entry chosen
+    // with the keys (a data-bound list stepped through with the arrows to
+    // the entry of that code), a box ticked with a click, an option taken
+    // with the space bar. A control the user does not see is not set (a
+    // hidden box is filled by the options or boxes that show it): false.
+    static bool imposta(ui::Control& c, const QString& valore) {
         QWidget* faccia = c.widget();
         if (auto* t = dynamic_cast<ui::TextBox*>(&c)) faccia = t->editor();
-        if (auto* p = dynamic_cast<ui::DTPicker*>(&c)) faccia = p->editor();
-        const bool visibile = faccia && faccia->isVisible();
-        if (visibile) uitest::focus(faccia);
+        // (The date box of a picker with a check box opens when it is ticked.)
+        if (auto* p = dynamic_cast<ui::DTPicker*>(&c); p && !p->checkBox()) faccia = p->editor();
+        if (!faccia || !faccia->isVisible() || !faccia->isEnabled()) return false;
+        if (!dynamic_cast<ui::DTPicker*>(&c)) uitest::focus(faccia);
         if (auto* t = dynamic_cast<ui::TextBox*>(&c)) {
-            // (A description the window wrote there from its code stays.)
-            if (!visibile) {
-                if (t->text().isEmpty()) t->setText(valore);
-                return;
-            }
             t->setSelStart(0);
             t->setSelLength(static_cast<int>(t->text().size()));
             const QStringList righe = QString(valore).remove(QLatin1Char('\n')).split(QLatin1Char('\r'));
@@ -872,15 +939,28 @@ protected:
                 uitest::type(t->editor(), righe[i]);
             }
         } else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) {
-            if (visibile && (k->value() != 0) != (valore.toInt() != 0)) uitest::clickBox(k);
+            if ((k->value() != 0) != (valore.toInt() != 0)) uitest::clickBox(k);
         } else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) {
-            if (visibile && o->value() != (valore == QLatin1String("1"))) uitest::clickBox(o);
-        } else if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) d->setBoundText(valore);
-        else if (auto* p = dynamic_cast<ui::DTPicker*>(&c)) p->setValue(vb::Variant(QDate::fromString(valore, QStringLiteral("dd/MM/yyyy"))));
-        else if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) {
-            for (int i = 0; i < l->listCount(); ++i)
-                if (l->list(i) == valore) l->setListIndex(i);
-        } else ADD_FAILURE() << "no way to set " << c.displayName().toStdString();
+            if (o->value() != (valore == QLatin1String("1"))) uitest::pressSpace(o);
+        } else if (auto* d = dynamic_cast<ui::DBCombo*>(&c)) {
+            // (A list without that code: its first entry.)
+            if (d->boundText() != valore && !uitest::stepThroughList(d, [d, &valore] { return d->boundText() == valore; }) &&
+                !uitest::stepThroughList(d, [d] { return !d->boundText().isEmpty(); }))
+                ADD_FAILURE() << d->displayName().toStdString() << " offers no entry";
+        } else if (auto* p = dynamic_cast<ui::DTPicker*>(&c)) {
+            if (p->checkBox() && p->value().isNull())
+                for (QObject* o : p->children())
+                    if (auto* spunta = qobject_cast<QCheckBox*>(o)) uitest::clickBox(spunta);
+            uitest::typeDate(p->editor(), QDate::fromString(valore, QStringLiteral("dd/MM/yyyy")));
+        } else if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) {
+            int i = 0;
+            while (i < l->listCount() && l->list(i) != valore) ++i;
+            if (i < l->listCount() && l->listIndex() != i && !uitest::chooseByKeys(l, i))
+                ADD_FAILURE() << "could not choose \"" << valore.toStdString() << "\" in " << l->displayName().toStdString();
+        } else {
+            ADD_FAILURE() << "no way to set " << c.displayName().toStdString();
+        }
+        return true;
     }
     static QString mostrato(ui::Control& c) {
         if (auto* t = dynamic_cast<ui::TextBox*>(&c)) return t->text();
@@ -890,6 +970,20 @@ protected:
         if (auto* p = dynamic_cast<ui::DTPicker*>(&c)) return testoDi(p->value());
         if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) return l->text();
         return QString();
+    }
+
+    // What a control shows, as its column holds it: a box ticked or an
+    // option taken True of a Boolean column, a data-bound list its code, a
+    // date and a text as shown.
+    // (A number shown with its thousands grouped is the number.)
+    QString comeDato(ui::Control& c, const campi::Campo& campo, const QString& mostrato, const QString& impostato) {
+        const InfoColonna col = infoColonna(db(), QString::fromStdString(campo.tabella), QString::fromStdString(campo.colonna));
+        if (interruttore(&c) && col.tipo == dao::dbBoolean)
+            return mostrato == QLatin1String("1") ? QStringLiteral("True") : QStringLiteral("False");
+        static const QRegularExpression migliaia(QStringLiteral("^\\d{1,3}(\\.\\d{3})+$"));
+        if (dynamic_cast<ui::TextBox*>(&c) && !impostato.contains(QLatin1Char('.')) && migliaia.match(mostrato).hasMatch())
+            return QString(mostrato).remove(QLatin1Char('.'));
+        return mostrato;
     }
 
     // Every control of the form's panels the window binds, set; each grid
@@ -940,6 +1034,7 @@ protected:
 
     std::vector<Voce> compila(FormModulo& f, int variante) {
         finestra_ = &f;
+        variante_ = variante;
         std::vector<Voce> voci;
         int n = 0;
         // The form row's fields, then each grid's row in its turn.
@@ -964,7 +1059,12 @@ protected:
         for (; !stati->eof(); stati->moveNext()) aperti.insert(stati->fields(0).value().toLong());
         for (const campi::Riquadro& r : *riquadri_)
             for (const campi::Campo& c : r.campi) {
-                if (c.ctl.empty() || !aperti.count(r.y) || !legati.count(controllo(f, c.ctl))) continue;
+                if (c.ctl.empty() || !aperti.count(r.y)) continue;
+                // A control the window does not bind: the table says why, or
+                // the window lost the binding (reported with the case).
+                const bool legato = legati.count(controllo(f, c.ctl)) > 0;
+                if (legato == (c.fuori == "assente")) (legato ? assentiLegati_ : nonLegati_).insert({r.y, c.z});
+                if (!legato) continue;
                 Voce v;
                 v.riquadro = &r;
                 v.campo = &c;
@@ -1014,22 +1114,53 @@ protected:
             for (const CampoCodice& k : f.campiCodiceModulo())
                 if (griglia >= 0 && k.griglia == griglia && k.codice) caselle.emplace_back(k.codice->displayName().toStdString(), k.codice);
             // The options of a panel that bind no field but show a part of
-            // it: one of each frame taken, in turn on the roads.
-            std::map<const QWidget*, std::vector<ui::OptionButton*>> cornici;
+            // it: one of each frame taken, in turn on the roads; its check
+            // boxes that bind no field.
+            // (Of a grid's row, those of its detail.)
+            std::vector<ui::Control*> interruttori;
             for (const campi::Riquadro* r : riquadri)
                 for (const std::string& nome : r->controlli)
-                    if (auto* o = dynamic_cast<ui::OptionButton*>(controllo(f, nome)); o && !legati.count(o)) {
-                        auto& membri = cornici[o->parentWidget()];
-                        if (std::find(membri.begin(), membri.end(), o) == membri.end()) membri.push_back(o);
-                    }
-            for (auto& [cornice, membri] : cornici) {
-                if (variante == 0) giriBase_ = std::max(giriBase_, static_cast<int>(membri.size()));
-                altreScelte_ = std::max(altreScelte_, static_cast<int>(membri.size()));
-                ui::OptionButton* o = membri[membroDelGiro(variante, membri.size(), {})];
-                if (!scrivibile(*o)) continue;
-                passo = QStringLiteral("taking the option %1").arg(o->displayName());
-                imposta(*o, QStringLiteral("1"));
+                    if (ui::Control* c = controllo(f, nome); interruttore(c)) interruttori.push_back(c);
+            if (griglia >= 0)
+                if (QWidget* dettaglio = f.pannelliGriglia().at(static_cast<size_t>(griglia)).dettaglio)
+                    for (QAbstractButton* b : dettaglio->findChildren<QAbstractButton*>())
+                        if (auto* c = dynamic_cast<ui::Control*>(b); interruttore(c)) interruttori.push_back(c);
+            std::map<const QWidget*, std::vector<ui::OptionButton*>> cornici;
+            std::vector<ui::CheckBox*> caselleDiSpunta;
+            for (ui::Control* c : interruttori) {
+                if (legati.count(c)) continue;
+                if (auto* o = dynamic_cast<ui::OptionButton*>(c)) {
+                    auto& membri = cornici[o->parentWidget()];
+                    if (std::find(membri.begin(), membri.end(), o) == membri.end()) membri.push_back(o);
+                } else if (auto* k = dynamic_cast<ui::CheckBox*>(c);
+                           k && std::find(caselleDiSpunta.begin(), caselleDiSpunta.end(), k) == caselleDiSpunta.end()) {
+                    caselleDiSpunta.push_back(k);
+                }
             }
+            // (Once more after the boxes of the panel's fields are ticked:
+            // an option they open.)
+            std::set<const QWidget*> cornicePresa;
+            const auto prendiOpzioni = [&](bool spunte) {
+                for (auto& [cornice, membri] : cornici) {
+                    if (variante == 0) giriBase_ = std::max(giriBase_, static_cast<int>(membri.size()));
+                    altreScelte_ = std::max(altreScelte_, static_cast<int>(membri.size()));
+                    ui::OptionButton* o = membri[membroDelGiro(variante, membri.size(), {})];
+                    if (cornicePresa.count(cornice) || !scrivibile(*o)) continue;
+                    cornicePresa.insert(cornice);
+                    passo = QStringLiteral("taking the option %1").arg(o->displayName());
+                    imposta(*o, QStringLiteral("1"));
+                }
+                // The check boxes that bind no field but fill one: ticked
+                // once the fields are typed, which may open them (not the one
+                // that switches the panel between the registry's people and
+                // companies).
+                for (ui::CheckBox* k : caselleDiSpunta)
+                    if (spunte && !k->value() && scrivibile(*k) && k->displayName() != QLatin1String("chkTipoSelezione")) {
+                        passo = QStringLiteral("ticking %1").arg(k->displayName());
+                        imposta(*k, QStringLiteral("1"));
+                    }
+            };
+            prendiOpzioni(false);
             const auto scriviVoce = [&](size_t i) {
                 Voce& v = voci[i];
                 ui::Control* c = controllo(f, v.campo->ctl);
@@ -1037,7 +1168,11 @@ protected:
                     ADD_FAILURE() << "no control " << v.campo->ctl;
                     return;
                 }
-                if (riempitoDallaFinestra(*v.campo) || v.escluso || lasciati_.count(coordinata(v))) return;
+                if (riempitoDallaFinestra(*v.campo)) {
+                    if (scrivibile(*c)) aperti_.insert(coordinata(v));
+                    return;
+                }
+                if (v.escluso || lasciati_.count(coordinata(v))) return;
                 if (c->widget() && !mostraSchede(c->widget())) nascostiDallaScheda_.insert(coordinata(v));
                 else if (interruttore(c) && c->widget()) (c->widget()->isVisible() ? opzioniMostrate_ : opzioniNascoste_).insert(coordinata(v));
                 if (!scrivibile(*c)) {
@@ -1052,15 +1187,21 @@ protected:
                     }
                     return;
                 }
-                v.impostato = valorePer(*v.riquadro, *v.campo, *c, ++n);
+                aperti_.insert(coordinata(v));
+                // The user leaves the box before (a code typed there may show this one).
+                if (c->widget() && !c->widget()->isVisible() && f.cmd_Salva->isVisible()) uitest::focus(f.cmd_Salva);
                 v.nascosto = c->widget() && !c->widget()->isVisible();
+                // (A hidden box holds what the options that show it put there.)
+                if (v.nascosto) return;
+                v.impostato = valorePer(*v.riquadro, *v.campo, *c, ++n);
                 passo = QStringLiteral("setting %1 to \"%2\"").arg(QString::fromStdString(v.campo->ctl), v.impostato);
-                imposta(*c, v.impostato);
+                if (!imposta(*c, v.impostato)) v.impostato.clear();
             };
             // The options and boxes first, then the lists and code boxes of
             // the panel that they show, then the rest.
             for (size_t i : indici)
                 if (interruttore(controllo(f, voci[i].campo->ctl))) scriviVoce(i);
+            prendiOpzioni(false);
             {
                 // A list of the panel that binds no field and picks no code (the
                 // registry's people and companies, an operation): one of its
@@ -1092,7 +1233,8 @@ protected:
                         altreScelte_ = std::max(altreScelte_, static_cast<int>(voci.size()));
                         const int i = voci[membroDelGiro(variante, voci.size(), {})];
                         passo = QStringLiteral("choosing \"%1\" in %2").arg(l->list(i), QString::fromStdString(nome));
-                        l->setListIndex(i);
+                        if (l->listIndex() != i && !uitest::chooseByKeys(l, i))
+                            ADD_FAILURE() << "could not choose \"" << l->list(i).toStdString() << "\" in " << nome;
                     }
                 std::set<ui::TextBox*> scritte;
                 for (auto& [nome, t] : caselle) {
@@ -1110,23 +1252,31 @@ protected:
                     imposta(*t, valore);
                 }
             }
+            prendiOpzioni(false);
             for (size_t i : indici)
                 if (!interruttore(controllo(f, voci[i].campo->ctl))) scriviVoce(i);
+            prendiOpzioni(true);
             // A field a later one of its group opened (a code that asks for
             // more): typed now.
             for (size_t i : indici) {
                 Voce& v = voci[i];
                 ui::Control* c = controllo(f, v.campo->ctl);
-                if (!v.chiuso || !c || !scrivibile(*c)) continue;
+                const bool mostrata = c && c->widget() && c->widget()->isVisible();
+                if ((!v.chiuso && !(v.nascosto && v.impostato.isEmpty() && mostrata)) || !c || !scrivibile(*c)) continue;
                 v.chiuso = false;
+                v.nascosto = false;
+                aperti_.insert(coordinata(v));
                 v.impostato = valorePer(*v.riquadro, *v.campo, *c, ++n);
                 passo = QStringLiteral("setting %1 to \"%2\"").arg(QString::fromStdString(v.campo->ctl), v.impostato);
-                imposta(*c, v.impostato);
+                if (!imposta(*c, v.impostato)) v.impostato.clear();
             }
             // The last box left.
             if (f.cmd_Salva->isVisible()) uitest::focus(f.cmd_Salva);
             for (size_t i : indici)
-                if (ui::Control* c = controllo(f, voci[i].campo->ctl)) voci[i].mostrato = mostrato(*c);
+                if (ui::Control* c = controllo(f, voci[i].campo->ctl)) {
+                    voci[i].mostrato = mostrato(*c);
+                    voci[i].daSalvare = comeDato(*c, *voci[i].campo, voci[i].mostrato, voci[i].impostato);
+                }
             // A value the window emptied when a box was ticked or an option
             // taken after it: the next road leaves them.
             for (size_t i : indici) {
@@ -1275,8 +1425,8 @@ protected:
         // piece is cut at a blank, each line of a memo is a piece of its own).
         QString t = salvato;
         t.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
-        // A document's file, by its name.
-        if (tabella_->codice == "O" && c.z == 10) t = t.mid(t.lastIndexOf(QLatin1Char('\\')) + 1);
+        // A document's file, by its name, which the summary keeps in capitals.
+        if (tabella_->codice == "O" && c.z == 10) t = win::fileName(t).toUpper();
         const bool maiuscole = c.controllo.find("ampoIMF") == std::string::npos && c.controllo.find("ampoEUID") == std::string::npos;
         return maiuscole ? t.toUpper() : t;
     }
@@ -1386,6 +1536,11 @@ protected:
     // it hides, and those it shows, on some road.
     std::set<Coordinata> nascostiDallaScheda_, opzioniNascoste_, opzioniMostrate_;
     std::set<Coordinata> riempiti_;  // the fields the window fills itself
+    // The fields with a control that the window does not bind, and those the
+    // table says it does not bind that it binds.
+    std::set<Coordinata> nonLegati_, assentiLegati_;
+    // The fields a user could type on some road.
+    std::set<Coordinata> aperti_;
     const QString statoEUID_ = QStringLiteral("CY");  // the state of the EUIDs typed
     // The boxes and options a road leaves unticked: ticked on an earlier
     // road, they closed or emptied fields of their panel.
@@ -1394,6 +1549,7 @@ protected:
     campi::Modulo vista_;
     const std::vector<campi::Riquadro>* riquadri_ = nullptr;
     const FormModulo* finestra_ = nullptr;  // the window being filled
+    int variante_ = 0;                      // the road it is filled on
     long idPratica_ = 0;
     long idModulo_ = 0;
     QString codice_;
@@ -1421,8 +1577,8 @@ void StradaModuli::strada(int variante) {
         const bool salvato = !v.salvato.isEmpty() && v.salvato != QLatin1String("False") && v.salvato != QLatin1String("0");
         // What the window fills itself (a count, a total, a path) travels as
         // what is typed does.
-        if ((riempitoDallaFinestra(*v.campo) || v.chiuso) && salvato) battuti_.insert(k);
-        if (riempitoDallaFinestra(*v.campo)) riempiti_.insert(k);
+        if ((riempitoDallaFinestra(*v.campo) || v.chiuso || v.nascosto) && salvato) battuti_.insert(k);
+        if (riempitoDallaFinestra(*v.campo) && salvato) riempiti_.insert(k);
         // (A value the window leaves out where it does not apply, or empties
         // when a later choice closes it, another road keeps.)
         if (!v.impostato.isEmpty() && mostrato && salvato) battuti_.insert(k);
@@ -1431,6 +1587,15 @@ void StradaModuli::strada(int variante) {
         else if (v.scelto && !battuti_.count(k)) ritenta(k, variante);
     }
     const std::vector<QString> mostratiPrima = mostra(idPratica_, idModulo_, voci);
+    // What the window fills itself (on saving, from another action of the
+    // user) is what it shows once opened again; so is a hidden box, which
+    // the user sees through the options and boxes that fill it. (Opened
+    // again, a grid shows its first row: a row's are those shown once typed.)
+    std::vector<Voce> vociFinali = voci;
+    for (size_t i = 0; i < vociFinali.size() && i < mostratiPrima.size(); ++i)
+        if ((vociFinali[i].campo->fuori == "finestra" || vociFinali[i].nascosto) && mostratiPrima[i] != kNonMostrato &&
+            vociFinali[i].griglia < 0 && vociFinali[i].riquadro->tipo != 'T')
+            vociFinali[i].daSalvare = mostratiPrima[i];
 
     // Validated, written, converted and checked.
     const QString cartella = cartellaDati();
@@ -1449,22 +1614,57 @@ void StradaModuli::strada(int variante) {
     const int verifica = DoCheckU3TFile((dati + "/" + nome + ".U3T").c_str(), messaggio, 255);
     EXPECT_TRUE(verifica == 0 || verifica == -7) << verifica << " " << messaggio;
 
-    // Every value at its coordinate.
-    const std::map<QString, QStringList> nelFile = pezzi(andata);
-    for (const Voce& v : voci) {
+    // Every value at its coordinate: what the window showed once typed, as
+    // the data file encodes it; of a repeated panel, the row the road added,
+    // with its own values.
+    const std::map<QString, std::vector<RigaNelFile>> nelFile = righeNelFile(andata);
+    std::map<std::pair<int, int>, std::vector<const Voce*>> righeAggiunte;
+    for (const Voce& v : vociFinali) {
         if (!v.campo->esportato) continue;
-        const QString atteso = codificato(*v.campo, v.salvato);
-        const QString chiave = x + QLatin1Char('|') + QString::number(v.riquadro->y) + QLatin1Char('|') + QString::number(v.campo->z);
-        const auto trovato = nelFile.find(chiave);
-        const QString scritto = trovato == nelFile.end() ? QString() : trovato->second.join(QLatin1Char(' '));
-        const QString dove = chiave + QStringLiteral(" (") + QString::fromStdString(v.campo->tabella) + QLatin1Char('.') +
-                             QString::fromStdString(v.campo->colonna) + QStringLiteral(", ") + QString::fromStdString(v.campo->ctl) + QLatin1Char(')');
-        // Of a repeated panel, the row the user added among the others.
-        if (v.griglia >= 0 || v.riquadro->tipo == 'T')
-            EXPECT_TRUE(atteso.isEmpty() ? true : scritto.contains(atteso)) << dove.toStdString() << ": " << atteso.toStdString() << " in "
-                                                                        << scritto.toStdString();
-        else
-            EXPECT_EQ(scritto.toStdString(), atteso.toStdString()) << dove.toStdString();
+        const QString atteso = codificato(*v.campo, v.daSalvare);
+        const QString dove = x + QLatin1Char('|') + QString::number(v.riquadro->y) + QLatin1Char('|') + QString::number(v.campo->z) +
+                             QStringLiteral(" (") + QString::fromStdString(v.campo->tabella) + QLatin1Char('.') +
+                             QString::fromStdString(v.campo->colonna) + QStringLiteral(", ") + QString::fromStdString(v.campo->ctl) +
+                             QStringLiteral("): typed \"") + v.impostato + QStringLiteral("\", shown \"") + v.mostrato +
+                             QStringLiteral("\"");
+        if (v.griglia >= 0 || v.riquadro->tipo == 'T') {
+            righeAggiunte[{v.riquadro->y, v.griglia}].push_back(&v);
+            continue;
+        }
+        // The window keeps what it showed.
+        const QString tenuto = codificato(*v.campo, v.salvato);
+        EXPECT_EQ(tenuto.toStdString(), atteso.toStdString()) << dove.toStdString() << ", saved \"" << v.salvato.toStdString() << "\"";
+        QString scritto;
+        if (const auto r = nelFile.find(x + QLatin1Char('|') + QString::number(v.riquadro->y)); r != nelFile.end())
+            for (const RigaNelFile& riga : r->second)
+                if (const auto c = riga.find(v.campo->z); c != riga.end()) scritto = c->second.join(QLatin1Char(' '));
+        EXPECT_EQ(scritto.toStdString(), atteso.toStdString()) << dove.toStdString() << ", written \"" << scritto.toStdString() << "\"";
+    }
+    for (auto& [gruppo, campi] : righeAggiunte) {
+        const auto r = nelFile.find(x + QLatin1Char('|') + QString::number(gruppo.first));
+        const std::vector<RigaNelFile> righe = r == nelFile.end() ? std::vector<RigaNelFile>() : r->second;
+        // (What the window fills in a row itself is compared once imported.)
+        std::erase_if(campi, [](const Voce* v) { return riempitoDallaFinestra(*v->campo); });
+        const auto uguale = [&](const RigaNelFile& riga) {
+            for (const Voce* v : campi) {
+                const auto c = riga.find(v->campo->z);
+                if ((c == riga.end() ? QString() : c->second.join(QLatin1Char(' '))) != codificato(*v->campo, v->daSalvare)) return false;
+            }
+            return true;
+        };
+        // (A grid the road gave no value adds no row.)
+        if (std::all_of(campi.begin(), campi.end(), [&](const Voce* v) { return codificato(*v->campo, v->daSalvare).isEmpty(); }))
+            continue;
+        if (std::any_of(righe.begin(), righe.end(), uguale)) continue;
+        QString attesa, scritte;
+        for (const Voce* v : campi)
+            attesa += QStringLiteral(" %1=\"%2\"").arg(v->campo->z).arg(codificato(*v->campo, v->daSalvare));
+        for (const RigaNelFile& riga : righe) {
+            scritte += QStringLiteral("\n   ");
+            for (const auto& [z, testi] : riga) scritte += QStringLiteral(" %1=\"%2\"").arg(z).arg(testi.join(QLatin1Char(' ')));
+        }
+        ADD_FAILURE() << "panel " << x.toStdString() << "|" << gruppo.first << ", the row added to grid " << gruppo.second
+                      << ": typed" << attesa.toStdString() << "; rows written:" << scritte.toStdString();
     }
 
     // Imported into the second database, as the import window imports it (the
@@ -1518,8 +1718,12 @@ void StradaModuli::strada(int variante) {
     for (const Legame& l : tabelle) {
         std::vector<Riga> prima = righeDi(*terreno->origine->handle(), l, idModulo_);
         std::vector<Riga> dopo = righeDi(db(), l, idImportato);
-        const campi::Locale* tutta = campi::locale(*tabella_, l.tabella.toStdString(), "*");
-        if (tutta) continue;
+        // A table the form keeps to itself whole: no window of the form fills it.
+        if (const campi::Locale* tutta = campi::locale(*tabella_, l.tabella.toStdString(), "*")) {
+            EXPECT_TRUE(prima.empty()) << l.tabella.toStdString() << " is kept in the program (\"" << tutta->motivo
+                                       << "\"), but the window wrote " << prima.size() << " rows there, which the data file does not carry";
+            continue;
+        }
         // The rows in the order of what they hold (the file gives a table's
         // rows panel by panel, the windows in the order they were added).
         const auto chiaveRiga = [&](const Riga& r) {
@@ -1592,10 +1796,34 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
     // there.
     // What the window fills itself (the counts of the INT S trees, which
     // its partners' wizards fill) is compared with the rows, not typed.
-    for (const Coordinata& k : legati_)
+    const auto campoDi = [this](const Coordinata& k) -> const campi::Campo* {
+        for (const campi::Riquadro& r : *riquadri_)
+            for (const campi::Campo& c : r.campi)
+                if (r.y == k.first && c.z == k.second) return &c;
+        return nullptr;
+    };
+    const auto nome = [&](const Coordinata& k) {
+        const campi::Campo* c = campoDi(k);
+        return std::to_string(k.first) + "-" + std::to_string(k.second) + " (" + (c ? c->tabella + "." + c->colonna + ", " + c->ctl : "") + ")";
+    };
+    for (const Coordinata& k : nonLegati_)
+        ADD_FAILURE() << nome(k) << ": the window does not bind its control (the field table's fuori= says why, when it may not)";
+    for (const Coordinata& k : assentiLegati_)
+        ADD_FAILURE() << nome(k) << ": the field table says the window does not bind its control (fuori=assente), but it does";
+    for (const Coordinata& k : legati_) {
+        const campi::Campo* c = campoDi(k);
+        // A control said closed, or filled by a wizard, is never open to the user.
+        if (c && (c->fuori == "chiuso" || c->fuori == "procedura")) {
+            EXPECT_FALSE(aperti_.count(k)) << nome(k) << " is said not to be typed (fuori=" << c->fuori << ": " << c->fuoriMotivo
+                                           << "), but a user can type it";
+            continue;
+        }
+        // (A field the filing's legal form forbids is not offered.)
+        if (c && vietatoAllaForma(*c)) continue;
         EXPECT_TRUE(battuti_.count(k) || (!GetParam().base && k.first == 65 && nascostiDallaScheda_.count(k)) ||
                     (opzioniNascoste_.count(k) && !opzioniMostrate_.count(k)) || riempiti_.count(k))
-            << k.first << "-" << k.second << " was never typed through the window";
+            << nome(k) << " was never typed through the window";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogo, StradaModuli, ::testing::ValuesIn(casi()), nomeCaso);
