@@ -12,6 +12,7 @@
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/RegolaPreposto.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/framework/funzioniGUIAnagrafiche.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
@@ -651,22 +652,12 @@ bool FinestraIntP::luogoArtigianoCoerente() {
 }
 
 void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
-    for (const VoceCodice& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.quietoDa = v.quietoDa;
-        c.quietoA = v.quietoA;
-        c.strettoDa = v.strettoDa;
-        c.filtro = v.filtro;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = QString::fromUtf8(v.titolo);
-        c.segnalaVuotoScelto = v.segnalaVuotoScelto;
-        if (c.tabella == QLatin1String("TABELLA_STA")) c.codiceInTesta = QStringLiteral("I");
-        campiCodice.push_back(c);
-    }
+    // The states list Italy first.
+    for (const VoceCodice& v : voci)
+        campiCodice.push_back(tabelleModulo::campoCodice(
+            {v.codice, v.combo, v.tabella, v.rigaVuota, v.quietoDa, v.quietoA, v.strettoDa, 0, v.filtro, v.messaggio,
+             QString::fromUtf8(v.titolo), true, v.segnalaVuotoScelto, -1,
+             QLatin1String(v.tabella) == QLatin1String("TABELLA_STA") ? "I" : ""}));
 }
 
 BloccoIndirizzo& FinestraIntP::aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato,
