@@ -13,6 +13,9 @@
 # information: no goal); ZELVO_BENCH_RETI="0 1 5" chooses the delays (ms
 # each way) and ZELVO_BENCH_RIPETIZIONI the repetitions of each action.
 set -u
+# The program runs under the Italian locale its users have (a C locale's
+# separators stop the action benchmark at its warning box).
+export LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8
 sorgenti="$1"
 eseguibili="$2"
 rapporti="${ZELVO_BENCH_RAPPORTI:-/dev/null}"

@@ -1850,7 +1850,11 @@ void PgConnection::rollbackLevel(int level) {
         keysEnded();
     }
     if (unsentLevel(level)) {
-        if (level == 1) ddlInTransaction_ = false;
+        if (level == 1) {
+            ddlInTransaction_ = false;
+            // Its reads went ahead on a session now lost: the next statement opens another.
+            if (session_ == Session::TransactionGone) session_ = Session::Gone;
+        }
         return;
     }
     probe();

@@ -508,6 +508,26 @@ TEST_F(Server, OutsideATransactionALostSessionIsOpenedAgainWithWhatTheOpenSetUp)
     others->close();
 }
 
+// Reads of a transaction go ahead of its start; its session lost after
+// them, the transaction does not go on on a new session (its writes would
+// not be under what those reads were checked under).
+TEST_F(Server, ATransactionWhoseReadsWentAheadIsRefusedOnceItsSessionIsLost) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    f.run(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    dao::WorkspacePtr others = dao::dbEngine().createWorkspace(QStringLiteral("altre"));
+    dao::DatabasePtr by = others->openDatabase(f.path(), f.connect());
+    dao::Workspace& ws = *dao::dbEngine().workspace(0);
+    dao::DatabasePtr db = f.handle();
+    const long pid = sessionPid(*db);
+    ws.beginTrans();
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T WHERE ID > 0")).toLong(), 1);
+    endSession(*by, pid);
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (2)")); }), 3043);
+    EXPECT_EQ(errorOf([&] { ws.rollback(); }), 0);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 1) << "a new session after the rollback";
+    others->close();
+}
+
 TEST_F(Server, InsideATransactionALostSessionIsRefusedUntilTheRollback) {
     FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
     f.run(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
