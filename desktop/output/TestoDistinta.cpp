@@ -338,21 +338,36 @@ QString RigaRiquadri(const QString& riga, int k, const DatiDistinta& d) {
     const int n = d.riquadri.ubound();
     if (n == 0) return QStringLiteral("  ") + F1 + QStringLiteral("  ") + F2;
     if (n < k) return F1.mid(1) + QStringLiteral("  ") + F2;
-    const QString colonna1 = (d.riquadri[k] + F2).left(std::max(W - 1, 0));
+    // Each description wider than its column goes on under it, cut after a
+    // word, so that every caption is read whole.
+    const int w1 = std::max(W - 1, 0);
+    const QString& descrizione1 = d.riquadri[k];
+    QStringList sotto1;
+    QString colonna1;
+    if (w1 > 0 && descrizione1.size() > w1) {
+        sotto1 = aCapo(descrizione1, w1);
+        colonna1 = (sotto1.takeFirst() + QString(w1, QLatin1Char(' '))).left(w1);
+    } else {
+        colonna1 = (descrizione1 + F2).left(w1);
+    }
     QString colonna2 = F2;
-    QStringList sotto;
+    QStringList sotto2;
     if (k + 1 <= n) {
         const QString& descrizione = d.riquadri[k + 1];
         if (W > 0 && descrizione.size() > W) {
-            sotto = aCapo(descrizione, W);
-            colonna2 = sotto.takeFirst();
+            sotto2 = aCapo(descrizione, W);
+            colonna2 = sotto2.takeFirst();
         } else {
             colonna2 = descrizione + F2.mid(std::max(static_cast<int>(descrizione.size()) - 1, 0));
         }
         if (descrizione.isEmpty()) colonna2 = F2;
     }
     QString out = colonna1 + QStringLiteral("  ") + colonna2;
-    for (const QString& resto : sotto) out += QStringLiteral("\r\n") + QString(W + 1, QLatin1Char(' ')) + resto;
+    for (int i = 0; i < std::max(sotto1.size(), sotto2.size()); ++i) {
+        QString riga1 = (sotto1.value(i) + QString(w1, QLatin1Char(' '))).left(w1);
+        const QString riga2 = sotto2.value(i);
+        out += QStringLiteral("\r\n") + (riga2.isEmpty() ? vb::rTrim(riga1) : riga1 + QStringLiteral("  ") + riga2);
+    }
     return out;
 }
 

@@ -80,10 +80,10 @@ bool CreaTestoDistinta(const DatiDistinta& dati, bool visuraPresente, const QStr
 QString IntestazioneVisura(int riga, const DatiDistinta& dati, const Contesto& contesto);
 
 // A panels line: the template line, the number k of its first panel (1, 3,
-// ... 11) and the record. A second panel's description wider than its
-// column goes on under it, cut after a word, on lines that follow the
-// panels line within the text returned ("\r\n" between them), so that no
-// line runs past the page.
+// ... 11) and the record. A description wider than its column (either
+// panel's) goes on under it in the same column, cut after a word, on lines
+// that follow the panels line within the text returned ("\r\n" between
+// them), so that every caption is whole and no line runs past the page.
 QString RigaRiquadri(const QString& riga, int k, const DatiDistinta& dati);
 
 // A deeds line or its continuation: the template line, the number k of its

@@ -169,8 +169,9 @@ void frm_5_Configurazione::costruisci() {
     auto* g1 = new QGridLayout(fraUtente);
     compatta(g1);
     CmbAnagrafica = combo(fraUtente, "CmbAnagrafica", ui::vbComboDropDown);
+    // The box over the list's edit line is where the declarant's name is
+    // typed; it and the list's own text are kept the same (mostraSottoscritto).
     TxtSottoscritto = testo(CmbAnagrafica, "TxtSottoscritto");
-    TxtSottoscritto->setLocked(true);
     TxtSottoscritto->setBorderStyle(0);
     new CoperturaCombo(CmbAnagrafica, TxtSottoscritto);
     Cmd = new ui::CommandButton(fraUtente, QStringLiteral("Anagrafica &Persone"));
@@ -362,9 +363,19 @@ void frm_5_Configurazione::collegaEventi() {
         ImpostaStatoModifica(true);
     };
     CmbAnagrafica->onClick = [this] {
-        TxtSottoscritto->setLocked(false);
-        TxtSottoscritto->setText(CmbAnagrafica->text());
-        TxtSottoscritto->setLocked(true);
+        mostraSottoscritto(CmbAnagrafica->text());
+        segnaModifica();
+    };
+    // A name typed in the box (or in the list's edit line, reached by Tab)
+    // is the declarant, as a choice from the list is.
+    TxtSottoscritto->onChange = [this] {
+        if (allineaSottoscritto_) return;
+        mostraSottoscritto(TxtSottoscritto->text());
+        segnaModifica();
+    };
+    CmbAnagrafica->onChange = [this] {
+        if (allineaSottoscritto_) return;
+        mostraSottoscritto(CmbAnagrafica->text());
         segnaModifica();
     };
     cmbqualita->onClick = [this] { cmbqualita_Click(); };
@@ -441,10 +452,7 @@ void frm_5_Configurazione::Form_Load() {
     txtPathDBZelvo->setText(win::resolvePath(g.percorsoDB));
     commonCombo::SelezionaDescrizioneCombo(*cmbqualita, g.cfgQualitaDi);
     if (txtQualitaAltro->enabled()) txtQualitaAltro->setText(g.cfgQualitaDiAltro);
-    CmbAnagrafica->setText(g.cfgDenominazione);
-    TxtSottoscritto->setLocked(false);
-    TxtSottoscritto->setText(g.cfgDenominazione);
-    TxtSottoscritto->setLocked(true);
+    mostraSottoscritto(g.cfgDenominazione);
 
     g.percorsoDBAnagrafiche = commonDB::LeggiPercorsoArchivioAnagrafiche(g.dbZelvo);
     txtPathDBAnagrafiche->setText(win::resolvePath(g.percorsoDBAnagrafiche));
@@ -544,6 +552,13 @@ void frm_5_Configurazione::ImpostaStatoModifica(bool attivo) {
         t->setBackColor(proxy ? ui::vbWindowBackground : ui::vbButtonFace);
     }
     for (ui::Label* l : {lblUserProxy, lblPWProxy, lblProxy1, lblProxy2, lblAsterisco1, lblAsterisco2}) l->setEnabled(proxy);
+}
+
+void frm_5_Configurazione::mostraSottoscritto(const QString& nome) {
+    allineaSottoscritto_ = true;
+    if (CmbAnagrafica->text() != nome) CmbAnagrafica->setText(nome);
+    if (TxtSottoscritto->text() != nome) TxtSottoscritto->setText(nome);
+    allineaSottoscritto_ = false;
 }
 
 void frm_5_Configurazione::segnaModifica() {

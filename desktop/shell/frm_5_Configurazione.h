@@ -125,6 +125,8 @@ private:
     void CaricaElencoPersone(long idPersona);
     void ImpostaStatoModifica(bool attivo);
     void segnaModifica();
+    // The declarant's name into the list's text and the box over it.
+    void mostraSottoscritto(const QString& nome);
     void cmbqualita_Click();
     void cModoBollo_Click();
     void cmbDrive_Click();
@@ -134,6 +136,7 @@ private:
 
     bool modificato_ = false;
     bool inCaricamento_ = false;
+    bool allineaSottoscritto_ = false;  // mostraSottoscritto at work
     QString comuneCercato_;  // the municipality whose postcode the box holds
     int ultimoTasto_ = 0;
 };

@@ -7,10 +7,16 @@
 #include "components/rete/clsRete.h"
 #include "components/rete/tests/Postazioni.h"
 #include "components/rete/tests/Rele.h"
+#include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/FormModulo.h"
+#include "desktop/output/frm_8_Distinta.h"
+#include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_5_Configurazione.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "platform/win/Profili.h"
 #include "platform/xml/Document.h"
@@ -241,6 +247,82 @@ protected:
                        .toLong() > 0 &&
                t.elapsed() < 60000)
             QThread::msleep(50);
+    }
+
+    // In this process: the SDK's sample filing imported from the main
+    // window's menu, its signatory chosen in the workbench's header and each
+    // of its forms opened once, so that it validates; its workbench left open.
+    frm_4_GruppoModelliPratiche* campioneDaScaricare() {
+        // The signatory, added to the person registry from the configuration
+        // window's "Anagrafica &Persone" and saved there as the operator.
+        EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuConfigurazione")).click());
+        frm_5_Configurazione* c = frm_5_Configurazione::aperta();
+        if (!c) return nullptr;
+        dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [](ui::Form& w) {
+            auto& p = static_cast<frm_19_PersoneFisiche&>(w);
+            p.tool(QStringLiteral("cmdNuovo")).click();
+            strada::digita(*p.txtCognome, QStringLiteral("ROSSI"));
+            strada::digita(*p.txtNome, QStringLiteral("MARIO"));
+            strada::digita(*p.txtCodiceFiscale, QStringLiteral("RSSMRA80A01H501U"));
+            strada::scegli(*p.cboSesso, QStringLiteral("M"));
+            strada::digita(*p.dtpDataNascita, QStringLiteral("01/01/1980"));
+            strada::digita(p.txtStato(2), QStringLiteral("I"));
+            p.sstElemento->setTab(1);
+            strada::digita(*p.txtPrv, QStringLiteral("RM"));
+            strada::digita(*p.txtComuneResidenza, QStringLiteral("ROMA"));
+            strada::digita(*p.txtCAPResidenza, QStringLiteral("00184"));
+            strada::digita(*p.txtIndirizzo, QStringLiteral("VIA ROMA 1"));
+            p.tool(QStringLiteral("cmdSalva")).click();
+            strada::premi(*p.cmdSeleziona);
+        });
+        strada::premi(*c->Cmd);
+        EXPECT_EQ(c->TxtSottoscritto->text(), QStringLiteral("ROSSI MARIO"));
+        // The profile itself stays as it was.
+        boxes->answer(ui::vbNo, QStringLiteral("Modifiche in corso!"));
+        c->unload();
+        dialogs->answerFile(programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+        boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+        EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+        frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+        if (!banco) return nullptr;
+        strada::scegli(*banco->CmbAnagrafica, QStringLiteral("ROSSI MARIO"));
+        strada::scegli(*banco->cmbqualita, QStringLiteral("LEGALE RAPPRESENTANTE"));
+        strada::premi(banco->Cmd(9));
+        for (const auto& [modello, finestra] : {std::pair{"S1", "frm_11_ModuloS1"}, std::pair{"RP", "frm_60_Riepilogo"},
+                                                std::pair{"INTERCALARE P", "frm_13_ModuloIntP"}}) {
+            if (std::string_view(modello) == "INTERCALARE P") {
+                strada::seleziona(*banco, strada::nodo(*banco, QString::fromLatin1(modello))->key());
+                strada::spunta(*banco, 3);
+            }
+            auto* f = strada::apriModulo<FormModulo>(*banco, QString::fromLatin1(modello), QString::fromLatin1(finestra));
+            if (!f) return nullptr;
+            if (auto* intp = dynamic_cast<frm_13_ModuloIntP*>(f)) {
+                intp->SSTab1->setTab(1);
+                strada::premi(*intp->cmd_3_Aggiungi);
+                uitest::clickBox(&intp->Opt(10));
+                strada::digita(*intp->TxtCarica, QStringLiteral("AMU"));
+                strada::digita(intp->Dtp(10), QStringLiteral("15/03/2024"));
+                strada::premi(*intp->cmd_3_Salva);
+                strada::premi(*intp->cmd_Salva);
+            }
+            strada::premi(*f->cmd_Chiudi);
+        }
+        strada::seleziona(*banco, QStringLiteral("B"));
+        return banco;
+    }
+    // Waits until the server has ended every session of a workstation that
+    // was killed (its locks end with them).
+    void attendiFinita(const QString& postazione) {
+        QElapsedTimer t;
+        t.start();
+        while (sulServer(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name = ?"),
+                         {vb::Variant(rete::nomeSessione(postazione))})
+                       .toLong() > 0 &&
+               t.elapsed() < 60000)
+            QThread::msleep(200);
+    }
+    long statoSulServer(long id) {
+        return sulServer(QStringLiteral("SELECT coalesce(stato, 0) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toLong();
     }
 
     std::unique_ptr<strada::Programma> programma;
@@ -482,6 +564,111 @@ TEST_F(PostazioniTest, ASilentExportLeavesAFilingOpenOnAWorkstationAlone) {
     const Risposta dopo = inSilenzio(*esportatore, azione);
     EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
     EXPECT_TRUE(QFileInfo::exists(destinazione + QLatin1Char('/') + codice)) << "exported once it is free";
+}
+
+// The output of a filing this workstation lost to another while its cover
+// sheet was open: "Salva" is refused naming the workstation that holds it,
+// and nothing of the output is made. Once produced, the filing's state
+// follows its output folder at the index's refresh only while no other
+// workstation holds it.
+TEST_F(PostazioniTest, TheOutputAndTheStatesRefreshLeaveAFilingHeldElsewhereAlone) {
+    nomina(QStringLiteral("POSTAZIONE-B"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_4_GruppoModelliPratiche* banco = campioneDaScaricare();
+    ASSERT_NE(banco, nullptr);
+    const long id = globali().idPraticaCorrente;
+    const QString codice = sulServer(QStringLiteral("SELECT codicezelvo::text FROM pratiche WHERE idpratica = ?::integer"),
+                                     {vb::Variant(id)}).toText();
+    const QString cartella = programma->discoC() + QStringLiteral("/SPEDIX/DATI/") + codice;
+
+    // The cover sheet is open when workstation A takes the filing.
+    QStringList visti, fileDopo, fileSalva;
+    long statoPrima = -1, statoDopo = -1;
+    bool distinta = false;
+    auto fileDellUscita = [&] {
+        return QDir(programma->discoC() + QStringLiteral("/SPEDIX/DATI")).entryList({codice + QStringLiteral(".*")}) +
+               QDir(cartella + QStringLiteral(".U3A")).entryList(QDir::Files);
+    };
+    dialogs->driveModal(QStringLiteral("frm_205_EntiSolvenda"), [](ui::Form& w) {
+        strada::premi(*static_cast<frm_205_EntiSolvenda&>(w).OKButton);
+    });
+    boxes->answer(ui::vbNo, QStringLiteral("Visualizzare il rapporto di validazione?"));
+    dialogs->driveModal(QStringLiteral("frm_8_Distinta"), [&](ui::Form& w) {
+        auto& d = dynamic_cast<frm_8_Distinta&>(w);
+        distinta = true;
+        // Filled in as an output that would go through.
+        for (int i = 0; i < d.cmbModoBollo->listCount(); ++i)
+            if (d.cmbModoBollo->list(i).contains(QStringLiteral("TRAMITE LA CAMERA DI COMMERCIO"))) strada::scegli(*d.cmbModoBollo, d.cmbModoBollo->list(i));
+        if (d.cmbEstremiautorizzazione->text().isEmpty() && d.cmbEstremiautorizzazione->listCount() > 0)
+            strada::scegli(*d.cmbEstremiautorizzazione, d.cmbEstremiautorizzazione->list(0));
+        Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
+        const bool avviata = !a.attendi(QStringLiteral("AVVIATA"), 120000).isEmpty();
+        if (avviata)
+            sulServer(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE application_name = "
+                                     "'newZelvo POSTAZIONE-B' AND pid <> pg_backend_pid()"));
+        if (!avviata || a.attendi(QStringLiteral("APERTA "), 60000).isEmpty()) {
+            ADD_FAILURE() << "workstation A did not take the filing: " << a.uscita.toStdString();
+            d.unload();
+            return;
+        }
+        // From here on this workstation's boxes are only read: the refusal,
+        // and the notices of a filing lost to another workstation.
+        ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+        statoPrima = statoSulServer(id);
+        fileDopo = fileDellUscita();
+        strada::premi(*d.CmdSalva);
+        fileSalva = fileDellUscita();
+        statoDopo = statoSulServer(id);
+        EXPECT_TRUE(d.loaded()) << "the refused output leaves the cover sheet open";
+        if (d.loaded()) d.unload();
+    });
+    strada::premi(*banco->cmdScaricoPratica);
+    ASSERT_TRUE(distinta) << "the sample reaches the cover sheet";
+    const QString rifiuto = QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
+                            QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A.");
+    EXPECT_FALSE(visti.filter(rifiuto).isEmpty()) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(fileSalva, fileDopo) << "Salva wrote nothing of the output";
+    EXPECT_EQ(statoDopo, statoPrima);
+
+    // Its holder gone, the filing is opened again here from the index and
+    // produced.
+    if (frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto()) b->cmdChiudi->setValue(true);
+    ASSERT_EQ(bancoDiLavoroAperto(), nullptr) << visti.join(QLatin1Char('\n')).toStdString();
+    for (auto& p : postazioni) p->processo.kill();
+    for (auto& p : postazioni) p->processo.waitForFinished(10000);
+    attendiFinita(QStringLiteral("POSTAZIONE-A"));
+    frm_1_Indice* indice = selezionaNellIndice(id);
+    ASSERT_NE(indice, nullptr);
+    strada::premi(indice->Cmd(1));
+    banco = bancoDiLavoroAperto();
+    ASSERT_NE(banco, nullptr) << visti.join(QLatin1Char('\n')).toStdString();
+    ui::setMessageBoxService(boxes);
+    strada::seleziona(*banco, QStringLiteral("B"));
+    // The folder the refused output had prepared is offered for removal.
+    ASSERT_TRUE(banco->cmdCancellaScarico->isVisible());
+    boxes->answer(ui::vbYes, QStringLiteral("Procedendo saranno cancellati tutti i files"));
+    strada::premi(*banco->cmdCancellaScarico);
+    strada::Scarico prodotta;
+    strada::avvia(*banco, *boxes, *dialogs, prodotta);
+    ASSERT_EQ(statoSulServer(id), 70) << "produced";
+    banco->cmdChiudi->setValue(true);
+    ASSERT_EQ(bancoDiLavoroAperto(), nullptr);
+
+    // The folder is moved aside as a sent filing's is, while A holds the
+    // filing: the refresh leaves its state, without a box.
+    Postazione& a = avvia(QStringLiteral("A2"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
+    ASSERT_FALSE(a.attendi(QStringLiteral("APERTA "), 120000).isEmpty()) << a.uscita.toStdString();
+    ASSERT_TRUE(QDir().rename(cartella + QStringLiteral(".U3A"), cartella + QStringLiteral(".BAK")));
+    const int mostrati = static_cast<int>(boxes->shown().size());
+    strada::premi(*indice->Annulla);
+    EXPECT_EQ(statoSulServer(id), 70) << "left to the workstation that holds it";
+    EXPECT_EQ(static_cast<int>(boxes->shown().size()), mostrati) << "no box";
+    a.processo.kill();
+    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    attendiFinita(QStringLiteral("POSTAZIONE-A2"));
+    strada::premi(*indice->Annulla);
+    EXPECT_EQ(statoSulServer(id), 135) << "once free, the state follows the folder";
 }
 
 // A workstation whose session was lost while another took its filing: its

@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -309,6 +311,53 @@ TEST_F(Finestra, ThePersonRegistryHandsBackTheChosenSignatory) {
     EXPECT_EQ(c.TxtSottoscritto->text(), "VERDI ANNA");
     EXPECT_TRUE(c.modificato());
 }
+
+TEST_F(Finestra, ThePersonRegistryLooksForTheNameTyped) {
+    frm_5_Configurazione& c = apri();
+    uitest::focus(c.TxtSottoscritto->editor());
+    uitest::type(c.TxtSottoscritto->editor(), "verdi");
+    QString cercato;
+    newZelvoDll3::installaFinestraPersoneFisiche([&cercato](newZelvoDll3::ApriPersoneFisiche& a) {
+        cercato = a.cognomeNome;
+        *a.idPersonaSelezionata = 7;
+    });
+    c.Cmd->click();
+    newZelvoDll3::installaFinestraPersoneFisiche({});
+    EXPECT_EQ(cercato, "VERDI");
+    EXPECT_EQ(c.TxtSottoscritto->text(), "VERDI ANNA");
+}
+
+// The declarant typed rather than chosen: with a click where the name shows,
+// or on reaching the list with Tab.
+class SottoscrittoDigitato : public Finestra, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SottoscrittoDigitato, TheNameTypedIsTheDeclarantSaved) {
+    frm_5_Configurazione& c = apri();
+    compila(c);
+    c.CmbAnagrafica->setListIndex(0);  // the empty item: no one chosen
+    ASSERT_EQ(c.TxtSottoscritto->text(), "");
+    QWidget* dove = nullptr;
+    if (GetParam()) {
+        const QPoint centro = c.TxtSottoscritto->mapTo(c.CmbAnagrafica, c.TxtSottoscritto->rect().center());
+        dove = c.CmbAnagrafica->childAt(centro);
+        ASSERT_NE(dove, nullptr);
+        QTest::mouseClick(dove, Qt::LeftButton, Qt::NoModifier, dove->mapFrom(c.CmbAnagrafica, centro));
+    } else {
+        uitest::focus(c.CmbAnagrafica);
+        dove = QApplication::focusWidget();
+        ASSERT_NE(dove, nullptr);
+    }
+    uitest::type(dove, "rossi mario");
+    EXPECT_EQ(c.TxtSottoscritto->text(), "ROSSI MARIO") << "what is typed shows, in capitals";
+    EXPECT_EQ(c.CmbAnagrafica->text(), "ROSSI MARIO");
+    EXPECT_TRUE(c.modificato());
+    c.cmdOK->click();
+    EXPECT_EQ(frm_5_Configurazione::aperta(), nullptr);
+    EXPECT_EQ(chiave("Parametri Zelvo", "DENOMINAZIONE"), "ROSSI MARIO");
+}
+
+INSTANTIATE_TEST_SUITE_P(Strade, SottoscrittoDigitato, ::testing::Values(true, false),
+                         [](const auto& i) { return i.param ? std::string("ClickOnTheBox") : std::string("TabIntoTheList"); });
 
 // ---- At start-up -----------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "platform/win/Percorsi.h"
 #include "tests/support/UiTest.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSet>
 #include <QFontMetrics>
@@ -580,6 +581,41 @@ TEST_F(Indice, TheLegendButtonsShowTheLegend) {
     indice().cmdLegenda(1).setValue(true);
     EXPECT_EQ(legende, 2);
     EXPECT_EQ(indice().FileHelp(), "indice.htm");
+}
+
+// The strip "i = pratica importata", "Apri pratica", "Legenda stati" is there
+// once above the grid and once below it, however often the index is loaded
+// again: a search, its cancelling, the menu item once more.
+TEST_F(Indice, RefreshingKeepsOneLegendStripAboveAndOneBelowTheGrid) {
+    apri();
+    auto strisce = [this] {
+        QList<int> sopra, sotto;
+        const int alto = grid().geometry().top(), basso = grid().geometry().bottom();
+        for (QWidget* l : indice().findChildren<QWidget*>()) {
+            auto* e = dynamic_cast<ui::Label*>(l);
+            if (!e || !l->isVisible() || e->caption() != "i = pratica importata") continue;
+            const int y = l->mapTo(grid().parentWidget(), QPoint(0, 0)).y();
+            (y < alto ? sopra : sotto) << y;
+            EXPECT_TRUE(y < alto || y > basso) << "never over the grid";
+        }
+        int legende = 0;
+        for (ui::CommandButton* b : indice().findChildren<ui::CommandButton*>())
+            if (b->isVisible() && b->caption() == "Legenda stati") ++legende;
+        return std::tuple{sopra.size(), sotto.size(), legende};
+    };
+    EXPECT_EQ(strisce(), std::tuple(1, 1, 2));
+    indice().txt(0).setText("IMPRESA 29");
+    indice().Cmd(0).setValue(true);
+    EXPECT_EQ(strisce(), std::tuple(1, 1, 2)) << "after a search";
+    indice().Annulla->setValue(true);
+    EXPECT_EQ(strisce(), std::tuple(1, 1, 2)) << "after its cancelling";
+    w->voce("mnuIndice").click();
+    QCoreApplication::processEvents();
+    int indici = 0;
+    for (QWidget* f : QApplication::allWidgets())
+        if (f->objectName() == "frm_1_Indice" && f->isVisible()) ++indici;
+    EXPECT_EQ(indici, 1) << "the menu item brings the index forward, it opens no second one";
+    EXPECT_EQ(strisce(), std::tuple(1, 1, 2)) << "after the menu item";
 }
 
 TEST_F(Indice, TheSiblingEditionHasNoBaseFormColumn) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -192,11 +193,18 @@ TEST_F(TestoDistintaTest, RigheDeiRiquadri) {
     d.riquadri[2] = QStringLiteral("UL - DI UNA SEDE");
     EXPECT_EQ(prima({righe.first()}, d), (QStringList{QStringLiteral("AB__  UL -"), QStringLiteral("      DI"),
                                                       QStringLiteral("      UNA"), QStringLiteral("      SEDE")}));
-    // A short second panel is padded to the column.
+    // So does a first one, in its own column, beside the second's lines.
+    d.riquadri[1] = QStringLiteral("AB CDEF");
+    d.riquadri[2] = QStringLiteral("X");
+    EXPECT_EQ(prima({righe.first()}, d), (QStringList{QStringLiteral("AB    X____"), QStringLiteral("CDEF")}));
+    d.riquadri[2] = QStringLiteral("UL - DI");
+    EXPECT_EQ(prima({righe.first()}, d), (QStringList{QStringLiteral("AB    UL -"), QStringLiteral("CDEF  DI")}));
+    // A short second panel is padded to the column; a first one without
+    // blanks is cut at its column's width and goes on under it.
     d.riquadri.svuota();
     d.riquadri.aggiungi(QStringLiteral("ABCDEFG"));
     d.riquadri.aggiungi(QStringLiteral("BC"));
-    EXPECT_EQ(prima({righe.first()}, d), QStringList{QStringLiteral("ABCD  BC___")});
+    EXPECT_EQ(prima({righe.first()}, d), (QStringList{QStringLiteral("ABCD  BC___"), QStringLiteral("EFG")}));
 }
 
 TEST_F(TestoDistintaTest, RigaDeiModelli) {
@@ -383,6 +391,34 @@ TEST_F(TestoDistintaTest, ModelliInstallatiConTutteLeParti) {
     const QString esempio = qEnvironmentVariable("ZELVO_DISTINTA");
     if (!esempio.isEmpty())
         QFile::copy(cartella.path(QStringLiteral("OUT/ABCD1234.txt")), esempio + QStringLiteral("/ABCD1234.txt"));
+}
+
+TEST_F(TestoDistintaTest, TheShippedTemplateShowsLongPanelCaptionsWhole) {
+    cartella.copyFromInstall(QStringLiteral("LIB/DISTBASE.TXT"));
+    cartella.copyFromInstall(QStringLiteral("LIB/DISTMFI.txt"));
+    DatiDistinta d = recordDiProva();
+    const QStringList titoli{QStringLiteral("A4 / ATTIVITÀ ESERCITATE NELLA LOCALIZZAZIONE"),
+                             QStringLiteral("BD / VARIAZIONI DI LAVORO PRESTATO DA TERZI E FAMILIARI PARTECIPI ALL'ATTIVITÀ DELL'IMPRESA"),
+                             QStringLiteral("1 / DENOMINAZIONE"), QStringLiteral("A4 / ATTIVITÀ ESERCITATE NELLA LOCALIZZAZIONE")};
+    for (const QString& t : titoli) d.riquadri.aggiungi(t);
+    const QStringList t = testo(d);
+    const int inizio = static_cast<int>(t.indexOf(QStringLiteral("RIQUADRI COMPILATI (solo per pratiche di modifica)")));
+    const int fine = static_cast<int>(t.indexOf(QRegularExpression(QStringLiteral("MODELLI ALLEGATI.*"))));
+    ASSERT_GT(inizio, 0);
+    ASSERT_GT(fine, inizio);
+    // Every word of every caption is there, in its column, and no line runs past the page.
+    const QStringList righe = t.mid(inizio + 1, fine - inizio - 1);
+    QStringList sinistra, destra;
+    for (const QString& r : righe) {
+        EXPECT_LE(r.size(), 80) << r.toStdString();
+        sinistra << r.left(37);
+        destra << r.mid(39);
+    }
+    auto parole = [](const QStringList& colonna) {
+        return colonna.join(QLatin1Char(' ')).split(QRegularExpression(QStringLiteral("[ _]+")), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(parole(sinistra), titoli[0] + QLatin1Char(' ') + titoli[2]);
+    EXPECT_EQ(parole(destra), titoli[1] + QLatin1Char(' ') + titoli[3]);
 }
 
 }  // namespace
