@@ -3,11 +3,17 @@
 // open written in the save's transaction. The user reads the disk's message in
 // the program's words, once, without a column's name; the archive keeps the
 // rows it had (the form row, its rows, the filing's state); once the disk has
-// room again, the same save goes through.
+// room again, the same save goes through. On a server, the same Applica with
+// the workstation's session ended in the middle of its writes.
 
 #include "desktop/framework/tests/ModuloDiProva.h"
 #include "platform/dao/tests/DiscoDiProva.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/UiTest.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <QTest>
 
@@ -27,17 +33,20 @@ struct Caso {
     bool applica;  // Applica with the row open, or the row's Ok
 };
 
-class GuastiFinestra : public prova::BaseModulo, public ::testing::WithParamInterface<Caso> {
+// The sample form's fixture on a local file or on the test server: the rows
+// a save may write, and the window.
+class ArchivioFinestra : public prova::BaseModulo {
 protected:
+    explicit ArchivioFinestra(bool server) : server_(server) {}
     void SetUp() override {
-        disco.emplace();
+        if (server_ != support::serverMode()) GTEST_SKIP() << (server_ ? "no test server" : "a local disk");
         BaseModulo::SetUp();
     }
     void TearDown() override {
+        if (IsSkipped()) return;
         scaricaFinestre();
         w.reset();
         BaseModulo::TearDown();
-        disco.reset();
     }
     // The rows the saves may write.
     QString archivio() {
@@ -49,8 +58,24 @@ protected:
             s += QLatin1Char('|') + rs->fields(0).value().toText() + rs->fields(1).value().toText();
         return s;
     }
-    std::optional<discoprova::Disco> disco;
     std::unique_ptr<prova::FinestraProva> w;
+
+private:
+    bool server_;
+};
+
+class GuastiFinestra : public ArchivioFinestra, public ::testing::WithParamInterface<Caso> {
+protected:
+    GuastiFinestra() : ArchivioFinestra(false) {}
+    void SetUp() override {
+        disco.emplace();
+        ArchivioFinestra::SetUp();
+    }
+    void TearDown() override {
+        ArchivioFinestra::TearDown();
+        disco.reset();
+    }
+    std::optional<discoprova::Disco> disco;
 };
 
 TEST_P(GuastiFinestra, IlMessaggioDelDiscoELArchivioComeEra) {
@@ -106,5 +131,85 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"ApplicaDiscoPieno", Guasto::Pieno, 3026, "Spazio su disco insufficiente.", true},
                       Caso{"ApplicaErroreDelDisco", Guasto::ErroreIO, 3043, "Errore del disco o della rete.", true}),
     [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// Typing into a box of the window as the user does: the focus, what the box
+// holds selected, then the keys.
+void digita(ui::TextBox& casella, const QString& testo) {
+    uitest::focus(casella.editor());
+    ASSERT_EQ(QApplication::focusWidget(), casella.editor()) << casella.displayName().toStdString();
+    if (!casella.text().isEmpty() && qobject_cast<QLineEdit*>(casella.editor())) {
+        QTest::keyClick(casella.editor(), Qt::Key_End);
+        QTest::keyClick(casella.editor(), Qt::Key_Home, Qt::ShiftModifier);
+    }
+    uitest::type(casella.editor(), testo);
+}
+
+void premi(ui::CommandButton& pulsante) {
+    ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled()) << pulsante.name().toStdString();
+    QTest::mouseClick(&pulsante, Qt::LeftButton);
+}
+
+// On a server the workstation's session ends in the middle of Applica with a
+// grid row still open, as the server writes the form row, or the grid's row
+// (a trigger ends it there): the user reads the program's message about the
+// link, once, in place of the engine's; the archive keeps the rows it had;
+// the window keeps what was typed, and once the session can stay the same
+// Applica stores it.
+class SessioneFinita : public ArchivioFinestra {
+protected:
+    SessioneFinita() : ArchivioFinestra(true) {}
+};
+
+TEST_F(SessioneFinita, LArchivioSulServerELaFinestraRestanoComeErano) {
+    const QString prima = archivio();
+    baseDati().sessionValue(QStringLiteral("CREATE FUNCTION prova_fine_sessione() RETURNS trigger LANGUAGE plpgsql AS "
+                                           "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$"));
+    // The filing's panels, as the workbench lists them.
+    creaStati();
+    auto visti = std::make_shared<ui::ScriptedMessageBoxService>([](const QString&) {});
+    ui::setMessageBoxService(visti);
+    w = std::make_unique<prova::FinestraProva>(QString(), true);
+    prova::FinestraProva& f = *w;
+    f.OpenForm();
+    f.SSTab1->setTab(1);
+    digita(f.txt(2), QStringLiteral("NAPOLI"));
+    f.SSTab1->setTab(2);
+    premi(f.Cmd(0));  // a new row
+    digita(f.txt(3), QStringLiteral("TERZA"));
+    digita(f.txt(4), QStringLiteral("3"));
+    for (const char* tabella : {"modulo_prova", "figlio_prova"}) {
+        SCOPED_TRACE(tabella);
+        baseDati().sessionValue(QStringLiteral("CREATE TRIGGER prova_fine_sessione AFTER INSERT OR UPDATE ON %1 FOR EACH ROW "
+                                               "EXECUTE FUNCTION prova_fine_sessione()")
+                                    .arg(QLatin1String(tabella)));
+        const qsizetype mostrati = visti->shown().size();
+        premi(*f.cmd_Salva);
+        QStringList testi;
+        for (qsizetype i = mostrati; i < visti->shown().size(); ++i) testi << visti->shown().at(i).request.prompt;
+        ASSERT_EQ(testi.size(), 1) << testi.join(QLatin1Char('/')).toStdString();
+        // The program's own words about the link, alone: no engine's text,
+        // no report of an error with its number.
+        EXPECT_TRUE(testi.first() == QStringLiteral("Errore del disco o della rete.") ||
+                    testi.first().startsWith(QStringLiteral("Il collegamento con")))
+            << testi.first().toStdString();
+        EXPECT_EQ(archivio(), prima) << "no stray row";
+        EXPECT_EQ(f.txt(2).text(), QStringLiteral("NAPOLI"));
+        EXPECT_EQ(f.txt(3).text(), QStringLiteral("TERZA"));
+        EXPECT_EQ(f.txt(4).text(), QStringLiteral("3"));
+        EXPECT_TRUE(f.datiModificati) << "the changes are still to be saved";
+        baseDati().sessionValue(QStringLiteral("DROP TRIGGER prova_fine_sessione ON %1").arg(QLatin1String(tabella)));
+        if (HasFailure()) break;
+    }
+    const qsizetype mostrati = visti->shown().size();
+    premi(*f.cmd_Salva);
+    QStringList dopoTesti;
+    for (qsizetype i = mostrati; i < visti->shown().size(); ++i) dopoTesti << visti->shown().at(i).request.prompt;
+    EXPECT_TRUE(dopoTesti.isEmpty()) << "the save goes through: " << dopoTesti.join(QLatin1Char('/')).toStdString();
+    EXPECT_FALSE(f.datiModificati);
+    const QString dopo = archivio();
+    EXPECT_TRUE(dopo.startsWith(QStringLiteral("NAPOLI|"))) << dopo.toStdString();
+    EXPECT_EQ(dopo.count(QStringLiteral("TERZA")), 1) << dopo.toStdString();
+    ui::setMessageBoxService(boxes);
+}
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include "desktop/forms/s2/Frm_12_ModuloS2.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5.h"
 #include "desktop/wizards/frm_16_WizPacchetto.h"
+#include "desktop/wizards/frm_18_ModificaPacchetto.h"
 #include "desktop/wizards/frm_22_WizTrasferimento.h"
+#include "desktop/wizards/frm_23_ModificaTrasferimenti.h"
 #include "desktop/wizards/frm_24_WizSociEntratiUsciti.h"
 #include "desktop/wizards/frm_25_sceltaSociEUTrasf.h"
 #include "desktop/wizards/frm_26_WizGruppiSocietari.h"
@@ -44,6 +46,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +344,30 @@ protected:
         EXPECT_EQ(dialogs->pending(), 0) << "the transfer wizard ran";
     }
 
+    // A click on the first node of a tree of INT S, the one the user sees
+    // first (a package, a transfer).
+    static void clicPrimoNodo(ui::TreeView& albero) {
+        auto* n = static_cast<ui::Node*>(albero.topLevelItem(0));
+        ASSERT_NE(n, nullptr) << "the tree shows a node";
+        albero.scrollToItem(n);
+        QTest::mouseClick(albero.viewport(), Qt::LeftButton, Qt::NoModifier, albero.visualItemRect(n).center());
+        ASSERT_EQ(albero.selectedItem(), n);
+    }
+
+    // In an editor's grid of persons, a left click on the row whose surname
+    // is cognome: the grid's menu pops up and "&Modifica" is chosen there;
+    // dialogo drives the holder dialog it opens.
+    void modificaRiga(ui::FlexGrid& griglia, int colonnaCognome, const QString& cognome, const std::function<void()>& dialogo) {
+        int riga = -1;
+        for (int r = 1; r < griglia.rows() && riga < 0; ++r)
+            if (griglia.textMatrix(r, colonnaCognome) == cognome) riga = r;
+        ASSERT_GT(riga, 0) << cognome.toStdString() << " is in the grid";
+        dialogs->answerPopup(QStringLiteral("mnuModifica"));
+        dialogo();
+        const QRect cella = griglia.visualRect(griglia.model()->index(riga - 1, colonnaCognome));
+        QTest::mouseClick(griglia.viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+    }
+
     QString famiglia;
     long idPratica = 0;
     QString codice;
@@ -571,6 +598,121 @@ TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
     // Panel 6: the declaration of the group and the company that directs it.
     EXPECT_EQ(riquadro(S, 6), QStringLiteral("10=01122026 20=F 30=I 40=X 100=ALFA SPA 110=09876543217 115=X 170=I 180=RM "
                                              "190=654321 200=E 210=I 220=01112026 230=01"));
+}
+
+// A list of partners changed afterwards in its editors, opened from INT S's
+// trees on the stored package and the stored sale: the person holding half
+// the quotas, and the person giving them, become a company (which carries no
+// citizenship), the paid-up amount and the sale's date change. The data
+// file carries the changes.
+TEST_F(Famiglie, LElencoSociCambiatoNegliEditor) {
+    famiglia = QStringLiteral("ints-editor");
+    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("1234567");
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    sedeS2(*b);
+    ASSERT_FALSE(HasFailure());
+    frm_14_ModuloINTS* aperta = elencoSoci(*b, {3, 4});
+    ASSERT_NE(aperta, nullptr);
+    frm_14_ModuloINTS& s = *aperta;
+    generalitaINTS(s, QStringLiteral("3000"), QStringLiteral("10"));
+    strada::Impresa socia{QStringLiteral("ALFA SPA"), QStringLiteral("09876543217"), QStringLiteral("SP")};
+    socia.numeroREA = QStringLiteral("654321");
+    // The package as the wizard stores it: ROSSI, the representative, and
+    // ALFA SPA, half each.
+    dialogs->driveModal(QStringLiteral("frm_16_WizPacchetto"), [&](ui::Form& f) {
+        auto& p = static_cast<frm_16_WizPacchetto&>(f);
+        digita(*p.txtValoreAzioni, QStringLiteral("3000,10"));
+        digita(*p.TxtVersato, QStringLiteral("3000,10"));
+        premi(*p.cmdAvanti);
+        uitest::clickBox(&p.optTitolare(1));
+        premi(*p.cmdAvanti);
+        strada::titolareNuovo(*dialogs, QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("RSSMRA80A01H501U"),
+                              QStringLiteral("01/01/1980"), strada::Quota{QStringLiteral("01"), QStringLiteral("1/2"), true, {}});
+        premi(*p.cmdNuovoContitolare);
+        strada::titolareImpresaNuova(*dialogs, socia, strada::Quota{QStringLiteral("01"), QStringLiteral("1/2"), false, {}});
+        premi(*p.cmdNuovoContitolare);
+        premi(*p.cmdAvanti);
+        premi(*p.cmdFine);
+        EXPECT_FALSE(p.loaded()) << "the package is stored";
+    });
+    s.SSTab1->setTab(1);
+    premi(*s.cmdNuovoPacchetto);
+    ASSERT_EQ(dialogs->pending(), 0) << "the package wizard ran";
+    s.SSTab1->setTab(2);
+    boxes->answer(ui::vbYes, QStringLiteral("In questa pratica è prevista la possibilità di modificare la forma giuridica"));
+    trasferimento(s, {QStringLiteral("18/12/2026"), QStringLiteral("EU"), QStringLiteral("1500,05"), true,
+                      QStringLiteral("ROSSI MARIO"), false, QStringLiteral("ALFA SPA")});
+    ASSERT_FALSE(HasFailure());
+
+    // The package's editor: 2.000,10 paid up; ROSSI's half goes to BETA
+    // SRL, added to the registry from the holder dialog, still the common
+    // representative.
+    strada::Impresa beta{QStringLiteral("BETA SRL"), QStringLiteral("05554443332"), QStringLiteral("SR")};
+    beta.numeroREA = QStringLiteral("777888");
+    beta.via = QStringLiteral("VIA CAVOUR");
+    dialogs->driveModal(QStringLiteral("frm_18_ModificaPacchetto"), [&](ui::Form& f) {
+        auto& e = static_cast<frm_18_ModificaPacchetto&>(f);
+        EXPECT_EQ(e.TxtVersato->text() + QLatin1Char(',') + e.TxtDecVersato->text(), QStringLiteral("3.000,10"));
+        digita(*e.TxtVersato, QStringLiteral("2000"));
+        e.SSTab1->setTab(1);
+        modificaRiga(*e.grES, frm_18_ModificaPacchetto::cCognome, QStringLiteral("ROSSI"), [&] {
+            strada::titolareImpresaNuova(*dialogs, beta, strada::Quota{QStringLiteral("01"), QStringLiteral("1/2"), true, {}});
+        });
+        EXPECT_EQ(dialogs->pending(), 0) << "the holder dialog ran";
+        schermata(QStringLiteral("3-editor-pacchetto"), &e);
+        premi(*e.CmdConferma);
+        EXPECT_FALSE(e.loaded()) << "the package is saved";
+    });
+    s.SSTab1->setTab(1);
+    clicPrimoNodo(*s.tvSoci);
+    premi(*s.cmdModificaSoci);
+    ASSERT_EQ(dialogs->pending(), 0) << "the package editor ran";
+
+    // The sale's editor: made a day earlier, and given by BETA SRL, now in
+    // the registry, instead of ROSSI.
+    dialogs->driveModal(QStringLiteral("frm_23_ModificaTrasferimenti"), [&](ui::Form& f) {
+        auto& e = static_cast<frm_23_ModificaTrasferimenti&>(f);
+        EXPECT_EQ(e.dtpTrasferimento->text(), QStringLiteral("18/12/2026"));
+        digita(*e.dtpTrasferimento, QStringLiteral("17/12/2026"));
+        e.SSTab1->setTab(1);
+        modificaRiga(*e.grTR, frm_23_ModificaTrasferimenti::cCognome, QStringLiteral("ROSSI"), [&] {
+            strada::titolareInAnagrafica(*dialogs, false, QStringLiteral("BETA SRL"),
+                                         strada::Quota{QStringLiteral("01"), {}, true, QStringLiteral("DANTE CAUSA")});
+        });
+        EXPECT_EQ(dialogs->pending(), 0) << "the holder dialog ran";
+        schermata(QStringLiteral("3-editor-trasferimento"), &e);
+        premi(*e.CmdConferma);
+        EXPECT_FALSE(e.loaded()) << "the sale is saved";
+    });
+    s.SSTab1->setTab(2);
+    clicPrimoNodo(*s.tvTrasferimenti);
+    premi(*s.cmdModificaTrasferimento);
+    ASSERT_EQ(dialogs->pending(), 0) << "the transfer editor ran";
+    schermata(QStringLiteral("3-ints"));
+    premi(*s.cmd_Chiudi);
+    ASSERT_FALSE(HasFailure());
+
+    produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
+    const QString S = QStringLiteral("S");
+    // Panel 3: 2.000,10 paid up; BETA SRL in ROSSI's place, a legal person
+    // with no citizenship (no 150), the representative domiciled at its
+    // registered office; ALFA SPA as it was.
+    EXPECT_EQ(riquadro(S, 3), QStringLiteral("20=3000 30=10 60=2000 70=10 "
+                                             "100=BETA SRL 110=05554443332 115=X 160=1 162=2 164=01 170=X 190=I 200=RM "
+                                             "210=00184 220=ROMA 240=VIA CAVOUR 250=10 290=1 "
+                                             "100=ALFA SPA 110=09876543217 115=X 160=1 162=2 164=01"));
+    // Panel 4: the sale on its new date, given by BETA SRL (a legal person,
+    // no citizenship) and received by ALFA SPA, each its side's
+    // representative.
+    EXPECT_EQ(riquadro(S, 4), QStringLiteral("10=01 20=17122026 40=1500 50=05 60=1500 70=05 80=X "
+                                             "100=BETA SRL 120=05554443332 125=X 164=01 170=DA 180=X 200=I 210=RM 215=00184 "
+                                             "220=ROMA 230=VIA CAVOUR 235=10 270=1 "
+                                             "100=ALFA SPA 120=09876543217 125=X 164=01 170=AV 180=X 200=I 210=RM 215=00184 "
+                                             "220=ROMA 230=VIA NAZIONALE 235=10 270=1"));
 }
 
 // The partners entered and left of a consortium, under a change of seat
