@@ -30,7 +30,11 @@ void apriPraticaCorrente() {
 // records where the filing came from.
 void importaFileDati(const QString& percorso) {
     Globali& g = globali();
+    const long prima = g.idPraticaCorrente;
     if (puntiDiIngresso().apriImportazione) puntiDiIngresso().apriImportazione(percorso, QStringLiteral("OPEN"));
+    // Only the filing the import made remembers the file: one that did not
+    // import leaves the open filing current and its own file.
+    if (g.idPraticaCorrente < 1 || g.idPraticaCorrente == prima) return;
     g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET fileOrigine = ? WHERE IDPratica = ?"),
                        dao::Params{vb::Variant(percorso), vb::Variant(g.idPraticaCorrente)});
 }
@@ -112,11 +116,14 @@ void EseguiRigaComando(const QStringList& args) {
 void ApriFileDatiPratica(const QString& percorso) {
     Globali& g = globali();
     QString modello;
-    g.idPraticaCorrente = commonDB::LeggiPraticaDaFileOrigine(percorso, modello);
-    if (g.idPraticaCorrente < 1) {
+    // The open filing stays the current one until a filing of that file is
+    // found or made.
+    const long trovata = commonDB::LeggiPraticaDaFileOrigine(percorso, modello);
+    if (trovata < 1) {
         importaFileDati(percorso);
         return;
     }
+    g.idPraticaCorrente = trovata;
     const QString id = QString::number(g.idPraticaCorrente);
     const int risposta = ui::msgBox(QStringLiteral("Il file ") + percorso + QStringLiteral(" è già stato precedentemente inserito come pratica ") +
                                         id + QStringLiteral(" nella base di dati di ") + g.nomeApplicazione + QStringLiteral(".") + CRLF +
