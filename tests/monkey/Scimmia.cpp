@@ -15,6 +15,9 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <cxxabi.h>
+#include <execinfo.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -63,13 +66,41 @@ QList<ui::Menu*> vociMenu(QWidget* finestra) {
     return out;
 }
 
+// The calls that led here, innermost first, with their names demangled
+// (the handler that shows a box names the window it belongs to).
+QString pila() {
+    void* indirizzi[48];
+    const int n = backtrace(indirizzi, 48);
+    char** simboli = backtrace_symbols(indirizzi, n);
+    QStringList righe;
+    for (int i = 1; simboli && i < n; ++i) {
+        QString riga = QString::fromLocal8Bit(simboli[i]);
+        const qsizetype a = riga.indexOf(QLatin1Char('(')), b = riga.indexOf(QLatin1Char('+'), a);
+        if (a >= 0 && b > a + 1) {
+            int stato = 0;
+            char* nome = abi::__cxa_demangle(riga.mid(a + 1, b - a - 1).toLatin1().constData(), nullptr, nullptr, &stato);
+            if (stato == 0 && nome) riga = QString::fromLatin1(nome);
+            std::free(nome);
+        }
+        if (riga.contains(QLatin1String("QApplication::notify"))) break;
+        righe << riga.left(200);
+    }
+    std::free(simboli);
+    return righe.join(QStringLiteral("\n    "));
+}
+
 QString descrivi(QWidget* w) {
     QString n = w->objectName();
     for (QWidget* p = w; n.isEmpty() && p; p = p->parentWidget()) n = p->objectName();
     QString t;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) t = b->text();
-    return QStringLiteral("%1 %2%3").arg(QString::fromLatin1(w->metaObject()->className()), n,
-                                         t.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(t));
+    // The window it is in (a form inside the main window is one of its own).
+    QString finestra;
+    for (QWidget* p = w->parentWidget(); p && finestra.isEmpty(); p = p->parentWidget())
+        if (auto* f = dynamic_cast<ui::Form*>(p)) finestra = f->name();
+    return QStringLiteral("%1 %2%3 in %4")
+        .arg(QString::fromLatin1(w->metaObject()->className()), n, t.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(t),
+             finestra);
 }
 
 }  // namespace
@@ -289,7 +320,8 @@ int Scimmia::rispostaBox(const ui::MessageBoxRequest& r) {
     const QString testo = r.title + QLatin1Char('\n') + r.prompt;
     annota(QStringLiteral("box \"%1\": %2").arg(r.title, QString(r.prompt).replace(QLatin1Char('\r'), QLatin1Char(' ')).left(160)));
     if (const QString perche = testoTecnico(testo); !perche.isEmpty())
-        guasto(QStringLiteral("a box with technical text, %1:\n  %2").arg(perche, QString(testo).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        guasto(QStringLiteral("a box with technical text, %1:\n  %2\n  shown from:\n    %3")
+                   .arg(perche, QString(testo).replace(QLatin1Char('\r'), QLatin1Char(' ')), pila()));
     static const QList<int> risposte[] = {{ui::vbOK},           {ui::vbOK, ui::vbCancel},  {ui::vbAbort, ui::vbRetry, ui::vbIgnore},
                                           {ui::vbYes, ui::vbNo, ui::vbCancel}, {ui::vbYes, ui::vbNo}, {ui::vbRetry, ui::vbCancel}};
     const QList<int>& possibili = risposte[qBound(0, r.buttons & 7, 5)];

@@ -144,6 +144,20 @@ TEST_F(FileDati, WithAFilingOpenItStaysTheCurrentOne) {
     aperto.unload();
 }
 
+TEST_F(FileDati, AFileThatDoesNotImportLeavesTheOpenFilingCurrentWithItsOwnFile) {
+    ASSERT_TRUE(avvia(""));
+    // Filing 8 open; a file no filing came from, whose import fails (the
+    // import leaves the open filing current).
+    globali().idPraticaCorrente = 8;
+    puntiDiIngresso().apriImportazione = [this](const QString& f, const QString& modo) { importazioni << f + "|" + modo; };
+    p.folder.writeFile("altro.u3x", "non xml");
+    const QString altro = p.percorso("altro.u3x");
+    commandLine::ApriFileDatiPratica(altro);
+    EXPECT_EQ(importazioni, QStringList{altro + "|OPEN"});
+    EXPECT_EQ(globali().idPraticaCorrente, 8) << "the open filing stays the current one";
+    EXPECT_EQ(p.valore("SELECT fileOrigine FROM PRATICHE WHERE IDPratica = 8"), file) << "and keeps its own file";
+}
+
 TEST_F(Avvio_, ASecondWindowedStartIsRefused) {
     win::InstanceLock altra(Avvio::nomeIstanzaUnica(p.cartella()));
     ASSERT_TRUE(altra.acquired());
