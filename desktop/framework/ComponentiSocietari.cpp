@@ -2,6 +2,8 @@
 
 #include "core/common/Globali.h"
 #include "desktop/framework/GriglieComuni.h"
+#include "desktop/framework/ImpreseAnagrafica.h"
+#include "desktop/framework/TabelleModulo.h"
 
 #include <QGridLayout>
 #include <QLocale>
@@ -64,45 +66,17 @@ ui::TextBox* nascosta(QWidget* genitore, const QString& nome) {
 
 void aggiungiCampiCodice(std::vector<CampoCodice>& campi, std::initializer_list<VoceCodice> voci) {
     for (const VoceCodice& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.quietoDa = v.quietoDa;
-        c.quietoA = v.quietoA;
-        c.strettoDa = v.strettoDa;
+        CampoCodice c = tabelleModulo::campoCodice({v.codice, v.combo, v.tabella, v.rigaVuota, v.quietoDa, v.quietoA,
+                                                    v.strettoDa, 0, nullptr, v.messaggio, v.titolo, v.segnalaCorto,
+                                                    v.segnalaVuotoScelto, v.griglia});
         const FiltroTasti filtro = v.filtro;
         c.filtro = [filtro](int& tasto) { ComportamentiControlli::filtra(filtro, tasto); };
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = v.titolo;
-        c.segnalaCorto = v.segnalaCorto;
-        c.segnalaVuotoScelto = v.segnalaVuotoScelto;
-        c.griglia = v.griglia;
         campi.push_back(c);
     }
 }
 
 void CaricaComboImprese(ui::ComboBox& combo, long idImpresa, const QString& denominazione) {
-    combo.clear();
-    int scelto = -1;
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT IDImpresa, Denominazione1 FROM ANAGRAFICA_IMPRESE ORDER BY Denominazione1"),
-        dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const long id = rs->value(QStringLiteral("IDImpresa")).toLong();
-        const QString nome = rs->value(QStringLiteral("Denominazione1")).toText();
-        combo.addItem(nome);
-        const int i = combo.listCount() - 1;
-        combo.setItemData(i, id);
-        if (idImpresa > 0) {
-            if (id == idImpresa) scelto = i;
-        } else if (!denominazione.isEmpty() && nome == denominazione) {
-            scelto = i;
-        }
-    }
-    rs->close();
-    if (scelto >= 0) combo.setListIndex(scelto);
+    ImpreseAnagrafica::riempiCombo(combo, QString(), idImpresa, denominazione, false);
 }
 
 void caricaImmaginiAlberi(ui::ImageList& lista) {

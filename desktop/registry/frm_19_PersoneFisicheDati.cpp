@@ -3,6 +3,7 @@
 
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/commonChiavi.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
@@ -215,12 +216,7 @@ long frm_19_PersoneFisiche::Salva() {
         return -1;
     } catch (const vb::Errore& e) {
         ui::setScreenMousePointer(ui::vbDefault);
-        if (rs) {
-            try {
-                rs->close();
-            } catch (const vb::Errore&) {
-            }
-        }
+        if (rs) ignoraErrori([&] { rs->close(); });
         segnalaErrore(QStringLiteral("Salva"), e);
         return e.number() == 0 ? 51 : e.number();
     }

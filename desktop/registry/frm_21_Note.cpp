@@ -1,6 +1,7 @@
 #include "desktop/registry/frm_21_Note.h"
 
 #include "core/common/Globali.h"
+#include "core/common/IgnoraErrori.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "core/common/Stringa.h"
 #include "core/common/commonChiavi.h"
@@ -376,12 +377,7 @@ bool frm_21_Note::Salva() {
         return true;
     } catch (const vb::Errore& e) {
         ui::setScreenMousePointer(ui::vbDefault);
-        if (rs) {
-            try {
-                rs->close();
-            } catch (const vb::Errore&) {
-            }
-        }
+        if (rs) ignoraErrori([&] { rs->close(); });
         erroreNota(QStringLiteral("Salva"), e);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "import/tests/ImportazioneDiProva.h"
 #include "platform/com/Registro.h"
 #include "platform/dao/tests/DiscoDiProva.h"
+#include "tests/guasti/RigheArchivio.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
@@ -73,23 +74,9 @@ protected:
         return {stato.isNull() ? QString() : stato.text(), errore.isNull() ? QString() : errore.text()};
     }
     // The rows of every table of the archive.
-    QMap<QString, long> righe() {
-        QMap<QString, long> n;
-        dao::DatabasePtr db = p.aperto();
-        dao::TableDefs& defs = db->tableDefs();
-        for (int i = 0; i < defs.count(); ++i) {
-            const dao::TableDefPtr t = defs[i];
-            if (t->attributes() & (dao::dbSystemObject | dao::dbAttachedTable)) continue;
-            n.insert(t->name(), p.valore(QStringLiteral("SELECT Count(*) FROM [") + t->name() + QStringLiteral("]")).toLong());
-        }
-        p.chiudi();
-        return n;
-    }
+    QMap<QString, long> righe() { return guasti::righe(p); }
     static QMap<QString, long> differenza(const QMap<QString, long>& prima, const QMap<QString, long>& dopo) {
-        QMap<QString, long> d;
-        for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
-            if (it.value() != prima.value(it.key())) d.insert(it.key(), it.value() - prima.value(it.key()));
-        return d;
+        return guasti::differenza(prima, dopo);
     }
     std::optional<discoprova::Disco> disco;
     prova::ProgrammaDiProva p;

@@ -5,6 +5,7 @@
 
 #include "desktop/shell/tests/ProgrammaDiProva.h"
 #include "platform/win/Profili.h"
+#include "tests/guasti/RigheArchivio.h"
 #include "tests/support/FreshDatabase.h"
 
 #include <QFile>
@@ -47,23 +48,11 @@ protected:
     }
     // The rows of every table of the archive, once the engine found it whole.
     QMap<QString, long> righe() {
-        QMap<QString, long> n;
-        dao::DatabasePtr db = p.aperto();
-        EXPECT_EQ(db->sessionValue(QStringLiteral("PRAGMA integrity_check")).toText(), "ok");
-        dao::TableDefs& defs = db->tableDefs();
-        for (int i = 0; i < defs.count(); ++i) {
-            const dao::TableDefPtr t = defs[i];
-            if (t->attributes() & (dao::dbSystemObject | dao::dbAttachedTable)) continue;
-            n.insert(t->name(), p.valore(QStringLiteral("SELECT Count(*) FROM [") + t->name() + QStringLiteral("]")).toLong());
-        }
-        p.chiudi();
-        return n;
+        EXPECT_EQ(p.aperto()->sessionValue(QStringLiteral("PRAGMA integrity_check")).toText(), "ok");
+        return guasti::righe(p);
     }
     static QMap<QString, long> differenza(const QMap<QString, long>& prima, const QMap<QString, long>& dopo) {
-        QMap<QString, long> d;
-        for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
-            if (it.value() != prima.value(it.key())) d.insert(it.key(), it.value() - prima.value(it.key()));
-        return d;
+        return guasti::differenza(prima, dopo);
     }
     prova::ProgrammaDiProva p;
 };

@@ -15,7 +15,9 @@
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/PostazioneDiProva.h"
 #include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/ScritturaDiProva.h"
 #include "tests/support/UiTest.h"
 
 #include <QDir>
@@ -49,19 +51,11 @@ protected:
         programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
         base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
         ASSERT_TRUE(discoC.isValid());
-        discoCPrima = win::driveRoot(QLatin1Char('C'));
-        win::setDrive(QLatin1Char('C'), discoC.path());
+        discoCPrima = testsupport::montaDiscoC(discoC);
+        testsupport::postazioneDiRoma(base->handle(), *programma);
         Globali& v = globali();
-        v.dbZelvo = base->handle();
         v.percorsoProgramma = programma->path();
-        v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
-        v.versioneU3T = QStringLiteral("650");
-        v.cfgDrive = QStringLiteral("C");
-        v.cfgProvincia = QStringLiteral("RM");
-        v.cfgPCCIAA = QStringLiteral("RM");
-        v.cfgUserID = QStringLiteral("UTENTE01");
         v.idPostazione = QStringLiteral("PROVA");
-        v.fileINI = programma->path(QStringLiteral("LIB/zelvonew.ini"));
         v.idPraticaCorrente = 1;
         compila();
     }
@@ -92,16 +86,10 @@ protected:
     // Validates the filing and writes its data file in export form into the
     // folder (a path on drive C ending in "\"); the file's path on disk.
     QString scrivi(long id, const QString& cartella) {
-        globali().idPraticaCorrente = id;
-        auto pratica = std::make_shared<newZelvoDll3::Pratica>();
-        pratica->Init(base->handle(), vb::Variant(static_cast<int32_t>(id)));
-        pratica->setSequenzaEnti(QStringLiteral("R"));
-        Validazione::ValidazionePratica(base->handle(), pratica, programma->path(QStringLiteral("EsitiValidazione")), false, nullptr);
-        Validazione::stato() = Validazione::StatoValidazione();
-        QDir().mkpath(win::resolvePath(cartella));
-        QString rea;
-        EXPECT_TRUE(XmlPratica::CreaXml(pratica, cartella, QStringLiteral("RM"), rea, DatiDistinta(), true, false, false, false));
-        return win::resolvePath(cartella + QStringLiteral("C17F2530.U3T.XML"));
+        const testsupport::DatiScritti s =
+            testsupport::validaEScrivi(base->handle(), *programma, id, QStringLiteral("C17F2530"), cartella);
+        EXPECT_TRUE(s.scritto);
+        return s.file;
     }
 
     QString cf;

@@ -5,6 +5,7 @@
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/PuntiDiIngressoSoci.h"
 #include "tests/support/ProgramDatabaseCopy.h"
+#include "tests/support/SqlDiProva.h"
 
 namespace provasoci {
 
@@ -62,12 +63,6 @@ const char* const kColonneSoci[][3] = {
     {"MODULO_INTS_PERSONExGRUPPO_SOCIETARIO", "codiceTipoControllo", "TEXT(2)"},
     {"MODULO_INTS_PERSONExGRUPPO_SOCIETARIO", "descrizioneControllo", "TEXT(255)"}};
 
-bool tabellaEsiste(dao::Database& db, const QString& nome) {
-    for (int i = 0; i < db.tableDefs().count(); ++i)
-        if (db.tableDefs()[i]->name().compare(nome, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 bool colonnaEsiste(dao::Database& db, const QString& tabella, const QString& colonna) {
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"),
                                dao::dbOpenSnapshot);
@@ -76,24 +71,10 @@ bool colonnaEsiste(dao::Database& db, const QString& tabella, const QString& col
     return false;
 }
 
-long contaRighe(dao::Database& db, const QString& sql, const dao::Params& p = {}) {
-    auto rs = db.openRecordset(sql, p, dao::dbOpenSnapshot);
-    return rs->eof() ? 0 : rs->fields(0).value().toLong();
-}
-
 }  // namespace
 
 void completaTabelleSoci(dao::Database& db) {
-    for (const auto& c : kCodiciProva) {
-        const QString tabella = QString::fromLatin1(c[0]);
-        if (!tabellaEsiste(db, tabella))
-            db.execute(QStringLiteral("CREATE TABLE ") + tabella +
-                       QStringLiteral(" (CODICE TEXT(10) NOT NULL PRIMARY KEY, DESCRIZIONE TEXT(100))"));
-        if (contaRighe(db, QStringLiteral("SELECT Count(*) FROM ") + tabella + QStringLiteral(" WHERE CODICE = ?"),
-                       {QString::fromLatin1(c[1])}) == 0)
-            db.execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (CODICE, DESCRIZIONE) VALUES (?, ?)"),
-                       {QString::fromLatin1(c[1]), QString::fromUtf8(c[2])});
-    }
+    support::aggiungiCodici(db, kCodiciProva);
     for (const auto& c : kColonneSoci) {
         const QString tabella = QString::fromLatin1(c[0]);
         if (!colonnaEsiste(db, tabella, QString::fromLatin1(c[1])))
@@ -105,23 +86,7 @@ void completaTabelleSoci(dao::Database& db) {
 namespace {
 
 // The program's database, completed for the cases.
-struct BaseDellaProva {
-    BaseDellaProva() : db_(copia.handle()) { completaTabelleSoci(*db_); }
-    support::ProgramDatabaseCopy copia;
-    dao::DatabasePtr db_;
-};
-
-class AmbienteSoci : public ::testing::Environment {
-public:
-    void TearDown() override { base.reset(); }
-    std::unique_ptr<BaseDellaProva> base;
-};
-AmbienteSoci* const ambiente = static_cast<AmbienteSoci*>(::testing::AddGlobalTestEnvironment(new AmbienteSoci));
-
-dao::DatabasePtr baseDellaProva() {
-    if (!ambiente->base) ambiente->base = std::make_unique<BaseDellaProva>();
-    return ambiente->base->db_;
-}
+dao::DatabasePtr baseDellaProva() { return support::ProgramDatabaseCopy::condivisa(completaTabelleSoci); }
 
 const char* const kTabelleDellaPratica[] = {
     "PRATICHE", "MODULI_X_PRATICHE", "MODULO_S1", "MODULO_S3", "MODULO_S3_IMPRESE_SUBENTRANTI", "MODULO_S6",
@@ -205,23 +170,14 @@ void BaseSoci::TearDown() {
     UiTest::TearDown();
 }
 
-void BaseSoci::esegui(const QString& sql, const dao::Params& parametri) {
-    if (!parametri.empty()) {
-        db().execute(sql, parametri, dao::dbFailOnError);
-        return;
-    }
-    for (const QString& s : dao::splitStatements(sql)) db().execute(s, dao::dbFailOnError);
-}
+void BaseSoci::esegui(const QString& sql, const dao::Params& parametri) { support::esegui(db(), sql, parametri); }
 
 vb::Variant BaseSoci::valore(const QString& sql, const dao::Params& parametri) {
-    auto rs = db().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    return rs->eof() ? vb::Variant() : rs->fields(0).value();
+    return support::valore(db(), sql, parametri);
 }
 
 long BaseSoci::conta(const QString& tabella, const QString& condizione) {
-    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella +
-                  (condizione.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condizione))
-        .toLong();
+    return support::conta(db(), tabella, condizione);
 }
 
 std::string BaseSoci::descrizione(const char* tabella, const char* codice) {

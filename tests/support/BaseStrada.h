@@ -15,7 +15,9 @@
 #include "platform/xml/Document.h"
 #include "tests/support/BaseSoci.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/PostazioneDiProva.h"
 #include "tests/support/ScratchProgramFolder.h"
+#include "tests/support/ScritturaDiProva.h"
 #include "tests/support/UiTest.h"
 
 #include <QDir>
@@ -36,20 +38,12 @@ protected:
         base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
         provasoci::completaTabelleSoci(base->db());
         ASSERT_TRUE(discoC.isValid());
-        discoCPrima = win::driveRoot(QLatin1Char('C'));
-        win::setDrive(QLatin1Char('C'), discoC.path());
+        discoCPrima = testsupport::montaDiscoC(discoC);
+        testsupport::postazioneDiRoma(base->handle(), *programma);
         Globali& v = globali();
-        v.dbZelvo = base->handle();
         v.percorsoProgramma = programma->path();
-        v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
-        v.versioneU3T = QStringLiteral("650");
-        v.cfgDrive = QStringLiteral("C");
-        v.cfgProvincia = QStringLiteral("RM");
-        v.cfgPCCIAA = QStringLiteral("RM");
-        v.cfgUserID = QStringLiteral("UTENTE01");
         v.cfgValidazioneImmediata = QStringLiteral("N");
         v.idPostazione = QStringLiteral("PROVA");
-        v.fileINI = programma->path(QStringLiteral("LIB/zelvonew.ini"));
         puntiDiIngressoSoci() = PuntiDiIngressoSoci();
         principale = provasoci::finestraPrincipale();
     }
@@ -82,19 +76,10 @@ protected:
 
     // Validates the filing and writes its data file into cartella; the data file as read.
     bool produci(long id, const QString& codice, xml::Document& d, const QString& cartella = QStringLiteral("C:\\DATI\\")) {
-        globali().idPraticaCorrente = id;
-        auto pratica = std::make_shared<newZelvoDll3::Pratica>();
-        pratica->Init(base->handle(), vb::Variant(static_cast<int32_t>(id)));
-        pratica->setSequenzaEnti(QStringLiteral("R"));
-        esito = Validazione::ValidazionePratica(base->handle(), pratica, programma->path(QStringLiteral("EsitiValidazione")),
-                                                false, nullptr);
-        rapporto = QString::fromLatin1(programma->readFile(QStringLiteral("EsitiValidazione/") + codice + QStringLiteral(".xml")));
-        Validazione::stato() = Validazione::StatoValidazione();
-        QDir().mkpath(win::resolvePath(cartella));
-        QString rea;
-        if (!XmlPratica::CreaXml(pratica, cartella, QStringLiteral("RM"), rea, DatiDistinta(), true, false, false, false))
-            return false;
-        return d.load(win::resolvePath(cartella + codice + QStringLiteral(".U3T.XML")));
+        const testsupport::DatiScritti s = testsupport::validaEScrivi(base->handle(), *programma, id, codice, cartella);
+        esito = s.esito;
+        rapporto = s.rapporto;
+        return s.scritto && d.load(s.file);
     }
 
     std::unique_ptr<GlobaliDiProva> g;

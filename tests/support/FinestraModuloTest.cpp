@@ -3,6 +3,7 @@
 #include "desktop/framework/FormModulo.h"
 #include "desktop/framework/ImmaginiSegni.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "tests/support/SqlDiProva.h"
 
 #include <QApplication>
 #include <QFile>
@@ -140,22 +141,15 @@ void FinestraModuloTest::pratica(long idPratica, const QString& codicePratica, l
 dao::Database& FinestraModuloTest::baseDati() { return *globali().dbZelvo; }
 
 void FinestraModuloTest::esegui(const QString& sql, const dao::Params& parametri) {
-    if (!parametri.empty()) {
-        baseDati().execute(sql, parametri, dao::dbFailOnError);
-        return;
-    }
-    for (const QString& s : dao::splitStatements(sql)) baseDati().execute(s, dao::dbFailOnError);
+    support::esegui(baseDati(), sql, parametri);
 }
 
 vb::Variant FinestraModuloTest::valore(const QString& sql, const dao::Params& parametri) {
-    auto rs = baseDati().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-    return rs->eof() ? vb::Variant() : rs->fields(0).value();
+    return support::valore(baseDati(), sql, parametri);
 }
 
 long FinestraModuloTest::conta(const QString& tabella, const QString& condizione) {
-    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella +
-                  (condizione.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condizione))
-        .toLong();
+    return support::conta(baseDati(), tabella, condizione);
 }
 
 void FinestraModuloTest::rapporto(const QString& xml) {

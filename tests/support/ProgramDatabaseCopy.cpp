@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
+#include <map>
+
 namespace support {
 
 namespace {
@@ -21,7 +25,25 @@ bool upToDate(const QString& built) {
     return true;
 }
 
+// The shared copies, closed before the process's statics go.
+class CopieCondivise : public ::testing::Environment {
+public:
+    void TearDown() override { copie.clear(); }
+    std::map<void (*)(dao::Database&), std::unique_ptr<ProgramDatabaseCopy>> copie;
+};
+CopieCondivise* const copieCondivise =
+    static_cast<CopieCondivise*>(::testing::AddGlobalTestEnvironment(new CopieCondivise));
+
 }  // namespace
+
+dao::DatabasePtr ProgramDatabaseCopy::condivisa(void (*completa)(dao::Database&)) {
+    std::unique_ptr<ProgramDatabaseCopy>& copia = copieCondivise->copie[completa];
+    if (!copia) {
+        copia = std::make_unique<ProgramDatabaseCopy>();
+        completa(*copia->handle());
+    }
+    return copia->handle();
+}
 
 ProgramDatabaseCopy::ProgramDatabaseCopy() {
     const QString built = QStringLiteral(ZELVO_DIST_DIR "/db/zelvo.mdb");

@@ -22,6 +22,10 @@ public:
 
     const dao::DatabasePtr& handle() const { return db_; }
 
+    // One copy for all the cases of a test executable, completed once by
+    // completa on first use and closed when the executable's cases are done.
+    static dao::DatabasePtr condivisa(void (*completa)(dao::Database&));
+
 private:
     QTemporaryDir dir_;
     std::unique_ptr<FreshDatabase> fresh_;

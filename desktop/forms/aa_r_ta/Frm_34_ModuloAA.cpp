@@ -7,6 +7,7 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/Impaginazione.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/framework/funzioniGUI.h"
 
 #include <QHBoxLayout>
@@ -405,7 +406,7 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
         const char* tabella;
         bool rigaVuota;
         int strettoDa;
-        std::function<void(int&)> filtro;
+        void (*filtro)(int&);
         bool corto, vuotoScelto;
         const char* messaggio;
         const char* titolo;
@@ -424,21 +425,10 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
         {TxtCodDatiInteg, CmbCodDatiInteg, "TABELLA_INT", false, 2, FiltroPassaNumeri, true, true,
          "Codice Dati Integrativi inserito non Corretto!", "Riq. 6 / DATI INTEGRATIVI ARTIGIANI", 1},
     };
-    for (const Voce& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.strettoDa = v.strettoDa;
-        c.filtro = v.filtro;
-        c.segnalaCorto = v.corto;
-        c.segnalaVuotoScelto = v.vuotoScelto;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = QString::fromUtf8(v.titolo);
-        c.griglia = v.griglia;
-        campiCodice.push_back(c);
-    }
+    for (const Voce& v : voci)
+        campiCodice.push_back(tabelleModulo::campoCodice({v.codice, v.combo, v.tabella, v.rigaVuota, 0, 0, v.strettoDa,
+                                                          0, v.filtro, v.messaggio, QString::fromUtf8(v.titolo),
+                                                          v.corto, v.vuotoScelto, v.griglia}));
 
     // The descriptions stored in place of (or with) the codes.
     const auto codiceScelto = [](ui::ComboBox& c) {

@@ -5,6 +5,7 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/aa_r_ta/Occorrenze.h"
 #include "desktop/framework/Impaginazione.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/registry/frm_20_imprese.h"
 
 Frm_35_ModuloR_CessAtt::Frm_35_ModuloR_CessAtt()
@@ -82,18 +83,10 @@ void Frm_35_ModuloR_CessAtt::costruisciComportamenti() {
         {TxtTitoloSub, CmbTitoloSub, "TABELLA_SUB", true, "Codice Titolo Subentro inserito non Corretto!",
          "Riq. SOGGETTO SUBENTRANTE"},
     };
-    for (const Voce& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.strettoDa = 2;
-        c.filtro = FiltroPassaLettere;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = QString::fromUtf8(v.titolo);
-        campiCodice.push_back(c);
-    }
+    for (const Voce& v : voci)
+        campiCodice.push_back(tabelleModulo::campoCodice({v.codice, v.combo, v.tabella, v.rigaVuota, 0, 0, 2, 0,
+                                                          FiltroPassaLettere, v.messaggio,
+                                                          QString::fromUtf8(v.titolo), true, false, -1}));
     cmbImprese->onClick = [this] { cmbImprese_Click(); };
     CmdaggDitta->onClick = [this] { CmdaggDitta_Click(); };
     cmbInfo->onClick = [this] { cmbInfo_Click(); };

@@ -7,6 +7,7 @@
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/GriglieComuni.h"
 #include "desktop/framework/Impaginazione.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
@@ -317,7 +318,7 @@ void Frm_38_ModuloTA::costruisciTabelle() {
         const char* tabella;
         bool rigaVuota;
         int quietoDa, quietoA, strettoDa;
-        std::function<void(int&)> filtro;
+        void (*filtro)(int&);
         const char* messaggio;
         QString titolo;
         int griglia;
@@ -343,24 +344,12 @@ void Frm_38_ModuloTA::costruisciTabelle() {
         {TxtTipoRuolo, CmbTipoRuolo, "TABELLA_TRU", true, 0, 0, 2, FiltroPassaLettere,
          "Codice Tipo Ruolo inserito non Corretto!", kTitoloParti, 1},
     };
-    for (const Voce& v : voci) {
-        CampoCodice c;
-        c.codice = v.codice;
-        c.combo = v.combo;
-        c.tabella = QString::fromLatin1(v.tabella);
-        c.rigaVuota = v.rigaVuota;
-        c.quietoDa = v.quietoDa;
-        c.quietoA = v.quietoA;
-        c.strettoDa = v.strettoDa;
-        c.filtro = v.filtro;
-        c.messaggio = QString::fromUtf8(v.messaggio);
-        c.titolo = v.titolo;
-        c.griglia = v.griglia;
-        // The codes of two characters (and the state) are wrong also when
-        // emptied with an item still chosen.
-        c.segnalaVuotoScelto = v.strettoDa == 2 || v.quietoA > 0;
-        campiCodice.push_back(c);
-    }
+    // The codes of two characters (and the state) are wrong also when emptied
+    // with an item still chosen.
+    for (const Voce& v : voci)
+        campiCodice.push_back(tabelleModulo::campoCodice({v.codice, v.combo, v.tabella, v.rigaVuota, v.quietoDa,
+                                                          v.quietoA, v.strettoDa, 0, v.filtro, v.messaggio, v.titolo,
+                                                          true, v.strettoDa == 2 || v.quietoA > 0, v.griglia}));
     campiCodice.back().query =
         QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_TRU WHERE CODICE = 'CD' OR CODICE = 'CS'");
     campiCodice[6].codiceInTesta = QStringLiteral("I");

@@ -5,6 +5,7 @@
 #include "core/common/IgnoraErrori.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/framework/Impaginazione.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/framework/funzioniGUI.h"
 
 #include <QHBoxLayout>
@@ -135,17 +136,10 @@ void ModuloR::dichiaraSede(int riquadro, int scheda, const QString& titoloCodici
 }
 
 void ModuloR::dichiaraSedeINPS(const QString& titolo, const QString& tabellaCamera, const QString& campoCamera) {
-    CampoCodice c;
-    c.codice = TxtSedeINPS;
-    c.combo = CmbSedeINPS;
-    c.tabella = QStringLiteral("TABELLA_CSI");
-    c.rigaVuota = true;
-    c.strettoDa = 4;
-    c.filtro = commonControlloInput::FiltroPassaNumeri;
-    c.messaggio = QStringLiteral("Codice Sede INPS inserito non Corretto!");
-    c.titolo = titolo;
-    c.segnalaCorto = false;
-    campiCodice.push_back(c);
+    campiCodice.push_back(tabelleModulo::campoCodice({TxtSedeINPS, CmbSedeINPS, "TABELLA_CSI", true, 0, 0, 4, 0,
+                                                      commonControlloInput::FiltroPassaNumeri,
+                                                      "Codice Sede INPS inserito non Corretto!", titolo, false, false,
+                                                      -1}));
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, tabellaCamera, campoCamera};
 }
 

@@ -429,6 +429,33 @@ QWidget* FinestraIntP::pulsantiDettaglio(QWidget* g, const char* sezione, ui::Co
     return coppiaPulsanti(g, sezione, "Salva", "Annulla", salva, annulla, capSalva, capAnnulla);
 }
 
+FinestraIntP::SchedaSezione FinestraIntP::schedaSezione(ui::SSTab& schede, int scheda, const QString& titolo,
+                                                        std::optional<RigaDal> dal, int indiceGriglia,
+                                                        const char* sezione, ui::CommandButton*& aggiungi,
+                                                        ui::CommandButton*& cancella) {
+    QWidget* p = impaginazione::paginaScorrevole(schede, scheda);
+    SchedaSezione s;
+    s.pagina = impaginazione::colonna(p);
+    s.riquadro = new ui::Frame(p, titolo);
+    s.corpo = new QVBoxLayout(s.riquadro);
+    if (dal) {
+        auto* didascalia = new ui::Label(s.riquadro, QString::fromUtf8(dal->didascalia));
+        auto* giorno = data(dal->data, s.riquadro);
+        s.corpo->addLayout(impaginazione::fila({didascalia, giorno, pulsanteSvuota(dal->svuota, s.riquadro)}));
+    }
+    s.corpo->addWidget(griglia(indiceGriglia, s.riquadro));
+    s.corpo->addWidget(pulsantiRiga(s.riquadro, sezione, aggiungi, cancella, QStringLiteral("A&ggiungi"),
+                                    QStringLiteral("Canc&ella")));
+    return s;
+}
+
+void FinestraIntP::SchedaSezione::chiudi(ui::Frame* dettaglio, std::initializer_list<QWidget*> dopo) {
+    corpo->addWidget(dettaglio);
+    for (QWidget* w : dopo) corpo->addWidget(w);
+    pagina->addWidget(riquadro);
+    pagina->addStretch(1);
+}
+
 // ---- Tables ---------------------------------------------------------------------------
 
 InfoControl FinestraIntP::legame(ui::Control* c, const QString& tabella, int riquadro, const QString& campo,

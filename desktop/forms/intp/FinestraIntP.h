@@ -20,10 +20,12 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -495,6 +497,25 @@ protected:
                                  ui::CommandButton*& cancella, const QString& capAggiungi, const QString& capCancella);
     static QWidget* pulsantiDettaglio(QWidget* g, const char* sezione, ui::CommandButton*& salva,
                                       ui::CommandButton*& annulla, const QString& capSalva, const QString& capAnnulla);
+    // A tab of one grid section: on the scrolling page of tab scheda of
+    // schede, the section's frame titled titolo holding, in this order, the
+    // date row (a caption, Dtp(data) and the panel's emptying button svuota)
+    // when dal is given, the grid griglia(indiceGriglia) and the section's
+    // Aggiungi and Cancella. The caller makes the detail in riquadro, then chiudi places
+    // it (and the widgets dopo after it) and ends the page.
+    struct RigaDal {
+        const char* didascalia;
+        int data, svuota;
+    };
+    struct SchedaSezione {
+        ui::Frame* riquadro;
+        QVBoxLayout* corpo;
+        QVBoxLayout* pagina;
+        void chiudi(ui::Frame* dettaglio, std::initializer_list<QWidget*> dopo = {});
+    };
+    SchedaSezione schedaSezione(ui::SSTab& schede, int scheda, const QString& titolo, std::optional<RigaDal> dal,
+                                int indiceGriglia, const char* sezione, ui::CommandButton*& aggiungi,
+                                ui::CommandButton*& cancella);
 
     // ---- Tables ------------------------------------------------------------------
     static InfoControl legame(ui::Control* c, const QString& tabella, int riquadro, const QString& campo,

@@ -156,15 +156,9 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
 
     // ---- Tab 1: panel 3, offices ------------------------------------------------
     {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 1);
-        auto* v = impaginazione::colonna(p);
-        auto* r = new ui::Frame(p, QStringLiteral("3 / CARICHE O QUALIFICHE"));
-        auto* vr = new QVBoxLayout(r);
-        vr->addLayout(
-            impaginazione::fila({new ui::Label(r, QStringLiteral("Dal")), data(2, r), pulsanteSvuota(23, r)}));
-        vr->addWidget(griglia(6, r));
-        vr->addWidget(pulsantiRiga(r, "3", cmd_3_Aggiungi, cmd_3_Cancella, QStringLiteral("A&ggiungi"),
-                                   QStringLiteral("Canc&ella")));
+        SchedaSezione s = schedaSezione(*SSTab, 1, QStringLiteral("3 / CARICHE O QUALIFICHE"),
+                                        RigaDal{"Dal", 2, 23}, 6, "3", cmd_3_Aggiungi, cmd_3_Cancella);
+        ui::Frame* r = s.riquadro;
         auto* d = Fra.add(5, new ui::Frame(r));
         TxtCarica = nominata(casellaCodice(d, 3), "TxtCarica");
         CmbCarica = nominata(comboCodice(d), "CmbCarica");
@@ -187,22 +181,14 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
                   Allarga::nessuno);
         poteriDettaglioCarica(carica, d, 4, 5, cmd_3_Salva, cmd_3_Annulla);
         txt(10).setFixedWidth(50);
-        vr->addWidget(d);
-        v->addWidget(r);
-        v->addStretch(1);
+        s.chiudi(d);
     }
 
     // ---- Tab 2: panel 5, powers --------------------------------------------------
     {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 2);
-        auto* v = impaginazione::colonna(p);
-        auto* r = new ui::Frame(p, QStringLiteral("5 / POTERI DI RAPPRESENTANZA"));
-        auto* vr = new QVBoxLayout(r);
-        vr->addLayout(
-            impaginazione::fila({new ui::Label(r, QStringLiteral("Dal")), data(21, r), pulsanteSvuota(25, r)}));
-        vr->addWidget(griglia(0, r));
-        vr->addWidget(pulsantiRiga(r, "5", cmd_5_Aggiungi, cmd_5_Cancella, QStringLiteral("A&ggiungi"),
-                                   QStringLiteral("Canc&ella")));
+        SchedaSezione s = schedaSezione(*SSTab, 2, QStringLiteral("5 / POTERI DI RAPPRESENTANZA"),
+                                        RigaDal{"Dal", 21, 25}, 0, "5", cmd_5_Aggiungi, cmd_5_Cancella);
+        ui::Frame* r = s.riquadro;
         auto* d = Fra.add(7, new ui::Frame(r));
         CmbPoteri = nominata(new ui::ComboBox(d, ui::vbComboDropDownList), "CmbPoteri");
         CmbPoteri->addItem(QStringLiteral("I"));
@@ -217,9 +203,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
             .intera(impaginazione::fila({collegamentoNote(1, d, &txt(12))}))
             .intera(pulsantiDettaglio(d, "5", cmd_5_Salva, cmd_5_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
-        vr->addWidget(d);
-        v->addWidget(r);
-        v->addStretch(1);
+        s.chiudi(d);
     }
 
     // ---- Tab 3: panels 6 and 6b ----------------------------------------------------
@@ -248,15 +232,9 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
 
     // ---- Tab 4: panel 7, other offices ------------------------------------------------
     {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 4);
-        auto* v = impaginazione::colonna(p);
-        auto* r = new ui::Frame(p, QStringLiteral("7 / ALTRE CARICHE O QUALIFICHE (REA)"));
-        auto* vr = new QVBoxLayout(r);
-        vr->addLayout(impaginazione::fila(
-            {new ui::Label(r, QStringLiteral("Data di nomina")), data(24, r), pulsanteSvuota(27, r)}));
-        vr->addWidget(griglia(1, r));
-        vr->addWidget(pulsantiRiga(r, "7", cmd_7_Aggiungi, cmd_7_Cancella, QStringLiteral("A&ggiungi"),
-                                   QStringLiteral("Canc&ella")));
+        SchedaSezione s = schedaSezione(*SSTab, 4, QStringLiteral("7 / ALTRE CARICHE O QUALIFICHE (REA)"),
+                                        RigaDal{"Data di nomina", 24, 27}, 1, "7", cmd_7_Aggiungi, cmd_7_Cancella);
+        ui::Frame* r = s.riquadro;
         // Ticked and out of sight: every row of section 7 is another office.
         chk.add(2, new ui::CheckBox(r, QStringLiteral("altraCarica")));
         chk(2).setValue(ui::vbChecked);
@@ -297,10 +275,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
             .intera(pulsantiDettaglio(d, "7", cmd_7_Salva, cmd_7_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         txt(33).setFixedWidth(50);
-        vr->addWidget(d);
-        vr->addWidget(&chk(2));
-        v->addWidget(r);
-        v->addStretch(1);
+        s.chiudi(d, {&chk(2)});
     }
 
     // ---- Tab 6: panels 8 and 9 -------------------------------------------------------

@@ -144,13 +144,9 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
 
     // ---- Tab 1: panel 3, offices ------------------------------------------------
     {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 1);
-        auto* v = impaginazione::colonna(p);
-        auto* r = new ui::Frame(p, QStringLiteral("3 / CARICHE O QUALIFICHE"));
-        auto* vr = new QVBoxLayout(r);
-        vr->addWidget(griglia(0, r));
-        vr->addWidget(pulsantiRiga(r, "3", cmd_3_Aggiungi, cmd_3_Cancella, QStringLiteral("A&ggiungi"),
-                                   QStringLiteral("Canc&ella")));
+        SchedaSezione s = schedaSezione(*SSTab, 1, QStringLiteral("3 / CARICHE O QUALIFICHE"),
+                                        std::nullopt, 0, "3", cmd_3_Aggiungi, cmd_3_Cancella);
+        ui::Frame* r = s.riquadro;
         auto* d = Fra.add(5, new ui::Frame(r));
         TxtCarica = nominata(casellaCodice(d, 3), "TxtCarica");
         CmbCarica = nominata(comboCodice(d), "CmbCarica");
@@ -171,20 +167,14 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
                   Allarga::nessuno);
         poteriDettaglioCarica(carica, d, 5, 9, cmd_3_Salva, cmd_3_Annulla);
         txt(11).setFixedWidth(50);
-        vr->addWidget(d);
-        v->addWidget(r);
-        v->addStretch(1);
+        s.chiudi(d);
     }
 
     // ---- Tab 2: panel 5, powers --------------------------------------------------
     {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 2);
-        auto* v = impaginazione::colonna(p);
-        auto* r = new ui::Frame(p, QStringLiteral("5 / POTERI DI RAPPRESENTANZA"));
-        auto* vr = new QVBoxLayout(r);
-        vr->addWidget(griglia(1, r));
-        vr->addWidget(pulsantiRiga(r, "5", cmd_5_Aggiungi, cmd_5_Cancella, QStringLiteral("A&ggiungi"),
-                                   QStringLiteral("Canc&ella")));
+        SchedaSezione s = schedaSezione(*SSTab, 2, QStringLiteral("5 / POTERI DI RAPPRESENTANZA"),
+                                        std::nullopt, 1, "5", cmd_5_Aggiungi, cmd_5_Cancella);
+        ui::Frame* r = s.riquadro;
         auto* d = Fra.add(7, new ui::Frame(r, QStringLiteral("Poteri")));
         TxtPoteriAss = nominata(casellaCodice(d, 3), "TxtPoteriAss");
         CmbPoteriAss = nominata(comboCodice(d), "CmbPoteriAss");
@@ -194,9 +184,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
             .intera(impaginazione::fila({collegamentoNote(1, d, &txt(12))}))
             .intera(pulsantiDettaglio(d, "5", cmd_5_Salva, cmd_5_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
-        vr->addWidget(d);
-        v->addWidget(r);
-        v->addStretch(1);
+        s.chiudi(d);
     }
 
     // ---- Tab 3: panels 6 and 6b ----------------------------------------------------
@@ -222,13 +210,9 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
 
     // ---- Tab 4: panel 7, other offices ------------------------------------------------
     {
-        QWidget* p = impaginazione::paginaScorrevole(*SSTab, 4);
-        auto* v = impaginazione::colonna(p);
-        auto* r = new ui::Frame(p, QStringLiteral("7 / ALTRE CARICHE O QUALIFICHE (REA)"));
-        auto* vr = new QVBoxLayout(r);
-        vr->addWidget(griglia(2, r));
-        vr->addWidget(pulsantiRiga(r, "7", cmd_7_Aggiungi, cmd_7_Cancella, QStringLiteral("A&ggiungi"),
-                                   QStringLiteral("Canc&ella")));
+        SchedaSezione s = schedaSezione(*SSTab, 4, QStringLiteral("7 / ALTRE CARICHE O QUALIFICHE (REA)"),
+                                        std::nullopt, 2, "7", cmd_7_Aggiungi, cmd_7_Cancella);
+        ui::Frame* r = s.riquadro;
         // Ticked and out of sight: every row of section 7 is another office.
         chk.add(6, new ui::CheckBox(r, QStringLiteral("altraCarica")));
         chk(6).setValue(ui::vbChecked);
@@ -249,10 +233,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
             .intera(pulsantiDettaglio(d, "7", cmd_7_Salva, cmd_7_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         txt(22).setFixedWidth(50);
-        vr->addWidget(d);
-        vr->addWidget(&chk(6));
-        v->addWidget(r);
-        v->addStretch(1);
+        s.chiudi(d, {&chk(6)});
     }
 
     // ---- Tab 6: panels 8 and 9 -------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "core/common/commonControlloInput.h"
 #include "desktop/forms/se_b_cf/Legami.h"
 #include "desktop/framework/Impaginazione.h"
+#include "desktop/framework/TabelleModulo.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/registry/frm_20_imprese.h"
 
@@ -307,35 +308,19 @@ void frm_40_ModuloCF::costruisciSchede() {
 
 void frm_40_ModuloCF::costruisciComportamenti() {
     auto provincia = [](ui::TextBox* codice, ui::ComboBox* combo, const char* titolo) {
-        CampoCodice c;
-        c.codice = codice;
-        c.combo = combo;
-        c.tabella = QStringLiteral("TABELLA_PRV");
-        c.strettoDa = 2;
-        c.filtro = commonControlloInput::FiltroPassaLettere;
-        c.messaggio = QStringLiteral("Codice Provincia inserito non Corretto!");
-        c.titolo = QString::fromUtf8(titolo);
-        c.segnalaVuotoScelto = true;
-        return c;
+        return tabelleModulo::campoCodice({codice, combo, "TABELLA_PRV", true, 0, 0, 2, 0,
+                                           commonControlloInput::FiltroPassaLettere,
+                                           "Codice Provincia inserito non Corretto!", QString::fromUtf8(titolo), true,
+                                           true, -1});
     };
-    CampoCodice stato;
-    stato.codice = &TxtStato(0);
-    stato.combo = &CmbStato(0);
-    stato.tabella = QStringLiteral("TABELLA_STA");
-    stato.quietoDa = 1;
-    stato.quietoA = 2;
-    stato.strettoDa = 3;
-    stato.filtro = commonControlloInput::FiltroPassaCaratteri;
-    stato.codiceInTesta = QStringLiteral("I");
-    CampoCodice tipo;
-    tipo.codice = TxtTipoProc;
-    tipo.combo = CmbTipoProc;
-    tipo.tabella = QStringLiteral("TABELLA_LIQ");
-    tipo.strettoDa = 2;
-    tipo.filtro = commonControlloInput::FiltroPassaLettere;
-    tipo.messaggio = QStringLiteral("Codice Tipo Procedura inserito non Corretto!");
-    tipo.titolo = QStringLiteral("Riq. A / FALLIMENTO - CONCORDATO");
-    tipo.segnalaVuotoScelto = true;
+    const CampoCodice stato = tabelleModulo::campoCodice({&TxtStato(0), &CmbStato(0), "TABELLA_STA", true, 1, 2, 3, 0,
+                                                          commonControlloInput::FiltroPassaCaratteri, "", QString(),
+                                                          true, false, -1, "I"});
+    const CampoCodice tipo = tabelleModulo::campoCodice({TxtTipoProc, CmbTipoProc, "TABELLA_LIQ", true, 0, 0, 2, 0,
+                                                         commonControlloInput::FiltroPassaLettere,
+                                                         "Codice Tipo Procedura inserito non Corretto!",
+                                                         QStringLiteral("Riq. A / FALLIMENTO - CONCORDATO"), true,
+                                                         true, -1});
     campiCodice = {provincia(&TxtPrv(1), &CmbPrv(1), "Riq. ESTREMI DELLA COMUNICAZIONE"), stato,
                    provincia(&TxtPrv(0), &CmbPrv(0), "Riq. INDIRIZZO DELLA SEDE LEGALE"), tipo};
     ancore = {{SSTab1, 0, QStringLiteral("#DatiAnagrafici")},

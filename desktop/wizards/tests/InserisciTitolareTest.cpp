@@ -21,6 +21,17 @@ Dati quotaSingola() {
     return d;
 }
 
+// A single share whose holder the dialog is opened to change: the holder as
+// the filing names it (kind F or G, name, title of holding).
+Dati titolareInModifica(const char* tipo, const char* nome, const char* titolarita) {
+    Dati d = quotaSingola();
+    d.modificaTitolare = true;
+    d.TipoPersona = QString::fromLatin1(tipo);
+    d.nomePersona = QString::fromLatin1(nome);
+    d.Titolarita = QString::fromLatin1(titolarita);
+    return d;
+}
+
 class Titolare : public provawiz::Anagrafe {};
 
 // Clicks the registry's row whose first column starts with testo.
@@ -66,12 +77,8 @@ TEST_F(Titolare, ASoleHolderOfQuotasIsTheRepresentativeWithTheWholePackage) {
 
 TEST_F(Titolare, ACancelEmptiesTheChoiceAndKeepsTheRest) {
     titolareAnnullato();
-    Dati d = quotaSingola();
-    d.modificaTitolare = true;
-    d.TipoPersona = QStringLiteral("F");
+    Dati d = titolareInModifica("F", "VERDI LUCA", "01");
     d.IDPersona = 3;
-    d.nomePersona = QStringLiteral("VERDI LUCA");
-    d.Titolarita = QStringLiteral("01");
     d.TitolaritaDesc = QStringLiteral("PIENA PROPRIETA'");
     d.Frazione = QStringLiteral("1/1");
     d.Rappresentante = QStringLiteral("X");
@@ -105,11 +112,7 @@ TEST_F(Titolare, AChangeOpensOnItsSubjectWhateverTheLastOpeningDid) {
         rappresentante = f.ChkPressoSede->value() == ui::vbChecked ? QStringLiteral("presso") : QString();
         clic(f.cmdAnnulla);
     });
-    Dati d = quotaSingola();
-    d.modificaTitolare = true;
-    d.TipoPersona = QStringLiteral("F");
-    d.nomePersona = QStringLiteral("VERDI LUCA");
-    d.Titolarita = QStringLiteral("05");
+    Dati d = titolareInModifica("F", "VERDI LUCA", "05");
     d.Rappresentante = QStringLiteral("X");
     d.PressoSede = QStringLiteral("X");
     frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
@@ -365,12 +368,8 @@ TEST_F(Titolare, ASubjectMissingFromTheRegistryTakesTheStoredRow) {
         dopoCambio = f.TxtDenom->text() + QLatin1Char('|') + f.cmdNuova->caption();
         clic(f.cmdAnnulla);
     });
-    Dati d = quotaSingola();
+    Dati d = titolareInModifica("F", "GIALLI CARLA - GLLCRL85L55H501N", "01");
     d.IDSocio = 7;
-    d.modificaTitolare = true;
-    d.TipoPersona = QStringLiteral("F");
-    d.nomePersona = QStringLiteral("GIALLI CARLA - GLLCRL85L55H501N");
-    d.Titolarita = QStringLiteral("01");
     frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
     EXPECT_TRUE(corsivo);
     EXPECT_EQ(pulsante, QStringLiteral("Salva in anagrafica"));
@@ -398,12 +397,8 @@ TEST_F(Titolare, AStoredCompanyMissingFromTheRegistryTakesItsStateFromTheSeat) {
             clic(f.cmdAnnulla);
         }
     });
-    Dati d = quotaSingola();
+    Dati d = titolareInModifica("G", "OMEGA SRL - 02222222222 - ", "01");
     d.IDSocio = 8;
-    d.modificaTitolare = true;
-    d.TipoPersona = QStringLiteral("G");
-    d.nomePersona = QStringLiteral("OMEGA SRL - 02222222222 - ");
-    d.Titolarita = QStringLiteral("01");
     d.Rappresentante = QStringLiteral("X");
     frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
     EXPECT_TRUE(confermato) << "no \"Stato Sede\" asked of a company whose seat is known";
@@ -456,12 +451,8 @@ TEST_F(Titolare, AHolderMissingFromTheRegistryIsSavedThereAndChosen) {
         EXPECT_EQ(f.cmdNuova->caption(), QStringLiteral("&Anagrafica persone"));
         clic(f.cmdInserisci);
     });
-    Dati d = quotaSingola();
+    Dati d = titolareInModifica("F", "GIALLI CARLA - GLLCRL85L55H501N", "01");
     d.IDSocio = 7;
-    d.modificaTitolare = true;
-    d.TipoPersona = QStringLiteral("F");
-    d.nomePersona = QStringLiteral("GIALLI CARLA - GLLCRL85L55H501N");
-    d.Titolarita = QStringLiteral("01");
     frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
     EXPECT_EQ(dialogs->pending(), 0);
     EXPECT_EQ(cognome, QStringLiteral("GIALLI")) << "the registry opens on the holder's data";

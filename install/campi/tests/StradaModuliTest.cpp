@@ -61,6 +61,7 @@
 #include "platform/xml/Document.h"
 #include "tests/support/AccordoCampi.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/PostazioneDiProva.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/UiTest.h"
 
@@ -412,8 +413,7 @@ public:
         // The program's entry points into the validation (an import's panel
         // states ask it which panels hold data).
         Validazione::installaPuntiDiIngresso();
-        terreno->discoCPrima = win::driveRoot(QLatin1Char('C'));
-        win::setDrive(QLatin1Char('C'), terreno->discoC.path());
+        terreno->discoCPrima = testsupport::montaDiscoC(terreno->discoC);
     }
     static void TearDownTestSuite() {
         if (!terreno->discoCPrima.isNull()) win::setDrive(QLatin1Char('C'), terreno->discoCPrima);
@@ -425,18 +425,11 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         g = std::make_unique<GlobaliDiProva>();
+        testsupport::postazioneDiRoma(terreno->origine->handle(), *terreno->programma);
         Globali& v = globali();
         v.percorsoProgramma = terreno->programma->path();
         v.idPostazione = QStringLiteral("PROVA");
-        v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
-        v.versioneU3T = QStringLiteral("650");
-        v.cfgDrive = QStringLiteral("C");
-        v.cfgProvincia = QStringLiteral("RM");
-        v.cfgPCCIAA = QStringLiteral("RM");
-        v.cfgUserID = QStringLiteral("UTENTE01");
         v.cfgValidazioneImmediata = QStringLiteral("N");
-        v.fileINI = terreno->programma->path(QStringLiteral("LIB/zelvonew.ini"));
-        v.dbZelvo = terreno->origine->handle();
         // As the program's start finds it.
         v.normalizzatorePresente = commonNormalizzazione::CreaNormalizzatore() != nullptr;
         ASSERT_TRUE(v.normalizzatorePresente) << "the address library did not load";

@@ -19,6 +19,8 @@
 #include "platform/xml/Document.h"
 #include "tests/support/FinestraModuloTest.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/PostazioneDiProva.h"
+#include "tests/support/ScritturaDiProva.h"
 
 #include <QDate>
 #include <QDir>
@@ -40,18 +42,10 @@ protected:
         programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
         base = std::make_unique<support::FreshDatabase>(support::FreshDatabase::installedSchema());
         ASSERT_TRUE(discoC.isValid());
-        discoCPrima = win::driveRoot(QLatin1Char('C'));
-        win::setDrive(QLatin1Char('C'), discoC.path());
+        discoCPrima = testsupport::montaDiscoC(discoC);
+        testsupport::postazioneDiRoma(base->handle(), *programma);
         Globali& v = globali();
-        v.dbZelvo = base->handle();
-        v.nomeApplicazione = QStringLiteral("Zelvo Zodu");
-        v.versioneU3T = QStringLiteral("650");
-        v.cfgDrive = QStringLiteral("C");
-        v.cfgProvincia = QStringLiteral("RM");
-        v.cfgPCCIAA = QStringLiteral("RM");
-        v.cfgUserID = QStringLiteral("UTENTE01");
         v.idPostazione = QStringLiteral("PROVA");
-        v.fileINI = programma->path(QStringLiteral("LIB/zelvonew.ini"));
         v.modBasePratica = QStringLiteral("4");
         esegui(QStringLiteral("INSERT INTO PRATICHE (IDPratica, CodiceZelvo, Stato, ImpresaSoggetto, FormaGiuridica, "
                               "PartitaIVA_CF, CCIAA) VALUES (1, ?, 20, 'ROSSI SRL', 'SR', '01234567897', 'RM')"),
@@ -119,19 +113,12 @@ protected:
     // Validates filing id and writes its data file into the folder (a path on
     // drive C ending in "\\"); the data file as read.
     void produci(long id = 1, const QString& cartella = QStringLiteral("C:\\DATI\\")) {
-        globali().idPraticaCorrente = id;
-        auto p = std::make_shared<newZelvoDll3::Pratica>();
-        p->Init(base->handle(), vb::Variant(static_cast<int32_t>(id)));
-        p->setSequenzaEnti(QStringLiteral("R"));
-        esito = Validazione::ValidazionePratica(base->handle(), p, programma->path(QStringLiteral("EsitiValidazione")),
-                                                false, nullptr);
-        esiti = QString::fromLatin1(
-            programma->readFile(QStringLiteral("EsitiValidazione/") + QString::fromLatin1(kCodice) + QStringLiteral(".xml")));
-        Validazione::stato() = Validazione::StatoValidazione();
-        QDir().mkpath(win::resolvePath(cartella));
-        QString rea;
-        ASSERT_TRUE(XmlPratica::CreaXml(p, cartella, QStringLiteral("RM"), rea, DatiDistinta(), true, false, false, false));
-        file = win::resolvePath(cartella + QString::fromLatin1(kCodice) + QStringLiteral(".U3T.XML"));
+        const testsupport::DatiScritti s =
+            testsupport::validaEScrivi(base->handle(), *programma, id, QString::fromLatin1(kCodice), cartella);
+        esito = s.esito;
+        esiti = s.rapporto;
+        ASSERT_TRUE(s.scritto);
+        file = s.file;
         ASSERT_TRUE(dati.load(file));
     }
     // The filing is deleted, its data file imported, and the imported filing

@@ -4,6 +4,7 @@
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/ProgramDatabaseCopy.h"
+#include "tests/support/SqlDiProva.h"
 
 namespace provas1 {
 
@@ -69,28 +70,13 @@ const PannelloProva kPannelliProva[] = {
     {19, "", "20 / ALTRI ATTI E FATTI", "SSTab1-15"},
 };
 
-bool tabellaEsiste(dao::Database& db, const QString& nome) {
-    for (int i = 0; i < db.tableDefs().count(); ++i)
-        if (db.tableDefs()[i]->name().compare(nome, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 long contaRighe(dao::Database& db, const QString& sql, const dao::Params& p = {}) {
     auto rs = db.openRecordset(sql, p, dao::dbOpenSnapshot);
     return rs->eof() ? 0 : rs->fields(0).value().toLong();
 }
 
 void completa(dao::Database& db) {
-    for (const auto& c : kCodiciProva) {
-        const QString tabella = QString::fromLatin1(c[0]);
-        if (!tabellaEsiste(db, tabella))
-            db.execute(QStringLiteral("CREATE TABLE ") + tabella +
-                       QStringLiteral(" (CODICE TEXT(10) NOT NULL PRIMARY KEY, DESCRIZIONE TEXT(100))"));
-        if (contaRighe(db, QStringLiteral("SELECT Count(*) FROM ") + tabella + QStringLiteral(" WHERE CODICE = ?"),
-                       {QString::fromLatin1(c[1])}) == 0)
-            db.execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (CODICE, DESCRIZIONE) VALUES (?, ?)"),
-                       {QString::fromLatin1(c[1]), QString::fromUtf8(c[2])});
-    }
+    support::aggiungiCodici(db, kCodiciProva);
     const char* const registri[][3] = {{"ITRM001", "IT", "REGISTRO IMPRESE DI ROMA"},
                                        {"ITMI002", "IT", "REGISTRO IMPRESE DI MILANO"},
                                        {"DEB1001", "DE", "HANDELSREGISTER BERLIN"}};
@@ -120,23 +106,7 @@ void completa(dao::Database& db) {
 }
 
 // The program's database, completed for the cases.
-struct BaseDellaProva {
-    BaseDellaProva() : db_(copia.handle()) { completa(*db_); }
-    support::ProgramDatabaseCopy copia;
-    dao::DatabasePtr db_;
-};
-
-class AmbienteS1 : public ::testing::Environment {
-public:
-    void TearDown() override { base.reset(); }
-    std::unique_ptr<BaseDellaProva> base;
-};
-AmbienteS1* const ambienteS1 = static_cast<AmbienteS1*>(::testing::AddGlobalTestEnvironment(new AmbienteS1));
-
-dao::DatabasePtr baseDellaProva() {
-    if (!ambienteS1->base) ambienteS1->base = std::make_unique<BaseDellaProva>();
-    return ambienteS1->base->db_;
-}
+dao::DatabasePtr baseDellaProva() { return support::ProgramDatabaseCopy::condivisa(completa); }
 
 const char* const kTabelleDellaPratica[] = {
     "PRATICHE", "MODULI_X_PRATICHE", "MODULO_S1", "MODULO_S1_16_IMPRESE_CUI_SUCCEDE", "G_ATTI", "G_ORGANI_SOCIALI",
