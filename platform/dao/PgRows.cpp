@@ -9,6 +9,7 @@
 #include "platform/dao/Core.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace dao::detail {
@@ -98,7 +99,10 @@ void PgConnection::loadCell(const PgResult& r, int row, int col, Oid type, Kind 
     case 701:
     case 1700:
         c.type = Cell::Real;
-        c.d = std::strtod(p, nullptr);
+        // The server writes numbers with a point whatever the process's
+        // locale: strtod would stop at it under an Italian LC_NUMERIC.
+        c.d = 0;
+        std::from_chars(p, p + n, c.d);
         return;
     case 17: {  // bytea, "\x" and hex digits
         QByteArray b;
