@@ -27,6 +27,9 @@
 #       (the fuzz tree's check of its own settings).
 #   zelvo_qt_pch(<target>)
 #       Precompiled Qt headers for Qt-heavy targets (PCH_QT), with -DZELVO_PCH=ON.
+#       A test executable with PCH_QT takes instead the one precompiled header
+#       that all of them share (Qt, the standard library, GoogleTest), unless
+#       -DZELVO_TEST_PCH=OFF.
 #
 # Unity build: the sources of every library and test executable are compiled
 # in batches of ZELVO_UNITY_BATCH_SIZE files, one translation unit per batch
