@@ -27,6 +27,9 @@
 #       (the fuzz tree's check of its own settings).
 #   zelvo_qt_pch(<target>)
 #       Precompiled Qt headers for Qt-heavy targets (PCH_QT), with -DZELVO_PCH=ON.
+#       A test executable with PCH_QT takes instead the one precompiled header
+#       that all of them share (Qt, the standard library, GoogleTest), unless
+#       -DZELVO_TEST_PCH=OFF.
 #
 # Unity build: the sources of every library and test executable are compiled
 # in batches of ZELVO_UNITY_BATCH_SIZE files, one translation unit per batch
@@ -88,6 +91,43 @@ function(zelvo_qt_pch target)
   endif()
 endfunction()
 
+# One precompiled header for the test executables that ask for Qt's (PCH_QT):
+# the Qt, standard and GoogleTest headers are most of a test batch's compile
+# time, and most test executables are one or two batches, so a header of
+# their own would cost more than it saves; built once and reused by all of
+# them, it saves about a fifth of each batch. Its include folders are given
+# to each of them, so that one that does not link Qt's widgets finds them.
+option(ZELVO_TEST_PCH "Compile the PCH_QT test executables with one shared precompiled header" ON)
+
+function(zelvo_test_pch target)
+  if(NOT ZELVO_TEST_PCH)
+    return()
+  endif()
+  if(NOT TARGET zelvo_test_pch)
+    set(_src ${CMAKE_BINARY_DIR}/zelvo_test_pch.cpp)
+    if(NOT EXISTS ${_src})
+      file(WRITE ${_src} "")
+    endif()
+    add_library(zelvo_test_pch OBJECT ${_src})
+    # The compiler takes the header only where the macros it was made with
+    # are defined alike: the Qt modules' QT_*_LIB differ among the tests and
+    # none of these headers reads them, so it is made with the modules'
+    # folders but not their macros.
+    foreach(_lib Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest GTest::gmock)
+      target_include_directories(zelvo_test_pch SYSTEM PRIVATE $<TARGET_PROPERTY:${_lib},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_compile_definitions(zelvo_test_pch PRIVATE
+      $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+    target_compile_options(zelvo_test_pch PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS}
+      $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
+    target_precompile_headers(zelvo_test_pch PRIVATE
+      ${ZELVO_WIDGETS_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM zelvo_test_pch)
+  target_include_directories(${target} SYSTEM PRIVATE
+    $<TARGET_PROPERTY:zelvo_test_pch,INCLUDE_DIRECTORIES>)
+endfunction()
+
 function(zelvo_library name)
   cmake_parse_arguments(ARG "SHARED;STATIC;PCH_QT;NO_UNITY" "OUTPUT_NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   set(_kind SHARED)
@@ -141,7 +181,9 @@ function(zelvo_test name)
   if(NOT ARG_NO_UNITY)
     zelvo_unity(${name})
   endif()
-  if(ARG_PCH_QT)
+  if(ARG_PCH_QT AND ZELVO_TEST_PCH)
+    zelvo_test_pch(${name})
+  elseif(ARG_PCH_QT)
     zelvo_qt_pch(${name})
   endif()
   set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
@@ -187,18 +229,36 @@ function(zelvo_test name)
       LABELS unit
       TIMEOUT 1500)
   endforeach()
+  # The cost of the executable's other runs (the Italian one, the one on
+  # the throwaway server): without it they would start last and run alone.
+  set_property(GLOBAL PROPERTY ZELVO_TEST_COST_${name} ${_cost})
   if(ARG_ITALIAN)
+    # A run of every case is shared out like the first; a filtered one is short.
     set(_filter "")
+    set(_it_shards ${ARG_SHARDS})
     if(ARG_ITALIAN_FILTER)
       set(_filter "--gtest_filter=${ARG_ITALIAN_FILTER}")
+      set(_it_shards 1)
     endif()
-    add_test(NAME ${name}/it_IT
-      COMMAND ${name} ${_filter} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}-it_IT.xml)
-    set_tests_properties(${name}/it_IT PROPERTIES
-      ENVIRONMENT "${_env};LANG=it_IT.UTF-8"
-      ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
-      LABELS "unit;it_IT"
-      TIMEOUT 1500)
+    math(EXPR _last "${_it_shards} - 1")
+    foreach(_i RANGE ${_last})
+      if(_it_shards EQUAL 1)
+        set(_test ${name}/it_IT)
+        set(_shard_env "")
+      else()
+        set(_test ${name}/it_IT/${_i})
+        set(_shard_env "GTEST_TOTAL_SHARDS=${_it_shards};GTEST_SHARD_INDEX=${_i}")
+      endif()
+      string(REPLACE "/" "-" _report ${_test})
+      add_test(NAME ${_test}
+        COMMAND ${name} ${_filter} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${_report}.xml)
+      set_tests_properties(${_test} PROPERTIES
+        ENVIRONMENT "${_env};LANG=it_IT.UTF-8;${_shard_env}"
+        ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
+        COST ${_cost}
+        LABELS "unit;it_IT"
+        TIMEOUT 1500)
+    endforeach()
   endif()
 endfunction()
 
@@ -231,13 +291,21 @@ function(zelvo_server_test name)
     return()
   endif()
   zelvo_server_fixture()
-  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST}")
+  get_property(_cost GLOBAL PROPERTY ZELVO_TEST_COST_${name})
+  if(NOT _cost)
+    set(_cost 0)
+  endif()
+  # The locale and folders of the executable's other runs: the caller's LANG
+  # and LC_* are left out here too.
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
   list(APPEND _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA}/server.ini")
   add_test(NAME ${name}_server
     COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}_server.xml)
   set_tests_properties(${name}_server PROPERTIES
     ENVIRONMENT "${_env}"
+    ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
     FIXTURES_REQUIRED server_prova
+    COST ${_cost}
     LABELS unit
     TIMEOUT 1500)
 endfunction()
@@ -294,7 +362,9 @@ function(zelvo_benchmark name)
   if(ZELVO_FUZZ OR NOT benchmark_FOUND)
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  # Built by `make bench` (the target benchmarks), not by the default build
+  # that `make test` runs.
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   # Measured with the allocator the program's executables run with.
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark zelvo_allocatore)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}"
