@@ -295,9 +295,10 @@ function(zelvo_server_test name)
   if(NOT _cost)
     set(_cost 0)
   endif()
-  # The locale and folders of the executable's other runs: the caller's LANG
-  # and LC_* are left out here too.
-  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
+  # The folders of the executable's other runs, and the locale of an office's
+  # workstation (the server is shared by Italian desktops); the caller's LANG
+  # and LC_* are left out.
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=it_IT.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
   list(APPEND _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA}/server.ini")
   add_test(NAME ${name}_server
     COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}_server.xml)
