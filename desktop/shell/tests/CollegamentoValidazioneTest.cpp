@@ -5,6 +5,7 @@
 
 #include "automation/model/Pratica.h"
 #include "core/common/Globali.h"
+#include "desktop/filing/CollegamentoValidazioneScarico.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/shell/CollegamentoValidazione.h"
@@ -24,6 +25,8 @@ protected:
         ASSERT_TRUE(p.preparaFinestraPrincipale());
         p.aggiungiPratica(5, QStringLiteral("2"), {{QStringLiteral("CodiceZelvo"), vb::Variant(QStringLiteral("AB12CD34"))},
                                                    {QStringLiteral("Stato"), vb::Variant(20)}});
+        // What the program's start joins: the workbench's gate and the engine.
+        CollegamentoValidazioneScarico::installa();
         CollegamentoValidazione::installa();
     }
     void TearDown() override {
