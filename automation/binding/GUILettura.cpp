@@ -20,16 +20,19 @@ bool GUI::Leggi(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
     if (!dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
     dao::Database& db = *dbZelvo;
 
-    auto pratica = db.openRecordset(QStringLiteral("SELECT codiceZelvo FROM PRATICHE WHERE IDPratica = ?"),
-                                    dao::Params{vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
-    const QString codice = pratica->value(QStringLiteral("codiceZelvo")).toText();
-    pratica->close();
-
+    // The filing's last report marks the controls, when asked: only then
+    // are its code (the report's name) and the report read.
     xml::Document esiti;
     xml::Node radice;
-    if (esiti.load(win::resolvePath(pathZelvo + QStringLiteral("\\EsitiValidazione\\") + codice +
-                                    QStringLiteral(".xml"))))
-        radice = esiti.documentElement();
+    if (attiva) {
+        auto pratica = db.openRecordset(QStringLiteral("SELECT codiceZelvo FROM PRATICHE WHERE IDPratica = ?"),
+                                        dao::Params{vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
+        const QString codice = pratica->value(QStringLiteral("codiceZelvo")).toText();
+        pratica->close();
+        if (esiti.load(win::resolvePath(pathZelvo + QStringLiteral("\\EsitiValidazione\\") + codice +
+                                        QStringLiteral(".xml"))))
+            radice = esiti.documentElement();
+    }
 
     dao::RecordsetPtr riga;
     QString tabella;

@@ -137,6 +137,11 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
     try {
         if (!dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
         dao::Database& db = *dbZelvo;
+        // The filing's row is read before the transaction: the rows written
+        // below do not change it, and a read that goes first may be answered
+        // from what the session keeps (network mode).
+        Pratica pratica;
+        pratica.Init(dbZelvo, vb::Variant(IDPratica));
         // Under the filing's lock (network mode).
         transazione.emplace(IDPratica);
         for (const auto& info : myInfoCTR) {
@@ -193,8 +198,6 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
 
         // The filing's state goes with the rows, in the same transaction.
         inMano = nullptr;
-        Pratica pratica;
-        pratica.Init(dbZelvo, vb::Variant(IDPratica));
         pratica.setStato(IDPostazione, iniFile, 20);
         const QString erroreStato = pratica.errore();
 

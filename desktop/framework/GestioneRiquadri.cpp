@@ -13,6 +13,7 @@
 #include "platform/vb/Funzioni.h"
 
 #include <QHash>
+#include <QMap>
 
 #include <vector>
 
@@ -34,6 +35,19 @@ void aggiornaStato(dao::Database& db, long p, long i, const QString& m, long riq
     valori << vb::Variant(p) << vb::Variant(i) << m << vb::Variant(riquadro);
     db.execute(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET ") + assegnazioni +
                    QStringLiteral(" WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ? AND IDRiquadro = ?"),
+               valori);
+}
+
+// The same assignments to several panels of the module, in one statement.
+void aggiornaStati(dao::Database& db, long p, long i, const QString& m, const QList<long>& riquadri,
+                   const QString& assegnazioni, dao::Params valori) {
+    if (riquadri.isEmpty()) return;
+    QStringList elenco;
+    for (long r : riquadri) elenco << QString::number(r);
+    valori << vb::Variant(p) << vb::Variant(i) << m;
+    db.execute(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET ") + assegnazioni +
+                   QStringLiteral(" WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ? AND IDRiquadro IN (") +
+                   elenco.join(QStringLiteral(", ")) + QLatin1Char(')'),
                valori);
 }
 
@@ -245,17 +259,27 @@ void ImpostaStatoRiquadro(long idPratica, long idModulo, long idRiquadro, const 
 void SalvaStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const ListaRiquadri& lista) {
     dao::Database& db = dbStati();
     const QHash<long, RegoleRiquadri::Stato> stati = statiPerRiquadro(db, idPratica, idModulo, codiceModulo);
-    // Under the filing's lock, all or nothing.
-    dati::Transazione t(idPratica);
+    // The panels that get the same values are written by one statement (a
+    // few in all, whatever the number of panels: a round trip each on a
+    // server); under the filing's lock, all or nothing. A panel listed
+    // twice takes its last values, as when each was written in turn.
+    QHash<long, int> valori;  // (data, to compile) of each panel, a bit each
+    QList<long> ordine;
     for (const InfoRiquadro& r : lista) {
         auto it = stati.constFind(r.idRiquadro);
         if (it == stati.constEnd()) continue;
         const bool dati = r.datiGriglia || r.datiCampi;
         const bool daCompilare = it->daCompilare || dati;
-        aggiornaStato(db, idPratica, idModulo, codiceModulo, r.idRiquadro,
-                      QStringLiteral("Inizializzata = ?, Esaminato = True, daCompilare = ?"),
-                      dao::Params{vb::Variant(dati), vb::Variant(daCompilare)});
+        if (!valori.contains(r.idRiquadro)) ordine << r.idRiquadro;
+        valori.insert(r.idRiquadro, (dati ? 1 : 0) | (daCompilare ? 2 : 0));
     }
+    QMap<int, QList<long>> gruppi;
+    for (long r : ordine) gruppi[valori.value(r)] << r;
+    dati::Transazione t(idPratica);
+    for (auto g = gruppi.cbegin(); g != gruppi.cend(); ++g)
+        aggiornaStati(db, idPratica, idModulo, codiceModulo, g.value(),
+                      QStringLiteral("Inizializzata = ?, Esaminato = True, daCompilare = ?"),
+                      dao::Params{vb::Variant((g.key() & 1) != 0), vb::Variant((g.key() & 2) != 0)});
     t.conferma();
 }
 
@@ -275,18 +299,28 @@ void LeggiStatiRiquadri(long idPratica, long idModulo, const QString& codiceModu
 void ScriviStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const ListaRiquadri& lista) {
     dao::Database& db = dbStati();
     const QHash<long, RegoleRiquadri::Stato> stati = statiPerRiquadro(db, idPratica, idModulo, codiceModulo);
-    // Under the filing's lock, all or nothing.
-    dati::Transazione t(idPratica);
+    // One statement for the panels that get the same values; under the
+    // filing's lock, all or nothing. A panel listed twice takes its last
+    // values, as when each was written in turn.
+    QHash<long, int> valori;  // the flags of each panel, one bit each
+    QList<long> ordine;
     for (const InfoRiquadro& r : lista) {
         if (!stati.contains(r.idRiquadro)) continue;
         bool daCompilare = r.daCompilare;
         const bool inizializzata = r.vietato ? false : r.inizializzata;
         if (!r.vietato && r.inizializzata && !daCompilare) daCompilare = true;
-        aggiornaStato(db, idPratica, idModulo, codiceModulo, r.idRiquadro,
-                      QStringLiteral("daCompilare = ?, Inizializzata = ?, nascosto = ?, vietato = ?, Esaminato = True"),
-                      dao::Params{vb::Variant(daCompilare), vb::Variant(inizializzata), vb::Variant(r.nascosto),
-                                  vb::Variant(r.vietato)});
+        if (!valori.contains(r.idRiquadro)) ordine << r.idRiquadro;
+        valori.insert(r.idRiquadro, (daCompilare ? 1 : 0) | (inizializzata ? 2 : 0) | (r.nascosto ? 4 : 0) |
+                                        (r.vietato ? 8 : 0));
     }
+    QMap<int, QList<long>> gruppi;
+    for (long r : ordine) gruppi[valori.value(r)] << r;
+    dati::Transazione t(idPratica);
+    for (auto g = gruppi.cbegin(); g != gruppi.cend(); ++g)
+        aggiornaStati(db, idPratica, idModulo, codiceModulo, g.value(),
+                      QStringLiteral("daCompilare = ?, Inizializzata = ?, nascosto = ?, vietato = ?, Esaminato = True"),
+                      dao::Params{vb::Variant((g.key() & 1) != 0), vb::Variant((g.key() & 2) != 0),
+                                  vb::Variant((g.key() & 4) != 0), vb::Variant((g.key() & 8) != 0)});
     t.conferma();
 }
 

@@ -12,6 +12,11 @@ void aggiornaStatoPratica(int stato, long idPratica, bool mostraMessaggi) {
     if (!g.dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
     newZelvoDll3::Pratica pratica;
     pratica.Init(g.dbZelvo, vb::Variant(idPratica));
+    aggiornaStatoPratica(stato, pratica, mostraMessaggi);
+}
+
+void aggiornaStatoPratica(int stato, newZelvoDll3::Pratica& pratica, bool mostraMessaggi) {
+    const Globali& g = globali();
     pratica.setStato(g.idPostazione, g.fileINI, stato);
     // A run without a user gets no box: the refusal is in the object's text only.
     if (!pratica.errore().isEmpty() && mostraMessaggi)

@@ -5,8 +5,15 @@
 // "Pratica non esistente") are shown in a critical box titled "Aggiornamento
 // stato pratica" when mostraMessaggi; other errors reach the caller.
 
+namespace newZelvoDll3 {
+class Pratica;
+}
+
 namespace StatoPratica {
 
 void aggiornaStatoPratica(int stato, long idPratica, bool mostraMessaggi = true);
+// The same through a Pratica already read (Init) on the main database, for
+// a caller that reads it ahead of its writes.
+void aggiornaStatoPratica(int stato, newZelvoDll3::Pratica& pratica, bool mostraMessaggi);
 
 }  // namespace StatoPratica

@@ -7,6 +7,7 @@
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsMsgBoxExt.h"
 #include "core/common/Globali.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
 #include "desktop/framework/MessaggiTrattenuti.h"
@@ -355,6 +356,46 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         const dao::DatabasePtr db = pratica->database() ? pratica->database() : g.dbZelvo;
         const QString cartella =
             (g.percorsoProgramma.isEmpty() ? QString() : g.percorsoProgramma + QLatin1Char('\\')) + QStringLiteral("EsitiValidazione\\");
+        // The filing as the state's write needs it, read before anything is
+        // written (the run changes none of what it reads).
+        std::optional<newZelvoDll3::Pratica> perStato;
+        if (g.dbZelvo) {
+            perStato.emplace();
+            perStato->Init(g.dbZelvo, vb::Variant(pratica->Id()));
+        }
+        auto scriviStato = [&](int nuovo) {
+            if (perStato)
+                StatoPratica::aggiornaStatoPratica(nuovo, *perStato, mostraMessaggi);
+            else
+                StatoPratica::aggiornaStatoPratica(nuovo, pratica->Id(), mostraMessaggi);
+        };
+        // A run without a user shows no box: the whole run, the state's
+        // write included, is one transaction under the filing's lock (one
+        // check of the lock, one commit), and what it wrote is kept whatever
+        // its outcome. A filing that cannot be taken is left to each write
+        // to refuse, as in a run with a user. The notices it gives are kept
+        // until the transaction is over.
+        std::optional<MessaggiTrattenuti> trattenuti;
+        std::optional<dati::Transazione> corsa;
+        if (!mostraMessaggi) {
+            trattenuti.emplace();
+            try {
+                corsa.emplace(pratica->Id());
+            } catch (const vb::Errore& e) {
+                if (!dati::erroreDiRete(e)) throw;
+            }
+        }
+        struct Conferma {
+            std::optional<dati::Transazione>& t;
+            ~Conferma() {
+                if (!t) return;
+                try {
+                    t->conferma();
+                } catch (const std::exception&) {
+                    // A transaction the engine lost: its writes are gone either way.
+                }
+            }
+        } conferma{corsa};
         const EsitoPtr esito = ValidazionePratica(db, pratica, cartella, mostraMessaggi, stato().barraFinestra);
         // The run is over: its progress window goes before the question and the report.
         if (BarraProgresso* barra = stato().barraFinestra; barra && barra->progressBar)
@@ -365,20 +406,25 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         const QString domanda = QStringLiteral("\r\nVisualizzare il rapporto di validazione?");
         switch (esito->Esito()) {
         case newZelvoDll3::OK:
-            StatoPratica::aggiornaStatoPratica(40, pratica->Id(), mostraMessaggi);
+            scriviStato(40);
             messaggio = QStringLiteral("Non sono stati riscontrati errori.") + domanda;
             tipo = 3;
             break;
         case newZelvoDll3::AVVISI:
-            StatoPratica::aggiornaStatoPratica(40, pratica->Id(), mostraMessaggi);
+            scriviStato(40);
             messaggio = QStringLiteral("Alcuni dati richiedono di essere controllati.") + domanda;
             tipo = 4;
             break;
         default:
-            StatoPratica::aggiornaStatoPratica(30, pratica->Id(), mostraMessaggi);
+            scriviStato(30);
             messaggio = QStringLiteral("Sono stati riscontrati errori.") + domanda;
             procedi = false;
             break;
+        }
+        // Committed before the report is offered.
+        if (corsa) {
+            corsa->conferma();
+            corsa.reset();
         }
         if (mostraMessaggi) {
             int risposta = ui::vbYes;

@@ -265,6 +265,38 @@ TEST_F(Riquadri, ClosingAWindowStoresWhatItsPanelsHold) {
     EXPECT_FALSE(stato(4).inizializzata) << "a forbidden panel holds no data";
 }
 
+// The panels are written together, a statement for each set of values: a
+// panel listed twice keeps the values it was listed with last, and the
+// states of another module of the filing stay as they are.
+TEST_F(Riquadri, APanelListedTwiceKeepsItsLastValuesAndOtherModulesKeepTheirStates) {
+    creaStati();
+    esegui(QStringLiteral("INSERT INTO RIQUADRI_X_MODULO (IDPratica, IDModulo, CodiceModulo, IDRiquadro, daCompilare, "
+                          "nascosto, Inizializzata, Esaminato) VALUES (1, 7, '9', 3, False, True, False, False)"));
+    const Stato altroPrima = stato(3, 1, 7);
+    ListaRiquadri lista;
+    LeggiStatiRiquadri(1, 1, QStringLiteral("9"), lista);
+    lista[TrovaRiquadro(lista, 3)].datiCampi = true;
+    InfoRiquadro vuoto = lista[TrovaRiquadro(lista, 3)];
+    vuoto.datiCampi = false;
+    lista.push_back(vuoto);
+    lista[TrovaRiquadro(lista, 1)].datiGriglia = true;
+    SalvaStatiRiquadri(1, 1, QStringLiteral("9"), lista);
+    EXPECT_FALSE(stato(3).inizializzata) << "listed last without data";
+    EXPECT_TRUE(stato(3).esaminato);
+    EXPECT_TRUE(stato(1).inizializzata && stato(1).daCompilare && stato(1).esaminato);
+    const Stato altro = stato(3, 1, 7);
+    EXPECT_EQ(altro.inizializzata, altroPrima.inizializzata);
+    EXPECT_EQ(altro.esaminato, altroPrima.esaminato);
+
+    lista[TrovaRiquadro(lista, 3)].nascosto = true;
+    lista.back().nascosto = false;
+    lista.back().inizializzata = true;
+    ScriviStatiRiquadri(1, 1, QStringLiteral("9"), lista);
+    EXPECT_FALSE(stato(3).nascosto) << "listed last as shown";
+    EXPECT_TRUE(stato(3).inizializzata && stato(3).daCompilare);
+    EXPECT_EQ(stato(3, 1, 7).nascosto, altroPrima.nascosto);
+}
+
 TEST_F(Riquadri, StatesAreAskedByCriterion) {
     creaStati();
     EXPECT_TRUE(EsisteRiquadroInStato(1, 1, QStringLiteral("9"), 1, false)) << "no condition: any row";

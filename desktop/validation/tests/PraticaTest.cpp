@@ -13,6 +13,8 @@
 #include "platform/vb/Funzioni.h"
 
 #include <QFile>
+
+#include <functional>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -174,7 +176,8 @@ TEST_F(Pratica, StateAfterAValidAndAnInvalidSilentRun) {
 }
 
 // A notice a silent run gives (a fault of the rule set) waits until the
-// run's transaction is over: when it shows, the report is written.
+// run's transaction is over: when it shows, the report is written and the
+// filing's state too (the state's write is the run's last).
 class AvvisoDopoLaPassata : public ui::MessageBoxService {
 public:
     AvvisoDopoLaPassata(std::shared_ptr<ui::MessageBoxService> altri, QString rapporto)
@@ -183,11 +186,13 @@ public:
         if (r.prompt.contains(QStringLiteral("operatore '|'"))) {
             ++avvisi;
             rapportoScritto = QFile::exists(rapporto_);
+            if (alloAvviso) alloAvviso();
         }
         return altri_->show(r);
     }
     int avvisi = 0;
     bool rapportoScritto = false;
+    std::function<void()> alloAvviso;
 
 private:
     std::shared_ptr<ui::MessageBoxService> altri_;
@@ -203,10 +208,16 @@ TEST_F(Pratica, ANoticeOfASilentRunWaitsForItsTransactionToEnd) {
     auto avviso = std::make_shared<AvvisoDopoLaPassata>(boxes, rapporto);
     ui::setMessageBoxService(avviso);
     boxes->answer(ui::vbOK, QStringLiteral("E' stato inserito un operatore '|' non ammissibile nel controllo sottoriquadro!"));
-    valida(2);
+    const int prima = stato(2);
+    int statoAlloAvviso = 0;
+    avviso->alloAvviso = [&] { statoAlloAvviso = stato(2); };
+    bool procedi = true;
+    Validazione::PraticaValida(filing(2), true, procedi, false);
     ui::setMessageBoxService(boxes);
     EXPECT_EQ(avviso->avvisi, 1);
     EXPECT_TRUE(avviso->rapportoScritto);
+    EXPECT_NE(stato(2), prima);
+    EXPECT_EQ(statoAlloAvviso, stato(2));
 }
 
 TEST_F(Pratica, InteractiveRunAsksAndShowsTheReport) {
