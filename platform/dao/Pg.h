@@ -219,10 +219,13 @@ private:
     void startSession(const QString& path);
     void connectSession(const QString& path);
     // Once per database, by its first session that may write: the claims'
-    // table and a sequence for the key of every table keyed by one whole
-    // number, above its keys.
+    // table and a sequence for the key of every table whose primary key
+    // starts with a whole number, above its keys; the claims' table then
+    // bears kKeysMark, which keysPrepared looks for.
+    static constexpr char kKeysMark[] = "newZelvo chiavi 2";
+    bool keysPrepared();
     void prepareKeys();
-    QByteArray keySequenceSql(const TableModel& m) const;
+    QByteArray keySequenceSql(const TableModel& m, bool onlyMissing = false) const;
     // Makes the functions when their version (of schema "dao", 0 for none)
     // is older than the layer's; the schema only when absent.
     void installFunctions(int version);

@@ -286,21 +286,36 @@ void PgConnection::addChecks(const TableModel& m) {
     }
 }
 
-// The statements that make the sequence of a table's keys (a primary key
-// of one whole-number column that is no counter) and move it past the
-// table's keys; "" for a table keyed otherwise.
-QByteArray PgConnection::keySequenceSql(const TableModel& m) const {
+namespace {
+// The column whose keys a table's sequence gives: the first of its primary
+// key when that is a whole number and no counter (a key of several columns
+// draws its first, the rows of one group sharing it); -1 for none.
+int keyColumn(const TableModel& m) {
     const IndexDef* pk = m.primaryKey();
-    if (!pk || pk->columns.size() != 1) return {};
+    if (!pk || pk->columns.isEmpty()) return -1;
     const int ci = m.columnIndex(pk->columns.first());
-    if (ci < 0 || m.columns[ci].autoIncrement) return {};
+    if (ci < 0 || m.columns[ci].autoIncrement) return -1;
     const Kind k = m.columns[ci].kind;
-    if (k != Kind::Long && k != Kind::Integer) return {};
+    return k == Kind::Long || k == Kind::Integer ? ci : -1;
+}
+}  // namespace
+
+// The statements that make the sequence of a table's keys and move it past
+// the table's keys; "" for a table keyed otherwise. With onlyMissing, a
+// sequence already there is left as it is (sessions may be drawing from it),
+// and one another session makes meanwhile is taken as made.
+QByteArray PgConnection::keySequenceSql(const TableModel& m, bool onlyMissing) const {
+    const int ci = keyColumn(m);
+    if (ci < 0) return {};
     const QString seq = quotedSchema_ + QLatin1Char('.') +
                         quoteName(shortName("k_", physical(m.name), physical(m.columns[ci].name)));
-    return ("CREATE SEQUENCE IF NOT EXISTS " + seq + "; SELECT setval(" + literal(seq) + ", greatest(coalesce((SELECT max(" +
-            quoted(m.columns[ci].name) + ") FROM " + quotedSchema_ + "." + quoted(m.name) + "), 0), coalesce(pg_sequence_last_value(" +
-            literal(seq) + "), 0)) + 1, false); ")
+    const QString largest = "coalesce((SELECT max(" + quoted(m.columns[ci].name) + ") FROM " + quotedSchema_ + "." + quoted(m.name) + "), 0)";
+    if (onlyMissing)
+        return ("DO $$ BEGIN IF to_regclass(" + literal(seq) + ") IS NULL THEN CREATE SEQUENCE " + seq + "; PERFORM setval(" +
+                literal(seq) + ", " + largest + " + 1, false); END IF; EXCEPTION WHEN duplicate_table OR unique_violation THEN NULL; END $$; ")
+            .toUtf8();
+    return ("CREATE SEQUENCE IF NOT EXISTS " + seq + "; SELECT setval(" + literal(seq) + ", greatest(" + largest +
+            ", coalesce(pg_sequence_last_value(" + literal(seq) + "), 0)) + 1, false); ")
         .toUtf8();
 }
 
@@ -729,17 +744,23 @@ int PgConnection::claimFirst(const QString& kind, const QStringList& values, con
     return at - 1;
 }
 
+bool PgConnection::keysPrepared() {
+    PgResult r = command("SELECT coalesce(obj_description(to_regclass(quote_ident($1) || '.dao_codici'), 'pg_class'), '') = $2",
+                         {schema_.toUtf8(), QByteArray(kKeysMark)});
+    return r.rows() == 1 && qstrcmp(r.value(0, 0), "t") == 0;
+}
+
 void PgConnection::prepareKeys() {
     loadModels();
     command("BEGIN");
     try {
         // One preparer at a time; the others find it done.
         command("SELECT pg_advisory_xact_lock(2053474425, n.oid::integer) FROM pg_namespace n WHERE n.nspname = $1", {schema_.toUtf8()});
-        PgResult there = command("SELECT to_regclass(quote_ident($1) || '.dao_codici') IS NOT NULL", {schema_.toUtf8()});
-        if (qstrcmp(there.value(0, 0), "t") != 0) {
+        if (!keysPrepared()) {
             QByteArray sql;
-            for (const auto& info : std::as_const(models_)) sql += keySequenceSql(info->model);
-            sql += ("CREATE TABLE IF NOT EXISTS " + quotedSchema_ + ".dao_codici").toUtf8() + kClaimsColumns;
+            for (const auto& info : std::as_const(models_)) sql += keySequenceSql(info->model, true);
+            sql += ("CREATE TABLE IF NOT EXISTS " + quotedSchema_ + ".dao_codici").toUtf8() + kClaimsColumns + "; ";
+            sql += ("COMMENT ON TABLE " + quotedSchema_ + ".dao_codici IS '").toUtf8() + kKeysMark + "'";
             PgResult r(simple(sql.constData()));
             if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
                 raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());

@@ -62,7 +62,7 @@ namespace {
 // with their schema); the procedural and polymorphic ones run with their
 // search path pinned to pg_catalog. The server inlines the former, so that
 // a comparison of a text column can still use its index.
-constexpr int kFunctionsVersion = 12;
+constexpr int kFunctionsVersion = 13;
 
 const char* kFunctions = R"SQL(
 CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE
@@ -338,25 +338,38 @@ BEGIN
     EXECUTE format('ALTER FUNCTION %s SET search_path = pg_catalog, pg_temp', f.fn);
   END LOOP;
 END $$;
+-- The sequence s of schema n, found in the catalogue as it is now: another
+-- session may have made it since this statement began (a name looked up
+-- through the session's caches could still be missing then).
+CREATE OR REPLACE FUNCTION dao.dao_sequenza(n text, s text) RETURNS oid LANGUAGE sql VOLATILE
+SET search_path = pg_catalog, pg_temp
+RETURN (SELECT r.oid FROM pg_class r JOIN pg_namespace x ON x.oid = r.relnamespace
+        WHERE x.nspname = n AND r.relname = s AND r.relkind = 'S');
 -- The next key of column c of table t of schema n, from its sequence s
 -- (made at the first call when it is not there), past every key the table
--- holds: rows written with keys of their own move it on.
+-- holds: rows written with keys of their own move it on. A sequence that
+-- another session is making waits for it; one it made and committed
+-- meanwhile is used.
 CREATE OR REPLACE FUNCTION dao.dao_chiave(n text, s text, t text, c text) RETURNS bigint LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
-DECLARE q text := format('%I.%I', n, s); v bigint; m bigint;
+DECLARE o oid := dao.dao_sequenza(n, s); v bigint; m bigint;
 BEGIN
-  IF to_regclass(q) IS NULL THEN
+  IF o IS NULL THEN
     EXECUTE format('SELECT coalesce(max(%I), 0)::bigint FROM %I.%I', c, n, t) INTO m;
     BEGIN
-      EXECUTE format('CREATE SEQUENCE %s START %s', q, m + 1);
+      EXECUTE format('CREATE SEQUENCE %I.%I START %s', n, s, m + 1);
     EXCEPTION WHEN duplicate_table OR unique_violation THEN NULL;
     END;
+    o := dao.dao_sequenza(n, s);
+    IF o IS NULL THEN
+      RAISE EXCEPTION 'key sequence %.% not made', n, s USING ERRCODE = 'lock_not_available';
+    END IF;
   END IF;
-  v := nextval(q::regclass);
+  v := nextval(o);
   EXECUTE format('SELECT max(%I)::bigint FROM %I.%I', c, n, t) INTO m;
   IF m IS NOT NULL AND m >= v THEN
-    IF m - v > 1000 THEN PERFORM setval(q::regclass, m); END IF;
-    WHILE m >= v LOOP v := nextval(q::regclass); END LOOP;
+    IF m - v > 1000 THEN PERFORM setval(o, m); END IF;
+    WHILE m >= v LOOP v := nextval(o); END LOOP;
   END IF;
   RETURN v;
 END $$;
@@ -364,10 +377,10 @@ END $$;
 -- in ascending order.
 CREATE OR REPLACE FUNCTION dao.dao_chiavi(n text, s text, t text, c text, k integer) RETURNS bigint[] LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
-DECLARE v bigint := dao.dao_chiave(n, s, t, c); r bigint[];
+DECLARE v bigint := dao.dao_chiave(n, s, t, c); o oid := dao.dao_sequenza(n, s); r bigint[];
 BEGIN
   SELECT array_agg(x ORDER BY x) INTO r
-    FROM (SELECT v AS x UNION ALL SELECT nextval(format('%I.%I', n, s)::regclass) FROM generate_series(2, k)) q;
+    FROM (SELECT v AS x UNION ALL SELECT nextval(o) FROM generate_series(2, k)) q;
   RETURN r;
 END $$;
 -- Claims for this session the first of the values v of kind k that no row
@@ -570,10 +583,9 @@ void PgConnection::startSession(const QString& path) {
     if (readOnly_) {
         command("SET default_transaction_read_only = on");
     } else {
-        // A database made before the server gave keys and claims: its
-        // sequences and claims' table, once.
-        PgResult claims = command("SELECT to_regclass(quote_ident($1) || '.dao_codici') IS NOT NULL", {utf8Of(schema_)});
-        if (claims.rows() == 1 && qstrcmp(claims.value(0, 0), "t") != 0) prepareKeys();
+        // A database made before the server gave keys and claims, or before
+        // keys of several columns had their sequence: made once.
+        if (!keysPrepared()) prepareKeys();
     }
     announceTables();
 }
@@ -635,6 +647,7 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
                     ".dao_codici (tipo text NOT NULL, valore public.citext NOT NULL, sessione text NOT NULL, "
                     "momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (tipo, valore))")
                        .toUtf8());
+        c->command(("COMMENT ON TABLE " + c->quotedSchema_ + ".dao_codici IS '" + QLatin1String(kKeysMark) + "'").toUtf8());
         if (level == 0) c->command("COMMIT");
     } catch (...) {
         PQclear(c->undo("ROLLBACK"));

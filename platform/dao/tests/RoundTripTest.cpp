@@ -32,7 +32,9 @@ const char* kTabelle =
     "CREATE TABLE Altri (Codice TEXT(5), Valore LONG);"
     "INSERT INTO Altri VALUES ('A', 1);"
     "CREATE TABLE Pratiche (ID LONG CONSTRAINT PrimaryKey PRIMARY KEY, Codice TEXT(5));"
-    "INSERT INTO Pratiche VALUES (1, 'A')";
+    "INSERT INTO Pratiche VALUES (1, 'A');"
+    "CREATE TABLE Righe (ID LONG, Riga LONG, CONSTRAINT PrimaryKey PRIMARY KEY (ID, Riga));"
+    "INSERT INTO Righe VALUES (7, 1)";
 
 // The round trips that f sends to the server (0 on a local file).
 long long giri(const std::function<void()>& f) {
@@ -415,6 +417,45 @@ TEST_F(RoundTrips, KeysOfATransactionComeInBlocksThatNoOtherSessionShares) {
     EXPECT_EQ(std::count(chiavi.begin(), chiavi.end(), dellAltro), 0);
     EXPECT_GT(chiavi[301], dellAltro) << "a new transaction draws above the other session's";
     b->close();
+}
+
+// Ten workstations making filings at once each draw the key of a table
+// keyed by several columns (the summary's rows) inside their transaction:
+// its sequence is there from the table's making, or from the first open of
+// a database made before, so no session waits for another's transaction to
+// make it, and none is told that it does not exist.
+TEST_F(RoundTrips, TwoOpenTransactionsDrawKeysOfATableOfSeveralKeyColumnsWithoutWaiting) {
+    if (!support::serverMode()) GTEST_SKIP() << "a local file's keys are the caller's";
+    auto aperteInsieme = [&](dao::Workspace& prima, dao::Database& a, const QString& nome) {
+        dao::WorkspacePtr altro = dao::dbEngine().createWorkspace(nome);
+        dao::DatabasePtr b = altro->openDatabase(f.path(), f.connect());
+        prima.beginTrans();
+        altro->beginTrans();
+        const qint64 primo = a.newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
+        QElapsedTimer t;
+        t.start();
+        const qint64 secondo = b->newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
+        EXPECT_LT(t.elapsed(), 1500) << "the second session waited for the first one's transaction";
+        altro->commitTrans();
+        prima.commitTrans();
+        EXPECT_GT(primo, 7);
+        EXPECT_GT(secondo, 7);
+        EXPECT_NE(primo, secondo);
+        b->close();
+    };
+    aperteInsieme(*dao::dbEngine().workspace(0), db(), QStringLiteral("ALTRO"));
+
+    // A database made before: its sequence and the claims' table's mark gone.
+    const QString schema = dao::readServerDescriptor(f.path()).schema;
+    comeAltraSessione(f.path(), QStringLiteral("DO $$ DECLARE s record; BEGIN FOR s IN SELECT c.oid::regclass AS q FROM pg_class c "
+                                               "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = '%1' AND c.relkind = 'S' "
+                                               "AND c.relname LIKE 'k\\_%' LOOP EXECUTE 'DROP SEQUENCE ' || s.q; END LOOP; END $$; "
+                                               "COMMENT ON TABLE \"%1\".dao_codici IS NULL")
+                                    .arg(schema));
+    dao::WorkspacePtr dopo = dao::dbEngine().createWorkspace(QStringLiteral("DOPO"));
+    dao::DatabasePtr riaperta = dopo->openDatabase(f.path(), f.connect());
+    aperteInsieme(*dopo, *riaperta, QStringLiteral("ALTRO2"));
+    riaperta->close();
 }
 
 }  // namespace
