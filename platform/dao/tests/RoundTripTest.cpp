@@ -431,11 +431,16 @@ TEST_F(RoundTrips, TwoOpenTransactionsDrawKeysOfATableOfSeveralKeyColumnsWithout
         dao::DatabasePtr b = altro->openDatabase(f.path(), f.connect());
         prima.beginTrans();
         altro->beginTrans();
-        const qint64 primo = a.newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
-        QElapsedTimer t;
-        t.start();
-        const qint64 secondo = b->newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
-        EXPECT_LT(t.elapsed(), 1500) << "the second session waited for the first one's transaction";
+        qint64 primo = 0, secondo = 0;
+        try {
+            primo = a.newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
+            QElapsedTimer t;
+            t.start();
+            secondo = b->newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
+            EXPECT_LT(t.elapsed(), 1500) << "the second session waited for the first one's transaction";
+        } catch (const vb::Errore& e) {
+            ADD_FAILURE() << e.description().toStdString();
+        }
         altro->commitTrans();
         prima.commitTrans();
         EXPECT_GT(primo, 7);
