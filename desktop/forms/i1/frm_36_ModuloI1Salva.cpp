@@ -2,6 +2,7 @@
 // the grid rows, the collaborator's detail and the closing.
 
 #include "core/common/Globali.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/Stringa.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
@@ -23,16 +24,6 @@ const QString kTitoloCollaboratore = QStringLiteral("Riq. AC / INPS-ASSICURAZION
 const QString kTitoloImprenditore = QStringLiteral("Riq. 1 / DATI ANAGRAFICI DELL' IMPRENDITORE");
 const QString kTitoloResidenza = QStringLiteral("Riq. 2 / RESIDENZA DELL' IMPRENDITORE");
 const QString kTitoloSede = QStringLiteral("Riq. 5 / SEDE DELL' IMPRESA");
-
-// Runs one step of the load, its errors ignored.
-template <class F>
-void ignora(F passo) {
-    try {
-        passo();
-    } catch (const vb::Errore&) {
-    } catch (const std::exception&) {
-    }
-}
 
 void scheda(ui::SSTab& schede, int indice) {
     try {
@@ -80,19 +71,19 @@ QDate dataDi(const ui::TextBox& casella) {
 
 void frm_36_ModuloI1::RiempiCombo() {
     dao::Database& db = *globali().dbZelvo;
-    ignora([&] {
+    ignoraErrori([&] {
         commonCombo::CaricaComboDaLista(*CmbTipologia, QStringLiteral("DI;PF"),
                                         QStringLiteral("DITTA INDIVIDUALE;PERSONA FISICA"), QString(), false, QString(),
                                         true);
     });
-    ignora([&] {
+    ignoraErrori([&] {
         commonCombo::CaricaComboLookup(*cmbSettMerc, QStringLiteral("TABELLA_MER"), QStringLiteral("CODICE"),
                                        QStringLiteral("DESCRIZIONE"), QString(), false, QString(), true);
     });
-    ignora([&] { SceltaPersone::CaricaListaPersone(*CmbAnagraficaAB, 0); });
-    ignora([&] { SceltaPersone::CaricaListaPersone(*CmbAnagrafica20, 0); });
-    ignora([&] { caricaListaImprese(); });
-    ignora([&] { INPSDM::CaricaSediINPS(sediINPS, db); });
+    ignoraErrori([&] { SceltaPersone::CaricaListaPersone(*CmbAnagraficaAB, 0); });
+    ignoraErrori([&] { SceltaPersone::CaricaListaPersone(*CmbAnagrafica20, 0); });
+    ignoraErrori([&] { caricaListaImprese(); });
+    ignoraErrori([&] { INPSDM::CaricaSediINPS(sediINPS, db); });
     // The entrepreneur's provinces are refused under titles of their own.
     for (CampoCodice& c : campiCodice) {
         if (c.codice == &TxtPrv(0)) c.titolo = QStringLiteral("Riq. 1 / DATI ANAGRAFICI");

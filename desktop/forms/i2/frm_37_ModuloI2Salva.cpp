@@ -2,6 +2,7 @@
 // the checks of the grid rows, the collaborator's detail and the closing.
 
 #include "core/common/Globali.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonContenitori.h"
@@ -21,16 +22,6 @@ namespace {
 
 const QString kTitoloPannelloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
 const QString kCodiceErrato = QStringLiteral("Codice fiscale errato");
-
-// Runs one step of the load, its errors ignored.
-template <class F>
-void ignora(F passo) {
-    try {
-        passo();
-    } catch (const vb::Errore&) {
-    } catch (const std::exception&) {
-    }
-}
 
 // A hidden tab is not brought forward; a warning shows the arrow pointer.
 using funzioniGUI::mostraScheda;
@@ -57,23 +48,23 @@ void frm_37_ModuloI2::RiempiCombo() {
     // stay unanswered.
     for (int i : cmbStato.indices()) {
         const bool senzaVuota = i == 0 || i == 2 || i == 3 || i == 5 || i == 7;
-        ignora([&] {
+        ignoraErrori([&] {
             commonCombo::CaricaComboValoreInTesta(cmbStato(i), sta, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
                                                   QStringLiteral("I"), QString(), senzaVuota);
         });
     }
     for (int i : CmbPrv.indices())
-        ignora([&] {
+        ignoraErrori([&] {
             commonCombo::CaricaComboLookup(CmbPrv(i), QStringLiteral("TABELLA_PRV"), QStringLiteral("CODICE"),
                                            QStringLiteral("DESCRIZIONE"), QString(), false, QString(), i == 3 || i == 8);
         });
-    ignora([&] {
+    ignoraErrori([&] {
         commonCombo::CaricaComboDaLista(*CmbTipologia, QStringLiteral("DI;PF"),
                                         QStringLiteral("DITTA INDIVIDUALE;PERSONA FISICA"), QString(), false, QString(),
                                         true);
     });
-    ignora([&] { CaricaComboImpreseRete(0); });
-    ignora([&] { CaricaComboTitolare(); });
+    ignoraErrori([&] { CaricaComboImpreseRete(0); });
+    ignoraErrori([&] { CaricaComboTitolare(); });
     // The places' wrong codes are refused under titles of their own, which
     // differ from the titles of the municipality refusals.
     const QString tAC = QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
