@@ -90,7 +90,7 @@ void DettaglioCollaboratori::selezionato() {
 
 void DettaglioCollaboratori::aperto(bool nuovo) {
     if (d_.allApertura) d_.allApertura();
-    finestra_.cmdCancellaRiquadro(p_->riquadro).setVisible(false);
+    if (ui::CommandButton* svuota = finestra_.cmdCancellaRiquadro.find(p_->riquadro)) svuota->setVisible(false);
     for (ui::CommandButton* b : d_.cerca) b->setEnabled(true);
     SceltaPersone::CaricaListaPersone(*d_.persone, 0);
     if (nuovo) {
@@ -113,7 +113,8 @@ void DettaglioCollaboratori::doppioClic() {
 void DettaglioCollaboratori::chiuso() {
     if (d_.allaChiusura) d_.allaChiusura();
     d_.apri->setEnabled(false);
-    if (!globali().praticaNonModificabile) finestra_.cmdCancellaRiquadro(p_->riquadro).setVisible(true);
+    ui::CommandButton* svuota = finestra_.cmdCancellaRiquadro.find(p_->riquadro);
+    if (svuota && !globali().praticaNonModificabile) svuota->setVisible(true);
     CaricamentoModulo quieto(finestra_.caricamentoInCorso);
     funzioniGUI::SvuotaControlliFigliGUI(finestra_, *p_->dettaglio);
 }
