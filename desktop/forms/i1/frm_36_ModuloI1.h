@@ -27,7 +27,8 @@
 // anchors) plus what is its own: the entrepreneur and the enterprise from
 // and to the registry, the trade social-security declaration of panel AC
 // and its frames, the INPS company code and office rules, the preposto rule,
-// the save's checks and the collaborator's detail.
+// the save's checks and the collaborator's row check (his detail is the form
+// kit's DettaglioCollaboratori).
 
 #include "automation/model/clsDatiAnagrafici.h"
 #include "core/common/INPSDM.h"

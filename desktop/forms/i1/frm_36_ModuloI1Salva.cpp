@@ -1,5 +1,5 @@
 // The I1 window's load steps of its own, the save's checks, the checks of
-// the grid rows, the collaborator's detail and the closing.
+// the grid rows, the collaborator's check and double click, and the closing.
 
 #include "core/common/Globali.h"
 #include "core/common/IgnoraErrori.h"

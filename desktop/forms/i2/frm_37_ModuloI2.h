@@ -29,7 +29,8 @@
 // behaviours and help anchors; frm_37_ModuloI2Input.cpp the handlers of
 // options, check boxes, combos, tabs and text boxes; frm_37_ModuloI2Salva.cpp
 // the load steps, the checks before saving, the save and the collaborator's
-// detail; frm_37_ModuloI2Anagrafica.cpp the registry side (copy-back, fetch
+// row check (his detail is the form kit's DettaglioCollaboratori);
+// frm_37_ModuloI2Anagrafica.cpp the registry side (copy-back, fetch
 // buttons, pickers, the INPS declaration, place fields, INPS code, look-ups).
 
 #include "desktop/framework/DettaglioCollaboratori.h"
@@ -301,7 +302,7 @@ private:
     // The handlers (frm_37_ModuloI2Input.cpp).
     void collegaEventiI2();
     void dipendenzeOpzioni();
-    // The checks before saving and the collaborator's detail
+    // The checks before saving and the collaborator's row check
     // (frm_37_ModuloI2Salva.cpp).
     bool controllaCodiciFiscali();
     bool controllaComuni();

@@ -1,5 +1,6 @@
 // The I2 window's load steps of its own, the checks before saving, the save,
-// the checks of the grid rows, the collaborator's detail and the closing.
+// the checks of the grid rows, the collaborator's check and double click, and
+// the closing.
 
 #include "core/common/Globali.h"
 #include "core/common/IgnoraErrori.h"
