@@ -40,17 +40,13 @@ public:
         gd->addWidget(persone, 0, 1);
         g->addWidget(dettaglio, 3, 0, 1, 5);
 
-        PannelloGriglia p;
-        p.riquadro = 3;
+        // The deeds' table, columns and panel, on controls of its own.
+        PannelloGriglia p = griglie.front();
         p.griglia = &Grid(1);
         p.pulsanti = {&Cmd(4), &Cmd(5), &Cmd(6), &Cmd(7)};
         p.dettaglio = dettaglio;
-        p.tabella = QStringLiteral("FIGLIO_PROVA");
-        p.campoPadre = QStringLiteral("IDMODULO_PROVA");
-        p.campoChiave = QStringLiteral("IDFiglio");
-        p.colonne = QStringLiteral("Descrizione, Numero");
-        p.intestazioni = {QStringLiteral("ID"), QStringLiteral("Descrizione"), QStringLiteral("Numero")};
-        p.colonneNascoste = {0};
+        p.massimoRighe = 0;
+        p.infoControl.clear();
         funzioniGUI::AggiungiInfoControllo(p.infoControl, &txt(6), p.tabella, 3, QStringLiteral("Descrizione"), false,
                                            false, -1, false);
         funzioniGUI::AggiungiInfoControllo(p.infoControl, &txt(7), p.tabella, 3, QStringLiteral("Numero"), false, false,
@@ -89,15 +85,13 @@ private:
 
 class Collaboratori : public prova::BaseModulo {
 protected:
-    void SetUp() override {
-        BaseModulo::SetUp();
-        creaStati();
-    }
     void TearDown() override {
         w.reset();
         BaseModulo::TearDown();
     }
+    // The window on the deeds' tab, the panels ticked as the user does.
     FinestraCollaboratori& apri(const DettaglioCollaboratori::Dichiarazione& differenze = {}) {
+        creaStati();
         w = std::make_unique<FinestraCollaboratori>(differenze);
         w->OpenForm();
         w->SSTab1->setTab(2);
