@@ -88,8 +88,8 @@ void DettaglioCollaboratori::selezionato() {
     d_.statoResidenza->setText(QStringLiteral("I"));
 }
 
-void DettaglioCollaboratori::aperto(bool nuovo) {
-    if (d_.allApertura) d_.allApertura();
+void DettaglioCollaboratori::aperto(bool nuovo, bool doppioClic) {
+    if (d_.allApertura) d_.allApertura(doppioClic);
     if (ui::CommandButton* svuota = finestra_.cmdCancellaRiquadro.find(p_->riquadro)) svuota->setVisible(false);
     for (ui::CommandButton* b : d_.cerca) b->setEnabled(true);
     SceltaPersone::CaricaListaPersone(*d_.persone, 0);
@@ -107,7 +107,7 @@ void DettaglioCollaboratori::doppioClic() {
     ui::FlexGrid& g = *p_->griglia;
     if (g.row() < 1 || g.row() >= g.rows() || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
     finestra_.ApriDettaglio(indice_);
-    if (p_->modalita == 2 && !p_->dettaglio->isHidden()) aperto(false);
+    if (p_->modalita == 2 && !p_->dettaglio->isHidden()) aperto(false, true);
 }
 
 void DettaglioCollaboratori::chiuso() {

@@ -58,9 +58,9 @@ public:
         ui::Control* schede = nullptr;
         // The window's check of the row (false refuses it, after its box).
         std::function<bool()> controllo;
-        // What the window adds when the detail opens and when it closes (run
-        // first).
-        std::function<void()> allApertura;
+        // What the window adds when the detail opens (told whether by a
+        // double click on the grid) and when it closes (run first).
+        std::function<void(bool doppioClic)> allApertura;
         std::function<void()> allaChiusura;
         // The differences: a click on another grid panel's "Cancella" counts
         // as a change of the rest of the form; with no other change a stored
@@ -94,7 +94,7 @@ public:
 
 private:
     void selezionato();
-    void aperto(bool nuovo);
+    void aperto(bool nuovo, bool doppioClic = false);
     void chiuso();
     void salvato();
 

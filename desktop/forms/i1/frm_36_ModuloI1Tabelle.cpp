@@ -260,7 +260,7 @@ void frm_36_ModuloI1::costruisciGriglie() {
     ac.schede = SSTab1;
     ac.controllo = [this] { return controllaCollaboratore(); };
     // The detail takes the place of the declaration's frames.
-    ac.allApertura = [this] {
+    ac.allApertura = [this](bool) {
         Frm(0).setVisible(false);
         Frm(1).setVisible(false);
     };

@@ -431,7 +431,10 @@ void frm_37_ModuloI2::costruisciGriglie() {
     ac.cerca = {&cmdCerca(5), &cmdCerca(6)};
     ac.schede = &SSTab(0);
     ac.controllo = [this] { return controllaCollaboratore(); };
-    ac.allApertura = [this] { cmdNormalizza(2).setVisible(globali().normalizzatorePresente); };
+    // A double click leaves the address button as it is.
+    ac.allApertura = [this](bool doppioClic) {
+        if (!doppioClic) cmdNormalizza(2).setVisible(globali().normalizzatorePresente);
+    };
     // The declaration's frame comes back when an operation is chosen.
     ac.allaChiusura = [this] {
         if (!CmbOperazione->text().isEmpty() && SSTab(0).tab() == 15) Frm(3).setVisible(true);

@@ -247,8 +247,11 @@ TEST_F(GriglieI2, ADoubleClickOpensTheCollaboratorChosen) {
     const long licenzePrima = licenze.modalita;
     seleziona(*p.griglia, 1);
     EXPECT_TRUE(f.Fra(0).isHidden()) << "the selection fills the detail while it stays hidden";
+    const bool normalizzatore = std::exchange(globali().normalizzatorePresente, true);
     p.griglia->onDblClick();
+    globali().normalizzatorePresente = normalizzatore;
     EXPECT_FALSE(f.Fra(0).isHidden());
+    EXPECT_TRUE(f.cmdNormalizza(2).isHidden()) << "a double click leaves the address button as it is";
     EXPECT_EQ(f.txt(82).text().toStdString(), "VERDI");
     EXPECT_EQ(f.collaboratori.idSelezionato, 5);
     EXPECT_TRUE(f.Cmd(23).isEnabled());
