@@ -27,10 +27,12 @@
 // anchors) plus what is its own: the entrepreneur and the enterprise from
 // and to the registry, the trade social-security declaration of panel AC
 // and its frames, the INPS company code and office rules, the preposto rule,
-// the save's checks and the collaborator's detail.
+// the save's checks and the collaborator's row check (his detail is the form
+// kit's DettaglioCollaboratori).
 
 #include "automation/model/clsDatiAnagrafici.h"
 #include "core/common/INPSDM.h"
+#include "desktop/framework/DettaglioCollaboratori.h"
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
@@ -99,10 +101,8 @@ public:
     bool codiciFiscaliValidi = true;
     // A check before the save, or the collaborator's store, failed.
     bool erroreControlli = false;
-    // The collaborator's detail (panel AC) has edits not yet stored.
-    bool collaboratoreModificato = false;
-    // IDCollaboratore of the row open in the detail; 0 for a new one.
-    long idCollaboratoreSelezionato = 0;
+    // The owner's collaborators (panel AC): their detail's flags and steps.
+    DettaglioCollaboratori collaboratori{*this, erroreControlli};
     INPSDM::SediINPS sediINPS;
     // The entrepreneur and the enterprise as handed to the registry windows
     // (filled from the stored row when the look-up misses).
@@ -201,11 +201,6 @@ private:
     bool controllaFamiliareCollaboratore();
     bool controllaAlboRuolo();
     bool controllaCollaboratore();
-    // The collaborator's detail.
-    void dettaglioCollaboratoreAperto(bool nuovo);
-    void collaboratoreSelezionato();
-    void collaboratoreSalvato();
-    void dettaglioCollaboratoreChiuso();
     void validaPannello(int pannello, ui::Control* schede);
     void regolaPreposto();
 
@@ -219,13 +214,6 @@ private:
     // The wiring after the first load is done once per window; what follows
     // it in DopoCaricamento runs after every load.
     bool collegatoDopoCaricamento_ = false;
-    // Edits of the form row or of the other grid panels since the last load:
-    // what a collaborator's store asks to save as well.
-    bool altreModifiche_ = false;
-    // The click of "Salva dettaglio" that is running: its row was refused by
-    // the row check, or written.
-    bool collaboratoreRifiutato_ = false;
-    bool collaboratoreScritto_ = false;
     // The name line whose last character was typed: the key's release moves
     // on to the next line (-1: none).
     int rigaDaLasciare_ = -1;

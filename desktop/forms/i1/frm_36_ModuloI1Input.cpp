@@ -240,7 +240,7 @@ void frm_36_ModuloI1::Opt_Click(int Index) {
 void frm_36_ModuloI1::Opt_KeyDown(int Index, int&, int) {
     // Delete and Space have cleared the option already (and its hidden box).
     if (!Opt(4).value() && !Opt(5).value()) disponiDichiarazione();
-    if (Index != 16 && Index != 17) altreModifiche_ = true;
+    if (Index != 16 && Index != 17) collaboratori.altreModifiche = true;
     ImpostaModificato();
 }
 

@@ -1,7 +1,8 @@
 // The I1 window's load steps of its own, the save's checks, the checks of
-// the grid rows, the collaborator's detail and the closing.
+// the grid rows, the collaborator's check and double click, and the closing.
 
 #include "core/common/Globali.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/Stringa.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
@@ -23,16 +24,6 @@ const QString kTitoloCollaboratore = QStringLiteral("Riq. AC / INPS-ASSICURAZION
 const QString kTitoloImprenditore = QStringLiteral("Riq. 1 / DATI ANAGRAFICI DELL' IMPRENDITORE");
 const QString kTitoloResidenza = QStringLiteral("Riq. 2 / RESIDENZA DELL' IMPRENDITORE");
 const QString kTitoloSede = QStringLiteral("Riq. 5 / SEDE DELL' IMPRESA");
-
-// Runs one step of the load, its errors ignored.
-template <class F>
-void ignora(F passo) {
-    try {
-        passo();
-    } catch (const vb::Errore&) {
-    } catch (const std::exception&) {
-    }
-}
 
 void scheda(ui::SSTab& schede, int indice) {
     try {
@@ -80,19 +71,19 @@ QDate dataDi(const ui::TextBox& casella) {
 
 void frm_36_ModuloI1::RiempiCombo() {
     dao::Database& db = *globali().dbZelvo;
-    ignora([&] {
+    ignoraErrori([&] {
         commonCombo::CaricaComboDaLista(*CmbTipologia, QStringLiteral("DI;PF"),
                                         QStringLiteral("DITTA INDIVIDUALE;PERSONA FISICA"), QString(), false, QString(),
                                         true);
     });
-    ignora([&] {
+    ignoraErrori([&] {
         commonCombo::CaricaComboLookup(*cmbSettMerc, QStringLiteral("TABELLA_MER"), QStringLiteral("CODICE"),
                                        QStringLiteral("DESCRIZIONE"), QString(), false, QString(), true);
     });
-    ignora([&] { SceltaPersone::CaricaListaPersone(*CmbAnagraficaAB, 0); });
-    ignora([&] { SceltaPersone::CaricaListaPersone(*CmbAnagrafica20, 0); });
-    ignora([&] { caricaListaImprese(); });
-    ignora([&] { INPSDM::CaricaSediINPS(sediINPS, db); });
+    ignoraErrori([&] { SceltaPersone::CaricaListaPersone(*CmbAnagraficaAB, 0); });
+    ignoraErrori([&] { SceltaPersone::CaricaListaPersone(*CmbAnagrafica20, 0); });
+    ignoraErrori([&] { caricaListaImprese(); });
+    ignoraErrori([&] { INPSDM::CaricaSediINPS(sediINPS, db); });
     // The entrepreneur's provinces are refused under titles of their own.
     for (CampoCodice& c : campiCodice) {
         if (c.codice == &TxtPrv(0)) c.titolo = QStringLiteral("Riq. 1 / DATI ANAGRAFICI");
@@ -101,9 +92,7 @@ void frm_36_ModuloI1::RiempiCombo() {
 }
 
 void frm_36_ModuloI1::DopoLettura() {
-    altreModifiche_ = false;
-    collaboratoreModificato = false;
-    cmdDettagli->setEnabled(false);
+    collaboratori.azzera();
     // A reload on the AC tab shows the frame of the declaration read, none
     // when none is stored.
     if (SSTab1->tab() == 3 && !Fra(9).isVisible()) mostraFrameDichiarazione();
@@ -116,45 +105,10 @@ void frm_36_ModuloI1::DopoLettura() {
 }
 
 void frm_36_ModuloI1::collegaDopoCaricamento() {
-    // "Salva dettaglio" pressed: a row that passed its check and was not
-    // written tells so.
-    auto salva = cmd(22).onClick;
-    cmd(22).onClick = [this, salva] {
-        collaboratoreRifiutato_ = false;
-        collaboratoreScritto_ = false;
-        if (salva) salva();
-        if (collaboratoreRifiutato_ || collaboratoreScritto_) return;
-        avviso(QStringLiteral("Si è verificato un problema nel salvataggio dei dati.\rPotrebbero essere presenti "
-                              "caratteri non accettabili: si prega di verificare il contenuto di ogni campo."),
-               QStringLiteral("Errore di formato"));
-    };
-    dopoGestore(cmdDettagli->onClick, [this] {
-        if (griglie[kCollaboratori].modalita == 2 && !Fra(9).isHidden()) dettaglioCollaboratoreAperto(false);
-    });
-    dopoGestore(Grid(5).onSelChange, [this] { collaboratoreSelezionato(); });
     dopoGestore(Grid(3).onSelChange, [this] {
         comando("Grid_SelChange", [this] { SceltaPersone::CaricaListaPersone(*CmbAnagraficaAB, 0); });
     });
-
-    // What a collaborator's store asks to save as well: the form row, the
-    // other grid panels, the cleared panels.
-    auto altre = [this] {
-        if (!caricamentoInCorso) altreModifiche_ = true;
-    };
-    for (const InfoControl& b : infoControl) aCambio(b.controllo, altre);
-    for (int g : {kLicenze, kPartecipi, kFamiliari, kAlbi})
-        for (const InfoControl& b : griglie[static_cast<size_t>(g)].infoControl) aCambio(b.controllo, altre);
-    for (ui::CommandButton* b : cmdCancellaRiquadro.items()) dopoGestore(b->onClick, altre);
-    for (ui::Label* l : lblNote.items()) dopoGestore(l->onClick, altre);
-
-    // The collaborator's own edits.
-    const PannelloGriglia& collaboratori = griglie[kCollaboratori];
-    for (const InfoControl& b : collaboratori.infoControl) {
-        if (b.controllo == collaboratori.chiavePadre) continue;
-        aCambio(b.controllo, [this] {
-            if (!caricamentoInCorso) collaboratoreModificato = true;
-        });
-    }
+    collaboratori.collega();
 }
 
 void frm_36_ModuloI1::DopoCaricamento() {
@@ -347,7 +301,6 @@ bool frm_36_ModuloI1::controllaAlboRuolo() {
 bool frm_36_ModuloI1::controllaCollaboratore() {
     auto rifiuta = [this] {
         erroreControlli = true;
-        collaboratoreRifiutato_ = true;
         return false;
     };
     const QString codice = txt(84).text().trimmed();
@@ -381,74 +334,8 @@ bool frm_36_ModuloI1::controllaCollaboratore() {
 
 // ---- The collaborator's detail -------------------------------------------------------------
 
-void frm_36_ModuloI1::collaboratoreSelezionato() {
-    ui::FlexGrid& g = Grid(5);
-    if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
-    idCollaboratoreSelezionato = g.textMatrix(g.row(), 1).trimmed().toLong();
-    CaricamentoModulo quieto(caricamentoInCorso);
-    TxtStato(9).setText(QStringLiteral("I"));
-}
-
-void frm_36_ModuloI1::dettaglioCollaboratoreAperto(bool nuovo) {
-    Frm(0).setVisible(false);
-    Frm(1).setVisible(false);
-    cmdCancellaRiquadro(31).setVisible(false);
-    cmdCerca(5).setEnabled(true);
-    SceltaPersone::CaricaListaPersone(*CmbAnagraficaAC, 0);
-    if (nuovo) {
-        idCollaboratoreSelezionato = 0;
-        CaricamentoModulo quieto(caricamentoInCorso);
-        TxtStato(9).setText(QStringLiteral("I"));
-    } else {
-        collaboratoreSelezionato();
-        cmd(23).setEnabled(true);
-    }
-}
-
 void frm_36_ModuloI1::Grid_DblClick(int Index) {
-    if (Index != 5) return;
-    ui::FlexGrid& g = Grid(5);
-    if (g.row() < 1 || g.row() >= g.rows() || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
-    ApriDettaglio(kCollaboratori);
-    if (griglie[kCollaboratori].modalita == 2 && !Fra(9).isHidden()) dettaglioCollaboratoreAperto(false);
-}
-
-void frm_36_ModuloI1::dettaglioCollaboratoreChiuso() {
-    if (SSTab1->tab() == 3) mostraFrameDichiarazione();
-    cmdDettagli->setEnabled(false);
-    if (!globali().praticaNonModificabile) cmdCancellaRiquadro(31).setVisible(true);
-    CaricamentoModulo quieto(caricamentoInCorso);
-    funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(9));
-}
-
-// The collaborator is stored: the other changes of the form are saved too
-// when the user agrees (a save that is running saves them anyway).
-void frm_36_ModuloI1::collaboratoreSalvato() {
-    collaboratoreScritto_ = true;
-    collaboratoreModificato = false;
-    if (salvataggioInCorso()) return;
-    bool salvato = false;
-    if (altreModifiche_ || !cancellazioniInSospeso.isEmpty()) {
-        if (ui::msgBox(QStringLiteral("Ci sono altri Riquadri modificati. Desideri salvarli?"), ui::vbYesNo,
-                       QStringLiteral("Salvataggio dati Collaboratore")) == ui::vbYes) {
-            salvato = SalvaModulo();
-            erroreControlli = !salvato;
-        } else {
-            ui::msgBox(QStringLiteral("I Risultati della validazione potrebbero non rispecchiare la realtà del "
-                                      "modello!\rSe desideri una validazione attendibile devi salvare tutti i dati del "
-                                      "Modello."),
-                       ui::vbInformation);
-        }
-    } else {
-        // Only the collaborator was edited, and he is stored: the form row has
-        // nothing to save, which counts as a save that failed.
-        erroreControlli = true;
-        datiModificati = false;
-        AbilitaApplicaAnnulla();
-    }
-    if (!salvato && ChkValidazione->value() == ui::vbChecked)
-        funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, identita().codiceModulo, 31,
-                                           riquadriModulo(), *this, Grid(5), SSTab1);
+    if (Index == 5) collaboratori.doppioClic();
 }
 
 // A row of the other panels stored: with "Validazione Immediata" its panel
@@ -467,7 +354,7 @@ void frm_36_ModuloI1::regolaPreposto() {
     c.iscrizione = Opt(4).value();
     c.conteggio = Opt(5).value();
     c.idModulo = idModulo;
-    c.idCollaboratore = idCollaboratoreSelezionato;
+    c.idCollaboratore = collaboratori.idSelezionato;
     c.modello = QStringLiteral("1");
     c.caricamento = caricamentoInCorso;
     RegolaPreposto::Controlla(txt(74), c);

@@ -11,6 +11,8 @@
 
 #include <QFontMetrics>
 
+#include <utility>
+
 // The grids' columns of names, tax codes and dates open wide enough for a
 // usual value and their heading (the rows widen only a column narrower than
 // their text's length in characters).
@@ -250,15 +252,24 @@ void frm_36_ModuloI1::costruisciGriglie() {
         collaboratore.push_back({"IQRiqAC", &txt(67), QString(), false});
         obbligatori << QStringLiteral("IQRiqAC");
     }
-    PannelloGriglia* collaboratori = pannello(
-        GriglieComuni::grigliaCollaboratori(padre, collaboratore, obbligatori),
-        31, 5, 9, 20, 21, 22, 23, 0, "IDCollaboratore");
-    collaboratori->dettaglioSovrapposto = true;
-    collaboratori->apriDettaglio = cmdDettagli;
-    collaboratori->controlloRiga = [this] { return controllaCollaboratore(); };
-    collaboratori->presetAggiungi = [this] { dettaglioCollaboratoreAperto(true); };
-    collaboratori->dopoOk = [this] { collaboratoreSalvato(); };
-    collaboratori->dopoChiusuraDettaglio = [this] { dettaglioCollaboratoreChiuso(); };
+    DettaglioCollaboratori::Dichiarazione ac;
+    ac.apri = cmdDettagli;
+    ac.statoResidenza = &TxtStato(9);
+    ac.persone = CmbAnagraficaAC;
+    ac.cerca = {&cmdCerca(5)};
+    ac.schede = SSTab1;
+    ac.controllo = [this] { return controllaCollaboratore(); };
+    // The detail takes the place of the declaration's frames.
+    ac.allApertura = [this](bool) {
+        Frm(0).setVisible(false);
+        Frm(1).setVisible(false);
+    };
+    ac.allaChiusura = [this] {
+        if (SSTab1->tab() == 3) mostraFrameDichiarazione();
+    };
+    collaboratori.dichiara(*pannello(GriglieComuni::grigliaCollaboratori(padre, collaboratore, obbligatori), 31, 5, 9, 20,
+                                     21, 22, 23, 0, "IDCollaboratore"),
+                           std::move(ac));
 }
 
 // The code fields the skeleton keeps: code box, combo, table, blank first

@@ -29,9 +29,11 @@
 // behaviours and help anchors; frm_37_ModuloI2Input.cpp the handlers of
 // options, check boxes, combos, tabs and text boxes; frm_37_ModuloI2Salva.cpp
 // the load steps, the checks before saving, the save and the collaborator's
-// detail; frm_37_ModuloI2Anagrafica.cpp the registry side (copy-back, fetch
+// row check (his detail is the form kit's DettaglioCollaboratori);
+// frm_37_ModuloI2Anagrafica.cpp the registry side (copy-back, fetch
 // buttons, pickers, the INPS declaration, place fields, INPS code, look-ups).
 
+#include "desktop/framework/DettaglioCollaboratori.h"
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
@@ -144,10 +146,8 @@ public:
     bool pecModificata = false;
     // A check before saving, or the collaborator's store, failed.
     bool erroreControlli = false;
-    // The collaborator's detail (panel AC) holds edits not yet stored.
-    bool dettaglioACModificato = false;
-    // IDCollaboratore of the row last selected in Grd(5); 0 after Aggiungi.
-    long idCollaboratoreSelezionato = 0;
+    // The holder's collaborators (panel AC): their detail's flags and steps.
+    DettaglioCollaboratori collaboratori{*this, erroreControlli};
     // A declaration option of panel AC was chosen by the user.
     bool operazioneACModificata = false;
 
@@ -302,7 +302,7 @@ private:
     // The handlers (frm_37_ModuloI2Input.cpp).
     void collegaEventiI2();
     void dipendenzeOpzioni();
-    // The checks before saving and the collaborator's detail
+    // The checks before saving and the collaborator's row check
     // (frm_37_ModuloI2Salva.cpp).
     bool controllaCodiciFiscali();
     bool controllaComuni();
@@ -310,19 +310,8 @@ private:
     bool controllaFamiliareCollaboratore();
     void collegaDopoCaricamento();
     bool controllaCollaboratore();
-    void collaboratoreSalvato();
-    void dettaglioCollaboratoreAperto(bool nuovo);
-    void dettaglioCollaboratoreChiuso();
-    void collaboratoreSelezionato();
 
     // The wiring after the first load is done once per window; what follows
     // it in DopoCaricamento runs after every load.
     bool collegatoDopoCaricamento_ = false;
-    // Edits of the form row or of the other grid panels since the last load:
-    // what a collaborator's store asks to save as well.
-    bool altreModifiche_ = false;
-    // The click of "Salva Dettaglio" that is running: its row was refused by
-    // the row check, or written.
-    bool collaboratoreRifiutato_ = false;
-    bool collaboratoreScritto_ = false;
 };

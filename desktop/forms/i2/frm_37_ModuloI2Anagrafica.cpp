@@ -51,7 +51,7 @@ void segnaLuogo(frm_37_ModuloI2& f, const IndiciLuogo& indici, int Index) {
     if (indici.residenza.contains(Index)) f.residenzaModificata = true;
     if (indici.sede.contains(Index)) f.sedeModificata = true;
     if (indici.dettaglio.contains(Index)) {
-        f.dettaglioACModificato = true;
+        f.collaboratori.modificato = true;
         f.Cmd(22).setEnabled(true);
         f.Cmd(23).setEnabled(true);
     }

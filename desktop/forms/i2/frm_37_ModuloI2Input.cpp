@@ -62,7 +62,7 @@ void frm_37_ModuloI2::Cmd_Click(int Index) {
 // The registry copy-back flags: which group of the holder's data a typed
 // change touched.
 void frm_37_ModuloI2::txt_Change(int Index) {
-    if (Index == 74) ControllaQualificaPreposto(74, idCollaboratoreSelezionato);
+    if (Index == 74) ControllaQualificaPreposto(74, collaboratori.idSelezionato);
     if (caricamentoInCorso) return;
     switch (Index) {
     case 0:
@@ -145,7 +145,7 @@ void frm_37_ModuloI2::Opt_KeyDown(int Index, int& KeyCode, int) {
         for (QWidget* w : std::initializer_list<QWidget*>{&lbl(132), TxtLimitazioni, CmbLimitazioni}) w->setVisible(false);
     }
     if (Index == 16) dipendenzeOpzioni();
-    if (Index != 35 && Index != 36) altreModifiche_ = true;
+    if (Index != 35 && Index != 36) collaboratori.altreModifiche = true;
 }
 
 // The declaration's options choose the operation in its list, whose own

@@ -1,7 +1,9 @@
 // The I2 window's load steps of its own, the checks before saving, the save,
-// the checks of the grid rows, the collaborator's detail and the closing.
+// the checks of the grid rows, the collaborator's check and double click, and
+// the closing.
 
 #include "core/common/Globali.h"
+#include "core/common/IgnoraErrori.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonContenitori.h"
@@ -21,16 +23,6 @@ namespace {
 
 const QString kTitoloPannelloAC = QStringLiteral("Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
 const QString kCodiceErrato = QStringLiteral("Codice fiscale errato");
-
-// Runs one step of the load, its errors ignored.
-template <class F>
-void ignora(F passo) {
-    try {
-        passo();
-    } catch (const vb::Errore&) {
-    } catch (const std::exception&) {
-    }
-}
 
 // A hidden tab is not brought forward; a warning shows the arrow pointer.
 using funzioniGUI::mostraScheda;
@@ -57,23 +49,23 @@ void frm_37_ModuloI2::RiempiCombo() {
     // stay unanswered.
     for (int i : cmbStato.indices()) {
         const bool senzaVuota = i == 0 || i == 2 || i == 3 || i == 5 || i == 7;
-        ignora([&] {
+        ignoraErrori([&] {
             commonCombo::CaricaComboValoreInTesta(cmbStato(i), sta, QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
                                                   QStringLiteral("I"), QString(), senzaVuota);
         });
     }
     for (int i : CmbPrv.indices())
-        ignora([&] {
+        ignoraErrori([&] {
             commonCombo::CaricaComboLookup(CmbPrv(i), QStringLiteral("TABELLA_PRV"), QStringLiteral("CODICE"),
                                            QStringLiteral("DESCRIZIONE"), QString(), false, QString(), i == 3 || i == 8);
         });
-    ignora([&] {
+    ignoraErrori([&] {
         commonCombo::CaricaComboDaLista(*CmbTipologia, QStringLiteral("DI;PF"),
                                         QStringLiteral("DITTA INDIVIDUALE;PERSONA FISICA"), QString(), false, QString(),
                                         true);
     });
-    ignora([&] { CaricaComboImpreseRete(0); });
-    ignora([&] { CaricaComboTitolare(); });
+    ignoraErrori([&] { CaricaComboImpreseRete(0); });
+    ignoraErrori([&] { CaricaComboTitolare(); });
     // The places' wrong codes are refused under titles of their own, which
     // differ from the titles of the municipality refusals.
     const QString tAC = QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
@@ -96,10 +88,8 @@ void frm_37_ModuloI2::RiempiCombo() {
 }
 
 void frm_37_ModuloI2::DopoLettura() {
-    altreModifiche_ = false;
-    dettaglioACModificato = false;
+    collaboratori.azzera();
     operazioneACModificata = false;
-    cmdDettagli->setEnabled(false);
     // The declaration's frames follow the option read.
     {
         CaricamentoModulo quieto(caricamentoInCorso);
@@ -111,10 +101,6 @@ void frm_37_ModuloI2::DopoLettura() {
 }
 
 void frm_37_ModuloI2::collegaDopoCaricamento() {
-    dopoGestore(Grd(kCollaboratori).onSelChange, [this] { collaboratoreSelezionato(); });
-    dopoGestore(cmdDettagli->onClick, [this] {
-        if (gruppo(kCollaboratori)->modalita == 2 && !Fra(0).isHidden()) dettaglioCollaboratoreAperto(false);
-    });
     dopoGestore(Grd(kFamiliari).onSelChange,
                 [this] { comando("Grd_SelChange", [this] { CaricaComboPersone(*CmbAnagraficaAB, 0); }); });
     dopoGestore(Grd(kImpreseRete).onSelChange, [this] { comando("Grd_SelChange", [this] { CaricaComboImpreseRete(0); }); });
@@ -134,45 +120,11 @@ void frm_37_ModuloI2::collegaDopoCaricamento() {
     // The collaborator's event decides whether his preposto counts: a new
     // event is checked against the other prepostos.
     dopoGestore(TxtTipoEvento(1).onChange, [this] {
-        if (!caricamentoInCorso) ControllaQualificaPreposto(74, idCollaboratoreSelezionato);
+        if (!caricamentoInCorso) ControllaQualificaPreposto(74, collaboratori.idSelezionato);
     });
     // A refused "&Applica" leaves no failure behind for the next command.
     dopoGestore(cmd_Salva->onClick, [this] { erroreControlli = false; });
-    // "Salva Dettaglio" pressed: a row that passed its check and was not
-    // written tells so.
-    auto salva = Cmd(22).onClick;
-    Cmd(22).onClick = [this, salva] {
-        collaboratoreRifiutato_ = false;
-        collaboratoreScritto_ = false;
-        if (salva) salva();
-        if (collaboratoreRifiutato_ || collaboratoreScritto_) return;
-        avvisoControllo(QStringLiteral("Si è verificato un problema nel salvataggio dei dati.\rPotrebbero essere presenti "
-                              "caratteri non accettabili: si prega di verificare il contenuto di ogni campo."),
-               QStringLiteral("Errore di formato"));
-    };
-
-    // What a collaborator's store asks to save as well: the form row, the
-    // other grid panels, the cleared panels.
-    auto altre = [this] {
-        if (!caricamentoInCorso) altreModifiche_ = true;
-    };
-    for (const InfoControl& b : infoControl) aCambio(b.controllo, altre);
-    for (const PannelloGriglia& p : griglie) {
-        if (p.griglia == &Grd(kCollaboratori)) continue;
-        for (const InfoControl& b : p.infoControl) aCambio(b.controllo, altre);
-        if (p.pulsanti.Cancella) dopoGestore(p.pulsanti.Cancella->onClick, altre);
-    }
-    for (ui::CommandButton* b : cmdCancellaRiquadro.items()) dopoGestore(b->onClick, altre);
-    for (ui::Label* l : lblNote.items()) dopoGestore(l->onClick, altre);
-
-    // The collaborator's own edits.
-    const PannelloGriglia& collaboratori = *gruppo(kCollaboratori);
-    for (const InfoControl& b : collaboratori.infoControl) {
-        if (b.controllo == collaboratori.chiavePadre) continue;
-        aCambio(b.controllo, [this] {
-            if (!caricamentoInCorso) dettaglioACModificato = true;
-        });
-    }
+    collaboratori.collega();
 }
 
 void frm_37_ModuloI2::DopoCaricamento() {
@@ -350,7 +302,6 @@ bool frm_37_ModuloI2::controllaFamiliareCollaboratore() {
 bool frm_37_ModuloI2::controllaCollaboratore() {
     auto rifiuta = [this](bool codice) {
         if (codice) erroreControlli = true;
-        collaboratoreRifiutato_ = true;
         return false;
     };
     const QString codice = txt(84).text().trimmed();
@@ -396,69 +347,8 @@ void frm_37_ModuloI2::AnnullaModifiche() {
 
 // ---- The collaborator's detail -------------------------------------------------------------
 
-void frm_37_ModuloI2::collaboratoreSelezionato() {
-    ui::FlexGrid& g = Grd(kCollaboratori);
-    if (g.rows() < 2 || g.row() < 1 || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
-    idCollaboratoreSelezionato = g.textMatrix(g.row(), 1).trimmed().toLong();
-    CaricamentoModulo quieto(caricamentoInCorso);
-    txtStato(9).setText(QStringLiteral("I"));
-}
-
-void frm_37_ModuloI2::dettaglioCollaboratoreAperto(bool nuovo) {
-    cmdCancellaRiquadro(33).setVisible(false);
-    cmdNormalizza(2).setVisible(globali().normalizzatorePresente);
-    cmdCerca(5).setEnabled(true);
-    cmdCerca(6).setEnabled(true);
-    CaricaComboPersone(*CmbAnagraficaAC, 0);
-    if (nuovo) {
-        idCollaboratoreSelezionato = 0;
-        CaricamentoModulo quieto(caricamentoInCorso);
-        txtStato(9).setText(QStringLiteral("I"));
-    } else {
-        collaboratoreSelezionato();
-        Cmd(23).setEnabled(true);
-    }
-}
-
 void frm_37_ModuloI2::Grd_DblClick(int Index) {
-    if (Index != kCollaboratori) return;
-    ui::FlexGrid& g = Grd(kCollaboratori);
-    if (g.row() < 1 || g.row() >= g.rows() || commonFlexGrid::FG_RigaEliminata(g, g.row())) return;
-    ApriDettaglio(kCollaboratori);
-    if (gruppo(kCollaboratori)->modalita == 2 && !Fra(0).isHidden()) dettaglioCollaboratoreAperto(false);
-}
-
-void frm_37_ModuloI2::dettaglioCollaboratoreChiuso() {
-    if (!CmbOperazione->text().isEmpty() && SSTab(0).tab() == 15) Frm(3).setVisible(true);
-    cmdDettagli->setEnabled(false);
-    if (!globali().praticaNonModificabile) cmdCancellaRiquadro(33).setVisible(true);
-    CaricamentoModulo quieto(caricamentoInCorso);
-    funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(0));
-}
-
-// The collaborator is stored: the other changes of the form are saved too
-// when the user agrees (a save that is running saves them anyway).
-void frm_37_ModuloI2::collaboratoreSalvato() {
-    collaboratoreScritto_ = true;
-    dettaglioACModificato = false;
-    if (salvataggioInCorso()) return;
-    bool salvato = false;
-    bool chiesto = altreModifiche_ || !cancellazioniInSospeso.isEmpty();
-    if (chiesto &&
-        ui::msgBox(QStringLiteral("Ci sono altri Riquadri modificati. Desideri salvarli?"), ui::vbYesNo,
-                   QStringLiteral("Salvataggio dati Collaboratore")) != ui::vbYes) {
-        ui::msgBox(QStringLiteral("I Risultati della validazione potrebbero non rispecchiare la realtà del "
-                                  "modello!\rSe desideri una validazione attendibile devi salvare tutti i dati del "
-                                  "Modello."),
-                   ui::vbInformation);
-    } else {
-        // Nothing else to save, or the user agreed: the whole window is saved.
-        salvato = SalvaModulo();
-        erroreControlli = !salvato;
-    }
-    if (!salvato && ChkValidazione->value() == ui::vbChecked)
-        funzioniGUI::ValidaRiquadroGriglia(globali().idPraticaCorrente, idModulo, identita().codiceModulo, 33,
-                                           riquadriModulo(), *this, Grd(kCollaboratori), &SSTab(0));
+    if (Index == kCollaboratori) collaboratori.doppioClic();
 }
 
 // ---- Small procedures ------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 
+#include <utility>
+
 namespace {
 
 using GriglieComuni::Dettaglio;
@@ -422,18 +424,31 @@ void frm_37_ModuloI2::costruisciGriglie() {
                                             {"data_effetto", &Dtp(44)},
                                             {"tipo_evento", &TxtTipoEvento(1)},
                                             {"IQRiqAC", &txt(62), QString(), false}};
-    PannelloGriglia* collaboratori = pannello(
-        GriglieComuni::grigliaCollaboratori(padre, collaboratore,
-                                            {QStringLiteral("codiceProvinciaNascita"), QStringLiteral("codiceGradoParentela"),
-                                             QStringLiteral("codiceProvincia"), QStringLiteral("nrCivico"),
-                                             QStringLiteral("Qualifica_Preposto"), QStringLiteral("IQRiqAC")}),
-        33, &Grd(kCollaboratori), 0, 20, 21, 22, 23, 0);
-    collaboratori->dettaglioSovrapposto = true;
-    collaboratori->apriDettaglio = cmdDettagli;
-    collaboratori->controlloRiga = [this] { return controllaCollaboratore(); };
-    collaboratori->presetAggiungi = [this] { dettaglioCollaboratoreAperto(true); };
-    collaboratori->dopoOk = [this] { collaboratoreSalvato(); };
-    collaboratori->dopoChiusuraDettaglio = [this] { dettaglioCollaboratoreChiuso(); };
+    DettaglioCollaboratori::Dichiarazione ac;
+    ac.apri = cmdDettagli;
+    ac.statoResidenza = &txtStato(9);
+    ac.persone = CmbAnagraficaAC;
+    ac.cerca = {&cmdCerca(5), &cmdCerca(6)};
+    ac.schede = &SSTab(0);
+    ac.controllo = [this] { return controllaCollaboratore(); };
+    // A double click leaves the address button as it is.
+    ac.allApertura = [this](bool doppioClic) {
+        if (!doppioClic) cmdNormalizza(2).setVisible(globali().normalizzatorePresente);
+    };
+    // The declaration's frame comes back when an operation is chosen.
+    ac.allaChiusura = [this] {
+        if (!CmbOperazione->text().isEmpty() && SSTab(0).tab() == 15) Frm(3).setVisible(true);
+    };
+    ac.cancellaContaComeModifica = true;
+    ac.salvaSenzaAltreModifiche = true;
+    collaboratori.dichiara(
+        *pannello(GriglieComuni::grigliaCollaboratori(
+                      padre, collaboratore,
+                      {QStringLiteral("codiceProvinciaNascita"), QStringLiteral("codiceGradoParentela"),
+                       QStringLiteral("codiceProvincia"), QStringLiteral("nrCivico"),
+                       QStringLiteral("Qualifica_Preposto"), QStringLiteral("IQRiqAC")}),
+                  33, &Grd(kCollaboratori), 0, 20, 21, 22, 23, 0),
+        std::move(ac));
 }
 
 // The code fields the skeleton keeps: code box, combo, table, blank first

@@ -111,10 +111,10 @@ TEST_F(GriglieI1, ACollaboratorAloneIsStoredWithoutQuestionsAndTheDetailCloses) 
     EXPECT_TRUE(f.Frm(1).isHidden());
     EXPECT_TRUE(f.cmdCancellaRiquadro(31).isHidden());
     EXPECT_EQ(f.TxtStato(9).text().toStdString(), "I");
-    EXPECT_EQ(f.idCollaboratoreSelezionato, 0);
+    EXPECT_EQ(f.collaboratori.idSelezionato, 0);
     f.txt(82).setText(QStringLiteral("VERDI"));
     f.txt(83).setText(QStringLiteral("GIUSEPPE"));
-    EXPECT_TRUE(f.collaboratoreModificato);
+    EXPECT_TRUE(f.collaboratori.modificato);
     clic(f.cmd(22));
     EXPECT_TRUE(boxes->shown().isEmpty());
     EXPECT_EQ(conta(QStringLiteral("G_COLLAB_TITOLARE_SOCIO"), QStringLiteral("IDMODULO_I1 = 1 AND cognome = 'VERDI'")), 1);
@@ -123,7 +123,8 @@ TEST_F(GriglieI1, ACollaboratorAloneIsStoredWithoutQuestionsAndTheDetailCloses) 
     EXPECT_FALSE(f.cmdDettagli->isEnabled());
     EXPECT_EQ(f.Grid(5).rows(), 2);
     EXPECT_FALSE(f.datiModificati) << "nothing else waits to be saved";
-    EXPECT_FALSE(f.collaboratoreModificato);
+    EXPECT_TRUE(f.erroreControlli) << "the form row had nothing to save: no save ran";
+    EXPECT_FALSE(f.collaboratori.modificato);
 }
 
 struct CasoAltri {
@@ -188,7 +189,7 @@ TEST_F(GriglieI1, OpeningARowShowsItsCollaboratorAndADeletedRowDoesNotOpen) {
     seleziona(f.Grid(5), 2);
     EXPECT_TRUE(f.Fra(9).isHidden()) << "the selection fills the detail while it stays hidden";
     EXPECT_EQ(f.txt(82).text().toStdString(), "NERI");
-    EXPECT_EQ(f.idCollaboratoreSelezionato, 6);
+    EXPECT_EQ(f.collaboratori.idSelezionato, 6);
     ASSERT_TRUE(f.cmdDettagli->isEnabled());
     clic(*f.cmdDettagli);
     EXPECT_FALSE(f.Fra(9).isHidden());

@@ -230,6 +230,41 @@ TEST_F(GriglieI2, ACollaboratorIsStoredFromItsOwnDetailOverTheINPSPanel) {
     EXPECT_TRUE(f.Fra(0).isHidden());
     EXPECT_EQ(p.griglia->rows(), 2);
     EXPECT_FALSE(f.datiModificati);
+    EXPECT_FALSE(f.erroreControlli) << "with nothing else changed the whole window is saved";
+}
+
+// A double click opens the collaborator chosen over the panel, and touches
+// no other grid panel; a row marked deleted does not open.
+TEST_F(GriglieI2, ADoubleClickOpensTheCollaboratorChosen) {
+    esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_I2, codiceEnte, numero) VALUES "
+                          "(1, 1, 'CO', '1')"));
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_I2, cognome, nome) VALUES "
+                          "(5, 1, 'VERDI', 'ANNA')"));
+    frm_37_ModuloI2& f = apri();
+    f.SSTab(0).setTab(15);
+    PannelloGriglia& p = *f.gruppo(frm_37_ModuloI2::kCollaboratori);
+    const PannelloGriglia& licenze = *f.gruppo(frm_37_ModuloI2::kLicenze);
+    const long licenzePrima = licenze.modalita;
+    seleziona(*p.griglia, 1);
+    EXPECT_TRUE(f.Fra(0).isHidden()) << "the selection fills the detail while it stays hidden";
+    const bool normalizzatore = std::exchange(globali().normalizzatorePresente, true);
+    p.griglia->onDblClick();
+    globali().normalizzatorePresente = normalizzatore;
+    EXPECT_FALSE(f.Fra(0).isHidden());
+    EXPECT_TRUE(f.cmdNormalizza(2).isHidden()) << "a double click leaves the address button as it is";
+    EXPECT_EQ(f.txt(82).text().toStdString(), "VERDI");
+    EXPECT_EQ(f.collaboratori.idSelezionato, 5);
+    EXPECT_TRUE(f.Cmd(23).isEnabled());
+    EXPECT_TRUE(f.cmdCancellaRiquadro(33).isHidden());
+    EXPECT_EQ(licenze.modalita, licenzePrima) << "no licence was opened";
+    provai2::clic(f.Cmd(23));
+    EXPECT_TRUE(f.Fra(0).isHidden());
+
+    seleziona(*p.griglia, 1);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    provai2::clic(*p.pulsanti.Cancella);
+    p.griglia->onDblClick();
+    EXPECT_TRUE(f.Fra(0).isHidden()) << "a row marked deleted does not open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pannelli, PannelliI2, ::testing::ValuesIn(kGriglie),
