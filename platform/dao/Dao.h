@@ -528,6 +528,12 @@ public:
     // rows in one transaction and stop at the first refusal. A local file
     // writes every row at once.
     void holdInserts(bool on);
+    // Queries (SQL text and parameters) the caller is about to open as
+    // snapshots: on a server, those whose results the connection keeps (see
+    // above) and does not hold now are read together in one round trip and
+    // kept, so that opening them then sends nothing. A query that fails here
+    // is left for its own open to raise. A local file reads nothing ahead.
+    void readTogether(const std::vector<std::pair<QString, Params>>& queries);
 
 private:
     friend struct detail::Access;
