@@ -219,6 +219,17 @@ TEST_F(RoundTrips, ARowEditedAndCommittedAnswersItsReadAgainUntilAnythingElseCha
     };
     scrivi(perChiave, Variant(1), "B", true);
     EXPECT_EQ(giri([&] { EXPECT_EQ(codice(perChiave, Variant(1)), QStringLiteral("B")); }), 0);
+    {
+        // Its fields as a read describes them.
+        auto rs = db().openRecordset(perChiave, {Variant(1)}, dao::dbOpenSnapshot);
+        ASSERT_EQ(rs->fields().count(), 2);
+        EXPECT_EQ(rs->fields(0).name(), QStringLiteral("ID"));
+        EXPECT_EQ(rs->fields(1).name(), QStringLiteral("Codice"));
+        EXPECT_EQ(rs->fields(0).type(), dao::dbLong);
+        EXPECT_EQ(rs->fields(1).type(), dao::dbText);
+        EXPECT_EQ(rs->fields(1).size(), 5);
+        EXPECT_EQ(rs->fields(0).value().toLong(), 1);
+    }
     // Its dynaset too, as the next edit opens it.
     EXPECT_EQ(giri([&] {
                   auto rs = db().openRecordset(perChiave, {Variant(1)}, dao::dbOpenDynaset);
