@@ -779,7 +779,10 @@ long long serverStatements();
 // another result by itself (the time, chance, sequences, the server's own
 // functions). A recordset's row whose table has not changed is not read
 // again when it is visited or edited, and a row written comes back with its
-// write. Inside a transaction begun on the server (by its first write: reads
+// write. A row edited through a recordset that read that one row by a query
+// naming none of the columns written answers that query again, once its
+// transaction is committed, while nothing else changed its table. Inside a
+// transaction begun on the server (by its first write: reads
 // before it go ahead of it, as they would see the same) the server holds
 // back the announcements until it ends, so only the reference tables' reads
 // are kept there. A local database reads its file every time.
