@@ -32,6 +32,19 @@ QString nomeProfilo(const QString& percorso) {
 vb::Variant oggettoPratica(const std::shared_ptr<vb::Object>& o) { return o ? vb::Variant(o) : vb::Variant::nothing(); }
 }  // namespace
 
+QString Pratica::condizioneTransizione(int nuovo) {
+    // An empty state counts as 0.
+    switch (nuovo) {
+    case 20: return QStringLiteral("(Stato IS NULL OR Stato NOT IN (10, 15, 20))");
+    case 130: return QStringLiteral("Stato IN (60, 70, 100, 110, 120)");
+    case 100: return QStringLiteral("(Stato >= 60 AND Stato <> 100)");
+    case 60:
+    case 70: return QStringLiteral("(Stato IN (60, 70, 100, 110, 120, 140) AND Stato <> %1)").arg(nuovo);
+    case 0: return QStringLiteral("Stato <> 0");
+    default: return QStringLiteral("(Stato IS NULL OR Stato <> %1)").arg(nuovo);
+    }
+}
+
 Pratica::Pratica() { registraMembri(); }
 
 int Pratica::statoDopoTransizione(int stored, int nuovo) {
@@ -160,28 +173,20 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
             errore_ = e.description();
             return;
         }
-        // The row's write lock is taken before the stored state is read, so
-        // that another workstation's write waits for this one.
-        d.execute(QStringLiteral("UPDATE PRATICHE SET Stato = Stato WHERE IDPratica = ?"), dao::Params{vb::Variant(id_)});
-        auto rs = rigaPratica(dao::dbOpenDynaset);
-        if (rs->eof()) {
-            errore_ = kNonEsistente;
-        } else {
-            const vb::Variant v = rs->value(QStringLiteral("Stato"));
-            const int stored = statoVuoto(v) ? 0 : v.toInteger();
-            const int stato = statoDopoTransizione(stored, nuovoStato);
-            if (stato != stored) {
-                const QString profilo = nomeProfilo(File_Ini);
-                rs->edit();
-                rs->setValue(QStringLiteral("Stato"), vb::Variant::integer(stato));
-                rs->setValue(QStringLiteral("IDPostazione"),
-                             IDPostazione.isEmpty() ? QStringLiteral("DEFAULT") : IDPostazione);
-                rs->setValue(QStringLiteral("configurazione"),
-                             profilo.isEmpty() ? QStringLiteral("ZELVONEW.INI") : profilo);
-                rs->update();
-            }
-        }
-        rs->close();
+        // One statement: the rule is applied to the stored state by the
+        // engine, under the row's write lock, so another workstation's write
+        // waits for this one and then sees what this one left; a state kept
+        // by the rule leaves the row as it was. The row is always matched,
+        // so that a count of none says the filing is not there.
+        const QString cambia = condizioneTransizione(nuovoStato);
+        const QString profilo = nomeProfilo(File_Ini);
+        d.execute(QStringLiteral("UPDATE PRATICHE SET Stato = IIf(%1, ?, Stato), IDPostazione = IIf(%1, ?, IDPostazione), "
+                                 "configurazione = IIf(%1, ?, configurazione) WHERE IDPratica = ?")
+                      .arg(cambia),
+                  dao::Params{vb::Variant::integer(nuovoStato),
+                              vb::Variant(IDPostazione.isEmpty() ? QStringLiteral("DEFAULT") : IDPostazione),
+                              vb::Variant(profilo.isEmpty() ? QStringLiteral("ZELVONEW.INI") : profilo), vb::Variant(id_)});
+        if (d.recordsAffected() == 0) errore_ = kNonEsistente;
         transazione->conferma();
     }
 }

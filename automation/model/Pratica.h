@@ -25,10 +25,11 @@
 //   setStato(postazione, profilo, nuovo) writes a new state unless the
 //   transition rule keeps the stored one or it equals the stored one. A write
 //   also stamps IDPostazione ("DEFAULT" when empty) and configurazione (the
-//   profile's file name, "ZELVONEW.INI" when it has none). The read and the
-//   write of the row run in one transaction of the default workspace that
-//   takes the row's write lock first, so two workstations cannot both apply
-//   the rule to the same stored state; a caller's transaction encloses it.
+//   profile's file name, "ZELVONEW.INI" when it has none). The rule is
+//   applied by one UPDATE (one round trip on a server) in a transaction of
+//   the default workspace, under the row's write lock, so two workstations
+//   cannot both apply it to the same stored state; a caller's transaction
+//   encloses it.
 //   In network mode the write is made under the filing's lock: a filing
 //   held by another workstation, or lost to one, keeps its state and
 //   errore() gives the refusal's text.
@@ -156,6 +157,9 @@ public:
 
     // The state the transition rule leaves when nuovo is asked on stored.
     static int statoDopoTransizione(int stored, int nuovo);
+    // The same rule as a condition of SQL on the column Stato: true where
+    // asking nuovo changes the stored state.
+    static QString condizioneTransizione(int nuovo);
 
     // ---- forms, panels, bodies and sequences
     bool HasModulo(const QString& CodiceModulo);

@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Stati, Transizioni,
                                            Transizione{40, 100, 40}, Transizione{60, 100, 100},
                                            Transizione{40, 70, 40}, Transizione{140, 60, 60},
                                            Transizione{-1, 40, 40}, Transizione{20, 20, 20},
-                                           Transizione{70, 30, 30}));
+                                           Transizione{70, 30, 30}, Transizione{-1, 20, 20},
+                                           Transizione{-1, 100, 0}, Transizione{-1, 0, 0}, Transizione{30, 0, 0},
+                                           Transizione{70, 70, 70}, Transizione{120, 70, 70},
+                                           Transizione{100, 100, 100}));
 
 TEST(Pratica, StampsTheWorkstationAndTheProfileNameWithTheirDefaults) {
     support::FreshDatabase db(QString::fromLatin1(kSchema));

@@ -125,13 +125,15 @@ bool ControlliGeneraliPratica(long idPratica, xml::Document& documento, xml::Nod
     return risultato;
 }
 
+QString sqlAttiElencoSoci() {
+    return QStringLiteral("SELECT MODULI_X_PRATICHE.IDModulo, PRATICHE.formaGiuridica FROM MODULI_X_PRATICHE INNER JOIN PRATICHE ON "
+                          "MODULI_X_PRATICHE.IDPratica = PRATICHE.IDPratica WHERE MODULI_X_PRATICHE.IDPratica = ? AND codiceModulo = 'S'");
+}
+
 bool ControlloAttiElencoSoci(long idPratica, QString& messaggio) {
     messaggio.clear();
     dao::Database& d = *Validazione::contesto().db;
-    auto ints = d.openRecordset(QStringLiteral("SELECT MODULI_X_PRATICHE.IDModulo, PRATICHE.formaGiuridica FROM MODULI_X_PRATICHE "
-                                               "INNER JOIN PRATICHE ON MODULI_X_PRATICHE.IDPratica = PRATICHE.IDPratica WHERE "
-                                               "MODULI_X_PRATICHE.IDPratica = ? AND codiceModulo = 'S'"),
-                                dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    auto ints = d.openRecordset(sqlAttiElencoSoci(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     if (ints->eof()) return true;
     const long idModulo = ints->value(QStringLiteral("IDModulo")).toLong();
     const QString forma = ints->value(QStringLiteral("formaGiuridica")).toText();

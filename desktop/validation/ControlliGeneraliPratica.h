@@ -18,5 +18,7 @@ bool ControlliGeneraliPratica(long idPratica, xml::Document& documento, xml::Nod
 // A19 or A25 needs share packages unless 508 is confirmed. False with the
 // message set when it fails. Errors reach the caller.
 bool ControlloAttiElencoSoci(long idPratica, QString& messaggio);
+// Its first query: the filing's INT S form with the filing's legal form (IDPratica).
+QString sqlAttiElencoSoci();
 
 }  // namespace ControlliGeneraliPratica

@@ -506,6 +506,8 @@ const RighePtr& righeMemorizzate(const QString& sql, const dao::Params& parametr
     return *i;
 }
 
+}  // namespace
+
 QString sqlChiave(const QString& tabella, const QString& colonna) {
     auto& m = memoriaCorsa()->sqlChiavi;
     const QString k = tabella % QChar(0x1F) % colonna;
@@ -516,6 +518,8 @@ QString sqlChiave(const QString& tabella, const QString& colonna) {
                             sqlColonna(tabella, colonna) + QStringLiteral(" = ?") +
                             (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria)));
 }
+
+namespace {
 
 // The rows of a table for one value of a column (righeChiave and
 // primaRigaChiave), kept by table, column and value: no text is built per look-up.

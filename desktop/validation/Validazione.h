@@ -239,6 +239,9 @@ QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi);
 // missing), and a column's DAO type.
 QString sqlTabella(const QString& tabella);
 QString sqlColonna(const QString& tabella, const QString& colonna);
+// The query by which righeChiave and primaRigaChiave read a table's rows
+// for one value of a column (3265 for a table or column the schema lacks).
+QString sqlChiave(const QString& tabella, const QString& colonna);
 // The form's table in the catalogue (NomeTabella of CODIFICA_MODULO), "" when none.
 QString tabellaModulo(const QString& x);
 // A panel of the form code has a coding in XMLCodifica.
@@ -294,6 +297,9 @@ void ValidazioneImmediataModulo(const dao::DatabasePtr& db, long idPratica, long
 // The form key of a MODULI_X_PRATICHE row: ID_SottoModulo for a sub-form
 // (IDPadreModPrat > 0), else IDModulo.
 long LeggiChiaveModulo(dao::Recordset& modulo);
+// The query of LeggiRiquadriModulo: the panel states of a form of a filing
+// (IDPratica, IDModulo, CodiceModulo).
+QString sqlRiquadriModulo();
 
 // Validates the form of the current row into elementoModulo, panel by panel;
 // riquadri collects "@" + the number of each validated panel that has a

@@ -136,12 +136,16 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
     }
 }
 
+QString sqlRiquadriModulo() {
+    return QStringLiteral("SELECT IDRiquadro, daCompilare, Vietato FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND IDModulo = ? AND "
+                          "CodiceModulo = ?");
+}
+
 ListaRiquadri LeggiRiquadriModulo(long idPratica, long idModulo, const QString& codiceModulo) {
     dao::Database& d = *contesto().db;
     auto leggi = [&] {
-        return d.openRecordset(QStringLiteral("SELECT IDRiquadro, daCompilare, Vietato FROM RIQUADRI_X_MODULO WHERE "
-                                              "IDPratica = ? AND IDModulo = ? AND CodiceModulo = ?"),
-                               dao::Params{vb::Variant(idPratica), vb::Variant(idModulo), codiceModulo}, dao::dbOpenSnapshot);
+        return d.openRecordset(sqlRiquadriModulo(), dao::Params{vb::Variant(idPratica), vb::Variant(idModulo), codiceModulo},
+                               dao::dbOpenSnapshot);
     };
     auto righe = leggi();
     if (righe->eof()) {

@@ -259,6 +259,35 @@ bool ControlloAttiRiepilogo(const dao::DatabasePtr& db, long idPratica, xml::Doc
     return risultato;
 }
 
+namespace {
+
+// What the run reads first and the last writes to the filing may have
+// changed, read together (one round trip on a server): per form its panel
+// states and its row, and the filing's INT S form with its legal form. The
+// forms' rows are left at the first.
+void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli) {
+    if (!db->onServer()) return;
+    std::vector<std::pair<QString, dao::Params>> letture;
+    for (; !moduli.eof(); moduli.moveNext()) {
+        const long chiave = LeggiChiaveModulo(moduli);
+        const QString codice = moduli.value(QStringLiteral("codiceModulo")).toText();
+        letture.emplace_back(sqlRiquadriModulo(), dao::Params{vb::Variant(id), vb::Variant(chiave), codice});
+        QString colonna;
+        const QString tabella = commonDB::LeggiNomeTabella(db, codice, colonna);
+        if (tabella.isEmpty() || colonna.isEmpty()) continue;
+        try {
+            letture.emplace_back(sqlChiave(tabella, colonna), dao::Params{vb::Variant(chiave)});
+        } catch (const vb::Errore&) {
+            // A table or column the schema lacks: the run reports it where it reads it.
+        }
+    }
+    letture.emplace_back(ControlliGeneraliPratica::sqlAttiElencoSoci(), dao::Params{vb::Variant(id)});
+    moduli.moveFirst();
+    db->readTogether(letture);
+}
+
+}  // namespace
+
 EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratica, const QString& cartellaRapporto,
                             bool mostraMessaggi, BarraProgresso* barra) {
     EsitoPtr esito = std::make_shared<EsitoValidazione>(newZelvoDll3::OK);
@@ -310,6 +339,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
             trattenuti.emplace();
             passata.emplace(id);
         }
+        leggiInAnticipo(db, id, *moduli);
         for (; !moduli->eof(); moduli->moveNext()) {
             xml::Node modulo = elementoModulo(d, *moduli, elementoPratica);
             const long chiave = LeggiChiaveModulo(*moduli);

@@ -528,6 +528,12 @@ public:
     // rows in one transaction and stop at the first refusal. A local file
     // writes every row at once.
     void holdInserts(bool on);
+    // Queries (SQL text and parameters) the caller is about to open as
+    // snapshots: on a server, those whose results the connection keeps (see
+    // above) and does not hold now are read together in one round trip and
+    // kept, so that opening them then sends nothing. A query that fails here
+    // is left for its own open to raise. A local file reads nothing ahead.
+    void readTogether(const std::vector<std::pair<QString, Params>>& queries);
 
 private:
     friend struct detail::Access;
@@ -773,7 +779,10 @@ long long serverStatements();
 // another result by itself (the time, chance, sequences, the server's own
 // functions). A recordset's row whose table has not changed is not read
 // again when it is visited or edited, and a row written comes back with its
-// write. Inside a transaction begun on the server (by its first write: reads
+// write. A row edited through a recordset that read that one row by a query
+// naming none of the columns written answers that query again, once its
+// transaction is committed, while nothing else changed its table. Inside a
+// transaction begun on the server (by its first write: reads
 // before it go ahead of it, as they would see the same) the server holds
 // back the announcements until it ends, so only the reference tables' reads
 // are kept there. A local database reads its file every time.

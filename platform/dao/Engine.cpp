@@ -201,6 +201,11 @@ void Database::holdInserts(bool on) {
     if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->holdInserts(on);
 }
 
+void Database::readTogether(const std::vector<std::pair<QString, Params>>& queries) {
+    core_->ensureOpen();
+    if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->readTogether(*core_, queries);
+}
+
 // ---- Workspace ----------------------------------------------------------
 
 Workspace::Workspace(const QString& name) : state_(std::make_unique<State>()) { state_->name = name; }

@@ -210,6 +210,8 @@ public:
     int claimFirst(const QString& kind, const QStringList& values, const QString& table, const QString& column);
     // Database::holdInserts.
     void holdInserts(bool on) { deferInserts_ = on; }
+    // Database::readTogether.
+    void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
 
 private:
     PgConnection() : Connection(EngineKind::Server) {}
@@ -473,6 +475,27 @@ private:
     std::shared_ptr<SqliteConnection> evaluator_;
     // The row the last writeRow gave back, for readBack.
     PgResult written_;
+    // ---- a row just written, as a read of it will find it
+    // A row edited through a recordset that read that one row of its table
+    // by a statement naming none of the columns written: the row the UPDATE
+    // gave back answers that statement again (in the recordset's text and
+    // in its plain text), kept once the write is committed, unless anything
+    // else changed the table meanwhile (stamp: the table's just after the
+    // write; committed: just after the transaction's end).
+    struct WrittenRead {
+        QString table;
+        QByteArray withRowid, plainKey;  // the kept keys
+        std::shared_ptr<PgResult> row, plain;  // the row with its key first, and without
+        quint64 stamp = 0;
+        quint64 committed = 0;
+    };
+    std::vector<WrittenRead> writtenReads_;
+    void noteWrittenRead(RecordsetCore& c, const std::vector<int>& idx, const std::shared_ptr<PgResult>& row);
+    void keepWrittenRead(const WrittenRead& w);
+    // A kept read's key: the statement and its parameters.
+    static QByteArray keptKey(const QByteArray& sql, const Params& params);
+    // Keeps a result under a key with the stamps of the tables it read.
+    void keepResult(const QByteArray& key, const std::shared_ptr<PgResult>& r, std::vector<quint64> stamps);
 };
 
 // The text of a SELECT, INSERT, UPDATE or DELETE in the local engine's

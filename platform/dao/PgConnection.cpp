@@ -1054,13 +1054,7 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
     QByteArray key;
     std::vector<quint64> stamps;
     if (keep) {
-        key = sql;
-        for (const vb::Variant& v : params) {
-            const Bound b = boundOf(v, Kind::Unknown);
-            key += '\0';
-            key += b.null ? 'n' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
-            key += b.text;
-        }
+        key = keptKey(sql, params);
         // What other sessions announced so far.
         listen();
         if (!rd->none)
@@ -1075,20 +1069,134 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
     // A plain read may go ahead of the transaction's BEGIN; one that may
     // act by itself (a lock, a sequence) goes inside it.
     auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
-    if (keep && readsWrites_ == refs.writes && (rd->none || rd->reference || !begunOnServer())) {
-        const size_t bytes = PQresultMemorySize(r->get());
-        if (bytes <= kLargestKept) {
-            if (readsBytes_ + bytes > kAllKept) {
-                reads_.clear();
-                readsBytes_ = 0;
-            }
-            // Kept with the stamps read before it was sent: whatever was
-            // announced while it travelled makes it stale.
-            reads_.insert(key, Kept{r, std::move(stamps), bytes});
-            readsBytes_ += bytes;
-        }
-    }
+    // Kept with the stamps read before it was sent: whatever was announced
+    // while it travelled makes it stale.
+    if (keep && readsWrites_ == refs.writes && (rd->none || rd->reference || !begunOnServer())) keepResult(key, r, std::move(stamps));
     return r;
+}
+
+void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries) {
+    // Only what query() would keep, read where it would read it: ahead of
+    // a transaction that has sent nothing yet, never inside one begun.
+    if (begunOnServer() || !deferred_.empty()) return;
+    const References& refs = references();
+    if (readsWrites_ != refs.writes) {
+        reads_.clear();
+        readsBytes_ = 0;
+        readsWrites_ = refs.writes;
+    }
+    listen();
+    std::vector<Call> calls;
+    std::vector<std::pair<QByteArray, std::vector<quint64>>> keys;
+    QSet<QByteArray> asked;
+    for (const auto& [source, params] : queries) {
+        std::shared_ptr<QueryPlan> plan;
+        try {
+            plan = planFor(db, source);
+        } catch (const vb::Errore&) {
+            continue;  // its open raises it
+        }
+        if (plan->paramCount != params.size()) continue;
+        const Reading& rd = reading(plan->source, plan->plainSql);
+        if (!rd.keep || rd.none || (rd.reference && referenceWritten_) || variesBySelf(plan->plainSql)) continue;
+        QByteArray key = keptKey(plan->plainSql, params);
+        if (asked.contains(key)) continue;
+        std::vector<quint64> stamps;
+        for (const QString& t : rd.tables) stamps.push_back(stampOf(t));
+        if (auto it = reads_.constFind(key); it != reads_.constEnd() && it->stamps == stamps) continue;
+        asked.insert(key);
+        calls.push_back(Call{plan->plainSql, params, {}});
+        keys.emplace_back(std::move(key), std::move(stamps));
+    }
+    if (calls.empty()) return;
+    std::vector<PgResult> results;
+    execBatch(calls, false, false, results);
+    for (size_t i = 0; i < calls.size() && i < results.size(); ++i) {
+        if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK || readsWrites_ != refs.writes) continue;
+        keepResult(keys[i].first, std::make_shared<PgResult>(std::move(results[i])), std::move(keys[i].second));
+    }
+}
+
+QByteArray PgConnection::keptKey(const QByteArray& sql, const Params& params) {
+    QByteArray key = sql;
+    for (const vb::Variant& v : params) {
+        const Bound b = boundOf(v, Kind::Unknown);
+        key += '\0';
+        key += b.null ? 'n' : b.type == 20 ? 'i' : b.type == 701 ? 'r' : 't';
+        key += b.text;
+    }
+    return key;
+}
+
+void PgConnection::keepResult(const QByteArray& key, const std::shared_ptr<PgResult>& r, std::vector<quint64> stamps) {
+    const size_t bytes = PQresultMemorySize(r->get());
+    if (bytes > kLargestKept) return;
+    auto old = reads_.find(key);
+    if (old != reads_.end()) {
+        readsBytes_ -= old->bytes;
+        reads_.erase(old);
+    }
+    if (readsBytes_ + bytes > kAllKept) {
+        reads_.clear();
+        readsBytes_ = 0;
+    }
+    reads_.insert(key, Kept{r, std::move(stamps), bytes});
+    readsBytes_ += bytes;
+}
+
+void PgConnection::noteWrittenRead(RecordsetCore& c, const std::vector<int>& idx, const std::shared_ptr<PgResult>& row) {
+    const RowSet& r = *c.rows;
+    const QueryPlan& plan = *c.plan;
+    if (r.size() != 1 || r.deletedCount != 0 || c.editRow != 0 || plan.source.isEmpty() || plan.plainSql.isEmpty() ||
+        c.sql != plan.rowidSql || row->rows() != 1 || row->columns() != r.ncols + 1)
+        return;
+    const QString table = physical(r.baseTable);
+    const Reading& rd = reading(plan.source, c.sql);
+    if (!rd.keep || rd.none || rd.tables.size() != 1 || rd.tables.front() != table || unannounced_.contains(table)) return;
+    // The row stays the one row the statement reads when nothing of the
+    // statement names a column written, and it picks no row by order.
+    QSet<QString> written;
+    for (int i : idx) written.insert(physical(r.baseColumns[static_cast<size_t>(i)]));
+    for (const Token& t : tokenize(plan.source)) {
+        if (t.type != Token::Word && t.type != Token::Name) continue;
+        const QString w = physical(t.text);
+        if (written.contains(w) || w == QLatin1String("top") || w == QLatin1String("distinct") || w == QLatin1String("group") ||
+            w == QLatin1String("union"))
+            return;
+    }
+    // The plain statement's result: the same row without its key.
+    PGresult* plain = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    std::vector<PGresAttDesc> atts(static_cast<size_t>(r.ncols));
+    std::vector<QByteArray> names(static_cast<size_t>(r.ncols));
+    for (int i = 0; i < r.ncols; ++i) {
+        names[static_cast<size_t>(i)] = PQfname(row->get(), i + 1);
+        PGresAttDesc& a = atts[static_cast<size_t>(i)];
+        a.name = names[static_cast<size_t>(i)].data();
+        a.tableid = PQftable(row->get(), i + 1);
+        a.columnid = PQftablecol(row->get(), i + 1);
+        a.format = PQfformat(row->get(), i + 1);
+        a.typid = PQftype(row->get(), i + 1);
+        a.typlen = PQfsize(row->get(), i + 1);
+        a.atttypmod = PQfmod(row->get(), i + 1);
+    }
+    bool made = plain && PQsetResultAttrs(plain, r.ncols, atts.data());
+    for (int i = 0; made && i < r.ncols; ++i)
+        made = row->isNull(0, i + 1) ? PQsetvalue(plain, 0, i, nullptr, -1)
+                                     : PQsetvalue(plain, 0, i, const_cast<char*>(row->value(0, i + 1)), row->length(0, i + 1));
+    if (!made) {
+        if (plain) PQclear(plain);
+        return;
+    }
+    WrittenRead w{table, keptKey(c.sql, c.params), keptKey(plan.plainSql, c.params), row, std::make_shared<PgResult>(plain),
+                  stampOf(table), 0};
+    if (inTransaction()) writtenReads_.push_back(std::move(w));
+    else if (readsWrites_ == references().writes) keepWrittenRead(w);
+}
+
+void PgConnection::keepWrittenRead(const WrittenRead& w) {
+    if (readsWrites_ != references().writes) return;
+    keepResult(w.withRowid, w.row, {stampOf(w.table)});
+    keepResult(w.plainKey, w.plain, {stampOf(w.table)});
 }
 
 void PgConnection::sendDeferred() {
@@ -1761,12 +1869,18 @@ void PgConnection::commitLevel(int level) {
     if (deferredLost_)
         throw vb::Errore(jet::ErroreMotore,
                          QStringLiteral("Righe rifiutate dal server: la transazione può essere solo annullata."), QStringLiteral("dao"));
+    // Rows written whose table nothing else changed since.
+    std::vector<WrittenRead> kept;
+    if (level == 1)
+        for (WrittenRead& w : std::exchange(writtenReads_, {}))
+            if (stampOf(w.table) == w.stamp) kept.push_back(std::move(w));
     if (level == 1) {
         ddlInTransaction_ = false;
         // What it wrote is there for every connection now.
         if (std::exchange(referenceWritten_, false)) ++references().writes;
         transactionEnded();
         keysEnded();
+        for (WrittenRead& w : kept) w.committed = stampOf(w.table);
     }
     if (unsentLevel(level)) return;
     if (level > 1) {
@@ -1787,7 +1901,12 @@ void PgConnection::commitLevel(int level) {
     PgResult r(exchange(sql.constData()));
     transactionLevel = 0;
     afterExchange();
-    if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) return;
+    if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
+        // Kept unless another session announced a change of the table with the commit's answer.
+        for (const WrittenRead& w : kept)
+            if (stampOf(w.table) == w.committed) keepWrittenRead(w);
+        return;
+    }
     // An answer that refuses the commit, or none: the server is asked.
     if (session_ == Session::Live) fail(r.get(), {});
     settleCommit(xid, pid);
@@ -1844,6 +1963,7 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
 
 void PgConnection::rollbackLevel(int level) {
     boundary();
+    writtenReads_.clear();
     // Rows held back go with the transaction, or are sent before a
     // savepoint's rollback (the deeper level's rows undone by the server).
     if (level == 1) {

@@ -359,7 +359,7 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
             QStringList sets;
             for (int j = 0; j < cols.size(); ++j) sets << cols[j] + QStringLiteral(" = ") + marks[j];
             sql = QStringLiteral("UPDATE %1 SET %2 WHERE \"dao_rowid\" = $%3").arg(table, sets.join(QStringLiteral(", "))).arg(k + 1).toUtf8();
-            if (back) sql += " RETURNING " + c.plan->returningList;
+            if (back) sql += " RETURNING \"dao_rowid\", " + c.plan->returningList;
         } else {
             if (idx.empty())
                 sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING \"dao_rowid\"").arg(table).toUtf8();
@@ -412,7 +412,16 @@ qint64 PgConnection::writeRow(RecordsetCore& c, const std::vector<int>& idx, boo
     PgResult res = run(sql, values, c.db->context(QString(), r.baseTable), &kinds);
     Connection::changed();
     const qint64 rowKey = editing || res.rows() == 0 ? 0 : std::strtoll(res.value(0, 0), nullptr, 10);
-    if (back && res.rows() == 1 && res.columns() == r.ncols + (editing ? 0 : 1)) written_ = std::move(res);
+    if (back && res.rows() == 1 && res.columns() == r.ncols + 1) {
+        if (editing) {
+            auto row = std::make_shared<PgResult>(std::move(res));
+            noteWrittenRead(c, idx, row);
+            // readBack takes a result of its own.
+            written_ = PgResult(PQcopyResult(row->get(), PG_COPYRES_ATTRS | PG_COPYRES_TUPLES));
+        } else {
+            written_ = std::move(res);
+        }
+    }
     return rowKey;
 }
 

@@ -198,6 +198,91 @@ TEST_F(RoundTrips, ARecordsetRowIsNotReadAgainWhileItsTableIsUnchangedAndComesBa
               server);
 }
 
+TEST_F(RoundTrips, ARowEditedAndCommittedAnswersItsReadAgainUntilAnythingElseChangesItsTable) {
+    const long long server = support::serverMode() ? 1 : 0;
+    const QString perChiave = QStringLiteral("SELECT * FROM Pratiche WHERE ID = ?");
+    auto codice = [&](const QString& sql, const Variant& v) {
+        auto rs = db().openRecordset(sql, {v}, dao::dbOpenSnapshot);
+        return rs->eof() ? QStringLiteral("(none)") : rs->value(QStringLiteral("Codice")).toText();
+    };
+    // Edits in a transaction, through a dynaset of sql, then the commit or a rollback.
+    auto scrivi = [&](const QString& sql, const Variant& v, const char* nuovo, bool conferma,
+                      const std::function<void()>& poi = {}) {
+        dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+        ws->beginTrans();
+        auto rs = db().openRecordset(sql, {v}, dao::dbOpenDynaset);
+        rs->edit();
+        rs->setValue(QStringLiteral("Codice"), Variant(nuovo));
+        rs->update();
+        rs->close();
+        if (poi) poi();
+        if (conferma) ws->commitTrans();
+        else ws->rollback();
+    };
+    scrivi(perChiave, Variant(1), "B", true);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(perChiave, Variant(1)), QStringLiteral("B")); }), 0);
+    {
+        // Its fields as a read describes them.
+        auto rs = db().openRecordset(perChiave, {Variant(1)}, dao::dbOpenSnapshot);
+        ASSERT_EQ(rs->fields().count(), 2);
+        EXPECT_EQ(rs->fields(0).name(), QStringLiteral("ID"));
+        EXPECT_EQ(rs->fields(1).name(), QStringLiteral("Codice"));
+        EXPECT_EQ(rs->fields(0).type(), dao::dbLong);
+        EXPECT_EQ(rs->fields(1).type(), dao::dbText);
+        EXPECT_EQ(rs->fields(1).size(), 5);
+        EXPECT_EQ(rs->fields(0).value().toLong(), 1);
+    }
+    // Its dynaset too, as the next edit opens it.
+    EXPECT_EQ(giri([&] {
+                  auto rs = db().openRecordset(perChiave, {Variant(1)}, dao::dbOpenDynaset);
+                  EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("B"));
+              }),
+              0);
+    // Rolled back: read again, as stored.
+    scrivi(perChiave, Variant(1), "E", false);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(perChiave, Variant(1)), QStringLiteral("B")); }), server);
+    // Written again after the edit in the same transaction: read again.
+    scrivi(perChiave, Variant(1), "C", true,
+           [&] { db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'D' WHERE ID = 1"), dao::dbFailOnError); });
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(perChiave, Variant(1)), QStringLiteral("D")); }), server);
+    // A query that names the column written no longer finds the row.
+    const QString perCodice = QStringLiteral("SELECT * FROM Pratiche WHERE Codice = ?");
+    scrivi(perCodice, Variant("D"), "F", true);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(perCodice, Variant("D")), QStringLiteral("(none)")); }), server);
+    EXPECT_EQ(codice(perChiave, Variant(1)), QStringLiteral("F"));
+}
+
+TEST_F(RoundTrips, ReadsAskedTogetherTravelInOneRoundTripAndAnswerTheirOpens) {
+    const long long server = support::serverMode() ? 1 : 0;
+    const QString pratica = QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = ?");
+    // The table known, and written since.
+    EXPECT_EQ(scalar(db(), pratica, {Variant(1)}).toText(), QStringLiteral("A"));
+    db().execute(QStringLiteral("INSERT INTO Pratiche VALUES (2, 'B')"), dao::dbFailOnError);
+    const QString tutte = QStringLiteral("SELECT COUNT(*) FROM Pratiche WHERE Codice <> ?");
+    const QString assente = QStringLiteral("SELECT * FROM Mancante WHERE ID = ?");
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    // Ahead of a transaction that has sent nothing yet; a query that fails is its open's.
+    EXPECT_EQ(giri([&] {
+                  db().readTogether({{pratica, {Variant(1)}}, {pratica, {Variant(2)}}, {tutte, {Variant("A")}}, {assente, {Variant(1)}}});
+              }),
+              server);
+    EXPECT_EQ(giri([&] {
+                  EXPECT_EQ(scalar(db(), pratica, {Variant(1)}).toText(), QStringLiteral("A"));
+                  EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("B"));
+                  EXPECT_EQ(scalar(db(), tutte, {Variant("A")}).toLong(), 1);
+              }),
+              0);
+    EXPECT_THROW(db().openRecordset(assente, {Variant(1)}, dao::dbOpenSnapshot), vb::Errore);
+    // What is kept is not asked again.
+    EXPECT_EQ(giri([&] { db().readTogether({{pratica, {Variant(1)}}, {pratica, {Variant(2)}}}); }), 0);
+    db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'C' WHERE ID = 2"), dao::dbFailOnError);
+    // Inside the transaction begun: nothing is read ahead, and the reads see its write.
+    EXPECT_EQ(giri([&] { db().readTogether({{pratica, {Variant(2)}}}); }), 0);
+    EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("C"));
+    ws->commitTrans();
+}
+
 // Every road of a write through this process: the next read sees it.
 struct Scrittura {
     const char* nome;
