@@ -4,11 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMutex>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <vector>
@@ -90,48 +86,6 @@ void SqliteConnection::refuseWhenEnded() {
     if (transactionLevel > 0 && transactionEnded()) throw *ended_;
 }
 
-namespace {
-
-// An encrypted file's key as the cipher derives it from the passphrase and
-// the file's salt (its first 16 bytes: PBKDF2-HMAC-SHA1, 32 bytes), in the
-// cipher's raw form ("x'" key salt "'"), kept for the process: a file opened
-// again is keyed without deriving the key again (slow by design, tens of
-// milliseconds). "" when the head holds no salt.
-QByteArray rawKey(const QString& passphrase, const QByteArray& head, int iterations) {
-    constexpr int kSalt = 16, kKey = 32;
-    if (head.size() < kSalt || iterations < 1) return QByteArray();
-    const QByteArray pass = passphrase.toUtf8(), salt = head.left(kSalt);
-    const QByteArray id = pass + '\0' + salt + '\0' + QByteArray::number(iterations);
-    static QMutex guard;
-    static QHash<QByteArray, QByteArray> known;
-    QMutexLocker lock(&guard);
-    if (auto it = known.constFind(id); it != known.constEnd()) return *it;
-    unsigned char derived[kKey];
-    if (PKCS5_PBKDF2_HMAC_SHA1(pass.constData(), static_cast<int>(pass.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                               kSalt, iterations, kKey, derived) != 1)
-        return QByteArray();
-    const QByteArray raw = "x'" + QByteArray(reinterpret_cast<const char*>(derived), kKey).toHex().toUpper() + salt.toHex().toUpper() + "'";
-    OPENSSL_cleanse(derived, kKey);
-    if (known.size() > 64) known.clear();
-    known.insert(id, raw);
-    return raw;
-}
-
-// Keys a connection: with the key derived before when there is one, else
-// with the passphrase at the given iterations (the cipher's default when 0).
-void keyConnection(sqlite3* db, const QString& passphrase, const QByteArray& head, int iterations) {
-    const QByteArray raw = rawKey(passphrase, head, iterations > 0 ? iterations : (scratchDatabases() ? 1 : detail::engineKdfIterations()));
-    if (!raw.isEmpty()) {
-        sqlite3_key(db, raw.constData(), static_cast<int>(raw.size()));
-        return;
-    }
-    const QByteArray k = passphrase.toUtf8();
-    sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
-    if (iterations > 0) run(db, QByteArray("PRAGMA kdf_iter = " + QByteArray::number(iterations)).constData());
-}
-
-}  // namespace
-
 std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, const QString& key, bool readOnly, bool exclusive,
                                              bool createAttached) {
     checkPath(path);
@@ -154,7 +108,10 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, co
     if (createAttached && !readOnly) flags |= SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &c->db_, flags, nullptr);
     if (rc != SQLITE_OK) raise(jet::FileNonApribile, path);
-    if (!c->key_.isEmpty()) keyConnection(c->db_, c->key_, head, 0);
+    if (!c->key_.isEmpty()) {
+        QByteArray k = c->key_.toUtf8();
+        sqlite3_key(c->db_, k.constData(), k.size());
+    }
     sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
     // Users elsewhere first: an exclusive holder answers at once, without
     // waiting for the engine's lock.
@@ -168,7 +125,9 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, co
         c->db_ = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &c->db_, flags, nullptr) != SQLITE_OK)
             raise(jet::FileNonApribile, path);
-        keyConnection(c->db_, c->key_, head, detail::engineKdfIterations());
+        const QByteArray k = c->key_.toUtf8();
+        sqlite3_key(c->db_, k.constData(), k.size());
+        run(c->db_, QByteArray("PRAGMA kdf_iter = " + QByteArray::number(detail::engineKdfIterations())).constData());
         sqlite3_busy_timeout(c->db_, kBusyTimeoutMs);
         rc = run(c->db_, "SELECT count(*) FROM sqlite_master");
     }
