@@ -522,6 +522,8 @@ TEST_F(PostazioniTest, ASilentImportDoesNotReplaceAFilingOpenOnAWorkstation) {
     // new filing keeps the code and names the workstation that imported it.
     a.processo.kill();
     ASSERT_TRUE(a.processo.waitForFinished(10000));
+    // Its lock goes once the server has ended its session.
+    attendiFinita(QStringLiteral("POSTAZIONE-A"));
     const Risposta dopo = importaInSilenzio(*importatore, codice, true);
     EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
     EXPECT_EQ(dopo.assegnato, codice);
@@ -561,6 +563,7 @@ TEST_F(PostazioniTest, ASilentExportLeavesAFilingOpenOnAWorkstationAlone) {
 
     a.processo.kill();
     ASSERT_TRUE(a.processo.waitForFinished(10000));
+    attendiFinita(QStringLiteral("POSTAZIONE-A"));
     const Risposta dopo = inSilenzio(*esportatore, azione);
     EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
     EXPECT_TRUE(QFileInfo::exists(destinazione + QLatin1Char('/') + codice)) << "exported once it is free";

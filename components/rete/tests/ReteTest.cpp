@@ -86,6 +86,20 @@ protected:
         return rete.call(QStringLiteral("EseguiOperazione"), a).toText();
     }
     rete::Titolare titolareDallAltra(long id) { return altra->titolare(id, nullptr); }
+    // Waits (a minute at most) until the server has ended a session whose
+    // link this process closed: its locks go with it, a moment after the close.
+    void attendiFineSessione(int pid) {
+        dao::WorkspacePtr w = dao::dbEngine().createWorkspace(QStringLiteral("osservatore"));
+        dao::DatabasePtr o = w->openDatabase(db->path(), db->connect());
+        QElapsedTimer t;
+        t.start();
+        while (o->sessionValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?::integer"), {vb::Variant(pid)})
+                       .toLong() > 0 &&
+               t.elapsed() < 60000)
+            QThread::msleep(10);
+        o->close();
+        w->close();
+    }
 
     testsupport::ScratchProgramFolder cartella;
     std::unique_ptr<support::FreshDatabase> db;
@@ -117,7 +131,9 @@ TEST_F(ReteTest, ASessionThatEndsLetsGoOfItsFilings) {
     ASSERT_EQ(altra->blocca(8, nullptr, nullptr), Sessione::Esito::concessa);
     boxes->answer(ui::vbOK, QStringLiteral("in uso"));
     EXPECT_FALSE(apri(8));
+    const int pid = titolareDallAltra(8).pid;
     altra.reset();  // its connection goes with it
+    attendiFineSessione(pid);
     EXPECT_TRUE(apri(8));
 }
 
@@ -128,7 +144,9 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     ASSERT_TRUE(apri(6));
 
     // As the program closes its database (its default workspace), and opens it again.
+    const int pid = titolareDallAltra(5).pid;
     dao::dbEngine().workspace(0)->close();
+    attendiFineSessione(pid);
     EXPECT_FALSE(titolareDallAltra(5).bloccata) << "the session is gone, and its locks";
     db->db();
     EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata && titolareDallAltra(6).bloccata; }))
@@ -145,7 +163,9 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     s.impostaIntervalloVerifica(3000);
     QList<std::pair<long, QString>> perse;
     s.impostaAvvisoPerdita([&](long id, const rete::Titolare& t) { perse.append({id, t.postazione}); });
+    const int ripresa = titolareDallAltra(6).pid;
     dao::dbEngine().workspace(0)->close();
+    attendiFineSessione(ripresa);
     ASSERT_EQ(altra->blocca(6, nullptr, nullptr), Sessione::Esito::concessa);
     db->db();
     s.verifica();
