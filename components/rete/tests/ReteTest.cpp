@@ -86,20 +86,6 @@ protected:
         return rete.call(QStringLiteral("EseguiOperazione"), a).toText();
     }
     rete::Titolare titolareDallAltra(long id) { return altra->titolare(id, nullptr); }
-    // Waits (a minute at most) until the server has ended a session whose
-    // link this process closed: its locks go with it, a moment after the close.
-    void attendiFineSessione(int pid) {
-        dao::WorkspacePtr w = dao::dbEngine().createWorkspace(QStringLiteral("osservatore"));
-        dao::DatabasePtr o = w->openDatabase(db->path(), db->connect());
-        QElapsedTimer t;
-        t.start();
-        while (o->sessionValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?::integer"), {vb::Variant(pid)})
-                       .toLong() > 0 &&
-               t.elapsed() < 60000)
-            QThread::msleep(10);
-        o->close();
-        w->close();
-    }
 
     testsupport::ScratchProgramFolder cartella;
     std::unique_ptr<support::FreshDatabase> db;
@@ -133,7 +119,7 @@ TEST_F(ReteTest, ASessionThatEndsLetsGoOfItsFilings) {
     EXPECT_FALSE(apri(8));
     const int pid = titolareDallAltra(8).pid;
     altra.reset();  // its connection goes with it
-    attendiFineSessione(pid);
+    support::awaitSessionEnd(pid);
     EXPECT_TRUE(apri(8));
 }
 
@@ -146,7 +132,7 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     // As the program closes its database (its default workspace), and opens it again.
     const int pid = titolareDallAltra(5).pid;
     dao::dbEngine().workspace(0)->close();
-    attendiFineSessione(pid);
+    support::awaitSessionEnd(pid);
     EXPECT_FALSE(titolareDallAltra(5).bloccata) << "the session is gone, and its locks";
     db->db();
     EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata && titolareDallAltra(6).bloccata; }))
@@ -165,7 +151,7 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     s.impostaAvvisoPerdita([&](long id, const rete::Titolare& t) { perse.append({id, t.postazione}); });
     const int ripresa = titolareDallAltra(6).pid;
     dao::dbEngine().workspace(0)->close();
-    attendiFineSessione(ripresa);
+    support::awaitSessionEnd(ripresa);
     ASSERT_EQ(altra->blocca(6, nullptr, nullptr), Sessione::Esito::concessa);
     db->db();
     s.verifica();
