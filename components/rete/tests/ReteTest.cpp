@@ -291,7 +291,7 @@ TEST_F(ReteTest, AFilingLockedByAnotherRoleIsNamedAsSuchAndNotReleasedFromHere) 
 // another role named as workstations, are not this archive's.
 TEST_F(ReteTest, TheWorkstationsListedAreThoseOfThisArchiveAndRole) {
     dao::ServerDescriptor d = dao::readServerDescriptor(db->path());
-    d.schema = QStringLiteral("altro_%1").arg(QCoreApplication::applicationPid());
+    d.schema = support::uniqueServerName("altro_");
     const QString altroArchivio = cartella.path(QStringLiteral("db/altro.zdb"));
     dao::writeServerDescriptor(altroArchivio, d);
     dao::WorkspacePtr spazio = dao::dbEngine().createWorkspace(QStringLiteral("ALTROARCHIVIO"));
