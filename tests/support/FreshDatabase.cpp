@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QFile>
 #include <QHash>
@@ -68,6 +69,15 @@ void buildDatabase(const QString& path, const QString& sql, const QString& passw
     if (failed) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+QString uniqueServerName(const char* prefix) {
+    // The process id and a random part drawn once per process; a count.
+    static const QString process = QStringLiteral("%1_%2")
+                                       .arg(QCoreApplication::applicationPid())
+                                       .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    static int made = 0;
+    return QStringLiteral("%1%2_%3").arg(QLatin1String(prefix), process).arg(++made);
+}
+
 bool serverMode() {
     static const bool on = !qEnvironmentVariable("ZELVO_TEST_SERVER").isEmpty();
     return on;
@@ -95,11 +105,6 @@ dao::Database& serverMaintenance() {
     return *db;
 }
 
-QString newServerName(const char* prefix) {
-    static int made = 0;
-    return QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(QCoreApplication::applicationPid()).arg(++made);
-}
-
 dao::ServerDescriptor descriptorOf(const QString& database) {
     dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
     d.database = database;
@@ -111,7 +116,7 @@ dao::ServerDescriptor descriptorOf(const QString& database) {
 
 void writeServerDescriptor(const QString& path) {
     dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
-    d.schema = newServerName("s");
+    d.schema = uniqueServerName("s");
     dao::writeServerDescriptor(path, d);
 }
 
@@ -126,7 +131,7 @@ void moveToServer(const QString& path, const QString& password) {
     f.close();
     QString model = templates.value(key);
     if (model.isEmpty()) {
-        model = newServerName("m");
+        model = uniqueServerName("m");
         serverMaintenance().sessionValue(
             QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'").arg(model));
         QTemporaryDir dir;
@@ -135,7 +140,7 @@ void moveToServer(const QString& path, const QString& password) {
         dao::copyDatabase(path, QStringLiteral(";pwd=") + password, descriptor, QStringLiteral(";pwd=") + password);
         templates.insert(key, model);
     }
-    const QString name = newServerName("t");
+    const QString name = uniqueServerName("t");
     serverMaintenance().sessionValue(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, model));
     // As the office's database is set up: its role alone may connect there.
     serverMaintenance().sessionValue(QStringLiteral("REVOKE CONNECT ON DATABASE \"%1\" FROM PUBLIC").arg(name));

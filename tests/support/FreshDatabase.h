@@ -24,6 +24,10 @@ namespace support {
 // (the server's certificate role) may connect to it. Tests mark with it what
 // truly differs between the engines (a lock file, a key, a damaged file).
 bool serverMode();
+// A name for a database, schema or role a test makes on the test server, of
+// this process alone: the server lives for the whole run, which starts more
+// processes than there are process ids, so the id alone may come back.
+QString uniqueServerName(const char* prefix);
 // Writes at path a descriptor of a new, empty schema on the test server.
 void writeServerDescriptor(const QString& path);
 // Moves the database at path (a local file, keyed with password) to a new

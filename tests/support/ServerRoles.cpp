@@ -2,8 +2,10 @@
 
 #include "platform/dao/Dao.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -63,6 +65,29 @@ QString asAdministrator(const QString& database, const QString& sql) {
         out = firstValue(c, sql);
     PQfinish(c);
     return out;
+}
+
+void awaitSessionEnd(int pid) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    PGconn* c = connect({{"host", serverSetting("Socket").toUtf8()},
+                         {"port", QByteArray::number(d.port)},
+                         {"user", serverSetting("Admin").toUtf8()},
+                         {"dbname", d.database.toUtf8()}});
+    if (PQstatus(c) != CONNECTION_OK) {
+        ADD_FAILURE() << "administrator: " << PQerrorMessage(c);
+    } else {
+        const QString sql = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid);
+        QElapsedTimer t;
+        t.start();
+        while (firstValue(c, sql) != QLatin1String("0")) {
+            if (t.elapsed() > 60000) {
+                ADD_FAILURE() << "the server did not end session " << pid << " within a minute";
+                break;
+            }
+            QThread::msleep(10);
+        }
+    }
+    PQfinish(c);
 }
 
 QString databaseOf(const QString& descriptor) { return dao::readServerDescriptor(descriptor).database; }

@@ -18,6 +18,11 @@ QString serverSetting(const char* key);
 // first value of the last result, "" when it gives none.
 QString asAdministrator(const QString& database, const QString& sql);
 
+// Waits (a minute at most, else the test fails) until the server has ended
+// the session of its process pid: a session whose link was closed, and the
+// locks it held, go only a moment after the close.
+void awaitSessionEnd(int pid);
+
 // The database and schema of a descriptor written by the fixtures.
 QString databaseOf(const QString& descriptor);
 QString schemaOf(const QString& descriptor);

@@ -162,7 +162,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         if (!support::serverMode()) GTEST_SKIP() << "on the test server only";
-        schema = QStringLiteral("rete_%1_%2").arg(QCoreApplication::applicationPid()).arg(++fatti);
+        schema = support::uniqueServerName("rete_");
     }
     void TearDown() override {
         // The schema goes with the test.
@@ -173,7 +173,6 @@ protected:
     }
     Server server;
     QString schema;
-    static inline int fatti = 0;
 };
 
 // The road of an office that starts sharing its archive: the window opened

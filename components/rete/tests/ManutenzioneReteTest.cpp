@@ -7,6 +7,7 @@
 #include "desktop/shell/MDIFrm.h"
 #include "tests/strada/Programma.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,14 @@ protected:
         spazio = dao::dbEngine().createWorkspace(QStringLiteral("altra"));
         altra = spazio->openDatabase(programma->percorso(QStringLiteral("db/zelvo.mdb")), QString());
     }
+    // It leaves: its session, and its hold on the database, end on the
+    // server a moment after the close, which is waited for.
     void chiudiAltra() {
+        const int pid = static_cast<int>(altra->sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong());
         altra->close();
         altra.reset();
         spazio->close();
+        support::awaitSessionEnd(pid);
     }
     // The version the database records, changed by another session.
     void versione(const QString& v) {

@@ -57,6 +57,10 @@ protected:
         programma = std::make_unique<strada::Programma>();
     }
     void TearDown() override {
+        // A wait that never saw its window ends with its test: its calls
+        // reach into the test's own state.
+        const QObjectList attese = mentreAttivi_.children();
+        qDeleteAll(attese);
         if (server_) {
             server_->close();
             spazio_->close();
@@ -217,7 +221,7 @@ protected:
 
     // Calls f every 50 ms while a save runs (the wait window's events), until it gives true.
     void mentre(std::function<bool()> f) {
-        auto* t = new QTimer;
+        auto* t = new QTimer(&mentreAttivi_);
         t->setInterval(50);
         QObject::connect(t, &QTimer::timeout, [t, f] {
             if (f()) t->deleteLater();
@@ -332,6 +336,7 @@ protected:
     QString diretto_;
     dao::WorkspacePtr spazio_;
     dao::DatabasePtr server_;
+    QObject mentreAttivi_;  // the timers of mentre
 };
 
 // A filing made on one workstation is seen on another, which cannot open it
@@ -522,6 +527,8 @@ TEST_F(PostazioniTest, ASilentImportDoesNotReplaceAFilingOpenOnAWorkstation) {
     // new filing keeps the code and names the workstation that imported it.
     a.processo.kill();
     ASSERT_TRUE(a.processo.waitForFinished(10000));
+    // Its lock goes once the server has ended its session.
+    attendiFinita(QStringLiteral("POSTAZIONE-A"));
     const Risposta dopo = importaInSilenzio(*importatore, codice, true);
     EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
     EXPECT_EQ(dopo.assegnato, codice);
@@ -561,6 +568,7 @@ TEST_F(PostazioniTest, ASilentExportLeavesAFilingOpenOnAWorkstationAlone) {
 
     a.processo.kill();
     ASSERT_TRUE(a.processo.waitForFinished(10000));
+    attendiFinita(QStringLiteral("POSTAZIONE-A"));
     const Risposta dopo = inSilenzio(*esportatore, azione);
     EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
     EXPECT_TRUE(QFileInfo::exists(destinazione + QLatin1Char('/') + codice)) << "exported once it is free";

@@ -117,7 +117,9 @@ TEST_F(ReteTest, ASessionThatEndsLetsGoOfItsFilings) {
     ASSERT_EQ(altra->blocca(8, nullptr, nullptr), Sessione::Esito::concessa);
     boxes->answer(ui::vbOK, QStringLiteral("in uso"));
     EXPECT_FALSE(apri(8));
+    const int pid = titolareDallAltra(8).pid;
     altra.reset();  // its connection goes with it
+    support::awaitSessionEnd(pid);
     EXPECT_TRUE(apri(8));
 }
 
@@ -128,7 +130,9 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     ASSERT_TRUE(apri(6));
 
     // As the program closes its database (its default workspace), and opens it again.
+    const int pid = titolareDallAltra(5).pid;
     dao::dbEngine().workspace(0)->close();
+    support::awaitSessionEnd(pid);
     EXPECT_FALSE(titolareDallAltra(5).bloccata) << "the session is gone, and its locks";
     db->db();
     EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata && titolareDallAltra(6).bloccata; }))
@@ -145,7 +149,9 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     s.impostaIntervalloVerifica(3000);
     QList<std::pair<long, QString>> perse;
     s.impostaAvvisoPerdita([&](long id, const rete::Titolare& t) { perse.append({id, t.postazione}); });
+    const int ripresa = titolareDallAltra(6).pid;
     dao::dbEngine().workspace(0)->close();
+    support::awaitSessionEnd(ripresa);
     ASSERT_EQ(altra->blocca(6, nullptr, nullptr), Sessione::Esito::concessa);
     db->db();
     s.verifica();
@@ -285,7 +291,7 @@ TEST_F(ReteTest, AFilingLockedByAnotherRoleIsNamedAsSuchAndNotReleasedFromHere) 
 // another role named as workstations, are not this archive's.
 TEST_F(ReteTest, TheWorkstationsListedAreThoseOfThisArchiveAndRole) {
     dao::ServerDescriptor d = dao::readServerDescriptor(db->path());
-    d.schema = QStringLiteral("altro_%1").arg(QCoreApplication::applicationPid());
+    d.schema = support::uniqueServerName("altro_");
     const QString altroArchivio = cartella.path(QStringLiteral("db/altro.zdb"));
     dao::writeServerDescriptor(altroArchivio, d);
     dao::WorkspacePtr spazio = dao::dbEngine().createWorkspace(QStringLiteral("ALTROARCHIVIO"));

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 // until the administrator removes it; then the layer makes its own.
 TEST(OtherRolesFirst, AFunctionsSchemaMadeFirstByAnotherRoleIsRefused) {
     if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
-    const QString name = QStringLiteral("primo_%1").arg(QCoreApplication::applicationPid());
+    const QString name = support::uniqueServerName("primo_");
     dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
     asAdministrator(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 ENCODING 'UTF8' "
                                                               "LC_COLLATE 'C' LC_CTYPE 'C'")
@@ -219,7 +219,7 @@ TEST_F(OtherRoles, TheDatabasesLockHeldByAnotherRoleIsNamedAsSuch) {
 // server could share) does not keep the office from making its database.
 TEST_F(OtherRoles, AnotherRolesLockOnTheOldKeyOfASchemasNameDoesNotStopItsMaking) {
     asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(database));
-    const QString nuovo = QStringLiteral("nuovo_%1").arg(QCoreApplication::applicationPid());
+    const QString nuovo = support::uniqueServerName("nuovo_");
     support::ForeignSession other(database);
     other.run(QStringLiteral("SELECT pg_advisory_lock(2053474423, hashtext('%1'))").arg(nuovo));
     QTemporaryDir dir;

@@ -289,7 +289,7 @@ TEST_F(Server, APasswordComesFromTheProgramsSourceAndIsAskedAgainWhenRefused) {
     d.authentication = QStringLiteral("password");
     d.user = prova("PasswordUser");
     d.database = prova("PasswordDatabase");
-    d.schema = QStringLiteral("parola_%1").arg(QCoreApplication::applicationPid());
+    d.schema = support::uniqueServerName("parola_");
     dao::writeServerDescriptor(file("parola.zdb"), d);
     QStringList asked;
     dao::setPasswordSource([&](const dao::ServerDescriptor& what, bool again) {

@@ -27,6 +27,9 @@ ShellRun shell(const QStringList& args, const QString& password, const QByteArra
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZELVO_DB_PASSWORD"), password);
+    // The shell's own messages are checked: the trace of server errors a
+    // developer may have turned on for the run stays out of them.
+    env.remove(QStringLiteral("ZELVO_PG_TRACE"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(DAO_SHELL), args);
     p.write(input);

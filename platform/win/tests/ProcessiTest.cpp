@@ -20,11 +20,12 @@ protected:
         QFile::setPermissions(folder.path(relative), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // Waits up to five seconds for a file to appear and returns its content.
+    // The scripts that are waited for write beside it and rename it whole, so
+    // that the file is never seen half written.
     QByteArray awaitFile(const QString& relative) {
         QElapsedTimer t;
         t.start();
         while (!QFile::exists(folder.path(relative)) && t.elapsed() < 5000) QThread::msleep(20);
-        QThread::msleep(50);
         return folder.readFile(relative);
     }
     testsupport::ScratchProgramFolder folder;
@@ -90,14 +91,14 @@ TEST_F(Processes, ASignalEndsTheProgram) {
 }
 
 TEST_F(Processes, StartWithoutWaiting) {
-    script("LIB/scrive", "sleep 0.2; echo fatto > \"$0.out\"");
+    script("LIB/scrive", "sleep 0.2; echo fatto > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"");
     EXPECT_TRUE(win::startProcess("LIB\\scrive", {}));
     EXPECT_EQ(awaitFile("LIB/scrive.out"), "fatto\n");
     EXPECT_FALSE(win::startProcess("LIB\\manca", {}));
 }
 
 TEST_F(Processes, OpenDocumentHandsTheDocumentToTheOpener) {
-    script("LIB/apri", "printf '%s' \"$1\" > \"$0.out\"");
+    script("LIB/apri", "printf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"");
     folder.writeFile("EsitiValidazione/ABC.xml", "<pratica/>");
     win::setDocumentOpener(folder.path("LIB/apri"));
     EXPECT_TRUE(win::openDocument("esitivalidazione\\abc.XML"));
