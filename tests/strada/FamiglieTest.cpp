@@ -238,6 +238,16 @@ protected:
 
     // A change of seat within Rome in S2, the base form: its deed and the
     // new address typed in, the registry left as it is.
+    // A new change filing (S2) of a company registered under REA 1234567,
+    // made in the new-filing wizard with the company added there; its
+    // workbench.
+    frm_4_GruppoModelliPratiche* nuovaS2(strada::Impresa impresa) {
+        impresa.numeroREA = QStringLiteral("1234567");
+        strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                             [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+        return banco();
+    }
+
     void sedeS2(frm_4_GruppoModelliPratiche& b) {
         seleziona(b, QStringLiteral("B"));
         for (int r : {66, 25}) spunta(b, r);
@@ -498,11 +508,7 @@ TEST_F(Famiglie, LaModificaDellAttivitaDiUnUnitaLocaleNonDichiaraIndirizzi) {
 // data file carry what the wizards were typed.
 TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
     famiglia = QStringLiteral("ints-wizard");
-    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
-    impresa.numeroREA = QStringLiteral("1234567");
-    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
-                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
-    frm_4_GruppoModelliPratiche* b = banco();
+    frm_4_GruppoModelliPratiche* b = nuovaS2({QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")});
     ASSERT_NE(b, nullptr);
     sedeS2(*b);
     ASSERT_FALSE(HasFailure());
@@ -607,11 +613,7 @@ TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
 // file carries the changes.
 TEST_F(Famiglie, LElencoSociCambiatoNegliEditor) {
     famiglia = QStringLiteral("ints-editor");
-    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
-    impresa.numeroREA = QStringLiteral("1234567");
-    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
-                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
-    frm_4_GruppoModelliPratiche* b = banco();
+    frm_4_GruppoModelliPratiche* b = nuovaS2({QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")});
     ASSERT_NE(b, nullptr);
     sedeS2(*b);
     ASSERT_FALSE(HasFailure());
@@ -722,11 +724,7 @@ TEST_F(Famiglie, LElencoSociCambiatoNegliEditor) {
 // the data file carries the declaration and its two partners.
 TEST_F(Famiglie, ISociEntratiEUscitiDiUnConsorzio) {
     famiglia = QStringLiteral("ints-consorzio");
-    strada::Impresa impresa{QStringLiteral("CONSORZIO OMEGA"), QStringLiteral("01234567897"), QStringLiteral("CO")};
-    impresa.numeroREA = QStringLiteral("1234567");
-    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
-                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
-    frm_4_GruppoModelliPratiche* b = banco();
+    frm_4_GruppoModelliPratiche* b = nuovaS2({QStringLiteral("CONSORZIO OMEGA"), QStringLiteral("01234567897"), QStringLiteral("CO")});
     ASSERT_NE(b, nullptr);
     sedeS2(*b);
     ASSERT_FALSE(HasFailure());
@@ -862,11 +860,7 @@ INSTANTIATE_TEST_SUITE_P(Famiglie, UnitaLocaleDiOgniTipo,
 // notify are left as the "Comunicazione unica" window proposes them.
 TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
     famiglia = QStringLiteral("s2");
-    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
-    impresa.numeroREA = QStringLiteral("1234567");
-    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
-                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
-    frm_4_GruppoModelliPratiche* b = banco();
+    frm_4_GruppoModelliPratiche* b = nuovaS2({QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")});
     ASSERT_NE(b, nullptr);
     seleziona(*b, QStringLiteral("B"));
     for (int r : {66, 25}) spunta(*b, r);
@@ -967,11 +961,7 @@ TEST_F(Famiglie, LaModificaConLElencoDeiSoci) {
 TEST_F(Famiglie, LaSedeRifiutataAllaNormalizzazioneLaDiceLaValidazione) {
     famiglia = QStringLiteral("s2-normalizzazione");
     if (!globali().normalizzatorePresente) GTEST_SKIP() << "no address library in this program";
-    strada::Impresa impresa{QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
-    impresa.numeroREA = QStringLiteral("1234567");
-    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
-                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
-    frm_4_GruppoModelliPratiche* b = banco();
+    frm_4_GruppoModelliPratiche* b = nuovaS2({QStringLiteral("DELTA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")});
     ASSERT_NE(b, nullptr);
     seleziona(*b, QStringLiteral("B"));
     for (int r : {66, 25}) spunta(*b, r);
