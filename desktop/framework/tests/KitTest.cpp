@@ -938,7 +938,9 @@ TEST_F(Kit, TheClosingFollowsTheWindowsHooks) {
     FinestraKit& f = apri();
     f.chiusuraAmmessa = false;
     f.cmd_Chiudi_Click();
-    EXPECT_TRUE(f.loaded()) << "the check on Chiudi keeps it open";
+    EXPECT_TRUE(f.loaded()) << "the check of a closing that asks nothing keeps it open";
+    f.close();
+    EXPECT_TRUE(f.loaded()) << "the close box's too";
     f.chiusuraAmmessa = true;
 
     f.sempreModificato = true;

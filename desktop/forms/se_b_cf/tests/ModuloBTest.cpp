@@ -138,6 +138,10 @@ TEST_F(BaseB, AKindWithoutItsDateIsReportedAfterTheSaveAndBeforeClosing) {
     f.cmd_Chiudi->click();
     EXPECT_TRUE(f.loaded()) << "No keeps the window open";
     boxes->answer(ui::vbOK, QStringLiteral("Attenzione\rMancano le date relative a:\r- bilancio"));
+    boxes->answer(ui::vbNo, QStringLiteral("Continuare con la chiusura della maschera?"));
+    f.close();
+    EXPECT_TRUE(f.loaded()) << "the close box asks the same";
+    boxes->answer(ui::vbOK, QStringLiteral("Attenzione\rMancano le date relative a:\r- bilancio"));
     boxes->answer(ui::vbYes, QStringLiteral("Continuare con la chiusura della maschera?"));
     f.cmd_Chiudi->click();
     EXPECT_FALSE(f.loaded());
