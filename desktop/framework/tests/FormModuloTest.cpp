@@ -532,21 +532,4 @@ TEST_F(Modulo, HelpAnchorsFollowTheTabInFrontAndTheChosenPanelComesToFront) {
     EXPECT_EQ(aperta.toStdString(), "MODULO-PROVA.htm#Sede");
 }
 
-// A picture of the window for the eye: set ZELVO_SCHERMATA to a PNG path.
-TEST_F(Modulo, Schermata) {
-    const QString percorso = qEnvironmentVariable("ZELVO_SCHERMATA");
-    if (percorso.isEmpty()) GTEST_SKIP() << "ZELVO_SCHERMATA not set";
-    globali().cfgValidazioneImmediata = QStringLiteral("S");
-    rapporto(QStringLiteral("<esito><modulo id='1' codice='9'><riquadro y='3' valido='0'><occorrenza ordinale='2' "
-                            "valido='0'/></riquadro></modulo></esito>"));
-    principale->moveTwips(0, 0, 12000, 8000);
-    prova::FinestraProva& f = apri();
-    f.SSTab1->setTab(2);
-    f.Grid(0).setRow(1);
-    f.SelezionaRiga(0);
-    f.txt(3).setText(QStringLiteral("PRIMA IN MODIFICA"));
-    QCoreApplication::processEvents();
-    principale->grab().save(percorso);
-}
-
 }  // namespace
