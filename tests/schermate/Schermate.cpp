@@ -1,11 +1,12 @@
 // zelvo-schermate FOLDER: pictures of form windows for the eye, taken on the
 // form tests' scratch filings and saved as PNG files into FOLDER: the sample
 // form window with a row being edited and the marks of a report
-// (modulo-prova.png), every tab of the IVA, B, CF, S5 and SE windows filled
+// (modulo-prova.png), the library's message box of each kind (msgbox-<kind>.png), every tab of the IVA, B, CF, S5 and SE windows filled
 // as their tests fill them (<form>-<tab>.png), the summary, its add window
 // and the annotation. It checks nothing; a case that cannot open its window
 // says so and the others go on.
 
+#include "automation/services/clsMsgBoxExt.h"
 #include "desktop/forms/iva/tests/BaseIVA.h"
 #include "desktop/forms/rp_xx/frm_50_ModuloXX.h"
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
@@ -16,8 +17,8 @@
 #include "desktop/forms/se_b_cf/frm_39_ModuloSE_modifica.h"
 #include "desktop/forms/se_b_cf/tests/BaseModuli.h"
 #include "desktop/forms/se_b_cf/tests/VociModuli.h"
-#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/framework/tests/ModuloDiProva.h"
+#include "tests/support/UiTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,35 +36,24 @@ QString file(const QString& nome) { return cartella + QLatin1Char('/') + nome + 
 
 // ---- The sample form window ---------------------------------------------------------
 
-class Modulo : public prova::BaseModulo {
-protected:
-    void SetUp() override {
-        BaseModulo::SetUp();
-        creaStati();
-        puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-    }
-    void TearDown() override {
-        w.reset();
-        puntiDiIngressoModuli() = PuntiDiIngressoModuli();
-        BaseModulo::TearDown();
-    }
-    std::unique_ptr<prova::FinestraProva> w;
-};
+class Modulo : public prova::BaseModulo {};
 
 TEST_F(Modulo, Schermata) {
+    creaStati();
     globali().cfgValidazioneImmediata = QStringLiteral("S");
     rapporto(QStringLiteral("<esito><modulo id='1' codice='9'><riquadro y='3' valido='0'><occorrenza ordinale='2' "
                             "valido='0'/></riquadro></modulo></esito>"));
     principale->moveTwips(0, 0, 12000, 8000);
-    w = std::make_unique<prova::FinestraProva>();
-    w->OpenForm();
-    prova::FinestraProva& f = *w;
+    prova::FinestraProva f;
+    f.OpenForm();
     f.SSTab1->setTab(2);
     f.Grid(0).setRow(1);
     f.SelezionaRiga(0);
     f.txt(3).setText(QStringLiteral("PRIMA IN MODIFICA"));
     QCoreApplication::processEvents();
     principale->grab().save(file(QStringLiteral("modulo-prova")));
+    f.onQueryUnload = nullptr;
+    f.unload();
 }
 
 // ---- IVA ------------------------------------------------------------------------------
@@ -184,6 +174,29 @@ TEST_F(Riepilogo, Finestre) {
     QCoreApplication::processEvents();
     d.grab().save(file(QStringLiteral("frm_61_AggRiepilogo")));
     d.unload();
+}
+
+// ---- The library's message box ----------------------------------------------------
+
+class MsgBox : public uitest::UiTest {};
+
+TEST_F(MsgBox, Tipi) {
+    ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
+    const QString messaggi[] = {
+        QStringLiteral("Operazione conclusa."),
+        QStringLiteral("Sono stati riscontrati errori.\r\nVisualizzare il rapporto di validazione?"),
+        QStringLiteral("Non sono stati riscontrati errori.\r\nVisualizzare il rapporto di validazione?"),
+        QStringLiteral("Alcuni dati richiedono di essere controllati.\r\nVisualizzare il rapporto di validazione?")};
+    for (int tipo = 1; tipo <= 4; ++tipo) {
+        dialogs->driveModal(QStringLiteral("frm_msgbox"), [tipo](ui::Form& f) {
+            QCoreApplication::processEvents();
+            f.grab().save(file(QStringLiteral("msgbox-%1").arg(tipo)));
+            auto& m = static_cast<newZelvoDll3::frm_msgbox&>(f);
+            (tipo == 1 ? m.CmdOk : m.CmdNo)->click();
+        });
+        newZelvoDll3::clsMsgBoxExt().MsgBoxExt(messaggi[tipo - 1], tipo, QStringLiteral("Validazione"));
+    }
+    ui::setMessageBoxService(boxes);
 }
 
 }  // namespace
