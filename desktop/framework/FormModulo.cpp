@@ -691,12 +691,13 @@ void FormModulo::AnnullaModifiche() {
 
 void FormModulo::cmd_Chiudi_Click() {
     comando("cmd_Chiudi_Click", [this] {
-        if (scriviStatiChiusura()) unload();
+        if (preparaChiusura()) unload();
     });
 }
 
-bool FormModulo::scriviStatiChiusura() {
+bool FormModulo::preparaChiusura() {
     if (!praticaAncoraPresente()) return false;
+    if (!ControlloChiusura()) return false;
     if (!identita_.senzaStatiRiquadri)
         comando("SalvaStatiRiquadri", [this] {
             GestioneRiquadri::SalvaStatiRiquadri(globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
@@ -710,7 +711,7 @@ void FormModulo::Form_QueryUnload(bool& cancel, int) {
     if (praticaPersa_ || globali().praticaNonModificabile) return;
     if (!ModificheDaSalvare()) {
         bool ammessa = true;
-        comando("ControlloChiusura", [this, &ammessa] { ammessa = ControlloChiusura(); });
+        comando("ConfermaChiusura", [this, &ammessa] { ammessa = ConfermaChiusura(); });
         if (!ammessa) cancel = true;
         return;
     }

@@ -40,7 +40,8 @@
 // annullaMantieneCancellazioni; SalvaPerChiusura (what Yes on the closing
 // question saves; SalvaSoloRiga for a window whose question saves the form
 // row alone); ModificheDaSalvare (when the closing question is asked);
-// ControlloChiusura (a check of a closing that asks nothing); Identita::tipoModulo (a window
+// ControlloChiusura (a check on "&Chiudi"), ConfermaChiusura (a question of
+// a closing with nothing to save); Identita::tipoModulo (a window
 // class over one form with a kind: one constructor argument); and
 // Identita::senzaStatiRiquadri, the older variant without panel states.
 //
@@ -84,17 +85,17 @@
 // A SalvaModulo called while one runs (a row's dopoOk that saves the form
 // while the save confirms that row) does nothing and answers false.
 // "A&nnulla": open grid rows dropped, everything read again, queued
-// deletions discarded (kept with annullaMantieneCancellazioni). "&Chiudi"
-// stores the panel states (SalvaStatiRiquadri: every panel examined, its
-// data flags as last read) and then unloads the window, so they are stored
-// also when the closing question then keeps it open; the close box, Esc and
-// the end of the program unload it without storing them. Nothing is stored
-// for a filing that is gone ("Pratica non trovata!", the window closes).
-// Every closing but a read-only window's asks, while ModificheDaSalvare,
-// the window's closing question (by default "Vuoi salvare i dati
-// modificati?"; Yes runs SalvaPerChiusura and stays open when it answers
-// false, No closes, Cancel stays); without it, ControlloChiusura may keep
-// the window open. When the window does close idModuloCorrente becomes 0 and
+// deletions discarded (kept with annullaMantieneCancellazioni). "&Chiudi",
+// when ControlloChiusura agrees, stores the panel states (SalvaStatiRiquadri:
+// every panel examined, its data flags as last read) and then unloads the
+// window, so they are stored also when the closing question then keeps it
+// open; the close box, Esc and the end of the program unload it without
+// storing them. Nothing is stored for a filing that is gone ("Pratica non
+// trovata!", the window closes). Every closing but a read-only window's asks,
+// while ModificheDaSalvare, the window's closing question (by default "Vuoi
+// salvare i dati modificati?"; Yes runs SalvaPerChiusura and stays open when
+// it answers false, No closes, Cancel stays), and otherwise
+// ConfermaChiusura. When the window does close idModuloCorrente becomes 0 and
 // the workbench is asked to refresh.
 //
 // Every change of a bound control, grid detail control or code box outside
@@ -513,9 +514,12 @@ protected:
     virtual bool SalvaPerChiusura() { return SalvaModulo(); }
     // Whether the closing question is asked.
     virtual bool ModificheDaSalvare() const { return datiModificati; }
-    // A check of every closing of a window that may change and asks no
-    // question (nothing to save): false keeps it open.
+    // A check of "&Chiudi" before it writes anything: false keeps the window
+    // open, nothing written (the other ways of closing run none).
     virtual bool ControlloChiusura() { return true; }
+    // The last step of the closing question, in every closing of a window
+    // that may change and has nothing to save: false keeps it open.
+    virtual bool ConfermaChiusura() { return true; }
     // The first step of an unload that goes ahead: what the window leaves
     // behind goes here.
     virtual void AllaChiusura() {}
@@ -563,10 +567,10 @@ private:
     void Form_Load();
     void Form_QueryUnload(bool& cancel, int unloadMode);
     void Form_Unload(bool& cancel);
-    // What "&Chiudi" writes before the window unloads: the panel states,
-    // unless the filing is gone (the window then closes, writing nothing).
-    // False when the window is to close without asking.
-    bool scriviStatiChiusura();
+    // What "&Chiudi" does before the window unloads: nothing for a filing
+    // that is gone (the window closes at once), ControlloChiusura, then the
+    // panel states. True when the window is to unload.
+    bool preparaChiusura();
     void collegaEventi();
     void collegaCampoCodice(CampoCodice& campo);
     void codiceCambiato(CampoCodice& campo);
