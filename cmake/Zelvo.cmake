@@ -175,7 +175,9 @@ function(zelvo_test name)
     add_library(zelvo_test_locale OBJECT ${CMAKE_SOURCE_DIR}/cmake/test/LocaleSessione.cpp)
   endif()
   add_executable(${name} ${ARG_SOURCES} $<TARGET_OBJECTS:zelvo_test_locale>)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # With the allocator the program's executables run with: a test of a
+  # window or an import makes as many small blocks as the program does.
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main zelvo_allocatore)
   target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}")
   if(NOT ARG_NO_UNITY)
