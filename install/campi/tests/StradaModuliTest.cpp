@@ -68,6 +68,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -255,10 +256,14 @@ struct Terreno {
 };
 Terreno* terreno = nullptr;
 
-// A filing code of the program's own form, not used yet in either database.
+// A filing code of the program's own form, not used yet in either database:
+// the code of a moment a second after the last one's (the code counts
+// seconds, so the clock itself would have to be waited for).
 QString nuovoCodice() {
+    static QDateTime momento = QDateTime::currentDateTime();
     for (;;) {
-        const QString c = commonCodiceFiscale::CreaCodice();
+        momento = momento.addSecs(1);
+        const QString c = commonCodiceFiscale::CreaCodice(momento);
         if (terreno->codici.insert(c).second) return c;
     }
 }
