@@ -48,6 +48,26 @@ option(ZELVO_TEST_PER_CASE "Register one CTest test per GoogleTest case (a proce
 # their compile time; the libraries they test keep the build type's.
 set(ZELVO_TEST_COMPILE_OPTIONS "$<$<CONFIG:Dev>:-O0>" CACHE STRING "Compile options of the test executables' own sources")
 
+# The test executables' own sources (and their shared precompiled header) are
+# compiled by clang where the build's compiler is GCC: unoptimised test code,
+# its GoogleTest macros above all, compiles in about three fifths of the time.
+# They link with the libraries GCC made (one ABI, one C++ library). Empty: the
+# build's compiler for everything.
+find_program(ZELVO_CLANGXX clang++)
+if(ZELVO_CLANGXX AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ZELVO_FUZZ)
+  set(_test_cxx ${ZELVO_CLANGXX})
+else()
+  set(_test_cxx "")
+endif()
+set(ZELVO_TEST_CXX "${_test_cxx}" CACHE STRING "Compiler of the test executables' own sources (empty: the build's)")
+
+function(zelvo_test_compiler target)
+  if(ZELVO_TEST_CXX)
+    set_target_properties(${target} PROPERTIES
+      CXX_COMPILER_LAUNCHER "sh;${CMAKE_SOURCE_DIR}/cmake/test/compilatore.sh;${ZELVO_TEST_CXX}")
+  endif()
+endfunction()
+
 # Precompiled headers do not pay in the unity build: each batch parses the Qt
 # headers once anyway, and building the header costs more than it saves.
 option(ZELVO_PCH "Precompile the Qt headers of the targets that ask for it (PCH_QT)" OFF)
@@ -122,6 +142,7 @@ function(zelvo_test_pch target)
       $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
     target_precompile_headers(zelvo_test_pch PRIVATE
       ${ZELVO_WIDGETS_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    zelvo_test_compiler(zelvo_test_pch)
   endif()
   target_precompile_headers(${target} REUSE_FROM zelvo_test_pch)
   target_include_directories(${target} SYSTEM PRIVATE
@@ -179,6 +200,7 @@ function(zelvo_test name)
   # window or an import makes as many small blocks as the program does.
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main zelvo_allocatore)
   target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
+  zelvo_test_compiler(${name})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}")
   if(NOT ARG_NO_UNITY)
     zelvo_unity(${name})
