@@ -15,6 +15,9 @@
 #       run a share of the cases); GoogleTest names every failing case in the
 #       output. -DZELVO_TEST_PER_CASE=ON registers one CTest test per case
 #       instead (slow: a process per case), for `ctest -R` on single cases.
+#   zelvo_test_library(<name> SOURCES ... LIBS ...)
+#       The fixtures several test executables share, compiled once as their
+#       own sources are, into a static library they list among their LIBS.
 #   zelvo_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir> [SECONDS n] [RUNS n]
 #                [EXPECT_FAILURE <regex>])
 #       A libFuzzer target. In the normal build it is a regression runner over its
@@ -283,6 +286,21 @@ function(zelvo_test name)
         LABELS "unit;it_IT"
         TIMEOUT 1500)
     endforeach()
+  endif()
+endfunction()
+
+function(zelvo_test_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ZELVO_FUZZ)
+    return()
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
+  zelvo_test_compiler(${name})
+  zelvo_unity(${name})
+  if(ZELVO_TEST_PCH)
+    zelvo_test_pch(${name})
   endif()
 endfunction()
 
