@@ -29,7 +29,8 @@
 #       EXPECT_FAILURE: the run must fail with a report matching the expression
 #       (the fuzz tree's check of its own settings).
 #   zelvo_qt_pch(<target>)
-#       Precompiled Qt headers for Qt-heavy targets (PCH_QT), with -DZELVO_PCH=ON.
+#       The one precompiled header of the Qt and standard headers that the
+#       libraries with PCH_QT share (-DZELVO_PCH=OFF: none).
 #       A test executable with PCH_QT takes instead the one precompiled header
 #       that all of them share (Qt, the standard library, GoogleTest), unless
 #       -DZELVO_TEST_PCH=OFF.
@@ -71,9 +72,11 @@ function(zelvo_test_compiler target)
   endif()
 endfunction()
 
-# Precompiled headers do not pay in the unity build: each batch parses the Qt
-# headers once anyway, and building the header costs more than it saves.
-option(ZELVO_PCH "Precompile the Qt headers of the targets that ask for it (PCH_QT)" OFF)
+# The Qt and standard headers are about 2.5 s of each batch of a Qt library:
+# one precompiled header, made once and taken by every library that asks for
+# it (PCH_QT), saves most of that (a header per library would cost as much
+# as it saves, as most libraries are one or two batches).
+option(ZELVO_PCH "Precompile the Qt headers once for the libraries that ask for it (PCH_QT)" ON)
 
 # A faster linker where the system has one (lld; `scripts/install-deps` installs it).
 set(ZELVO_LINKER "lld" CACHE STRING "Linker passed as -fuse-ld (empty: the compiler's default)")
@@ -106,12 +109,25 @@ function(zelvo_qt_pch target)
   if(ZELVO_FUZZ OR NOT ZELVO_PCH)
     return()
   endif()
-  get_target_property(_libs ${target} LINK_LIBRARIES)
-  if(_libs AND "Qt6::Widgets" IN_LIST _libs)
-    target_precompile_headers(${target} PRIVATE ${ZELVO_WIDGETS_PCH_HEADERS})
-  else()
-    target_precompile_headers(${target} PRIVATE ${ZELVO_QT_PCH_HEADERS})
+  # Made with the libraries' options (position-independent, the build
+  # type's optimisation), which the compiler checks before taking it; as
+  # for the tests' header, without the Qt modules' macros, which none of
+  # these headers reads.
+  if(NOT TARGET zelvo_lib_pch)
+    set(_src ${CMAKE_BINARY_DIR}/zelvo_lib_pch.cpp)
+    if(NOT EXISTS ${_src})
+      file(WRITE ${_src} "")
+    endif()
+    add_library(zelvo_lib_pch OBJECT ${_src})
+    set_target_properties(zelvo_lib_pch PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+    foreach(_lib Qt6::Core Qt6::Gui Qt6::Widgets)
+      target_include_directories(zelvo_lib_pch SYSTEM PRIVATE $<TARGET_PROPERTY:${_lib},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_compile_definitions(zelvo_lib_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+    target_precompile_headers(zelvo_lib_pch PRIVATE ${ZELVO_WIDGETS_PCH_HEADERS})
   endif()
+  target_precompile_headers(${target} REUSE_FROM zelvo_lib_pch)
+  target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:zelvo_lib_pch,INCLUDE_DIRECTORIES>)
 endfunction()
 
 # One precompiled header for the test executables that ask for Qt's (PCH_QT):
@@ -210,8 +226,6 @@ function(zelvo_test name)
   endif()
   if(ARG_PCH_QT AND ZELVO_TEST_PCH)
     zelvo_test_pch(${name})
-  elseif(ARG_PCH_QT)
-    zelvo_qt_pch(${name})
   endif()
   set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
   list(APPEND _env ${ARG_ENV})
