@@ -68,6 +68,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -256,10 +257,14 @@ struct Terreno {
 };
 Terreno* terreno = nullptr;
 
-// A filing code of the program's own form, not used yet in either database.
+// A filing code of the program's own form, not used yet in either database:
+// the code of a moment a second after the last one's (the code counts
+// seconds, so the clock itself would have to be waited for).
 QString nuovoCodice() {
+    static QDateTime momento = QDateTime::currentDateTime();
     for (;;) {
-        const QString c = commonCodiceFiscale::CreaCodice();
+        momento = momento.addSecs(1);
+        const QString c = commonCodiceFiscale::CreaCodice(momento);
         if (terreno->codici.insert(c).second) return c;
     }
 }
@@ -1094,7 +1099,9 @@ protected:
                 const bool ta = interruttore(controllo(f, voci[a].campo->ctl)), tb = interruttore(controllo(f, voci[b].campo->ctl));
                 return voci[a].riquadro == voci[b].riquadro && ta && !tb;
             });
-        for (auto& [griglia, indici] : perGriglia) {
+        for (auto& perRiga : perGriglia) {
+            const int griglia = perRiga.first;
+            auto& indici = perRiga.second;
             if (griglia >= 0) f.AggiungiRiga(griglia);
             // A description the window takes from a code: the code typed in
             // the code box that binds no field, one of the panel's controls or
@@ -1634,7 +1641,9 @@ void StradaModuli::strada(int variante) {
                 if (const auto c = riga.find(v.campo->z); c != riga.end()) scritto = c->second.join(QLatin1Char(' '));
         EXPECT_EQ(scritto.toStdString(), atteso.toStdString()) << dove.toStdString() << ", written \"" << scritto.toStdString() << "\"";
     }
-    for (auto& [gruppo, campi] : righeAggiunte) {
+    for (auto& aggiunta : righeAggiunte) {
+        const auto& gruppo = aggiunta.first;
+        auto& campi = aggiunta.second;
         const auto r = nelFile.find(x + QLatin1Char('|') + QString::number(gruppo.first));
         const std::vector<RigaNelFile> righe = r == nelFile.end() ? std::vector<RigaNelFile>() : r->second;
         // (What the window fills in a row itself is compared once imported.)
