@@ -274,7 +274,8 @@ private:
     // The transaction's commands not sent yet (withPending), then the steps,
     // in one round trip: the first result of each (those before a failure,
     // the failure, then results of steps skipped after it up to the next
-    // sync point).
+    // sync point), and last the final sync point's. A sync point's result is
+    // the error of the commit the server refused there, if it did.
     std::vector<PgResult> pipeline(const std::vector<Step>& steps, bool withPending = true);
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
     // Waits for the server's answer to what was sent (the wait window after
@@ -337,6 +338,9 @@ private:
     QByteArray xid_;
     // The statement waited on was given up by the user.
     bool abandoned_ = false;
+    // The failure at hand is the server's refusal of a commit (an explicit
+    // one, or a statement's own outside a transaction).
+    bool commitRefused_ = false;
     void storeModel(const TableModel& m);
     void dropModel(const QString& name);
     QString pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const;

@@ -1473,28 +1473,30 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
         raise(jet::ErroreDisco);
     }
     PQsetnonblocking(pg_, 0);
-    // Each command's results end with a null (a sync point's result stands
-    // alone); after an error the rest up to the next sync point come back
-    // aborted. The first result of each is kept.
-    std::vector<PgResult> out(static_cast<size_t>(first.size()) + steps.size());
-    for (size_t i = 0; i < out.size(); ++i) {
+    // Each command's results end with a null; after an error the rest up to
+    // the next sync point come back aborted. The first result of each is
+    // kept. A sync point ends with its own result, after the error of the
+    // implicit transaction's commit when the server refused it (then a
+    // null): that error is its result.
+    const size_t n = static_cast<size_t>(first.size()) + steps.size();
+    std::vector<PgResult> out(n + 1);
+    for (size_t i = 0; i <= n; ++i) {
         PgResult& r = out[i];
-        if (i >= static_cast<size_t>(first.size()) && steps[i - static_cast<size_t>(first.size())].kind == Step::Sync) {
-            await();
-            r = PgResult(PQgetResult(pg_));
-            continue;
-        }
-        for (;;) {
+        const bool sync = i == n || (i >= static_cast<size_t>(first.size()) && steps[i - static_cast<size_t>(first.size())].kind == Step::Sync);
+        for (int nulls = 0; nulls < (sync ? 2 : 1);) {
             await();
             PGresult* got = PQgetResult(pg_);
-            if (!got) break;
-            if (!r.get()) r = PgResult(got);
+            if (!got) {
+                ++nulls;
+                if (PQstatus(pg_) != CONNECTION_OK) break;
+                continue;
+            }
+            const ExecStatusType st = PQresultStatus(got);
+            if (!r.get() || (st == PGRES_FATAL_ERROR && PQresultStatus(r.get()) != PGRES_FATAL_ERROR)) r = PgResult(got);
             else PQclear(got);
-            if (PQstatus(pg_) != CONNECTION_OK) break;
+            if (PQstatus(pg_) != CONNECTION_OK || (sync && st == PGRES_PIPELINE_SYNC)) break;
         }
     }
-    await();
-    if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
     afterExchange();
     if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
     return out;
@@ -1520,12 +1522,13 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
         st.n = static_cast<int>(values.size());
         st.values = values.data();
         std::vector<PgResult> all = pipeline({st});
-        for (size_t i = 0; i + 1 < all.size(); ++i)
+        for (size_t i = 0; i + 2 < all.size(); ++i)
             if (PQresultStatus(all[i].get()) != PGRES_COMMAND_OK) {
                 r = std::move(all[i]);
                 break;
             }
-        if (!r.get()) r = std::move(all.back());
+        if (!r.get()) r = std::move(all[all.size() - 2]);
+        if (PQresultStatus(all.back().get()) == PGRES_FATAL_ERROR && PQresultStatus(r.get()) != PGRES_FATAL_ERROR) r = std::move(all.back());
     }
     const ExecStatusType s = PQresultStatus(r.get());
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
@@ -1556,6 +1559,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     // Before anything depends on the session (its prepared statements).
     ready();
     abandoned_ = false;
+    commitRefused_ = false;
     results.clear();
     results.resize(asked.size());
     // The rows held back go first, in one savepoint of their own, and the
@@ -1732,6 +1736,15 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
                 break;
             }
         if (bad == SIZE_MAX && guard && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR) bad = statementAt[c] + 1;
+        // Outside a transaction its sync point is its commit: refused there,
+        // nothing of it was kept.
+        if (bad == SIZE_MAX && !guard) {
+            const size_t sync = c + 1 < calls.size() ? statementAt[c] + 1 : all.size() - 1;
+            if (PQresultStatus(all[sync].get()) == PGRES_FATAL_ERROR) {
+                bad = sync;
+                commitRefused_ = true;
+            }
+        }
         if (bad != SIZE_MAX) {
             results[c] = std::move(all[bad]);
             if (failed < 0) failed = static_cast<int>(c);
@@ -1749,6 +1762,11 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         }
         results[c] = std::move(all[statementAt[c]]);
     }
+    // A refusal at the final sync point otherwise is the last statement's.
+    if (failed < 0 && calls.size() > nd && PQresultStatus(all.back().get()) == PGRES_FATAL_ERROR) {
+        failed = static_cast<int>(calls.size() - 1);
+        results[calls.size() - 1] = std::move(all.back());
+    }
     if (nd) {
         results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(nd));
         if (failed >= 0) failed -= static_cast<int>(nd);
@@ -1759,6 +1777,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
 void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
     if (qEnvironmentVariableIsSet("ZELVO_PG_TRACE"))
         qWarning("dao server error: %s [%s]", PQresultErrorMessage(r), qPrintable(ctx.translated.isEmpty() ? ctx.sql : ctx.translated));
+    const bool atCommit = std::exchange(commitRefused_, false);
     const QString state = diag(r, PG_DIAG_SQLSTATE);
     const QString message = diag(r, PG_DIAG_MESSAGE_PRIMARY);
     const QString constraint = diag(r, PG_DIAG_CONSTRAINT_NAME);
@@ -1837,6 +1856,11 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         state == QLatin1String("22008"))
         raise(jet::ConversioneTipo);
     if (state == QLatin1String("42804") || state == QLatin1String("42883")) raise(jet::TipoCriterio);
+    if (atCommit)
+        throw vb::Errore(jet::ErroreMotore,
+                         QStringLiteral("Il server della base dati ha rifiutato di confermare le modifiche, che non sono state "
+                                        "salvate: %1").arg(message),
+                         QStringLiteral("dao"));
     raise(jet::ErroreMotore, message);
 }
 
@@ -1908,7 +1932,10 @@ void PgConnection::commitLevel(int level) {
         return;
     }
     // An answer that refuses the commit, or none: the server is asked.
-    if (session_ == Session::Live) fail(r.get(), {});
+    if (session_ == Session::Live) {
+        commitRefused_ = true;
+        fail(r.get(), {});
+    }
     settleCommit(xid, pid);
 }
 
