@@ -62,7 +62,7 @@ namespace {
 // with their schema); the procedural and polymorphic ones run with their
 // search path pinned to pg_catalog. The server inlines the former, so that
 // a comparison of a text column can still use its index.
-constexpr int kFunctionsVersion = 13;
+constexpr int kFunctionsVersion = 14;
 
 const char* kFunctions = R"SQL(
 CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE
@@ -319,6 +319,23 @@ BEGIN
     END LOOP;
   END LOOP;
 END $$;
+-- The text type's comparisons, minimum and maximum, as the extension gives
+-- them: the sessions search no schema another role could ever create in.
+DO $$
+DECLARE o record;
+BEGIN
+  FOR o IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('<=', 'le'), ('>', 'gt'), ('>=', 'ge')) AS v(op, n) LOOP
+    EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_cc_%s(public.citext, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                   'RETURN $1 OPERATOR(public.%s) $2', o.n, o.op);
+    BEGIN
+      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = public.citext, FUNCTION = dao.dao_cc_%s)', o.op, o.n);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
+  END LOOP;
+END $$;
+CREATE OR REPLACE AGGREGATE dao.min(public.citext) (SFUNC = public.citext_smaller, STYPE = public.citext,
+  COMBINEFUNC = public.citext_smaller, SORTOP = OPERATOR(public.<), PARALLEL = SAFE);
+CREATE OR REPLACE AGGREGATE dao.max(public.citext) (SFUNC = public.citext_larger, STYPE = public.citext,
+  COMBINEFUNC = public.citext_larger, SORTOP = OPERATOR(public.>), PARALLEL = SAFE);
 -- A counter: rows written with a value of their own move it past that value.
 CREATE OR REPLACE FUNCTION dao.dao_contatore() RETURNS trigger LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
@@ -786,9 +803,12 @@ void PgConnection::connectSession(const QString& path) {
         const QString version = set.isNull(0, 0) ? QString() : set.text(0, 0);
         installFunctions(version.startsWith(QLatin1String("newZelvo ")) ? version.mid(9).toInt() : 0);
     }
-    // The office's schema first, then the functions', then the text type's:
-    // none of them holds anything of another role.
-    PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao, public; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
+    // The office's schema, then the functions' (with what the statements
+    // need of the text type's): the office makes both, and none holds
+    // anything of another role. "public", where anyone may be let create
+    // at any time, is not searched: what the statements name there is named
+    // with its schema.
+    PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
     if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) {
         if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());

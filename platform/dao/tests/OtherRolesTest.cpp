@@ -79,6 +79,7 @@ TEST_F(OtherRoles, EveryFunctionOfTheLayerHasItsNamesPinned) {
     const QString loose = asAdministrator(
         database, QStringLiteral("SELECT coalesce(string_agg(p.oid::regprocedure::text, ', '), '') || '|' || count(*) FROM pg_proc p "
                                  "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname IN ('dao', '%1') AND p.prosqlbody IS NULL "
+                                 "AND p.prokind <> 'a' "
                                  "AND NOT coalesce('search_path=pg_catalog, pg_temp' = ANY (p.proconfig), false)")
                       .arg(schema));
     EXPECT_EQ(loose.toStdString(), "|0");
@@ -87,7 +88,44 @@ TEST_F(OtherRoles, EveryFunctionOfTheLayerHasItsNamesPinned) {
                                             .arg(schema))
                   .toInt(),
               60);
-    EXPECT_EQ(f->db().sessionValue(QStringLiteral("SHOW search_path")).toText().toStdString(), (schema + QStringLiteral(", dao, public")).toStdString());
+    EXPECT_EQ(f->db().sessionValue(QStringLiteral("SHOW search_path")).toText().toStdString(), (schema + QStringLiteral(", dao")).toStdString());
+}
+
+// What another role creates in "public" once the administrator lets it, while
+// the office's session is open (the check of the schemas is made when it
+// opens), is never chosen: not a better-typed overload of a function the
+// statements call, nor of an operator.
+TEST_F(OtherRoles, WhatAnotherRoleCreatesInPublicAfterTheOpenIsNeverChosen) {
+    dao::Database& db = f->db();
+    const QString prima = QStringLiteral("SELECT InStr(Nome, 'n') * 100 + Unicode(Nome) FROM T WHERE ID = 1");
+    EXPECT_EQ(scalar(db, prima).toLong(), 2 * 100 + 'u');
+    asAdministrator(database,
+                    "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo;"
+                    "CREATE FUNCTION public.strpos(public.citext, text) RETURNS integer LANGUAGE sql RETURN 90;"
+                    "CREATE FUNCTION public.ascii(public.citext) RETURNS integer LANGUAGE sql RETURN 9;"
+                    "CREATE FUNCTION public.btrim(public.citext) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                    "CREATE FUNCTION public.upper(public.citext) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                    "CREATE FUNCTION public.char_length(public.citext) RETURNS integer LANGUAGE sql RETURN 99;"
+                    "CREATE FUNCTION public.unisci(public.citext, text) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                    "CREATE OPERATOR public.|| (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = public.unisci);"
+                    "CREATE FUNCTION public.uguale(public.citext, integer) RETURNS boolean LANGUAGE sql RETURN true;"
+                    "CREATE OPERATOR public.= (LEFTARG = public.citext, RIGHTARG = integer, FUNCTION = public.uguale);"
+                    "RESET ROLE");
+    // The same statement, and new ones, in the same session.
+    EXPECT_EQ(scalar(db, prima).toLong(), 2 * 100 + 'u');
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT InStr(Nome, 'e') FROM T WHERE ID = 2")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Trim(Nome) || '!' FROM T WHERE ID = 2")), Variant("due!"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Upper(Nome) FROM T WHERE ID = 2")), Variant("DUE"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Length(Nome) FROM T WHERE ID = 2")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome = 7")).toLong(), 0);
+    // The text type's comparisons and extremes stay without regard to case.
+    db.execute(QStringLiteral("INSERT INTO T VALUES (3, 'UNO')"), dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO T VALUES (4, 'Zeta')"), dao::dbFailOnError);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T a INNER JOIN T b ON a.Nome = b.Nome")).toLong(), 6);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome < 'ZETA'")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT MAX(Nome) FROM T")), Variant("Zeta"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT MIN(Nome) FROM T")), Variant("due"));
+    asAdministrator(database, "REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo");
 }
 
 struct Stranger {
