@@ -772,10 +772,16 @@ long long serverStatements();
 // trip while none of the tables they name has changed since: every write of
 // this process (a statement, a recordset's row, a statement of the engine's
 // own SQL other than a query, any change of the schema) counts at once and
-// again when its transaction ends, and every commit of another session is
-// announced by the server (each table of the database announces its
-// changes; a database made before is brought to it when opened, and a table
-// that cannot be is read every time). Never kept: a query that gives
+// again when its transaction ends, and the commits of other processes are
+// read from the database's log of changes (each table of the database logs
+// the transactions that change it; a database made before is brought to it
+// when opened, and a table that cannot be is read every time). The log is
+// looked at with the first statement that an action of the user sends (the
+// program's events between two waits of its event loop for the next one),
+// at least once a second within one action, and before a requery: what an
+// action reads was committed before it began at the latest. Nothing of it
+// depends on the server's notifications, which any role may send or listen
+// to. Never kept: a query that gives
 // another result by itself (the time, chance, sequences, the server's own
 // functions). A recordset's row whose table has not changed is not read
 // again when it is visited or edited, and a row written comes back with its
@@ -783,9 +789,8 @@ long long serverStatements();
 // naming none of the columns written answers that query again, once its
 // transaction is committed, while nothing else changed its table. Inside a
 // transaction begun on the server (by its first write: reads
-// before it go ahead of it, as they would see the same) the server holds
-// back the announcements until it ends, so only the reference tables' reads
-// are kept there. A local database reads its file every time.
+// before it go ahead of it, as they would see the same) only the reference
+// tables' reads are kept. A local database reads its file every time.
 //
 // The reference tables of the program: tables that nobody writes while the
 // program works (codes, rules, catalogues; only the installation and the

@@ -160,6 +160,7 @@ public:
     void deleteRow(RecordsetCore& rs, long row) override;
     bool readBack(RecordsetCore& rs, long row) override;
     bool variesAlone(const QByteArray&) const override { return true; }
+    void askAgain() override;
     SqliteConnection& evaluator() override;
     vb::Variant sessionValue(const QString& sql, const Params& params) override;
     bool keptMax(const QString& table, const QString& column, bool* null, qint64* value) override;
@@ -374,7 +375,6 @@ private:
     // After an exchange: marks the session lost when it went.
     void afterExchange() {
         if (session_ == Session::Live && PQstatus(pg_) != CONNECTION_OK) markLost();
-        takeAnnouncements();
     }
     // Before every exchange of a statement: raises when the session is gone
     // and cannot be opened again here; else leaves it live.
@@ -436,19 +436,26 @@ private:
     // Whether a statement's text calls what gives another result by itself
     // (the time, chance, sequences, the server's own functions).
     static bool variesBySelf(const QByteArray& sql);
-    // ---- changes announced
-    // The schema's tables announce every statement that changes them on the
-    // channel of the schema (a trigger of each table): a session listens to
-    // it and raises the table's version for each commit of another session.
-    static QByteArray channel(const QString& schema);
-    QByteArray channel_;
-    // The tables of the schema that do not announce their changes (a
-    // database made by an older layer that could not be brought up to
-    // date): never kept.
-    QSet<QString> unannounced_;
-    // Takes what the server announced, reading what came without waiting.
-    void listen();
-    void takeAnnouncements();
+    // ---- changes logged
+    // The schema's tables log every statement that changes them in the
+    // schema's dao_modifiche (a trigger of each table, dao.dao_segna): its
+    // transaction's id, the table, the writing process. A look at the log
+    // (lookCall, with the first statement of an action that goes to the
+    // server, see Versions) gives the tables that other processes' commits
+    // changed since the last look, whose versions it raises (takeLook).
+    // Nothing depends on what another role may do: no notification is sent
+    // or listened to.
+    bool logging_ = false;  // the schema has its log
+    // The tables of the schema that do not log their changes (a database
+    // made by an older layer that could not be brought up to date): never
+    // kept; none is kept without the log.
+    QSet<QString> unlogged_;
+    bool lookDue() const;
+    Call lookCall() const;
+    void takeLook(const PgResult& r);
+    // The server's snapshot when the session opened: the process's first
+    // look at the database.
+    void lookedAtOpen(const QByteArray& snapshot);
     // The stamp of a table now (see Versions), and raising it (nullptr: every table).
     quint64 stampOf(const QString& physicalTable) const;
     void changedTable(const QString* physicalTable);
@@ -456,9 +463,13 @@ private:
     QSet<QString> writtenInTransaction_;
     bool wroteAnyInTransaction_ = false;
     void transactionEnded();
-    // Makes the tables that lack it announce their changes.
-    void announceTables();
-    QByteArray announcement(const QString& physicalName) const;
+    // Brings the schema's log about (made when missing, every table logging
+    // its changes, the rows no session needs dropped), when the session may
+    // write; then knows what logs.
+    void logTables();
+    QByteArray logTrigger(const QString& physicalName) const;
+    // Whether a table's reads may be kept outside a transaction.
+    bool logged(const QString& physicalName) const { return logging_ && !unlogged_.contains(physicalName); }
     // Models of the schema's tables by physical name, and the hidden
     // attributes of dao_tabelle, read once per generation of schemas().
     QHash<QString, std::shared_ptr<TableInfo>> models_;

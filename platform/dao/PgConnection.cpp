@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <QUuid>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 
 #include <QElapsedTimer>
 
@@ -62,7 +65,7 @@ namespace {
 // with their schema); the procedural and polymorphic ones run with their
 // search path pinned to pg_catalog. The server inlines the former, so that
 // a comparison of a text column can still use its index.
-constexpr int kFunctionsVersion = 14;
+constexpr int kFunctionsVersion = 15;
 
 const char* kFunctions = R"SQL(
 CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE
@@ -427,24 +430,76 @@ BEGIN
   END LOOP;
   RETURN 0;
 END $$;
--- A table's changes announced to the sessions that listen on its schema's
--- channel (sent when the transaction commits, once per table).
-CREATE OR REPLACE FUNCTION dao.dao_avvisa() RETURNS trigger LANGUAGE plpgsql
+-- The changes of the office's tables, for the sessions that keep what they
+-- read: one row of the schema's log per transaction and table it wrote (the
+-- transaction's id and the writing process), written when the statement
+-- runs, so that nothing of it waits for anything at the commit, and never
+-- written twice, so that no session waits on another's row.
+CREATE OR REPLACE FUNCTION dao.dao_segna() RETURNS trigger LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-  PERFORM pg_notify('dao_' || md5(TG_TABLE_SCHEMA), TG_TABLE_NAME);
+  EXECUTE format('INSERT INTO %I.dao_modifiche (xid, tabella, sessione) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING', TG_TABLE_SCHEMA)
+    USING pg_current_xact_id()::text::bigint, TG_TABLE_NAME::text, current_setting('dao.sessione', true);
   RETURN NULL;
+END $$;
+-- What an older layer's triggers call: nothing any more (it sent the
+-- server's notifications, whose queue any role can fill).
+CREATE OR REPLACE FUNCTION dao.dao_avvisa() RETURNS trigger LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$ BEGIN RETURN NULL; END $$;
+-- The log of schema n brought about: made when missing, and every table of
+-- the office made to log its changes (with scrive; a table that another
+-- session keeps locked for over a second stays as it is); then, with
+-- scrive, the rows no session needs any more dropped (over an hour old, of
+-- transactions all ended), the largest id dropped kept in dao_potatura. No
+-- row without a log; else the server's snapshot now, then the tables that
+-- do not log.
+CREATE OR REPLACE FUNCTION dao.dao_registro(n text, scrive boolean) RETURNS SETOF text LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+DECLARE t record; s oid := to_regnamespace(quote_ident(n));
+        own text[] := ARRAY['dao_schema', 'dao_tabelle', 'dao_codici', 'dao_modifiche', 'dao_potatura'];
+BEGIN
+  IF s IS NULL THEN RETURN; END IF;
+  IF scrive THEN
+    BEGIN
+      PERFORM set_config('lock_timeout', '1s', true);
+      IF to_regclass(format('%I.dao_modifiche', n)) IS NULL THEN
+        EXECUTE format('CREATE TABLE %I.dao_modifiche (xid bigint NOT NULL, tabella text NOT NULL, sessione text, '
+                       'momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (xid, tabella))', n);
+        EXECUTE format('CREATE TABLE %I.dao_potatura (fino bigint NOT NULL)', n);
+        EXECUTE format('INSERT INTO %I.dao_potatura VALUES (0)', n);
+      END IF;
+      FOR t IN SELECT c.relname, c.relname = ANY (own) AS mine FROM pg_class c WHERE c.relnamespace = s AND c.relkind = 'r'
+                 AND (EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = 'dao_avviso')
+                      OR NOT (c.relname = ANY (own) OR EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = 'dao_segna'))) LOOP
+        EXECUTE format('DROP TRIGGER IF EXISTS dao_avviso ON %I.%I', n, t.relname);
+        IF NOT t.mine THEN
+          EXECUTE format('CREATE OR REPLACE TRIGGER dao_segna AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON %I.%I '
+                         'FOR EACH STATEMENT EXECUTE FUNCTION dao.dao_segna()', n, t.relname);
+        END IF;
+      END LOOP;
+    EXCEPTION WHEN lock_not_available THEN NULL;
+    END;
+    IF to_regclass(format('%I.dao_potatura', n)) IS NOT NULL AND pg_try_advisory_xact_lock(2053474426, s::integer) THEN
+      EXECUTE format('WITH d AS (DELETE FROM %1$I.dao_modifiche WHERE xid < pg_snapshot_xmin(pg_current_snapshot())::text::bigint '
+                     'AND momento < now() - interval ''1 hour'' RETURNING xid) '
+                     'UPDATE %1$I.dao_potatura SET fino = greatest(fino, (SELECT max(xid) FROM d)) WHERE EXISTS (SELECT 1 FROM d)', n);
+    END IF;
+  END IF;
+  IF to_regclass(format('%I.dao_modifiche', n)) IS NULL THEN RETURN; END IF;
+  RETURN NEXT pg_current_snapshot()::text;
+  RETURN QUERY SELECT c.relname::text FROM pg_class c WHERE c.relnamespace = s AND c.relkind = 'r' AND NOT c.relname = ANY (own)
+                 AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = 'dao_segna');
 END $$;
 COMMENT ON SCHEMA dao IS 'newZelvo %VERSION%';
 )SQL";
 
 QByteArray utf8Of(const QString& s) { return s.toUtf8(); }
 
-// The server processes of this process's own sessions: what they announce
-// is known here already. Never destroyed: connections may close at exit.
-QSet<int>& ownBackends() {
-    static auto* s = new QSet<int>;
-    return *s;
+// This process's name for the server's log of changes: what its own
+// sessions write is known here already.
+const QByteArray& processToken() {
+    static const QByteArray t = QUuid::createUuid().toByteArray(QUuid::Id128);
+    return t;
 }
 
 
@@ -604,7 +659,7 @@ void PgConnection::startSession(const QString& path) {
         // keys of several columns had their sequence: made once.
         if (!keysPrepared()) prepareKeys();
     }
-    announceTables();
+    logTables();
 }
 
 void PgConnection::refuseLock(const QString& path, long number) {
@@ -665,6 +720,7 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
                     "momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (tipo, valore))")
                        .toUtf8());
         c->command(("COMMENT ON TABLE " + c->quotedSchema_ + ".dao_codici IS '" + QLatin1String(kKeysMark) + "'").toUtf8());
+        c->logTables();
         if (level == 0) c->command("COMMIT");
     } catch (...) {
         PQclear(c->undo("ROLLBACK"));
@@ -750,10 +806,7 @@ void PgConnection::connectSession(const QString& path) {
         }
         k.push_back(nullptr);
         v.push_back(nullptr);
-        if (pg_) {
-            ownBackends().remove(PQbackendPID(pg_));
-            PQfinish(pg_);
-        }
+        if (pg_) PQfinish(pg_);
         pg_ = PQconnectdbParams(k.data(), v.data(), 0);
         // The copies made here are wiped; libpq keeps its own for as long as
         // the session lasts, and the program's password source may keep it
@@ -784,15 +837,13 @@ void PgConnection::connectSession(const QString& path) {
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
-    ownBackends().insert(PQbackendPID(pg_));
     // The session's settings, with only pg_catalog searched while the
     // schemas are looked at: what they hold of other roles, and the version
-    // of the functions; in one round trip. The changes other sessions make
-    // to the schema's tables are announced on its channel.
+    // of the functions; in one round trip. The process's name goes with the
+    // changes its statements log.
     {
-        channel_ = channel(schema_);
         PgResult set(simple(("SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; LISTEN \"" + channel_ + "\"; " +
+                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; SET dao.sessione = '" + processToken() + "'; " +
                              trustQuery(officeLiteral()))
                                 .constData()));
         if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
@@ -886,10 +937,7 @@ void PgConnection::installFunctions(int version) {
 }
 
 PgConnection::~PgConnection() {
-    if (pg_) {
-        ownBackends().remove(PQbackendPID(pg_));
-        PQfinish(pg_);
-    }
+    if (pg_) PQfinish(pg_);
 }
 
 SqliteConnection& PgConnection::evaluator() {
@@ -926,19 +974,42 @@ quint64 serverSchemas = 1;
 // What this process knows of the changes to the tables of each server
 // database (by the descriptor's path): a version per table (physical
 // name), raised by every write this process makes to it and by every commit
-// to it that another session announces; "all" raised when anything may
-// have changed (a statement whose target is not known, a session opened
-// again after announcements may have been missed). Versions come from one
-// counter, so that a row's stamp (the larger of its table's and "all") can
-// never come back.
+// to it of another process that the server's log shows; "all" raised when
+// anything may have changed (a statement whose target is not known, the
+// first look at the log, a log whose part not yet seen was dropped).
+// Versions come from one counter, so that a row's stamp (the larger of its
+// table's and "all") can never come back. The log is looked at with the
+// first statement of each action of the user (the program's events between
+// two waits for the next one) that sends anything, and at least once a
+// second: the snapshot of the last look tells what it saw.
 struct Versions {
     QHash<QString, quint64> tables;
     quint64 all = 1;
+    QByteArray snapshot;  // "" before the first look
+    quint64 action = 0;
+    QElapsedTimer looked;
 };
 quint64 lastVersion = 1;
 QHash<QString, Versions>& versionsByPath() {
     static auto* v = new QHash<QString, Versions>;
     return *v;
+}
+constexpr qint64 kLookMs = 1000;
+
+// The user's actions: one more whenever the program's event loop goes to
+// wait for the next event, unless a statement is what it waits for.
+quint64 actions = 1;
+quint64 currentAction() {
+    static bool watching = false;
+    if (!watching && QCoreApplication::instance()) {
+        if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
+            watching = true;
+            QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] {
+                if (!statementWaiting) ++actions;
+            });
+        }
+    }
+    return actions;
 }
 
 // The largest result kept, and all of a connection's together.
@@ -949,10 +1020,6 @@ constexpr size_t kAllKept = 64u << 20;
 quint64 PgConnection::schemas() { return serverSchemas; }
 
 bool PgConnection::reference(const QString& name) { return references().names.contains(physical(name)); }
-
-QByteArray PgConnection::channel(const QString& schema) {
-    return "dao_" + QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Md5).toHex();
-}
 
 quint64 PgConnection::stampOf(const QString& physicalTable) const {
     const Versions& v = versionsByPath()[path_];
@@ -987,24 +1054,68 @@ void PgConnection::transactionEnded() {
     if (std::exchange(wroteAnyInTransaction_, false)) changedTable(nullptr);
 }
 
-void PgConnection::takeAnnouncements() {
-    if (!pg_) return;
-    while (PGnotify* n = PQnotifies(pg_)) {
-        if (channel_ == n->relname && !ownBackends().contains(n->be_pid)) {
-            const QString t = QString::fromUtf8(n->extra);
-            changedTable(&t);
-            // Recordsets' rows of that table are read again when visited.
-            Connection::changed();
-        }
-        PQfreemem(n);
-    }
+bool PgConnection::lookDue() const {
+    if (!logging_) return false;
+    const Versions& v = versionsByPath()[path_];
+    return v.snapshot.isEmpty() || v.action != currentAction() || !v.looked.isValid() || v.looked.elapsed() >= kLookMs;
 }
 
-void PgConnection::listen() {
-    if (!pg_ || PQstatus(pg_) != CONNECTION_OK || PQisBusy(pg_)) return;
-    pollfd p{PQsocket(pg_), POLLIN, 0};
-    if (p.fd >= 0 && ::poll(&p, 1, 0) > 0) PQconsumeInput(pg_);
-    takeAnnouncements();
+PgConnection::Call PgConnection::lookCall() const {
+    const QByteArray& snapshot = versionsByPath()[path_].snapshot;
+    const QByteArray s = quotedSchema_.toUtf8();
+    // The tables written by the transactions that the last look's snapshot
+    // did not see and this one does, other processes' (by the log's index
+    // of ids); whether rows it did not see were dropped since.
+    Call c;
+    c.sql = "SELECT pg_current_snapshot()::text, coalesce(coalesce((SELECT max(p.fino) FROM " + s +
+            ".dao_potatura p), 0) >= pg_snapshot_xmin($1::text::pg_snapshot)::text::bigint, true), "
+            "(SELECT string_agg(DISTINCT m.tabella, chr(9)) FROM " + s +
+            ".dao_modifiche m WHERE m.xid >= pg_snapshot_xmin($1::text::pg_snapshot)::text::bigint "
+            "AND NOT pg_visible_in_snapshot(m.xid::text::xid8, $1::text::pg_snapshot) AND m.sessione IS DISTINCT FROM $2)";
+    c.params = {snapshot.isEmpty() ? vb::Variant::null() : vb::Variant(QString::fromLatin1(snapshot)),
+                vb::Variant(QString::fromLatin1(processToken()))};
+    return c;
+}
+
+void PgConnection::lookedAtOpen(const QByteArray& snapshot) {
+    Versions& v = versionsByPath()[path_];
+    if (!v.snapshot.isEmpty()) return;  // what another session of the process saw goes on
+    v.snapshot = snapshot;
+    v.action = currentAction();
+    v.looked.start();
+}
+
+void PgConnection::askAgain() {
+    // The next statement looks at the log.
+    versionsByPath()[path_].looked.invalidate();
+}
+
+void PgConnection::takeLook(const PgResult& r) {
+    Versions& v = versionsByPath()[path_];
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || r.rows() != 1 || r.isNull(0, 0)) {
+        // Not seen: looked at again with the next statement.
+        v.snapshot.clear();
+        return;
+    }
+    // The first look of the process at the database: nothing kept here
+    // depends on what it saw before (everything kept was read after a look).
+    bool changed = false;
+    if (v.snapshot.isEmpty()) {
+    } else if (qstrcmp(r.value(0, 1), "t") == 0) {
+        changedTable(nullptr);
+        changed = true;
+    } else if (!r.isNull(0, 2)) {
+        // Names of the schema's tables: only the office's sessions write its log.
+        for (const QString& t : r.text(0, 2).split(QLatin1Char('\t'), Qt::SkipEmptyParts)) {
+            changedTable(&t);
+            changed = true;
+        }
+    }
+    // Recordsets' rows of those tables are read again when visited.
+    if (changed) Connection::changed();
+    v.snapshot = QByteArray(r.value(0, 0));
+    v.action = currentAction();
+    v.looked.start();
 }
 
 const PgConnection::Reading& PgConnection::reading(const QString& source, const QByteArray& sql) {
@@ -1016,11 +1127,11 @@ const PgConnection::Reading& PgConnection::reading(const QString& source, const 
     if (it != readings_.constEnd()) return it.value();
     // The tables a statement names (every name that is one of the schema's
     // tables): its result holds while none of them changes, when each
-    // announces its changes (or is a reference table); never one that gives
+    // logs its changes (or is a reference table); never one that gives
     // another result by itself or reads the server's own catalogue.
     Reading rd;
     const References& r = references();
-    bool announced = true;
+    bool logs = true;
     for (const Token& t : tokenize(source)) {
         if (t.type != Token::Word && t.type != Token::Name) continue;
         const QString p = physical(t.text);
@@ -1030,11 +1141,11 @@ const PgConnection::Reading& PgConnection::reading(const QString& source, const 
         rd.tables.push_back(p);
         if (!ref) {
             rd.reference = false;
-            if (unannounced_.contains(p)) announced = false;
+            if (!logged(p)) logs = false;
         }
     }
     const QByteArray lower = sql.toLower();
-    rd.keep = !rd.tables.empty() && announced && !variesBySelf(sql) && !lower.contains("information_schema") &&
+    rd.keep = !rd.tables.empty() && logs && !variesBySelf(sql) && !lower.contains("information_schema") &&
               !lower.contains(("\"" + schema_.toLower() + "\".").toUtf8());
     // A query of one table whose whole condition is false ("WHERE 1 = 0",
     // the way to open a table to add rows to) reads no row, whatever the
@@ -1067,31 +1178,36 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
     // A result is given again while nothing it was read from has changed:
     // a reference table's at any time (nobody writes them while the program
     // works), others' outside a transaction begun on the server (inside
-    // one, the server holds back the announcements of other sessions'
-    // commits until it ends).
+    // one, what it reads of them is read every time).
     const Reading* rd = source.isEmpty() ? nullptr : &reading(source, sql);
     const bool keep = rd && rd->keep && (rd->none || (rd->reference ? !referenceWritten_ : !begunOnServer()));
-    QByteArray key;
-    std::vector<quint64> stamps;
-    if (keep) {
-        key = keptKey(sql, params);
-        // What other sessions announced so far.
-        listen();
+    auto stampsOf = [&] {
+        std::vector<quint64> stamps;
         if (!rd->none)
             for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
-        auto it = reads_.constFind(key);
-        if (it != reads_.constEnd()) {
-            if (it->stamps == stamps) return it->result;
-            readsBytes_ -= it->bytes;
-            reads_.erase(it);
+        return stamps;
+    };
+    QByteArray key;
+    if (keep) {
+        key = keptKey(sql, params);
+        // Known without asking: what reads no row, what reads reference
+        // tables alone, the rest while the last look at the server's log of
+        // changes holds.
+        if (rd->none || rd->reference || !lookDue()) {
+            auto it = reads_.constFind(key);
+            if (it != reads_.constEnd()) {
+                if (it->stamps == stampsOf()) return it->result;
+                readsBytes_ -= it->bytes;
+                reads_.erase(it);
+            }
         }
     }
     // A plain read may go ahead of the transaction's BEGIN; one that may
-    // act by itself (a lock, a sequence) goes inside it.
+    // act by itself (a lock, a sequence) goes inside it. A look at the log
+    // goes ahead of it when due.
     auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
-    // Kept with the stamps read before it was sent: whatever was announced
-    // while it travelled makes it stale.
-    if (keep && readsWrites_ == refs.writes && (rd->none || rd->reference || !begunOnServer())) keepResult(key, r, std::move(stamps));
+    // Kept with the stamps as the look before it left them.
+    if (keep && readsWrites_ == refs.writes && (rd->none || rd->reference || !begunOnServer())) keepResult(key, r, stampsOf());
     return r;
 }
 
@@ -1105,9 +1221,10 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         readsBytes_ = 0;
         readsWrites_ = refs.writes;
     }
-    listen();
+    // With a look at the log due, it goes first and everything is read.
+    const bool due = lookDue();
     std::vector<Call> calls;
-    std::vector<std::pair<QByteArray, std::vector<quint64>>> keys;
+    std::vector<std::pair<QByteArray, std::vector<QString>>> keys;
     QSet<QByteArray> asked;
     for (const auto& [source, params] : queries) {
         std::shared_ptr<QueryPlan> plan;
@@ -1121,19 +1238,24 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         if (!rd.keep || rd.none || (rd.reference && referenceWritten_) || variesBySelf(plan->plainSql)) continue;
         QByteArray key = keptKey(plan->plainSql, params);
         if (asked.contains(key)) continue;
-        std::vector<quint64> stamps;
-        for (const QString& t : rd.tables) stamps.push_back(stampOf(t));
-        if (auto it = reads_.constFind(key); it != reads_.constEnd() && it->stamps == stamps) continue;
+        auto stampsOf = [&] {
+            std::vector<quint64> stamps;
+            for (const QString& t : rd.tables) stamps.push_back(stampOf(t));
+            return stamps;
+        };
+        if (auto it = reads_.constFind(key); !due && it != reads_.constEnd() && it->stamps == stampsOf()) continue;
         asked.insert(key);
         calls.push_back(Call{plan->plainSql, params, {}});
-        keys.emplace_back(std::move(key), std::move(stamps));
+        keys.emplace_back(std::move(key), rd.tables);
     }
     if (calls.empty()) return;
     std::vector<PgResult> results;
     execBatch(calls, false, false, results);
     for (size_t i = 0; i < calls.size() && i < results.size(); ++i) {
         if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK || readsWrites_ != refs.writes) continue;
-        keepResult(keys[i].first, std::make_shared<PgResult>(std::move(results[i])), std::move(keys[i].second));
+        std::vector<quint64> stamps;
+        for (const QString& t : keys[i].second) stamps.push_back(stampOf(t));
+        keepResult(keys[i].first, std::make_shared<PgResult>(std::move(results[i])), std::move(stamps));
     }
 }
 
@@ -1172,7 +1294,7 @@ void PgConnection::noteWrittenRead(RecordsetCore& c, const std::vector<int>& idx
         return;
     const QString table = physical(r.baseTable);
     const Reading& rd = reading(plan.source, c.sql);
-    if (!rd.keep || rd.none || rd.tables.size() != 1 || rd.tables.front() != table || unannounced_.contains(table)) return;
+    if (!rd.keep || rd.none || rd.tables.size() != 1 || rd.tables.front() != table || !logged(table)) return;
     // The row stays the one row the statement reads when nothing of the
     // statement names a column written, and it picks no row by order.
     QSet<QString> written;
@@ -1350,7 +1472,8 @@ bool PgConnection::alive() {
         if (p.fd < 0) return false;
         if (::poll(&p, 1, 0) <= 0) return true;
         if (!PQconsumeInput(pg_) || PQstatus(pg_) != CONNECTION_OK) return false;
-        takeAnnouncements();
+        // Nothing is listened to: whatever came is dropped.
+        while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
     }
     return PQstatus(pg_) == CONNECTION_OK;
 }
@@ -1414,7 +1537,7 @@ void PgConnection::reopen() {
     }
     pending_ = waiting;
     preparedNames_.clear();
-    // What was announced while no session listened is not known.
+    // What the statements lost with the old session did is not known.
     changedTable(nullptr);
     const auto handlers = reopenedHandlers();
     for (const auto& h : handlers) {
@@ -1589,6 +1712,10 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     if (inTransaction()) held = std::exchange(deferred_, {});
     const size_t nd = held.size();
     if (asked.empty() && nd == 0) return -1;
+    // A look at the server's log of changes, when due, goes first outside
+    // a transaction (inside one begun, nothing but the reference tables'
+    // reads is kept).
+    const bool look = nd == 0 && lookDue() && !(inTransaction() && (begunOnServer() || (withPending && !pending_.isEmpty())));
     std::vector<Call> joined;
     if (nd) {
         withPending = true;
@@ -1597,8 +1724,14 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         joined.insert(joined.end(), asked.begin(), asked.end());
         results.clear();
         results.resize(joined.size());
+    } else if (look) {
+        joined.reserve(asked.size() + 1);
+        joined.push_back(lookCall());
+        joined.insert(joined.end(), asked.begin(), asked.end());
+        results.clear();
+        results.resize(joined.size());
     }
-    const std::vector<Call>& calls = nd ? joined : asked;
+    const std::vector<Call>& calls = nd || look ? joined : asked;
     // Inside a transaction (begun on the server by now) each statement has a
     // savepoint before it and its release after, so that a failure goes back
     // to the savepoint and the transaction stays; outside one, each is a
@@ -1787,6 +1920,20 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         failed = static_cast<int>(calls.size() - 1);
         results[calls.size() - 1] = std::move(all.back());
     }
+    if (look) {
+        // Each statement outside a transaction on its own: the look's
+        // failure is no other's.
+        takeLook(results[0]);
+        results.erase(results.begin());
+        failed = -1;
+        for (size_t c = 0; c < results.size(); ++c) {
+            const ExecStatusType st = PQresultStatus(results[c].get());
+            if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+                failed = static_cast<int>(c);
+                break;
+            }
+        }
+    }
     if (nd) {
         results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(nd));
         if (failed >= 0) failed -= static_cast<int>(nd);
@@ -1946,7 +2093,7 @@ void PgConnection::commitLevel(int level) {
     transactionLevel = 0;
     afterExchange();
     if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
-        // Kept unless another session announced a change of the table with the commit's answer.
+        // Kept unless the table changed meanwhile.
         for (const WrittenRead& w : kept)
             if (stampOf(w.table) == w.committed) keepWrittenRead(w);
         return;
