@@ -100,6 +100,9 @@ public:
     ~PgConnection() override;
 
     PGconn* handle() const { return pg_; }
+    // After a lock waited for in vain (and the work undone): raises naming
+    // another role whose session holds the schema's tables, if one does.
+    void nameLockHolders();
     const QString& schema() const { return schema_; }
 
     // Runs one statement with parameters ("$n", values as the layer binds
@@ -239,6 +242,13 @@ private:
     // Raises number for the database's lock held elsewhere: naming the role
     // when sessions of another role hold it.
     [[noreturn]] void refuseLock(const QString& path, long number);
+    // The roles other than this session's whose sessions hold a lock of the
+    // database that condition (on pg_locks l) picks, ", " between them.
+    QString otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params = {});
+    // Raises number: what (a sentence's start) is held by a session of
+    // roles, not a workstation of the office; the administrator is told
+    // which grants let it connect.
+    [[noreturn]] void refuseOtherRoles(long number, const QString& what, const QString& roles);
     // The office's schema as a literal of SQL.
     QByteArray officeLiteral() const;
     void loadModels();
@@ -342,6 +352,10 @@ private:
     // The failure at hand is the server's refusal of a commit (an explicit
     // one, or a statement's own outside a transaction).
     bool commitRefused_ = false;
+    // A lock was waited for in vain; nameLockHolders, once the session can
+    // ask, raises naming the roles other than the office's whose sessions
+    // hold the schema's tables.
+    bool lockTimedOut_ = false;
     void storeModel(const TableModel& m);
     void dropModel(const QString& name);
     QString pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const;

@@ -201,6 +201,8 @@ void atomically(PgConnection& c, F f) {
     } catch (...) {
         PQclear(c.undo(inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
         c.schemaChanged();
+        // A lock waited for in vain, now that the session can ask whose.
+        c.nameLockHolders();
         throw;
     }
 }

@@ -664,26 +664,62 @@ void PgConnection::startSession(const QString& path) {
 
 void PgConnection::refuseLock(const QString& path, long number) {
     // Held by sessions of another role: not a workstation of the office.
-    PgResult others = command(
-        "SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
-        "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 2 AND l.classid = " +
-            QByteArray::number(kServerSessionLock) +
-            " "
-        "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) "
-        "AND l.objid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1) AND a.usename <> current_user",
-        {utf8Of(schema_)});
-    if (others.rows() == 1 && !others.isNull(0, 0)) {
-        const QString roles = others.text(0, 0);
-        const QString database = QString::fromUtf8(PQdb(pg_));
-        throw vb::Errore(number,
-                         QStringLiteral("La base dati '%1' è bloccata da una sessione del ruolo «%2», che non è quello con cui "
-                                        "accede la postazione («%3»). L'amministratore del server chiuda quella sessione e lasci "
-                                        "collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %4 FROM PUBLIC; "
-                                        "GRANT CONNECT ON DATABASE %4 TO %5.")
-                             .arg(path, roles, QString::fromUtf8(PQuser(pg_)), sqlName(database), sqlName(QString::fromUtf8(PQuser(pg_)))),
-                         QStringLiteral("dao"));
-    }
+    const QString roles = otherRolesHolding("l.locktype = 'advisory' AND l.objsubid = 2 AND l.classid = " +
+                                                QByteArray::number(kServerSessionLock) +
+                                                " AND l.objid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1)",
+                                            {utf8Of(schema_)});
+    if (!roles.isEmpty()) refuseOtherRoles(number, QStringLiteral("La base dati '%1' è bloccata da").arg(path), roles);
     raise(number, path);
+}
+
+QString PgConnection::otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params) {
+    PgResult r = command("SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                         "WHERE l.granted AND a.usename <> current_user "
+                         "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) AND (" +
+                             condition + ")",
+                         params);
+    return r.rows() == 1 && !r.isNull(0, 0) ? r.text(0, 0) : QString();
+}
+
+void PgConnection::refuseOtherRoles(long number, const QString& what, const QString& roles) {
+    // Who may connect besides the office's role and the roles it belongs to:
+    // every role (PUBLIC), or the roles granted it by name.
+    PgResult allowed = command(
+        "SELECT CASE WHEN bool_or(x.grantee = 0) THEN 'PUBLIC' "
+        "ELSE string_agg(quote_ident(x.grantee::regrole::text), ', ' ORDER BY x.grantee::regrole::text) END "
+        "FROM pg_database d CROSS JOIN LATERAL aclexplode(coalesce(d.datacl, acldefault('d', d.datdba))) x "
+        "WHERE d.datname = current_database() AND x.privilege_type = 'CONNECT' "
+        "AND (x.grantee = 0 OR NOT pg_has_role(current_user, x.grantee, 'MEMBER'))");
+    const QString granted = allowed.rows() == 1 && !allowed.isNull(0, 0) ? allowed.text(0, 0) : QString();
+    const QString database = sqlName(QString::fromUtf8(PQdb(pg_))), me = sqlName(QString::fromUtf8(PQuser(pg_)));
+    QString advice = QStringLiteral(" L'amministratore del server chiuda quella sessione");
+    if (granted == QLatin1String("PUBLIC"))
+        advice += QStringLiteral(" e lasci collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %1 FROM PUBLIC; "
+                                 "GRANT CONNECT ON DATABASE %1 TO %2;")
+                      .arg(database, me);
+    else if (!granted.isEmpty())
+        advice += QStringLiteral(" e lasci collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %1 FROM %2;")
+                      .arg(database, granted);
+    else
+        advice += QLatin1Char('.');
+    throw vb::Errore(number,
+                     QStringLiteral("%1 una sessione del ruolo «%2», che non è quello con cui accede la postazione («%3»).")
+                             .arg(what, roles, QString::fromUtf8(PQuser(pg_))) +
+                         advice,
+                     QStringLiteral("dao"));
+}
+
+void PgConnection::nameLockHolders() {
+    if (!lockTimedOut_ || !pg_ || PQtransactionStatus(pg_) == PQTRANS_INERROR) return;
+    lockTimedOut_ = false;
+    // A lock on the schema's tables held by another role's session (with
+    // SELECT alone it may lock a table against any change of its structure).
+    const QString roles = otherRolesHolding("l.relation IN (SELECT c.oid FROM pg_class c WHERE c.relnamespace = "
+                                            "(SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1))",
+                                            {utf8Of(schema_)});
+    if (!roles.isEmpty())
+        refuseOtherRoles(jet::Bloccato, QStringLiteral("Le tabelle dell'archivio non possono essere modificate: le tiene bloccate"),
+                         roles);
 }
 
 std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int level) {
@@ -909,7 +945,21 @@ void PgConnection::installFunctions(int version) {
     if (version >= kFunctionsVersion) return;
     command("BEGIN");
     try {
-        command("SELECT pg_advisory_xact_lock(2053474424)");
+        // One maker at a time per database, keyed by the functions' schema
+        // (0 before it is made): a workstation of the office that makes them
+        // is waited for, a session of another role that holds the key is named.
+        const QByteArray key = "2053474424, coalesce((SELECT n.oid FROM pg_namespace n WHERE n.nspname = 'dao'), 0)::integer";
+        PgResult got = command("SELECT pg_try_advisory_xact_lock(" + key + ")");
+        if (got.rows() != 1 || qstrcmp(got.value(0, 0), "t") != 0) {
+            const QString roles = otherRolesHolding("l.locktype = 'advisory' AND l.objsubid = 2 AND l.classid = 2053474424");
+            if (!roles.isEmpty())
+                refuseOtherRoles(jet::FileInUso,
+                                 QStringLiteral("Le funzioni di newZelvo nella base dati «%1» non possono essere preparate: le tiene bloccate")
+                                     .arg(QString::fromUtf8(PQdb(pg_))),
+                                 roles);
+            command("SET LOCAL lock_timeout = '30s'");
+            command("SELECT pg_advisory_xact_lock(" + key + ")");
+        }
         // Again, now that no other session of the role is making them.
         PgResult there = command("SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'");
         const QString now = there.rows() == 1 && !there.isNull(0, 0) ? there.text(0, 0) : QString();
@@ -1651,6 +1701,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     ready();
     sendDeferred();
     abandoned_ = false;
+    lockTimedOut_ = false;
     PgResult r;
     if (pending_.isEmpty()) {
         trip(sql);
@@ -1676,6 +1727,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     const ExecStatusType s = PQresultStatus(r.get());
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
         if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+        if (diag(r.get(), PG_DIAG_SQLSTATE) == QLatin1String("55P03")) fail(r.get(), {});
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
     }
     return r;
@@ -1703,6 +1755,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     ready();
     abandoned_ = false;
     commitRefused_ = false;
+    lockTimedOut_ = false;
     results.clear();
     results.resize(asked.size());
     // The rows held back go first, in one savepoint of their own, and the
@@ -1980,6 +2033,10 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         raise(jet::RequiredNull, ctx.table.isEmpty() ? col : ctx.table + QLatin1Char('.') + col);
     }
     if (state == QLatin1String("22001")) raise(jet::CampoTroppoPiccolo);
+    if (state == QLatin1String("55P03")) {
+        lockTimedOut_ = true;
+        nameLockHolders();
+    }
     if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
         throw vb::Errore(jet::Bloccato,
                          QStringLiteral("Un'altra postazione sta scrivendo gli stessi dati: riprovare fra qualche istante."),

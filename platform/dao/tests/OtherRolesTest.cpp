@@ -10,6 +10,7 @@
 #include "tests/support/ServerRoles.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -236,8 +237,11 @@ TEST_F(OtherRoles, TheDatabasesLockHeldByAnotherRoleIsNamedAsSuch) {
     other.run(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(key));
     auto [number, why] = openAgain();
     EXPECT_EQ(number, 3356);
-    EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) && why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE")))
+    // The advice names the grant that lets it in.
+    EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) &&
+                why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM zelvo_estraneo;").arg(database)))
         << why.toStdString();
+    EXPECT_FALSE(why.contains(QStringLiteral("PUBLIC"))) << why.toStdString();
     EXPECT_FALSE(why.contains(QStringLiteral("in uso"))) << why.toStdString();
 
     // Held shared, as a workstation holds it: an exclusive open is kept out, and told by whom.
@@ -249,6 +253,67 @@ TEST_F(OtherRoles, TheDatabasesLockHeldByAnotherRoleIsNamedAsSuch) {
     ws->close();
     EXPECT_EQ(number, 3045);
     EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»"))) << why.toStdString();
+}
+
+// A session of another role that may only read a table of the archive, and
+// locks it against changes of its structure, is named when a change of the
+// structure cannot wait for it: it is no workstation of the office.
+TEST_F(OtherRoles, ATableLockedByAnotherRoleIsNamedWhenAChangeOfTheStructureCannotWait) {
+    asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo; GRANT USAGE ON SCHEMA \"%2\" TO zelvo_estraneo;"
+                                             "GRANT SELECT ON \"%2\".t TO zelvo_estraneo")
+                                  .arg(database, schema));
+    dao::Database& db = f->db();
+    support::ForeignSession other(database);
+    other.run(QStringLiteral("BEGIN; LOCK TABLE \"%1\".t IN ACCESS SHARE MODE").arg(schema));
+    for (const char* sql : {"ALTER TABLE T ADD COLUMN Altro LONG", "ALTER TABLE T DROP COLUMN Nome"}) {
+        const auto [number, why] = raised([&] { db.execute(QString::fromLatin1(sql)); });
+        EXPECT_EQ(number, 3218) << sql;
+        EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) &&
+                    why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM zelvo_estraneo;").arg(database)))
+            << sql << ": " << why.toStdString();
+        EXPECT_FALSE(why.contains(QStringLiteral("Un'altra postazione"))) << why.toStdString();
+    }
+    other.run(QStringLiteral("COMMIT"));
+    db.execute(QStringLiteral("ALTER TABLE T ADD COLUMN Altro LONG"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(Altro) FROM T")).toLong(), 0);
+}
+
+// The lock under which the layer makes its functions in a database is keyed
+// by that database's functions' schema: a session of another role holding
+// it is named at once, and the making goes on once it lets go.
+TEST(OtherRolesFirst, TheFunctionsLockHeldByAnotherRoleIsNamed) {
+    if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
+    const QString name = support::uniqueServerName("funzioni_");
+    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    asAdministrator(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 ENCODING 'UTF8' "
+                                                              "LC_COLLATE 'C' LC_CTYPE 'C'")
+                                                    .arg(name, d.user));
+    asAdministrator(name, QStringLiteral("CREATE EXTENSION citext SCHEMA public; REVOKE CONNECT ON DATABASE %1 FROM PUBLIC;"
+                                         "GRANT CONNECT ON DATABASE %1 TO %2, zelvo_estraneo")
+                              .arg(name, d.user));
+    QTemporaryDir dir;
+    d.database = name;
+    d.schema = QStringLiteral("ufficio");
+    const QString path = dir.filePath(QStringLiteral("funzioni.zdb"));
+    dao::writeServerDescriptor(path, d);
+    int pid = 0;
+    {
+        support::ForeignSession other(name);
+        pid = other.pid();
+        other.run(QStringLiteral("SELECT pg_advisory_lock(2053474424, 0)"));
+        QElapsedTimer t;
+        t.start();
+        const auto [number, why] = raised([&] { dao::createDatabase(path, QString())->close(); });
+        EXPECT_LT(t.elapsed(), 2000) << "waited on it";
+        EXPECT_EQ(number, 3045);
+        EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) &&
+                    why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM zelvo_estraneo;").arg(name)))
+            << why.toStdString();
+    }
+    support::awaitSessionEnd(pid);
+    EXPECT_EQ(raised([&] { dao::createDatabase(path, QString())->close(); }).first, 0);
+    dao::dbEngine().workspace(0)->close();
+    asAdministrator(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
 }
 
 // The locks of the layer's own work on a schema are keyed by that schema's
