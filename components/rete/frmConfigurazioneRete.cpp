@@ -266,7 +266,7 @@ std::optional<dao::ServerDescriptor> frmConfigurazioneRete::descrittore(QString*
     d.database = txtBaseDati->text().trimmed();
     if (d.database.isEmpty()) return rifiuta(QStringLiteral("Indicare il nome della base dati sul server."));
     d.schema = txtSchema->text().trimmed();
-    if (d.schema.isEmpty()) d.schema = QStringLiteral("public");
+    if (d.schema.isEmpty()) return rifiuta(QStringLiteral("Indicare lo schema dell'archivio nella base dati del server (per esempio zelvo)."));
     if (d.schema.toUtf8().size() > 63)
         return rifiuta(QStringLiteral("Il nome dello schema è troppo lungo: il server ne tiene al più 63 byte."));
     d.user = txtUtente->text().trimmed();

@@ -625,7 +625,10 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 //   Host=db.example        (or an address; the server's certificate must name it)
 //   Port=5432
 //   Database=zelvo
-//   Schema=zelvo           (optional: "public"; at most 63 bytes)
+//   Schema=zelvo           (the archive's; at most 63 bytes; never "dao",
+//                           "public", "pg_..." or "information_schema", in
+//                           any case; a name the server has in another case
+//                           is that archive)
 //   User=zelvo
 //   TLS=verify-full        (the only value: the server's certificate and name are checked)
 //   Authority=ca.crt       (the authority that signed it; relative to the descriptor)
@@ -674,9 +677,11 @@ constexpr int kServerSessionLock = 2053474422;
 // Whether the file at path is a descriptor (without reading more than its start).
 bool isServerDescriptor(const QString& path);
 // Reads one (3024 when missing; 3343 when it is none, holds a password key
-// in any section, asks for TLS other than "verify-full", names a socket
-// folder or a list of servers as its host, or a schema longer than the 63
-// bytes the server keeps); file names come back absolute.
+// in any section, gives a key of [Server] twice, asks for TLS other than
+// "verify-full", names a socket folder or a list of servers as its host, or
+// a schema longer than the 63 bytes the server keeps or one an archive may
+// not be in); file names come back absolute. Without Schema it reads
+// "public", which an open or a creation refuses (3343) before signing in.
 ServerDescriptor readServerDescriptor(const QString& path);
 // Writes one (file names as given).
 void writeServerDescriptor(const QString& path, const ServerDescriptor& descriptor);

@@ -21,6 +21,13 @@
 
 #include <mutex>
 
+namespace dao::detail {
+// 3343 for the descriptor at path when its schema is one an archive may not
+// be made in: the layer's own ("dao"), the one every role shares
+// ("public"), the server's (pg_..., information_schema), in any case.
+void checkArchiveSchema(const QString& path, const QString& schema);
+}  // namespace dao::detail
+
 namespace dao {
 
 using namespace detail;
@@ -31,8 +38,9 @@ constexpr qint64 kLargestDescriptor = 64 * 1024;
 
 // The keys of a descriptor's section "[Server]", which comes first; false
 // when the text is none. *secret tells whether any section (the others are
-// not the descriptor's, but travel with it) has a key that holds a secret.
-bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, bool* secret = nullptr) {
+// not the descriptor's, but travel with it) has a key that holds a secret;
+// *twice names a key of "[Server]" given more than once, as written.
+bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, bool* secret = nullptr, QString* twice = nullptr) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     bool section = false, server = false;
@@ -55,7 +63,10 @@ bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, boo
         static const QStringList secrets = {QStringLiteral("password"), QStringLiteral("pwd"), QStringLiteral("passphrase"),
                                             QStringLiteral("sslpassword")};
         if (secret && secrets.contains(key)) *secret = true;
-        if (server && keys) keys->insert(key, line.mid(eq + 1).trimmed());
+        if (server && keys) {
+            if (twice && twice->isEmpty() && keys->contains(key)) *twice = line.left(eq).trimmed();
+            keys->insert(key, line.mid(eq + 1).trimmed());
+        }
     }
     return section;
 }
@@ -89,10 +100,14 @@ ServerDescriptor readServerDescriptor(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) raise(jet::FileNonApribile, path);
     QHash<QString, QString> k;
     bool secret = false;
+    QString twice;
     const QByteArray bytes = f.read(kLargestDescriptor);
-    if (bytes.contains('\0') || !parseDescriptor(bytes, &k, &secret)) raise(jet::FormatoNonRiconosciuto, path);
+    if (bytes.contains('\0') || !parseDescriptor(bytes, &k, &secret, &twice)) raise(jet::FormatoNonRiconosciuto, path);
     // A secret in the file is refused whatever else it says, in any section.
     if (secret) refuse(path, QStringLiteral("Il descrittore contiene una password: le password non si scrivono nei file."));
+    // Which of two values was meant is not known.
+    if (!twice.isEmpty())
+        refuse(path, QStringLiteral("La chiave «%1» compare più volte nella sezione [Server]: va indicata una volta sola.").arg(twice));
     ServerDescriptor d;
     const QDir folder = fi.absoluteDir();
     auto file = [&](const QString& key) {
@@ -127,8 +142,27 @@ ServerDescriptor readServerDescriptor(const QString& path) {
     // The server keeps 63 bytes of a name: a longer one would be another's.
     if (d.schema.toUtf8().size() > 63)
         refuse(path, QStringLiteral("Il nome dello schema è più lungo di 63 byte."));
+    if (k.contains(QStringLiteral("schema"))) checkArchiveSchema(path, d.schema);
     return d;
 }
+
+namespace detail {
+
+void checkArchiveSchema(const QString& path, const QString& schema) {
+    const QString l = schema.toLower();
+    QString why;
+    if (l == QLatin1String("dao"))
+        why = QStringLiteral("lo schema «%1» è quello delle funzioni di newZelvo");
+    else if (l == QLatin1String("public"))
+        why = QStringLiteral("lo schema «%1» è quello comune a tutti i ruoli della base dati");
+    else if (l.startsWith(QLatin1String("pg_")) || l == QLatin1String("information_schema"))
+        why = QStringLiteral("lo schema «%1» è riservato al server");
+    if (why.isEmpty()) return;
+    refuse(path, QStringLiteral("L'archivio non può stare nello schema indicato: ") + why.arg(schema) +
+                     QStringLiteral(". Indicare lo schema dell'archivio dell'ufficio (per esempio Schema=zelvo)."));
+}
+
+}  // namespace detail
 
 void writeServerDescriptor(const QString& path, const ServerDescriptor& d) {
     QByteArray out = "[Server]\n";

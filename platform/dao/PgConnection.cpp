@@ -36,6 +36,7 @@
 namespace dao::detail {
 
 QString serverPassword(const ServerDescriptor& d, bool again);
+void checkArchiveSchema(const QString& path, const QString& schema);
 
 namespace {
 QString& sessionName() {
@@ -593,16 +594,19 @@ QString sqlName(const QString& name) {
 
 // What the schemas of the search path hold that is not the signing role's
 // (nor a superuser's, nor the database owner's when that is either): an
-// owner, a right to create, an object. One row: the version of schema
+// owner, a right to create, an object. The office's schema is every one
+// whose name differs from it at most in case. One row: the version of schema
 // "dao" (its comment), then the first thing found as kind, schema, role and
-// object, separated by tabs (Null for none).
+// object, separated by tabs (Null for none), then the names of the office's
+// schema that the server has (tabs between them).
 QByteArray trustQuery(const QByteArray& office) {
     return "WITH ours AS (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user OR r.rolsuper "
            "UNION ALL SELECT 'pg_database_owner'::regrole::oid FROM pg_database d JOIN pg_roles o ON o.oid = d.datdba "
            "WHERE d.datname = current_database() AND (o.rolname = current_user OR o.rolsuper)), "
-           "s AS (SELECT n.oid, n.nspname, n.nspowner, n.nspacl FROM pg_namespace n WHERE n.nspname IN (" +
+           "s AS (SELECT n.oid, n.nspname, n.nspowner, n.nspacl FROM pg_namespace n WHERE n.nspname IN ('dao', 'public') "
+           "OR lower(n.nspname COLLATE \"und-x-icu\") = lower(" +
            office +
-           ", 'dao', 'public')), "
+           " COLLATE \"und-x-icu\")), "
            "p AS ("
            "SELECT 1 AS o, s.nspname AS n, CASE WHEN s.nspowner = 'pg_database_owner'::regrole THEN 'dbowner' ELSE 'owner' END AS k, "
            "CASE WHEN s.nspowner = 'pg_database_owner'::regrole "
@@ -628,7 +632,9 @@ QByteArray trustQuery(const QByteArray& office) {
            "UNION ALL SELECT 3, s.nspname, 'object', l.collowner::regrole::text, 'COLLATION ' || format('%I.%I', s.nspname, l.collname) "
            "FROM pg_collation l JOIN s ON l.collnamespace = s.oid WHERE l.collowner NOT IN (SELECT oid FROM ours)) "
            "SELECT (SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'), "
-           "(SELECT p.k || chr(9) || p.n || chr(9) || p.r || chr(9) || p.w FROM p ORDER BY p.o, p.n, p.w LIMIT 1)";
+           "(SELECT p.k || chr(9) || p.n || chr(9) || p.r || chr(9) || p.w FROM p ORDER BY p.o, p.n, p.w LIMIT 1), "
+           "(SELECT string_agg(n.nspname, chr(9) ORDER BY n.nspname) FROM pg_namespace n WHERE lower(n.nspname COLLATE \"und-x-icu\") = lower(" +
+           office + " COLLATE \"und-x-icu\"))";
 }
 
 }  // namespace
@@ -650,7 +656,12 @@ void PgConnection::startSession(const QString& path) {
                                 ", n.oid::integer) FROM pg_namespace n "
                                 "WHERE n.nspname = $1 AND to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL",
                             {utf8Of(schema_)});
-    if (lock.rows() != 1) raise(jet::FileNonTrovato, path);
+    if (lock.rows() != 1)
+        throw vb::Errore(jet::FileNonTrovato,
+                         QStringLiteral("Nella base dati «%1» del server %2 non c'è l'archivio «%3» ('%4').")
+                             .arg(QString::fromUtf8(PQdb(pg_)), QString::fromUtf8(PQhost(pg_)) + QLatin1Char(':') + QString::fromUtf8(PQport(pg_)),
+                                  schema_, path),
+                         QStringLiteral("dao"));
     if (qstrcmp(lock.value(0, 0), "t") != 0) refuseLock(path, exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva);
     if (readOnly_) {
         command("SET default_transaction_read_only = on");
@@ -774,6 +785,8 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
 
 void PgConnection::connectSession(const QString& path) {
     const ServerDescriptor d = readServerDescriptor(path);
+    // Before anything is asked of the server (the descriptor's default schema too).
+    checkArchiveSchema(path, d.schema);
     path_ = QFileInfo(path).absoluteFilePath();
     schema_ = d.schema;
     quotedSchema_ = quoteName(schema_);
@@ -887,6 +900,20 @@ void PgConnection::connectSession(const QString& path) {
             raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
         }
         if (!set.isNull(0, 1)) refuseSchemas(set.text(0, 1));
+        // The archive whose name differs from the descriptor's in case alone
+        // is the same archive; two such are a mistake that is not guessed at.
+        const QStringList named = set.isNull(0, 2) ? QStringList() : set.text(0, 2).split(QLatin1Char('\t'));
+        if (named.size() > 1)
+            throw vb::Errore(jet::FormatoNonRiconosciuto,
+                             QStringLiteral("Nella base dati «%1» del server ci sono più schemi che differiscono dal nome indicato (%2) "
+                                            "solo per maiuscole e minuscole: «%3». Non si sa quale sia l'archivio dell'ufficio: "
+                                            "l'amministratore del server rinomini o rimuova quelli che non lo sono.")
+                                 .arg(QString::fromUtf8(PQdb(pg_)), schema_, named.join(QStringLiteral("», «"))),
+                             QStringLiteral("dao"));
+        if (named.size() == 1 && named.front() != schema_) {
+            schema_ = named.front();
+            quotedSchema_ = quoteName(schema_);
+        }
         const QString version = set.isNull(0, 0) ? QString() : set.text(0, 0);
         installFunctions(version.startsWith(QLatin1String("newZelvo ")) ? version.mid(9).toInt() : 0);
     }
