@@ -352,13 +352,11 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
                   QStringLiteral(") non c'è un archivio di Zelvo Zodu."));
         return -1;
     case 3031:
+        // The data layer says which: a refused sign-in, or no password.
         portachiavi::dimentica(d);
-        errore = QStringLiteral("Il server ha rifiutato l'accesso dell'utente ") + d.user +
-                 QStringLiteral(": verificare il certificato della postazione o la password.");
         break;
     case 3151:
-        errore = QStringLiteral("Non è stato possibile collegarsi al server ") + d.host + QLatin1Char(':') + QString::number(d.port) +
-                 QStringLiteral(": verificare l'indirizzo, la porta, la rete e l'autorità di certificazione del server.");
+        // A server that cannot be reached, or one whose certificate is refused.
         break;
     case 3078:
         errore = QStringLiteral("Nella base dati ") + d.database + QStringLiteral(" (schema ") + d.schema +

@@ -6,20 +6,12 @@
 
 #include "platform/dao/Dao.h"
 #include "platform/dao/Errors.h"
+#include "platform/dao/Keyring.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <mutex>
 
 namespace dao::detail {
 // 3343 for the descriptor at path when its schema is one an archive may not
@@ -192,84 +184,9 @@ void setPasswordSource(PasswordSource source) { passwordSource() = std::move(sou
 
 namespace dao::detail {
 
-namespace {
-
-// The Secret Service's secret: (session, parameters, value, content type).
-struct Secret {
-    QDBusObjectPath session;
-    QByteArray parameters;
-    QByteArray value;
-    QString contentType;
-};
-
-}  // namespace
-
-}  // namespace dao::detail
-
-Q_DECLARE_METATYPE(dao::detail::Secret)
-
-namespace dao::detail {
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& a, const Secret& s) {
-    a.beginStructure();
-    a << s.session << s.parameters << s.value << s.contentType;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument& operator>>(const QDBusArgument& a, Secret& s) {
-    a.beginStructure();
-    a >> s.session >> s.parameters >> s.value >> s.contentType;
-    a.endStructure();
-    return a;
-}
-
-// The password the session's keyring holds for the role: "" when there is
-// no keyring, no such item, or it is locked.
-QString keyringPassword(const ServerDescriptor& d) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()) return QString();
-    const QString service = QStringLiteral("org.freedesktop.secrets");
-    if (!bus.interface()->isServiceRegistered(service)) return QString();
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        qDBusRegisterMetaType<Secret>();
-        qDBusRegisterMetaType<QMap<QDBusObjectPath, Secret>>();
-    });
-    QDBusInterface secrets(service, QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
-                           bus);
-    QDBusMessage opened = secrets.call(QStringLiteral("OpenSession"), QStringLiteral("plain"),
-                                       QVariant::fromValue(QDBusVariant(QString())));
-    if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() < 2) return QString();
-    const QDBusObjectPath session = qvariant_cast<QDBusObjectPath>(opened.arguments().at(1));
-    QMap<QString, QString> attributes{{QStringLiteral("application"), QStringLiteral("newZelvo")},
-                                      {QStringLiteral("server"), d.host},
-                                      {QStringLiteral("port"), QString::number(d.port)},
-                                      {QStringLiteral("database"), d.database},
-                                      {QStringLiteral("user"), d.user}};
-    QDBusMessage found = secrets.call(QStringLiteral("SearchItems"), QVariant::fromValue(attributes));
-    QString password;
-    if (found.type() == QDBusMessage::ReplyMessage && !found.arguments().isEmpty()) {
-        const QList<QDBusObjectPath> unlocked = qdbus_cast<QList<QDBusObjectPath>>(found.arguments().at(0));
-        if (!unlocked.isEmpty()) {
-            QDBusMessage got = secrets.call(QStringLiteral("GetSecrets"), QVariant::fromValue(QList<QDBusObjectPath>{unlocked.first()}),
-                                            QVariant::fromValue(session));
-            if (got.type() == QDBusMessage::ReplyMessage && !got.arguments().isEmpty()) {
-                const auto map = qdbus_cast<QMap<QDBusObjectPath, Secret>>(got.arguments().at(0));
-                if (!map.isEmpty()) password = QString::fromUtf8(map.first().value);
-            }
-        }
-    }
-    QDBusInterface(service, session.path(), QStringLiteral("org.freedesktop.Secret.Session"), bus).call(QStringLiteral("Close"));
-    return password;
-}
-
-}  // namespace
-
 QString serverPassword(const ServerDescriptor& d, bool again) {
     if (passwordSource()) return passwordSource()(d, again);
-    return again ? QString() : keyringPassword(d);
+    return again ? QString() : keyring::read(d);
 }
 
 }  // namespace dao::detail

@@ -586,6 +586,42 @@ QString loosePermissions(const QString& path) {
     return QString::asprintf("%04o", static_cast<unsigned>(st.st_mode & 07777));
 }
 
+// How far a sign-in went before it stopped: the server not reached, its TLS
+// handshake (where its certificate and name are checked), its answer.
+enum class Reached { Nothing, Tls, Answer };
+
+// How long a sign-in may take in all.
+constexpr int kSignInMs = 10000;
+
+// Signs in as PQconnectdbParams does, within kSignInMs, telling how far it
+// went; nullptr when the time ran out.
+PGconn* signIn(const char* const* keys, const char* const* values, Reached* reached) {
+    *reached = Reached::Nothing;
+    PGconn* c = PQconnectStartParams(keys, values, 0);
+    if (!c || PQstatus(c) == CONNECTION_BAD) return c;
+    QElapsedTimer t;
+    t.start();
+    PostgresPollingStatusType st = PGRES_POLLING_WRITING;
+    while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
+        const qint64 left = kSignInMs - t.elapsed();
+        if (left <= 0) {
+            PQfinish(c);
+            return nullptr;
+        }
+        pollfd p{PQsocket(c), static_cast<short>(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int rc = ::poll(&p, 1, static_cast<int>(std::min<qint64>(left, 1000)));
+        if (rc < 0 && errno != EINTR) break;
+        if (rc <= 0) continue;
+        st = PQconnectPoll(c);
+        const ConnStatusType now = PQstatus(c);
+        if (now == CONNECTION_SSL_STARTUP && *reached == Reached::Nothing) *reached = Reached::Tls;
+        // The handshake done, the sign-in is sent next: what fails from
+        // then on is the server's answer.
+        if (PQsslInUse(c) && now != CONNECTION_SSL_STARTUP && now != CONNECTION_STARTED && now != CONNECTION_BAD) *reached = Reached::Answer;
+    }
+    return c;
+}
+
 // A name as the administrator would type it in SQL.
 QString sqlName(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
@@ -792,6 +828,9 @@ void PgConnection::connectSession(const QString& path) {
     quotedSchema_ = quoteName(schema_);
     const bool password = d.authentication == QLatin1String("password");
     const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
+    // The descriptor's files are there (libpq would say otherwise only in its words).
+    for (const QString& f : password ? QStringList{d.authority} : QStringList{d.authority, d.certificate, d.key})
+        if (!QFileInfo(f).isReadable()) raise(QFileInfo::exists(f) ? jet::FileNonApribile : jet::FileNonTrovato, f);
     if (!password) {
         // libpq refuses a key that others may read, and says so only in English.
         const QString loose = loosePermissions(d.key);
@@ -803,11 +842,18 @@ void PgConnection::connectSession(const QString& path) {
                                  .arg(d.key, loose, server),
                              QStringLiteral("dao"));
     }
-    QString secret;
+    QString secret, refusal;
     for (int attempt = 0;; ++attempt) {
         if (password) {
             secret = serverPassword(d, attempt > 0);
-            if (secret.isEmpty()) raise(jet::PasswordNonValida);
+            // None given again after a refusal: that refusal is the answer.
+            if (secret.isEmpty())
+                throw vb::Errore(jet::PasswordNonValida,
+                                 !refusal.isEmpty() ? refusal
+                                                    : QStringLiteral("Nessuna password per l'utente «%1» del server %2: l'accesso "
+                                                                     "non è stato tentato.")
+                                                          .arg(d.user, server),
+                                 QStringLiteral("dao"));
             noCoreDumps();
         }
         std::vector<QByteArray> keys, values;
@@ -826,7 +872,6 @@ void PgConnection::connectSession(const QString& path) {
         add("sslrootcert", d.authority);
         add("gssencmode", QStringLiteral("disable"));
         add("application_name", sessionName());
-        add("connect_timeout", QStringLiteral("10"));
         // A link that dies is found within seconds: an idle session by its
         // keepalives (5 s, then 3 probes 2 s apart), one that sends by the
         // time its data may stay unacknowledged.
@@ -856,23 +901,48 @@ void PgConnection::connectSession(const QString& path) {
         k.push_back(nullptr);
         v.push_back(nullptr);
         if (pg_) PQfinish(pg_);
-        pg_ = PQconnectdbParams(k.data(), v.data(), 0);
+        Reached reached = Reached::Nothing;
+        pg_ = signIn(k.data(), v.data(), &reached);
         // The copies made here are wiped; libpq keeps its own for as long as
         // the session lasts, and the program's password source may keep it
         // for the run (no core dump is written meanwhile).
         for (QByteArray& x : values) x.fill('\0');
         secret.fill(QLatin1Char('\0'));
-        if (PQstatus(pg_) == CONNECTION_OK) break;
-        const QString why = QString::fromUtf8(PQerrorMessage(pg_));
-        // Signing in refused (password, client certificate, no entry for the
-        // role) against a server that cannot be reached or not trusted.
-        const bool refused = why.contains(QLatin1String("authentication failed")) ||
-                             why.contains(QLatin1String("no pg_hba.conf entry")) ||
-                             why.contains(QLatin1String("password is missing"));
-        if (password && refused && attempt < 2) continue;
-        if (why.contains(QLatin1String("does not exist")) && why.contains(QLatin1String("database"))) raise(jet::FileNonTrovato, d.database);
-        if (refused) raise(jet::PasswordNonValida);
-        raise(jet::ConnessioneNonRiuscita, server);
+        if (pg_ && PQstatus(pg_) == CONNECTION_OK) break;
+        // Told by how far it went, not by the words of its message (libpq's
+        // are in the desktop's language, the server's in its own).
+        const QString why = pg_ ? QString::fromUtf8(PQerrorMessage(pg_)).simplified() : QString();
+        const QString detail = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
+        if (reached == Reached::Answer) {
+            static const QRegularExpression missing(QStringLiteral("database \"([^\"]*)\" (does not exist|non esiste)"));
+            if (auto m = missing.match(why); m.hasMatch() && m.captured(1) == d.database)
+                throw vb::Errore(jet::FileNonTrovato, QStringLiteral("Sul server %1 non c'è la base dati «%2».").arg(server, d.database),
+                                 QStringLiteral("dao"));
+            refusal = QStringLiteral("Il server %1 ha rifiutato l'accesso dell'utente «%2»: ").arg(server, d.user) +
+                      (password ? QStringLiteral("la password non è quella giusta, oppure in pg_hba.conf non c'è una riga che lo "
+                                                 "lasci entrare con la password da questa postazione.")
+                                : QStringLiteral("il certificato della postazione non è accettato per quell'utente, oppure in "
+                                                 "pg_hba.conf non c'è una riga che lo lasci entrare con il certificato da questa "
+                                                 "postazione.")) +
+                      detail;
+            // The server asked for the password and refused it: asked again.
+            if (password && pg_ && PQconnectionUsedPassword(pg_) && attempt < 2) continue;
+            throw vb::Errore(jet::PasswordNonValida, refusal, QStringLiteral("dao"));
+        }
+        if (reached == Reached::Tls)
+            throw vb::Errore(jet::ConnessioneNonRiuscita,
+                             QStringLiteral("Il server %1 non ha presentato un certificato valido dell'ufficio, e il collegamento "
+                                            "non è stato usato: il certificato del server deve essere firmato dall'autorità indicata "
+                                            "('%2'), fatto per un server e intestato al nome con cui il server è indicato (%3).")
+                                     .arg(server, d.authority, d.host) +
+                                 detail,
+                             QStringLiteral("dao"));
+        throw vb::Errore(jet::ConnessioneNonRiuscita,
+                         QStringLiteral("Il server della base dati %1 non risponde: verificare l'indirizzo, la porta e la rete, e che "
+                                        "il server sia acceso e accetti collegamenti da questa postazione.")
+                                 .arg(server) +
+                             detail,
+                         QStringLiteral("dao"));
     }
     if (!PQsslInUse(pg_)) {
         // Whatever led there, a session without TLS is not used.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -338,11 +339,106 @@ TEST_F(Server, AServerThatAsksForThePasswordInClearGetsNothing) {
     d.authentication = QStringLiteral("password");
     d.user = prova("PasswordUser");
     dao::writeServerDescriptor(file("impostore.zdb"), d);
-    dao::setPasswordSource([](const dao::ServerDescriptor&, bool) { return QStringLiteral("segreta-di-prova"); });
-    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("impostore.zdb")); }), 3151);
+    int asked = 0;
+    dao::setPasswordSource([&](const dao::ServerDescriptor&, bool) {
+        ++asked;
+        return QStringLiteral("segreta-di-prova");
+    });
+    QString why;
+    EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("impostore.zdb")); }, &why), 3031);
+    EXPECT_TRUE(why.contains(QStringLiteral("pg_hba.conf"))) << why.toStdString();
+    EXPECT_EQ(asked, 1) << "asked again for a password the server never checked";
     EXPECT_GE(impostor.startups, 1) << "the impostor's certificate names the address";
     std::lock_guard<std::mutex> l(impostor.m);
     EXPECT_EQ(impostor.password, QByteArray());
+}
+
+// A refused certificate (the server's: not signed by the authority, made for
+// a client though it names the host typed), a refused sign-in (a wrong
+// password, no line of pg_hba.conf for the method) and a server that cannot
+// be reached are told apart, whatever the language of the messages.
+TEST_F(Server, ASignInIsToldAsItIs) {
+    const dao::ServerDescriptor office = dao::readServerDescriptor(serverIni());
+    auto attempt = [&](dao::ServerDescriptor d, const char* name) {
+        d.schema = QStringLiteral("nessuno");
+        dao::writeServerDescriptor(file(name), d);
+        QString why;
+        const long n = errorNumber([&] { dao::openDatabase(file(name)); }, &why);
+        return std::make_pair(n, why);
+    };
+    QStringList told;
+    {
+        // A workstation's certificate, for the host typed.
+        Impostor impostor(prova("ClientPurposeCertificate"), prova("ClientPurposeKey"));
+        dao::ServerDescriptor d = office;
+        d.port = impostor.port();
+        const auto [n, why] = attempt(d, "postazione.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("non ha presentato un certificato valido"))) << why.toStdString();
+        EXPECT_EQ(impostor.startups, 0) << "the impostor was told the role";
+        told << why.left(why.indexOf(QLatin1Char(','))).remove(QRegularExpression(QStringLiteral("[0-9.:]")));
+    }
+    {
+        dao::ServerDescriptor d = office;
+        d.authority = d.certificate;
+        const auto [n, why] = attempt(d, "autorita.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("non ha presentato un certificato valido"))) << why.toStdString();
+    }
+    {
+        // A wrong password, asked once more.
+        dao::ServerDescriptor d = office;
+        d.authentication = QStringLiteral("password");
+        d.user = prova("PasswordUser");
+        d.database = prova("PasswordDatabase");
+        int asked = 0;
+        dao::setPasswordSource([&](const dao::ServerDescriptor&, bool) {
+            ++asked;
+            return QStringLiteral("sbagliata");
+        });
+        const auto [n, why] = attempt(d, "parola.zdb");
+        EXPECT_EQ(n, 3031);
+        EXPECT_EQ(asked, 3) << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("ha rifiutato l'accesso dell'utente «%1»").arg(d.user)) &&
+                    why.contains(QStringLiteral("password")))
+            << why.toStdString();
+        told << why.left(why.indexOf(QLatin1Char(','))).remove(QRegularExpression(QStringLiteral("[0-9.:]")));
+        // The office's role, whose only line is for its certificate.
+        d = office;
+        d.authentication = QStringLiteral("password");
+        asked = 0;
+        const auto [m, because] = attempt(d, "metodo.zdb");
+        EXPECT_EQ(m, 3031);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(because.contains(QStringLiteral("ha rifiutato l'accesso")) && because.contains(QStringLiteral("pg_hba.conf")))
+            << because.toStdString();
+    }
+    {
+        // A port where nothing listens.
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t l = sizeof a;
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+        ::close(s);
+        dao::ServerDescriptor d = office;
+        d.port = ntohs(a.sin_port);
+        const auto [n, why] = attempt(d, "nessuno.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("non risponde"))) << why.toStdString();
+        told << why.left(why.indexOf(QLatin1Char(','))).remove(QRegularExpression(QStringLiteral("[0-9.:]")));
+    }
+    {
+        dao::ServerDescriptor d = office;
+        d.database = QStringLiteral("mancante");
+        const auto [n, why] = attempt(d, "mancante.zdb");
+        EXPECT_EQ(n, 3024);
+        EXPECT_TRUE(why.contains(QStringLiteral("non c'è la base dati «mancante»"))) << why.toStdString();
+    }
+    told.removeDuplicates();
+    EXPECT_EQ(told.size(), 3) << told.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(Server, APasswordComesFromTheProgramsSourceAndIsAskedAgainWhenRefused) {
