@@ -66,7 +66,7 @@ namespace {
 // with their schema); the procedural and polymorphic ones run with their
 // search path pinned to pg_catalog. The server inlines the former, so that
 // a comparison of a text column can still use its index.
-constexpr int kFunctionsVersion = 15;
+constexpr int kFunctionsVersion = 16;
 
 const char* kFunctions = R"SQL(
 CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE
@@ -408,15 +408,26 @@ END $$;
 -- of table t has in column c and no other live session claims (a claim of
 -- a gone session, or older than ten minutes without its row, is free);
 -- another transaction claiming the same value now is never waited for (its
--- lock, keyed by the schema's oid, is only tried). Gives its position, 0
--- for none.
+-- lock, keyed by the schema's oid, is only tried). The values free are
+-- found in one look (the indexes of the table and of the claims), so that
+-- the time does not grow with the values already used; the claims whose
+-- row is written go (a few each time, none another transaction holds).
+-- Gives its position, 0 for none.
 CREATE OR REPLACE FUNCTION dao.dao_riserva(n text, k text, v text[], t text, c text) RETURNS integer LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
 DECLARE s text; o integer; i integer; got integer;
 BEGIN
   SELECT a.pid::text || '@' || a.backend_start::text INTO s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid();
   SELECT x.oid::integer INTO o FROM pg_namespace x WHERE x.nspname = n;
-  FOR i IN 1 .. coalesce(array_length(v, 1), 0) LOOP
+  EXECUTE format('DELETE FROM %1$I.dao_codici d WHERE d.ctid = ANY (ARRAY(SELECT x.ctid FROM %1$I.dao_codici x WHERE x.tipo = $1 '
+    || 'AND EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) x.valore) LIMIT 64 FOR UPDATE SKIP LOCKED))', n, t, c)
+    USING k;
+  FOR i IN EXECUTE format('SELECT u.i FROM unnest($1) WITH ORDINALITY AS u(x, i) '
+    || 'WHERE NOT EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) u.x::public.citext) '
+    || 'AND NOT EXISTS (SELECT 1 FROM %1$I.dao_codici d WHERE d.tipo = $2 AND d.valore OPERATOR(public.=) u.x::public.citext '
+    || 'AND d.sessione <> $3 AND d.momento >= now() - interval ''10 minutes'' '
+    || 'AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || ''@'' || a.backend_start::text = d.sessione)) '
+    || 'ORDER BY u.i', n, t, c) USING v, k, s LOOP
     IF pg_try_advisory_xact_lock(o, hashtext(k || '|' || upper(v[i]))) THEN
       got := NULL;
       EXECUTE format('INSERT INTO %1$I.dao_codici AS d (tipo, valore, sessione) SELECT $1, $2::public.citext, $3 '
@@ -480,7 +491,7 @@ BEGIN
       END LOOP;
     EXCEPTION WHEN lock_not_available THEN NULL;
     END;
-    IF to_regclass(format('%I.dao_potatura', n)) IS NOT NULL AND pg_try_advisory_xact_lock(2053474426, s::integer) THEN
+    IF to_regclass(format('%I.dao_potatura', n)) IS NOT NULL AND pg_try_advisory_xact_lock(2053474427, s::integer) THEN
       EXECUTE format('WITH d AS (DELETE FROM %1$I.dao_modifiche WHERE xid < pg_snapshot_xmin(pg_current_snapshot())::text::bigint '
                      'AND momento < now() - interval ''1 hour'' RETURNING xid) '
                      'UPDATE %1$I.dao_potatura SET fino = greatest(fino, (SELECT max(xid) FROM d)) WHERE EXISTS (SELECT 1 FROM d)', n);
