@@ -188,17 +188,25 @@ INSTANTIATE_TEST_SUITE_P(
         Stranger{"the functions' schema is another role's", "ALTER SCHEMA dao OWNER TO zelvo_estraneo", "«zelvo_estraneo»",
                  "DROP SCHEMA dao CASCADE"}));
 
+// A new database of the office's role on the test server, with the text
+// type's extension as the administrator makes it: the server's descriptor.
+dao::ServerDescriptor officesDatabase(const QString& name) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    asAdministrator(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 ENCODING 'UTF8' "
+                                                              "LC_COLLATE 'C' LC_CTYPE 'C'")
+                                                    .arg(name, d.user));
+    asAdministrator(name, QStringLiteral("CREATE EXTENSION citext SCHEMA public"));
+    return d;
+}
+
 // A schema "dao" that another role made first, with functions of its own
 // that claim to be the newest: the office's database is not made there
 // until the administrator removes it; then the layer makes its own.
 TEST(OtherRolesFirst, AFunctionsSchemaMadeFirstByAnotherRoleIsRefused) {
     if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
     const QString name = support::uniqueServerName("primo_");
-    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
-    asAdministrator(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 ENCODING 'UTF8' "
-                                                              "LC_COLLATE 'C' LC_CTYPE 'C'")
-                                                    .arg(name, d.user));
-    asAdministrator(name, QStringLiteral("CREATE EXTENSION citext SCHEMA public; GRANT CREATE ON DATABASE %1 TO zelvo_estraneo;"
+    dao::ServerDescriptor d = officesDatabase(name);
+    asAdministrator(name, QStringLiteral("GRANT CREATE ON DATABASE %1 TO zelvo_estraneo;"
                                          "SET ROLE zelvo_estraneo; CREATE SCHEMA dao;"
                                          "CREATE FUNCTION dao.ucase(text) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
                                          "CREATE FUNCTION dao.dao_versione() RETURNS integer LANGUAGE sql RETURN 99;"
@@ -284,11 +292,8 @@ TEST_F(OtherRoles, ATableLockedByAnotherRoleIsNamedWhenAChangeOfTheStructureCann
 TEST(OtherRolesFirst, TheFunctionsLockHeldByAnotherRoleIsNamed) {
     if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
     const QString name = support::uniqueServerName("funzioni_");
-    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
-    asAdministrator(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 ENCODING 'UTF8' "
-                                                              "LC_COLLATE 'C' LC_CTYPE 'C'")
-                                                    .arg(name, d.user));
-    asAdministrator(name, QStringLiteral("CREATE EXTENSION citext SCHEMA public; REVOKE CONNECT ON DATABASE %1 FROM PUBLIC;"
+    dao::ServerDescriptor d = officesDatabase(name);
+    asAdministrator(name, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC;"
                                          "GRANT CONNECT ON DATABASE %1 TO %2, zelvo_estraneo")
                               .arg(name, d.user));
     QTemporaryDir dir;
