@@ -642,8 +642,10 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 // refused naming the change to make (3033). Opening a path picks
 // the engine from what the file is, so whatever expects a file (its
 // existence, its folder) keeps working; the errors of a server that cannot
-// be reached are 3151, a sign-in refused 3031, a database or schema missing
-// 3024. The data layer behaves the same on both engines; what differs:
+// be reached, or whose certificate is refused (not the authority's, made for
+// a client, for another name), are 3151, a sign-in refused 3031 (a wrong
+// password, no line of pg_hba.conf for the way it signs in), a database or
+// an archive missing 3024, each with a message of its own. The data layer behaves the same on both engines; what differs:
 // - no lock file: an exclusive open, and a compaction, see the other
 //   sessions on the same schema (3045, 3356) through the server's locks;
 // - a second workspace writing while another holds a transaction waits
