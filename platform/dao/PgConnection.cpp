@@ -1251,8 +1251,9 @@ void PgConnection::askAgain() {
 void PgConnection::takeLook(const PgResult& r) {
     Versions& v = versionsByPath()[path_];
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || r.rows() != 1 || r.isNull(0, 0)) {
-        // Not seen: looked at again with the next statement.
-        v.snapshot.clear();
+        // Not seen: looked at again with the next statement, from the last
+        // snapshot seen.
+        v.looked.invalidate();
         return;
     }
     // The first look of the process at the database: nothing kept here
