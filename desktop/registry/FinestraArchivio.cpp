@@ -217,7 +217,9 @@ void FinestraArchivio::iconaEdizione() {
 void FinestraArchivio::chiudiConEsc() {
     setKeyPreview(true);
     onKeyDown = [this](int& codice, int) {
-        if (codice == ui::vbKeyEscape) unload();
+        if (codice != ui::vbKeyEscape) return;
+        codice = 0;  // taken here: the window's own Esc does not ask again
+        unload();
     };
 }
 

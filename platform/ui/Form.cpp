@@ -2,6 +2,7 @@
 
 #include "platform/ui/TabOrder.h"
 
+#include "platform/ui/Buttons.h"
 #include "platform/ui/DataBound.h"
 #include "platform/ui/EventBoundary.h"
 #include "platform/ui/Dialogs.h"
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -209,6 +211,7 @@ Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), body_(ne
     setObjectName(name);
     setCentralWidget(body_);
     installFontSubstitutes();
+    installStyle();
     auto* filtro = new ContenutoIntero([this] { keepContentsWhole(); });
     filtro->setParent(this);
     body_->installEventFilter(filtro);
@@ -430,6 +433,26 @@ bool Form::event(QEvent* e) {
         });
     }
     return QMainWindow::event(e);
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool esc = e->key() == Qt::Key_Escape;
+    if ((!enter && !esc) || (e->modifiers() & ~Qt::KeypadModifier) || !loaded_ || !isVisible() ||
+        dynamic_cast<MdiForm*>(this)) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat()) return;
+    for (CommandButton* b : findChildren<CommandButton*>()) {
+        if (b->form() != this || !b->isVisible() || !b->isEnabled()) continue;
+        if (enter ? b->isDefault() : b->cancel()) {
+            b->click();
+            return;
+        }
+    }
+    if (esc) frameWidget()->close();
 }
 
 QWidget* Form::frameWidget() const {

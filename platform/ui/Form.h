@@ -26,6 +26,11 @@
 //   for a window given Qt::WA_DeleteOnClose).
 // - Key preview: with keyPreview() set, the window's KeyDown, KeyPress and
 //   KeyUp run before the focused control's (Control.h).
+// - Keys no control took, as a desktop's windows take them: Enter clicks the
+//   window's default button, Esc its cancel button (Buttons.h); without a
+//   cancel button Esc closes the window as its close box does (QueryUnload
+//   with vbFormControlMenu, so a window that asks to save asks). The main
+//   window is never closed by Esc.
 //
 // Placing: a top-level window that the code has not moved (moveTwips to
 // another place than where it stands, or centre()) opens centred on the main
@@ -155,6 +160,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
