@@ -256,6 +256,23 @@ static QStringList nomiRiquadri(long idPratica, long idModulo, const QString& co
     return nomi;
 }
 
+void FormModulo::AggiornaRiquadriSpuntati() {
+    if (identita_.senzaStatiRiquadri || !loaded()) return;
+    Globali& g = globali();
+    const bool modificati = datiModificati;
+    const bool caricamento = caricamentoInCorso;
+    caricamentoInCorso = true;
+    GestioneRiquadri::CaricaStatiRiquadri(*this, g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                          identita_.tipoModulo, identita_.sottoModulo);
+    funzioniGUI::EvidenziaCampiObbligatoriGUI(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                              g.codiceModuloCorrente, *this);
+    if (g.praticaNonModificabile) SolaLettura();
+    caricamentoInCorso = caricamento;
+    avvisoRiquadriNonSpuntati();
+    datiModificati = modificati;
+    AbilitaApplicaAnnulla();
+}
+
 void FormModulo::avvisoRiquadriNonSpuntati() {
     QStringList numeri;
     if (!identita_.senzaStatiRiquadri) {

@@ -697,6 +697,14 @@ void MdiForm::childGone(Form* f) {
     if (f->loaded() && f->onDeactivate) detail::raise(nullptr, "Deactivate", f->onDeactivate);
 }
 
+bool MdiForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && loaded_) {
+        QMdiSubWindow* sw = area_->activeSubWindow();
+        if (auto* f = sw ? dynamic_cast<Form*>(sw->widget()) : nullptr; f && f->loaded()) keepInFront(*f);
+    }
+    return Form::event(e);
+}
+
 void MdiForm::closeEvent(QCloseEvent* e) {
     const int mode = pendingMode_;
     pendingMode_ = vbFormControlMenu;

@@ -227,6 +227,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The activation back (a message box closed, the user back from another
+    // program): the focus the window gives back goes into the child in
+    // front (keepInFront), so that a focus the window has to find anew
+    // (its control went away meanwhile) never lands in another child and
+    // brings that one in front.
+    bool event(QEvent* e) override;
 
 private:
     friend class Form;
