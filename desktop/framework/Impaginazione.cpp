@@ -167,6 +167,17 @@ class ParteScorrevole : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
 
+    // What the contents ask, as far as the room goes: the window opens
+    // showing them whole where it can.
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const int cornice = 2 * frameWidth();
+        const QSize contenuto = w->sizeHint().expandedTo(w->minimumSizeHint());
+        return QSize(contenuto.width() + cornice + verticalScrollBar()->sizeHint().width(),
+                     qMin(contenuto.height() + cornice, spazio()));
+    }
+
     QSize minimumSizeHint() const override {
         const QSize base = QScrollArea::minimumSizeHint();
         const QWidget* w = widget();

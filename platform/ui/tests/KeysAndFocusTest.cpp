@@ -319,6 +319,10 @@ TEST_F(KeysOnButtons, EscClosesAWindowThroughItsCloseBoxsQuestion) {
         modi << modo;
         cancel = tieni;
     };
+    // A box whose key filter drops what is no character: Esc is still the window's.
+    w.txt->onKeyPress = [](int& k) {
+        if (k < 32) k = 0;
+    };
     uitest::showActive(&w);
     uitest::focus(w.txt);
     QTest::keyClick(w.txt->editor(), Qt::Key_Escape);
