@@ -133,6 +133,13 @@ public:
         return contenuto.boundedTo(QSize(kLarghezzaMassima, kAltezzaMassima));
     }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Contents that lay out anew (a panel shown) ask the window again.
+        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+
 private:
     static constexpr int kLarghezzaMassima = 1280;
     static constexpr int kAltezzaMassima = 560;
@@ -191,6 +198,10 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
     void resizeEvent(QResizeEvent* e) override {
         QScrollArea::resizeEvent(e);
         // The room changed (the window went into the main window's area,
