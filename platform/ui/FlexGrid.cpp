@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QStyle>
+#include <QScrollBar>
 #include <QTimer>
 #include <QLocale>
 #include <QSet>
@@ -527,7 +528,20 @@ void FlexGrid::applyWidth(int c) {
     const int vc = c - fc;
     setColumnHidden(vc, w == 0);
     if (w > 0) setColumnWidth(vc, detail::columnPixels(w, font()));
+    updateGeometry();
     fitLater();
+}
+
+QSize FlexGrid::sizeHint() const {
+    QSize s = QTableView::sizeHint();
+    int colonne = 0;
+    for (int c = model_->fixedCols; c < cols(); ++c) {
+        const long w = model_->widths[c] < 0 ? kDefaultWidth : model_->widths[c];
+        if (w > 0) colonne += detail::columnPixels(w, font());
+    }
+    const int intestazione = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    s.setWidth(qMax(s.width(), colonne + intestazione + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
+    return s;
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* e) {

@@ -128,6 +128,8 @@ public:
     void setSelectionMode(int mode);
     bool redraw() const { return redraw_; }
     void setRedraw(bool on);
+    // As wide as its columns (as set), so that a window with room shows them.
+    QSize sizeHint() const override;
     int mouseRow() const { return mouseRow_; }
     int mouseCol() const { return mouseCol_; }
 
