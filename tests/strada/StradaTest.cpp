@@ -287,7 +287,15 @@ protected:
 
     // "&Avvia" of the workbench to the produced filing.
     void scarico(frm_4_GruppoModelliPratiche& b) {
-        strada::avvia(b, *boxes, *dialogs, prodotta, [](const QString& nome) { schermata(nome); });
+        strada::avvia(b, *boxes, *dialogs, prodotta, [](const QString& nome) {
+            schermata(nome);
+            // The validation report, the cover sheet and the produced
+            // filing's window as a user sees them: as large as their
+            // contents ask, their grids' values whole where there is room.
+            for (const char* n : {"Frm_201_FileLog", "frm_8_Distinta", "Frm_63_GestioneFilePratica"})
+                if (auto* w = strada::finestraAperta<ui::Form>(QLatin1String(n)); w && w->isVisible())
+                    for (const QString& r : strada::testiTagliati(*w) + strada::finestraStretta(*w)) ADD_FAILURE() << r.toStdString();
+        });
     }
 
     // The values of a filing's rows of a table for the columns the coordinate
