@@ -726,9 +726,11 @@ TEST_F(BancoTest, IlModuloXXSiApreDallAlberoEChiudendoRicaricaIlBanco) {
     EXPECT_EQ(globali().riquadroDaAprire, 0);
     EXPECT_EQ(globali().praticaCorrente, std::static_pointer_cast<com::Object>(banco.praticaInUso));
     EXPECT_TRUE(banco.registraVersione);
-    // A second form window is refused while this one is open.
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire contemporaneamente più moduli di pratica."));
+    // The double click on the form open brings it forward: no second window, no box.
+    const QList<ui::Form*> aperte = ui::forms();
     banco.tvModuli_DblClick();
+    EXPECT_EQ(ui::forms(), aperte);
+    EXPECT_TRUE(xx->loaded());
     // Closing it reloads the workbench (through the entry point the program
     // fills), which stamps the version of the work.
     puntiDiIngressoModuli().aggiornaGruppoModelliPratiche = [&banco] { banco.TxtCaricaRiquadri->setText(QStringLiteral("Y")); };
