@@ -141,6 +141,9 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     nomina(cmd2, "cmd2");
     cmd3 = new ui::CommandButton(body(), QStringLiteral("&Avanti >"));
     nomina(cmd3, "cmd3");
+    // Enter goes on to the next step, Esc cancels the wizard.
+    cmd3->setDefault(true);
+    cmd1->setCancel(true);
     pulsanti->addWidget(cmd1);
     pulsanti->addWidget(cmd2);
     pulsanti->addWidget(cmd3);

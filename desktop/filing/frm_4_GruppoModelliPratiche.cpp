@@ -2,6 +2,8 @@
 // header, the panel marks of the chosen form and closing.
 
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/FormModulo.h"
+#include "desktop/framework/funzioniGUI.h"
 
 #include "automation/model/Modello.h"
 #include "core/common/Errori.h"
@@ -725,6 +727,14 @@ void frm_4_GruppoModelliPratiche::ricaricaRiquadriSelezionati() {
     TvRiquadri->setVisible(true);
 }
 
+void frm_4_GruppoModelliPratiche::riquadriCambiati() {
+    auto* modulo = dynamic_cast<FormModulo*>(funzioniGUI::ModuloAperto());
+    if (!modulo || modulo->idModulo != idModuloSelezionato ||
+        modulo->identita().codiceModulo.compare(codiceModuloSelezionato, Qt::CaseInsensitive) != 0)
+        return;
+    modulo->AggiornaRiquadriSpuntati();
+}
+
 void frm_4_GruppoModelliPratiche::LabSelectAll_Click() {
     Globali& g = globali();
     if (idModuloSelezionato < 1 || codiceModuloSelezionato.isEmpty()) return;
@@ -737,6 +747,7 @@ void frm_4_GruppoModelliPratiche::LabSelectAll_Click() {
                                           "IDModulo = ? AND CodiceModulo = ? AND Vietato = False"),
                            chiave);
     ricaricaRiquadriSelezionati();
+    riquadriCambiati();
 }
 
 void frm_4_GruppoModelliPratiche::LabDeselectAll_Click() {
@@ -759,6 +770,7 @@ void frm_4_GruppoModelliPratiche::LabDeselectAll_Click() {
                                           "False AND Obbligatorio = False AND Esaminato = True"),
                            chiave);
     ricaricaRiquadriSelezionati();
+    riquadriCambiati();
 }
 
 void frm_4_GruppoModelliPratiche::cmdCancellaRiquadro_Click() {

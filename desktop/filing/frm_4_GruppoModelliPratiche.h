@@ -260,6 +260,9 @@ private:
     void aggiornaIndice();
     // The trees after a change of the chosen form's panels.
     void ricaricaRiquadriSelezionati();
+    // The chosen form's panels changed here: its window, when open, shows
+    // them at once.
+    void riquadriCambiati();
     // The tree after a removal: nothing chosen, panel list empty.
     void azzeraSelezione();
     bool anteprimaConsentita(bool iva, const QString& titoloRifiuto, const QString& testoRifiuto);

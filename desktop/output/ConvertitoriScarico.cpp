@@ -177,7 +177,7 @@ bool produciVisuraQuadri(const QString& fileU3T, int forma, long idPratica) {
 
 bool convertiPDF(QString& cartella, QString& fileTesto) {
     if (!win::folderExists(cartella)) {
-        ui::msgBox(QStringLiteral("Il percorso:\r") + cartella + QStringLiteral("\rNon esiste!"), ui::vbCritical,
+        ui::msgBox(QStringLiteral("Il percorso:\r") + win::userPath(cartella) + QStringLiteral("\rNon esiste!"), ui::vbCritical,
                    QStringLiteral("function convertiPDF"));
         return false;
     }
@@ -186,7 +186,7 @@ bool convertiPDF(QString& cartella, QString& fileTesto) {
     senzaBarraFinale(cartella);
     const QString sorgente = cartella + QLatin1Char('\\') + fileTesto;
     if (!win::fileExists(sorgente)) {
-        ui::msgBox(QStringLiteral("Il file:\r") + sorgente + QStringLiteral("\rNon esiste!"), ui::vbCritical,
+        ui::msgBox(QStringLiteral("Il file:\r") + win::userPath(sorgente) + QStringLiteral("\rNon esiste!"), ui::vbCritical,
                    QStringLiteral("function convertiPDF"));
         return false;
     }
@@ -215,14 +215,14 @@ void RimuoviCaratteriFile(const QString& percorsoFile, const QString& caratteri)
     QFile f(locale);
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly)) {
-        ui::msgBox(QStringLiteral("Impossibile leggere il file ") + percorsoFile);
+        ui::msgBox(QStringLiteral("Impossibile leggere il file ") + win::userPath(percorsoFile));
         return;
     }
     QString testo = vb::fromWindows1252(f.readAll());
     f.close();
     for (QChar c : caratteri) testo.remove(c);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(vb::toWindows1252(testo + QStringLiteral("\r\n"))) < 0)
-        ui::msgBox(QStringLiteral("Impossibile scrivere il file ") + percorsoFile);
+        ui::msgBox(QStringLiteral("Impossibile scrivere il file ") + win::userPath(percorsoFile));
 }
 
 }  // namespace ConvertitoriScarico

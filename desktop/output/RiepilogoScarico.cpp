@@ -129,7 +129,7 @@ bool caricaModuloRiepilogo(const DatiDistinta& datiDistinta, long IDPratica) {
             const QString nomeFile = testoRiep(*rs, "nomeFile");
             const QString nome = nomeDocumento(nomeFile);
             if (nome.isEmpty()) {
-                ui::msgBox(QStringLiteral("Il file \r\r") + nomeFile +
+                ui::msgBox(QStringLiteral("Il file \r\r") + win::userPath(nomeFile) +
                                QStringLiteral("\r\rnon è presente alla cartella indicata su questa postazione di lavoro!"),
                            ui::vbCritical);
                 return false;

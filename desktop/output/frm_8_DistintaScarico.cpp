@@ -142,7 +142,7 @@ void frm_8_Distinta::eseguiScarico() {
             objPratica->Stato(g.idPostazione, g.fileINI) < 40 ? QStringLiteral("Pratica non validata!") : QString();
         if (esito && copertina) {
             ScaricoPratica::ScriviFileCed(id, codice, cartellaScarico, anomalia);
-            if (ui::msgBox(QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") + win::resolvePath(cartellaScarico) +
+            if (ui::msgBox(QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") + win::userPath(cartellaScarico) +
                                QStringLiteral("\r\rVisualizzare la cartella?"),
                            ui::vbYesNo | ui::vbInformation, QStringLiteral("Creazione pratica")) == ui::vbYes)
                 MostraDocumento::apriCartella(cartellaScarico, QStringLiteral("La pratica"));

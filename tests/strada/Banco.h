@@ -158,4 +158,15 @@ using Schermata = std::function<void(const QString& nome)>;
 void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& boxes, ui::ScriptedDialogService& dialogs,
            Scarico& esito, const Schermata& schermata = {});
 
+// ---- A window as a user sees it ------------------------------------------------------
+
+// What a window shows cut: a value of a visible grid wider than its column
+// while the grid has width to spare beside its columns, or in a column
+// narrower than half the grid; one line each, naming the window (and dove).
+QStringList testiTagliati(ui::Form& f, const QString& dove = QString());
+// A window smaller than its contents ask while the room around it (the main
+// window's area, the screen) has more, and a page of it that scrolls
+// sideways while the window could be wider; one line each.
+QStringList finestraStretta(ui::Form& f, const QString& dove = QString());
+
 }  // namespace strada

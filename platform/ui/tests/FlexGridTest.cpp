@@ -2,6 +2,7 @@
 // removed, current cell and selection, and which changes raise SelChange.
 
 #include "tests/support/ErrorOf.h"
+#include "platform/ui/ColumnWidth.h"
 #include "tests/support/UiTest.h"
 
 #include "platform/ui/FlexGrid.h"
@@ -100,6 +101,28 @@ TEST_F(FlexGrids, AFittedColumnHoldsItsWidestTextWhole) {
     EXPECT_EQ(grid.colWidth(2), 9000) << "a column wide enough stays";
     EXPECT_EQ(grid.colWidth(3), 0) << "a hidden column stays hidden";
     EXPECT_THROW(grid.fitColWidth(4), vb::Errore);
+}
+
+// A column too narrow for its values is shown wider where the grid has width
+// to spare, as far as the spare width goes; the width set reads back.
+TEST_F(FlexGrids, AColumnThatCutsItsValuesTakesTheSpareWidthBesideIt) {
+    grid.setRows(1);
+    grid.setFormatString(QStringLiteral("|Data atto|Descrizione"));
+    grid.setColWidth(1, 900);
+    grid.setColWidth(2, 900);
+    grid.addRow({QString(), QStringLiteral("18/12/2026"), QStringLiteral("ATTO COSTITUTIVO CON STATUTO")});
+    const int serve = grid.fontMetrics().horizontalAdvance(QStringLiteral("ATTO COSTITUTIVO CON STATUTO"));
+    grid.resize(serve + 400, 200);
+    uitest::showActive(&grid);
+    QCoreApplication::processEvents();
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("18/12/2026")));
+    EXPECT_GE(grid.columnWidth(1), serve);
+    EXPECT_EQ(grid.colWidth(2), 900) << "the width set reads back";
+    // Little spare width: what there is.
+    grid.resize(2 * ui::detail::columnPixels(900, grid.font()) + 10, 200);
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid.columnWidth(1), serve);
+    EXPECT_LE(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width());
 }
 
 TEST_F(FlexGrids, AHeaderLikeTheListGridsBuildIt) {
