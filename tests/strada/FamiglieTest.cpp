@@ -32,6 +32,7 @@
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/validation/Frm_201_FileLog.h"
+#include "platform/vb/Funzioni.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
@@ -119,7 +120,12 @@ protected:
         // Produced: ready to send, or waiting for its documents' signatures.
         const long stato =
             valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)}).toLong();
-        EXPECT_TRUE(stato == 70 || stato == 100) << stato;
+        // A filing signed digitally waits for its cover sheet's signature,
+        // which its data file says ("firmato digitalmente"), whether or not
+        // the summary of documents was opened; one signed by hand is ready.
+        const bool firmata =
+            valore(QStringLiteral("SELECT firmaDigitaleSI FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)}).toBool();
+        EXPECT_EQ(stato, firmata ? 70 : 100);
         EXPECT_EQ(prodotta.stato, stato);
         xml::Document dati;
         ASSERT_TRUE(dati.load(cartella + codice + ".U3T.XML")) << dati.parseError().reason.toStdString();
@@ -127,6 +133,8 @@ protected:
         for (const xml::Node& m : dati.selectNodes(QStringLiteral("//MODELLO"))) codici += m.getAttribute(QStringLiteral("codx"));
         EXPECT_EQ(codici, moduli);
         datiProdotti = QString::fromUtf8(strada::leggiFile(cartella + codice + ".U3T.XML"));
+        EXPECT_EQ(documentoRiepilogo(QStringLiteral("DIS")).contains(QStringLiteral(" 110=X")), firmata)
+            << documentoRiepilogo(QStringLiteral("DIS")).toStdString();
         distinta = strada::testoPdf(cartella + codice + ".PDF");
         // The summary of documents gives the cover sheet its real last page:
         // in the summary file (the second entry's pages 165-168) and in the
@@ -234,6 +242,21 @@ protected:
              dati.selectNodes(QStringLiteral("//MODELLO[@codx='%1']/RIQUADRO[@cody='%2']/CODZ_CAMPO").arg(x).arg(y)))
             v << c.getAttribute(QStringLiteral("codz")) + QLatin1Char('=') + c.text();
         return v.join(QLatin1Char(' '));
+    }
+
+    // The fields of the document of that type in the produced summary of
+    // documents (its fields from "10=" on, as riquadro gives them).
+    QString documentoRiepilogo(const QString& tipo) {
+        const QStringList campi = riquadro(QStringLiteral("O"), 1).split(QLatin1Char(' '));
+        QStringList documento;
+        for (const QString& c : campi) {
+            if (c.startsWith(QLatin1String("10="))) {
+                if (documento.contains(QStringLiteral("20=") + tipo)) break;
+                documento.clear();
+            }
+            documento << c;
+        }
+        return documento.contains(QStringLiteral("20=") + tipo) ? documento.join(QLatin1Char(' ')) : QString();
     }
 
     // A change of seat within Rome in S2, the base form: its deed and the
@@ -1009,8 +1032,13 @@ TEST_F(Famiglie, LaSedeRifiutataAllaNormalizzazioneLaDiceLaValidazione) {
 // The start of a company's activity in its seat, with the opening of a
 // local unit: S5 as the base form, kind start, the date and the activity
 // typed in; a UL of kind opening added with "Aggiungi modulo" under it.
-TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
-    famiglia = QStringLiteral("s5");
+// Made once with the summary of documents only looked at (opened and
+// closed untouched): the output is the same.
+class InizioDiAttivita : public Famiglie, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InizioDiAttivita, ConUnUnitaLocale) {
+    const bool riepilogoGuardato = GetParam();
+    famiglia = riepilogoGuardato ? QStringLiteral("s5-rp-guardato") : QStringLiteral("s5");
     strada::Impresa impresa{QStringLiteral("EPSILON SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
     impresa.numeroREA = QStringLiteral("223344");
     strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S5"), QStringLiteral("Inizio Attività"),
@@ -1059,10 +1087,26 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
         ASSERT_FALSE(w.datiModificati) << "UL saved";
         premi(*w.cmd_Chiudi);
     }
+    if (riepilogoGuardato) {
+        auto* rp = apriModulo<frm_60_Riepilogo>(*b, QStringLiteral("RP"), QStringLiteral("frm_60_Riepilogo"));
+        ASSERT_NE(rp, nullptr);
+        schermata(QStringLiteral("3-rp-guardato"));
+        premi(*rp->cmdChiudi);
+        EXPECT_FALSE(rp->loaded()) << "closed without a question";
+    }
     produci(*b, QStringLiteral("C5O"), QStringLiteral("EPSILON SRL"));
     for (const char* t : {"SPORT E BICI", "COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI", "VIA MERULANA"})
         EXPECT_TRUE(datiProdotti.contains(QLatin1String(t))) << t;
+    // The summary of documents as the output gives it, either way: the data
+    // file and the cover sheet, the latter to be signed.
+    EXPECT_EQ(documentoRiepilogo(QStringLiteral("U3T")), QStringLiteral("10=") + codice + QStringLiteral(".U3T 20=U3T 30=FILE DATI ZELVO 60=1 70=1 80=") +
+                                                             vb::date().toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_TRUE(documentoRiepilogo(QStringLiteral("DIS")).endsWith(QStringLiteral(" 90=C 110=X")))
+        << documentoRiepilogo(QStringLiteral("DIS")).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Famiglie, InizioDiAttivita, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "RiepilogoGuardato" : "RiepilogoMaiAperto"; });
 
 // The notice to the REA of the start of an activity: R as the base form,
 // kind start, for a subject that is no company of the register (an
