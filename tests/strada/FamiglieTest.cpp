@@ -538,7 +538,14 @@ TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
     frm_14_ModuloINTS* aperta = elencoSoci(*b, {3, 4, 6});
     ASSERT_NE(aperta, nullptr);
     frm_14_ModuloINTS& s = *aperta;
-    generalitaINTS(s, QStringLiteral("3000"), QStringLiteral("10"));
+    generalitaINTS(s, QStringLiteral("10000"), QStringLiteral("20"));
+    // The capital typed again over the one saved, as an Italian user writes
+    // it: taken whole, its decimals too.
+    s.SSTab1->setTab(0);
+    digita(s.txt(0), QStringLiteral("3000,10"));
+    EXPECT_EQ(s.txt(0).text() + QStringLiteral(" | ") + s.txt(1).text(), QStringLiteral("3.000 | 10"));
+    premi(*s.cmd_Salva);
+    EXPECT_FALSE(s.datiModificati) << "INT S saved";
     strada::Impresa socia{QStringLiteral("ALFA SPA"), QStringLiteral("09876543217"), QStringLiteral("SP")};
     socia.numeroREA = QStringLiteral("654321");
     socia.via = QStringLiteral("VIA CAVOUR");
