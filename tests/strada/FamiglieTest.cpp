@@ -167,8 +167,8 @@ protected:
     }
 
     // The summary of documents opened from the tree: a document added with
-    // "A&ggiungi" and "S&foglia" on the user's file, its type, pages, date
-    // and deed typed; "&Applica" (answering the questions a balance sheet
+    // "A&ggiungi" and "S&foglia" on the user's file, its type (empty: the
+    // one the window proposes), pages, date and deed typed; "&Applica" (answering the questions a balance sheet
     // asks with the pages of its parts); "&Chiudi".
     void allega(frm_4_GruppoModelliPratiche& b, const QString& file, const QString& tipo, const QString& data,
                 const QString& atto = QString(), const std::function<void()>& domande = {}) {
@@ -176,8 +176,12 @@ protected:
         ASSERT_NE(rp, nullptr);
         premi(rp->Cmd(2));
         dialogs->answerFile(documento(file));
+        if (file.endsWith(QLatin1String(".xbrl")))
+            boxes->answer(ui::vbOK, QStringLiteral("e' obbligatorio verificare la validita' del file XBRL"));
         premi(rp->Cmd(0));
-        digita(*rp->txtCodDocumento, tipo);
+        // No type typed: the one the window gives the file.
+        if (!tipo.isEmpty()) digita(*rp->txtCodDocumento, tipo);
+        EXPECT_FALSE(rp->txtCodDocumento->text().isEmpty()) << "the document has a type";
         digita(rp->txt(6), QStringLiteral("1"));
         digita(rp->txt(7), QStringLiteral("20"));
         digita(rp->Dtp(0), data);
@@ -1313,16 +1317,18 @@ TEST_F(Famiglie, LIscrizioneDiUnImpresaIndividuale) {
 
 // The financial statements of a company: B as the base form, the kind of
 // statement with its date and approval and the XBRL indication; the
-// statement, with its accounts and notes in the same PDF, attached in the
-// summary of documents, which takes the deed from the kind ticked. A
-// correct deposit reaches its output; a PDF where the XBRL format is
-// declared is refused by the validation, which says why.
+// statement, with its accounts and notes in the same PDF, or its XBRL file
+// as the window codes it, attached in the summary of documents, which takes
+// the deed from the kind ticked. A correct deposit reaches its output; a
+// PDF where the XBRL format is declared is refused by the validation, which
+// says why and where the documents go.
 struct DepositoB {
     const char* nome;
     int tipo;          // the statement kind's option in B
     const char* atto;  // its deed code
     const char* xbrl;  // the XBRL indication typed
     const char* rifiuto;  // the finding of the validation; nullptr: produced
+    const char* file = "bilancio.pdf";  // the statement's file
 };
 class Bilancio : public Famiglie, public ::testing::WithParamInterface<DepositoB> {};
 
@@ -1351,16 +1357,22 @@ TEST_P(Bilancio, DepositatoDallaProceduraGuidata) {
     ASSERT_FALSE(fb->datiModificati) << "B saved";
     premi(*fb->cmd_Chiudi);
 
-    allega(*b, QStringLiteral("bilancio.pdf"), QStringLiteral("B00"), QStringLiteral("31/12/2024"), QString(), [this] {
-        boxes->answer(ui::vbYes, QStringLiteral("include anche la Nota"));
-        dialogs->driveModal(QStringLiteral("frm_61_AggRiepilogo"), [](ui::Form& f) {
-            auto& d = dynamic_cast<frm_61_AggRiepilogo&>(f);
-            digita(d.txt(1), QStringLiteral("12"));
-            digita(d.txt(0), QStringLiteral("12"));
-            premi(*d.cmd);
+    const QString file = QString::fromLatin1(caso.file);
+    const bool xbrl = file.endsWith(QLatin1String(".xbrl"));
+    if (xbrl) {
+        allega(*b, file, QString(), QStringLiteral("31/12/2024"));
+    } else {
+        allega(*b, file, QStringLiteral("B00"), QStringLiteral("31/12/2024"), QString(), [this] {
+            boxes->answer(ui::vbYes, QStringLiteral("include anche la Nota"));
+            dialogs->driveModal(QStringLiteral("frm_61_AggRiepilogo"), [](ui::Form& f) {
+                auto& d = dynamic_cast<frm_61_AggRiepilogo&>(f);
+                digita(d.txt(1), QStringLiteral("12"));
+                digita(d.txt(0), QStringLiteral("12"));
+                premi(*d.cmd);
+            });
         });
-    });
-    for (const char* documento : {"B00", "PC", "NI"})
+    }
+    for (const char* documento : xbrl ? std::initializer_list<const char*>{"B06"} : std::initializer_list<const char*>{"B00", "PC", "NI"})
         EXPECT_EQ(testo(QStringLiteral("SELECT codiceAtto FROM MODULO_RP WHERE tipoDocumento = ? AND IDMODULO_RP = (SELECT "
                                        "IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O')"),
                         {QString::fromLatin1(documento), vb::Variant(idPratica)}),
@@ -1378,7 +1390,7 @@ TEST_P(Bilancio, DepositatoDallaProceduraGuidata) {
         QStringList nominati;
         for (const xml::Node& n : dati.selectNodes(QStringLiteral("//MODELLO[@codx='O']/RIQUADRO[@cody='1']/CODZ_CAMPO[@codz='10']")))
             nominati << n.text();
-        EXPECT_TRUE(nominati.contains(QStringLiteral("BILANCIO.PDF"), Qt::CaseInsensitive)) << nominati.join(' ').toStdString();
+        EXPECT_TRUE(nominati.contains(file, Qt::CaseInsensitive)) << nominati.join(' ').toStdString();
         for (const QString& nome : nominati)
             EXPECT_TRUE(presenti.contains(nome) || presenti.contains(nome + QStringLiteral(".P7M")) ||
                         presenti.contains(nome + QStringLiteral(".p7m")))
@@ -1411,7 +1423,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DepositoB{"abbreviato", 1, "712", "7", nullptr}, DepositoB{"ordinario", 0, "711", "2", nullptr},
                       DepositoB{"consolidato", 2, "713", "2", nullptr},
                       DepositoB{"xbrl-senza-file-xbrl", 1, "712", "1",
-                                "Il deposito in formato XBRL richiede un documento allegato con estensione XBRL."}),
+                                "Il deposito in formato XBRL richiede un documento allegato con estensione XBRL: il file "
+                                "XBRL del bilancio, che il riepilogo codifica B06. I documenti si allegano nel modulo RP "
+                                "(riepilogo dei documenti) della pratica."},
+                      DepositoB{"xbrl", 0, "711", "1", nullptr, "bilancio.xbrl"}),
     [](const ::testing::TestParamInfo<DepositoB>& i) {
         std::string n = i.param.nome;
         std::replace(n.begin(), n.end(), '-', '_');
