@@ -413,6 +413,54 @@ protected:
     QString distinta;
 };
 
+// The wizard's roads that lead to no filing say why and what to choose
+// instead: a notice to the REA with "Altri adempimenti" has no base form;
+// form R, offered for a company's change, lists only the subjects of the
+// REA, and the registry holds none yet.
+TEST_F(Famiglie, LaProceduraGuidataDiceCosaScegliereInvece) {
+    const QString nessuno = QStringLiteral("Nessun modello base è previsto per la tipologia di soggetto e l'adempimento scelti. "
+                                           "Scegliere nella scheda \"Adempimenti\": \"Iscrizione nuovo soggetto\" oppure "
+                                           "\"Variazione\".");
+    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [&](ui::Form& finestra) {
+        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+        uitest::clickBox(&f.opt1(2));
+        f.SSTab1->setTab(1);
+        uitest::clickBox(&f.opt2(2));
+        premi(*f.cmd3);
+        ASSERT_EQ(f.SSTab1->tab(), 2);
+        schermata(QStringLiteral("1-nessun-modello"), &f);
+        EXPECT_TRUE(f.lblNessunModello->isVisible());
+        EXPECT_EQ(f.lblNessunModello->caption(), nessuno);
+        boxes->answer(ui::vbOK, QStringLiteral("Seleziona un modulo base!\r") + nessuno);
+        premi(*f.cmd3);
+        EXPECT_EQ(f.SSTab1->tab(), 2) << "Avanti only tells";
+        // Società, Variazione: R is offered, and says what its list holds.
+        f.SSTab1->setTab(0);
+        uitest::clickBox(&f.opt1(0));
+        f.SSTab1->setTab(1);
+        uitest::clickBox(&f.opt2(1));
+        f.SSTab1->setTab(2);
+        EXPECT_FALSE(f.lblNessunModello->isVisible());
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+            if (f.opt3(i).visible() && f.opt3(i).caption().startsWith(QStringLiteral("R - "))) uitest::clickBox(&f.opt3(i));
+        premi(*f.cmd3);
+    });
+    dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [this](ui::Form& finestra) {
+        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+        EXPECT_EQ(f.codiceModuloBase, QStringLiteral("R"));
+        schermata(QStringLiteral("2-elenco-r"), &f);
+        EXPECT_TRUE(f.lblElencoImprese->isVisible());
+        EXPECT_EQ(f.lblElencoImprese->caption(),
+                  QStringLiteral("Il modello R elenca solo i soggetti con forma giuridica di impresa individuale, associazione, "
+                                 "fondazione, ente o comunione ereditaria: per l'attività di una società scegliere il modello "
+                                 "base S5. Nessun soggetto di questo tipo è in anagrafica: aggiungerlo con \"Anagrafica "
+                                 "Imprese\"."));
+        premi(*f.cmd1);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM PRATICHE")).toLong(), 0) << "no filing made";
+}
+
 // A local unit opened by a company already registered: UL as the base
 // form of a change, kind opening, its seat, type and licence typed in.
 TEST_F(Famiglie, LUnitaLocaleAperta) {
