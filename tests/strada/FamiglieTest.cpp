@@ -866,7 +866,7 @@ TEST_F(Famiglie, LaCessazioneDiUnUnitaLocale) {
         w.SSTab1->setTab(0);
         digita(w.txtPrv(0), QStringLiteral("RM"));
         digita(w.txt(0), QStringLiteral("654321"));
-        strada::scegliComune(*dialogs, QStringLiteral("ROMA|RM"));
+        strada::scegliComune(*dialogs, QStringLiteral("ROMA (RM)"));
         digita(w.txtComune(1), QStringLiteral("ROMA"));
         digita(w.txt(3), QStringLiteral("VIA CAVOUR"));
         EXPECT_EQ(w.txtPrv(1).text(), QStringLiteral("RM")) << "the municipality's search gives the province";
@@ -1136,7 +1136,7 @@ TEST_P(InizioDiAttivita, ConUnUnitaLocale) {
         w.SSTab1->setTab(2);
         digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
         digita(w.Dtp(3), QStringLiteral("01/04/2025"));
-        strada::scegliComune(*dialogs, QStringLiteral("ROMA|RM"));
+        strada::scegliComune(*dialogs, QStringLiteral("ROMA (RM)"));
         digita(w.txtComune(0), QStringLiteral("ROMA"));
         digita(w.txt(12), QStringLiteral("00185"));
         EXPECT_EQ(w.txtPrv(2).text(), QStringLiteral("RM")) << "the municipality's search gives the province";
