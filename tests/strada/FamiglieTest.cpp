@@ -263,6 +263,36 @@ protected:
         return documento.contains(QStringLiteral("20=") + tipo) ? documento.join(QLatin1Char(' ')) : QString();
     }
 
+    // A sole trader's registration made in the wizard: the subject of
+    // individual entrepreneurs (whose "&Avanti >" only warns), the
+    // fulfilment of a registration, I1 as the base form, the firm added to
+    // the registry in step 2; its workbench.
+    frm_4_GruppoModelliPratiche* nuovaI1(const strada::Impresa& impresa) {
+        dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
+            auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+            uitest::clickBox(&f.opt1(1));
+            boxes->answer(ui::vbOK, QStringLiteral("non sarà più possibile compilare i modelli I1 ed I2."));
+            premi(*f.cmd3);
+            f.SSTab1->setTab(1);
+            uitest::clickBox(&f.opt2(0));
+            f.SSTab1->setTab(2);
+            int posto = -1;
+            for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+                if (f.opt3(i).visible() && f.opt3(i).enabled() && f.opt3(i).caption().startsWith(QStringLiteral("I1 - "))) posto = i;
+            ASSERT_GE(posto, 0) << "I1 is offered";
+            uitest::clickBox(&f.opt3(posto));
+            premi(*f.cmd3);
+        });
+        dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
+            auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+            EXPECT_EQ(f.codiceModuloBase, QStringLiteral("I1"));
+            strada::impresaNuova(*dialogs, f, impresa);
+            premi(*f.cmd3);
+        });
+        EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+        return banco();
+    }
+
     // A change of seat within Rome in S2, the base form: its deed and the
     // new address typed in, the registry left as it is.
     // A new change filing (S2) of a company registered under REA 1234567,
@@ -1271,6 +1301,42 @@ TEST_P(ImpresaIndividuale, LaModificaDiUnImpresaIndividuale) {
     EXPECT_TRUE(distinta.contains(QRegularExpression(QStringLiteral("R\\.E\\.A\\.\\s*998877")))) << distinta.toStdString();
 }
 
+// In I1's panel AC a collaborator of the owner typed as on a keyboard: his
+// surname, Tab, his first name, straight on, without a look at the screen.
+TEST_F(Famiglie, IlCollaboratoreDelTitolareSiDigitaDiSeguito) {
+    famiglia = QStringLiteral("i1-collaboratore");
+    frm_4_GruppoModelliPratiche* b =
+        nuovaI1(strada::Impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()});
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {85, 31}) spunta(*b, r);
+    boxes->answer(ui::vbOK, QStringLiteral("Il codice fiscale dell'imprenditore è stato compilato in base al codice fiscale"));
+    auto* i1 = apriModulo<frm_36_ModuloI1>(*b, QStringLiteral("I1"), QStringLiteral("frm_36_ModuloI1"));
+    ASSERT_NE(i1, nullptr) << nodi(*b).toStdString();
+    frm_36_ModuloI1& f = *i1;
+    f.SSTab1->setTab(3);
+    uitest::clickBox(&f.Opt(4));
+    premi(f.cmd(20));
+    ASSERT_TRUE(f.txt(82).isVisible()) << "the collaborator's detail is open";
+    digita(f.txt(82), QStringLiteral("BIANCHI"));
+    for (const QString& parte : {QStringLiteral("\t"), QStringLiteral("LUCA"), QStringLiteral("\t"),
+                                 QStringLiteral("BNCLCU80A01H501X")}) {
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        if (parte == QLatin1String("\t"))
+            QTest::keyClick(fuoco, Qt::Key_Tab);
+        else
+            uitest::type(fuoco, parte);
+    }
+    schermata(QStringLiteral("2-collaboratore"), &f);
+    EXPECT_EQ(f.txt(82).text() + QLatin1Char('|') + f.txt(83).text() + QLatin1Char('|') + f.txt(84).text(),
+              QStringLiteral("BIANCHI|LUCA|BNCLCU80A01H501X"))
+        << "Tab goes from the surname to the first name, then to the tax code, and what is typed stays";
+    premi(f.cmd(23));
+    boxes->answer(ui::vbNo);
+    premi(*f.cmd_Chiudi);
+}
+
 INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "ReaInAnagrafica" : "ReaNelRiquadroA");
@@ -1284,29 +1350,7 @@ INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
 TEST_F(Famiglie, LIscrizioneDiUnImpresaIndividuale) {
     famiglia = QStringLiteral("i1");
     strada::Impresa impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
-    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
-        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
-        uitest::clickBox(&f.opt1(1));
-        boxes->answer(ui::vbOK, QStringLiteral("non sarà più possibile compilare i modelli I1 ed I2."));
-        premi(*f.cmd3);
-        f.SSTab1->setTab(1);
-        uitest::clickBox(&f.opt2(0));
-        f.SSTab1->setTab(2);
-        int posto = -1;
-        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
-            if (f.opt3(i).visible() && f.opt3(i).enabled() && f.opt3(i).caption().startsWith(QStringLiteral("I1 - "))) posto = i;
-        ASSERT_GE(posto, 0) << "I1 is offered";
-        uitest::clickBox(&f.opt3(posto));
-        premi(*f.cmd3);
-    });
-    dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
-        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
-        EXPECT_EQ(f.codiceModuloBase, QStringLiteral("I1"));
-        strada::impresaNuova(*dialogs, f, impresa);
-        premi(*f.cmd3);
-    });
-    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
-    frm_4_GruppoModelliPratiche* b = banco();
+    frm_4_GruppoModelliPratiche* b = nuovaI1(impresa);
     ASSERT_NE(b, nullptr);
     seleziona(*b, QStringLiteral("B"));
     for (int r : {85, 1, 2, 3, 5, 53}) spunta(*b, r);
