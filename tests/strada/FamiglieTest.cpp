@@ -47,6 +47,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,9 @@ protected:
         schermata(QStringLiteral("4-rp"));
         premi(*rp->CmdSalva);
         EXPECT_FALSE(rp->datiModificati) << "the document is saved";
+        schermata(QStringLiteral("4-rp-applicato"), rp);
+        // The list shows its documents from their file's name on.
+        EXPECT_EQ(rp->Grd(0).horizontalScrollBar()->value(), rp->Grd(0).horizontalScrollBar()->minimum());
         premi(*rp->cmdChiudi);
     }
 
