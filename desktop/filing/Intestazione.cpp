@@ -15,6 +15,7 @@
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/output/CaricaDistinta.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
@@ -496,6 +497,21 @@ void frm_4_GruppoModelliPratiche::ControllaCampiObbligatoriIntestazione(const QS
         ui::msgBox(avviso, ui::vbInformation);
 }
 
+void frm_4_GruppoModelliPratiche::allineaReaDelModuloBase() {
+    Globali& g = globali();
+    if (g.praticaNonModificabile || !txt(34).text().trimmed().isEmpty()) return;
+    // A firm the registry knew without its number: the one typed in the
+    // base form's panel A is the seat's, here as on the cover sheet.
+    const QString rea = CaricaDistinta::reaSede(g.idPraticaCorrente);
+    if (rea.isEmpty()) return;
+    dbIntestazione().execute(QStringLiteral("UPDATE PRATICHE SET NrRea = ? WHERE IDPratica = ?"),
+                             dao::Params{numeroRea(rea), vb::Variant(g.idPraticaCorrente)}, dao::dbFailOnError);
+    const bool lettura = letturaDati();
+    setLetturaDati(true);
+    txt(34).setText(rea);
+    setLetturaDati(lettura);
+}
+
 void frm_4_GruppoModelliPratiche::aggiornaMotivoAvvia() {
     QString motivo;
     if (cmdScaricoPratica->isVisibleTo(this) && !cmdScaricoPratica->isEnabled() && !mancantiIntestazione_.isEmpty()) {
@@ -578,6 +594,7 @@ void frm_4_GruppoModelliPratiche::TxtCaricaRiquadri_Change() {
         CaricaAlberoRiquadri(idModuloSelezionato, codiceModuloSelezionato);
         TxtCaricaRiquadri->setText(QStringLiteral("N"));
         CreaAlbero();
+        allineaReaDelModuloBase();
         aggiornaMotivoAvvia();
         if (registraVersione) {
             AggiornaLogPratica(ServiziPratica::versioneProgramma());

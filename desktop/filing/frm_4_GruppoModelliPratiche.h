@@ -92,6 +92,9 @@ public:
     // Beside a greyed or refusing "&Avvia": what the user completes first (the
     // header's missing fields, the imported forms not yet opened once).
     void aggiornaMotivoAvvia();
+    // After a form window: a header without the seat's REA number takes the
+    // one the base form's panel A holds.
+    void allineaReaDelModuloBase();
     void RicreaListeRiquadri(bool tutti);
     void ImpostaTipoFileDati();
     void AggiornaLogPratica(const QString& versione);

@@ -1201,6 +1201,31 @@ TEST_P(InizioDiAttivita, ConUnUnitaLocale) {
 INSTANTIATE_TEST_SUITE_P(Famiglie, InizioDiAttivita, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "RiepilogoGuardato" : "RiepilogoMaiAperto"; });
 
+// The notice to the REA of the cessation of an association that the
+// registry knew without its REA number: the number typed in R's panel A
+// reaches the workbench's header when R is closed.
+TEST_F(Famiglie, IlNumeroReaDelModuloRArrivaAlBanco) {
+    famiglia = QStringLiteral("r-cessazione");
+    strada::Impresa impresa{QStringLiteral("ASSOCIAZIONE ETA"), QStringLiteral("01234567897"), QStringLiteral("AC")};
+    strada::nuovaPratica(*dialogs, 3, 2, QStringLiteral("R"), QStringLiteral("Cessazione Attività"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->txt(34).text(), QString()) << "no REA number yet";
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 65);
+    auto* r = apriModulo<FormModulo>(*b, QStringLiteral("R"), QStringLiteral("Frm_35_ModuloR_CessAtt"));
+    ASSERT_NE(r, nullptr) << nodi(*b).toStdString();
+    digita(*dynamic_cast<ui::TextBox*>(r->control(QStringLiteral("txt(18)"))), QStringLiteral("556677"));
+    premi(*r->cmd_Salva);
+    ASSERT_FALSE(r->datiModificati) << "R saved";
+    premi(*r->cmd_Chiudi);
+    EXPECT_EQ(b->txt(34).text(), QStringLiteral("556677")) << "the workbench's header shows the seat's REA number";
+    EXPECT_EQ(testo(QStringLiteral("SELECT NrRea FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)}),
+              QStringLiteral("556677"));
+    EXPECT_FALSE(b->Cmd(9).isEnabled()) << "nothing for the user to save";
+}
+
 // The notice to the REA of the start of an activity: R as the base form,
 // kind start, for a subject that is no company of the register (an
 // association), its object and powers typed in; its legal representative in
