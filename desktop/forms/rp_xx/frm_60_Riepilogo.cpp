@@ -16,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -356,10 +355,6 @@ void frm_60_Riepilogo::CaricaGriglia() {
         }
     }
     commonContenitori::AbilitaDisabilitaControlliFigli(*this, *Fra, false);
-    // The cells written through the current cell moved it to the last
-    // column, which scrolled the list sideways: it shows its documents from
-    // their file's name on again, not the tail of each name.
-    griglia.horizontalScrollBar()->setValue(griglia.horizontalScrollBar()->minimum());
 }
 
 void frm_60_Riepilogo::AbilitaDettaglio(bool abilita) {
