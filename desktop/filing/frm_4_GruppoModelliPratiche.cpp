@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -634,9 +635,11 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
             ImpostaTipoFileDati();
             local_pathPratica = commonFile::PercorsoCartellaPratica(codicePratica);
             radiceScarico = QString(local_pathPratica).remove(g.tipoFileDati);
-            inApertura_ = true;
-            GestioneTastiScarico();
-            inApertura_ = false;
+            {
+                inApertura_ = true;
+                const auto finita = qScopeGuard([this] { inApertura_ = false; });
+                GestioneTastiScarico();
+            }
             cmb(2).setBoundText(txt(2).text());
             bool produttore = false;
             EsisteProduttore(g.idPraticaCorrente, produttore);
