@@ -146,6 +146,7 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
         Frm->setCaption(banner);
     }
 
+    aggiornaMotivoAvvia();
     const bool pirel = g.nomeApplicazione == QLatin1String("Pirel Zodu");
     setCaption(QStringLiteral("(4) PRATICA ") + QString::number(g.idPraticaCorrente) +
                (pirel ? QStringLiteral(" - CODICE PIREL ") : QStringLiteral(" - CODICE ZELVO ")) + codicePratica);

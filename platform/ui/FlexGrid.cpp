@@ -10,6 +10,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QScrollBar>
 #include <QTimer>
@@ -416,6 +417,13 @@ void FlexGrid::setColSel(int c) {
 void FlexGrid::syncView() {
     if (model_->resetting) return;
     syncing_ = true;
+    // The current cell set by code leaves the view's sideways position as it
+    // is (a loop that writes a column through the current cell does not
+    // scroll the list to it), and a grid not yet shown opens at its start.
+    const bool visibile = isVisible();
+    const bool scorrimento = hasAutoScroll();
+    const int orizzontale = horizontalScrollBar()->value();
+    if (!visibile) setAutoScroll(false);
     QItemSelectionModel* sel = selectionModel();
     const int fr = model_->fixedRows;
     const int fc = model_->fixedCols;
@@ -434,6 +442,10 @@ void FlexGrid::syncView() {
         sel->clearSelection();
         sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
+    if (!visibile)
+        setAutoScroll(scorrimento);
+    else
+        horizontalScrollBar()->setValue(orizzontale);
     syncing_ = false;
 }
 

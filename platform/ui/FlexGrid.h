@@ -6,7 +6,10 @@
 //   fixed column the marker column). Rows never go below the fixed rows.
 // - row()/col() are the current cell; setting either one also sets
 //   rowSel()/colSel() to it (the selection becomes that cell). Properties
-//   named cell... read and set the current cell.
+//   named cell... read and set the current cell. A current cell set by code
+//   does not scroll the list sideways, and a grid not yet shown opens at its
+//   top left whatever its current cell; the view follows the current row
+//   down once shown.
 // - colWidth() is in twips; 0 hides the column; a column never set is 960
 //   twips wide. Where the grid has width to spare beside its columns, a
 //   column too narrow for its texts (its title included) is shown wider,

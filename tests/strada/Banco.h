@@ -99,7 +99,7 @@ void titolareImpresaNuova(ui::ScriptedDialogService& dialogs, const Impresa& imp
 // (a person, or a company) whose list entry starts with voce, on those
 // terms, "&Inserisci".
 void titolareInAnagrafica(ui::ScriptedDialogService& dialogs, bool persona, const QString& voce, const Quota& quota);
-// The municipality of that entry ("ROMA|RM") chosen in "(100) Ricerca
+// The municipality of that entry ("ROMA (RM)") chosen in "(100) Ricerca
 // comune italiano", which the next municipality left with a name that
 // several places begin with opens.
 void scegliComune(ui::ScriptedDialogService& dialogs, const QString& voce);

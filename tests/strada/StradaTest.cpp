@@ -138,7 +138,10 @@ protected:
         // The province first: the municipality is then looked up within it.
         digita(*c.TxtProvincia, QStringLiteral("RM"));
         digita(*c.txtComune, QStringLiteral("ROMA"));
+        // A street postcode of the town, typed over the town's general one,
+        // stays when the user passes through the town again.
         digita(*c.txtCAP, QStringLiteral("00184"));
+        uitest::focus(c.txtComune->editor());
         digita(*c.txtTelefono, QStringLiteral("0612345678"));
         digita(*c.txtCodFiscale, QStringLiteral("RSSMRA80A01H501U"));
         digita(*c.txtUserID, QStringLiteral("UTENTE01"));
@@ -152,6 +155,9 @@ protected:
         EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Parametri Zelvo"), QStringLiteral("DENOMINAZIONE"), QString(),
                                                programma->percorso(QStringLiteral("LIB/zelvonew.ini"))),
                   QStringLiteral("ROSSI MARIO"));
+        EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Parametri Zelvo"), QStringLiteral("CAP"), QString(),
+                                               programma->percorso(QStringLiteral("LIB/zelvonew.ini"))),
+                  QStringLiteral("00184"));
     }
 
     // "Nuova..." of the main window: a registration with form S1, for a
@@ -578,6 +584,12 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
     ASSERT_NE(banco, nullptr) << "the imported filing opens in the workbench";
     schermata(QStringLiteral("11-campione-importato"));
+    // "&Avvia" greyed says beside it what it waits for.
+    EXPECT_FALSE(banco->cmdScaricoPratica->isEnabled());
+    EXPECT_TRUE(banco->lblMotivoAvvia->isVisible());
+    EXPECT_EQ(banco->lblMotivoAvvia->caption(),
+              QStringLiteral("Per avviare lo scarico completare nei dati di intestazione: Sottoscritto, Qualità di e premere "
+                             "\"Salva modifiche\"."));
     // The header's seat chamber is the file's destination chamber, which the
     // cover sheet shows below too; a company being registered has no REA
     // number yet.
@@ -590,6 +602,12 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     EXPECT_EQ(testo(QStringLiteral("SELECT sottoscritto FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(testo(QStringLiteral("SELECT InQualitaDi FROM PRATICHE WHERE IDPratica = ?"), p),
               QStringLiteral("LEGALE RAPPRESENTANTE"));
+    // Then "&Avvia" can be pressed, and its note says that an imported
+    // filing's forms are opened once first, and which are left.
+    EXPECT_TRUE(banco->cmdScaricoPratica->isEnabled());
+    const auto daAprire = [banco] { return banco->lblMotivoAvvia->isVisible() ? banco->lblMotivoAvvia->caption() : QString(); };
+    EXPECT_EQ(daAprire(), QStringLiteral("Pratica con dati importati: prima dello scarico aprire e chiudere una volta i modelli "
+                                         "S1, INTERCALARE P, RP."));
 
     // Each form opened once and closed. (An INT P under an S1 comes in as
     // kind 0 whatever kind it declares, and that kind's window is the
@@ -620,6 +638,14 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
         }
         premi(*f->cmd_Chiudi);
         EXPECT_FALSE(f->loaded());
+        if (std::string_view(modello) == "S1")
+            EXPECT_EQ(daAprire(), QStringLiteral("Pratica con dati importati: prima dello scarico aprire e chiudere una volta i "
+                                                 "modelli INTERCALARE P, RP."));
+        else if (std::string_view(modello) == "RP")
+            EXPECT_EQ(daAprire(), QStringLiteral("Pratica con dati importati: prima dello scarico aprire e chiudere una volta il "
+                                                 "modello INTERCALARE P."));
+        else
+            EXPECT_EQ(daAprire(), QString()) << "every form opened once";
         if (std::string_view(modello) == "RP") continue;
         seleziona(*banco, nodo(*banco, QString::fromLatin1(modello))->key());
         if (std::string_view(modello) == "S1")

@@ -11,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
@@ -283,6 +284,34 @@ TEST_F(FlexGrids, SettingRowOrColMakesTheSelectionThatCell) {
     grid.setRow(2);
     EXPECT_EQ(grid.rowSel(), 2);
     EXPECT_EQ(grid.colSel(), 1);
+}
+
+// A column written cell by cell through the current cell, as windows mark
+// their rows: the list stays where it was sideways, shown or not yet, and
+// a grid shows from its first column when it opens.
+TEST_F(FlexGrids, ACurrentCellSetByCodeDoesNotScrollTheListSideways) {
+    for (const bool mostrata : {false, true}) {
+        SCOPED_TRACE(mostrata ? "shown" : "not yet shown");
+        ui::FlexGrid g(nullptr, 4, 12);
+        g.resize(300, 200);
+        for (int c = 1; c < 12; ++c) g.setColWidth(c, 1500);
+        if (mostrata) {
+            g.show();
+            QCoreApplication::processEvents();
+        }
+        for (int r = 1; r < 4; ++r) {
+            g.setRow(r);
+            g.setCol(11);
+            g.setText(QStringLiteral("SI"));
+        }
+        if (!mostrata) {
+            g.show();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(g.horizontalScrollBar()->value(), g.horizontalScrollBar()->minimum());
+        EXPECT_EQ(g.columnViewportPosition(0), 0) << "the first column in view";
+        EXPECT_EQ(g.col(), 11) << "the current cell is where the code put it";
+    }
 }
 
 TEST_F(FlexGrids, OnlyTheUsersMovesRaiseSelChange) {
