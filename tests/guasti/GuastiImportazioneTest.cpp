@@ -25,8 +25,6 @@ namespace {
 
 using discoprova::Guasto;
 
-const QString kRiquadri = QStringLiteral("RIQUADRI_X_MODULO");
-
 struct Caso {
     const char* nome;
     Guasto guasto;
@@ -107,17 +105,10 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
         const bool guastato = disco->guastata();
         disco->ripara();
         if (!guastato || stato == QLatin1String("1")) {
-            // The import stored: the whole filing. A disk that failed after
-            // its commit leaves the list of its panels to its first opening,
-            // and the answer says so.
+            // The import stored: the whole filing, with the list of its panels.
             EXPECT_EQ(stato, "1") << errore.toStdString();
             const QMap<QString, long> dopo = righe();
-            QMap<QString, long> attesa = unaPratica;
-            if (guastato && dopo.value(kRiquadri) == prima.value(kRiquadri)) {
-                attesa.remove(kRiquadri);
-                EXPECT_TRUE(p.folder.readFile(QStringLiteral("risposta.xml")).contains("elenco dei suoi riquadri non"));
-            }
-            EXPECT_EQ(differenza(prima, dopo), attesa) << "nothing inherited from the failed imports";
+            EXPECT_EQ(differenza(prima, dopo), unaPratica) << "nothing inherited from the failed imports";
             if (!guastato) break;
             prima = dopo;
             continue;
