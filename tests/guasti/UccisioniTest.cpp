@@ -1,99 +1,326 @@
-// The program killed in the middle of the import window's import, and of
-// "&Avvia", at each of a spread of their writes: the archive opens again
+// The program killed in the middle of its writes, at each of a spread of
+// them: the import window's import, a silent import, a silent import that
+// replaces a filing, a silent export, and "&Avvia". The archive opens again
 // whole (the engine's check finds nothing), as it was before or as it is
-// after, never in between; the same import then goes through.
+// after, never in between; the next run goes through on what the kill left.
+// On a server the program is killed from outside as it makes a chosen row
+// write (the server holds that statement), and its session ends with it.
 
 #include "desktop/shell/tests/ProgrammaDiProva.h"
 #include "platform/win/Profili.h"
+#include "platform/xml/Document.h"
 #include "tests/guasti/RigheArchivio.h"
 #include "tests/support/FreshDatabase.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
-#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-class Uccisioni : public ::testing::Test {
+const QString kCodice = QStringLiteral("C15A1200");
+
+// What a kill may change: the rows of every table, each filing (its forms,
+// panel states and state), and the files of the export folder.
+struct Stato {
+    QMap<QString, long> righe;
+    QStringList pratiche;  // "moduli=N riquadri=N stato=N", sorted
+    QStringList file;      // the export folder's whole files, by relative path, codes as "*"
+    long ultima = 0;       // the highest filing key, to tell that a run made one
+    bool operator==(const Stato& o) const { return righe == o.righe && pratiche == o.pratiche && file == o.file; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Stato& s) {
+    QStringList r;
+    for (auto it = s.righe.cbegin(); it != s.righe.cend(); ++it)
+        if (it.value()) r << it.key() + QLatin1Char('=') + QString::number(it.value());
+    return os << "[" << r.join(QLatin1Char(' ')).toStdString() << "] [" << s.pratiche.join(QStringLiteral("; ")).toStdString()
+              << "] [" << s.file.join(QLatin1Char(' ')).toStdString() << "]";
+}
+
+// What a run that went through changed: the rows added to each table, the
+// filings that went and came, the files that came.
+struct Cambio {
+    QMap<QString, long> righe;
+    QStringList tolte, aggiunte, file;
+    static Cambio tra(const Stato& prima, const Stato& dopo) {
+        Cambio c;
+        c.righe = guasti::differenza(prima.righe, dopo.righe);
+        c.tolte = prima.pratiche;
+        for (const QString& p : dopo.pratiche)
+            if (!c.tolte.removeOne(p)) c.aggiunte << p;
+        QStringList file = prima.file;
+        for (const QString& f : dopo.file)
+            if (!file.removeOne(f)) c.file << f;
+        return c;
+    }
+    Stato applicato(Stato s) const {
+        for (auto it = righe.cbegin(); it != righe.cend(); ++it) s.righe[it.key()] += it.value();
+        for (const QString& p : tolte) s.pratiche.removeOne(p);
+        s.pratiche << aggiunte;
+        s.pratiche.sort();
+        s.file << file;
+        s.file.sort();
+        return s;
+    }
+};
+
+// On a server: a row trigger on every table of the archive counts the row
+// writes of every session; the one numbered by the limit is held by the
+// server, so that the test kills the program at that write.
+class MorteSulServer {
+public:
+    explicit MorteSulServer(prova::ProgrammaDiProva& p) : db_(p.apri()) {
+        schema_ = db_->sessionValue(QStringLiteral("SELECT current_schema()")).toText();
+        db_->sessionValue(QStringLiteral("CREATE SEQUENCE prova_scritture"));
+        arma(-1);
+        db_->sessionValue(QStringLiteral(
+            "DO $$ DECLARE t record; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = current_schema() LOOP "
+            "EXECUTE format('CREATE TRIGGER prova_morte AFTER INSERT OR UPDATE OR DELETE ON %I.%I FOR EACH ROW "
+            "EXECUTE FUNCTION %I.prova_morte()', current_schema(), t.tablename, current_schema()); END LOOP; END $$"));
+    }
+    ~MorteSulServer() { db_->close(); }
+    // The write numbered n from now (0: the next one) is held; -1: none.
+    void arma(int n) {
+        db_->sessionValue(QStringLiteral("SELECT setval('%1.prova_scritture', 1, false)").arg(schema_));
+        db_->sessionValue(QStringLiteral("CREATE OR REPLACE FUNCTION %1.prova_morte() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                         "BEGIN IF nextval('%1.prova_scritture') = %2 THEN PERFORM pg_sleep(600); END IF; "
+                                         "RETURN NULL; END $$")
+                              .arg(schema_)
+                              .arg(n + 1));
+    }
+    // The row writes made since the last arma.
+    int scritture() {
+        return db_->sessionValue(QStringLiteral("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM %1.prova_scritture")
+                                     .arg(schema_))
+            .toLong();
+    }
+    // Waits for the child to end, or kills it once the server holds its
+    // write (and ends the session it leaves): whether it was killed. Either
+    // way the child's sessions are over when it returns.
+    bool sorveglia(QProcess& figlio) {
+        bool ucciso = false;
+        while (figlio.state() != QProcess::NotRunning && !figlio.waitForFinished(50)) {
+            const vb::Variant pid = db_->sessionValue(QStringLiteral(
+                "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND wait_event = 'PgSleep' LIMIT 1"));
+            if (pid.isNull()) continue;
+            figlio.kill();
+            figlio.waitForFinished();
+            db_->sessionValue(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid.toLong()));
+            ucciso = true;
+        }
+        while (!db_->sessionValue(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE datname = current_database() AND "
+                                                 "pid <> pg_backend_pid() LIMIT 1"))
+                    .isNull())
+            QThread::msleep(20);
+        return ucciso;
+    }
+
+private:
+    dao::DatabasePtr db_;
+    QString schema_;
+};
+
+struct Modo {
+    const char* nome;
+    const char* figlio;  // the child's kind of run
+    const char* azione;  // the request's action, for a silent run
+};
+
+// Where a run is killed: at a write of the archive, or at a file it makes in
+// the export folder.
+struct Morte {
+    int scrittura = -1;
+    int file = -1;
+};
+
+class Uccisioni : public ::testing::TestWithParam<Modo> {
 protected:
     void SetUp() override {
-        if (support::serverMode()) GTEST_SKIP() << "the local file";
         p.creaDatabase();
         p.creaAggiornamento();
         p.completaProfilo();
         p.scriviChiave("Percorsi", "CLEAN", "1");
         p.folder.copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
         p.folder.copyFromInstall(QStringLiteral("sdk/esempio-S1.U3T.XML"));
+        ASSERT_TRUE(QDir().mkpath(esportate()));
+        if (support::serverMode()) server.emplace(p);
         p.chiudi();
     }
-    // Runs the program importing the sample, killed at write morte (-1:
-    // never): whether it finished.
-    bool importa(int morte, int* scritture = nullptr) {
+    void TearDown() override {
+        server.reset();
+        p.chiudi();
+    }
+    QString esportate() const { return p.percorso(QStringLiteral("esportate")); }
+    QString campione() const { return p.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")); }
+    // A silent request of one action on the sample, written beside it.
+    QString richiesta(const QString& azione) const {
+        QString corpo;
+        if (azione == QLatin1String("importazione"))
+            corpo = QStringLiteral("<importazione><pathU3t>%1</pathU3t></importazione>").arg(campione());
+        else if (azione == QLatin1String("sovrascrittura"))
+            corpo = QStringLiteral("<importazione><codiceZelvo>%1</codiceZelvo><sovrascrittura>true</sovrascrittura>"
+                                   "<pathU3t>%2</pathU3t></importazione>")
+                        .arg(kCodice, campione());
+        else if (azione == QLatin1String("nuova"))
+            corpo = QStringLiteral("<importazione><codiceZelvo>%1</codiceZelvo><pathU3t>%2</pathU3t></importazione>")
+                        .arg(codice_, campione());
+        else
+            corpo = QStringLiteral("<esportazione><codiceZelvo>%1</codiceZelvo><sovrascrittura>true</sovrascrittura>"
+                                   "<pathU3t>%2</pathU3t></esportazione>")
+                        .arg(codice_, esportate());
+        const QString file = p.percorso(azione + QStringLiteral(".xml"));
+        p.folder.writeFile(azione + QStringLiteral(".xml"),
+                           (QStringLiteral("<richiesta software=\"Gestionale\">") + corpo + QStringLiteral("</richiesta>")).toUtf8());
+        return file;
+    }
+    // Runs the child, killed where morte says (never by default): whether it
+    // finished, and then the writes and the export's files it made.
+    bool esegui(const Modo& m, Morte morte = {}, Morte* fatte = nullptr) {
+        const QString file = QLatin1String(m.figlio) == QLatin1String("finestra") ? campione() : richiesta(QString::fromLatin1(m.azione));
+        if (server) server->arma(morte.scrittura);
         QProcess figlio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GUASTI_CARTELLA"), esportate());
+        env.insert(QStringLiteral("GUASTI_MORTE_FILE"), QString::number(morte.file));
+        figlio.setProcessEnvironment(env);
         figlio.setProcessChannelMode(QProcess::SeparateChannels);
         figlio.start(QStringLiteral(GUASTI_FIGLIO),
-                     {p.cartella(), p.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")), QString::number(morte)});
-        EXPECT_TRUE(figlio.waitForFinished(120000));
+                     {p.cartella(), QString::number(server ? -1 : morte.scrittura), QString::fromLatin1(m.figlio), file});
+        bool ucciso = false;
+        if (server)
+            ucciso = server->sorveglia(figlio);
+        else
+            EXPECT_TRUE(figlio.waitForFinished(120000));
         const QByteArray uscita = figlio.readAllStandardOutput();
-        const bool finito = figlio.exitStatus() == QProcess::NormalExit && figlio.exitCode() == 0 && uscita.startsWith("finito ");
-        if (!finito && !(figlio.exitStatus() == QProcess::CrashExit && morte >= 0))
+        const bool finito = !ucciso && figlio.exitStatus() == QProcess::NormalExit && figlio.exitCode() == 0 && uscita.startsWith("finito ");
+        const bool uccidibile = morte.scrittura >= 0 || morte.file >= 0;
+        if (!finito && !(ucciso || (figlio.exitStatus() == QProcess::CrashExit && uccidibile)))
             ADD_FAILURE() << "the program ended otherwise: " << figlio.exitCode() << " " << figlio.readAllStandardError().toStdString();
-        if (finito && scritture) *scritture = uscita.mid(7).trimmed().toInt();
+        if (finito && fatte) {
+            const QList<QByteArray> numeri = uscita.mid(7).trimmed().split(' ');
+            fatte->scrittura = server ? server->scritture() : numeri.value(0).toInt();
+            fatte->file = numeri.value(1).toInt();
+        }
+        if (finito && QLatin1String(m.figlio) == QLatin1String("richiesta")) {
+            const QString risposta = QString::fromUtf8(p.folder.readFile(QStringLiteral("risposta.xml")));
+            EXPECT_TRUE(risposta.contains(QRegularExpression(QStringLiteral("<azione [^>]*stato=\"1\"")))) << risposta.toStdString();
+        }
         return finito;
     }
-    // The rows of every table of the archive, once the engine found it whole.
-    QMap<QString, long> righe() {
-        EXPECT_EQ(p.aperto()->sessionValue(QStringLiteral("PRAGMA integrity_check")).toText(), "ok");
-        return guasti::righe(p);
+    Stato stato() {
+        Stato s;
+        if (!server)
+            EXPECT_EQ(p.aperto()->sessionValue(QStringLiteral("PRAGMA integrity_check")).toText(), "ok");
+        s.righe = guasti::righe(p);
+        dao::DatabasePtr db = p.aperto();
+        auto rs = db->openRecordset(QStringLiteral("SELECT IDPratica, Stato FROM PRATICHE"), {}, dao::dbOpenSnapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const vb::Variant id = rs->fields(0).value();
+            s.pratiche << QStringLiteral("moduli=%1 riquadri=%2 stato=%3")
+                              .arg(p.valore(QStringLiteral("SELECT Count(*) FROM MODULI_X_PRATICHE WHERE IDPratica = ?"), {id}),
+                                   p.valore(QStringLiteral("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), {id}),
+                                   rs->fields(1).value().toText());
+        }
+        rs->close();
+        s.ultima = p.valore(QStringLiteral("SELECT Max(IDPratica) FROM PRATICHE")).toLong();
+        p.chiudi();
+        s.pratiche.sort();
+        // A file under its own name is whole; a work file left beside it by
+        // a kill is no file of the export.
+        static const QRegularExpression codice(QStringLiteral("[1-9A-C][0-9]{2}[A-X][0-9]{4}"));
+        for (QDirIterator it(esportate(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString f = it.next();
+            if (!f.endsWith(QLatin1String(".XML"))) continue;
+            xml::Document d;
+            EXPECT_TRUE(d.load(f)) << f.toStdString() << ": " << d.parseError().reason.toStdString();
+            s.file << QDir(esportate()).relativeFilePath(f).replace(codice, QStringLiteral("*"));
+        }
+        s.file.sort();
+        return s;
     }
-    static QMap<QString, long> differenza(const QMap<QString, long>& prima, const QMap<QString, long>& dopo) {
-        return guasti::differenza(prima, dopo);
+    // Before an export: a new filing to export, as the silent import makes it.
+    void nuovaDaEsportare() {
+        ++esportazioni_;
+        codice_ = QStringLiteral("C15A%1%2").arg(10 + esportazioni_ / 60).arg(esportazioni_ % 60, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(esegui(Modo{"", "richiesta", "nuova"}));
     }
     prova::ProgrammaDiProva p;
+    std::optional<MorteSulServer> server;
+    QString codice_ = kCodice;
+    int esportazioni_ = 0;
 };
 
-TEST_F(Uccisioni, DuranteLImportazioneDellaFinestraLArchivioResta) {
-    const QString archivio = p.percorso(QStringLiteral("db/zelvo.mdb"));
-    const QString copia = p.percorso(QStringLiteral("db/prima.mdb"));
-    ASSERT_TRUE(QFile::copy(archivio, copia));
-    const QMap<QString, long> prima = righe();
-    int scritture = 0;
-    ASSERT_TRUE(importa(-1, &scritture));
-    const QMap<QString, long> unaPratica = differenza(prima, righe());
-    ASSERT_GT(unaPratica.value(QStringLiteral("MODULI_X_PRATICHE")), 0);
-    ASSERT_GT(scritture, 0);
+TEST_P(Uccisioni, LArchivioEComePrimaOComeDopo) {
+    const Modo& m = GetParam();
+    const bool esportazione = QLatin1String(m.azione) == QLatin1String("esportazione");
+    // The overwrite replaces a filing of its code; the export exports a new
+    // filing each time.
+    if (QLatin1String(m.azione) == QLatin1String("sovrascrittura")) ASSERT_TRUE(esegui(Modo{"", "richiesta", "sovrascrittura"}));
+    auto daCapo = [&] {
+        if (esportazione) nuovaDaEsportare();
+    };
+    daCapo();
+    Stato prima = stato();
+    Morte fatte;
+    ASSERT_TRUE(esegui(m, {}, &fatte));
+    const Stato intero = stato();
+    const Cambio cambio = Cambio::tra(prima, intero);
+    // (An overwrite takes the key of the filing it replaces.)
+    if (QLatin1String(m.azione) != QLatin1String("sovrascrittura"))
+        ASSERT_TRUE(intero.ultima > prima.ultima || !cambio.file.isEmpty()) << "the run changes the archive";
+    ASSERT_GT(fatte.scrittura, 3);
 
-    // Each run on the archive the kill before left, when it left it as before.
-    ASSERT_TRUE(QFile::remove(archivio));
-    ASSERT_TRUE(QFile::copy(copia, archivio));
+    // A spread of the writes, each of the last ones (where the work closes:
+    // the commit), and each file the export makes.
+    QList<int> scritture;
+    for (int i = 0; i < 8; ++i) scritture << i * fatte.scrittura / 8;
+    for (int k = std::max(0, fatte.scrittura - 8); k < fatte.scrittura; ++k)
+        if (!scritture.contains(k)) scritture << k;
+    QList<Morte> punti;
+    for (int k : scritture) punti << Morte{k, -1};
+    for (int k = 0; k < fatte.file; ++k) punti << Morte{-1, k};
     int uccisi = 0;
-    for (int morte = 0;; morte += morte / 2 + 1) {
-        SCOPED_TRACE(testing::Message() << "killed at write " << morte << " of " << scritture);
-        const bool finito = importa(morte);
-        const QMap<QString, long> dopo = differenza(prima, righe());
+    for (const Morte& morte : punti) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << morte.scrittura << " of " << fatte.scrittura << ", file "
+                                        << morte.file << " of " << fatte.file);
+        daCapo();
+        prima = stato();
+        const bool finito = esegui(m, morte);
+        const Stato ora = stato();
+        const Stato dopo = cambio.applicato(prima);
         if (finito) {
-            EXPECT_EQ(dopo, unaPratica);
-            break;
+            EXPECT_EQ(ora, dopo);
+        } else {
+            ++uccisi;
+            // An export's file may be in its folder before the archive says
+            // so, never the other way round.
+            Stato primaConFile = prima;
+            primaConFile.file = dopo.file;
+            EXPECT_TRUE(ora == prima || ora == dopo || (esportazione && ora == primaConFile))
+                << "before: " << prima << "\nafter:  " << dopo << "\nnow:    " << ora;
         }
-        ++uccisi;
-        // As before, or the whole filing (its panel list may be left to its
-        // first opening).
-        QMap<QString, long> intera = unaPratica;
-        if (!dopo.contains(QStringLiteral("RIQUADRI_X_MODULO"))) intera.remove(QStringLiteral("RIQUADRI_X_MODULO"));
-        EXPECT_TRUE(dopo.isEmpty() || dopo == intera) << "part of a filing";
         if (HasFailure()) break;
-        if (!dopo.isEmpty()) {
-            ASSERT_TRUE(QFile::remove(archivio));
-            ASSERT_TRUE(QFile::copy(copia, archivio));
-        }
     }
-    EXPECT_GT(uccisi, 3);
+    EXPECT_GT(uccisi, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casi, Uccisioni,
+                         ::testing::Values(Modo{"FinestraDiImportazione", "finestra", ""},
+                                           Modo{"ImportazioneSilenziosa", "richiesta", "importazione"},
+                                           Modo{"Sovrascrittura", "richiesta", "sovrascrittura"},
+                                           Modo{"EsportazioneSilenziosa", "richiesta", "esportazione"}),
+                         [](const testing::TestParamInfo<Modo>& i) { return std::string(i.param.nome); });
 
 #ifdef GUASTI_AVVIA_FIGLIO
 
