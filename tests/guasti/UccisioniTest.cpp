@@ -10,6 +10,7 @@
 #include "platform/win/Profili.h"
 #include "platform/xml/Document.h"
 #include "tests/guasti/RigheArchivio.h"
+#include "tests/guasti/StatoArchivio.h"
 #include "tests/support/FreshDatabase.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -224,7 +226,7 @@ protected:
             EXPECT_EQ(p.aperto()->sessionValue(QStringLiteral("PRAGMA integrity_check")).toText(), "ok");
         s.righe = guasti::righe(p);
         dao::DatabasePtr db = p.aperto();
-        auto rs = db->openRecordset(QStringLiteral("SELECT IDPratica, Stato FROM PRATICHE"), {}, dao::dbOpenSnapshot);
+        auto rs = db->openRecordset(QStringLiteral("SELECT IDPratica, Stato FROM PRATICHE"), dao::Params{}, dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const vb::Variant id = rs->fields(0).value();
             s.pratiche << QStringLiteral("moduli=%1 riquadri=%2 stato=%3")
@@ -324,23 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, Uccisioni,
 
 #ifdef GUASTI_AVVIA_FIGLIO
 
-// What "&Avvia" may change of the archive: the rows of every table, and the
-// filings' states.
-QString statoArchivio(const QString& file, const QString& chiave) {
-    dao::DatabasePtr db = dao::openDatabase(file, QStringLiteral(";pwd=") + chiave);
-    QString s = db->sessionValue(QStringLiteral("PRAGMA integrity_check")).toText();
-    dao::TableDefs& defs = db->tableDefs();
-    for (int i = 0; i < defs.count(); ++i) {
-        const dao::TableDefPtr t = defs[i];
-        if (t->attributes() & (dao::dbSystemObject | dao::dbAttachedTable)) continue;
-        auto rs = db->openRecordset(QStringLiteral("SELECT Count(*) FROM [") + t->name() + QStringLiteral("]"), {}, dao::dbOpenSnapshot);
-        s += QLatin1Char(' ') + t->name() + QLatin1Char('=') + rs->fields(0).value().toText();
-    }
-    auto rs = db->openRecordset(QStringLiteral("SELECT IDPratica, Stato FROM PRATICHE ORDER BY IDPratica"), {}, dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) s += QStringLiteral(" pratica") + rs->fields(0).value().toText() + QLatin1Char('=') + rs->fields(1).value().toText();
-    db->close();
-    return s;
-}
+using guasti::statoArchivio;
 
 // The parts of a that b lacks, for a message.
 std::string differenze(const QString& a, const QString& b) {
@@ -354,56 +340,73 @@ std::string differenze(const QString& a, const QString& b) {
 struct Avviata {
     bool finita = false;
     bool guastata = false;
-    QStringList avvisi;  // the boxes shown after the press
+    bool vivo = false;        // the program went on, its archive open
+    bool senzaTmpfs = false;  // the system refused the child file systems of its own
+    QStringList avvisi;       // the boxes shown after the press
+    QStringList file;         // the files left on drive C: "path size"
     int scritture = 0;
-    QString prima, dopo;  // the archive before the press, and as the run left it
+    QString cartella, discoC; // the program folder and drive C, as the child names them
+    QString prima, dopo;      // the archive before the press, and as the run left it
 };
 
-// The road to "&Avvia" in a child, killed at write morte (-1: never), or
-// with the disk full at write pieno.
-Avviata avvia(int morte, int pieno = -1) {
+// The road to "&Avvia" in a child with these variables (GUASTI_MORTE: killed
+// at that write; GUASTI_PIENO: the disk full at that write; GUASTI_TMPFS and
+// the others of the child: file systems of its own that fill up).
+Avviata avvia(const QMap<QString, QString>& variabili, const QString& caso = QStringLiteral("Avvia.*")) {
     Avviata a;
     QProcess figlio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("GUASTI_MORTE"), QString::number(morte));
-    if (pieno >= 0) env.insert(QStringLiteral("GUASTI_PIENO"), QString::number(pieno));
+    for (auto it = variabili.cbegin(); it != variabili.cend(); ++it) env.insert(it.key(), it.value());
     // The child runs its one case whatever share of the cases this run has.
     for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_FILTER", "GTEST_OUTPUT"})
         env.remove(QString::fromLatin1(v));
     figlio.setProcessEnvironment(env);
     figlio.setProcessChannelMode(QProcess::SeparateChannels);
-    figlio.start(QStringLiteral(GUASTI_AVVIA_FIGLIO), {});
+    figlio.start(QStringLiteral(GUASTI_AVVIA_FIGLIO), {QStringLiteral("--gtest_filter=") + caso});
     EXPECT_TRUE(figlio.waitForFinished(300000));
     const QList<QByteArray> righe = figlio.readAllStandardOutput().split('\n');
-    QString cartella, discoC;
     for (const QByteArray& r : righe) {
+        const QString resto = QString::fromLocal8Bit(r.mid(r.indexOf(' ') + 1));
         if (r.startsWith("cartella ")) {
-            const QStringList due = QString::fromLocal8Bit(r.mid(9)).split(QLatin1Char('|'));
-            cartella = due.value(0);
-            discoC = due.value(1);
+            const QStringList due = resto.split(QLatin1Char('|'));
+            a.cartella = due.value(0);
+            a.discoC = due.value(1);
         }
-        if (r.startsWith("box ")) a.avvisi << QString::fromLocal8Bit(r.mid(4));
-        if (r.startsWith("guastata ")) a.guastata = r.mid(9).toInt() == 1;
+        if (r.startsWith("tmpfs rifiutato")) a.senzaTmpfs = true;
+        if (r.startsWith("box ")) a.avvisi << resto;
+        if (r.startsWith("file ")) a.file << resto;
+        if (r.startsWith("prima ")) a.prima = resto;
+        if (r.startsWith("dopo ")) a.dopo = resto;
+        if (r.startsWith("vivo ")) a.vivo = resto.toInt() == 1;
+        if (r.startsWith("guastata ")) a.guastata = resto.toInt() == 1;
         if (r.startsWith("finito ")) {
             a.finita = true;
-            a.scritture = r.mid(7).toInt();
+            a.scritture = resto.toInt();
         }
     }
-    if (cartella.isEmpty()) {
+    if (a.senzaTmpfs) return a;
+    if (a.cartella.isEmpty()) {
         ADD_FAILURE() << "the road did not reach the press: " << figlio.readAllStandardError().toStdString();
         return a;
     }
     if (!a.finita && figlio.exitStatus() != QProcess::CrashExit)
         ADD_FAILURE() << "the program ended otherwise: " << figlio.readAllStandardError().toStdString();
-    {
+    // A killed child has not said how it left the archive.
+    if (a.dopo.isEmpty()) {
         const QString chiave = win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(),
-                                                            cartella + QStringLiteral("/LIB/installazione.ini"));
-        a.prima = statoArchivio(cartella + QStringLiteral("/db/prima.mdb"), chiave);
-        a.dopo = statoArchivio(cartella + QStringLiteral("/db/zelvo.mdb"), chiave);
+                                                            a.cartella + QStringLiteral("/LIB/installazione.ini"));
+        a.prima = statoArchivio(a.cartella + QStringLiteral("/db/prima.mdb"), chiave);
+        a.dopo = statoArchivio(a.cartella + QStringLiteral("/db/zelvo.mdb"), chiave);
     }
-    QDir(cartella).removeRecursively();
-    QDir(discoC).removeRecursively();
+    QDir(a.cartella).removeRecursively();
+    QDir(a.discoC).removeRecursively();
     return a;
+}
+
+Avviata avvia(int morte, int pieno = -1) {
+    QMap<QString, QString> v{{QStringLiteral("GUASTI_MORTE"), QString::number(morte)}};
+    if (pieno >= 0) v.insert(QStringLiteral("GUASTI_PIENO"), QString::number(pieno));
+    return avvia(v);
 }
 
 TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
@@ -449,11 +452,115 @@ TEST(GuastiAvvia, SuUnDiscoPienoLArchivioEComePrimaOComeDopo) {
         EXPECT_TRUE(a.dopo == a.prima || a.dopo == intera.dopo || a.dopo == prodotta)
             << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
         const QString avvisi = a.avvisi.join(QStringLiteral(" / "));
-        EXPECT_TRUE(avvisi.contains(QStringLiteral("Spazio su disco insufficiente."))) << avvisi.toStdString();
+        EXPECT_TRUE(avvisi.contains(QStringLiteral("Spazio su disco insufficiente nella cartella ") + a.cartella + QStringLiteral("/db.")))
+            << avvisi.toStdString();
+        // Told made only once the archive says so.
+        if (a.dopo == a.prima) EXPECT_FALSE(avvisi.contains(QStringLiteral("creata correttamente"))) << avvisi.toStdString();
         EXPECT_FALSE(avvisi.contains(QStringLiteral("Errore n. 3000"))) << avvisi.toStdString();
     }
     EXPECT_GT(guastati, 2);
 }
+
+// "&Avvia" on a disk that is really full: file systems of the child's own
+// (tmpfs), one with the program folder and its database, one for drive C
+// with the output folder, the one named filled up to a few bytes at the
+// press, or once the cover sheet is shown. The user reads that the disk is
+// full and where, in Italian; the program goes on; the archive is as before
+// the press or with the output done; nothing half written stays on drive C.
+struct CasoPieno {
+    const char* nome;
+    const char* disco;  // "db" or "uscita"
+    const char* al;     // the road's step at which it fills ("": the press)
+    int liberi;         // the bytes left free
+};
+
+class DiscoPienoAvvia : public ::testing::TestWithParam<CasoPieno> {};
+
+TEST_P(DiscoPienoAvvia, IlProgrammaDiceDoveEVaAvanti) {
+    if (support::serverMode()) GTEST_SKIP() << "the local file";
+    const CasoPieno& c = GetParam();
+    QTemporaryDir sistema;
+    ASSERT_TRUE(sistema.isValid());
+    const QMap<QString, QString> tmpfs{{QStringLiteral("GUASTI_TMPFS"), sistema.path()}};
+    const Avviata intera = avvia(tmpfs);
+    if (intera.senzaTmpfs) GTEST_SKIP() << "the system gives no file system of the child's own";
+    ASSERT_TRUE(intera.finita);
+    ASSERT_TRUE(intera.vivo);
+    QString prodotta = intera.dopo;
+    prodotta.replace(QRegularExpression(QStringLiteral(" pratica1=\\d+")), QStringLiteral(" pratica1=110"));
+
+    QMap<QString, QString> v = tmpfs;
+    const bool db = QLatin1String(c.disco) == QLatin1String("db");
+    v.insert(db ? QStringLiteral("GUASTI_PIENO_DB") : QStringLiteral("GUASTI_PIENO_USCITA"), QString::number(c.liberi));
+    if (*c.al) v.insert(QStringLiteral("GUASTI_PIENO_AL"), QString::fromLatin1(c.al));
+    const Avviata a = avvia(v);
+    ASSERT_TRUE(a.finita);
+    EXPECT_TRUE(a.vivo) << "the program goes on";
+    const QString avvisi = a.avvisi.join(QStringLiteral(" / "));
+    // Where: the folder of the database, or of the output, as this system spells it.
+    const QString disco = db ? a.cartella : a.discoC;
+    bool detto = false;
+    for (const QString& box : a.avvisi)
+        detto = detto || (box.contains(QStringLiteral("spazio su disco insufficiente"), Qt::CaseInsensitive) && box.contains(disco));
+    EXPECT_TRUE(detto) << avvisi.toStdString();
+    for (const char* estraneo : {"L'applicazione sarà terminata", "C:\\", "No space left", "database or disk is full",
+                                 "terminato con il codice", "tentativo"})
+        EXPECT_FALSE(avvisi.contains(QString::fromUtf8(estraneo))) << estraneo << ": " << avvisi.toStdString();
+    EXPECT_TRUE(a.dopo == a.prima || a.dopo == intera.dopo || a.dopo == prodotta)
+        << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
+    for (const QString& f : a.file) {
+        EXPECT_FALSE(f.endsWith(QLatin1String(" 0"))) << "an empty file left: " << f.toStdString();
+        // Not produced: no output folder left.
+        if (a.dopo == a.prima) EXPECT_FALSE(f.startsWith(QLatin1String("SPEDIX/"))) << f.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, DiscoPienoAvvia,
+                         ::testing::Values(CasoPieno{"BaseDatiAllaPressione", "db", "", 0},
+                                           CasoPieno{"BaseDatiDuranteLaValidazione", "db", "", 8192},
+                                           CasoPieno{"BaseDatiConLaDistinta", "db", "7-distinta", 0},
+                                           CasoPieno{"UscitaAllaPressione", "uscita", "", 0},
+                                           CasoPieno{"UscitaAlFileDati", "uscita", "", 16384},
+                                           CasoPieno{"UscitaAllaDistinta", "uscita", "", 24576},
+                                           CasoPieno{"UscitaAlPdf", "uscita", "", 45056}),
+                         [](const testing::TestParamInfo<CasoPieno>& i) { return std::string(i.param.nome); });
+
+// The compaction on a disk that is really full (a file system of the
+// child's own holding the program folder, its free room filled): at the
+// start after a run that did not close cleanly, and from the menu. The user
+// reads that the disk is full and where, in Italian, and no copy that does
+// not exist; the program goes on with its archive as it was; no work file
+// stays beside the database.
+class CompattazionePiena : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CompattazionePiena, LaBaseDatiRestaEIlProgrammaVaAvanti) {
+    if (support::serverMode()) GTEST_SKIP() << "the local file";
+    QTemporaryDir sistema;
+    ASSERT_TRUE(sistema.isValid());
+    const Avviata a = avvia({{QStringLiteral("GUASTI_TMPFS"), sistema.path()},
+                             {QStringLiteral("GUASTI_COMPATTAZIONE"), QString::fromLatin1(GetParam())},
+                             {QStringLiteral("GUASTI_PIENO_DB"), QStringLiteral("0")}},
+                            QStringLiteral("Compattazione.*"));
+    if (a.senzaTmpfs) GTEST_SKIP() << "the system gives no file system of the child's own";
+    ASSERT_TRUE(a.finita);
+    EXPECT_TRUE(a.vivo) << "the program goes on";
+    const QString avvisi = a.avvisi.join(QStringLiteral(" / "));
+    EXPECT_TRUE(avvisi.contains(QStringLiteral("Spazio su disco insufficiente nella cartella ") + a.cartella + QStringLiteral("/db.")))
+        << avvisi.toStdString();
+    for (const char* estraneo : {"database or disk is full", "Errore del motore", "sarà terminat", "fallit"})
+        EXPECT_FALSE(avvisi.contains(QString::fromUtf8(estraneo))) << estraneo << ": " << avvisi.toStdString();
+    EXPECT_TRUE(a.dopo.startsWith(QStringLiteral("ok "))) << a.dopo.toStdString();
+    EXPECT_EQ(a.dopo, a.prima);
+    // The database and the lock file of its open session, nothing else.
+    for (const QString& f : a.file)
+        EXPECT_TRUE(f.startsWith(QLatin1String("zelvo.mdb ")) || f.startsWith(QLatin1String("zelvo.ldb ")))
+            << "left beside the database: " << f.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CompattazionePiena, ::testing::Values("avvio", "menu"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param) == "avvio" ? std::string("AllAvvio") : std::string("DalMenu");
+                         });
 
 #endif
 
