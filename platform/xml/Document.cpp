@@ -708,7 +708,8 @@ bool Document::scan(const QString& path, int depth,
         return false;
     }
     if (r != 0 || !elementi) {
-        const bool vuoto = !elementi && (capture.code() == XML_ERR_DOCUMENT_EMPTY || !capture.hasError());
+        // No element at all: an empty text, or one that is no XML.
+        const bool vuoto = !elementi;
         d.parseError = {vuoto ? err::NessunElementoRadice : err::DocumentoMalformato,
                         capture.hasError() ? capture.italiano() : QStringLiteral("Il documento non ha un elemento radice."),
                         capture.line()};
