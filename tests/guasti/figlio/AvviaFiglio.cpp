@@ -40,6 +40,15 @@
 
 namespace {
 
+// A child asked for file systems of its own that the system refused says so
+// and ends: the test that started it skips its case.
+void tmpfsOFine() {
+    if (guasti::tmpfsAvviato()) return;
+    std::printf("tmpfs rifiutato\n");
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 using strada::digita;
 using strada::premi;
 using strada::scegli;
@@ -47,11 +56,7 @@ using strada::scegli;
 class Avvia : public strada::ProvaProgramma {
 protected:
     void primaDellAvvio() override {
-        if (!guasti::tmpfsAvviato()) {
-            std::printf("tmpfs rifiutato\n");
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
+        tmpfsOFine();
         if (guasti::tmpfsChiesto()) ASSERT_TRUE(guasti::montaTmpfs(programma->discoC(), 16));
         QByteArray richiesta = strada::leggiFile(programma->percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
         ASSERT_FALSE(richiesta.isEmpty());
@@ -169,11 +174,7 @@ TEST_F(Avvia, FinoAllaPraticaProdotta) {
 class Compattazione : public strada::ProvaProgramma {
 protected:
     void primaDellAvvio() override {
-        if (!guasti::tmpfsAvviato()) {
-            std::printf("tmpfs rifiutato\n");
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
+        tmpfsOFine();
         std::printf("cartella %s|%s\n", qPrintable(programma->cartella()), qPrintable(programma->discoC()));
         chiave_ = win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(),
                                                programma->percorso(QStringLiteral("LIB/installazione.ini")));
