@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -97,7 +98,7 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
     const QMap<QString, long> unaPratica = differenza(inizio, prima);
     ASSERT_GT(unaPratica.value(QStringLiteral("MODULI_X_PRATICHE")), 0);
 
-    int falliti = 0;
+    int falliti = 0, intere = 0;
     for (int punto = 0;; punto += c.passo) {
         SCOPED_TRACE(testing::Message() << "write " << punto);
         disco->guastaLaScrittura(punto, c.guasto);
@@ -110,6 +111,7 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
             const QMap<QString, long> dopo = righe();
             EXPECT_EQ(differenza(prima, dopo), unaPratica) << "nothing inherited from the failed imports";
             if (!guastato) break;
+            ++intere;
             prima = dopo;
             continue;
         }
@@ -124,6 +126,7 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
         if (HasFailure()) break;
     }
     EXPECT_GT(falliti, 2);
+    std::printf("%s at %d writes: archive as before %d, with the whole filing %d\n", c.nome, falliti + intere, falliti, intere);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiImportazione,

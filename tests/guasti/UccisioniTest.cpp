@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -292,7 +293,7 @@ TEST_P(Uccisioni, LArchivioEComePrimaOComeDopo) {
     QList<Morte> punti;
     for (int k : scritture) punti << Morte{k, -1};
     for (int k = 0; k < fatte.file; ++k) punti << Morte{-1, k};
-    int uccisi = 0;
+    int uccisi = 0, comePrima = 0, comeDopo = 0, soloFile = 0;
     for (const Morte& morte : punti) {
         SCOPED_TRACE(testing::Message() << "killed at write " << morte.scrittura << " of " << fatte.scrittura << ", file "
                                         << morte.file << " of " << fatte.file);
@@ -311,10 +312,16 @@ TEST_P(Uccisioni, LArchivioEComePrimaOComeDopo) {
             primaConFile.file = dopo.file;
             EXPECT_TRUE(ora == prima || ora == dopo || (esportazione && ora == primaConFile))
                 << "before: " << prima << "\nafter:  " << dopo << "\nnow:    " << ora;
+            // (An overwrite's before and after have the same rows: counted as before.)
+            if (ora == prima) ++comePrima;
+            else if (ora == dopo) ++comeDopo;
+            else if (ora == primaConFile) ++soloFile;
         }
         if (HasFailure()) break;
     }
     EXPECT_GT(uccisi, 5);
+    std::printf("%s: %d killed; archive as before %d, as after %d, data file before the archive %d, between %d\n", m.nome,
+                uccisi, comePrima, comeDopo, soloFile, uccisi - comePrima - comeDopo - soloFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Uccisioni,
@@ -409,6 +416,12 @@ Avviata avvia(int morte, int pieno = -1) {
     return avvia(v);
 }
 
+// How a run left the archive, against the whole run's (and the output done
+// before its state was refined): for the tests' summary lines.
+const char* comeLArchivio(const Avviata& a, const Avviata& intera, const QString& prodotta) {
+    return a.dopo == a.prima ? "as before" : a.dopo == intera.dopo || a.dopo == prodotta ? "as after" : "between";
+}
+
 TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
     if (support::serverMode()) GTEST_SKIP() << "the local file";
     const Avviata intera = avvia(-1);
@@ -429,6 +442,7 @@ TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
         EXPECT_EQ(a.prima, intera.prima) << "the same road to the press";
         EXPECT_TRUE(a.dopo == a.prima || a.dopo == intera.dopo || a.dopo == prodotta)
             << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
+        std::printf("Avvia killed at write %d of %d: archive %s\n", morte, intera.scritture, comeLArchivio(a, intera, prodotta));
     }
     EXPECT_GT(uccisi, 2);
 }
@@ -454,6 +468,7 @@ TEST(GuastiAvvia, SuUnDiscoPienoLArchivioEComePrimaOComeDopo) {
         const QString avvisi = a.avvisi.join(QStringLiteral(" / "));
         EXPECT_TRUE(avvisi.contains(QStringLiteral("Spazio su disco insufficiente nella cartella ") + a.cartella + QStringLiteral("/db.")))
             << avvisi.toStdString();
+        std::printf("Avvia, disk full at write %d of %d: archive %s\n", punto, intera.scritture, comeLArchivio(a, intera, prodotta));
         // Told made only once the archive says so.
         if (a.dopo == a.prima) EXPECT_FALSE(avvisi.contains(QStringLiteral("creata correttamente"))) << avvisi.toStdString();
         EXPECT_FALSE(avvisi.contains(QStringLiteral("Errore n. 3000"))) << avvisi.toStdString();
@@ -508,6 +523,7 @@ TEST_P(DiscoPienoAvvia, IlProgrammaDiceDoveEVaAvanti) {
         EXPECT_FALSE(avvisi.contains(QString::fromUtf8(estraneo))) << estraneo << ": " << avvisi.toStdString();
     EXPECT_TRUE(a.dopo == a.prima || a.dopo == intera.dopo || a.dopo == prodotta)
         << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
+    std::printf("%s: archive %s\n", c.nome, comeLArchivio(a, intera, prodotta));
     for (const QString& f : a.file) {
         EXPECT_FALSE(f.endsWith(QLatin1String(" 0"))) << "an empty file left: " << f.toStdString();
         // Not produced: no output folder left.
@@ -551,6 +567,7 @@ TEST_P(CompattazionePiena, LaBaseDatiRestaEIlProgrammaVaAvanti) {
         EXPECT_FALSE(avvisi.contains(QString::fromUtf8(estraneo))) << estraneo << ": " << avvisi.toStdString();
     EXPECT_TRUE(a.dopo.startsWith(QStringLiteral("ok "))) << a.dopo.toStdString();
     EXPECT_EQ(a.dopo, a.prima);
+    std::printf("compaction %s on a full disk: archive %s\n", GetParam(), a.dopo == a.prima ? "as before" : "changed");
     // The database and the lock file of its open session, nothing else.
     for (const QString& f : a.file)
         EXPECT_TRUE(f.startsWith(QLatin1String("zelvo.mdb ")) || f.startsWith(QLatin1String("zelvo.ldb ")))
