@@ -1,4 +1,5 @@
 #include "desktop/output/ConvertitoriScarico.h"
+#include "core/common/DiscoPieno.h"
 #include "core/common/Errori.h"
 
 #include "automation/model/Pratica.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <vector>
@@ -59,6 +61,13 @@ bool converti(const QString& programma, const QString& da, const QString& a, con
     }
     if (esito != 0) {
         QFile::remove(uscita);
+        // A disk that filled under the converter: where, in the program's words.
+        if (DiscoPieno::pieno(QFileInfo(uscita).absolutePath())) {
+            ui::msgBox(DiscoPieno::testo(QFileInfo(uscita).absolutePath()) + QStringLiteral("\rLa conversione in ") + cosa +
+                           QStringLiteral(" del file ") + QFileInfo(uscita).fileName() + QStringLiteral(" non è stata eseguita."),
+                       ui::vbCritical);
+            return false;
+        }
         ui::msgBox(fallita + QStringLiteral("\r") +
                        (esito == -10 ? QStringLiteral("Il programma di conversione non ha terminato nel tempo previsto.")
                                      : QStringLiteral("Il programma di conversione è terminato con il codice ") + QString::number(esito) +
@@ -190,11 +199,19 @@ bool convertiPDF(QString& cartella, QString& fileTesto) {
                    QStringLiteral("function convertiPDF"));
         return false;
     }
-    shellSincrona::EseguiSincrono(globali().percorsoPAGEOUT, {win::resolvePath(sorgente)});
+    const long uscita = shellSincrona::EseguiSincrono(globali().percorsoPAGEOUT, {win::resolvePath(sorgente)});
     const QString pdf = cartella + QStringLiteral("\\pageOUT.pdf");
+    // A renderer that failed (a disk that filled as it wrote) leaves no cover sheet.
+    if (uscita != 0) QFile::remove(win::resolvePath(pdf));
     if (win::fileExists(pdf)) {
         win::name(pdf, cartella + QLatin1Char('\\') + base + QStringLiteral(".PDF"));
         return true;
+    }
+    if (DiscoPieno::pieno(cartella)) {
+        ui::msgBox(DiscoPieno::testo(cartella) + QStringLiteral("\rLa conversione in PDF del file ") + fileTesto +
+                       QStringLiteral(" non è stata eseguita."),
+                   ui::vbCritical);
+        return false;
     }
     ui::msgBox(QStringLiteral("Conversione in PDF del file ") + fileTesto + QStringLiteral(" fallita!"), ui::vbCritical,
                QStringLiteral("function convertiPDF"));
