@@ -2,8 +2,6 @@
 
 #include "address/clsIndirizzo.h"
 
-#include <QRegularExpression>
-
 namespace Vavavuzidadevev::MetodiStatici {
 
 namespace {
@@ -72,30 +70,6 @@ QString DescrizioneCivici(dao::Recordset& rs) {
     if (!esponenteAl.isEmpty()) testo += QLatin1Char(' ') + esponenteAl;
     if (!testoCampo(rs, "arcColore").isEmpty()) testo += QStringLiteral(" ROSSO");
     return testo;
-}
-
-bool CivicoNelTratto(const QString& descrizione, const QString& civico) {
-    QString numero, parita, esponente, colore;
-    ScomponiCivico(civico, numero, parita, esponente, colore);
-    if (numero.isEmpty()) return false;
-    QString d = descrizione.trimmed();
-    if (d == QLatin1String("tutti")) return true;
-    const bool rosso = d.endsWith(QLatin1String(" ROSSO"));
-    if (rosso) d.chop(6);
-    if (rosso && colore != QLatin1String("R")) return false;
-    static const QRegularExpression tratto(
-        QStringLiteral("^(pari|dispari)?\\s*dal (\\d+)(?: (\\S+))? al (\\d+)(?: (\\S+))?$"));
-    const QRegularExpressionMatch m = tratto.match(d);
-    if (!m.hasMatch()) return false;
-    if (m.captured(1) == QLatin1String("pari") && parita != QLatin1String("P")) return false;
-    if (m.captured(1) == QLatin1String("dispari") && parita != QLatin1String("D")) return false;
-    const qlonglong n = numero.toLongLong();
-    if (n < m.captured(2).toLongLong() || n > m.captured(4).toLongLong()) return false;
-    const QString esponenteDal = m.captured(3), esponenteAl = m.captured(5);
-    if (esponenteDal.isEmpty() && esponenteAl.isEmpty()) return true;
-    const QString e = esponente.toUpper();
-    return !e.isEmpty() && (esponenteDal.isEmpty() || e >= esponenteDal.toUpper()) &&
-           (esponenteAl.isEmpty() || e <= esponenteAl.toUpper());
 }
 
 QString CapIndirizzo(dao::Recordset& rs) {

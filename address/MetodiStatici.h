@@ -35,13 +35,6 @@ void FiltraCarattere(int16_t& codice);
 // "dispari dal 1 A al 15 ROSSO".
 QString DescrizioneCivici(dao::Recordset& rs);
 
-// The stretch that DescrizioneCivici wrote as descrizione holds the typed
-// street number: "tutti" any number; otherwise its bounds the number, its
-// parity (when it has one) the number's, its exponent bounds (when it has
-// them) the typed exponent, and a red stretch a red number only. A number
-// that does not begin with digits fits no stretch.
-bool CivicoNelTratto(const QString& descrizione, const QString& civico);
-
 // arcCAP, else strCAP, else comCAP, else "".
 QString CapIndirizzo(dao::Recordset& rs);
 

@@ -1,7 +1,6 @@
 #include "address/frmVistaIndirizzi.h"
 
 #include "address/Libreria.h"
-#include "address/MetodiStatici.h"
 #include "address/clsIndirizzario.h"
 #include "address/clsIndirizzi.h"
 #include "address/clsIndirizzo.h"
@@ -156,25 +155,8 @@ void frmVistaIndirizzi::Form_Load() {
     fraEstendiRicerca->setVisible(!ricercaFrazione);
     lblIstruzioni->setCaption(kSelezionare);
     // The focus does not start in the grid, where it would make the first
-    // candidate current: nothing is chosen but the stretch of the number.
+    // candidate current: nothing is chosen until the user clicks.
     cmdAnnulla->setFocus();
-    if (preselezionaCivico()) cmdOk->setFocus();
-}
-
-bool frmVistaIndirizzi::preselezionaCivico() {
-    if (ricercaFrazione || gridSimili->rows() <= gridSimili->fixedRows()) return false;
-    // At the opening, among the stretches of the street found first, the one
-    // that holds the typed number is proposed as if clicked (a new search,
-    // which the user asked for, proposes nothing).
-    const int prima = gridSimili->fixedRows();
-    const QString via = gridSimili->textMatrix(prima, 3);
-    for (int r = prima; r < gridSimili->rows() && gridSimili->textMatrix(r, 3) == via; ++r) {
-        if (!MetodiStatici::CivicoNelTratto(gridSimili->textMatrix(r, 4), indirizzoNormalizzato->civico())) continue;
-        gridSimili->setRow(r);
-        gridSimili_Click();
-        return true;
-    }
-    return false;
 }
 
 void frmVistaIndirizzi::CaricaGriglia() {

@@ -57,10 +57,6 @@ public:
 private:
     void Form_Load();
     void CaricaGriglia();
-    // At the opening: among the rows of the first street found, the one whose
-    // stretch holds the typed street number chosen as by a click; false when
-    // none.
-    bool preselezionaCivico();
     void gridSimili_Click();
     void txtIndirizzoNormalizzato_Change(int Index);
     void cmdCerca_Click(int Index);

@@ -8,8 +8,6 @@
 
 #include <QTest>
 
-#include <tuple>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,10 +33,9 @@ protected:
     static void scrivi(ui::TextBox& t, const QString& testo) { t.setText(testo); }
     static QString cella(frmVistaIndirizzi& w, int riga, int colonna) { return w.gridSimili->textMatrix(riga, colonna).trimmed(); }
 
-    // A street typed wrong, its number in none of the stretches found.
     clsIndirizzo strada() {
         clsIndirizzo a;
-        a.Init("I", "FI", "FIRENZE", "", "VIA DEI CALZAIOLI", "200", "50100");
+        a.Init("I", "FI", "FIRENZE", "", "VIA DEI CALZAIOLI", "12", "50100");
         return a;
     }
 };
@@ -82,38 +79,14 @@ TEST_F(Finestra, OpensOnTheStreetsWithNothingChosenAndAcceptsAClickedOne) {
         EXPECT_EQ(w.lblIstruzioni->caption(), "Accettare l'indirizzo normalizzato o modificarlo per raffinare la ricerca");
         QStringList proposta;
         for (int i = 0; i < 6; ++i) proposta << w.txtIndirizzoNormalizzato(i).text();
-        EXPECT_EQ(proposta.join("|"), "FI|FIRENZE||VIA DEI CALZAIUOLI|200|50122") << "the municipality and number stay the typed ones";
+        EXPECT_EQ(proposta.join("|"), "FI|FIRENZE||VIA DEI CALZAIUOLI|12|50122") << "the municipality and number stay the typed ones";
         QTest::mouseClick(w.cmdOk, Qt::LeftButton);
     });
     EXPECT_EQ(momenti.join("; "), "evento, finestre 0; finestra");
     EXPECT_EQ(a.StatoVavavuzidadevev(), NORMALIZZATO);
     EXPECT_EQ(QStringList({a.Stato(), a.provincia(), a.comune(), a.frazione(), a.strada(), a.civico(), a.cap()}).join("|"),
-              "I|FI|FIRENZE||VIA DEI CALZAIUOLI|200|50122");
+              "I|FI|FIRENZE||VIA DEI CALZAIUOLI|12|50122");
     EXPECT_TRUE(dialogs->modalForms() == QStringList{"frmVistaIndirizzi"});
-}
-
-// A street typed wrong whose stretches have postcodes of their own: the
-// stretch of the typed number is proposed at once, ready to accept; one of
-// black numbers for a black one, a red one for a red one.
-TEST_F(Finestra, TheStretchOfTheTypedNumberIsProposedAtOnce) {
-    for (const auto& [civico, tratto, cap] : {std::tuple{"50", "pari dal 42 al 110", "50129"},
-                                              std::tuple{"50 rosso", "dal 1 al 200 ROSSO", "50122"},
-                                              std::tuple{"37", "dispari dal 37 al 99", "50129"}}) {
-        SCOPED_TRACE(civico);
-        clsIndirizzo a;
-        a.Init("I", "FI", "FIRENZE", "", "VIA RICASOLLI", QString::fromLatin1(civico), "50100");
-        normalizza(a, [&](frmVistaIndirizzi& w) {
-            ASSERT_GE(w.gridSimili->row(), 1) << "a row is chosen";
-            EXPECT_EQ(cella(w, w.gridSimili->row(), 3), "VIA RICASOLI");
-            EXPECT_EQ(cella(w, w.gridSimili->row(), 4), QString::fromLatin1(tratto));
-            EXPECT_TRUE(w.cmdOk->isEnabled());
-            EXPECT_EQ(w.txtIndirizzoNormalizzato(5).text(), QString::fromLatin1(cap));
-            EXPECT_EQ(w.lblIstruzioni->caption(), "Accettare l'indirizzo normalizzato o modificarlo per raffinare la ricerca");
-            QTest::mouseClick(w.cmdOk, Qt::LeftButton);
-        });
-        EXPECT_EQ(a.StatoVavavuzidadevev(), NORMALIZZATO);
-        EXPECT_EQ(a.strada() + QLatin1Char('|') + a.cap(), QStringLiteral("VIA RICASOLI|") + QString::fromLatin1(cap));
-    }
 }
 
 TEST_F(Finestra, AnEditedProposalIsSearchedAgainBeforeItCanBeAccepted) {

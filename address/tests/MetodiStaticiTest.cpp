@@ -100,31 +100,4 @@ TEST(FiltroCivico, WritesTheConditionsOfTheTypedNumberWithTheValuesBound) {
               " AND (arcColore IS NULL OR arcColore = 'R')");
 }
 
-// The stretch a candidate row describes, and the typed number it holds.
-TEST(Tratto, HoldsTheTypedNumberByItsBoundsParityExponentAndColour) {
-    const struct {
-        const char* tratto;
-        const char* civico;
-        bool comprende;
-    } casi[] = {{"tutti", "7", true},
-                {"tutti", "", false},
-                {"pari dal 42 al 110", "50", true},
-                {"pari dal 42 al 110", "51", false},
-                {"pari dal 42 al 110", "40", false},
-                {"dispari dal 37 al 99", "37", true},
-                {"dispari dal 37 al 99", "99", true},
-                {" dal 1 al 15", "8", true},
-                {"dal 1 al 200 ROSSO", "50", false},
-                {"dal 1 al 200 ROSSO", "50 rosso", true},
-                {"pari dal 2 al 40", "20 ROSSO", true},
-                {"dal 12 A al 12 D", "12", false},
-                {"dal 12 A al 12 D", "12b", true},
-                {"dal 12 A al 12 D", "12E", false},
-                {"dispari dal 1 A al 15 ROSSO", "7B ROSSO", true},
-                {"pari dal 2 al 40", "bis", false}};
-    for (const auto& c : casi)
-        EXPECT_EQ(MetodiStatici::CivicoNelTratto(QString::fromLatin1(c.tratto), QString::fromLatin1(c.civico)), c.comprende)
-            << c.tratto << " / " << c.civico;
-}
-
 }  // namespace

@@ -1101,21 +1101,6 @@ TEST_F(Famiglie, LaSedeRifiutataAllaNormalizzazioneLaDiceLaValidazione) {
         digita(f.txtPrv(1), QStringLiteral("FI"));
         digita(f.txt(34), QStringLiteral("FIRENZE"));
         digita(f.txt(7), QStringLiteral("99999"));
-        // A street typed wrong: the library proposes at once the stretch of
-        // the number typed, with its postcode; refused here.
-        digita(f.txt(8), QStringLiteral("VIA RICASOLLI"));
-        digita(f.txt(9), QStringLiteral("50"));
-        dialogs->driveModal(QStringLiteral("frmVistaIndirizzi"), [this](ui::Form& w) {
-            auto& v = static_cast<Vavavuzidadevev::frmVistaIndirizzi&>(w);
-            schermata(QStringLiteral("2-normalizzazione"), &v);
-            ASSERT_GE(v.gridSimili->row(), 1) << "a row is chosen";
-            EXPECT_EQ(v.gridSimili->textMatrix(v.gridSimili->row(), 4), QStringLiteral("pari dal 42 al 110"));
-            EXPECT_EQ(v.txtIndirizzoNormalizzato(5).text(), QStringLiteral("50129"));
-            EXPECT_TRUE(v.cmdOk->isEnabled());
-            premi(*v.cmdAnnulla);
-        });
-        boxes->answer(ui::vbOK, QStringLiteral("Vavavuzidadevev non eseguita."));
-        premi(f.cmdNormalizza(0));
         digita(f.txt(8), QStringLiteral("VIA ROMA"));
         digita(f.txt(9), QStringLiteral("1"));
         bool proposto = false;
