@@ -465,7 +465,7 @@ void Form::keyPressEvent(QKeyEvent* e) {
 }
 
 void Form::escape() {
-    if (!loaded_ || !isVisible() || dynamic_cast<MdiForm*>(this)) return;
+    if (!loaded_ || !isVisible() || !escapeCloses_ || dynamic_cast<MdiForm*>(this)) return;
     if (CommandButton* b = buttonFor(false))
         b->click();
     else

@@ -32,7 +32,8 @@
 //   list's open popup keeps its own), clicks its cancel button (Buttons.h),
 //   or without one closes the window as its close box does (QueryUnload
 //   with vbFormControlMenu, so a window that asks to save asks). The main
-//   window is never closed by Esc.
+//   window is never closed by Esc, nor one made without it
+//   (setEscapeCloses(false)).
 //
 // Placing: a top-level window that the code has not moved (moveTwips to
 // another place than where it stands, or centre()) opens centred on the main
@@ -109,6 +110,8 @@ public:
     void setMdiChild(bool on) { mdiChild_ = on; }
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
+    // Whether Esc that no control took closes the window (see the header).
+    void setEscapeCloses(bool on) { escapeCloses_ = on; }
     int mousePointer() const { return mousePointer_; }
     void setMousePointer(int pointer);
 
@@ -230,6 +233,7 @@ private:
     bool loaded_ = false;
     bool mdiChild_ = false;
     bool keyPreview_ = false;
+    bool escapeCloses_ = true;
     bool modal_ = false;
     // The window has a place: the code's, or its first showing's.
     bool placed_ = false;
