@@ -99,6 +99,11 @@ bool avviaProgramma() {
 
 void Programma::chiudiInProcesso() {
     if (!globali_) return;
+    chiudiProgramma();
+    globali_.reset();
+}
+
+void chiudiProgramma() {
     for (ui::Form* f : QList<ui::Form*>(ui::forms())) {
         if (f == mdiFrmCorrente()) continue;
         f->onQueryUnload = nullptr;
@@ -115,7 +120,7 @@ void Programma::chiudiInProcesso() {
     puntiDiIngressoModuli() = PuntiDiIngressoModuli();
     Avvio::impostaTerminaProgramma({});
     Tesko::impostaServiziProgramma({});
-    globali_.reset();
+    Avvio::rilasciaIstanza();
 }
 
 int Programma::esegui(const QStringList& argomenti, QByteArray* uscita) const {

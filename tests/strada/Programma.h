@@ -66,6 +66,9 @@ private:
 // starts it (the hooks of the main first); the program-wide values must be
 // fresh. True when its main window is up on the main database.
 bool avviaProgramma();
+// Closes what avviaProgramma started: its windows, its main window and its
+// database.
+void chiudiProgramma();
 
 // The text of a PDF file (pdftotext -layout), "" when it cannot be read.
 QString testoPdf(const QString& percorso);
