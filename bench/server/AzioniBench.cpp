@@ -127,6 +127,9 @@ int ripetizioni() {
     return n > 0 ? n : 7;
 }
 
+// A time in ms with a point for its decimals, whatever the locale.
+std::string inMs(double ms) { return QByteArray::number(ms, 'f', 2).toStdString(); }
+
 template <class T>
 T mediana(std::vector<T> v) {
     std::sort(v.begin(), v.end());
@@ -262,7 +265,7 @@ TEST_F(Azioni, OpenAFilingSaveAFormValidate) {
     db->close();
 
     for (const auto& [nome, m] : misure) {
-        std::printf("time of %s: median %.2f ms of %zu\n", nome.c_str(), mediana(m.tempi), m.tempi.size());
+        std::printf("time of %s: median %s ms of %zu\n", nome.c_str(), inMs(mediana(m.tempi)).c_str(), m.tempi.size());
         if (support::serverMode()) {
             // The first time reads what the later ones find kept.
             std::printf("server statements of %s, first time: %lld\n", nome.c_str(), m.istruzioni.front());
@@ -313,7 +316,7 @@ TEST_F(Azioni, OneFirstAction) {
     banco->cmdChiudi->setValue(true);
     strada::chiudiProgramma();
     for (const auto& [nome, m] : misure)
-        std::printf("cold %s: %.2f ms, %lld round trips\n", nome.c_str(), m.tempi.front(), m.istruzioni.front());
+        std::printf("cold %s: %s ms, %lld round trips\n", nome.c_str(), inMs(m.tempi.front()).c_str(), m.istruzioni.front());
 }
 
 // What a user meets first: each measure in a fresh process on the program
@@ -403,7 +406,7 @@ TEST_F(Azioni, FirstActionsOfFreshProcesses) {
         sessioniFinite();
     }
     for (const auto& [nome, m] : misure) {
-        std::printf("cold time of %s: median %.2f ms of %zu\n", nome.c_str(), mediana(m.tempi), m.tempi.size());
+        std::printf("cold time of %s: median %s ms of %zu\n", nome.c_str(), inMs(mediana(m.tempi)).c_str(), m.tempi.size());
         if (support::serverMode() && mediana(m.istruzioni) >= 0)
             std::printf("cold round trips of %s: median %lld (%lld to %lld)%s\n", nome.c_str(), mediana(m.istruzioni),
                         *std::min_element(m.istruzioni.begin(), m.istruzioni.end()),
