@@ -46,6 +46,8 @@ server="zelvo-srv-$$"
 # Link-local addresses, seen only inside the two namespaces.
 ip_cliente=169.254.77.1
 ip_server=169.254.77.2
+# The server takes the clients of the link: the client, and the relay beside it.
+rete_link=169.254.77.0/30
 
 # Stops what monta and the server's start made: the server, then every
 # process whose id a pid file of the work folder holds (once it has ended),
@@ -126,7 +128,7 @@ for ritardo in $reti; do
     exit 1
   fi
   mkdir -p "$lavoro/srv"
-  if ! ZELVO_PG_INDIRIZZO="$ip_server" ZELVO_PG_CLIENTI="$ip_cliente/32" ip netns exec "$server" bash "$sorgenti/scripts/server-prova" start "$lavoro/srv" </dev/null >"$lavoro/srv-$ritardo.log" 2>&1; then
+  if ! ZELVO_PG_INDIRIZZO="$ip_server" ZELVO_PG_CLIENTI="$rete_link" ip netns exec "$server" bash "$sorgenti/scripts/server-prova" start "$lavoro/srv" </dev/null >"$lavoro/srv-$ritardo.log" 2>&1; then
     cat "$lavoro/srv-$ritardo.log" >&2
     exit 1
   fi
