@@ -37,7 +37,6 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
-#include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/win/Percorsi.h"
 #include "platform/xml/Document.h"
 
@@ -156,25 +155,6 @@ protected:
         misure[nome].istruzioni.push_back(giriOra() - prima);
     }
 
-    // The index with the filing's row selected.
-    frm_1_Indice* indiceSullaPratica(long id) {
-        mdiFrm().abilitDisabilitaIndice();
-        frm_1_Indice* indice = strada::finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
-        if (!indice) {
-            EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
-            indice = strada::finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
-        }
-        if (!indice) return nullptr;
-        indice->Ricerca();
-        for (int r = 1; r < indice->Grid->rows(); ++r)
-            if (indice->Grid->textMatrix(r, 1) == QString::number(id)) {
-                indice->Salta_a_Riga(r);
-                return indice;
-            }
-        ADD_FAILURE() << "filing " << id << " is not in the index";
-        return nullptr;
-    }
-
     // The measured filing, made through the new-filing wizard in the program
     // started here, the panels of its seat ticked and its seat saved once;
     // its workbench closed. Its key, 0 on a failure.
@@ -209,7 +189,7 @@ protected:
     // The filing's workbench opened from the index, timed and counted as
     // nome; nullptr on a failure.
     frm_4_GruppoModelliPratiche* apriDallIndice(long id, const std::string& nome) {
-        frm_1_Indice* indice = indiceSullaPratica(id);
+        frm_1_Indice* indice = strada::indiceSullaPratica(id);
         if (!indice) return nullptr;
         misura(nome, [&] { indice->ApriPratica(); });
         frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
@@ -306,12 +286,7 @@ TEST_F(Azioni, OneFirstAction) {
         }
         s1->cmd_Chiudi->setValue(true);
     } else if (azione == QLatin1String("validazione")) {
-        // "Valida pratica": its progress window runs it, then the report is
-        // offered and closed.
-        boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
-        dialogs->driveModal(QStringLiteral("Frm_200_Controlli"), [](ui::Form&) {});
-        dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [](ui::Form& w) { strada::premi(*static_cast<Frm_201_FileLog&>(w).cmdChiudi); });
-        misura("validation from the workbench", [&] { EXPECT_TRUE(banco->mnuValidazione->click()); });
+        misura("validation from the workbench", [&] { strada::validaDalBanco(*boxes, *dialogs, *banco); });
     }
     banco->cmdChiudi->setValue(true);
     strada::chiudiProgramma();

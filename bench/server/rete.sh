@@ -72,11 +72,20 @@ smonta() {
 }
 fine() {
   trap - EXIT INT TERM HUP
+  # A benchmark still running, with whatever it started.
+  if [ -n "${figlio:-}" ]; then
+    kill -TERM -- -"$figlio" 2>/dev/null
+    wait "$figlio" 2>/dev/null
+  fi
   smonta
   rm -rf "$lavoro"
 }
 trap fine EXIT
-# Interrupted: ends through the EXIT trap, which cleans up.
+# Interrupted: ends through the EXIT trap, which cleans up. The benchmarks
+# run as jobs of their own (a process group each), waited for, so that a
+# signal is taken at once and ends them too.
+set -m
+figlio=
 trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
@@ -114,7 +123,10 @@ esegui() {
       "--benchmark_filter=^Importazione/200/" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
     ZELVO_BENCH_RAPPORTI=/dev/null ZELVO_BENCH_SOLO_PICCOLO=1 "${prefisso[@]}" "$eseguibili/shell_bench" \
       "--benchmark_filter=BM_IndiceCaricaGriglia/10000" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-  } </dev/null >"$registro" 2>&1
+  } </dev/null >"$registro" 2>&1 &
+  figlio=$!
+  wait "$figlio"
+  figlio=
 }
 
 echo "bench-server: the local file"

@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QMap>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace GestioneRiquadri {
@@ -120,6 +122,10 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
         for (const RegoleRiquadri::Regola& r : regole) riquadri.append(r.y);
         conDati = conDatiDa(praticaRiga, regolamento, codiceRiga, idRiga, riquadri);
     }
+    // The filing's legal form, read once for the panels that ask it: for
+    // the modello it was read with, the form and the modello it left.
+    std::optional<std::pair<QString, QString>> formaLetta;
+    QString modelloLetto;
     for (const RegoleRiquadri::Regola& regola : regole) {
         QString forma;
         if (regola.x == QLatin1String("S") || regola.x == QLatin1String("B") || regola.x == QLatin1String("2") ||
@@ -129,9 +135,17 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             else if (c == QLatin1String("4")) modello = QStringLiteral("S2");
             else if (c == QLatin1String("B")) modello = QStringLiteral("B");
             else if (c == QLatin1String("S")) modello = QStringLiteral("S");
-            forma = !formaGiuridica.isEmpty()
-                        ? formaGiuridica
-                        : DatiAnagraficiPratica::LeggiFormaGiuridicaPratica(idPratica, modello, false);
+            if (!formaGiuridica.isEmpty()) {
+                forma = formaGiuridica;
+            } else {
+                if (!formaLetta || modelloLetto != modello) {
+                    modelloLetto = modello;
+                    const QString letta = DatiAnagraficiPratica::LeggiFormaGiuridicaPratica(idPratica, modello, false);
+                    formaLetta = std::make_pair(letta, modello);
+                }
+                forma = formaLetta->first;
+                modello = formaLetta->second;
+            }
         }
         EsitoRegole esito;
         if (!ValutaRegoleRiquadro(regola.y, codiceRiga, tipoRiga, base, forma, codiceModuloBase, esito)) continue;
@@ -203,7 +217,7 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     }
     // Under the filing's lock (network mode), all or nothing.
     dati::inTransazione(idPratica, [&] {
-        for (const RegoleRiquadri::StatoNuovo& n : nuovi) RegoleRiquadri::aggiungiStato(db, n);
+        RegoleRiquadri::aggiungiStati(db, nuovi);
     });
 }
 

@@ -52,6 +52,10 @@ std::vector<Regola> leggiRegole(dao::Database& db, const QString& codiceControll
 std::vector<Stato> leggiStati(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo);
 void eliminaStato(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo, long idRiquadro);
 void aggiungiStato(dao::Database& db, const StatoNuovo& nuovo);
+// A form's new rows together, inside the caller's transaction: on a server
+// they travel with the next statement or the commit. A panel given twice
+// keeps its first row, as the table's key keeps it.
+void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi);
 // The code of the filing's base module ("" without one).
 QString codiceModuloBase(dao::Database& db, long idPratica);
 

@@ -570,14 +570,10 @@ std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readO
 }
 
 void PgConnection::startSession(const QString& path) {
-    connectSession(path);
+    if (connectSession(path, true)) return;
     // Every session of the database holds its lock (the schema's identity)
     // shared; an exclusive open holds it alone.
-    PgResult lock = command(QByteArray(exclusive_ ? "SELECT pg_try_advisory_lock(" : "SELECT pg_try_advisory_lock_shared(") +
-                                QByteArray::number(kServerSessionLock) +
-                                ", n.oid::integer) FROM pg_namespace n "
-                                "WHERE n.nspname = $1 AND to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL",
-                            {utf8Of(schema_)});
+    PgResult lock = command(sessionLockSql("$1"), {utf8Of(schema_)});
     if (lock.rows() != 1) raise(jet::FileNonTrovato, path);
     if (qstrcmp(lock.value(0, 0), "t") != 0) refuseLock(path, exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva);
     if (readOnly_) {
@@ -663,7 +659,7 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
     return c;
 }
 
-void PgConnection::connectSession(const QString& path) {
+bool PgConnection::connectSession(const QString& path, bool whole) {
     const ServerDescriptor d = readServerDescriptor(path);
     path_ = QFileInfo(path).absoluteFilePath();
     schema_ = d.schema;
@@ -768,16 +764,14 @@ void PgConnection::connectSession(const QString& path) {
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
     ownBackends().insert(PQbackendPID(pg_));
+    channel_ = channel(schema_);
+    if (whole && beginWhole()) return true;
     // The session's settings, with only pg_catalog searched while the
     // schemas are looked at: what they hold of other roles, and the version
     // of the functions; in one round trip. The changes other sessions make
     // to the schema's tables are announced on its channel.
     {
-        channel_ = channel(schema_);
-        PgResult set(simple(("SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; LISTEN \"" + channel_ + "\"; " +
-                             trustQuery(officeLiteral()))
-                                .constData()));
+        PgResult set(simple((settingsSql() + trustQuery(officeLiteral())).constData()));
         if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
             if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
             raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
@@ -794,6 +788,50 @@ void PgConnection::connectSession(const QString& path) {
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());
     }
     citext_ = static_cast<Oid>(QByteArray(t.value(0, 0)).toUInt());
+    return false;
+}
+
+QByteArray PgConnection::settingsSql() const {
+    return "SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
+           "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; LISTEN \"" +
+           channel_ + "\"; ";
+}
+
+QByteArray PgConnection::sessionLockSql(const QByteArray& schema) const {
+    return QByteArray(exclusive_ ? "SELECT pg_try_advisory_lock(" : "SELECT pg_try_advisory_lock_shared(") +
+           QByteArray::number(kServerSessionLock) + ", n.oid::integer) FROM pg_namespace n WHERE n.nspname = " + schema +
+           " AND to_regclass(quote_ident(" + schema + ") || '.dao_schema') IS NOT NULL";
+}
+
+bool PgConnection::beginWhole() {
+    const QByteArray office = officeLiteral();
+    // Anything of another role fails its statement (a division by zero),
+    // and with it all that follows.
+    QByteArray sql = settingsSql() + "SELECT t.v, 1 / (CASE WHEN t.f IS NULL THEN 1 ELSE 0 END) FROM (" + trustQuery(office) +
+                     ") AS t(v, f); SET search_path = " + quotedSchema_.toUtf8() + ", dao, public; SELECT 'public.citext'::regtype::oid; " +
+                     sessionLockSql(office) + "; ";
+    sql += readOnly_ ? QByteArray("SET default_transaction_read_only = on; ") : keysPreparedSql(office) + "; ";
+    sql += unannouncedSql(office) + "; " + modelsSql() + "; " + attributesSql() + "; " + relationsSql(office);
+    std::vector<PgResult> r = exchangeAll(sql);
+    // The settings, LISTEN, the trust, the search path, then the rest.
+    constexpr size_t kTrust = 6, kCitext = 8, kLock = 9, kKeys = 10, kUnannounced = 11, kModels = 12;
+    if (r.size() != kModels + 3 || PQstatus(pg_) != CONNECTION_OK) return false;
+    for (const PgResult& x : r) {
+        const ExecStatusType st = PQresultStatus(x.get());
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) return false;
+    }
+    const QString version = r[kTrust].rows() == 1 && !r[kTrust].isNull(0, 0) ? r[kTrust].text(0, 0) : QString();
+    if (!(version.startsWith(QLatin1String("newZelvo ")) && version.mid(9).toInt() >= kFunctionsVersion)) return false;
+    if (r[kLock].rows() != 1 || qstrcmp(r[kLock].value(0, 0), "t") != 0) return false;
+    if (!readOnly_ && (r[kKeys].rows() != 1 || qstrcmp(r[kKeys].value(0, 0), "t") != 0)) return false;
+    if (!readOnly_ && r[kUnannounced].rows() > 0) return false;
+    citext_ = static_cast<Oid>(QByteArray(r[kCitext].value(0, 0)).toUInt());
+    unannounced_.clear();
+    for (int i = 0; i < r[kUnannounced].rows(); ++i) unannounced_.insert(r[kUnannounced].text(i, 0));
+    takeModels(r[kModels]);
+    takeAttributes(r[kModels + 1]);
+    takeRelations(r[kModels + 2], true);
+    return true;
 }
 
 QByteArray PgConnection::officeLiteral() const {
@@ -1105,7 +1143,7 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         for (const QString& t : rd.tables) stamps.push_back(stampOf(t));
         if (auto it = reads_.constFind(key); it != reads_.constEnd() && it->stamps == stamps) continue;
         asked.insert(key);
-        calls.push_back(Call{plan->plainSql, params, {}});
+        calls.push_back(Call{plan->plainSql, params, {}, true});
         keys.emplace_back(std::move(key), std::move(stamps));
     }
     if (calls.empty()) return;
@@ -1208,6 +1246,7 @@ void PgConnection::sendDeferred() {
 PGresult* PgConnection::simple(const char* sql) {
     ready();
     sendDeferred();
+    if (inTransaction()) xidMayBeAssigned_ = true;
     if (!pending_.isEmpty()) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
@@ -1224,6 +1263,22 @@ PGresult* PgConnection::simple(const char* sql) {
 }
 
 PGresult* PgConnection::exchange(const char* sql) { return collect(PQsendQuery(pg_, sql) != 0); }
+
+std::vector<PgResult> PgConnection::exchangeAll(const QByteArray& sql) {
+    trip(sql);
+    std::vector<PgResult> out;
+    if (PQsendQuery(pg_, sql.constData())) {
+        for (;;) {
+            await();
+            PGresult* r = PQgetResult(pg_);
+            if (!r) break;
+            out.emplace_back(r);
+            if (PQstatus(pg_) != CONNECTION_OK) break;
+        }
+    }
+    afterExchange();
+    return out;
+}
 
 PGresult* PgConnection::collect(bool sent) {
     PGresult* last = nullptr;
@@ -1505,6 +1560,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     for (const QByteArray& p : params) values.push_back(p.constData());
     ready();
     sendDeferred();
+    if (inTransaction()) xidMayBeAssigned_ = true;
     abandoned_ = false;
     PgResult r;
     if (pending_.isEmpty()) {
@@ -1544,6 +1600,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     Call call;
     call.sql = sql;
     call.params = params;
+    call.read = read;
     if (kinds) call.kinds = *kinds;
     std::vector<PgResult> results;
     // A read ahead of the transaction's first write goes without it.
@@ -1686,13 +1743,19 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     }
     // The transaction's id, once a statement has given it one: what a
     // commit whose answer never came is settled by.
-    const bool askXid = (guard || nd > 0) && xid_.isEmpty();
+    // Plain reads give it none: asked once anything may have.
+    bool writes = nd > 0 || xidMayBeAssigned_;
+    for (size_t c = nd; c < calls.size() && !writes; ++c) writes = !calls[c].read;
+    const bool askXid = (guard || nd > 0) && xid_.isEmpty() && writes;
     const size_t xidAt = before + steps.size();
     if (askXid) text("SELECT pg_current_xact_id_if_assigned()::text");
     std::vector<PgResult> all = pipeline(steps, withPending);
     if (askXid && xidAt < all.size()) {
         const PgResult& x = all[xidAt];
-        if (PQresultStatus(x.get()) == PGRES_TUPLES_OK && x.rows() == 1 && !x.isNull(0, 0)) xid_ = QByteArray(x.value(0, 0));
+        if (PQresultStatus(x.get()) == PGRES_TUPLES_OK && x.rows() == 1 && !x.isNull(0, 0)) {
+            xid_ = QByteArray(x.value(0, 0));
+            xidMayBeAssigned_ = false;
+        }
     }
     for (size_t c = 0; c < calls.size(); ++c)
         if (prepareAt[c] != SIZE_MAX && PQresultStatus(all[prepareAt[c]].get()) == PGRES_COMMAND_OK) preparedNames_.insert(vs[c].key, vs[c].name);
@@ -1848,7 +1911,10 @@ void PgConnection::beginLevels(int level) {
     if (level > transactionLevel) sendDeferred();
     // Sent with the next statement, in its round trip: a transaction that
     // sends none costs none.
-    if (transactionLevel == 0) xid_.clear();
+    if (transactionLevel == 0) {
+        xid_.clear();
+        xidMayBeAssigned_ = false;
+    }
     for (int l = transactionLevel + 1; l <= level; ++l)
         pending_.append(Pending{l, true, l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l)});
     if (level > transactionLevel) transactionLevel = level;
@@ -2041,6 +2107,7 @@ void PgConnection::schemaChanged() {
     if (transactionLevel > 0) ddlInTransaction_ = true;
     modelsGeneration_ = 0;
     relations_.clear();
+    relationsComplete_ = false;
 }
 
 }  // namespace dao::detail
