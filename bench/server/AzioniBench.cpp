@@ -155,6 +155,17 @@ protected:
         misure[nome].istruzioni.push_back(giriOra() - prima);
     }
 
+    // The program started here on a copy of the program folder, with the
+    // measured filing: its key, 0 on a failure.
+    long programmaConPratica() {
+        programma = std::make_unique<strada::Programma>();
+        if (!programma->avviaInProcesso()) {
+            ADD_FAILURE() << "the program did not start";
+            return 0;
+        }
+        return praticaMisurata();
+    }
+
     // The measured filing, made through the new-filing wizard in the program
     // started here, the panels of its seat ticked and its seat saved once;
     // its workbench closed. Its key, 0 on a failure.
@@ -203,9 +214,7 @@ protected:
 
 TEST_F(Azioni, OpenAFilingSaveAFormValidate) {
     if (qEnvironmentVariableIsSet("ZELVO_BENCH_FREDDO")) GTEST_SKIP() << "a fresh process measures one first action";
-    programma = std::make_unique<strada::Programma>();
-    ASSERT_TRUE(programma->avviaInProcesso());
-    const long id = praticaMisurata();
+    const long id = programmaConPratica();
     ASSERT_GT(id, 0);
     frm_4_GruppoModelliPratiche* banco = nullptr;
     const int ripetizioni = ::ripetizioni();
@@ -300,25 +309,13 @@ TEST_F(Azioni, OneFirstAction) {
 // time and round trips of each.
 TEST_F(Azioni, FirstActionsOfFreshProcesses) {
     if (qEnvironmentVariableIsSet("ZELVO_BENCH_FREDDO")) GTEST_SKIP() << "a fresh process measures one first action";
-    programma = std::make_unique<strada::Programma>();
-    ASSERT_TRUE(programma->avviaInProcesso());
-    const long id = praticaMisurata();
+    const long id = programmaConPratica();
     ASSERT_GT(id, 0);
     programma->chiudiInProcesso();
     // The sample request's import alone, its paths into this program folder.
-    QByteArray richiesta = strada::leggiFile(programma->percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
-    richiesta = QString::fromLatin1(richiesta)
-                    .remove(QRegularExpression(QStringLiteral("<esportazione.*</esportazione>"),
-                                               QRegularExpression::DotMatchesEverythingOption))
-                    .toLatin1();
-    richiesta.replace("/opt/newZelvo/sdk/esempio-S1.U3T.XML", programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")).toLocal8Bit());
-    const QString fileRichiesta = programma->percorso(QStringLiteral("richiesta.xml"));
+    const QString fileRichiesta = programma->richiestaDiEsempio(false);
+    ASSERT_FALSE(fileRichiesta.isEmpty());
     const QString fileRisposta = programma->percorso(QStringLiteral("risposta.xml"));
-    {
-        QFile f(fileRichiesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(richiesta);
-    }
     // Until the server has ended every session of the folder's database.
     auto sessioniFinite = [&] {
         if (!support::serverMode()) return;

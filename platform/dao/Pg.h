@@ -431,6 +431,12 @@ private:
         QByteArray sql;
     };
     QList<Pending> pending_;
+    // Inside a transaction a read that fails goes back to a savepoint that
+    // reads share (dao_r): open, with only reads since it was made. It ends
+    // (its release sent with what follows, closeReads) before anything that
+    // may write, a level's start or end, or a command of the layer's own.
+    bool readSavepoint_ = false;
+    void closeReads();
     // Ends a level that sent nothing (its BEGIN or SAVEPOINT is still
     // pending): true when it was one.
     bool unsentLevel(int level);

@@ -1246,7 +1246,10 @@ void PgConnection::sendDeferred() {
 PGresult* PgConnection::simple(const char* sql) {
     ready();
     sendDeferred();
-    if (inTransaction()) xidMayBeAssigned_ = true;
+    if (inTransaction()) {
+        xidMayBeAssigned_ = true;
+        closeReads();
+    }
     if (!pending_.isEmpty()) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
@@ -1355,7 +1358,12 @@ PGresult* PgConnection::undo(const char* sql) {
     probe();
     // The server undid everything when the session ended.
     if (session_ != Session::Live) return PQmakeEmptyPGresult(pg_, PGRES_COMMAND_OK);
-    return simple(sql);
+    // Going back is no command that may write: the reads' savepoint stays
+    // (it may be the one gone back to).
+    const bool reads = std::exchange(readSavepoint_, false);
+    PGresult* r = simple(sql);
+    readSavepoint_ = reads;
+    return r;
 }
 
 // ---- the session lost -----------------------------------------------------
@@ -1390,7 +1398,13 @@ bool PgConnection::alive() {
     return PQstatus(pg_) == CONNECTION_OK;
 }
 
+void PgConnection::closeReads() {
+    if (!std::exchange(readSavepoint_, false)) return;
+    pending_.append(Pending{transactionLevel, false, "RELEASE SAVEPOINT dao_r"});
+}
+
 void PgConnection::markLost() {
+    readSavepoint_ = false;
     // A transaction whose reads went ahead of its start read them on this
     // session: it does not go on on another.
     session_ = begunOnServer() || readAhead_ ? Session::TransactionGone : Session::Gone;
@@ -1560,7 +1574,10 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     for (const QByteArray& p : params) values.push_back(p.constData());
     ready();
     sendDeferred();
-    if (inTransaction()) xidMayBeAssigned_ = true;
+    if (inTransaction()) {
+        xidMayBeAssigned_ = true;
+        closeReads();
+    }
     abandoned_ = false;
     PgResult r;
     if (pending_.isEmpty()) {
@@ -1692,6 +1709,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     // statement.
     std::vector<Step> steps;
     std::vector<size_t> statementAt(calls.size()), prepareAt(calls.size(), SIZE_MAX), savepointAt(calls.size(), SIZE_MAX);
+    std::vector<bool> readAt(calls.size(), false);  // under the reads' savepoint
     const size_t before = pendingGoes ? static_cast<size_t>(pending_.size()) : 0;
     auto text = [&](const char* sql) {
         Step st;
@@ -1699,15 +1717,34 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         st.sql = sql;
         steps.push_back(st);
     };
+    // Held rows go in a savepoint of their own, after the reads' one ends.
+    if (nd && readSavepoint_) {
+        text("RELEASE SAVEPOINT dao_r");
+        readSavepoint_ = false;
+    }
     for (size_t c = 0; c < calls.size(); ++c) {
         Values& v = vs[c];
         const int n = static_cast<int>(v.values.size());
         const bool ofGroup = c < nd;
+        const bool read = !ofGroup && guard && calls[c].read;
+        if (guard && !read && readSavepoint_) {
+            // What follows may write: the reads' savepoint ends here.
+            text("RELEASE SAVEPOINT dao_r");
+            readSavepoint_ = false;
+        }
         if (ofGroup && c == 0) {
             savepointAt[c] = before + steps.size();
             text("SAVEPOINT dao_d");
         } else if (ofGroup) {
             savepointAt[c] = savepointAt[0];
+        } else if (read) {
+            // Reads share one savepoint, from the first of them on: going
+            // back to it after a read that failed undoes nothing else.
+            if (!readSavepoint_) {
+                savepointAt[c] = before + steps.size();
+                text("SAVEPOINT dao_r");
+                readSavepoint_ = true;
+            }
         } else if (guard) {
             savepointAt[c] = before + steps.size();
             text("SAVEPOINT dao_s");
@@ -1734,6 +1771,8 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         steps.push_back(st);
         if (ofGroup) {
             if (c + 1 == nd) text("RELEASE SAVEPOINT dao_d");
+        } else if (read) {
+            readAt[c] = true;
         } else if (guard) text("RELEASE SAVEPOINT dao_s");
         else if (c + 1 < calls.size()) {
             Step sync;
@@ -1762,6 +1801,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     // A command of the transaction not sent before that failed fails the first statement.
     for (size_t i = 0; i < before; ++i)
         if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
+            readSavepoint_ = false;
             if (nd) {
                 deferredLost_ = true;
                 fail(all[i].get(), held[0].ctx);
@@ -1779,6 +1819,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
             size_t row = 0;
             while (row + 1 < nd && statementAt[row] < i) ++row;
             deferredLost_ = true;
+            readSavepoint_ = false;
             const bool gaveUp = abandoned_;
             if (i > savepointAt[0]) PQclear(undo("ROLLBACK TO SAVEPOINT dao_d; RELEASE SAVEPOINT dao_d"));
             abandoned_ = gaveUp;
@@ -1788,18 +1829,35 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     int failed = -1;
     for (size_t c = nd; c < calls.size(); ++c) {
         size_t bad = SIZE_MAX;
-        const size_t from = guard ? savepointAt[c] : (prepareAt[c] != SIZE_MAX ? prepareAt[c] : statementAt[c]);
+        const size_t from = guard && savepointAt[c] != SIZE_MAX ? savepointAt[c]
+                                                                 : (prepareAt[c] != SIZE_MAX ? prepareAt[c] : statementAt[c]);
         for (size_t i = from; i <= statementAt[c]; ++i)
             if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
                 bad = i;
                 break;
             }
-        if (bad == SIZE_MAX && guard && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR) bad = statementAt[c] + 1;
+        if (bad == SIZE_MAX && guard && !readAt[c] && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR)
+            bad = statementAt[c] + 1;
         if (bad != SIZE_MAX) {
             results[c] = std::move(all[bad]);
             if (failed < 0) failed = static_cast<int>(c);
+            if (readAt[c]) {
+                // Back to the reads' savepoint (a failed one was never made):
+                // only reads ran since, and the rest did not run.
+                if (bad == savepointAt[c]) {
+                    readSavepoint_ = false;
+                } else {
+                    const bool gaveUp = abandoned_;
+                    PQclear(undo("ROLLBACK TO SAVEPOINT dao_r"));
+                    abandoned_ = gaveUp;
+                    readSavepoint_ = true;
+                }
+                break;
+            }
             // Inside a transaction the rest did not run: back to the failed one's savepoint.
             if (guard) {
+                // The reads' savepoint, if any, ended before it.
+                readSavepoint_ = false;
                 if (bad > savepointAt[c]) {
                     // A statement the user gave up stays given up.
                     const bool gaveUp = abandoned_;
@@ -1914,6 +1972,9 @@ void PgConnection::beginLevels(int level) {
     if (transactionLevel == 0) {
         xid_.clear();
         xidMayBeAssigned_ = false;
+        readSavepoint_ = false;
+    } else if (level > transactionLevel) {
+        closeReads();
     }
     for (int l = transactionLevel + 1; l <= level; ++l)
         pending_.append(Pending{l, true, l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l)});
@@ -1930,6 +1991,8 @@ bool PgConnection::unsentLevel(int level) {
 
 void PgConnection::commitLevel(int level) {
     boundary();
+    // Ending a level ends the reads' savepoint made inside it.
+    readSavepoint_ = false;
     if (session_ == Session::TransactionGone) raiseTransactionLost();
     if (level == 1) sendDeferred();
     if (deferredLost_)
@@ -2029,6 +2092,7 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
 
 void PgConnection::rollbackLevel(int level) {
     boundary();
+    readSavepoint_ = false;
     writtenReads_.clear();
     // Rows held back go with the transaction, or are sent before a
     // savepoint's rollback (the deeper level's rows undone by the server).

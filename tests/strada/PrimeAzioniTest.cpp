@@ -16,9 +16,6 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 #include <functional>
 
 namespace {
@@ -49,19 +46,9 @@ TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
     programma.apriDatabase()->close();
     // The sample request's import alone, in a process of its own that shows
     // its round trips.
-    QByteArray richiesta = strada::leggiFile(programma.percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
-    richiesta = QString::fromLatin1(richiesta)
-                    .remove(QRegularExpression(QStringLiteral("<esportazione.*</esportazione>"),
-                                               QRegularExpression::DotMatchesEverythingOption))
-                    .toLatin1();
-    richiesta.replace("/opt/newZelvo/sdk/esempio-S1.U3T.XML", programma.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")).toLocal8Bit());
-    const QString fileRichiesta = programma.percorso(QStringLiteral("richiesta.xml"));
+    const QString fileRichiesta = programma.richiestaDiEsempio(false);
+    ASSERT_FALSE(fileRichiesta.isEmpty());
     const QString fileRisposta = programma.percorso(QStringLiteral("risposta.xml"));
-    {
-        QFile f(fileRichiesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(richiesta);
-    }
     QByteArray uscita;
     const bool mostrati = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
     qputenv("ZELVO_PG_GIRI", "1");
