@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include <optional>
 #include <utility>
@@ -73,7 +74,7 @@ void CreaListaRiquadri(long idPratica, long idModulo, const QString& codiceModul
 
 void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
                                        bool sottoModulo, const QString& codiceModuloBase,
-                                       const QString& formaGiuridica, bool mostraMessaggi) {
+                                       const QString& formaGiuridica, bool mostraMessaggi, bool senzaStati) {
     using namespace GestioneRiquadri;
     dao::Database& db = dbStati();
 
@@ -217,7 +218,11 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     }
     // Under the filing's lock (network mode), all or nothing.
     dati::inTransazione(idPratica, [&] {
-        RegoleRiquadri::aggiungiStati(db, nuovi);
+        if (senzaStati) {
+            RegoleRiquadri::aggiungiStati(db, nuovi);
+        } else {
+            for (const RegoleRiquadri::StatoNuovo& n : nuovi) RegoleRiquadri::aggiungiStato(db, n);
+        }
     });
 }
 
@@ -241,13 +246,18 @@ void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
     // Its notices are shown once the transaction is over.
     MessaggiTrattenuti trattenuti;
     dati::Transazione t(idPratica);
+    QSet<QString> fatti;
     for (; !moduli->eof(); moduli->moveNext()) {
         const QString codice = moduli->value(QStringLiteral("CodiceModulo")).toText();
         if (veroStati(moduli->value(QStringLiteral("ModuloBase")))) codiceBase = codice;
         const vb::Variant sotto = moduli->value(QStringLiteral("ID_SottoModulo"));
         const bool sottoModulo = !sotto.isNull() && sotto.toLong() != 0;
         const long id = sottoModulo ? sotto.toLong() : moduli->value(QStringLiteral("IDModulo")).toLong();
-        CreaListaRiquadri(idPratica, id, codice, modo, sottoModulo, codiceBase, QString());
+        // The filing had no state (above): a module's rows travel together,
+        // but for a module listed again.
+        const bool nuovo = !fatti.contains(QString::number(id) + QLatin1Char('|') + codice.toUpper());
+        fatti.insert(QString::number(id) + QLatin1Char('|') + codice.toUpper());
+        RegoleRiquadri::creaListaRiquadri(idPratica, id, codice, modo, sottoModulo, codiceBase, QString(), true, nuovo);
     }
     t.conferma();
 }
