@@ -145,8 +145,9 @@ std::vector<Caso> casi() {
             int tipo = t;
             if (!tipiPropri && tipi.size() == 1) tipo = (m.codice == "S" || m.codice == "A") ? 0 : -1;
             v.push_back(Caso{m.guida, tipo, t});
-            // (The single page of INT P is its filing's base form already.)
-            if (basi.count({m.codice, std::max(tipo, 0)}) && !(m.codice == "P" && t == 0)) v.push_back(Caso{m.guida, tipo, t, true});
+            // (An INT P starts a filing only as the single page, kind 0, which
+            // its own case is already: the new-filing wizard asks it no kind.)
+            if (basi.count({m.codice, std::max(tipo, 0)}) && m.codice != "P") v.push_back(Caso{m.guida, tipo, t, true});
         }
     }
     return v;
@@ -1698,11 +1699,11 @@ void StradaModuli::strada(int variante) {
     // The kind travels too: it decides the window and the panels the form
     // has. An INT S (0 from the wizard) has no kind the import knows: -1; an
     // INT P whose filing does not start with an INT P comes in as the single
-    // page, kind 0, whatever kind its panel 85 declares; one that starts its
-    // filing keeps the kind it declares.
+    // page, kind 0, whatever kind its panel 85 declares, as does one that
+    // starts its filing.
     int tipoAtteso = GetParam().tipo;
     if (GetParam().guida == "S") tipoAtteso = -1;
-    else if (GetParam().guida == "P" && !GetParam().base) tipoAtteso = 0;
+    else if (GetParam().guida == "P") tipoAtteso = 0;
     EXPECT_EQ(tipoDelModulo(id, idImportato), tipoAtteso);
 
     // Every value back in its column: the rows of the form and of its child
