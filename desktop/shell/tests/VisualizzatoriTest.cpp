@@ -10,6 +10,7 @@
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"
+#include "platform/com/Registro.h"
 #include "platform/win/Processi.h"
 #include "tests/support/UiTest.h"
 
