@@ -79,7 +79,13 @@
 // the rollback) or an error rolls everything back and keeps the queue and
 // datiModificati (an error then reaches the command). After the commit:
 // ScrittureCollegateConfermate, the form validated when "Validazione
-// Immediata" is ticked (the validation entry point), everything read again.
+// Immediata" is ticked (the validation entry point), everything read again;
+// a link lost there leaves the window saved (Applica off) and says that the
+// data were saved but could not be read back. A commit whose answer was
+// lost is told as the data layer settles it: done, or not done (the
+// window still to be saved), or not known yet, said in words; the window
+// then follows the server's answer when it comes (see inSospeso_), and a
+// save asked before that asks the server first.
 // A SalvaModulo called while one runs (a row's dopoOk that saves the form
 // while the save confirms that row) does nothing and answers false.
 // "A&nnulla": open grid rows dropped, everything read again, queued
@@ -88,7 +94,12 @@
 // ModificheDaSalvare asks the window's closing question (by default "Vuoi
 // salvare i dati modificati?"; Yes runs SalvaPerChiusura and stays open when
 // it answers false, No closes, Cancel stays); a read-only window closes
-// without asking. When the window does close its panel states are stored
+// without asking. In network mode the closing first asks whether the filing
+// can still be written here (dati::statoRiserva): one that another
+// workstation holds (it took it from this one) closes asking nothing and
+// writing nothing; when the server does not answer, the question's default
+// is Cancel and nothing is written on closing. When the window does close
+// (and the filing can be written) its panel states are stored
 // (SalvaStatiRiquadri), idModuloCorrente becomes 0 and the workbench is
 // asked to refresh.
 //
@@ -120,6 +131,7 @@
 
 #include "core/common/Errori.h"
 #include "core/common/commonFlexGrid.h"
+#include "core/data/RiservaPratica.h"
 #include "desktop/framework/ArgomentiApertura.h"
 #include "desktop/framework/BloccoIndirizzo.h"
 #include "desktop/framework/ComportamentiControlli.h"
@@ -606,6 +618,25 @@ private:
     long idPraticaModulo_ = 0;
     // The filing has gone: the window closes leaving nothing behind.
     bool praticaPersa_ = false;
+    // Whether the filing can be written here, as the closing found it: held
+    // elsewhere or not answering, the closing writes nothing.
+    dati::Riserva riserva_ = dati::Riserva::scrivibile;
+    // A save whose commit's answer was lost and which the server could not
+    // be asked about yet (dao::unsettledCommit): the window as it was then,
+    // and which grids had a new row in that save. Once the server says,
+    // esitoSalvataggio shows the truth: done, the window is read again (or,
+    // changed since, keeps what was typed and shows the rows stored); not
+    // done, it stays to be saved. A save asked meanwhile asks the server
+    // first.
+    struct SalvataggioInSospeso {
+        quint64 biglietto = 0;
+        QStringList istantanea;
+        std::vector<bool> righeScritte;
+    };
+    std::optional<SalvataggioInSospeso> inSospeso_;
+    QStringList istantanea() const;
+    void attendiEsito(quint64 biglietto);
+    void esitoSalvataggio(bool eseguito);
     bool eventiCollegati_ = false;
     bool salvataggioInCorso_ = false;
     bool rigaRifiutata_ = false;

@@ -484,7 +484,7 @@ TEST_F(PostazioniTest, TheConnectionCutDuringASaveLeavesTheFilingAsItWas) {
     s1->txt(8).setText(QStringLiteral("VIA TAGLIO"));
     s1->txt(9).setText(QStringLiteral("99"));
     // The user is told the network's error (not the text about typed characters).
-    boxes->answer(ui::vbOK, QStringLiteral("Errore del disco o della rete."));
+    boxes->answer(ui::vbOK, QStringLiteral("Il collegamento con il server della base dati si è interrotto."));
     s1->cmd_Salva->setValue(true);
     EXPECT_TRUE(s1->datiModificati) << "the save did not go through";
     EXPECT_EQ(boxes->pending(), 0);
@@ -821,7 +821,7 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
         rele->uccidi();  // the link is gone for good
         return true;
     });
-    boxes->answer(ui::vbOK, QStringLiteral("Errore del disco o della rete."));
+    boxes->answer(ui::vbOK, QStringLiteral("Il collegamento con il server della base dati si è interrotto."));
     t.start();
     s1->cmd_Salva->setValue(true);
     EXPECT_EQ(boxes->pending(), 0);
