@@ -3,6 +3,8 @@
 
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 
+#include "core/data/RiservaPratica.h"
+
 #include "automation/model/Modello.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
@@ -801,6 +803,12 @@ void frm_4_GruppoModelliPratiche::Form_QueryUnload(bool& cancel, int) {
             cancel = true;
             return;
         }
+    // A filing another workstation holds now (it took it from this one):
+    // nothing of it can be saved here, so nothing is asked.
+    if (Cmd(9).enabled() && !eliminata && praticaInUso && dati::statoRiserva(praticaInUso->Id()) == dati::Riserva::altrove) {
+        aggiornaIndice();
+        return;
+    }
     if (Cmd(9).enabled() && !eliminata) {
         const int risposta = ui::msgBox(QStringLiteral("Modifiche in corso!\rSalvarle?"), ui::vbYesNoCancel | ui::vbQuestion);
         if (risposta == ui::vbYes) {

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -44,10 +43,6 @@ void frmAttesaBaseDati::mostra() {
     load();
     // The user goes on typing where he was: this window takes no focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    if (ui::MdiForm* m = ui::mdiForm(); m && m->isVisible()) {
-        winId();
-        if (QWindow* w = windowHandle()) w->setTransientParent(m->windowHandle());
-    }
     centre();
     QMainWindow::setVisible(true);
 }
@@ -63,30 +58,40 @@ void frmAttesaBaseDati::fine() {
 
 namespace {
 
-// The windows live only while they are shown: one kept by the data layer's
-// process-wide hook would be destroyed after the application at exit.
+// A window of the main window's (above it, and gone with it: the data
+// layer's hook lives on after the application at exit).
+frmAttesaBaseDati* nuova(bool attesa) {
+    auto* f = new frmAttesaBaseDati(attesa);
+    if (ui::MdiForm* m = ui::mdiForm()) f->setParent(m, Qt::Window | Qt::Dialog);
+    return f;
+}
+
+void chiudi(QPointer<frmAttesaBaseDati>& f) {
+    if (!f) return;
+    f->fine();
+    delete f.data();
+    f.clear();
+}
+
 class AttesaBaseDati : public dao::ServerWait {
 public:
     void begin() override { attese_.push_back(std::make_unique<Attesa>()); }
     bool abandoned(qint64 atteso) override {
         if (atteso < 2000) return false;
         if (!finestra_) {
-            finestra_ = std::make_unique<frmAttesaBaseDati>(true);
+            finestra_ = nuova(true);
             finestra_->mostra();
         }
         return finestra_->abbandonata(atteso);
     }
     void end() override {
-        if (finestra_ && attese_.size() == 1) {
-            finestra_->fine();
-            finestra_.reset();
-        }
+        if (attese_.size() == 1) chiudi(finestra_);
         // The input held is delivered once the last hold goes.
         if (!attese_.empty()) attese_.pop_back();
     }
     void link(bool risponde) override {
-        if (avviso_) avviso_->fine();
-        avviso_ = std::make_unique<frmAttesaBaseDati>(false);
+        chiudi(avviso_);
+        avviso_ = nuova(false);
         avviso_->lblMessaggio->setCaption(
             risponde ? QStringLiteral("Il collegamento con il server della base dati è stato ripristinato.")
                      : QStringLiteral("Il server della base dati non risponde: il collegamento sembra interrotto. Il programma "
@@ -94,8 +99,8 @@ public:
                                       "attenderanno che il collegamento torni."));
         avviso_->mostra();
         if (risponde) {
-            QPointer<frmAttesaBaseDati> questo(avviso_.get());
-            QTimer::singleShot(10000, avviso_.get(), [questo] {
+            QPointer<frmAttesaBaseDati> questo = avviso_;
+            QTimer::singleShot(10000, avviso_.data(), [questo] {
                 if (questo) questo->fine();
             });
         }
@@ -116,8 +121,8 @@ private:
         ui::NestedLoop annidato;
     };
     std::vector<std::unique_ptr<Attesa>> attese_;
-    std::unique_ptr<frmAttesaBaseDati> finestra_;
-    std::unique_ptr<frmAttesaBaseDati> avviso_;
+    QPointer<frmAttesaBaseDati> finestra_;
+    QPointer<frmAttesaBaseDati> avviso_;
 };
 
 }  // namespace
