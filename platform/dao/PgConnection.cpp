@@ -1707,6 +1707,7 @@ void PgConnection::reconnected() {
             why = QString::fromUtf8(PQerrorMessage(conn));
             PQfinish(conn);
         }
+        if (qEnvironmentVariableIsSet("ZELVO_PG_TRACE")) qWarning("dao: reconnection failed: %s", qPrintable(why));
         try {
             raiseConnectFault(connectFault(why), readServerDescriptor(path_));
         } catch (const vb::Errore& e) {

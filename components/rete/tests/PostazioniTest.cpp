@@ -226,7 +226,10 @@ protected:
         auto* t = new QTimer(&mentreAttivi_);
         t->setInterval(50);
         QObject::connect(t, &QTimer::timeout, [t, f] {
-            if (f()) t->deleteLater();
+            // Stopped at once: a deletion asked inside a wait waits for it to end.
+            if (!f()) return;
+            t->stop();
+            t->deleteLater();
         });
         t->start();
     }
