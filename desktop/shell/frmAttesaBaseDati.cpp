@@ -41,9 +41,15 @@ frmAttesaBaseDati::frmAttesaBaseDati(bool attesa) : ui::Form(QStringLiteral("frm
 
 void frmAttesaBaseDati::mostra() {
     load();
-    // The user goes on typing where he was: this window takes no focus.
+    // The user goes on typing where he was: this window takes no focus, and
+    // keeps to the main window's lower right corner, off the work.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    centre();
+    if (QWidget* m = parentWidget()) {
+        const QRect area = m->geometry();
+        move(area.right() - width() - 24, area.bottom() - height() - 48);
+    } else {
+        centre();
+    }
     QMainWindow::setVisible(true);
 }
 

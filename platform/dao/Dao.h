@@ -772,7 +772,9 @@ void setSessionName(const QString& name);
 //   the transaction as it was before it); when the server has not answered
 //   the cancel within about a second, its session is closed (3059 too; a
 //   transaction that had begun on the server is then lost, as with a
-//   session lost). A connection being made is given up (3059).
+//   session lost). A connection being made is given up (3059). Until the
+//   event loop turns again, every further statement of that operation is
+//   given up at once (3059), without trying the server again.
 // - end: the wait is over.
 // - link(answering): the link with a server does not answer (a question of
 //   askLater unanswered for about three seconds, or a session found lost),

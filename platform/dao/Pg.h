@@ -63,6 +63,11 @@ bool& serverWaiting();
 // application when none); nothing without an application.
 void whenIdle(QObject* context, bool noTransaction, std::function<void()> f);
 
+// The user gave up a wait (ServerWait::abandoned): until the event loop
+// turns again, the statements that the operation under way asks are given
+// up at once (3059), rather than trying the server again.
+bool& operationGivenUp();
+
 enum class Waited { Ready, Timeout, Abandoned };
 
 // One wait of the window thread on a server: a statement's answer, a
@@ -90,6 +95,7 @@ private:
     QElapsedTimer since_;
     bool abandonable_;
     bool begun_ = false;
+    bool gaveUp_ = false;
     bool wasWaiting_;
 };
 

@@ -1438,6 +1438,9 @@ void PgConnection::ready() {
         throw vb::Errore(jet::Bloccato, QStringLiteral("La base dati in rete sta ancora rispondendo a un'altra operazione."),
                          QStringLiteral("dao"));
     abandoned_ = false;
+    // The user gave up a wait of the operation under way: its statements
+    // after that are given up too, until the event loop has taken it back.
+    if (operationGivenUp()) raise(jet::Annullata);
     // A question of askLater on its way: its answer first.
     finishAsked();
     if (abandoned_) raise(jet::Annullata);

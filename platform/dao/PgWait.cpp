@@ -31,6 +31,11 @@ bool& serverWaiting() {
     return w;
 }
 
+bool& operationGivenUp() {
+    static bool g = false;
+    return g;
+}
+
 namespace {
 
 // How long a wait polls the socket before it lets the event loop run: most
@@ -67,6 +72,9 @@ WaitScope::WaitScope(bool abandonable) : abandonable_(abandonable), wasWaiting_(
 WaitScope::~WaitScope() {
     if (begun_ && hook_) hook_->end();
     serverWaiting() = wasWaiting_;
+    // Given up for the operation under way: until the loop runs again (after
+    // it, or in its own box), which this call is queued to.
+    if (gaveUp_) QTimer::singleShot(0, QCoreApplication::instance(), [] { operationGivenUp() = false; });
 }
 
 Waited WaitScope::on(int fd, short events, int ms) {
@@ -110,6 +118,8 @@ Waited WaitScope::on(int fd, short events, int ms) {
         if (abandonable_ && hook_ && hook_->abandoned(since_.elapsed())) {
             abandonable_ = false;
             result = Waited::Abandoned;
+            operationGivenUp() = true;
+            gaveUp_ = true;
             loop.quit();
         }
     });

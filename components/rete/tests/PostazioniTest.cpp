@@ -880,9 +880,10 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
 
 // The link of a workstation goes silent while the server still keeps its
 // session, and with it the lock of the filing open there. At the next
-// Applica the statement that waits is given up ("Abbandona"), the program
-// connects again, takes its own filing back from that session (instead of
-// counting it lost to "another" workstation of its own name) and saves.
+// Applica the statement that waits is given up ("Abbandona"), which ends
+// the save with nothing kept; at the one after, the program connects again,
+// takes its own filing back from that session (instead of counting it lost
+// to "another" workstation of its own name) and saves.
 TEST_F(PostazioniTest, AWorkstationWhoseLinkDiedTakesItsFilingBackFromItsOwnOldSession) {
     attraversoIlRele();
     nomina(QStringLiteral("POSTAZIONE-T"));
@@ -911,11 +912,19 @@ TEST_F(PostazioniTest, AWorkstationWhoseLinkDiedTakesItsFilingBackFromItsOwnOldS
     QStringList visti;
     ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
     s1->cmd_Salva->setValue(true);
+    const qint64 finita = orologio.elapsed();
     QCoreApplication::processEvents();
-    ui::setMessageBoxService(boxes);
     EXPECT_TRUE(abbandonata) << "the silent link kept a statement waiting";
     EXPECT_GE(chiusa, 0);
     EXPECT_LT(chiusa - clic, 1000) << "\"Abbandona\" ended the wait at once";
+    // Given up: nothing of it is kept, and nothing more was tried.
+    EXPECT_TRUE(s1->datiModificati) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(finita - clic, 1500) << "the operation given up tried nothing more";
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA PRIMA"));
+    // The next Applica connects again and saves.
+    s1->cmd_Salva->setValue(true);
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
     EXPECT_GT(rele->collegamenti(), collegamenti) << "connected again";
     EXPECT_FALSE(s1->datiModificati) << visti.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA RIPRESA"));
