@@ -165,6 +165,18 @@ protected:
         EXPECT_FALSE(s1->datiModificati) << "the first save";
         return s1;
     }
+    // The server holds the COMMIT of a save of the seat's street via (a
+    // trigger of its own name) until the condition rilascio of SQL holds,
+    // then carries it out, or refuses it for the save that is not done.
+    void commitTrattenuto(const QString& nome, const QString& via, const QString& rilascio, bool eseguito) {
+        sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                 "IF NEW.via = '%2' THEN FOR i IN 1..1200 LOOP PERFORM pg_stat_clear_snapshot(); "
+                                 "EXIT WHEN %3; PERFORM pg_sleep(0.05); END LOOP; %4END IF; RETURN NULL; END $$")
+                      .arg(nome, via, rilascio, eseguito ? QString() : QStringLiteral("RAISE EXCEPTION 'rifiutato'; ")));
+        sulServer(QStringLiteral("CREATE CONSTRAINT TRIGGER %1 AFTER UPDATE ON modulo_s1 DEFERRABLE INITIALLY DEFERRED "
+                                 "FOR EACH ROW EXECUTE FUNCTION %1()")
+                      .arg(nome));
+    }
     QString viaSalvata(long id) {
         return sulServer(QStringLiteral("SELECT m.via FROM modulo_s1 m JOIN moduli_x_pratiche x ON x.idmodulo = m.idmodulo_s1 "
                                         "WHERE x.idpratica = ?::integer AND x.modulobase = -1"),
@@ -1110,16 +1122,10 @@ TEST_P(CommitPersoATempoLungo, IsSettledOnceTheServerCanBeAskedAndTheWindowShows
     frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA SOSPESA"), eseguito ? 9 : 10);
     ASSERT_NE(s1, nullptr);
     const long id = globali().idPraticaCorrente;
-    // The server holds this save's COMMIT until the test lets it go, then
-    // carries it out, or refuses it for the save that is not done.
+    // The server holds this save's COMMIT until the test lets it go.
     sulServer(QStringLiteral("CREATE SEQUENCE rilascio_commit"));
-    sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION commit_sospeso() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                             "IF NEW.via = 'VIA SOSPESA' THEN FOR i IN 1..1200 LOOP "
-                             "EXIT WHEN (SELECT is_called FROM rilascio_commit); PERFORM pg_sleep(0.05); END LOOP; ") +
-              (eseguito ? QString() : QStringLiteral("RAISE EXCEPTION 'rifiutato'; ")) +
-              QStringLiteral("END IF; RETURN NULL; END $$"));
-    sulServer(QStringLiteral("CREATE CONSTRAINT TRIGGER commit_sospeso AFTER UPDATE ON modulo_s1 DEFERRABLE INITIALLY DEFERRED "
-                             "FOR EACH ROW EXECUTE FUNCTION commit_sospeso()"));
+    commitTrattenuto(QStringLiteral("commit_sospeso"), QStringLiteral("VIA SOSPESA"), QStringLiteral("(SELECT is_called FROM rilascio_commit)"),
+                     eseguito);
     const std::vector<dao::CopiedTable> prima = somme();
 
     s1->txt(8).setText(QStringLiteral("VIA SOSPESA"));
@@ -1286,17 +1292,11 @@ TEST_P(CommitPerso, TheProgramSaysWhetherTheSaveTookPlaceAndIsRight) {
     ASSERT_NE(s1, nullptr);
     const long id = globali().idPraticaCorrente;
     // The server holds this save's COMMIT until the workstation has opened
-    // a new session (its link is gone: the answer can no longer reach it),
-    // then carries it out, or refuses it for the save that is not done.
-    sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION commit_lento() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                             "IF NEW.via = 'VIA CONFERMATA' THEN FOR i IN 1..1200 LOOP PERFORM pg_stat_clear_snapshot(); "
-                             "EXIT WHEN EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid <> pg_backend_pid() "
-                             "AND application_name = current_setting('application_name') AND backend_start > statement_timestamp()); "
-                             "PERFORM pg_sleep(0.05); END LOOP; ") +
-              (eseguito ? QString() : QStringLiteral("RAISE EXCEPTION 'rifiutato'; ")) +
-              QStringLiteral("END IF; RETURN NULL; END $$"));
-    sulServer(QStringLiteral("CREATE CONSTRAINT TRIGGER commit_lento AFTER UPDATE ON modulo_s1 DEFERRABLE INITIALLY DEFERRED "
-                             "FOR EACH ROW EXECUTE FUNCTION commit_lento()"));
+    // a new session (its link is gone: the answer can no longer reach it).
+    commitTrattenuto(QStringLiteral("commit_lento"), QStringLiteral("VIA CONFERMATA"),
+                     QStringLiteral("EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid <> pg_backend_pid() "
+                                    "AND application_name = current_setting('application_name') AND backend_start > statement_timestamp())"),
+                     eseguito);
     const std::vector<dao::CopiedTable> prima = somme();
 
     s1->txt(8).setText(QStringLiteral("VIA CONFERMATA"));

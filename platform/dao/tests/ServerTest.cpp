@@ -718,6 +718,10 @@ TEST_F(Waits, AConnectionToAServerThatDoesNotAnswerIsMadeWithTheLoopRunningAndGi
               }),
               3059);
     ::close(hole);
+    // Until the loop turns, the operation given up asks nothing more.
+    EXPECT_EQ(errorOf([&] { f.handle()->sessionValue(QStringLiteral("SELECT 1")); }), 3059);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.handle()->sessionValue(QStringLiteral("SELECT 1")).toLong(), 1);
     ASSERT_GE(wait->gaveUpAt, 0) << "the wait asked the program";
     EXPECT_LT(raisedAt - wait->gaveUpAt, 1000) << "given up at once";
     EXPECT_GE(ticks, 50) << "the timers ran while the connection was being made";
