@@ -728,7 +728,8 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
                                       const std::function<void(const QString& table)>& progress = {});
 // A server session lost (the server ended it, the network went): outside a
 // transaction the next statement opens a new session on the same database
-// (three tries), with what the open set up (the database's lock, shared or
+// (three tries; one while the program is told that the link does not
+// answer), with what the open set up (the database's lock, shared or
 // exclusive, read-only, the session's settings), and runs there when
 // nothing of it had been sent; a statement whose answer never came is not
 // sent again and fails with 3043 (whether a write took place is to be

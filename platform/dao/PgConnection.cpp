@@ -1467,6 +1467,9 @@ void PgConnection::reopen() {
     const QString path = path_;
     // The caller's levels not sent yet wait for the new session.
     const QList<Pending> waiting = std::exchange(pending_, {});
+    // A link the user was told is down is tried once: the event loop keeps
+    // trying (askLater), and says when it is back.
+    const int tries = linkToldDown ? 1 : 3;
     for (int attempt = 1;; ++attempt) {
         session_ = Session::Live;
         try {
@@ -1476,7 +1479,7 @@ void PgConnection::reopen() {
             session_ = Session::Gone;
             const bool again = e.number() == jet::ConnessioneNonRiuscita || e.number() == jet::ErroreDisco;
             if (again) tellLink(false);
-            if (!again || attempt == 3) {
+            if (!again || attempt >= tries) {
                 pending_ = waiting;
                 throw;
             }
